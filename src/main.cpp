@@ -1,0 +1,67 @@
+// Command-line entry of ZANTO: reads the run mode and the work-array size,
+// allocates the work array and starts the run.
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "driver/command_line.h"
+#include "platform/edit.h"
+#include "platform/fixed_text.h"
+#include "platform/units.h"
+
+namespace {
+
+using namespace zanto;
+
+void say(std::string_view text) { unit_write_line(kUnitTerminalOut, text); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const CommandLine cl = read_command_line(argc, argv);
+
+  if (cl.nwiwa < 1) {
+    say("");
+    say(Edit(" The nwiwa value (").a(trim(edit_i(cl.nwiwa, 20))).a(") is zero or negative! ").str());
+    return -1;
+  }
+  if (cl.nwiwa > kMaxWorkArrayWords) {
+    say("");
+    say(Edit(" The nwiwa value (").a(trim(edit_i(cl.nwiwa, 20)))
+            .a(") exceeds the largest work array of 2147483647 words! ").str());
+    return -1;
+  }
+  const auto nwiwa = static_cast<std::int32_t>(cl.nwiwa);
+
+  // One block of 4-byte words, 64-byte aligned; viewed as 32-bit integers
+  // and as 64-bit reals over the same memory.
+  const std::size_t bytes = ((static_cast<std::size_t>(nwiwa) * 4 + 63) / 64) * 64;
+  void* block = ::operator new(bytes, std::align_val_t{64}, std::nothrow);
+  if (block == nullptr) {
+    unit_write_prompt(kUnitTerminalOut, "\a");
+    say("");
+    say("");
+    say(" ***************************************************** ");
+    say(Edit(" ******  Allocating ").i(nwiwa / 1000000, 4).a(" million words failed!  ****** ").str());
+    say(" ***************************************************** ");
+    say("");
+    say("");
+    return -1;
+  }
+
+  say("");
+  say("");
+  if (nwiwa / 1000000 >= 1)
+    say(Edit(" ").a(trim(edit_i(nwiwa / 1000000, 12))).a(" million words successfully allocated ").str());
+  else
+    say(Edit(" ").a(trim(edit_f(nwiwa * 0.000001, 12, 2))).a(" million words successfully allocated ").str());
+  say("");
+  say("");
+
+  say(" The analysis phases are not built yet: ZANTO stops after start-up.");
+
+  ::operator delete(block, std::align_val_t{64});
+  units_close_all();
+  return 0;
+}
