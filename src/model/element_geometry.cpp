@@ -1,0 +1,91 @@
+#include "model/element_geometry.h"
+
+#include <cmath>
+
+#include "data/views.h"
+#include "platform/edit.h"
+#include "platform/units.h"
+
+namespace zanto {
+
+namespace {
+
+constexpr int kBeamType = 15;
+
+}  // namespace
+
+double DIST2P(const double* p1, const double* p2) {
+  const double dx = p2[0] - p1[0];
+  const double dy = p2[1] - p1[1];
+  const double dz = p2[2] - p1[2];
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+void ECCXYZ(const double* entry, int nwecc, double& ex, double& ey, double& ez) {
+  auto e = v1(entry);
+  bool offset_form = true;
+  if (nwecc == 9) {
+    double s = 0.0;
+    for (int k = 4; k <= 9; ++k) s += std::fabs(e(k));
+    offset_form = s < 1.0e-10;
+  }
+  if (offset_form) {
+    ex = e(1);
+    ey = e(2);
+    ez = e(3);
+  } else {
+    ex = e(8);
+    ey = e(3);
+    ez = e(4);
+  }
+}
+
+void COOELM(int iel, double* x, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+            const std::int32_t* melecc, const double* tcoord, const double* ecc, int nwecc,
+            int mxnod, int lpu, int& ierr) {
+  if (iel < 1) {
+    unit_write_line(lpu, " *** ERROR   IN ROUTINE COOELM ***");
+    ierr -= 1;
+    return;
+  }
+  auto mp = v1(mpmnpc);
+  auto nodes = v1(mnpc);
+  auto eccno = v1(melecc);
+  auto xc = m1(x, 3);
+  auto xyz = m1(tcoord, 3);
+  int n = mp(iel + 1) - mp(iel);
+  if (n > mxnod) {
+    unit_write_line(lpu, " *** Warning from routine COOELM ***");
+    unit_write_line(lpu, "   Number of nodes per element ecceded !");
+    unit_write_line(lpu, Edit("   Actual element number, (internal) : ").i(iel, 10));
+    unit_write_line(lpu, Edit("   Actual number of element nodes    : ").i(n, 10));
+    unit_write_line(lpu, Edit("   Max number of element nodes       : ").i(mxnod, 10));
+    n = mxnod;
+  }
+  for (int k = 1; k <= n; ++k) {
+    const int at = mp(iel) + k - 1;
+    const int node = nodes(at);
+    double off[3] = {0.0, 0.0, 0.0};
+    if (eccno(at) > 0) {
+      ECCXYZ(ecc + static_cast<std::ptrdiff_t>(eccno(at) - 1) * nwecc, nwecc, off[0], off[1],
+             off[2]);
+    }
+    for (int c = 1; c <= 3; ++c) xc(c, k) = xyz(c, node) + off[c - 1];
+  }
+}
+
+void BEAMLN(int iel, double& len, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+            const std::int32_t* meltyp, const std::int32_t* melecc, const double* tcoord,
+            const double* ecc, int nwecc, int lpu, int& ierr) {
+  len = 0.0;
+  // An element number below 1 has no type to read; the end-point routine
+  // reports it as the failure it is.
+  if (iel >= 1 && meltyp[iel - 1] != kBeamType) return;
+  double ends[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  const int before = ierr;
+  COOELM(iel, ends, mnpc, mpmnpc, melecc, tcoord, ecc, nwecc, 2, lpu, ierr);
+  if (ierr != before) return;
+  len = DIST2P(ends, ends + 3);
+}
+
+}  // namespace zanto

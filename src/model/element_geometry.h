@@ -1,0 +1,41 @@
+// Element geometry: distances, the end points of an element with its
+// eccentricities, and the length of a beam between its eccentric ends.
+//
+// Points are three reals (x, y, z); node p of TCOORD is at 3p-2 .. 3p.
+// An element's node list is MNPC(MPMNPC(e)) .. MNPC(MPMNPC(e+1)-1); MELECC,
+// parallel to MNPC, gives for each element end the number of its
+// eccentricity entry (0 or less: none). Entry k of ECC is the NWECC values
+// from (k-1)*NWECC+1. With NWECC = 9 an entry is either an offset (values
+// 1-3, values 4-9 zero) or a 3x3 eccentricity matrix E stored column by
+// column with E*theta = theta x e, whose offset e is (values 8, 3, 4); an
+// entry counts as an offset when values 4-9 sum in magnitude below 1e-10.
+// With any other NWECC the offset is values 1-3.
+#pragma once
+
+#include <cstdint>
+
+namespace zanto {
+
+// The Euclidean distance of two points.
+double DIST2P(const double* p1, const double* p2);
+
+// The offset (ex, ey, ez) of one eccentricity entry.
+void ECCXYZ(const double* entry, int nwecc, double& ex, double& ey, double& ez);
+
+// x(3, n) := the coordinates of the element's ends: each node's coordinates
+// plus the offset of its eccentricity entry. More than mxnod nodes prints a
+// warning on lpu and gives the first mxnod (status unchanged). iel < 1
+// prints the error line and lowers ierr by 1.
+void COOELM(int iel, double* x, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+            const std::int32_t* melecc, const double* tcoord, const double* ecc, int nwecc,
+            int mxnod, int lpu, int& ierr);
+
+// len := the distance between the first two element ends (eccentricities
+// included) of a beam (element type 15); 0 for any other type. A nonzero
+// status (ierr lowered) means the ends could not be formed and len is not to
+// be used.
+void BEAMLN(int iel, double& len, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+            const std::int32_t* meltyp, const std::int32_t* melecc, const double* tcoord,
+            const double* ecc, int nwecc, int lpu, int& ierr);
+
+}  // namespace zanto
