@@ -9,6 +9,7 @@
 
 #include "data/array_catalogue.h"
 #include "data/work_array_store.h"
+#include "driver/process_records.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 #include "solver/dense_primitives.h"
@@ -207,6 +208,8 @@ void SETPTR(std::int32_t* iwa, std::int32_t lpu, std::int32_t& ierr) {
   const std::int32_t* numraf = iwa + (rec.NUMRAF - 1);
   const std::int32_t* keyraf = iwa + (rec.KEYRAF - 1);
   const std::int32_t krecl = numraf[kNumrafRecordLength - 1];
+  // The register's record length is a limit kept with the others.
+  maxcom().MXARPR = krecl;
   const std::int32_t iunit = numraf[kNumrafPositionUnit - 1];
   // KEYRAF holds records for array numbers 1..NUMRAF(8) only.
   const std::int32_t mxnams = std::min(MXNAMS, numraf[kNumrafNumbers - 1]);

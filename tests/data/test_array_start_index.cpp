@@ -16,6 +16,7 @@
 #include "data/array_start_index.h"
 #include "data/named_array_register.h"
 #include "data/work_array_store.h"
+#include "driver/process_records.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 
@@ -266,11 +267,15 @@ TEST_F(PointerCheck, PassesRightAfterAConsistentSetOfBookings) {
   book_checked();
   const ArrayStartIndexes before = arpnts();
   const std::int32_t used = ARUSED(w());
+  maxcom().MXARPR = 0;
 
   std::int32_t ierr = 0;
   SETPTR(w(), kUnit, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_TRUE(take().empty());
+  // The register's record length becomes the limit MXARPR.
+  EXPECT_EQ(maxcom().MXARPR, 10);
+  maxcom().MXARPR = 0;
   // The check changes no start index and books nothing.
   EXPECT_EQ(ARUSED(w()), used);
   for (const ArrayStartIndexField& f : arpnts_fields())
