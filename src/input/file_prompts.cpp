@@ -23,8 +23,9 @@ constexpr std::size_t kHomeLength = 255;     // path of a file beside the execut
 constexpr std::size_t kEnvFieldLength = 256; // work fields of the variable expansion
 constexpr int kMaxFailures = 5;
 
-// Answers that end the run, compared in this order over the four characters
-// from the first non-blank one, case as written.
+// Answers that end the run, case as written. Only an answer that is the word
+// itself stops: a prefix that merely begins with one ("hellas_jacket",
+// "exit2") names files.
 constexpr std::array<std::string_view, 10> kStopWords = {
     "fuck", "FUCK", "hell", "HELL", "stop", "STOP", "exit", "EXIT", "QUIT", "quit"};
 
@@ -90,9 +91,9 @@ void ASKFIL(std::string_view prompt, std::string_view ext, std::string_view stat
       continue;
     }
 
-    const std::string head = pad_to(std::string_view(answer).substr(static_cast<std::size_t>(first - 1)), 4);
+    const std::string_view given = trim(answer);
     for (std::string_view word : kStopWords) {
-      if (head == word) {
+      if (given == word) {
         unit_write_line(lto, " " + std::string(trim_right(answer)));
         stop_run(0);
       }

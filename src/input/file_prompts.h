@@ -29,8 +29,9 @@ void WRIPRM(int lunit, std::string_view text);
 //   IERR    set to -1 after five failed attempts (blank answers to a required
 //           prompt and failed opens together) or when LTI has no more input;
 //           otherwise unchanged (the caller sets it to 0 beforehand).
-// An answer whose first four non-blank characters are a stop word is echoed
-// on LTO and ends the run with exit code 0.
+// An answer that is a stop word itself (blanks around it ignored) is echoed
+// on LTO and ends the run with exit code 0; a prefix that only begins with
+// one ("hellas_jacket") names files.
 void ASKFIL(std::string_view prompt, std::string_view ext, std::string_view status, int iopt,
             int lti, int lto, int& lun, std::string& name, int& ierr);
 

@@ -101,6 +101,10 @@ TEST_F(FilePrompts, AskfilDialogues) {
       {"mixed-case Hello is a prefix", "Hello\n", "fem    ", "UNKNOWN", 0, {}, 0, kLun, "Hello.fem", p},
       {"mixed-case Stop is a prefix", "Stop\n", "fem    ", "UNKNOWN", 0, {}, 0, kLun, "Stop.fem", p},
       {"too short for a stop word", "hel\n", "fem    ", "UNKNOWN", 0, {}, 0, kLun, "hel.fem", p},
+      {"begins with a stop word", "hello\n", "fem    ", "UNKNOWN", 0, {}, 0, kLun, "hello.fem", p},
+      {"jacket named like a stop word", "hellas_jacket\n", "fem    ", "UNKNOWN", 0, {}, 0, kLun,
+       "hellas_jacket.fem", p},
+      {"stop word with a digit", "exit2\n", "fem    ", "UNKNOWN", 0, {}, 0, kLun, "exit2.fem", p},
       {"five blanks to a required prompt", "\n  \n\n\n\n", "fem    ", "OLD", 0, {}, -1, kLun, "",
        repeat(p, 5)},
       {"four blanks then an answer", "\n\n\n\nmodel\n", "fem    ", "OLD", 0, {"model.fem"}, 0, kLun,
@@ -158,8 +162,8 @@ TEST_F(FilePromptsDeathTest, StopWordsEndTheRunWithExitZeroAfterAnEcho) {
     std::string echo;
   };
   const std::vector<Case> cases = {
-      {"hello", " hello"},       {"  STOP now  ", "   STOP now"}, {"quit", " quit"},
-      {"EXIT", " EXIT"},         {"HELL", " HELL"},             {"stopper", " stopper"},
+      {"hell", " hell"}, {"  STOP  ", "   STOP"}, {"quit", " quit"},
+      {"EXIT", " EXIT"}, {"HELL", " HELL"},     {"stop", " stop"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
@@ -175,7 +179,7 @@ TEST_F(FilePromptsDeathTest, StopWordsEndTheRunWithExitZeroAfterAnEcho) {
         },
         testing::ExitedWithCode(0), kShownPrompt + c.echo + "\n$");
   }
-  EXPECT_FALSE(fs::exists(dir_ / "hello.fem"));
+  EXPECT_FALSE(fs::exists(dir_ / "hell.fem"));
 }
 
 TEST_F(FilePrompts, OpndmpOpensTheDumpFileOrReports) {
