@@ -11,7 +11,7 @@
 // case folding and no trimming; a text passed shorter than 8 characters is
 // padded with blanks, a longer one is cut after 8.
 //
-// Table contents: slots 1..570; 560 slots hold a name. Slots 49, 58, 75 and
+// Table contents: slots 1..570; 561 slots hold a name. Slots 49, 58 and
 // 565..570 are eight blanks; slot 160 is eight zero bytes, which no typed text
 // can match. MOVBYU stands twice (slots 224 and 255); a lookup yields 224.
 #pragma once

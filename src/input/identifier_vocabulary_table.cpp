@@ -25,7 +25,7 @@ const std::array<std::string_view, kIdentifierSlots> kIdentifierTable = {
     /*  56 */ "BEISTE  "sv, "BEUSLO  "sv, "        "sv, "BIMPACT "sv, "REFINE  "sv,
     /*  61 */ "CUNFAL  "sv, "CITER   "sv, "DUMPWORK"sv, "TOTL2INC"sv, "MPLASMON"sv,
     /*  66 */ "MPLASCYC"sv, "CBIFURC "sv, "CMAXSTEP"sv, "CTFRACT "sv, "TFRACT  "sv,
-    /*  71 */ "USERFRAC"sv, "EIGENVAL"sv, "BNMASS  "sv, "CDYNPAR "sv, "        "sv,
+    /*  71 */ "USERFRAC"sv, "EIGENVAL"sv, "BNMASS  "sv, "CDYNPAR "sv, "CDYNAMIC"sv,
     /*  76 */ "ACTIVELM"sv, "SURFPLOT"sv, "LCASETIM"sv, "EXTPRES "sv, "SURFLEV "sv,
     /*  81 */ "AMATRIX "sv, "AMDSTIFF"sv, "AMDLOAD "sv, "SUBSTRU "sv, "CINIDEF "sv,
     /*  86 */ "UTILFLAG"sv, "DYNAMIC "sv, "STATIC  "sv, "TMPLOCON"sv, "RAYLDAMP"sv,

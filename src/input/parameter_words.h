@@ -8,8 +8,9 @@
 // A word is given upper- or lower-case and may be cut short as long as what
 // is left begins exactly one word of the position's list; a text that begins
 // two or more words is refused as ambiguous, even when it is one of them in
-// full. A position without a list, a position beyond those an identifier
-// covers, and every position of an identifier without lists accept no words.
+// full. A covered position with an empty list, a position beyond those an
+// identifier covers, and every position of an identifier that covers none
+// accept no words.
 //
 // The vocabulary is fixed data, held as a work-array store of its own (20000
 // words, 23 array slots, names with implicit numbering, print unit 17, freed
@@ -21,8 +22,11 @@
 //           words of the list (0: the position accepts no words)
 //   MC2N   5421 words: triples (the word packed into two integers as names
 //           are packed in a work-array store, then the number it stands for)
-// The lists fill 574 entries of MPMC2N and 5391 words of MC2N; the entries
-// after the last list are empty lists and are never reached.
+// The 573 covered positions take entries 1..573 of MPMC2N, entry 574 ends the
+// last list (the entries after it are empty lists and are never reached); the
+// words known so far fill the start of MC2N and the rest stays free for the
+// words still to come.
+// A covered position whose list holds no words yet accepts no words.
 #pragma once
 
 #include <array>
@@ -46,9 +50,9 @@ struct CoveredPositions {
   std::int32_t count;
 };
 
-// Identifiers with lists, and the words of all lists.
+// Identifiers whose records accept words, and the words of all lists.
 inline constexpr int kWordIdentifiers = 197;
-inline constexpr int kParameterWordCount = 1797;
+inline constexpr int kParameterWordCount = 174;
 
 // In slot order.
 extern const std::array<CoveredPositions, kWordIdentifiers> kCoveredPositions;

@@ -44,10 +44,10 @@ TEST(IdentifierTableContents, HasItsSlotsBlanksAndOneRepeatedName) {
       EXPECT_EQ(k, 255);
     }
   }
-  EXPECT_EQ(named, 560);
-  EXPECT_EQ(first_slot.size(), 559u);
+  EXPECT_EQ(named, 561);
+  EXPECT_EQ(first_slot.size(), 560u);
 
-  for (int k : {49, 58, 75, 565, 566, 567, 568, 569, 570})
+  for (int k : {49, 58, 565, 566, 567, 568, 569, 570})
     EXPECT_EQ(kIdentifierTable[k - 1], "        "sv) << "slot " << k;
   EXPECT_EQ(kIdentifierTable[160 - 1], "\0\0\0\0\0\0\0\0"sv);
 }
@@ -65,7 +65,8 @@ TEST(IdentifierTableContents, KeepsTheSlotsThatFilesAndProcessorsRelyOn) {
       {22, "MFRACT  "}, {24, "MREF    "},  {28, "MSHIP   "},   {39, "GBOUND  "},
       {42, "NONSTRU "}, {44, "BEMASS1 "},  {46, "BNINCO  "},   {62, "CITER   "},
       {64, "TOTL2INC"}, {65, "MPLASMON"},  {66, "MPLASCYC"},   {70, "TFRACT  "},
-      {73, "BNMASS  "}, {78, "LCASETIM"},  {82, "AMDSTIFF"},   {83, "AMDLOAD "},
+      {73, "BNMASS  "}, {75, "CDYNAMIC"},  {78, "LCASETIM"},   {82, "AMDSTIFF"},
+      {83, "AMDLOAD "},
       {87, "DYNAMIC "}, {88, "STATIC  "},  {121, "LOADHIST"},  {131, "NODE    "},
       {132, "BEAM    "}, {199, "PILE_D-T"}, {224, "MOVBYU  "},  {255, "MOVBYU  "},
       {330, "DYNRES_G"}, {445, "TDLOAD  "}, {492, "SWITCHES"},  {500, "F2S     "},
@@ -97,6 +98,7 @@ TEST_F(IdentifierVocabulary, KnownIdentifiersGiveTheirSlotQuietly) {
       {"MOVBYU  ", 224},                       // never 255
       {"TDLOAD  ", 445},                       // the table is searched before the ignore list
       {"PILE_D-T", 199},  {"NODELOADXYZ", 150},  // a longer text is cut after 8 characters
+      {"CDYNAMIC", 75},   // the dynamic control record
       {"        ", 49},                        // the first blank slot
       {"\0\0\0\0\0\0\0\0"sv, 160},
   };
@@ -127,7 +129,7 @@ TEST_F(IdentifierVocabulary, UnknownTextIsReportedOnAPositiveUnit) {
   const Case cases[] = {
       {"node    ", "node    "},  // only upper-case text matches
       {"NODEX", "NODEX   "},
-      {"CDYNAMIC", "CDYNAMIC"},
+      {"cdynamic", "cdynamic"},
   };
   for (const Case& c : cases) {
     int slot = -7, flag = -7;

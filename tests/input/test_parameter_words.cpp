@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdint>
+#include <map>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -30,219 +31,71 @@ class ParameterWords : public ::testing::Test {
   std::ostringstream out_;
 };
 
-// The identifiers that accept words: slot, parameter positions covered, and
-// (position, number of words) for every position that accepts words.
+// The identifiers whose records accept words, each with the number of
+// parameter positions it covers, in slot order.
 struct Coverage {
   int slot;
   int positions;
-  std::vector<std::pair<int, int>> words;
 };
 const std::vector<Coverage>& coverage() {
   static const std::vector<Coverage> table = {
-      {11, 2, {{2, 5}}},  // GIMPER
-      {19, 7, {{7, 7}}},  // MISOIEP
-      {34, 6, {{4, 1}, {5, 16}, {6, 4}}},  // CHJOINT
-      {42, 1, {{1, 7}}},  // NONSTRU
-      {60, 1, {{1, 1}}},  // REFINE
-      {71, 2, {{1, 3}, {2, 11}}},  // USERFRAC
-      {72, 2, {{1, 17}, {2, 2}}},  // EIGENVAL
-      {76, 3, {{1, 2}, {3, 4}}},  // ACTIVELM
-      {79, 1, {{1, 1}}},  // EXTPRES
-      {85, 2, {{1, 23}, {2, 3}}},  // CINIDEF
-      {101, 10, {{9, 2}, {10, 2}}},  // DYNIMPCT
-      {110, 1, {{1, 2}}},  // STEELTDE
-      {114, 21, {{2, 12}, {3, 1}, {11, 5}, {13, 5}, {15, 5}, {17, 5}, {19, 5},
-        {21, 5}}},  // WAVEDATA
-      {120, 3, {{2, 11}, {3, 4}}},  // TIMEHIST
-      {125, 4, {{4, 5}}},  // MESHLSEC
-      {127, 3, {{3, 5}}},  // MESHPIPE
-      {128, 5, {{5, 5}}},  // MESHBOX
-      {129, 5, {{5, 5}}},  // MESHIPRO
-      {130, 3, {{3, 5}}},  // MESHQUAD
-      {146, 2, {{2, 2}}},  // BAR
-      {150, 4, {{2, 1}, {4, 2}}},  // NODELOAD
-      {167, 1, {{1, 4}}},  // INI_VELO
-      {168, 6, {{2, 4}, {3, 3}, {4, 2}, {6, 2}}},  // SUBSHELL
-      {169, 6, {{6, 2}}},  // ELEMTEMP
-      {178, 30, {{6, 1}, {8, 1}, {10, 1}, {12, 1}, {14, 1}, {16, 1}, {18, 1}, {20, 1}, {22, 1},
-        {24, 1}, {26, 1}, {28, 1}, {30, 1}}},  // CURRENT
-      {180, 3, {{1, 30}, {2, 2}, {3, 5}}},  // HYDROPAR
-      {181, 2, {{2, 2}}},  // WAVCASE1
-      {183, 1, {{1, 3}}},  // EQ_CORR
-      {185, 1, {{1, 2}}},  // WAVE_KRF
-      {186, 1, {{1, 2}}},  // HYDRO_CD
-      {196, 2, {{1, 1}, {2, 3}}},  // PILEGEO
-      {197, 2, {{2, 2}}},  // SOILCHAR
-      {206, 6, {{1, 4}, {4, 2}, {6, 3}}},  // MAXWAVE
-      {213, 1, {{1, 5}}},  // FLOODED
-      {215, 3, {{1, 3}, {2, 2}, {3, 7}}},  // HPARATIO
-      {217, 2, {{1, 1}, {2, 2}}},  // BUOYANCY
-      {218, 1, {{1, 18}}},  // LIMITMOD
-      {221, 3, {{1, 1}, {2, 2}, {3, 2}}},  // MEMBER
-      {229, 3, {{1, 2}, {3, 1}}},  // PRINTELM
-      {230, 1, {{1, 6}}},  // MAKEPASS
-      {239, 1, {{1, 6}}},  // SHRIPROP
-      {247, 2, {{2, 2}}},  // QAF
-      {248, 1, {{1, 4}}},  // DLOA2NLO
-      {265, 8, {{1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}, {7, 4}, {8, 4}}},  // EXP_BOX
-      {266, 6, {{1, 4}, {2, 4}, {3, 4}, {4, 4}, {5, 4}, {6, 4}}},  // EXP_IPRO
-      {268, 2, {{1, 5}, {2, 5}}},  // EXP_QUAD
-      {273, 4, {{4, 2}}},  // INITEMP
-      {285, 2, {{1, 5}, {2, 5}}},  // LIN_RULE
-      {286, 4, {{4, 3}}},  // MOVFIRE
-      {287, 1, {{1, 2}}},  // MOVIEPRI
-      {292, 3, {{1, 7}, {2, 9}, {3, 5}}},  // SHAPFACT
-      {307, 14, {{4, 17}, {10, 2}, {13, 3}, {14, 2}}},  // USERTEMP
-      {308, 1, {{1, 5}}},  // EXP_ELEM
-      {309, 2, {{2, 18}}},  // WINDFIEL
-      {310, 2, {{2, 2}}},  // WINDPAR
-      {311, 3, {{2, 4}, {3, 2}}},  // API_SOIL
-      {313, 1, {{1, 2}}},  // HYDRO_CM
-      {317, 1, {{1, 5}}},  // JNT_FORM
-      {318, 1, {{1, 3}}},  // SPRI_MOD
-      {328, 3, {{1, 9}, {3, 6}}},  // DYNRES_N
-      {329, 4, {{1, 3}, {4, 6}}},  // DYNRES_E
-      {330, 1, {{1, 74}}},  // DYNRES_G
-      {342, 1, {{1, 3}}},  // ARBSWITC
-      {349, 1, {{1, 2}}},  // INVISIBL
-      {351, 1, {{1, 7}}},  // TIMEUNIT
-      {353, 2, {{1, 2}, {2, 5}}},  // WAVE_INT
-      {354, 3, {{2, 4}, {3, 2}}},  // DISCSOIL
-      {355, 1, {{1, 2}}},  // CONV_DEP
-      {361, 1, {{1, 4}}},  // SI
-      {362, 1, {{1, 3}}},  // WET_ELEM
-      {363, 2, {{1, 4}, {2, 3}}},  // MERGELEM
-      {364, 1, {{1, 4}}},  // UNPROTEC
-      {365, 5, {{5, 3}}},  // SHELLOAD
-      {366, 4, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}},  // SI_STIFF
-      {368, 1, {{1, 6}}},  // SPRIDAMP
-      {371, 2, {{2, 5}}},  // LIN_ELEM
-      {374, 2, {{2, 1}}},  // GIRDER
-      {376, 1, {{1, 3}}},  // STRUCTEL
-      {378, 2, {{2, 4}}},  // BUOYGEO
-      {380, 2, {{2, 17}}},  // GROUPDEF
-      {383, 2, {{2, 5}}},  // BUOYHIST
-      {385, 2, {{2, 4}}},  // VTFPRESS
-      {387, 1, {{1, 3}}},  // CODCHECK
-      {388, 1, {{1, 3}}},  // CAFLXELM
-      {390, 3, {{3, 3}}},  // PIPEPRES
-      {391, 2, {{1, 13}, {2, 5}}},  // BEAMTYPE
-      {392, 1, {{1, 4}}},  // CURFIELD
-      {393, 4, {{4, 5}}},  // NET_DRAG
-      {395, 4, {{1, 1}, {2, 15}, {4, 6}}},  // HYDMASS
-      {396, 4, {{2, 6}, {4, 1}}},  // PRINTMAS
-      {397, 1, {{1, 3}}},  // MKGROUP
-      {400, 1, {{1, 5}}},  // CHG2GENB
-      {402, 1, {{1, 3}}},  // DRY_ELEM
-      {403, 2, {{2, 2}}},  // SPUDMAT
-      {405, 1, {{1, 5}}},  // EXP_GRUP
-      {408, 2, {{2, 1}}},  // LSMAT
-      {409, 2, {{2, 1}}},  // LSGEO
-      {411, 3, {{3, 1}}},  // INTERFAC
-      {413, 2, {{1, 2}, {2, 2}}},  // FATIGUE
-      {414, 6, {{6, 5}}},  // KMB_LOAD
-      {416, 2, {{2, 4}}},  // CHG_MAT
-      {417, 2, {{2, 4}}},  // CHG_GEO
-      {418, 1, {{1, 3}}},  // SOILUNLO
-      {420, 2, {{2, 2}}},  // HYDROCOE
-      {421, 1, {{1, 1}}},  // CHG_IDS
-      {422, 6, {{2, 4}, {4, 3}, {6, 3}}},  // SHELPRES
-      {424, 1, {{1, 5}}},  // PRESSDAT
-      {426, 2, {{2, 9}}},  // RADGROUP
-      {427, 1, {{1, 10}}},  // NOEXPOSU
-      {429, 1, {{1, 1}}},  // TDSETNAM
-      {437, 1, {{1, 6}}},  // SPRIFORC
-      {438, 3, {{2, 19}, {3, 10}}},  // MATERIAL
-      {439, 4, {{1, 3}, {2, 1}, {3, 2}, {4, 1}}},  // CURRBLOC
-      {440, 1, {{1, 3}}},  // MAP_MASS
-      {442, 8, {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {7, 12}, {8, 4}}},  // CHG_BOUN
-      {449, 2, {{2, 4}}},  // GROUTED
-      {451, 1, {{1, 2}}},  // VORPADAT
-      {453, 1, {{1, 1}}},  // BIMPDATA
-      {454, 3, {{1, 9}, {2, 5}, {3, 5}}},  // BUOYFORM
-      {458, 3, {{1, 24}, {2, 1}, {3, 3}}},  // JNTOPTIO
-      {463, 2, {{2, 4}}},  // WINGPROF
-      {464, 2, {{1, 1}, {2, 24}}},  // BLADPROP
-      {468, 2, {{2, 8}}},  // W_COEFFS
-      {469, 2, {{2, 11}}},  // ELMCOEFF
-      {471, 2, {{1, 5}, {2, 2}}},  // CAP_RED
-      {472, 1, {{1, 4}}},  // WINDHIST
-      {473, 1, {{1, 2}}},  // DELUGPAR
-      {474, 1, {{1, 21}}},  // TOWERPAR
-      {475, 1, {{1, 5}}},  // GWF
-      {476, 3, {{1, 4}, {3, 5}}},  // ELMTRANS
-      {477, 2, {{2, 2}}},  // PITCHELM
-      {478, 1, {{1, 5}}},  // LOCNMASS
-      {479, 4, {{1, 4}, {3, 6}, {4, 3}}},  // DAMPDEP
-      {480, 1, {{1, 20}}},  // PILGROUP
-      {481, 2, {{2, 5}}},  // ELEMDAMP
-      {482, 1, {{1, 5}}},  // NONHYDRO
-      {483, 1, {{1, 5}}},  // NONAERO
-      {484, 1, {{1, 3}}},  // CONTROL
-      {485, 4, {{2, 4}, {4, 5}}},  // INTFLUID
-      {486, 5, {{2, 2}, {5, 2}}},  // ICELOAD
-      {487, 6, {{1, 2}, {4, 2}, {6, 3}}},  // MAXICE
-      {488, 5, {{5, 4}}},  // SPOOLWAV
-      {489, 2, {{2, 4}}},  // PARTELEM
-      {490, 4, {{2, 8}, {3, 2}, {4, 2}}},  // PIPEDATA
-      {492, 3, {{1, 21}, {2, 82}, {3, 15}}},  // SWITCHES
-      {493, 6, {{1, 4}, {4, 2}, {6, 3}}},  // MAXWIND
-      {495, 2, {{2, 2}}},  // COOLMEDI
-      {496, 3, {{1, 6}, {3, 7}}},  // MAKELOAD
-      {500, 3, {{1, 5}, {2, 7}, {3, 5}}},  // F2S
-      {501, 2, {{2, 5}}},  // DAMPDATA
-      {502, 5, {{1, 1}, {3, 10}, {5, 6}}},  // WEIGHT
-      {503, 3, {{2, 2}, {3, 3}}},  // MAGNET
-      {504, 3, {{2, 3}, {3, 2}}},  // ACCFIELD
-      {505, 4, {{2, 2}, {3, 14}, {4, 16}}},  // OCCURREN
-      {506, 1, {{1, 2}}},  // SPRISCAL
-      {510, 3, {{1, 5}, {3, 4}}},  // PILEOPT
-      {511, 5, {{2, 2}, {5, 1}}},  // USERFLUX
-      {512, 1, {{1, 1}}},  // DYNRES_X
-      {513, 2, {{2, 1}}},  // X_ELMASS
-      {515, 1, {{1, 10}}},  // EXPOSURE
-      {516, 3, {{1, 4}, {2, 5}, {3, 2}}},  // ILLEGAL
-      {517, 5, {{1, 8}, {2, 7}, {3, 2}, {4, 2}, {5, 2}}},  // STRAINMO
-      {520, 2, {{2, 6}}},  // GEOMETRY
-      {521, 1, {{1, 3}}},  // REMOVE
-      {523, 3, {{1, 4}, {2, 2}, {3, 3}}},  // ECC2ELM
-      {524, 4, {{1, 9}, {2, 4}, {3, 2}, {4, 3}}},  // HING2ELM
-      {526, 4, {{2, 5}, {3, 5}, {4, 1}}},  // LOAFIELD
-      {527, 3, {{2, 3}, {3, 5}}},  // PRESSHIS
-      {528, 7, {{1, 6}, {4, 4}, {5, 4}, {7, 4}}},  // DAMAGE
-      {529, 1, {{1, 3}}},  // USERSPIL
-      {533, 1, {{1, 8}}},  // PUSHDOWN
-      {534, 1, {{1, 4}}},  // FINDNEAR
-      {535, 3, {{3, 5}}},  // DELUGEXP
-      {536, 1, {{1, 1}}},  // PILEMAT
-      {537, 2, {{1, 2}, {2, 6}}},  // PFPSCALE
-      {539, 2, {{1, 2}, {2, 5}}},  // SPRITYPE
-      {540, 3, {{1, 3}, {3, 4}}},  // WKINCORR
-      {542, 3, {{1, 3}, {3, 2}}},  // SURFIMP
-      {543, 4, {{1, 4}, {2, 14}, {3, 5}, {4, 5}}},  // ELMPAR
-      {544, 2, {{1, 2}, {2, 7}}},  // DRAGLOAD
-      {545, 8, {{2, 1}, {8, 5}}},  // PIPEFLOW
-      {546, 2, {{2, 5}}},  // ACTIVSUR
-      {547, 4, {{2, 3}, {3, 3}, {4, 16}}},  // EXPLOCAL
-      {548, 4, {{2, 3}, {3, 3}, {4, 16}}},  // PFPLOCAL
-      {549, 10, {{1, 3}, {5, 3}, {10, 3}}},  // MKSKID
-      {550, 3, {{1, 11}, {2, 12}, {3, 2}}},  // CHGMODEL
-      {551, 2, {{1, 4}, {2, 6}}},  // PFP_HIST
-      {552, 2, {{1, 4}, {2, 9}}},  // TERMINAT
-      {553, 4, {{1, 2}, {3, 16}, {4, 3}}},  // NODESET
-      {556, 1, {{1, 3}}},  // MOVELOAD
-      {557, 4, {{1, 1}, {2, 3}, {4, 5}}},  // MKMISC
-      {558, 1, {{1, 2}}},  // LOAD
-      {559, 2, {{2, 2}}},  // MOORING
-      {560, 1, {{1, 1}}},  // CHG_ELEM
-      {561, 1, {{1, 2}}},  // MKINPILE
-      {563, 2, {{1, 1}, {2, 3}}},  // CONNECT
-      {564, 10, {{1, 2}, {2, 3}, {6, 6}, {10, 6}}},  // HYDROXTR
+      {11, 2}, {19, 7}, {34, 6}, {42, 1},         // GIMPER MISOIEP CHJOINT NONSTRU
+      {60, 1}, {71, 2}, {72, 2}, {76, 3},         // REFINE USERFRAC EIGENVAL ACTIVELM
+      {79, 1}, {85, 2}, {101, 10}, {110, 1},      // EXTPRES CINIDEF DYNIMPCT STEELTDE
+      {114, 21}, {120, 3}, {125, 4}, {127, 3},    // WAVEDATA TIMEHIST MESHLSEC MESHPIPE
+      {128, 5}, {129, 5}, {130, 3}, {146, 2},     // MESHBOX MESHIPRO MESHQUAD BAR
+      {150, 4}, {167, 1}, {168, 6}, {169, 6},     // NODELOAD INI_VELO SUBSHELL ELEMTEMP
+      {178, 30}, {180, 3}, {181, 2}, {183, 1},    // CURRENT HYDROPAR WAVCASE1 EQ_CORR
+      {185, 1}, {186, 1}, {196, 2}, {197, 2},     // WAVE_KRF HYDRO_CD PILEGEO SOILCHAR
+      {206, 6}, {213, 1}, {215, 3}, {217, 2},     // MAXWAVE FLOODED HPARATIO BUOYANCY
+      {218, 1}, {221, 3}, {229, 3}, {230, 1},     // LIMITMOD MEMBER PRINTELM MAKEPASS
+      {239, 1}, {247, 2}, {248, 1}, {265, 8},     // SHRIPROP QAF DLOA2NLO EXP_BOX
+      {266, 6}, {268, 2}, {273, 4}, {285, 2},     // EXP_IPRO EXP_QUAD INITEMP LIN_RULE
+      {286, 4}, {287, 1}, {292, 3}, {307, 14},    // MOVFIRE MOVIEPRI SHAPFACT USERTEMP
+      {308, 1}, {309, 2}, {310, 2}, {311, 3},     // EXP_ELEM WINDFIEL WINDPAR API_SOIL
+      {313, 1}, {317, 1}, {318, 1}, {328, 3},     // HYDRO_CM JNT_FORM SPRI_MOD DYNRES_N
+      {329, 4}, {330, 1}, {342, 1}, {349, 1},     // DYNRES_E DYNRES_G ARBSWITC INVISIBL
+      {351, 1}, {353, 2}, {354, 3}, {355, 1},     // TIMEUNIT WAVE_INT DISCSOIL CONV_DEP
+      {361, 1}, {362, 1}, {363, 2}, {364, 1},     // SI WET_ELEM MERGELEM UNPROTEC
+      {365, 5}, {366, 4}, {368, 1}, {371, 2},     // SHELLOAD SI_STIFF SPRIDAMP LIN_ELEM
+      {374, 2}, {376, 1}, {378, 2}, {380, 2},     // GIRDER STRUCTEL BUOYGEO GROUPDEF
+      {383, 2}, {385, 2}, {387, 1}, {388, 1},     // BUOYHIST VTFPRESS CODCHECK CAFLXELM
+      {390, 3}, {391, 2}, {392, 1}, {393, 4},     // PIPEPRES BEAMTYPE CURFIELD NET_DRAG
+      {395, 4}, {396, 4}, {397, 1}, {400, 1},     // HYDMASS PRINTMAS MKGROUP CHG2GENB
+      {402, 1}, {403, 2}, {405, 1}, {408, 2},     // DRY_ELEM SPUDMAT EXP_GRUP LSMAT
+      {409, 2}, {411, 3}, {413, 2}, {414, 6},     // LSGEO INTERFAC FATIGUE KMB_LOAD
+      {416, 2}, {417, 2}, {418, 1}, {420, 2},     // CHG_MAT CHG_GEO SOILUNLO HYDROCOE
+      {421, 1}, {422, 6}, {424, 1}, {426, 2},     // CHG_IDS SHELPRES PRESSDAT RADGROUP
+      {427, 1}, {429, 1}, {437, 1}, {438, 3},     // NOEXPOSU TDSETNAM SPRIFORC MATERIAL
+      {439, 4}, {440, 1}, {442, 8}, {449, 2},     // CURRBLOC MAP_MASS CHG_BOUN GROUTED
+      {451, 1}, {453, 1}, {454, 3}, {458, 3},     // VORPADAT BIMPDATA BUOYFORM JNTOPTIO
+      {463, 2}, {464, 2}, {468, 2}, {469, 2},     // WINGPROF BLADPROP W_COEFFS ELMCOEFF
+      {471, 2}, {472, 1}, {473, 1}, {474, 1},     // CAP_RED WINDHIST DELUGPAR TOWERPAR
+      {475, 1}, {476, 3}, {477, 2}, {478, 1},     // GWF ELMTRANS PITCHELM LOCNMASS
+      {479, 4}, {480, 1}, {481, 2}, {482, 1},     // DAMPDEP PILGROUP ELEMDAMP NONHYDRO
+      {483, 1}, {484, 1}, {485, 4}, {486, 5},     // NONAERO CONTROL INTFLUID ICELOAD
+      {487, 6}, {488, 5}, {489, 2}, {490, 4},     // MAXICE SPOOLWAV PARTELEM PIPEDATA
+      {492, 3}, {493, 6}, {495, 2}, {496, 3},     // SWITCHES MAXWIND COOLMEDI MAKELOAD
+      {500, 3}, {501, 2}, {502, 5}, {503, 3},     // F2S DAMPDATA WEIGHT MAGNET
+      {504, 3}, {505, 4}, {506, 1}, {510, 3},     // ACCFIELD OCCURREN SPRISCAL PILEOPT
+      {511, 5}, {512, 1}, {513, 2}, {515, 1},     // USERFLUX DYNRES_X X_ELMASS EXPOSURE
+      {516, 3}, {517, 5}, {520, 2}, {521, 1},     // ILLEGAL STRAINMO GEOMETRY REMOVE
+      {523, 3}, {524, 4}, {526, 4}, {527, 3},     // ECC2ELM HING2ELM LOAFIELD PRESSHIS
+      {528, 7}, {529, 1}, {533, 1}, {534, 1},     // DAMAGE USERSPIL PUSHDOWN FINDNEAR
+      {535, 3}, {536, 1}, {537, 2}, {539, 2},     // DELUGEXP PILEMAT PFPSCALE SPRITYPE
+      {540, 3}, {542, 3}, {543, 4}, {544, 2},     // WKINCORR SURFIMP ELMPAR DRAGLOAD
+      {545, 8}, {546, 2}, {547, 4}, {548, 4},     // PIPEFLOW ACTIVSUR EXPLOCAL PFPLOCAL
+      {549, 10}, {550, 3}, {551, 2}, {552, 2},    // MKSKID CHGMODEL PFP_HIST TERMINAT
+      {553, 4}, {556, 1}, {557, 4}, {558, 1},     // NODESET MOVELOAD MKMISC LOAD
+      {559, 2}, {560, 1}, {561, 1}, {563, 2},     // MOORING CHG_ELEM MKINPILE CONNECT
+      {564, 10},                                  // HYDROXTR
   };
   return table;
 }
 
-constexpr int kTimeHist = 120;  // TIMEHIST
+constexpr int kGimper = 11;     // covers positions 1..2, no words known yet
+constexpr int kTimeHist = 120;  // covers positions 1..3, words at position 2
+constexpr int kGeometry = 520;  // covers positions 1..2, words at position 2
 
 const std::string kErrorLine = "\n  *** ERROR IN CPar2N  ***\n";
 
@@ -261,34 +114,41 @@ TEST(ParameterWordStore, HoldsItsThreeArraysInAStoreOfItsOwn) {
   for (std::string_view name : {"MPMP", "MPMC2N", "MC2N"}) EXPECT_EQ(DMSIFN(store, name, 2), 1);
 }
 
-TEST(ParameterWordStore, CoversExactlyThePositionsAndListSizesOfTheVocabulary) {
+TEST(ParameterWordStore, CoversExactlyThePositionsOfTheVocabulary) {
   const std::int32_t* store = parameter_word_store();
   const auto mpmp = v1(store + DMSIFN(store, "MPMP", 3) - 1);
   const auto mpmc2n = v1(store + DMSIFN(store, "MPMC2N", 3) - 1);
 
-  std::vector<const Coverage*> by_slot(kLengthMPMP, nullptr);
-  for (const Coverage& c : coverage()) by_slot[c.slot] = &c;
-  EXPECT_EQ(mpmp(1), 1);
-  int total_words = 0;
-  for (int slot = 1; slot < kLengthMPMP; ++slot) {
-    const Coverage* c = by_slot[slot];
-    ASSERT_EQ(mpmp(slot + 1) - mpmp(slot), c ? c->positions : 0) << "slot " << slot;
-    for (int pos = 1; c && pos <= c->positions; ++pos) {
-      const int p = mpmp(slot) + pos - 1;
-      const int diff = mpmc2n(p + 1) - mpmc2n(p);
-      int expected = 0;
-      for (const auto& [wp, count] : c->words)
-        if (wp == pos) expected = count;
-      EXPECT_EQ(diff, 3 * expected) << "slot " << slot << " position " << pos;
-      total_words += diff / 3;
-    }
-  }
+  std::vector<int> covered(kLengthMPMP, 0);
+  for (const Coverage& c : coverage()) covered[c.slot] = c.positions;
   EXPECT_EQ(coverage().size(), 197u);
-  EXPECT_EQ(total_words, kParameterWordCount);
+
+  // Words known so far per (slot, position); every one sits at a covered
+  // position.
+  std::map<std::pair<int, int>, int> words;
+  for (const ParameterWord& pw : kParameterWords) {
+    EXPECT_GE(pw.position, 1) << pw.word;
+    EXPECT_LE(pw.position, covered[pw.slot]) << pw.word << " at slot " << pw.slot;
+    ++words[{pw.slot, pw.position}];
+  }
+
+  EXPECT_EQ(mpmp(1), 1);
+  int positions = 0;
+  for (int slot = 1; slot < kLengthMPMP; ++slot) {
+    ASSERT_EQ(mpmp(slot + 1) - mpmp(slot), covered[slot]) << "slot " << slot;
+    for (int pos = 1; pos <= covered[slot]; ++pos) {
+      const int p = mpmp(slot) + pos - 1;
+      const auto it = words.find({slot, pos});
+      EXPECT_EQ(mpmc2n(p + 1) - mpmc2n(p), 3 * (it == words.end() ? 0 : it->second))
+          << "slot " << slot << " position " << pos;
+    }
+    positions += covered[slot];
+  }
+  EXPECT_EQ(positions, 573);
+  EXPECT_EQ(mpmp(kLengthMPMP), 574);
+  // Lists follow each other without gaps from the start of MC2N; the entries
+  // after the last covered position stay empty lists.
   EXPECT_EQ(mpmc2n(1), 1);
-  // Lists follow each other without gaps; the entries after the last list
-  // stay empty lists.
-  EXPECT_EQ(mpmc2n(mpmp(kLengthMPMP)), 3 * kParameterWordCount + 1);
   for (int e = mpmp(kLengthMPMP); e <= kLengthMPMC2N; ++e)
     EXPECT_EQ(mpmc2n(e), 3 * kParameterWordCount + 1);
 }
@@ -305,6 +165,8 @@ TEST(ParameterWordStore, KeepsEveryWordPackedWithItsNumber) {
     EXPECT_EQ(mc2n[3 * t + 2], pw.number) << pw.word;
     ++t;
   }
+  // The room behind the words is free.
+  for (int w = 3 * t; w < kLengthMC2N; ++w) ASSERT_EQ(mc2n[w], 0) << "word " << w + 1;
 }
 
 // ---------------------------------------------------------------- CPar2N
@@ -322,7 +184,9 @@ TEST_F(ParameterWords, EveryWordGivenInFullOrInLowerCaseGivesItsNumber) {
   EXPECT_EQ(printed(), "");
 }
 
-TEST_F(ParameterWords, WordsStandForTheNumbersTheRecordsUse) {
+TEST_F(ParameterWords, WrittenRecordsReadBackAsTheNumbersTheyWereWrittenFor) {
+  // The texts that the model and load writers, the model changes and the
+  // history dump put into records, as they write them.
   struct Case {
     int slot;
     int position;
@@ -330,26 +194,31 @@ TEST_F(ParameterWords, WordsStandForTheNumbersTheRecordsUse) {
     std::int32_t number;
   };
   const Case cases[] = {
-      {114, 2, "STOKES5", 2},        // WAVEDATA load type
-      {114, 2, "Spec", 8},           // abbreviated, mixed case
-      {114, 13, "JONSWAP", 2},       // spectrum kind behind one amplitude point
-      {120, 2, "HARMO", 2},          // TIMEHIST: shortest unique beginning
-      {120, 2, "HARMONICS", 2},      // cut after 8 characters
-      {120, 3, "DIVIDE  ", -2},      // trailing blanks do not count
-      {474, 1, "HUB_NODE", 7},       // TOWERPAR parameter number
-      {492, 1, "HYDRO", 11},         // SWITCHES group
-      {492, 2, "STOHIST", 5},        // SWITCHES switch 11.5
-      {492, 3, "NSTOHIST", 10},      // SWITCHES value of switch 11.5
-      {85, 1, "C43", 43},            // CINIDEF column-curve code
-      {76, 3, "GROUP", -99905},      // ACTIVELM ID-list code
-      {178, 30, "END", 99999},       // CURRENT end of the profile
-      {533, 1, "NEGTIME", -5},       // PUSHDOWN option
-      // Words that the replacement input written by the model changes uses.
       {438, 2, "Elastic", 10},       // MATERIAL kind
-      {391, 1, "Riser", 10},         // BEAMTYPE model
-      {391, 2, "Mat", 2},            // BEAMTYPE list type
-      {482, 1, "Geo", 3},            // NONHYDRO list type
+      {438, 2, "Equipment", 24},     // cut after 8 characters
+      {438, 3, "Tens", 1},           // friction type
+      {365, 5, "Elem", 1},           // SHELLOAD list type
+      {422, 2, "Cons", 2},           // SHELPRES pressure type
+      {422, 4, "Elem", 1},           // SHELPRES list type
+      {520, 2, "TankHoriz", 19},     // GEOMETRY kind
       {378, 2, "Pontoon", 4},        // BUOYGEO kind
+      {463, 2, "Shaped", 2},         // WINGPROF kind
+      {553, 1, "Define", 1},         // NODESET format
+      {553, 3, "Node", 7},           // NODESET list type
+      {476, 1, "Tolerance", 2},      // ELMTRANS kind
+      {476, 3, "ZeroSpri", 5},       // ELMTRANS format
+      {391, 1, "Riser", 1},          // BEAMTYPE model
+      {391, 2, "Mat", 2},            // BEAMTYPE format, abbreviated
+      {391, 2, "Material", 2},       // and in full
+      {42, 1, "Element", 1},         // NONSTRU list type
+      {482, 1, "Geo", 3},            // NONHYDRO list type
+      {492, 1, "NodeData", 31},      // SWITCHES group
+      {492, 2, "DoublyDef", 1},      // SWITCHES switch
+      {492, 3, "ON", 1},             // SWITCHES value
+      {492, 2, "OverTurnCoo", 92},   // switch 91.92
+      {120, 2, "ConstInc", 6},       // TIMEHIST dump
+      {120, 2, "CONSTINC  ", 6},     // trailing blanks do not count
+      {539, 1, "LumpSoil", 8},       // SPRITYPE model
   };
   for (const Case& c : cases) {
     int ierr = 0;
@@ -359,44 +228,67 @@ TEST_F(ParameterWords, WordsStandForTheNumbersTheRecordsUse) {
   EXPECT_EQ(printed(), "");
 }
 
+TEST_F(ParameterWords, AWordMayBeCutShortWhileItStaysUnique) {
+  const std::pair<std::string_view, std::int32_t> cases[] = {
+      {"TankH", 19}, {"tankv", 20}, {"Vess", 16}, {"v", 16}};
+  for (const auto& [word, number] : cases) {
+    int ierr = 0;
+    EXPECT_EQ(CPar2N(kGeometry, word, 2, ierr), number) << word;
+    EXPECT_EQ(ierr, 0) << word;
+  }
+  EXPECT_EQ(printed(), "");
+}
+
 TEST_F(ParameterWords, AnAmbiguousBeginningIsRefusedWithTheCandidates) {
   int ierr = 0;
-  EXPECT_EQ(CPar2N(kTimeHist, "harm", 2, ierr), 0);
+  EXPECT_EQ(CPar2N(kGeometry, "tank", 2, ierr), 0);
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(printed(),
             "\n"
-            "   Ambiguous Parameter : HARM . Add more characters.\n"
+            "   Ambiguous Parameter : TANK . Add more characters.\n"
             "   Select among the following parameters:\n"
-            "                    HARMONIC\n"
-            "                    HARMMEAN\n" +
+            "                    TANKHORI\n"
+            "                    TANKVERT\n" +
                 kErrorLine);
 }
 
 TEST_F(ParameterWords, AnUnknownWordIsRefusedWithTheAvailableWords) {
   int ierr = 0;
-  EXPECT_EQ(CPar2N(kTimeHist, "modulo", 3, ierr), 0);
+  EXPECT_EQ(CPar2N(kGeometry, "barge", 2, ierr), 0);
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(printed(),
-            " Parameter not found : MODULO\n"
-            " Available parameters for item number   3 :\n"
-            "   PLUS, with corresponding value:   1\n"
-            "   MINUS, with corresponding value:  -1\n"
-            "   TIMES, with corresponding value:   2\n"
-            "   DIVIDE, with corresponding value:  -2\n" +
+            " Parameter not found : BARGE\n"
+            " Available parameters for item number   2 :\n"
+            "   VESSEL, with corresponding value:  16\n"
+            "   TANKHORI, with corresponding value:  19\n"
+            "   TANKVERT, with corresponding value:  20\n" +
                 kErrorLine);
 }
 
-TEST_F(ParameterWords, NumbersTooWideForTheListPrintAsAsterisks) {
-  int ierr = 0;
-  EXPECT_EQ(CPar2N(76, "NODES", 3, ierr), 0);  // ACTIVELM ID-list codes
-  EXPECT_EQ(printed(),
-            " Parameter not found : NODES\n"
-            " Available parameters for item number   3 :\n"
-            "   ELEMENT, with corresponding value: ***\n"
-            "   MATERIAL, with corresponding value: ***\n"
-            "   GEOMETRY, with corresponding value: ***\n"
-            "   GROUP, with corresponding value: ***\n" +
-                kErrorLine);
+TEST_F(ParameterWords, AWordAtAPositionWithNoWordsYetIsNotFound) {
+  // Covered positions whose words are not known yet: an empty list, so the
+  // report shows no available words.
+  struct Case {
+    int slot;
+    int position;
+    std::string_view word;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {kGimper, 2, "sine", "SINE"},         // imperfection type
+      {kTimeHist, 3, "PLUS", "PLUS"},       // history combination
+      {422, 6, "Elem", "ELEM"},             // SHELPRES list type behind a water level
+  };
+  for (const Case& c : cases) {
+    int ierr = 0;
+    EXPECT_EQ(CPar2N(c.slot, c.word, c.position, ierr), 0) << c.word;
+    EXPECT_EQ(ierr, -1) << c.word;
+    EXPECT_EQ(printed(), " Parameter not found : " + c.shown +
+                             "\n Available parameters for item number " +
+                             std::string(c.position < 10 ? "  " : " ") + std::to_string(c.position) +
+                             " :\n" + kErrorLine)
+        << c.word;
+  }
 }
 
 TEST_F(ParameterWords, PositionsWithoutAListAcceptNoWords) {
@@ -405,14 +297,14 @@ TEST_F(ParameterWords, PositionsWithoutAListAcceptNoWords) {
     int position;
     std::string output;
   };
-  const std::string not_found = " Parameter not found : HARMONIC\n";
+  const std::string not_found = " Parameter not found : CONSTINC\n";
   const Case cases[] = {
       // TIMEHIST covers positions 1..3; position 1 has no list.
       {kTimeHist, 1, not_found + " Available parameters for item number   1 :\n"},
       // beyond the positions covered
       {kTimeHist, 4, not_found + " Available parameters for item number   4 :\n"},
       {kTimeHist, 0, not_found + " Available parameters for item number   0 :\n"},
-      // identifiers without any list: NODE, and slots outside the vocabulary
+      // identifiers that cover no position: NODE, and slots outside the vocabulary
       {131, 1, ""},
       {570, 1, ""},
       {0, 1, ""},
@@ -420,14 +312,14 @@ TEST_F(ParameterWords, PositionsWithoutAListAcceptNoWords) {
   };
   for (const Case& c : cases) {
     int ierr = 2;
-    EXPECT_EQ(CPar2N(c.slot, "HARMONIC", c.position, ierr), 0);
+    EXPECT_EQ(CPar2N(c.slot, "CONSTINC", c.position, ierr), 0);
     EXPECT_EQ(ierr, 1);
     EXPECT_EQ(printed(), c.output + kErrorLine) << c.slot << " " << c.position;
   }
 }
 
 TEST_F(ParameterWords, AWordThatCannotBeAParameterNameIsRefused) {
-  for (std::string_view word : {"", "        ", "A B", "HAR\tM"}) {
+  for (std::string_view word : {"", "        ", "A B", "CON\tST"}) {
     int ierr = 0;
     EXPECT_EQ(CPar2N(kTimeHist, word, 2, ierr), 0) << word;
     EXPECT_EQ(ierr, -1) << word;
@@ -474,6 +366,15 @@ TEST_F(ParameterWords, AnEndMarkerTripleEndsAList) {
   EXPECT_EQ(iflag, 0);
   C2NLST(list.data(), 3, kUnitTerminalOut);
   EXPECT_EQ(printed(), "   AB, with corresponding value:   1\n");
+}
+
+TEST_F(ParameterWords, C2nlstPrintsNumbersTooWideForTheirFieldAsAsterisks) {
+  const auto list = triples({{"NEAR", -99}, {"WIDE", 2001}, {"NEGATIVE", -101}});
+  C2NLST(list.data(), 3, kUnitTerminalOut);
+  EXPECT_EQ(printed(),
+            "   NEAR, with corresponding value: -99\n"
+            "   WIDE, with corresponding value: ***\n"
+            "   NEGATIVE, with corresponding value: ***\n");
 }
 
 TEST(ParameterWordHelpers, IdunpkUnpacksOrRefuses) {
