@@ -8,6 +8,7 @@
 
 #include "data/identifier_table.h"
 #include "platform/units.h"
+#include "support/terminal_capture.h"
 
 namespace zanto {
 namespace {
@@ -24,17 +25,8 @@ std::vector<std::int32_t> make_table(int capacity, int width, int case_flag, int
   return t;
 }
 
-class IdentifierTable : public ::testing::Test {
+class IdentifierTable : public TerminalTest {
  protected:
-  void SetUp() override { set_terminal_streams(nullptr, &out_); }
-  void TearDown() override { set_terminal_streams(nullptr, nullptr); }
-  std::string printed() {
-    unit_flush(kUnitTerminalOut);
-    std::string s = out_.str();
-    out_.str("");
-    return s;
-  }
-  std::ostringstream out_;
 };
 
 std::string error_block(std::string_view heading, std::string_view detail) {

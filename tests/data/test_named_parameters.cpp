@@ -11,23 +11,15 @@
 #include "data/named_parameters.h"
 #include "data/work_array_store.h"
 #include "platform/units.h"
+#include "support/terminal_capture.h"
 
 namespace zanto {
 namespace {
 
 constexpr int kOut = kUnitTerminalOut;
 
-class NamedParameters : public ::testing::Test {
+class NamedParameters : public TerminalTest {
  protected:
-  void SetUp() override { set_terminal_streams(nullptr, &out_); }
-  void TearDown() override { set_terminal_streams(nullptr, nullptr); }
-  std::string printed() {
-    unit_flush(kOut);
-    std::string s = out_.str();
-    out_.str("");
-    return s;
-  }
-  std::ostringstream out_;
 };
 
 // A store of n words opened with the given flags (the status must stay 0).

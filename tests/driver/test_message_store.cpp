@@ -8,6 +8,7 @@
 
 #include "driver/message_store.h"
 #include "platform/units.h"
+#include "support/terminal_capture.h"
 
 namespace zanto {
 namespace {
@@ -45,21 +46,12 @@ std::vector<std::int32_t> codes(std::string_view s) {
   return c;
 }
 
-class MessageStore : public ::testing::TestWithParam<Entry> {
+class MessageStore : public TerminalTestBase<::testing::TestWithParam<Entry>> {
  protected:
-  void SetUp() override { set_terminal_streams(nullptr, &out_); }
-  void TearDown() override { set_terminal_streams(nullptr, nullptr); }
-  std::string printed() {
-    unit_flush(kUnitTerminalOut);
-    std::string s = out_.str();
-    out_.str("");
-    return s;
-  }
   // Calls the entry under test with a text argument it may write back into.
   void call(std::vector<std::int32_t>& buf, int level, std::string text, std::string_view mode) {
     GetParam()(buf.data(), level, text, mode);
   }
-  std::ostringstream out_;
 };
 
 INSTANTIATE_TEST_SUITE_P(BothEntries, MessageStore, ::testing::Values(kMsgsto, kMsgstb),

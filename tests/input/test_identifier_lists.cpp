@@ -8,6 +8,7 @@
 
 #include "input/identifier_lists.h"
 #include "platform/units.h"
+#include "support/terminal_capture.h"
 
 namespace zanto {
 namespace {
@@ -33,19 +34,8 @@ struct Model {
   I megr{2, 5, 6, 5, 4, 2};
 };
 
-class IdentifierLists : public ::testing::Test {
+class IdentifierLists : public TerminalTest {
  protected:
-  void SetUp() override { set_terminal_streams(nullptr, &out_); }
-  void TearDown() override {
-    unit_flush(kUnitTerminalOut);
-    set_terminal_streams(nullptr, nullptr);
-  }
-  std::string printed() {
-    unit_flush(kUnitTerminalOut);
-    std::string s = out_.str();
-    out_.str("");
-    return s;
-  }
 
   // Runs Pro_IDs2Elm with the identifiers at position 3 of a real view
   // (positions 1 and 2 hold a record head that must not be read as ids).
@@ -66,7 +56,6 @@ class IdentifierLists : public ::testing::Test {
   }
   I result() const { return count_ < 0 ? I{} : I(list_.begin(), list_.begin() + count_); }
 
-  std::ostringstream out_;
   Model m_;
   I list_;
   int count_ = 0, ierr_ = 0;

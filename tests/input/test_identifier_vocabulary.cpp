@@ -7,23 +7,15 @@
 
 #include "input/identifier_vocabulary.h"
 #include "platform/units.h"
+#include "support/terminal_capture.h"
 
 namespace zanto {
 namespace {
 
 using namespace std::string_view_literals;
 
-class IdentifierVocabulary : public ::testing::Test {
+class IdentifierVocabulary : public TerminalTest {
  protected:
-  void SetUp() override { set_terminal_streams(nullptr, &out_); }
-  void TearDown() override { set_terminal_streams(nullptr, nullptr); }
-  std::string printed() {
-    unit_flush(kUnitTerminalOut);
-    std::string s = out_.str();
-    out_.str("");
-    return s;
-  }
-  std::ostringstream out_;
 };
 
 // ---------------------------------------------------------------- the table

@@ -14,21 +14,13 @@
 #include "data/work_array_store.h"
 #include "input/parameter_words.h"
 #include "platform/units.h"
+#include "support/terminal_capture.h"
 
 namespace zanto {
 namespace {
 
-class ParameterWords : public ::testing::Test {
+class ParameterWords : public TerminalTest {
  protected:
-  void SetUp() override { set_terminal_streams(nullptr, &out_); }
-  void TearDown() override { set_terminal_streams(nullptr, nullptr); }
-  std::string printed() {
-    unit_flush(kUnitTerminalOut);
-    std::string s = out_.str();
-    out_.str("");
-    return s;
-  }
-  std::ostringstream out_;
 };
 
 // The identifiers whose records accept words, each with the number of

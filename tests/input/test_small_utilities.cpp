@@ -13,6 +13,7 @@
 #include "input/model/arbitrary_section.h"
 #include "input/small_utilities.h"
 #include "platform/units.h"
+#include "support/terminal_capture.h"
 
 namespace zanto {
 namespace {
@@ -24,20 +25,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Captures what the routines print on the terminal unit 6.
-class SmallUtilities : public ::testing::Test {
+class SmallUtilities : public TerminalTest {
  protected:
-  void SetUp() override { set_terminal_streams(nullptr, &out_); }
-  void TearDown() override {
-    unit_flush(kUnitTerminalOut);
-    set_terminal_streams(nullptr, nullptr);
-  }
-  std::string printed() {
-    unit_flush(kUnitTerminalOut);
-    std::string s = out_.str();
-    out_.str("");
-    return s;
-  }
-  std::ostringstream out_;
 };
 
 // An empty message buffer of k words, and the text it holds.

@@ -10,29 +10,20 @@
 #include "input/text_conversion.h"
 #include "platform/clock.h"
 #include "platform/units.h"
+#include "support/terminal_capture.h"
 
 namespace zanto {
 namespace {
 
 // Captures what the routines print on the terminal unit 6.
-class TerminalCapture : public ::testing::Test {
+class TextConversionTest : public TerminalTest {
  protected:
-  void SetUp() override { set_terminal_streams(nullptr, &out_); }
   void TearDown() override {
-    unit_flush(kUnitTerminalOut);
-    set_terminal_streams(nullptr, nullptr);
     clock_release();
   }
-  std::string printed() {
-    unit_flush(kUnitTerminalOut);
-    std::string s = out_.str();
-    out_.str("");
-    return s;
-  }
-  std::ostringstream out_;
 };
 
-using TextConversion = TerminalCapture;
+using TextConversion = TextConversionTest;
 
 // ---------------------------------------------------------------- INT2CH
 

@@ -8,6 +8,7 @@
 
 #include "model/element_geometry.h"
 #include "platform/units.h"
+#include "support/terminal_capture.h"
 
 namespace zanto {
 namespace {
@@ -15,20 +16,8 @@ namespace {
 using I = std::vector<std::int32_t>;
 using R = std::vector<double>;
 
-class ElementGeometry : public ::testing::Test {
+class ElementGeometry : public TerminalTest {
  protected:
-  void SetUp() override { set_terminal_streams(nullptr, &out_); }
-  void TearDown() override {
-    unit_flush(kUnitTerminalOut);
-    set_terminal_streams(nullptr, nullptr);
-  }
-  std::string printed() {
-    unit_flush(kUnitTerminalOut);
-    std::string s = out_.str();
-    out_.str("");
-    return s;
-  }
-  std::ostringstream out_;
 };
 
 // The eccentricity matrix of an offset e, column by column: E*theta = theta x e.
