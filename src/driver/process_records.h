@@ -104,6 +104,8 @@ struct AnalysisSwitches {
   std::int32_t ISUBSW = 0;  // substructure switch
   std::int32_t ICORSP = 0;
   std::int32_t IPRSSW = 0;
+  std::int32_t ISUBOP = 0;  // substructure option (first value of SUBSTRU)
+  std::int32_t ITMAX = 0;   // maximum equilibrium iterations per step (iteration input may change it)
 };
 
 // SIZCOM: model sizes (mirrored from MSTRU) and the control words kept with
@@ -178,6 +180,9 @@ struct ModelSizes {
   std::int32_t IDUMPW = 0;  // array-dump switch
   std::int32_t IFRASW = 0;  // fracture handling requested
   std::int32_t ITFRSW = 0;  // time-dependent fracture requested
+  // Sizes set by the sizing pass.
+  std::int32_t LENS70 = 0;  // stiffness words of the substructure elements
+  std::int32_t NZANRA = 0;  // user-fracture definitions (USERFRAC records)
 };
 
 // STPCOM: the step state. SETDEF starts it from a value-initialised record,
@@ -185,6 +190,9 @@ struct ModelSizes {
 struct StepState {
   std::array<double, 11> step_values{};  // the real words of step values
   std::int32_t NEV = 0;                  // number of events of the current step
+  std::int32_t ISOLVR = 0;               // equation solver: 1 skyline, 2 sparse
+  std::int32_t IEIGV1 = 0;               // first value of the eigenvalue/bifurcation request
+  std::int32_t IEIGV2 = 0;               // second value of the eigenvalue/bifurcation request
 };
 
 // The one owner of the five records.

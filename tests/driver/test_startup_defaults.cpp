@@ -133,7 +133,8 @@ const SwitchCase kSwitchCases[] = {
     {"IMPCSW", &AnalysisSwitches::IMPCSW, true, 0},  {"IDETSW", &AnalysisSwitches::IDETSW, true, 1},
     {"IBIFSW", &AnalysisSwitches::IBIFSW, true, 0},  {"IDYNSW", &AnalysisSwitches::IDYNSW, false, 0},
     {"ISUBSW", &AnalysisSwitches::ISUBSW, false, 0}, {"ICORSP", &AnalysisSwitches::ICORSP, false, 0},
-    {"IPRSSW", &AnalysisSwitches::IPRSSW, false, 0},
+    {"IPRSSW", &AnalysisSwitches::IPRSSW, false, 0}, {"ISUBOP", &AnalysisSwitches::ISUBOP, false, 0},
+    {"ITMAX", &AnalysisSwitches::ITMAX, false, 0},
 };
 // Plus the three unnamed words.
 static_assert(sizeof(AnalysisSwitches) ==
@@ -158,6 +159,7 @@ const SizeCase kSizeCases[] = {
     SET(INCRST, 0),  SET(IRSTRT, 0),  SET(IPRIN1, 1),  SET(IPRIN2, 2),
     SET(IPRIN3, 1),  SET(INCRES, -10), SET(IDUMPW, 0), SET(IFRASW, 0),
     SET(ITFRSW, 0),
+    KEPT(LENS70), KEPT(NZANRA),
 };
 #undef ZERO
 #undef KEPT
