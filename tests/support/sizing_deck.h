@@ -37,9 +37,8 @@ class SizingDeck : public ::testing::Test {
   static constexpr int kDeckUnit = 31;
 
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("zanto_sizing_" + std::to_string(::getpid()) + "_" +
-            std::to_string(std::random_device{}()));
+    dir_ = std::filesystem::temp_directory_path() / ("zanto_sizing_" + std::to_string(::getpid()) +
+                                                     "_" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir_);
     set_terminal_streams(nullptr, &terminal_);
     set_unopened_prefix((dir_ / "stray").string());

@@ -1,0 +1,162 @@
+// Shared pieces of the load-type routines.
+#include "loads/environment/load_type_common.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/views.h"
+#include "input/file_prompts.h"
+#include "platform/edit.h"
+#include "platform/units.h"
+
+namespace zanto {
+
+namespace {
+
+void say(int unit, std::string_view text) {
+  if (unit > 0) unit_write_line(unit, text);
+}
+
+std::string upper(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// The blank-, tab- or comma-separated words of a line.
+std::vector<std::string> words_of(std::string_view line) {
+  std::vector<std::string> words;
+  std::string cur;
+  for (char c : line) {
+    if (c == ' ' || c == '\t' || c == ',') {
+      if (!cur.empty()) words.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) words.push_back(cur);
+  return words;
+}
+
+}  // namespace
+
+LoadTypeMessage load_type_message(std::string_view msg) {
+  if (!msg.empty() && msg[0] == 'S') return LoadTypeMessage::Size;
+  if (!msg.empty() && msg[0] == 'I') return LoadTypeMessage::Init;
+  return LoadTypeMessage::Other;
+}
+
+bool load_type_whole(double x, std::int32_t& out) {
+  if (!(std::fabs(x) < 2147483647.5)) return false;
+  out = nint(x);
+  return true;
+}
+
+void load_type_error_line(std::string_view routine, int lpu) {
+  say(lpu, "*** ERROR IN " + std::string(routine) + " ***");
+}
+
+bool load_type_is_own(const double* w, int own, std::string_view routine, std::string_view label,
+                      int lpu, int& ierr) {
+  std::int32_t type = 0;
+  const bool whole = load_type_whole(w[0], type);
+  if (whole && type == own) return true;
+  load_type_error_line(routine, lpu);
+  // A type beyond the integer range prints as asterisks.
+  const std::int64_t shown = whole ? type : std::int64_t{99999999999};
+  say(lpu, Edit(label).i(shown, 10).str());
+  ierr -= 1;
+  return false;
+}
+
+void load_type_illegal_message(std::string_view routine, std::string_view msg, int lpu, int& ierr) {
+  load_type_error_line(routine, lpu);
+  std::string four(msg.substr(0, std::min<std::size_t>(msg.size(), 4)));
+  four.resize(4, ' ');
+  say(lpu, "Illegal Message        : " + four);
+  ierr -= 1;
+}
+
+void load_type_init_unavailable(std::string_view routine, int lpu, int& ierr) {
+  load_type_error_line(routine, lpu);
+  say(lpu, "Special data generation (INIT) is not available in this build");
+  ierr -= 1;
+}
+
+void wave_size_line(int lto, int type, std::int64_t size, std::string_view sep, int width) {
+  say(lto, "");
+  say(lto, Edit("Required special Data space for Wave Load").i(type, 4).a(sep).i(size, width).str());
+  say(lto, "");
+}
+
+bool load_type_ask(int lto, int lti, std::string_view prompt, std::string& answer) {
+  WRIPRM(lto, prompt);
+  std::string line;
+  if (unit_read_line(lti, line) != 0) return false;
+  if (line.size() > 256) line.resize(256);
+  answer = trim_right_copy(line);
+  return true;
+}
+
+bool load_type_ask_open(int lto, int lti, std::string_view prompt, int lun, std::string& name) {
+  for (;;) {
+    if (!load_type_ask(lto, lti, prompt, name)) return false;
+    int status = 0;
+    OPNNAM(name, lun, 1, status);
+    if (status == 0) return true;
+    say(lto, "*** ERROR Opening File: " + name);
+    say(lto, "      Try once more !");
+  }
+}
+
+std::string icfile_name(const std::int32_t* icfile, int i) {
+  std::string name;
+  if (icfile == nullptr || i < 1 || i > 5) return name;
+  const std::int32_t* codes = icfile + static_cast<std::ptrdiff_t>(i - 1) * 256;
+  for (int k = 0; k < 256; ++k) {
+    if (codes[k] <= 0 || codes[k] > 255) break;
+    name += static_cast<char>(codes[k]);
+  }
+  return trim_right_copy(name);
+}
+
+bool load_file_from_input(const std::int32_t* icfile, int lun, std::string_view kind,
+                          std::string& name) {
+  name.clear();
+  const std::string want = upper(kind.substr(0, std::min<std::size_t>(kind.size(), 4)));
+  for (int i = 1; i <= 3; ++i) {
+    const std::string file = icfile_name(icfile, i);
+    if (file.empty() || file.size() < 3 || file.compare(file.size() - 3, 3, "fem") != 0) continue;
+    OpenSpec spec;
+    spec.file = file;
+    spec.status = OpenStatus::Old;
+    if (unit_open(lun, spec) != 0) return false;
+    std::string line;
+    bool found = false;
+    while (!found && unit_read_line(lun, line) == 0) {
+      if (line.empty() || std::string_view("!#%*'").find(line[0]) != std::string_view::npos) continue;
+      const std::vector<std::string> w = words_of(line);
+      if (w.size() < 3 || upper(w[0]).rfind("FILENAME", 0) != 0) continue;
+      if (upper(w[1]).compare(0, want.size(), want) != 0 || w[1].size() < want.size()) continue;
+      name = w[2];
+      found = true;
+    }
+    unit_close(lun);
+    if (found) return true;
+  }
+  return true;
+}
+
+std::string trim_right_copy(std::string_view text) {
+  std::size_t n = text.size();
+  while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\0')) --n;
+  return std::string(text.substr(0, n));
+}
+
+}  // namespace zanto

@@ -1,0 +1,356 @@
+// Load type 6 and the surface geometry, pressure and VTF files.
+#include "loads/environment/surface_geometry_files.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "loads/environment/load_type_common.h"
+#include "platform/edit.h"
+#include "platform/units.h"
+
+namespace zanto {
+
+namespace {
+
+using i64 = std::int64_t;
+
+void say(int unit, std::string_view text) {
+  if (unit > 0) unit_write_line(unit, text);
+}
+
+// Values of a free-format file read one after the other across lines
+// (blanks, tabs and commas separate them), as a list-directed read does.
+class ValueReader {
+ public:
+  explicit ValueReader(int unit) : unit_(unit) {}
+  // The next value as text; false at the end of the file.
+  bool next(std::string& token) {
+    for (;;) {
+      while (pos_ < line_.size() && is_sep(line_[pos_])) ++pos_;
+      if (pos_ < line_.size()) {
+        const std::size_t start = pos_;
+        while (pos_ < line_.size() && !is_sep(line_[pos_])) ++pos_;
+        token = line_.substr(start, pos_ - start);
+        return true;
+      }
+      if (unit_read_line(unit_, line_) != 0) return false;
+      pos_ = 0;
+    }
+  }
+  bool next_int(std::int32_t& v) {
+    std::string t;
+    if (!next(t)) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long long x = std::strtoll(t.c_str(), &end, 10);
+    if (end == t.c_str() || *end != '\0' || errno != 0 || x < std::numeric_limits<std::int32_t>::min() ||
+        x > std::numeric_limits<std::int32_t>::max()) {
+      return false;
+    }
+    v = static_cast<std::int32_t>(x);
+    return true;
+  }
+  bool next_real(double& v) {
+    std::string t;
+    if (!next(t)) return false;
+    for (char& c : t) {
+      if (c == 'd' || c == 'D') c = 'E';
+    }
+    char* end = nullptr;
+    v = std::strtod(t.c_str(), &end);
+    return end != t.c_str() && *end == '\0' && std::isfinite(v);
+  }
+
+ private:
+  static bool is_sep(char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; }
+  int unit_;
+  std::string line_;
+  std::size_t pos_ = 0;
+};
+
+void rdmgeo_error(int lpu, int& ierr) {
+  say(lpu, "*** ERROR IN RDMGEO ***");
+  ierr = -1;
+}
+
+// ---- VTF file: items of a record and the counting reads
+
+struct VtfItem {
+  int kind = 0;  // 1 integer, 2 real, 3 word
+  double value = 0.0;
+  std::string word;  // upper case
+};
+
+// One record of a VTF file: the items of the next line. Count -1 at the end
+// of the file. An item that begins with "#", an apostrophe or "!" ends the
+// record (a comment).
+int vtf_record(int unit, std::vector<VtfItem>& items, std::string* raw = nullptr) {
+  items.clear();
+  std::string line;
+  if (unit_read_line(unit, line) != 0) return -1;
+  if (raw != nullptr) *raw = line;
+  std::size_t pos = 0;
+  for (;;) {
+    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t' || line[pos] == ',' || line[pos] == '\r')) ++pos;
+    if (pos >= line.size()) break;
+    const std::size_t start = pos;
+    while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t' && line[pos] != ',' && line[pos] != '\r') ++pos;
+    std::string t = line.substr(start, pos - start);
+    if (t[0] == '#' || t[0] == '\'' || t[0] == '!') break;
+    VtfItem it;
+    char* end = nullptr;
+    errno = 0;
+    const long long iv = std::strtoll(t.c_str(), &end, 10);
+    if (end != t.c_str() && *end == '\0' && errno == 0 && std::llabs(iv) < 2147483648LL) {
+      it.kind = 1;
+      it.value = static_cast<double>(iv);
+    } else {
+      const double rv = std::strtod(t.c_str(), &end);
+      if (end != t.c_str() && *end == '\0' && std::isfinite(rv)) {
+        it.kind = 2;
+        it.value = rv;
+      } else {
+        it.kind = 3;
+        for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        it.word = t;
+      }
+    }
+    items.push_back(it);
+  }
+  return static_cast<int>(items.size());
+}
+
+bool starts(const std::string& word, std::string_view key) { return word.compare(0, key.size(), key) == 0; }
+
+// The number behind the first item, when there is one.
+bool number_after(const std::vector<VtfItem>& items, std::int32_t& out) {
+  if (items.size() < 2 || items[1].kind == 3 || !(std::fabs(items[1].value) < 2147483647.5)) return false;
+  out = static_cast<std::int32_t>(std::lround(items[1].value));
+  return true;
+}
+
+void vtf_error(int lpu) { say(lpu, "*** ERROR IN Vtf_rGeo ***"); }
+
+// Reads the heading line; false (with the messages) when it is not a VTF file.
+bool vtf_heading(int unit, int lpu) {
+  unit_rewind(unit);
+  std::string line;
+  if (unit_read_line(unit, line) != 0) line.clear();
+  if (line.compare(0, 9, "*VTF-1.00") == 0) return true;
+  vtf_error(lpu);
+  say(lpu, "   Illegal File Heading: " + line);
+  return false;
+}
+
+// Counts the nodes, panels, connectivity entries and parts of a VTF file.
+bool vtf_count_geometry(int unit, int& nn, int& np, int& nc, int& ng, int lpu) {
+  nn = np = nc = ng = 0;
+  if (!vtf_heading(unit, lpu)) return false;
+  std::vector<VtfItem> items;
+  bool in_parts = false;
+  i64 nodes = 0, panels = 0, entries = 0, parts = 0;
+  for (;;) {
+    const int n = vtf_record(unit, items);
+    if (n < 0) break;
+    if (n == 0) continue;
+    const VtfItem& first = items[0];
+    if (!in_parts) {
+      if (first.kind == 3 && starts(first.word, "*INDEX")) {
+        in_parts = true;  // the same record starts the part block
+      } else {
+        if (first.kind != 3) ++nodes;
+        continue;
+      }
+    }
+    if (first.kind == 3) {
+      if (starts(first.word, "*GLVIEW")) break;
+      if (starts(first.word, "*INDEXEDFACESET")) {
+        std::int32_t id = 0;
+        if (!number_after(items, id)) continue;
+        ++parts;
+        if (id != parts) {
+          vtf_error(lpu);
+          say(lpu, "   Error during read of \"*INDEXEDFACESET\" input ");
+          say(lpu, Edit("   Part ID vs counted parts conflict for ID:").i(id, 10).str());
+          return false;
+        }
+      }
+      continue;
+    }
+    const int k = n - 1;
+    if (k < 2) {
+      vtf_error(lpu);
+      say(lpu, "   Error during read of \"*INDEXEDFACESET\" input ");
+      say(lpu, Edit("   Illegal Elemet Type specified under part:").i(parts, 10).str());
+      return false;
+    }
+    ++panels;
+    entries += k;
+  }
+  if (nodes > std::numeric_limits<std::int32_t>::max() || entries > std::numeric_limits<std::int32_t>::max()) {
+    vtf_error(lpu);
+    return false;
+  }
+  nn = static_cast<int>(nodes);
+  np = static_cast<int>(panels);
+  nc = static_cast<int>(entries);
+  ng = static_cast<int>(parts);
+  return true;
+}
+
+// The number of steps of the results of a VTF file: the last step number of
+// the vector results, which must agree with that of the scalar results when
+// both exist. At most `limit` steps per vector result.
+bool vtf_count_steps(int unit, int limit, int& nsteps, int lpu) {
+  nsteps = 0;
+  if (!vtf_heading(unit, lpu)) return false;
+  std::vector<VtfItem> items;
+  int part = 1;  // 1 vector lists, 2 scalar lists
+  std::int32_t current[3] = {0, 0, 0};
+  std::int32_t last_step[3] = {0, 0, 0};
+  std::int32_t results[3] = {0, 0, 0};
+  for (;;) {
+    const int n = vtf_record(unit, items);
+    if (n < 0) break;
+    if (n == 0 || items[0].kind != 3) continue;
+    const std::string& word = items[0].word;
+    std::int32_t k = 0;
+    if (starts(word, "*GLVIEWVECTOR")) {
+      if (part == 1 && number_after(items, k)) current[1] = results[1] = k;
+    } else if (starts(word, "*GLVIEWSCALAR")) {
+      part = 2;
+      if (number_after(items, k)) current[2] = results[2] = k;
+    } else if (starts(word, "%STEPNAME")) {
+      // The step time belongs to the generation of the data.
+    } else if (starts(word, "%STEP")) {
+      if (current[part] <= 0 || !number_after(items, k)) continue;
+      if (part == 1 && k > limit) {
+        vtf_error(lpu);
+        say(lpu, Edit("   Max number of Steps Exceeded ! Limit is :").i(limit, 10).str());
+        return false;
+      }
+      last_step[part] = k;
+    }
+  }
+  if (results[1] > 0 && results[2] > 0 && last_step[1] != last_step[2]) {
+    vtf_error(lpu);
+    say(lpu, "   Different number of steps for vec/scl ");
+    say(lpu, Edit("   No of steps specified for vectors    :").i(last_step[1], 10).str());
+    say(lpu, Edit("   No of steps specified for scalar     :").i(last_step[2], 10).str());
+    return false;
+  }
+  nsteps = last_step[1];
+  return true;
+}
+
+}  // namespace
+
+void RDMGEO(std::int32_t* mnpc, std::int32_t* mpmnpc, int& np, int& nn, std::int32_t* groups,
+            int& ng, int& nc, int mode, double* coords, int lunit, int lpu, int& ierr) {
+  unit_rewind(lunit);
+  ValueReader in(lunit);
+  std::int32_t c[4] = {0, 0, 0, 0};  // ng, nn, np, nc
+  for (std::int32_t& v : c) {
+    if (!in.next_int(v)) return rdmgeo_error(lpu, ierr);
+  }
+  if (c[0] < 0 || c[1] < 0 || c[2] < 0 || c[3] < 0) return rdmgeo_error(lpu, ierr);
+  if (mode == 1) {
+    ng = c[0];
+    nn = c[1];
+    np = c[2];
+    nc = c[3];
+    return;
+  }
+  // The arrays were sized by the caller for the counts it passes.
+  if (c[0] != ng || c[1] != nn || c[2] != np || c[3] != nc) return rdmgeo_error(lpu, ierr);
+  for (i64 k = 0; k < 2 * i64{ng}; ++k) {
+    if (!in.next_int(groups[k])) return rdmgeo_error(lpu, ierr);
+  }
+  for (i64 k = 0; k < 3 * i64{nn}; ++k) {
+    if (!in.next_real(coords[k])) return rdmgeo_error(lpu, ierr);
+  }
+  for (i64 k = 0; k < nc; ++k) {
+    if (!in.next_int(mnpc[k])) return rdmgeo_error(lpu, ierr);
+  }
+  // Panels end at their negative entry.
+  i64 panels = 0;
+  i64 in_panel = 0;
+  mpmnpc[0] = 1;
+  for (i64 k = 0; k < nc; ++k) {
+    ++in_panel;
+    if (mnpc[k] < 0) {
+      mnpc[k] = -mnpc[k];
+      if (panels >= np) return rdmgeo_error(lpu, ierr);
+      mpmnpc[panels + 1] = static_cast<std::int32_t>(mpmnpc[panels] + in_panel);
+      ++panels;
+      in_panel = 0;
+    }
+  }
+  if (panels != np || in_panel != 0 || mpmnpc[np] - 1 != nc) return rdmgeo_error(lpu, ierr);
+}
+
+void LOAI06(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu, int& ierr) {
+  constexpr std::string_view kR = "LOAI06";
+  size = 0;
+  if (!load_type_is_own(w, 6, kR, "Illegal Load Type      : ", lpu, ierr)) return;
+  const LoadTypeMessage m = load_type_message(msg);
+  if (m == LoadTypeMessage::Init) return load_type_init_unavailable(kR, lpu, ierr);
+  if (m == LoadTypeMessage::Other) return load_type_illegal_message(kR, msg, lpu, ierr);
+  const int lti = ctx[0], lto = ctx[1], lwave1 = ctx[2], lwave2 = ctx[3];
+  auto fail = [&]() {
+    load_type_error_line(kR, lpu);
+    ierr -= 1;
+  };
+  std::string answer;
+  if (!load_type_ask(lto, lti, "Give Format. (1: Old, 2: New)       :  ", answer)) return fail();
+  int format = 2;
+  {
+    std::size_t b = answer.find_first_not_of(' ');
+    if (b != std::string::npos) {
+      char* end = nullptr;
+      const long v = std::strtol(answer.c_str() + b, &end, 10);
+      if (end != answer.c_str() + b && v == 1) format = 1;
+    }
+  }
+  int nn = 0, np = 0, nc = 0, ng = 0, nt = 0;
+  std::string name;
+  if (format == 1) {
+    if (!load_type_ask_open(lto, lti, "Give Surface Geometry File Name     :  ", lwave1, name)) return fail();
+    int status = 0;
+    RDMGEO(nullptr, nullptr, np, nn, nullptr, ng, nc, 1, nullptr, lwave1, lpu, status);
+    unit_rewind(lwave1);
+    if (status != 0) return fail();
+    if (!load_type_ask_open(lto, lti, "Give Pressure File Name             :  ", lwave2, name)) return fail();
+    ValueReader in(lwave2);
+    std::int32_t steps = 0;
+    const bool read = in.next_int(steps);
+    unit_rewind(lwave2);
+    if (!read || steps < 0) return fail();
+    nt = steps;
+  } else {
+    if (!load_type_ask_open(lto, lti, "Give VTF Geometry & Pressure File   :  ", lwave1, name)) return fail();
+    if (!vtf_count_geometry(lwave1, nn, np, nc, ng, lpu) || !vtf_count_steps(lwave1, 1000, nt, lpu)) {
+      return fail();
+    }
+    unit_rewind(lwave1);
+  }
+  const long double s = 7.0L * nn * nt + nt + 5.0L * np + nc + 4.0L * nn + 2.0L * ng + 10001.0L;
+  if (s > std::numeric_limits<std::int32_t>::max()) {
+    load_type_error_line(kR, lpu);
+    say(lpu, Edit("Required special Data space too large:").e(static_cast<double>(s), 20, 6).str());
+    ierr -= 1;
+    return;
+  }
+  size = static_cast<int>(s);
+  wave_size_line(lto, 6, size, ": ", 8);
+}
+
+}  // namespace zanto

@@ -1,0 +1,32 @@
+// Load type 6, pressure loading on a surface of panels: the surface and its
+// pressure series come as a surface geometry file and a pressure file
+// (format 1) or as one VTF text file (format 2). The surface geometry file
+// also serves load type 10.
+//
+// Surface geometry file (free format): ng nn np nc; ng pairs of integers;
+// 3 nn coordinates; nc node numbers of the panels, panel after panel, the
+// last node of each panel negative.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace zanto {
+
+// The load-type routine of type 6 (protocol in load_type_sizes.h). "SIZE"
+// asks for the format, opens the files on LWAVE1 (and LWAVE2) and sizes
+//   S = 7 nn nT + nT + 5 np + nc + 4 nn + 2 ng + 10001.
+void LOAI06(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu, int& ierr);
+
+// Reads the surface geometry file open on lunit, from its start. Mode 1: the
+// counts np, nn, ng, nc only. Any other mode also reads the group pairs
+// (2 ng integers), the coordinates (3 nn reals) and the connectivity (nc
+// integers), makes the negative entries positive and builds the panel
+// pointers (np + 1 entries); the arrays must have room for the counts the
+// caller passes in np, nn, ng, nc, and a file whose counts differ from them is
+// refused. A file whose panel ends do not make np panels of nc entries:
+// "*** ERROR IN RDMGEO ***" and ierr := -1. A read failure: the same.
+void RDMGEO(std::int32_t* mnpc, std::int32_t* mpmnpc, int& np, int& nn, std::int32_t* groups,
+            int& ng, int& nc, int mode, double* coords, int lunit, int lpu, int& ierr);
+
+}  // namespace zanto
