@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Builds ZANTO (when the build directory is missing or stale) and runs the
-# bundled example. Usage: examples/run-example.sh [build-directory]
+# bundled example, a lateral pushover of a tubular portal frame
+# (portal_control.fem, portal_structure.fem). The run's files (print file
+# example.out, results file example.raf) go to <build-directory>/example-run.
+# Usage: examples/run-example.sh [build-directory]
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 top="$(dirname "$here")"
@@ -10,6 +13,26 @@ case "$build" in /*) ;; *) build="$top/$build" ;; esac
 cmake -S "$top" -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target zanto
 
-# The analysis phases are not built yet: the program starts, allocates a
-# work array of one million words, opens its store and reports its start-up.
-"$build/zanto" 1
+run="$build/example-run"
+rm -rf "$run"
+mkdir -p "$run"
+cd "$run"
+
+# Work array of 4 million words; the answers to the file prompts: control
+# file, structure file, no additional file, result prefix.
+status=0
+printf '%s\n' "$here/portal_control" "$here/portal_structure" "" "example" |
+  "$build/zanto" 4 || status=$?
+
+if [ ! -s example.out ]; then
+  echo "run-example: the run wrote no print file" >&2
+  exit 1
+fi
+echo
+echo "=== End of the print file $run/example.out ==="
+tail -n 12 example.out
+echo
+# Not every phase of the analysis is built yet: the run reads the deck and
+# stops at the first routine that is missing, naming it in the print file,
+# with a non-zero exit status.
+echo "run-example: ZANTO ended with exit status $status"

@@ -6,15 +6,19 @@
 #include <string>
 
 #include "driver/command_line.h"
+#include "driver/main_routine.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
 #include "platform/units.h"
+#include "tools/side_modes.h"
 
 namespace {
 
 using namespace zanto;
 
 void say(std::string_view text) { unit_write_line(kUnitTerminalOut, text); }
+
+std::string decimal(std::int64_t v) { return std::string(trim(edit_i(v, 20))); }
 
 }  // namespace
 
@@ -59,9 +63,33 @@ int main(int argc, char** argv) {
   say("");
   say("");
 
-  say(" The analysis phases are not built yet: ZANTO stops after start-up.");
-
+  // The routine of the mode, on the work array seen as 32-bit integers and
+  // as 64-bit reals over the same memory.
+  auto* iwa = static_cast<std::int32_t*>(block);
+  auto* rwa = static_cast<double*>(block);
+  std::int32_t iopt = cl.iopt;
+  std::int32_t value = 0;
+  switch (cl.mode) {
+    case RunMode::Analysis: value = ZANTO(iwa, rwa, nwiwa, iopt); break;
+    case RunMode::Convert: value = MRLCON(iwa, rwa, nwiwa); break;
+    case RunMode::Dynres: value = DynRes_Menu(iwa, rwa, nwiwa); break;
+    case RunMode::Soil: value = SoilConv00(); break;
+  }
   ::operator delete(block, std::align_val_t{64});
+
+  int code = 0;
+  if (value != 0 && cl.mode == RunMode::Convert) {
+    say("");
+    say(" Return value from MRLCON: " + decimal(value) + " ");
+    code = -1;
+  } else if (value != 0) {
+    say("");
+    say(" Return value from ZANTO: " + decimal(value) + " ");
+    say(" ============================================");
+    say(" Check the .out file for further information.");
+    say(" --------------------------------------------");
+    code = value;
+  }
   units_close_all();
-  return 0;
+  return code;
 }

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -54,8 +56,23 @@ struct RunResult {
   std::string out;
 };
 
+// Runs the program in a fresh directory (removed afterwards, with the files
+// the run wrote) with nothing on standard input.
 RunResult run_zanto(const std::string& args) {
-  std::string cmd = std::string(ZANTO_EXE) + " " + args + " </dev/null 2>&1";
+  static int runs = 0;
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() /
+      ("zanto_command_line_" + std::to_string(::getpid()) + "_" + std::to_string(++runs));
+  std::filesystem::create_directories(dir);
+  struct Remove {
+    std::filesystem::path p;
+    ~Remove() {
+      std::error_code ec;
+      std::filesystem::remove_all(p, ec);
+    }
+  } remove{dir};
+  std::string cmd =
+      "cd '" + dir.string() + "' && '" + ZANTO_EXE + "' " + args + " </dev/null 2>&1";
   RunResult r{-1, ""};
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
@@ -67,14 +84,35 @@ RunResult run_zanto(const std::string& args) {
   return r;
 }
 
-TEST(CommandLineEndToEnd, AllocationReportAndRefusals) {
-  RunResult half = run_zanto("0.5");
-  EXPECT_EQ(half.status, 0);
-  EXPECT_NE(half.out.find("\n\n 0.50 million words successfully allocated \n\n\n"), std::string::npos) << half.out;
+std::string allocated(const std::string& size) {
+  return "\n\n " + size + " million words successfully allocated \n\n\n";
+}
 
-  RunResult two = run_zanto("2.5");
-  EXPECT_EQ(two.status, 0);
-  EXPECT_NE(two.out.find(" 2 million words successfully allocated "), std::string::npos) << two.out;
+std::string zanto_return_block(int value) {
+  return "\n Return value from ZANTO: " + std::to_string(value) +
+         " \n ============================================\n"
+         " Check the .out file for further information.\n"
+         " --------------------------------------------\n";
+}
+
+bool starts_with(const std::string& text, const std::string& head) {
+  return text.compare(0, head.size(), head) == 0;
+}
+
+bool ends_with(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() &&
+         text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+TEST(CommandLineEndToEnd, AllocationReportAndRefusals) {
+  struct Case {
+    const char* args;
+    std::string size;
+  };
+  for (const Case& c : {Case{"", "100"}, Case{"0.5", "0.50"}, Case{"2.5", "2"}}) {
+    RunResult r = run_zanto(c.args);
+    EXPECT_TRUE(starts_with(r.out, allocated(c.size))) << c.args << r.out;
+  }
 
   RunResult zero = run_zanto("0");
   EXPECT_EQ(zero.status, 255);  // -1 in the low byte of the exit status
@@ -83,6 +121,75 @@ TEST(CommandLineEndToEnd, AllocationReportAndRefusals) {
   RunResult word = run_zanto("abc");
   EXPECT_EQ(word.status, 255);
   EXPECT_EQ(word.out, "\n The nwiwa value (0) is zero or negative! \n");
+}
+
+TEST(CommandLineEndToEnd, ExitStatusIsTheReturnValueOfTheAnalysis) {
+  // Without answers at the file prompts the input phase fails: the main
+  // routine returns -200, which arrives as 56 in the low byte.
+  RunResult r = run_zanto("2");
+  EXPECT_EQ(r.status, 56);
+  EXPECT_TRUE(ends_with(r.out, zanto_return_block(-200))) << r.out;
+}
+
+TEST(CommandLineEndToEnd, MemorySplitIsShownBeforeTheInput) {
+  RunResult r = run_zanto("2 6");
+  EXPECT_TRUE(starts_with(r.out, allocated("2") +
+                                     "\n\n ***************************************\n"
+                                     "   Memory Use Specified by the User    \n"
+                                     " - Scratch   during Read-In:   94%\n"
+                                     " - Permanent during Read-In:    6%\n"
+                                     " ***************************************\n\n\n"))
+      << r.out;
+}
+
+TEST(CommandLineEndToEnd, RunOptionsOneToFiveAreRefused) {
+  // They continue a run left in the loop by an earlier call in the same
+  // process, which a command line never has.
+  for (int option : {1, 3, 5}) {
+    RunResult r = run_zanto("2 " + std::to_string(option));
+    EXPECT_EQ(r.status, 255);
+    EXPECT_EQ(r.out, allocated("2") + "\n Run option  " + std::to_string(option) +
+                         " continues an analysis left in the loop by an\n"
+                         " earlier call in this process; there is none. Use 0, -1 or 6 to 99.\n" +
+                         zanto_return_block(-1));
+  }
+}
+
+TEST(CommandLineEndToEnd, ConvertModeSaysItIsEmpty) {
+  const std::string box =
+      " -----------------------------------------------\n"
+      " --              Empty Program.               --\n"
+      " -----------------------------------------------\n"
+      "\n Return value from MRLCON: 1 \n";
+  RunResult plain = run_zanto("convert");
+  EXPECT_EQ(plain.status, 255);
+  EXPECT_EQ(plain.out, allocated("100") + box);
+  RunResult sized = run_zanto("conversion 0.5");
+  EXPECT_EQ(sized.status, 255);
+  EXPECT_EQ(sized.out, allocated("0.50") + box);
+}
+
+TEST(CommandLineEndToEnd, SideModesRunInsteadOfTheAnalysis) {
+  struct Case {
+    const char* args;
+    std::string size;
+  };
+  for (const Case& c : {Case{"dynres 0.5", "0.50"}, Case{"dynamics", "100"}, Case{"soil", "100"}}) {
+    SCOPED_TRACE(c.args);
+    RunResult r = run_zanto(c.args);
+    EXPECT_TRUE(starts_with(r.out, allocated(c.size))) << r.out;
+    // Not the analysis: no file prompts.
+    EXPECT_EQ(r.out.find("Control   file  prefix"), std::string::npos) << r.out;
+    // A nonzero return value is shown and becomes the exit status.
+    const std::size_t at = r.out.find("\n Return value from ZANTO: ");
+    if (at == std::string::npos) {
+      EXPECT_EQ(r.status, 0);
+    } else {
+      const int value = std::stoi(r.out.substr(at + 27));
+      EXPECT_EQ(r.out.substr(at), zanto_return_block(value));
+      EXPECT_EQ(r.status, value & 0xff);
+    }
+  }
 }
 
 TEST(CommandLineEndToEnd, SizeBeyondA32BitWordCountIsRefusedNotWrapped) {

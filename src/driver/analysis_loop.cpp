@@ -1,0 +1,989 @@
+// The second half of the main analysis routine: the loop over load steps
+// with the equilibrium iterations of each step, the end banners and the
+// end-of-run sequence (see analysis_loop.h).
+//
+// Every phase routine is called through the table analysis_loop_phases().
+// A phase that fails ends the run with status -200 and the common report of
+// the phase's name; a phase without a name of its own is reported with the
+// name recorded last. A failing service (pointer check, lookup, parameter
+// store) ends the run with its own status and no report of the loop's own.
+#include "driver/analysis_loop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "data/named_array_copy.h"
+#include "data/named_array_register.h"
+#include "data/named_parameters.h"
+#include "driver/end_banners.h"
+#include "driver/main_routine.h"
+#include "driver/process_records.h"
+#include "driver/step_computations.h"
+#include "input/small_utilities.h"
+#include "platform/fixed_text.h"
+#include "platform/units.h"
+#include "results/results_file.h"
+#include "solver/dense_primitives.h"
+
+namespace zanto {
+
+AnalysisLoopPhases& analysis_loop_phases() {
+  static AnalysisLoopPhases phases;
+  return phases;
+}
+
+void reset_analysis_loop_phases() { analysis_loop_phases() = AnalysisLoopPhases{}; }
+
+namespace {
+
+// How a part of the loop hands on.
+enum class Flow {
+  kOn,              // carry on
+  kCloseStep,       // leave the iterations of the step: post-step work
+  kNextPass,        // a bifurcation analysis that continues: next pass at once
+  kLoadHistoryEnd,  // termination check: the load history is exhausted
+  kBadStepLimit,    // termination check: NPCSTP unstable steps in a row
+  kCompleted,       // completion banner, then the end-of-run sequence
+  kFracture,        // fracture banner, completion banner, end-of-run sequence
+  kUnableToSolve,   // substitution failed: banner, end-of-run sequence
+  kInvalidDR,       // out-of-range value in DR
+  kInvalidRDITRY,   // out-of-range value in RDITRY
+  kEndOfRun,        // the end-of-run sequence (step limit, failures)
+  kStructureDump,   // only the units of the run are closed
+  kOnePass,         // one-pass mode: back to the caller after the pass
+};
+
+// Units closed by the end-of-run sequence besides those of the run.
+constexpr int kEndUnits[] = {38, 39, 40, 41, 42, 65, 64};
+
+// Values per entry of the load-control table: reals in MLOADR, integers in
+// MLOADI.
+constexpr int kLoadRealsPerEntry = 5;
+constexpr int kLoadIntsPerEntry = 2;
+
+class Loop {
+ public:
+  Loop(std::int32_t* iwa, double* rwa, std::int32_t& iopt, MainRoutineState& st)
+      : iwa_(iwa),
+        rwa_(rwa),
+        iopt_(iopt),
+        st_(st),
+        ws_(step_iteration_state()),
+        ph_(analysis_loop_phases()),
+        a_(arpnts()),
+        IERR(st.IERR) {}
+
+  std::int32_t run(LoopEntry entry) {
+    switch (entry) {
+      case LoopEntry::kEndOfRun: return finish(Flow::kEndOfRun);
+      case LoopEntry::kCompletion: return finish(Flow::kCompleted);
+      case LoopEntry::kLoop: break;
+    }
+    return finish(loop());
+  }
+
+ private:
+  // ---- Units, arrays and named parameters ------------------------------------------
+
+  int lpu() const { return unitcm().LPU > 0 ? unitcm().LPU : st_.lpu; }
+  int lto() const { return unitcm().LTO > 0 ? unitcm().LTO : kUnitTerminalOut; }
+  bool have_store() const { return a_.MSTRU > 0; }
+  std::int32_t* mstru() { return iwa_ + a_.MSTRU - 1; }
+  std::int32_t* ictext() { return a_.ICTEXT > 0 ? iwa_ + a_.ICTEXT - 1 : nullptr; }
+  // Positions are formed afresh at each use: arrays move when others are
+  // booked or released.
+  double* r(std::int32_t pos) { return pos > 0 ? rwa_ + pos - 1 : nullptr; }
+  std::int32_t* i(std::int32_t pos) { return pos > 0 ? iwa_ + pos - 1 : nullptr; }
+  std::span<const std::string> headings() { return input_phase_tables().heading_lines; }
+  std::string_view title() { return input_phase_tables().heading_lines[0]; }
+
+  int get(std::string_view name) { return GTSTRU(mstru(), name, lpu(), IERR); }
+  double get_real(std::string_view name) { return GTTSTR(mstru(), name, lpu(), IERR); }
+  void put(std::string_view name, int value) { PTSTRU(mstru(), name, value, lpu(), IERR); }
+  void put_real(std::string_view name, double value) {
+    PTTSTR(mstru(), name, value, lpu(), IERR);
+  }
+  std::int32_t lookup(std::string_view name) {
+    std::int32_t pos = 0;
+    ARPOIN(iwa_, name, pos, lpu(), IERR);
+    return pos;
+  }
+
+  // Real k of the current entry of the load-control table (0.0 without one).
+  double entry_real(int k) {
+    if (a_.MLOADR <= 0 || ws_.ILDENT < 1) return 0.0;
+    return rwa_[a_.MLOADR - 1 + (ws_.ILDENT - 1) * kLoadRealsPerEntry + (k - 1)];
+  }
+
+  // Vector operations over the NEQ equations; nothing for an array that is
+  // not booked.
+  int neq() const { return sizcom().NEQ; }
+  void copy(std::int32_t from, std::int32_t to) {
+    if (from > 0 && to > 0) CPYRVS(r(from), r(to), neq(), 1, 0);
+  }
+  void add_scaled(std::int32_t to, std::int32_t from, double f) {
+    if (from > 0 && to > 0 && neq() > 0) AXPYST(r(to), r(from), 1, 1, f, neq());
+  }
+  // The three impact components from the first equation of the impacted
+  // node; nullptr when the position does not lie inside the vectors.
+  const double* impact(std::int32_t pos) {
+    const int k = ws_.impact_equation;
+    if (pos <= 0 || k < 1 || k + 2 > neq()) return nullptr;
+    return r(pos) + (k - 1);
+  }
+
+  // ---- Phase failures -----------------------------------------------------------------
+
+  void record(std::string_view name) { ws_.recorded_phase = pad_to(name, 8); }
+  // After a phase: false (and the phase failure reported) when IERR is set.
+  // A phase with a name of its own records it on failure; others are
+  // reported with the name recorded last.
+  bool phase_ok(std::string_view own = {}) {
+    if (IERR == 0) return true;
+    if (!own.empty()) record(own);
+    report_phase_failure(st_, ws_.recorded_phase);
+    return false;
+  }
+  bool dyn(std::string_view instruction) {
+    ph_.DYN000(iwa_, rwa_, instruction, 0, st_.ITER, lpu(), IERR);
+    return phase_ok();
+  }
+  bool setptr() {
+    ph_.SETPTR(iwa_, lpu(), IERR);
+    return IERR == 0;
+  }
+  // The out-of-range check of a solution vector (values beyond 1e100).
+  bool rotten(std::int32_t pos) {
+    if (!st_.rotation_check || pos <= 0) return false;
+    std::int32_t unit = lpu();
+    int status = 0;
+    Rotten_DP_Arr(r(pos), neq(), &unit, status);
+    if (status == 0) return false;
+    IERR = status;
+    return true;
+  }
+
+  // ---- The loop -------------------------------------------------------------------------
+
+  Flow loop() {
+    Flow f = prepare();
+    if (f != Flow::kOn) return f;
+    st_.damping_flag = !(st_.isysDamp == 1 && st_.iDampSW == 1);
+    st_.one_pass = std::abs(iopt_) == 1;
+    st_.rotation_check = st_.iChkRott == 1;
+    for (;;) {
+      f = pass();
+      if (f == Flow::kOn) {
+        // End of pass.
+        if (swtcom().IDYNSW == 0) judge_finished_step();
+        if (st_.one_pass) return Flow::kOnePass;
+        if (st_.bad_step_counter >= swtcom().NPCSTP) return Flow::kBadStepLimit;
+      } else if (f != Flow::kNextPass) {
+        return f;
+      }
+      f = prepare();
+      if (f != Flow::kOn) return f;
+    }
+  }
+
+  // Preparation before every pass.
+  Flow prepare() {
+    st_.element_damping_copy = (st_.element_damping_pending && st_.NwElDamp > 0) ? 1 : 0;
+    st_.element_damping_pending = false;
+    const int ipfpfrac = get("IPFPFRAC");
+    ws_.ITERSKIP = get("ITERSKIP");
+    if (IERR != 0) return Flow::kEndOfRun;
+    ModelSizes& z = sizcom();
+    record("FRITER");
+    ph_.FRITER(swtcom().ITMAX, z.NFRACT, z.NEWFRA, z.IFRASW + z.ITFRSW + ipfpfrac,
+               st_.saved_itmax, ws_.ITERSKIP);
+    return Flow::kOn;
+  }
+
+  // One pass: one load step.
+  Flow pass() {
+    ++st_.pass_counter;
+    if (st_.ITOTST >= maxcom().MXSTEP) {
+      step_limit_message(lpu(), maxcom().MXSTEP, st_.ITOTST);
+      return Flow::kEndOfRun;
+    }
+    if (sizcom().NEWFRA > 0) sizcom().NEWSTR = 1;
+    Flow f = step_setup();
+    if (f != Flow::kOn) return f;
+    f = iterations();
+    if (f == Flow::kCloseStep) f = Flow::kOn;
+    if (f != Flow::kOn) return f;
+    return post_step();
+  }
+
+  Flow array_dump() {
+    std::int32_t& idumpw = sizcom().IDUMPW;
+    const int next = st_.ITOTST + 1;
+    if (idumpw == 0 || std::abs(idumpw) != next) return Flow::kOn;
+    const int lpudmp = get("LPUDMP");
+    if (IERR != 0) return Flow::kEndOfRun;
+    if (idumpw > 0) {
+      record("ARDUMP");
+      ph_.ARDUMP(iwa_, rwa_, "**Dump all arrays      **", 0, lpudmp, IERR);
+    } else {
+      record("Awrit");
+      ph_.ArWrit_Info2(iwa_, rwa_, lpudmp, IERR);
+    }
+    idumpw = 0;
+    return phase_ok() ? Flow::kOn : Flow::kEndOfRun;
+  }
+
+  // Set-up of the step, up to the first iteration.
+  Flow step_setup() {
+    const int u = lpu();
+    Flow f = array_dump();
+    if (f != Flow::kOn) return f;
+
+    ph_.LDCOMB(iwa_, rwa_, r(a_.CTRLOA), r(a_.CLOADI), r(a_.DLOADI), r(a_.TEMPI), r(a_.PRESSI),
+               i(a_.MIMPCT), r(a_.TIMPCT), r(a_.TDENT), r(a_.TIMPFO), i(a_.MCOMB), r(a_.TLCOMB),
+               i(a_.MLOADI), r(a_.MLOADR), i(a_.MCNODI), r(a_.MCNODR), st_.E1,
+               st_.load_control_mode, st_.loop_state_word, IERR, r(a_.WALOPR), r(a_.TIMELC),
+               i(a_.LOAHST), r(a_.TIMHST));
+    if (!phase_ok("LDCOMB")) return Flow::kEndOfRun;
+    st_.load_control_entry = ws_.ILDENT;
+
+    // Structure dump of this step: the run ends after it.
+    if (st_.iWriStru > 0 && ph_.Wri_StepChk(mstru(), ws_.ILCOMB, ws_.ICSTEP, ws_.TIME, u)) {
+      ph_.Wri_Stru00(iwa_, rwa_, headings(), u, IERR);
+      return Flow::kStructureDump;
+    }
+    // End of the load history.
+    if (swtcom().IBIFSW == 0 && ws_.LDCONT == 0) {
+      iopt_ = 2;
+      return Flow::kLoadHistoryEnd;
+    }
+    // Initial node coordinates, once the initial time is reached.
+    if (st_.INI_TIME == 1) {
+      const double t_ini = get_real("T_INI");
+      if (IERR != 0) return Flow::kEndOfRun;
+      if (t_ini <= ws_.TIME) {
+        st_.INI_TIME = 2;
+        put("INI_TIME", 2);
+        if (!phase_ok()) return Flow::kEndOfRun;
+        ph_.INIFIN(iwa_, rwa_, u, IERR);
+        if (!phase_ok()) return Flow::kEndOfRun;
+      }
+    }
+    const int idynsw = swtcom().IDYNSW;
+    if (idynsw > 0 && st_.IHYDMASS == 1 && !dyn("ELEMENT MASS")) return Flow::kEndOfRun;
+
+    ws_.TDELTA = entry_real(5);
+    put("IDYNSW", swtcom().IDYNSW);
+    put_real("TDELTA", ws_.TDELTA);
+    if (!phase_ok()) return Flow::kEndOfRun;
+    ph_.TimDepMat(iwa_, rwa_, ws_.TIME, u, IERR);
+    if (IERR != 0) return Flow::kEndOfRun;
+
+    // Rayleigh damping factors: into the store when the system damping is
+    // switched on, into the step state in any case.
+    double alfa1 = 0.0, alfa2 = 0.0;
+    ph_.Damp00(alfa1, alfa2, mstru(), r(a_.TIMHST), maxcom().MXTHST, ws_.TIME);
+    ws_.C0ALFA1 = alfa1;
+    ws_.C0ALFA2 = alfa2;
+    if (!st_.damping_flag) {
+      put_real("C0ALFA1", alfa1);
+      put_real("C0ALFA2", alfa2);
+      if (IERR != 0) return Flow::kEndOfRun;
+    }
+
+    ph_.SCyUpd(mstru(), st_.ITOTST, u, IERR);
+    if (!phase_ok()) return Flow::kEndOfRun;
+    if (swtcom().IMPCSW == 1) {
+      ph_.IMPIEQ(i(a_.MIMPCT), i(a_.MNPC), i(a_.MPMNPC), i(a_.MEQN), ws_.impact_equation,
+                 ws_.impact_node, u, IERR);
+      if (!phase_ok()) return Flow::kEndOfRun;
+    }
+
+    if (!setptr()) return Flow::kEndOfRun;
+    const std::int32_t melmod = lookup("MELMOD");
+    if (IERR != 0) return Flow::kEndOfRun;
+    if (st_.nSleepDf > 0) {
+      ph_.WAKELM(i(a_.MELACT), sizcom().NEL, ws_.ILCOMB, maxcom().NEWLTY, i(melmod),
+                 i(a_.MPELHI), r(a_.ELHIST), i(a_.MELTYP), i(a_.MNPC), i(a_.MPMNPC),
+                 r(a_.TCOORD), r(a_.U), ws_.TIME, st_.nSleepDf, u, IERR);
+      if (!phase_ok()) return Flow::kEndOfRun;
+      put("nSleepDf", st_.nSleepDf);
+      if (IERR != 0) return Flow::kEndOfRun;
+    }
+    if (maxcom().NEWLTY == 1) {
+      ph_.TIMSWI(ws_.ILCOMB, ws_.TIME, stpcom().IEIGV1, swtcom().IBIFSW, swtcom().IDYNSW);
+    }
+    ph_.EWYKSW(ws_.ILCOMB, ws_.TIME, mstru(), u, IERR);
+    if (!phase_ok()) return Flow::kEndOfRun;
+    ph_.DamCtr_00(iwa_, rwa_, ws_.ILCOMB, ws_.CURLOD, ws_.TIME, ws_.IARCBC, u, IERR);
+    if (!phase_ok()) return Flow::kEndOfRun;
+
+    if (swtcom().IDYNSW > 0) {
+      if (!dyn("DYNAMIC IMPACT")) return Flow::kEndOfRun;
+      ph_.DYNVIN(iwa_, rwa_, ws_.TIME, u, IERR);
+      if (!phase_ok()) return Flow::kEndOfRun;
+    }
+    if (sizcom().NJOINT > 0 && joint_classification_due(st_.JNTCLASS, st_.pass_counter)) {
+      ph_.Jnt_Class00(iwa_, rwa_, st_.LPUJNTCL, IERR, ws_.ILCOMB, ws_.ICSTEP, ws_.CURLOD,
+                      st_.ITOTST, title());
+      if (!phase_ok()) return Flow::kEndOfRun;
+    }
+    ph_.CHKOPT(iwa_, u, IERR);
+    if (!phase_ok("CHKOPT")) return Flow::kEndOfRun;
+
+    // Start values of the step.
+    if (a_.DUI > 0 && neq() > 0) SETRVA(r(a_.DUI), neq(), 1, 0.0);
+    ws_.load_increment = entry_real(1);
+    stpcom().NEV = 0;
+    st_.event_code = 0;
+    st_.event_value = 0;
+    ws_.DRMIN0 = 1.0;
+    st_.ITER = 0;
+    ws_.ARCRED = 0.0;
+    ws_.applied_factor = 0.0;
+    if (!setptr()) return Flow::kEndOfRun;
+    ph_.Event_Si(iwa_, rwa_, stpcom().NEV, ws_.TIME, u, IERR);
+    if (!phase_ok()) return Flow::kEndOfRun;
+    return Flow::kOn;
+  }
+
+  // The equilibrium iterations of the step: at most |ITMAX| + 1.
+  Flow iterations() {
+    const bool z = !(st_.ITLOCO > 0 && st_.load_control_mode == 1);
+    const int passes = std::abs(swtcom().ITMAX) + 1;
+    for (int n = 0; n < passes; ++n) {
+      bool converged = false;
+      const Flow f = iteration(z, converged);
+      if (f != Flow::kOn) return f;
+      if (converged) break;
+    }
+    return Flow::kOn;
+  }
+
+  Flow iteration(bool z, bool& converged) {
+    const int u = lpu();
+    int unloading = -1;  // unloading counter: +1 per repeat
+    int unloaded = 0;    // -1 when DFUL found elastic unloading
+    const bool reassemble = reassembles_stiffness(st_.ITER, ws_.NITSTF);
+    ph_.ItrCtr(iwa_, rwa_, st_.ITER, u, IERR);
+    if (!phase_ok()) return Flow::kEndOfRun;
+
+    bool redone = false;     // the time step of the step has been reduced once
+    bool predictor = false;  // redo the solution from the predictor
+    for (;;) {
+      Flow f = Flow::kOn;
+      if (!predictor) {
+        f = assemble_and_load(reassemble, unloading, unloaded);
+        if (f != Flow::kOn) return f;
+      }
+      predictor = false;
+      f = solution(reassemble);
+      if (f != Flow::kOn) return f;
+      f = measures(z);
+      if (f != Flow::kOn) return f;
+
+      // Elastic unloading: repeat the iteration from the stiffness, at most
+      // MXUNLR times, then give up with the smallest step factor.
+      ph_.DFUL(iwa_, rwa_, st_.ITER, unloading, unloaded, IERR);
+      if (!phase_ok("DFUL")) return Flow::kEndOfRun;
+      if (!setptr()) return Flow::kEndOfRun;
+      if (unloaded == -1) {
+        const int limit = swtcom().MXUNLR;
+        if (limit != 0) {
+          ++unloading;
+          if (ph_.SCySto(mstru(), "File", u, IERR) == 1 &&
+              ph_.INCCHK(mstru(), "INCPRI", st_.event_code, ws_.IESTEP) > 0) {
+            ph_.PRIINT(headings(), st_.determinant, st_.Sp, ws_.load_increment);
+          }
+          if (IERR != 0) return Flow::kEndOfRun;
+          if (unloading <= limit) continue;
+        }
+        st_.event_code = 10;
+        ws_.dRMin = unloading_give_up(ws_.DRMLIM, ws_.dRMin);
+      }
+
+      if (st_.ITER == 0) {
+        const int idynsw = swtcom().IDYNSW;
+        if (idynsw == 0 || idynsw == 2) {
+          ph_.FMINI(iwa_, rwa_, st_.Sp, st_.event_code, st_.event_value, IERR);
+          if (!phase_ok("FMINI")) return Flow::kEndOfRun;
+          put("iMaxDisp", st_.event_code == 14 ? 1 : 0);
+          if (IERR != 0) return Flow::kEndOfRun;
+        }
+        const double fac = ws_.dRMin;
+        ws_.applied_factor = fac;
+        apply_load_increment(fac, ws_.load_increment, ws_.CURLOD, ws_.PRVLOD, ws_.DWEXT,
+                             ws_.impact_term1, ws_.impact_term2);
+        // A dynamic step scaled to an event is solved again with the time
+        // step reduced by the same factor (once; the load level goes back
+        // to where the step began).
+        if (idynsw == 2 && swtcom().ITMAX > 0 && fac < 1.0 && !redone) {
+          ws_.TDELTA = fac * entry_real(5);
+          ws_.CURLOD = ws_.PRVLOD;
+          redone = true;
+          predictor = true;
+          continue;
+        }
+        if (fac < 0.0 && sizcom().NFRACT > 0) return Flow::kFracture;
+        add_scaled(a_.R, a_.DR2, fac);
+        add_scaled(a_.RNO, a_.DRNO, fac);
+      }
+      break;
+    }
+    return updates(converged);
+  }
+
+  // Stiffness, the analyses that go with it, and the load vector (from the
+  // repeat point of an elastic-unloading repeat).
+  Flow assemble_and_load(bool reassemble, int& unloading, int& unloaded) {
+    const int u = lpu();
+    const int idynsw = swtcom().IDYNSW;
+    if (reassemble) {
+      ph_.STIFMA(iwa_, rwa_, st_.ITER, unloading, unloaded, IERR);
+      if (!phase_ok("STIFMA")) return Flow::kEndOfRun;
+    }
+    const int if2s = get("iF2S_SW");
+    if (IERR != 0) return Flow::kEndOfRun;
+    if (if2s > 0) {
+      ph_.Linear_Mode(iwa_, rwa_, u, IERR);
+      return phase_ok() ? Flow::kCompleted : Flow::kEndOfRun;
+    }
+    if (idynsw != 0 && swtcom().ITMAX > 0) arcopy_2(iwa_, "TK", "TKBCK", u, IERR);
+    if (st_.element_damping_copy == 1) arcopy_2(iwa_, "ESKEL", "ESKEL0", u, IERR);
+    if (IERR != 0) return Flow::kEndOfRun;
+    if (!setptr()) return Flow::kEndOfRun;
+    if (st_.IBUCMODE > 0) {
+      ph_.BuckMode(iwa_, rwa_, u, IERR);
+      if (!phase_ok()) return Flow::kEndOfRun;
+      st_.IBUCMODE = -st_.IBUCMODE;
+    }
+    if (idynsw > 0) {
+      if (!dyn("SYSTEM MASS")) return Flow::kEndOfRun;
+      if (st_.isysDamp > 0 && (!dyn("ELEMENT DAMP") || !dyn("SYSTEM DAMP"))) {
+        return Flow::kEndOfRun;
+      }
+    }
+    const int ieigen = get("iEigenSW");
+    if (IERR != 0) return Flow::kEndOfRun;
+    if (ieigen > 0) {
+      ph_.EIG_1000(iwa_, rwa_, ws_.TIME, st_.ITOTST, u, IERR);
+      if (!phase_ok()) return Flow::kEndOfRun;
+    }
+    // Bifurcation request of this combination and step.
+    const StepState& s = stpcom();
+    if (swtcom().IBIFSW != 0 && ws_.ILCOMB == s.IEIGV1 && ws_.ICSTEP >= s.IEIGV2) {
+      if (idynsw != 0 || st_.Sp > 0.0) return bifurcation();
+      if (IERR < 0) return Flow::kCompleted;
+    }
+
+    ph_.LOAD(iwa_, rwa_, st_.ITER, u, IERR);
+    if (!phase_ok("LOAD")) return Flow::kEndOfRun;
+    copy(a_.DR, a_.DR2);
+    const int ipfpfrac = get("IPFPFRAC");
+    if (IERR != 0) return Flow::kEndOfRun;
+    const ModelSizes& z = sizcom();
+    if (ipfpfrac > 0 || z.IFRASW > 0 || z.ITFRSW > 0) {
+      ph_.FRSING(z.NNP, z.NEL, i(a_.MFRACT), i(a_.MELNP), i(a_.MNELNP), z.MXELNP, i(a_.MNPEX),
+                 stpcom().ISOLVR, i(a_.MADOF), i(a_.MEQN), i(a_.MSOL), r(a_.TK), r(a_.DR),
+                 r(a_.DR2), r(a_.R), r(a_.DRNO), r(a_.RNO), r(a_.REAC), r(a_.DREAC),
+                 i(a_.NBOUN), idynsw, u, IERR);
+      if (!phase_ok("FRSING")) return Flow::kEndOfRun;
+    }
+    return Flow::kOn;
+  }
+
+  // The bifurcation analysis of the requested step.
+  Flow bifurcation() {
+    const int lunraf = get("LUNRAF");
+    if (IERR != 0) return Flow::kEndOfRun;
+    const ModelSizes& z = sizcom();
+    const int lunbif = unitcm().LUNBIF;
+    int neval = 0;
+    record("BIFURC");
+    ph_.BIFURC(r(a_.TK), r(a_.SMASS), lunraf, st_.ITOTST, nullptr, nullptr, nullptr, nullptr,
+               r(a_.TEIVEC), r(a_.TEIVNO), nullptr, nullptr, maxcom().MXEIG, neval, rwa_, iwa_,
+               i(a_.MSOL), r(a_.TTCC), i(a_.MPMCEQ), i(a_.MMCEQ), i(a_.MEQN), z.NNP, z.NEQ,
+               6 * z.NNP, nullptr, i(a_.MOPTNP), 0, z.NLDCS, lunbif, swtcom().IDYNSW, lpu(),
+               IERR);
+    unit_close(lunbif);
+    maxcom().NEIG = neval;
+    if (!phase_ok()) return Flow::kEndOfRun;
+    if (std::abs(swtcom().IBIFSW) >= 2) return Flow::kCompleted;
+    swtcom().IBIFSW = 0;
+    return Flow::kNextPass;
+  }
+
+  // Solution of the iteration (or the predictor of a dynamic run).
+  Flow solution(bool reassemble) {
+    const int idynsw = swtcom().IDYNSW;
+    if (idynsw == 2 && st_.ITER == 0) {
+      if (!dyn("PREDICTOR INCREMENT")) return Flow::kEndOfRun;
+      if (!setptr()) return Flow::kEndOfRun;
+    } else {
+      if (idynsw > 0 && (!dyn("EFFECTIVE LOAD") || !dyn("EFFECTIVE STIFFNESS"))) {
+        return Flow::kEndOfRun;
+      }
+      const Flow f = solve(reassemble, a_.DR);
+      if (f != Flow::kOn) return f;
+    }
+    return rotten(a_.DR) ? Flow::kInvalidDR : Flow::kOn;
+  }
+
+  // Solves the system for the right-hand side at `rhs` in place: factorise
+  // (when asked), forward and back substitution, in the solver scratch
+  // TSCRA booked for the calls.
+  Flow solve(bool factorise, std::int32_t rhs) {
+    const int u = lpu();
+    const std::int32_t isolvr = stpcom().ISOLVR;
+    const std::int32_t n = neq();
+    const std::int32_t words = std::max(1, ph_.MSOLWS(isolvr, i(a_.MSOL)));
+    std::int32_t tscra = 0;
+    ARBOOK(iwa_, "TSCRA", tscra, words, "SKIP", "RE", u, IERR);
+    if (IERR != 0) return Flow::kEndOfRun;
+
+    Flow outcome = Flow::kOn;
+    std::int32_t& IRET = st_.IRET;
+    const auto call = [&](std::int32_t mode) {
+      std::int32_t ieqerr = 0;
+      std::int32_t kount = ws_.ITKDS;
+      double ratio = st_.determinant, detlog = ws_.DETERM;
+      IRET = 0;
+      ph_.MSOLVE(isolvr, mode, i(a_.MSOL), ieqerr, r(a_.TK), r(rhs), r(tscra),
+                 &swtcom().EPSSOL, n, n, 1, kount, ratio, detlog, u, IRET);
+      st_.determinant = ratio;
+      ws_.DETERM = detlog;
+      ws_.ITKDS = kount;
+      if (IRET == 0) return;
+      if (IRET <= -2) {
+        // A singular system: the failing equation is explained, the run ends.
+        const ModelSizes& z = sizcom();
+        int status = 0;
+        ph_.ERRSOL(ieqerr, z.NNP, 6 * z.NNP, i(a_.MEQN), i(a_.MADOF), i(a_.MNPEX), i(a_.MELEX),
+                   i(a_.MNELNP), i(a_.MELNP), z.MXELNP, u, status);
+        outcome = Flow::kEndOfRun;
+      } else if (mode == 1) {
+        record("MSOLVE");
+        report_phase_failure(st_, ws_.recorded_phase);
+        outcome = Flow::kEndOfRun;
+      } else {
+        outcome = Flow::kUnableToSolve;
+      }
+    };
+    if (factorise) {
+      ws_.DETOLD = ws_.DETERM;
+      ws_.ITKDSO = ws_.ITKDS;
+      ws_.pivot_print[0] = ws_.pivot_print[1] = 0;
+      call(1);
+      if (outcome == Flow::kOn && ws_.pivot_print[0] > 0) ph_.PRIPIV(iwa_, rwa_, u, 2);
+    }
+    if (outcome == Flow::kOn) call(5);
+    if (outcome == Flow::kOn) call(6);
+
+    std::int32_t status = 0;
+    ARFREE(iwa_, "TSCRA", "CLEAN", u, status);
+    if (status != 0 && outcome == Flow::kOn) {
+      IERR = status;
+      outcome = Flow::kEndOfRun;
+    }
+    return outcome;
+  }
+
+  // Energy measure, reference energy, current stiffness, direction of the
+  // increment and the iteration control.
+  Flow measures(bool z) {
+    const int iter = st_.ITER;
+    const int n = neq();
+    if (iter > 0) {
+      copy(a_.RLOINC, a_.RDITRY);
+      const Flow f = solve(false, a_.RDITRY);
+      if (f != Flow::kOn) return f;
+      if (rotten(a_.RDITRY)) return Flow::kInvalidRDITRY;
+    }
+    ws_.DWEXT = solution_energy(iter, r(a_.DR), r(a_.DR2), r(a_.RDITRY), r(a_.RLOINC),
+                                ws_.DRMIN0, n);
+    if (swtcom().IMPCSW == 1) {
+      if (iter == 0) {
+        ws_.impact_term1 = solution_energy(0, impact(a_.DR), impact(a_.DR2), nullptr, nullptr,
+                                           1.0, 3);
+        const double* dr = impact(a_.DR);
+        const double* rr = impact(a_.R);
+        ws_.impact_term2 = (dr && rr) ? DOTSTR(dr, rr, 1, 1, 3) : 0.0;
+      } else {
+        ws_.impact_term1 = solution_energy(1, nullptr, nullptr, impact(a_.RDITRY),
+                                           impact(a_.RLOINC), ws_.DRMIN0, 3);
+      }
+    }
+
+    const double dlam = ws_.load_increment;
+    if (takes_reference_energy(sizcom().NEWSTR, ws_.ICSTEP, ws_.CURLOD)) {
+      st_.E1 = reference_energy(ws_.DWEXT, dlam, st_.E1);
+    }
+    const AnalysisSwitches& sw = swtcom();
+    st_.Sp = current_stiffness(sw.IDYNSW != 0, ws_.DWEXT, st_.E1, dlam);
+    if (iter == 0) ws_.Sp0 = st_.Sp;
+
+    const int sign = ph_.STPSGN(sw.IDETSW, ws_.ITKDS);
+    const DirectionFactor d = direction_factor(iter, sw.IDYNSW != 0, z, ws_.ITKDS, sw.IDETSW,
+                                               st_.Sp, sw.SPBCST, sign);
+    ws_.dRMin = d.drmin;
+    if (d.insert_small_step) {
+      ph_.TMPCON(i(a_.MLOADI), r(a_.MLOADR), sizcom().NLOADS, ws_.IESTEP, ws_.ILDENT,
+                 maxcom().MXLDS, st_.ITLOCO, lpu(), IERR);
+      if (!phase_ok()) return Flow::kEndOfRun;
+      return Flow::kCloseStep;
+    }
+
+    ph_.Iter_Control("Stage1", ws_.ITERSKIP, ws_.ITFLAG, sw.ITMAX, iter, ws_.IARCBC, ws_.ITKDS,
+                     ws_.ITKDSO, sw.IDETSW, sw.IDYNSW, st_.Sp, ws_.Sp0, sw.SPBCST, ws_.CMIN,
+                     ws_.CMINEG, ws_.DITEST, ws_.EPSIT, ws_.dRMin, ws_.load_increment,
+                     ws_.DRMIN0, ws_.CURLOD, ws_.CNEG, ws_.LOTEST, st_.event_code, mstru(), n,
+                     ws_.ICSTEP, 0.0, ws_.DINRM1, ws_.LONRM1, ws_.ARCRED, ws_.ARCFAC, r(a_.DR),
+                     r(a_.DR2), r(a_.R), r(a_.RDIINC), r(a_.RLOINC), r(a_.RDITRY), r(a_.RNO),
+                     r(a_.RNOINC), r(a_.DQL), r(a_.DRNO), st_.ARCLIM, lpu(), IERR);
+    if (!phase_ok()) return Flow::kEndOfRun;
+    if (ws_.ITFLAG == -3) {
+      // The step stops here; outside temperature load control the entry
+      // keeps the number of steps it has run.
+      if (!z && a_.MLOADI > 0 && ws_.ILDENT >= 1) {
+        iwa_[a_.MLOADI - 1 + (ws_.ILDENT - 1) * kLoadIntsPerEntry + 1] = ws_.IESTEP;
+      }
+      return Flow::kCloseStep;
+    }
+    return Flow::kOn;
+  }
+
+  // The updates after the solution, the time of the step and the
+  // convergence test.
+  Flow updates(bool& converged) {
+    const int u = lpu();
+    const int iter = st_.ITER;
+    ph_.GEONEW(iwa_, rwa_, IERR, iter);
+    if (!phase_ok("GEONEW")) return Flow::kEndOfRun;
+    ws_.dRMin = ws_.applied_factor;
+    ph_.STRNEW(iwa_, rwa_, iter, IERR);
+    if (!phase_ok("STRNEW")) return Flow::kEndOfRun;
+    ph_.DTGENC(iwa_, rwa_, iter, u, IERR);
+    if (!phase_ok("DTGENC")) return Flow::kEndOfRun;
+    ph_.X_ELEM(iwa_, rwa_, stpcom().NEV, i(a_.MEVENT), ws_.dRMin, iter, u, IERR);
+    if (IERR != 0) return Flow::kEndOfRun;
+    if (swtcom().ITMAX != 0) {
+      ph_.UNBAL(iwa_, rwa_, IERR);
+      if (!phase_ok("UNBAL")) return Flow::kEndOfRun;
+    }
+    if (iter == 0) {
+      ph_.TIMACC(ws_.TIME, ws_.TDELTA, ws_.CURLOD, swtcom().IDYNSW, maxcom().NEWLTY, ws_.ILCOMB,
+                 sizcom().NLDCS, i(a_.MGLRES), r(a_.TGLRES), maxcom().MXGLPR, r(a_.TIMELC), u,
+                 IERR);
+      if (!phase_ok()) return Flow::kEndOfRun;
+      put_real("TIME", ws_.TIME);
+      if (IERR != 0) return Flow::kEndOfRun;
+    }
+    if (swtcom().IDYNSW > 0 && !dyn("DYNAMIC TOTALS")) return Flow::kEndOfRun;
+
+    if (st_.NwMpSpDi == 0 && ws_.DITEST < ws_.EPSIT) {
+      converged = true;
+      return Flow::kOn;
+    }
+    put("ITER", st_.ITER);
+    if (IERR != 0) return Flow::kEndOfRun;
+    ++st_.ITER;
+    return Flow::kOn;
+  }
+
+  // ---- After the iterations ----------------------------------------------------------
+
+  Flow post_step() {
+    const int u = lpu();
+    StepState& s = stpcom();
+    put("ITFLAG", ws_.ITFLAG);
+    put_real("dRMin", ws_.dRMin);
+    put("NEV", s.NEV);
+    if (IERR != 0) return Flow::kEndOfRun;
+    ph_.Final_Update(iwa_, rwa_, u, IERR);
+    if (!phase_ok()) return Flow::kEndOfRun;
+    s.NEV = get("NEV");
+    if (IERR != 0) return Flow::kEndOfRun;
+    ph_.Event_Record00(iwa_, rwa_, s.NEV, st_.pass_counter, ws_.TIME, u, IERR);
+    if (!phase_ok()) return Flow::kEndOfRun;
+    if (st_.nUsrTerm > 0) {
+      ph_.TermCtr_00(iwa_, rwa_, maxcom().NEWLTY, ws_.ILCOMB, ws_.ILDENT, ws_.IESTEP, ws_.TIME,
+                     sizcom().NLOADS, 0, IERR);
+      if (!phase_ok()) return Flow::kEndOfRun;
+    }
+
+    Flow f = energies();
+    if (f != Flow::kOn) return f;
+
+    if (swtcom().IDYNSW == 1 && !dyn("DYNAMIC RN")) return Flow::kEndOfRun;
+    if (st_.load_control_mode == 0 && ws_.CURLOD > ws_.max_load_level) {
+      ws_.max_load_level = ws_.CURLOD;
+    }
+
+    // Fluid-structure coupling.
+    const int ipfsi = get("IPFSI");
+    if (IERR != 0) return Flow::kEndOfRun;
+    if (ipfsi > 0) {
+      const std::int32_t tnrot = lookup("TNROT");
+      if (IERR != 0) return Flow::kEndOfRun;
+      double* w = a_.WALOPR > 0 ? r(a_.WALOPR) + (ipfsi - 1) : nullptr;
+      double* t = tnrot > 0 ? r(tnrot) + 9 * sizcom().NNP : nullptr;
+      ph_.FSID00(w, r(a_.U), r(a_.DU), t, mstru(), u, IERR);
+      if (IERR != 0) return Flow::kEndOfRun;
+    }
+
+    f = output();
+    if (f != Flow::kOn) return f;
+
+    // Fracture update.
+    const int ipfpfrac = get("IPFPFRAC");
+    if (IERR != 0) return Flow::kEndOfRun;
+    if (ipfpfrac > 0 || sizcom().IFRASW > 0 || sizcom().ITFRSW > 0) {
+      record("F R A C");
+      int stop = 0;
+      int status = 0;
+      ph_.Frac_StepUpd(iwa_, rwa_, stop, status);
+      if (status > 0) {
+        st_.IRET = status;
+        report_phase_failure(st_, ws_.recorded_phase);
+        return Flow::kEndOfRun;
+      }
+      if (stop > 0) return Flow::kFracture;
+    }
+    if (st_.IWRUPC > 0 && st_.IWRUPC == st_.pass_counter) {
+      ph_.WriUpdCoo(iwa_, rwa_, u, IERR);
+      if (!phase_ok()) return Flow::kEndOfRun;
+    }
+    return Flow::kOn;
+  }
+
+  // Energies of the finished step, the impact energy and the energy
+  // bookkeeping of a time-controlled run.
+  Flow energies() {
+    const int u = lpu();
+    const int itmax = swtcom().ITMAX;
+    ws_.CTLOLD = ws_.CTLDEF;
+    const StepEnergies e = step_energies(itmax, ws_.applied_factor, ws_.ARCRED, r(a_.DUI),
+                                         r(a_.DR2), r(a_.RLOINC), r(a_.R), neq());
+    ws_.DWEXT = e.external;
+    ws_.CTLDEF = e.displacement;
+    st_.Wi += e.internal - e.external;
+
+    const int impcsw = swtcom().IMPCSW;
+    if (impcsw != 0) {
+      double* timpfo = r(a_.TIMPFO);
+      const double fa = timpfo ? timpfo[5] : 0.0;
+      const double fb = timpfo ? timpfo[6] : 0.0;
+      st_.Wi += fa + fb;
+      StepEnergies t;
+      if (impact(a_.DUI) != nullptr) {
+        t = impact_step_terms(itmax, ws_.ARCRED, impact(a_.DUI), impact(a_.DR2),
+                              impact(a_.RLOINC), impact(a_.R));
+      }
+      ws_.impact_energy += t.internal - t.external + fa + fb;
+      ph_.ImpEng_Sto(ws_.impact_node, r(a_.REAC), r(a_.U), impcsw, timpfo, ws_.impact_energy,
+                     t.internal, t.external, mstru(), u, IERR);
+      if (IERR != 0) return Flow::kEndOfRun;
+    }
+
+    if (maxcom().NEWLTY > 0) {
+      ph_.ENG000(iwa_, rwa_, u, IERR);
+      if (!phase_ok()) return Flow::kEndOfRun;
+      if (st_.NDYNRES > 0) {
+        const Flow f = dynamic_results();
+        if (f != Flow::kOn) return f;
+      }
+      st_.Wi = get_real("Wi");
+      if (IERR != 0) return Flow::kEndOfRun;
+    }
+    return Flow::kOn;
+  }
+
+  // The dynamic results of the step (or, at the end of the run, the last
+  // pack of them).
+  Flow dynamic_results() {
+    const std::int32_t rwdynr = lookup("RWDYNR");
+    const std::int32_t reacnp = lookup("REACNP");
+    const std::int32_t tnrot = lookup("TNROT");
+    const std::int32_t tfleloc = lookup("TFLELOC");
+    const std::int32_t ures = st_.INI_TIME == 2 ? lookup("URES") : 0;
+    const std::int32_t reac_fdi = st_.nFdiNod > 0 ? lookup("REAC_FDI") : 0;
+    if (IERR != 0) return Flow::kEndOfRun;
+    ph_.WriDynRes3(st_.NDYNRES, r(rwdynr), i(a_.MEQN), st_.INI_TIME == 2 ? r(ures) : r(a_.U),
+                   r(a_.DYNV), r(a_.DYNA), mstru(), r(a_.UL), r(tfleloc), i(a_.MPEVEC),
+                   maxcom().MXTHST, r(a_.TIMHST), st_.nFdiNod > 0 ? r(reac_fdi) : r(reacnp),
+                   r(a_.TCOORD), r(a_.TROT), r(tnrot), lpu(), IERR);
+    return phase_ok() ? Flow::kOn : Flow::kEndOfRun;
+  }
+
+  // The step on the results file and in the print, or its line in the
+  // results table on the terminal.
+  Flow output() {
+    const int u = lpu();
+    const int to_file = ph_.SCySto(mstru(), "File", u, IERR);
+    if (IERR != 0) return Flow::kEndOfRun;
+    if (to_file == 1) {
+      put("ITER", st_.ITER);
+      put("DENTSW", swtcom().DENTSW);
+      if (IERR != 0) return Flow::kEndOfRun;
+      record("STORES");
+      ph_.STORES(iwa_, rwa_, st_.Sp, st_.E1, st_.determinant, st_.event_value, st_.event_code,
+                 IERR);
+      if (!phase_ok()) return Flow::kEndOfRun;
+      if (!setptr()) return Flow::kEndOfRun;
+      record("OUTPT1");
+      ph_.OUTPT1(iwa_, rwa_, headings(), i(a_.MGLRES), r(a_.TGLRES), st_.pass_counter,
+                 st_.loop_state_word, st_.ITER, IERR);
+      return phase_ok() ? Flow::kOn : Flow::kEndOfRun;
+    }
+    if (maxcom().NEWLTY != 1) return Flow::kOn;
+    const int to_terminal = ph_.SCySto(mstru(), "TermPri", u, IERR);
+    if (IERR != 0) return Flow::kEndOfRun;
+    if (to_terminal != 1) return Flow::kOn;
+    const StepState& s = stpcom();
+    const int iprin3 = sizcom().IPRIN3;
+    if (iprin3 > 0) ws_.events_shown = s.NEV;
+    if (iprin3 == 0) ws_.events_shown = 0;
+    const double ctl =
+        ph_.CTLDSP(sizcom().NCNODS, i(a_.MCNODI), r(a_.MCNODR), r(a_.U), ws_.CTLDEF);
+    ph_.PRIRES(headings(), ws_.TIME, st_.pass_counter, maxcom().NEWLTY, ws_.CURLOD, st_.Sp, ctl,
+               st_.Wi, ws_.ILCOMB, ws_.ICSTEP, ws_.events_shown, i(a_.MEVENT), st_.event_code,
+               lto(), IERR);
+    return IERR == 0 ? Flow::kOn : Flow::kEndOfRun;
+  }
+
+  // Bad-step judgement of a finished static step.
+  void judge_finished_step() {
+    const AnalysisSwitches& sw = swtcom();
+    const StepJudgement j = judge_step(st_.Sp, sw.SPBCST, ph_.STPSGN(sw.IDETSW, ws_.ITKDS));
+    st_.bad_step_counter = next_bad_step_count(st_.bad_step_counter, j);
+    if (j.unstable) {
+      ws_.last_unstable_negative_energy = j.negative_energy;
+      ws_.last_unstable_not_positive_definite = j.not_positive_definite;
+    }
+  }
+
+  // ---- The end of the run --------------------------------------------------------------
+
+  void completion() {
+    completion_banner(lpu(), lto(), st_.completion_text, st_.completion_length);
+  }
+
+  std::int32_t finish(Flow f) {
+    switch (f) {
+      case Flow::kOnePass: return IERR;
+      case Flow::kStructureDump:
+        close_run_units();
+        st_.loop_ready = false;
+        return IERR;
+      case Flow::kBadStepLimit:
+        if (ws_.last_unstable_negative_energy) collapse_negative_energy_banner(lpu());
+        if (ws_.last_unstable_not_positive_definite) {
+          collapse_not_positive_definite_banner(lpu());
+        }
+        completion();
+        break;
+      case Flow::kLoadHistoryEnd:
+      case Flow::kCompleted: completion(); break;
+      case Flow::kFracture:
+        fracture_banner(lpu(), lto());
+        completion();
+        break;
+      case Flow::kUnableToSolve: unable_to_solve_banner(lpu()); break;
+      case Flow::kInvalidDR:
+      case Flow::kInvalidRDITRY:
+        invalid_vector_banner(lpu(), f == Flow::kInvalidDR ? "DR" : "RDITRY");
+        if (IERR == 0) IERR = -1;
+        break;
+      default: break;
+    }
+    return end_of_run();
+  }
+
+  // The end-of-run sequence.
+  std::int32_t end_of_run() {
+    st_.loop_ready = false;
+    const int u = lpu();
+    const ModelSizes& z = sizcom();
+    const CapacityLimits& m = maxcom();
+    if (st_.nHingLim > 0) {
+      ph_.PRIHLS(st_.nHingLim, z.NEL, i(a_.MELHIN), i(a_.MMFAIL), i(st_.MHINLIM), i(a_.MELEX),
+                 u, IERR);
+    }
+    if (have_store()) {
+      if (IERR == 0 && st_.IRET == 0) {
+        if (st_.nCFDSect > 0) ph_.Pri_CFDSect(iwa_, rwa_, u, IERR);
+        put("IERRTERM", 1);
+        put("LSTSTO", st_.ITOTST);
+        const int lunraf = get("LUNRAF");
+        if (IERR == 0) ph_.ARSTO1(iwa_, rwa_, "MSTRU", st_.ITOTST, lunraf, u, IERR);
+      } else {
+        int status = 0;
+        PTSTRU(mstru(), "IERRTERM", -1, u, status);
+      }
+    }
+    if (st_.ITOTST > 1) {
+      unit_close(u);
+      int status = 0;
+      ph_.PRISTA(i(a_.MELEX), i(a_.MGLRES), r(a_.TGLRES), m.MXGLPR,
+                 have_store() ? mstru() : nullptr, ictext(), r(a_.STATUS), m.MXSTA1, m.MXSTA2,
+                 m.MXSTA3, 2, u, status);
+      if (status != 0 && IERR == 0) IERR = status;
+      if (st_.NDYNRES > 0 && m.NEWLTY > 0 && have_store()) {
+        put("iDRflush", 1);
+        if (IERR == 0) dynamic_results();
+      }
+    }
+    for (int unit : kEndUnits) unit_close(unit);
+    close_run_units();
+    return IERR;
+  }
+
+  // Closes the units of the run; the results file through its library, so
+  // that its directory reaches the file.
+  void close_run_units() {
+    int lunraf = 0, lwave1 = 0, lwave2 = 0, lwave3 = 0, lpuloa = 0, lpudyn = 0, lpujntcl = 0,
+        lpuweld = 0;
+    if (have_store()) {
+      const int u = lpu();
+      int e = 0;
+      lunraf = GTSTRU(mstru(), "LUNRAF", u, e);
+      lwave1 = GTSTRU(mstru(), "LWAVE1", u, e);
+      lwave2 = GTSTRU(mstru(), "LWAVE2", u, e);
+      lwave3 = GTSTRU(mstru(), "LWAVE3", u, e);
+      lpuloa = GTSTRU(mstru(), "LPULOA", u, e);
+      lpudyn = GTSTRU(mstru(), "LPUDYN", u, e);
+      lpujntcl = GTSTRU(mstru(), "LPUJNTCL", u, e);
+      lpuweld = GTSTRU(mstru(), "LPUWELD", u, e);
+    }
+    if (lunraf > 0) {
+      std::int32_t status = 0;
+      RAFCLS(lunraf, status);
+    }
+    for (int unit : {lunraf, lwave1, lwave2, lwave3, lpuloa, lpudyn, lpu(), lpujntcl, lpuweld}) {
+      if (unit > 0) unit_close(unit);
+    }
+  }
+
+  std::int32_t* iwa_;
+  double* rwa_;
+  std::int32_t& iopt_;
+  MainRoutineState& st_;
+  StepIterationState& ws_;
+  const AnalysisLoopPhases& ph_;
+  const ArrayStartIndexes& a_;
+  std::int32_t& IERR;
+};
+
+}  // namespace
+
+std::int32_t analysis_loop(std::int32_t* iwa, double* rwa, std::int32_t& iopt,
+                           MainRoutineState& state, LoopEntry entry) {
+  Loop loop(iwa, rwa, iopt, state);
+  return loop.run(entry);
+}
+
+}  // namespace zanto

@@ -1,0 +1,128 @@
+// Step and iteration computations of the analysis loop (see
+// step_computations.h).
+#include "driver/step_computations.h"
+
+#include <cmath>
+
+#include "solver/dense_primitives.h"
+
+namespace zanto {
+
+namespace {
+
+// The smallest energy and stiffness magnitudes taken as nonzero (a
+// single-precision constant).
+constexpr double kTiny = sp(1e-20);
+
+double dot(const double* a, const double* b, int n) {
+  if (a == nullptr || b == nullptr || n <= 0) return 0.0;
+  return DOTSTR(a, b, 1, 1, n);
+}
+
+}  // namespace
+
+StepIterationState& step_iteration_state() {
+  static StepIterationState state;
+  return state;
+}
+
+bool reassembles_stiffness(int iter, int interval) {
+  const int k = interval < 1 ? 1 : interval;
+  return iter % k == 0;
+}
+
+double solution_energy(int iter, const double* dr, const double* dr2, const double* rditry,
+                       const double* rloinc, double s, int n) {
+  if (iter == 0) return 0.5 * dot(dr, dr2, n);
+  return 0.5 * dot(rditry, rloinc, n) / (s * s);
+}
+
+bool takes_reference_energy(std::int32_t& newstr, int icstep, double curlod) {
+  if (newstr == 1) {
+    newstr = 0;
+    return true;
+  }
+  return icstep == 1 && std::abs(curlod) < kTiny;
+}
+
+double reference_energy(double e, double dlam, double e1) {
+  if (dlam == 0.0) return e1;
+  return e / (dlam * dlam);
+}
+
+double current_stiffness(bool dynamic, double e, double e1, double dlam) {
+  if (dynamic || std::abs(e) <= kTiny) return 1.0;
+  return dlam * dlam * e1 / e;
+}
+
+DirectionFactor direction_factor(int iter, bool dynamic, bool z, int nneg, int idetsw, double sp,
+                                 double spbcst, int stpsgn) {
+  DirectionFactor d;
+  if (dynamic || iter > 0) return d;
+  if (!z && ((nneg > 0 && idetsw != 0) || sp <= 0.0)) {
+    d.insert_small_step = true;
+    return d;
+  }
+  d.drmin = (sp <= 0.0 || sp > spbcst) ? -1.0 : 1.0;
+  if (stpsgn < 0) d.drmin = -1.0;
+  return d;
+}
+
+double unloading_give_up(double drmlim, double drmin) {
+  return drmin < 0.0 ? -std::abs(drmlim) : std::abs(drmlim);
+}
+
+void apply_load_increment(double f, double dlam, double& curlod, double& prvlod, double& e,
+                          double& impact1, double& impact2) {
+  prvlod = curlod;
+  curlod += f * dlam;
+  e *= f * f;
+  impact1 *= f * f;
+  impact2 *= std::abs(f);
+}
+
+StepEnergies step_energies(int itmax, double f, double arcred, const double* dui,
+                           const double* dr2, const double* rloinc, const double* r, int n) {
+  StepEnergies e;
+  if (itmax == 0) {
+    e.external = 0.5 * f * dot(dui, dr2, n);
+  } else {
+    e.external = 0.5 * (1.0 + arcred) * dot(dui, rloinc, n);
+  }
+  e.internal = dot(dui, r, n);
+  e.displacement = n > 0 ? std::sqrt(dot(dui, dui, n)) / n : 0.0;
+  return e;
+}
+
+StepEnergies impact_step_terms(int itmax, double arcred, const double* dui, const double* dr2,
+                               const double* rloinc, const double* r) {
+  constexpr int kComponents = 3;
+  StepEnergies e;
+  if (itmax == 0) {
+    e.external = 0.5 * dot(dui, dr2, kComponents);
+  } else {
+    e.external = 0.5 * (1.0 + arcred) * dot(dui, rloinc, kComponents);
+  }
+  e.internal = dot(dui, r, kComponents);
+  return e;
+}
+
+StepJudgement judge_step(double sp, double spbcst, int stpsgn) {
+  StepJudgement j;
+  j.negative_energy = sp < kTiny;
+  j.not_positive_definite = stpsgn < 0;
+  j.unstable = sp > spbcst || j.negative_energy || j.not_positive_definite;
+  return j;
+}
+
+int next_bad_step_count(int counter, const StepJudgement& judgement) {
+  return judgement.unstable ? counter + 1 : 0;
+}
+
+bool joint_classification_due(int jntclass, int pass) {
+  if (jntclass <= 0) return false;
+  if (jntclass <= 2) return true;
+  return pass > 0 && pass % jntclass == 0;
+}
+
+}  // namespace zanto

@@ -1,0 +1,39 @@
+// Placeholder of the maximum-load searches until that subsystem is built.
+// Every routine of this file reports that it is not available in this build
+// and returns a failing status; its outputs are left untouched.
+#include "loads/environment/maximum_load_search.h"
+
+#include <string>
+#include <string_view>
+
+#include "driver/error_reporter.h"
+
+namespace zanto {
+
+namespace {
+
+// Reports on unit lpu that the routine is missing from this build.
+void report_unavailable(std::string_view routine, int lpu) {
+  std::string text(routine);
+  text += " is not available in this build";
+  ZANERR(routine, -201, 0, 0, 0.0, 0.0, text, 0, lpu);
+}
+
+}  // namespace
+
+void WAVMAX(std::int32_t*, double*, int, int lpu, int& ierr) {
+  report_unavailable("WAVMAX", lpu);
+  ierr -= 1;
+}
+
+void WindMax00(std::int32_t*, double*, int, int lpu, int& ierr) {
+  report_unavailable("WindMax00", lpu);
+  ierr -= 1;
+}
+
+void IceMax00(std::int32_t*, double*, int, int lpu, int& ierr) {
+  report_unavailable("IceMax00", lpu);
+  ierr -= 1;
+}
+
+}  // namespace zanto

@@ -1,0 +1,31 @@
+// Placeholder of the input print until that subsystem is built.
+// Every routine of this file reports that it is not available in this build
+// and returns a failing status; its outputs are left untouched.
+#include "print/input_print.h"
+
+#include <string>
+#include <string_view>
+#include <span>
+
+#include "driver/error_reporter.h"
+
+namespace zanto {
+
+namespace {
+
+// Reports on unit lpu that the routine is missing from this build.
+void report_unavailable(std::string_view routine, int lpu) {
+  std::string text(routine);
+  text += " is not available in this build";
+  ZANERR(routine, -201, 0, 0, 0.0, 0.0, text, 0, lpu);
+}
+
+}  // namespace
+
+void PRIINP(std::int32_t*, double*, int lpu, int, int, int, std::span<const std::string>,
+            std::int32_t*, int& ierr) {
+  report_unavailable("PRIINP", lpu);
+  ierr = -1;
+}
+
+}  // namespace zanto

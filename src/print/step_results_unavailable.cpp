@@ -1,0 +1,66 @@
+// Placeholder of the step-result print until that subsystem is built.
+// Routines with a status report that they are not available in this build
+// and return a failing status. INCCHK answers as for a parameter that cannot
+// be read; PRIPIV and PRIINT, which have no status, print the report in place
+// of their print; CTLDSP returns its default value and reports nothing.
+// Outputs are left untouched.
+#include "print/step_results.h"
+
+#include <string>
+#include <string_view>
+#include <span>
+
+#include "driver/error_reporter.h"
+
+namespace zanto {
+
+namespace {
+
+// Reports on unit lpu that the routine is missing from this build.
+void report_unavailable(std::string_view routine, int lpu) {
+  std::string text(routine);
+  text += " is not available in this build";
+  ZANERR(routine, -201, 0, 0, 0.0, 0.0, text, 0, lpu);
+}
+
+// Routines without a print unit of their own report on the print file.
+constexpr int kPrintUnit = 17;
+
+}  // namespace
+
+int SCySto(std::int32_t*, std::string_view, int lpu, int& ierr) {
+  report_unavailable("SCySto", lpu);
+  ierr -= 1;
+  return 0;
+}
+
+// Answers as for a parameter that cannot be read.
+int INCCHK(std::int32_t*, std::string_view, int, int) {
+  report_unavailable("INCCHK", kPrintUnit);
+  return -1;
+}
+
+// No status: the report replaces the print.
+void PRIPIV(std::int32_t*, double*, int lpu, int) { report_unavailable("PRIPIV", lpu); }
+
+// No status: the report replaces the print.
+void PRIINT(std::span<const std::string>, double, double, double) {
+  report_unavailable("PRIINT", kPrintUnit);
+}
+
+void OUTPT1(std::int32_t*, double*, std::span<const std::string>, std::int32_t*, double*, int,
+            int, int, int& ierr) {
+  report_unavailable("OUTPT1", kPrintUnit);
+  ierr = -1;
+}
+
+// No status: the neutral answer, the default value.
+double CTLDSP(int, std::int32_t*, double*, double*, double dflt) { return dflt; }
+
+void PRIRES(std::span<const std::string>, double, int, int, double, double, double, double, int,
+            int, int, std::int32_t*, int, int lto, int& ierr) {
+  report_unavailable("PRIRES", lto);
+  ierr = -1;
+}
+
+}  // namespace zanto

@@ -1,0 +1,31 @@
+// Placeholder of the dynamic-result series until that subsystem is built.
+// Every routine of this file reports that it is not available in this build
+// and returns a failing status; its outputs are left untouched.
+#include "results/dynamic_results.h"
+
+#include <string>
+#include <string_view>
+
+#include "driver/error_reporter.h"
+
+namespace zanto {
+
+namespace {
+
+// Reports on unit lpu that the routine is missing from this build.
+void report_unavailable(std::string_view routine, int lpu) {
+  std::string text(routine);
+  text += " is not available in this build";
+  ZANERR(routine, -201, 0, 0, 0.0, 0.0, text, 0, lpu);
+}
+
+}  // namespace
+
+void WriDynRes3(int, double*, std::int32_t*, double*, double*, double*, std::int32_t*, double*,
+                double*, std::int32_t*, int, double*, double*, double*, double*, double*, int lpu,
+                int& ierr) {
+  report_unavailable("WriDynRes3", lpu);
+  ierr = -1;
+}
+
+}  // namespace zanto

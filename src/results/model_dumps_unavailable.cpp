@@ -1,0 +1,35 @@
+// Placeholder of the model and coordinate dumps until that subsystem is built.
+// Every routine of this file reports that it is not available in this build
+// and returns a failing status; its outputs are left untouched.
+#include "results/model_dumps.h"
+
+#include <string>
+#include <string_view>
+#include <span>
+
+#include "driver/error_reporter.h"
+
+namespace zanto {
+
+namespace {
+
+// Reports on unit lpu that the routine is missing from this build.
+void report_unavailable(std::string_view routine, int lpu) {
+  std::string text(routine);
+  text += " is not available in this build";
+  ZANERR(routine, -201, 0, 0, 0.0, 0.0, text, 0, lpu);
+}
+
+}  // namespace
+
+void WriUpdCoo(std::int32_t*, double*, int lpu, int& ierr) {
+  report_unavailable("WriUpdCoo", lpu);
+  ierr = -1;
+}
+
+void Wri_Stru00(std::int32_t*, double*, std::span<const std::string>, int lpu, int& ierr) {
+  report_unavailable("Wri_Stru00", lpu);
+  ierr = -1;
+}
+
+}  // namespace zanto

@@ -1,0 +1,42 @@
+// Placeholder of the step storage until that subsystem is built.
+// Every routine of this file that has a status reports that it is not
+// available in this build and returns a failing status; its outputs are left
+// untouched. Routines without a status cannot report a failure: they return
+// the neutral answer and report nothing.
+#include "results/step_storage.h"
+
+#include <string>
+#include <string_view>
+
+#include "driver/error_reporter.h"
+
+namespace zanto {
+
+namespace {
+
+// Reports on unit lpu that the routine is missing from this build.
+void report_unavailable(std::string_view routine, int lpu) {
+  std::string text(routine);
+  text += " is not available in this build";
+  ZANERR(routine, -201, 0, 0, 0.0, 0.0, text, 0, lpu);
+}
+
+// Routines without a print unit of their own report on the print file.
+constexpr int kPrintUnit = 17;
+
+}  // namespace
+
+void STORES(std::int32_t*, double*, double, double, double, int, int, int& ierr) {
+  report_unavailable("STORES", kPrintUnit);
+  ierr = -1;
+}
+
+void INIFIN(std::int32_t*, double*, int lpu, int& ierr) {
+  report_unavailable("INIFIN", lpu);
+  ierr = -1;
+}
+
+// No status: the neutral answer "no dump due".
+bool Wri_StepChk(std::int32_t*, int, int, double, int) { return false; }
+
+}  // namespace zanto

@@ -1,0 +1,35 @@
+// Placeholder of the structure storage (STOSTR) until it is built; the
+// run's texts and the global result names are in run_texts.cpp.
+// Every routine of this file reports that it is not available in this build
+// and returns a failing status; its outputs are left untouched.
+#include "results/structure_storage.h"
+
+#include <string>
+#include <string_view>
+#include <span>
+
+#include "driver/error_reporter.h"
+
+namespace zanto {
+
+namespace {
+
+// Reports on unit lpu that the routine is missing from this build.
+void report_unavailable(std::string_view routine, int lpu) {
+  std::string text(routine);
+  text += " is not available in this build";
+  ZANERR(routine, -201, 0, 0, 0.0, 0.0, text, 0, lpu);
+}
+
+// Routines without a print unit of their own report on the print file.
+constexpr int kPrintUnit = 17;
+
+}  // namespace
+
+void STOSTR(std::int32_t*, double*, std::span<const std::string>, std::span<const std::string>,
+            std::span<const std::string>, int, int, int, std::string_view, int& ierr) {
+  report_unavailable("STOSTR", kPrintUnit);
+  ierr = -1;
+}
+
+}  // namespace zanto

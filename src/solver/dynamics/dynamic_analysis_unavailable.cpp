@@ -1,0 +1,45 @@
+// Placeholder of the dynamic analysis until that subsystem is built.
+// Every routine of this file that has a status reports that it is not
+// available in this build and returns a failing status; its outputs are left
+// untouched. Damp00 has no status: it leaves its factors untouched and
+// reports nothing.
+#include "solver/dynamics/dynamic_analysis.h"
+
+#include <string>
+#include <string_view>
+
+#include "driver/error_reporter.h"
+
+namespace zanto {
+
+namespace {
+
+// Reports on unit lpu that the routine is missing from this build.
+void report_unavailable(std::string_view routine, int lpu) {
+  std::string text(routine);
+  text += " is not available in this build";
+  ZANERR(routine, -201, 0, 0, 0.0, 0.0, text, 0, lpu);
+}
+
+}  // namespace
+
+void DYN000(std::int32_t*, double*, std::string_view, int, int, int lpu, int& ierr) {
+  report_unavailable("DYN000", lpu);
+  ierr = -1;
+}
+
+void DYNVIN(std::int32_t*, double*, double, int lpu, int& ierr) {
+  report_unavailable("DYNVIN", lpu);
+  ierr = -1;
+}
+
+// No status: the factors are left as they are.
+void Damp00(double&, double&, std::int32_t*, double*, int, double) {}
+
+void WAKELM(std::int32_t*, int, int, int, std::int32_t*, std::int32_t*, double*, std::int32_t*,
+            std::int32_t*, std::int32_t*, double*, double*, double, int&, int lpu, int& ierr) {
+  report_unavailable("WAKELM", lpu);
+  ierr = -1;
+}
+
+}  // namespace zanto

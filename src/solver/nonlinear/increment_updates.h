@@ -1,0 +1,38 @@
+// Updates of an increment: element displacement increments and elastic
+// unloading, the scaling of the increment to the next event, the geometry,
+// force and transformation updates, and the final update of a converged step.
+#pragma once
+
+#include <cstdint>
+
+namespace zanto {
+
+// Element displacement increments and the elastic-unloading check.
+//   iter     iteration number
+//   nunlit   the unloading counter of the iteration
+//   iunlo    out: -1 when elastic unloading was found
+//   ierr     out: nonzero on failure
+void DFUL(std::int32_t* iwa, double* rwa, int iter, int nunlit, int& iunlo, int& ierr);
+
+// Scales the increment to the next event.
+//   curstf   current stiffness parameter
+//   ievcod   out: event code (14: maximum displacement)
+//   ievelm   out: event value
+//   ierr     out: 0, positive on failure
+void FMINI(std::int32_t* iwa, double* rwa, double curstf, int& ievcod, int& ievelm, int& ierr);
+
+// Geometry and state update after the increment. Note the order: the status
+// comes before the iteration number. ierr: 0, 1 on failure.
+void GEONEW(std::int32_t* iwa, double* rwa, int& ierr, int iter);
+
+// Element force and status update. ierr: 0, positive on failure.
+void STRNEW(std::int32_t* iwa, double* rwa, int iter, int& ierr);
+
+// Corotated transformations of the step. ierr: nonzero on failure.
+void DTGENC(std::int32_t* iwa, double* rwa, int iter, int lpu, int& ierr);
+
+// Converged-step updates of all element and node results.
+// ierr: left as it was on success, -1 on failure.
+void Final_Update(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+
+}  // namespace zanto

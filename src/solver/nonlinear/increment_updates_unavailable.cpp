@@ -1,0 +1,57 @@
+// Placeholder of the increment updates until that subsystem is built.
+// Every routine of this file reports that it is not available in this build
+// and returns a failing status; its outputs are left untouched.
+#include "solver/nonlinear/increment_updates.h"
+
+#include <string>
+#include <string_view>
+
+#include "driver/error_reporter.h"
+
+namespace zanto {
+
+namespace {
+
+// Reports on unit lpu that the routine is missing from this build.
+void report_unavailable(std::string_view routine, int lpu) {
+  std::string text(routine);
+  text += " is not available in this build";
+  ZANERR(routine, -201, 0, 0, 0.0, 0.0, text, 0, lpu);
+}
+
+// Routines without a print unit of their own report on the print file.
+constexpr int kPrintUnit = 17;
+
+}  // namespace
+
+void DFUL(std::int32_t*, double*, int, int, int&, int& ierr) {
+  report_unavailable("DFUL", kPrintUnit);
+  ierr = -1;
+}
+
+void FMINI(std::int32_t*, double*, double, int&, int&, int& ierr) {
+  report_unavailable("FMINI", kPrintUnit);
+  ierr = 1;
+}
+
+void GEONEW(std::int32_t*, double*, int& ierr, int) {
+  report_unavailable("GEONEW", kPrintUnit);
+  ierr = 1;
+}
+
+void STRNEW(std::int32_t*, double*, int, int& ierr) {
+  report_unavailable("STRNEW", kPrintUnit);
+  ierr = 1;
+}
+
+void DTGENC(std::int32_t*, double*, int, int lpu, int& ierr) {
+  report_unavailable("DTGENC", lpu);
+  ierr = -1;
+}
+
+void Final_Update(std::int32_t*, double*, int lpu, int& ierr) {
+  report_unavailable("Final_Update", lpu);
+  ierr = -1;
+}
+
+}  // namespace zanto

@@ -1,0 +1,31 @@
+// Placeholder of the solution-failure diagnostics until that subsystem is
+// built.
+// Every routine of this file reports that it is not available in this build
+// and returns a failing status; its outputs are left untouched.
+#include "solver/nonlinear/solution_diagnostics.h"
+
+#include <string>
+#include <string_view>
+
+#include "driver/error_reporter.h"
+
+namespace zanto {
+
+namespace {
+
+// Reports on unit lpu that the routine is missing from this build.
+void report_unavailable(std::string_view routine, int lpu) {
+  std::string text(routine);
+  text += " is not available in this build";
+  ZANERR(routine, -201, 0, 0, 0.0, 0.0, text, 0, lpu);
+}
+
+}  // namespace
+
+void ERRSOL(int, int, int, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*,
+            std::int32_t*, std::int32_t*, int, int lpu, int& ierr) {
+  report_unavailable("ERRSOL", lpu);
+  ierr = -1;
+}
+
+}  // namespace zanto

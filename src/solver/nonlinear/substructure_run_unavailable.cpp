@@ -1,0 +1,32 @@
+// Placeholder of the substructure run until that subsystem is built.
+// Every routine of this file reports that it is not available in this build
+// and returns a failing status; its outputs are left untouched.
+#include "solver/nonlinear/substructure_run.h"
+
+#include <string>
+#include <string_view>
+
+#include "driver/error_reporter.h"
+
+namespace zanto {
+
+namespace {
+
+// Reports on unit lpu that the routine is missing from this build.
+void report_unavailable(std::string_view routine, int lpu) {
+  std::string text(routine);
+  text += " is not available in this build";
+  ZANERR(routine, -201, 0, 0, 0.0, 0.0, text, 0, lpu);
+}
+
+// Routines without a print unit of their own report on the print file.
+constexpr int kPrintUnit = 17;
+
+}  // namespace
+
+void SUBSTR(std::int32_t*, double*, int& ierr) {
+  report_unavailable("SUBSTR", kPrintUnit);
+  ierr -= 1;
+}
+
+}  // namespace zanto

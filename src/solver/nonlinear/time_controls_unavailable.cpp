@@ -1,0 +1,46 @@
+// Placeholder of the time-triggered controls until that subsystem is built.
+// Every routine of this file that has a status reports that it is not
+// available in this build and returns a failing status; its outputs are left
+// untouched.
+#include "solver/nonlinear/time_controls.h"
+
+#include <string>
+#include <string_view>
+
+#include "driver/error_reporter.h"
+
+namespace zanto {
+
+namespace {
+
+// Reports on unit lpu that the routine is missing from this build.
+void report_unavailable(std::string_view routine, int lpu) {
+  std::string text(routine);
+  text += " is not available in this build";
+  ZANERR(routine, -201, 0, 0, 0.0, 0.0, text, 0, lpu);
+}
+
+}  // namespace
+
+void TimDepMat(std::int32_t*, double*, double, int lpu, int& ierr) {
+  report_unavailable("TimDepMat", lpu);
+  ierr = -1;
+}
+
+void SCyUpd(std::int32_t*, int&, int lpu, int& ierr) {
+  report_unavailable("SCyUpd", lpu);
+  ierr = -1;
+}
+
+void EWYKSW(int, double, std::int32_t*, int lpu, int& ierr) {
+  report_unavailable("EWYKSW", lpu);
+  ierr = -1;
+}
+
+void TIMACC(double&, double, double, int, int, int, int, std::int32_t*, double*, int, double*,
+            int lpu, int& ierr) {
+  report_unavailable("TIMACC", lpu);
+  ierr = -1;
+}
+
+}  // namespace zanto

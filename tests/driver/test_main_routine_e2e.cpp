@@ -1,0 +1,159 @@
+// The built program on a small real deck (a portal frame: control file and
+// structure file in tests/fixtures/main_routine), with the answers to the
+// file prompts on standard input: the terminal dialogue, the print file, the
+// name of the phase at which the run ends and the exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+  int status = -1;  // exit status (its low byte)
+  std::string terminal;
+  std::string print_file;
+};
+
+class MainRoutineEndToEnd : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("zanto_main_e2e_" + std::to_string(::getpid()) + "_" +
+                                        std::to_string(std::random_device{}()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  // Runs the program in the test's directory with `args` and the answers on
+  // standard input.
+  RunResult run(const std::string& args, const std::string& answers) {
+    std::ofstream(dir_ / "answers.txt") << answers;
+    const std::string cmd =
+        "cd '" + dir_.string() + "' && '" + ZANTO_EXE + "' " + args + " < answers.txt 2>&1";
+    RunResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (p == nullptr) return r;
+    std::array<char, 4096> buf{};
+    std::size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.terminal.append(buf.data(), n);
+    const int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    std::ifstream in(dir_ / "run.out", std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    r.print_file = text.str();
+    return r;
+  }
+
+  static std::string deck_answers() {
+    const std::string deck = std::string(ZANTO_FIXTURES) + "/main_routine/portal_";
+    return deck + "control\n" + deck + "structure\n\nrun\n";
+  }
+
+  // The return block of the terminal for a nonzero status.
+  static std::string return_block(int value) {
+    return "\n Return value from ZANTO: " + std::to_string(value) +
+           " \n ============================================\n"
+           " Check the .out file for further information.\n"
+           " --------------------------------------------\n";
+  }
+
+  fs::path dir_;
+};
+
+// The phase named by the common reporter on the print file ("" when none).
+std::string failing_phase(const std::string& print_file) {
+  const std::string head = "     Error return from routine  -";
+  const std::size_t at = print_file.find(head);
+  if (at == std::string::npos) return "";
+  const std::size_t from = at + head.size();
+  std::string name = print_file.substr(from, print_file.find('-', from) - from);
+  while (!name.empty() && name.back() == ' ') name.pop_back();
+  return name;
+}
+
+TEST_F(MainRoutineEndToEnd, DeckIsReadAndTheRunReportsItsStatus) {
+  const RunResult r = run("4", deck_answers());
+  const std::string prompts =
+      "                     Control   file  prefix  : "
+      "                     Structure file  prefix  : "
+      "                     Additional file (Opt)   : "
+      "                     Result    file  prefix  : ";
+  EXPECT_EQ(r.terminal.rfind("\n\n 4 million words successfully allocated \n\n\n", 0), 0u)
+      << r.terminal;
+  EXPECT_NE(r.terminal.find(prompts), std::string::npos) << r.terminal;
+  // The print file was opened under the result prefix, with the banner.
+  EXPECT_NE(r.print_file.find("Analysis initiated at"), std::string::npos);
+  EXPECT_TRUE(fs::exists(dir_ / "run.raf"));
+  // The analysis loop is not built: the run ends with a failure status,
+  // shown in the return block and handed on as the exit status.
+  const std::size_t at = r.terminal.find("\n Return value from ZANTO: ");
+  ASSERT_NE(at, std::string::npos) << r.terminal;
+  const int value = std::stoi(r.terminal.substr(at + 27));
+  EXPECT_LT(value, 0);
+  EXPECT_EQ(r.terminal.substr(at), return_block(value));
+  EXPECT_EQ(r.status, value & 0xff);
+}
+
+TEST_F(MainRoutineEndToEnd, RunGetsThroughInputSizingAndAllocationAndNamesTheFirstMissingPhase) {
+  const RunResult r = run("4", deck_answers());
+  EXPECT_EQ(r.status, 56) << r.terminal;  // -200 in the low byte
+  EXPECT_NE(r.terminal.find(return_block(-200)), std::string::npos) << r.terminal;
+  const std::string phase = failing_phase(r.print_file);
+  EXPECT_FALSE(phase.empty()) << r.print_file;
+  for (const char* done : {"INPUT", "PROPAR", "NEWMAN"}) EXPECT_NE(phase, done);
+  EXPECT_NE(r.print_file.find(" *** ERROR FROM THE   Z A N T O - A M ***\n"
+                              "     Error return from routine  -"),
+            std::string::npos);
+}
+
+TEST_F(MainRoutineEndToEnd, ASecondNewRunOnTheSamePrefixReplacesItsFiles) {
+  const RunResult first = run("4", deck_answers());
+  ASSERT_TRUE(fs::exists(dir_ / "run.raf"));
+  const auto first_size = fs::file_size(dir_ / "run.out");
+  const RunResult second = run("4", deck_answers());
+  EXPECT_EQ(second.status, first.status) << second.terminal;
+  // The print file is written anew, not appended to, and the results file
+  // is there again for the new run.
+  EXPECT_EQ(fs::file_size(dir_ / "run.out"), first_size);
+  const std::string banner = "Analysis initiated at";
+  const std::size_t at = second.print_file.find(banner);
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_EQ(second.print_file.find(banner, at + 1), std::string::npos);
+  EXPECT_TRUE(fs::exists(dir_ / "run.raf"));
+  EXPECT_EQ(failing_phase(second.print_file), failing_phase(first.print_file));
+}
+
+TEST_F(MainRoutineEndToEnd, MissingControlFileEndsTheInputPhase) {
+  // Five answers that name no file: the prompt gives up and the input phase
+  // fails.
+  const RunResult r = run("2", "nofile\nnofile\nnofile\nnofile\nnofile\n");
+  EXPECT_EQ(r.status, 56) << r.terminal;
+  EXPECT_NE(r.terminal.find(return_block(-200)), std::string::npos) << r.terminal;
+  // No print file was opened: the report went to the file of the unwritten
+  // print unit in the working directory.
+  std::string report;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir_)) {
+    if (e.path().filename().string().ends_with("_unit17.txt")) {
+      std::ifstream in(e.path());
+      std::ostringstream text;
+      text << in.rdbuf();
+      report = text.str();
+    }
+  }
+  EXPECT_EQ(failing_phase(report), "INPUT") << report;
+}
+
+}  // namespace

@@ -1,0 +1,350 @@
+// The phases of subsystems not built yet: each one the main routine calls
+// reports that it is not available in this build and fails, on the unit it
+// is given (the print file or the terminal when it has none), and leaves its
+// outputs alone. The routines without a status give their neutral answer and
+// print nothing. The "convert" mode prints its box and returns 1.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "joints/joint_classification.h"
+#include "loads/accidental/fracture_handling.h"
+#include "loads/accidental/load_control_insertion.h"
+#include "loads/accidental/ship_impact.h"
+#include "loads/compact_load_list.h"
+#include "loads/environment/maximum_load_search.h"
+#include "loads/hydro/fluid_structure_coupling.h"
+#include "input/model/model_input_processing.h"
+#include "model/data_generation.h"
+#include "platform/units.h"
+#include "print/end_of_run_reports.h"
+#include "print/input_print.h"
+#include "print/step_results.h"
+#include "results/dynamic_results.h"
+#include "results/model_dumps.h"
+#include "results/restart_recovery.h"
+#include "results/step_storage.h"
+#include "results/structure_storage.h"
+#include "solver/dynamics/dynamic_analysis.h"
+#include "solver/dynamics/eigen_analyses.h"
+#include "solver/nonlinear/damage_control.h"
+#include "solver/nonlinear/element_update_dispatch.h"
+#include "solver/nonlinear/energy_bookkeeping.h"
+#include "solver/nonlinear/event_record.h"
+#include "solver/nonlinear/impact_event_log.h"
+#include "solver/nonlinear/increment_updates.h"
+#include "solver/nonlinear/iteration_control.h"
+#include "solver/nonlinear/iteration_setup.h"
+#include "solver/nonlinear/load_step_setup.h"
+#include "solver/nonlinear/load_vectors.h"
+#include "solver/nonlinear/solution_diagnostics.h"
+#include "solver/nonlinear/substructure_run.h"
+#include "solver/nonlinear/time_controls.h"
+#include "tools/side_modes.h"
+#include "support/terminal_capture.h"
+
+namespace zanto {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+constexpr int kGivenUnit = 47;  // the print unit handed to a routine
+constexpr int kPrintFile = 17;  // the print file of routines without a unit argument
+
+// Where a routine's report is expected.
+enum class Where { Given, PrintFile, Terminal };
+
+// The report of a missing routine, line by line.
+Lines unavailable_report(const std::string& name) {
+  return {"",
+          " *** ERROR FROM THE   Z A N T O - A M ***",
+          "     Internal error situation inside routine -" + name +
+              " is not available in this build-",
+          "     Detected by routine -" + name + "-"};
+}
+
+// Lines of a text file, and the file removed.
+Lines read_and_remove(const std::string& path) {
+  Lines lines;
+  {
+    std::ifstream in(path);
+    for (std::string s; std::getline(in, s);) lines.push_back(s);
+  }
+  file_delete(path);
+  return lines;
+}
+
+Lines split_lines(const std::string& text) {
+  Lines lines;
+  std::string cur;
+  for (char c : text) {
+    if (c == '\n') {
+      lines.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  if (!cur.empty()) lines.push_back(cur);
+  return lines;
+}
+
+// What one call printed on the given unit, the print file and the terminal.
+struct Printed {
+  Lines given, print_file, terminal;
+};
+
+class PhasePlaceholders : public TerminalTest {
+ protected:
+  // Runs call with the given unit and the print file opened on temporary
+  // files, and collects what went to each unit.
+  Printed run(const std::function<void(int)>& call) {
+    static int serial = 0;
+    const std::string base = ::testing::TempDir() + "zanto_phase_placeholders_" +
+                             std::to_string(::getpid()) + "_" + std::to_string(++serial);
+    OpenSpec given;
+    given.file = base + "_given.txt";
+    OpenSpec print;
+    print.file = base + "_print.txt";
+    EXPECT_EQ(unit_open(kGivenUnit, given), 0);
+    EXPECT_EQ(unit_open(kPrintFile, print), 0);
+    call(kGivenUnit);
+    unit_close(kGivenUnit);
+    unit_close(kPrintFile);
+    Printed p;
+    p.given = read_and_remove(given.file);
+    p.print_file = read_and_remove(print.file);
+    p.terminal = split_lines(printed());
+    return p;
+  }
+};
+
+// A routine with a status: it must report on its unit and leave the status
+// at the failing value.
+struct Case {
+  const char* name;
+  Where where;
+  int initial;   // status on entry
+  int expected;  // status after the call
+  std::function<void(int lpu, int& ierr)> call;
+};
+
+TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
+  std::int32_t* ip = nullptr;
+  double* rp = nullptr;
+  std::span<const std::string> texts;
+  std::span<std::string> out_texts;
+  int i = 7, j = 8, k = 9;
+  double a = 1.5, b = 2.5, c = 3.5, d = 4.5;
+
+  const std::vector<Case> cases = {
+      // model input processing, data generation
+      {"INPPRO", Where::PrintFile, 0, -1,
+       [&](int, int& e) { INPPRO(ip, rp, ip, ip, ip, 1, e); }},
+      {"DTGEND", Where::PrintFile, 0, 1, [&](int, int& e) { DTGEND(ip, rp, e); }},
+      {"DTGENI", Where::Given, 0, 1, [&](int u, int& e) { DTGENI(ip, rp, u, e); }},
+      {"DTGENR", Where::PrintFile, 0, 1, [&](int, int& e) { DTGENR(ip, rp, e); }},
+      // nonlinear incremental solution
+      {"LDCOMB", Where::PrintFile, 0, -1,
+       [&](int, int& e) {
+         LDCOMB(ip, rp, rp, rp, rp, rp, rp, ip, rp, rp, rp, ip, rp, ip, rp, ip, rp, a, i, j, e,
+                rp, rp, ip, rp);
+       }},
+      {"ITSKDF", Where::Given, 0, -1, [&](int u, int& e) { ITSKDF(ip, u, e); }},
+      {"CHKOPT", Where::Given, 0, -1, [&](int u, int& e) { CHKOPT(ip, u, e); }},
+      {"ItrCtr", Where::Given, 0, -1, [&](int u, int& e) { ItrCtr(ip, rp, 0, u, e); }},
+      {"STIFMA", Where::PrintFile, 0, 1, [&](int, int& e) { STIFMA(ip, rp, 0, -1, 0, e); }},
+      {"LOAD", Where::Given, 0, -1, [&](int u, int& e) { LOAD(ip, rp, 0, u, e); }},
+      {"UNBAL", Where::PrintFile, 0, 1, [&](int, int& e) { UNBAL(ip, rp, e); }},
+      {"Iter_Control", Where::Given, 0, -1,
+       [&](int u, int& e) {
+         Iter_Control("Stage1", 0, i, 10, 0, j, 0, 0, 1, 0, 1.0, 1.0, 999.0, 0.1, -0.1, a, 0.01,
+                      b, c, d, a, -1.0, b, 0, ip, 6, 1, 0.0, a, b, c, d, rp, rp, rp, rp, rp, rp,
+                      rp, rp, rp, rp, 0.0, u, e);
+       }},
+      {"ERRSOL", Where::Given, 0, -1,
+       [&](int u, int& e) { ERRSOL(-3, 2, 12, ip, ip, ip, ip, ip, ip, 4, u, e); }},
+      {"SUBSTR", Where::PrintFile, -2, -3, [&](int, int& e) { SUBSTR(ip, rp, e); }},
+      {"TimDepMat", Where::Given, 0, -1, [&](int u, int& e) { TimDepMat(ip, rp, a, u, e); }},
+      {"SCyUpd", Where::Given, 0, -1, [&](int u, int& e) { SCyUpd(ip, i, u, e); }},
+      {"EWYKSW", Where::Given, 0, -1, [&](int u, int& e) { EWYKSW(1, a, ip, u, e); }},
+      {"TIMACC", Where::Given, 0, -1,
+       [&](int u, int& e) { TIMACC(a, 0.1, 1.0, 0, 0, 1, 1, ip, rp, 37, rp, u, e); }},
+      {"DamCtr_00", Where::Given, 0, -1,
+       [&](int u, int& e) { DamCtr_00(ip, rp, 1, 0.5, 0.0, 0, u, e); }},
+      {"Event_Si", Where::Given, 0, -1, [&](int u, int& e) { Event_Si(ip, rp, i, a, u, e); }},
+      {"Event_Record00", Where::Given, 0, -1,
+       [&](int u, int& e) { Event_Record00(ip, rp, 0, 1, a, u, e); }},
+      // The main routine hands TermCtr_00 a message unit of 0.
+      {"TermCtr_00", Where::PrintFile, 0, -1,
+       [&](int, int& e) { TermCtr_00(ip, rp, 0, 1, 1, 1, a, 3, 0, e); }},
+      {"ENG000", Where::Given, 0, -1, [&](int u, int& e) { ENG000(ip, rp, u, e); }},
+      {"X_ELEM", Where::Given, 0, -1,
+       [&](int u, int& e) { X_ELEM(ip, rp, i, ip, 1.0, 0, u, e); }},
+      {"DFUL", Where::PrintFile, 0, -1, [&](int, int& e) { DFUL(ip, rp, 0, -1, i, e); }},
+      {"FMINI", Where::PrintFile, 0, 1, [&](int, int& e) { FMINI(ip, rp, 1.0, i, j, e); }},
+      {"GEONEW", Where::PrintFile, 0, 1, [&](int, int& e) { GEONEW(ip, rp, e, 0); }},
+      {"STRNEW", Where::PrintFile, 0, 1, [&](int, int& e) { STRNEW(ip, rp, 0, e); }},
+      {"DTGENC", Where::Given, 0, -1, [&](int u, int& e) { DTGENC(ip, rp, 0, u, e); }},
+      {"Final_Update", Where::Given, 0, -1, [&](int u, int& e) { Final_Update(ip, rp, u, e); }},
+      // results file and result storage
+      {"STOSTR", Where::PrintFile, 0, -1,
+       [&](int, int& e) { STOSTR(ip, rp, texts, texts, texts, 3, 5, 128, "", e); }},
+      {"STORES", Where::PrintFile, 0, -1,
+       [&](int, int& e) { STORES(ip, rp, 1.0, 1.0, 1.0, 0, 0, e); }},
+      {"INIFIN", Where::Given, 0, -1, [&](int u, int& e) { INIFIN(ip, rp, u, e); }},
+      {"RECSTR", Where::PrintFile, 0, -1,
+       [&](int, int& e) { RECSTR(ip, rp, out_texts, out_texts, out_texts, ip, 3, 5, 128, e); }},
+      {"INPRES", Where::PrintFile, 0, 1, [&](int, int& e) { INPRES(ip, rp, ip, ip, 1, 1, e); }},
+      {"RECRES", Where::PrintFile, 0, -1,
+       [&](int, int& e) { RECRES(ip, rp, 1, 1, a, b, c, i, j, k, i, e); }},
+      {"WriUpdCoo", Where::Given, 0, -1, [&](int u, int& e) { WriUpdCoo(ip, rp, u, e); }},
+      {"Wri_Stru00", Where::Given, 0, -1,
+       [&](int u, int& e) { Wri_Stru00(ip, rp, texts, u, e); }},
+      {"WriDynRes3", Where::Given, 0, -1,
+       [&](int u, int& e) {
+         WriDynRes3(1, rp, ip, rp, rp, rp, ip, rp, rp, ip, 0, rp, rp, rp, rp, rp, u, e);
+       }},
+      // loads
+      {"Inp_2050", Where::Given, 0, -1, [&](int u, int& e) { Inp_2050(ip, rp, u, e); }},
+      {"WAVMAX", Where::Given, -2, -3, [&](int u, int& e) { WAVMAX(ip, rp, 1, u, e); }},
+      {"WindMax00", Where::Given, 0, -1, [&](int u, int& e) { WindMax00(ip, rp, 1, u, e); }},
+      {"IceMax00", Where::Given, 0, -1, [&](int u, int& e) { IceMax00(ip, rp, 1, u, e); }},
+      {"FSID00", Where::Given, 0, -1, [&](int u, int& e) { FSID00(rp, rp, rp, rp, ip, u, e); }},
+      {"IMPIEQ", Where::Given, -2, -3,
+       [&](int u, int& e) { IMPIEQ(ip, ip, ip, ip, i, j, u, e); }},
+      {"ImpEng_Sto", Where::Given, 0, -1,
+       [&](int u, int& e) { ImpEng_Sto(1, rp, rp, 1, rp, a, 0.0, 0.0, ip, u, e); }},
+      {"FRSING", Where::Given, 0, -1,
+       [&](int u, int& e) {
+         FRSING(2, 0, ip, ip, ip, 4, ip, 0, ip, ip, ip, rp, rp, rp, rp, rp, rp, rp, rp, ip, 1, u,
+                e);
+       }},
+      {"Frac_StepUpd", Where::PrintFile, 0, 1, [&](int, int& e) { Frac_StepUpd(ip, rp, i, e); }},
+      {"TMPCON", Where::Given, 0, -1,
+       [&](int u, int& e) { TMPCON(ip, rp, i, 1, 1, 10, 1, u, e); }},
+      // printed output
+      {"PRIINP", Where::Given, 0, -1,
+       [&](int u, int& e) { PRIINP(ip, rp, u, 10, 0, 0, texts, ip, e); }},
+      {"SCySto", Where::Given, -2, -3, [&](int u, int& e) { (void)SCySto(ip, "File", u, e); }},
+      {"OUTPT1", Where::PrintFile, 0, -1,
+       [&](int, int& e) { OUTPT1(ip, rp, texts, ip, rp, 1, 0, 0, e); }},
+      {"PRIRES", Where::Given, 0, -1,
+       [&](int u, int& e) {
+         PRIRES(texts, 0.0, 1, 0, 1.0, 1.0, 0.0, 0.0, 1, 1, 0, ip, 0, u, e);
+       }},
+      {"PRIHLS", Where::Given, 0, -1,
+       [&](int u, int& e) { PRIHLS(1, 2, ip, ip, ip, ip, u, e); }},
+      {"Pri_CFDSect", Where::Given, 0, -1, [&](int u, int& e) { Pri_CFDSect(ip, rp, u, e); }},
+      {"OPRFIL", Where::PrintFile, 0, -1,
+       [&](int, int& e) { OPRFIL(ip, "_jntclass.jnt", 60, e); }},
+      // The status report's unit is the closed print file: the report goes
+      // to the terminal instead.
+      {"PRISTA", Where::Terminal, 0, -1,
+       [&](int u, int& e) { PRISTA(ip, ip, rp, 37, ip, ip, rp, 1, 1, 1, 2, u, e); }},
+      // joints
+      {"Jnt_Class00", Where::Given, -2, -3,
+       [&](int u, int& e) { Jnt_Class00(ip, rp, u, e, 1, 1, 1.0, 0, ""); }},
+      // dynamics, eigenmodes and bifurcation
+      {"DYN000", Where::Given, 0, -1,
+       [&](int u, int& e) { DYN000(ip, rp, "SYSTEM MASS", 0, 0, u, e); }},
+      {"DYNVIN", Where::Given, 0, -1, [&](int u, int& e) { DYNVIN(ip, rp, 0.0, u, e); }},
+      {"WAKELM", Where::Given, 0, -1,
+       [&](int u, int& e) { WAKELM(ip, 2, 1, 0, ip, ip, rp, ip, ip, ip, rp, rp, 0.0, i, u, e); }},
+      {"BuckMode", Where::Given, 0, -1, [&](int u, int& e) { BuckMode(ip, rp, u, e); }},
+      {"EIG_1000", Where::Given, 0, -1, [&](int u, int& e) { EIG_1000(ip, rp, 0.0, 1, u, e); }},
+      {"BIFURC", Where::Given, 0, -1,
+       [&](int u, int& e) {
+         BIFURC(rp, rp, 10, 1, rp, rp, rp, rp, rp, rp, rp, rp, 5, i, rp, ip, ip, rp, ip, ip, ip,
+                2, 12, 12, rp, ip, 0, 1, 12, 0, u, e);
+       }},
+      {"Linear_Mode", Where::Given, 0, -1, [&](int u, int& e) { Linear_Mode(ip, rp, u, e); }},
+  };
+
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    i = 7, j = 8, k = 9;
+    a = 1.5, b = 2.5, c = 3.5, d = 4.5;
+    int ierr = tc.initial;
+    const Printed p = run([&](int u) { tc.call(u, ierr); });
+    EXPECT_EQ(ierr, tc.expected);
+    const Lines want = unavailable_report(tc.name);
+    EXPECT_EQ(p.given, tc.where == Where::Given ? want : Lines{});
+    EXPECT_EQ(p.print_file, tc.where == Where::PrintFile ? want : Lines{});
+    EXPECT_EQ(p.terminal, tc.where == Where::Terminal ? want : Lines{});
+    // Outputs are left as they were.
+    EXPECT_EQ(i, 7);
+    EXPECT_EQ(j, 8);
+    EXPECT_EQ(k, 9);
+    EXPECT_EQ(a, 1.5);
+    EXPECT_EQ(b, 2.5);
+    EXPECT_EQ(c, 3.5);
+    EXPECT_EQ(d, 4.5);
+  }
+}
+
+// Routines without a status: the print routines print the report in place
+// of their print; INCCHK answers as for a parameter it cannot read.
+TEST_F(PhasePlaceholders, PrintRoutinesWithoutStatusReportInPlaceOfTheirPrint) {
+  Printed p = run([](int u) { PRIPIV(nullptr, nullptr, u, 2); });
+  EXPECT_EQ(p.given, unavailable_report("PRIPIV"));
+  EXPECT_EQ(p.print_file, Lines{});
+
+  const std::string heading[4];
+  p = run([&](int) { PRIINT(heading, 0.01, 1.0, 0.0); });
+  EXPECT_EQ(p.print_file, unavailable_report("PRIINT"));
+  EXPECT_EQ(p.given, Lines{});
+
+  int answer = 0;
+  p = run([&](int) { answer = INCCHK(nullptr, "INCPRI", 0, 3); });
+  EXPECT_EQ(answer, -1);
+  EXPECT_EQ(p.print_file, unavailable_report("INCCHK"));
+}
+
+// Routines that cannot fail give their neutral answer, change nothing and
+// print nothing.
+TEST_F(PhasePlaceholders, RoutinesThatCannotFailGiveTheNeutralAnswer) {
+  double alfa1 = 0.25, alfa2 = 0.75;
+  bool dump = true;
+  double ctl = 0.0;
+  const Printed p = run([&](int u) {
+    Damp00(alfa1, alfa2, nullptr, nullptr, 1, 0.0);
+    dump = Wri_StepChk(nullptr, 1, 1, 0.0, u);
+    ctl = CTLDSP(0, nullptr, nullptr, nullptr, 0.125);
+  });
+  EXPECT_EQ(p.given, Lines{});
+  EXPECT_EQ(p.print_file, Lines{});
+  EXPECT_EQ(p.terminal, Lines{});
+  EXPECT_EQ(alfa1, 0.25);
+  EXPECT_EQ(alfa2, 0.75);
+  EXPECT_FALSE(dump);
+  EXPECT_EQ(ctl, 0.125);
+}
+
+// The side modes: "convert" prints its box and returns 1 whatever the work
+// array; "dynres" and "soil" report on the terminal and return -1.
+TEST_F(PhasePlaceholders, SideModes) {
+  std::vector<std::int32_t> iwa(4, 0);
+  EXPECT_EQ(MRLCON(iwa.data(), reinterpret_cast<double*>(iwa.data()), 4), 1);
+  EXPECT_EQ(printed(),
+            " -----------------------------------------------\n"
+            " --              Empty Program.               --\n"
+            " -----------------------------------------------\n");
+  EXPECT_EQ(MRLCON(nullptr, nullptr, 0), 1);
+  EXPECT_EQ(split_lines(printed()).size(), 3u);
+
+  EXPECT_EQ(DynRes_Menu(iwa.data(), reinterpret_cast<double*>(iwa.data()), 4), -1);
+  EXPECT_EQ(split_lines(printed()), unavailable_report("DynRes_Menu"));
+  EXPECT_EQ(SoilConv00(), -1);
+  EXPECT_EQ(split_lines(printed()), unavailable_report("SoilConv00"));
+}
+
+}  // namespace
+}  // namespace zanto

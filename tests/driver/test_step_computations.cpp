@@ -1,0 +1,231 @@
+// The arithmetic the main routine does inside a load step: reassembly
+// interval, energy measures, reference energy, current stiffness, direction
+// of the increment, load level update, step energies, bad-step judgement and
+// the passes that classify the joints.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "data/views.h"
+#include "driver/step_computations.h"
+
+namespace zanto {
+namespace {
+
+TEST(StepComputations, StiffnessIsReassembledEveryIntervalIterationsFromIterationZero) {
+  struct Case {
+    int interval;
+    std::vector<int> reassembling;  // iterations 0..7 that reassemble
+  };
+  const Case cases[] = {
+      {1, {0, 1, 2, 3, 4, 5, 6, 7}},
+      {3, {0, 3, 6}},
+      {5, {0, 5}},
+      // An interval below 1 would divide by zero: taken as 1.
+      {0, {0, 1, 2, 3, 4, 5, 6, 7}},
+      {-2, {0, 1, 2, 3, 4, 5, 6, 7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.interval);
+    std::vector<int> got;
+    for (int iter = 0; iter < 8; ++iter) {
+      if (reassembles_stiffness(iter, c.interval)) got.push_back(iter);
+    }
+    EXPECT_EQ(got, c.reassembling);
+  }
+}
+
+TEST(StepComputations, EnergyMeasureOfASolution) {
+  const double dr[] = {1.0, 2.0, -1.0};
+  const double dr2[] = {4.0, 0.5, 2.0};
+  const double rditry[] = {0.5, 1.0, 3.0};
+  const double rloinc[] = {2.0, 2.0, 1.0};
+  // Iteration 0: the solved increment against its load vector.
+  EXPECT_DOUBLE_EQ(solution_energy(0, dr, dr2, rditry, rloinc, 0.5, 3), 0.5 * (4.0 + 1.0 - 2.0));
+  // Later iterations: the reference load solved again, over the square of
+  // the load scale.
+  EXPECT_DOUBLE_EQ(solution_energy(2, dr, dr2, rditry, rloinc, 0.5, 3),
+                   0.5 * (1.0 + 2.0 + 3.0) / 0.25);
+  EXPECT_DOUBLE_EQ(solution_energy(1, dr, dr2, rditry, rloinc, 1.0, 2), 0.5 * 3.0);
+}
+
+TEST(StepComputations, ReferenceEnergyIsTakenForANewStateOrAtZeroLoadOfAFirstStep) {
+  struct Case {
+    int newstr, icstep;
+    double curlod;
+    bool taken;
+    int newstr_after;
+  };
+  const Case cases[] = {
+      {1, 7, 3.0, true, 0},       // a new structure state, whatever the step
+      {0, 1, 0.0, true, 0},       // first step of a combination at zero load
+      {0, 1, 9.0e-21, true, 0},   // below the single-precision 1e-20
+      {0, 1, sp(1e-20), false, 0},
+      {0, 1, 0.5, false, 0},      // first step, but loaded already
+      {0, 2, 0.0, false, 0},      // not the first step
+      {2, 2, 0.0, false, 2},      // only 1 marks a new state
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.icstep * 100 + c.newstr);
+    std::int32_t newstr = c.newstr;
+    EXPECT_EQ(takes_reference_energy(newstr, c.icstep, c.curlod), c.taken);
+    EXPECT_EQ(newstr, c.newstr_after);
+  }
+  EXPECT_DOUBLE_EQ(reference_energy(8.0, 2.0, 99.0), 2.0);
+  EXPECT_DOUBLE_EQ(reference_energy(8.0, -0.5, 99.0), 32.0);
+  // A zero increment leaves the reference as it was (no division by zero).
+  EXPECT_DOUBLE_EQ(reference_energy(8.0, 0.0, 99.0), 99.0);
+}
+
+TEST(StepComputations, CurrentStiffnessParameter) {
+  struct Case {
+    bool dynamic;
+    double e, e1, dlam, sp_expected;
+  };
+  const Case cases[] = {
+      {false, 3.0, 3.0, 1.0, 1.0},    // as stiff as the reference
+      {false, 6.0, 3.0, 1.0, 0.5},    // twice the energy: half the stiffness
+      {false, 3.0, 3.0, 2.0, 4.0},    // dlam^2 * E1 / E
+      {false, -3.0, 3.0, 1.0, -1.0},  // negative energy increment
+      {false, 1e-21, 3.0, 1.0, 1.0},  // |E| <= 1e-20: 1
+      {false, -sp(1e-20), 3.0, 1.0, 1.0},
+      {true, 6.0, 3.0, 1.0, 1.0},  // dynamic run: 1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.e);
+    EXPECT_DOUBLE_EQ(current_stiffness(c.dynamic, c.e, c.e1, c.dlam), c.sp_expected);
+  }
+}
+
+TEST(StepComputations, DirectionOfTheLoadIncrement) {
+  struct Case {
+    const char* what;
+    int iter;
+    bool dynamic, z;
+    int nneg, idetsw;
+    double sp;
+    int stpsgn;
+    double drmin;
+    bool insert;
+  };
+  const Case cases[] = {
+      {"stable static step", 0, false, true, 0, 1, 0.8, 1, 1.0, false},
+      {"Sp equal to 0", 0, false, true, 0, 1, 0.0, 1, -1.0, false},
+      {"Sp negative", 0, false, true, 0, 1, -0.3, 1, -1.0, false},
+      {"Sp above the spring-back limit", 0, false, true, 0, 1, 1000.0, 1, -1.0, false},
+      {"Sp on the spring-back limit", 0, false, true, 0, 1, 999.0, 1, 1.0, false},
+      {"negative pivots", 0, false, true, 2, 1, 0.8, -1, -1.0, false},
+      {"later iteration", 3, false, true, 2, 1, -0.3, -1, 1.0, false},
+      {"dynamic run", 0, true, true, 2, 1, -0.3, -1, 1.0, false},
+      {"dynamic run under temperature control", 0, true, false, 2, 1, -0.3, -1, 1.0, false},
+      {"temperature control, Sp 0", 0, false, false, 0, 1, 0.0, 1, 1.0, true},
+      {"temperature control, negative pivots", 0, false, false, 1, 1, 0.8, -1, 1.0, true},
+      {"temperature control, pivots without the switch", 0, false, false, 1, 0, 0.8, 1, 1.0,
+       false},
+      {"temperature control, stable", 0, false, false, 0, 1, 0.8, 1, 1.0, false},
+      {"temperature control, spring back", 0, false, false, 0, 1, 1000.0, 1, -1.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DirectionFactor d =
+        direction_factor(c.iter, c.dynamic, c.z, c.nneg, c.idetsw, c.sp, 999.0, c.stpsgn);
+    EXPECT_EQ(d.drmin, c.drmin);
+    EXPECT_EQ(d.insert_small_step, c.insert);
+  }
+}
+
+TEST(StepComputations, GivingUpAfterUnloadingKeepsTheSign) {
+  EXPECT_DOUBLE_EQ(unloading_give_up(0.05, 0.7), 0.05);
+  EXPECT_DOUBLE_EQ(unloading_give_up(0.05, -0.7), -0.05);
+  EXPECT_DOUBLE_EQ(unloading_give_up(-0.05, 0.0), 0.05);
+}
+
+TEST(StepComputations, LoadLevelUpdateOfIterationZero) {
+  double curlod = 2.0, prvlod = 0.0, e = 8.0, i1 = 3.0, i2 = 5.0;
+  apply_load_increment(-0.5, 0.4, curlod, prvlod, e, i1, i2);
+  EXPECT_DOUBLE_EQ(prvlod, 2.0);
+  EXPECT_DOUBLE_EQ(curlod, 1.8);
+  EXPECT_DOUBLE_EQ(e, 2.0);
+  EXPECT_DOUBLE_EQ(i1, 0.75);
+  EXPECT_DOUBLE_EQ(i2, 2.5);
+}
+
+TEST(StepComputations, EnergiesOfAFinishedStep) {
+  const double dui[] = {1.0, 2.0, 2.0, 0.0};
+  const double dr2[] = {2.0, 1.0, 0.0, 5.0};
+  const double rloinc[] = {1.0, 1.0, 1.0, 1.0};
+  const double r[] = {3.0, 0.0, 1.0, 7.0};
+  // Pure incremental stepping: half the applied factor times DUI . DR2.
+  StepEnergies e = step_energies(0, 0.5, 0.3, dui, dr2, rloinc, r, 4);
+  EXPECT_DOUBLE_EQ(e.external, 0.25 * 4.0);
+  EXPECT_DOUBLE_EQ(e.internal, 5.0);
+  EXPECT_DOUBLE_EQ(e.displacement, 3.0 / 4.0);
+  // Iterated: half of (1 + accumulated scale) times DUI . RLOINC.
+  e = step_energies(10, 0.5, 0.3, dui, dr2, rloinc, r, 4);
+  EXPECT_DOUBLE_EQ(e.external, 0.5 * 1.3 * 5.0);
+  EXPECT_DOUBLE_EQ(e.internal, 5.0);
+  // No equations: no displacement measure.
+  EXPECT_DOUBLE_EQ(step_energies(0, 1.0, 0.0, dui, dr2, rloinc, r, 0).displacement, 0.0);
+
+  // The impact terms over three components; without iterations the factor
+  // does not enter.
+  e = impact_step_terms(0, 0.3, dui, dr2, rloinc, r);
+  EXPECT_DOUBLE_EQ(e.external, 0.5 * 4.0);
+  EXPECT_DOUBLE_EQ(e.internal, 5.0);
+  e = impact_step_terms(4, 0.3, dui, dr2, rloinc, r);
+  EXPECT_DOUBLE_EQ(e.external, 0.5 * 1.3 * 5.0);
+}
+
+TEST(StepComputations, BadStepJudgementAndCounter) {
+  struct Case {
+    double sp;
+    int stpsgn;
+    bool unstable, negative_energy, not_positive_definite;
+  };
+  const Case cases[] = {
+      {0.6, 1, false, false, false},
+      {999.0, 1, false, false, false},  // on the limit
+      {999.5, 1, true, false, false},   // spring back
+      {9e-21, 1, true, true, false},
+      {sp(1e-20), 1, false, false, false},
+      {-0.4, 1, true, true, false},
+      {0.6, -1, true, false, true},
+      {-0.4, -1, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sp);
+    SCOPED_TRACE(c.stpsgn);
+    const StepJudgement j = judge_step(c.sp, 999.0, c.stpsgn);
+    EXPECT_EQ(j.unstable, c.unstable);
+    EXPECT_EQ(j.negative_energy, c.negative_energy);
+    EXPECT_EQ(j.not_positive_definite, c.not_positive_definite);
+    EXPECT_EQ(next_bad_step_count(3, j), c.unstable ? 4 : 0);
+  }
+}
+
+TEST(StepComputations, JointClassificationPasses) {
+  struct Case {
+    int jntclass;
+    std::vector<int> passes;  // passes 1..9 that classify
+  };
+  const Case cases[] = {
+      {0, {}},
+      {-1, {}},
+      {1, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {2, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {3, {3, 6, 9}},
+      {4, {4, 8}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.jntclass);
+    std::vector<int> got;
+    for (int pass = 1; pass <= 9; ++pass) {
+      if (joint_classification_due(c.jntclass, pass)) got.push_back(pass);
+    }
+    EXPECT_EQ(got, c.passes);
+  }
+}
+
+}  // namespace
+}  // namespace zanto
