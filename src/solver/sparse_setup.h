@@ -16,6 +16,13 @@ void SPSPRP(const std::int32_t* madof, const std::int32_t* mnpex, const std::int
             const std::int32_t* msc, std::int32_t lpu, std::int32_t* mpar, std::int32_t* mspar,
             std::int32_t* meqn, std::int32_t* iwork, std::int32_t& ierr);
 
+// Equation numbering of SPSPRP: provisional numbers in DOF order (status 1
+// first, then status 2), -k for the dependent DOF of constraint equation k,
+// 0 for the other specified DOFs. Every error is reported and lowers IERR.
+void SPRSEQ(const std::int32_t* madof, const std::int32_t* mnpex, const std::int32_t* mpmceq,
+            const std::int32_t* mmceq, const std::int32_t* msc, std::int32_t lpu,
+            std::int32_t* mpar, std::int32_t* meqn, std::int32_t& ierr);
+
 void SPRSAS(std::int32_t* mpar, const std::int32_t* mpmnpc, const std::int32_t* mnpc,
             const std::int32_t* madof, const std::int32_t* msc, const std::int32_t* mpmceq,
             const std::int32_t* mmceq, std::int32_t* meqn, std::int32_t* mspar,

@@ -199,17 +199,13 @@ TEST_F(SystemSetup, ControlArrayTooShortOrIllegalSolver) {
   EXPECT_EQ(printed(), kMprass + "*** ILLEGAL SOLVER  : 0\n");
 }
 
-TEST_F(SystemSetup, SparseRequestFailsWhileTheSparseSolverIsNotBuilt) {
+TEST_F(SystemSetup, SparseSetUpRunsItsWholeSequence) {
   Sys s({6, 6});
   s.element({1, 2});
   std::int32_t ierr = 0;
   s.setup(2, 1000, ierr);
-  EXPECT_EQ(ierr, -1);
-  EXPECT_EQ(printed(),
-            "\n\n\n *** ERROR RETURN FROM  H O B / SPR  LIBRARY ROUTINE : SPSPRP\n"
-            "     THE SPARSE SOLVER IS NOT AVAILABLE IN THIS BUILD\n" +
-                kMprass);
-  EXPECT_LT(s.msol[10], 0);  // the sparse status word marks the failure
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(printed(), "");
 }
 
 struct NumberingCase {
