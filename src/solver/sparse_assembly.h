@@ -1,0 +1,38 @@
+// Assembly of element matrices into the sparse solver's factor storage and
+// the product of the assembled (not yet factorised) matrix with vectors.
+#pragma once
+
+#include <cstdint>
+
+namespace zanto {
+
+// Adds the NEDOF x NEDOF element matrix EK (by columns, symmetric) of
+// element IEL into SM, in the supernodal layout of the factorisation
+// (entries NEQ+1 onward), and moves the known parts of constrained DOFs to
+// the right-hand sides SV (NEQ rows per column). Contributions of dependent
+// DOFs go to their masters, so that after all elements SM holds the lower
+// triangle of T'KT and SV holds -T'Kc. NSV: 0 matrix only; 1 matrix and one
+// right-hand side; MPAR(9) matrix and one column per prescribed DOF; -1 and
+// -MPAR(9) the right-hand sides alone. IWORK holds MSPAR(39) words.
+// IERR: 0; -1 bad element number or IWORK too short; -2 bad NSV; -3 DOF
+// count differs from NEDOF. Nothing is added on failure.
+void SPRADM(const double* ek, const double* ttcc, const std::int32_t* mpar,
+            const std::int32_t* mspar, const std::int32_t* madof, const std::int32_t* meqn,
+            const std::int32_t* mpmnpc, const std::int32_t* mnpc, const std::int32_t* mpmceq,
+            const std::int32_t* mmceq, const std::int32_t* msica, const std::int32_t* mtrees,
+            const std::int32_t* msifa, const std::int32_t* meqmap, double* sm, double* sv,
+            std::int32_t* iwork, std::int32_t iel, std::int32_t nedof, std::int32_t lpu,
+            std::int32_t nsv, std::int32_t& ierr);
+
+// Y(M,N) from the symmetric matrix A (SM from entry NEQ+1 on when KSA >= 1;
+// a diagonal of NEQ values when KSA < 1) and X(M,N). IFLAG 1: Y = A X;
+// -1: Y = -A X; 2: Y = Y + A X; -2: Y = Y - A X; 88 (N = 1 only): W = A X,
+// Y untouched. W: NEQ reals of work. Rows NEQ+1..M of Y are not touched.
+// IERR: 0; -1 status word negative; -2 bad IFLAG/N; -3 M < NEQ; on a
+// failure the status word becomes -9 and Y is untouched.
+void SPRPRM(const double* a, const double* x, double* y, double* w, std::int32_t* mspar,
+            const std::int32_t* mtrees, const std::int32_t* msifa, std::int32_t m,
+            std::int32_t n, std::int32_t ksa, std::int32_t iflag, std::int32_t lpu,
+            std::int32_t& ierr);
+
+}  // namespace zanto
