@@ -1,0 +1,205 @@
+// Multifrontal LDL-transposed factorisation over supernodes.
+#include "solver/sparse_factor.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/units.h"
+#include "solver/sparse_control.h"
+
+namespace zanto {
+namespace {
+
+using I32 = std::int32_t;
+using I64 = std::int64_t;
+
+constexpr const char* kName = "SPRFC1";
+
+// Position (1-based) of the diagonal of column k in a packed lower triangle
+// of order n stored by columns.
+inline I64 diag_pos(I64 n, I64 k) { return (k - 1) * n - (k - 1) * (k - 2) / 2 + 1; }
+
+// Partial factorisation of the front a(1..) of order nrows with ncols pivot
+// columns, equations first..first+ncols-1. SM holds the assembled diagonal of
+// each equation and receives its pivot. Returns 0, or the own column (1..)
+// whose pivot was rejected.
+I32 factor_front(double* a, I32 nrows, I32 ncols, I32 first, double* sm, double tol1,
+                 double& tol2, I32& nneg) {
+  if (nrows < 1 || ncols < 1) return 0;
+  auto at = [&](I64 r, I64 c) -> double& { return a[diag_pos(nrows, c) + (r - c) - 1]; };
+  // Column elimination, left-looking within the supernode.
+  for (I32 k = 1; k <= ncols; ++k) {
+    double* ck = &at(k, k);
+    for (I32 i = 1; i < k; ++i) {
+      const double* ci = &at(i, i);  // ci[r-i] = l(r,i), ci[0] = d(i)
+      const double coef = ci[k - i] * ci[0];
+      if (coef == 0.0) continue;
+      const double* src = ci + (k - i);
+      for (I32 r = 0; r <= nrows - k; ++r) ck[r] -= coef * src[r];
+    }
+    const I32 eq = first + k - 1;
+    const double d = ck[0];
+    const double g = sm[eq - 1];
+    if (std::fabs(d) <= tol1 * std::fabs(g)) return k;
+    if (d < 0.0) ++nneg;
+    sm[eq - 1] = d;
+    tol2 = std::max(tol2, g / d);
+    const double rec = 1.0 / d;
+    for (I32 r = 1; r <= nrows - k; ++r) ck[r] *= rec;
+  }
+  // Trailing update of the update matrix with all pivot columns.
+  for (I32 t = ncols + 1; t <= nrows; ++t) {
+    double* ct = &at(t, t);
+    for (I32 i = 1; i <= ncols; ++i) {
+      const double* ci = &at(i, i);
+      const double mult = -ci[t - i] * ci[0];
+      if (mult == 0.0) continue;
+      const double* src = ci + (t - i);
+      for (I32 r = 0; r <= nrows - t; ++r) ct[r] += mult * src[r];
+    }
+  }
+  return 0;
+}
+
+}  // namespace
+
+void SPRFC1(I32* mspar, const I32* mtrees, const I32* msifa, double* sm, double* tol,
+            I32* iwork, double* rwork, I32 lpu, I32& ierr) {
+  if (!spr_status_cleared(mspar, kSprNumberFactor, kName, lpu, ierr)) return;
+  mspar[kSpStatus - 1] = kSprNumberFactor;
+  ierr = 0;
+  const I32 neq = mspar[kSpNeq - 1];
+  const I32 ns = mspar[kSpNsuper - 1];
+  const I32 nsub = mspar[kSpRowSubscripts - 1];
+  const I32 nfac = mspar[kSpFactorEntries - 1];
+  const I32 nwork = mspar[kSpFrontalPeak - 1];
+  const I32 need_trees = 4 * ns + 4;
+  const I32 need_ifa = nsub + 2 * ns + 2 + mspar[kSpPanels - 1];
+  const bool trees_short = mspar[kSpMtreesLength - 1] < need_trees;
+  const bool ifa_short = mspar[kSpMsifaLength - 1] < need_ifa;
+  if (trees_short || ifa_short) {
+    mspar[kSpStatus - 1] = -2;
+    if (lpu > 0) {
+      unit_write_line(lpu, "");
+      unit_write_line(lpu, " *** ERROR from SPRFC1");
+    }
+    if (trees_short) spr_too_small("MTREES", mspar[kSpMtreesLength - 1], need_trees, lpu);
+    if (ifa_short) spr_too_small("MSIFA", mspar[kSpMsifaLength - 1], need_ifa, lpu);
+    if (lpu > 0) unit_write_line(lpu, "");
+    ierr = -2;
+    SPRERR(36, kName, 0, 0, 0, lpu, ierr);
+    return;
+  }
+
+  // 1-based views of the sections used.
+  const I32* part = mtrees - 1;                  // part[j]: first equation of j
+  const I32* cptr = mtrees + ns;                 // cptr[j]: first child position
+  const I32* clist = mtrees + 2 * ns + 1;        // clist[p]: child supernode
+  const I32* xrow = mtrees + 3 * ns + 2;         // xrow[j]: start of row structure
+  const I32* rows = msifa - 1;                   // rows[p]: equation
+  const I32* ystore = msifa + nsub - 1;          // ystore[j]: trapezoid start
+  double* fac = sm + neq - 1;                    // fac[f]: factor entry f
+  double* rw = rwork - 1;                        // rw[k]: RWORK(k)
+  const double tol1 = tol[0];
+  double tol2 = 0.0, tol3 = 0.0;
+  I32 kerr = 0, neqerr = 0, nneg = 0;
+
+  // Diagonal pass: assembled diagonal of every equation into SM(1..NEQ).
+  for (I32 j = 1; j <= ns; ++j) {
+    const I32 nrows = xrow[j + 1] - xrow[j];
+    const I32 ncols = part[j + 1] - part[j];
+    for (I32 k = 1; k <= ncols; ++k) {
+      const double g = fac[ystore[j] + diag_pos(nrows, k) - 1];
+      sm[part[j] + k - 2] = g;
+      tol3 += g;
+    }
+  }
+
+  I64 top = static_cast<I64>(nwork) + 1;  // stack occupies RWORK(top..nwork)
+  I64 f = 1;                              // next trapezoid in the factor storage
+  for (I32 j = 1; j <= ns && kerr == 0; ++j) {
+    const I32 ncols = part[j + 1] - part[j];
+    const I32 nrows = xrow[j + 1] - xrow[j];
+    const I64 s = static_cast<I64>(nrows) * (nrows + 1) / 2;
+    const I64 nu = nrows - ncols;
+    const I64 u = nu * (nu + 1) / 2;
+    const I64 z = s - u;
+    const I64 base = top - s;  // front at RWORK(base..top-1)
+    if (base <= 0) {
+      kerr = -10;
+      neqerr = part[j];
+      break;
+    }
+    // The trapezoid is read before the elimination, so the storage bound is
+    // checked before it is touched.
+    if (z > 0 && f + z - 1 > nfac) {
+      kerr = -20;
+      neqerr = part[j];
+      break;
+    }
+    double* front = &rw[base];
+    std::copy(&fac[f], &fac[f] + z, front);
+    std::fill(front + z, front + s, 0.0);
+
+    // Children's update matrices, topmost first.
+    for (I32 p = cptr[j + 1] - 1; p >= cptr[j]; --p) {
+      const I32 c = clist[p];
+      const I32 ncols_c = part[c + 1] - part[c];
+      const I32 nupd = xrow[c + 1] - xrow[c] - ncols_c;
+      const I64 uc = static_cast<I64>(nupd) * (nupd + 1) / 2;
+      const double* upd = &rw[top];
+      if (nrows > nupd) {
+        // Relative positions of the child's update rows in the front.
+        const I32* crow = &rows[xrow[c] + ncols_c];
+        const I32* prow = &rows[xrow[j]];
+        I32 q = 0;
+        for (I32 r = 0; r < nupd; ++r) {
+          while (q < nrows && prow[q] < crow[r]) ++q;
+          iwork[r] = q + 1;
+        }
+        I64 e = 0;
+        for (I32 sc = 0; sc < nupd; ++sc) {
+          const I64 col = iwork[sc];
+          const I64 off = diag_pos(nrows, col) - 1 - col;  // entry (row, col) at off + row
+          for (I32 r = sc; r < nupd; ++r) front[off + iwork[r]] += upd[e++];
+        }
+      } else {
+        for (I64 e = 0; e < s; ++e) front[e] += upd[e];
+      }
+      top += uc;
+    }
+
+    const I32 bad = factor_front(front, nrows, ncols, part[j], sm, tol1, tol2, nneg);
+    if (bad > 0) {
+      kerr = -30;
+      neqerr = part[j] + bad - 1;
+      break;
+    }
+    if (z > 0) {
+      std::copy(front, front + z, &fac[f]);
+      f += z;
+    }
+    if (u > 0) {
+      // Move the trailing triangle to RWORK(top-u..top-1); the move is
+      // upward (or none), so copy from the last entry to the first.
+      double* dst = &rw[top - u];
+      const double* src = front + z;
+      if (dst != src) std::copy_backward(src, src + u, dst + u);
+      top -= u;
+    }
+  }
+
+  if (kerr != 0) {
+    ierr = -3;
+    SPRERR(40, kName, 0, neqerr, kerr, lpu, ierr);
+    mspar[kSpStopEquation - 1] = neqerr;
+    return;
+  }
+  tol[1] = tol2 != 0.0 ? 1.0 / tol2 : 0.0;
+  double m = 0.0;
+  if (neq > 0) m = *std::min_element(sm, sm + neq);
+  tol[2] = m != 0.0 ? tol3 / m : 0.0;
+  mspar[kSpNegativePivots - 1] = nneg;
+}
+
+}  // namespace zanto

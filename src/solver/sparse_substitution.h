@@ -1,0 +1,26 @@
+// Forward and backward substitution with the sparse factor A = L D L^T left
+// in SM by SPRFC1, for NRHS right-hand sides at once, in place on B.
+//
+// B is B(LDB, NRHS), indexed by equation number; only rows 1..NEQ of each
+// column are read and written. The two routines in sequence give
+// x = A^-1 b: SPRFS1 forms z = D^-1 L^-1 b, SPRBS1 x = L^-T z.
+#pragma once
+
+#include <cstdint>
+
+namespace zanto {
+
+// Forward step. MSPAR(1) becomes 7 (-7 refused on entry, -2 a size check
+// failed). IWORK: at least the largest number of columns of a supernode;
+// RWORK: at least the largest number of rows. IERR 0 success, -1 status
+// word negative on entry, -2 MTREES, MSIFA or LDB too short (B untouched).
+void SPRFS1(std::int32_t* mspar, const std::int32_t* mtrees, const std::int32_t* msifa,
+            const double* sm, double* b, std::int32_t ldb, std::int32_t nrhs,
+            std::int32_t* iwork, double* rwork, std::int32_t lpu, std::int32_t& ierr);
+
+// Backward step; arguments and statuses as SPRFS1 (IWORK is not used).
+void SPRBS1(std::int32_t* mspar, const std::int32_t* mtrees, const std::int32_t* msifa,
+            const double* sm, double* b, std::int32_t ldb, std::int32_t nrhs,
+            std::int32_t* iwork, double* rwork, std::int32_t lpu, std::int32_t& ierr);
+
+}  // namespace zanto
