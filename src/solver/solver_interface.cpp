@@ -1,8 +1,6 @@
 // Solver interface: factorisation and solution, work-space size, element
 // assembly, matrix product, negative pivots and pivot statistics, each
-// branching on the solver code. The sparse solver's numeric routines are not
-// part of this build: a request that needs them fails with the interface's
-// illegal-solver error.
+// branching on the solver code to the skyline or the sparse routines.
 #include "solver/solver_interface.h"
 
 #include <algorithm>
@@ -16,6 +14,10 @@
 #include "solver/element_assembly.h"
 #include "solver/equation_system.h"
 #include "solver/skyline_solver.h"
+#include "solver/sparse_assembly.h"
+#include "solver/sparse_control.h"
+#include "solver/sparse_factor.h"
+#include "solver/sparse_substitution.h"
 
 namespace zanto {
 
@@ -36,10 +38,25 @@ void illegal_solver(std::string_view routine, std::int32_t isolvr, std::int32_t 
   --ierr;
 }
 
-// Solver codes this build can serve for routines that need the solver's own
-// numeric routines: only the skyline solver.
 constexpr std::int32_t kSkyline = 1;
 constexpr std::int32_t kSparse = 2;
+
+// The sections of the sparse solver area MSOL, found through its words 1
+// to 6 (start indexes within MSOL).
+struct SparseArea {
+  std::int32_t* mspar;
+  std::int32_t* meqmap;
+  std::int32_t* msica;
+  std::int32_t* mtrees;
+  std::int32_t* msifa;
+  std::int32_t* iwork;  // integer work of the numeric routines
+};
+
+SparseArea sparse_area(std::int32_t* msol) {
+  const auto section = [msol](std::int32_t word) { return msol + (msol[word - 1] - 1); };
+  return {section(kMsolMspar), section(kMsolMeqmap), section(kMsolMsica),
+          section(kMsolMtrees), section(kMsolMsifa), section(kMsolIwork)};
+}
 
 // Shared by SKYDET and SPRDET: PIVOT(i) is the i-th factorised pivot.
 template <class Pivot>
@@ -68,7 +85,7 @@ void pivot_statistics(std::string_view routine, Pivot pivot, std::int32_t neq,
 }  // namespace
 
 void MSOLVE(std::int32_t isolvr, std::int32_t iflag, std::int32_t* msol, std::int32_t& ieqerr,
-            double* sm, double* b, double* /*rwork*/, const double* eps, std::int32_t neq,
+            double* sm, double* b, double* rwork, const double* eps, std::int32_t neq,
             std::int32_t neq1, std::int32_t nrhs, std::int32_t& kount, double& ratio,
             double& detlog, std::int32_t lpu, std::int32_t& ierr) {
   if (iflag < 1 || iflag > 6) {
@@ -77,32 +94,53 @@ void MSOLVE(std::int32_t isolvr, std::int32_t iflag, std::int32_t* msol, std::in
     --ierr;
     return;
   }
-  if (isolvr != kSkyline) {
+  if (isolvr != kSkyline && isolvr != kSparse) {
     illegal_solver("MSOLVE", isolvr, lpu, ierr);
     return;
   }
-  // A private copy of the tolerance: the factorisation receives no more.
-  const double tol = eps[0];
+  // A private copy of the tolerance: the factorisation receives no more
+  // (the sparse factorisation writes two diagnostics behind it).
+  std::array<double, 3> tol = {eps[0], 0.0, 0.0};
   std::int32_t solver_status = 0;
-  SKYSOL(sm, b, msol, tol, neq, neq1, nrhs, lpu, iflag, kount, solver_status);
   std::int32_t stat_status = 0;
-  if (solver_status == 0) SKYDET(ratio, detlog, sm, msol, neq, lpu, stat_status);
+
+  if (isolvr == kSkyline) {
+    SKYSOL(sm, b, msol, tol[0], neq, neq1, nrhs, lpu, iflag, kount, solver_status);
+    if (solver_status == 0) SKYDET(ratio, detlog, sm, msol, neq, lpu, stat_status);
+  } else {
+    const SparseArea s = sparse_area(msol);
+    if (iflag <= 3) {
+      SPRFC1(s.mspar, s.mtrees, s.msifa, sm, tol.data(), s.iwork, rwork, lpu, solver_status);
+      if (solver_status == 0) kount = s.mspar[kSpNegativePivots - 1];
+    }
+    if (solver_status == 0 && iflag >= 2 && iflag <= 5) {
+      SPRFS1(s.mspar, s.mtrees, s.msifa, sm, b, neq, nrhs, s.iwork, rwork, lpu, solver_status);
+    }
+    if (solver_status == 0 && (iflag == 3 || iflag == 4 || iflag == 6)) {
+      SPRBS1(s.mspar, s.mtrees, s.msifa, sm, b, neq, nrhs, s.iwork, rwork, lpu, solver_status);
+    }
+    if (solver_status == 0) SPRDET(ratio, detlog, sm, neq, lpu, stat_status);
+  }
   if (solver_status == 0 && stat_status == 0) return;
 
   error_in("MSOLVE", lpu);
   ieqerr = 0;
   --ierr;
-  if (solver_status <= -2) {
+  if (isolvr == kSkyline && solver_status <= -2) {
     ieqerr = std::abs(kount);
     ierr = solver_status;
+  } else if (isolvr == kSparse && solver_status == -3) {
+    // The numeric factorisation stopped at an equation: a singular system.
+    ieqerr = sparse_area(msol).mspar[kSpStopEquation - 1];
+    ierr = -3;
   }
 }
 
 std::int32_t MSOLWS(std::int32_t isolvr, const std::int32_t* msol) {
   if (isolvr == kSkyline) return 0;
   if (isolvr == kSparse) {
-    const std::int32_t* mspar = msol + (msol[0] - 1);
-    return std::max(mspar[13], mspar[16]);
+    const std::int32_t* mspar = msol + (msol[kMsolMspar - 1] - 1);
+    return std::max(mspar[kSpMaxFront - 1], mspar[kSpFrontalPeak - 1]);
   }
   return -9999;
 }
@@ -112,14 +150,19 @@ void MADDEM(std::int32_t isolvr, const double* em, const double* ttcc, const std
             const std::int32_t* mnpc, const std::int32_t* mpmceq, const std::int32_t* mmceq,
             std::int32_t* msol, std::int32_t iel, std::int32_t nedof, std::int32_t lpu,
             std::int32_t nsv, double* sm, double* sv, std::int32_t& ierr) {
-  if (isolvr != kSkyline) {
+  std::int32_t st = 0;
+  if (isolvr == kSkyline) {
+    std::array<std::int32_t, kMaxElementDofs> list{};
+    ADDEM(em, ttcc, mpar, madof, meqn, mpmnpc, mnpc, mpmceq, mmceq, msol, iel, nedof, lpu, nsv,
+          sm, sv, list.data(), st);
+  } else if (isolvr == kSparse) {
+    const SparseArea s = sparse_area(msol);
+    SPRADM(em, ttcc, mpar, s.mspar, madof, meqn, mpmnpc, mnpc, mpmceq, mmceq, s.msica, s.mtrees,
+           s.msifa, s.meqmap, sm, sv, s.iwork, iel, nedof, lpu, nsv, st);
+  } else {
     illegal_solver("MADDEM", isolvr, lpu, ierr);
     return;
   }
-  std::array<std::int32_t, kMaxElementDofs> list{};
-  std::int32_t st = 0;
-  ADDEM(em, ttcc, mpar, madof, meqn, mpmnpc, mnpc, mpmceq, mmceq, msol, iel, nedof, lpu, nsv, sm,
-        sv, list.data(), st);
   if (st < 0) {
     error_in("MADDEM", lpu);
     --ierr;
@@ -127,14 +170,21 @@ void MADDEM(std::int32_t isolvr, const double* em, const double* ttcc, const std
 }
 
 void MPRMLT(std::int32_t isolvr, const double* sm, const double* x, double* y, double* w,
-            const std::int32_t* msol, std::int32_t m, std::int32_t n, std::int32_t ksa,
+            std::int32_t* msol, std::int32_t m, std::int32_t n, std::int32_t ksa,
             std::int32_t iflag, std::int32_t lpu, std::int32_t& ierr) {
-  if (isolvr != kSkyline) {
+  std::int32_t st = 0;
+  if (isolvr == kSkyline) {
+    PRESKY(sm, x, y, w, msol, m, n, ksa, iflag, lpu, st);
+  } else if (isolvr == kSparse) {
+    const SparseArea s = sparse_area(msol);
+    // The assembled matrix lies behind the NEQ values of the pivot area; a
+    // diagonal matrix (KSA below 1) is SM itself.
+    const double* a = ksa >= 1 ? sm + s.mspar[kSpNeq - 1] : sm;
+    SPRPRM(a, x, y, w, s.mspar, s.mtrees, s.msifa, m, n, ksa, iflag, lpu, st);
+  } else {
     illegal_solver("MPRMLT", isolvr, lpu, ierr);
     return;
   }
-  std::int32_t st = 0;
-  PRESKY(sm, x, y, w, msol, m, n, ksa, iflag, lpu, st);
   if (st < 0) {
     error_in("MPRMLT", lpu);
     --ierr;

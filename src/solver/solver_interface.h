@@ -18,16 +18,18 @@ namespace zanto {
 // Factorises and solves the system. IFLAG: 1 factorise; 2 factorise and
 // reduce; 3 factorise, reduce, back-substitute; 4 reduce and back-substitute;
 // 5 reduce; 6 back-substitute. B holds NRHS columns of NEQ reals and is
-// overwritten by the solution. RWORK is the real work space of MSOLWS words.
-// Only EPS[0] is read. NEQ1 (skyline only) is the number of equations
-// eliminated (NEQ for an ordinary solution).
+// overwritten by the solution. RWORK is the real work space of MSOLWS words
+// (the sparse solver's frontal stack); the sparse solver's integer work is
+// the work section of MSOL. Only EPS[0] is read. NEQ1 (skyline only) is the
+// number of equations eliminated (NEQ for an ordinary solution).
 // KOUNT: after a factorisation the number of negative pivots. RATIO and
 // DETLOG: smallest over largest pivot magnitude and the base-10 logarithm of
-// the absolute determinant.
+// the absolute determinant, from the pivots after every successful call.
 // Failures: IERR lowered by one and IEQERR 0; a skyline solver failure of
 // code -2, -3 or -4 (inconsistent MSKY, zero pivot, failed stability test)
-// sets IERR to that code and IEQERR to the failing equation; the sparse
-// factorisation's failure sets IERR -3 and IEQERR to its failing equation.
+// sets IERR to that code and IEQERR to the failing equation; a failed sparse
+// factorisation (rejected pivot or exhausted work space) sets IERR -3 and
+// IEQERR to the equation at which it stopped.
 void MSOLVE(std::int32_t isolvr, std::int32_t iflag, std::int32_t* msol, std::int32_t& ieqerr,
             double* sm, double* b, double* rwork, const double* eps, std::int32_t neq,
             std::int32_t neq1, std::int32_t nrhs, std::int32_t& kount, double& ratio,
@@ -38,7 +40,8 @@ void MSOLVE(std::int32_t isolvr, std::int32_t iflag, std::int32_t* msol, std::in
 std::int32_t MSOLWS(std::int32_t isolvr, const std::int32_t* msol);
 
 // Adds the NEDOF x NEDOF element matrix EM of element IEL into SM and, as
-// NSV says, the load terms of its constrained dofs into SV (see ADDEM).
+// NSV says, the load terms of its constrained dofs into SV (ADDEM for the
+// skyline solver, SPRADM with the sections of MSOL for the sparse solver).
 void MADDEM(std::int32_t isolvr, const double* em, const double* ttcc, const std::int32_t* mpar,
             const std::int32_t* madof, const std::int32_t* meqn, const std::int32_t* mpmnpc,
             const std::int32_t* mnpc, const std::int32_t* mpmceq, const std::int32_t* mmceq,
@@ -48,8 +51,10 @@ void MADDEM(std::int32_t isolvr, const double* em, const double* ttcc, const std
 // Y from the product of the M x M system matrix and the N vectors X, with
 // the work vector W: IFLAG 1 Y = AX, -1 Y = -AX, 2 Y += AX, -2 Y -= AX,
 // 88 (N = 1) product left in W. KSA below 1: SM is a diagonal of M values.
+// Sparse solver: the assembled matrix lies in SM behind its NEQ pivot
+// values; MSOL's status word becomes -9 when the product is refused.
 void MPRMLT(std::int32_t isolvr, const double* sm, const double* x, double* y, double* w,
-            const std::int32_t* msol, std::int32_t m, std::int32_t n, std::int32_t ksa,
+            std::int32_t* msol, std::int32_t m, std::int32_t n, std::int32_t ksa,
             std::int32_t iflag, std::int32_t lpu, std::int32_t& ierr);
 
 // KOUNT := the number of factorised pivots below -1e-35 and LIST(1..KOUNT)

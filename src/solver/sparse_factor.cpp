@@ -1,8 +1,12 @@
-// Multifrontal LDL-transposed factorisation over supernodes.
+// Multifrontal factorisation over supernodes: L D L^T (SPRFC1) and
+// Cholesky L L^T (SPRFC2) share the driver and the dense front kernel; the
+// variant decides only the pivot test, how an accepted pivot is stored and
+// whether the updates carry the pivot as a factor.
 #include "solver/sparse_factor.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/units.h"
 #include "solver/sparse_control.h"
@@ -13,16 +17,49 @@ namespace {
 using I32 = std::int32_t;
 using I64 = std::int64_t;
 
-constexpr const char* kName = "SPRFC1";
+enum class Variant { kLdlt, kCholesky };
 
 // Position (1-based) of the diagonal of column k in a packed lower triangle
 // of order n stored by columns.
 inline I64 diag_pos(I64 n, I64 k) { return (k - 1) * n - (k - 1) * (k - 2) / 2 + 1; }
 
+// Factor of column i's entries in the updates: the pivot d(i) for L D L^T
+// (the column holds d and the unit multipliers), none for Cholesky (the
+// column already holds the scaled multipliers).
+template <Variant V>
+inline double update_weight(double diagonal) {
+  if constexpr (V == Variant::kLdlt) {
+    return diagonal;
+  } else {
+    return 1.0;
+  }
+}
+
+// Pivot test and acceptance of the updated diagonal C of an equation whose
+// assembled diagonal is G. Returns false when the pivot is rejected;
+// otherwise returns in STORED the value kept at the diagonal (d, or its
+// square root) and in SCALE the multiplier of the entries below it.
+template <Variant V>
+inline bool accept_pivot(double c, double g, double tol1, double& tol2, I32& nneg,
+                         double& stored, double& scale) {
+  if constexpr (V == Variant::kLdlt) {
+    if (std::fabs(c) <= tol1 * std::fabs(g)) return false;
+    if (c < 0.0) ++nneg;
+    stored = c;
+  } else {
+    if (c <= 0.0 || c <= tol1 * g) return false;
+    stored = std::sqrt(c);
+  }
+  tol2 = std::max(tol2, g / c);
+  scale = 1.0 / stored;
+  return true;
+}
+
 // Partial factorisation of the front a(1..) of order nrows with ncols pivot
 // columns, equations first..first+ncols-1. SM holds the assembled diagonal of
 // each equation and receives its pivot. Returns 0, or the own column (1..)
-// whose pivot was rejected.
+// whose pivot was rejected. The dense kernel of both factorisations.
+template <Variant V>
 I32 factor_front(double* a, I32 nrows, I32 ncols, I32 first, double* sm, double tol1,
                  double& tol2, I32& nneg) {
   if (nrows < 1 || ncols < 1) return 0;
@@ -31,28 +68,25 @@ I32 factor_front(double* a, I32 nrows, I32 ncols, I32 first, double* sm, double 
   for (I32 k = 1; k <= ncols; ++k) {
     double* ck = &at(k, k);
     for (I32 i = 1; i < k; ++i) {
-      const double* ci = &at(i, i);  // ci[r-i] = l(r,i), ci[0] = d(i)
-      const double coef = ci[k - i] * ci[0];
+      const double* ci = &at(i, i);  // ci[r-i]: entry of row r, ci[0] the diagonal
+      const double coef = ci[k - i] * update_weight<V>(ci[0]);
       if (coef == 0.0) continue;
       const double* src = ci + (k - i);
       for (I32 r = 0; r <= nrows - k; ++r) ck[r] -= coef * src[r];
     }
     const I32 eq = first + k - 1;
-    const double d = ck[0];
-    const double g = sm[eq - 1];
-    if (std::fabs(d) <= tol1 * std::fabs(g)) return k;
-    if (d < 0.0) ++nneg;
-    sm[eq - 1] = d;
-    tol2 = std::max(tol2, g / d);
-    const double rec = 1.0 / d;
-    for (I32 r = 1; r <= nrows - k; ++r) ck[r] *= rec;
+    double stored = 0.0, scale = 0.0;
+    if (!accept_pivot<V>(ck[0], sm[eq - 1], tol1, tol2, nneg, stored, scale)) return k;
+    sm[eq - 1] = stored;
+    ck[0] = stored;
+    for (I32 r = 1; r <= nrows - k; ++r) ck[r] *= scale;
   }
   // Trailing update of the update matrix with all pivot columns.
   for (I32 t = ncols + 1; t <= nrows; ++t) {
     double* ct = &at(t, t);
     for (I32 i = 1; i <= ncols; ++i) {
       const double* ci = &at(i, i);
-      const double mult = -ci[t - i] * ci[0];
+      const double mult = -ci[t - i] * update_weight<V>(ci[0]);
       if (mult == 0.0) continue;
       const double* src = ci + (t - i);
       for (I32 r = 0; r <= nrows - t; ++r) ct[r] += mult * src[r];
@@ -61,11 +95,10 @@ I32 factor_front(double* a, I32 nrows, I32 ncols, I32 first, double* sm, double 
   return 0;
 }
 
-}  // namespace
-
-void SPRFC1(I32* mspar, const I32* mtrees, const I32* msifa, double* sm, double* tol,
-            I32* iwork, double* rwork, I32 lpu, I32& ierr) {
-  if (!spr_status_cleared(mspar, kSprNumberFactor, kName, lpu, ierr)) return;
+template <Variant V>
+void factorise(I32* mspar, const I32* mtrees, const I32* msifa, double* sm, double* tol,
+               I32* iwork, double* rwork, I32 lpu, I32& ierr, const char* name) {
+  if (!spr_status_cleared(mspar, kSprNumberFactor, name, lpu, ierr)) return;
   mspar[kSpStatus - 1] = kSprNumberFactor;
   ierr = 0;
   const I32 neq = mspar[kSpNeq - 1];
@@ -81,13 +114,13 @@ void SPRFC1(I32* mspar, const I32* mtrees, const I32* msifa, double* sm, double*
     mspar[kSpStatus - 1] = -2;
     if (lpu > 0) {
       unit_write_line(lpu, "");
-      unit_write_line(lpu, " *** ERROR from SPRFC1");
+      unit_write_line(lpu, std::string(" *** ERROR from ") + name);
     }
     if (trees_short) spr_too_small("MTREES", mspar[kSpMtreesLength - 1], need_trees, lpu);
     if (ifa_short) spr_too_small("MSIFA", mspar[kSpMsifaLength - 1], need_ifa, lpu);
     if (lpu > 0) unit_write_line(lpu, "");
     ierr = -2;
-    SPRERR(36, kName, 0, 0, 0, lpu, ierr);
+    SPRERR(36, name, 0, 0, 0, lpu, ierr);
     return;
   }
 
@@ -169,7 +202,7 @@ void SPRFC1(I32* mspar, const I32* mtrees, const I32* msifa, double* sm, double*
       top += uc;
     }
 
-    const I32 bad = factor_front(front, nrows, ncols, part[j], sm, tol1, tol2, nneg);
+    const I32 bad = factor_front<V>(front, nrows, ncols, part[j], sm, tol1, tol2, nneg);
     if (bad > 0) {
       kerr = -30;
       neqerr = part[j] + bad - 1;
@@ -191,15 +224,31 @@ void SPRFC1(I32* mspar, const I32* mtrees, const I32* msifa, double* sm, double*
 
   if (kerr != 0) {
     ierr = -3;
-    SPRERR(40, kName, 0, neqerr, kerr, lpu, ierr);
+    SPRERR(40, name, 0, neqerr, kerr, lpu, ierr);
     mspar[kSpStopEquation - 1] = neqerr;
     return;
   }
   tol[1] = tol2 != 0.0 ? 1.0 / tol2 : 0.0;
+  // The smallest pivot; for Cholesky SM holds square roots, so the smallest
+  // one is squared to give the same ratio.
   double m = 0.0;
   if (neq > 0) m = *std::min_element(sm, sm + neq);
+  if constexpr (V == Variant::kCholesky) m *= m;
   tol[2] = m != 0.0 ? tol3 / m : 0.0;
   mspar[kSpNegativePivots - 1] = nneg;
+}
+
+}  // namespace
+
+void SPRFC1(I32* mspar, const I32* mtrees, const I32* msifa, double* sm, double* tol,
+            I32* iwork, double* rwork, I32 lpu, I32& ierr) {
+  factorise<Variant::kLdlt>(mspar, mtrees, msifa, sm, tol, iwork, rwork, lpu, ierr, "SPRFC1");
+}
+
+void SPRFC2(I32* mspar, const I32* mtrees, const I32* msifa, double* sm, double* tol,
+            I32* iwork, double* rwork, I32 lpu, I32& ierr) {
+  factorise<Variant::kCholesky>(mspar, mtrees, msifa, sm, tol, iwork, rwork, lpu, ierr,
+                                "SPRFC2");
 }
 
 }  // namespace zanto

@@ -1,4 +1,5 @@
-// Numerical LDL-transposed factorisation of the sparse direct solver.
+// Numerical factorisations of the sparse direct solver: LDL-transposed
+// (SPRFC1) and Cholesky (SPRFC2).
 //
 // Multifrontal over the supernodes of the symbolic set-up: each supernode is
 // eliminated in a dense frontal matrix (packed lower triangle by columns,
@@ -11,7 +12,9 @@
 // nrows-k+1 entries from its diagonal down. On entry the trapezoids hold the
 // assembled lower triangle of A; on exit column k holds d at its diagonal
 // and the multipliers of the unit lower factor below it, and SM(1..NEQ) the
-// pivots d(i) (signed).
+// pivots d(i) (signed). After SPRFC2 the same storage holds the Cholesky
+// factor L of A = L L^T: column k holds sqrt(d(k)) at its diagonal and
+// l(r,k)*sqrt(d(k)) below, and SM(1..NEQ) holds sqrt(d(i)).
 #pragma once
 
 #include <cstdint>
@@ -33,6 +36,17 @@ namespace zanto {
 //   IERR   0 success; -1 status word negative on entry; -2 MTREES or MSIFA
 //          too short; -3 rejected pivot or exhausted workspace/storage.
 void SPRFC1(std::int32_t* mspar, const std::int32_t* mtrees, const std::int32_t* msifa,
+            double* sm, double* tol, std::int32_t* iwork, double* rwork, std::int32_t lpu,
+            std::int32_t& ierr);
+
+// Cholesky factorisation A = L L^T of the assembled matrix SM in place;
+// arguments and statuses as SPRFC1, with these differences:
+//   - a pivot c is rejected when c <= 0 or c <= TOL(1)*a(i,i) (signed), so
+//     the factorisation stops at the first non-positive pivot;
+//   - TOL(3) = trace of A / m^2, m the smallest SM(i) = sqrt(d(i)) (0 when
+//     m is 0); TOL(2) as SPRFC1;
+//   - MSPAR(26) = 0 on success.
+void SPRFC2(std::int32_t* mspar, const std::int32_t* mtrees, const std::int32_t* msifa,
             double* sm, double* tol, std::int32_t* iwork, double* rwork, std::int32_t lpu,
             std::int32_t& ierr);
 

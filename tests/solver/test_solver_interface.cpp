@@ -473,13 +473,13 @@ TEST_F(SolverInterface, IllegalOperationCodeIsRefusedBeforeAnythingIsDone) {
   }
 }
 
-TEST_F(SolverInterface, SparseAndUnknownSolversFailWithTheInterfaceError) {
+TEST_F(SolverInterface, UnknownSolversFailWithTheInterfaceError) {
   Diagonal d({2.0, 4.0});
   Vec b = {1.0, 1.0}, y(2, 0.0), w(2, 0.0);
   const double eps = 1e-20;
   const Vec em(144, 1.0);
   const IVec mpar(25, 0), madof = {1, 7}, mpmnpc = {1, 2}, mnpc = {1}, meqn(6, 1), mpmceq = {1};
-  for (std::int32_t isolvr : {kSparse, 3, 0}) {
+  for (std::int32_t isolvr : {3, 0, -1}) {
     const std::string illegal = "*** ILLEGAL SOLVER  : " + std::to_string(isolvr) + "\n";
     std::int32_t ieqerr = 55, kount = 9, ierr = 0;
     double ratio = 7, detlog = 7;
