@@ -1,0 +1,184 @@
+// Placeholders of the beam model routines until the beam models are built.
+// Every routine of this file reports that it is not available in this build
+// and lowers its status; its outputs are left untouched.
+#include <string>
+#include <string_view>
+
+#include "driver/error_reporter.h"
+#include "elements/beam/beam_models.h"
+
+namespace zanto {
+
+namespace {
+
+// Reports on unit lpu that the routine is missing from this build.
+void report_unavailable(std::string_view routine, int lpu) {
+  std::string text(routine);
+  text += " is not available in this build";
+  ZANERR(routine, -201, 0, 0, 0.0, 0.0, text, 0, lpu);
+}
+
+}  // namespace
+
+void Beam10(int, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, double*,
+            double*, int, double*, int, double*, double*, double*, int, std::int32_t*,
+            std::int32_t*, std::int32_t*, std::int32_t*, double*, double*, int, double*, int,
+            int lpu, int& ierr) {
+  report_unavailable("Beam10", lpu);
+  ierr -= 1;
+}
+
+void Beam30(int, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, double*,
+            double*, int, double*, int, double*, double*, double*, std::int32_t*, std::int32_t*,
+            std::int32_t*, double*, double*, int, double*, int, int lpu, int& ierr) {
+  report_unavailable("Beam30", lpu);
+  ierr -= 1;
+}
+
+void Beam40(int, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, double*,
+            double*, int, double*, int, double*, double*, double*, std::int32_t*, std::int32_t*,
+            std::int32_t*, double*, double*, int, double*, int, int lpu, int& ierr) {
+  report_unavailable("Beam40", lpu);
+  ierr -= 1;
+}
+
+void Beam50(int, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, double*,
+            double*, int, double*, int, double*, double*, double*, double*, int, std::int32_t*, int,
+            std::int32_t*, std::int32_t*, std::int32_t*, double*, double*, int, int lpu,
+            int& ierr) {
+  report_unavailable("Beam50", lpu);
+  ierr -= 1;
+}
+
+void Beam60(int, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, double*,
+            double*, int, double*, int, double*, double*, double*, std::int32_t*, std::int32_t*,
+            std::int32_t*, double*, double*, int, double*, int, int lpu, int& ierr) {
+  report_unavailable("Beam60", lpu);
+  ierr -= 1;
+}
+
+void Beam11(int, double*, double*, int, double*, std::int32_t*, std::int32_t*, double*, double*,
+            double*, double*, double*, double*, int, std::int32_t*, double*, int, int&, int lpu,
+            int& ierr) {
+  report_unavailable("Beam11", lpu);
+  ierr -= 1;
+}
+
+void Beam31(int, double*, double*, int, double*, std::int32_t*, std::int32_t*, double*, double*,
+            double*, double*, double*, double*, int, std::int32_t*, double*, int, int lpu,
+            int& ierr) {
+  report_unavailable("Beam31", lpu);
+  ierr -= 1;
+}
+
+void Beam41(int, double*, double*, int, double*, std::int32_t*, std::int32_t*, double*, double*,
+            double*, double*, double*, double*, int, std::int32_t*, double*, int, int lpu,
+            int& ierr) {
+  report_unavailable("Beam41", lpu);
+  ierr -= 1;
+}
+
+void Beam51(int, double*, double*, double*, std::int32_t*, std::int32_t*, double*, double*, double*,
+            double*, double, double*, int, int, int, int, int lpu, int& ierr) {
+  report_unavailable("Beam51", lpu);
+  ierr -= 1;
+}
+
+void Beam61(int, double*, double*, int, double*, std::int32_t*, std::int32_t*, double*, double*,
+            double*, double*, double*, double*, int, std::int32_t*, double*, int, int lpu,
+            int& ierr) {
+  report_unavailable("Beam61", lpu);
+  ierr -= 1;
+}
+
+void Beam12(int, int, double*, std::int32_t*, std::int32_t*, double*, double*, double*, double*,
+            double*, double*, int, std::int32_t*, double*, int&, int, int lpu, int& ierr) {
+  report_unavailable("Beam12", lpu);
+  ierr -= 1;
+}
+
+void Beam32(int, int, double*, std::int32_t*, std::int32_t*, double*, double*, double*, double*,
+            double*, double*, int, std::int32_t*, double*, int&, int, int lpu, int& ierr) {
+  report_unavailable("Beam32", lpu);
+  ierr -= 1;
+}
+
+void Beam42(int, int, double*, std::int32_t*, std::int32_t*, double*, double*, double*, double*,
+            double*, double*, int, std::int32_t*, double*, int&, int, int lpu, int& ierr) {
+  report_unavailable("Beam42", lpu);
+  ierr -= 1;
+}
+
+void Beam52(int, double*, std::int32_t*, std::int32_t*, double*, double*, double*, double*, double*,
+            int&, int, int lpu, int& ierr) {
+  report_unavailable("Beam52", lpu);
+  ierr -= 1;
+}
+
+void Beam62(int, int, double*, std::int32_t*, std::int32_t*, double*, double*, double*, double*,
+            double*, double*, int, std::int32_t*, double*, int, int lpu, int& ierr) {
+  report_unavailable("Beam62", lpu);
+  ierr -= 1;
+}
+
+void Beam13(double*, double*, double*, double, int lpu, int& ierr) {
+  report_unavailable("Beam13", lpu);
+  ierr -= 1;
+}
+
+void Beam33(double*, double*, double*, double, int lpu, int& ierr) {
+  report_unavailable("Beam33", lpu);
+  ierr -= 1;
+}
+
+void Beam43(double*, double*, double*, double*, double, int lpu, int& ierr) {
+  report_unavailable("Beam43", lpu);
+  ierr -= 1;
+}
+
+void Beam53(double*, double*, double*, int lpu, int& ierr) {
+  report_unavailable("Beam53", lpu);
+  ierr -= 1;
+}
+
+void Beam63(double*, double*, double*, double, int lpu, int& ierr) {
+  report_unavailable("Beam63", lpu);
+  ierr -= 1;
+}
+
+void BeamU6(int, double*, std::int32_t*, std::int32_t*, double*, std::int32_t*, int lpu,
+            int& ierr) {
+  report_unavailable("BeamU6", lpu);
+  ierr -= 1;
+}
+
+void Beam21(int, std::int32_t*, double*, double*, double*, double*, double*, int&, int lpu,
+            int& ierr) {
+  report_unavailable("Beam21", lpu);
+  ierr -= 1;
+}
+
+void Beam22(int, std::int32_t*, double*, int&, double*, double*, double*, double*, double*, int lpu,
+            int& ierr) {
+  report_unavailable("Beam22", lpu);
+  ierr -= 1;
+}
+
+void Beam_x10_0(int, double*, int, std::int32_t*, std::int32_t*, double*, double*, int,
+                std::int32_t*, double*, int, std::int32_t*, std::int32_t*, double*, std::int32_t*,
+                double*, int lpu, int& ierr) {
+  report_unavailable("Beam_x10_0", lpu);
+  ierr -= 1;
+}
+
+void Beam_x10_1(int, double*, double*, double*, double*, double*, double*, int lpu, int& ierr) {
+  report_unavailable("Beam_x10_1", lpu);
+  ierr -= 1;
+}
+
+void UpdTfleMid(std::int32_t*, double*, int lpu, int& ierr) {
+  report_unavailable("UpdTfleMid", lpu);
+  ierr -= 1;
+}
+
+}  // namespace zanto

@@ -1,0 +1,29 @@
+// Placeholder of the load-record writers until the model-file writers are
+// built. Every routine of this file reports that it is not available in this
+// build and returns a failing status; it writes no record.
+#include <string>
+#include <string_view>
+
+#include "driver/error_reporter.h"
+#include "input/files/load_record_writers.h"
+
+namespace zanto {
+
+namespace {
+
+// Reports on unit lpu that the routine is missing from this build.
+void report_unavailable(std::string_view routine, int lpu) {
+  std::string text(routine);
+  text += " is not available in this build";
+  ZANERR(routine, -201, 0, 0, 0.0, 0.0, text, 0, lpu);
+}
+
+}  // namespace
+
+void UWRNLO(int, int, const std::int32_t*, const std::int32_t*, const double*, std::int32_t*,
+            int lpu, int& ierr) {
+  report_unavailable("UWRNLO", lpu);
+  ierr = -1;
+}
+
+}  // namespace zanto

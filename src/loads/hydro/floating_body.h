@@ -1,0 +1,22 @@
+// The floating hydrodynamic body element (spring model code 102), driven by
+// the spring handler Spring00: initiation, stiffness and update. hist is the
+// element's history record (hl reals); ek the element stiffness, a 12 x 12
+// matrix in global axes; fe the element force vector. Every routine reports
+// on lpu and returns a non-zero ierr on failure.
+#pragma once
+
+#include <cstdint>
+
+namespace zanto {
+
+void Hyd_Body_Ini02(int iel, double* hist, int hl, const std::int32_t* mnpc,
+                    const std::int32_t* mpmnpc, const double* tcoord, const double* tmapa,
+                    int mxmapr, const std::int32_t* melmat, const std::int32_t* melecc,
+                    const double* ecc, const double* trot, std::int32_t* meltrans, int lpu,
+                    int& ierr);
+void Hyd_Body_Stf02(int iel, double* hist, double* ek, const double* trot, int lpu, int& ierr);
+void Hyd_Body_Upd02(int iel, double* hist, double* fe, const std::int32_t* mnpc,
+                    const std::int32_t* mpmnpc, const double* u, const double* trot, int lpu,
+                    int& ierr);
+
+}  // namespace zanto

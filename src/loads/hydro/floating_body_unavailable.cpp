@@ -1,0 +1,39 @@
+// Placeholder of the floating hydrodynamic body until it is built.
+// Every routine of this file reports that it is not available in this build
+// and returns a failing status; its outputs are left untouched.
+#include <string>
+#include <string_view>
+
+#include "driver/error_reporter.h"
+#include "loads/hydro/floating_body.h"
+
+namespace zanto {
+
+namespace {
+
+// Reports on unit lpu that the routine is missing from this build and fails.
+void unavailable(std::string_view routine, int lpu, int& ierr) {
+  std::string text(routine);
+  text += " is not available in this build";
+  ZANERR(routine, -201, 0, 0, 0.0, 0.0, text, 0, lpu);
+  ierr = -1;
+}
+
+}  // namespace
+
+void Hyd_Body_Ini02(int, double*, int, const std::int32_t*, const std::int32_t*, const double*,
+                    const double*, int, const std::int32_t*, const std::int32_t*, const double*,
+                    const double*, std::int32_t*, int lpu, int& ierr) {
+  unavailable("Hyd_Body_Ini02", lpu, ierr);
+}
+
+void Hyd_Body_Stf02(int, double*, double*, const double*, int lpu, int& ierr) {
+  unavailable("Hyd_Body_Stf02", lpu, ierr);
+}
+
+void Hyd_Body_Upd02(int, double*, double*, const std::int32_t*, const std::int32_t*, const double*,
+                    const double*, int lpu, int& ierr) {
+  unavailable("Hyd_Body_Upd02", lpu, ierr);
+}
+
+}  // namespace zanto
