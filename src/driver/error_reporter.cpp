@@ -423,4 +423,10 @@ void ERRBOX(std::string_view reporter, std::string_view detector, std::string_vi
   unit_write_line(lpu, "    ");
 }
 
+void report_unavailable(std::string_view routine, int lpu) {
+  std::string text(routine);
+  text += " is not available in this build";
+  ZANERR(routine, -201, 0, 0, 0.0, 0.0, text, 0, lpu);
+}
+
 }  // namespace zanto

@@ -50,4 +50,9 @@ inline void NPMERR(std::string_view routine, int number, int ival1, std::int32_t
 void ERRBOX(std::string_view reporter, std::string_view detector, std::string_view message,
             int lpu);
 
+// The report of a routine whose subsystem is not part of this build:
+// "<routine> is not available in this build" through ZANERR as error -201 on
+// unit lpu. The caller then fails with its own status.
+void report_unavailable(std::string_view routine, int lpu);
+
 }  // namespace zanto

@@ -12,17 +12,6 @@
 
 namespace zanto {
 
-namespace {
-
-// Reports on unit lpu that the routine is missing from this build.
-void report_unavailable(std::string_view routine, int lpu) {
-  std::string text(routine);
-  text += " is not available in this build";
-  ZANERR(routine, -201, 0, 0, 0.0, 0.0, text, 0, lpu);
-}
-
-}  // namespace
-
 void DYN000(std::int32_t*, double*, std::string_view, int, int, int lpu, int& ierr) {
   report_unavailable("DYN000", lpu);
   ierr = -1;

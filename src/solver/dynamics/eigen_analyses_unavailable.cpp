@@ -10,17 +10,6 @@
 
 namespace zanto {
 
-namespace {
-
-// Reports on unit lpu that the routine is missing from this build.
-void report_unavailable(std::string_view routine, int lpu) {
-  std::string text(routine);
-  text += " is not available in this build";
-  ZANERR(routine, -201, 0, 0, 0.0, 0.0, text, 0, lpu);
-}
-
-}  // namespace
-
 void BuckMode(std::int32_t*, double*, int lpu, int& ierr) {
   report_unavailable("BuckMode", lpu);
   ierr = -1;

@@ -13,13 +13,6 @@ namespace zanto {
 
 namespace {
 
-// Reports on unit lpu that the routine is missing from this build.
-void report_unavailable(std::string_view routine, int lpu) {
-  std::string text(routine);
-  text += " is not available in this build";
-  ZANERR(routine, -201, 0, 0, 0.0, 0.0, text, 0, lpu);
-}
-
 // Routines without a print unit of their own report on the print file.
 constexpr int kPrintUnit = 17;
 

@@ -12,17 +12,6 @@
 
 namespace zanto {
 
-namespace {
-
-// Reports on unit lpu that the routine is missing from this build.
-void report_unavailable(std::string_view routine, int lpu) {
-  std::string text(routine);
-  text += " is not available in this build";
-  ZANERR(routine, -201, 0, 0, 0.0, 0.0, text, 0, lpu);
-}
-
-}  // namespace
-
 void Iter_Control(std::string_view, int, int&, int, int, int&, int, int, int, int, double, double,
                   double, double, double, double&, double, double&, double&, double&, double&,
                   double, double&, int, std::int32_t*, int, int, double, double&, double&,
