@@ -1,0 +1,309 @@
+// Plastic interaction evaluation of one classic beam section: normalisation
+// by the interaction surface, the section's sign convention and the choice
+// of formula by geometry type and damage state.
+#include "elements/beam/classic/section_plasticity.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "data/views.h"
+#include "driver/error_reporter.h"
+#include "elements/beam/classic/section_interaction.h"
+#include "elements/beam/sections/grouted_sections.h"
+#include "joints/joint_sections.h"
+#include "loads/accidental/dented_tubes.h"
+#include "loads/accidental/impacted_tubes.h"
+#include "platform/units.h"
+
+namespace zanto {
+
+namespace {
+
+// Module-level storage of the evaluation, rebuilt on every call except the
+// dent real that the dent models share from call to call.
+struct SectionEvaluation {
+  double s[6] = {};        // normalised forces
+  double work[20] = {};    // working copy of the section record
+  int pert_status = 0;     // status of the moment perturbation
+  double shared_dent = 0;  // lent to the dent models
+  int element = 0;         // element named by the external-pressure warnings
+};
+SectionEvaluation state;
+
+inline double slot(const double* rec, int k) { return rec[k - 1]; }
+
+// The first of the listed slots of REC that holds 0 (a value that was never
+// set), or 0 when all are set.
+int unset_slot(const double* rec, std::initializer_list<int> slots) {
+  for (int k : slots)
+    if (slot(rec, k) == 0.0) return k;
+  return 0;
+}
+
+// Refuses an evaluation whose section values were never set: the formulas
+// divide by them.
+bool refuse_unset(int k, std::string_view what, int lpu, int& ierr) {
+  if (k == 0) return false;
+  ZANERR("EL01PL", -101, 0, 0, static_cast<double>(k), 0.0, what, 910, lpu);
+  ierr = -1;
+  return true;
+}
+
+bool refuse_section(const double* sec, const double* relpa, std::initializer_list<int> slots,
+                    int lpu, int& ierr) {
+  if (refuse_unset(slot(relpa, 6) == 0.0 ? 6 : 0, "Yield stress not set, element word", lpu,
+                   ierr))
+    return true;
+  return refuse_unset(unset_slot(sec, slots), "Section value not set, slot", lpu, ierr);
+}
+
+// Pipe: the capacities and, under internal pressure, the hoop-ratio terms.
+bool refuse_pipe(const double* sec, const double* relpa, int lpu, int& ierr) {
+  if (refuse_section(sec, relpa, {1, 5, 6, 7, 8, 9}, lpu, ierr)) return true;
+  const int p = nint(slot(relpa, 17));
+  const int formula = nint(slot(relpa, p + 1));
+  if (formula == 1 || formula == 2) {
+    if (refuse_unset(unset_slot(sec, {11}), "Section value not set, slot", lpu, ierr)) return true;
+    const double fq = slot(relpa, p + 7);
+    if (refuse_unset(fq == 0.0 ? p + 7 : 0, "Pressure yield stress not set, word", lpu, ierr))
+      return true;
+  }
+  return false;
+}
+
+bool refuse_unequal_i(const double* sec, const double* relpa, int lpu, int& ierr) {
+  return refuse_section(sec, relpa, {5, 8, 11, 12}, lpu, ierr);
+}
+
+void surface_failure(int lpu, int& ierr) {
+  ZANERR("EL01PL", -80, 0, 0, 0.0, 0.0, "Surface size  = 0", 900, lpu);
+  ierr = -1;
+}
+
+void callee_failure(int lpu, std::string_view callee, int& ierr) {
+  unit_write_line(lpu, "");
+  std::string line = "**** EL01PL: ERROR RETURN FROM  ";
+  line.append(callee).append(" ");
+  unit_write_line(lpu, line);
+  ierr = -1;
+}
+
+// The intact-section formula of the geometry type; false when none ran.
+bool intact_section(int igtyp, int iflag, const double* sec, double* relpa, double& f, double* g,
+                    int lpu, int& ierr) {
+  const double* s = state.s;
+  const double* work = state.work;
+  switch (igtyp) {
+    case 1:
+      if (iflag == -1) return false;
+      if (refuse_pipe(work, relpa, lpu, ierr)) return false;
+      PLCAP1(lpu, iflag, s, work, relpa, f, g);
+      return true;
+    case 2:
+      if (iflag == -1) return false;
+      if (nint(slot(work, 15)) >= 0) {
+        if (refuse_section(work, relpa, {1, 5, 6, 7, 8}, lpu, ierr)) return false;
+        PLCAP2(lpu, iflag, s, work, relpa, f, g);
+      } else {
+        if (refuse_unequal_i(work, relpa, lpu, ierr)) return false;
+        PLCAP3(lpu, iflag, s, work, relpa, f, g);
+      }
+      return true;
+    case 3:
+      if (iflag == -1) return false;
+      if (refuse_section(work, relpa, {1, 5, 6, 7, 8, 9}, lpu, ierr)) return false;
+      PLCAP4(lpu, iflag, s, work, relpa, f, g);
+      return true;
+    case 4:
+      if (iflag == -1) return false;
+      if (nint(slot(sec, 15)) >= 0) {
+        if (refuse_pipe(sec, relpa, lpu, ierr)) return false;
+        PLCAP1(lpu, iflag, s, sec, relpa, f, g);
+      } else {
+        if (refuse_section(sec, relpa, {1, 5, 6}, lpu, ierr)) return false;
+        JNTSEC(lpu, iflag, s, sec, relpa, f, g);
+      }
+      return true;
+    case 5:
+      if (iflag == -1) return false;
+      PLCAPS(igtyp, iflag, s, sec, relpa, f, g, lpu);
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void EL01PL_set_element(int iel) { state.element = iel; }
+
+void EL01PL(const double* S, double* relpa, const double* sec, const double* rscpar,
+            const double* s0, double dentang, double dentval, double dentdep, double& dentst,
+            double c, int igtyp, int iflag, int iloc, int iend, int lpu, int irsmod, int dentsw,
+            int impcod, double imp1, double imp2, double imp3, double& e, double& f, double* g,
+            int& impst, double* r, const double* upl, double eldent, int isel29, int isel30,
+            const std::int32_t* auxelm, int /*iunused*/, int& ierr) {
+  ierr = 0;
+  const int count = auxelm != nullptr ? auxelm[0] : 0;
+  const int opt_a = count >= 2 ? auxelm[1] : 0;
+  const int opt_b = count >= 3 ? auxelm[2] : 0;
+
+  int j = 1;
+  if (igtyp >= 1 && igtyp <= 3 && nint(slot(sec, 20)) == 1 && iloc > 0) {
+    if (iend == 1) j = 21;
+    if (iend == 2) j = 41;
+  }
+
+  if (!(c >= 1.1e-6)) {
+    surface_failure(lpu, ierr);
+    return;
+  }
+  double* s = state.s;
+  for (int i = 0; i < 6; ++i) s[i] = (S[i] - s0[i]) / c;
+
+  // The end convention; the dent state value is turned back on every
+  // return, failures included.
+  struct EndSign {
+    double& v;
+    bool on;
+    ~EndSign() {
+      if (on) v = -v;
+    }
+  } dent_sign{dentst, iend == 1};
+  if (iend == 1) {
+    s[0] = -s[0];
+    s[3] = -s[3];
+    dentst = -dentst;
+  } else if (iend == 2) {
+    s[1] = -s[1];
+    s[2] = -s[2];
+    s[4] = -s[4];
+    s[5] = -s[5];
+  }
+
+  const int p = nint(slot(relpa, 17));
+  if (p < 1) {
+    refuse_unset(17, "Element record not set up, word", lpu, ierr);
+    return;
+  }
+  const int kt = nint(slot(relpa, p));
+  const int kp = nint(slot(relpa, p + 1));
+  const int kg = nint(slot(relpa, p + 2));
+
+  bool evaluated = false;
+  if (kt > 0) {
+    const double* tsec = relpa + (p + 2) - 1;
+    if (igtyp == 2 && kt == 1 && iflag != -1) {
+      if (refuse_unequal_i(tsec, relpa, lpu, ierr)) return;
+      evaluated = true;
+    }
+    int err = 0;
+    TPLSEC(iflag, igtyp, s, kp, tsec, relpa, f, g, kt, lpu, err);
+    if (err < 0) {
+      surface_failure(lpu, ierr);
+      return;
+    }
+  } else if (kp == 0 && kg > 0) {
+    int nerr = 0;
+    SecGrout(iflag, s, sec, relpa, f, g, relpa + (p + 3) - 1, 2, lpu, nerr);
+    if (nerr < 0) {
+      surface_failure(lpu, ierr);
+      return;
+    }
+    evaluated = iflag != -1;
+  } else {
+    double* work = state.work;
+    int err = 0;
+    EXTPR3(iloc, iend, sec + (j - 1), work, relpa, lpu, state.element, err);
+    if (err < 0) {
+      callee_failure(lpu, "EXTPR3", ierr);
+      return;
+    }
+    if (dentsw == 0 || igtyp == 2 || igtyp == 4 || igtyp == 5) {
+      evaluated = intact_section(igtyp, iflag, sec, relpa, f, g, lpu, ierr);
+      if (ierr < 0) return;
+    } else if (igtyp == 3) {
+      if (irsmod > 0) {
+        int rerr = 0;
+        RSDENT(lpu, work, relpa, rscpar, s, irsmod, r, rerr);
+        if (rerr != 0) {
+          callee_failure(lpu, "RSDENT", ierr);
+          return;
+        }
+      }
+      if (iflag != -1) {
+        if (refuse_section(work, relpa, {1, 5, 6, 7, 8, 9}, lpu, ierr)) return;
+        const int k = std::abs(nint(r[0]));
+        if ((k == 1 || k == 2) &&
+            refuse_unset(unset_slot(r, {5, 7}), "Residual section value not set, slot", lpu,
+                         ierr))
+          return;
+        PLCAP5(lpu, iflag, s, work, relpa, r, iend, iloc, f, g);
+        evaluated = true;
+      }
+    } else if (igtyp == 1) {
+      const int k = std::clamp(iloc, 0, 1);
+      const double d0 = slot(sec, 13 - k);
+      const double tol = 1.1e-6 * slot(sec, 10);
+      const bool impacted = (impcod == 1 && iloc != 0 && iend == 1) ||
+                            (impcod == 2 && iloc != 0 && iend == 2) ||
+                            (impcod == 3 && iloc == 0 && iend == 2);
+      double depth = dentdep;
+      double ratio = dentval;
+      if (impacted) {
+        Imp_CapTub(lpu, iend, iloc, iflag, s, work, relpa, imp1, imp2, imp3, depth, dentst,
+                   dentang, dentval, e, f, g, impst, state.shared_dent, ierr);
+        evaluated = iflag != -1;
+      } else if (d0 < 1e-20 && dentdep < tol) {
+        if (iflag == -1) {
+          e = 0.0;
+        } else {
+          if (refuse_pipe(work, relpa, lpu, ierr)) return;
+          PLCAP1(lpu, iflag, s, work, relpa, f, g);
+          evaluated = true;
+        }
+      } else if (isel30 != 0 && isel29 > 0) {
+        Dent_CapCy(lpu, iend, k, iflag, s, work, relpa, depth, dentst, dentang, ratio, eldent,
+                   upl, e, f, g, state.shared_dent, opt_a, ierr);
+        evaluated = iflag != -1;
+      } else if (opt_b == 0) {
+        Dent_CapTub(lpu, iend, k, iflag, s, work, relpa, depth, dentst, dentang, dentval, e, f,
+                    g, state.shared_dent, opt_a, ierr);
+        evaluated = iflag != -1;
+      } else if (opt_b == 1) {
+        const double w = slot(work, 10) != 0.0 ? 2.0 * slot(work, 3) / slot(work, 10) : 0.0;
+        double d1 = 0.0, d2 = 0.0;
+        state.pert_status = 0;
+        Dent_Pert(slot(work, 10), slot(work, 11), slot(relpa, 6), w, s, upl, d1, d2, lpu,
+                  state.pert_status);
+        if (state.pert_status != 0) {
+          surface_failure(lpu, ierr);
+          return;
+        }
+        const double u1 = upl[4] + d1;
+        const double u2 = upl[5] + d2;
+        Dent_CapTub2(lpu, iend, k, iflag, s, work, relpa, depth, dentst, dentang, dentval, e, f,
+                     g, state.shared_dent, opt_a, u1, u2, r[5], r[7], ierr);
+        evaluated = iflag != -1;
+      } else {
+        surface_failure(lpu, ierr);
+        return;
+      }
+    }
+  }
+
+  if (iflag == 1 && evaluated) {
+    if (iend == 1) {
+      g[0] = -g[0];
+      g[3] = -g[3];
+    } else if (iend == 2) {
+      g[1] = -g[1];
+      g[2] = -g[2];
+      g[4] = -g[4];
+      g[5] = -g[5];
+    }
+    for (int i = 0; i < 6; ++i) g[i] /= c;
+  }
+}
+
+}  // namespace zanto

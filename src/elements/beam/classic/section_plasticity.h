@@ -1,0 +1,45 @@
+// Plastic interaction evaluation of one section of a classic beam element
+// (an end section or the midspan section): the force state is normalised by
+// the current interaction surface (origin S0, size C), brought into the sign
+// convention of the section end and handed to the interaction formula of the
+// section kind and damage state. F is the value at the normalised point (0 on
+// the surface, negative inside); G, on request, the gradient with respect to
+// the unscaled section forces.
+#pragma once
+
+#include <cstdint>
+
+namespace zanto {
+
+// Section forces, origin, normalised forces and gradient are ordered
+// N, Vy, Vz, Mx, My, Mz.
+//  s        section forces (6)                      relpa   element record (RELPA block)
+//  sec      section record (20, or 60 when slot 20 is 1: end records at 21 and 41)
+//  rscpar   residual-strength parameters (RSDENT)   s0      surface origin (6)
+//  dentang  dent direction angle                    dentval further dent value of the section
+//  dentdep  current dent depth                      dentst  dent state value (in/out)
+//  c        surface size (at least 1.1e-6)          igtyp   geometry type 1..5
+//  iflag    1 value and gradient, 0 value, -1 dent and impact models only
+//  iloc     0 midspan (element as a whole), 1 the end section IEND
+//  lpu      print unit                              irsmod  residual-strength mode (> 0 evaluate)
+//  dentsw   non-zero: damaged-section branch        impcod  impact location 0 none, 1, 2, 3 midspan
+//  imp1..3  impact values                           e       dent correction value (in/out)
+//  f, g     value and gradient (out)                impst   impact status (in/out)
+//  r        residual section record (9, in/out)     upl     plastic displacements (12)
+//  eldent   further dent value of the element       isel29, isel30 dented-cylinder selectors
+//  auxelm   auxiliary-element integers: count, option A, option B
+//  iunused  not used
+//  ierr     0, or -1 on failure (the dent and impact models' own status is passed on)
+// F and G are written only by the formula that runs.
+void EL01PL(const double* s, double* relpa, const double* sec, const double* rscpar,
+            const double* s0, double dentang, double dentval, double dentdep, double& dentst,
+            double c, int igtyp, int iflag, int iloc, int iend, int lpu, int irsmod, int dentsw,
+            int impcod, double imp1, double imp2, double imp3, double& e, double& f, double* g,
+            int& impst, double* r, const double* upl, double eldent, int isel29, int isel30,
+            const std::int32_t* auxelm, int iunused, int& ierr);
+
+// The external element number that EL01PL's external-pressure warnings name;
+// the callers set it before they evaluate an element's sections.
+void EL01PL_set_element(int iel);
+
+}  // namespace zanto

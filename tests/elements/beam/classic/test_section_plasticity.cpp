@@ -1,0 +1,300 @@
+// Plastic interaction of a classic beam section: normalisation by the
+// surface, the sign convention of each end (checked through the gradient
+// against differences of the returned value), the request flags, the choice
+// of record and formula, and the refusals with their messages.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "elements/beam/classic/section_interaction.h"
+#include "elements/beam/classic/section_plasticity.h"
+#include "support/terminal_capture.h"
+
+namespace zanto {
+namespace {
+
+using Vec6 = std::array<double, 6>;
+constexpr double kFy = 355.0;
+constexpr double kPi = std::numbers::pi;
+
+std::vector<double> element_record() {
+  std::vector<double> r(60, 0.0);
+  r[5] = kFy;
+  r[16] = 20.0;
+  r[26] = -1.0;
+  return r;
+}
+
+std::vector<double> pipe_record(double d, double t) {
+  std::vector<double> g(60, 0.0);
+  const double dm = d - t, area = kPi * dm * t;
+  g[0] = area;
+  g[2] = kPi * dm * dm * dm * t / 8.0;
+  g[4] = g[5] = dm * dm * t;
+  g[6] = g[7] = area / 2.0;
+  g[8] = kPi * dm * dm * t / 2.0;
+  g[9] = dm;
+  g[10] = t;
+  return g;
+}
+
+// Unequal-flange I-profile (not symmetric in the axial force).
+std::vector<double> unequal_i_record() {
+  std::vector<double> g(60, 0.0);
+  const double tf = 0.02, h = 0.5, tw = 0.012, b1 = 0.15, b2 = 0.3;
+  g[0] = (b1 + b2) * tf + h * tw;
+  g[4] = 2e-3;
+  g[5] = 1.0;
+  g[7] = h * tw;
+  g[10] = h;
+  g[11] = h * tw;
+  g[12] = b2 * tf;
+  g[13] = 0.3;
+  g[14] = -1.0;
+  g[16] = 1.0;
+  return g;
+}
+
+struct Call {
+  std::vector<double> rel = element_record();
+  std::vector<double> sec;
+  Vec6 s0{};
+  double c = 1.0;
+  int igtyp = 1;
+  int iloc = 1;
+  int iend = 1;
+  int dentsw = 0;
+  double dentst = 0.0;
+  double dentdep = 0.0;
+  double e = 0.0;
+  int impst = 0;
+  double r[9] = {};
+  double upl[12] = {};
+  std::int32_t aux[3] = {0, 0, 0};
+
+  int run(const Vec6& s, int iflag, double& f, double* g) {
+    int ierr = 5;
+    EL01PL(s.data(), rel.data(), sec.data(), nullptr, s0.data(), 0.0, 0.0, dentdep, dentst, c,
+           igtyp, iflag, iloc, iend, 6, 0, dentsw, 0, 0.0, 0.0, 0.0, e, f, g, impst, r, upl, 0.0,
+           0, 0, aux, 0, ierr);
+    return ierr;
+  }
+};
+
+using SectionPlasticity = TerminalTest;
+
+TEST_F(SectionPlasticity, SurfaceSizeThreshold) {
+  Call call;
+  call.sec = pipe_record(1.0, 0.02);
+  struct Case {
+    double c;
+    int ierr;
+  };
+  const Case cases[] = {{1.1e-6, 0}, {1.0e-6, -1}, {0.0, -1}, {1.0, 0}};
+  for (const auto& cs : cases) {
+    call.c = cs.c;
+    double f = 42.0;
+    Vec6 g{};
+    const Vec6 s{};
+    EXPECT_EQ(call.run(s, 1, f, g.data()), cs.ierr) << cs.c;
+    const std::string out = printed();
+    if (cs.ierr == 0) {
+      EXPECT_DOUBLE_EQ(f, -1.0);
+      EXPECT_EQ(out, "");
+    } else {
+      EXPECT_EQ(f, 42.0);
+      EXPECT_NE(out.find("*** ERROR FROM THE   Z A N T O - A M ***\n"
+                         "     Error in material model\n"
+                         "    Surface size  = 0\n"
+                         "     Detected by routine -EL01PL- called at or near label    900"),
+                std::string::npos)
+          << out;
+    }
+  }
+}
+
+TEST_F(SectionPlasticity, EndSignConventionAndScaling) {
+  // The returned gradient must be the slope of the returned value with
+  // respect to the unscaled forces, at either end and midspan, for any
+  // origin and size; and the value must be the formula's at the
+  // sign-changed normalised point.
+  struct Case {
+    int iend;
+    std::array<double, 6> sign;
+  };
+  const Case cases[] = {{1, {-1, 1, 1, -1, 1, 1}}, {2, {1, -1, -1, 1, -1, -1}},
+                        {0, {1, 1, 1, 1, 1, 1}}};
+  Call call;
+  call.sec = unequal_i_record();
+  call.igtyp = 2;
+  call.s0 = {10.0, 0, 5.0, 0, -20.0, 0};
+  call.c = 2.0;
+  const double np = kFy * call.sec[0], myp = kFy * call.sec[4];
+  const double vzp = kFy / std::sqrt(3.0) * call.sec[7];
+  const Vec6 S{0.3 * np, 0.0, 0.2 * vzp, 0.0, 0.5 * myp, 0.0};
+  const Vec6 scale{np, 1, vzp, 1, myp, 1};
+  for (const auto& cs : cases) {
+    call.iend = cs.iend;
+    call.iloc = cs.iend == 0 ? 0 : 1;
+    double f = 0.0;
+    Vec6 g{};
+    ASSERT_EQ(call.run(S, 1, f, g.data()), 0);
+    Vec6 s;
+    for (int i = 0; i < 6; ++i) s[i] = cs.sign[i] * (S[i] - call.s0[i]) / call.c;
+    double fw = 0.0, gw[6];
+    PLCAP3(6, 0, s.data(), call.sec.data(), call.rel.data(), fw, gw);
+    EXPECT_DOUBLE_EQ(f, fw) << cs.iend;
+    for (int i : {0, 2, 4}) {
+      const double h = 1e-6 * scale[i];
+      Vec6 a = S, b = S;
+      a[i] += h;
+      b[i] -= h;
+      double fa = 0.0, fb = 0.0, dummy[6];
+      call.run(a, 0, fa, dummy);
+      call.run(b, 0, fb, dummy);
+      const double num = (fa - fb) / (2.0 * h);
+      EXPECT_NEAR(g[i], num, 1e-5 * std::fabs(num) + 1e-12) << "end " << cs.iend << " comp " << i;
+    }
+  }
+  // Doubling the size (origin kept) at the same normalised point halves G.
+  call.iend = 2;
+  call.c = 2.0;
+  double f1 = 0.0, f2 = 0.0;
+  Vec6 g1{}, g2{};
+  call.run(S, 1, f1, g1.data());
+  Vec6 S2;
+  for (int i = 0; i < 6; ++i) S2[i] = call.s0[i] + 2.0 * (S[i] - call.s0[i]);
+  call.c = 4.0;
+  call.run(S2, 1, f2, g2.data());
+  EXPECT_DOUBLE_EQ(f1, f2);
+  for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(g2[i], g1[i] / 2.0);
+}
+
+TEST_F(SectionPlasticity, RequestFlagsAndTypesWithoutFormula) {
+  struct Case {
+    int igtyp, iflag;
+    bool f_written, g_written;
+  };
+  const Case cases[] = {{1, 1, true, true},   {1, 0, true, false}, {1, -1, false, false},
+                        {6, 1, false, false}, {0, 0, false, false}};
+  Call call;
+  call.sec = pipe_record(1.0, 0.02);
+  const Vec6 S{1e5, 0, 0, 0, 2e5, 0};
+  for (const auto& cs : cases) {
+    call.igtyp = cs.igtyp;
+    double f = 42.0;
+    Vec6 g;
+    g.fill(42.0);
+    EXPECT_EQ(call.run(S, cs.iflag, f, g.data()), 0);
+    EXPECT_EQ(f != 42.0, cs.f_written) << cs.igtyp << " " << cs.iflag;
+    EXPECT_EQ(g[4] != 42.0, cs.g_written) << cs.igtyp << " " << cs.iflag;
+  }
+}
+
+TEST_F(SectionPlasticity, TaperedPipeReadsTheEndRecord) {
+  Call call;
+  call.sec = pipe_record(1.0, 0.02);
+  const auto end1 = pipe_record(0.8, 0.02);
+  const auto end2 = pipe_record(1.2, 0.03);
+  std::copy(end1.begin(), end1.begin() + 20, call.sec.begin() + 20);
+  std::copy(end2.begin(), end2.begin() + 20, call.sec.begin() + 40);
+  call.sec[19] = 1.0;
+  const Vec6 S{0, 0, 0, 0, 3e5, 0};
+  struct Case {
+    int iloc, iend;
+    const std::vector<double>* rec;
+    double sign;
+  };
+  const Case cases[] = {{1, 2, &end2, -1.0}, {0, 2, &call.sec, -1.0}, {1, 1, &end1, 1.0}};
+  for (const auto& cs : cases) {
+    call.iloc = cs.iloc;
+    call.iend = cs.iend;
+    double f = 0.0;
+    Vec6 g{};
+    ASSERT_EQ(call.run(S, 0, f, g.data()), 0);
+    const Vec6 s{0, 0, 0, 0, cs.sign * S[4], 0};
+    double fw = 0.0, gw[6];
+    PLCAP1(6, 0, s.data(), cs.rec->data(), call.rel.data(), fw, gw);
+    EXPECT_DOUBLE_EQ(f, fw) << cs.iloc << " " << cs.iend;
+  }
+}
+
+TEST_F(SectionPlasticity, UndentedPipeInTheDamagedBranch) {
+  Call call;
+  call.sec = pipe_record(1.0, 0.02);
+  call.dentsw = 1;
+  call.iend = 1;
+  call.dentst = 3.0;
+  call.dentdep = 0.5e-6 * call.sec[9];  // below the tolerance
+  const Vec6 S{0, 0, 0, 0, kFy * call.sec[4], 0};
+  double f = 0.0;
+  Vec6 g{};
+  ASSERT_EQ(call.run(S, 0, f, g.data()), 0);
+  EXPECT_NEAR(f, 0.0, 1e-12);
+  EXPECT_EQ(call.dentst, 3.0);  // turned back at end 1
+  call.e = 7.0;
+  f = 42.0;
+  ASSERT_EQ(call.run(S, -1, f, g.data()), 0);
+  EXPECT_EQ(call.e, 0.0);
+  EXPECT_EQ(f, 42.0);
+  EXPECT_EQ(call.dentst, 3.0);
+}
+
+TEST_F(SectionPlasticity, JointBeamFollowsItsFormulationCode) {
+  Call call;
+  call.igtyp = 4;
+  call.sec.assign(60, 0.0);
+  call.sec[0] = 0.05;
+  call.sec[4] = call.sec[5] = 0.01;
+  call.sec[8] = 0.02;
+  call.sec[14] = -1.0;  // "API"
+  call.iend = 0;
+  call.iloc = 0;
+  const Vec6 S{0, 0, 0, 5e6, 0.6 * kFy * 0.01, 0.8 * kFy * 0.01};
+  double f = 42.0;
+  Vec6 g{};
+  ASSERT_EQ(call.run(S, 0, f, g.data()), 0);
+  EXPECT_NEAR(f, 0.0, 1e-12);  // torsion ignored, resultant moment at capacity
+}
+
+TEST_F(SectionPlasticity, RecordsThatWereNeverSetUpAreRefused) {
+  struct Case {
+    const char* name;
+    int igtyp;
+    int zero_slot;    // section slot cleared (0: none)
+    bool clear_ext;   // element word 17 cleared
+    const char* text;
+  };
+  const Case cases[] = {
+      {"pipe area", 1, 1, false, "   Section value not set, slot   1.000E+00"},
+      {"pipe torsion modulus", 1, 9, false, "   Section value not set, slot   9.000E+00"},
+      {"box shear area", 3, 8, false, "   Section value not set, slot   8.000E+00"},
+      {"no extension block", 1, 0, true, "   Element record not set up, word   1.700E+01"},
+  };
+  for (const auto& cs : cases) {
+    Call call;
+    call.sec = pipe_record(1.0, 0.02);
+    call.igtyp = cs.igtyp;
+    if (cs.zero_slot > 0) call.sec[cs.zero_slot - 1] = 0.0;
+    if (cs.clear_ext) call.rel[16] = 0.0;
+    double f = 42.0;
+    Vec6 g;
+    g.fill(42.0);
+    const Vec6 S{1e5, 1e3, 1e3, 1e3, 1e5, 1e5};
+    EXPECT_EQ(call.run(S, 1, f, g.data()), -1) << cs.name;
+    EXPECT_EQ(f, 42.0) << cs.name;
+    EXPECT_TRUE(std::isfinite(g[0]));
+    const std::string out = printed();
+    EXPECT_NE(out.find(std::string("     Element data error\n ") + cs.text), std::string::npos)
+        << cs.name << "\n"
+        << out;
+  }
+}
+
+}  // namespace
+}  // namespace zanto
