@@ -18,6 +18,7 @@
 #include "elements/beam/classic/condensation.h"
 #include "elements/beam/classic/element_transformations.h"
 #include "elements/beam/classic/plastic_hinge_stiffness.h"
+#include "elements/beam/classic/section_plasticity.h"
 #include "elements/beam/classic/temperature_section.h"
 #include "loads/accidental/temperature_reduction.h"
 #include "model/axis_transformations.h"
@@ -257,6 +258,8 @@ bool apply_hinges(const Model& m, const Element& e, const HingeCall& h, int& ier
   double* trla = m.ra(kTRLA) + 54 * Index(e.iel - 1);
   const ClassicBeamScratch& sc = classic_beam_scratch();
   int st = 0;
+  // The section evaluations name this element in their warnings.
+  EL01PL_set_element(e.external);
   EL01S2(h.f, h.relpa, e.section, a.thapa, b.thapa, a.tzyb, b.tzyb, h.bso1, h.bso2, e.tempi,
          h.yso1, h.yso2, dinit[h.s1 - 1], dinit[h.s2 - 1], dcur[h.s1 - 1], dcur[h.s2 - 1],
          swtcom().DENTSW, sc.impact_type, sc.impact[0], sc.impact[1], sc.impact[2], e.iter,

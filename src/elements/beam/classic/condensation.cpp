@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "data/views.h"
 #include "driver/process_records.h"
@@ -239,6 +240,15 @@ void SOLBC(int lpu, double* a, double* b, int n, int nrhs, int npiv, const std::
   const auto A = m1(a, n);
   const auto B = m1(b, n);
   const double tiny = sp(1.0e-20);
+  // Every attempt starts from the matrix and right-hand sides as given (with
+  // the diagonal conditioned after each failure), never from a partly
+  // eliminated system: the pivots, their count and the determinant of a
+  // retry are those of the whole matrix.
+  static std::vector<double> a_given, b_given;
+  const std::size_t na = std::size_t(n) * std::size_t(n), nb = std::size_t(n) * std::size_t(nrhs);
+  a_given.assign(a, a + na);
+  b_given.assign(b, b + nb);
+  const auto A0 = m1(a_given.data(), n);
   PivotFailure failure = PivotFailure::kNone;
   int row = 0;
   double big = 0.0;
@@ -304,13 +314,15 @@ void SOLBC(int lpu, double* a, double* b, int n, int nrhs, int npiv, const std::
 
     if (attempt < 3) {
       for (int i = 1; i <= n; ++i) {
-        double& d = A(i, i);
+        double& d = A0(i, i);
         if (std::fabs(d) < eps) {
           d = d < 0.0 ? d - 1.0e-10 : d + 1.0e-10;
         } else if (std::fabs(d) > 1.0e20) {
           d = d / 1000.0;
         }
       }
+      std::copy(a_given.begin(), a_given.end(), a);
+      std::copy(b_given.begin(), b_given.end(), b);
     }
   }
 

@@ -74,9 +74,10 @@ void MIDCON(int iter, const double* k1, const double* k2, const double* f1, cons
 // of log10 of the pivot magnitudes and the ratio of the smallest to the
 // greatest pivot magnitude.
 // A pivot below EPS in magnitude, or a pivot ratio below EPS, fails the
-// attempt; up to two further attempts follow on the matrix as it then
-// stands, after its diagonal is conditioned (values below EPS moved 1e-10
-// away from zero, values above 1e20 divided by 1000). After the third
+// attempt; up to two further attempts follow, each on the matrix and
+// right-hand sides as given, after the given diagonal is conditioned once
+// more (values below EPS moved 1e-10 away from zero, values above 1e20
+// divided by 1000). After the third
 // failure IERR is the failing row, or 1 with the messages on a positive
 // print unit LPU. Wrong arguments: IERR -1, or 1 with the message.
 void SOLBC(int lpu, double* a, double* b, int n, int nrhs, int npiv, const std::int32_t* diag,

@@ -8,6 +8,19 @@
 // (degrees of freedom 1-6), section 2 the second (7-12). CASE is the number
 // of section 2 in the element's dent record TDENT (2 the element's end 2,
 // 3 the midspan); MODE 1 hinge at section 1, 2 at section 2, 3 at both.
+//
+// Dent record: section k (1 end 1, 2 end 2, 3 midspan) is evaluated with
+// TDENT(k) its dent depth, TDENT(k+3) a further dent value, TDENT(k+6) its
+// dent state value (written back for pipes), TDENT(k+9) its dent direction
+// angle, TDENT(13+k) the element's further dent value and the selectors
+// TDENT(16+k), TDENT(13); for boxes the four values k, k+3, k+6, k+9 open the
+// residual section record of the evaluation.
+//
+// Failures end the call with IERR negative and the line "**** EL01S2 : ERROR
+// RETURN FROM " with the failing step (EL01TP, EL01SH, EL01PL, RSCSTF,
+// CSCSTF, or "SWI=2 " for an auxiliary switch other than 0 and 1). A hinge
+// whose plastic stiffness term (or, for two hinges, determinant) is zero is
+// refused through the common reporter with IERR -1 and K, Q unchanged.
 #pragma once
 
 #include <cstdint>

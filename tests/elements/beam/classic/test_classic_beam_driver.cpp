@@ -1,7 +1,7 @@
 // The classic beam driver EL01ST element by element: the refused three-node
 // element, the passive and the removed element, the recall of the kept
 // matrix, the loads of later iterations, the material and section changes of
-// a step, the refused records, the plastic hinges (not in this build), the
+// a step, the refused records, a hinge section without capacities, the
 // midspan node and its failure, the release failure and the axes of a node.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,8 @@
 
 #include "elements/beam/classic/beam_column_stiffness.h"
 #include "elements/beam/classic/classic_beam_driver.h"
+#include "elements/beam/classic/temperature_section.h"
+#include "model/cross_section_properties.h"
 #include "support/classic_beam_model.h"
 
 namespace zanto {
@@ -426,7 +428,36 @@ TEST_F(ClassicBeamDriver, SectionRecordsOfTheElement) {
   EXPECT_EQ(printed(), "");
 }
 
-TEST_F(ClassicBeamDriver, HotIProfileNeedsTheReducedSection) {
+TEST_F(ClassicBeamDriver, HotIProfileStoresTheChangeOfItsReducedSection) {
+  // Height 0.6, web 0.012, flanges 0.3 x 0.02 and 0.25 x 0.025, hot at the
+  // top: the change of the section values in this step goes after the
+  // temperature-dependent record.
+  const double dims[] = {0.6, 0.012, 0.3, 0.02, 0.25, 0.025};
+  ClassicBeamModel m = single();
+  m.set_geometry_type(2);
+  const int p = ClassicBeamModel::kExtension, w = ClassicBeamModel::kMxGePr;
+  double* g = m.ra("TCRGEO");
+  for (int i = 0; i < 6; ++i) g[i] = dims[i];
+  double* rec = m.relpa(1) + (p + 1);
+  int st = 0;
+  ICROSS(g, rec, 0, st);
+  ASSERT_EQ(st, 0);
+  m.relpa(1)[p - 1] = 1.0;
+  const double hot[3] = {500.0, 0.0, 100.0};
+  for (int i = 0; i < 3; ++i) m.tempt(1)[i] = hot[i];
+  std::vector<double> reduced(rec, rec + w);
+  TMPSEC(1, ClassicBeamModel::kMxThPr, ClassicBeamModel::kMxDpPr, m.ia("MATDEP"), m.ra("TMPDEP"),
+         2, hot, g, reduced.data(), 0, st);
+  ASSERT_EQ(st, 0);
+  ASSERT_LT(reduced[0], rec[0]);  // the hot top flange lost width
+  Call c;
+  c.run(m, 1);
+  EXPECT_EQ(c.ierr, 0);
+  for (int i = 0; i < w; ++i) EXPECT_DOUBLE_EQ(rec[w + i], reduced[i] - rec[i]) << i + 1;
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(ClassicBeamDriver, HotIProfileWithoutDimensionsIsRefused) {
   ClassicBeamModel m = single();
   m.set_geometry_type(2);
   m.relpa(1)[ClassicBeamModel::kExtension - 1] = 1.0;
@@ -434,12 +465,16 @@ TEST_F(ClassicBeamDriver, HotIProfileNeedsTheReducedSection) {
   Call c;
   c.run(m, 1);
   EXPECT_EQ(c.ierr, 1);
-  EXPECT_NE(printed().find("TMPSEC is not available in this build"), std::string::npos);
+  EXPECT_NE(printed().find(" * ERROR   IN ROUTINE ICROSS - INCORRECT GEOMETRY:"),
+            std::string::npos);
 }
 
 // ---------------------------------------------------------------- hinges
 
-TEST_F(ClassicBeamDriver, PlasticHingesAreNotAvailable) {
+// The model's section has no plastic moduli: every hinge configuration that
+// reaches the hinge routine fails in its hardening step, and the driver
+// reports the failure.
+TEST_F(ClassicBeamDriver, HingeInSectionWithoutCapacitiesIsRefused) {
   const std::string kReturn =
       kFramedBlank + "     *** EL01ST : ERROR RETURN FROM EL01S2 ***\n" + kFramedBlank;
   for (int code : {1, 2, 3, -1, -3, 4, 5, 6, 7, -5, -6, -7}) {
@@ -451,7 +486,8 @@ TEST_F(ClassicBeamDriver, PlasticHingesAreNotAvailable) {
     c.run(m, 1);
     EXPECT_EQ(c.ierr, 1);
     const std::string out = printed();
-    EXPECT_NE(out.find("EL01S2 is not available in this build"), std::string::npos);
+    EXPECT_NE(out.find("\n     **** EL01S2 : ERROR RETURN FROM EL01SH\n\n\n"), std::string::npos)
+        << out;
     ASSERT_GE(out.size(), kReturn.size());
     EXPECT_EQ(out.substr(out.size() - kReturn.size()), kReturn);
   }

@@ -371,28 +371,36 @@ TEST_F(SolbcMessages, AZeroPivotIsConditionedAndTheSystemSolved) {
   EXPECT_EQ(printed(), "");
 }
 
-TEST_F(SolbcMessages, AZeroPivotFoundDuringEliminationIsConditionedToo) {
+TEST_F(SolbcMessages, ARetryStartsFromTheGivenMatrix) {
+  // The first pivot is negative and the second diagonal value zero: the
+  // retry solves the given system with a(2,2) raised to 1e-10, counts the
+  // negative first pivot and includes it in the determinant.
+  Mat a{-4, 0, 0, 0};
+  Mat b{8, 3e-10};
+  const auto diag = full_diagonal(2);
+  double pivot = 0, detlog = 0, ratio = 0;
+  int nneg = 0, ierr = 0;
+  SOLBC(6, a.data(), b.data(), 2, 1, 2, diag.data(), sp(1e-20), pivot, nneg, detlog, ratio, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(nneg, 1);
+  EXPECT_NEAR(detlog, std::log10(4.0) - 10.0, 1e-12);
+  EXPECT_NEAR(ratio, 1e-10 / 4.0, 1e-22);
+  EXPECT_DOUBLE_EQ(b[0], -2.0);
+  EXPECT_NEAR(b[1], 3.0, 1e-12);
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(SolbcMessages, APivotThatVanishesDuringEliminationIsNotRescued) {
   // The second pivot vanishes only after the first row is eliminated; the
-  // retry solves the system whose reduced pivot was moved to 1e-10, i.e. the
-  // matrix with a(2,2) raised by 1e-10.
+  // given diagonal holds no small value to condition, so every attempt
+  // fails at the same row.
   const Mat a0{2, 1, 0, 1, 0.5, 1, 0, 1, 3};
-  const Mat b0{1, 2, 3};
-  Mat a = a0, b = b0;
+  Mat a = a0, b{1, 2, 3};
   const auto diag = full_diagonal(3);
   double pivot = 0, detlog = 0, ratio = 0;
   int nneg = 0, ierr = 0;
-  SOLBC(6, a.data(), b.data(), 3, 1, 3, diag.data(), sp(1e-20), pivot, nneg, detlog, ratio, ierr);
-  EXPECT_EQ(ierr, 0);
-  EXPECT_EQ(nneg, 1);
-  Mat conditioned = a0;
-  at(conditioned, 3, 2, 2) += 1e-10;
-  // Elimination grows entries to 1e10: residuals of 1e-6 are rounding.
-  for (int i = 1; i <= 3; ++i) {
-    double r = -b0[i - 1];
-    for (int j = 1; j <= 3; ++j) r += at(conditioned, 3, i, j) * b[j - 1];
-    EXPECT_NEAR(r, 0.0, 1e-5) << "row " << i;
-  }
-  EXPECT_NEAR(b[1], -1.5, 1e-5);
+  SOLBC(0, a.data(), b.data(), 3, 1, 3, diag.data(), sp(1e-20), pivot, nneg, detlog, ratio, ierr);
+  EXPECT_EQ(ierr, 2);
   EXPECT_EQ(printed(), "");
 }
 
@@ -414,7 +422,7 @@ TEST_F(SolbcMessages, APivotRatioBelowTheToleranceFailsAfterThreeAttempts) {
       EXPECT_EQ(printed(),
                 "\n\n * ERROR   IN ROUTINE SOLBC - QUOTIENT OF SMALLEST AND GREATEST PIVOT \n" +
                     indent + "IS SMALLER THAN EPS =  0.1000E-07\n" + indent +
-                    "GREATEST PIVOT =  0.1000E+01 AT ROW NO.     1\n" + indent +
+                    "GREATEST PIVOT =  0.4000E+01 AT ROW NO.     1\n" + indent +
                     "SMALLEST PIVOT =  0.1200E-08 AT ROW NO.     2\n");
     }
   }

@@ -1,0 +1,267 @@
+// Plastic-hinge modification of the classic beam element matrix, checked on
+// the closed-form elastic matrix of a prismatic pipe element: a hinge at one
+// end turns the element into the propped (pinned-fixed) beam in the plane of
+// the hinge moment, hinges at both ends remove that plane's bending
+// stiffness, and the load-vector correction returns the force point of the
+// hinge section to its yield surface.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "data/views.h"
+#include "elements/beam/classic/plastic_hinge_stiffness.h"
+#include "support/terminal_capture.h"
+
+namespace zanto {
+namespace {
+
+using Vec = std::vector<double>;
+using IVec = std::vector<std::int32_t>;
+
+constexpr double kPi = std::numbers::pi;
+constexpr int kPipe = 1;
+constexpr int kExtension = 20;
+
+// A pipe of outer diameter 0.5 and wall 0.02 in steel.
+struct Pipe {
+  double e = 2.1e11, g = 8.1e10, fy = 3.55e8, length = 4.0;
+  double dm = 0.48, t = 0.02;
+  double area() const { return kPi * dm * t; }
+  double inertia() const { return kPi * dm * dm * dm * t / 8.0; }
+  double plastic() const { return dm * dm * t; }  // plastic modulus
+  double mp() const { return fy * plastic(); }
+  Vec section() const {
+    Vec s(20, 0.0);
+    s[0] = area();
+    s[1] = 2.0 * inertia();
+    s[2] = s[3] = inertia();
+    s[4] = s[5] = plastic();
+    s[6] = s[7] = area() / 2.0;
+    s[8] = area() * dm / 2.0;
+    s[9] = dm;
+    s[10] = t;
+    return s;
+  }
+  Vec relpa() const {
+    Vec r(60, 0.0);
+    r[0] = length;
+    r[3] = e;
+    r[5] = fy;
+    r[16] = kExtension;
+    return r;
+  }
+  // Elastic 12 x 12 matrix of the element in its axes, column by column.
+  Vec stiffness() const {
+    Vec k(144, 0.0);
+    auto K = [&k](int i, int j) -> double& { return k[(i - 1) + 12 * (j - 1)]; };
+    const double l = length, ei = e * inertia();
+    const double ax = e * area() / l, tor = g * 2.0 * inertia() / l;
+    K(1, 1) = K(7, 7) = ax, K(1, 7) = K(7, 1) = -ax;
+    K(4, 4) = K(10, 10) = tor, K(4, 10) = K(10, 4) = -tor;
+    // Bending in the x-y plane (uy, rz: dofs 2, 6, 8, 12) and in the x-z
+    // plane (uz, ry: dofs 3, 5, 9, 11, rotation sign reversed).
+    for (int plane = 0; plane < 2; ++plane) {
+      const int u1 = plane == 0 ? 2 : 3, r1 = plane == 0 ? 6 : 5;
+      const int u2 = u1 + 6, r2 = r1 + 6;
+      const double s = plane == 0 ? 1.0 : -1.0;
+      const double a = 12 * ei / (l * l * l), b = 6 * ei / (l * l), c = 4 * ei / l,
+                   d = 2 * ei / l;
+      K(u1, u1) = K(u2, u2) = a, K(u1, u2) = K(u2, u1) = -a;
+      K(u1, r1) = K(r1, u1) = K(u1, r2) = K(r2, u1) = s * b;
+      K(u2, r1) = K(r1, u2) = K(u2, r2) = K(r2, u2) = -s * b;
+      K(r1, r1) = K(r2, r2) = c, K(r1, r2) = K(r2, r1) = d;
+    }
+    return k;
+  }
+};
+
+// Everything EL01S2 reads and writes, for one call.
+struct HingeCall {
+  Pipe pipe;
+  Vec f = Vec(12, 0.0), relpa = pipe.relpa(), section = pipe.section();
+  Vec thapa = Vec(12, 0.0);  // no hardening
+  Vec bso = Vec(12, 0.0), yso = Vec(12, 0.0), tempi = Vec(3, 0.0);
+  Vec tdent = Vec(25, 0.0), rscpar = Vec(12, 0.0);
+  Vec trla = Vec(36, -7.0);
+  double lambda1 = -7.0, lambda2 = -7.0;
+  Vec k = pipe.stiffness(), q = Vec(12, 0.0), kept = Vec(12, 0.0), upl = Vec(12, 0.0);
+  IVec aux = IVec(10, 0);
+  Vec taux = Vec(10, 0.0);
+  int iter = 1, dentsw = 0, damage = 0, igtyp = kPipe;
+  int ierr = 5;
+
+  void run(int mode) {
+    EL01S2(f.data(), relpa.data(), section.data(), thapa.data(), thapa.data(), 1.0, 1.0,
+           bso.data(), bso.data() + 6, tempi.data(), yso.data(), yso.data() + 6, 1.0, 1.0, 0.0,
+           0.0, dentsw, 0, 0.0, 0.0, 0.0, iter, igtyp, 6, 2, mode, tdent.data(), rscpar.data(),
+           trla.data(), trla.data() + 18, lambda1, lambda2, k.data(), q.data(), kept.data(),
+           upl.data(), damage, aux.data(), taux.data(), ierr);
+  }
+  double K(int i, int j) const { return k[(i - 1) + 12 * (j - 1)]; }
+};
+
+class PlasticHingeStiffness : public TerminalTest {};
+
+// Largest magnitude of a matrix' entries.
+double largest(const Vec& m) {
+  double x = 0;
+  for (double v : m) x = std::max(x, std::abs(v));
+  return x;
+}
+
+TEST_F(PlasticHingeStiffness, HingeAtOneEndGivesThePinnedFixedBeam) {
+  // A bending moment at the plastic moment about y at the hinge end, in the
+  // plane of uz and ry; the other plane keeps its elastic matrix.
+  struct Case {
+    int mode, hinge_rot, other_rot, moment_slot;
+  } const cases[] = {{1, 5, 11, 4}, {2, 11, 5, 10}};
+  for (const auto& c : cases) {
+    HingeCall h;
+    h.f[c.moment_slot] = h.pipe.mp();
+    const Vec elastic = h.k;
+    h.run(c.mode);
+    ASSERT_EQ(h.ierr, 0) << c.mode;
+    const double ei = h.pipe.e * h.pipe.inertia(), l = h.pipe.length;
+    const double tol = 1e-9 * largest(elastic);
+    // The propped beam: 3EI/L at the other end, 3EI/L^3 across, nothing at
+    // the hinge rotation.
+    EXPECT_NEAR(h.K(c.other_rot, c.other_rot), 3 * ei / l, tol);
+    EXPECT_NEAR(h.K(3, 3), 3 * ei / (l * l * l), tol);
+    EXPECT_NEAR(h.K(3, c.other_rot), -3.0 * ei / (l * l), tol);
+    for (int i = 1; i <= 12; ++i) EXPECT_NEAR(h.K(i, c.hinge_rot), 0.0, tol) << i;
+    // Axial, torsion and the other bending plane are untouched.
+    for (int i : {1, 2, 4, 6, 7, 8, 10, 12})
+      for (int j : {1, 2, 4, 6, 7, 8, 10, 12})
+        EXPECT_NEAR(h.K(i, j), elastic[(i - 1) + 12 * (j - 1)], tol) << i << "," << j;
+    // The inactive section's state is not written.
+    const double* other_trla = h.trla.data() + (c.mode == 1 ? 18 : 0);
+    EXPECT_EQ(other_trla[0], -7.0);
+    EXPECT_EQ(c.mode == 1 ? h.lambda2 : h.lambda1, -7.0);
+    // The active section's state: its normal first.
+    const double* trla = h.trla.data() + (c.mode == 1 ? 0 : 18);
+    EXPECT_NEAR(std::abs(trla[4]), 1.0 / h.pipe.mp(), 1e-12 / h.pipe.mp());
+  }
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(PlasticHingeStiffness, CorrectionReturnsTheForcePointToTheSurface) {
+  // End 1 carries 1.1 Mp: the correction puts the excess 0.1 Mp into the load
+  // vector at the hinge rotation and carries half of it over to the far end.
+  HingeCall h;
+  h.f[4] = 1.1 * h.pipe.mp();
+  h.run(1);
+  ASSERT_EQ(h.ierr, 0);
+  const double mp = h.pipe.mp(), l = h.pipe.length;
+  EXPECT_NEAR(std::abs(h.q[4]), 0.1 * mp, 1e-9 * mp);
+  EXPECT_NEAR(h.q[10], h.q[4] / 2.0, 1e-9 * mp);
+  EXPECT_NEAR(h.q[2], -h.q[4] * 1.5 / l, 1e-9 * mp);  // shear of the two end moments
+  for (int i : {0, 1, 3, 5, 6, 7, 9, 11}) EXPECT_EQ(h.q[i], 0.0) << i;
+  EXPECT_NEAR(h.lambda1 * h.pipe.e * h.pipe.inertia() * 4.0 / l / mp, std::abs(h.q[4]),
+              1e-9 * mp);
+  // On the surface nothing is corrected.
+  HingeCall on;
+  on.f[4] = on.pipe.mp();
+  on.run(1);
+  EXPECT_NEAR(largest(on.q), 0.0, 1e-9 * mp);
+}
+
+TEST_F(PlasticHingeStiffness, HingesAtBothEndsRemoveTheBendingPlane) {
+  HingeCall h;
+  h.f[4] = -h.pipe.mp();
+  h.f[10] = h.pipe.mp();
+  const Vec elastic = h.k;
+  h.run(3);
+  ASSERT_EQ(h.ierr, 0);
+  const double tol = 1e-9 * largest(elastic);
+  for (int i : {3, 5, 9, 11})
+    for (int j : {3, 5, 9, 11}) EXPECT_NEAR(h.K(i, j), 0.0, tol) << i << "," << j;
+  for (int i : {1, 2, 4, 6, 7, 8, 10, 12})
+    for (int j : {1, 2, 4, 6, 7, 8, 10, 12})
+      EXPECT_NEAR(h.K(i, j), elastic[(i - 1) + 12 * (j - 1)], tol) << i << "," << j;
+  EXPECT_NE(h.trla[0 + 4], -7.0);
+  EXPECT_NE(h.trla[18 + 4], -7.0);
+}
+
+TEST_F(PlasticHingeStiffness, UncoupledHingesAtBothEndsEqualOneAfterTheOther) {
+  // End 1 yields about y, end 2 about z: the two hinges do not interact,
+  // and the force points lie outside their surfaces so the loads change.
+  auto load = [](HingeCall& h) {
+    h.f[4] = 1.2 * h.pipe.mp();
+    h.f[11] = -1.05 * h.pipe.mp();
+    h.q[2] = 1.0e3;
+    h.q[8] = -2.0e3;
+  };
+  HingeCall both, one;
+  load(both);
+  load(one);
+  both.run(3);
+  one.run(1);
+  one.run(2);
+  ASSERT_EQ(both.ierr, 0);
+  ASSERT_EQ(one.ierr, 0);
+  const double tol = 1e-10 * largest(both.k);
+  for (int i = 0; i < 144; ++i) EXPECT_NEAR(both.k[i], one.k[i], tol) << i;
+  for (int i = 0; i < 12; ++i) EXPECT_NEAR(both.q[i], one.q[i], 1e-9 * largest(one.q)) << i;
+  EXPECT_NEAR(both.lambda1, one.lambda1, 1e-12 * std::abs(one.lambda1));
+  EXPECT_NEAR(both.lambda2, one.lambda2, 1e-12 * std::abs(one.lambda2));
+  EXPECT_NE(both.q[4], 0.0);
+}
+
+TEST_F(PlasticHingeStiffness, FailuresAreReportedWithTheFailingStep) {
+  const std::string tail = "\n\n\n";
+  struct Case {
+    const char* name;
+    void (*setup)(HingeCall&);
+    std::string printed_start;
+  } const cases[] = {
+      {"auxiliary switch 2",
+       [](HingeCall& h) {
+         h.aux[0] = 3;
+         h.aux[2] = 2;
+       },
+       "\n     **** EL01S2 : ERROR RETURN FROM SWI=2 " + tail},
+      {"no moment capacity for the hardening",
+       [](HingeCall& h) { h.section[4] = h.section[5] = 0.0; },
+       "\n     **** EL01S2 : ERROR RETURN FROM EL01SH" + tail},
+      {"temperature correction without yield stress",
+       [](HingeCall& h) {
+         h.iter = 0;
+         h.relpa[5] = 0.0;
+         h.tempi[0] = 100.0;
+       },
+       "\n     **** EL01S2 : ERROR RETURN FROM EL01TP" + tail},
+  };
+  for (const auto& c : cases) {
+    HingeCall h;
+    h.f[4] = h.pipe.mp();
+    c.setup(h);
+    h.run(1);
+    EXPECT_LT(h.ierr, 0) << c.name;
+    const std::string out = printed();
+    EXPECT_NE(out.find(c.printed_start), std::string::npos) << c.name << "\n" << out;
+    EXPECT_TRUE(out.ends_with(c.printed_start)) << c.name << "\n" << out;
+  }
+}
+
+TEST_F(PlasticHingeStiffness, SectionWithoutGradientIsRefused) {
+  // A geometry type without an interaction formula leaves the normal zero:
+  // the hinge would divide by a zero stiffness term.
+  HingeCall h;
+  h.igtyp = 0;
+  h.f[4] = h.pipe.mp();
+  const Vec elastic = h.k;
+  h.run(1);
+  EXPECT_EQ(h.ierr, -1);
+  EXPECT_EQ(h.k, elastic);
+  for (double v : h.k) EXPECT_TRUE(std::isfinite(v));
+  EXPECT_NE(printed().find("Hinge stiffness term is zero:"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zanto
