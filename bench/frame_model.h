@@ -1,0 +1,62 @@
+// Benchmark frames: the stiffness model of a braced 3-D space frame of
+// tubular beam elements, six dofs per node, the base nodes fixed.
+//
+// A frame of NX x NY x NZ nodes stands on a grid of 6 m x 6 m bays with
+// 4 m storeys; beams run along the three grid directions and every bay of
+// the four outer faces carries an X-brace. A slender NX x NY with a large
+// NZ is a jacket-like tower, NX = NY = NZ a compact block. The same model
+// can be read from an element file: line 1 "nodes N fixed F dofs 6", then
+// one line per beam with its two node numbers and the 144 entries of its
+// 12x12 global stiffness, row by row.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace bench {
+
+struct FrameModel {
+  std::string name;
+  std::int32_t nodes = 0;  // nodes 1..nodes
+  std::int32_t fixed = 0;  // nodes 1..fixed have no equations
+  // Beam end nodes (1-based) and the 12x12 global stiffness of each beam,
+  // row by row (symmetric), 144 reals per beam.
+  std::vector<std::int32_t> ends;
+  std::vector<double> stiffness;
+
+  std::int32_t beams() const { return static_cast<std::int32_t>(ends.size() / 2); }
+  std::int32_t equations() const { return 6 * (nodes - fixed); }
+  // Equation (0-based) of local dof d (0..5) of node n, -1 for a fixed node.
+  std::int32_t equation(std::int32_t n, std::int32_t d) const {
+    return n <= fixed ? -1 : 6 * (n - fixed - 1) + d;
+  }
+  const double* beam_matrix(std::int32_t b) const { return stiffness.data() + 144 * std::size_t(b); }
+};
+
+// The standard frame of NX x NY x NZ nodes.
+FrameModel make_frame(int nx, int ny, int nz);
+
+// Reads an element file. Returns false with a message in ERROR when the
+// file cannot be read or is malformed.
+bool read_element_file(const std::string& path, FrameModel& model, std::string& error);
+
+// The assembled matrix, lower triangle by columns (compressed columns,
+// 0-based, row indexes increasing in each column, diagonal first), in the
+// equation numbering of FrameModel::equation.
+struct LowerCsc {
+  std::int64_t n = 0;
+  std::vector<std::int64_t> colptr;
+  std::vector<std::int64_t> rowind;
+  std::vector<double> values;
+};
+
+LowerCsc assemble_lower(const FrameModel& model);
+
+// y = A x with the symmetric matrix whose lower triangle is A.
+void symmetric_product(const LowerCsc& a, const double* x, double* y);
+
+// ||A x - b||_2 / ||b||_2.
+double relative_residual(const LowerCsc& a, const double* x, const double* b);
+
+}  // namespace bench

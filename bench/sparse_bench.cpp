@@ -1,0 +1,274 @@
+// Sparse-solver benchmark: factorises the stiffness matrices of braced
+// 3-D space frames with ZANTO's sparse direct solver and, where CHOLMOD is
+// built in, with CHOLMOD on the same matrices; prints the time of every
+// phase, the size of the factor and the residual, and the time ratios.
+//
+//   zanto_bench [--set quick|standard|large] [--frame NX NY NZ]... [--elm FILE]...
+//               [--wall] [--no-cholmod]
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "frame_model.h"
+#include "solver_runs.h"
+
+namespace {
+
+using bench::FrameModel;
+using bench::SolverRun;
+
+struct FrameSpec {
+  int nx = 0, ny = 0, nz = 0;
+  std::string path;  // element file instead of a generated frame
+};
+
+// The frame sets: a compact block and jacket-like towers from about 5 000
+// to 300 000 equations.
+std::vector<FrameSpec> frame_set(const std::string& name) {
+  std::vector<FrameSpec> s = {{10, 10, 10, ""}, {4, 4, 200, ""}, {6, 6, 100, ""}};
+  if (name == "quick") return s;
+  s.push_back({20, 20, 20, ""});
+  s.push_back({8, 8, 400, ""});
+  if (name == "standard") return s;
+  s.push_back({8, 8, 800, ""});
+  if (name == "large") return s;
+  return {};
+}
+
+void usage(std::FILE* f) {
+  std::fprintf(f,
+               "usage: zanto_bench [--set quick|standard|large] [--frame NX NY NZ]...\n"
+               "                   [--elm FILE]... [--wall] [--no-cholmod]\n"
+               "  --set      frame set (default quick):\n"
+               "             quick     10x10x10, 4x4x200, 6x6x100 (5 400 to 21 384 equations)\n"
+               "             standard  quick + 20x20x20, 8x8x400 (45 600, 153 216 equations)\n"
+               "             large     standard + 8x8x800 (306 816 equations)\n"
+               "  --frame    a frame of NX x NY x NZ nodes instead of a set (repeatable)\n"
+               "  --elm      a frame read from an element file (repeatable)\n"
+               "  --wall     wall-clock times (default: CPU time of the process)\n"
+               "  --no-cholmod  ZANTO's solver only\n");
+}
+
+bool positive(const char* s, int& v) {
+  char* end = nullptr;
+  const long x = std::strtol(s, &end, 10);
+  if (end == s || *end != '\0' || x < 1 || x > 100000) return false;
+  v = static_cast<int>(x);
+  return true;
+}
+
+std::string seconds(double t) {
+  if (t < 0.0) return "-";
+  char buf[32];
+  if (t < 0.1) {
+    std::snprintf(buf, sizeof buf, "%.4f", t);
+  } else if (t < 10.0) {
+    std::snprintf(buf, sizeof buf, "%.3f", t);
+  } else {
+    std::snprintf(buf, sizeof buf, "%.1f", t);
+  }
+  return buf;
+}
+
+std::string sci(double v, int digits = 3) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.*e", digits - 1, v);
+  return buf;
+}
+
+std::string ratio(double z, double c) {
+  if (z < 0.0 || c <= 0.0) return "-";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.2f", z / c);
+  return buf;
+}
+
+std::string grouped(long long v) {
+  std::string s = std::to_string(v), out;
+  const int n = static_cast<int>(s.size());
+  for (int i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += ' ';
+    out += s[i];
+  }
+  return out;
+}
+
+struct Result {
+  std::string frame;
+  long long equations = 0;
+  SolverRun zanto, same_order, amd;
+  bool compared = false;
+};
+
+void print_run(const Result& r, const SolverRun& s) {
+  if (!s.ok) {
+    std::printf("| %s | %s | %s | failed: %s |||||||||\n", r.frame.c_str(),
+                grouped(r.equations).c_str(), s.label.c_str(), s.error.c_str());
+    return;
+  }
+  const double rate = s.factor > 0.0 ? s.flops / s.factor / 1e9 : 0.0;
+  char gf[32];
+  std::snprintf(gf, sizeof gf, "%.2f", rate);
+  std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", r.frame.c_str(),
+              grouped(r.equations).c_str(), s.label.c_str(), seconds(s.ordering).c_str(),
+              seconds(s.symbolic).c_str(), seconds(s.assembly).c_str(), seconds(s.factor).c_str(),
+              seconds(s.solve).c_str(), sci(double(s.factor_entries)).c_str(),
+              sci(s.flops).c_str(), gf, sci(s.residual, 2).c_str());
+}
+
+void print_tables(const std::vector<Result>& results) {
+  if (results.empty()) return;
+  std::printf(
+      "\n| frame | equations | solver | ordering s | symbolic s | assembly s | factor s | solve s "
+      "| factor entries | factor flops | Gflop/s | residual |\n"
+      "|---|--:|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+  for (const Result& r : results) {
+    print_run(r, r.zanto);
+    if (r.compared) {
+      print_run(r, r.same_order);
+      print_run(r, r.amd);
+    }
+  }
+  bool any = false;
+  for (const Result& r : results) any = any || r.compared;
+  if (!any) return;
+  std::printf(
+      "\nTime ratio ZANTO / CHOLMOD (above 1: ZANTO slower). Ordering: ZANTO's minimum degree "
+      "against AMD;\nsymbolic, factor and solve against CHOLMOD with ZANTO's ordering; "
+      "\"factor vs AMD\" against CHOLMOD with its own AMD.\n\n"
+      "| frame | equations | ordering | symbolic | factor | factor vs AMD | solve | "
+      "factor entries MMD/AMD |\n"
+      "|---|--:|--:|--:|--:|--:|--:|--:|\n");
+  for (const Result& r : results) {
+    if (!r.compared) continue;
+    const SolverRun &z = r.zanto, &c = r.same_order, &a = r.amd;
+    std::printf("| %s | %s | %s | %s | %s | %s | %s | %s |\n", r.frame.c_str(),
+                grouped(r.equations).c_str(), ratio(z.ordering, a.ordering).c_str(),
+                ratio(z.symbolic, c.symbolic).c_str(), ratio(z.factor, c.factor).c_str(),
+                ratio(z.factor, a.factor).c_str(), ratio(z.solve, c.solve).c_str(),
+                ratio(double(z.exact_entries), double(a.exact_entries)).c_str());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<FrameSpec> frames;
+  std::string set = "quick";
+  bool cholmod = true;
+  bool wall = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--set" && i + 1 < argc) {
+      set = argv[++i];
+      if (frame_set(set).empty()) {
+        std::fprintf(stderr, "zanto_bench: unknown set %s\n", set.c_str());
+        usage(stderr);
+        return 2;
+      }
+    } else if (a == "--frame" && i + 3 < argc) {
+      FrameSpec f;
+      if (!positive(argv[i + 1], f.nx) || !positive(argv[i + 2], f.ny) ||
+          !positive(argv[i + 3], f.nz) || f.nz < 2 ||
+          double(f.nx) * f.ny * f.nz * 6.0 > 2.0e8) {
+        std::fprintf(stderr, "zanto_bench: bad frame size %s %s %s\n", argv[i + 1], argv[i + 2],
+                     argv[i + 3]);
+        return 2;
+      }
+      frames.push_back(f);
+      i += 3;
+    } else if (a == "--elm" && i + 1 < argc) {
+      frames.push_back({0, 0, 0, argv[++i]});
+    } else if (a == "--wall") {
+      wall = true;
+      bench::use_wall_clock();
+    } else if (a == "--no-cholmod") {
+      cholmod = false;
+    } else if (a == "--help" || a == "-h") {
+      usage(stdout);
+      return 0;
+    } else {
+      std::fprintf(stderr, "zanto_bench: unknown or incomplete argument %s\n", a.c_str());
+      usage(stderr);
+      return 2;
+    }
+  }
+  if (frames.empty()) frames = frame_set(set);
+#ifdef ZANTO_BENCH_CHOLMOD
+  if (cholmod) bench::cholmod_single_thread(argv);
+#endif
+
+  std::printf("times: %s\n", wall ? "wall-clock seconds" : "CPU seconds of the process");
+#ifdef ZANTO_BENCH_CHOLMOD
+  if (cholmod) std::printf("%s\n", bench::cholmod_setup().c_str());
+#else
+  if (cholmod) std::printf("CHOLMOD not built in: ZANTO's solver only\n");
+  cholmod = false;
+#endif
+  std::fflush(stdout);
+
+  std::vector<Result> results;
+  bool failed = false;
+  for (const FrameSpec& spec : frames) {
+    FrameModel model;
+    const double t0 = bench::now_seconds();
+    if (spec.path.empty()) {
+      model = bench::make_frame(spec.nx, spec.ny, spec.nz);
+    } else {
+      std::string error;
+      if (!bench::read_element_file(spec.path, model, error)) {
+        std::fprintf(stderr, "zanto_bench: %s\n", error.c_str());
+        failed = true;
+        continue;
+      }
+    }
+    if (model.equations() < 1 || model.beams() < 1) {
+      std::fprintf(stderr, "zanto_bench: %s has no free nodes or no beams\n", model.name.c_str());
+      failed = true;
+      continue;
+    }
+    Result r;
+    r.frame = model.name;
+    r.equations = model.equations();
+    const bench::LowerCsc a = bench::assemble_lower(model);
+    std::vector<double> b(static_cast<std::size_t>(a.n));
+    for (std::size_t i = 0; i < b.size(); ++i) b[i] = 1.0 + double(i % 17) / 17.0;
+    std::printf("\n%s: %s equations, %d beams, %s matrix entries (model %.1f s)\n",
+                r.frame.c_str(), grouped(r.equations).c_str(), model.beams(),
+                grouped(static_cast<long long>(a.values.size())).c_str(),
+                bench::now_seconds() - t0);
+    std::fflush(stdout);
+
+    r.zanto = bench::run_zanto(model, a, b);
+    model = FrameModel();  // the element matrices are no longer needed
+    print_run(r, r.zanto);
+    if (r.zanto.ok) {
+      std::printf("  ZANTO fronts: %lld supernodes, largest %lld rows; multiply-adds %.0f%% in "
+                  "the update matrices, %.0f%% in fronts over 1000 rows\n",
+                  static_cast<long long>(r.zanto.supernodes),
+                  static_cast<long long>(r.zanto.largest_front), 100.0 * r.zanto.update_share,
+                  100.0 * r.zanto.large_front_share);
+    }
+    std::fflush(stdout);
+    failed = failed || !r.zanto.ok;
+#ifdef ZANTO_BENCH_CHOLMOD
+    if (cholmod && r.zanto.ok) {
+      r.compared = true;
+      r.same_order = bench::run_cholmod(a, b, r.zanto.order);
+      print_run(r, r.same_order);
+      std::fflush(stdout);
+      r.amd = bench::run_cholmod(a, b, {});
+      print_run(r, r.amd);
+      std::fflush(stdout);
+      failed = failed || !r.same_order.ok || !r.amd.ok;
+    }
+#endif
+    r.zanto.order.clear();
+    r.zanto.order.shrink_to_fit();
+    results.push_back(std::move(r));
+  }
+  print_tables(results);
+  return failed ? 1 : 0;
+}

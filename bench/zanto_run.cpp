@@ -1,0 +1,247 @@
+// ZANTO's sparse direct solver on a benchmark frame, phase by phase.
+//
+// The set-up is the sequence that the equation-system set-up runs for the
+// sparse solver, step by step so that the ordering and the rest of the
+// symbolic work can be timed apart; the solver area is grown to what each
+// step needs instead of being checked against a fixed length.
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "solver/sparse_assembly.h"
+#include "solver/sparse_control.h"
+#include "solver/sparse_factor.h"
+#include "solver/sparse_ordering.h"
+#include "solver/sparse_setup.h"
+#include "solver/sparse_substitution.h"
+#include "solver/sparse_tree.h"
+#include "solver/system_setup.h"
+#include "solver_runs.h"
+
+namespace bench {
+
+using namespace zanto;
+
+namespace {
+
+using I32 = std::int32_t;
+using I64 = std::int64_t;
+
+// The solver prints its own messages on the terminal unit.
+constexpr I32 kLpu = 6;
+
+// The model arrays of the equation system for a frame: six dofs per node,
+// the dofs of the fixed nodes specified, no constraint equations.
+struct SystemArrays {
+  std::vector<I32> madof, mnpex, msc, mpmnpc, mnpc, mpmceq{1}, mmceq{0};
+  std::vector<double> ttcc{0.0};
+  std::vector<I32> mpar = std::vector<I32>(50, 0);
+  std::vector<I32> meqn;
+
+  explicit SystemArrays(const FrameModel& m) {
+    const I32 nnod = m.nodes, nel = m.beams(), ndof = 6 * nnod;
+    madof.resize(nnod + 1);
+    for (I32 i = 0; i <= nnod; ++i) madof[i] = 6 * i + 1;
+    mnpex.resize(nnod);
+    for (I32 i = 0; i < nnod; ++i) mnpex[i] = i + 1;
+    msc.assign(ndof, 1);
+    std::fill(msc.begin(), msc.begin() + 6 * std::int64_t{m.fixed}, 0);
+    mpmnpc.resize(nel + 1);
+    for (I32 e = 0; e <= nel; ++e) mpmnpc[e] = 2 * e + 1;
+    mnpc = m.ends;
+    meqn.assign(ndof, 0);
+    mpar[0] = nnod;
+    mpar[1] = nel;
+    mpar[2] = ndof;
+    mpar[6] = 0;
+  }
+};
+
+struct Setup {
+  std::vector<I32> msol;
+  I32* sec(I32 k) { return msol.data() + msol[k - 1] - 1; }
+  I32 sp(I32 slot) { return msol[10 + slot - 1]; }
+};
+
+// Grows MSOL so that NEED words fit from word W on.
+void room(std::vector<I32>& msol, I64 w, I64 need) {
+  const I64 n = w - 1 + need;
+  if (static_cast<I64>(msol.size()) < n) msol.resize(static_cast<std::size_t>(n), 0);
+}
+
+bool sparse_setup(SystemArrays& s, Setup& st, SolverRun& run) {
+  auto& msol = st.msol;
+  const I64 ndof = s.mpar[2];
+  auto at = [&](I32 word) { return msol.data() + (msol[word - 1] - 1); };
+  auto mspar = [&]() { return msol.data() + 10; };
+  I32 ierr = 0;
+  auto failed = [&](const char* step) {
+    run.error = std::string("sparse set-up failed in ") + step + ", status " + std::to_string(ierr);
+    return false;
+  };
+  double t0 = now_seconds();
+  double ordering = 0.0;
+
+  MXELDF(s.madof.data(), s.mpmnpc.data(), s.mnpc.data(), s.mpar.data());
+  msol.assign(static_cast<std::size_t>(60 + 3 * ndof), 0);
+  msol[0] = 11;
+  msol[1] = 61;
+  SPSPRP(s.madof.data(), s.mnpex.data(), s.mpmnpc.data(), s.mnpc.data(), s.mpmceq.data(),
+         s.mmceq.data(), s.msc.data(), kLpu, s.mpar.data(), mspar(), s.meqn.data(), msol.data() + 60,
+         ierr);
+  if (ierr < 0) return failed("SPSPRP");
+
+  msol[2] = 61 + 2 * mspar()[7];
+  msol[3] = msol[2] + mspar()[34];
+  room(msol, msol[3], 3 * ndof);
+  SPRSAS(s.mpar.data(), s.mpmnpc.data(), s.mnpc.data(), s.madof.data(), s.msc.data(),
+         s.mpmceq.data(), s.mmceq.data(), s.meqn.data(), mspar(), at(3), at(4), kLpu, ierr);
+  if (ierr < 0) return failed("SPRSAS");
+
+  msol[3] = msol[2] + mspar()[1];
+  room(msol, msol[3], std::max(mspar()[36], mspar()[37]));
+  const double t1 = now_seconds();
+  SPRRNM(mspar(), at(3), at(4), kLpu, ierr);
+  ordering = now_seconds() - t1;
+  if (ierr < 0) return failed("SPRRNM");
+
+  msol[4] = msol[3] + mspar()[35];
+  room(msol, msol[4], mspar()[37]);
+  std::array<double, 4> rstat{};
+  SPRTRS(mspar(), at(3), at(4), s.meqn.data(), s.mpar[2], at(5), rstat.data(), kLpu, ierr);
+  if (ierr < 0) return failed("SPRTRS");
+
+  msol[4] = msol[3] + mspar()[3];
+  msol[5] = msol[4] + mspar()[2];
+  room(msol, msol[5], 2 * I64{mspar()[7]} + 3 * I64{mspar()[5]} + 1);
+  SPRSMB(mspar(), at(3), at(4), at(5), s.meqn.data(), at(6), kLpu, ierr);
+  if (ierr < 0) return failed("SPRSMB");
+
+  msol[5] = msol[4] + mspar()[2];
+  SPRMAP(at(3), at(4), s.meqn.data(), s.mpar.data(), mspar(), at(2));
+  const I32 p = std::max({mspar()[13] + 1, mspar()[38], mspar()[12]});
+  const I32 neq = mspar()[7];
+  room(msol, msol[5], I64{p} + neq);
+  msol[6] = msol[5] + p;
+  msol[7] = msol[6] + neq;
+  msol[8] = 0;
+  msol[9] = 0;
+  s.mpar[10] = neq;
+  s.mpar[11] = neq + mspar()[15];
+  SPRDG1(mspar(), at(4), at(5), at(7), kLpu, ierr);
+  if (ierr < 0) return failed("SPRDG1");
+  run.ordering = ordering;
+  run.symbolic = now_seconds() - t0 - ordering;
+  return true;
+}
+
+}  // namespace
+
+SolverRun run_zanto(const FrameModel& model, const LowerCsc& a, const std::vector<double>& b) {
+  SolverRun run;
+  run.label = "ZANTO (MMD)";
+  SystemArrays s(model);
+  Setup st;
+  if (!sparse_setup(s, st, run)) return run;
+
+  const I32 neq = st.sp(kSpNeq);
+  const I32 ns = st.sp(kSpNsuper);
+  run.equations = neq;
+  run.supernodes = ns;
+  run.largest_front = st.sp(kSpMaxFront);
+  run.factor_entries = st.sp(kSpFactorEntries);
+  run.exact_entries = run.factor_entries;
+  {
+    const I32* mtrees = st.sec(kMsolMtrees);
+    const I32* xrow = mtrees + st.sp(kSpOffRowPointers) - 1;  // xrow[s-1], s = 1..NS+1
+    double within = 0.0, update = 0.0, large = 0.0;
+    for (I32 j = 0; j < ns; ++j) {
+      const I64 nrows = xrow[j + 1] - xrow[j];
+      const I64 ncols = mtrees[j + 1] - mtrees[j];
+      const I64 nu = nrows - ncols;
+      double w = 0.0;
+      for (I64 k = 0; k < ncols; ++k) {
+        run.flops += double(nrows - k) * double(nrows - k);
+        w += double(k) * double(nrows - k);
+      }
+      const double u = double(ncols) * double(nu) * double(nu + 1) / 2.0;
+      within += w;
+      update += u;
+      if (nrows > 1000) large += w + u;
+    }
+    if (within + update > 0.0) {
+      run.update_share = update / (within + update);
+      run.large_front_share = large / (within + update);
+    }
+  }
+  // Final equation of each original one: the equation numbering of the
+  // frame is the order of the free dofs.
+  std::vector<I32> final_of(neq);
+  {
+    I32 o = 0;
+    for (std::size_t d = 0; d < s.meqn.size(); ++d) {
+      if (s.msc[d] == 0) continue;
+      final_of[o++] = s.meqn[d];
+    }
+    run.order.assign(neq, 0);
+    for (I32 k = 0; k < neq; ++k) run.order[final_of[k] - 1] = k;
+  }
+
+  // Element-by-element assembly.
+  double t0 = now_seconds();
+  std::vector<double> sm(static_cast<std::size_t>(neq) + static_cast<std::size_t>(st.sp(kSpFactorEntries)), 0.0);
+  {
+    std::vector<I32> iwork(std::max(st.sp(kSpAssemblyWork), 1));
+    double sv = 0.0;
+    for (I32 e = 1; e <= model.beams(); ++e) {
+      I32 ierr = 0;
+      SPRADM(model.beam_matrix(e - 1), s.ttcc.data(), s.mpar.data(), st.sec(kMsolMspar),
+             s.madof.data(), s.meqn.data(), s.mpmnpc.data(), s.mnpc.data(), s.mpmceq.data(),
+             s.mmceq.data(), st.sec(kMsolMsica), st.sec(kMsolMtrees), st.sec(kMsolMsifa),
+             st.sec(kMsolMeqmap), sm.data(), &sv, iwork.data(), e, 12, kLpu, 0, ierr);
+      if (ierr < 0) {
+        run.error = "SPRADM failed for beam " + std::to_string(e) + ", status " + std::to_string(ierr);
+        return run;
+      }
+    }
+  }
+  run.assembly = now_seconds() - t0;
+
+  // Numeric factorisation; the frontal stack is the solver's work area.
+  std::vector<I32> iwork(std::max(st.sp(kSpMaxFront) + 1, st.sp(kSpMaxColumns)) + 1);
+  std::vector<double> rwork(std::max(st.sp(kSpFrontalPeak), st.sp(kSpMaxFront)) + 1);
+  double tol[3] = {1.0e-12, 0.0, 0.0};
+  I32 ierr = 0;
+  t0 = now_seconds();
+  SPRFC1(st.sec(kMsolMspar), st.sec(kMsolMtrees), st.sec(kMsolMsifa), sm.data(), tol, iwork.data(),
+         rwork.data(), kLpu, ierr);
+  run.factor = now_seconds() - t0;
+  if (ierr < 0) {
+    run.error = "SPRFC1 failed, status " + std::to_string(ierr) + " at equation " +
+                std::to_string(st.sp(kSpStopEquation));
+    return run;
+  }
+  run.negative_pivots = st.sp(kSpNegativePivots);
+
+  // One right-hand side, permuted to the solver's numbering and back.
+  std::vector<double> x(neq), z(neq);
+  t0 = now_seconds();
+  for (I32 k = 0; k < neq; ++k) z[final_of[k] - 1] = b[k];
+  SPRFS1(st.sec(kMsolMspar), st.sec(kMsolMtrees), st.sec(kMsolMsifa), sm.data(), z.data(), neq, 1,
+         iwork.data(), rwork.data(), kLpu, ierr);
+  if (ierr == 0) {
+    SPRBS1(st.sec(kMsolMspar), st.sec(kMsolMtrees), st.sec(kMsolMsifa), sm.data(), z.data(), neq,
+           1, iwork.data(), rwork.data(), kLpu, ierr);
+  }
+  for (I32 k = 0; k < neq; ++k) x[k] = z[final_of[k] - 1];
+  run.solve = now_seconds() - t0;
+  if (ierr < 0) {
+    run.error = "substitution failed, status " + std::to_string(ierr);
+    return run;
+  }
+  run.residual = relative_residual(a, x.data(), b.data());
+  run.ok = true;
+  return run;
+}
+
+}  // namespace bench
