@@ -151,10 +151,8 @@ void PRSLOA(const double* s, const double* m, double dp, double* qv) {
   qv[6] -= np;
 }
 
-void PRBLOA(BowShape kind, const double* r, const double* s, const double* m, double n, double dp,
-            const double* cy, const double* cz, const double* by, const double* bz, double* w) {
-  for (int i = 0; i < 12; ++i) w[i] = 0.0;
-  const double h = m[1] * dp * s[0] / r[0];
+void bow_loads(BowShape kind, const double* r, double n, double h, const double* cy,
+               const double* cz, const double* by, const double* bz, double* w) {
   switch (kind) {
     case BowShape::cubic:
       BOWLOA(h, cy, cz, by, bz, w);
@@ -166,6 +164,13 @@ void PRBLOA(BowShape kind, const double* r, const double* s, const double* m, do
       BOWLOC(r, n, h, cy, cz, by, bz, w);
       break;
   }
+}
+
+void PRBLOA(BowShape kind, const double* r, const double* s, const double* m, double n, double dp,
+            const double* cy, const double* cz, const double* by, const double* bz, double* w) {
+  for (int i = 0; i < 12; ++i) w[i] = 0.0;
+  const double h = m[1] * dp * s[0] / r[0];
+  bow_loads(kind, r, n, h, cy, cz, by, bz, w);
 }
 
 }  // namespace zanto

@@ -48,6 +48,12 @@ void BOWLOC(const double* r, double n, double h, const double* cy, const double*
 // S(10), wall thickness S(11)) by the pressure switch: Q1 += Np, Q7 -= Np.
 void PRSLOA(const double* s, const double* m, double dp, double* qv);
 
+// The bow loads of the element's shape family: BOWLOA (cubic), BOWLOT
+// (tension) or BOWLOC (compression) for the axial force h acting on the
+// deflected shape.
+void bow_loads(BowShape kind, const double* r, double n, double h, const double* cy,
+               const double* cz, const double* by, const double* bz, double* w);
+
 // W := 0, then the bow loads of the pressure increment DP (h = nu DP A / L)
 // with the shape family KIND of the element's coefficients (N the axial
 // force the coefficients were formed with).

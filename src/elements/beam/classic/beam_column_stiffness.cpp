@@ -206,17 +206,7 @@ void EL01BC(int32_t iel, int32_t igtyp, int32_t iter, const double* r, const dou
       THRLOA(r[4] / r[3], r, s, m, tempi, tempt, k0, d, rindef, qv);
       // The thermal axial force acting on the deflected shape.
       const double h = r[3] * s[0] / el * m[4] * tempi[0];
-      switch (shape) {
-        case BowShape::cubic:
-          BOWLOA(h, cy, cz, by, bz, w);
-          break;
-        case BowShape::tension:
-          BOWLOT(r, n, h, cy, cz, by, bz, w);
-          break;
-        case BowShape::compression:
-          BOWLOC(r, n, h, cy, cz, by, bz, w);
-          break;
-      }
+      bow_loads(shape, r, n, h, cy, cz, by, bz, w);
       for (int i = 0; i < 12; ++i) qv[i] -= w[i];
     }
     if (pipe && pressi > kNoPressure) {
