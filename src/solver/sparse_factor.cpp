@@ -10,6 +10,7 @@
 
 #include "platform/units.h"
 #include "solver/sparse_control.h"
+#include "solver/sparse_dense_kernels.h"
 
 namespace zanto {
 namespace {
@@ -21,7 +22,7 @@ enum class Variant { kLdlt, kCholesky };
 
 // Position (1-based) of the diagonal of column k in a packed lower triangle
 // of order n stored by columns.
-inline I64 diag_pos(I64 n, I64 k) { return (k - 1) * n - (k - 1) * (k - 2) / 2 + 1; }
+inline I64 diag_pos(I64 n, I64 k) { return packed_diag_pos(n, k); }
 
 // Factor of column i's entries in the updates: the pivot d(i) for L D L^T
 // (the column holds d and the unit multipliers), none for Cholesky (the
@@ -55,19 +56,31 @@ inline bool accept_pivot(double c, double g, double tol1, double& tol2, I32& nne
   return true;
 }
 
-// Partial factorisation of the front a(1..) of order nrows with ncols pivot
-// columns, equations first..first+ncols-1. SM holds the assembled diagonal of
-// each equation and receives its pivot. Returns 0, or the own column (1..)
-// whose pivot was rejected. The dense kernel of both factorisations.
+// Columns eliminated one by one (left-looking) at the bottom of the
+// recursive blocking, and the width of the blocks of pivot columns whose
+// update of the rest of the front is done by the blocked kernel.
+constexpr I32 kLeafColumns = 8;
+constexpr I32 kPanelColumns = 128;
+
+// Elimination of columns k0..k1 of the front a of order nrows whose earlier
+// columns have already been applied to them. Columns are split in halves
+// down to kLeafColumns: the first half is eliminated, applied to the second
+// with the blocked kernel, then the second half eliminated. Returns 0, or
+// the own column whose pivot was rejected.
 template <Variant V>
-I32 factor_front(double* a, I32 nrows, I32 ncols, I32 first, double* sm, double tol1,
-                 double& tol2, I32& nneg) {
-  if (nrows < 1 || ncols < 1) return 0;
+I32 factor_columns(double* a, I32 nrows, I32 k0, I32 k1, I32 first, double* sm, double tol1,
+                   double& tol2, I32& nneg) {
+  if (k1 - k0 + 1 > kLeafColumns) {
+    const I32 mid = k0 + (k1 - k0 + 1) / 2 - 1;
+    const I32 bad = factor_columns<V>(a, nrows, k0, mid, first, sm, tol1, tol2, nneg);
+    if (bad > 0) return bad;
+    front_update(a, nrows, k0, mid, mid + 1, k1, V == Variant::kLdlt);
+    return factor_columns<V>(a, nrows, mid + 1, k1, first, sm, tol1, tol2, nneg);
+  }
   auto at = [&](I64 r, I64 c) -> double& { return a[diag_pos(nrows, c) + (r - c) - 1]; };
-  // Column elimination, left-looking within the supernode.
-  for (I32 k = 1; k <= ncols; ++k) {
+  for (I32 k = k0; k <= k1; ++k) {
     double* ck = &at(k, k);
-    for (I32 i = 1; i < k; ++i) {
+    for (I32 i = k0; i < k; ++i) {
       const double* ci = &at(i, i);  // ci[r-i]: entry of row r, ci[0] the diagonal
       const double coef = ci[k - i] * update_weight<V>(ci[0]);
       if (coef == 0.0) continue;
@@ -81,16 +94,25 @@ I32 factor_front(double* a, I32 nrows, I32 ncols, I32 first, double* sm, double 
     ck[0] = stored;
     for (I32 r = 1; r <= nrows - k; ++r) ck[r] *= scale;
   }
-  // Trailing update of the update matrix with all pivot columns.
-  for (I32 t = ncols + 1; t <= nrows; ++t) {
-    double* ct = &at(t, t);
-    for (I32 i = 1; i <= ncols; ++i) {
-      const double* ci = &at(i, i);
-      const double mult = -ci[t - i] * update_weight<V>(ci[0]);
-      if (mult == 0.0) continue;
-      const double* src = ci + (t - i);
-      for (I32 r = 0; r <= nrows - t; ++r) ct[r] += mult * src[r];
-    }
+  return 0;
+}
+
+// Partial factorisation of the front a(1..) of order nrows with ncols pivot
+// columns, equations first..first+ncols-1. SM holds the assembled diagonal of
+// each equation and receives its pivot. Returns 0, or the own column (1..)
+// whose pivot was rejected. The dense kernel of both factorisations:
+// right-looking by blocks of pivot columns, each block applied to every
+// later column of the front (the rest of the supernode and the update
+// matrix) as soon as it is eliminated.
+template <Variant V>
+I32 factor_front(double* a, I32 nrows, I32 ncols, I32 first, double* sm, double tol1,
+                 double& tol2, I32& nneg) {
+  if (nrows < 1 || ncols < 1) return 0;
+  for (I32 k0 = 1; k0 <= ncols; k0 += kPanelColumns) {
+    const I32 k1 = std::min(ncols, k0 + kPanelColumns - 1);
+    const I32 bad = factor_columns<V>(a, nrows, k0, k1, first, sm, tol1, tol2, nneg);
+    if (bad > 0) return bad;
+    if (k1 < nrows) front_update(a, nrows, k0, k1, k1 + 1, nrows, V == Variant::kLdlt);
   }
   return 0;
 }
