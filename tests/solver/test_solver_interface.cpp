@@ -17,10 +17,13 @@
 #include "solver/element_assembly.h"
 #include "solver/solver_interface.h"
 #include "solver/system_setup.h"
+#include "support/frame_beams.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {
 namespace {
+
+using namespace frame_beams;
 
 using IVec = std::vector<std::int32_t>;
 using Vec = std::vector<double>;
@@ -31,58 +34,6 @@ constexpr std::int32_t kSkyline = 1;
 constexpr std::int32_t kSparse = 2;
 
 // ------------------------------------------------------------ beam element
-
-struct Section {
-  double e = 2.1e11, g = 8.1e10, a = 1.0e-2, iy = 8.0e-5, iz = 5.0e-5, j = 1.2e-4;
-};
-
-P3 cross(const P3& a, const P3& b) {
-  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-P3 unit(const P3& a) {
-  const double n = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
-  return {a[0] / n, a[1] / n, a[2] / n};
-}
-
-// Global 12 x 12 stiffness (column by column) of a straight Euler-Bernoulli
-// beam between two points: ux, uy, uz, rx, ry, rz of end 1, then of end 2.
-Vec beam_stiffness(const P3& x1, const P3& x2, const Section& s) {
-  const P3 d = {x2[0] - x1[0], x2[1] - x1[1], x2[2] - x1[2]};
-  const double l = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-  const P3 ex = unit(d);
-  const bool vertical = std::fabs(d[0]) < 1e-12 && std::fabs(d[1]) < 1e-12;
-  const P3 ref = vertical ? P3{0.0, 1.0, 0.0} : P3{0.0, 0.0, 1.0};
-  const P3 ey = unit(cross(ref, ex));
-  const P3 ez = cross(ex, ey);
-
-  Vec k(144, 0.0);
-  auto K = [&](int i, int j) -> double& { return k[i + 12 * j]; };
-  auto sym = [&](int i, int j, double v) { K(i, j) = v; K(j, i) = v; };
-  const double ea = s.e * s.a / l, gj = s.g * s.j / l;
-  const double z12 = 12 * s.e * s.iz / (l * l * l), z6 = 6 * s.e * s.iz / (l * l);
-  const double z4 = 4 * s.e * s.iz / l, z2 = 2 * s.e * s.iz / l;
-  const double y12 = 12 * s.e * s.iy / (l * l * l), y6 = 6 * s.e * s.iy / (l * l);
-  const double y4 = 4 * s.e * s.iy / l, y2 = 2 * s.e * s.iy / l;
-  sym(0, 0, ea); sym(6, 6, ea); sym(0, 6, -ea);
-  sym(3, 3, gj); sym(9, 9, gj); sym(3, 9, -gj);
-  sym(1, 1, z12); sym(7, 7, z12); sym(1, 7, -z12);
-  sym(1, 5, z6); sym(1, 11, z6); sym(5, 7, -z6); sym(7, 11, -z6);
-  sym(5, 5, z4); sym(11, 11, z4); sym(5, 11, z2);
-  sym(2, 2, y12); sym(8, 8, y12); sym(2, 8, -y12);
-  sym(2, 4, -y6); sym(2, 10, -y6); sym(4, 8, y6); sym(8, 10, y6);
-  sym(4, 4, y4); sym(10, 10, y4); sym(4, 10, y2);
-
-  // T: rows of each 3 x 3 block are the local axes in global components.
-  Vec t(144, 0.0);
-  const std::array<P3, 3> r = {ex, ey, ez};
-  for (int b = 0; b < 4; ++b)
-    for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) t[(3 * b + i) + 12 * (3 * b + j)] = r[i][j];
-  Vec kt(144), kg(144);
-  MPRDAB(k.data(), t.data(), kt.data(), 12, 12, 12, 0);
-  MPRDTA(t.data(), kt.data(), kg.data(), 12, 12, 12, 0);
-  return kg;
-}
 
 // ------------------------------------------------------------------- frame
 
@@ -172,7 +123,7 @@ Solved solve(const Frame& fr, std::int32_t iflag_plan = 3) {
   r.kfull.assign(std::size_t(ndof) * ndof, 0.0);
   for (std::int32_t e = 1; e <= nel; ++e) {
     const auto [n1, n2] = fr.members[e - 1];
-    const Vec em = beam_stiffness(fr.nodes[n1 - 1], fr.nodes[n2 - 1], fr.sections[e - 1]);
+    const Vec em = beam_matrix(fr.nodes[n1 - 1], fr.nodes[n2 - 1], fr.sections[e - 1]);
     MADDEM(kSkyline, em.data(), ttcc.data(), mpar.data(), madof.data(), r.meqn.data(),
            mpmnpc.data(), mnpc.data(), mpmceq.data(), mmceq.data(), msol.data(), e, 12, kOut, 1,
            sm.data(), r.b.data(), r.ierr);
