@@ -71,6 +71,20 @@ void ARPOIN(std::int32_t* iwa, std::string_view name, std::int32_t& ptr, std::in
 // failure the value is 0.
 std::int32_t ARGTIP(std::int32_t* iwa, std::string_view name, std::int32_t lpu,
                     std::int32_t& ierr);
+// The start of a named array through ARGTIP: in the integer view for an
+// integer array, in the real view for a real array; nullptr (and ierr
+// lowered by ARGTIP) when the lookup fails. Positions move when arrays are
+// booked: look up again after any call that may book.
+inline std::int32_t* int_array_at(std::int32_t* iwa, std::string_view name, std::int32_t lpu,
+                                  std::int32_t& ierr) {
+  const std::int32_t pos = ARGTIP(iwa, name, lpu, ierr);
+  return pos > 0 ? iwa + (pos - 1) : nullptr;
+}
+inline double* real_array_at(std::int32_t* iwa, double* rwa, std::string_view name,
+                             std::int32_t lpu, std::int32_t& ierr) {
+  const std::int32_t pos = ARGTIP(iwa, name, lpu, ierr);
+  return pos > 0 ? rwa + (pos - 1) : nullptr;
+}
 // Sets the array's words to 0 (nothing when it has no storage).
 void ARZERO(std::int32_t* iwa, std::string_view name, std::int32_t lpu, std::int32_t& ierr);
 // Length in items as last booked or shrunk (0 after a failure).

@@ -76,17 +76,6 @@ bool is_spring_type(int type) {
   }
 }
 
-// The start of a named array: a position in the integer view for integer
-// arrays, in the real view for real arrays. A failed lookup lowers st.
-std::int32_t* int_array(std::int32_t* iw, std::string_view name, int lpu, int& st) {
-  const std::int32_t pos = ARGTIP(iw, name, lpu, st);
-  return pos > 0 ? iw + (pos - 1) : nullptr;
-}
-double* real_array(std::int32_t* iw, double* rw, std::string_view name, int lpu, int& st) {
-  const std::int32_t pos = ARGTIP(iw, name, lpu, st);
-  return pos > 0 ? rw + (pos - 1) : nullptr;
-}
-
 }  // namespace
 
 // ------------------------------------------------------------- small routines
@@ -155,11 +144,11 @@ void X_Initiate(std::int32_t* iw, double* rw, int lpu, int& ierr) {
   X_Pointers(iw, rw, lpu, st);
   if (st == 0) {
     int lookups = 0;
-    int_array(iw, "MELMOD", lpu, lookups);
-    int_array(iw, "MELTYP", lpu, lookups);
-    int_array(iw, "MELEX", lpu, lookups);
-    std::int32_t* mstru = int_array(iw, "MSTRU", lpu, lookups);
-    int_array(iw, "MELPAS", lpu, lookups);
+    int_array_at(iw, "MELMOD", lpu, lookups);
+    int_array_at(iw, "MELTYP", lpu, lookups);
+    int_array_at(iw, "MELEX", lpu, lookups);
+    std::int32_t* mstru = int_array_at(iw, "MSTRU", lpu, lookups);
+    int_array_at(iw, "MELPAS", lpu, lookups);
     if (lookups != 0) st = -1;
     int nel = 0, nxelem = 0;
     if (st == 0) {
@@ -177,9 +166,9 @@ void X_Initiate(std::int32_t* iw, double* rw, int lpu, int& ierr) {
     for (int i = 1; i <= nel && st == 0; ++i) {
       // Positions are taken afresh for every element: a handler may book
       // named arrays and so move them.
-      std::int32_t* melmod = int_array(iw, "MELMOD", lpu, st);
-      std::int32_t* meltyp = int_array(iw, "MELTYP", lpu, st);
-      std::int32_t* melpas = int_array(iw, "MELPAS", lpu, st);
+      std::int32_t* melmod = int_array_at(iw, "MELMOD", lpu, st);
+      std::int32_t* meltyp = int_array_at(iw, "MELTYP", lpu, st);
+      std::int32_t* melpas = int_array_at(iw, "MELPAS", lpu, st);
       if (st != 0) break;
       auto model = v1(melmod);
       if (model(i) == 0 || v1(melpas)(i) == 1) continue;
@@ -218,7 +207,7 @@ void X_Stiffness(std::int32_t* iw, double* rw, int iel, int itype, double* ek, i
     ierr = -1;
   };
 
-  std::int32_t* mstru = int_array(iw, "MSTRU", lpu, st);
+  std::int32_t* mstru = int_array_at(iw, "MSTRU", lpu, st);
   if (st == 0) PTSTRU(mstru, "ITER", iter, lpu, st);
   if (st != 0) return fail();
 
@@ -262,17 +251,17 @@ void X_Stiffness(std::int32_t* iw, double* rw, int iel, int itype, double* ek, i
 
   const StiffnessFollowUp follow = stiffness_follow_up(itype, imodel);
   if (follow.keep) {
-    std::int32_t* mpesel = int_array(iw, "MPESEL", lpu, st);
-    double* eskel = real_array(iw, rw, "ESKEL", lpu, st);
+    std::int32_t* mpesel = int_array_at(iw, "MPESEL", lpu, st);
+    double* eskel = real_array_at(iw, rw, "ESKEL", lpu, st);
     if (st != 0) return fail();
     std::copy_n(ek, n * n, eskel + (v1(mpesel)(iel) - 1));
   }
   if (follow.correct) {
-    mstru = int_array(iw, "MSTRU", lpu, st);
-    std::int32_t* mpevec = int_array(iw, "MPEVEC", lpu, st);
-    double* dql = real_array(iw, rw, "DQL", lpu, st);
-    double* tfle = real_array(iw, rw, "TFLE", lpu, st);
-    std::int32_t* mfract = int_array(iw, "MFRACT", lpu, st);
+    mstru = int_array_at(iw, "MSTRU", lpu, st);
+    std::int32_t* mpevec = int_array_at(iw, "MPEVEC", lpu, st);
+    double* dql = real_array_at(iw, rw, "DQL", lpu, st);
+    double* tfle = real_array_at(iw, rw, "TFLE", lpu, st);
+    std::int32_t* mfract = int_array_at(iw, "MFRACT", lpu, st);
     if (st != 0) return fail();
     const int ieqcor = GTSTRU(mstru, "IEQCOR", lpu, st);
     const int idynsw = GTSTRU(mstru, "IDYNSW", lpu, st);
@@ -283,14 +272,14 @@ void X_Stiffness(std::int32_t* iw, double* rw, int iel, int itype, double* ek, i
                             b.correction.data(), tfle + seg, dql + seg);
   }
   if (superelement) {
-    mstru = int_array(iw, "MSTRU", lpu, st);
+    mstru = int_array_at(iw, "MSTRU", lpu, st);
     if (st != 0) return fail();
     const int new_increment = GTSTRU(mstru, "NewLoInc", lpu, st);
     if (st != 0) return fail();
     if (new_increment == 1) {
-      double* cloadi = real_array(iw, rw, "CLOADI", lpu, st);
-      std::int32_t* mnpc = int_array(iw, "MNPC", lpu, st);
-      std::int32_t* mpmnpc = int_array(iw, "MPMNPC", lpu, st);
+      double* cloadi = real_array_at(iw, rw, "CLOADI", lpu, st);
+      std::int32_t* mnpc = int_array_at(iw, "MNPC", lpu, st);
+      std::int32_t* mpmnpc = int_array_at(iw, "MPMNPC", lpu, st);
       if (st != 0) return fail();
       SCTND6(iel, b.saved_correction.data(), cloadi, mnpc, mpmnpc, lpu, st);
       if (st != 0) return fail();

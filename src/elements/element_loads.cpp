@@ -49,14 +49,8 @@ struct LoadArrays {
 };
 
 void look_up(std::int32_t* iw, double* rw, int lpu, LoadArrays& a, int& st) {
-  auto ia = [&](std::string_view name) -> std::int32_t* {
-    const std::int32_t pos = ARGTIP(iw, name, lpu, st);
-    return pos > 0 ? iw + (pos - 1) : nullptr;
-  };
-  auto ra = [&](std::string_view name) -> double* {
-    const std::int32_t pos = ARGTIP(iw, name, lpu, st);
-    return pos > 0 ? rw + (pos - 1) : nullptr;
-  };
+  auto ia = [&](std::string_view name) { return int_array_at(iw, name, lpu, st); };
+  auto ra = [&](std::string_view name) { return real_array_at(iw, rw, name, lpu, st); };
   a.mstru = ia("MSTRU");
   a.melmod = ia("MELMOD");
   a.meltyp = ia("MELTYP");
