@@ -38,6 +38,17 @@ void TRAMLG(int nedof, int nenod, const std::int32_t* iecc, const double* locc, 
   auto B = m1(block, 6);
   auto L = m1(locc, 3);
 
+  // Congruence of node k's 6 x 6 block with the matrix in block.
+  auto transform_node = [&](int k) {
+    int st = 0;
+    MATTRA(block, em, work, nedof, 6, 6 * (k - 1) + 1, lpu, st);
+    if (st != 0) {
+      unit_write_line(lpu, kTramlgError);
+      ierr -= 1;
+    }
+    return st == 0;
+  };
+
   // Rotation of every node block: diag(T, T).
   for (int q = 0; q < 36; ++q) block[q] = 0.0;
   for (int i = 1; i <= 3; ++i) {
@@ -47,13 +58,7 @@ void TRAMLG(int nedof, int nenod, const std::int32_t* iecc, const double* locc, 
     }
   }
   for (int k = 1; k <= nenod; ++k) {
-    int st = 0;
-    MATTRA(block, em, work, nedof, 6, 6 * (k - 1) + 1, lpu, st);
-    if (st != 0) {
-      unit_write_line(lpu, kTramlgError);
-      ierr -= 1;
-      return;
-    }
+    if (!transform_node(k)) return;
   }
 
   // Eccentric nodes: identity with E in rows 1-3, columns 4-6.
@@ -66,13 +71,7 @@ void TRAMLG(int nedof, int nenod, const std::int32_t* iecc, const double* locc, 
     for (int i = 1; i <= 3; ++i) {
       for (int j = 1; j <= 3; ++j) B(i, j + 3) = E(i, j);
     }
-    int st = 0;
-    MATTRA(block, em, work, nedof, 6, 6 * (k - 1) + 1, lpu, st);
-    if (st != 0) {
-      unit_write_line(lpu, kTramlgError);
-      ierr -= 1;
-      return;
-    }
+    if (!transform_node(k)) return;
   }
 }
 
