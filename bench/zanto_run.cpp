@@ -8,14 +8,14 @@
 #include <array>
 #include <cstdint>
 
-#include "solver/sparse_assembly.h"
-#include "solver/sparse_control.h"
-#include "solver/sparse_factor.h"
-#include "solver/sparse_ordering.h"
-#include "solver/sparse_setup.h"
-#include "solver/sparse_substitution.h"
-#include "solver/sparse_tree.h"
-#include "solver/system_setup.h"
+#include "linalg/sparse_assembly.h"
+#include "linalg/sparse_control.h"
+#include "linalg/sparse_factor.h"
+#include "linalg/sparse_ordering.h"
+#include "linalg/sparse_setup.h"
+#include "linalg/sparse_substitution.h"
+#include "linalg/sparse_tree.h"
+#include "linalg/system_setup.h"
 #include "solver_runs.h"
 
 namespace bench {

@@ -7,12 +7,12 @@
 #include <cstddef>
 #include <string>
 
+#include "base/process_records.h"
 #include "data/array_catalogue.h"
 #include "data/work_array_store.h"
-#include "driver/process_records.h"
+#include "numerics/dense_primitives.h"
 #include "platform/edit.h"
 #include "platform/units.h"
-#include "solver/dense_primitives.h"
 
 namespace zanto {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "input/text_conversion.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
+#include "platform/text_conversion.h"
 #include "platform/units.h"
 
 namespace zanto {
@@ -216,21 +216,6 @@ int STRPOS(std::string_view name) {
   for (std::size_t k = 0; k < STRNAM.size(); ++k)
     if (STRNAM[k] == field) return static_cast<int>(k) + 1;
   return 0;
-}
-
-int LENTRM(std::string_view text) {
-  // Long fields are mostly blank at their end: probe a few cut points first
-  // so that a blank tail is skipped in one comparison run.
-  int n = static_cast<int>(text.size());
-  for (double f : {0.1, 0.2, 0.3, 0.4, 0.7}) {
-    const int k = static_cast<int>(std::lround(n * f));
-    if (k > 1 && text.substr(k - 1, n - k + 1).find_first_not_of(' ') == std::string_view::npos) {
-      n = k;
-      break;
-    }
-  }
-  const std::size_t p = text.substr(0, n).find_last_not_of(' ');
-  return p == std::string_view::npos ? 0 : static_cast<int>(p) + 1;
 }
 
 }  // namespace zanto

@@ -62,8 +62,4 @@ extern const std::array<std::string_view, 200> STRNAM;
 // blank-padded) without case folding; 0 when absent.
 int STRPOS(std::string_view name);
 
-// Position of the last non-blank character; 0 when the text is empty or all
-// blank. Only the blank (code 32) counts as blank.
-int LENTRM(std::string_view text);
-
 }  // namespace zanto

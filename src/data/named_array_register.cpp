@@ -8,11 +8,11 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/message_store.h"
 #include "data/work_array_store.h"
-#include "driver/message_store.h"
-#include "input/text_conversion.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
+#include "platform/text_conversion.h"
 #include "platform/units.h"
 
 namespace zanto {

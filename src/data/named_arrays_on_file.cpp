@@ -11,14 +11,14 @@
 #include <limits>
 #include <string>
 
+#include "base/message_store.h"
 #include "data/named_array_copy.h"
 #include "data/named_array_register.h"
+#include "data/raf/results_file.h"
 #include "data/work_array_store.h"
-#include "driver/message_store.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
 #include "platform/units.h"
-#include "results/results_file.h"
 
 namespace zanto {
 

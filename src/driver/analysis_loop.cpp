@@ -16,18 +16,18 @@
 #include <string>
 #include <string_view>
 
+#include "base/process_records.h"
 #include "data/named_array_copy.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
+#include "data/raf/results_file.h"
 #include "driver/end_banners.h"
 #include "driver/main_routine.h"
-#include "driver/process_records.h"
 #include "driver/step_computations.h"
-#include "input/small_utilities.h"
+#include "numerics/dense_primitives.h"
+#include "numerics/number_utilities.h"
 #include "platform/fixed_text.h"
 #include "platform/units.h"
-#include "results/results_file.h"
-#include "solver/dense_primitives.h"
 
 namespace zanto {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "input/free_format_reader.h"
-#include "input/text_conversion.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
+#include "platform/text_conversion.h"
 #include "platform/units.h"
 
 namespace zanto {

@@ -6,17 +6,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/process_records.h"
 #include "data/named_parameters.h"
+#include "data/raf/results_file.h"
 #include "driver/banners.h"
-#include "driver/control_parameters.h"
-#include "driver/process_records.h"
+#include "input/control_parameters.h"
 #include "input/file_prompts.h"
 #include "input/free_format_reader.h"
 #include "input/input_record_store.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
 #include "platform/units.h"
-#include "results/results_file.h"
 
 namespace zanto {
 

@@ -1,27 +1,26 @@
 // The main analysis routine ZANTO: start-up and preparation phases (see
 // main_routine.h); the loop and the end of the run are in analysis_loop.h.
 #include "driver/main_routine.h"
+
 #include "driver/step_computations.h"
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "analysis/nonlinear/load_step_setup.h"
+#include "analysis/nonlinear/substructure_run.h"
+#include "base/error_reporter.h"
+#include "base/process_records.h"
 #include "data/array_catalogue.h"
 #include "data/array_start_index.h"
 #include "data/identifier_table.h"
-#include "data/model_array_allocation.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "data/work_array_store.h"
-#include "driver/error_reporter.h"
 #include "driver/input_phase.h"
-#include "driver/process_records.h"
 #include "driver/startup_defaults.h"
-#include "input/model/model_input_processing.h"
-#include "input/sizing_pass.h"
 #include "loads/compact_load_list.h"
 #include "loads/environment/maximum_load_search.h"
-#include "model/data_generation.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
 #include "platform/units.h"
@@ -29,8 +28,10 @@
 #include "print/input_print.h"
 #include "results/restart_recovery.h"
 #include "results/structure_storage.h"
-#include "solver/nonlinear/load_step_setup.h"
-#include "solver/nonlinear/substructure_run.h"
+#include "setup/data_generation.h"
+#include "setup/model_array_allocation.h"
+#include "setup/model_input_processing.h"
+#include "setup/sizing_pass.h"
 
 namespace zanto {
 

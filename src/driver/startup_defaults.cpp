@@ -5,11 +5,11 @@
 #include <array>
 #include <cstddef>
 
+#include "base/process_records.h"
+#include "base/views.h"
 #include "data/array_start_index.h"
 #include "data/named_parameters.h"
-#include "data/views.h"
-#include "driver/process_records.h"
-#include "results/results_file.h"
+#include "data/raf/results_file.h"
 
 namespace zanto {
 

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "solver/dense_primitives.h"
+#include "numerics/dense_primitives.h"
 
 namespace zanto {
 
@@ -20,11 +20,6 @@ double dot(const double* a, const double* b, int n) {
 }
 
 }  // namespace
-
-StepIterationState& step_iteration_state() {
-  static StepIterationState state;
-  return state;
-}
 
 bool reassembles_stiffness(int iter, int interval) {
   const int k = interval < 1 ? 1 : interval;

@@ -3,93 +3,17 @@
 // the stiffness, the energy measure of a solution, the reference energy, the
 // current stiffness parameter, the direction of the load increment, the load
 // level update, the energies of a finished step and the judgement whether
-// the step was stable), and the step and iteration words that the loop
-// shares with the phases of the step.
+// the step was stable). The step and iteration words that the loop shares
+// with the phases of the step are in base/step_state.h.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "data/views.h"
+#include "base/step_state.h"
+#include "base/views.h"
 
 namespace zanto {
-
-// ---- Step and iteration words -----------------------------------------------------
-//
-// The words of the current step that the loop and the phases of the step
-// (load-step set-up, iteration control, updates, storing and printing) read
-// and write: load level, direction factor, energy and stiffness measures,
-// solver results, the position in the load-control table, and the iteration
-// switches of the control input. One process-wide record,
-// step_iteration_state(); the phases that set the position in the
-// load-control table (LDCOMB) and the iteration switches (the iteration input)
-// write it, the loop reads and advances it.
-struct StepIterationState {
-  // ---- Step words ----------------------------------------------------------------
-  double CURLOD = 0.0;  // current load level (lambda)
-  double PRVLOD = 0.0;  // load level before the last increment
-  double dRMin = 0.0;   // direction factor of the increment (sign: loading direction)
-  double DRMLIM = 0.0;  // factor taken when the unloading repeats are exhausted
-  double DETERM = 0.0;  // latest determinant value of the solver (log10 |det|)
-  double DETOLD = 0.0;  // DETERM before the last factorisation
-  // (The solver's accuracy value, stored with each step, is kept as
-  // MainRoutineState::determinant.)
-  double CTLDEF = 0.0;  // displacement measure: |DUI| / NEQ of the last step
-  double CTLOLD = 0.0;  // CTLDEF of the step before
-  double DWEXT = 0.0;   // energy measure E of the latest solution; external work of the step
-  double TIME = 0.0;    // analysis time
-  double TDELTA = 0.0;  // time increment of the step
-  double DINRM1 = 0.0;  // displacement-increment norm of the first step of the combination
-  double LONRM1 = 0.0;  // load-increment norm of the first step of the combination
-  double ARCFAC = 0.0;  // last arc-length correction factor
-  double ARCRED = 0.0;  // accumulated iteration scale of the step (0 at its start)
-  double DRMIN0 = 1.0;  // load scale s of the step (1 at its start)
-  double LOTEST = 0.0;  // load norm of the last iteration
-  double DITEST = 0.0;  // equilibrium (displacement) norm of the last iteration
-  double C0ALFA1 = 0.0;  // Rayleigh factor of the mass
-  double C0ALFA2 = 0.0;  // Rayleigh factor of the stiffness
-  std::int32_t ITKDS = 0;   // negative pivots of the latest factorisation
-  std::int32_t ITKDSO = 0;  // ITKDS before the last factorisation
-  std::int32_t ILCOMB = 0;  // load combination of the current load-control entry
-  std::int32_t ICSTEP = 0;  // step within the load combination
-  std::int32_t ILDENT = 0;  // current entry of the load-control table (0 before the first)
-  std::int32_t IESTEP = 0;  // entry counter: step within the current load-control entry
-  std::int32_t LDCONT = 0;  // 1 while the load history has a further step, else 0
-  // Pivot-print counters of the solver; positive after a factorisation whose
-  // pivots are to be printed.
-  std::int32_t pivot_print[2] = {0, 0};
-
-  // ---- Iteration switches of the control input ------------------------------------
-  double EPSIT = sp(0.0001);  // convergence tolerance of the equilibrium norm
-  double CMIN = 0.0;          // current stiffness above which loading is stable
-  double CNEG = -2.0;         // current stiffness below which unloading is unstable
-  double CMINEG = 0.0;        // current stiffness below which the structure unloads
-  std::int32_t NITSTF = 1;    // stiffness-update interval (at least 1)
-  std::int32_t IARCBC = 1;    // arc-length correction during the iterations
-
-  // ---- Loop values of the main routine -----------------------------------------------
-  double load_increment = 0.0;   // the step's load increment (first real of the entry)
-  double Sp0 = 0.0;              // current stiffness parameter at iteration 0
-  double applied_factor = 0.0;   // f: dRMin of iteration 0, applied to the step
-  double max_load_level = 0.0;   // largest load level reached in load control
-  double impact_term1 = 0.0;     // impact energy terms of the latest solution
-  double impact_term2 = 0.0;
-  double impact_energy = 0.0;    // accumulated impact energy
-  std::int32_t ITFLAG = 0;       // iteration result code of Iter_Control
-  std::int32_t ITERSKIP = 0;     // iteration-skip value of the pass
-  std::int32_t impact_equation = 0;  // first equation of the impacted node (0: none)
-  std::int32_t impact_node = 0;
-  std::int32_t events_shown = 0;     // event count shown in the results line
-  // Cause of the last step judged unstable (for the collapse banners).
-  bool last_unstable_negative_energy = false;
-  bool last_unstable_not_positive_definite = false;
-  // Name of the phase recorded last (8 characters); a failing phase without a
-  // name of its own is reported with it.
-  std::string recorded_phase = std::string(8, ' ');
-};
-
-// The one process-wide record.
-StepIterationState& step_iteration_state();
 
 // ---- Computations --------------------------------------------------------------------
 

@@ -7,9 +7,9 @@
 #include <cmath>
 #include <string>
 
+#include "base/views.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
-#include "data/views.h"
 #include "elements/element_handlers.h"
 #include "elements/element_instructions.h"
 #include "elements/element_stiffness_followup.h"

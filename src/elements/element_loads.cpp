@@ -5,21 +5,21 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/views.h"
 #include "data/named_array_copy.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
-#include "data/views.h"
+#include "data/pointer_lists.h"
 #include "elements/element_drivers.h"
 #include "elements/element_types.h"
 #include "input/files/load_record_writers.h"
-#include "input/model/pointer_lists.h"
 #include "loads/element_pressure_loads.h"
+#include "model/element_areas.h"
 #include "model/element_geometry.h"
 #include "model/plane_axes.h"
+#include "numerics/dense_inversion.h"
 #include "platform/process.h"
 #include "platform/units.h"
-#include "solver/dense_inversion.h"
-#include "solver/dynamics/element_areas.h"
 
 namespace zanto {
 

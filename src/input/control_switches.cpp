@@ -11,14 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "base/views.h"
 #include "data/named_parameters.h"
-#include "data/views.h"
 #include "input/identifier_vocabulary.h"
-#include "input/model/input_record_walk.h"
+#include "input/input_record_walk.h"
+#include "numerics/dense_primitives.h"
 #include "platform/edit.h"
 #include "platform/process.h"
 #include "platform/units.h"
-#include "solver/dense_primitives.h"
 
 namespace zanto {
 

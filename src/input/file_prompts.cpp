@@ -5,13 +5,13 @@
 #include <array>
 #include <string>
 
-#include "input/text_conversion.h"
 #include "platform/edit.h"
 #include "platform/environment.h"
+#include "platform/file_opener.h"
 #include "platform/fixed_text.h"
 #include "platform/process.h"
+#include "platform/text_conversion.h"
 #include "platform/units.h"
-#include "solver/file_opener.h"
 
 namespace zanto {
 

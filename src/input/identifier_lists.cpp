@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "data/views.h"
-#include "input/small_utilities.h"
+#include "base/views.h"
+#include "data/pointer_lists.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 

@@ -9,16 +9,16 @@
 #include <string>
 #include <string_view>
 
-#include "data/views.h"
-#include "driver/process_records.h"
+#include "base/process_records.h"
+#include "base/views.h"
 #include "input/free_format_reader.h"
 #include "input/identifier_vocabulary.h"
 #include "input/input_numbers.h"
 #include "input/parameter_words.h"
 #include "input/record_readers.h"
-#include "input/text_conversion.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
+#include "platform/text_conversion.h"
 #include "platform/units.h"
 
 namespace zanto {

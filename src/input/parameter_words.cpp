@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/views.h"
 #include "data/identifier_table.h"
-#include "data/views.h"
 #include "data/work_array_store.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"

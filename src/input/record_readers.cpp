@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/views.h"
 #include "data/identifier_table.h"
-#include "data/views.h"
 #include "input/free_format_reader.h"
 #include "input/input_numbers.h"
 #include "input/parameter_words.h"

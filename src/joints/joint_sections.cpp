@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/views.h"
+#include "base/views.h"
 #include "platform/units.h"
 
 namespace zanto {

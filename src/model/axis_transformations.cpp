@@ -1,9 +1,9 @@
 // Local-to-global transformations of element matrices and end vectors.
 #include "model/axis_transformations.h"
 
-#include "data/views.h"
+#include "base/views.h"
+#include "numerics/dense_inversion.h"
 #include "platform/units.h"
-#include "solver/dense_inversion.h"
 
 namespace zanto {
 

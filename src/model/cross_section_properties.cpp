@@ -7,7 +7,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "data/views.h"
+#include "base/views.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "data/views.h"
+#include "base/views.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "data/views.h"
+#include "base/views.h"
+#include "numerics/dense_inversion.h"
 #include "platform/edit.h"
 #include "platform/units.h"
-#include "solver/dense_inversion.h"
 
 namespace zanto {
 

@@ -18,4 +18,8 @@ std::string upper_ascii(std::string_view s);
 // blank-padded to n characters (8 by default).
 std::string name_field(std::string_view s, std::size_t n = 8);
 
+// Position of the last non-blank character; 0 when the text is empty or all
+// blank. Only the blank (code 32) counts as blank.
+int LENTRM(std::string_view text);
+
 }  // namespace zanto

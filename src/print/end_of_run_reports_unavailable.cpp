@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/error_reporter.h"
+#include "base/error_reporter.h"
 #include "platform/units.h"
 
 namespace zanto {

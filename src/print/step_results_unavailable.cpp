@@ -10,7 +10,7 @@
 #include <string_view>
 #include <span>
 
-#include "driver/error_reporter.h"
+#include "base/error_reporter.h"
 
 namespace zanto {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "input/sizing_pass_store_walk.h"
+#include "input/record_cursor.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 

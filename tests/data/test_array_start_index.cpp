@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "base/process_records.h"
 #include "data/array_catalogue.h"
 #include "data/array_start_index.h"
 #include "data/named_array_register.h"
 #include "data/work_array_store.h"
-#include "driver/process_records.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 

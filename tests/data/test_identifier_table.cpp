@@ -270,7 +270,7 @@ TEST_F(IdentifierTable, Idgtch32OutOfRangeOrEmptyEntry) {
   EXPECT_EQ(printed(), error_block("*** ERROR IN IDGTCH_32 ***", ""));
 }
 
-// ---------------------------------------------------------------- STRPOS, LENTRM
+// ---------------------------------------------------------------- STRPOS
 
 TEST_F(IdentifierTable, StrposFindsTheFixedSlot) {
   struct Case {
@@ -286,25 +286,6 @@ TEST_F(IdentifierTable, StrposFindsTheFixedSlot) {
   ASSERT_EQ(STRNAM.size(), 200u);
   for (int k : {106, 109, 113, 115, 133, 200}) EXPECT_EQ(STRNAM[k - 1], "      ") << k;
   EXPECT_EQ(STRNAM[90], "ITMAX ");
-}
-
-TEST_F(IdentifierTable, LentrmIsThePositionOfTheLastNonBlank) {
-  EXPECT_EQ(LENTRM(""), 0);
-  EXPECT_EQ(LENTRM("    "), 0);
-  EXPECT_EQ(LENTRM("AB" + std::string(2046, ' ')), 2);
-  EXPECT_EQ(LENTRM(" A "), 2);
-  EXPECT_EQ(LENTRM("A\t"), 2);  // only the blank counts
-  // Every position of the last non-blank, in fields of every length up to 60,
-  // with and without a first non-blank character.
-  for (int n = 0; n <= 60; ++n)
-    for (int p = 0; p <= n; ++p)
-      for (bool lead : {false, true}) {
-        std::string s(n, ' ');
-        if (lead && n > 0) s[0] = 'Y';
-        if (p > 0) s[p - 1] = 'X';
-        const int want = p > 0 ? p : (lead && n > 0 ? 1 : 0);
-        EXPECT_EQ(LENTRM(s), want) << n << " " << p;
-      }
 }
 
 }  // namespace

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "base/message_store.h"
 #include "data/named_array_register.h"
 #include "data/work_array_store.h"
-#include "driver/message_store.h"
 #include "platform/units.h"
 
 namespace zanto {

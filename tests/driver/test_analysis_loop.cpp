@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "base/process_records.h"
 #include "data/array_catalogue.h"
 #include "data/array_start_index.h"
 #include "data/named_array_register.h"
@@ -25,7 +26,6 @@
 #include "data/work_array_store.h"
 #include "driver/analysis_loop.h"
 #include "driver/main_routine_state.h"
-#include "driver/process_records.h"
 #include "driver/step_computations.h"
 #include "platform/fixed_text.h"
 #include "platform/units.h"

@@ -17,19 +17,19 @@
 #include <string>
 #include <vector>
 
+#include "base/process_records.h"
 #include "data/array_catalogue.h"
 #include "data/array_start_index.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
+#include "data/raf/results_file.h"
 #include "data/work_array_store.h"
 #include "driver/input_phase.h"
-#include "driver/process_records.h"
 #include "driver/startup_defaults.h"
 #include "platform/clock.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
 #include "platform/units.h"
-#include "results/results_file.h"
 
 namespace zanto {
 namespace {

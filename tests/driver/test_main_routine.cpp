@@ -17,16 +17,16 @@
 #include <string>
 #include <vector>
 
+#include "base/process_records.h"
 #include "data/array_start_index.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
+#include "data/raf/results_file.h"
 #include "driver/main_routine.h"
-#include "driver/process_records.h"
 #include "platform/clock.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
 #include "platform/units.h"
-#include "results/results_file.h"
 
 namespace zanto {
 namespace {

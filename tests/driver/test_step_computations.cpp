@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "data/views.h"
+#include "base/views.h"
 #include "driver/step_computations.h"
 
 namespace zanto {

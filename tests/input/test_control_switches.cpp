@@ -15,17 +15,17 @@
 #include <string>
 #include <vector>
 
+#include "base/process_records.h"
 #include "data/array_catalogue.h"
 #include "data/array_start_index.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
+#include "data/raf/results_file.h"
+#include "data/raf/results_file_internals.h"
 #include "data/work_array_store.h"
-#include "driver/process_records.h"
 #include "driver/startup_defaults.h"
 #include "input/input_record_store.h"
 #include "platform/units.h"
-#include "results/results_file.h"
-#include "results/results_file_internals.h"
 
 namespace fs = std::filesystem;
 

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/process_records.h"
+#include "base/process_records.h"
 #include "input/identifier_vocabulary.h"
-#include "input/model/input_record_walk.h"
+#include "input/input_record_walk.h"
 #include "input/parameter_words.h"
 #include "platform/clock.h"
 #include "platform/edit.h"

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "driver/process_records.h"
+#include "base/process_records.h"
 #include "input/free_format_reader.h"
 #include "input/identifier_vocabulary.h"
 #include "input/input_record_store.h"
-#include "input/model/input_record_walk.h"
+#include "input/input_record_walk.h"
 #include "input/record_readers.h"
 #include "platform/units.h"
 

@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/views.h"
 #include "data/identifier_table.h"
-#include "data/views.h"
 #include "data/work_array_store.h"
 #include "input/parameter_words.h"
 #include "platform/units.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "base/views.h"
 #include "data/identifier_table.h"
-#include "data/views.h"
 #include "input/free_format_reader.h"
 #include "platform/units.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "data/views.h"
+#include "base/views.h"
 #include "joints/joint_sections.h"
 #include "support/terminal_capture.h"
 

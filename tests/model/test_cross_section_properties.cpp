@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "data/views.h"
+#include "base/views.h"
 #include "model/cross_section_properties.h"
 #include "support/terminal_capture.h"
 

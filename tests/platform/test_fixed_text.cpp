@@ -46,5 +46,24 @@ TEST(FixedText, NameField) {
   EXPECT_EQ(name_field("brace"), name_field("  BRACE  "));
 }
 
+TEST(FixedText, LentrmIsThePositionOfTheLastNonBlank) {
+  EXPECT_EQ(LENTRM(""), 0);
+  EXPECT_EQ(LENTRM("    "), 0);
+  EXPECT_EQ(LENTRM("AB" + std::string(2046, ' ')), 2);
+  EXPECT_EQ(LENTRM(" A "), 2);
+  EXPECT_EQ(LENTRM("A\t"), 2);  // only the blank counts
+  // Every position of the last non-blank, in fields of every length up to 60,
+  // with and without a first non-blank character.
+  for (int n = 0; n <= 60; ++n)
+    for (int p = 0; p <= n; ++p)
+      for (bool lead : {false, true}) {
+        std::string s(n, ' ');
+        if (lead && n > 0) s[0] = 'Y';
+        if (p > 0) s[p - 1] = 'X';
+        const int want = p > 0 ? p : (lead && n > 0 ? 1 : 0);
+        EXPECT_EQ(LENTRM(s), want) << n << " " << p;
+      }
+}
+
 }  // namespace
 }  // namespace zanto

@@ -18,12 +18,12 @@
 #include <utility>
 #include <vector>
 
+#include "base/process_records.h"
+#include "base/step_state.h"
+#include "base/views.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
-#include "data/views.h"
 #include "data/work_array_store.h"
-#include "driver/process_records.h"
-#include "driver/step_computations.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {

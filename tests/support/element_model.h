@@ -13,14 +13,14 @@
 #include <string_view>
 #include <vector>
 
+#include "base/process_records.h"
 #include "data/array_catalogue.h"
 #include "data/array_start_index.h"
-#include "data/model_array_allocation.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "data/work_array_store.h"
-#include "driver/process_records.h"
 #include "platform/units.h"
+#include "setup/model_array_allocation.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {

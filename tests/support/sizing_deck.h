@@ -17,12 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "base/process_records.h"
 #include "data/array_catalogue.h"
 #include "data/array_start_index.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "data/work_array_store.h"
-#include "driver/process_records.h"
 #include "driver/startup_defaults.h"
 #include "input/identifier_vocabulary.h"
 #include "input/input_record_store.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/error_reporter.h"
+#include "base/error_reporter.h"
 #include "elements/element_handlers.h"
 #include "elements/element_instructions.h"
 

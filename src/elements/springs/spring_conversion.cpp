@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "data/views.h"
+#include "base/views.h"
+#include "data/pointer_lists.h"
 #include "elements/element_instructions.h"
-#include "input/model/pointer_lists.h"
 #include "model/axis_transformations.h"
+#include "numerics/dense_inversion.h"
 #include "platform/units.h"
-#include "solver/dense_inversion.h"
 
 namespace zanto {
 

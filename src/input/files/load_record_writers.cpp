@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "input/model/pointer_lists.h"
-#include "input/small_utilities.h"
+#include "data/pointer_lists.h"
+#include "numerics/number_utilities.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "data/views.h"
+#include "base/views.h"
 #include "input/file_prompts.h"
 #include "platform/edit.h"
 #include "platform/units.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/error_reporter.h"
+#include "base/error_reporter.h"
 #include "loads/hydro/floating_body.h"
 
 namespace zanto {

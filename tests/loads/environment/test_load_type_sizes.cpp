@@ -20,9 +20,9 @@
 #include "data/named_array_register.h"
 #include "data/named_arrays_on_file.h"
 #include "data/named_parameters.h"
+#include "data/raf/results_file.h"
 #include "data/work_array_store.h"
 #include "platform/units.h"
-#include "results/results_file.h"
 
 namespace fs = std::filesystem;
 

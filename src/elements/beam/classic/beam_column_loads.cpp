@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "data/views.h"
-#include "driver/process_records.h"
+#include "base/process_records.h"
+#include "base/views.h"
 
 namespace zanto {
 

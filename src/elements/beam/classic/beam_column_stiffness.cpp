@@ -6,8 +6,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "data/views.h"
-#include "driver/process_records.h"
+#include "base/process_records.h"
+#include "base/views.h"
 #include "elements/beam/classic/beam_column_loads.h"
 #include "elements/beam/classic/large_displacement_kernels.h"
 #include "elements/beam/classic/stability_functions.h"

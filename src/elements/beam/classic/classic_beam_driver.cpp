@@ -9,25 +9,25 @@
 #include <string_view>
 #include <vector>
 
+#include "base/process_records.h"
+#include "base/step_state.h"
+#include "base/views.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
-#include "data/views.h"
-#include "driver/process_records.h"
-#include "driver/step_computations.h"
 #include "elements/beam/classic/beam_column_stiffness.h"
 #include "elements/beam/classic/condensation.h"
 #include "elements/beam/classic/element_transformations.h"
 #include "elements/beam/classic/plastic_hinge_stiffness.h"
 #include "elements/beam/classic/section_plasticity.h"
 #include "elements/beam/classic/temperature_section.h"
-#include "loads/accidental/temperature_reduction.h"
+#include "elements/element_vector_services.h"
+#include "elements/pressure_reduction.h"
 #include "model/axis_transformations.h"
+#include "model/temperature_reduction.h"
+#include "numerics/dense_inversion.h"
+#include "numerics/dense_primitives.h"
 #include "platform/edit.h"
 #include "platform/units.h"
-#include "solver/dense_inversion.h"
-#include "solver/dense_primitives.h"
-#include "solver/nonlinear/element_vector_services.h"
-#include "solver/nonlinear/pressure_reduction.h"
 
 namespace zanto {
 

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/views.h"
-#include "driver/process_records.h"
+#include "base/process_records.h"
+#include "base/views.h"
 #include "input/small_utilities.h"
+#include "numerics/dense_inversion.h"
+#include "numerics/dense_primitives.h"
 #include "platform/edit.h"
 #include "platform/units.h"
-#include "solver/dense_inversion.h"
-#include "solver/dense_primitives.h"
 
 namespace zanto {
 

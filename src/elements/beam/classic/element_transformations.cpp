@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "data/views.h"
-#include "solver/dense_inversion.h"
+#include "base/views.h"
+#include "numerics/dense_inversion.h"
 
 namespace zanto {
 

@@ -5,9 +5,9 @@
 #include <array>
 #include <cmath>
 
-#include "data/views.h"
-#include "driver/error_reporter.h"
-#include "driver/process_records.h"
+#include "base/error_reporter.h"
+#include "base/process_records.h"
+#include "base/views.h"
 #include "platform/units.h"
 
 namespace zanto {

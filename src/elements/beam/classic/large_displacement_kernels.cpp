@@ -16,8 +16,8 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "data/views.h"
-#include "driver/process_records.h"
+#include "base/process_records.h"
+#include "base/views.h"
 
 namespace zanto {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "data/views.h"
-#include "driver/error_reporter.h"
+#include "base/error_reporter.h"
+#include "base/views.h"
 #include "elements/beam/classic/hinge_sections.h"
 #include "elements/beam/classic/section_plasticity.h"
 #include "platform/units.h"

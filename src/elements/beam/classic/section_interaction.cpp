@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "data/views.h"
-#include "driver/process_records.h"
+#include "base/process_records.h"
+#include "base/views.h"
+#include "numerics/dense_inversion.h"
 #include "platform/edit.h"
 #include "platform/units.h"
-#include "solver/dense_inversion.h"
 
 namespace zanto {
 

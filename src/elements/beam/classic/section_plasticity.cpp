@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <initializer_list>
 
-#include "data/views.h"
-#include "driver/error_reporter.h"
+#include "base/error_reporter.h"
+#include "base/views.h"
 #include "elements/beam/classic/section_interaction.h"
+#include "elements/beam/sections/dented_tubes.h"
 #include "elements/beam/sections/grouted_sections.h"
+#include "elements/beam/sections/impacted_tubes.h"
 #include "joints/joint_sections.h"
-#include "loads/accidental/dented_tubes.h"
-#include "loads/accidental/impacted_tubes.h"
 #include "platform/units.h"
 
 namespace zanto {

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "data/views.h"
-#include "driver/process_records.h"
+#include "base/process_records.h"
+#include "base/views.h"
 
 namespace zanto {
 

@@ -3,10 +3,10 @@
 
 #include <cmath>
 
-#include "data/views.h"
-#include "driver/error_reporter.h"
-#include "loads/accidental/temperature_reduction.h"
+#include "base/error_reporter.h"
+#include "base/views.h"
 #include "model/cross_section_properties.h"
+#include "model/temperature_reduction.h"
 
 namespace zanto {
 

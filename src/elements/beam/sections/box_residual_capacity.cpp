@@ -7,7 +7,7 @@
 #include <array>
 #include <cmath>
 
-#include "data/views.h"
+#include "base/views.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "data/views.h"
-#include "driver/message_store.h"
+#include "base/message_store.h"
+#include "base/views.h"
+#include "numerics/dense_primitives.h"
 #include "platform/units.h"
-#include "solver/dense_primitives.h"
 
 namespace zanto {
 

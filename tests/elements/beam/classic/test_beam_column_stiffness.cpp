@@ -12,8 +12,8 @@
 #include <numbers>
 #include <vector>
 
-#include "data/views.h"
-#include "driver/process_records.h"
+#include "base/process_records.h"
+#include "base/views.h"
 #include "elements/beam/classic/beam_column_loads.h"
 #include "elements/beam/classic/beam_column_stiffness.h"
 #include "elements/beam/classic/large_displacement_kernels.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "data/views.h"
-#include "driver/process_records.h"
+#include "base/process_records.h"
+#include "base/views.h"
 #include "elements/beam/classic/condensation.h"
 #include "platform/units.h"
 #include "support/terminal_capture.h"

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "driver/process_records.h"
+#include "base/process_records.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {

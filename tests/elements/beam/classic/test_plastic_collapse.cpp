@@ -18,10 +18,10 @@
 
 #include "elements/beam/classic/classic_beam_driver.h"
 #include "elements/beam/classic/section_plasticity.h"
-#include "solver/element_assembly.h"
-#include "solver/equation_system.h"
-#include "solver/solver_interface.h"
-#include "solver/system_setup.h"
+#include "linalg/element_assembly.h"
+#include "linalg/equation_system.h"
+#include "linalg/solver_interface.h"
+#include "linalg/system_setup.h"
 #include "support/classic_beam_model.h"
 
 namespace zanto {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "data/views.h"
+#include "base/views.h"
 #include "elements/beam/classic/plastic_hinge_stiffness.h"
 #include "support/terminal_capture.h"
 

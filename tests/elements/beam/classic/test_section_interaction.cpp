@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "data/views.h"
+#include "base/views.h"
 #include "elements/beam/classic/section_interaction.h"
 #include "support/terminal_capture.h"
 

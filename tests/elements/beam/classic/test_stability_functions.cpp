@@ -13,8 +13,8 @@
 #include <numbers>
 #include <vector>
 
-#include "data/views.h"
-#include "driver/process_records.h"
+#include "base/process_records.h"
+#include "base/views.h"
 #include "elements/beam/classic/large_displacement_kernels.h"
 #include "elements/beam/classic/stability_functions.h"
 #include "support/beam_column_exact.h"

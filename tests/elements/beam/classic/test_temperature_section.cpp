@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "elements/beam/classic/temperature_section.h"
-#include "loads/accidental/temperature_reduction.h"
 #include "model/cross_section_properties.h"
+#include "model/temperature_reduction.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {

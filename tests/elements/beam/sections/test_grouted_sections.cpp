@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "data/views.h"
+#include "base/views.h"
 #include "elements/beam/sections/grouted_sections.h"
 #include "support/terminal_capture.h"
 

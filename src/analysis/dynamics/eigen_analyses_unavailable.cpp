@@ -1,0 +1,36 @@
+// Placeholder of the eigenvalue analyses until that subsystem is built.
+// Every routine of this file reports that it is not available in this build
+// and returns a failing status; its outputs are left untouched.
+#include "analysis/dynamics/eigen_analyses.h"
+
+#include <string>
+#include <string_view>
+
+#include "base/error_reporter.h"
+
+namespace zanto {
+
+void BuckMode(std::int32_t*, double*, int lpu, int& ierr) {
+  report_unavailable("BuckMode", lpu);
+  ierr = -1;
+}
+
+void EIG_1000(std::int32_t*, double*, double, int, int lpu, int& ierr) {
+  report_unavailable("EIG_1000", lpu);
+  ierr = -1;
+}
+
+void BIFURC(double*, double*, int, int, double*, double*, double*, double*, double*, double*,
+            double*, double*, int, int&, double*, std::int32_t*, std::int32_t*, double*,
+            std::int32_t*, std::int32_t*, std::int32_t*, int, int, int, double*, std::int32_t*,
+            int, int, int, int, int lpu, int& ierr) {
+  report_unavailable("BIFURC", lpu);
+  ierr = -1;
+}
+
+void Linear_Mode(std::int32_t*, double*, int lpu, int& ierr) {
+  report_unavailable("Linear_Mode", lpu);
+  ierr = -1;
+}
+
+}  // namespace zanto

@@ -1,0 +1,50 @@
+// Placeholder of the increment updates until that subsystem is built.
+// Every routine of this file reports that it is not available in this build
+// and returns a failing status; its outputs are left untouched.
+#include "analysis/nonlinear/increment_updates.h"
+
+#include <string>
+#include <string_view>
+
+#include "base/error_reporter.h"
+
+namespace zanto {
+
+namespace {
+
+// Routines without a print unit of their own report on the print file.
+constexpr int kPrintUnit = 17;
+
+}  // namespace
+
+void DFUL(std::int32_t*, double*, int, int, int&, int& ierr) {
+  report_unavailable("DFUL", kPrintUnit);
+  ierr = -1;
+}
+
+void FMINI(std::int32_t*, double*, double, int&, int&, int& ierr) {
+  report_unavailable("FMINI", kPrintUnit);
+  ierr = 1;
+}
+
+void GEONEW(std::int32_t*, double*, int& ierr, int) {
+  report_unavailable("GEONEW", kPrintUnit);
+  ierr = 1;
+}
+
+void STRNEW(std::int32_t*, double*, int, int& ierr) {
+  report_unavailable("STRNEW", kPrintUnit);
+  ierr = 1;
+}
+
+void DTGENC(std::int32_t*, double*, int, int lpu, int& ierr) {
+  report_unavailable("DTGENC", lpu);
+  ierr = -1;
+}
+
+void Final_Update(std::int32_t*, double*, int lpu, int& ierr) {
+  report_unavailable("Final_Update", lpu);
+  ierr = -1;
+}
+
+}  // namespace zanto

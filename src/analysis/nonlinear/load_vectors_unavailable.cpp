@@ -1,0 +1,30 @@
+// Placeholder of the load vectors until that subsystem is built.
+// Every routine of this file reports that it is not available in this build
+// and returns a failing status; its outputs are left untouched.
+#include "analysis/nonlinear/load_vectors.h"
+
+#include <string>
+#include <string_view>
+
+#include "base/error_reporter.h"
+
+namespace zanto {
+
+namespace {
+
+// Routines without a print unit of their own report on the print file.
+constexpr int kPrintUnit = 17;
+
+}  // namespace
+
+void LOAD(std::int32_t*, double*, int, int lpu, int& ierr) {
+  report_unavailable("LOAD", lpu);
+  ierr = -1;
+}
+
+void UNBAL(std::int32_t*, double*, int& ierr) {
+  report_unavailable("UNBAL", kPrintUnit);
+  ierr = 1;
+}
+
+}  // namespace zanto

@@ -1,0 +1,284 @@
+// Results-file library: opening, closing, writing back, puts and gets.
+#include "data/raf/results_file.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "data/raf/results_file_internals.h"
+#include "data/raf/results_file_messages.h"
+#include "platform/units.h"
+
+namespace zanto {
+
+namespace {
+
+// Closes the unit of a file whose opening failed and frees its slot. The
+// file itself is kept.
+void release_failed_open(std::int32_t unit) {
+  RafLibrary& L = raf_library();
+  for (RafSlot& s : L.slots) {
+    if (s.unit != 0 && (s.unit == unit || s.unit == -unit)) {
+      unit_close(unit);
+      s = RafSlot{};
+    }
+  }
+  L.cur = -1;
+}
+
+void put_array(std::string_view routine, std::int32_t type, const void* data, std::int32_t n,
+               std::int64_t nwords, std::int32_t iarr, std::int32_t unit, std::int32_t& ierr) {
+  RafLibrary& L = raf_library();
+  RFFINO(unit, ierr);
+  if (ierr != 0) {
+    raf_trace(routine);
+    return;
+  }
+  RFFNFP(unit, iarr, type, n, kRafPut, ierr);
+  if (ierr != 0) {
+    raf_trace(routine);
+    return;
+  }
+  std::int32_t rec = L.entry.w[0];
+  // FFILE only reads from `data` when it writes.
+  FFILE(unit, kFfileWrite, rec, const_cast<void*>(data), nwords, ierr);
+  if (ierr != 0) {
+    ierr = raf_transfer_failure(routine, kFfileWrite, unit, ierr);
+    return;
+  }
+  RafSlot& s = raf_slot();
+  s.usage = raf_usage_after_write(s.usage);
+  ++L.writes;
+}
+
+void get_array(std::string_view routine, std::int32_t type, std::string_view tname, void* data,
+               std::int32_t n, std::int32_t iarr, std::int32_t unit, std::int32_t& ierr) {
+  RafLibrary& L = raf_library();
+  RFFINO(unit, ierr);
+  if (ierr != 0) {
+    raf_trace(routine);
+    return;
+  }
+  RFFNFP(unit, iarr, type, n, kRafGet, ierr);
+  if (ierr != 0) {
+    raf_trace(routine);
+    return;
+  }
+  // Exactly the caller's n items are read: n lies within the array's
+  // allocated count, whose records lie inside the file.
+  std::int64_t nwords = static_cast<std::int64_t>(n) * raf_item_bytes(type) / 4;
+  std::int32_t rec = L.entry.w[0];
+  FFILE(unit, kFfileRead, rec, data, nwords, ierr);
+  if (ierr != 0) {
+    ierr = raf_transfer_failure(routine, kFfileRead, unit, ierr);
+    return;
+  }
+  RFCNVD(tname, data, n, ierr);
+  if (ierr != 0) {
+    raf_trace(routine);
+    return;
+  }
+  RafSlot& s = raf_slot();
+  s.usage = raf_usage_after_read(s.usage);
+}
+
+std::int64_t words_of(std::int32_t n, std::int32_t type) {
+  if (n < 0) return 0;
+  return (static_cast<std::int64_t>(n) * raf_item_bytes(type) + 3) / 4;
+}
+
+}  // namespace
+
+void RAFINI(std::int32_t lpu) {
+  RafLibrary& L = raf_library();
+  L.lpu = lpu;
+  L.revision = 2;
+  L.subrevision = 1;
+  L.writes = 0;
+}
+
+void RAFNEW(std::int32_t unit, std::string_view fname, std::string_view status, std::int32_t maxarr,
+            std::int32_t& ierr) {
+  ierr = 0;
+  std::string_view open_status;
+  switch (status.empty() ? ' ' : status[0]) {
+    case 'N':
+    case 'n':
+      open_status = "NEW";
+      break;
+    case 'U':
+    case 'u':
+      open_status = "UNKNOWN";
+      break;
+    case 'O':
+    case 'o':
+      open_status = "OLD";
+      break;
+    default:
+      ierr = raf_message(1040, "RAFNEW", unit);
+      return;
+  }
+  if (maxarr < 1) {
+    ierr = raf_message(1046, "RAFNEW", unit);
+    return;
+  }
+  if (maxarr > kRafFieldMax) {
+    // More entries than the key's field can count.
+    ierr = raf_message(1061, "RAFNEW", unit, maxarr);
+    return;
+  }
+  RFFIOP(fname, unit, open_status, ierr);
+  if (ierr != 0) {
+    raf_trace("RAFNEW");
+    return;
+  }
+  RFINEW(unit, maxarr, ierr);
+  if (ierr != 0) {
+    raf_trace("RAFNEW");
+    release_failed_open(unit);
+  }
+}
+
+void RAFOLD(std::int32_t unit, std::string_view fname, std::int32_t& ierr) {
+  RFFIOP(fname, unit, "OLD", ierr);
+  if (ierr != 0) {
+    raf_trace("RAFOLD");
+    return;
+  }
+  RFIOLD(unit, ierr);
+  if (ierr != 0) {
+    raf_trace("RAFOLD");
+    release_failed_open(unit);
+  }
+}
+
+void RAFCLS(std::int32_t unit, std::int32_t& ierr) {
+  RafLibrary& L = raf_library();
+  ierr = 0;
+  int idx = -1;
+  for (int i = 0; i < kRafSlots; ++i) {
+    if (unit > 0 && L.slots[static_cast<std::size_t>(i)].unit == unit) idx = i;
+  }
+  if (idx < 0) return;
+  L.cur = idx;
+  L.entry = RafEntry{};
+  RafSlot& s = raf_slot();
+  // Written back after any write operation of the run, and in any case
+  // while this file has changes that have not reached it; a file that may
+  // not be written and has no such changes is simply closed.
+  bool unsaved = raf_unsaved(s);
+  if (unsaved || (L.writes > 0 && raf_write_refusal() == 0)) {
+    RAFUPD(unit, ierr);
+    if (ierr != 0) {
+      raf_trace("RAFCLS");
+      return;
+    }
+  }
+  unit_close(unit);
+  s = RafSlot{};
+  L.cur = -1;
+}
+
+void RAFUPD(std::int32_t unit, std::int32_t& ierr) {
+  RFFINO(unit, ierr);
+  if (ierr != 0) {
+    raf_trace("RAFUPD");
+    return;
+  }
+  RFPMFP(ierr);
+  if (ierr != 0) {
+    raf_trace("RAFUPD");
+    return;
+  }
+  RFPKEY(ierr);
+  if (ierr != 0) {
+    raf_trace("RAFUPD");
+    return;
+  }
+  // The file on disk is complete now: hand the buffered records to the
+  // system, so that a run that ends abruptly keeps what was stored.
+  int rc = unit_flush(unit);
+  if (rc != 0) ierr = raf_message(1035, "RAFUPD", unit, rc);
+}
+
+void RAFPIN(const std::int32_t* ia, std::int32_t n, std::int32_t iarr, std::int32_t unit,
+            std::int32_t& ierr) {
+  put_array("RAFPIN", 1, ia, n, words_of(n, 1), iarr, unit, ierr);
+}
+
+void RAFPRE(const float* ra, std::int32_t n, std::int32_t iarr, std::int32_t unit,
+            std::int32_t& ierr) {
+  put_array("RAFPRE", 2, ra, n, words_of(n, 2), iarr, unit, ierr);
+}
+
+void RAFPDP(const double* da, std::int32_t n, std::int32_t iarr, std::int32_t unit,
+            std::int32_t& ierr) {
+  put_array("RAFPDP", 3, da, n, words_of(n, 3), iarr, unit, ierr);
+}
+
+void RAFPDW(const double* da, std::int32_t n, float* scratch, std::int32_t iarr, std::int32_t unit,
+            std::int32_t& ierr) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  for (std::int32_t i = 0; i < n; ++i) {
+    double x = da[i];
+    // A value beyond single range becomes an infinity, as the hardware
+    // conversion gives it.
+    if (x > kMax || x < -kMax) {
+      scratch[i] =
+          x > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    } else {
+      scratch[i] = static_cast<float>(x);
+    }
+  }
+  RAFPRE(scratch, n, iarr, unit, ierr);
+  if (ierr != 0) raf_trace("RAFPDW");
+}
+
+void RAFPCH(const std::string* ca, std::int32_t n, std::int32_t iarr, std::int32_t unit,
+            std::int32_t& ierr) {
+  std::int64_t len = n > 0 ? static_cast<std::int64_t>(ca[0].size()) : 0;
+  std::int64_t count = static_cast<std::int64_t>(n) * len;
+  if (count > std::numeric_limits<std::int32_t>::max()) {
+    ierr = raf_message(1027, "RAFPCH", unit);
+    return;
+  }
+  // The texts end to end in whole records, the last filled up with blanks.
+  std::int64_t nrec = count > 0 ? raf_records(count, 5) : 0;
+  std::vector<char> buf(static_cast<std::size_t>(nrec * kRafRecordBytes), ' ');
+  for (std::int32_t i = 0; i < n; ++i) {
+    std::size_t m = std::min<std::size_t>(ca[i].size(), static_cast<std::size_t>(len));
+    if (m > 0) std::memcpy(buf.data() + static_cast<std::size_t>(i * len), ca[i].data(), m);
+  }
+  put_array("RAFPCH", 5, buf.data(), static_cast<std::int32_t>(n < 0 ? n : count),
+            nrec * kRafRecordWords, iarr, unit, ierr);
+}
+
+void RAFGIN(std::int32_t* ia, std::int32_t n, std::int32_t iarr, std::int32_t unit,
+            std::int32_t& ierr) {
+  get_array("RAFGIN", 1, "IN", ia, n, iarr, unit, ierr);
+}
+
+void RAFGRE(float* ra, std::int32_t n, std::int32_t iarr, std::int32_t unit, std::int32_t& ierr) {
+  get_array("RAFGRE", 2, "RE", ra, n, iarr, unit, ierr);
+}
+
+void RAFGRD(double* da, std::int32_t n, std::int32_t iarr, std::int32_t unit, std::int32_t& ierr) {
+  get_array("RAFGRD", 2, "RE", da, n, iarr, unit, ierr);
+  if (ierr != 0) return;
+  // The n singles fill the first half of the array; widened last first, no
+  // double overwrites a single that is still to be read.
+  auto* bytes = reinterpret_cast<unsigned char*>(da);
+  for (std::int32_t i = n - 1; i >= 0; --i) {
+    float f;
+    std::memcpy(&f, bytes + static_cast<std::size_t>(i) * 4, sizeof f);
+    da[i] = static_cast<double>(f);
+  }
+}
+
+void RAFGDP(double* da, std::int32_t n, std::int32_t iarr, std::int32_t unit, std::int32_t& ierr) {
+  get_array("RAFGDP", 3, "DP", da, n, iarr, unit, ierr);
+}
+
+}  // namespace zanto

@@ -1,0 +1,219 @@
+// Solver interface: factorisation and solution, work-space size, element
+// assembly, matrix product, negative pivots and pivot statistics, each
+// branching on the solver code to the skyline or the sparse routines.
+#include "linalg/solver_interface.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "linalg/element_assembly.h"
+#include "linalg/equation_system.h"
+#include "linalg/skyline_solver.h"
+#include "linalg/sparse_assembly.h"
+#include "linalg/sparse_control.h"
+#include "linalg/sparse_factor.h"
+#include "linalg/sparse_substitution.h"
+#include "platform/edit.h"
+#include "platform/units.h"
+
+namespace zanto {
+
+namespace {
+
+void say(std::int32_t lpu, const std::string& text) {
+  if (lpu > 0) unit_write_line(lpu, text);
+}
+
+void error_in(std::string_view routine, std::int32_t lpu) {
+  say(lpu, "*** ERROR IN " + std::string(routine) + " ***");
+}
+
+void illegal_solver(std::string_view routine, std::int32_t isolvr, std::int32_t lpu,
+                    std::int32_t& ierr) {
+  error_in(routine, lpu);
+  say(lpu, "*** ILLEGAL SOLVER  : " + std::to_string(isolvr));
+  --ierr;
+}
+
+constexpr std::int32_t kSkyline = 1;
+constexpr std::int32_t kSparse = 2;
+
+// The sections of the sparse solver area MSOL, found through its words 1
+// to 6 (start indexes within MSOL).
+struct SparseArea {
+  std::int32_t* mspar;
+  std::int32_t* meqmap;
+  std::int32_t* msica;
+  std::int32_t* mtrees;
+  std::int32_t* msifa;
+  std::int32_t* iwork;  // integer work of the numeric routines
+};
+
+SparseArea sparse_area(std::int32_t* msol) {
+  const auto section = [msol](std::int32_t word) { return msol + (msol[word - 1] - 1); };
+  return {section(kMsolMspar), section(kMsolMeqmap), section(kMsolMsica),
+          section(kMsolMtrees), section(kMsolMsifa), section(kMsolIwork)};
+}
+
+// Shared by SKYDET and SPRDET: PIVOT(i) is the i-th factorised pivot.
+template <class Pivot>
+void pivot_statistics(std::string_view routine, Pivot pivot, std::int32_t neq,
+                      double& ratio, double& detlog, std::int32_t lpu, std::int32_t& ierr) {
+  ierr = 0;
+  detlog = 0.0;
+  double smallest = neq >= 1 ? std::fabs(pivot(1)) : 0.0;
+  double largest = smallest;
+  for (std::int32_t i = 1; i <= neq; ++i) {
+    const double a = std::fabs(pivot(i));
+    detlog += std::log10(a);
+    smallest = std::min(smallest, a);
+    largest = std::max(largest, a);
+  }
+  if (largest < 1.0e-38) {
+    ierr = -1;
+    say(lpu, "***ERROR IN SUBROUTINE " + std::string(routine));
+    say(lpu, "DIAGONAL TERMS IN STIFFNESS MATRIX IS UNREASONABLE LOW");
+    say(lpu, edit_e(largest, 12, 4));
+    return;
+  }
+  ratio = smallest / largest;
+}
+
+}  // namespace
+
+void MSOLVE(std::int32_t isolvr, std::int32_t iflag, std::int32_t* msol, std::int32_t& ieqerr,
+            double* sm, double* b, double* rwork, const double* eps, std::int32_t neq,
+            std::int32_t neq1, std::int32_t nrhs, std::int32_t& kount, double& ratio,
+            double& detlog, std::int32_t lpu, std::int32_t& ierr) {
+  if (iflag < 1 || iflag > 6) {
+    error_in("MSOLVE", lpu);
+    say(lpu, "*** ILLEGAL IFLAG   : " + std::to_string(iflag));
+    --ierr;
+    return;
+  }
+  if (isolvr != kSkyline && isolvr != kSparse) {
+    illegal_solver("MSOLVE", isolvr, lpu, ierr);
+    return;
+  }
+  // A private copy of the tolerance: the factorisation receives no more
+  // (the sparse factorisation writes two diagnostics behind it).
+  std::array<double, 3> tol = {eps[0], 0.0, 0.0};
+  std::int32_t solver_status = 0;
+  std::int32_t stat_status = 0;
+
+  if (isolvr == kSkyline) {
+    SKYSOL(sm, b, msol, tol[0], neq, neq1, nrhs, lpu, iflag, kount, solver_status);
+    if (solver_status == 0) SKYDET(ratio, detlog, sm, msol, neq, lpu, stat_status);
+  } else {
+    const SparseArea s = sparse_area(msol);
+    if (iflag <= 3) {
+      SPRFC1(s.mspar, s.mtrees, s.msifa, sm, tol.data(), s.iwork, rwork, lpu, solver_status);
+      if (solver_status == 0) kount = s.mspar[kSpNegativePivots - 1];
+    }
+    if (solver_status == 0 && iflag >= 2 && iflag <= 5) {
+      SPRFS1(s.mspar, s.mtrees, s.msifa, sm, b, neq, nrhs, s.iwork, rwork, lpu, solver_status);
+    }
+    if (solver_status == 0 && (iflag == 3 || iflag == 4 || iflag == 6)) {
+      SPRBS1(s.mspar, s.mtrees, s.msifa, sm, b, neq, nrhs, s.iwork, rwork, lpu, solver_status);
+    }
+    if (solver_status == 0) SPRDET(ratio, detlog, sm, neq, lpu, stat_status);
+  }
+  if (solver_status == 0 && stat_status == 0) return;
+
+  error_in("MSOLVE", lpu);
+  ieqerr = 0;
+  --ierr;
+  if (isolvr == kSkyline && solver_status <= -2) {
+    ieqerr = std::abs(kount);
+    ierr = solver_status;
+  } else if (isolvr == kSparse && solver_status == -3) {
+    // The numeric factorisation stopped at an equation: a singular system.
+    ieqerr = sparse_area(msol).mspar[kSpStopEquation - 1];
+    ierr = -3;
+  }
+}
+
+std::int32_t MSOLWS(std::int32_t isolvr, const std::int32_t* msol) {
+  if (isolvr == kSkyline) return 0;
+  if (isolvr == kSparse) {
+    const std::int32_t* mspar = msol + (msol[kMsolMspar - 1] - 1);
+    return std::max(mspar[kSpMaxFront - 1], mspar[kSpFrontalPeak - 1]);
+  }
+  return -9999;
+}
+
+void MADDEM(std::int32_t isolvr, const double* em, const double* ttcc, const std::int32_t* mpar,
+            const std::int32_t* madof, const std::int32_t* meqn, const std::int32_t* mpmnpc,
+            const std::int32_t* mnpc, const std::int32_t* mpmceq, const std::int32_t* mmceq,
+            std::int32_t* msol, std::int32_t iel, std::int32_t nedof, std::int32_t lpu,
+            std::int32_t nsv, double* sm, double* sv, std::int32_t& ierr) {
+  std::int32_t st = 0;
+  if (isolvr == kSkyline) {
+    std::array<std::int32_t, kMaxElementDofs> list{};
+    ADDEM(em, ttcc, mpar, madof, meqn, mpmnpc, mnpc, mpmceq, mmceq, msol, iel, nedof, lpu, nsv,
+          sm, sv, list.data(), st);
+  } else if (isolvr == kSparse) {
+    const SparseArea s = sparse_area(msol);
+    SPRADM(em, ttcc, mpar, s.mspar, madof, meqn, mpmnpc, mnpc, mpmceq, mmceq, s.msica, s.mtrees,
+           s.msifa, s.meqmap, sm, sv, s.iwork, iel, nedof, lpu, nsv, st);
+  } else {
+    illegal_solver("MADDEM", isolvr, lpu, ierr);
+    return;
+  }
+  if (st < 0) {
+    error_in("MADDEM", lpu);
+    --ierr;
+  }
+}
+
+void MPRMLT(std::int32_t isolvr, const double* sm, const double* x, double* y, double* w,
+            std::int32_t* msol, std::int32_t m, std::int32_t n, std::int32_t ksa,
+            std::int32_t iflag, std::int32_t lpu, std::int32_t& ierr) {
+  std::int32_t st = 0;
+  if (isolvr == kSkyline) {
+    PRESKY(sm, x, y, w, msol, m, n, ksa, iflag, lpu, st);
+  } else if (isolvr == kSparse) {
+    const SparseArea s = sparse_area(msol);
+    // The assembled matrix lies behind the NEQ values of the pivot area; a
+    // diagonal matrix (KSA below 1) is SM itself.
+    const double* a = ksa >= 1 ? sm + s.mspar[kSpNeq - 1] : sm;
+    SPRPRM(a, x, y, w, s.mspar, s.mtrees, s.msifa, m, n, ksa, iflag, lpu, st);
+  } else {
+    illegal_solver("MPRMLT", isolvr, lpu, ierr);
+    return;
+  }
+  if (st < 0) {
+    error_in("MPRMLT", lpu);
+    --ierr;
+  }
+}
+
+void GETNND(std::int32_t isolvr, const std::int32_t* msky, const double* sm, std::int32_t neq,
+            std::int32_t& kount, std::int32_t* list, std::int32_t lpu, std::int32_t& ierr) {
+  kount = 0;
+  if (isolvr != kSkyline && isolvr != kSparse) {
+    illegal_solver("GETNND", isolvr, lpu, ierr);
+    return;
+  }
+  for (std::int32_t i = 1; i <= neq; ++i) {
+    const double pivot = isolvr == kSkyline ? sm[msky[i - 1] - 1] : sm[i - 1];
+    if (pivot < -1.0e-35) list[kount++] = i;
+  }
+}
+
+void SKYDET(double& ratio, double& detlog, const double* sm, const std::int32_t* msky,
+            std::int32_t neq, std::int32_t lpu, std::int32_t& ierr) {
+  pivot_statistics("SKYDET", [&](std::int32_t i) { return sm[msky[i - 1] - 1]; }, neq, ratio,
+                   detlog, lpu, ierr);
+}
+
+void SPRDET(double& ratio, double& detlog, const double* sm, std::int32_t neq, std::int32_t lpu,
+            std::int32_t& ierr) {
+  pivot_statistics("SPRDET", [&](std::int32_t i) { return sm[i - 1]; }, neq, ratio, detlog, lpu,
+                   ierr);
+}
+
+}  // namespace zanto

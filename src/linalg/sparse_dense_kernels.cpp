@@ -1,0 +1,193 @@
+// Blocked update of a frontal matrix (packed lower triangle by columns).
+//
+// The pivot columns i0..i1 are taken KC at a time. For each block of MC
+// target rows their entries are copied into a buffer of micro-panels of MR
+// rows (row r of a micro-panel holds its KC entries one after the other in
+// steps of MR), and for each tile of NR target columns the weighted entries
+// of those columns' own rows into a KC x NR buffer. A micro-kernel then
+// accumulates an MR x NR tile of products in registers over the KC pivot
+// columns and subtracts it from the front once. Both buffers are fixed-size
+// arrays on the stack; tiles that cross the diagonal or the last row are
+// computed in full from zero padding and only their lower-triangle entries
+// inside the front are stored.
+//
+// Two kernels: a portable one written with vector types of two doubles,
+// and on x86-64 processors with AVX2 and FMA an 8 x 6 kernel using fused
+// multiply-adds, chosen once at run time.
+#include "linalg/sparse_dense_kernels.h"
+
+#include <algorithm>
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define ZANTO_KERNELS_X86 1
+#endif
+
+namespace zanto {
+namespace {
+
+using I32 = std::int32_t;
+using I64 = std::int64_t;
+
+constexpr int kKc = 64;   // pivot columns per packed block
+constexpr int kMc = 96;   // target rows per packed block (a multiple of every MR)
+
+using Kernel = void (*)(int kc, const double* ap, const double* bp, double* acc);
+
+// Offset of column c: entry (r, c), r >= c, of the packed front is a[off + r].
+inline I64 column_offset(I64 n, I64 c) { return packed_diag_pos(n, c) - 1 - c; }
+
+template <int MR, int NR, Kernel K>
+[[gnu::always_inline]] inline void update_blocked(double* a, I64 n, I32 i0, I32 i1, I32 t0,
+                                                  I32 t1, bool weighted) {
+  static_assert(kMc % MR == 0, "row block must hold whole micro-panels");
+  alignas(64) double ap[kMc * kKc];
+  alignas(64) double bp[kKc * NR];
+  alignas(64) double acc[MR * NR];
+  for (I32 k0 = i0; k0 <= i1; k0 += kKc) {
+    const int kc = static_cast<int>(std::min<I64>(kKc, I64{i1} - k0 + 1));
+    for (I64 r0 = t0; r0 <= n; r0 += kMc) {
+      const I64 r1 = std::min<I64>(n, r0 + kMc - 1);
+      const I64 tend = std::min<I64>(t1, r1);
+      if (tend < t0) break;
+      const int np = static_cast<int>((r1 - r0 + MR) / MR);
+      // Rows r0..r1 of the pivot columns, zero beyond r1.
+      for (int k = 0; k < kc; ++k) {
+        const double* src = a + column_offset(n, k0 + k);
+        for (int p = 0; p < np; ++p) {
+          double* dst = ap + (static_cast<I64>(p) * kc + k) * MR;
+          const I64 rp = r0 + static_cast<I64>(p) * MR;
+          for (int q = 0; q < MR; ++q) dst[q] = rp + q <= r1 ? src[rp + q] : 0.0;
+        }
+      }
+      for (I64 tb = t0; tb <= tend; tb += NR) {
+        const int nr = static_cast<int>(std::min<I64>(NR, tend - tb + 1));
+        // Rows tb..tb+nr-1 of the pivot columns, weighted; zero beyond.
+        for (int k = 0; k < kc; ++k) {
+          const I64 col = k0 + k;
+          const double* src = a + column_offset(n, col);
+          const double w = weighted ? src[col] : 1.0;
+          for (int c = 0; c < NR; ++c) bp[k * NR + c] = c < nr ? w * src[tb + c] : 0.0;
+        }
+        // Micro-panels holding rows at or below the tile's first column.
+        const int p0 = tb > r0 ? static_cast<int>((tb - r0) / MR) : 0;
+        for (int p = p0; p < np; ++p) {
+          K(kc, ap + static_cast<I64>(p) * kc * MR, bp, acc);
+          const I64 rp = r0 + static_cast<I64>(p) * MR;
+          const bool inside = rp >= tb + nr - 1 && rp + MR - 1 <= r1;
+          for (int c = 0; c < nr; ++c) {
+            const I64 t = tb + c;
+            double* ct = a + column_offset(n, t) + rp;
+            const double* at = acc + c * MR;
+            if (inside) {
+              for (int q = 0; q < MR; ++q) ct[q] -= at[q];
+            } else {
+              for (int q = 0; q < MR; ++q)
+                if (rp + q >= t && rp + q <= r1) ct[q] -= at[q];
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
+// Portable 4 x 4 kernel: acc(q, c) = sum over k of ap(k, q) * bp(k, c),
+// acc stored by columns of four. Vectors of two doubles, the width every
+// 64-bit target has registers for, so the eight accumulators stay in them.
+typedef double Vec2 __attribute__((vector_size(16)));
+
+void kernel_portable(int kc, const double* ap, const double* bp, double* acc) {
+  Vec2 c00 = {0, 0}, c01 = c00, c10 = c00, c11 = c00, c20 = c00, c21 = c00, c30 = c00, c31 = c00;
+  for (int k = 0; k < kc; ++k) {
+    Vec2 a0, a1;
+    __builtin_memcpy(&a0, ap + 4 * k, sizeof a0);
+    __builtin_memcpy(&a1, ap + 4 * k + 2, sizeof a1);
+    const double* b = bp + 4 * k;
+    const Vec2 b0 = {b[0], b[0]}, b1 = {b[1], b[1]}, b2 = {b[2], b[2]}, b3 = {b[3], b[3]};
+    c00 += a0 * b0;
+    c01 += a1 * b0;
+    c10 += a0 * b1;
+    c11 += a1 * b1;
+    c20 += a0 * b2;
+    c21 += a1 * b2;
+    c30 += a0 * b3;
+    c31 += a1 * b3;
+  }
+  const Vec2 out[8] = {c00, c01, c10, c11, c20, c21, c30, c31};
+  __builtin_memcpy(acc, out, sizeof out);
+}
+
+#ifdef ZANTO_KERNELS_X86
+// 8 x 6 kernel with fused multiply-adds: twelve accumulators of four.
+__attribute__((target("avx2,fma"))) void kernel_avx2(int kc, const double* ap, const double* bp,
+                                                     double* acc) {
+  __m256d c00 = _mm256_setzero_pd(), c01 = c00, c10 = c00, c11 = c00, c20 = c00, c21 = c00;
+  __m256d c30 = c00, c31 = c00, c40 = c00, c41 = c00, c50 = c00, c51 = c00;
+  for (int k = 0; k < kc; ++k) {
+    const __m256d a0 = _mm256_load_pd(ap + 8 * k);
+    const __m256d a1 = _mm256_load_pd(ap + 8 * k + 4);
+    const double* b = bp + 6 * k;
+    __m256d bk = _mm256_broadcast_sd(b);
+    c00 = _mm256_fmadd_pd(a0, bk, c00);
+    c01 = _mm256_fmadd_pd(a1, bk, c01);
+    bk = _mm256_broadcast_sd(b + 1);
+    c10 = _mm256_fmadd_pd(a0, bk, c10);
+    c11 = _mm256_fmadd_pd(a1, bk, c11);
+    bk = _mm256_broadcast_sd(b + 2);
+    c20 = _mm256_fmadd_pd(a0, bk, c20);
+    c21 = _mm256_fmadd_pd(a1, bk, c21);
+    bk = _mm256_broadcast_sd(b + 3);
+    c30 = _mm256_fmadd_pd(a0, bk, c30);
+    c31 = _mm256_fmadd_pd(a1, bk, c31);
+    bk = _mm256_broadcast_sd(b + 4);
+    c40 = _mm256_fmadd_pd(a0, bk, c40);
+    c41 = _mm256_fmadd_pd(a1, bk, c41);
+    bk = _mm256_broadcast_sd(b + 5);
+    c50 = _mm256_fmadd_pd(a0, bk, c50);
+    c51 = _mm256_fmadd_pd(a1, bk, c51);
+  }
+  _mm256_store_pd(acc, c00);
+  _mm256_store_pd(acc + 4, c01);
+  _mm256_store_pd(acc + 8, c10);
+  _mm256_store_pd(acc + 12, c11);
+  _mm256_store_pd(acc + 16, c20);
+  _mm256_store_pd(acc + 20, c21);
+  _mm256_store_pd(acc + 24, c30);
+  _mm256_store_pd(acc + 28, c31);
+  _mm256_store_pd(acc + 32, c40);
+  _mm256_store_pd(acc + 36, c41);
+  _mm256_store_pd(acc + 40, c50);
+  _mm256_store_pd(acc + 44, c51);
+}
+
+__attribute__((target("avx2,fma"))) void update_avx2(double* a, I64 n, I32 i0, I32 i1, I32 t0,
+                                                     I32 t1, bool weighted) {
+  update_blocked<8, 6, kernel_avx2>(a, n, i0, i1, t0, t1, weighted);
+}
+
+bool has_avx2_fma() {
+  static const bool yes = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+  return yes;
+}
+#endif
+
+}  // namespace
+
+void front_update_portable(double* a, I32 n, I32 i0, I32 i1, I32 t0, I32 t1, bool weighted) {
+  if (i0 > i1 || t0 > t1) return;
+  update_blocked<4, 4, kernel_portable>(a, n, i0, i1, t0, t1, weighted);
+}
+
+void front_update(double* a, I32 n, I32 i0, I32 i1, I32 t0, I32 t1, bool weighted) {
+  if (i0 > i1 || t0 > t1) return;
+#ifdef ZANTO_KERNELS_X86
+  if (has_avx2_fma()) {
+    update_avx2(a, n, i0, i1, t0, t1, weighted);
+    return;
+  }
+#endif
+  update_blocked<4, 4, kernel_portable>(a, n, i0, i1, t0, t1, weighted);
+}
+
+}  // namespace zanto

@@ -1,0 +1,129 @@
+// Temperature reduction of steel material values (see temperature_reduction.h).
+#include "model/temperature_reduction.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/views.h"
+#include "numerics/number_utilities.h"
+#include "platform/edit.h"
+#include "platform/units.h"
+
+namespace zanto {
+
+namespace {
+
+// Temperature above which the built-in curves take their high-temperature
+// branch, and the constants of that branch.
+constexpr double kBranch = 600.0;
+constexpr double kOffset = 440.0;
+// Coefficients of the modulus quartic, kept in single precision.
+const double kE1 = sp(1.59e-4);
+const double kE2 = sp(3.45e-6);
+const double kE3 = sp(1.18e-8);
+const double kE4 = sp(1.72e-11);
+// Slope of the high-temperature branches and the smallest factor.
+const double kMilli = sp(0.001);
+
+void write(int lpu, std::string_view line) {
+  if (lpu > 0) unit_write_line(lpu, line);
+}
+
+// The first line of a curve-data error: the name in a field of ten
+// characters between double quotes.
+std::string curve_line(std::string_view name) {
+  return Edit("   Error during read of \"").a(name, 10).a("\" reduction ").str();
+}
+
+}  // namespace
+
+void Tmp_EmodDef(double& t, double& f) {
+  if (t < 0.0) t = 0.0;
+  if (t == 0.0) {
+    f = 1.0;
+  } else if (t <= kBranch) {
+    const double t2 = t * t;
+    f = 1.0 + kE1 * t - kE2 * t2 + kE3 * t2 * t - kE4 * t2 * t2;
+  } else {
+    f = std::max(69.0 * (1.0 - kMilli * t) / (t - kOffset), kMilli);
+  }
+}
+
+void Tmp_YieldDef(double t, double& f) {
+  if (t <= 0.0) {
+    f = 1.0;
+  } else if (t <= kBranch) {
+    f = 1.0 + (t / 767.0) / std::log(t / 1750.0);
+  } else {
+    f = std::max(108.0 * (1.0 - kMilli * t) / (t - kOffset), kMilli);
+  }
+}
+
+double PREFUN(int ifunc, double t, const double* coef, int n, int lpu, int& ierr) {
+  ierr = 0;
+  if (ifunc < 1) {
+    write(lpu, "*** ERROR IN PREFUN ***");
+    write(lpu, Edit(" Illegal temperature dependency curve , IFUNC = ").i(ifunc, 5).str());
+    ierr = -1;
+    return 0.0;
+  }
+  if (ifunc != 1) return 0.0;
+  double value = n >= 1 ? coef[0] : 0.0;
+  double power = 1.0;
+  for (int i = 2; i <= n; ++i) {
+    power *= t;
+    value += coef[i - 1] * power;
+  }
+  return value;
+}
+
+double TMPRED(std::string_view name, double t, int imat, int mxthpr, int mxdppr,
+              const std::int32_t* matdep, const double* tmpdep, int lpu, int& ierr) {
+  ierr = 0;
+  if (t <= 0.0) return 1.0;
+  int kind = 0;
+  if (name.substr(0, 4) == "EMOD") {
+    kind = 1;
+  } else if (name.substr(0, 5) == "YIELD") {
+    kind = 2;
+  } else if (name.substr(0, 5) == "PLAST") {
+    kind = 3;
+  } else {
+    write(lpu, "*** ERROR IN TMPRED ***");
+    write(lpu, Edit("   \"").a(name, 10).a("\" identificator not recogniced").str());
+    ierr = -1;
+    return 1.0;
+  }
+  const int curve = matdep[static_cast<std::ptrdiff_t>(imat - 1) * mxthpr + kind - 1];
+  if (curve < 0) {
+    write(lpu, "*** ERROR IN TMPRED ***");
+    write(lpu, curve_line(name));
+    write(lpu, Edit("   curve , illegal curve number ").i(curve, 10).str());
+    ierr = -1;
+    return 1.0;
+  }
+  double f = 1.0;
+  if (curve == 0) {
+    if (kind == 1) {
+      Tmp_EmodDef(t, f);
+    } else {
+      Tmp_YieldDef(t, f);
+    }
+    return f;
+  }
+  const double* row = tmpdep + static_cast<std::ptrdiff_t>(curve - 1) * mxdppr;
+  const int ifunc = nint(row[0]);
+  const int n = nint(row[1]);
+  if (n < 1) {
+    write(lpu, "*** ERROR IN TMPRED ***");
+    write(lpu, curve_line(name));
+    write(lpu, Edit("   curve, too few parameters specified : ").i(n, 10).str());
+    ierr = -1;
+    return 1.0;
+  }
+  if (ifunc == 0) return XYINTP(t, row + 2, n);
+  return PREFUN(ifunc, t, row + 2, n, lpu, ierr);
+}
+
+}  // namespace zanto

@@ -1,0 +1,102 @@
+// Small routines the driver calls around each step: the iteration limit of a
+// fracture rerun, clearing a range of reals, the time-coded eigenvalue
+// request and the determinant-sign test.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "analysis/nonlinear/iteration_control.h"
+#include "analysis/nonlinear/load_step_setup.h"
+#include "analysis/nonlinear/time_controls.h"
+
+namespace zanto {
+namespace {
+
+TEST(Friter, SetsTheIterationLimitAndStartsAFractureRerun) {
+  struct Case {
+    const char* what;
+    int itmax, nfract, newfra, nfracdef, itmax0, iterskip;
+    int want_itmax, want_nfract, want_newfra, want_iterskip;
+  };
+  const Case cases[] = {
+      {"no fracture: the saved limit comes back", 3, 0, 0, 0, 10, 0, 10, 0, 0, 0},
+      {"fracture rerun: 20 iterations, skip code 9", 10, 1, 1, 1, 10, 0, 20, 0, 0, 9},
+      {"rerun of several fractures", 10, 2, 3, 2, 10, 0, 20, 0, 0, 9},
+      {"rerun keeps the user's skip code", 10, 1, 1, 1, 10, 38, 20, 0, 0, 38},
+      {"no fracture definitions", 7, 1, 1, 0, 10, 0, 10, 1, 1, 0},
+      {"no new fracture", 7, 1, 0, 1, 10, 0, 10, 1, 0, 0},
+      {"no fracture step", 7, 0, 1, 1, 10, 0, 10, 0, 1, 0},
+      {"negative fracture counter", 7, -1, 1, 1, 10, 0, 10, -1, 1, 0},
+      {"iterations switched off stay off", 7, 1, 1, 1, 0, 0, 0, 1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    int itmax = c.itmax, nfract = c.nfract, newfra = c.newfra, iterskip = c.iterskip;
+    FRITER(itmax, nfract, newfra, c.nfracdef, c.itmax0, iterskip);
+    EXPECT_EQ(itmax, c.want_itmax) << c.what;
+    EXPECT_EQ(nfract, c.want_nfract) << c.what;
+    EXPECT_EQ(newfra, c.want_newfra) << c.what;
+    EXPECT_EQ(iterskip, c.want_iterskip) << c.what;
+  }
+}
+
+TEST(Zerora, ClearsTheRangeGivenAndNothingElse) {
+  struct Case {
+    int first, last;
+    std::array<double, 5> want;
+  };
+  const Case cases[] = {
+      {2, 4, {1.0, 0.0, 0.0, 0.0, 5.0}},
+      {1, 5, {0.0, 0.0, 0.0, 0.0, 0.0}},
+      {3, 3, {1.0, 2.0, 0.0, 4.0, 5.0}},
+      {4, 3, {1.0, 2.0, 3.0, 4.0, 5.0}},  // last below first: nothing
+  };
+  for (const Case& c : cases) {
+    std::array<double, 5> buf = {1.0, 2.0, 3.0, 4.0, 5.0};
+    ZERORA(nullptr, buf.data(), c.first, c.last);
+    EXPECT_EQ(buf, c.want) << c.first << ".." << c.last;
+  }
+}
+
+TEST(Timswi, TurnsATimeCodedEigenvalueRequestIntoTheCurrentCombination) {
+  // Code 25010 asks for the analysis at time 2.5.
+  struct Case {
+    const char* what;
+    int ieigv1;
+    double time;
+    int ibifsw, idynsw;
+    int want_ieigv1, want_idynsw;
+  };
+  const Case cases[] = {
+      {"time reached, static run becomes dynamic", 25010, 2.5, -2, 0, 4, 1},
+      {"time passed, dynamic run stays dynamic", 25010, 3.0, -1, 2, 4, 2},
+      {"before the time a static request keeps the run static", 25010, 2.4, -2, 1, 25010, 0},
+      {"fractions of a second count", 25010, 2.2, -2, 1, 25010, 0},
+      {"before the time a dynamic request changes nothing", 25010, 2.4, -1, 1, 25010, 1},
+      {"time zero asked for", 10, 0.0, -2, 0, 4, 1},
+      {"a combination number is left alone", 3, 9.0, -2, 1, 3, 1},
+  };
+  for (const Case& c : cases) {
+    int ieigv1 = c.ieigv1, idynsw = c.idynsw;
+    TIMSWI(4, c.time, ieigv1, c.ibifsw, idynsw);
+    EXPECT_EQ(ieigv1, c.want_ieigv1) << c.what;
+    EXPECT_EQ(idynsw, c.want_idynsw) << c.what;
+  }
+}
+
+TEST(Stpsgn, TakesTheStiffnessAsUnstableByTheDeterminantSwitch) {
+  struct Case {
+    int idetsw, itkds, want;
+  };
+  const Case cases[] = {
+      {1, 0, 1},  {1, 1, -1}, {1, 2, -1},  // any negative pivot
+      {2, 3, -1}, {2, 2, 1},  {2, 0, 1},   // an odd count: negative determinant
+      {0, 5, 1},  {3, 5, 1},               // other switches never flag
+      {1, -1, 1}, {2, -3, 1},              // no pivot count available
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(STPSGN(c.idetsw, c.itkds), c.want) << c.idetsw << " " << c.itkds;
+  }
+}
+
+}  // namespace
+}  // namespace zanto

@@ -1,0 +1,413 @@
+// Sparse element assembly and product: element matrices of a small frame
+// with fixed, prescribed and dependent DOFs are assembled through the real
+// sparse set-up and compared entry by entry with a dense T'KT assembly done
+// here; the product with the assembled matrix is compared with the dense
+// product; the checks and their messages.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "linalg/sparse_assembly.h"
+#include "linalg/sparse_control.h"
+#include "linalg/system_setup.h"
+#include "support/terminal_capture.h"
+
+namespace zanto {
+namespace {
+
+using I32 = std::int32_t;
+using IVec = std::vector<I32>;
+using RVec = std::vector<double>;
+constexpr I32 kOut = 6;
+
+// Number right-aligned in a field of w.
+std::string field(long v, std::size_t w) {
+  const std::string s = std::to_string(v);
+  return std::string(w > s.size() ? w - s.size() : 0, ' ') + s;
+}
+std::string header(const char* name, I32 ierr) {
+  return "\n\n\n *** ERROR RETURN FROM  H O B / SPR  LIBRARY ROUTINE : " + std::string(name) +
+         "\n     WITH ERROR FLAG : " + field(ierr, 4) + "\n\n";
+}
+
+// Five nodes of six DOFs, node 1 fixed. Constraint equations in order:
+//   1  node 5 DOF 1 (DOF 25) prescribed 0.01
+//   2  node 3 DOF 1 (DOF 13) = 2.0 * DOF 7 (node 2, a node of the same
+//      elements as node 3)
+//   3  node 4 DOF 6 (DOF 24) prescribed -0.3
+//   4  node 5 DOF 2 (DOF 26) prescribed 0
+//   5  node 5 DOF 3 (DOF 27) = 0.2 + 0.5 * DOF 9 - 1.5 * DOF 21
+// Node 4 DOF 5 (DOF 23) fixed. Beams (1,2) (2,3) (3,4) (4,5) (1,3) (2,5) and
+// a one-node element on node 5.
+struct Frame {
+  static constexpr I32 kNodes = 5, kDofs = 30;
+  IVec madof{1, 7, 13, 19, 25, 31};
+  IVec mnpex{1, 2, 3, 4, 5};
+  IVec msc = IVec(kDofs, 1);
+  IVec mpmceq{1, 2, 4, 5, 6, 9};
+  IVec mmceq{25, 13, 7, 24, 26, 27, 9, 21};
+  RVec ttcc{0.01, 0.0, 2.0, -0.3, 0.0, 0.2, 0.5, -1.5};
+  IVec mpmnpc{1, 3, 5, 7, 9, 11, 13, 14};
+  IVec mnpc{1, 2, 2, 3, 3, 4, 4, 5, 1, 3, 2, 5, 5};
+  IVec mpar = IVec(50, 0);
+  IVec meqn = IVec(kDofs, 0);
+  IVec msol = IVec(4000, -5);
+  std::vector<RVec> ek;  // element matrices, full symmetric by columns
+  I32 neq = 0;
+
+  Frame() {
+    for (I32 d = 1; d <= 6; ++d) msc[d - 1] = 0;
+    for (I32 d : {13, 23, 24, 25, 26, 27}) msc[d - 1] = 0;
+    mpar[0] = kNodes;
+    mpar[1] = nel();
+    mpar[2] = kDofs;
+    mpar[6] = I32(mpmceq.size()) - 1;
+    mpar[19] = 12;
+    std::uint32_t seed = 12345;
+    auto next = [&] {
+      seed = seed * 1103515245u + 12345u;
+      return double((seed >> 8) % 2001) / 100.0 - 10.0;
+    };
+    for (I32 e = 1; e <= nel(); ++e) {
+      const I32 n = nedof(e);
+      RVec k(std::size_t(n) * n);
+      for (I32 j = 0; j < n; ++j) {
+        for (I32 i = 0; i <= j; ++i) k[j * n + i] = k[i * n + j] = next();
+        k[j * n + j] += 50.0;
+      }
+      ek.push_back(k);
+    }
+  }
+  I32 nel() const { return I32(mpmnpc.size()) - 1; }
+  I32 nedof(I32 e) const {
+    I32 n = 0;
+    for (I32 p = mpmnpc[e - 1]; p < mpmnpc[e]; ++p) n += madof[mnpc[p - 1]] - madof[mnpc[p - 1] - 1];
+    return n;
+  }
+  void setup() {
+    I32 length = I32(msol.size());
+    I32 ierr = 0;
+    MPRASS(2, msol.data(), length, mnpex.data(), madof.data(), mpmnpc.data(), mnpc.data(),
+           msc.data(), mpmceq.data(), mmceq.data(), mpar.data(), meqn.data(), kOut, ierr);
+    ASSERT_EQ(ierr, 0);
+    neq = mspar(kSpNeq);
+    ASSERT_EQ(neq, 30 - 6 - 1 - 5);  // node 1, DOF 23, the constrained
+    ASSERT_EQ(mpar[8], 3);  // prescribed DOFs
+  }
+  I32* sec(I32 k) { return msol.data() + msol[k - 1] - 1; }
+  I32 mspar(I32 slot) { return sec(kMsolMspar)[slot - 1]; }
+  I32 factor_entries() { return mspar(kSpFactorEntries); }
+
+  I32 assemble(I32 e, RVec& sm, RVec& sv, I32 nsv, const IVec* mspar_override = nullptr,
+               I32 nedof_override = -1) {
+    IVec iwork(std::size_t(mspar(kSpAssemblyWork)), -77);
+    const I32* msp = mspar_override ? mspar_override->data() : sec(kMsolMspar);
+    I32 ierr = 99;
+    SPRADM(ek[e - 1].data(), ttcc.data(), mpar.data(), msp, madof.data(), meqn.data(),
+           mpmnpc.data(), mnpc.data(), mpmceq.data(), mmceq.data(), sec(kMsolMsica),
+           sec(kMsolMtrees), sec(kMsolMsifa), sec(kMsolMeqmap), sm.data(), sv.data(),
+           iwork.data(), e, nedof_override >= 0 ? nedof_override : nedof(e), kOut, nsv, ierr);
+    return ierr;
+  }
+
+  // Dense T (NDOF x NEQ) and constants c.
+  void mapping(std::vector<RVec>& t, RVec& c) const {
+    t.assign(kDofs, RVec(neq, 0.0));
+    c.assign(kDofs, 0.0);
+    for (I32 d = 1; d <= kDofs; ++d) {
+      const I32 e = meqn[d - 1];
+      if (e > 0) t[d - 1][e - 1] = 1.0;
+      if (e < 0) {
+        const I32 m = -e;
+        c[d - 1] = ttcc[mpmceq[m - 1] - 1];
+        for (I32 k = mpmceq[m - 1] + 1; k < mpmceq[m]; ++k) {
+          t[d - 1][meqn[mmceq[k - 1] - 1] - 1] += ttcc[k - 1];
+        }
+      }
+    }
+  }
+  // Global K over all DOFs.
+  std::vector<RVec> global_k() const {
+    std::vector<RVec> k(kDofs, RVec(kDofs, 0.0));
+    for (I32 e = 1; e <= nel(); ++e) {
+      IVec dofs;
+      for (I32 p = mpmnpc[e - 1]; p < mpmnpc[e]; ++p) {
+        for (I32 d = madof[mnpc[p - 1] - 1]; d < madof[mnpc[p - 1]]; ++d) dofs.push_back(d);
+      }
+      const std::size_t n = dofs.size();
+      for (std::size_t j = 0; j < n; ++j) {
+        for (std::size_t i = 0; i < n; ++i) k[dofs[i] - 1][dofs[j] - 1] += ek[e - 1][j * n + i];
+      }
+    }
+    return k;
+  }
+  // T'KT and -T'K c_w (c_w the constants kept by column selector KEEP).
+  std::vector<RVec> reduced() const {
+    std::vector<RVec> t;
+    RVec c;
+    mapping(t, c);
+    const auto k = global_k();
+    std::vector<RVec> r(neq, RVec(neq, 0.0));
+    for (I32 a = 0; a < neq; ++a)
+      for (I32 b = 0; b < neq; ++b)
+        for (I32 i = 0; i < kDofs; ++i)
+          for (I32 j = 0; j < kDofs; ++j) r[a][b] += t[i][a] * k[i][j] * t[j][b];
+    return r;
+  }
+  RVec rhs(const IVec& keep_dofs) const {
+    std::vector<RVec> t;
+    RVec c;
+    mapping(t, c);
+    const auto k = global_k();
+    RVec kept(kDofs, 0.0);
+    for (I32 d : keep_dofs) kept[d - 1] = c[d - 1];
+    RVec r(neq, 0.0);
+    for (I32 a = 0; a < neq; ++a)
+      for (I32 i = 0; i < kDofs; ++i)
+        for (I32 j = 0; j < kDofs; ++j) r[a] -= t[i][a] * k[i][j] * kept[j];
+    return r;
+  }
+};
+
+using SparseAssembly = TerminalTest;
+
+// Visits every stored entry of the factor structure: f(row, column, index
+// in SM, 1-based).
+template <class F>
+void each_entry(Frame& fr, F f) {
+  const I32 ns = fr.mspar(kSpNsuper);
+  const I32* tr = fr.sec(kMsolMtrees);
+  const I32* ifa = fr.sec(kMsolMsifa);
+  const I32* xrow = tr + fr.mspar(kSpOffRowPointers) - 1;
+  const I32* yst = ifa + fr.mspar(kSpOffFactorPointers) - 1;
+  for (I32 s = 1; s <= ns; ++s) {
+    const I32 n = xrow[s] - xrow[s - 1];
+    I32 pos = yst[s - 1];
+    for (I32 q = tr[s - 1]; q < tr[s]; ++q) {
+      const I32 k = q - tr[s - 1] + 1;
+      for (I32 p = k; p <= n; ++p) f(ifa[xrow[s - 1] + p - 2], q, fr.neq + pos + p - k);
+      pos += n - k + 1;
+    }
+  }
+}
+
+TEST_F(SparseAssembly, MatrixEqualsDenseReducedAssemblyAndRightHandSideTheConstants) {
+  Frame fr;
+  fr.setup();
+  ASSERT_EQ(printed(), "");
+  const I32 neq = fr.neq;
+  RVec sm(std::size_t(neq + fr.factor_entries()), 0.0);
+  RVec sv(neq, 0.0);
+  for (I32 e = 1; e <= fr.nel(); ++e) ASSERT_EQ(fr.assemble(e, sm, sv, 1), 0) << e;
+  EXPECT_EQ(printed(), "");
+  const auto r = fr.reduced();
+  std::vector<std::vector<bool>> seen(neq, std::vector<bool>(neq, false));
+  I32 visited = 0;
+  each_entry(fr, [&](I32 row, I32 col, I32 idx) {
+    ++visited;
+    seen[row - 1][col - 1] = true;
+    EXPECT_NEAR(sm[idx - 1], r[row - 1][col - 1], 1e-9) << row << "," << col;
+  });
+  EXPECT_EQ(visited, fr.factor_entries());
+  for (I32 a = 0; a < neq; ++a) {
+    for (I32 b = 0; b <= a; ++b) {
+      if (r[a][b] != 0.0) {
+        EXPECT_TRUE(seen[a][b]) << "entry outside the structure " << a + 1 << "," << b + 1;
+      }
+    }
+  }
+  for (I32 i = 0; i < neq; ++i) EXPECT_EQ(sm[i], 0.0);  // pivot slots untouched
+  // One right-hand side: every prescribed and dependent constant.
+  const RVec want = fr.rhs({25, 13, 24, 26, 27});
+  for (I32 i = 0; i < neq; ++i) EXPECT_NEAR(sv[i], want[i], 1e-9) << i + 1;
+}
+
+TEST_F(SparseAssembly, RightHandSideModes) {
+  Frame fr;
+  fr.setup();
+  const I32 neq = fr.neq;
+  const I32 nsm = neq + fr.factor_entries();
+  // NSV = -1: SM untouched, SV as with NSV = 1.
+  {
+    RVec sm(nsm, 0.0), sv(neq, 0.0);
+    for (I32 e = 1; e <= fr.nel(); ++e) ASSERT_EQ(fr.assemble(e, sm, sv, -1), 0);
+    EXPECT_EQ(sm, RVec(nsm, 0.0));
+    const RVec want = fr.rhs({25, 13, 24, 26, 27});
+    for (I32 i = 0; i < neq; ++i) EXPECT_NEAR(sv[i], want[i], 1e-9) << i + 1;
+  }
+  // NSV = +-MPAR(9) = 3: one column per prescribed DOF in constraint order
+  // (DOF 25, 24, 26); the dependent DOF's constant is left out.
+  for (I32 nsv : {3, -3}) {
+    RVec sm(nsm, 0.0), sv(3 * neq, 0.0), sm1(nsm, 0.0), sv1(neq, 0.0);
+    for (I32 e = 1; e <= fr.nel(); ++e) {
+      ASSERT_EQ(fr.assemble(e, sm, sv, nsv), 0);
+      ASSERT_EQ(fr.assemble(e, sm1, sv1, 0), 0);
+    }
+    const IVec order{25, 24, 26};
+    for (I32 w = 0; w < 3; ++w) {
+      const RVec want = fr.rhs({order[w]});
+      for (I32 i = 0; i < neq; ++i) EXPECT_NEAR(sv[w * neq + i], want[i], 1e-9) << w << i;
+    }
+    EXPECT_EQ(sm, nsv > 0 ? sm1 : RVec(nsm, 0.0)) << nsv;
+  }
+  // Element 1 (node 1 fixed, node 2 free) has no constrained DOF: SV stays
+  // untouched.
+  {
+    RVec sm(nsm, 0.0), sv(neq, 0.0);
+    ASSERT_EQ(fr.assemble(1, sm, sv, 1), 0);
+    EXPECT_EQ(sv, RVec(neq, 0.0));
+  }
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(SparseAssembly, ProductEqualsDenseProduct) {
+  Frame fr;
+  fr.setup();
+  const I32 neq = fr.neq;
+  RVec sm(std::size_t(neq + fr.factor_entries()), 0.0);
+  RVec sv(neq, 0.0);
+  for (I32 e = 1; e <= fr.nel(); ++e) ASSERT_EQ(fr.assemble(e, sm, sv, 0), 0);
+  const auto r = fr.reduced();
+  const I32 m = neq + 2, n = 2;
+  RVec x(m * n);
+  for (I32 i = 0; i < m * n; ++i) x[i] = std::sin(1.0 + i);
+  RVec ax(neq * n, 0.0);
+  for (I32 k = 0; k < n; ++k)
+    for (I32 a = 0; a < neq; ++a)
+      for (I32 b = 0; b < neq; ++b) ax[k * neq + a] += r[a][b] * x[k * m + b];
+  struct Case {
+    I32 iflag;
+    double keep, add;  // Y = keep * Y0 + add * A X
+  };
+  for (const Case c : {Case{1, 0, 1}, {-1, 0, -1}, {2, 1, 1}, {-2, 1, -1}}) {
+    RVec y(m * n);
+    for (I32 i = 0; i < m * n; ++i) y[i] = 0.5 * i;
+    RVec w(neq, -1.0);
+    I32 ierr = 7;
+    SPRPRM(sm.data() + neq, x.data(), y.data(), w.data(), fr.sec(kMsolMspar), fr.sec(kMsolMtrees),
+           fr.sec(kMsolMsifa), m, n, 1, c.iflag, kOut, ierr);
+    ASSERT_EQ(ierr, 0);
+    for (I32 k = 0; k < n; ++k) {
+      for (I32 a = 0; a < neq; ++a) {
+        EXPECT_NEAR(y[k * m + a], c.keep * 0.5 * (k * m + a) + c.add * ax[k * neq + a], 1e-9);
+      }
+      for (I32 a = neq; a < m; ++a) EXPECT_EQ(y[k * m + a], 0.5 * (k * m + a));  // untouched
+    }
+  }
+  // IFLAG 88: the product in W, Y untouched.
+  RVec y(m, 3.0), w(neq, 0.0);
+  I32 ierr = 0;
+  SPRPRM(sm.data() + neq, x.data(), y.data(), w.data(), fr.sec(kMsolMspar), fr.sec(kMsolMtrees),
+         fr.sec(kMsolMsifa), m, 1, 1, 88, kOut, ierr);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(y, RVec(m, 3.0));
+  for (I32 a = 0; a < neq; ++a) EXPECT_NEAR(w[a], ax[a], 1e-9);
+  // KSA 0: a diagonal matrix of NEQ values.
+  RVec diag(neq);
+  for (I32 i = 0; i < neq; ++i) diag[i] = 1.0 + i;
+  SPRPRM(diag.data(), x.data(), y.data(), w.data(), fr.sec(kMsolMspar), fr.sec(kMsolMtrees),
+         fr.sec(kMsolMsifa), m, 1, 0, 1, kOut, ierr);
+  ASSERT_EQ(ierr, 0);
+  for (I32 i = 0; i < neq; ++i) EXPECT_DOUBLE_EQ(y[i], diag[i] * x[i]);
+  EXPECT_EQ(fr.mspar(kSpStatus), 66);
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(SparseAssembly, AssemblyChecksComeBeforeAnyAddition) {
+  Frame fr;
+  fr.setup();
+  const I32 neq = fr.neq;
+  const I32 nsm = neq + fr.factor_entries();
+  const std::string inconsistent =
+      "     INCONSISTENCY IN CONTROL DATA, CHECK ZUR CONTROL STRUCTURES\n\n";
+  const std::string short_work = "     IWORK: NOT GREAT ENOUGH\n\n";
+  IVec mspar(fr.sec(kMsolMspar), fr.sec(kMsolMspar) + kMsparLength);
+  IVec tight = mspar;
+  tight[kSpAssemblyWork - 1] = 0;
+  struct Case {
+    I32 element, nsv, nedof, room_cut, ierr;
+    std::string text;
+  };
+  const Case cases[] = {
+      {0, 1, -1, 0, -1, header("SPRADM", -1) + inconsistent},
+      {fr.nel() + 1, 1, -1, 0, -1, header("SPRADM", -1) + inconsistent},
+      {3, 2, -1, 0, -2,
+       header("SPRADM", -2) + "     INCORRECT VALUE OF ARGUMENT NSV (=     2)\n" +
+           "     FOR ELEMENT " + field(3, 12) + "\n"},
+      {3, 1, 11, 0, -3, header("SPRADM", -3) + inconsistent},
+      // Room for the element's DOFs but not for its tables; with NSV < 0
+      // the DOFs alone are needed; below that even NSV < 0 is refused.
+      {3, 1, -1, 1, -1, header("SPRADM", -1) + short_work},
+      {3, -1, -1, 1, 0, ""},
+      {3, -1, -1, 2, -1, header("SPRADM", -1) + short_work},
+  };
+  for (const Case& c : cases) {
+    IVec msp = mspar;
+    if (c.room_cut == 1) msp[kSpAssemblyWork - 1] = 12;
+    if (c.room_cut == 2) msp[kSpAssemblyWork - 1] = 11;
+    RVec sm(nsm, 0.0), sv(neq, 0.0);
+    const bool valid = c.element >= 1 && c.element <= fr.nel();
+    // The element number is checked before its matrix is used.
+    const I32 e = valid ? c.element : 1;
+    IVec iwork(std::size_t(std::max(fr.mspar(kSpAssemblyWork), 1)), -77);
+    I32 ierr = 99;
+    SPRADM(fr.ek[e - 1].data(), fr.ttcc.data(), fr.mpar.data(), msp.data(), fr.madof.data(),
+           fr.meqn.data(), fr.mpmnpc.data(), fr.mnpc.data(), fr.mpmceq.data(), fr.mmceq.data(),
+           fr.sec(kMsolMsica), fr.sec(kMsolMtrees), fr.sec(kMsolMsifa), fr.sec(kMsolMeqmap),
+           sm.data(), sv.data(), iwork.data(), c.element, c.nedof >= 0 ? c.nedof : 12, kOut,
+           c.nsv, ierr);
+    EXPECT_EQ(ierr, c.ierr) << c.element << " " << c.nsv;
+    EXPECT_EQ(printed(), c.text);
+    if (c.ierr != 0) {
+      EXPECT_EQ(sm, RVec(nsm, 0.0));
+      EXPECT_EQ(sv, RVec(neq, 0.0));
+    }
+  }
+  EXPECT_EQ(fr.mspar(kSpStatus), 66);  // the assembly leaves the status word alone
+}
+
+TEST_F(SparseAssembly, ProductChecks) {
+  Frame fr;
+  fr.setup();
+  const I32 neq = fr.neq;
+  RVec a(std::size_t(fr.factor_entries()), 1.0), x(2 * neq, 1.0), w(neq, 0.0);
+  struct Case {
+    I32 status, m, n, iflag, ierr;
+    std::string text;
+  };
+  const Case cases[] = {
+      {-4, neq, 1, 1, -1,
+       header("SPRPRM", -1) + "     ERROR FROM PRECEEDING  H O B / SPR  ROUTINE IS NOT CLEARED\n\n"},
+      {66, neq, 2, 88, -2,
+       header("SPRPRM", -2) + "     OPTION IFLAG IS SET TO AN ILLEGAL VALUE\n" +
+           "     THE VALUE IS : " + field(88, 12) + "\n" +
+           "     NUMBER OF COLUMNS IN RECTANGULAR MATRIX :" + field(2, 12) + "\n"},
+      {66, neq, 1, 3, -2,
+       header("SPRPRM", -2) + "     OPTION IFLAG IS SET TO AN ILLEGAL VALUE\n" +
+           "     THE VALUE IS : " + field(3, 12) + "\n" +
+           "     NUMBER OF COLUMNS IN RECTANGULAR MATRIX :" + field(1, 12) + "\n"},
+      {66, neq - 1, 1, 1, -3,
+       header("SPRPRM", -3) + "     INCONSISTENCY IN CONTROL DATA\n" +
+           "     ORDER OF B, C IS GIVEN AS : " + field(neq - 1, 12) + "\n" +
+           "     ORDER OF A IS GIVEN AS    : " + field(neq, 12) + "\n" +
+           " ORDER OF B,C MUST BE GREATER THAN OR EQUAL TO ORDER OF A\n"},
+  };
+  for (const Case& c : cases) {
+    IVec mspar(fr.sec(kMsolMspar), fr.sec(kMsolMspar) + kMsparLength);
+    mspar[0] = c.status;
+    RVec y(2 * neq, 4.0);
+    I32 ierr = 0;
+    SPRPRM(a.data(), x.data(), y.data(), w.data(), mspar.data(), fr.sec(kMsolMtrees),
+           fr.sec(kMsolMsifa), c.m, c.n, 1, c.iflag, kOut, ierr);
+    EXPECT_EQ(ierr, c.ierr) << c.iflag;
+    EXPECT_EQ(mspar[0], -9);
+    EXPECT_EQ(y, RVec(2 * neq, 4.0));
+    EXPECT_EQ(printed(), c.text);
+  }
+}
+
+}  // namespace
+}  // namespace zanto

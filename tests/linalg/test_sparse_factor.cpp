@@ -1,0 +1,558 @@
+// Sparse LDL-transposed factorisation (SPRFC1) and substitutions (SPRFS1,
+// SPRBS1) on structures built by the sparse set-up, against the skyline
+// solver and against residuals computed in the test.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "linalg/skyline_solver.h"
+#include "linalg/sparse_control.h"
+#include "linalg/sparse_factor.h"
+#include "linalg/sparse_ordering.h"
+#include "linalg/sparse_substitution.h"
+#include "linalg/sparse_tree.h"
+#include "support/terminal_capture.h"
+
+namespace zanto {
+namespace {
+
+using I32 = std::int32_t;
+using Elements = std::vector<std::vector<I32>>;
+
+// Element-vertex lists and the number of equations of each vertex.
+struct Model {
+  I32 nv = 0;
+  Elements els;
+  std::vector<I32> weight;  // per vertex (index 0 unused)
+};
+
+// The sparse set-up from the element lists on: ordering, tree, row
+// structure. Every array is exactly as long as the set-up says.
+struct Structure {
+  Model md;
+  I32 nv, nel, nelv = 0, neq = 0;
+  std::vector<I32> mspar = std::vector<I32>(50, 0);
+  std::vector<I32> msica, mtrees, msifa, meqn, work;
+  double rstat[4] = {0, 0, 0, 0};
+
+  // ORDER empty: the set-up's own ordering; otherwise the given one.
+  Structure(const Model& m, const std::vector<I32>& order)
+      : md(m), nv(m.nv), nel(static_cast<I32>(m.els.size())) {
+    for (auto& e : m.els) nelv += static_cast<I32>(e.size());
+    for (I32 v = 1; v <= nv; ++v) neq += m.weight[v];
+    msica.assign(4 * nv + 2 * nelv + nel + neq + 3, 0);
+    I32 p = 1;
+    for (I32 e = 0; e < nel; ++e) {
+      at(1 + e) = p;
+      for (I32 v : m.els[e]) at(evl() + p++) = v;
+    }
+    at(nel + 1) = p;
+    I32 dof = 1;
+    for (I32 v = 1; v <= nv; ++v) {
+      at(vqp() + v) = dof;
+      for (I32 k = 0; k < m.weight[v]; ++k, ++dof) at(vdof() + dof) = dof;
+      at(ord() + v) = v;
+    }
+    at(vqp() + nv + 1) = dof;
+    meqn.resize(neq);
+    std::iota(meqn.begin(), meqn.end(), 1);
+    mspar[0] = 1;
+    mspar[1] = static_cast<I32>(msica.size());
+    mspar[4] = nel;
+    mspar[5] = nv;
+    mspar[6] = nelv;
+    mspar[7] = neq;
+    mspar[35] = 6 * nv + nel + 6;
+    mspar[36] = 2 * (nelv + 4 * nv) + 3 * nel;
+    mspar[37] = std::max(nv, nel) + 8 * nv + 1;
+    I32 ierr = 0;
+    if (order.empty()) {
+      work.assign(mspar[36], -5);
+      SPRRNM(mspar.data(), msica.data(), work.data(), 6, ierr);
+    } else {
+      given_order(order);
+    }
+    EXPECT_EQ(ierr, 0);
+    mtrees.assign(mspar[35], -9);
+    work.assign(mspar[37], -5);
+    SPRTRS(mspar.data(), msica.data(), mtrees.data(), meqn.data(), neq, work.data(), rstat, 6,
+           ierr);
+    EXPECT_EQ(ierr, 0);
+    mtrees.resize(mspar[3]);
+    msifa.assign(mspar[2], -9);
+    work.assign(2 * neq + 3 * nv + 1, -5);
+    SPRSMB(mspar.data(), msica.data(), mtrees.data(), msifa.data(), meqn.data(), work.data(), 6,
+           ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(mspar[0], 4);
+  }
+  I32& at(I32 k) { return msica[k - 1]; }
+  I32 vqp() const { return nel + nv + 2; }
+  I32 vdof() const { return nel + 2 * nv + 3; }
+  I32 ord() const { return nel + 2 * nv + 3 + neq; }
+  I32 evl() const { return neq + nel + 3 * nv + 3; }
+  void given_order(const std::vector<I32>& order) {
+    const I32 vp = nel + 1, vel = evl() + nelv;
+    std::vector<std::vector<I32>> lists(nv + 1);
+    for (I32 e = 0; e < nel; ++e)
+      for (I32 v : md.els[e]) lists[v].push_back(e + 1);
+    I32 p = 1;
+    for (I32 v = 1; v <= nv; ++v) {
+      at(vp + v) = p;
+      for (I32 e : lists[v]) at(vel + p++) = e;
+    }
+    at(vp + nv + 1) = p;
+    for (I32 k = 1; k <= nv; ++k) at(ord() + k) = order[k - 1];
+    mspar[0] = 2;
+  }
+  I32 ns() const { return mspar[10]; }
+  // Equations of element e (final numbering).
+  std::vector<I32> element_equations(I32 e) {
+    std::vector<I32> eqs;
+    for (I32 v : md.els[e])
+      for (I32 a = at(vqp() + v); a < at(vqp() + v + 1); ++a)
+        eqs.push_back(meqn[at(vdof() + a) - 1]);
+    return eqs;
+  }
+};
+
+// Dense symmetric matrix, 1-based.
+struct Dense {
+  I32 n;
+  std::vector<double> a;
+  explicit Dense(I32 n_) : n(n_), a(static_cast<size_t>(n_) * n_, 0.0) {}
+  double& operator()(I32 i, I32 j) { return a[(j - 1) * static_cast<size_t>(n) + i - 1]; }
+};
+
+// Sum of random symmetric element matrices on the structure's elements,
+// plus SHIFT on the diagonal; positive semidefinite element matrices when
+// SPD, otherwise entries of both signs.
+Dense element_matrix(Structure& st, std::mt19937& gen, bool spd, double shift) {
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  Dense k(st.neq);
+  for (I32 e = 0; e < st.nel; ++e) {
+    const auto eqs = st.element_equations(e);
+    const I32 h = static_cast<I32>(eqs.size());
+    std::vector<double> m(static_cast<size_t>(h) * h);
+    for (auto& x : m) x = u(gen);
+    for (I32 i = 0; i < h; ++i)
+      for (I32 j = 0; j <= i; ++j) {
+        double s = 0.0;
+        if (spd) {
+          for (I32 q = 0; q < h; ++q) s += m[i * h + q] * m[j * h + q];
+        } else {
+          s = m[i * h + j] + m[j * h + i];
+        }
+        k(eqs[i], eqs[j]) += s;
+        if (i != j) k(eqs[j], eqs[i]) += s;
+      }
+  }
+  std::uniform_real_distribution<double> d(0.5, 1.5);
+  for (I32 i = 1; i <= st.neq; ++i) k(i, i) += shift * d(gen);
+  return k;
+}
+
+// The factor storage filled from a dense matrix through the row structure
+// and trapezoid pointers of the set-up.
+std::vector<double> factor_storage(const Structure& st, Dense& a) {
+  const I32 neq = st.neq, ns = st.ns(), nsub = st.mspar[14];
+  std::vector<double> sm(neq + st.mspar[15], -77.0);
+  const I32* xrow = st.mtrees.data() + 3 * ns + 3;  // 0-based view: xrow[j-1]
+  for (I32 j = 1; j <= ns; ++j) {
+    const I32 ncols = st.mtrees[j] - st.mtrees[j - 1];
+    const I32 r0 = xrow[j - 1], nrows = xrow[j] - r0;
+    I32 pos = st.msifa[nsub + j - 1];
+    for (I32 k = 1; k <= ncols; ++k)
+      for (I32 p = k; p <= nrows; ++p)
+        sm[neq + pos++ - 1] = a(st.msifa[r0 + p - 2], st.msifa[r0 + k - 2]);
+  }
+  return sm;
+}
+
+struct Numeric {
+  std::vector<double> sm;
+  double tol[3];
+  std::vector<I32> iwork;
+  std::vector<double> rwork;
+  I32 ierr = 99;
+};
+
+// FACTOR_SHORT: the factor storage is announced that many entries shorter.
+Numeric factorise(Structure& st, Dense& a, double tol1, I32 factor_short = 0) {
+  Numeric nu{factor_storage(st, a), {tol1, -1.0, -1.0}, {}, {}, 99};
+  nu.iwork.assign(std::max(st.mspar[13] + 1, st.mspar[12]), -3);
+  nu.rwork.assign(std::max(st.mspar[16], st.mspar[13]), -5.0);
+  st.mspar[15] -= factor_short;
+  SPRFC1(st.mspar.data(), st.mtrees.data(), st.msifa.data(), nu.sm.data(), nu.tol,
+         nu.iwork.data(), nu.rwork.data(), 6, nu.ierr);
+  st.mspar[15] += factor_short;
+  return nu;
+}
+
+void solve(Structure& st, Numeric& nu, double* b, I32 ldb, I32 nrhs, I32& ierr) {
+  SPRFS1(st.mspar.data(), st.mtrees.data(), st.msifa.data(), nu.sm.data(), b, ldb, nrhs,
+         nu.iwork.data(), nu.rwork.data(), 6, ierr);
+  if (ierr != 0) return;
+  SPRBS1(st.mspar.data(), st.mtrees.data(), st.msifa.data(), nu.sm.data(), b, ldb, nrhs,
+         nu.iwork.data(), nu.rwork.data(), 6, ierr);
+}
+
+// Skyline factorisation of the full matrix: negative pivots and log|det|.
+void skyline(Dense& a, I32& nneg, double& logdet) {
+  const I32 n = a.n;
+  std::vector<I32> msky(n);
+  std::vector<double> sm(static_cast<size_t>(n) * (n + 1) / 2);
+  for (I32 j = 1; j <= n; ++j) {
+    msky[j - 1] = j * (j + 1) / 2;
+    for (I32 i = 1; i <= j; ++i) sm[msky[j - 1] - (j - i) - 1] = a(i, j);
+  }
+  std::vector<double> b(n, 0.0);
+  I32 ierr = 0;
+  nneg = -1;
+  SKYSOL(sm.data(), b.data(), msky.data(), 0.0, n, n, 1, -1, 1, nneg, ierr);
+  ASSERT_EQ(ierr, 0);
+  logdet = 0.0;
+  for (I32 j = 1; j <= n; ++j) logdet += std::log(std::fabs(sm[msky[j - 1] - 1]));
+}
+
+// Frame of NX x NY nodes in a plane grid with beams along both directions
+// and one diagonal per bay; every node is one vertex of DOFS equations.
+Model frame(I32 nx, I32 ny, I32 dofs) {
+  Model m;
+  m.nv = nx * ny;
+  m.weight.assign(m.nv + 1, dofs);
+  auto node = [&](I32 i, I32 j) { return 1 + i + nx * j; };
+  for (I32 j = 0; j < ny; ++j)
+    for (I32 i = 0; i < nx; ++i) {
+      if (i + 1 < nx) m.els.push_back({node(i, j), node(i + 1, j)});
+      if (j + 1 < ny) m.els.push_back({node(i, j), node(i, j + 1)});
+      if (i + 1 < nx && j + 1 < ny) m.els.push_back({node(i + 1, j), node(i, j + 1)});
+    }
+  return m;
+}
+
+// Random elements of 1 to 4 vertices, vertices of 1 to 3 equations.
+Model random_model(std::mt19937& gen, I32 nv, I32 nel) {
+  Model m;
+  m.nv = nv;
+  m.weight.assign(nv + 1, 1);
+  std::uniform_int_distribution<I32> w(1, 3), v(1, nv), size(1, 4);
+  for (I32 k = 1; k <= nv; ++k) m.weight[k] = w(gen);
+  for (I32 e = 0; e < nel; ++e) {
+    std::vector<I32> el;
+    for (I32 s = size(gen); s > 0; --s) {
+      const I32 x = v(gen);
+      if (std::find(el.begin(), el.end(), x) == el.end()) el.push_back(x);
+    }
+    m.els.push_back(el);
+  }
+  for (I32 k = 1; k <= nv; ++k) m.els.push_back({k});  // every vertex in the model
+  return m;
+}
+
+struct SolveCase {
+  const char* name;
+  Model model;
+  bool spd;
+  double shift;
+};
+
+// Factorisation and substitution solve K x = b for several right-hand
+// sides; the inertia and the determinant agree with the skyline solver.
+TEST(SparseFactor, SolvesAndAgreesWithSkyline) {
+  std::mt19937 gen(4711);
+  std::vector<SolveCase> cases = {
+      {"single equation", {1, {{1}}, {0, 1}}, true, 1.0},
+      {"frame 4x3, 6 dofs", frame(4, 3, 6), true, 0.1},
+      {"frame 5x5, 3 dofs, indefinite", frame(5, 5, 3), false, 0.0},
+      {"frame 2x7, 2 dofs, indefinite", frame(2, 7, 2), false, 0.3},
+  };
+  for (int r = 0; r < 6; ++r) {
+    cases.push_back({"random spd", random_model(gen, 8 + 4 * r, 6 + 3 * r), true, 0.05});
+    cases.push_back({"random indefinite", random_model(gen, 8 + 4 * r, 6 + 3 * r), false, 0.0});
+  }
+  for (auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Structure st(c.model, {});
+    Dense a = element_matrix(st, gen, c.spd, c.shift);
+    const I32 n = st.neq;
+    Numeric nu = factorise(st, a, 0.0);
+    ASSERT_EQ(nu.ierr, 0);
+    EXPECT_EQ(st.mspar[0], 6);
+    I32 sky_neg = 0;
+    double sky_logdet = 0.0;
+    skyline(a, sky_neg, sky_logdet);
+    EXPECT_EQ(st.mspar[25], sky_neg);
+    if (c.spd) {
+      EXPECT_EQ(sky_neg, 0);
+    }
+    double logdet = 0.0;
+    for (I32 i = 0; i < n; ++i) logdet += std::log(std::fabs(nu.sm[i]));
+    EXPECT_NEAR(logdet, sky_logdet, 1e-9 * std::max(1.0, std::fabs(sky_logdet)));
+    // Three right-hand sides with a spare row that must stay untouched.
+    const I32 ldb = n + 1, nrhs = 3;
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    std::vector<double> b(static_cast<size_t>(ldb) * nrhs);
+    for (auto& x : b) x = u(gen);
+    const std::vector<double> b0 = b;
+    I32 ierr = 99;
+    solve(st, nu, b.data(), ldb, nrhs, ierr);
+    ASSERT_EQ(ierr, 0);
+    EXPECT_EQ(st.mspar[0], 7);
+    for (I32 k = 0; k < nrhs; ++k) {
+      EXPECT_EQ(b[k * ldb + n], b0[k * ldb + n]);
+      double res = 0.0, bn = 0.0;
+      for (I32 i = 1; i <= n; ++i) {
+        double s = -b0[k * ldb + i - 1];
+        for (I32 j = 1; j <= n; ++j) s += a(i, j) * b[k * ldb + j - 1];
+        res = std::max(res, std::fabs(s));
+        bn = std::max(bn, std::fabs(b0[k * ldb + i - 1]));
+      }
+      EXPECT_LT(res, 1e-10 * bn) << "column " << k;
+    }
+    // The same columns one by one give the same results.
+    for (I32 k = 0; k < nrhs; ++k) {
+      std::vector<double> one(b0.begin() + k * ldb, b0.begin() + k * ldb + n);
+      solve(st, nu, one.data(), n, 1, ierr);
+      ASSERT_EQ(ierr, 0);
+      for (I32 i = 0; i < n; ++i) EXPECT_EQ(one[i], b[k * ldb + i]);
+    }
+  }
+}
+
+// Columns of the identity give the columns of the inverse, also for an
+// indefinite matrix.
+TEST(SparseFactor, IdentityColumnsGiveTheInverse) {
+  std::mt19937 gen(99);
+  for (bool spd : {true, false}) {
+    Structure st(frame(3, 3, 2), {});
+    Dense a = element_matrix(st, gen, spd, spd ? 0.2 : 0.0);
+    Numeric nu = factorise(st, a, 0.0);
+    ASSERT_EQ(nu.ierr, 0);
+    const I32 n = st.neq;
+    std::vector<double> x(static_cast<size_t>(n) * n, 0.0);
+    for (I32 i = 0; i < n; ++i) x[i * n + i] = 1.0;
+    I32 ierr = 99;
+    solve(st, nu, x.data(), n, n, ierr);
+    ASSERT_EQ(ierr, 0);
+    for (I32 i = 1; i <= n; ++i)
+      for (I32 j = 1; j <= n; ++j) {
+        double s = 0.0;
+        for (I32 q = 1; q <= n; ++q) s += a(i, q) * x[(j - 1) * n + q - 1];
+        EXPECT_NEAR(s, i == j ? 1.0 : 0.0, 1e-10);
+      }
+  }
+}
+
+// One element per vertex: a diagonal matrix. D is the diagonal, TOL(2) = 1
+// and TOL(3) = trace / smallest entry.
+TEST(SparseFactor, DiagonalMatrixTolerances) {
+  const std::vector<double> diag = {4.0, 2.5, 9.0, 1.25, 6.0};
+  Model m{5, {{1}, {2}, {3}, {4}, {5}}, {0, 1, 1, 1, 1, 1}};
+  Structure st(m, {});
+  Dense a(5);
+  for (I32 v = 1; v <= 5; ++v) {
+    const I32 eq = st.element_equations(v - 1)[0];
+    a(eq, eq) = diag[v - 1];
+  }
+  Numeric nu = factorise(st, a, 0.0);
+  ASSERT_EQ(nu.ierr, 0);
+  for (I32 i = 1; i <= 5; ++i) EXPECT_EQ(nu.sm[i - 1], a(i, i));
+  EXPECT_EQ(nu.tol[1], 1.0);
+  EXPECT_DOUBLE_EQ(nu.tol[2], 22.75 / 1.25);
+  EXPECT_EQ(st.mspar[25], 0);
+  // A negative entry: counted, and the smallest pivot divides the trace.
+  a(3, 3) = -2.0;
+  Numeric neg = factorise(st, a, 0.0);
+  ASSERT_EQ(neg.ierr, 0);
+  EXPECT_EQ(st.mspar[25], 1);
+  double trace = 0.0;
+  for (I32 i = 1; i <= 5; ++i) trace += a(i, i);
+  EXPECT_DOUBLE_EQ(neg.tol[2], trace / -2.0);
+}
+
+std::string spr_header(const std::string& name, const std::string& flag) {
+  return "\n\n\n *** ERROR RETURN FROM  H O B / SPR  LIBRARY ROUTINE : " + name +
+         "\n     WITH ERROR FLAG : " + flag + "\n\n";
+}
+
+using SparseFactorMessages = TerminalTest;
+
+// A chain of 100 single-equation vertices in natural order hangs under a
+// clique of five: the clique is one supernode starting at equation 101.
+// Its third own column reduces to zero.
+TEST_F(SparseFactorMessages, PivotFailureInThirdOwnColumn) {
+  Model m;
+  m.nv = 105;
+  m.weight.assign(106, 1);
+  for (I32 i = 1; i <= 100; ++i) m.els.push_back({i, i + 1});
+  m.els.push_back({101, 102, 103, 104, 105});
+  std::vector<I32> natural(105);
+  std::iota(natural.begin(), natural.end(), 1);
+  Structure st(m, natural);
+  ASSERT_EQ(st.mtrees[st.ns() - 1], 101);  // the last supernode
+  ASSERT_EQ(st.mtrees[st.ns()], 106);
+  Dense a(105);
+  for (I32 i = 1; i <= 105; ++i) a(i, i) = 1.0;
+  a(102, 102) = 2.0;
+  a(101, 102) = a(102, 101) = 1.0;
+  a(102, 103) = a(103, 102) = 1.0;  // d(103) = 1 - 1*1 = 0
+  for (double tol1 : {0.0, 1e-8}) {
+    printed();
+    Numeric nu = factorise(st, a, tol1);
+    EXPECT_EQ(nu.ierr, -3);
+    EXPECT_EQ(st.mspar[0], 6);
+    EXPECT_EQ(st.mspar[26], 103);
+    EXPECT_EQ(printed(), spr_header("SPRFC1", "  -3") +
+                             "     ABSOLUTE PIVOT VALUE REDUCED TO SIZE LESS THAN OR EQUAL TO"
+                             " THE THRESHOLD VALUE GIVEN BY TOL(1)\n\n"
+                             "     OCCURED IN EQUATION:         103\n\n");
+    st.mspar[0] = 4;
+  }
+  // A negative threshold rejects no pivot: a tiny one passes.
+  a(103, 103) = 1.0 + 1e-12;
+  Numeric nu = factorise(st, a, -1.0);
+  EXPECT_EQ(nu.ierr, 0);
+  EXPECT_NEAR(nu.sm[102], 1e-12, 1e-15);
+}
+
+// The threshold test is "less than or equal": a pivot exactly at
+// TOL(1)*|a(i,i)| is rejected, one just above passes.
+TEST_F(SparseFactorMessages, ThresholdIsInclusive) {
+  Model m{2, {{1, 2}}, {0, 1, 1}};
+  Structure st(m, {1, 2});
+  Dense a(2);
+  a(1, 1) = 1.0;
+  a(1, 2) = a(2, 1) = 1.0;
+  a(2, 2) = 5.0;  // d(2) = 4 = 0.8 * 5
+  Numeric bad = factorise(st, a, 0.8);
+  EXPECT_EQ(bad.ierr, -3);
+  EXPECT_EQ(st.mspar[26], 2);
+  printed();
+  st.mspar[0] = 4;
+  Numeric good = factorise(st, a, 0.79);
+  EXPECT_EQ(good.ierr, 0);
+  EXPECT_DOUBLE_EQ(good.sm[1], 4.0);
+  EXPECT_DOUBLE_EQ(good.tol[1], 1.0 / 1.25);  // largest a(i,i)/d(i) = 5/4
+}
+
+TEST_F(SparseFactorMessages, EntryErrors) {
+  Structure st(frame(2, 2, 1), {});
+  Dense a(st.neq);
+  for (I32 i = 1; i <= st.neq; ++i) a(i, i) = 1.0;
+  // Refused after an earlier failure.
+  st.mspar[0] = -4;
+  Numeric nu = factorise(st, a, 0.0);
+  EXPECT_EQ(nu.ierr, -1);
+  EXPECT_EQ(st.mspar[0], -6);
+  EXPECT_EQ(printed(), spr_header("SPRFC1", "  -1") +
+                           "     ERROR FROM PRECEEDING  H O B / SPR  ROUTINE IS NOT CLEARED\n\n");
+  // Arrays too short.
+  st.mspar[0] = 4;
+  const I32 trees = st.mspar[3], ifa = st.mspar[2];
+  st.mspar[3] = 4 * st.ns() + 3;
+  st.mspar[2] = ifa - 1;
+  nu = factorise(st, a, 0.0);
+  EXPECT_EQ(nu.ierr, -2);
+  EXPECT_EQ(st.mspar[0], -2);
+  char line[128];
+  std::snprintf(line, sizeof line, "MTREES too small%8d%8d\n\nMSIFA too small%8d%8d\n",
+                4 * st.ns() + 3, 4 * st.ns() + 4, ifa - 1, st.mspar[14] + 2 * st.ns() + 2);
+  EXPECT_EQ(printed(), "\n *** ERROR from SPRFC1\n\n" + std::string(line) + "\n" +
+                           spr_header("SPRFC1", "  -2") +
+                           "     MTREES/MSIFA/SM, AND/OR IWORK/RWORK: NOT GREAT ENOUGH\n\n");
+  st.mspar[3] = trees;
+  st.mspar[2] = ifa;
+  // Too little real workspace for the first front.
+  st.mspar[0] = 4;
+  const I32 peak = st.mspar[16];
+  st.mspar[16] = 0;
+  nu = factorise(st, a, 0.0);
+  st.mspar[16] = peak;
+  EXPECT_EQ(nu.ierr, -3);
+  EXPECT_EQ(st.mspar[26], 1);
+  EXPECT_EQ(printed(), spr_header("SPRFC1", "  -3") +
+                           "     INSUFFICIENT REAL WORKSPACE, CHECK SPR CONTROL STRUCTURES\n\n"
+                           "     OCCURED IN EQUATION:           1\n\n");
+  // Factor storage one entry short: the last supernode finds no room.
+  st.mspar[0] = 4;
+  nu = factorise(st, a, 0.0, 1);
+  EXPECT_EQ(nu.ierr, -3);
+  const I32 last = st.mtrees[st.ns() - 1];
+  EXPECT_EQ(st.mspar[26], last);
+  char eq[16];
+  std::snprintf(eq, sizeof eq, "%12d", last);
+  EXPECT_EQ(printed(), spr_header("SPRFC1", "  -3") +
+                           "     INSUFFICIENT SPACE FOR FACTORS, CHECK SPR CONTROL STRUCTURES\n\n"
+                           "     OCCURED IN EQUATION:" + std::string(eq) + "\n\n");
+}
+
+TEST_F(SparseFactorMessages, SubstitutionChecksLeaveBUnchanged) {
+  Structure st(frame(2, 2, 1), {});
+  Dense a(st.neq);
+  for (I32 i = 1; i <= st.neq; ++i) a(i, i) = 2.0;
+  Numeric nu = factorise(st, a, 0.0);
+  ASSERT_EQ(nu.ierr, 0);
+  const I32 n = st.neq;
+  std::vector<double> b(n, 3.0);
+  struct Case {
+    bool forward;
+    std::string heading;
+  };
+  const Case cases[] = {{true, " *** ERROR from SPRFS1"}, {false, " *** ERROR FROM SPRBS1"}};
+  for (const Case& c : cases) {
+    const std::string name = c.forward ? "SPRFS1" : "SPRBS1";
+    st.mspar[0] = 6;
+    I32 ierr = 99;
+    auto call = [&](I32 ldb, I32 nrhs) {
+      (c.forward ? SPRFS1 : SPRBS1)(st.mspar.data(), st.mtrees.data(), st.msifa.data(),
+                                    nu.sm.data(), b.data(), ldb, nrhs, nu.iwork.data(),
+                                    nu.rwork.data(), 6, ierr);
+    };
+    call(n - 1, 1);
+    EXPECT_EQ(ierr, -2);
+    EXPECT_EQ(st.mspar[0], -2);
+    EXPECT_EQ(b, std::vector<double>(n, 3.0));
+    char line[128];
+    std::snprintf(line, sizeof line, "LDB < NEQ %8d%8d\n", n - 1, n);
+    EXPECT_EQ(printed(), "\n" + c.heading + "\n\n" + line + "\n" + spr_header(name, "  -2") +
+                             "     MTREES/MSIFA/SM/B, AND/OR IWORK/RWORK: NOT GREAT ENOUGH\n\n");
+    // Refused while the status word is negative.
+    call(n, 1);
+    EXPECT_EQ(ierr, -1);
+    EXPECT_EQ(st.mspar[0], -7);
+    EXPECT_EQ(printed(), spr_header(name, "  -1") +
+                             "     ERROR FROM PRECEEDING  H O B / SPR  ROUTINE IS NOT CLEARED\n\n");
+    // Short MTREES and MSIFA: both lines, in this routine's own words.
+    st.mspar[0] = 6;
+    const I32 trees = st.mspar[3], ifa = st.mspar[2];
+    st.mspar[3] = 4;
+    st.mspar[2] = st.mspar[14] - 1;
+    call(n, 1);
+    EXPECT_EQ(ierr, -2);
+    std::snprintf(line, sizeof line, "%s%8d%8d\n\n%s%8d%8d\n",
+                  c.forward ? "MTREES too small" : "MTREES TOO SHORT", 4, 4 * st.ns() + 4,
+                  c.forward ? "MSIFA too small" : "MSIFA TOO SHORT", st.mspar[14] - 1,
+                  st.mspar[14]);
+    EXPECT_EQ(printed(), "\n" + c.heading + "\n\n" + line + "\n" + spr_header(name, "  -2") +
+                             "     MTREES/MSIFA/SM/B, AND/OR IWORK/RWORK: NOT GREAT ENOUGH\n\n");
+    st.mspar[3] = trees;
+    st.mspar[2] = ifa;
+    // No right-hand side: status and checks only.
+    st.mspar[0] = 6;
+    call(n, 0);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(st.mspar[0], 7);
+    EXPECT_EQ(b, std::vector<double>(n, 3.0));
+  }
+}
+
+}  // namespace
+}  // namespace zanto
