@@ -10,11 +10,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/units.h"
+
 namespace zanto {
 
 // Units opened by the input phase besides those of UNITCM.
 inline constexpr int kBifurcationFileUnit = 12;
-inline constexpr int kPrintFileUnit = 17;
+inline constexpr int kPrintFileUnit = kUnitPrint;
 
 // The input phase, run once at the start of every analysis.
 //   nlines          out: number of input lines stored

@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/units.h"
+
 namespace zanto {
 
 struct MainRoutineState {
@@ -20,7 +22,7 @@ struct MainRoutineState {
   std::string failing_phase = std::string(8, ' ');  // name of the phase that failed (8 characters)
   std::string version = "1-0";                      // program version (3 characters)
   std::string release = "16-12-26";                 // release date (8 characters)
-  std::int32_t lpu = 17;  // print unit of the work-array and parameter services
+  std::int32_t lpu = kUnitPrint;  // print unit of the work-array and parameter services
 
   // ---- Work array ---------------------------------------------------------
   std::int32_t NIWORK = 0;      // size of the work array in 4-byte words

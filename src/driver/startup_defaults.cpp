@@ -10,6 +10,7 @@
 #include "data/array_start_index.h"
 #include "data/named_parameters.h"
 #include "data/raf/results_file.h"
+#include "platform/units.h"
 
 namespace zanto {
 
@@ -39,7 +40,7 @@ constexpr std::array<UnitExtension, 10> kUnitExtensions = {{
 
 void set_unit_numbers(UnitNumbers& u) {
   u.LTO = 6;
-  u.LPU = 17;
+  u.LPU = kUnitPrint;
   u.LUNRAF = 10;
   u.LRUFEM = 7;
   u.LRUFEM2 = 8;

@@ -34,6 +34,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/units.h"
+
 namespace zanto {
 
 // One word of the vocabulary.
@@ -62,7 +64,7 @@ extern const std::array<ParameterWord, kParameterWordCount> kParameterWords;
 // Layout of the parameter-word store.
 inline constexpr std::int32_t kParameterWordStoreWords = 20000;
 inline constexpr std::int32_t kParameterWordStoreSlots = 23;
-inline constexpr std::int32_t kParameterWordStoreUnit = 17;
+inline constexpr std::int32_t kParameterWordStoreUnit = kUnitPrint;
 inline constexpr std::int32_t kLengthMPMP = 571;
 inline constexpr std::int32_t kLengthMPMC2N = 577;
 inline constexpr std::int32_t kLengthMC2N = 5421;

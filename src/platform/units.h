@@ -29,6 +29,8 @@ namespace zanto {
 inline constexpr int kUnitStdErr = 0;
 inline constexpr int kUnitTerminalIn = 5;
 inline constexpr int kUnitTerminalOut = 6;
+// The print file (".out"): every routine that prints to it names this unit.
+inline constexpr int kUnitPrint = 17;
 inline constexpr int kUnitMin = 1;
 inline constexpr int kUnitMax = 99;
 

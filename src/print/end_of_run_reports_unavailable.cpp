@@ -14,7 +14,7 @@ namespace zanto {
 namespace {
 
 // Routines without a print unit of their own report on the print file.
-constexpr int kPrintUnit = 17;
+constexpr int kPrintUnit = kUnitPrint;
 
 }  // namespace
 

@@ -8,13 +8,14 @@
 #include <string_view>
 
 #include "base/error_reporter.h"
+#include "platform/units.h"
 
 namespace zanto {
 
 namespace {
 
 // Routines without a print unit of their own report on the print file.
-constexpr int kPrintUnit = 17;
+constexpr int kPrintUnit = kUnitPrint;
 
 }  // namespace
 
