@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds ZANTO (when the build directory is missing or stale) and runs the
+# Installs what the build needs when it is missing (scripts/install-deps.sh),
+# builds ZANTO (when the build directory is missing or stale) and runs the
 # bundled example, a lateral pushover of a tubular portal frame
 # (portal_control.fem, portal_structure.fem). The run's files (print file
 # example.out, results file example.raf) go to <build-directory>/example-run.
@@ -10,6 +11,7 @@ top="$(dirname "$here")"
 build="${1:-build}"
 case "$build" in /*) ;; *) build="$top/$build" ;; esac
 
+bash "$top/scripts/install-deps.sh"
 cmake -S "$top" -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target zanto
 

@@ -10,6 +10,7 @@
 #include "driver/banners.h"
 #include "platform/clock.h"
 #include "platform/units.h"
+#include "support/test_paths.h"
 
 namespace zanto {
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "driver/command_line.h"
+#include "support/test_paths.h"
 
 namespace zanto {
 namespace {

@@ -27,6 +27,7 @@
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
 #include "platform/units.h"
+#include "support/test_paths.h"
 
 namespace zanto {
 namespace {

@@ -14,6 +14,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/test_paths.h"
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -26,6 +26,7 @@
 #include "driver/startup_defaults.h"
 #include "input/input_record_store.h"
 #include "platform/units.h"
+#include "support/test_paths.h"
 
 namespace fs = std::filesystem;
 

@@ -20,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/edit.h"
 #include "platform/units.h"
+#include "support/test_paths.h"
 
 namespace fs = std::filesystem;
 

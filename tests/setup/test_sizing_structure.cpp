@@ -22,6 +22,7 @@
 #include "input/identifier_vocabulary.h"
 #include "input/input_record_store.h"
 #include "platform/units.h"
+#include "support/test_paths.h"
 
 namespace fs = std::filesystem;
 

@@ -23,6 +23,7 @@
 #include "data/raf/results_file.h"
 #include "data/work_array_store.h"
 #include "platform/units.h"
+#include "support/test_paths.h"
 
 namespace fs = std::filesystem;
 
