@@ -113,6 +113,7 @@ class ElementModel : public TerminalTest {
     CapacityLimits& m = maxcom();
     m.MXMAPR = kMxMaPr, m.MXGEPR = kMxGePr, m.MXHAPR = kMxHaPr, m.MXDPPR = kMxDpPr;
     m.MXTHPR = kMxThPr, m.MXELRE = kMxElRe, m.MXELHI = kMxElHi, m.MXLCMB = 4, m.MXRSCP = 12;
+    m.MXELRX = mxelrx_;
 
     std::vector<std::int32_t> occurrences(kIdentifierTableSize, 0);
     std::int32_t nerr = 0;
@@ -196,6 +197,8 @@ class ElementModel : public TerminalTest {
   double* kept_stiffness(int e) { return reals("ESKEL") + (ints("MPESEL")[e - 1] - 1); }
 
   std::vector<ModelElement> elements_;
+  // Length of the extra records of mid-node beams (REXTRA); 0 books none.
+  int mxelrx_ = 0;
 
  private:
   std::vector<double> mem_;

@@ -141,33 +141,4 @@ void BeamU6(int, double*, std::int32_t*, std::int32_t*, double*, std::int32_t*, 
   ierr -= 1;
 }
 
-void Beam21(int, std::int32_t*, double*, double*, double*, double*, double*, int&, int lpu,
-            int& ierr) {
-  report_unavailable("Beam21", lpu);
-  ierr -= 1;
-}
-
-void Beam22(int, std::int32_t*, double*, int&, double*, double*, double*, double*, double*, int lpu,
-            int& ierr) {
-  report_unavailable("Beam22", lpu);
-  ierr -= 1;
-}
-
-void Beam_x10_0(int, double*, int, std::int32_t*, std::int32_t*, double*, double*, int,
-                std::int32_t*, double*, int, std::int32_t*, std::int32_t*, double*, std::int32_t*,
-                double*, int lpu, int& ierr) {
-  report_unavailable("Beam_x10_0", lpu);
-  ierr -= 1;
-}
-
-void Beam_x10_1(int, double*, double*, double*, double*, double*, double*, int lpu, int& ierr) {
-  report_unavailable("Beam_x10_1", lpu);
-  ierr -= 1;
-}
-
-void UpdTfleMid(std::int32_t*, double*, int lpu, int& ierr) {
-  report_unavailable("UpdTfleMid", lpu);
-  ierr -= 1;
-}
-
 }  // namespace zanto

@@ -293,7 +293,6 @@ TEST_F(BeamHandler, ModelRoutineThatIsNotBuiltFailsThroughTheErrorExit) {
   const Case cases[] = {
       {1, kInstrInitiate, "Beam10"},         {1, kInstrCalculateStiffness, "Beam11"},
       {1, kInstrUpdate, "Beam12"},           {1, kInstrFinalUpdate, "Beam13"},
-      {2, kInstrCalculateStiffness, "Beam21"}, {2, kInstrUpdate, "Beam22"},
       {3, kInstrInitiate, "Beam30"},         {3, kInstrCalculateStiffness, "Beam31"},
       {3, kInstrUpdate, "Beam32"},           {3, kInstrFinalUpdate, "Beam33"},
       {4, kInstrInitiate, "Beam40"},         {4, kInstrCalculateStiffness, "Beam41"},
@@ -302,7 +301,6 @@ TEST_F(BeamHandler, ModelRoutineThatIsNotBuiltFailsThroughTheErrorExit) {
       {5, kInstrUpdate, "Beam52"},           {5, kInstrFinalUpdate, "Beam53"},
       {6, kInstrInitiate, "Beam60"},         {6, kInstrCalculateStiffness, "Beam61"},
       {6, kInstrUpdate, "Beam62"},           {6, kInstrFinalUpdate, "Beam63"},
-      {10, kInstrInitiate, "Beam_x10_0"},    {10, kInstrCalculateStiffness, "Beam_x10_1"},
   };
   for (const Case& k : cases) {
     BeamModel m;
@@ -319,6 +317,47 @@ TEST_F(BeamHandler, ModelRoutineThatIsNotBuiltFailsThroughTheErrorExit) {
     const std::string tail = kBeamError + element_line(103) + "\n";
     ASSERT_GE(out.size(), tail.size()) << what;
     EXPECT_EQ(out.substr(out.size() - tail.size()), tail) << what;
+  }
+}
+
+// Model 2 fails in the super-element module, which is not part of this
+// build; model 10 fails in its stiffness kernel, and its initiation refuses
+// a history record that is not 65 words long (the fixture's are 20).
+TEST_F(BeamHandler, SpecialModelsFailThroughTheErrorExit) {
+  struct Case {
+    int model;
+    std::string_view instr;
+    std::string lines;  // printed before the handler's error exit
+    int ierr;
+  };
+  const Case cases[] = {
+      {2, kInstrCalculateStiffness, "*** ERROR IN Beam21 ***\n", -3},
+      {2, kInstrUpdate, "*** ERROR IN Beam22 ***\n", -3},
+      {10, kInstrInitiate, "*** ERROR IN Beam_x10_0 ***\n", -2},
+      {10, kInstrCalculateStiffness, "*** ERROR IN Beam_x10_1 ***\n", -2},
+  };
+  for (const Case& k : cases) {
+    BeamModel m;
+    m.set_model(3, k.model);
+    send_pointers(m);
+    Call c;
+    c.upd[0] = 0.25;
+    c.upd[1] = -3.0;
+    c.run(m, k.instr, 3);
+    const std::string what = std::to_string(k.model) + " " + std::string(k.instr);
+    EXPECT_EQ(c.ierr, k.ierr) << what;
+    const std::string out = printed();
+    if (k.model == 2) {
+      EXPECT_NE(out.find("KMB100 is not available in this build"), std::string::npos) << what;
+    }
+    const std::string tail = k.lines + kBeamError + element_line(103) + "\n";
+    ASSERT_GE(out.size(), tail.size()) << what;
+    EXPECT_EQ(out.substr(out.size() - tail.size()), tail) << what;
+    // The update replaces a negative second control value before the module
+    // runs; the first stays.
+    const bool update = k.instr == kInstrUpdate;
+    EXPECT_EQ(c.upd[1], update ? 9.999999747378752e-05 : -3.0) << what;
+    EXPECT_EQ(c.upd[0], 0.25) << what;
   }
 }
 
