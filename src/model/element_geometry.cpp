@@ -12,6 +12,13 @@ namespace {
 
 constexpr int kBeamType = 15;
 
+void too_many_nodes(int lpu, int iel, int n, int mxnod) {
+  unit_write_line(lpu, "   Number of nodes per element ecceded !");
+  unit_write_line(lpu, Edit("   Actual element number, (internal) : ").i(iel, 10));
+  unit_write_line(lpu, Edit("   Actual number of element nodes    : ").i(n, 10));
+  unit_write_line(lpu, Edit("   Max number of element nodes       : ").i(mxnod, 10));
+}
+
 }  // namespace
 
 double DIST2P(const double* p1, const double* p2) {
@@ -56,10 +63,7 @@ void COOELM(int iel, double* x, const std::int32_t* mnpc, const std::int32_t* mp
   int n = mp(iel + 1) - mp(iel);
   if (n > mxnod) {
     unit_write_line(lpu, " *** Warning from routine COOELM ***");
-    unit_write_line(lpu, "   Number of nodes per element ecceded !");
-    unit_write_line(lpu, Edit("   Actual element number, (internal) : ").i(iel, 10));
-    unit_write_line(lpu, Edit("   Actual number of element nodes    : ").i(n, 10));
-    unit_write_line(lpu, Edit("   Max number of element nodes       : ").i(mxnod, 10));
+    too_many_nodes(lpu, iel, n, mxnod);
     n = mxnod;
   }
   for (int k = 1; k <= n; ++k) {
@@ -72,6 +76,24 @@ void COOELM(int iel, double* x, const std::int32_t* mnpc, const std::int32_t* mp
     }
     for (int c = 1; c <= 3; ++c) xc(c, k) = xyz(c, node) + off[c - 1];
   }
+}
+
+void GTELNP(int iel, const std::int32_t* mnpc, const std::int32_t* mpmnpc, int& nnod,
+            std::int32_t* nodes, int mxnod, int lpu, int& ierr) {
+  if (iel < 1) {
+    unit_write_line(lpu, " *** ERROR   IN ROUTINE GTELNP ***");
+    ierr -= 1;
+    return;
+  }
+  const int first = mpmnpc[iel - 1];
+  nnod = mpmnpc[iel] - first;
+  if (nnod > mxnod) {
+    unit_write_line(lpu, " *** ERROR   IN ROUTINE GTELNP ***");
+    too_many_nodes(lpu, iel, nnod, mxnod);
+    ierr -= 1;
+    return;
+  }
+  for (int k = 0; k < nnod; ++k) nodes[k] = mnpc[first - 1 + k];
 }
 
 void BEAMLN(int iel, double& len, const std::int32_t* mnpc, const std::int32_t* mpmnpc,

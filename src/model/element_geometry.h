@@ -30,6 +30,13 @@ void COOELM(int iel, double* x, const std::int32_t* mnpc, const std::int32_t* mp
             const std::int32_t* melecc, const double* tcoord, const double* ecc, int nwecc,
             int mxnod, int lpu, int& ierr);
 
+// nnod := the number of nodes of element iel and nodes(1..nnod) its node
+// numbers. iel < 1: " *** ERROR   IN ROUTINE GTELNP ***"; more than mxnod
+// nodes: that line and COOELM's four detail lines; both on lpu, with ierr
+// lowered by 1 and nothing copied.
+void GTELNP(int iel, const std::int32_t* mnpc, const std::int32_t* mpmnpc, int& nnod,
+            std::int32_t* nodes, int mxnod, int lpu, int& ierr);
+
 // len := the distance between the first two element ends (eccentricities
 // included) of a beam (element type 15); 0 for any other type. A nonzero
 // status (ierr lowered) means the ends could not be formed and len is not to

@@ -283,6 +283,8 @@ void NRMVEC(double* v, int32_t n, int32_t iop, int32_t& ierr) {
   SCLRMA(v, v, n, 1, 1.0 / divisor);
 }
 
+void NORVEC(double* v, int32_t n, int32_t iop, int32_t& ierr) { NRMVEC(v, n, iop, ierr); }
+
 int32_t IXTREM(const double* v, int32_t i, int32_t n, int32_t mode) {
   if (i < 1 || n < i || mode < 1 || mode > 4) return 0;
   auto vv = v1(v);

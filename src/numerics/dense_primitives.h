@@ -76,6 +76,8 @@ void GATHCL(const double* rv, const std::int32_t* ip, const std::int32_t* ipe,
 // element of largest magnitude, sign included (IOP below 1). IERR 0, or -1
 // when N < 1 or the divisor is 0 (V unchanged).
 void NRMVEC(double* v, std::int32_t n, std::int32_t iop, std::int32_t& ierr);
+// The same normalisation under the name the geometry routines call.
+void NORVEC(double* v, std::int32_t n, std::int32_t iop, std::int32_t& ierr);
 // 1-based index of the extreme element of V(I..N): MODE 1 smallest value,
 // 2 smallest magnitude, 3 largest value, 4 largest magnitude; the first of
 // equal extremes wins. 0 when N < I, I < 1 or MODE is not 1 to 4.
