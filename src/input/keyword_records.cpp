@@ -1,0 +1,89 @@
+// Reading and reporting keyword records (see keyword_records.h).
+#include "input/keyword_records.h"
+
+#include <cmath>
+
+#include "base/views.h"
+#include "input/identifier_vocabulary.h"
+#include "input/input_record_walk.h"
+#include "platform/edit.h"
+#include "platform/units.h"
+
+namespace zanto {
+
+bool KeywordRecords::next() {
+  if (ended_ || slot_ < 1) return false;
+  GTNREC(slot_, ifirst_, ilast_, rwa_, pos_);
+  if (pos_ == 0) {
+    ended_ = true;
+    n_ = 0;
+    return false;
+  }
+  const double c = rwa_[pos_];
+  n_ = c >= 0.0 && c < 2147483647.5 ? nint(c) : 0;
+  ++count_;
+  return true;
+}
+
+std::int32_t KeywordRecords::ir(int k) const {
+  const double x = r(k);
+  if (std::isnan(x)) return 0;
+  if (x >= 2147483647.0) return 2147483647;
+  if (x <= -2147483648.0) return -2147483647 - 1;
+  return nint(x);
+}
+
+int keyword_slot(std::string_view keyword) {
+  int slot = 0, flag = 0;
+  GTIDEN(keyword, slot, -1, flag);
+  return flag == 0 ? slot : 0;
+}
+
+std::string keyword8(std::string_view keyword) {
+  std::string s(keyword.substr(0, 8));
+  s.resize(8, ' ');
+  return s;
+}
+
+std::string quoted_read_line(std::string_view keyword) {
+  return "   Error during read of \"" + keyword8(keyword) + "\" input ";
+}
+
+std::string detail_i10(std::string_view text, std::int64_t value) {
+  return Edit(text).i(value, 10).str();
+}
+
+void write_line(int lpu, std::string_view line) {
+  if (lpu >= 1) unit_write_line(lpu, line);
+}
+
+void ReadErrorReport::header() const {
+  if (spaced_) write_line(lpu_, "");
+  write_line(lpu_, head_);
+  if (spaced_) {
+    write_line(lpu_, "");
+    write_line(lpu_, "");
+  }
+  ierr_ = -1;
+}
+
+void ReadErrorReport::operator()(std::string_view key, std::string_view detail) const {
+  header();
+  write_line(lpu_, quoted_read_line(key));
+  write_line(lpu_, detail);
+}
+
+void ReadErrorReport::operator()(std::string_view key, std::string_view detail,
+                                 std::int64_t value) const {
+  (*this)(key, detail_i10(detail, value));
+}
+
+bool ReadErrorReport::slot(std::string_view key, int& s) const {
+  int flag = 0;
+  GTIDEN(key, s, lpu_, flag);
+  if (flag == 0) return true;
+  header();
+  return false;
+}
+
+}  // namespace zanto
