@@ -54,7 +54,7 @@ struct CoveredPositions {
 
 // Identifiers whose records accept words, and the words of all lists.
 inline constexpr int kWordIdentifiers = 197;
-inline constexpr int kParameterWordCount = 174;
+inline constexpr int kParameterWordCount = 177;
 
 // In slot order.
 extern const std::array<CoveredPositions, kWordIdentifiers> kCoveredPositions;

@@ -115,7 +115,8 @@ const std::array<ParameterWord, kParameterWordCount> kParameterWords = {{
     // MATERIAL (slot 438)
     {438, 2, "ELASTIC", 10}, {438, 2, "COMPS", 12}, {438, 2, "BEARING", 18},
     {438, 2, "LOADELEM", 21}, {438, 2, "EQUIPMEN", 24}, {438, 2, "FRIC", 15}, {438, 2, "RAO", 20},
-    {438, 2, "PLSPRI", 26},
+    {438, 2, "PLSPRI", 26}, {438, 2, "STRSTRAI", 19}, {438, 2, "CURVPAIR", 23},
+    {438, 2, "PLASTFOR", 27},
     {438, 3, "LIN", 1}, {438, 3, "TENS", 1}, {438, 3, "COMP", 2}, {438, 3, "SYMM", 3},
     // JNTOPTIO (slot 458)
     {458, 1, "CANLEN", 201}, {458, 1, "CANDIAM", 202}, {458, 1, "CANTHICK", 203},

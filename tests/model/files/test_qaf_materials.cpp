@@ -164,3 +164,23 @@ TEST_F(QafMaterials, NewMaterialsBeyondCapacityRefused) {
 
 }  // namespace
 }  // namespace zanto
+
+namespace zanto {
+namespace {
+
+TEST_F(QafMaterials, KindNamesReadBack) {
+  ASSERT_EQ(run("MATERIAL 1 Elastic 2e11 0.3\nMATERIAL 2 CompS 1\nMATERIAL 3 Fric 1\n"
+                "MATERIAL 4 Bearing 1\nMATERIAL 5 RAO 1\nMATERIAL 6 LoadElem 1\n"
+                "MATERIAL 7 Equipment 1\nMATERIAL 8 PlSpri 1\n"
+                "MATERIAL 9 StrStrain 7850 0 0.001 200\nMATERIAL 10 CurvPair 1 2 3 4\n"
+                "MATERIAL 11 PlastFor 7850 0 1\n",
+                11),
+            0)
+      << print_file();
+  EXPECT_EQ(matyp, (std::vector<std::int32_t>{10, 12, 15, 18, 20, 21, 24, 26, 1, 23, 1}));
+  EXPECT_EQ(P(9, 6), -4.0);
+  EXPECT_EQ(P(11, 6), -5.0);
+}
+
+}  // namespace
+}  // namespace zanto
