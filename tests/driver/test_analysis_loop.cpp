@@ -147,7 +147,7 @@ void install_doubles(double* rwa_base) {
                 int, int& ierr) { step_into("WAKELM", ierr); };
   p.TIMSWI = [](int, double, int&, int, int&) { step("TIMSWI"); };
   p.EWYKSW = [](int, double, std::int32_t*, int, int& ierr) { step_into("EWYKSW", ierr); };
-  p.DamCtr_00 = [](std::int32_t*, double*, int, double, double, int, int, int& ierr) {
+  p.DamCtr_00 = [](std::int32_t*, double*, int, double, double, int&, int, int& ierr) {
     step_into("DamCtr_00", ierr);
   };
   p.DYNVIN = [](std::int32_t*, double*, double, int, int& ierr) { step_into("DYNVIN", ierr); };
@@ -581,7 +581,7 @@ TEST_F(AnalysisLoop, EnergyMeasuresCurrentStiffnessAndAbsorbedEnergy) {
   EXPECT_DOUBLE_EQ(w.CTLDEF, std::sqrt(6.0 * 16.0) / 6.0);
   EXPECT_DOUBLE_EQ(w.CTLOLD, std::sqrt(6.0 * 4.0) / 6.0);
   for (int k = 0; k < kNeq; ++k) EXPECT_DOUBLE_EQ(vec(arpnts().R)[k], 3.0);
-  EXPECT_EQ(st.bad_step_counter, 0);
+  EXPECT_EQ(step_iteration_state().NPCCNT, 0);
 }
 
 TEST_F(AnalysisLoop, DirectionOfTheIncrementFollowsTheStiffness) {
@@ -908,7 +908,7 @@ TEST_F(AnalysisLoop, DynamicRunNeverCountsBadSteps) {
   swtcom().NPCSTP = 2;
   swtcom().IDYNSW = 1;
   EXPECT_EQ(run(), 0);
-  EXPECT_EQ(main_routine_state().bad_step_counter, 0);
+  EXPECT_EQ(step_iteration_state().NPCCNT, 0);
   EXPECT_EQ(main_routine_state().ITOTST, 8);
   EXPECT_EQ(print_file().find("C O L L A P S E"), std::string::npos);
   // The dynamic instructions of each step, in their order.
@@ -929,7 +929,7 @@ TEST_F(AnalysisLoop, BadStepCounterCountsConsecutiveUnstableSteps) {
   swtcom().NPCSTP = 3;
   EXPECT_EQ(run(), 0);
   EXPECT_EQ(main_routine_state().ITOTST, 6);
-  EXPECT_EQ(main_routine_state().bad_step_counter, 3);
+  EXPECT_EQ(step_iteration_state().NPCCNT, 3);
 }
 
 TEST_F(AnalysisLoop, OnePassModeReturnsAfterOnePass) {
