@@ -89,7 +89,8 @@ void DamCtr_00(std::int32_t* iwa, double* rwa, int ilcomb, double curlod, double
     } else if (d.mdamdef[e - 1] != 0 || d.meldamg[e - 1] != 0) {
       const int def = d.mdamdef[e - 1];
       if (def == 0) continue;
-      if (d.damdef == nullptr) return fail();
+      // A definition number beyond the table is no definition of the model.
+      if (d.damdef == nullptr || std::abs(def) > ndamdef) return fail();
       const int kind = static_cast<int>(
           std::lround(d.damdef[static_cast<std::ptrdiff_t>(std::abs(def) - 1) * mxdamdef]));
       if (def < 0) {

@@ -443,9 +443,14 @@ void LDCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, double* cloadi, doub
     const std::int32_t* melgeo = int_array_at(iwa, "MELGEO", lpu, aerr);
     const std::int32_t* mgetyp = int_array_at(iwa, "MGETYP", lpu, aerr);
     const double* tcrgeo = real_array_at(iwa, rwa, "TCRGEO", lpu, aerr);
-    if (aerr != 0 || ie < 1 || ie > nel) return fail(-1);
+    // The dent words of the struck place must lie inside the element's record.
+    const int place = mimpct[1];
+    if (aerr != 0 || ie < 1 || ie > nel || place < 1 || place + 22 > maxcom().MXDNPR) {
+      error_header(lpu);
+      return fail(-1);
+    }
     const int geo = melgeo[ie - 1];
-    double* dent = tdent + static_cast<std::ptrdiff_t>(ie - 1) * maxcom().MXDNPR + mimpct[1] - 1;
+    double* dent = tdent + static_cast<std::ptrdiff_t>(ie - 1) * maxcom().MXDNPR + place - 1;
     dent[0] = tcrgeo[static_cast<std::ptrdiff_t>(geo - 1) * maxcom().MXGEPR] * 0.0001;
     dent[9] = timpct[2];
     dent[22] = 1.0;

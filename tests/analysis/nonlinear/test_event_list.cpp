@@ -10,6 +10,7 @@
 #include "analysis/nonlinear/impact_event_log.h"
 #include "base/step_state.h"
 #include "platform/units.h"
+#include "support/element_model.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {
@@ -99,6 +100,41 @@ TEST_F(ImpactLog, FailingAppendIsReported) {
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(nev, 1);
   EXPECT_NE(printed().find("*** ERROR IN Si_Log_Event ***"), std::string::npos);
+}
+
+// The log as the step set-up runs it: records found through the work array,
+// events appended to MEVENT with the room the list was booked with.
+class ImpactLogOfTheModel : public ElementModel {
+ protected:
+  void TearDown() override {
+    step_iteration_state() = StepIterationState{};
+    ElementModel::TearDown();
+  }
+};
+
+TEST_F(ImpactLogOfTheModel, AppendsTheImpactsDueAtTheTime) {
+  build({{15, 0, {1, 2}}, {15, 0, {2, 3}}}, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 1,
+        {{"NSI", 1}, {"MXSIREC", 2}, {"MXSIRCPR", 3}});
+  put("NSIREC", 2);
+  step_iteration_state().NEVMAX = event_list_room(iw());
+  EXPECT_EQ(step_iteration_state().NEVMAX, 8);  // four events per element
+  ints("MSIREC")[0] = -2;
+  ints("MSIREC")[1] = 1;
+  double* t = reals("TSIREC");
+  t[0] = 1.5, t[1] = 9.0;  // element 2 hit at 1.5
+  t[3] = 0.5, t[4] = 1.5;  // element 1 detached at 1.5
+  int nev = 0, ierr = 0;
+  Event_Si(iw(), rw(), nev, 1.5, kLpu, ierr);
+  EXPECT_EQ(ierr, 0);
+  ASSERT_EQ(nev, 2);
+  const std::int32_t* e = ints("MEVENT");
+  EXPECT_EQ(std::vector<std::int32_t>(e, e + 6), (std::vector<std::int32_t>{102, 4, 15, 101, 4, 16}));
+
+  // Without impacts nothing is looked up or appended.
+  put("NSI", 0);
+  Event_Si(iw(), rw(), nev, 1.5, kLpu, ierr);
+  EXPECT_EQ(nev, 2);
+  EXPECT_EQ(ierr, 0);
 }
 
 }  // namespace

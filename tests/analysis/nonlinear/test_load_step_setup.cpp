@@ -35,7 +35,8 @@ class LoadStepSetup : public ElementModel {
  protected:
   void SetUp() override {
     ElementModel::SetUp();
-    build({{15, 0, {1, 2}}, {15, 0, {2, 3}}}, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 2);
+    build({{15, 0, {1, 2}}, {15, 0, {2, 3}}}, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 2,
+          {{"MXDNPR", 30}});
     unitcm().LPU = kLpu;
     sizcom().NLCOMB = 2;
     combinations({{1, 0, 0}, {2, 0, 0}});
@@ -191,6 +192,34 @@ TEST_F(LoadStepSetup, TwoImpactCasesInOneCombinationAreRefused) {
   const std::string out = printed();
   EXPECT_NE(out.find(" Attempt to combine impact load cases : ILCOMB = "), std::string::npos)
       << out;
+}
+
+// An impact load case sets the impact switch and the dent record of the
+// struck element: its geometry's first value times 0.0001, the impact's
+// third value and the flag 1.0, counted from the place the case names.
+TEST_F(LoadStepSetup, ImpactCaseSetsUpTheDentOfTheStruckElement) {
+  std::int32_t* mimpct = ints("MIMPCT");
+  mimpct[3] = 2;  // case 1 strikes element 2
+  mimpct[4] = 5;  // at dent place 5
+  double* timpct = reals("TIMPCT");
+  timpct[7] = 100.0;
+  timpct[9] = 0.3;
+  reals("TCRGEO")[0] = 0.8;
+  for (int type : {1, 2}) {
+    step_iteration_state() = StepIterationState{};
+    swtcom().IMPCSW = 0;
+    ints("MGETYP")[0] = type;
+    table({{1, 1, 0.1}});
+    ASSERT_EQ(ldcomb(), 0) << printed();
+    EXPECT_EQ(swtcom().IMPCSW, 1);
+    EXPECT_EQ(param("IMPCSW"), 1);
+    EXPECT_EQ(swtcom().DENTSW, type == 1 ? 1 : 0) << "geometry type " << type;
+    EXPECT_NEAR(reals("TIMPCT")[0], 10.0, 1e-12);
+    const double* dent = reals("TDENT") + 30 + 4;
+    EXPECT_DOUBLE_EQ(dent[0], 0.8 * 0.0001);
+    EXPECT_DOUBLE_EQ(dent[9], 0.3);
+    EXPECT_DOUBLE_EQ(dent[22], 1.0);
+  }
 }
 
 class Itskdf : public ElementModel {};
