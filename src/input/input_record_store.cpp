@@ -11,6 +11,7 @@
 
 #include "base/process_records.h"
 #include "base/views.h"
+#include "input/record_cursor.h"
 #include "input/free_format_reader.h"
 #include "input/identifier_vocabulary.h"
 #include "input/input_numbers.h"
@@ -46,14 +47,6 @@ ReaderMemory& memory() {
   return m;
 }
 
-// A real that holds a whole number within the 32-bit range, rounded to the
-// nearest integer (halves away from zero); false for anything else, so that a
-// damaged or huge value is never taken as a wrong integer.
-bool whole(double x, std::int32_t& out) {
-  if (!(std::fabs(x) < 2147483647.5)) return false;
-  out = nint(x);
-  return true;
-}
 
 bool valid_slot(int slot) { return slot >= 1 && slot <= kIdentifierTableSize; }
 
@@ -361,7 +354,7 @@ void PRICTR(std::span<const double> store, int lpu, int& ierr) {
   while (p + 1 < size) {
     std::int32_t slot = 0;
     std::int32_t n = 0;
-    const bool ok = whole(store[p], slot) && whole(store[p + 1], n);
+    const bool ok = RecordCursor::whole(store[p], slot) && RecordCursor::whole(store[p + 1], n);
     if (ok && slot == 0) return;
     if (!ok || slot < 0 || n < 0 || static_cast<std::size_t>(n) > size - p - 2) break;
     GTCHID(slot, ident, lpu, ierr);
@@ -456,7 +449,7 @@ void FNDREC(int slot, int ivalue, const std::int32_t* ifirst, const std::int32_t
     p = ifirst[slot - 1];
     if (p == 0) return;
   } else {
-    if (p > last || !whole(rwa[p], n) || n < 0) {
+    if (p > last || !RecordCursor::whole(rwa[p], n) || n < 0) {
       ipos = 0;
       return;
     }
@@ -465,8 +458,8 @@ void FNDREC(int slot, int ivalue, const std::int32_t* ifirst, const std::int32_t
   while (p >= 1 && p <= last) {
     std::int32_t s = 0;
     std::int32_t first_value = 0;
-    if (!whole(rwa[p], n) || n < 0) break;
-    if (whole(rwa[p - 1], s) && s == slot && n >= 1 && whole(rwa[p + 1], first_value) &&
+    if (!RecordCursor::whole(rwa[p], n) || n < 0) break;
+    if (RecordCursor::whole(rwa[p - 1], s) && s == slot && n >= 1 && RecordCursor::whole(rwa[p + 1], first_value) &&
         first_value == ivalue) {
       ipos = static_cast<int>(p);
       return;
