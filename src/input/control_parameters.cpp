@@ -89,6 +89,7 @@ class ControlInput {
     if (s <= 0 || nocc_[s - 1] <= 0) return c;
     c.present = true;
     c.r = RecordCursor::at(rwa_, ifirst_[s - 1]);
+    c.r.checked_by(&refused, ident);
     return c;
   }
   void put(std::string_view name, int value) { PTSTRU(mstru_, name, value, lpu_, errors); }
@@ -98,6 +99,7 @@ class ControlInput {
   int get(std::string_view name) { return GTSTRU(mstru_, name, lpu_, errors); }
 
   int errors = 0;
+  ValueRefusal refused;  // a whole number beyond the 32-bit range
 
  private:
   const std::int32_t* nocc_;
@@ -191,11 +193,11 @@ void read_eigenvalues(ControlInput& in, ProcessRecords& p, bool dynamic, bool st
         if (r.given(3)) m.NEIG = r.ix(3);
         p.SWTCOM.IBIFSW = -2;
       } else if (!dynamic) {
-        if (r.n() == 1) t.IEIGV1 = RecordCursor::clip(static_cast<std::int64_t>(nint(r.v(1) * 10000)) + 10);
+        if (r.n() == 1) t.IEIGV1 = RecordCursor::clip(std::int64_t{r.ix_scaled(1, 10000)} + 10);
         p.SWTCOM.IBIFSW = -2;
       } else {
         p.SWTCOM.IBIFSW = -1;
-        if (r.given(1)) t.IEIGV1 = nint(r.v(1) * 10000);
+        if (r.given(1)) t.IEIGV1 = r.ix_scaled(1, 10000);
         if (r.given(2)) m.NEIG = r.ix(2);
         cap = m.NEIG > 0 ? RecordCursor::clip(2 * static_cast<std::int64_t>(m.NEIG)) : 20;
       }
@@ -238,7 +240,7 @@ int read_restart(ControlInput& in, bool newlty, int& irest2, int& irest1) {
   const Command c = in.first("CRESTART");
   if (!c.present) return 0;
   if (newlty) {
-    if (c.r.given(1)) irest1 = -nint(c.r.v(1) * 1000);
+    if (c.r.given(1)) irest1 = RecordCursor::clip(-std::int64_t{c.r.ix_scaled(1, 1000)});
     return 1;
   }
   if (c.r.given(1)) irest1 = c.r.ix(1);
@@ -289,7 +291,7 @@ bool read_geometry_freeze(ControlInput& in, bool newlty) {
       if (t1 > 9999 || t2 > 99999) return false;
       iwykod = RecordCursor::clip(-(t2 * 10000 + t1));
     } else {
-      iwykod = c.r.given(1) ? -c.r.ix(1) : 99999999;
+      iwykod = c.r.given(1) ? RecordCursor::clip(-std::int64_t{c.r.ix(1)}) : 99999999;
     }
   }
   in.put("IWYKOD", iwykod);
@@ -303,7 +305,7 @@ void read_load_options(ControlInput& in) {
     const Command c = in.first("WAVCASE1");
     int total = 0;
     if (c.present) {
-      lc_wav = c.r.given(1) ? -c.r.ix(1) : -1;
+      lc_wav = c.r.given(1) ? RecordCursor::clip(-std::int64_t{c.r.ix(1)}) : -1;
       total = c.r.ix_or(2, 0);
     }
     in.put("LC_WAV", lc_wav);
@@ -570,6 +572,13 @@ void CTRPAR(const std::int32_t* nocc, const std::int32_t* ifirst, const double* 
   const int lto = p.UNITCM.LTO;
   ControlInput in(nocc, ifirst, rwa, mstru, lpu);
   const auto failed = [&]() {
+    if (in.refused.any) {
+      // A whole number beyond the integer range: the command and the value
+      // are named, and the run does not go on with a wrong integer.
+      refuse_record_value("CTRPAR", in.refused.keyword, in.refused.value, lpu);
+      in.refused.any = false;
+      in.errors -= 1;
+    }
     if (in.errors == 0) return false;
     stop_with_message(lpu, in, ierr);
     return true;

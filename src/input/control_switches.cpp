@@ -496,7 +496,9 @@ void Pro_Switches(const double* rwa, const std::int32_t* ifirst, const std::int3
     ierr = -1;
     return;
   }
+  ValueRefusal refused;
   RecordCursor r = RecordCursor::of_slot(slot, ifirst, ilast, rwa);
+  r.checked_by(&refused, "SWITCHES");
   while (r.next(LPU) > 0) {
     const SwitchResult result = r.n() <= 0 ? SwitchResult::kTooFew : apply_switch(r, s);
     if (result == SwitchResult::kOk) continue;
@@ -508,6 +510,12 @@ void Pro_Switches(const double* rwa, const std::int32_t* ifirst, const std::int3
       read_error_lines(LPU, "SWITCHES");
       unit_write_line(LPU, "   Cannot use RLF calc for Dynamic analysis ");
     }
+    ierr = -1;
+    return;
+  }
+  if (refused.any) {
+    // A whole number beyond the integer range is never taken as a wrong one.
+    refuse_record_value("Pro_Switches", refused.keyword, refused.value, LPU);
     ierr = -1;
     return;
   }

@@ -20,7 +20,10 @@
 // Value k of the current record (k = 1..n()) comes as a real (v) or as a
 // whole number in one of the ways the readers need: clipped to the 32-bit
 // range (iv), refused when it is not within that range (whole(x, out)),
-// truncated toward zero and clipped (truncated).
+// truncated toward zero and clipped (truncated). The readers of commands
+// take whole numbers with ix: a value beyond the 32-bit range is clipped and
+// noted in the cursor's ValueRefusal (checked_by), so that the reader can
+// refuse the command with refuse_record_value's lines.
 #pragma once
 
 #include <algorithm>
@@ -34,6 +37,19 @@
 #include "input/input_record_walk.h"
 
 namespace zanto {
+
+// The first record value that was not a whole number within the 32-bit
+// range, with its command.
+struct ValueRefusal {
+  bool any = false;
+  std::string keyword;
+  double value = 0.0;
+};
+
+// The refusal of an input value: "*** ERROR IN <routine> ***", the keyword
+// line and the value (on lpu when it is positive).
+void refuse_record_value(std::string_view routine, std::string_view keyword, double value,
+                         int lpu);
 
 class RecordCursor {
  public:
@@ -117,9 +133,17 @@ class RecordCursor {
     std::int32_t out = 0;
     return given(k) && whole(v(k), out) ? out : 0;
   }
-  // Value k as the nearest integer, the wide result of the rounding cut to
-  // 32 bits (the control readers' conversion).
-  std::int32_t ix(int k) const { return nint(v(k)); }
+  // Values beyond the 32-bit range met by ix and ix_scaled are noted in
+  // `sink` under `keyword` (the first one only).
+  RecordCursor& checked_by(ValueRefusal* sink, std::string_view keyword) {
+    sink_ = sink;
+    keyword_ = std::string(keyword);
+    return *this;
+  }
+  // Value k as the nearest integer; beyond the 32-bit range clipped and noted.
+  std::int32_t ix(int k) const { return checked(v(k), v(k)); }
+  // Value k times `factor` as the nearest integer, checked as ix does.
+  std::int32_t ix_scaled(int k, double factor) const { return checked(v(k), v(k) * factor); }
   std::int32_t ix_or(int k, std::int32_t bare) const { return given(k) ? ix(k) : bare; }
   // Pointer to the record's slot word.
   const double* record() const { return rwa_ + (pos_ - 1); }
@@ -178,6 +202,16 @@ class RecordCursor {
     n_ = count_at(rwa_, p);
     return 1;
   }
+  std::int32_t checked(double given_value, double x) const {
+    std::int32_t out = 0;
+    if (whole(x, out)) return out;
+    if (sink_ != nullptr && !sink_->any) {
+      sink_->any = true;
+      sink_->keyword = keyword_.empty() ? key_ : keyword_;
+      sink_->value = given_value;
+    }
+    return whole(x);
+  }
   int fail() {
     next_ = 0;
     broken_ = false;
@@ -193,6 +227,8 @@ class RecordCursor {
   int slot_ = 0;
   int n_ = 0;
   std::string key_;
+  ValueRefusal* sink_ = nullptr;
+  std::string keyword_;
 };
 
 }  // namespace zanto

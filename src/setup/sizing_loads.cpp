@@ -37,22 +37,13 @@ void error_line(std::string_view routine, int lpu) {
 
 // "Error during read of *KEYWORD*  input:" with the 8-character keyword.
 void read_error_line(std::string_view keyword, int lpu) {
-  std::string key(keyword);
-  key.resize(8, ' ');
-  say(lpu, "Error during read of *" + key + "*  input:");
-}
-
-// The value printed in a refusal: the real in exponent form.
-void illegal_value_line(double value, int lpu) {
-  say(lpu, Edit("Illegal Value                   :").e(value, 14, 6).str());
+  say(lpu, "Error during read of *" + RecordCursor::pad8(keyword) + "*  input:");
 }
 
 // Refuses an input value: the routine's error line, the keyword line and the
 // value.
 void refuse_value(std::string_view routine, std::string_view keyword, double value, int lpu) {
-  error_line(routine, lpu);
-  read_error_line(keyword, lpu);
-  illegal_value_line(value, lpu);
+  refuse_record_value(routine, keyword, value, lpu);
 }
 
 // A count taken from the input: a whole number from 0 up to the 32-bit range.
