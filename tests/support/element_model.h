@@ -107,6 +107,7 @@ class ElementModel : public TerminalTest {
     };
     for (const auto& [name, value] : sizes) put(name, value);
     for (const auto& [name, value] : extra) put(name, value);
+    for (const auto& [name, value] : extra_sizes_) put(name, value);
 
     ModelSizes& s = sizcom();
     s.NNP = nnp, s.NEL = nel, s.NMA = 1, s.NGE = 1, s.NECC = 1, s.NTRANS = 1, s.NLC = 1;
@@ -116,6 +117,7 @@ class ElementModel : public TerminalTest {
     m.MXMAPR = kMxMaPr, m.MXGEPR = kMxGePr, m.MXHAPR = kMxHaPr, m.MXDPPR = kMxDpPr;
     m.MXTHPR = kMxThPr, m.MXELRE = kMxElRe, m.MXELHI = kMxElHi, m.MXLCMB = 4, m.MXRSCP = 12;
     m.MXELRX = mxelrx_;
+    adjust_sizes(s);
 
     std::vector<std::int32_t> occurrences(kIdentifierTableSize, 0);
     std::int32_t nerr = 0;
@@ -201,6 +203,10 @@ class ElementModel : public TerminalTest {
   std::vector<ModelElement> elements_;
   // Length of the extra records of mid-node beams (REXTRA); 0 books none.
   int mxelrx_ = 0;
+  // Lets a fixture change the model sizes just before the allocation.
+  virtual void adjust_sizes(ModelSizes&) {}
+  // Further counts put into MSTRU before the allocation.
+  std::vector<std::pair<std::string_view, int>> extra_sizes_;
 
  private:
   std::vector<double> mem_;
