@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/error_reporter.h"
 #include "data/named_array_register.h"
 #include "data/named_arrays_on_file.h"
 #include "data/named_parameters.h"
@@ -37,7 +38,7 @@ void LOAI09a(int mode, int& icode, int& nstep, int& nx, int& ny, int& nz, double
   igrdtyp = 0;
   unit_write_line(kUnitTerminalOut, Edit(" Entering Loai09a with IOP=").i(mode, 3).str());
   if (mode != 1) {
-    say(lpu, "*** ERROR IN LOAI09a ***");
+    say(lpu, error_in_line("LOAI09a"));
     say(lpu, "Reading the grid wave data (mode 2) is not available in this build");
     ierr -= 1;
     return;
@@ -45,7 +46,7 @@ void LOAI09a(int mode, int& icode, int& nstep, int& nx, int& ny, int& nz, double
   int status = 0;
   INIFII(lunit, lpu, status);
   if (status != 0) {
-    say(lpu, "*** ERROR IN LOAI09a ***");
+    say(lpu, error_in_line("LOAI09a"));
     ierr -= 1;
     return;
   }
@@ -121,7 +122,7 @@ const std::array<std::string_view, 30> kGwfNames = {
     "MSCRA", "ICGWFBIN", "", "",     "",     "",      "",     "",    "",      ""};
 
 void loai12a_error(int lpu, int& ierr) {
-  say(lpu, "*** ERROR IN Loai12a  ***");
+  say(lpu, error_in_line("Loai12a", {.gap = 2}));
   ierr = -1;
 }
 

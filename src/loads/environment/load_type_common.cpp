@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/error_reporter.h"
 #include "base/views.h"
 #include "input/file_prompts.h"
 #include "platform/edit.h"
@@ -59,7 +60,7 @@ bool load_type_whole(double x, std::int32_t& out) {
 }
 
 void load_type_error_line(std::string_view routine, int lpu) {
-  say(lpu, "*** ERROR IN " + std::string(routine) + " ***");
+  say(lpu, error_in_line(routine));
 }
 
 bool load_type_is_own(const double* w, int own, std::string_view routine, std::string_view label,

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/error_reporter.h"
 #include "loads/environment/load_type_common.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -77,7 +78,7 @@ class ValueReader {
 };
 
 void rdmgeo_error(int lpu, int& ierr) {
-  say(lpu, "*** ERROR IN RDMGEO ***");
+  say(lpu, error_in_line("RDMGEO"));
   ierr = -1;
 }
 
@@ -137,7 +138,7 @@ bool number_after(const std::vector<VtfItem>& items, std::int32_t& out) {
   return true;
 }
 
-void vtf_error(int lpu) { say(lpu, "*** ERROR IN Vtf_rGeo ***"); }
+void vtf_error(int lpu) { say(lpu, error_in_line("Vtf_rGeo")); }
 
 // Reads the heading line; false (with the messages) when it is not a VTF file.
 bool vtf_heading(int unit, int lpu) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/error_reporter.h"
 #include "input/file_prompts.h"
 #include "input/free_format_reader.h"
 #include "input/record_readers.h"
@@ -37,7 +38,7 @@ std::string upper(std::string_view s) {
 }
 
 void inconsistent(int lto, i64 cylinder, i64 line, int& ierr) {
-  say(lto, "*** ERROR IN LOAI05a ***");
+  say(lto, error_in_line("LOAI05a"));
   say(lto, "Inconsistent Data ");
   say(lto, Edit(" Cylinder no    : ").i(cylinder, 6).str());
   say(lto, Edit(" Line     no    : ").i(line, 6).str());
@@ -50,7 +51,7 @@ void LOAI05a(double* /*table*/, double* /*blocks*/, std::string_view msg, int& n
              int& ncyl, int& nblk, int& nb, double* /*bou*/, int lunit, int lto, int& ierr) {
   const LoadTypeMessage m = load_type_message(msg);
   if (m != LoadTypeMessage::Size) {
-    say(lto, "*** ERROR IN LOAI05a ***");
+    say(lto, error_in_line("LOAI05a"));
     if (m == LoadTypeMessage::Init) {
       say(lto, "Special data generation (INIT) is not available in this build");
     } else {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/error_reporter.h"
 #include "input/file_prompts.h"
 #include "input/record_readers.h"
 #include "loads/environment/grid_file_key.h"
@@ -140,7 +141,7 @@ void LOAI21a(int iop, int& icode, int& nstep, int& nx, int& ny, int& nz, double*
   unit_write_line(kUnitTerminalOut, Edit(" Entering LOAI21a with IOP=").i(iop, 3).str());
   igridty = 0;
   if (iop != 1) {
-    say(lpu, "*** ERROR IN LOAI21a ***");
+    say(lpu, error_in_line("LOAI21a"));
     say(lpu, "Reading the grid wind data (IOP 2) is not available in this build");
     ierr -= 1;
     return;
@@ -148,7 +149,7 @@ void LOAI21a(int iop, int& icode, int& nstep, int& nx, int& ny, int& nz, double*
   int status = 0;
   INIFII(lunit, lpu, status);
   if (status != 0) {
-    say(lpu, "*** ERROR IN LOAI21a ***");
+    say(lpu, error_in_line("LOAI21a"));
     ierr -= 1;
     return;
   }
