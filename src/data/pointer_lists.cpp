@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/error_reporter.h"
 #include "base/views.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -45,7 +46,7 @@ void RNKPOS(int n, int m, const std::int32_t* l, std::int32_t* r, int lpu, int& 
   rank_group(neg, n - m + 1);
   for (const auto& [rank, index] : ranks) {
     if (rank < 1 || rank > n) {
-      if (lpu > 0) unit_write_line(lpu, " *** ERROR IN RNKPOS ***");
+      if (lpu > 0) write_error_in(lpu, "RNKPOS", {.indent = 1});
       ierr = -1;
       return;
     }

@@ -57,7 +57,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr int kGivenUnit = 47;  // the print unit handed to a routine
-constexpr int kPrintFile = 17;  // the print file of routines without a unit argument
+constexpr int kPrintFile = kUnitPrint;  // the print file of routines without a unit argument
 
 // Where a routine's report is expected.
 enum class Where { Given, PrintFile, Terminal };

@@ -21,6 +21,7 @@
 #include "data/work_array_store.h"
 #include "platform/units.h"
 #include "setup/model_array_allocation.h"
+#include "support/store_parameters.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {
@@ -174,19 +175,9 @@ class ElementModel : public TerminalTest {
     return rw() + (pos - 1);
   }
 
-  int param(std::string_view name) {
-    int err = 0;
-    return GTSTRU(mstru(), name, kLpu, err);
-  }
-  double real_param(std::string_view name) {
-    int err = 0;
-    return GTTSTR(mstru(), name, kLpu, err);
-  }
-  void put(std::string_view name, int value) {
-    int err = 0;
-    PTSTRU(mstru(), name, value, kLpu, err);
-    EXPECT_EQ(err, 0) << name;
-  }
+  int param(std::string_view name) { return param_int(mstru(), name, kLpu); }
+  double real_param(std::string_view name) { return param_real(mstru(), name, kLpu); }
+  void put(std::string_view name, int value) { param_put(mstru(), name, value, kLpu, true); }
   void put_real(std::string_view name, double value) {
     int err = 0;
     PTTSTR(mstru(), name, value, kLpu, err);
