@@ -11,6 +11,7 @@
 #include "input/input_record_store.h"
 #include "platform/edit.h"
 #include "print/analysis_control_prints.h"
+#include "print/buckling_info_print.h"
 #include "print/input_print_context.h"
 #include "print/input_topic_prints.h"
 
@@ -236,6 +237,13 @@ void PRIINP(std::int32_t* iwa, double* rwa, int lpu, int nlines, int irscmb, int
   }
   if (failed(PRIWDA)) return;
   if (level >= 1) {
+    const std::int32_t* melex = c.ia("MELEX");
+    const std::int32_t* melso = c.ia("MELSO");
+    const double* buckinfo = c.ra("BUCKINFO");
+    const double* relpa = c.ra("RELPA");
+    if (melex != nullptr && melso != nullptr && buckinfo != nullptr && c.ip("MxBucInf") >= 5)
+      Pri_BuckInfo(nel, melex, melso, meltyp, c.ip("MxBucInf"), buckinfo, maxcom().MXELRE, relpa,
+                   c.rp("SizIndef"), c.rp("xIndfLim"), c.rp("xIndfMax"), c.out.unit, st);
     if (failed(Pri_Wind)) return;
     if (failed(Pri_IceLoad)) return;
     if (c.ip("NPILE") >= 1) {
