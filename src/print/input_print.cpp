@@ -1,5 +1,6 @@
 #include "print/input_print.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "base/process_records.h"
 #include "base/step_state.h"
+#include "data/named_array_copy.h"
 #include "data/named_array_register.h"
 #include "input/input_record_store.h"
 #include "platform/edit.h"
@@ -14,6 +16,7 @@
 #include "print/buckling_info_print.h"
 #include "print/input_print_context.h"
 #include "print/input_topic_prints.h"
+#include "print/load_sums.h"
 
 namespace zanto {
 
@@ -164,6 +167,53 @@ bool analysis_control(const InputPrintContext& c, int& ierr) {
   return true;
 }
 
+// The load sums with the node marks in the scratch array MSCRA. False when
+// the print failed (ierr set).
+bool load_sums(const InputPrintContext& c, int& ierr) {
+  const ModelSizes& z = sizcom();
+  std::int32_t mscra = 0, st = 0;
+  ARBOOK(c.iw, "MSCRA", mscra, std::max(z.NNP, 1), "SKIP", "IN", c.lpu, st);
+  if (st != 0) {
+    ierr = std::abs(st);
+    return false;
+  }
+  const std::int32_t* meltyp = c.ia("MELTYP");
+  const std::int32_t* melmat = c.ia("MELMAT");
+  const std::int32_t* matyp = c.ia("MATYP");
+  const double* tmapa = c.ra("TMAPA");
+  const std::int32_t* melgeo = c.ia("MELGEO");
+  const std::int32_t* mgetyp = c.ia("MGETYP");
+  const double* tgepa = c.ra("TGEPA");
+  const std::int32_t* melecc = c.ia("MELECC");
+  const std::int32_t* mexecc = c.ia("MEXECC");
+  const double* ecc = c.ra("ECC");
+  const double* cloadi = c.ra("CLOADI");
+  const double* dloadi = c.ra("DLOADI");
+  const double* gloadi = c.ra("GLOADI");
+  const std::int32_t* mnpc = c.ia("MNPC");
+  const double* tcoord = c.ra("TCOORD");
+  const std::int32_t* nboun = c.ia("NBOUN");
+  const std::int32_t* mnpex = c.ia("MNPEX");
+  const std::int32_t* mpmnpc = c.ia("MPMNPC");
+  const std::int32_t* mexloa = c.ia("MEXLOA");
+  std::int32_t* marks = c.ia("MSCRA");
+  int status = 0;
+  if (meltyp != nullptr && melecc != nullptr && ecc != nullptr && cloadi != nullptr &&
+      dloadi != nullptr && mnpc != nullptr && tcoord != nullptr && nboun != nullptr &&
+      mnpex != nullptr && mpmnpc != nullptr && mexloa != nullptr && marks != nullptr) {
+    Pri_LoadSum(z.NEL, z.NNP, meltyp, melmat, matyp, tmapa, melgeo, mgetyp, tgepa, melecc,
+                mexecc, ecc, maxcom().MXMAPR, cloadi, dloadi, gloadi, c.ip("NLDCSUse"),
+                maxcom().MXGEPR, mnpc, z.NECC, tcoord, nboun, mnpex, marks, mpmnpc, mexloa,
+                c.out.unit, status);
+  }
+  ARFREE(c.iw, "MSCRA", "CLEAN", c.lpu, st);
+  if (status != 0) {
+    ierr = std::abs(status);
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void ELTCNT(int nel, const std::int32_t* meltyp, std::int32_t* ncnt, int, int&) {
@@ -249,6 +299,7 @@ void PRIINP(std::int32_t* iwa, double* rwa, int lpu, int nlines, int irscmb, int
     if (c.ip("NPILE") >= 1) {
       if (failed(PRIPIL) || failed(PRIPIL_API) || failed(Pri_PileCap)) return;
     }
+    if (!load_sums(c, ierr)) return;
   }
 }
 
