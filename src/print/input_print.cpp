@@ -17,6 +17,7 @@
 #include "print/input_print_context.h"
 #include "print/input_topic_prints.h"
 #include "print/load_sums.h"
+#include "print/material_data_prints.h"
 
 namespace zanto {
 
@@ -214,6 +215,48 @@ bool load_sums(const InputPrintContext& c, int& ierr) {
   return true;
 }
 
+// The material block. False when a print failed (ierr set).
+bool material_data(const InputPrintContext& c, int& ierr) {
+  const ModelSizes& z = sizcom();
+  const CapacityLimits& m = maxcom();
+  const std::int32_t* mexmat = c.ia("MEXMAT");
+  const std::int32_t* matyp = c.ia("MATYP");
+  const double* tmapa = c.ra("TMAPA");
+  const double* thapa = c.ra("THAPA");
+  const int lpu = c.out.unit;
+  int st = 0;
+  const auto fail = [&](int status) {
+    ierr = std::abs(status);
+    return false;
+  };
+  if (mexmat != nullptr && matyp != nullptr && tmapa != nullptr && thapa != nullptr) {
+    Pri_NLElast1(z.NMA, mexmat, tmapa, matyp, m.MXMAPR, lpu, st);
+    Pri_NLElast2(z.NMA, mexmat, tmapa, matyp, m.MXMAPR, lpu, st);
+    Pri_StrainMod(z.NMA, mexmat, thapa, m.MXHAPR, matyp, lpu, st);
+    if (st != 0) return fail(st);
+    PRITDP(z.NMA, matyp, nullptr, mexmat, 0, nullptr, nullptr, lpu, st);
+  }
+  if (z.IFRASW != 0 && z.NUSFRA >= 1) {
+    c.out.blank(2);
+    c.out("     -----     U S E R   D E F I N E D    F R A C T U R E    -----");
+    c.out.blank();
+    c.out(std::string(42, ' '));
+    const std::int32_t* melex = c.ia("MELEX");
+    const double* tusfra = c.ra("TUSFRA");
+    if (melex != nullptr && tusfra != nullptr) {
+      Pri_UserFrac(z.NUSFRA, melex, tusfra, z.MXUFPR, lpu, st);
+      if (st != 0) return fail(st);
+    }
+  }
+  Pri_Spudcan(c.iw, c.rw, c.lpu, st);
+  if (st != 0) return fail(st);
+  Pri_GenMatrix(c.iw, c.rw, c.lpu, st);
+  if (st != 0) return fail(st);
+  if (mexmat != nullptr && matyp != nullptr && tmapa != nullptr)
+    Pri_GroutMod(z.NMA, mexmat, tmapa, m.MXMAPR, matyp, lpu, st);
+  return true;
+}
+
 }  // namespace
 
 void ELTCNT(int nel, const std::int32_t* meltyp, std::int32_t* ncnt, int, int&) {
@@ -268,9 +311,7 @@ void PRIINP(std::int32_t* iwa, double* rwa, int lpu, int nlines, int irscmb, int
   if (level >= 1 && sizcom().NJOINT >= 1) {
     if (failed(Pri_JntOpt) || failed(Pri_JntScale)) return;
   }
-  if (level >= 1) {
-    if (failed(Pri_Spudcan) || failed(Pri_GenMatrix)) return;
-  }
+  if (level >= 1 && !material_data(c, ierr)) return;
   if (level >= 1) {
     if (failed(PRIEPR)) return;
     int gt = 0;
