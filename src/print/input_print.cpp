@@ -14,6 +14,7 @@
 #include "platform/edit.h"
 #include "print/analysis_control_prints.h"
 #include "print/buckling_info_print.h"
+#include "print/group_prints.h"
 #include "print/input_print_context.h"
 #include "print/input_topic_prints.h"
 #include "print/load_sums.h"
@@ -307,6 +308,18 @@ void PRIINP(std::int32_t* iwa, double* rwa, int lpu, int nlines, int irscmb, int
     ierr = std::abs(status);
     return true;
   };
+
+  if (failed(Pri_Grup00)) return;
+  if (c.ip("nNSet") >= 1) {
+    const std::int32_t* mnpex = c.ia("MNPEX");
+    const std::int32_t* mpmnset = c.ia("MPMNSET");
+    const std::int32_t* mnset = c.ia("MNSET");
+    const std::int32_t* icnset = c.ia("ICNSET");
+    const std::int32_t* mexnset = c.ia("MEXNSET");
+    if (mnpex != nullptr && mpmnset != nullptr && mnset != nullptr && icnset != nullptr &&
+        mexnset != nullptr)
+      print_node_sets(c.ip("nNSet"), mnpex, mpmnset, mnset, icnset, mexnset, c.out.unit, st);
+  }
 
   if (level >= 1 && sizcom().NJOINT >= 1) {
     if (failed(Pri_JntOpt) || failed(Pri_JntScale)) return;
