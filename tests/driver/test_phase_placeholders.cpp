@@ -39,7 +39,6 @@
 #include "loads/load_combination_services.h"
 #include "platform/units.h"
 #include "print/end_of_run_reports.h"
-#include "print/input_print.h"
 #include "print/step_results.h"
 #include "results/dynamic_results.h"
 #include "results/model_dumps.h"
@@ -224,8 +223,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       {"TMPCON", Where::Given, 0, -1,
        [&](int u, int& e) { TMPCON(ip, rp, i, 1, 1, 10, 1, u, e); }},
       // printed output
-      {"PRIINP", Where::Given, 0, -1,
-       [&](int u, int& e) { PRIINP(ip, rp, u, 10, 0, 0, texts, ip, e); }},
       {"SCySto", Where::Given, -2, -3, [&](int u, int& e) { (void)SCySto(ip, "File", u, e); }},
       {"OUTPT1", Where::PrintFile, 0, -1,
        [&](int, int& e) { OUTPT1(ip, rp, texts, ip, rp, 1, 0, 0, e); }},
