@@ -14,6 +14,9 @@ namespace zanto {
 // and " Illegal value     =" with the value in 10 columns, on lpu. Changes
 // no status.
 void ERRVAL(std::string_view routine, std::string_view text, int value, int lpu);
+// The same for a real value: " Illegel value     =" with the value in
+// exponent form, 15 columns and 5 decimals.
+void ERRVLR(std::string_view routine, std::string_view text, double value, int lpu);
 
 // ---------------------------------------------------------------- digit codes
 

@@ -29,6 +29,8 @@
 #include "driver/step_computations.h"
 #include "platform/fixed_text.h"
 #include "platform/units.h"
+#include "support/print_file.h"
+#include "support/store_parameters.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {
@@ -36,7 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPrintUnit = 17;
+constexpr int kPrintUnit = kUnitPrint;
 constexpr int kNeq = 6;
 constexpr double kIncrement = 0.5;  // load increment of the load-control entry
 constexpr double kTimeStep = 0.2;   // time increment of the load-control entry
@@ -147,7 +149,7 @@ void install_doubles(double* rwa_base) {
                 int, int& ierr) { step_into("WAKELM", ierr); };
   p.TIMSWI = [](int, double, int&, int, int&) { step("TIMSWI"); };
   p.EWYKSW = [](int, double, std::int32_t*, int, int& ierr) { step_into("EWYKSW", ierr); };
-  p.DamCtr_00 = [](std::int32_t*, double*, int, double, double, int, int, int& ierr) {
+  p.DamCtr_00 = [](std::int32_t*, double*, int, double, double, int&, int, int& ierr) {
     step_into("DamCtr_00", ierr);
   };
   p.DYNVIN = [](std::int32_t*, double*, double, int, int& ierr) { step_into("DYNVIN", ierr); };
@@ -331,13 +333,6 @@ const Calls kStaticStep = {
     "OUTPT1",
 };
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::size_t count(const Calls& calls, const std::string& label) {
   return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), label));
 }
@@ -443,8 +438,9 @@ class AnalysisLoop : public testing::Test {
                                {"TK", &ArrayStartIndexes::TK}}) {
       ARBOOK(w, name, a.*field, kNeq, "REST", "RE", 0, ierr);
     }
-    ARBOOK(w, "MLOADR", a.MLOADR, 5, "STRU", "RE", 0, ierr);
-    ARBOOK(w, "MLOADI", a.MLOADI, 2, "STRU", "IN", 0, ierr);
+    // Room for three load-control entries; the doubles use the first.
+    ARBOOK(w, "MLOADR", a.MLOADR, 15, "STRU", "RE", 0, ierr);
+    ARBOOK(w, "MLOADI", a.MLOADI, 6, "STRU", "IN", 0, ierr);
     ARBOOK(w, "TIMPFO", a.TIMPFO, 10, "REST", "RE", 0, ierr);
     ARBOOK(w, "MSOL", a.MSOL, kNeq, "STRU", "IN", 0, ierr);
     std::int32_t pos = 0;
@@ -461,22 +457,13 @@ class AnalysisLoop : public testing::Test {
   double* rwa() { return mem_.data(); }
   std::int32_t* store() { return iwa() + arpnts().MSTRU - 1; }
   double* vec(std::int32_t pos) { return rwa() + pos - 1; }
-  int get(std::string_view name) {
-    int e = 0;
-    return GTSTRU(store(), name, 0, e);
-  }
-  void put(std::string_view name, int value) {
-    int e = 0;
-    PTSTRU(store(), name, value, 0, e);
-  }
+  int get(std::string_view name) { return param_int(store(), name, 0); }
+  void put(std::string_view name, int value) { param_put(store(), name, value, 0); }
 
   std::int32_t run(LoopEntry entry = LoopEntry::kLoop) {
     return analysis_loop(iwa(), rwa(), iopt_, main_routine_state(), entry);
   }
-  std::string print_file() {
-    unit_close(kPrintUnit);
-    return read_file(dir_ / print_name());
-  }
+  std::string print_file() { return print_file_closed(kPrintUnit, dir_ / print_name()); }
   std::string terminal() { return capture_.take(); }
 
   fs::path old_cwd_, dir_;
@@ -581,7 +568,7 @@ TEST_F(AnalysisLoop, EnergyMeasuresCurrentStiffnessAndAbsorbedEnergy) {
   EXPECT_DOUBLE_EQ(w.CTLDEF, std::sqrt(6.0 * 16.0) / 6.0);
   EXPECT_DOUBLE_EQ(w.CTLOLD, std::sqrt(6.0 * 4.0) / 6.0);
   for (int k = 0; k < kNeq; ++k) EXPECT_DOUBLE_EQ(vec(arpnts().R)[k], 3.0);
-  EXPECT_EQ(st.bad_step_counter, 0);
+  EXPECT_EQ(step_iteration_state().NPCCNT, 0);
 }
 
 TEST_F(AnalysisLoop, DirectionOfTheIncrementFollowsTheStiffness) {
@@ -908,7 +895,7 @@ TEST_F(AnalysisLoop, DynamicRunNeverCountsBadSteps) {
   swtcom().NPCSTP = 2;
   swtcom().IDYNSW = 1;
   EXPECT_EQ(run(), 0);
-  EXPECT_EQ(main_routine_state().bad_step_counter, 0);
+  EXPECT_EQ(step_iteration_state().NPCCNT, 0);
   EXPECT_EQ(main_routine_state().ITOTST, 8);
   EXPECT_EQ(print_file().find("C O L L A P S E"), std::string::npos);
   // The dynamic instructions of each step, in their order.
@@ -929,7 +916,7 @@ TEST_F(AnalysisLoop, BadStepCounterCountsConsecutiveUnstableSteps) {
   swtcom().NPCSTP = 3;
   EXPECT_EQ(run(), 0);
   EXPECT_EQ(main_routine_state().ITOTST, 6);
-  EXPECT_EQ(main_routine_state().bad_step_counter, 3);
+  EXPECT_EQ(step_iteration_state().NPCCNT, 3);
 }
 
 TEST_F(AnalysisLoop, OnePassModeReturnsAfterOnePass) {
@@ -1007,6 +994,102 @@ TEST_F(AnalysisLoop, TimeControlledRunFlushesTheDynamicResultsAtTheEnd) {
   EXPECT_EQ(count(g.calls, "WriDynRes3"), 3u);
   EXPECT_EQ(g.calls.back(), "WriDynRes3");
   EXPECT_EQ(get("iDRflush"), 1);
+}
+
+}  // namespace
+}  // namespace zanto
+
+namespace zanto {
+namespace {
+
+// ---- The set-up of a step -------------------------------------------------------------
+
+TEST_F(AnalysisLoop, StepStartsWithoutEventsIterationsOrScaling) {
+  g.steps = 1;
+  // Words an earlier step left behind.
+  AnalysisLoopPhases& p = analysis_loop_phases();
+  p.CHKOPT = [](std::int32_t*, int, int& ierr) {
+    step_into("CHKOPT", ierr);
+    StepIterationState& w = step_iteration_state();
+    w.NEV = 5, w.IEVCOD = 14, w.IEVELM = 7, w.ARCRED = 0.3, w.DRMIN0 = 0.2;
+    main_routine_state().ITER = 4;
+  };
+  static std::vector<double> seen;
+  seen.clear();
+  p.Event_Si = [](std::int32_t* iwa, double*, int& nev, double, int, int& ierr) {
+    step_into("Event_Si", ierr);
+    const StepIterationState& w = step_iteration_state();
+    int e = 0;
+    seen = {double(nev),     double(w.IEVCOD), double(w.IEVELM),
+            w.ARCRED,        w.DRMIN0,         double(main_routine_state().ITER),
+            double(GTSTRU(iwa + arpnts().MSTRU - 1, "ISOLVR", 0, e))};
+  };
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(seen, (std::vector<double>{0, 0, 0, 0.0, 1.0, 0, 1}));
+}
+
+// The real load-step set-up over a table of combinations 1, 2 and 1 again:
+// each combination continues at the level and step where it was left.
+TEST_F(AnalysisLoop, LoadControlTableOfCombinationsOneTwoOne) {
+  AnalysisLoopPhases& p = analysis_loop_phases();
+  p.LDCOMB = &LDCOMB;
+  struct Seen {
+    int ildent, ilcomb, icstep, iestep;
+    double curlod;
+    bool operator==(const Seen&) const = default;
+  };
+  static std::vector<Seen> seen;
+  seen.clear();
+  p.CHKOPT = [](std::int32_t*, int, int& ierr) {
+    step_into("CHKOPT", ierr);
+    const StepIterationState& w = step_iteration_state();
+    seen.push_back({w.ILDENT, w.ILCOMB, w.ICSTEP, w.IESTEP, w.CURLOD});
+  };
+
+  // The arrays the set-up and the element loads look up, and the tables.
+  std::int32_t* w = iwa();
+  ArrayStartIndexes& a = arpnts();
+  std::int32_t ierr = 0, pos = 0;
+  for (const char* name : {"MELTYP", "MNPC", "MPMNPC", "MLOTYP", "MELECC", "MELGEO", "NBOUN",
+                           "MNPEX"})
+    ARBOOK(w, name, pos, 1, "STRU", "IN", 0, ierr);
+  for (const char* name : {"CLOADI", "DLOADI", "TEMPI", "PRESSI", "PRESST", "PRELFO", "TCOORD",
+                           "ECC", "TCRGEO", "TROT"})
+    ARBOOK(w, name, pos, 1, "STRU", "RE", 0, ierr);
+  ARBOOK(w, "MIMPCT", a.MIMPCT, 9, "STRU", "IN", 0, ierr);
+  ARBOOK(w, "TIMPCT", a.TIMPCT, 21, "STRU", "RE", 0, ierr);
+  ARBOOK(w, "MCOMB", a.MCOMB, 8, "CTRL", "IN", 0, ierr);
+  ARBOOK(w, "TLCOMB", a.TLCOMB, 10, "CTRL", "RE", 0, ierr);
+  ARBOOK(w, "KMBLC", pos, 7, "SKIP", "RE", 0, ierr);
+  ARBOOK(w, "MEXLOA", pos, 3, "STRU", "IN", 0, ierr);
+  ASSERT_EQ(ierr, 0);
+  w[pos - 1] = 1;
+  w[pos] = 2;
+  std::int32_t* mcomb = w + a.MCOMB - 1;
+  mcomb[0] = 1;  // combination 1: load case 1
+  mcomb[4] = 2;  // combination 2: load case 2
+  const int steps[] = {2, 1, 1};
+  const double increments[] = {0.5, 0.25, 0.5};
+  const int combs[] = {1, 2, 1};
+  for (int e = 0; e < 3; ++e) {
+    w[a.MLOADI - 1 + 2 * e] = combs[e];
+    w[a.MLOADI + 2 * e] = steps[e];
+    double* r = vec(a.MLOADR) + 5 * e;
+    std::fill_n(r, 5, 0.0);
+    r[0] = increments[e];
+  }
+  sizcom().NLOADS = 3;
+  sizcom().NLCOMB = 2;
+  sizcom().NLDCS = 2;
+  maxcom().MXLCMB = 2;
+
+  EXPECT_EQ(run(), 0) << print_file();
+  const std::vector<Seen> want = {
+      {1, 1, 1, 1, 0.0}, {1, 1, 2, 2, 0.5}, {2, 2, 1, 1, 0.0}, {3, 1, 3, 1, 1.0}};
+  EXPECT_EQ(seen, want);
+  EXPECT_EQ(step_iteration_state().LDCONT, 0);
+  EXPECT_DOUBLE_EQ(step_iteration_state().CURLOD, 1.5);
+  EXPECT_EQ(iopt_, 2);
 }
 
 }  // namespace

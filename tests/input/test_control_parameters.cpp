@@ -31,6 +31,8 @@
 #include "driver/startup_defaults.h"
 #include "input/input_record_store.h"
 #include "platform/units.h"
+#include "support/print_file.h"
+#include "support/store_parameters.h"
 #include "support/test_paths.h"
 
 namespace fs = std::filesystem;
@@ -38,7 +40,7 @@ namespace fs = std::filesystem;
 namespace zanto {
 namespace {
 
-constexpr int kPrintUnit = 17;  // LPU after SETDEF
+constexpr int kPrintUnit = kUnitPrint;  // LPU after SETDEF
 constexpr int kInUnit = 41;
 constexpr std::int32_t kWords = 400000;
 constexpr int kMstruWords = 6010;
@@ -137,27 +139,10 @@ class ControlParameters : public ::testing::Test {
     return ierr;
   }
 
-  int geti(const std::string& name) {
-    int err = 0;
-    const int v = GTSTRU(mstru(), name, kPrintUnit, err);
-    EXPECT_EQ(err, 0) << name;
-    return v;
-  }
-  double getr(const std::string& name) {
-    int err = 0;
-    const double v = GTTSTR(mstru(), name, kPrintUnit, err);
-    EXPECT_EQ(err, 0) << name;
-    return v;
-  }
+  int geti(const std::string& name) { return param_int(mstru(), name, kPrintUnit, true); }
+  double getr(const std::string& name) { return param_real(mstru(), name, kPrintUnit, true); }
 
-  std::string print_file() {
-    unit_flush(kPrintUnit);
-    std::ifstream in(dir_ / "run.out", std::ios::binary);
-    std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string fresh = s.substr(std::min(print_seen_, s.size()));
-    print_seen_ = s.size();
-    return fresh;
-  }
+  std::string print_file() { return print_file_since(kPrintUnit, dir_ / "run.out", print_seen_); }
   std::string terminal() {
     unit_flush(kUnitTerminalOut);
     std::string s = terminal_.str();
@@ -627,6 +612,52 @@ TEST_F(ControlParameters, OmittedValuesKeepThoseOfThePreviousCall) {
   EXPECT_EQ(geti("MXEVREC"), 600);
   EXPECT_NEAR(getr("T_INI"), 2.5, 1e-12);
   EXPECT_EQ(geti("IWYKOD"), -(2000 * 10000 + 50));
+}
+
+}  // namespace
+}  // namespace zanto
+
+namespace zanto {
+namespace {
+
+// ---- Whole numbers beyond the integer range ------------------------------------
+
+// A value that does not fit a 32-bit integer is never taken as a wrong one:
+// the reader names the command and the value as given and stops.
+TEST_F(ControlParameters, WholeNumbersBeyondTheIntegerRangeAreRefusedWithTheCommand) {
+  struct Case {
+    const char* deck;
+    const char* routine;
+    const char* keyword;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"restart_time_too_large.fem", "CTRPAR", "CRESTART", "  2.147484E+06"},
+      {"save_interval_too_large.fem", "CTRPAR", "CSAVE   ", "  1.000000E+10"},
+      {"step_limit_too_large.fem", "CTRPAR", "CMAXSTEP", "  1.000000+300"},
+      {"postcollapse_too_large.fem", "CTRPAR", "POSTCOLL", "  1.000000+300"},
+      {"switch_value_too_large.fem", "Pro_Switches", "SWITCHES", "  1.000000E+12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.deck);
+    open_work_array(1);
+    read_fixture(c.deck);
+    EXPECT_GT(ctrpar(), 0);
+    const std::string printed = print_file();
+    EXPECT_NE(printed.find(std::string("*** ERROR IN ") + c.routine + " ***\nError during read of *" +
+                           c.keyword + "*  input:\nIllegal Value                   :" + c.value +
+                           "\n"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find(kReaderMessage), std::string::npos) << printed;
+  }
+}
+
+// The largest values that fit are taken as they are.
+TEST_F(ControlParameters, WholeNumbersAtTheEndsOfTheIntegerRangeAreTaken) {
+  read("CSAVE 2147483647 -2147483647\nDYNAMIC 10.0 0.01 0.05\nCRESTART 2147483.647\n");
+  ASSERT_EQ(ctrpar(), 0) << print_file();
+  EXPECT_EQ(irest1_, -2147483647);
 }
 
 }  // namespace
