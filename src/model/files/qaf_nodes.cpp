@@ -13,7 +13,7 @@ namespace {
 
 void node_error(int lpu, int& ierr) {
   write_line(lpu, "*** ERROR IN QAFNOD ***");
-  write_line(lpu, quoted_read_line("NODE"));
+  write_line(lpu, "   Error during read of \"NODE\" input ");
   ierr = -1;
 }
 

@@ -52,7 +52,7 @@ TEST_F(QafNodes, RefusedRecords) {
     std::string deck;
     std::string lines;
   };
-  const std::string head = "*** ERROR IN QAFNOD ***\n   Error during read of \"NODE    \" input \n";
+  const std::string head = "*** ERROR IN QAFNOD ***\n   Error during read of \"NODE\" input \n";
   const Case cases[] = {
       {"NODE 7 1 2 3\nNODE 7 1 2 3.0000000002\n",
        head + "   Doubly defined node                :          7\n"},
