@@ -33,7 +33,6 @@
 #include "loads/accidental/fracture_handling.h"
 #include "loads/accidental/load_control_insertion.h"
 #include "loads/accidental/ship_impact.h"
-#include "loads/compact_load_list.h"
 #include "loads/environment/maximum_load_search.h"
 #include "loads/hydro/fluid_structure_coupling.h"
 #include "platform/units.h"
@@ -213,7 +212,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
          WriDynRes3(1, rp, ip, rp, rp, rp, ip, rp, rp, ip, 0, rp, rp, rp, rp, rp, u, e);
        }},
       // loads
-      {"Inp_2050", Where::Given, 0, -1, [&](int u, int& e) { Inp_2050(ip, rp, u, e); }},
       {"WAVMAX", Where::Given, -2, -3, [&](int u, int& e) { WAVMAX(ip, rp, 1, u, e); }},
       {"WindMax00", Where::Given, 0, -1, [&](int u, int& e) { WindMax00(ip, rp, 1, u, e); }},
       {"IceMax00", Where::Given, 0, -1, [&](int u, int& e) { IceMax00(ip, rp, 1, u, e); }},
