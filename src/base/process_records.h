@@ -22,6 +22,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/step_state.h"
+
 namespace zanto {
 
 // UNITCM: unit numbers. The main routine reassigns several of them once the
@@ -185,15 +187,9 @@ struct ModelSizes {
   std::int32_t NZANRA = 0;  // user-fracture definitions (USERFRAC records)
 };
 
-// STPCOM: the step state. SETDEF starts it from a value-initialised record,
-// so every member added here must default to zero.
-struct StepState {
-  std::array<double, 11> step_values{};  // the real words of step values
-  std::int32_t NEV = 0;                  // number of events of the current step
-  std::int32_t ISOLVR = 0;               // equation solver: 1 skyline, 2 sparse
-  std::int32_t IEIGV1 = 0;               // first value of the eigenvalue/bifurcation request
-  std::int32_t IEIGV2 = 0;               // second value of the eigenvalue/bifurcation request
-};
+// STPCOM: the step state, the record of base/step_state.h. SETDEF starts it
+// from its initial values.
+using StepState = StepIterationState;
 
 // The one owner of the five records.
 struct ProcessRecords {

@@ -1,10 +1,9 @@
 #include "base/step_state.h"
 
+#include "base/process_records.h"
+
 namespace zanto {
 
-StepIterationState& step_iteration_state() {
-  static StepIterationState state;
-  return state;
-}
+StepIterationState& step_iteration_state() { return process_records().STPCOM; }
 
 }  // namespace zanto

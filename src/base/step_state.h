@@ -1,6 +1,16 @@
 // The step and iteration words that the analysis loop shares with the
 // phases of a step and with the elements (the classic beam reads LDCONT):
 // one process-wide record, so that reading them needs nothing of the loop.
+// It is the step-state record STPCOM of the process-wide records
+// (process_records.h), which start-up gives its initial values.
+//
+// The control switches that the step phases read keep their names in
+// SWTCOM (process_records.h): the spring-back limit of the current stiffness
+// is SPBCST, the post-collapse step limit NPCSTP, the determinant-sign test
+// IDETSW, the unloading repeats MXUNLR, the unloading-failure option IUNFAL,
+// the one-surface model ISURF1, the accuracy of the interaction surface
+// EPSSUR, the shape function ISHAPE and its load level SHFLEV, and the
+// post-collapse parameters PCOLP2 and PCOLP3.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +45,7 @@ struct StepIterationState {
   double DWEXT = 0.0;   // energy measure E of the latest solution; external work of the step
   double TIME = 0.0;    // analysis time
   double TDELTA = 0.0;  // time increment of the step
+  double CDISP1 = 0.0;  // control displacement of the first step of the combination
   double DINRM1 = 0.0;  // displacement-increment norm of the first step of the combination
   double LONRM1 = 0.0;  // load-increment norm of the first step of the combination
   double ARCFAC = 0.0;  // last arc-length correction factor
@@ -51,6 +62,14 @@ struct StepIterationState {
   std::int32_t ILDENT = 0;  // current entry of the load-control table (0 before the first)
   std::int32_t IESTEP = 0;  // entry counter: step within the current load-control entry
   std::int32_t LDCONT = 0;  // 1 while the load history has a further step, else 0
+  std::int32_t NSTLIM = 0;  // step limit of the current load-control entry (999999999: none)
+  std::int32_t NEV = 0;     // number of events of the current step in MEVENT
+  // Room of the event list MEVENT in entries (three words each); the
+  // driver sets it at the start of every step. No append goes beyond it.
+  std::int32_t NEVMAX = 0;
+  std::int32_t ISOLVR = 0;  // equation solver: 1 skyline, 2 sparse
+  std::int32_t IEIGV1 = 0;  // first value of the eigenvalue/bifurcation request
+  std::int32_t IEIGV2 = 0;  // second value of the eigenvalue/bifurcation request
   // Pivot-print counters of the solver; positive after a factorisation whose
   // pivots are to be printed.
   std::int32_t pivot_print[2] = {0, 0};
@@ -73,6 +92,9 @@ struct StepIterationState {
   double impact_energy = 0.0;    // accumulated impact energy
   std::int32_t ITFLAG = 0;       // iteration result code of Iter_Control
   std::int32_t ITERSKIP = 0;     // iteration-skip value of the pass
+  std::int32_t IEVCOD = 0;       // code of the event that governed the step scaling (0: none)
+  std::int32_t IEVELM = 0;       // element or node of that event
+  std::int32_t NPCCNT = 0;       // consecutive static steps judged unstable
   std::int32_t impact_equation = 0;  // first equation of the impacted node (0: none)
   std::int32_t impact_node = 0;
   std::int32_t events_shown = 0;     // event count shown in the results line
@@ -84,7 +106,7 @@ struct StepIterationState {
   std::string recorded_phase = std::string(8, ' ');
 };
 
-// The one process-wide record.
+// The one process-wide record: the STPCOM member of process_records().
 StepIterationState& step_iteration_state();
 
 }  // namespace zanto

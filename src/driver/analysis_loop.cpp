@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/nonlinear/event_list.h"
 #include "base/process_records.h"
 #include "data/named_array_copy.h"
 #include "data/named_array_register.h"
@@ -181,7 +182,7 @@ class Loop {
         // End of pass.
         if (swtcom().IDYNSW == 0) judge_finished_step();
         if (st_.one_pass) return Flow::kOnePass;
-        if (st_.bad_step_counter >= swtcom().NPCSTP) return Flow::kBadStepLimit;
+        if (ws_.NPCCNT >= swtcom().NPCSTP) return Flow::kBadStepLimit;
       } else if (f != Flow::kNextPass) {
         return f;
       }
@@ -338,15 +339,19 @@ class Loop {
     // Start values of the step.
     if (a_.DUI > 0 && neq() > 0) SETRVA(r(a_.DUI), neq(), 1, 0.0);
     ws_.load_increment = entry_real(1);
-    stpcom().NEV = 0;
-    st_.event_code = 0;
-    st_.event_value = 0;
+    ws_.NEV = 0;
+    ws_.NEVMAX = event_list_room(iwa_);
+    ws_.IEVCOD = 0;
+    ws_.IEVELM = 0;
     ws_.DRMIN0 = 1.0;
     st_.ITER = 0;
     ws_.ARCRED = 0.0;
     ws_.applied_factor = 0.0;
+    // Data generation of later steps reads the solver from the store.
+    put("ISOLVR", ws_.ISOLVR);
+    if (IERR != 0) return Flow::kEndOfRun;
     if (!setptr()) return Flow::kEndOfRun;
-    ph_.Event_Si(iwa_, rwa_, stpcom().NEV, ws_.TIME, u, IERR);
+    ph_.Event_Si(iwa_, rwa_, ws_.NEV, ws_.TIME, u, IERR);
     if (!phase_ok()) return Flow::kEndOfRun;
     return Flow::kOn;
   }
@@ -396,22 +401,22 @@ class Loop {
         if (limit != 0) {
           ++unloading;
           if (ph_.SCySto(mstru(), "File", u, IERR) == 1 &&
-              ph_.INCCHK(mstru(), "INCPRI", st_.event_code, ws_.IESTEP) > 0) {
+              ph_.INCCHK(mstru(), "INCPRI", ws_.IEVCOD, ws_.IESTEP) > 0) {
             ph_.PRIINT(headings(), st_.determinant, st_.Sp, ws_.load_increment);
           }
           if (IERR != 0) return Flow::kEndOfRun;
           if (unloading <= limit) continue;
         }
-        st_.event_code = 10;
+        ws_.IEVCOD = 10;
         ws_.dRMin = unloading_give_up(ws_.DRMLIM, ws_.dRMin);
       }
 
       if (st_.ITER == 0) {
         const int idynsw = swtcom().IDYNSW;
         if (idynsw == 0 || idynsw == 2) {
-          ph_.FMINI(iwa_, rwa_, st_.Sp, st_.event_code, st_.event_value, IERR);
+          ph_.FMINI(iwa_, rwa_, st_.Sp, ws_.IEVCOD, ws_.IEVELM, IERR);
           if (!phase_ok("FMINI")) return Flow::kEndOfRun;
-          put("iMaxDisp", st_.event_code == 14 ? 1 : 0);
+          put("iMaxDisp", ws_.IEVCOD == 14 ? 1 : 0);
           if (IERR != 0) return Flow::kEndOfRun;
         }
         const double fac = ws_.dRMin;
@@ -640,7 +645,7 @@ class Loop {
     ph_.Iter_Control("Stage1", ws_.ITERSKIP, ws_.ITFLAG, sw.ITMAX, iter, ws_.IARCBC, ws_.ITKDS,
                      ws_.ITKDSO, sw.IDETSW, sw.IDYNSW, st_.Sp, ws_.Sp0, sw.SPBCST, ws_.CMIN,
                      ws_.CMINEG, ws_.DITEST, ws_.EPSIT, ws_.dRMin, ws_.load_increment,
-                     ws_.DRMIN0, ws_.CURLOD, ws_.CNEG, ws_.LOTEST, st_.event_code, mstru(), n,
+                     ws_.DRMIN0, ws_.CURLOD, ws_.CNEG, ws_.LOTEST, ws_.IEVCOD, mstru(), n,
                      ws_.ICSTEP, 0.0, ws_.DINRM1, ws_.LONRM1, ws_.ARCRED, ws_.ARCFAC, r(a_.DR),
                      r(a_.DR2), r(a_.R), r(a_.RDIINC), r(a_.RLOINC), r(a_.RDITRY), r(a_.RNO),
                      r(a_.RNOINC), r(a_.DQL), r(a_.DRNO), st_.ARCLIM, lpu(), IERR);
@@ -830,7 +835,7 @@ class Loop {
       put("DENTSW", swtcom().DENTSW);
       if (IERR != 0) return Flow::kEndOfRun;
       record("STORES");
-      ph_.STORES(iwa_, rwa_, st_.Sp, st_.E1, st_.determinant, st_.event_value, st_.event_code,
+      ph_.STORES(iwa_, rwa_, st_.Sp, st_.E1, st_.determinant, ws_.IEVELM, ws_.IEVCOD,
                  IERR);
       if (!phase_ok()) return Flow::kEndOfRun;
       if (!setptr()) return Flow::kEndOfRun;
@@ -850,7 +855,7 @@ class Loop {
     const double ctl =
         ph_.CTLDSP(sizcom().NCNODS, i(a_.MCNODI), r(a_.MCNODR), r(a_.U), ws_.CTLDEF);
     ph_.PRIRES(headings(), ws_.TIME, st_.pass_counter, maxcom().NEWLTY, ws_.CURLOD, st_.Sp, ctl,
-               st_.Wi, ws_.ILCOMB, ws_.ICSTEP, ws_.events_shown, i(a_.MEVENT), st_.event_code,
+               st_.Wi, ws_.ILCOMB, ws_.ICSTEP, ws_.events_shown, i(a_.MEVENT), ws_.IEVCOD,
                lto(), IERR);
     return IERR == 0 ? Flow::kOn : Flow::kEndOfRun;
   }
@@ -859,7 +864,7 @@ class Loop {
   void judge_finished_step() {
     const AnalysisSwitches& sw = swtcom();
     const StepJudgement j = judge_step(st_.Sp, sw.SPBCST, ph_.STPSGN(sw.IDETSW, ws_.ITKDS));
-    st_.bad_step_counter = next_bad_step_count(st_.bad_step_counter, j);
+    ws_.NPCCNT = next_bad_step_count(ws_.NPCCNT, j);
     if (j.unstable) {
       ws_.last_unstable_negative_energy = j.negative_energy;
       ws_.last_unstable_not_positive_definite = j.not_positive_definite;

@@ -182,7 +182,8 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
   };
 
   // Step state.
-  std::fill_n(stpcom().step_values.begin(), 4, 0.0);
+  StepState& step = stpcom();
+  step.dRMin = step.DRMLIM = step.CURLOD = step.PRVLOD = 0.0;
 
   // The work array as a store of named arrays; nothing of an earlier run in
   // this process is booked in it.
@@ -325,8 +326,8 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
     ph.INPRES(iwa, rwa, ifirst, ilast, st.irest1, st.irest2, IRET);
     if (IRET != 0) return fail("INPRES");
     if (!setptr()) return Next::kEndOfRun;
-    ph.RECRES(iwa, rwa, st.irest1, st.irest2, st.Sp, st.E1, st.determinant, st.event_value,
-              st.event_code, st.loop_state_word, st.bad_step_counter, IRET);
+    ph.RECRES(iwa, rwa, st.irest1, st.irest2, st.Sp, st.E1, st.determinant, stpcom().IEVELM,
+              stpcom().IEVCOD, st.loop_state_word, stpcom().NPCCNT, IRET);
     if (IRET != 0) return fail("RECRES");
     if (!setptr()) return Next::kEndOfRun;
     // The step the run continues from, as the recalled step left it.
@@ -361,7 +362,7 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
   // Data generation: a new analysis, or a restart without a stored step,
   // starts the loop afresh.
   if (st.ITOTST == 0) {
-    st.bad_step_counter = 0;
+    stpcom().NPCCNT = 0;
     st.load_control_mode = 0;
     st.load_control_entry = 0;
     st.loop_state_word = 0;

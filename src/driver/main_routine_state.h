@@ -81,7 +81,6 @@ struct MainRoutineState {
   std::int32_t ITOTST = 0;
   std::int32_t pass_counter = 0;          // passes since the unit switch
   std::int32_t ITER = 0;                  // iteration number within the step
-  std::int32_t bad_step_counter = 0;      // consecutive static steps judged unstable
   std::int32_t saved_itmax = 0;           // ITMAX as it stood at the unit switch
   bool element_damping_pending = false;   // set by the preparation of a new analysis
   std::int32_t element_damping_copy = 0;  // 1 for the first pass with element damping
@@ -98,8 +97,6 @@ struct MainRoutineState {
   double Sp = 0.0;           // current stiffness parameter
   double E1 = 0.0;           // reference energy measure
   double determinant = 0.0;  // latest determinant value of the solver
-  std::int32_t event_value = 0;
-  std::int32_t event_code = 0;
 
   // ---- Resumption ---------------------------------------------------------------
   // Set when a call has done the whole start-up and entered the loop; run

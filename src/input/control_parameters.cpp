@@ -22,6 +22,7 @@
 #include "data/named_parameters.h"
 #include "input/control_switches.h"
 #include "input/identifier_vocabulary.h"
+#include "input/record_cursor.h"
 #include "numerics/dense_primitives.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -46,41 +47,16 @@ KeptValues& kept() {
   return values;
 }
 
-// One record of the store: its value count and its values x1 .. xn.
-struct Record {
-  int n = 0;
-  const double* v = nullptr;
-  bool given(int k) const { return n >= k; }
-  double x(int k) const { return v[k - 1]; }
-  int ix(int k) const { return nint(v[k - 1]); }
-  // x_k when given, otherwise the value of the command given bare.
-  double x_or(int k, double bare) const { return given(k) ? x(k) : bare; }
-  int ix_or(int k, int bare) const { return given(k) ? ix(k) : bare; }
-};
-
 // The first record of a command and whether the command is present.
 struct Command {
   bool present = false;
-  Record r;
+  RecordCursor r;
 };
-
-// A real truncated toward zero; values beyond the integer range give its
-// nearest end.
-std::int32_t truncated(double x) {
-  if (x != x) return 0;
-  if (x >= static_cast<double>(kIntMax)) return static_cast<std::int32_t>(kIntMax);
-  if (x <= static_cast<double>(-kIntMax - 1)) return static_cast<std::int32_t>(-kIntMax - 1);
-  return itrunc(x);
-}
-
-std::int32_t saturate(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, -kIntMax - 1, kIntMax));
-}
 
 // MXFARR, the maximum number of arrays on the results database, for a step
 // limit.
 std::int32_t farr_for(std::int32_t mxstep) {
-  return saturate(100 * static_cast<std::int64_t>(mxstep) + 50);
+  return RecordCursor::clip(100 * static_cast<std::int64_t>(mxstep) + 50);
 }
 
 // Access to the control records and the parameter store for one call. The
@@ -112,11 +88,8 @@ class ControlInput {
     const int s = slot(ident);
     if (s <= 0 || nocc_[s - 1] <= 0) return c;
     c.present = true;
-    const int pos = ifirst_[s - 1];
-    if (pos > 0) {
-      c.r.n = std::max(0, nint(rwa_[pos]));
-      c.r.v = rwa_ + pos + 1;
-    }
+    c.r = RecordCursor::at(rwa_, ifirst_[s - 1]);
+    c.r.checked_by(&refused, ident);
     return c;
   }
   void put(std::string_view name, int value) { PTSTRU(mstru_, name, value, lpu_, errors); }
@@ -126,6 +99,7 @@ class ControlInput {
   int get(std::string_view name) { return GTSTRU(mstru_, name, lpu_, errors); }
 
   int errors = 0;
+  ValueRefusal refused;  // a whole number beyond the 32-bit range
 
  private:
   const std::int32_t* nocc_;
@@ -151,7 +125,7 @@ void one_surface_warning(int unit) {
 }
 
 // An integer accepted only when it is one of the values lo..hi.
-bool in_range(const Record& r, int k, int lo, int hi) {
+bool in_range(const RecordCursor& r, int k, int lo, int hi) {
   return r.given(k) && r.ix(k) >= lo && r.ix(k) <= hi;
 }
 
@@ -160,14 +134,14 @@ bool in_range(const Record& r, int k, int lo, int hi) {
 void read_properties(ControlInput& in, AnalysisSwitches& s, int lto, int lpu) {
   const Command c = in.first("CPROPAR");
   if (c.present) {
-    const Record& r = c.r;
-    if (r.given(1) && std::fabs(r.x(1)) > 0.0) s.EPSSOL = r.x(1);
-    s.EPSSUR = r.given(2) && std::fabs(r.x(2)) > sp(0.01) ? r.x(2) : sp(0.01);
+    const RecordCursor& r = c.r;
+    if (r.given(1) && std::fabs(r.v(1)) > 0.0) s.EPSSOL = r.v(1);
+    s.EPSSUR = r.given(2) && std::fabs(r.v(2)) > sp(0.01) ? r.v(2) : sp(0.01);
     if (in_range(r, 3, 1, 3)) s.ISHAPE = r.ix(3);
-    if (r.given(4)) s.SHFLEV = r.x(4);
+    if (r.given(4)) s.SHFLEV = r.v(4);
     if (r.given(5) && r.ix(5) > 0) s.MXUNLR = r.ix(5);
     if (in_range(r, 6, 0, 1)) s.DENTSW = r.ix(6);
-    if (r.given(7) && std::fabs(r.x(7)) > 0.0) s.SPBCST = r.x(7);
+    if (r.given(7) && std::fabs(r.v(7)) > 0.0) s.SPBCST = r.v(7);
     if (in_range(r, 8, 0, 1)) s.ISURF1 = r.ix(8);
     if (in_range(r, 9, 0, 1)) s.IDETSW = r.ix(9);
   }
@@ -188,13 +162,13 @@ bool read_load_control(ControlInput& in, std::string_view ident, int k, Analysis
                        ModelSizes& z, int& g) {
   const Command c = in.first(ident);
   if (!c.present) return false;
-  const Record& r = c.r;
-  g = (r.n - 4) / k;
+  const RecordCursor& r = c.r;
+  g = (r.n() - 4) / k;
   z.NLOADS = r.given(1) ? std::max(g, r.ix(1)) : g;
   if (r.given(2) && r.ix(2) > s.NPCSTP) s.NPCSTP = r.ix(2);
   s.NPCSTP = std::min(s.NPCSTP, 10000);
-  if (r.given(3) && std::fabs(r.x(3)) > sp(0.01)) s.PCOLP2 = r.x(3);
-  if (r.given(4) && std::fabs(r.x(4)) > sp(0.01)) s.PCOLP3 = r.x(4);
+  if (r.given(3) && std::fabs(r.v(3)) > sp(0.01)) s.PCOLP2 = r.v(3);
+  if (r.given(4) && std::fabs(r.v(4)) > sp(0.01)) s.PCOLP3 = r.v(4);
   return true;
 }
 
@@ -205,8 +179,8 @@ void read_eigenvalues(ControlInput& in, ProcessRecords& p, bool dynamic, bool st
   int eigen_sw = 0;
   const Command c = in.first("EIGENVAL");
   if (c.present) {
-    const Record& r = c.r;
-    if (r.given(1) && r.x(1) < sp(-0.1)) {
+    const RecordCursor& r = c.r;
+    if (r.given(1) && r.v(1) < sp(-0.1)) {
       eigen_sw = 1;
     } else {
       t.IEIGV1 = 0;
@@ -219,13 +193,13 @@ void read_eigenvalues(ControlInput& in, ProcessRecords& p, bool dynamic, bool st
         if (r.given(3)) m.NEIG = r.ix(3);
         p.SWTCOM.IBIFSW = -2;
       } else if (!dynamic) {
-        if (r.n == 1) t.IEIGV1 = saturate(static_cast<std::int64_t>(nint(r.x(1) * 10000)) + 10);
+        if (r.n() == 1) t.IEIGV1 = RecordCursor::clip(std::int64_t{r.ix_scaled(1, 10000)} + 10);
         p.SWTCOM.IBIFSW = -2;
       } else {
         p.SWTCOM.IBIFSW = -1;
-        if (r.given(1)) t.IEIGV1 = nint(r.x(1) * 10000);
+        if (r.given(1)) t.IEIGV1 = r.ix_scaled(1, 10000);
         if (r.given(2)) m.NEIG = r.ix(2);
-        cap = m.NEIG > 0 ? saturate(2 * static_cast<std::int64_t>(m.NEIG)) : 20;
+        cap = m.NEIG > 0 ? RecordCursor::clip(2 * static_cast<std::int64_t>(m.NEIG)) : 20;
       }
       m.MXEIG = std::max(cap, m.NEIG);
     }
@@ -266,7 +240,7 @@ int read_restart(ControlInput& in, bool newlty, int& irest2, int& irest1) {
   const Command c = in.first("CRESTART");
   if (!c.present) return 0;
   if (newlty) {
-    if (c.r.given(1)) irest1 = -nint(c.r.x(1) * 1000);
+    if (c.r.given(1)) irest1 = RecordCursor::clip(-std::int64_t{c.r.ix_scaled(1, 1000)});
     return 1;
   }
   if (c.r.given(1)) irest1 = c.r.ix(1);
@@ -285,7 +259,7 @@ void read_heading(ControlInput& in, std::span<std::string> heading_lines) {
     for (int w = 0; w < kWordsPerLine; ++w) {
       const int k = static_cast<int>(l) * kWordsPerLine + w + 1;
       if (!c.r.given(k)) break;
-      const double word = c.r.x(k);
+      const double word = c.r.v(k);
       std::memcpy(line.data() + 4 * w, &word, 4);
     }
     heading_lines[l] = line;
@@ -310,14 +284,14 @@ bool read_geometry_freeze(ControlInput& in, bool newlty) {
   if (c.present) {
     if (newlty) {
       KeptValues& keep = kept();
-      if (c.r.given(1)) keep.wyk_t1 = c.r.x(1) * 100;
-      if (c.r.given(2)) keep.wyk_t2 = c.r.x(2) * 100;
-      const std::int64_t t1 = truncated(keep.wyk_t1);
-      const std::int64_t t2 = truncated(keep.wyk_t2);
+      if (c.r.given(1)) keep.wyk_t1 = c.r.v(1) * 100;
+      if (c.r.given(2)) keep.wyk_t2 = c.r.v(2) * 100;
+      const std::int64_t t1 = RecordCursor::truncated(keep.wyk_t1);
+      const std::int64_t t2 = RecordCursor::truncated(keep.wyk_t2);
       if (t1 > 9999 || t2 > 99999) return false;
-      iwykod = saturate(-(t2 * 10000 + t1));
+      iwykod = RecordCursor::clip(-(t2 * 10000 + t1));
     } else {
-      iwykod = c.r.given(1) ? -c.r.ix(1) : 99999999;
+      iwykod = c.r.given(1) ? RecordCursor::clip(-std::int64_t{c.r.ix(1)}) : 99999999;
     }
   }
   in.put("IWYKOD", iwykod);
@@ -331,7 +305,7 @@ void read_load_options(ControlInput& in) {
     const Command c = in.first("WAVCASE1");
     int total = 0;
     if (c.present) {
-      lc_wav = c.r.given(1) ? -c.r.ix(1) : -1;
+      lc_wav = c.r.given(1) ? RecordCursor::clip(-std::int64_t{c.r.ix(1)}) : -1;
       total = c.r.ix_or(2, 0);
     }
     in.put("LC_WAV", lc_wav);
@@ -343,8 +317,8 @@ void read_load_options(ControlInput& in) {
     double dt = 0.0, et = 0.0;
     if (c.present) {
       const bool values = c.r.given(1) && c.r.ix(1) > 0;
-      const Record none;
-      const Record& r = values ? c.r : none;
+      const RecordCursor none;
+      const RecordCursor& r = values ? c.r : none;
       wavmax = r.ix_or(1, 1);
       dt = r.x_or(2, 0.5);
       et = r.x_or(3, 40.0);
@@ -464,7 +438,7 @@ void read_model_options(ControlInput& in, OptionValues& o) {
   put_real_option(in, "INITEMP", "TMPINI", 0.0);
   {
     const Command c = in.first("INVISIBL");
-    in.put("NMAINV", c.present ? c.r.n - 1 : 0);
+    in.put("NMAINV", c.present ? c.r.n() - 1 : 0);
   }
   {
     const Command c = in.first("JNTCLASS");
@@ -497,7 +471,7 @@ void read_history_options(ControlInput& in) {
   {
     const Command c = in.first("INI_TIME");
     if (c.present) {
-      if (c.r.given(1)) keep.t_ini = c.r.x(1);
+      if (c.r.given(1)) keep.t_ini = c.r.v(1);
       in.put("INI_TIME", 1);
       in.put_real("T_INI", keep.t_ini);
     }
@@ -598,6 +572,13 @@ void CTRPAR(const std::int32_t* nocc, const std::int32_t* ifirst, const double* 
   const int lto = p.UNITCM.LTO;
   ControlInput in(nocc, ifirst, rwa, mstru, lpu);
   const auto failed = [&]() {
+    if (in.refused.any) {
+      // A whole number beyond the integer range: the command and the value
+      // are named, and the run does not go on with a wrong integer.
+      refuse_record_value("CTRPAR", in.refused.keyword, in.refused.value, lpu);
+      in.refused.any = false;
+      in.errors -= 1;
+    }
     if (in.errors == 0) return false;
     stop_with_message(lpu, in, ierr);
     return true;
@@ -636,8 +617,8 @@ void CTRPAR(const std::int32_t* nocc, const std::int32_t* ifirst, const double* 
   {
     const Command c = in.first("POSTCOLL");
     if (c.r.given(1)) s.NPCSTP = c.r.ix(1);
-    if (c.r.given(2)) s.PCOLP2 = c.r.x(2);
-    if (c.r.given(3)) s.PCOLP3 = c.r.x(3);
+    if (c.r.given(2)) s.PCOLP2 = c.r.v(2);
+    if (c.r.given(3)) s.PCOLP3 = c.r.v(3);
   }
 
   m.MXEIG = 0;
@@ -654,7 +635,7 @@ void CTRPAR(const std::int32_t* nocc, const std::int32_t* ifirst, const double* 
   }
   {
     const Command c = in.first("CNODES");
-    if (c.present) z.NCNODS = (c.r.n - 1) / 3;
+    if (c.present) z.NCNODS = (c.r.n() - 1) / 3;
   }
 
   read_intervals(in, z, m.NEWLTY == 1);
@@ -674,15 +655,15 @@ void CTRPAR(const std::int32_t* nocc, const std::int32_t* ifirst, const double* 
 
   {
     const Command c = in.first("SURFPLOT");
-    if (c.r.n > kSurfacePlotValues) {
+    if (c.r.n() > kSurfacePlotValues) {
       stop_with_message(lpu, in, ierr);
       unit_write_line(lpu, "");
       unit_write_line(lpu, "");
       unit_write_line(
-          lpu, Edit(" Too many parameters specified at *SURFPLOT* : ").i(c.r.n - 1, 5).str());
+          lpu, Edit(" Too many parameters specified at *SURFPLOT* : ").i(c.r.n() - 1, 5).str());
       return;
     }
-    if (c.r.n > 0) CPYRVS(c.r.v, surfplot, c.r.n, 1, 0);
+    if (c.r.n() > 0) CPYRVS(c.r.values_from(1), surfplot, c.r.n(), 1, 0);
   }
 
   read_heading(in, heading_lines);
@@ -744,7 +725,7 @@ void CTRPAR(const std::int32_t* nocc, const std::int32_t* ifirst, const double* 
 
   {
     const Command c = in.first("UTILFLAG");
-    in.put("MXUTIL", c.r.given(1) ? truncated(c.r.x(1) * 1000) : 1100);
+    in.put("MXUTIL", c.r.given(1) ? RecordCursor::truncated(c.r.v(1) * 1000) : 1100);
   }
   if (failed()) return;
 

@@ -14,7 +14,7 @@
 #include "base/views.h"
 #include "data/named_parameters.h"
 #include "input/identifier_vocabulary.h"
-#include "input/input_record_walk.h"
+#include "input/record_cursor.h"
 #include "numerics/dense_primitives.h"
 #include "platform/edit.h"
 #include "platform/process.h"
@@ -25,23 +25,6 @@ namespace zanto {
 namespace {
 
 constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
-
-// One record of the store: its value count and its values x1 .. xn.
-struct Record {
-  int n = 0;
-  const double* v = nullptr;
-  bool given(int k) const { return n >= k; }
-  double x(int k) const { return v[k - 1]; }
-  int ix(int k) const { return nint(v[k - 1]); }
-};
-
-// The record at position pos (its slot word is rwa[pos - 1]).
-Record record_at(const double* rwa, int pos) {
-  Record r;
-  r.n = std::max(0, nint(rwa[pos]));
-  r.v = rwa + pos + 1;
-  return r;
-}
 
 // The slot of a keyword of the vocabulary; 0 when it has none (nothing is
 // printed: the callers report the failure in their own words).
@@ -74,18 +57,6 @@ void read_error_lines(int lpu, std::string_view ident) {
   unit_write_line(lpu, Edit("   Error during read of *").a(padded8(ident)).a("*  input: ").str());
 }
 
-std::int32_t saturate(std::int64_t v) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, -kIntMax - 1, kIntMax));
-}
-
-// A real truncated toward zero to an integer; values beyond the integer range
-// give its nearest end.
-std::int32_t truncated(double x) {
-  if (x != x) return 0;
-  if (x >= static_cast<double>(kIntMax)) return static_cast<std::int32_t>(kIntMax);
-  if (x <= static_cast<double>(-kIntMax - 1)) return static_cast<std::int32_t>(-kIntMax - 1);
-  return itrunc(x);
-}
 
 // ---- Interval records ---------------------------------------------------------
 
@@ -100,19 +71,18 @@ IntervalRead read_intervals(std::string_view ident, const double* rwa, const std
     error_heading(lpu, "Pro_MaxStep");
     return IntervalRead::kFailed;
   }
-  int pos = 0;
-  for (GTNREC(slot, ifirst, ilast, rwa, pos); pos != 0; GTNREC(slot, ifirst, ilast, rwa, pos)) {
+  RecordCursor r = RecordCursor::of_slot(slot, ifirst, ilast, rwa);
+  while (r.next(lpu) > 0) {
     found = true;
-    const Record r = record_at(rwa, pos);
-    if (r.n < 2) {
+    if (r.n() < 2) {
       error_heading(lpu, "Pro_MaxStep");
       read_error_lines(lpu, ident);
-      unit_write_line(lpu, Edit("   Too few parameters given     : ").i(r.n, 10).str());
+      unit_write_line(lpu, Edit("   Too few parameters given     : ").i(r.n(), 10).str());
       return IntervalRead::kFailed;
     }
     if (rows == kIntervalRows) return IntervalRead::kTableFull;
-    CPYRVS(r.v, table.data() + static_cast<std::ptrdiff_t>(rows) * kIntervalRowValues,
-           std::min(r.n, kIntervalValuesTaken), 1, 0);
+    CPYRVS(r.values_from(1), table.data() + static_cast<std::ptrdiff_t>(rows) * kIntervalRowValues,
+           std::min(r.n(), kIntervalValuesTaken), 1, 0);
     ++rows;
   }
   return IntervalRead::kDone;
@@ -150,7 +120,7 @@ void Pro_MaxStep(const double* rwa, const std::int32_t* ifirst, const std::int32
   if (IDYNSW >= 1) {
     const int k = DTRCHK(table.data());
     if (MXSTEP != k) {
-      MXSTEP = saturate(100 * ((11 * static_cast<std::int64_t>(k) / 10) / 100) + 100);
+      MXSTEP = RecordCursor::clip(100 * ((11 * static_cast<std::int64_t>(k) / 10) / 100) + 100);
     }
   }
 }
@@ -257,7 +227,7 @@ void one_or_minus_one(double& target, int x) {
 }
 
 // Acts on one SWITCHES record with at least the group number.
-SwitchResult apply_switch(const Record& r, SwitchState& s) {
+SwitchResult apply_switch(const RecordCursor& r, SwitchState& s) {
   using namespace sw;
   auto& v = s.value;
   const int group = r.ix(1);
@@ -275,8 +245,8 @@ SwitchResult apply_switch(const Record& r, SwitchState& s) {
   switch (group) {
     case 1:
       if (number == 101 && x3) {
-        v[xIndfLim] = r.x(3);
-        if (x4) v[xIndfMax] = r.x(4);
+        v[xIndfLim] = r.v(3);
+        if (x4) v[xIndfMax] = r.v(4);
       }
       return SwitchResult::kOk;
     case 2:
@@ -285,7 +255,7 @@ SwitchResult apply_switch(const Record& r, SwitchState& s) {
     case 11:
       switch (number) {
         case 1: v[iSkipWav] = 1; break;
-        case 2: v[iDoppOff] = x3 ? (r.x(3) != 0.0 ? 1 : 0) : 1; break;
+        case 2: v[iDoppOff] = x3 ? (r.v(3) != 0.0 ? 1 : 0) : 1; break;
         case 4:
           if (x3) {
             v[iHydAccu] = r.ix(3);
@@ -295,25 +265,25 @@ SwitchResult apply_switch(const Record& r, SwitchState& s) {
         case 5:
           if (!x4) return SwitchResult::kTooFew;
           if (r.ix(3) == 10) v[nStoHist] = r.ix(4);
-          if (r.ix(3) == 11) v[dTStoHst] = r.x(4);
+          if (r.ix(3) == 11) v[dTStoHst] = r.v(4);
           break;
-        case 11: if (x3) v[dTWavCal] = r.x(3); break;
-        case 12: if (x3) v[SyrupAcc] = r.x(3); break;
-        case 13: if (x3) v[TidalLev] = r.x(3); break;
+        case 11: if (x3) v[dTWavCal] = r.v(3); break;
+        case 12: if (x3) v[SyrupAcc] = r.v(3); break;
+        case 13: if (x3) v[TidalLev] = r.v(3); break;
         case 14:
           if (x3) {
-            v[SeaDimX] = r.x(3);
-            v[SeaDimY] = x4 ? r.x(4) : r.x(3);
+            v[SeaDimX] = r.v(3);
+            v[SeaDimY] = x4 ? r.v(4) : r.v(3);
           }
           break;
         case 15: if (x3) v[nOrdStrm] = r.ix(3); break;
         case 16: if (x3) v[i2ndOrdr] = r.ix(3); break;
-        case 17: if (x3) v[ZCurDopp] = r.x(3); break;
+        case 17: if (x3) v[ZCurDopp] = r.v(3); break;
         case 18:
           if (x3) {
             v[iViz2wav] = r.ix(3);
-            if (x4) v[VizTime1] = r.x(4);
-            if (x5) v[VizTime2] = r.x(5);
+            if (x4) v[VizTime1] = r.v(4);
+            if (x5) v[VizTime2] = r.v(5);
           }
           break;
         case 19: if (x3) v[iKCCDDpt] = r.ix(3); break;
@@ -335,7 +305,7 @@ SwitchResult apply_switch(const Record& r, SwitchState& s) {
     case 51:
       if (number == -1) {
         if (!x3) return SwitchResult::kTooFew;
-        v[ARCLIM] = r.x(3);
+        v[ARCLIM] = r.v(3);
       } else if (number == -2) {
         if (!x3) return SwitchResult::kTooFew;
         one_or_minus_one(v[iRLFCalc], r.ix(3));
@@ -349,7 +319,7 @@ SwitchResult apply_switch(const Record& r, SwitchState& s) {
           v[iWriStru] = 1;
           v[iWrIDadd] = r.ix(3);
           if (s.newlty == 1) {
-            if (x4) v[Wri_Time] = r.x(4);
+            if (x4) v[Wri_Time] = r.v(4);
           } else {
             if (x4) v[iWriCase] = r.ix(4);
             if (x5) v[iWriStep] = r.ix(5);
@@ -374,10 +344,10 @@ SwitchResult apply_switch(const Record& r, SwitchState& s) {
         case 75:
           if (x3) {
             v[iPlatEdg] = r.ix(3);
-            v[PlatEdge] = x4 ? r.x(4) : 2.0;
+            v[PlatEdge] = x4 ? r.v(4) : 2.0;
           }
           break;
-        case 76: if (x4 && r.ix(3) == 71) v[UnLoFact] = r.x(4); break;
+        case 76: if (x4 && r.ix(3) == 71) v[UnLoFact] = r.v(4); break;
         case 77: if (x3) v[iUpAxSpr] = r.ix(3); break;
         case 78: if (x3) v[iChkRott] = r.ix(3); break;
         case 79: if (x3) v[iReNumNP] = r.ix(3); break;
@@ -407,18 +377,18 @@ SwitchResult apply_switch(const Record& r, SwitchState& s) {
       if (number != 91 && number != 92) return SwitchResult::kOk;
       if (!x3) return SwitchResult::kTooFew;
       if (number == 91) {
-        v[nEresShl] = truncated(r.x(3));
+        v[nEresShl] = RecordCursor::truncated(r.v(3));
       } else {
-        v[ReacXCoo] = r.x(3);
-        if (x4) v[ReacYCoo] = r.x(4);
-        if (x5) v[ReacZCoo] = r.x(5);
+        v[ReacXCoo] = r.v(3);
+        if (x4) v[ReacYCoo] = r.v(4);
+        if (x5) v[ReacZCoo] = r.v(5);
       }
       return SwitchResult::kOk;
     case 111:
       if (number < 111 || number > 113) return SwitchResult::kOk;
       if (!x3) return SwitchResult::kTooFew;
       if (number == 111) one_or_minus_one(v[iReDepCd], r.ix(3));
-      if (number == 112) v[TimeLoop] = r.x(3);
+      if (number == 112) v[TimeLoop] = r.v(3);
       if (number == 113 && r.ix(3) == 1) v[iTranGWF] = 1;
       return SwitchResult::kOk;
     case 121:
@@ -426,11 +396,11 @@ SwitchResult apply_switch(const Record& r, SwitchState& s) {
       if (!x3) return SwitchResult::kTooFew;
       if (number == 121) {
         v[iQuakDly] = 1;
-        v[QuakDly] = r.x(3);
+        v[QuakDly] = r.v(3);
       }
       if (number == 122) {
         v[iQuakStr] = 1;
-        v[QuakStr] = r.x(3);
+        v[QuakStr] = r.v(3);
       }
       if (number == 123) v[iEqDrift] = r.ix(3);
       if (number == 124) v[iForDisp] = r.ix(3);
@@ -440,14 +410,14 @@ SwitchResult apply_switch(const Record& r, SwitchState& s) {
       if (!x3) return SwitchResult::kTooFew;
       if (number == 131) one_or_minus_one(v[iShrtCan], r.ix(3));
       if (number == 132) one_or_minus_one(v[iJntEcc], r.ix(3));
-      if (number == 133) v[EyeLift] = r.x(3);
+      if (number == 133) v[EyeLift] = r.v(3);
       if (number == 134 && (r.ix(3) == 0 || r.ix(3) == 1)) v[iJntFire] = r.ix(3);
       return SwitchResult::kOk;
     case 141:
       if (number == 141) {
         if (!x4) return SwitchResult::kTooFew;
-        v[VizPYfac] = r.x(3);
-        v[VizTZfac] = r.x(4);
+        v[VizPYfac] = r.v(3);
+        v[VizTZfac] = r.v(4);
       } else if (number == 142 || number == 143) {
         if (!x3) return SwitchResult::kTooFew;
         v[number == 142 ? iQZModel : iSDmpCof] = r.ix(3);
@@ -461,8 +431,8 @@ SwitchResult apply_switch(const Record& r, SwitchState& s) {
         if (option == 1) s.hinge_flag = 1;
         if (option == 151 || option == 152 || option == 153) {
           if (!x4) return SwitchResult::kTooFew;
-          if (option == 151) v[HingStif] = r.x(4);
-          if (option == 152) v[RLSStiff] = r.x(4);
+          if (option == 151) v[HingStif] = r.v(4);
+          if (option == 152) v[RLSStiff] = r.v(4);
           if (option == 153) v[IdAddH2E] = r.ix(4);
         }
       } else if (number == 152) {
@@ -470,8 +440,8 @@ SwitchResult apply_switch(const Record& r, SwitchState& s) {
         if (r.ix(3) == 154) {
           if (!x4) return SwitchResult::kTooFew;
           v[iCrazyRg] = 1;
-          v[CrazyRig] = r.x(4);
-          if (x5) v[CrazySft] = r.x(5);
+          v[CrazyRig] = r.v(4);
+          if (x5) v[CrazySft] = r.v(5);
         }
       }
       return SwitchResult::kOk;
@@ -526,19 +496,26 @@ void Pro_Switches(const double* rwa, const std::int32_t* ifirst, const std::int3
     ierr = -1;
     return;
   }
-  int pos = 0;
-  for (GTNREC(slot, ifirst, ilast, rwa, pos); pos != 0; GTNREC(slot, ifirst, ilast, rwa, pos)) {
-    const Record r = record_at(rwa, pos);
-    const SwitchResult result = r.n <= 0 ? SwitchResult::kTooFew : apply_switch(r, s);
+  ValueRefusal refused;
+  RecordCursor r = RecordCursor::of_slot(slot, ifirst, ilast, rwa);
+  r.checked_by(&refused, "SWITCHES");
+  while (r.next(LPU) > 0) {
+    const SwitchResult result = r.n() <= 0 ? SwitchResult::kTooFew : apply_switch(r, s);
     if (result == SwitchResult::kOk) continue;
     error_heading(LPU, "Pro_Switches");
     if (result == SwitchResult::kTooFew) {
       read_error_lines(LPU, "SWITCHES");
-      unit_write_line(LPU, Edit("   Too few parameters given      : ").i(r.n, 10).str());
+      unit_write_line(LPU, Edit("   Too few parameters given      : ").i(r.n(), 10).str());
     } else if (result == SwitchResult::kRlfInDynamic) {
       read_error_lines(LPU, "SWITCHES");
       unit_write_line(LPU, "   Cannot use RLF calc for Dynamic analysis ");
     }
+    ierr = -1;
+    return;
+  }
+  if (refused.any) {
+    // A whole number beyond the integer range is never taken as a wrong one.
+    refuse_record_value("Pro_Switches", refused.keyword, refused.value, LPU);
     ierr = -1;
     return;
   }

@@ -66,8 +66,21 @@ int read_physical_line() {
   const int width = std::clamp(b.NCHLIN, 0, kFiiMaxLine);
   if (b.LUNRD < 0) return FIIINL();
   const int unit = b.LUNRD == 0 ? kUnitTerminalIn : b.LUNRD;
-  const int rc = unit_read_line(unit, b.rdbuf, width);
+  const int rc = unit_read_line(unit, b.rdbuf, -1);
   if (rc != 0) return rc;
+  // A line longer than the reader's width is cut there; the first such line
+  // of an input that has anything but blanks beyond the width is reported.
+  const std::size_t w = static_cast<std::size_t>(width);
+  if (b.rdbuf.size() > w && !b.CUTWRN &&
+      b.rdbuf.find_first_not_of(" \t\r", w) != std::string::npos) {
+    b.CUTWRN = true;
+    const int to = message_unit(b.LPU);
+    write_message(to, "");
+    write_message(to, Edit(" *** WARNING: line").i(b.NLINE, 8).a(" is longer than").i(width, 5)
+                          .a(" characters; the rest of the line is not read")
+                          .str());
+  }
+  b.rdbuf.resize(w, ' ');
   std::memcpy(b.LINE + 1, b.rdbuf.data(), static_cast<std::size_t>(width));
   return 0;
 }
@@ -145,6 +158,7 @@ void FIIOPN(int nchlin, int ncmtch, int lunrd, int lpu, int lecho, int& ierr) {
   b.NEOF = 0;
   b.ISTAT = 0;
   b.NLINE = 0;
+  b.CUTWRN = false;
   b.CCOM = '*';
   b.CEXCL = '!';
   b.CSEP = ',';

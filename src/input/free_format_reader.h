@@ -51,6 +51,7 @@ struct FiiBlk {
   int NEOF = 0;     // end-of-file hits since the open or the last reset
   int ISTAT = 0;    // status of the last line read: 0, -read status, or -999
   int NLINE = 0;    // physical lines read since the open
+  bool CUTWRN = false;  // a line longer than NCHLIN has been reported since the open
   char LINE[kFiiMaxLine + 2] = {};   // raw line, columns 1..NCHLIN (+ end mark)
   char WLINE[kFiiMaxLine + 2] = {};  // work line, columns 1..LEND, end mark at LEND+1
   int IPOS = 0;     // current scan column in WLINE

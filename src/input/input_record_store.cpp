@@ -11,6 +11,7 @@
 
 #include "base/process_records.h"
 #include "base/views.h"
+#include "input/record_cursor.h"
 #include "input/free_format_reader.h"
 #include "input/identifier_vocabulary.h"
 #include "input/input_numbers.h"
@@ -46,14 +47,6 @@ ReaderMemory& memory() {
   return m;
 }
 
-// A real that holds a whole number within the 32-bit range, rounded to the
-// nearest integer (halves away from zero); false for anything else, so that a
-// damaged or huge value is never taken as a wrong integer.
-bool whole(double x, std::int32_t& out) {
-  if (!(std::fabs(x) < 2147483647.5)) return false;
-  out = nint(x);
-  return true;
-}
 
 bool valid_slot(int slot) { return slot >= 1 && slot <= kIdentifierTableSize; }
 
@@ -82,16 +75,43 @@ std::string word_text(double w) {
 
 // The text item at the scan column, a name or else a free text, in the
 // length of `text`. False when the item is neither.
-bool first_text(std::string& text) {
+bool first_text(std::string& text, std::string* as_read = nullptr) {
   if (FIINAM()) {
     FIITXT(text);
+    if (as_read != nullptr) {
+      as_read->assign(static_cast<std::size_t>(kFiiMaxName), ' ');
+      FIITXT(*as_read);
+    }
     return true;
   }
   if (FIISTR()) {
     FIISTV(text);
+    if (as_read != nullptr) {
+      as_read->assign(static_cast<std::size_t>(kFiiMaxText), ' ');
+      FIISTV(*as_read);
+    }
     return true;
   }
   return false;
+}
+
+// A text without its trailing blanks.
+std::string_view without_trailing_blanks(std::string_view s) {
+  const std::size_t end = s.find_last_not_of(' ');
+  return end == std::string_view::npos ? std::string_view() : s.substr(0, end + 1);
+}
+
+// The columns of the raw line from `from` up to the scan column, without
+// blanks and separators around them: an item as the user wrote it.
+std::string columns_read(int from) {
+  const FiiBlk& b = FIIBLK;
+  const int to = std::min(b.IPOS, b.NCHLIN + 1);
+  if (from < 1 || to <= from) return std::string();
+  std::string_view s(b.LINE + from, static_cast<std::size_t>(to - from));
+  const std::size_t first = s.find_first_not_of(" \t,");
+  if (first == std::string_view::npos) return std::string();
+  const std::size_t last = s.find_last_not_of(" \t,");
+  return std::string(s.substr(first, last - first + 1));
 }
 
 // One read of a file into the store.
@@ -121,6 +141,7 @@ class FileReader {
   bool store_values(std::string_view ident);
   void count_line();
   void report_unknown(const std::string& ident) const;
+  void report_not_finite(std::string_view ident, const std::string& item) const;
 
   std::string_view fname_;
   std::int32_t* nocc_;
@@ -207,11 +228,20 @@ bool FileReader::store_values(std::string_view ident) {
   while (!FIIEOL()) {
     if (ipar_ < INT32_MAX) ++ipar_;
     double value = 0.0;
+    const int item_start = FIIBLK.IPOS;
+    std::string as_read;
     if (FIIINT()) {
       value = FIIIVL();
     } else if (FIIREA()) {
       value = FIIRVL();
-    } else if (first_text(text)) {
+      if (!std::isfinite(value)) {
+        // An overflowing or undefined expression is no number: it is
+        // refused with the record it belongs to, never stored.
+        ierr_ -= 1;
+        report_not_finite(ident, columns_read(item_start));
+        continue;
+      }
+    } else if (first_text(text, &as_read)) {
       // A parameter word: the number it stands for at this position.
       int status = 0;
       const std::int32_t number = CPar2N(slot_, text, ipar_, status);
@@ -221,6 +251,11 @@ bool FileReader::store_values(std::string_view ident) {
           unit_write_line(lto_, "");
           unit_write_line(lto_, Edit("  *** Unknown parameter no").i(ipar_, 2).a("      : ").a(text).str());
           unit_write_line(lto_, "      given under identificator   : " + pad_to(ident, 8));
+          // An item longer than its 8-character form is shown whole.
+          const std::string_view whole_item = without_trailing_blanks(as_read);
+          if (whole_item.size() > 8) {
+            unit_write_line(lto_, "      as read                     : " + std::string(whole_item));
+          }
         }
         continue;
       }
@@ -246,6 +281,19 @@ void FileReader::count_line() {
   if (file_lines_ == 1 || file_lines_ % kProgressEvery == 0) {
     unit_write_line(lto_, Edit(edit_x(16)).a("reading  file  ").a(shown_name(fname_)).a("  line ")
                               .i(file_lines_, 5).str());
+  }
+}
+
+void FileReader::report_not_finite(std::string_view ident, const std::string& item) const {
+  const std::string lines[] = {
+      "",
+      Edit("  *** Not a finite number no").i(ipar_, 2).a("    : ").a(item).str(),
+      "      given under identificator   : " + pad_to(ident, 8),
+      Edit("      in line").i(FIIBLK.NLINE, 8).a(" of file ").a(shown_name(fname_)).str(),
+  };
+  for (const int unit : {lto_, lpu_}) {
+    if (unit <= 0) continue;
+    for (const std::string& l : lines) unit_write_line(unit, l);
   }
 }
 
@@ -361,7 +409,7 @@ void PRICTR(std::span<const double> store, int lpu, int& ierr) {
   while (p + 1 < size) {
     std::int32_t slot = 0;
     std::int32_t n = 0;
-    const bool ok = whole(store[p], slot) && whole(store[p + 1], n);
+    const bool ok = RecordCursor::whole(store[p], slot) && RecordCursor::whole(store[p + 1], n);
     if (ok && slot == 0) return;
     if (!ok || slot < 0 || n < 0 || static_cast<std::size_t>(n) > size - p - 2) break;
     GTCHID(slot, ident, lpu, ierr);
@@ -456,7 +504,7 @@ void FNDREC(int slot, int ivalue, const std::int32_t* ifirst, const std::int32_t
     p = ifirst[slot - 1];
     if (p == 0) return;
   } else {
-    if (p > last || !whole(rwa[p], n) || n < 0) {
+    if (p > last || !RecordCursor::whole(rwa[p], n) || n < 0) {
       ipos = 0;
       return;
     }
@@ -465,8 +513,8 @@ void FNDREC(int slot, int ivalue, const std::int32_t* ifirst, const std::int32_t
   while (p >= 1 && p <= last) {
     std::int32_t s = 0;
     std::int32_t first_value = 0;
-    if (!whole(rwa[p], n) || n < 0) break;
-    if (whole(rwa[p - 1], s) && s == slot && n >= 1 && whole(rwa[p + 1], first_value) &&
+    if (!RecordCursor::whole(rwa[p], n) || n < 0) break;
+    if (RecordCursor::whole(rwa[p - 1], s) && s == slot && n >= 1 && RecordCursor::whole(rwa[p + 1], first_value) &&
         first_value == ivalue) {
       ipos = static_cast<int>(p);
       return;

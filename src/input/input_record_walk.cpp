@@ -6,20 +6,9 @@
 
 #include "base/process_records.h"
 #include "base/views.h"
+#include "input/record_cursor.h"
 
 namespace zanto {
-
-namespace {
-
-// A real holding a whole number within the 32-bit range, rounded to the
-// nearest integer; false for anything else.
-bool whole(double x, std::int32_t& out) {
-  if (!(std::fabs(x) < 2147483647.5)) return false;
-  out = nint(x);
-  return true;
-}
-
-}  // namespace
 
 void GTNREC(int slot, const std::int32_t* ifirst, const std::int32_t* ilast, const double* rwa,
             int& ipos) {
@@ -37,11 +26,11 @@ void GTNREC(int slot, const std::int32_t* ifirst, const std::int32_t* ilast, con
   std::int64_t p = ipos;
   while (p < last) {
     std::int32_t n = 0;
-    if (!whole(rwa[p], n) || n < 0) break;
+    if (!RecordCursor::whole(rwa[p], n) || n < 0) break;
     p += n + 2;
     if (p > last) break;
     std::int32_t s = 0;
-    if (whole(rwa[p - 1], s) && s == slot) {
+    if (RecordCursor::whole(rwa[p - 1], s) && s == slot) {
       ipos = static_cast<int>(p);
       return;
     }

@@ -45,6 +45,7 @@ struct UnitTable {
   std::array<Unit, kUnitMax + 1> units{};
   std::istream* in = nullptr;
   std::ostream* out = nullptr;
+  std::ostream* err = nullptr;
   std::string prefix;
   bool prefix_set = false;
   char* line_buf = nullptr;  // getline buffer shared by all units
@@ -74,6 +75,11 @@ std::istream& term_in() {
 std::ostream& term_out() {
   UnitTable& t = table();
   return t.out != nullptr ? *t.out : std::cout;
+}
+
+std::ostream& term_err() {
+  UnitTable& t = table();
+  return t.err != nullptr ? *t.err : std::cerr;
 }
 
 bool is_terminal(int unit) {
@@ -246,7 +252,7 @@ std::FILE* open_existing(const std::string& name, bool& writable) {
 }
 
 int flush_terminal(int unit) {
-  std::ostream& os = unit == kUnitStdErr ? std::cerr : term_out();
+  std::ostream& os = unit == kUnitStdErr ? term_err() : term_out();
   os.flush();
   return os ? 0 : EIO;
 }
@@ -426,7 +432,7 @@ namespace {
 
 int write_text(int unit, std::string_view text, bool newline) {
   if (unit == kUnitStdErr || unit == kUnitTerminalOut) {
-    std::ostream& os = unit == kUnitStdErr ? std::cerr : term_out();
+    std::ostream& os = unit == kUnitStdErr ? term_err() : term_out();
     os << text;
     if (newline) {
       os << '\n';
@@ -631,10 +637,11 @@ void set_unopened_prefix(std::string_view prefix) {
   t.prefix_set = true;
 }
 
-void set_terminal_streams(std::istream* in, std::ostream* out) {
+void set_terminal_streams(std::istream* in, std::ostream* out, std::ostream* err) {
   UnitTable& t = table();
   t.in = in;
   t.out = out;
+  t.err = err;
 }
 
 }  // namespace zanto

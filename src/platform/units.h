@@ -124,9 +124,9 @@ int file_delete(std::string_view name);
 // process number.
 void set_unopened_prefix(std::string_view prefix);
 
-// Tests replace the terminal streams; nullptr restores std::cin / std::cout.
-// Restore them before the replaced streams go out of scope: closing the
-// units (units_close_all, stop_run) flushes the terminal output.
-void set_terminal_streams(std::istream* in, std::ostream* out);
+// Tests replace the terminal streams; nullptr restores std::cin / std::cout /
+// std::cerr. Restore them before the replaced streams go out of scope:
+// closing the units (units_close_all, stop_run) flushes the terminal output.
+void set_terminal_streams(std::istream* in, std::ostream* out, std::ostream* err = nullptr);
 
 }  // namespace zanto

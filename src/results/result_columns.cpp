@@ -31,7 +31,7 @@ void column_count(std::string_view routine, int columns, std::string_view messag
 
 int Cnt_Member(const double* rwa, int ipos, int lpu, int& ierr) {
   int columns = 0;
-  StoreWalk walk(rwa, ipos);
+  RecordCursor walk = RecordCursor::whole_store(rwa, ipos);
   int got = 0;
   while ((got = walk.next(lpu)) > 0) {
     if (!walk.is("MEMBER")) continue;

@@ -59,7 +59,7 @@ namespace {
 // How a load record names its load case.
 enum class CaseRule { None, First, PressureHistory, Fourth, Temperature, SurfaceImpact, Drag };
 
-CaseRule case_rule(const StoreWalk& w) {
+CaseRule case_rule(const RecordCursor& w) {
   static constexpr std::array<std::string_view, 27> kFirstValue = {
       "WINDDATA", "SPRIDISP", "PIPEFLOW", "DYNIMPCT", "BIMPACT",  "BELPRESS", "ELEMTEMP",
       "ACCFIELD", "COMBLOAD", "WINDFIEL", "ICELOAD",  "LOAFIELD", "SOILDISP", "SOILACC",
@@ -98,7 +98,7 @@ void ZanLoa_Siz(std::int32_t* mstru, const std::int32_t*, const double* rwa, con
   int nw_ph_def = 0;
   int n_ph_assgn = 0;
 
-  StoreWalk walk(rwa, ipos);
+  RecordCursor walk = RecordCursor::whole_store(rwa, ipos);
   int got = 0;
   while ((got = walk.next(lpu)) > 0) {
     int lcase = 0;
@@ -196,7 +196,7 @@ void Chk_MixCmd(const std::int32_t* nocc, int lto, int lpu, int& ierr) {
 namespace {
 
 // The load kind of a keyword; 0 for a keyword that is no load of this check.
-int load_kind(const StoreWalk& w) {
+int load_kind(const RecordCursor& w) {
   struct Kind {
     std::string_view key;
     int kind;
@@ -224,7 +224,7 @@ void Chk_WaLo(const double* rwa, const std::int32_t*, const std::int32_t*, int i
   const int searched = std::clamp(nldcs, 0, kEntries);
   int used = 0;
 
-  StoreWalk walk(rwa, ipos);
+  RecordCursor walk = RecordCursor::whole_store(rwa, ipos);
   int got = 0;
   while ((got = walk.next(lpu)) > 0) {
     const int kind = load_kind(walk);
@@ -306,8 +306,8 @@ void DSHKEY(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   const int slot = slot_of("DYNIMPCT");
   int pos = 0;
   for (GTNREC(slot, ifirst, ilast, rwa, pos); pos != 0; GTNREC(slot, ifirst, ilast, rwa, pos)) {
-    const int n = StoreWalk::whole(rwa[pos]);
-    const auto value = [&](int k) { return k <= n ? StoreWalk::whole(rwa[pos + k]) : 0; };
+    const int n = RecordCursor::whole(rwa[pos]);
+    const auto value = [&](int k) { return k <= n ? RecordCursor::whole(rwa[pos + k]) : 0; };
     const auto refuse = [&](const std::string& line) {
       heading(lpu, "DSHKEY");
       say(lpu, read_error("DYNIMPCT"));
@@ -440,7 +440,7 @@ void GEKEY1(const double* nodes, int n, std::span<std::int32_t> nodcon, int& nno
   lens70 = static_cast<int>(std::min<std::int64_t>(words, 2147483647));
   nnod70 += q;
   for (int k = 0; k < q; ++k) {
-    const int node = StoreWalk::whole(nodes[k]);
+    const int node = RecordCursor::whole(nodes[k]);
     if (node < 1 || static_cast<std::size_t>(node) > nodcon.size()) {
       heading(lpu, "GEKEY1");
       say(lpu, "   Illegal node number for substructure element");
@@ -456,8 +456,8 @@ void GEKEY1(const double* nodes, int n, std::span<std::int32_t> nodcon, int& nno
 void DynRes_Mult01(const double* record, int& nwords, int& ncols, int lpu, int& ierr) {
   nwords = 0;
   ncols = 0;
-  const int n = StoreWalk::whole(record[1]);
-  const auto value = [&](int k) { return k <= n ? StoreWalk::whole(record[1 + k]) : 0; };
+  const int n = RecordCursor::whole(record[1]);
+  const auto value = [&](int k) { return k <= n ? RecordCursor::whole(record[1 + k]) : 0; };
   if (value(1) != 12) {
     say(lpu, "  *** ERROR IN DynRes_Mult01    ***");
     ierr = -1;
@@ -483,8 +483,8 @@ void SurfImp_Key(const double* rwa, const std::int32_t* ifirst, const std::int32
   const int slot = slot_of("SURFIMP");
   int pos = 0;
   for (GTNREC(slot, ifirst, ilast, rwa, pos); pos != 0; GTNREC(slot, ifirst, ilast, rwa, pos)) {
-    const int n = StoreWalk::whole(rwa[pos]);
-    const auto value = [&](int k) { return k <= n ? StoreWalk::whole(rwa[pos + k]) : 0; };
+    const int n = RecordCursor::whole(rwa[pos]);
+    const auto value = [&](int k) { return k <= n ? RecordCursor::whole(rwa[pos + k]) : 0; };
     const auto refuse = [&](const std::string& line) {
       heading(lpu, "SurfImp_Key");
       say(lpu, "   Error during read of \"SURFIMP\" input ");

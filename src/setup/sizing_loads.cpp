@@ -15,6 +15,7 @@
 #include "data/pointer_lists.h"
 #include "input/identifier_vocabulary.h"
 #include "input/input_record_store.h"
+#include "input/record_cursor.h"
 #include "loads/environment/load_type_sizes.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -36,30 +37,13 @@ void error_line(std::string_view routine, int lpu) {
 
 // "Error during read of *KEYWORD*  input:" with the 8-character keyword.
 void read_error_line(std::string_view keyword, int lpu) {
-  std::string key(keyword);
-  key.resize(8, ' ');
-  say(lpu, "Error during read of *" + key + "*  input:");
-}
-
-// A real holding a whole number within the 32-bit range: its nearest
-// integer. False for anything else (too large, not a number).
-bool whole(double x, std::int32_t& out) {
-  if (!(std::fabs(x) < 2147483647.5)) return false;
-  out = nint(x);
-  return true;
-}
-
-// The value printed in a refusal: the real in exponent form.
-void illegal_value_line(double value, int lpu) {
-  say(lpu, Edit("Illegal Value                   :").e(value, 14, 6).str());
+  say(lpu, "Error during read of *" + RecordCursor::pad8(keyword) + "*  input:");
 }
 
 // Refuses an input value: the routine's error line, the keyword line and the
 // value.
 void refuse_value(std::string_view routine, std::string_view keyword, double value, int lpu) {
-  error_line(routine, lpu);
-  read_error_line(keyword, lpu);
-  illegal_value_line(value, lpu);
+  refuse_record_value(routine, keyword, value, lpu);
 }
 
 // A count taken from the input: a whole number from 0 up to the 32-bit range.
@@ -67,7 +51,7 @@ void refuse_value(std::string_view routine, std::string_view keyword, double val
 bool input_count(std::string_view routine, std::string_view keyword, double value, i64& out,
                  int lpu) {
   std::int32_t k = 0;
-  if (!whole(value, k) || k < 0) {
+  if (!RecordCursor::whole(value, k) || k < 0) {
     refuse_value(routine, keyword, value, lpu);
     return false;
   }
@@ -102,33 +86,14 @@ i64 add(i64 a, i64 b) {
   return std::clamp(s, -cap, cap);
 }
 
-// One record of the store.
-struct Record {
-  int slot = 0;
-  int n = 0;
-  const double* v = nullptr;  // v[0] is V1
-  double V(int k) const { return k <= n ? v[k - 1] : 0.0; }
-  int I(int k) const {
-    std::int32_t out = 0;
-    return k <= n && whole(v[k - 1], out) ? out : 0;
-  }
-};
-
 // Walks every record from ipos to the end marker in stored order and calls
 // f(record); f returns false to stop the walk. A damaged slot or count word
-// ends the walk.
+// ends the walk (nothing is printed).
 template <class F>
 void walk(const double* rwa, int ipos, F&& f) {
-  i64 p = ipos;
-  while (p >= 1) {
-    std::int32_t slot = 0;
-    std::int32_t n = 0;
-    if (!whole(rwa[p - 1], slot) || slot < 1 || slot > kIdentifierSlots) return;
-    if (!whole(rwa[p], n) || n < 0) return;
-    Record r{slot, n, rwa + p + 1};
+  RecordCursor r = RecordCursor::whole_store(rwa, ipos);
+  while (r.next(0) > 0) {
     if (!f(r)) return;
-    p += i64{n} + 2;
-    if (p > kIntMax) return;
   }
 }
 
@@ -215,22 +180,22 @@ namespace {
 
 // The segment count of a PILEGEO record for the soil-motion factor; 0 when
 // its kind adds nothing (or the record is too short to say).
-bool pilegeo_segments(const Record& r, std::string_view routine, i64& seg, int lpu) {
+bool pilegeo_segments(const RecordCursor& r, std::string_view routine, i64& seg, int lpu) {
   seg = 0;
-  if (r.n < 2) return true;
-  switch (r.I(2)) {
+  if (r.n() < 2) return true;
+  switch (r.iv_or0(2)) {
     case 1:
       seg = 1;
       return true;
     case 2:
-      if (r.n < 5) return true;  // refused by the pile sizing
-      return input_count(routine, "PILEGEO", r.V(5), seg, lpu);
+      if (r.n() < 5) return true;  // refused by the pile sizing
+      return input_count(routine, "PILEGEO", r.v_or0(5), seg, lpu);
     case 3:
-      if (r.n < 5) {
+      if (r.n() < 5) {
         seg = 8;
         return true;
       }
-      return input_count(routine, "PILEGEO", r.V(5), seg, lpu);
+      return input_count(routine, "PILEGEO", r.v_or0(5), seg, lpu);
     default:
       return true;
   }
@@ -266,10 +231,10 @@ void PDISIZ(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
   if (nsoil > 0) {
     i64 layers = 0;
     i64 segments = 0;
-    walk(rwa, ipos, [&](const Record& r) {
-      const std::string_view key = keys.name(r.slot);
+    walk(rwa, ipos, [&](const RecordCursor& r) {
+      const std::string_view key = keys.name(r.slot());
       if (key == "SOILCHAR") {
-        layers = std::max<i64>(layers, r.n / 3);
+        layers = std::max<i64>(layers, r.n() / 3);
       } else if (key == "PILEGEO") {
         i64 seg = 0;
         if (!pilegeo_segments(r, kR, seg, lpu)) return ok = false;
@@ -290,24 +255,24 @@ void PDISIZ(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
   i64 d = 0;
   i64 appended = 0;
   i64 mxldcx = 0;
-  walk(rwa, ipos, [&](const Record& r) {
-    const std::string_view key = keys.name(r.slot);
+  walk(rwa, ipos, [&](const RecordCursor& r) {
+    const std::string_view key = keys.name(r.slot());
     bool has_case = false;
     if (key == "NODEDISP" || key == "NODEVELO" || key == "NODEACC") {
-      w = add(w, r.n - 1);
-      d = add(d, r.n - 3);
+      w = add(w, r.n() - 1);
+      d = add(d, r.n() - 3);
       has_case = true;
     } else if (key == "SOILDISP" || key == "SOILACC") {
-      const int kind = r.I(2);
+      const int kind = r.iv_or0(2);
       i64 m = 0;
       if (kind == 1) {
-        m = r.n - 3;
+        m = r.n() - 3;
       } else if (kind == 2 || kind == 3) {
-        m = r.n - 2;
+        m = r.n() - 2;
       } else {
         error_line(kR, lpu);
         read_error_line(key, lpu);
-        say(lpu, Edit("Load Case Number                :").i(r.I(1), 10).str());
+        say(lpu, Edit("Load Case Number                :").i(r.iv_or0(1), 10).str());
         say(lpu, Edit("Illegal Type                    :").i(kind, 10).str());
         return ok = false;
       }
@@ -322,13 +287,13 @@ void PDISIZ(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
       w = add(w, 8);
       d = add(d, 6);
     }
-    if (!has_case || r.n < 1) return true;
+    if (!has_case || r.n() < 1) return true;
     // The load case: a positive whole number, appended when it is new.
     std::int32_t lc = 0;
-    if (!whole(r.V(1), lc) || lc < 1) {
+    if (!RecordCursor::whole(r.v_or0(1), lc) || lc < 1) {
       error_line(kR, lpu);
       read_error_line(key, lpu);
-      say(lpu, Edit("Illegal Load Case Number        :").e(r.V(1), 14, 6).str());
+      say(lpu, Edit("Illegal Load Case Number        :").e(r.v_or0(1), 14, 6).str());
       return ok = false;
     }
     mxldcx = std::max<i64>(mxldcx, lc);
@@ -369,18 +334,18 @@ void RAOSIZ(std::int32_t* mstru, const std::int32_t* /*nocc*/, const double* rwa
   i64 words = 0;
   i64 packs = 0;
   bool ok = true;
-  walk(rwa, ipos, [&](const Record& r) {
-    if (keys.name(r.slot) != "MATERIAL" || r.n < 2 || r.I(2) != 20) return true;
-    if (r.n < 4) {
+  walk(rwa, ipos, [&](const RecordCursor& r) {
+    if (keys.name(r.slot()) != "MATERIAL" || r.n() < 2 || r.iv_or0(2) != 20) return true;
+    if (r.n() < 4) {
       error_line(kR, lpu);
       read_error_line("MATERIAL", lpu);
-      say(lpu, Edit("Too few parameters given      :").i(r.n, 10).str());
+      say(lpu, Edit("Too few parameters given      :").i(r.n(), 10).str());
       return ok = false;
     }
     i64 nfreq = 0;
     i64 ndir = 0;
-    if (!input_count(kR, "MATERIAL", r.V(3), nfreq, lpu) ||
-        !input_count(kR, "MATERIAL", r.V(4), ndir, lpu)) {
+    if (!input_count(kR, "MATERIAL", r.v_or0(3), nfreq, lpu) ||
+        !input_count(kR, "MATERIAL", r.v_or0(4), ndir, lpu)) {
       return ok = false;
     }
     packs += 1;
@@ -413,26 +378,26 @@ int LOASIZ(const std::int32_t* /*nocc*/, double* rwa, const std::int32_t* /*ifir
     ierr -= 1;
     return ok = false;
   };
-  walk(rwa, ipos, [&](const Record& r) {
-    const std::string_view key = keys.name(r.slot);
+  walk(rwa, ipos, [&](const RecordCursor& r) {
+    const std::string_view key = keys.name(r.slot());
     if (key == "WAVEDATA") {
-      if (r.n < 2) {
+      if (r.n() < 2) {
         error_line(kR, lpu);
         read_error_line(key, lpu);
-        say(lpu, Edit("Too few parameters given      :").i(r.n, 10).str());
+        say(lpu, Edit("Too few parameters given      :").i(r.n(), 10).str());
         ierr -= 1;
         return ok = false;
       }
       i64 q = 0;
-      if (r.n >= 9 && !input_count(kR, key, r.V(9), q, lpu)) {
+      if (r.n() >= 9 && !input_count(kR, key, r.v_or0(9), q, lpu)) {
         ierr -= 1;
         return ok = false;
       }
       total = add(total, add(mul(2, q), 9));
       // W is the record from V2 on: W(k) = V(k + 1).
-      double* w = rwa + (r.v - rwa) + 1;
+      double* w = rwa + r.pos() + 2;
       std::int32_t type = 0;
-      if (!whole(r.V(2), type)) type = std::numeric_limits<std::int32_t>::min();
+      if (!RecordCursor::whole(r.v_or0(2), type)) type = std::numeric_limits<std::int32_t>::min();
       int size = 0;
       int status = 0;
       switch (type) {
@@ -450,15 +415,15 @@ int LOASIZ(const std::int32_t* /*nocc*/, double* rwa, const std::int32_t* /*ifir
           // The special data begin at W(s), s = 2 q + 9: the number of time
           // steps is W(s + 1) = V(s + 2) and the grid count W(s + 3) = V(s + 4).
           const i64 s = 2 * q + 9;
-          if (r.n < s + 4) {
+          if (r.n() < s + 4) {
             error_line(kR, lpu);
             read_error_line(key, lpu);
-            say(lpu, Edit("Too few parameters given      :").i(r.n, 10).str());
+            say(lpu, Edit("Too few parameters given      :").i(r.n(), 10).str());
             ierr -= 1;
             return ok = false;
           }
-          double p[6] = {7.0, double(iwave[5]), double(iwave[6]), r.V(int(s + 2)),
-                         double(iwave[7]), r.V(int(s + 4))};
+          double p[6] = {7.0, double(iwave[5]), double(iwave[6]), r.v_or0(int(s + 2)),
+                         double(iwave[7]), r.v_or0(int(s + 4))};
           LOAI07(p, "SIZE", size, iwave, lpu, status);
           break;
         }
@@ -475,23 +440,23 @@ int LOASIZ(const std::int32_t* /*nocc*/, double* rwa, const std::int32_t* /*ifir
       if (status != 0) return failed_routine();
       total = add(total, size);
     } else if (key == "CURRENT") {
-      total = add(total, std::max(r.n + 6, 11));
+      total = add(total, std::max(r.n() + 6, 11));
       ncurrent += 1;
     } else if (key == "CURRHIST") {
-      h1 = i64{r.n} + 1;
+      h1 = i64{r.n()} + 1;
     } else if (key == "CURFIELD") {
-      h2 = i64{r.n} + 1;
+      h2 = i64{r.n()} + 1;
     } else if (key == "CURDIROF") {
-      h3 = i64{r.n} + 1;
+      h3 = i64{r.n()} + 1;
     } else if (key == "FLUIDINT") {
-      if (r.n < 2) {
+      if (r.n() < 2) {
         error_line(kR, lpu);
         read_error_line(key, lpu);
-        say(lpu, Edit("Too few parameters given      :").i(r.n, 10).str());
+        say(lpu, Edit("Too few parameters given      :").i(r.n(), 10).str());
         ierr -= 1;
         return ok = false;
       }
-      double p[4] = {10.0, 0.0, 0.0, r.V(2)};
+      double p[4] = {10.0, 0.0, 0.0, r.v_or0(2)};
       int size = 0;
       int status = 0;
       LOAI10(p, "SIZE", size, iwave, lpu, status);
@@ -520,31 +485,31 @@ int LoaSiz_Wind(const std::int32_t* /*nocc*/, const double* rwa, const std::int3
   // Grid size of the last GWF record of kind 2.
   double gy = 0.0;
   double gz = 0.0;
-  walk(rwa, ipos, [&](const Record& r) {
-    if (keys.name(r.slot) == "GWF" && r.n >= 1 && r.I(1) == 2) {
-      gy = r.V(2);
-      gz = r.V(3);
+  walk(rwa, ipos, [&](const RecordCursor& r) {
+    if (keys.name(r.slot()) == "GWF" && r.n() >= 1 && r.iv_or0(1) == 2) {
+      gy = r.v_or0(2);
+      gz = r.v_or0(3);
     }
     return true;
   });
   i64 total = 0;
   bool ok = true;
-  walk(rwa, ipos, [&](const Record& r) {
-    if (keys.name(r.slot) != "WINDFIEL") return true;
-    if (r.n < 2) {
+  walk(rwa, ipos, [&](const RecordCursor& r) {
+    if (keys.name(r.slot()) != "WINDFIEL") return true;
+    if (r.n() < 2) {
       error_line(kR, lpu);
       read_error_line("WINDFIEL", lpu);
-      say(lpu, Edit("Too few parameters given      :").i(r.n, 10).str());
+      say(lpu, Edit("Too few parameters given      :").i(r.n(), 10).str());
       ierr -= 1;
       return ok = false;
     }
     int size = 0;
     int status = 0;
-    if (r.V(2) >= 0.0) {
+    if (r.v_or0(2) >= 0.0) {
       double p[3] = {20.0, double(iwind[5]), double(iwind[6])};
       LOAI20(p, "SIZE", size, iwind, lpu, status);
     } else {
-      double p[4] = {21.0, r.V(2), gy, gz};
+      double p[4] = {21.0, r.v_or0(2), gy, gz};
       LOAI21(p, "SIZE", size, iwind, icfile, lpu, status);
     }
     if (status != 0) {
@@ -591,9 +556,9 @@ int LoaSiz_Drag(const std::int32_t* /*nocc*/, const double* rwa, const std::int3
   Keywords keys(kNames, kR, lpu, ierr);
   if (!keys.ok()) return 0;
   i64 value = 0;
-  walk(rwa, ipos, [&](const Record& r) {
-    if (keys.name(r.slot) != "DRAGLOAD" || r.n < 2) return true;
-    const int kind = r.I(2);
+  walk(rwa, ipos, [&](const RecordCursor& r) {
+    if (keys.name(r.slot()) != "DRAGLOAD" || r.n() < 2) return true;
+    const int kind = r.iv_or0(2);
     if (kind == 1) {
       double work[1] = {0.0};
       int size = 0;
@@ -657,36 +622,36 @@ void PILSIZ(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
   double z_mud = sp(-1.0e20);
   std::vector<std::int32_t> options;  // distinct pile options, in order of appearance
   bool ok = true;
-  walk(rwa, ipos, [&](const Record& r) {
-    const std::string_view key = keys.name(r.slot);
+  walk(rwa, ipos, [&](const RecordCursor& r) {
+    const std::string_view key = keys.name(r.slot());
     if (key == "SOILCHAR") {
-      sn = std::max<i64>(sn, r.n);
-      const int kind = r.I(2);
+      sn = std::max<i64>(sn, r.n());
+      const int kind = r.iv_or0(2);
       if (kind == 1) {
-        layers = (i64{r.n} - 6) / 5;
+        layers = (i64{r.n()} - 6) / 5;
       } else if (kind == 2) {
-        layers = (i64{r.n} - 6) / 3;
+        layers = (i64{r.n()} - 6) / 3;
         k2 += 1;
       }
       L = std::max(L, layers);
-      if (r.n >= 3) z_mud = r.V(3);
+      if (r.n() >= 3) z_mud = r.v_or0(3);
     } else if (key == "PILEGEO") {
-      mxpilg = std::max<i64>(mxpilg, r.n);
-      const int kind = r.I(2);
+      mxpilg = std::max<i64>(mxpilg, r.n());
+      const int kind = r.iv_or0(2);
       if (kind == 1) {
         segments = 1;
       } else if (kind == 2) {
-        if (r.n < 5) {
+        if (r.n() < 5) {
           error_line(kR, lpu);
           read_error_line(key, lpu);
-          say(lpu, Edit("Too few parameters given      :").i(r.n, 10).str());
+          say(lpu, Edit("Too few parameters given      :").i(r.n(), 10).str());
           return ok = false;
         }
-        if (!input_count(kR, key, r.V(5), segments, lpu)) return ok = false;
+        if (!input_count(kR, key, r.v_or0(5), segments, lpu)) return ok = false;
       } else if (kind == 3) {
         mono += 1;
-        if (r.n >= 5) {
-          if (!input_count(kR, key, r.V(5), segments, lpu)) return ok = false;
+        if (r.n() >= 5) {
+          if (!input_count(kR, key, r.v_or0(5), segments, lpu)) return ok = false;
         } else {
           segments = 8;
         }
@@ -694,12 +659,12 @@ void PILSIZ(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
       }
       G = std::max(G, segments);
     } else if (key == "SOILDIAM" || key == "PILE_D-T") {
-      mxpldt = std::max<i64>(mxpldt, r.n);
-      ns += (i64{r.n} - 2) / 4;
-    } else if (key == "PILEOPT" && r.n >= 2) {
+      mxpldt = std::max<i64>(mxpldt, r.n());
+      ns += (i64{r.n()} - 2) / 4;
+    } else if (key == "PILEOPT" && r.n() >= 2) {
       std::int32_t option = 0;
-      if (!whole(r.V(2), option)) {
-        refuse_value(kR, key, r.V(2), lpu);
+      if (!RecordCursor::whole(r.v_or0(2), option)) {
+        refuse_value(kR, key, r.v_or0(2), lpu);
         return ok = false;
       }
       if (std::find(options.begin(), options.end(), option) == options.end()) options.push_back(option);

@@ -41,7 +41,7 @@ std::string more_than(int limit, std::string_view what) {
   return "   More than " + std::to_string(limit) + std::string(what);
 }
 
-bool is_geometry_record(const StoreWalk& w) {
+bool is_geometry_record(const RecordCursor& w) {
   static constexpr std::array<std::string_view, 9> kKeys = {
       "GPIPE", "GIORH", "GBOX", "GBEAMG", "GELTH", "GLSEC", "GCHAN", "GBARM", "GUSYI"};
   for (std::string_view k : kKeys) {
@@ -64,7 +64,7 @@ bool connect(SizingTables& t, int node, int lpu) {
 
 int merla_structure_scan(const double* rwa, int ipos, SizingTables& t, MerlaCounts& c, int& nnod70,
                          int& lens70, int lpu) {
-  StoreWalk w(rwa, ipos);
+  RecordCursor w = RecordCursor::whole_store(rwa, ipos);
   int got = 0;
   while ((got = w.next(lpu)) > 0) {
     if (w.is("GNODE")) {
@@ -147,7 +147,7 @@ int merla_structure_scan(const double* rwa, int ipos, SizingTables& t, MerlaCoun
 
 int record_scan(const double* rwa, int ipos, SizingTables& t, int default_class, RecordScan& s,
                 int lpu, int& ierr) {
-  StoreWalk w(rwa, ipos);
+  RecordCursor w = RecordCursor::whole_store(rwa, ipos);
   int got = 0;
   while ((got = w.next(lpu)) > 0) {
     const int n = w.n();

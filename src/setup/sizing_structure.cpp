@@ -291,27 +291,27 @@ void QAFKEY(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
   const auto& rules = scan_rules();
   Wide nnod70 = 0, lens70 = 0, mxmada = 0, mxboddat = 0, ncones = 0, nmooring = 0;
   bool too_many_cases = false;
-  const int walked = walk_store(rwa, ipos, lpu, [&](const Record& r) {
-    const Rule rule = rules[static_cast<std::size_t>(r.slot)];
+  const int walked = walk_store(rwa, ipos, lpu, [&](const RecordCursor& r) {
+    const Rule rule = rules[static_cast<std::size_t>(r.slot())];
     switch (rule.action) {
       case Action::None:
         break;
       case Action::Element:
-        for (int k = 2; k <= std::min<int>(rule.last, r.n); ++k) {
-          const int place = places.find(r.ivalue(k));
+        for (int k = 2; k <= std::min<int>(rule.last, r.n()); ++k) {
+          const int place = places.find(r.iv(k));
           if (place > 0) counts[static_cast<std::size_t>(place - 1)] += 1;
         }
         break;
       case Action::Superelement:
-        if (r.n >= 2) {
-          const Wide k = r.ivalue(2);
+        if (r.n() >= 2) {
+          const Wide k = r.iv(2);
           nnod70 += k;
           lens70 += 36 * k * k;
         }
         break;
       case Action::LoadCase:
-        if (r.n >= 1) {
-          const std::int32_t lc = r.ivalue(1);
+        if (r.n() >= 1) {
+          const std::int32_t lc = r.iv(1);
           if (!cases.listed(lc)) {
             if (!cases.append(lc)) {
               too_many_cases = true;
@@ -323,16 +323,16 @@ void QAFKEY(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
         }
         break;
       case Action::MaterialCurve:
-        mxmada = std::max<Wide>(mxmada, Wide{r.n} + 8);
+        mxmada = std::max<Wide>(mxmada, Wide{r.n()} + 8);
         break;
       case Action::BodyData:
-        mxboddat = std::max<Wide>(mxboddat, Wide{r.n} + 2);
+        mxboddat = std::max<Wide>(mxboddat, Wide{r.n()} + 2);
         break;
       case Action::Cone:
-        if (r.n >= rule.last && r.value(rule.last) > 1.0e-10) ncones += 1;
+        if (r.n() >= rule.last && r.v(rule.last) > 1.0e-10) ncones += 1;
         break;
       case Action::Mooring:
-        if (r.n >= 2 && r.ivalue(2) == 1) nmooring += 1;
+        if (r.n() >= 2 && r.iv(2) == 1) nmooring += 1;
         break;
     }
     return true;

@@ -54,10 +54,10 @@ void MrlLoa_Siz(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa
   value_of[0] = 0;
 
   bool full = false;
-  const int walked = walk_store(rwa, ipos, lpu, [&](const Record& r) {
-    const int k = value_of[static_cast<std::size_t>(r.slot)];
-    if (k == 0 || r.n < k) return true;
-    const std::int32_t lc = r.ivalue(k);
+  const int walked = walk_store(rwa, ipos, lpu, [&](const RecordCursor& r) {
+    const int k = value_of[static_cast<std::size_t>(r.slot())];
+    if (k == 0 || r.n() < k) return true;
+    const std::int32_t lc = r.iv(k);
     if (!std::binary_search(sorted.begin(), sorted.end(), lc)) {
       if (used >= nmax) {
         full = true;

@@ -36,17 +36,13 @@ int saturate(Wide v) {
   return static_cast<int>(v);
 }
 
-// Calls visit(const Record&) for every record of an identifier slot in store
-// order (through the first/last tables).
+// Calls visit(const RecordCursor&) for every record of an identifier slot in
+// store order (through the first/last tables).
 template <class Visit>
 void each_record(int slot, const double* rwa, const std::int32_t* ifirst,
                  const std::int32_t* ilast, Visit&& visit) {
-  int pos = 0;
-  for (GTNREC(slot, ifirst, ilast, rwa, pos); pos != 0; GTNREC(slot, ifirst, ilast, rwa, pos)) {
-    const double c = rwa[pos];
-    const int n = c >= 0.0 && c < 2147483647.5 ? nint(c) : 0;
-    visit(Record{rwa, pos, slot, n});
-  }
+  RecordCursor r = RecordCursor::of_slot(slot, ifirst, ilast, rwa);
+  while (r.next(0) > 0) visit(r);
 }
 
 // The node routines' own node-number table.
@@ -69,15 +65,15 @@ void ZONSIZ(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     return;
   }
   Wide extra = 0, factor = 1;
-  each_record(slot, rwa, ifirst, ilast, [&](const Record& r) {
-    if (r.n >= 1 && r.ivalue(1) == -987) return;
-    if (r.n == 1) {
-      const Wide d = r.ivalue(1);
+  each_record(slot, rwa, ifirst, ilast, [&](const RecordCursor& r) {
+    if (r.n() >= 1 && r.iv(1) == -987) return;
+    if (r.n() == 1) {
+      const Wide d = r.iv(1);
       extra += (d - 1) * nbeam;
       factor = d;
-    } else if (r.n > 1) {
-      const Wide d = r.ivalue(1);
-      extra += (d - factor) * (r.n - 1);
+    } else if (r.n() > 1) {
+      const Wide d = r.iv(1);
+      extra += (d - factor) * (r.n() - 1);
     }
     nelzon = saturate(extra);
     nnpzon = saturate(extra);
@@ -98,8 +94,8 @@ void BladSiz(const double* rwa, const std::int32_t* ifirst, const std::int32_t* 
     return;
   }
   Wide elements = 0, per_record = 0;
-  each_record(slot, rwa, ifirst, ilast, [&](const Record& r) {
-    if (r.n >= 2) per_record = r.ivalue(2);
+  each_record(slot, rwa, ifirst, ilast, [&](const RecordCursor& r) {
+    if (r.n() >= 2) per_record = r.iv(2);
     elements += per_record;
     nelblade = saturate(elements);
     nnpblade = nelblade;
@@ -137,15 +133,15 @@ void qafkey_h2e(const double* rwa, const std::int32_t* ifirst, const std::int32_
     excluded.insert(node);
     return true;
   };
-  int walked = walk_store(rwa, ipos, lpu, [&](const Record& r) {
-    if (r.slot == sBEAM) {
+  int walked = walk_store(rwa, ipos, lpu, [&](const RecordCursor& r) {
+    if (r.slot() == sBEAM) {
       if (static_cast<int>(beams.size()) >= kH2eMaxBeams) return !(over = true);
-      beams.push_back(Beam{r.ivalue(1), r.ivalue(2), r.ivalue(3), 111111, 111111});
-    } else if (r.slot == sCHJOINT || r.slot == sSHELL) {
-      if (r.n >= 1 && !exclude(r.ivalue(1))) return !(over = true);
-    } else if (r.slot == sFATIGUE) {
-      for (int k = 3; k <= r.n; ++k) {
-        if (!exclude(r.ivalue(k))) return !(over = true);
+      beams.push_back(Beam{r.iv(1), r.iv(2), r.iv(3), 111111, 111111});
+    } else if (r.slot() == sCHJOINT || r.slot() == sSHELL) {
+      if (r.n() >= 1 && !exclude(r.iv(1))) return !(over = true);
+    } else if (r.slot() == sFATIGUE) {
+      for (int k = 3; k <= r.n(); ++k) {
+        if (!exclude(r.iv(k))) return !(over = true);
       }
     }
     return true;
@@ -155,22 +151,22 @@ void qafkey_h2e(const double* rwa, const std::int32_t* ifirst, const std::int32_
   // Second scan: the hinge codes of the BEAMHING records.
   std::unordered_map<std::int32_t, std::vector<std::size_t>> by_element;
   for (std::size_t i = 0; i < beams.size(); ++i) by_element[beams[i].element].push_back(i);
-  walked = walk_store(rwa, ipos, lpu, [&](const Record& r) {
-    if (r.slot != sBEAMHING || r.n < 12) return true;
+  walked = walk_store(rwa, ipos, lpu, [&](const RecordCursor& r) {
+    if (r.slot() != sBEAMHING || r.n() < 12) return true;
     std::array<std::int32_t, 6> digits{};
     int code1 = 0, code2 = 0, nd = 6;
-    for (int k = 0; k < 6; ++k) digits[static_cast<std::size_t>(k)] = r.ivalue(k + 1);
+    for (int k = 0; k < 6; ++k) digits[static_cast<std::size_t>(k)] = r.iv(k + 1);
     IDIGIT(digits.data(), code1, 1, nd);
-    for (int k = 0; k < 6; ++k) digits[static_cast<std::size_t>(k)] = r.ivalue(k + 7);
+    for (int k = 0; k < 6; ++k) digits[static_cast<std::size_t>(k)] = r.iv(k + 7);
     IDIGIT(digits.data(), code2, 1, nd);
-    if (r.n == 12) {
+    if (r.n() == 12) {
       for (Beam& b : beams) {
         b.code1 = code1;
         b.code2 = code2;
       }
     } else {
-      for (int k = 13; k <= r.n; ++k) {
-        const auto it = by_element.find(r.ivalue(k));
+      for (int k = 13; k <= r.n(); ++k) {
+        const auto it = by_element.find(r.iv(k));
         if (it == by_element.end()) continue;
         Beam& b = beams[it->second.front()];
         b.code1 = code1;
@@ -205,17 +201,17 @@ void MQ4SIZ(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
   const int sMESHQUAD = slot_of("MESHQUAD");
   Wide listed = 0, quads = 0, nodes = 0, ga = 0, gb = 0;
   bool global = false;
-  const int walked = walk_store(rwa, ipos, lpu, [&](const Record& r) {
-    if (r.slot != sMESHQUAD) return true;
-    const Wide a = r.ivalue(1), b = r.ivalue(2);
-    if (r.n == 2 && a * b > 1) {
+  const int walked = walk_store(rwa, ipos, lpu, [&](const RecordCursor& r) {
+    if (r.slot() != sMESHQUAD) return true;
+    const Wide a = r.iv(1), b = r.iv(2);
+    if (r.n() == 2 && a * b > 1) {
       global = true;
       ga = a;
       gb = b;
-    } else if (r.n > 2) {
-      listed += r.n - 2;
-      quads += (r.n - 2) * a * b;
-      nodes += (r.n - 2) * (a + 1) * (b + 1);
+    } else if (r.n() > 2) {
+      listed += r.n() - 2;
+      quads += (r.n() - 2) * a * b;
+      nodes += (r.n() - 2) * (a + 1) * (b + 1);
     }
     return true;
   });
@@ -274,13 +270,13 @@ void QAFNPX(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   seen.reserve(static_cast<std::size_t>(nnp));
   int place = 0;
   bool failed = false;
-  each_record(slot, rwa, ifirst, ilast, [&](const Record& r) {
+  each_record(slot, rwa, ifirst, ilast, [&](const RecordCursor& r) {
     if (failed || place >= nnp) return;
-    if (r.n < 1) {
+    if (r.n() < 1) {
       failed = true;
       return fail({heading, "   Too few parameters specified    "});
     }
-    const std::int32_t node = r.ivalue(1);
+    const std::int32_t node = r.iv(1);
     if (node <= 0) {
       failed = true;
       return fail({heading, Edit("   Illegal external node number: ").i(node, 10).str()});
@@ -340,10 +336,10 @@ void QAFMEL(std::span<std::int32_t> counts, const std::int32_t* nocc, const doub
                                    {"TRISHELL", 4}, {"SOLID8", 9}}) {
     last_node[static_cast<std::size_t>(slot_of(name))] = static_cast<std::uint8_t>(last);
   }
-  const int walked = walk_store(rwa, ipos, lpu, [&](const Record& r) {
-    const int last = last_node[static_cast<std::size_t>(r.slot)];
-    for (int k = 2; k <= std::min(last, r.n); ++k) {
-      const std::int32_t node = r.ivalue(k);
+  const int walked = walk_store(rwa, ipos, lpu, [&](const RecordCursor& r) {
+    const int last = last_node[static_cast<std::size_t>(r.slot())];
+    for (int k = 2; k <= std::min(last, r.n()); ++k) {
+      const std::int32_t node = r.iv(k);
       if (node <= 0) continue;
       const auto it = std::lower_bound(index.begin(), index.end(), std::make_pair(node, 0));
       if (it != index.end() && it->first == node) counts[static_cast<std::size_t>(it->second - 1)] += 1;
@@ -367,7 +363,7 @@ int QAFMXX(std::string_view ident, const double* rwa, const std::int32_t* ifirst
   const std::string heading = "   Error during read of " + trimmed(ident) + " input ";
   std::int32_t largest = 0;
   bool failed = false;
-  each_record(slot, rwa, ifirst, ilast, [&](const Record& r) {
+  each_record(slot, rwa, ifirst, ilast, [&](const RecordCursor& r) {
     if (failed) return;
     const auto fail = [&](const std::string& detail) {
       error_line(lpu, "QAFMXX");
@@ -376,8 +372,8 @@ int QAFMXX(std::string_view ident, const double* rwa, const std::int32_t* ifirst
       ierr = -1;
       failed = true;
     };
-    if (r.n < 1) return fail("   Too few parameters specified    ");
-    const std::int32_t v = r.ivalue(1);
+    if (r.n() < 1) return fail("   Too few parameters specified    ");
+    const std::int32_t v = r.iv(1);
     if (v <= 0) return fail(Edit("   Illegal external node number: ").i(v, 10).str());
     largest = std::max(largest, v);
   });

@@ -147,7 +147,7 @@ void install_doubles(double* rwa_base) {
                 int, int& ierr) { step_into("WAKELM", ierr); };
   p.TIMSWI = [](int, double, int&, int, int&) { step("TIMSWI"); };
   p.EWYKSW = [](int, double, std::int32_t*, int, int& ierr) { step_into("EWYKSW", ierr); };
-  p.DamCtr_00 = [](std::int32_t*, double*, int, double, double, int, int, int& ierr) {
+  p.DamCtr_00 = [](std::int32_t*, double*, int, double, double, int&, int, int& ierr) {
     step_into("DamCtr_00", ierr);
   };
   p.DYNVIN = [](std::int32_t*, double*, double, int, int& ierr) { step_into("DYNVIN", ierr); };
@@ -443,8 +443,9 @@ class AnalysisLoop : public testing::Test {
                                {"TK", &ArrayStartIndexes::TK}}) {
       ARBOOK(w, name, a.*field, kNeq, "REST", "RE", 0, ierr);
     }
-    ARBOOK(w, "MLOADR", a.MLOADR, 5, "STRU", "RE", 0, ierr);
-    ARBOOK(w, "MLOADI", a.MLOADI, 2, "STRU", "IN", 0, ierr);
+    // Room for three load-control entries; the doubles use the first.
+    ARBOOK(w, "MLOADR", a.MLOADR, 15, "STRU", "RE", 0, ierr);
+    ARBOOK(w, "MLOADI", a.MLOADI, 6, "STRU", "IN", 0, ierr);
     ARBOOK(w, "TIMPFO", a.TIMPFO, 10, "REST", "RE", 0, ierr);
     ARBOOK(w, "MSOL", a.MSOL, kNeq, "STRU", "IN", 0, ierr);
     std::int32_t pos = 0;
@@ -581,7 +582,7 @@ TEST_F(AnalysisLoop, EnergyMeasuresCurrentStiffnessAndAbsorbedEnergy) {
   EXPECT_DOUBLE_EQ(w.CTLDEF, std::sqrt(6.0 * 16.0) / 6.0);
   EXPECT_DOUBLE_EQ(w.CTLOLD, std::sqrt(6.0 * 4.0) / 6.0);
   for (int k = 0; k < kNeq; ++k) EXPECT_DOUBLE_EQ(vec(arpnts().R)[k], 3.0);
-  EXPECT_EQ(st.bad_step_counter, 0);
+  EXPECT_EQ(step_iteration_state().NPCCNT, 0);
 }
 
 TEST_F(AnalysisLoop, DirectionOfTheIncrementFollowsTheStiffness) {
@@ -908,7 +909,7 @@ TEST_F(AnalysisLoop, DynamicRunNeverCountsBadSteps) {
   swtcom().NPCSTP = 2;
   swtcom().IDYNSW = 1;
   EXPECT_EQ(run(), 0);
-  EXPECT_EQ(main_routine_state().bad_step_counter, 0);
+  EXPECT_EQ(step_iteration_state().NPCCNT, 0);
   EXPECT_EQ(main_routine_state().ITOTST, 8);
   EXPECT_EQ(print_file().find("C O L L A P S E"), std::string::npos);
   // The dynamic instructions of each step, in their order.
@@ -929,7 +930,7 @@ TEST_F(AnalysisLoop, BadStepCounterCountsConsecutiveUnstableSteps) {
   swtcom().NPCSTP = 3;
   EXPECT_EQ(run(), 0);
   EXPECT_EQ(main_routine_state().ITOTST, 6);
-  EXPECT_EQ(main_routine_state().bad_step_counter, 3);
+  EXPECT_EQ(step_iteration_state().NPCCNT, 3);
 }
 
 TEST_F(AnalysisLoop, OnePassModeReturnsAfterOnePass) {
@@ -1007,6 +1008,102 @@ TEST_F(AnalysisLoop, TimeControlledRunFlushesTheDynamicResultsAtTheEnd) {
   EXPECT_EQ(count(g.calls, "WriDynRes3"), 3u);
   EXPECT_EQ(g.calls.back(), "WriDynRes3");
   EXPECT_EQ(get("iDRflush"), 1);
+}
+
+}  // namespace
+}  // namespace zanto
+
+namespace zanto {
+namespace {
+
+// ---- The set-up of a step -------------------------------------------------------------
+
+TEST_F(AnalysisLoop, StepStartsWithoutEventsIterationsOrScaling) {
+  g.steps = 1;
+  // Words an earlier step left behind.
+  AnalysisLoopPhases& p = analysis_loop_phases();
+  p.CHKOPT = [](std::int32_t*, int, int& ierr) {
+    step_into("CHKOPT", ierr);
+    StepIterationState& w = step_iteration_state();
+    w.NEV = 5, w.IEVCOD = 14, w.IEVELM = 7, w.ARCRED = 0.3, w.DRMIN0 = 0.2;
+    main_routine_state().ITER = 4;
+  };
+  static std::vector<double> seen;
+  seen.clear();
+  p.Event_Si = [](std::int32_t* iwa, double*, int& nev, double, int, int& ierr) {
+    step_into("Event_Si", ierr);
+    const StepIterationState& w = step_iteration_state();
+    int e = 0;
+    seen = {double(nev),     double(w.IEVCOD), double(w.IEVELM),
+            w.ARCRED,        w.DRMIN0,         double(main_routine_state().ITER),
+            double(GTSTRU(iwa + arpnts().MSTRU - 1, "ISOLVR", 0, e))};
+  };
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(seen, (std::vector<double>{0, 0, 0, 0.0, 1.0, 0, 1}));
+}
+
+// The real load-step set-up over a table of combinations 1, 2 and 1 again:
+// each combination continues at the level and step where it was left.
+TEST_F(AnalysisLoop, LoadControlTableOfCombinationsOneTwoOne) {
+  AnalysisLoopPhases& p = analysis_loop_phases();
+  p.LDCOMB = &LDCOMB;
+  struct Seen {
+    int ildent, ilcomb, icstep, iestep;
+    double curlod;
+    bool operator==(const Seen&) const = default;
+  };
+  static std::vector<Seen> seen;
+  seen.clear();
+  p.CHKOPT = [](std::int32_t*, int, int& ierr) {
+    step_into("CHKOPT", ierr);
+    const StepIterationState& w = step_iteration_state();
+    seen.push_back({w.ILDENT, w.ILCOMB, w.ICSTEP, w.IESTEP, w.CURLOD});
+  };
+
+  // The arrays the set-up and the element loads look up, and the tables.
+  std::int32_t* w = iwa();
+  ArrayStartIndexes& a = arpnts();
+  std::int32_t ierr = 0, pos = 0;
+  for (const char* name : {"MELTYP", "MNPC", "MPMNPC", "MLOTYP", "MELECC", "MELGEO", "NBOUN",
+                           "MNPEX"})
+    ARBOOK(w, name, pos, 1, "STRU", "IN", 0, ierr);
+  for (const char* name : {"CLOADI", "DLOADI", "TEMPI", "PRESSI", "PRESST", "PRELFO", "TCOORD",
+                           "ECC", "TCRGEO", "TROT"})
+    ARBOOK(w, name, pos, 1, "STRU", "RE", 0, ierr);
+  ARBOOK(w, "MIMPCT", a.MIMPCT, 9, "STRU", "IN", 0, ierr);
+  ARBOOK(w, "TIMPCT", a.TIMPCT, 21, "STRU", "RE", 0, ierr);
+  ARBOOK(w, "MCOMB", a.MCOMB, 8, "CTRL", "IN", 0, ierr);
+  ARBOOK(w, "TLCOMB", a.TLCOMB, 10, "CTRL", "RE", 0, ierr);
+  ARBOOK(w, "KMBLC", pos, 7, "SKIP", "RE", 0, ierr);
+  ARBOOK(w, "MEXLOA", pos, 3, "STRU", "IN", 0, ierr);
+  ASSERT_EQ(ierr, 0);
+  w[pos - 1] = 1;
+  w[pos] = 2;
+  std::int32_t* mcomb = w + a.MCOMB - 1;
+  mcomb[0] = 1;  // combination 1: load case 1
+  mcomb[4] = 2;  // combination 2: load case 2
+  const int steps[] = {2, 1, 1};
+  const double increments[] = {0.5, 0.25, 0.5};
+  const int combs[] = {1, 2, 1};
+  for (int e = 0; e < 3; ++e) {
+    w[a.MLOADI - 1 + 2 * e] = combs[e];
+    w[a.MLOADI + 2 * e] = steps[e];
+    double* r = vec(a.MLOADR) + 5 * e;
+    std::fill_n(r, 5, 0.0);
+    r[0] = increments[e];
+  }
+  sizcom().NLOADS = 3;
+  sizcom().NLCOMB = 2;
+  sizcom().NLDCS = 2;
+  maxcom().MXLCMB = 2;
+
+  EXPECT_EQ(run(), 0) << print_file();
+  const std::vector<Seen> want = {
+      {1, 1, 1, 1, 0.0}, {1, 1, 2, 2, 0.5}, {2, 2, 1, 1, 0.0}, {3, 1, 3, 1, 1.0}};
+  EXPECT_EQ(seen, want);
+  EXPECT_EQ(step_iteration_state().LDCONT, 0);
+  EXPECT_DOUBLE_EQ(step_iteration_state().CURLOD, 1.5);
+  EXPECT_EQ(iopt_, 2);
 }
 
 }  // namespace

@@ -575,7 +575,7 @@ TEST_F(MainRoutine, SwitchesForTheLoopAreFetchedInANewAnalysisAndInARestart) {
     EXPECT_EQ(st.INI_TIME, 1);
     EXPECT_EQ(st.ARCLIM, irstrt == 0 ? 0.0 : 0.25);
     EXPECT_GT(st.MHINLIM, 0);
-    EXPECT_EQ(st.bad_step_counter, irstrt == 0 ? 0 : 2);  // recalled with the stored step
+    EXPECT_EQ(stpcom().NPCCNT, irstrt == 0 ? 0 : 2);  // recalled with the stored step
   }
 }
 

@@ -35,6 +35,7 @@
 #include "loads/accidental/ship_impact.h"
 #include "loads/environment/maximum_load_search.h"
 #include "loads/hydro/fluid_structure_coupling.h"
+#include "loads/load_combination_services.h"
 #include "platform/units.h"
 #include "print/end_of_run_reports.h"
 #include "print/input_print.h"
@@ -151,12 +152,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       {"DTGENI", Where::Given, 0, 1, [&](int u, int& e) { DTGENI(ip, rp, u, e); }},
       {"DTGENR", Where::PrintFile, 0, 1, [&](int, int& e) { DTGENR(ip, rp, e); }},
       // nonlinear incremental solution
-      {"LDCOMB", Where::PrintFile, 0, -1,
-       [&](int, int& e) {
-         LDCOMB(ip, rp, rp, rp, rp, rp, rp, ip, rp, rp, rp, ip, rp, ip, rp, ip, rp, a, i, j, e,
-                rp, rp, ip, rp);
-       }},
-      {"ITSKDF", Where::Given, 0, -1, [&](int u, int& e) { ITSKDF(ip, u, e); }},
       {"CHKOPT", Where::Given, 0, -1, [&](int u, int& e) { CHKOPT(ip, u, e); }},
       {"ItrCtr", Where::Given, 0, -1, [&](int u, int& e) { ItrCtr(ip, rp, 0, u, e); }},
       {"STIFMA", Where::PrintFile, 0, 1, [&](int, int& e) { STIFMA(ip, rp, 0, -1, 0, e); }},
@@ -171,14 +166,12 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       {"ERRSOL", Where::Given, 0, -1,
        [&](int u, int& e) { ERRSOL(-3, 2, 12, ip, ip, ip, ip, ip, ip, 4, u, e); }},
       {"SUBSTR", Where::PrintFile, -2, -3, [&](int, int& e) { SUBSTR(ip, rp, e); }},
-      {"TimDepMat", Where::Given, 0, -1, [&](int u, int& e) { TimDepMat(ip, rp, a, u, e); }},
-      {"SCyUpd", Where::Given, 0, -1, [&](int u, int& e) { SCyUpd(ip, i, u, e); }},
-      {"EWYKSW", Where::Given, 0, -1, [&](int u, int& e) { EWYKSW(1, a, ip, u, e); }},
-      {"TIMACC", Where::Given, 0, -1,
-       [&](int u, int& e) { TIMACC(a, 0.1, 1.0, 0, 0, 1, 1, ip, rp, 37, rp, u, e); }},
-      {"DamCtr_00", Where::Given, 0, -1,
-       [&](int u, int& e) { DamCtr_00(ip, rp, 1, 0.5, 0.0, 0, u, e); }},
-      {"Event_Si", Where::Given, 0, -1, [&](int u, int& e) { Event_Si(ip, rp, i, a, u, e); }},
+      // load-step services
+      {"LDC_ElmAct", Where::Given, 0, -1,
+       [&](int u, int& e) { LDC_ElmAct(1, ip, ip, rp, ip, u, e); }},
+      {"SurfImp_Loa1", Where::Given, 0, -1, [&](int u, int& e) { SurfImp_Loa1(ip, rp, u, e); }},
+      {"DamCtr_Level", Where::Given, 0, -1,
+       [&](int u, int& e) { DamCtr_Level(1, 1, 0.5, DamageTables{}, i, u, e); }},
       {"Event_Record00", Where::Given, 0, -1,
        [&](int u, int& e) { Event_Record00(ip, rp, 0, 1, a, u, e); }},
       // The main routine hands TermCtr_00 a message unit of 0.

@@ -205,10 +205,17 @@ static_assert(std::size(kIntegerParameters) + std::size(kRealParameters) == 87);
 
 // ---- Fixture: the main work array as at start-up --------------------------------
 
+// The eleven real words of step values of the step state.
+constexpr double StepState::* kStepReals[] = {
+    &StepState::dRMin,  &StepState::DRMLIM, &StepState::CURLOD, &StepState::PRVLOD,
+    &StepState::DETERM, &StepState::DETOLD, &StepState::CTLDEF, &StepState::CTLOLD,
+    &StepState::DWEXT,  &StepState::TIME,   &StepState::TDELTA};
+
 // A work array opened with 1000 array slots, the register over the array
 // catalogue, MSTRU booked and opened as the parameter store; the print unit
 // and the bifurcation unit on temporary files. Every record field and table
 // entry is dirtied first, so that what SETDEF leaves alone shows.
+
 class StartupDefaults : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -253,7 +260,7 @@ class StartupDefaults : public ::testing::Test {
     r.SWTCOM.unnamed_words.fill(kKept);
     for (const SizeCase& c : kSizeCases) r.SIZCOM.*c.field = kKept;
     r.SIZCOM.unnamed_counts.fill(kKept);
-    r.STPCOM.step_values.fill(kKeptReal);
+    for (double StepState::*f : kStepReals) r.STPCOM.*f = kKeptReal;
     r.STPCOM.NEV = kKept;
   }
 
@@ -299,7 +306,7 @@ TEST_F(StartupDefaults, EveryRecordFieldHasItsStartValueOrKeepsItsOwn) {
   for (const SizeCase& c : kSizeCases)
     EXPECT_EQ(r.SIZCOM.*c.field, c.set ? c.value : kKept) << c.name;
   EXPECT_EQ(r.SIZCOM.unnamed_counts, (std::array<std::int32_t, 3>{0, 0, 0}));
-  for (double x : r.STPCOM.step_values) EXPECT_EQ(x, 0.0);
+  for (double StepState::*f : kStepReals) EXPECT_EQ(r.STPCOM.*f, 0.0);
   EXPECT_EQ(r.STPCOM.NEV, 0);
 }
 

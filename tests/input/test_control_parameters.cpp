@@ -631,3 +631,49 @@ TEST_F(ControlParameters, OmittedValuesKeepThoseOfThePreviousCall) {
 
 }  // namespace
 }  // namespace zanto
+
+namespace zanto {
+namespace {
+
+// ---- Whole numbers beyond the integer range ------------------------------------
+
+// A value that does not fit a 32-bit integer is never taken as a wrong one:
+// the reader names the command and the value as given and stops.
+TEST_F(ControlParameters, WholeNumbersBeyondTheIntegerRangeAreRefusedWithTheCommand) {
+  struct Case {
+    const char* deck;
+    const char* routine;
+    const char* keyword;
+    const char* value;
+  };
+  const Case cases[] = {
+      {"restart_time_too_large.fem", "CTRPAR", "CRESTART", "  2.147484E+06"},
+      {"save_interval_too_large.fem", "CTRPAR", "CSAVE   ", "  1.000000E+10"},
+      {"step_limit_too_large.fem", "CTRPAR", "CMAXSTEP", "  1.000000+300"},
+      {"postcollapse_too_large.fem", "CTRPAR", "POSTCOLL", "  1.000000+300"},
+      {"switch_value_too_large.fem", "Pro_Switches", "SWITCHES", "  1.000000E+12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.deck);
+    open_work_array(1);
+    read_fixture(c.deck);
+    EXPECT_GT(ctrpar(), 0);
+    const std::string printed = print_file();
+    EXPECT_NE(printed.find(std::string("*** ERROR IN ") + c.routine + " ***\nError during read of *" +
+                           c.keyword + "*  input:\nIllegal Value                   :" + c.value +
+                           "\n"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(printed.find(kReaderMessage), std::string::npos) << printed;
+  }
+}
+
+// The largest values that fit are taken as they are.
+TEST_F(ControlParameters, WholeNumbersAtTheEndsOfTheIntegerRangeAreTaken) {
+  read("CSAVE 2147483647 -2147483647\nDYNAMIC 10.0 0.01 0.05\nCRESTART 2147483.647\n");
+  ASSERT_EQ(ctrpar(), 0) << print_file();
+  EXPECT_EQ(irest1_, -2147483647);
+}
+
+}  // namespace
+}  // namespace zanto

@@ -606,3 +606,57 @@ TEST(InputRecordStoreDate, DatintIsTheDateAsYyyymmdd) {
 
 }  // namespace
 }  // namespace zanto
+
+namespace zanto {
+namespace {
+
+// ---- Items the reader refuses or cuts, named with what was read -----------------
+
+TEST_F(InputRecordStore, NonFiniteNumbersAreRefusedWithTheRecordAndTheValue) {
+  read_file(std::string(ZANTO_FIXTURES) + "/input/not_finite_numbers.fem", 1, "bad.fem");
+  EXPECT_EQ(ierr_, -2);
+  // Neither value is stored: CPROPAR 1 3, CSAVE 2.
+  EXPECT_EQ(words(kStart, 7), (std::vector<double>{1, 2, 1, 3, double(slot_of("CSAVE")), 1, 2}));
+  const std::string expected =
+      "\n  *** Not a finite number no 2    : 1E999\n"
+      "      given under identificator   : CPROPAR \n"
+      "      in line       2 of file bad.fem\n"
+      "\n  *** Not a finite number no 1    : SQRT(-1)\n"
+      "      given under identificator   : CSAVE   \n"
+      "      in line       3 of file bad.fem\n";
+  EXPECT_NE(terminal().find(expected), std::string::npos);
+  EXPECT_NE(print_file().find(expected), std::string::npos);
+}
+
+TEST_F(InputRecordStore, AnUnknownParameterLongerThanEightCharactersIsShownAsRead) {
+  read_file(std::string(ZANTO_FIXTURES) + "/input/long_parameter.fem");
+  EXPECT_EQ(ierr_, -1);
+  const std::string shown = terminal();
+  EXPECT_NE(shown.find("  *** Unknown parameter no 2      : 99999999\n"
+                       "      given under identificator   : CPROPAR \n"
+                       "      as read                     : 9999999999\n"),
+            std::string::npos)
+      << shown;
+}
+
+TEST_F(InputRecordStore, ALineLongerThanTheReaderIsReportedOncePerFileWithItsNumber) {
+  const std::string file = std::string(ZANTO_FIXTURES) + "/input/line_too_long.fem";
+  read_file(file);
+  EXPECT_EQ(ierr_, 0);
+  // Column 133 is not read: the record holds 1 2 only.
+  EXPECT_EQ(words(kStart, 4), (std::vector<double>{1, 2, 1, 2}));
+  const std::string warning =
+      "\n *** WARNING: line       2 is longer than  132 characters; the rest of the line is not "
+      "read\n";
+  // The reader's messages go to the terminal while it reads a file.
+  std::string printed = terminal();
+  EXPECT_NE(printed.find(warning), std::string::npos) << printed;
+  // Trailing blanks beyond the width (line 3) and the second long line are
+  // not reported again; the next file is reported anew.
+  EXPECT_EQ(printed.find("WARNING", printed.find(warning) + warning.size()), std::string::npos) << printed;
+  read_file(file);
+  EXPECT_NE(terminal().find(warning), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zanto

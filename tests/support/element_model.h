@@ -67,8 +67,9 @@ class ElementModel : public TerminalTest {
   // element of n nodes). The parameters NEL, NNP, MXLDCS, NLDCS and the
   // record lengths are put into MSTRU; NXELEM is the number of elements of a
   // non-zero model code.
+  // Further sizing parameters the allocation reads can be given in `extra`.
   void build(const std::vector<ModelElement>& elements, const std::vector<ModelPoint>& points,
-             int nldcs = 1) {
+             int nldcs = 1, const std::vector<std::pair<const char*, int>>& extra = {}) {
     elements_ = elements;
     const int nel = static_cast<int>(elements.size());
     const int nnp = static_cast<int>(points.size());
@@ -105,6 +106,7 @@ class ElementModel : public TerminalTest {
         {"MXTHPR", kMxThPr}, {"MXELRE", kMxElRe}, {"MXTPEL", kMxTpEl}, {"NXELEM", nxelem},
     };
     for (const auto& [name, value] : sizes) put(name, value);
+    for (const auto& [name, value] : extra) put(name, value);
 
     ModelSizes& s = sizcom();
     s.NNP = nnp, s.NEL = nel, s.NMA = 1, s.NGE = 1, s.NECC = 1, s.NTRANS = 1, s.NLC = 1;

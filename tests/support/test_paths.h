@@ -1,5 +1,5 @@
-// Where the tests find the zanto executable, the fixture decks and the
-// bundled examples. The build writes the three paths into
+// Where the tests find the zanto executable, the fixture decks, the bundled
+// examples and the fuzz corpora. The build writes the paths into
 // zanto_test_paths.txt beside the test executables (one "KEY=path" a line);
 // an environment variable of the same name takes precedence. Keeping the
 // paths out of the compile commands lets a clone in another folder reuse the
@@ -33,7 +33,7 @@ inline const std::string& test_path(const char* key) {
         if (eq != std::string::npos) m[line.substr(0, eq)] = line.substr(eq + 1);
       }
     }
-    for (const char* k : {"ZANTO_EXE", "ZANTO_FIXTURES", "ZANTO_EXAMPLES"})
+    for (const char* k : {"ZANTO_EXE", "ZANTO_FIXTURES", "ZANTO_EXAMPLES", "ZANTO_FUZZ_CORPUS"})
       if (const char* v = std::getenv(k); v != nullptr && *v != '\0') m[k] = v;
     return m;
   }();
@@ -50,3 +50,4 @@ inline const std::string& test_path(const char* key) {
 #define ZANTO_EXE (::zanto::test::test_path("ZANTO_EXE").c_str())
 #define ZANTO_FIXTURES (::zanto::test::test_path("ZANTO_FIXTURES").c_str())
 #define ZANTO_EXAMPLES (::zanto::test::test_path("ZANTO_EXAMPLES").c_str())
+#define ZANTO_FUZZ_CORPUS (::zanto::test::test_path("ZANTO_FUZZ_CORPUS").c_str())

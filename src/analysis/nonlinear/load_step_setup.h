@@ -12,6 +12,13 @@ namespace zanto {
 // table (combination ILCOMB, step within the combination, entry index and
 // entry counter in the step state), builds the step's load vectors and sets
 // the continuation word of the step state to 0 when no further step exists.
+// A step continues its entry until the entry's step limit; the next entry
+// (empty entries skipped) either continues the same combination, scaling
+// column 1 of the increment arrays by d/d_previous, or starts another one,
+// building column 1 from its load cases times d and restoring the state the
+// combination had when it was left (MCOMB word 4, TLCOMB). "KMBLC" records
+// the make-up of the increment. Once the table is exhausted LDCONT := 0 and
+// nothing else changes.
 //   iwa, rwa   the work array as integers and as reals
 //   ctrloa, cloadi, dloadi, tempi, pressi   load arrays CTRLOA, CLOADI,
 //              DLOADI, TEMPI, PRESSI (reals)

@@ -8,14 +8,20 @@
 
 namespace zanto {
 
-// Updates the time-dependent material table for time. ierr: nonzero on failure.
+// Updates the parameters of the time-dependent materials in TMAPA from their
+// time histories at time (TimDepMat01). ierr: lowered by one on failure
+// ("* ERROR   IN ROUTINE TimDepMat *").
 void TimDepMat(std::int32_t* iwa, double* rwa, double time, int lpu, int& ierr);
 
-// Advances the step counter of the results sequence by one (and puts it) and
-// updates the result and print cycle flags by time.
+// Advances the step counter of the results sequence and puts it as "ITOTST".
+// Load-controlled ("NEWLTY" 0): by one every step. Time-controlled: with
+// e = "Time" + "TDelta", the counter advances and "ISTFIL" is 1 at the first
+// step ("Time" <= 1e-9) and when e + 1e-9 >= "ResTim" + "DtRes" (then
+// "ResTim" := e); likewise "ISTTRM" with "PriTim" and "DtPri" (the counter
+// stays). The six reals are rounded to six or seven significant digits.
 //   mstru    the named-parameter store MSTRU
 //   lststo   in/out: the step counter
-//   ierr     out: nonzero on failure
+//   ierr     out: lowered by one on failure ("*** ERROR IN SCyUpd ***")
 void SCyUpd(std::int32_t* mstru, int& lststo, int lpu, int& ierr);
 
 // Turns a time-coded eigenvalue/bifurcation request into a combination
@@ -26,11 +32,19 @@ void SCyUpd(std::int32_t* mstru, int& lststo, int lpu, int& ierr);
 // time-controlled runs only.
 void TIMSWI(int ilcomb, double time, int& ieigv1, int ibifsw, int& idynsw);
 
-// Clears the geometry-freeze switch once its combination or time is passed.
-// mstru: the named-parameter store. ierr: nonzero on failure.
+// Switches the coordinate-update suspension "IWYKOD" on and off. 0 and
+// 99999999 stay. Load-controlled: a positive code other than ilcomb becomes
+// 0, a negative code whose magnitude is ilcomb becomes positive.
+// Time-controlled (|code| = 10000 e + s, times in units of 0.01): a positive
+// code becomes 0 once e <= time, a negative one positive once s <= time.
+// mstru: the named-parameter store. ierr: lowered by one on failure
+// ("* ERROR   IN ROUTINE EWYKSW *").
 void EWYKSW(int ilcomb, double time, std::int32_t* mstru, int lpu, int& ierr);
 
-// Advances the analysis time of the step.
+// Advances the analysis time of the step: by tdelta in a dynamic run
+// (idynsw != 0), to the load level curlod in a time-controlled static run
+// (newlty > 0); otherwise time is unchanged. The further arguments are not
+// read and ierr is not changed.
 //   time      in/out: the analysis time
 //   tdelta    time increment of the step
 //   curlod    current load level
@@ -42,5 +56,10 @@ void EWYKSW(int ilcomb, double time, std::int32_t* mstru, int lpu, int& ierr);
 void TIMACC(double& time, double tdelta, double curlod, int idynsw, int newlty, int ilcomb,
             int nldcs, std::int32_t* mglres, double* tglres, int mxglpr, double* timelc, int lpu,
             int& ierr);
+
+// The wake-up test of a sleep code a: false when a <= 0; with mode 1 true
+// when a / 100000 <= t (a counts time in units of 0.00001); with any other
+// mode true when a equals b.
+bool Chk_StoStep(int a, int b, int mode, double t);
 
 }  // namespace zanto

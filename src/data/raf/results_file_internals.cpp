@@ -374,8 +374,30 @@ void RFIOLD(std::int32_t unit, std::int32_t& ierr) {
   }
   if (rev < 2) {
     RFCVER(rev, sub, ierr);
-    if (ierr != 0) raf_trace("RFIOLD");
+    if (ierr != 0) {
+      raf_trace("RFIOLD");
+      return;
+    }
   }
+
+  // The directory must agree with the key: an array beyond the highest
+  // number the key states would be passed over by a deletion and lost by a
+  // compaction. Such a file is refused before anything can write to it.
+  // (A revision-0 file, converted above, keeps stale copies in the last
+  // place of its pages and is taken as it is.)
+  for (std::int32_t iarr = s.mfpcur + 1; rev >= 1 && iarr <= s.mfpmax; ++iarr) {
+    RFFNFP(unit, iarr, 0, 0, kRafLookup, ierr);
+    if (ierr != 0) {
+      raf_trace("RFIOLD");
+      return;
+    }
+    if (L.entry.w[0] != 0) {
+      L.entry = RafEntry{};
+      ierr = raf_message(1072, "RFIOLD", unit, iarr);
+      return;
+    }
+  }
+  L.entry = RafEntry{};
 }
 
 void RFGKEY(std::int32_t& ierr) {

@@ -80,6 +80,7 @@ constexpr Defined kDefined[] = {
     {1069, E, 4, "Attempt to access an array outside allocated MFP range"},
     {1070, E, 1, "Cannot read files generated on <A>"},
     {1071, E, 1, "Cannot generate files for <A>"},
+    {1072, E, 0, "Inconsistent CHKEY: directory holds array <I> beyond MFPCUR"},
 };
 
 // Severity of a code that has no text of its own.
