@@ -29,7 +29,7 @@ void ZanLoa_MEX(const double* rwa, int ipos, std::int32_t* MEXLOA, int NLDCS, in
     say(lpu, "*** ERROR IN ZanLoa_MEX ***");
     ierr = -1;
   };
-  StoreWalk walk(rwa, ipos);
+  RecordCursor walk = RecordCursor::whole_store(rwa, ipos);
   int got = 0;
   while ((got = walk.next(lpu)) > 0) {
     bool names_case = false;
