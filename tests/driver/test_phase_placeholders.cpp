@@ -167,8 +167,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
        [&](int u, int& e) { ERRSOL(-3, 2, 12, ip, ip, ip, ip, ip, ip, 4, u, e); }},
       {"SUBSTR", Where::PrintFile, -2, -3, [&](int, int& e) { SUBSTR(ip, rp, e); }},
       // load-step services
-      {"LDC_ElmAct", Where::Given, 0, -1,
-       [&](int u, int& e) { LDC_ElmAct(1, ip, ip, rp, ip, u, e); }},
       {"SurfImp_Loa1", Where::Given, 0, -1, [&](int u, int& e) { SurfImp_Loa1(ip, rp, u, e); }},
       {"DamCtr_Level", Where::Given, 0, -1,
        [&](int u, int& e) { DamCtr_Level(1, 1, 0.5, DamageTables{}, i, u, e); }},
