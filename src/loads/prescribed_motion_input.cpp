@@ -10,6 +10,7 @@
 #include "base/views.h"
 #include "data/pointer_lists.h"
 #include "input/record_processing.h"
+#include "loads/load_input_messages.h"
 
 namespace zanto {
 
@@ -24,17 +25,6 @@ std::int32_t stored_code(const std::int32_t* flags, int type) {
   std::int32_t code = 0;
   for (int k = 0; k < 6; ++k) code = code * 10 + (flags[k] != 0 ? 1 : 0);
   return code * 1000 + type * 100;
-}
-
-void routine_line(int lpu, std::string_view routine) {
-  say(lpu, "");
-  say(lpu, "  *** ERROR IN " + std::string(routine) + " ***");
-}
-
-void read_block(int lpu, std::string_view keyword) {
-  say(lpu, "");
-  say(lpu, "");
-  say(lpu, star_read_line(keyword));
 }
 
 }  // namespace
@@ -111,7 +101,7 @@ void PDI_SetBoun(const std::int32_t* MPMPPD, const std::int32_t* MPPRDI, const d
     const int node = nint(PREDIS[p - 1]);
     const std::int32_t code = nint(PREDIS[p]);
     if (node < 1 || node > NNP) {
-      routine_line(lpu, "PDI_SetBoun");
+      load_routine_line(lpu, "PDI_SetBoun");
       ierr = -1;
       return;
     }
@@ -136,7 +126,7 @@ void Mk_MpWalo(const double* rinp, const std::int32_t* ifirst, const std::int32_
   MPWALO[0] = 1;
   const int slot = keyword_slot("WAVEDATA");
   if (slot == 0) {
-    routine_line(lpu, "Mk_MpWalo");
+    load_routine_line(lpu, "Mk_MpWalo");
     ierr = -1;
     return;
   }
@@ -145,9 +135,8 @@ void Mk_MpWalo(const double* rinp, const std::int32_t* ifirst, const std::int32_
     for (InputRecord r : records_of(slot, ifirst, ilast, rinp)) {
       if (r.iv(1) != key) continue;
       if (r.n() < 8) {
-        routine_line(lpu, "Mk_MpWalo");
-        read_block(lpu, "WAVEDATA");
-        say(lpu, int_line("   Too few parameters given      : ", r.n()));
+        load_read_refusal(lpu, "Mk_MpWalo", "WAVEDATA", "   Too few parameters given      : ",
+                          r.n());
         ierr = -1;
         return;
       }
@@ -174,7 +163,7 @@ void PROPDI(const double* rinp, const std::int32_t* ifirst, const std::int32_t* 
   std::fill(MPDTYP, MPDTYP + NLDCS, 0);
 
   const auto fail = [&] {
-    routine_line(lpu, "PROPDI");
+    load_routine_line(lpu, "PROPDI");
     ierr = -1;
   };
   const bool vessels = nVessel * nRAOPack >= 1;
@@ -196,8 +185,8 @@ void PROPDI(const double* rinp, const std::int32_t* ifirst, const std::int32_t* 
     bool displacement = false, velocity = false, acceleration = false;
     std::string_view keyword;
     const auto refuse = [&](std::initializer_list<std::string> lines) {
-      fail();
-      read_block(lpu, keyword);
+      load_read_refusal(lpu, "PROPDI", keyword);
+      ierr = -1;
       for (const std::string& line : lines) say(lpu, line);
     };
     const auto lc_line = [&] { return int_line("   Load Case Number                : ", key); };
@@ -215,8 +204,8 @@ void PROPDI(const double* rinp, const std::int32_t* ifirst, const std::int32_t* 
       const int r = MPMPPD[i];
       const std::int64_t p = MPPRDI[r - 1];
       if (r + 1 > nwprdi || p + m + 1 > nwpredis) {
-        fail();
-        read_block(lpu, keyword);
+        load_read_refusal(lpu, "PROPDI", keyword);
+        ierr = -1;
         return false;
       }
       PREDIS[p - 1] = node;
