@@ -325,4 +325,29 @@ void GTTIMS(const std::int32_t* LOAHST, int NLOHST, const double* TIMHST, int MX
   tnext = std::min(tnext, tb);
 }
 
+void GTLVEC(const std::int32_t* LOAHST, int NLOHST, const double* TIMHST, int MXTHST, double T,
+            double dt, int& count, std::int32_t* cases, double* factors, int lpu, int& ierr) {
+  count = 0;
+  for (int pair = 1; pair <= NLOHST; ++pair) {
+    const int h = LOAHST[2 * pair - 1];
+    int st = 0;
+    double f = 0.0;
+    if (h >= 1) {
+      const double* r = TIMHST + static_cast<std::ptrdiff_t>(h - 1) * MXTHST;
+      f = TIMFUN(T, r, st);
+      if (type_of(r) != 3 && dt >= 0.0) f -= TIMFUN(T - dt, r, st);
+    }
+    if (h < 1 || st != 0) {
+      say(lpu, "");
+      say(lpu, "  *** ERROR IN GTLVEC ***");
+      ierr -= 1;
+      continue;
+    }
+    if (std::fabs(f) <= 1.0e-9) continue;
+    cases[count] = LOAHST[2 * pair - 2];
+    factors[count] = f;
+    ++count;
+  }
+}
+
 }  // namespace zanto

@@ -47,4 +47,12 @@ double SSTEPN(double x, int k);
 void GTTIMS(const std::int32_t* LOAHST, int NLOHST, const double* TIMHST, int MXTHST, double t,
             double tb, double dt, double& tnext, int lpu, int& ierr);
 
+// The load cases of the LOAHST pairs that act at time T, with their
+// factors: f(T) for a history of type 3 or dt < 0, else f(T) - f(T - dt);
+// pairs whose factor is at most 1e-9 in magnitude are left out, a load case
+// of two pairs is listed twice. cases and factors hold NLOHST entries. A
+// failing history: "*** ERROR IN GTLVEC ***" and the status lowered by one.
+void GTLVEC(const std::int32_t* LOAHST, int NLOHST, const double* TIMHST, int MXTHST, double T,
+            double dt, int& count, std::int32_t* cases, double* factors, int lpu, int& ierr);
+
 }  // namespace zanto

@@ -144,5 +144,38 @@ TEST(TimeHistoryFunctions, NextCharacteristicTime) {
   }
 }
 
+TEST(TimeHistoryFunctions, FactorsOfTheActiveLoadCases) {
+  // History 1: table 0 -> 10 over 10 s; 2: smooth rise of level 4 (total
+  // values); 3: zero table; 4: table of one point (fails).
+  constexpr int kMx = 10;
+  std::vector<double> timhst(4 * kMx, 0.0);
+  const std::vector<Record> records = {
+      {1, 2, 0, 0, 10, 10}, {3, 0, 4, 0, 1, 0}, {1, 2, 0, 0, 10, 0}, {1, 1, 0, 0}};
+  for (std::size_t h = 0; h < records.size(); ++h)
+    std::copy(records[h].begin(), records[h].end(), timhst.begin() + h * kMx);
+  const std::vector<std::int32_t> loahst = {5, 1, 6, 2, 7, 3, 5, 1};
+  std::vector<std::int32_t> cases(4, 0);
+  std::vector<double> factors(4, 0.0);
+  int count = 0, ierr = 0;
+  GTLVEC(loahst.data(), 4, timhst.data(), kMx, 5.0, 2.0, count, cases.data(), factors.data(), 6,
+         ierr);
+  EXPECT_EQ(ierr, 0);
+  ASSERT_EQ(count, 3);
+  EXPECT_EQ(cases, (std::vector<std::int32_t>{5, 6, 5, 0}));
+  EXPECT_NEAR(factors[0], 2.0, 1e-12);  // 5 - 3
+  EXPECT_EQ(factors[1], 4.0);           // type 3: the total
+  EXPECT_NEAR(factors[2], 2.0, 1e-12);
+  // A negative step gives totals.
+  GTLVEC(loahst.data(), 1, timhst.data(), kMx, 5.0, -1.0, count, cases.data(), factors.data(), 6,
+         ierr);
+  EXPECT_EQ(factors[0], 5.0);
+  // A failing history is reported and leaves the pair out.
+  const std::vector<std::int32_t> bad = {8, 4};
+  GTLVEC(bad.data(), 1, timhst.data(), kMx, 5.0, 1.0, count, cases.data(), factors.data(), 0,
+         ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(count, 0);
+}
+
 }  // namespace
 }  // namespace zanto
