@@ -1,10 +1,12 @@
 // The common reporter ZANERR, the numbered reporter of the results-file
-// layer NPMERR and the boxed notice ERRBOX.
+// layer NPMERR, the boxed notice ERRBOX and the "ERROR IN" line with which a
+// routine opens its own report.
 #include "base/error_reporter.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
@@ -421,6 +423,42 @@ void ERRBOX(std::string_view reporter, std::string_view detector, std::string_vi
   unit_write_line(lpu, " " + msg);
   unit_write_line(lpu, stars);
   unit_write_line(lpu, "    ");
+}
+
+namespace {
+
+// The error line around its field: the routine (and the reason).
+std::string error_in_around(std::string field, const ErrorInLayout& layout) {
+  std::string line(static_cast<std::size_t>(std::max(layout.indent, 0)), ' ');
+  line.append(static_cast<std::size_t>(std::max(layout.stars, 0)), '*');
+  line += " ERROR IN ";
+  const auto width = static_cast<std::size_t>(std::max(layout.width, 0));
+  if (field.size() < width) field.resize(width, ' ');
+  line += field;
+  if (layout.closing > 0) {
+    line.append(static_cast<std::size_t>(std::max(layout.gap, 0)), ' ');
+    line.append(static_cast<std::size_t>(layout.closing), '*');
+  }
+  return line;
+}
+
+}  // namespace
+
+std::string error_in_line(std::string_view routine, const ErrorInLayout& layout) {
+  return error_in_around(std::string(routine), layout);
+}
+
+std::string error_in_line(std::string_view routine, std::string_view reason,
+                          const ErrorInLayout& layout) {
+  std::string field(routine);
+  field += ": ";
+  field += reason;
+  return error_in_around(std::move(field), layout);
+}
+
+void write_error_in(int lpu, std::string_view routine, const ErrorInLayout& layout) {
+  if (layout.empty_line_before) unit_write_line(lpu, "");
+  unit_write_line(lpu, error_in_line(routine, layout));
 }
 
 void report_unavailable(std::string_view routine, int lpu) {

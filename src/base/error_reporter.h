@@ -1,5 +1,6 @@
 // Common error and warning reporters: numbered message texts on the print
-// file. None of them stops the run, counts or changes any state; they only
+// file, and the "*** ERROR IN <routine> ***" line with which a routine opens
+// its own report. None of them stops the run, counts or changes any state; they only
 // write lines, and the caller decides what happens next.
 //
 // A positive message number is a warning, a negative one an error, 0 writes
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace zanto {
@@ -49,6 +51,35 @@ inline void NPMERR(std::string_view routine, int number, int ival1, std::int32_t
 // characters are blank ends the notice after the detecting routine's line.
 void ERRBOX(std::string_view reporter, std::string_view detector, std::string_view message,
             int lpu);
+
+// The line that opens a routine's own error report:
+//   <indent blanks><stars> ERROR IN <routine><gap blanks><closing stars>
+// "*** ERROR IN MPRASS ***" with the default layout; a routine whose line
+// has another layout ("  *** ERROR IN STOTXT ***", "**** ERROR IN NODTRA ****",
+// "*** ERROR IN IDADD  ***") passes it. The routine's name (with the reason,
+// in the second form) is blank-padded on the right to `width` characters,
+// never cut. With `closing` 0 the line ends there: no gap, no stars.
+// `empty_line_before` is for write_error_in: an empty line goes first.
+struct ErrorInLayout {
+  int indent = 0;
+  int stars = 3;
+  int width = 0;
+  int gap = 1;
+  int closing = 3;
+  bool empty_line_before = false;
+};
+
+std::string error_in_line(std::string_view routine, const ErrorInLayout& layout = {});
+
+// The same line naming what is wrong after the routine:
+//   <indent blanks><stars> ERROR IN <routine>: <reason><gap blanks><closing stars>
+std::string error_in_line(std::string_view routine, std::string_view reason,
+                          const ErrorInLayout& layout = {});
+
+// Writes the line on unit lpu (after an empty line when the layout says so).
+// The unit is taken as unit_write_line takes it: a caller that writes only on
+// a positive unit checks that itself.
+void write_error_in(int lpu, std::string_view routine, const ErrorInLayout& layout = {});
 
 // The report of a routine whose subsystem is not part of this build:
 // "<routine> is not available in this build" through ZANERR as error -201 on

@@ -81,6 +81,12 @@ struct StepIterationState {
   double CMINEG = 0.0;        // current stiffness below which the structure unloads
   std::int32_t NITSTF = 1;    // stiffness-update interval (at least 1)
   std::int32_t IARCBC = 1;    // arc-length correction during the iterations
+  // Time integration of a dynamic run (the dynamic-parameter input sets them).
+  double ALPHA = -0.1;        // numerical dissipation
+  double BETA = 0.3025;       // integration constants
+  double GAMMA = 0.6;
+  double XLUMPM = 0.01;       // rotational mass factor of the lumped mass
+  std::int32_t IMASSW = 1;    // mass approach: 1 lumped, 2 consistent
 
   // ---- Loop values of the main routine -----------------------------------------------
   double load_increment = 0.0;   // the step's load increment (first real of the entry)

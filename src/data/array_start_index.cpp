@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <string>
 
+#include "base/error_reporter.h"
 #include "base/process_records.h"
 #include "data/array_catalogue.h"
 #include "data/work_array_store.h"
@@ -180,7 +181,7 @@ void SETPTR(std::int32_t* iwa, std::int32_t lpu, std::int32_t& ierr) {
   // The register's header and records are read through their record fields;
   // without them there is nothing to compare against.
   if (rec.NUMRAF < 1 || rec.KEYRAF < 1) {
-    unit_write_line(lpu, " *** ERROR IN SETPTR ***");
+    write_error_in(lpu, "SETPTR", {.indent = 1});
     unit_write_line(lpu, "     Start index of NUMRAF or KEYRAF not set");
     ierr = -1;
     return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/error_reporter.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
 #include "platform/text_conversion.h"
@@ -158,19 +159,20 @@ int exists(const std::int32_t* table, std::string_view name, int width, std::str
 const std::array<std::string_view, 200> STRNAM = make_strnam();
 
 void IDADD(std::int32_t* table, std::string_view name, int& number) {
-  add(table, name, number, 8, "*** ERROR IN IDADD  ***");
+  add(table, name, number, 8, error_in_line("IDADD", {.gap = 2}));
 }
 
 int IDXIST(const std::int32_t* table, std::string_view name) {
-  return exists(table, name, 8, "*** ERROR IN IDXIST  ***", "  Identifier length = 0 or > 8:");
+  return exists(table, name, 8, error_in_line("IDXIST", {.gap = 2}),
+                "  Identifier length = 0 or > 8:");
 }
 
 void IDADD_32(std::int32_t* table, std::string_view name, int& number) {
-  add(table, name, number, 32, "*** ERROR IN IDADD_32  ***");
+  add(table, name, number, 32, error_in_line("IDADD_32", {.gap = 2}));
 }
 
 int IDXIST_32(const std::int32_t* table, std::string_view name) {
-  return exists(table, name, 32, "*** ERROR IN IDXIST_32  ***", "  Illegal Identifier :");
+  return exists(table, name, 32, error_in_line("IDXIST_32", {.gap = 2}), "  Illegal Identifier :");
 }
 
 std::string IDGTCH_32(const std::int32_t* table, int number) {
@@ -188,7 +190,7 @@ std::string IDGTCH_32(const std::int32_t* table, int number) {
       if (name.size() == before) break;  // a word without a character ends the name
     }
   }
-  if (name.empty()) report(table, "*** ERROR IN IDGTCH_32 ***", "");
+  if (name.empty()) report(table, error_in_line("IDGTCH_32"), "");
   return pad_to(name, 32);
 }
 

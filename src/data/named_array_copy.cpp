@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/error_reporter.h"
 #include "data/named_array_register.h"
 #include "data/work_array_store.h"
 #include "platform/fixed_text.h"
@@ -30,7 +31,7 @@ void print(i32 lpu, std::initializer_list<std::string_view> lines) {
 }
 
 void error_head(i32 lpu, std::string_view routine) {
-  print(lpu, {"", "  *** ERROR IN " + std::string(routine) + " ***"});
+  print(lpu, {"", error_in_line(routine, {.indent = 2})});
 }
 
 // What ARKEYS tells of one array.
@@ -215,7 +216,7 @@ void ArMove_2(i32* iwa_src, i32* iwa_tgt, std::string_view instruction, i32 lpu,
   }
   const bool move = instr.substr(2, 4) != "Copy";
   const auto fail = [&] {
-    print(lpu, {" **** ERROR IN ArMove_2 *****"});
+    print(lpu, {error_in_line("ArMove_2", {.indent = 1, .stars = 4, .closing = 5})});
     ierr = -1;
   };
   i32* numraf = nullptr;

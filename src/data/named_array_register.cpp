@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/error_reporter.h"
 #include "base/message_store.h"
 #include "data/work_array_store.h"
 #include "platform/edit.h"
@@ -128,7 +129,7 @@ void print(i32 lpu, std::initializer_list<std::string_view> lines) {
 
 // The routine's error line, after a blank line and indented by two blanks.
 void error_head(i32 lpu, std::string_view routine) {
-  print(lpu, {"", "  *** ERROR IN " + std::string(routine) + " ***"});
+  print(lpu, {"", error_in_line(routine, {.indent = 2})});
 }
 
 // The register's three arrays in one store, found by name.
@@ -205,7 +206,7 @@ void arinit(i32* iwa, std::span<const Name> names, i32 nch, i32 maxarr, i32 impl
             i32& ierr) {
   const auto fail = [&] {
     ierr = -1;
-    MSGSTO(lpu, -1, "*** ERROR IN ARINIT ***", "Store");
+    MSGSTO(lpu, -1, error_in_line("ARINIT"), "Store");
   };
   // The catalogue name at list index j, cut to 8 characters and trimmed.
   const auto listed = [&](i32 j) -> std::string_view {
@@ -343,7 +344,7 @@ void ARBOOK(i32* iwa, std::string_view name, i32& ptr, i32 len, std::string_view
   const auto fail = [&](i32 level, std::string_view reason) {
     ptr = 0;
     ierr -= 1;
-    std::string text = "*** ERROR IN ARBOOK ***";
+    std::string text = error_in_line("ARBOOK");
     if (!reason.empty()) text += "\n" + std::string(reason) + std::string(name);
     text = pad_to(text, kMessageLength);
     MSGSTO(lpu, level, text, "Store");

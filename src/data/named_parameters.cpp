@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "base/error_reporter.h"
 #include "data/identifier_table.h"
 #include "data/named_array_register.h"
 #include "data/work_array_store.h"
@@ -35,8 +36,7 @@ std::int32_t* table_of(std::int32_t* store) { return store + store[kCapacityWord
 bool auto_adds(const std::int32_t* store) { return table_of(store)[kTableAutoAdd - 1] != 0; }
 
 void error_heading(int unit, std::string_view routine) {
-  unit_write_line(unit, "");
-  unit_write_line(unit, Edit("  *** ERROR IN ").a(routine).a(" ***").str());
+  write_error_in(unit, routine, {.indent = 2, .empty_line_before = true});
 }
 
 // The four-line refusal of a parameter name, followed by three empty lines.

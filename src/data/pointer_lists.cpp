@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/error_reporter.h"
 #include "base/views.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -45,12 +46,53 @@ void RNKPOS(int n, int m, const std::int32_t* l, std::int32_t* r, int lpu, int& 
   rank_group(neg, n - m + 1);
   for (const auto& [rank, index] : ranks) {
     if (rank < 1 || rank > n) {
-      if (lpu > 0) unit_write_line(lpu, " *** ERROR IN RNKPOS ***");
+      if (lpu > 0) write_error_in(lpu, "RNKPOS", {.indent = 1});
       ierr = -1;
       return;
     }
   }
   for (const auto& [rank, index] : ranks) r[rank - 1] = index;
+}
+
+int CNTVAL(std::int32_t v, const std::int32_t* l, int n) {
+  int count = 0;
+  for (int i = 0; i < n; ++i)
+    if (l[i] == v) ++count;
+  return count;
+}
+
+void MAPLST(int n, const std::int32_t* m, std::int32_t* l, int /*lpu*/, int& /*ierr*/) {
+  for (int i = n; i >= 1; --i) {
+    if (v1(m)(i) != 0) v1(l)(i) = v1(l)(v1(m)(i));
+  }
+}
+
+void MPKNOD(const std::int32_t* mp, int n, std::int32_t* p, int k, int /*lpu*/, int& /*ierr*/) {
+  v1(p)(1) = 1;
+  for (int i = 1; i <= n; ++i) v1(p)(i + 1) = v1(p)(i) + k * NENTRY(i, mp);
+}
+
+void MPKSQR(const std::int32_t* mp, int n, std::int32_t* p, int k, int /*lpu*/, int& /*ierr*/) {
+  v1(p)(1) = 1;
+  for (int i = 1; i <= n; ++i) {
+    const int side = k * NENTRY(i, mp);
+    v1(p)(i + 1) = v1(p)(i) + side * side;
+  }
+}
+
+void MPEMAT(int n, const std::int32_t* /*types*/, const std::int32_t* mp, int w, const double* x,
+            std::int32_t* p, int s, int /*lpu*/, int& /*ierr*/) {
+  // A running sum gives the same pointers as re-filling the tail after every
+  // element with a matrix.
+  v1(p)(1) = 1;
+  for (int i = 1; i <= n; ++i) {
+    int add = 0;
+    if (s != 0 && nint(x[std::ptrdiff_t(i - 1) * w]) > 0) {
+      const int side = 6 * NENTRY(i, mp);
+      add = side * side;
+    }
+    v1(p)(i + 1) = v1(p)(i) + add;
+  }
 }
 
 // ---------------------------------------------------------------- segment lists

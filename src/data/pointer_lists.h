@@ -21,6 +21,30 @@ int NBELOW(std::int32_t v, const std::int32_t* l, int n);
 // refused: "*** ERROR IN RNKPOS ***" on lpu, ierr -1, nothing written.
 void RNKPOS(int n, int m, const std::int32_t* l, std::int32_t* r, int lpu, int& ierr);
 
+// How many of l(1..n) equal v; 0 when n <= 0.
+int CNTVAL(std::int32_t v, const std::int32_t* l, int n);
+
+// For i = n down to 1: when m(i) != 0, l(i) := l(m(i)). Walking downwards,
+// an entry whose source has a smaller index reads the source before it is
+// replaced. lpu and ierr are accepted and left untouched.
+void MAPLST(int n, const std::int32_t* m, std::int32_t* l, int lpu, int& ierr);
+
+// Pointer arrays derived from MP (n items): p(1) = 1 and
+// p(i+1) = p(i) + k * entries(i) (MPKNOD), or + (k * entries(i))^2 (MPKSQR):
+// with k = 6, the element vectors and element matrices of six degrees of
+// freedom per node. lpu and ierr are accepted and left untouched.
+void MPKNOD(const std::int32_t* mp, int n, std::int32_t* p, int k, int lpu, int& ierr);
+void MPKSQR(const std::int32_t* mp, int n, std::int32_t* p, int k, int lpu, int& ierr);
+
+// Pointer array of the element damping-matrix blocks: p(1..n+1) = 1 when s
+// is 0; otherwise element i adds (6 * its node count)^2 when the first value
+// of its record in x (records of w reals, element i's starting at value
+// (i-1) w + 1), taken as the nearest integer, is positive, and nothing
+// otherwise. The element types are not used; lpu and ierr are accepted and
+// left untouched.
+void MPEMAT(int n, const std::int32_t* types, const std::int32_t* mp, int w, const double* x,
+            std::int32_t* p, int s, int lpu, int& ierr);
+
 // ---------------------------------------------------------------- segment lists
 //
 // Pointer list: a pointer array MP of n+1 integers and an entry array L;

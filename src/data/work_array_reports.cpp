@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "base/error_reporter.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "data/work_array_store.h"
@@ -24,6 +25,9 @@ namespace {
 
 using i32 = std::int32_t;
 using i64 = std::int64_t;
+
+// The error line of the register reports: " **** ERROR IN <routine> *****".
+constexpr ErrorInLayout kDumpError{.indent = 1, .stars = 4, .closing = 5};
 
 constexpr i32 kLabel = 0;
 // Array numbers covered by the size table of the usage report.
@@ -176,12 +180,12 @@ double percent(double part, double whole) { return whole != 0.0 ? part / whole *
 }  // namespace
 
 void ArWrit_Info2(i32* iwa, double* /*rwa*/, i32 lpu, i32& ierr) {
-  constexpr std::string_view kHead = " **** ERROR IN ArWrit_Info2 *****";
+  const std::string head = error_in_line("ArWrit_Info2", kDumpError);
   std::vector<i32> sizes(kSizeTable, 0);
   std::vector<i32> order(kListLength, 0);
   Reg r;
   if (!find_register(iwa, lpu, r)) {
-    print(lpu, {kHead});
+    print(lpu, {head});
     ierr -= 1;
     return;
   }
@@ -204,7 +208,7 @@ void ArWrit_Info2(i32* iwa, double* /*rwa*/, i32 lpu, i32& ierr) {
     i32 num = 0;
     ARNUMB(iwa, nm, num, lpu, err);
     if (err != 0) {
-      print(lpu, {kHead, " * ARRAY-NAME: " + name});
+      print(lpu, {head, " * ARRAY-NAME: " + name});
       ierr -= 1;
       return;
     }
@@ -266,14 +270,14 @@ void ARDUMP(i32* iwa, double* rwa, std::string_view /*instruction*/, i32 /*optio
             i32& /*ierr*/) {
   i32 err = 0;
   ARWRIT(iwa, rwa, lpu, err);
-  if (err != 0) print(lpu, {" **** ERROR IN ARDUMP *****"});
+  if (err != 0) print(lpu, {error_in_line("ARDUMP", kDumpError)});
 }
 
 void ARWRIT(i32* iwa, double* rwa, i32 lpu, i32& ierr) {
-  constexpr std::string_view kHead = " **** ERROR IN ARWRIT *****";
+  const std::string head = error_in_line("ARWRIT", kDumpError);
   Reg r;
   if (!find_register(iwa, lpu, r)) {
-    print(lpu, {kHead});
+    print(lpu, {head});
     ierr -= 1;
     return;
   }
@@ -293,7 +297,7 @@ void ARWRIT(i32* iwa, double* rwa, i32 lpu, i32& ierr) {
     ARNUMB(iwa, nm, num, lpu, err);
     if (err == 0) ARPOIN(iwa, nm, p, lpu, err);
     if (err != 0) {
-      print(lpu, {kHead, " * ARRAY-NAME: " + name});
+      print(lpu, {head, " * ARRAY-NAME: " + name});
       ierr -= 1;
       return;
     }

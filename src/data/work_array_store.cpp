@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "base/error_reporter.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
 #include "platform/process.h"
@@ -269,7 +270,7 @@ void DMSUPD(i32* iwa, i32 new_size) {
   const i64 used = i64{s.first_free()} - 1;
   if (new_size < used) {
     s.status() -= 1;
-    print_lines(s.unit(), {"", "  *** ERROR IN DMSUPD ***",
+    print_lines(s.unit(), {"", error_in_line("DMSUPD", {.indent = 2}),
                            "    Attempt to update the size of the work array ",
                            "               to an illegal size                ",
                            "    Current size of work array : " + edit_i(s.size(), 9),

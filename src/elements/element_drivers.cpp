@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/error_reporter.h"
 #include "base/views.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
@@ -132,7 +133,7 @@ void X_Pointers(std::int32_t* iw, double* rw, int lpu, int& ierr) {
   if (st == 0) TRISH(iw, rw, instr, 0, ek.data(), fe.data(), fcorr.data(), lpu, st);
   if (st == 0) QuadSh(iw, rw, instr, 0, ek.data(), fe.data(), fcorr.data(), lpu, st);
   if (st != 0) {
-    unit_write_line(lpu, "*** ERROR IN X_Pointers ***");
+    write_error_in(lpu, "X_Pointers");
     ierr = -1;
   }
 }
@@ -190,7 +191,7 @@ void X_Initiate(std::int32_t* iw, double* rw, int lpu, int& ierr) {
     }
   }
   if (st != 0) {
-    unit_write_line(lpu, "*** ERROR IN X_Initiate ***");
+    write_error_in(lpu, "X_Initiate");
     ierr = -1;
   }
 }
@@ -203,7 +204,7 @@ void X_Stiffness(std::int32_t* iw, double* rw, int iel, int itype, double* ek, i
   StiffnessBuffers& b = stiffness_buffers();
   int st = 0;
   auto fail = [&] {
-    unit_write_line(lpu, "*** ERROR IN X_Stiffness ***");
+    write_error_in(lpu, "X_Stiffness");
     ierr = -1;
   };
 
@@ -230,7 +231,7 @@ void X_Stiffness(std::int32_t* iw, double* rw, int iel, int itype, double* ek, i
     ndof = 24;
     QuadSh(iw, rw, instr, iel, ek, b.force.data(), b.correction.data(), lpu, st);
   } else {
-    unit_write_line(lpu, "*** ERROR IN X_Stiffness ***");
+    write_error_in(lpu, "X_Stiffness");
     unit_write_line(lpu, Edit("*** Illegal Element type:").i(itype, 6));
     ierr = -1;
     return;

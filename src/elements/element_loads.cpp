@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/error_reporter.h"
 #include "base/views.h"
 #include "data/named_array_copy.h"
 #include "data/named_array_register.h"
@@ -243,7 +244,7 @@ void X_Load(std::int32_t* iw, double* rw, std::string_view mode, int lpu, int& i
     }
   }
   if (st != 0) {
-    unit_write_line(lpu, "*** ERROR IN X_Load  ***");
+    write_error_in(lpu, "X_Load", {.gap = 2});
     ierr = -1;
   }
 }
@@ -252,7 +253,7 @@ void Surlo2Nlo(int iel, int kind, double* cload, double* dload, const std::int32
                const std::int32_t* mpmnpc, const std::int32_t* melecc, const double* tcoord,
                const double* ecc, double* pressi, const double* /*presst*/, int lpu, int& ierr) {
   auto fail = [&] {
-    unit_write_line(lpu, "*** ERROR IN Surlo2Nlo ***");
+    write_error_in(lpu, "Surlo2Nlo");
     ierr -= 1;
   };
   if (iel < 1) return fail();

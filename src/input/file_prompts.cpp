@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "base/error_reporter.h"
 #include "platform/edit.h"
 #include "platform/environment.h"
 #include "platform/file_opener.h"
@@ -131,7 +132,7 @@ void OPNDMP(int lun, int lto, int& ierr) {
   } else {
     SAMOPN(dump, lun, kOpenUnknown, 10, 1, 0, 0, -1, -lto, ierr);
   }
-  if (ierr != 0) unit_write_line(lto, "**** ERROR IN OPNDMP *****");
+  if (ierr != 0) write_error_in(lto, "OPNDMP", {.stars = 4, .closing = 5});
 }
 
 void ADDEXT(std::string& name, std::string_view ext) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/error_reporter.h"
 #include "base/views.h"
 #include "data/pointer_lists.h"
 #include "platform/edit.h"
@@ -53,8 +54,7 @@ std::string first8(std::string_view context) {
 // The report of a converter: its heading, the record line and the detail.
 void converter_error(int lpu, std::string_view routine, std::string_view context,
                      std::string_view detail, std::int64_t value) {
-  unit_write_line(lpu, "");
-  unit_write_line(lpu, Edit("  *** ERROR IN ").a(routine).a(" ***").str());
+  write_error_in(lpu, routine, {.indent = 2, .empty_line_before = true});
   unit_write_line(lpu, "");
   unit_write_line(lpu, "");
   unit_write_line(lpu, Edit("   Error during read of *").a(first8(context)).a("*  input: ").str());
@@ -62,8 +62,7 @@ void converter_error(int lpu, std::string_view routine, std::string_view context
 }
 
 void ids2elm_heading(int lpu) {
-  unit_write_line(lpu, "");
-  unit_write_line(lpu, "  *** ERROR IN Pro_IDs2Elm  ***");
+  write_error_in(lpu, "Pro_IDs2Elm", {.indent = 2, .gap = 2, .empty_line_before = true});
 }
 
 // Appends elements to the caller's list, never beyond its room.

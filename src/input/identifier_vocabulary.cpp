@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/error_reporter.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
 #include "platform/units.h"
@@ -32,8 +33,7 @@ void GTIDEN(std::string_view ident, int& slot, int lpu, int& iflag) {
 
   iflag = -1;
   if (lpu > 0) {
-    unit_write_line(lpu, "");
-    unit_write_line(lpu, "  *** ERROR IN GTIDEN ***");
+    write_error_in(lpu, "GTIDEN", {.indent = 2, .empty_line_before = true});
     unit_write_line(lpu, "      PARAMETER NOT FOUND:" + text);
     unit_write_line(lpu, "      LEAVING GTIDEN");
     unit_write_line(lpu, "");
@@ -49,8 +49,7 @@ void GTCHID(int slot, std::string& text, int lpu, int& ierr) {
     text.assign(kIdentifierTable[slot - 1]);
     return;
   }
-  unit_write_line(lpu, "");
-  unit_write_line(lpu, "  *** ERROR IN GTCHID ***");
+  write_error_in(lpu, "GTCHID", {.indent = 2, .empty_line_before = true});
   unit_write_line(lpu, Edit("      Too high id-number :").i(slot, 10).str());
   unit_write_line(lpu, "      Leaving GTCHID");
   unit_write_line(lpu, "");

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/error_reporter.h"
 #include "base/process_records.h"
 #include "base/views.h"
 #include "input/record_cursor.h"
@@ -172,7 +173,7 @@ void FileReader::report(std::string_view text) const {
 
 void FileReader::report_full() {
   report("");
-  report("  *** ERROR IN RDINPF ***");
+  report(error_in_line("RDINPF", {.indent = 2}));
   report(Edit("      No room in the input record store for line").i(FIIGET(9), 9).a(" of file ")
              .a(shown_name(fname_)).str());
   report(Edit("      The store ends at position").i(cap_, 11).str());
@@ -381,8 +382,7 @@ void RDINPF(std::string_view fname, std::int32_t* nocc, std::int32_t* ifirst, st
     // Not even the end marker fits at the position.
     for (const int unit : {lpu, lto}) {
       if (unit <= 0 || (unit == lto && lto == lpu)) continue;
-      unit_write_line(unit, "");
-      unit_write_line(unit, "  *** ERROR IN RDINPF ***");
+      write_error_in(unit, "RDINPF", {.indent = 2, .empty_line_before = true});
       unit_write_line(unit, Edit("      Illegal position in the input record store:").i(ipos, 11).str());
       unit_write_line(unit, Edit("      The store ends at position").i(cap, 11).str());
     }
@@ -450,8 +450,7 @@ void PRICTR(std::span<const double> store, int lpu, int& ierr) {
     p += static_cast<std::size_t>(n) + 2;
   }
   // A damaged record, or no end marker within the store.
-  unit_write_line(lpu, "");
-  unit_write_line(lpu, "  *** ERROR IN PRICTR ***");
+  write_error_in(lpu, "PRICTR", {.indent = 2, .empty_line_before = true});
   unit_write_line(lpu, Edit("      No valid record at store position").i(static_cast<std::int64_t>(p) + 1, 11).str());
   ierr = -1;
 }
@@ -463,10 +462,7 @@ int GTNOCC(std::string_view ident, const std::int32_t* nocc, int lpu, int& ierr)
   int iflag = 0;
   GTIDEN(ident, slot, lpu, iflag);
   if (!valid_slot(slot)) {
-    if (lpu > 0) {
-      unit_write_line(lpu, "");
-      unit_write_line(lpu, "  *** ERROR IN GTNOCC ***");
-    }
+    if (lpu > 0) write_error_in(lpu, "GTNOCC", {.indent = 2, .empty_line_before = true});
     ierr -= 1;
     return 0;
   }
@@ -478,10 +474,7 @@ int RMIDEN(std::string_view ident, std::int32_t* ifirst, std::int32_t* nocc, int
   int iflag = 0;
   GTIDEN(ident, slot, lpu, iflag);
   if (iflag != 0) {
-    if (lpu > 0) {
-      unit_write_line(lpu, "");
-      unit_write_line(lpu, "  *** ERROR IN RMIDEN ***");
-    }
+    if (lpu > 0) write_error_in(lpu, "RMIDEN", {.indent = 2, .empty_line_before = true});
     return -1;
   }
   if (valid_slot(slot)) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/error_reporter.h"
 #include "base/views.h"
 #include "data/identifier_table.h"
 #include "data/work_array_store.h"
@@ -89,8 +90,7 @@ void report_not_found(std::string_view key, int ipos, const std::int32_t* list, 
 }
 
 std::int32_t refuse(int& ierr) {
-  unit_write_line(kReportUnit, "");
-  unit_write_line(kReportUnit, "  *** ERROR IN CPar2N  ***");
+  write_error_in(kReportUnit, "CPar2N", {.indent = 2, .gap = 2, .empty_line_before = true});
   ierr -= 1;
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/error_reporter.h"
 #include "base/views.h"
 #include "platform/units.h"
 
@@ -18,8 +19,7 @@ constexpr double kHalfPi = 1.5707963705062866;  // pi/2 in single precision
 constexpr double kTiny = 1.0000000180025095e-35;
 
 void jntsec_error(int lpu, std::string_view detail) {
-  unit_write_line(lpu, "");
-  unit_write_line(lpu, "  *** ERROR IN JNTSEC ***");
+  write_error_in(lpu, "JNTSEC", {.indent = 2, .empty_line_before = true});
   unit_write_line(lpu, "");
   unit_write_line(lpu, "");
   unit_write_line(lpu, detail);

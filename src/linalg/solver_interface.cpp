@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/error_reporter.h"
 #include "linalg/element_assembly.h"
 #include "linalg/equation_system.h"
 #include "linalg/skyline_solver.h"
@@ -28,7 +29,7 @@ void say(std::int32_t lpu, const std::string& text) {
 }
 
 void error_in(std::string_view routine, std::int32_t lpu) {
-  say(lpu, "*** ERROR IN " + std::string(routine) + " ***");
+  say(lpu, error_in_line(routine));
 }
 
 void illegal_solver(std::string_view routine, std::int32_t isolvr, std::int32_t lpu,

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "base/error_reporter.h"
 #include "linalg/equation_system.h"
 #include "linalg/sparse_setup.h"
 #include "platform/units.h"
@@ -20,7 +21,7 @@ void say(std::int32_t lpu, const std::string& text) {
 }
 
 void mprass_error(std::int32_t lpu, std::int32_t& ierr) {
-  say(lpu, "*** ERROR IN MPRASS ***");
+  say(lpu, error_in_line("MPRASS"));
   --ierr;
 }
 

@@ -1,6 +1,7 @@
 // Local-to-global transformations of element matrices and end vectors.
 #include "model/axis_transformations.h"
 
+#include "base/error_reporter.h"
 #include "base/views.h"
 #include "numerics/dense_inversion.h"
 #include "numerics/dense_primitives.h"
@@ -9,8 +10,6 @@
 namespace zanto {
 
 namespace {
-
-constexpr std::string_view kTramlgError = "*** ERROR IN ROUTINE TRAMLG ***";
 
 // v3 := T^T w3 (w3 local components, v3 global).
 void turn_to_global(const double* t, const double* w, double* v) {
@@ -82,7 +81,7 @@ void transform_vector(std::string_view error_line, int itrans, int nenod, int nd
 void TRAMLG(int nedof, int nenod, const std::int32_t* iecc, const double* locc, const double* ecc,
             double* em, int lpu, int& ierr) {
   if (nedof <= 0 || nenod <= 0) {
-    unit_write_line(lpu, kTramlgError);
+    write_error_in(lpu, "ROUTINE TRAMLG");
     unit_write_line(lpu, " Number of element NODES or DOFS < 0 ");
     ierr -= 1;
     return;
@@ -97,7 +96,7 @@ void TRAMLG(int nedof, int nenod, const std::int32_t* iecc, const double* locc, 
     int st = 0;
     MATTRA(block, em, work, nedof, 6, 6 * (k - 1) + 1, lpu, st);
     if (st != 0) {
-      unit_write_line(lpu, kTramlgError);
+      write_error_in(lpu, "ROUTINE TRAMLG");
       ierr -= 1;
     }
     return st == 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "base/error_reporter.h"
 #include "base/views.h"
 #include "numerics/dense_inversion.h"
 #include "platform/edit.h"
@@ -35,7 +36,7 @@ void trace_leaving(int ipri, int lpu, const double* t, int ierr) {
 }
 
 void division_by_zero(int lpu, double divid) {
-  unit_write_line(lpu, "**** ERROR IN NODTRA ****");
+  write_error_in(lpu, "NODTRA", {.stars = 4, .closing = 4});
   unit_write_line(lpu, Edit("Division by zero  ; DIVID = ").e(divid, 13, 5));
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/error_reporter.h"
 #include "base/views.h"
 #include "numerics/number_utilities.h"
 #include "platform/edit.h"
@@ -63,7 +64,7 @@ void Tmp_YieldDef(double t, double& f) {
 double PREFUN(int ifunc, double t, const double* coef, int n, int lpu, int& ierr) {
   ierr = 0;
   if (ifunc < 1) {
-    write(lpu, "*** ERROR IN PREFUN ***");
+    write(lpu, error_in_line("PREFUN"));
     write(lpu, Edit(" Illegal temperature dependency curve , IFUNC = ").i(ifunc, 5).str());
     ierr = -1;
     return 0.0;
@@ -90,14 +91,14 @@ double TMPRED(std::string_view name, double t, int imat, int mxthpr, int mxdppr,
   } else if (name.substr(0, 5) == "PLAST") {
     kind = 3;
   } else {
-    write(lpu, "*** ERROR IN TMPRED ***");
+    write(lpu, error_in_line("TMPRED"));
     write(lpu, Edit("   \"").a(name, 10).a("\" identificator not recogniced").str());
     ierr = -1;
     return 1.0;
   }
   const int curve = matdep[static_cast<std::ptrdiff_t>(imat - 1) * mxthpr + kind - 1];
   if (curve < 0) {
-    write(lpu, "*** ERROR IN TMPRED ***");
+    write(lpu, error_in_line("TMPRED"));
     write(lpu, curve_line(name));
     write(lpu, Edit("   curve , illegal curve number ").i(curve, 10).str());
     ierr = -1;
@@ -116,7 +117,7 @@ double TMPRED(std::string_view name, double t, int imat, int mxthpr, int mxdppr,
   const int ifunc = nint(row[0]);
   const int n = nint(row[1]);
   if (n < 1) {
-    write(lpu, "*** ERROR IN TMPRED ***");
+    write(lpu, error_in_line("TMPRED"));
     write(lpu, curve_line(name));
     write(lpu, Edit("   curve, too few parameters specified : ").i(n, 10).str());
     ierr = -1;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "base/error_reporter.h"
 #include "base/message_store.h"
 #include "base/views.h"
 #include "numerics/dense_primitives.h"
@@ -164,7 +165,8 @@ void MSC_0030(double* a, const double* b, double x, int n, std::int32_t* lpu, in
   // A factor that is not a number is no more a valid blend than one outside 0..1.
   if (!(x >= 0.0 && x <= 1.0)) {
     ierr = -1;
-    std::string text = "*** ERROR IN MSC_0030         ***\n*** Illegal Syrup Value       ***";
+    std::string text =
+        error_in_line("MSC_0030", {.width = 16}) + "\n*** Illegal Syrup Value       ***";
     MSGSTO(lpu, -1, text, "Store");
     return;
   }

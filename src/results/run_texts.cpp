@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "data/named_parameters.h"
+#include "base/error_reporter.h"
 #include "platform/units.h"
 #include "results/structure_storage.h"
 
@@ -24,8 +25,7 @@ constexpr int kGlobalResultCount = 37;
 constexpr int kGlobalResultNameLength = 40;
 
 void stotxt_error(int lpu) {
-  unit_write_line(lpu, "");
-  unit_write_line(lpu, "  *** ERROR IN STOTXT ***");
+  write_error_in(lpu, "STOTXT", {.indent = 2, .empty_line_before = true});
 }
 
 void stgres_error(int lpu) {

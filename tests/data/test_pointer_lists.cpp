@@ -56,5 +56,52 @@ TEST(PointerLists, RankOutsideTheListIsRefused) {
   EXPECT_EQ(r, (std::vector<std::int32_t>{99, 99, 99}));
 }
 
+TEST(PointerLists, ListAndPointerUtilities) {
+  // Elements of 2 and 4 nodes; three elements of 2 nodes for the damping
+  // blocks, whose records (w = 2 reals) mark element 2 alone as damped.
+  const std::vector<std::int32_t> mp24 = {1, 3, 7};
+  const std::vector<std::int32_t> mp222 = {1, 3, 5, 7};
+  const std::vector<std::int32_t> types = {15, 15, 15};
+  const std::vector<double> damp = {0.0, 9.0, 0.6, 9.0, -1.0, 9.0};
+  int ierr = 5;  // none of them touches the status
+  auto maplst = [&] {
+    std::vector<std::int32_t> l = {11, 22, 33};
+    const std::vector<std::int32_t> m = {0, 1, 2};
+    MAPLST(3, m.data(), l.data(), 6, ierr);
+    return l;
+  };
+  auto pointers = [&](auto builder, const std::vector<std::int32_t>& mp, int k) {
+    std::vector<std::int32_t> p(mp.size(), -9);
+    builder(mp.data(), int(mp.size()) - 1, p.data(), k, 6, ierr);
+    return p;
+  };
+  auto mpemat = [&](int s) {
+    std::vector<std::int32_t> p(4, -9);
+    MPEMAT(3, types.data(), mp222.data(), 2, damp.data(), p.data(), s, 6, ierr);
+    return p;
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::int32_t> got, want;
+  } const cases[] = {
+      // Entry 3 takes the old entry 2 before entry 2 takes entry 1.
+      {"MAPLST", maplst(), {11, 11, 22}},
+      {"MPKNOD", pointers(MPKNOD, mp24, 6), {1, 13, 37}},
+      {"MPKSQR", pointers(MPKSQR, mp24, 6), {1, 145, 721}},
+      {"MPEMAT s=0", mpemat(0), {1, 1, 1, 1}},
+      // 0.6 rounds to 1 (damped), -1 is not positive.
+      {"MPEMAT s=1", mpemat(1), {1, 1, 145, 145}},
+      {"MPKNOD none", pointers(MPKNOD, {1}, 6), {1}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+  EXPECT_EQ(ierr, 5);
+
+  const std::vector<std::int32_t> l = {4, 7, 4, 0, 4};
+  EXPECT_EQ(CNTVAL(4, l.data(), 5), 3);
+  EXPECT_EQ(CNTVAL(4, l.data(), 2), 1);
+  EXPECT_EQ(CNTVAL(4, l.data(), 0), 0);
+  EXPECT_EQ(CNTVAL(4, l.data(), -3), 0);
+}
+
 }  // namespace
 }  // namespace zanto

@@ -29,6 +29,8 @@
 #include "driver/step_computations.h"
 #include "platform/fixed_text.h"
 #include "platform/units.h"
+#include "support/print_file.h"
+#include "support/store_parameters.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {
@@ -36,7 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPrintUnit = 17;
+constexpr int kPrintUnit = kUnitPrint;
 constexpr int kNeq = 6;
 constexpr double kIncrement = 0.5;  // load increment of the load-control entry
 constexpr double kTimeStep = 0.2;   // time increment of the load-control entry
@@ -331,13 +333,6 @@ const Calls kStaticStep = {
     "OUTPT1",
 };
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::size_t count(const Calls& calls, const std::string& label) {
   return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), label));
 }
@@ -462,22 +457,13 @@ class AnalysisLoop : public testing::Test {
   double* rwa() { return mem_.data(); }
   std::int32_t* store() { return iwa() + arpnts().MSTRU - 1; }
   double* vec(std::int32_t pos) { return rwa() + pos - 1; }
-  int get(std::string_view name) {
-    int e = 0;
-    return GTSTRU(store(), name, 0, e);
-  }
-  void put(std::string_view name, int value) {
-    int e = 0;
-    PTSTRU(store(), name, value, 0, e);
-  }
+  int get(std::string_view name) { return param_int(store(), name, 0); }
+  void put(std::string_view name, int value) { param_put(store(), name, value, 0); }
 
   std::int32_t run(LoopEntry entry = LoopEntry::kLoop) {
     return analysis_loop(iwa(), rwa(), iopt_, main_routine_state(), entry);
   }
-  std::string print_file() {
-    unit_close(kPrintUnit);
-    return read_file(dir_ / print_name());
-  }
+  std::string print_file() { return print_file_closed(kPrintUnit, dir_ / print_name()); }
   std::string terminal() { return capture_.take(); }
 
   fs::path old_cwd_, dir_;

@@ -30,6 +30,7 @@
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
 #include "platform/units.h"
+#include "support/print_file.h"
 #include "support/test_paths.h"
 
 namespace zanto {
@@ -43,20 +44,6 @@ constexpr int kDumpUnit = 64;
 
 std::string fixture_path(const std::string& leaf) {
   return std::string(ZANTO_FIXTURES) + "/" + leaf;
-}
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-std::vector<std::string> lines_of(const fs::path& path) {
-  std::vector<std::string> lines;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 void write_file(const fs::path& path, const std::string& text) {

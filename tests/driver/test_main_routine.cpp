@@ -27,6 +27,8 @@
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
 #include "platform/units.h"
+#include "support/print_file.h"
+#include "support/store_parameters.h"
 #include "support/test_paths.h"
 
 namespace zanto {
@@ -35,7 +37,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::int32_t kWords = 1000001;  // 500000 reals
-constexpr int kPrintUnit = 17;
 
 // ---- Phase doubles --------------------------------------------------------------
 
@@ -85,7 +86,7 @@ void fake_INPUT(int& nlines, std::span<const std::string>, std::int32_t* mstru, 
   nlines = 12;
   OpenSpec spec;
   spec.file = "run.out";
-  unit_open(kPrintUnit, spec);
+  unit_open(kUnitPrint, spec);
   g.heading_count = heading_lines.size();
   const char* heads[] = {"Portal frame pushover", "lateral load", "test deck", "Z A N T O"};
   for (std::size_t k = 0; k < heading_lines.size() && k < 4; ++k)
@@ -220,13 +221,6 @@ const Calls kNewAnalysis = {"INPUT",  "STOTXT", "STGRES", "PROPAR",   "NEWMAN 1"
                             "ITSKDF", "ZERORA", "DTGEND", "NEWMAN 4", "SETPTR",   "Inp_2050",
                             "DTGENI", "PRIINP", "STOSTR", "loop:Loop"};
 
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // Runs in a working directory of its own, with the terminal replaced by
 // strings and every process-wide record of a run fresh.
 class MainRoutine : public testing::Test {
@@ -266,14 +260,8 @@ class MainRoutine : public testing::Test {
     return ZANTO(iwa(), mem_.data(), nwiwa, iopt_);
   }
   std::int32_t* iwa() { return reinterpret_cast<std::int32_t*>(mem_.data()); }
-  int get(std::string_view name) {
-    int e = 0;
-    return GTSTRU(store(iwa()), name, 0, e);
-  }
-  std::string print_file() {
-    unit_close(kPrintUnit);
-    return read_file(dir_ / "run.out");
-  }
+  int get(std::string_view name) { return param_int(store(iwa()), name, 0); }
+  std::string print_file() { return print_file_closed(kUnitPrint, dir_ / "run.out"); }
   std::string terminal() {
     unit_flush(kUnitTerminalOut);
     std::string s = out_.str();

@@ -38,7 +38,6 @@
 #include "loads/load_combination_services.h"
 #include "platform/units.h"
 #include "print/end_of_run_reports.h"
-#include "print/input_print.h"
 #include "print/step_results.h"
 #include "results/dynamic_results.h"
 #include "results/model_dumps.h"
@@ -56,7 +55,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr int kGivenUnit = 47;  // the print unit handed to a routine
-constexpr int kPrintFile = 17;  // the print file of routines without a unit argument
+constexpr int kPrintFile = kUnitPrint;  // the print file of routines without a unit argument
 
 // Where a routine's report is expected.
 enum class Where { Given, PrintFile, Terminal };
@@ -220,8 +219,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       {"TMPCON", Where::Given, 0, -1,
        [&](int u, int& e) { TMPCON(ip, rp, i, 1, 1, 10, 1, u, e); }},
       // printed output
-      {"PRIINP", Where::Given, 0, -1,
-       [&](int u, int& e) { PRIINP(ip, rp, u, 10, 0, 0, texts, ip, e); }},
       {"SCySto", Where::Given, -2, -3, [&](int u, int& e) { (void)SCySto(ip, "File", u, e); }},
       {"OUTPT1", Where::PrintFile, 0, -1,
        [&](int, int& e) { OUTPT1(ip, rp, texts, ip, rp, 1, 0, 0, e); }},

@@ -25,11 +25,12 @@
 #include "driver/startup_defaults.h"
 #include "platform/edit.h"
 #include "platform/units.h"
+#include "support/print_file.h"
 
 namespace zanto {
 namespace {
 
-constexpr int kPrintUnit = 17;
+constexpr int kPrintUnit = kUnitPrint;
 constexpr int kBifurcationUnit = 12;
 constexpr std::int32_t kWords = 100000;
 constexpr int kMstruWords = 6010;
@@ -45,13 +46,6 @@ std::string temp_path(const std::string& tag) {
   return (std::filesystem::temp_directory_path() /
           ("zanto_setdef_" + std::to_string(::getpid()) + "_" + info->name() + "_" + tag))
       .string();
-}
-
-std::vector<std::string> lines_of(const std::string& path) {
-  std::vector<std::string> lines;
-  std::ifstream in(path);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 // ---- Every field of every record, with its start value or "kept" --------------

@@ -31,6 +31,8 @@
 #include "driver/startup_defaults.h"
 #include "input/input_record_store.h"
 #include "platform/units.h"
+#include "support/print_file.h"
+#include "support/store_parameters.h"
 #include "support/test_paths.h"
 
 namespace fs = std::filesystem;
@@ -38,7 +40,7 @@ namespace fs = std::filesystem;
 namespace zanto {
 namespace {
 
-constexpr int kPrintUnit = 17;  // LPU after SETDEF
+constexpr int kPrintUnit = kUnitPrint;  // LPU after SETDEF
 constexpr int kInUnit = 41;
 constexpr std::int32_t kWords = 400000;
 constexpr int kMstruWords = 6010;
@@ -137,27 +139,10 @@ class ControlParameters : public ::testing::Test {
     return ierr;
   }
 
-  int geti(const std::string& name) {
-    int err = 0;
-    const int v = GTSTRU(mstru(), name, kPrintUnit, err);
-    EXPECT_EQ(err, 0) << name;
-    return v;
-  }
-  double getr(const std::string& name) {
-    int err = 0;
-    const double v = GTTSTR(mstru(), name, kPrintUnit, err);
-    EXPECT_EQ(err, 0) << name;
-    return v;
-  }
+  int geti(const std::string& name) { return param_int(mstru(), name, kPrintUnit, true); }
+  double getr(const std::string& name) { return param_real(mstru(), name, kPrintUnit, true); }
 
-  std::string print_file() {
-    unit_flush(kPrintUnit);
-    std::ifstream in(dir_ / "run.out", std::ios::binary);
-    std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string fresh = s.substr(std::min(print_seen_, s.size()));
-    print_seen_ = s.size();
-    return fresh;
-  }
+  std::string print_file() { return print_file_since(kPrintUnit, dir_ / "run.out", print_seen_); }
   std::string terminal() {
     unit_flush(kUnitTerminalOut);
     std::string s = terminal_.str();

@@ -26,6 +26,8 @@
 #include "driver/startup_defaults.h"
 #include "input/input_record_store.h"
 #include "platform/units.h"
+#include "support/print_file.h"
+#include "support/store_parameters.h"
 #include "support/test_paths.h"
 
 namespace fs = std::filesystem;
@@ -33,7 +35,7 @@ namespace fs = std::filesystem;
 namespace zanto {
 namespace {
 
-constexpr int kPrintUnit = 17;
+constexpr int kPrintUnit = kUnitPrint;
 constexpr int kInUnit = 41;
 constexpr std::int32_t kWords = 200000;
 constexpr int kMstruWords = 6010;
@@ -113,32 +115,11 @@ class ControlSwitches : public ::testing::Test {
     Pro_Switches(rwa(), first(), last(), mstru(), nocc(), kPrintUnit, ierr);
     return ierr;
   }
-  void put(const char* name, int value) {
-    int err = 0;
-    PTSTRU(mstru(), name, value, kPrintUnit, err);
-    ASSERT_EQ(err, 0);
-  }
-  int geti(const std::string& name) {
-    int err = 0;
-    const int v = GTSTRU(mstru(), name, kPrintUnit, err);
-    EXPECT_EQ(err, 0) << name;
-    return v;
-  }
-  double getr(const std::string& name) {
-    int err = 0;
-    const double v = GTTSTR(mstru(), name, kPrintUnit, err);
-    EXPECT_EQ(err, 0) << name;
-    return v;
-  }
+  void put(const char* name, int value) { param_put(mstru(), name, value, kPrintUnit, true); }
+  int geti(const std::string& name) { return param_int(mstru(), name, kPrintUnit, true); }
+  double getr(const std::string& name) { return param_real(mstru(), name, kPrintUnit, true); }
 
-  std::string print_file() {
-    unit_flush(kPrintUnit);
-    std::ifstream in(dir_ / "run.out", std::ios::binary);
-    std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string fresh = s.substr(std::min(print_seen_, s.size()));
-    print_seen_ = s.size();
-    return fresh;
-  }
+  std::string print_file() { return print_file_since(kPrintUnit, dir_ / "run.out", print_seen_); }
 
   fs::path dir_;
   int files_ = 0;

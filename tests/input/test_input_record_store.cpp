@@ -20,6 +20,7 @@
 #include "platform/clock.h"
 #include "platform/edit.h"
 #include "platform/units.h"
+#include "support/print_file.h"
 #include "support/test_paths.h"
 
 namespace fs = std::filesystem;
@@ -107,14 +108,7 @@ class InputRecordStore : public ::testing::Test {
     out_.str("");
     return s;
   }
-  std::string print_file() {
-    unit_flush(kPrintUnit);
-    std::ifstream in(dir_ / "print.out", std::ios::binary);
-    std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string fresh = s.substr(print_seen_);
-    print_seen_ = s.size();
-    return fresh;
-  }
+  std::string print_file() { return print_file_since(kPrintUnit, dir_ / "print.out", print_seen_); }
 
   fs::path dir_;
   std::ostringstream out_;

@@ -18,101 +18,32 @@
 #include "linalg/sparse_ordering.h"
 #include "linalg/sparse_substitution.h"
 #include "linalg/sparse_tree.h"
+#include "support/sparse_model.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {
 namespace {
 
 using I32 = std::int32_t;
-using Elements = std::vector<std::vector<I32>>;
-
-// Element-vertex lists and the number of equations of each vertex.
-struct Model {
-  I32 nv = 0;
-  Elements els;
-  std::vector<I32> weight;  // per vertex (index 0 unused)
-};
+using Model = SparseModel;
 
 // The sparse set-up from the element lists on: ordering, tree, row
 // structure. Every array is exactly as long as the set-up says.
-struct Structure {
-  Model md;
-  I32 nv, nel, nelv = 0, neq = 0;
-  std::vector<I32> mspar = std::vector<I32>(50, 0);
-  std::vector<I32> msica, mtrees, msifa, meqn, work;
-  double rstat[4] = {0, 0, 0, 0};
-
+struct Structure : SparseSymbolic {
   // ORDER empty: the set-up's own ordering; otherwise the given one.
-  Structure(const Model& m, const std::vector<I32>& order)
-      : md(m), nv(m.nv), nel(static_cast<I32>(m.els.size())) {
-    for (auto& e : m.els) nelv += static_cast<I32>(e.size());
-    for (I32 v = 1; v <= nv; ++v) neq += m.weight[v];
-    msica.assign(4 * nv + 2 * nelv + nel + neq + 3, 0);
-    I32 p = 1;
-    for (I32 e = 0; e < nel; ++e) {
-      at(1 + e) = p;
-      for (I32 v : m.els[e]) at(evl() + p++) = v;
-    }
-    at(nel + 1) = p;
-    I32 dof = 1;
-    for (I32 v = 1; v <= nv; ++v) {
-      at(vqp() + v) = dof;
-      for (I32 k = 0; k < m.weight[v]; ++k, ++dof) at(vdof() + dof) = dof;
-      at(ord() + v) = v;
-    }
-    at(vqp() + nv + 1) = dof;
-    meqn.resize(neq);
-    std::iota(meqn.begin(), meqn.end(), 1);
-    mspar[0] = 1;
-    mspar[1] = static_cast<I32>(msica.size());
-    mspar[4] = nel;
-    mspar[5] = nv;
-    mspar[6] = nelv;
-    mspar[7] = neq;
-    mspar[35] = 6 * nv + nel + 6;
-    mspar[36] = 2 * (nelv + 4 * nv) + 3 * nel;
-    mspar[37] = std::max(nv, nel) + 8 * nv + 1;
-    I32 ierr = 0;
+  Structure(const Model& m, const std::vector<I32>& order) : SparseSymbolic(m) {
     if (order.empty()) {
-      work.assign(mspar[36], -5);
-      SPRRNM(mspar.data(), msica.data(), work.data(), 6, ierr);
+      order_by_sprrnm();
     } else {
-      given_order(order);
+      order_given(order);
     }
     EXPECT_EQ(ierr, 0);
-    mtrees.assign(mspar[35], -9);
-    work.assign(mspar[37], -5);
-    SPRTRS(mspar.data(), msica.data(), mtrees.data(), meqn.data(), neq, work.data(), rstat, 6,
-           ierr);
+    trees();
     EXPECT_EQ(ierr, 0);
-    mtrees.resize(mspar[3]);
-    msifa.assign(mspar[2], -9);
-    work.assign(2 * neq + 3 * nv + 1, -5);
-    SPRSMB(mspar.data(), msica.data(), mtrees.data(), msifa.data(), meqn.data(), work.data(), 6,
-           ierr);
+    rows();
     EXPECT_EQ(ierr, 0);
     EXPECT_EQ(mspar[0], 4);
   }
-  I32& at(I32 k) { return msica[k - 1]; }
-  I32 vqp() const { return nel + nv + 2; }
-  I32 vdof() const { return nel + 2 * nv + 3; }
-  I32 ord() const { return nel + 2 * nv + 3 + neq; }
-  I32 evl() const { return neq + nel + 3 * nv + 3; }
-  void given_order(const std::vector<I32>& order) {
-    const I32 vp = nel + 1, vel = evl() + nelv;
-    std::vector<std::vector<I32>> lists(nv + 1);
-    for (I32 e = 0; e < nel; ++e)
-      for (I32 v : md.els[e]) lists[v].push_back(e + 1);
-    I32 p = 1;
-    for (I32 v = 1; v <= nv; ++v) {
-      at(vp + v) = p;
-      for (I32 e : lists[v]) at(vel + p++) = e;
-    }
-    at(vp + nv + 1) = p;
-    for (I32 k = 1; k <= nv; ++k) at(ord() + k) = order[k - 1];
-    mspar[0] = 2;
-  }
-  I32 ns() const { return mspar[10]; }
   // Equations of element e (final numbering).
   std::vector<I32> element_equations(I32 e) {
     std::vector<I32> eqs;

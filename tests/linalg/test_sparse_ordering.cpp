@@ -12,55 +12,20 @@
 
 #include "linalg/sparse_control.h"
 #include "linalg/sparse_ordering.h"
+#include "support/sparse_model.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {
 namespace {
 
 using I32 = std::int32_t;
-using Elements = std::vector<std::vector<I32>>;
+using Elements = SparseElements;
 
-// MSPAR and MSICA as the set-up leaves them: vertex v holds one equation per
-// weight unit; the vertex ordering is the identity.
-struct Incidence {
-  I32 nv = 0, nel = 0, nelv = 0, neq = 0;
-  std::vector<I32> mspar = std::vector<I32>(50, 0);
-  std::vector<I32> msica;
-  std::vector<I32> work;
-
-  Incidence(I32 nvert, const Elements& els) : nv(nvert) {
-    nel = static_cast<I32>(els.size());
-    for (auto& e : els) nelv += static_cast<I32>(e.size());
-    neq = nv;
-    msica.assign(4 * nv + 2 * nelv + nel + neq + 3, 0);
-    I32 p = 1;
-    for (I32 e = 0; e < nel; ++e) {
-      msica[e] = p;
-      for (I32 v : els[e]) msica[neq + nel + 3 * nv + 3 + p++ - 1] = v;
-    }
-    msica[nel] = p;
-    for (I32 v = 1; v <= nv + 1; ++v) msica[nel + nv + 2 + v - 1] = v;  // one dof each
-    for (I32 v = 1; v <= nv; ++v) {
-      msica[nel + 2 * nv + 3 + v - 1] = v;
-      msica[nel + 2 * nv + 3 + neq + v - 1] = v;
-    }
-    mspar[0] = 1;
-    mspar[1] = static_cast<I32>(msica.size());
-    mspar[4] = nel;
-    mspar[5] = nv;
-    mspar[6] = nelv;
-    mspar[7] = neq;
-    mspar[36] = 2 * (nelv + 4 * nv) + 3 * nel;
+// MSPAR and MSICA as the set-up leaves them, one equation per vertex, with
+// the ordering's work array filled with a marker.
+struct Incidence : SparseSymbolic {
+  Incidence(I32 nvert, const Elements& els) : SparseSymbolic(sparse_unit_weights(nvert, els)) {
     work.assign(mspar[36], -7);  // exactly the promised room
-  }
-  std::vector<I32> order() const {
-    const I32 at = nel + 2 * nv + 3 + neq;
-    return {msica.begin() + at, msica.begin() + at + nv};
-  }
-  std::vector<I32> vertex_elements(I32 v) const {
-    const I32* vp = msica.data() + nel + 1;
-    const I32* vl = msica.data() + neq + nel + 3 * nv + 3 + nelv;
-    return {vl + vp[v - 1] - 1, vl + vp[v] - 1};
   }
 };
 
@@ -94,17 +59,6 @@ long fill_count(I32 nv, const Elements& els, const std::vector<I32>& order) {
     gone[v] = true;
   }
   return count;
-}
-
-Elements grid_of_beams(I32 nx, I32 ny) {
-  Elements els;
-  auto id = [nx](I32 i, I32 j) { return j * nx + i + 1; };
-  for (I32 j = 0; j < ny; ++j)
-    for (I32 i = 0; i < nx; ++i) {
-      if (i + 1 < nx) els.push_back({id(i, j), id(i + 1, j)});
-      if (j + 1 < ny) els.push_back({id(i, j), id(i, j + 1)});
-    }
-  return els;
 }
 
 struct OrderCase {
@@ -202,7 +156,7 @@ TEST(SparseOrdering, GeneratedFrames) {
     EXPECT_EQ(fill_count(nv, els, run(nv, els)), nv - 1) << "tree " << trial;
   }
   for (I32 n : {4, 8, 12}) {
-    const Elements els = grid_of_beams(n, n);
+    const Elements els = sparse_grid(n, n);
     std::vector<I32> natural(n * n);
     std::iota(natural.begin(), natural.end(), 1);
     EXPECT_LT(fill_count(n * n, els, run(n * n, els)), fill_count(n * n, els, natural))

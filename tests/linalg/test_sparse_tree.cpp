@@ -15,108 +15,16 @@
 #include "linalg/sparse_control.h"
 #include "linalg/sparse_ordering.h"
 #include "linalg/sparse_tree.h"
+#include "support/sparse_model.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {
 namespace {
 
 using I32 = std::int32_t;
-using Elements = std::vector<std::vector<I32>>;
-
-// A model as the set-up hands it over: element-vertex lists and the number
-// of equations of each vertex; DOF d is the d-th equation of the vertex list.
-struct Model {
-  I32 nv = 0;
-  Elements els;
-  std::vector<I32> weight;  // per vertex (index 0 unused)
-};
-
-// MSPAR, MSICA, MTREES, MSIFA and work arrays, each exactly as long as the
-// set-up promises, so that any overrun shows under the sanitizer.
-struct Symbolic {
-  Model md;
-  I32 nv, nel, nelv = 0, neq = 0;
-  std::vector<I32> mspar = std::vector<I32>(50, 0);
-  std::vector<I32> msica, mtrees, msifa, meqn, work;
-  double rstat[4] = {0, 0, 0, 0};
-  I32 ierr = 0;
-
-  explicit Symbolic(const Model& m) : md(m), nv(m.nv), nel(static_cast<I32>(m.els.size())) {
-    for (auto& e : m.els) nelv += static_cast<I32>(e.size());
-    for (I32 v = 1; v <= nv; ++v) neq += m.weight[v];
-    msica.assign(4 * nv + 2 * nelv + nel + neq + 3, 0);
-    I32 p = 1;
-    for (I32 e = 0; e < nel; ++e) {
-      at(1 + e) = p;
-      for (I32 v : m.els[e]) at(evl() + p++) = v;
-    }
-    at(nel + 1) = p;
-    I32 dof = 1;
-    for (I32 v = 1; v <= nv; ++v) {
-      at(vqp() + v) = dof;
-      for (I32 k = 0; k < m.weight[v]; ++k, ++dof) at(vdof() + dof) = dof;
-      at(ord() + v) = v;
-    }
-    at(vqp() + nv + 1) = dof;
-    meqn.assign(neq, 0);
-    std::iota(meqn.begin(), meqn.end(), 1);
-    mspar[0] = 1;
-    mspar[1] = static_cast<I32>(msica.size());
-    mspar[4] = nel;
-    mspar[5] = nv;
-    mspar[6] = nelv;
-    mspar[7] = neq;
-    mspar[35] = 6 * nv + nel + 6;
-    mspar[36] = 2 * (nelv + 4 * nv) + 3 * nel;
-    mspar[37] = std::max(nv, nel) + 8 * nv + 1;
-  }
-  I32& at(I32 k) { return msica[k - 1]; }
-  // Bases of the parts: entry k of a part is at(base + k).
-  I32 vqp() const { return nel + nv + 2; }
-  I32 vdof() const { return nel + 2 * nv + 3; }
-  I32 ord() const { return nel + 2 * nv + 3 + neq; }
-  I32 evl() const { return neq + nel + 3 * nv + 3; }
-
-  void order_by_sprrnm() {
-    work.assign(mspar[36], -5);
-    SPRRNM(mspar.data(), msica.data(), work.data(), 6, ierr);
-    ASSERT_EQ(ierr, 0);
-  }
-  // A given ordering, with the vertex-element lists the ordering step fills.
-  void order_given(const std::vector<I32>& order) {
-    const I32 vp = nel + 1, vel = evl() + nelv;
-    std::vector<std::vector<I32>> lists(nv + 1);
-    for (I32 e = 0; e < nel; ++e)
-      for (I32 v : md.els[e]) lists[v].push_back(e + 1);
-    I32 p = 1;
-    for (I32 v = 1; v <= nv; ++v) {
-      at(vp + v) = p;
-      for (I32 e : lists[v]) at(vel + p++) = e;
-    }
-    at(vp + nv + 1) = p;
-    for (I32 k = 1; k <= nv; ++k) at(ord() + k) = order[k - 1];
-    mspar[0] = 2;
-  }
-  void trees() {
-    mtrees.assign(mspar[35], -9);
-    work.assign(mspar[37], -5);
-    SPRTRS(mspar.data(), msica.data(), mtrees.data(), meqn.data(), neq, work.data(), rstat, 6,
-           ierr);
-  }
-  void rows() {
-    mtrees.resize(mspar[3]);
-    msifa.assign(mspar[2], -9);
-    work.assign(2 * neq + 3 * nv + 1, -5);
-    SPRSMB(mspar.data(), msica.data(), mtrees.data(), msifa.data(), meqn.data(), work.data(), 6,
-           ierr);
-  }
-  I32 ns() const { return mspar[10]; }
-  I32 tree(I32 part, I32 k) const { return mtrees[(part - 1) * (ns() + 1) + k - 1]; }
-  std::vector<I32> order() { return {msica.begin() + ord(), msica.begin() + ord() + nv}; }
-  std::vector<I32> supernode_rows(I32 s) const {
-    return {msifa.begin() + tree(4, s) - 1, msifa.begin() + tree(4, s + 1) - 1};
-  }
-};
+using Elements = SparseElements;
+using Model = SparseModel;
+using Symbolic = SparseSymbolic;
 
 // Plain symbolic Cholesky on the vertex pattern in the given order:
 // structure (positions) and parent of every column.
@@ -277,13 +185,9 @@ void run_all(Symbolic& sy) {
   ASSERT_EQ(sy.mspar[0], 4);
 }
 
-Model unit_weights(I32 nv, Elements els) {
-  return {nv, std::move(els), std::vector<I32>(nv + 1, 1)};
-}
-
 TEST(SparseTree, OneElementIsOneSupernode) {
   for (I32 nv : {1, 3, 6}) {
-    Model m = unit_weights(nv, {{}});
+    Model m = sparse_unit_weights(nv, {{}});
     for (I32 v = nv; v >= 1; --v) m.els[0].push_back(v);
     for (I32 v = 1; v <= nv; ++v) m.weight[v] = 1 + v % 3;
     Symbolic sy(m);
@@ -308,7 +212,7 @@ TEST(SparseTree, ChainInNaturalOrder) {
   const I32 n = 6;
   Elements els;
   for (I32 i = 1; i < n; ++i) els.push_back({i, i + 1});
-  Symbolic sy(unit_weights(n, els));
+  Symbolic sy(sparse_unit_weights(n, els));
   std::vector<I32> natural(n);
   std::iota(natural.begin(), natural.end(), 1);
   sy.order_given(natural);
@@ -328,7 +232,7 @@ TEST(SparseTree, ChainInNaturalOrder) {
 // a leaf with the larger peak goes first.
 TEST(SparseTree, ChildOrderAndSizes) {
   {
-    Symbolic sy(unit_weights(3, {{1, 3}, {2, 3}}));
+    Symbolic sy(sparse_unit_weights(3, {{1, 3}, {2, 3}}));
     sy.order_given({1, 2, 3});
     run_all(sy);
     ASSERT_EQ(sy.ns(), 3);
@@ -349,7 +253,7 @@ TEST(SparseTree, ChildOrderAndSizes) {
     check_against_reference(sy);
   }
   {
-    Model m = unit_weights(3, {{1, 3}, {2, 3}});
+    Model m = sparse_unit_weights(3, {{1, 3}, {2, 3}});
     m.weight[2] = 3;
     Symbolic sy(m);
     sy.order_given({1, 2, 3});
@@ -365,7 +269,7 @@ TEST(SparseTree, ChildOrderAndSizes) {
 // supernode's later columns: column 3 holds rows 3 and 4, not 5, although 4
 // and 5 form one supernode.
 TEST(SparseTree, ChildRowsReachPartOfASupernode) {
-  Symbolic sy(unit_weights(5, {{1, 3}, {1, 4}, {2, 3}, {4, 5}}));
+  Symbolic sy(sparse_unit_weights(5, {{1, 3}, {1, 4}, {2, 3}, {4, 5}}));
   sy.order_given({1, 2, 3, 4, 5});
   run_all(sy);
   ASSERT_EQ(sy.ns(), 4);
@@ -378,7 +282,7 @@ TEST(SparseTree, ChildRowsReachPartOfASupernode) {
 
 TEST(SparseTree, DisconnectedPartsAndEmptyElements) {
   // Element 2 has no vertex (all its DOFs fixed): it is never placed.
-  Symbolic sy(unit_weights(5, {{1, 2}, {}, {2, 3}, {4, 5}}));
+  Symbolic sy(sparse_unit_weights(5, {{1, 2}, {}, {2, 3}, {4, 5}}));
   sy.order_given({1, 2, 3, 4, 5});
   run_all(sy);
   EXPECT_EQ(sy.mspar[18], 3);
@@ -390,21 +294,6 @@ TEST(SparseTree, DisconnectedPartsAndEmptyElements) {
   std::sort(placed.begin(), placed.end());
   EXPECT_EQ(placed, (std::vector<I32>{1, 3, 4}));
   check_against_reference(sy);
-}
-
-Elements grid(I32 nx, I32 ny, bool shells) {
-  Elements els;
-  auto id = [nx](I32 i, I32 j) { return j * nx + i + 1; };
-  for (I32 j = 0; j < ny; ++j)
-    for (I32 i = 0; i < nx; ++i) {
-      if (shells) {
-        if (i + 1 < nx && j + 1 < ny) els.push_back({id(i, j), id(i + 1, j), id(i + 1, j + 1), id(i, j + 1)});
-      } else {
-        if (i + 1 < nx) els.push_back({id(i, j), id(i + 1, j)});
-        if (j + 1 < ny) els.push_back({id(i, j), id(i, j + 1)});
-      }
-    }
-  return els;
 }
 
 // Tower: four legs of beams with horizontal frames and X-braces per bay.
@@ -425,12 +314,12 @@ Elements tower(I32 bays) {
 TEST(SparseTree, GeneratedFramesAgreeWithPlainSymbolicFactorisation) {
   std::mt19937 rng(2024);
   std::vector<std::pair<std::string, Model>> frames;
-  frames.push_back({"beam grid 7x5", unit_weights(35, grid(7, 5, false))});
-  frames.push_back({"shell grid 6x6", unit_weights(36, grid(6, 6, true))});
-  frames.push_back({"tower 6 bays", unit_weights(28, tower(6))});
+  frames.push_back({"beam grid 7x5", sparse_unit_weights(35, sparse_grid(7, 5))});
+  frames.push_back({"shell grid 6x6", sparse_unit_weights(36, sparse_grid(6, 6, true))});
+  frames.push_back({"tower 6 bays", sparse_unit_weights(28, tower(6))});
   for (int t = 0; t < 25; ++t) {
     const I32 nv = 1 + static_cast<I32>(rng() % 50);
-    Model m = unit_weights(nv, {});
+    Model m = sparse_unit_weights(nv, {});
     const int nel = static_cast<int>(rng() % (2 * nv + 2));
     for (int e = 0; e < nel; ++e) {  // element blocks of 0 to 5 vertices
       std::vector<I32> vs;
@@ -465,7 +354,7 @@ TEST(SparseTree, GeneratedFramesAgreeWithPlainSymbolicFactorisation) {
 using SparseTreeMessages = TerminalTest;
 
 TEST_F(SparseTreeMessages, StatusAndRoomFailures) {
-  const Model m = unit_weights(4, {{1, 2}, {2, 3, 4}});
+  const Model m = sparse_unit_weights(4, {{1, 2}, {2, 3, 4}});
   {
     Symbolic sy(m);
     sy.order_given({1, 2, 3, 4});

@@ -31,6 +31,7 @@
 #include "platform/edit.h"
 #include "platform/units.h"
 #include "setup/model_array_allocation.h"
+#include "support/store_parameters.h"
 
 namespace zanto {
 namespace {
@@ -931,10 +932,7 @@ class ModelArrayAllocation : public ::testing::Test {
     return ierr;
   }
 
-  I parameter(std::string_view name) {
-    int ierr = 0;
-    return GTSTRU(mstru(), name, kUnit, ierr);
-  }
+  I parameter(std::string_view name) { return param_int(mstru(), name, kUnit); }
 
   struct Booked {
     std::int32_t len = -1;

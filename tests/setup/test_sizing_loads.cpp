@@ -19,6 +19,8 @@
 #include "data/named_parameters.h"
 #include "input/input_record_store.h"
 #include "platform/units.h"
+#include "support/print_file.h"
+#include "support/store_parameters.h"
 
 namespace fs = std::filesystem;
 
@@ -77,14 +79,8 @@ class SizingLoads : public ::testing::Test {
     print_file();
     terminal();
   }
-  int get(const char* name) {
-    int ierr = 0;
-    return GTSTRU(mstru_.data(), name, kPrint, ierr);
-  }
-  void put(const char* name, int value) {
-    int ierr = 0;
-    PTSTRU(mstru_.data(), name, value, kPrint, ierr);
-  }
+  int get(const char* name) { return param_int(mstru_.data(), name, kPrint); }
+  void put(const char* name, int value) { param_put(mstru_.data(), name, value, kPrint); }
   void expect_puts(const std::map<std::string, int>& want) {
     for (const auto& [name, value] : want) {
       EXPECT_EQ(get(name.c_str()), value) << name;
@@ -96,14 +92,7 @@ class SizingLoads : public ::testing::Test {
     out_.str("");
     return s;
   }
-  std::string print_file() {
-    unit_flush(kPrint);
-    std::ifstream in(dir_ / "print.out", std::ios::binary);
-    std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string fresh = s.substr(seen_);
-    seen_ = s.size();
-    return fresh;
-  }
+  std::string print_file() { return print_file_since(kPrint, dir_ / "print.out", seen_); }
 
   void pdisiz(std::vector<std::int32_t>& list, int& ierr) {
     PDISIZ(mstru_.data(), nocc_.data(), rwa_.data(), first_.data(), last_.data(), kStart, list.data(),

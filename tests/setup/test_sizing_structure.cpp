@@ -22,6 +22,8 @@
 #include "input/identifier_vocabulary.h"
 #include "input/input_record_store.h"
 #include "platform/units.h"
+#include "support/print_file.h"
+#include "support/store_parameters.h"
 #include "support/test_paths.h"
 
 namespace fs = std::filesystem;
@@ -82,14 +84,8 @@ class SizingStructure : public ::testing::Test {
     ASSERT_EQ(print(), "") << "the deck itself must read cleanly";
   }
 
-  void put(const char* name, int value) {
-    int ierr = 0;
-    PTSTRU(mstru_.data(), name, value, kPrintUnit, ierr);
-  }
-  int get(const char* name) {
-    int ierr = 0;
-    return GTSTRU(mstru_.data(), name, kPrintUnit, ierr);
-  }
+  void put(const char* name, int value) { param_put(mstru_.data(), name, value, kPrintUnit); }
+  int get(const char* name) { return param_int(mstru_.data(), name, kPrintUnit); }
   void qafkey(int& ierr) {
     QAFKEY(mstru_.data(), nocc_.data(), rwa_.data(), first_.data(), last_.data(), kStart,
            kPrintUnit, ierr);
@@ -101,14 +97,7 @@ class SizingStructure : public ::testing::Test {
   }
 
   // What the print unit received since the last call.
-  std::string print() {
-    unit_flush(kPrintUnit);
-    std::ifstream in(dir_ / "print.out", std::ios::binary);
-    std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string fresh = s.substr(print_seen_);
-    print_seen_ = s.size();
-    return fresh;
-  }
+  std::string print() { return print_file_since(kPrintUnit, dir_ / "print.out", print_seen_); }
   std::string terminal() {
     unit_flush(kUnitTerminalOut);
     std::string s = terminal_.str();

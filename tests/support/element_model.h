@@ -21,6 +21,7 @@
 #include "data/work_array_store.h"
 #include "platform/units.h"
 #include "setup/model_array_allocation.h"
+#include "support/store_parameters.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {
@@ -107,6 +108,7 @@ class ElementModel : public TerminalTest {
     };
     for (const auto& [name, value] : sizes) put(name, value);
     for (const auto& [name, value] : extra) put(name, value);
+    for (const auto& [name, value] : extra_sizes_) put(name, value);
 
     ModelSizes& s = sizcom();
     s.NNP = nnp, s.NEL = nel, s.NMA = 1, s.NGE = 1, s.NECC = 1, s.NTRANS = 1, s.NLC = 1;
@@ -116,6 +118,7 @@ class ElementModel : public TerminalTest {
     m.MXMAPR = kMxMaPr, m.MXGEPR = kMxGePr, m.MXHAPR = kMxHaPr, m.MXDPPR = kMxDpPr;
     m.MXTHPR = kMxThPr, m.MXELRE = kMxElRe, m.MXELHI = kMxElHi, m.MXLCMB = 4, m.MXRSCP = 12;
     m.MXELRX = mxelrx_;
+    adjust_sizes(s);
 
     std::vector<std::int32_t> occurrences(kIdentifierTableSize, 0);
     std::int32_t nerr = 0;
@@ -172,19 +175,9 @@ class ElementModel : public TerminalTest {
     return rw() + (pos - 1);
   }
 
-  int param(std::string_view name) {
-    int err = 0;
-    return GTSTRU(mstru(), name, kLpu, err);
-  }
-  double real_param(std::string_view name) {
-    int err = 0;
-    return GTTSTR(mstru(), name, kLpu, err);
-  }
-  void put(std::string_view name, int value) {
-    int err = 0;
-    PTSTRU(mstru(), name, value, kLpu, err);
-    EXPECT_EQ(err, 0) << name;
-  }
+  int param(std::string_view name) { return param_int(mstru(), name, kLpu); }
+  double real_param(std::string_view name) { return param_real(mstru(), name, kLpu); }
+  void put(std::string_view name, int value) { param_put(mstru(), name, value, kLpu, true); }
   void put_real(std::string_view name, double value) {
     int err = 0;
     PTTSTR(mstru(), name, value, kLpu, err);
@@ -201,6 +194,10 @@ class ElementModel : public TerminalTest {
   std::vector<ModelElement> elements_;
   // Length of the extra records of mid-node beams (REXTRA); 0 books none.
   int mxelrx_ = 0;
+  // Lets a fixture change the model sizes just before the allocation.
+  virtual void adjust_sizes(ModelSizes&) {}
+  // Further counts put into MSTRU before the allocation.
+  std::vector<std::pair<std::string_view, int>> extra_sizes_;
 
  private:
   std::vector<double> mem_;

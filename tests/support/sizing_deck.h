@@ -27,13 +27,15 @@
 #include "input/identifier_vocabulary.h"
 #include "input/input_record_store.h"
 #include "platform/units.h"
+#include "support/print_file.h"
+#include "support/store_parameters.h"
 
 namespace zanto {
 
 class SizingDeck : public ::testing::Test {
  protected:
   static constexpr int kWords = 2000000;  // integer words of the work array
-  static constexpr int kPrint = 17;       // LPU of the start-up defaults
+  static constexpr int kPrint = kUnitPrint;  // LPU of the start-up defaults
   static constexpr int kDeckUnit = 31;
 
   void SetUp() override {
@@ -121,14 +123,8 @@ class SizingDeck : public ::testing::Test {
   int store_start() const { return start_; }
 
   // A named parameter of MSTRU (0 when never put).
-  int param(std::string_view name) {
-    int err = 0;
-    return GTSTRU(mstru(), name, 0, err);
-  }
-  void set_param(std::string_view name, int value) {
-    int err = 0;
-    PTSTRU(mstru(), name, value, 0, err);
-  }
+  int param(std::string_view name) { return param_int(mstru(), name, 0); }
+  void set_param(std::string_view name, int value) { param_put(mstru(), name, value, 0); }
   int occurrences(std::string_view ident) {
     int slot = 0, flag = 0;
     GTIDEN(ident, slot, -1, flag);
@@ -136,14 +132,7 @@ class SizingDeck : public ::testing::Test {
   }
 
   // What the print file received since the last call.
-  std::string print_file() {
-    unit_flush(kPrint);
-    std::ifstream in(dir_ / "print.out", std::ios::binary);
-    std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string fresh = s.substr(std::min(print_seen_, s.size()));
-    print_seen_ = s.size();
-    return fresh;
-  }
+  std::string print_file() { return print_file_since(kPrint, dir_ / "print.out", print_seen_); }
   // What the terminal received since the last call.
   std::string terminal() {
     unit_flush(kUnitTerminalOut);

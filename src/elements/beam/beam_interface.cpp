@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/error_reporter.h"
 #include "base/views.h"
 #include "data/named_array_copy.h"
 #include "data/named_array_register.h"
@@ -134,7 +135,7 @@ i64 external_number(i32* iw, int iel) {
 
 // The handler's error exit; ext is the element's external number.
 void error_exit(i64 ext, int lpu, int& ierr) {
-  unit_write_line(lpu, "*** ERROR IN ROUTINE BEAM ***");
+  write_error_in(lpu, "ROUTINE BEAM");
   unit_write_line(lpu, "    Element No : " + edit_i(ext, 8));
   ierr -= 1;
 }
@@ -307,7 +308,7 @@ int calculate(std::string_view instr, i32* iw, double* rw, int iel, const Slots&
     // this matrix back.
     if (!beam_kept_from_global(iel, ek, at(rw, sl.eskel), ia(iw, kMNPC), ia(iw, kMPMNPC),
                                ia(iw, kMELECC), ra(rw, kECC), ra(rw, kTROT), ia(iw, kMNT))) {
-      unit_write_line(lpu, "*** ERROR IN BeamU1 ***");
+      write_error_in(lpu, "BeamU1");
       return -1;
     }
     early = true;
@@ -535,7 +536,7 @@ void BeamU1(std::string_view instr, int instr_len, int iel, const double* a, dou
     const int nnod = NENTRY(iel, mpmnpc);
     if (nnod != 2) {
       // The element-to-global transformation is that of a two-node element.
-      unit_write_line(lpu, "*** ERROR IN BeamU1 ***");
+      write_error_in(lpu, "BeamU1");
       ierr = -1;
       return;
     }
@@ -550,7 +551,7 @@ void BeamU1(std::string_view instr, int instr_len, int iel, const double* a, dou
   }
   TGSMAT(iel, mnpc, mpmnpc, mnt, trot, r, lpu, st);
   if (st != 0) {
-    unit_write_line(lpu, "*** ERROR IN BeamU1 ***");
+    write_error_in(lpu, "BeamU1");
     ierr = -1;
   }
 }
@@ -598,7 +599,7 @@ bool beam_kept_from_global(int iel, const double* kg, double* kept, const i32* m
 
 void Beam63D(const double* hist, double* tfleloc, int lpu, int& ierr) {
   if (hist[0] < 0.0) {
-    unit_write_line(lpu, "*** ERROR IN Beam63D ***");
+    write_error_in(lpu, "Beam63D");
     ierr = -1;
     return;
   }
@@ -613,7 +614,7 @@ void Spring53D(const double* hist, double* tfleloc, int /*lpu*/, int& /*ierr*/) 
 
 void Mk_FleLoc(i32* iw, double* rw, int lpu, int& ierr) {
   auto fail = [&] {
-    unit_write_line(lpu, "*** ERROR IN Mk_FleLoc ***");
+    write_error_in(lpu, "Mk_FleLoc");
     ierr = -1;
   };
   constexpr std::array<std::string_view, 9> names = {

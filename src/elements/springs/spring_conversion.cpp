@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "base/error_reporter.h"
 #include "base/views.h"
 #include "data/pointer_lists.h"
 #include "elements/element_instructions.h"
@@ -32,7 +33,7 @@ void SpringU1(std::string_view instr, int instr_len, int iel, const double* kloc
   // A spring has one or two nodes; the stored matrix of any other count
   // would not be defined.
   if (nenod < 1 || nenod > 2) {
-    unit_write_line(lpu, "*** ERROR IN SpringU1 ***");
+    write_error_in(lpu, "SpringU1");
     ierr = -1;
     return;
   }
@@ -62,7 +63,7 @@ void SpringU1(std::string_view instr, int instr_len, int iel, const double* kloc
   TRAMLG(nedof, nenod, iecc, trot + 9 * (iel - 1), ecc, s, lpu, st);
   if (st == 0) TGSMAT(iel, mnpc, mpmnpc, mnt, trot, s, lpu, st);
   if (st != 0) {
-    unit_write_line(lpu, "*** ERROR IN SpringU1 ***");
+    write_error_in(lpu, "SpringU1");
     ierr = -1;
   }
 }
@@ -89,7 +90,7 @@ void TGSMAT(int iel, const std::int32_t* mnpc, const std::int32_t* mpmnpc, const
     MATTRA(rt, s, work, nedof, 3, 6 * i - 5, lpu, st);
     if (st == 0) MATTRA(rt, s, work, nedof, 3, 6 * i - 2, lpu, st);
     if (st != 0) {
-      unit_write_line(lpu, "*** ERROR IN TGSMAT ***");
+      write_error_in(lpu, "TGSMAT");
       ierr -= 1;
       return;
     }

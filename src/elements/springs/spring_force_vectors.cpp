@@ -3,6 +3,7 @@
 // them at node 2.
 #include <string_view>
 
+#include "base/error_reporter.h"
 #include "elements/springs/spring_models.h"
 #include "platform/units.h"
 
@@ -33,14 +34,14 @@ constexpr int kFrictionForceWord = 27;
 
 void Spring1_Aux1(const double* f, int nenod, double* fe, int lpu, int& ierr) {
   if (!spread_local_forces(f, nenod, fe)) {
-    unit_write_line(lpu, "*** ERROR IN Spring1_Aux1 ***");
+    write_error_in(lpu, "Spring1_Aux1");
     ierr = -1;
   }
 }
 
 void Spring4_Aux1(const double* f, int nenod, double* fe, int lpu, int& ierr) {
   if (!spread_local_forces(f, nenod, fe)) {
-    unit_write_line(lpu, "*** ERROR IN Spring4_Aux1 ***");
+    write_error_in(lpu, "Spring4_Aux1");
     ierr = -1;
   }
 }

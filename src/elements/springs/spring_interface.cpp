@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/error_reporter.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "data/pointer_lists.h"
@@ -407,7 +408,7 @@ void final_update(const SpringElement& e, int m, int& ev, int lpu, int& st) {
 // The handler's error exit. The element line is written only for an element
 // whose external number can be read.
 void error_exit(const SpringElement* e, int lpu, int& ierr) {
-  unit_write_line(lpu, "*** ERROR IN ROUTINE Spring00 ***");
+  write_error_in(lpu, "ROUTINE Spring00");
   if (e != nullptr) {
     unit_write_line(lpu, Edit("Processing of element number :").i(e->external(), 10));
   }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/error_reporter.h"
 #include "data/pointer_lists.h"
 #include "numerics/number_utilities.h"
 #include "platform/edit.h"
@@ -15,8 +16,7 @@ namespace zanto {
 namespace {
 
 void write_failure(int lpu) {
-  unit_write_line(lpu, "");
-  unit_write_line(lpu, "  *** ERROR IN UWRNLO ***");
+  write_error_in(lpu, "UWRNLO", {.indent = 2, .empty_line_before = true});
 }
 
 }  // namespace

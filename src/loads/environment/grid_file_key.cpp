@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/error_reporter.h"
 #include "input/free_format_reader.h"
 #include "input/record_readers.h"
 #include "platform/edit.h"
@@ -54,7 +55,7 @@ constexpr int kItems = 64;
 bool read_grid_key(const GridKeyRules& rules, int& nx, int& ny, int& nz, int& nstep, int& code,
                    int lpu, int& ierr) {
   auto error = [&](std::string_view detail) {
-    say(lpu, "*** ERROR IN " + std::string(rules.routine) + " ***");
+    say(lpu, error_in_line(rules.routine));
     say(lpu, detail);
     ierr -= 1;
     return false;

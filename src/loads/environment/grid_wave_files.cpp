@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/error_reporter.h"
 #include "data/named_array_register.h"
 #include "data/named_arrays_on_file.h"
 #include "data/named_parameters.h"
@@ -37,7 +38,7 @@ void LOAI09a(int mode, int& icode, int& nstep, int& nx, int& ny, int& nz, double
   igrdtyp = 0;
   unit_write_line(kUnitTerminalOut, Edit(" Entering Loai09a with IOP=").i(mode, 3).str());
   if (mode != 1) {
-    say(lpu, "*** ERROR IN LOAI09a ***");
+    say(lpu, error_in_line("LOAI09a"));
     say(lpu, "Reading the grid wave data (mode 2) is not available in this build");
     ierr -= 1;
     return;
@@ -45,7 +46,7 @@ void LOAI09a(int mode, int& icode, int& nstep, int& nx, int& ny, int& nz, double
   int status = 0;
   INIFII(lunit, lpu, status);
   if (status != 0) {
-    say(lpu, "*** ERROR IN LOAI09a ***");
+    say(lpu, error_in_line("LOAI09a"));
     ierr -= 1;
     return;
   }
@@ -59,25 +60,17 @@ void LOAI09a(int mode, int& icode, int& nstep, int& nx, int& ny, int& nz, double
 }
 
 void LOAI09(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu, int& ierr) {
-  constexpr std::string_view kR = "LOAI09";
-  size = 0;
-  if (!load_type_is_own(w, 9, kR, "Illegal Load Type      : ", lpu, ierr)) return;
-  const LoadTypeMessage m = load_type_message(msg);
-  if (m == LoadTypeMessage::Init) return load_type_init_unavailable(kR, lpu, ierr);
-  if (m == LoadTypeMessage::Other) return load_type_illegal_message(kR, msg, lpu, ierr);
+  const LoadTypeCall call("LOAI09", lpu, ierr);
+  if (!call.size_requested(w, 9, msg, size)) return;
   const int lti = ctx[0], lto = ctx[1], lwave1 = ctx[2];
-  auto fail = [&]() {
-    load_type_error_line(kR, lpu);
-    ierr -= 1;
-  };
   std::string name;
-  if (!load_type_ask_open(lto, lti, "Give Grid Wave File (GWF)           :  ", lwave1, name)) return fail();
+  if (!load_type_ask_open(lto, lti, "Give Grid Wave File (GWF)           :  ", lwave1, name)) return call.fail();
   unit_rewind(lwave1);
   int icode = 0, nstep = 0, nx = 0, ny = 0, nz = 0, kind = 0;
   int status = 0;
   LOAI09a(1, icode, nstep, nx, ny, nz, nullptr, nullptr, nullptr, nullptr, nullptr, kind, nullptr,
           nullptr, nullptr, lwave1, lpu, status);
-  if (status != 0) return fail();
+  if (status != 0) return call.fail();
   // The kept code's digits are the content flags, elevation first.
   const int ielev = icode / 1000 % 10;
   const int ivelo = icode / 100 % 10;
@@ -94,10 +87,7 @@ void LOAI09(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
   const long double words = static_cast<long double>(nstep) * nx * ny * ielev + 3.0L * n * ivelo +
                             3.0L * n * iacc + n * ipress + nstep + nx + ny + nz + 194.0L;
   if (words > std::numeric_limits<std::int32_t>::max()) {
-    load_type_error_line(kR, lpu);
-    say(lpu, Edit("Required special Data space too large:").e(static_cast<double>(words), 20, 6).str());
-    ierr -= 1;
-    return;
+    return call.too_large(static_cast<double>(words));
   }
   size = static_cast<int>(words);
   wave_size_line(lto, 9, size, ":", 12);
@@ -121,7 +111,7 @@ const std::array<std::string_view, 30> kGwfNames = {
     "MSCRA", "ICGWFBIN", "", "",     "",     "",      "",     "",    "",      ""};
 
 void loai12a_error(int lpu, int& ierr) {
-  say(lpu, "*** ERROR IN Loai12a  ***");
+  say(lpu, error_in_line("Loai12a", {.gap = 2}));
   ierr = -1;
 }
 
@@ -157,28 +147,20 @@ void Loai12a(std::int32_t* iwgwf, double* rwgwf, int nwords, std::string_view na
 
 void LOAI12(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
             const std::int32_t* icfile, int lpu, int& ierr) {
-  constexpr std::string_view kR = "LOAI12";
-  size = 0;
-  if (!load_type_is_own(w, 12, kR, "Illegal Load Type      : ", lpu, ierr)) return;
-  const LoadTypeMessage m = load_type_message(msg);
-  if (m == LoadTypeMessage::Init) return load_type_init_unavailable(kR, lpu, ierr);
-  if (m == LoadTypeMessage::Other) return load_type_illegal_message(kR, msg, lpu, ierr);
+  const LoadTypeCall call("LOAI12", lpu, ierr);
+  if (!call.size_requested(w, 12, msg, size)) return;
   const int lti = ctx[0], lto = ctx[1], lwave2 = ctx[3], lwave3 = ctx[4];
-  auto fail = [&]() {
-    load_type_error_line(kR, lpu);
-    ierr -= 1;
-  };
   std::string name;
-  if (!load_file_from_input(icfile, lwave3, "Grid", name)) return fail();
+  if (!load_file_from_input(icfile, lwave3, "Grid", name)) return call.fail();
   if (name.empty() && !load_type_ask(lto, lti, "Give Grid Wave File (GWF, binary)   :  ", name)) {
-    return fail();
+    return call.fail();
   }
   std::vector<std::int32_t>& area = gwf_work_area();
   std::int32_t* iw = area.data();
   double* rw = reinterpret_cast<double*>(area.data());
   int status = 0;
   Loai12a(iw, rw, kGwfWords, name, lwave2, lpu, status);
-  if (status != 0) return fail();
+  if (status != 0) return call.fail();
 
   // The used part of the work area, rounded up and with room to spare, is
   // what the record keeps of it.
@@ -186,10 +168,7 @@ void LOAI12(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
   unit_write_line(kUnitTerminalOut, Edit(" Used Space in IWGWF:").i(used, 10).str());
   const std::int64_t adjusted = (std::int64_t{used} / 1000 + 1) * 1000 + 10000;
   if (adjusted > kGwfWords) {
-    load_type_error_line(kR, lpu);
-    say(lpu, Edit("Binary grid wave file too large for its work area:").i(used, 10).str());
-    ierr -= 1;
-    return;
+    return call.fail(Edit("Binary grid wave file too large for its work area:").i(used, 10).str());
   }
   DMSUPD(iw, static_cast<std::int32_t>(adjusted));
   unit_write_line(kUnitTerminalOut, Edit(" Adjusted size IWGWF:").i(adjusted, 10).str());
@@ -198,19 +177,19 @@ void LOAI12(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
   // than the rest of the work area holds.
   std::int32_t ptr = 0;
   ARPOIN(iw, "MSTRU", ptr, lpu, status);
-  if (status != 0 || ptr <= 0) return fail();
+  if (status != 0 || ptr <= 0) return call.fail();
   std::int32_t* mstru = iw + (ptr - 1);
   auto count = [&](std::string_view p) { return std::int64_t{GTSTRU(mstru, p, lpu, status)}; };
   const std::int64_t nstep = count("nStep"), nx = count("nX"), ny = count("nY"), nz = count("nZ");
   const std::int64_t ielev = count("iElev"), ivelo = count("iVelo"), iacc = count("iAcc"),
                      ipress = count("iPress"), igrdtyp = count("iGridTyp");
-  if (status != 0 || nstep < 0 || nx < 0 || ny < 0 || nz < 0 || nx * ny * nz > 2000000) return fail();
+  if (status != 0 || nstep < 0 || nx < 0 || ny < 0 || nz < 0 || nx * ny * nz > 2000000) return call.fail();
   const std::int64_t per_step = nx * ny * ielev + 3 * nx * ny * nz * (ivelo + iacc) + nx * ny * nz * ipress;
   std::int64_t nstepwl = std::min<std::int64_t>(100, nstep);
   if (per_step > 0) nstepwl = std::min(nstepwl, (999800 - std::int64_t{used}) / per_step);
   nstepwl = std::max<std::int64_t>(nstepwl, 0);
   PTSTRU(mstru, "nStepWL", static_cast<int>(nstepwl), lpu, status);
-  if (status != 0) return fail();
+  if (status != 0) return call.fail();
   const std::pair<std::string_view, std::int64_t> lines[] = {
       {" nStep  : ", nstep}, {" nStepWL: ", nstepwl}, {" nX     : ", nx},     {" nY     : ", ny},
       {" nZ     : ", nz},    {" iElev  : ", ielev},   {" iVelo  : ", ivelo}, {" iAcc   : ", iacc},
@@ -221,10 +200,7 @@ void LOAI12(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
   const long double words = static_cast<long double>(nstepwl) * nx * ny * ielev + 3.0L * n * ivelo +
                             3.0L * n * iacc + n * ipress + nstepwl + nx + ny + nz + 195.0L + adjusted / 2;
   if (words > std::numeric_limits<std::int32_t>::max()) {
-    load_type_error_line(kR, lpu);
-    say(lpu, Edit("Required special Data space too large:").e(static_cast<double>(words), 20, 6).str());
-    ierr -= 1;
-    return;
+    return call.too_large(static_cast<double>(words));
   }
   size = static_cast<int>(words);
   wave_size_line(lto, 12, size, ": ", 8);

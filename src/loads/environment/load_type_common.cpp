@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/error_reporter.h"
 #include "base/views.h"
 #include "input/file_prompts.h"
 #include "platform/edit.h"
@@ -58,34 +59,68 @@ bool load_type_whole(double x, std::int32_t& out) {
   return true;
 }
 
-void load_type_error_line(std::string_view routine, int lpu) {
-  say(lpu, "*** ERROR IN " + std::string(routine) + " ***");
-}
+namespace {
 
-bool load_type_is_own(const double* w, int own, std::string_view routine, std::string_view label,
-                      int lpu, int& ierr) {
-  std::int32_t type = 0;
-  const bool whole = load_type_whole(w[0], type);
-  if (whole && type == own) return true;
-  load_type_error_line(routine, lpu);
-  // A type beyond the integer range prints as asterisks.
-  const std::int64_t shown = whole ? type : std::int64_t{99999999999};
-  say(lpu, Edit(label).i(shown, 10).str());
-  ierr -= 1;
+void error_line(std::string_view routine, int lpu) { say(lpu, error_in_line(routine)); }
+
+}  // namespace
+
+bool LoadTypeCall::size_requested(const double* w, int own, std::string_view msg, int& size,
+                                  const LoadTypeOpening& opening) const {
+  size = 0;
+  if (own != 0) {
+    std::int32_t type = 0;
+    const bool whole = load_type_whole(w[0], type);
+    if (!whole || type != own) {
+      // A type beyond the integer range prints as asterisks.
+      const std::int64_t shown = whole ? type : std::int64_t{99999999999};
+      fail(Edit(opening.type_label).i(shown, 10).str());
+      return false;
+    }
+  }
+  switch (load_type_message(msg)) {
+    case LoadTypeMessage::Size:
+      return true;
+    case LoadTypeMessage::Init:
+      load_type_init_unavailable(routine_, lpu_, ierr_);
+      return false;
+    case LoadTypeMessage::Other:
+      break;
+  }
+  if (!opening.other_ignored) load_type_illegal_message(routine_, msg, lpu_, ierr_);
   return false;
 }
 
-void load_type_illegal_message(std::string_view routine, std::string_view msg, int lpu, int& ierr) {
-  load_type_error_line(routine, lpu);
-  std::string four(msg.substr(0, std::min<std::size_t>(msg.size(), 4)));
-  four.resize(4, ' ');
-  say(lpu, "Illegal Message        : " + four);
-  ierr -= 1;
+void LoadTypeCall::fail() const {
+  error_line(routine_, lpu_);
+  ierr_ -= 1;
+}
+
+void LoadTypeCall::fail(std::string_view detail) const {
+  error_line(routine_, lpu_);
+  say(lpu_, detail);
+  ierr_ -= 1;
+}
+
+void LoadTypeCall::too_large(std::int64_t words) const {
+  fail(Edit("Required special Data space too large:").i(words, 20).str());
+}
+
+void LoadTypeCall::too_large(double words) const {
+  fail(Edit("Required special Data space too large:").e(words, 20, 6).str());
 }
 
 void load_type_init_unavailable(std::string_view routine, int lpu, int& ierr) {
-  load_type_error_line(routine, lpu);
+  error_line(routine, lpu);
   say(lpu, "Special data generation (INIT) is not available in this build");
+  ierr -= 1;
+}
+
+void load_type_illegal_message(std::string_view routine, std::string_view msg, int lpu, int& ierr) {
+  error_line(routine, lpu);
+  std::string four(msg.substr(0, std::min<std::size_t>(msg.size(), 4)));
+  four.resize(4, ' ');
+  say(lpu, "Illegal Message        : " + four);
   ierr -= 1;
 }
 

@@ -17,23 +17,55 @@ LoadTypeMessage load_type_message(std::string_view msg);
 // A real holding a whole number within the 32-bit range: its nearest integer.
 bool load_type_whole(double x, std::int32_t& out);
 
-// "*** ERROR IN <routine> ***" on lpu.
-void load_type_error_line(std::string_view routine, int lpu);
+// How a load-type routine opens, beyond its own type.
+struct LoadTypeOpening {
+  // Printed before the type of a record that is not the routine's own.
+  std::string_view type_label = "Illegal Load Type      : ";
+  // A message other than "SIZE" and "INIT" is passed over without a word
+  // (and the status kept) instead of refused.
+  bool other_ignored = false;
+};
 
-// The type check that begins every load-type routine: true when the nearest
-// integer of W(1) is `own`. Otherwise the error line and `label` followed by
-// the type (width 10) on lpu, and ierr lowered by 1.
-bool load_type_is_own(const double* w, int own, std::string_view routine, std::string_view label,
-                      int lpu, int& ierr);
+// One call of a load-type routine: its name, the print unit and the status,
+// for the opening that every load-type routine shares and for its failures.
+// A failure writes "*** ERROR IN <routine> ***" on lpu (when positive), then
+// any detail line, and lowers the status by 1.
+class LoadTypeCall {
+ public:
+  LoadTypeCall(std::string_view routine, int lpu, int& ierr)
+      : routine_(routine), lpu_(lpu), ierr_(ierr) {}
 
-// A message other than "SIZE" and "INIT": the error line and
-// "Illegal Message        : " with the first four characters of the message;
-// ierr lowered by 1.
-void load_type_illegal_message(std::string_view routine, std::string_view msg, int lpu, int& ierr);
+  // The opening: size := 0. With `own` not 0, a record whose type (nearest
+  // integer of W(1)) is another fails with the type label and the type
+  // (width 10). Then the message: "SIZE" gives true; "INIT" fails with the
+  // notice that the generation of the special data is not available in this
+  // build; any other fails with "Illegal Message        : " and its first
+  // four characters, unless the opening ignores it. True when the caller is
+  // to compute the size.
+  bool size_requested(const double* w, int own, std::string_view msg, int& size,
+                      const LoadTypeOpening& opening = {}) const;
 
-// "INIT" in this build: the error line and the notice that the generation of
-// the special data is not available; ierr lowered by 1.
+  void fail() const;
+  void fail(std::string_view detail) const;
+  // A size beyond a 32-bit word: "Required special Data space too large:"
+  // and the size, an integer one in 20 columns, a real one in exponent form
+  // (20 columns, 6 decimals).
+  void too_large(std::int64_t words) const;
+  void too_large(double words) const;
+
+ private:
+  std::string_view routine_;
+  int lpu_;
+  int& ierr_;
+};
+
+// The refusals of the message outside the opening (a routine that reads a
+// data file for its load type): the error line on lpu and ierr lowered by 1,
+// after it for "INIT" the notice that the generation of the special data is
+// not available in this build, for any other message "Illegal Message        : "
+// with its first four characters.
 void load_type_init_unavailable(std::string_view routine, int lpu, int& ierr);
+void load_type_illegal_message(std::string_view routine, std::string_view msg, int lpu, int& ierr);
 
 // The size line of the wave load types on lto, framed by blank lines:
 // "Required special Data space for Wave Load", the type (width 4), `sep` and

@@ -27,47 +27,24 @@ void say(int unit, std::string_view text) {
   if (unit > 0) unit_write_line(unit, text);
 }
 
-// The common start of a wave load-type routine: size := 0, the type check,
-// then the message. True when the caller is to compute the size.
-bool size_requested(const double* w, int own, std::string_view routine, std::string_view msg,
-                    int& size, int lpu, int& ierr) {
-  size = 0;
-  if (!load_type_is_own(w, own, routine, "Illegal Load Type      : ", lpu, ierr)) return false;
-  switch (load_type_message(msg)) {
-    case LoadTypeMessage::Size:
-      return true;
-    case LoadTypeMessage::Init:
-      load_type_init_unavailable(routine, lpu, ierr);
-      return false;
-    case LoadTypeMessage::Other:
-      break;
-  }
-  load_type_illegal_message(routine, msg, lpu, ierr);
-  return false;
-}
-
 // A size that does not fit a 32-bit word is refused.
-bool size_fits(std::string_view routine, i64 size, int lpu, int& ierr) {
+bool size_fits(const LoadTypeCall& call, i64 size) {
   if (size >= 0 && size <= kIntMax) return true;
-  load_type_error_line(routine, lpu);
-  say(lpu, Edit("Required special Data space too large:").i(size, 20).str());
-  ierr -= 1;
+  call.too_large(size);
   return false;
 }
 
 // A whole number of the built record, refused when it is none.
-bool record_whole(std::string_view routine, double value, std::int32_t& out, int lpu, int& ierr) {
+bool record_whole(const LoadTypeCall& call, double value, std::int32_t& out) {
   if (load_type_whole(value, out)) return true;
-  load_type_error_line(routine, lpu);
-  say(lpu, Edit("Illegal Value                   :").e(value, 14, 6).str());
-  ierr -= 1;
+  call.fail(Edit("Illegal Value                   :").e(value, 14, 6).str());
   return false;
 }
 
 // Size routines of the types with a fixed size.
 void fixed_size(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu,
                 int& ierr, int type, std::string_view routine, int words) {
-  if (!size_requested(w, type, routine, msg, size, lpu, ierr)) return;
+  if (!LoadTypeCall(routine, lpu, ierr).size_requested(w, type, msg, size)) return;
   size = words;
   wave_size_line(ctx[1], type, size, ": ", 6);
 }
@@ -87,10 +64,11 @@ void LOAI03(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
 }
 
 void LOAI04(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu, int& ierr) {
-  if (!size_requested(w, 4, "LOAI04", msg, size, lpu, ierr)) return;
+  const LoadTypeCall call("LOAI04", lpu, ierr);
+  if (!call.size_requested(w, 4, msg, size)) return;
   const i64 order = ctx[8] > 0 ? ctx[8] : 10;
   const i64 words = 123 * order + 451;
-  if (!size_fits("LOAI04", words, lpu, ierr)) return;
+  if (!size_fits(call, words)) return;
   size = static_cast<int>(words);
   say(ctx[1], Edit("Stream Function Order                        :").i(order, 7).str());
   wave_size_line(ctx[1], 4, size, ": ", 6);
@@ -116,11 +94,11 @@ void Loai07_Pow2(int& n, int lunit) {
 }
 
 void LOAI07(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu, int& ierr) {
-  constexpr std::string_view kR = "LOAI07";
-  if (!size_requested(w, 7, kR, msg, size, lpu, ierr)) return;
+  const LoadTypeCall call("LOAI07", lpu, ierr);
+  if (!call.size_requested(w, 7, msg, size)) return;
   std::int32_t elements = 0, steps = 0, work = 0, grid = 0;
-  if (!record_whole(kR, w[1], elements, lpu, ierr) || !record_whole(kR, w[3], steps, lpu, ierr) ||
-      !record_whole(kR, w[4], work, lpu, ierr) || !record_whole(kR, w[5], grid, lpu, ierr)) {
+  if (!record_whole(call, w[1], elements) || !record_whole(call, w[3], steps) ||
+      !record_whole(call, w[4], work) || !record_whole(call, w[5], grid)) {
     return;
   }
   int s = steps;
@@ -129,14 +107,14 @@ void LOAI07(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
   const long double wanted = 20.0L * elements * s + static_cast<long double>(s) * (elements + static_cast<long double>(grid) * grid) + 100000.0L;
   const i64 quarter = work / 4;
   const i64 words = wanted < static_cast<long double>(quarter) ? static_cast<i64>(wanted) : quarter;
-  if (!size_fits(kR, words, lpu, ierr)) return;
+  if (!size_fits(call, words)) return;
   size = static_cast<int>(words);
   wave_size_line(ctx[1], 7, size, ": ", 8);
 }
 
 void LOAI08(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
             const std::int32_t* /*icfile*/, int lpu, int& ierr) {
-  if (!size_requested(w, 8, "LOAI08", msg, size, lpu, ierr)) return;
+  if (!LoadTypeCall("LOAI08", lpu, ierr).size_requested(w, 8, msg, size)) return;
   size = 202220;
   if (ctx[9] == 1) {
     size = 8202220;
@@ -146,10 +124,10 @@ void LOAI08(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
 }
 
 void LOAI10(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu, int& ierr) {
-  constexpr std::string_view kR = "LOAI10";
-  if (!size_requested(w, 10, kR, msg, size, lpu, ierr)) return;
+  const LoadTypeCall call("LOAI10", lpu, ierr);
+  if (!call.size_requested(w, 10, msg, size)) return;
   std::int32_t option = 0;
-  if (!record_whole(kR, w[3], option, lpu, ierr)) return;
+  if (!record_whole(call, w[3], option)) return;
   if (option == 1) {
     size = 10;
     wave_size_line(ctx[1], 10, size, ": ", 6);
@@ -157,27 +135,21 @@ void LOAI10(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
   }
   std::string name;
   if (!load_type_ask_open(ctx[1], ctx[0], "Give Surface Geometry File Name     :  ", ctx[2], name)) {
-    load_type_error_line(kR, lpu);
-    ierr -= 1;
-    return;
+    return call.fail();
   }
   int np = 0, nn = 0, ng = 0, nc = 0;
   int status = 0;
   RDMGEO(nullptr, nullptr, np, nn, nullptr, ng, nc, 1, nullptr, ctx[2], lpu, status);
-  if (status != 0) {
-    load_type_error_line(kR, lpu);
-    ierr -= 1;
-    return;
-  }
+  if (status != 0) return call.fail();
   const i64 words = 110 * i64{np} + 130 * i64{nn} + 120 * i64{ng} + 10 * i64{nc} + 10010;
-  if (!size_fits(kR, words, lpu, ierr)) return;
+  if (!size_fits(call, words)) return;
   size = static_cast<int>(words);
   wave_size_line(ctx[1], 10, size, ": ", 6);
 }
 
 void LOAI11(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
             const std::int32_t* /*icfile*/, int lpu, int& ierr) {
-  if (!size_requested(w, 11, "LOAI11", msg, size, lpu, ierr)) return;
+  if (!LoadTypeCall("LOAI11", lpu, ierr).size_requested(w, 11, msg, size)) return;
   size = 2463;
   say(ctx[1], Edit("  VTK_FLAG : ").i(ctx[10], 10).str());
   wave_size_line(ctx[1], 11, size, ": ", 6);

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/error_reporter.h"
 #include "loads/environment/load_type_common.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -77,7 +78,7 @@ class ValueReader {
 };
 
 void rdmgeo_error(int lpu, int& ierr) {
-  say(lpu, "*** ERROR IN RDMGEO ***");
+  say(lpu, error_in_line("RDMGEO"));
   ierr = -1;
 }
 
@@ -137,7 +138,7 @@ bool number_after(const std::vector<VtfItem>& items, std::int32_t& out) {
   return true;
 }
 
-void vtf_error(int lpu) { say(lpu, "*** ERROR IN Vtf_rGeo ***"); }
+void vtf_error(int lpu) { say(lpu, error_in_line("Vtf_rGeo")); }
 
 // Reads the heading line; false (with the messages) when it is not a VTF file.
 bool vtf_heading(int unit, int lpu) {
@@ -298,19 +299,11 @@ void RDMGEO(std::int32_t* mnpc, std::int32_t* mpmnpc, int& np, int& nn, std::int
 }
 
 void LOAI06(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu, int& ierr) {
-  constexpr std::string_view kR = "LOAI06";
-  size = 0;
-  if (!load_type_is_own(w, 6, kR, "Illegal Load Type      : ", lpu, ierr)) return;
-  const LoadTypeMessage m = load_type_message(msg);
-  if (m == LoadTypeMessage::Init) return load_type_init_unavailable(kR, lpu, ierr);
-  if (m == LoadTypeMessage::Other) return load_type_illegal_message(kR, msg, lpu, ierr);
+  const LoadTypeCall call("LOAI06", lpu, ierr);
+  if (!call.size_requested(w, 6, msg, size)) return;
   const int lti = ctx[0], lto = ctx[1], lwave1 = ctx[2], lwave2 = ctx[3];
-  auto fail = [&]() {
-    load_type_error_line(kR, lpu);
-    ierr -= 1;
-  };
   std::string answer;
-  if (!load_type_ask(lto, lti, "Give Format. (1: Old, 2: New)       :  ", answer)) return fail();
+  if (!load_type_ask(lto, lti, "Give Format. (1: Old, 2: New)       :  ", answer)) return call.fail();
   int format = 2;
   {
     std::size_t b = answer.find_first_not_of(' ');
@@ -323,32 +316,27 @@ void LOAI06(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
   int nn = 0, np = 0, nc = 0, ng = 0, nt = 0;
   std::string name;
   if (format == 1) {
-    if (!load_type_ask_open(lto, lti, "Give Surface Geometry File Name     :  ", lwave1, name)) return fail();
+    if (!load_type_ask_open(lto, lti, "Give Surface Geometry File Name     :  ", lwave1, name)) return call.fail();
     int status = 0;
     RDMGEO(nullptr, nullptr, np, nn, nullptr, ng, nc, 1, nullptr, lwave1, lpu, status);
     unit_rewind(lwave1);
-    if (status != 0) return fail();
-    if (!load_type_ask_open(lto, lti, "Give Pressure File Name             :  ", lwave2, name)) return fail();
+    if (status != 0) return call.fail();
+    if (!load_type_ask_open(lto, lti, "Give Pressure File Name             :  ", lwave2, name)) return call.fail();
     ValueReader in(lwave2);
     std::int32_t steps = 0;
     const bool read = in.next_int(steps);
     unit_rewind(lwave2);
-    if (!read || steps < 0) return fail();
+    if (!read || steps < 0) return call.fail();
     nt = steps;
   } else {
-    if (!load_type_ask_open(lto, lti, "Give VTF Geometry & Pressure File   :  ", lwave1, name)) return fail();
+    if (!load_type_ask_open(lto, lti, "Give VTF Geometry & Pressure File   :  ", lwave1, name)) return call.fail();
     if (!vtf_count_geometry(lwave1, nn, np, nc, ng, lpu) || !vtf_count_steps(lwave1, 1000, nt, lpu)) {
-      return fail();
+      return call.fail();
     }
     unit_rewind(lwave1);
   }
   const long double s = 7.0L * nn * nt + nt + 5.0L * np + nc + 4.0L * nn + 2.0L * ng + 10001.0L;
-  if (s > std::numeric_limits<std::int32_t>::max()) {
-    load_type_error_line(kR, lpu);
-    say(lpu, Edit("Required special Data space too large:").e(static_cast<double>(s), 20, 6).str());
-    ierr -= 1;
-    return;
-  }
+  if (s > std::numeric_limits<std::int32_t>::max()) return call.too_large(static_cast<double>(s));
   size = static_cast<int>(s);
   wave_size_line(lto, 6, size, ": ", 8);
 }

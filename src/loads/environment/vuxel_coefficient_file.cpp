@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/error_reporter.h"
 #include "input/file_prompts.h"
 #include "input/free_format_reader.h"
 #include "input/record_readers.h"
@@ -37,7 +38,7 @@ std::string upper(std::string_view s) {
 }
 
 void inconsistent(int lto, i64 cylinder, i64 line, int& ierr) {
-  say(lto, "*** ERROR IN LOAI05a ***");
+  say(lto, error_in_line("LOAI05a"));
   say(lto, "Inconsistent Data ");
   say(lto, Edit(" Cylinder no    : ").i(cylinder, 6).str());
   say(lto, Edit(" Line     no    : ").i(line, 6).str());
@@ -49,18 +50,8 @@ void inconsistent(int lto, i64 cylinder, i64 line, int& ierr) {
 void LOAI05a(double* /*table*/, double* /*blocks*/, std::string_view msg, int& nlin, int& nv,
              int& ncyl, int& nblk, int& nb, double* /*bou*/, int lunit, int lto, int& ierr) {
   const LoadTypeMessage m = load_type_message(msg);
-  if (m != LoadTypeMessage::Size) {
-    say(lto, "*** ERROR IN LOAI05a ***");
-    if (m == LoadTypeMessage::Init) {
-      say(lto, "Special data generation (INIT) is not available in this build");
-    } else {
-      std::string four(msg.substr(0, std::min<std::size_t>(msg.size(), 4)));
-      four.resize(4, ' ');
-      say(lto, "Illegal Message        : " + four);
-    }
-    ierr -= 1;
-    return;
-  }
+  if (m == LoadTypeMessage::Init) return load_type_init_unavailable("LOAI05a", lto, ierr);
+  if (m == LoadTypeMessage::Other) return load_type_illegal_message("LOAI05a", msg, lto, ierr);
   int status = 0;
   INIFII(lunit, lto, status);
   if (status != 0) {
@@ -132,36 +123,25 @@ void LOAI05a(double* /*table*/, double* /*blocks*/, std::string_view msg, int& n
 }
 
 void LOAI05(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu, int& ierr) {
-  constexpr std::string_view kR = "LOAI05";
-  size = 0;
-  if (!load_type_is_own(w, 5, kR, "Illegal Load Type      : ", lpu, ierr)) return;
-  const LoadTypeMessage m = load_type_message(msg);
-  if (m == LoadTypeMessage::Init) return load_type_init_unavailable(kR, lpu, ierr);
-  if (m == LoadTypeMessage::Other) return load_type_illegal_message(kR, msg, lpu, ierr);
+  const LoadTypeCall call("LOAI05", lpu, ierr);
+  if (!call.size_requested(w, 5, msg, size)) return;
   const int lti = ctx[0], lto = ctx[1], lwave1 = ctx[2];
-  auto fail = [&]() {
-    load_type_error_line(kR, lpu);
-    ierr -= 1;
-  };
   // The coefficient file beside the program, else the one named on the terminal.
   int status = 0;
   OPNHOM("$(ZANTO_HOME)", "/etc/Vorpa.hdb", 0, lwave1, status);
   if (status != 0) {
     std::string name;
-    if (!load_type_ask_open(lto, lti, "Give Vuxel Coefficients File Name   :  ", lwave1, name)) return fail();
+    if (!load_type_ask_open(lto, lti, "Give Vuxel Coefficients File Name   :  ", lwave1, name)) return call.fail();
   }
   int nlin = 0, nv = 0, ncyl = 0, nblk = 0, nb = 0;
   status = 0;
   LOAI05a(nullptr, nullptr, "SIZE", nlin, nv, ncyl, nblk, nb, nullptr, lwave1, lto, status);
-  if (status != 0) return fail();
+  if (status != 0) return call.fail();
   const i64 n = ctx[5];
   const long double words = static_cast<long double>(nlin) * nv * ncyl + 30.0L * n +
                             2.0L * ((10 * n + 1) / 2) + 10.0L * nblk + 2.0L * nb + 22.0L;
   if (words > std::numeric_limits<std::int32_t>::max() || words < 0) {
-    load_type_error_line(kR, lpu);
-    say(lpu, Edit("Required special Data space too large:").e(static_cast<double>(words), 20, 6).str());
-    ierr -= 1;
-    return;
+    return call.too_large(static_cast<double>(words));
   }
   size = static_cast<int>(words);
   wave_size_line(lto, 5, size, ": ", 6);

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <utility>
 
+#include "base/error_reporter.h"
 #include "input/file_prompts.h"
 #include "input/record_readers.h"
 #include "loads/environment/grid_file_key.h"
@@ -64,48 +65,42 @@ int analytic_size(int subtype) {
 }  // namespace
 
 void LOAI20(double* w, std::string_view msg, int& nw, const std::int32_t* ctx, int lpu, int& ierr) {
-  constexpr std::string_view kR = "LOAI20";
-  nw = 0;
-  if (!load_type_is_own(w, 20, kR, "Illegal Load Type      :", lpu, ierr)) return;
-  const LoadTypeMessage m = load_type_message(msg);
-  if (m == LoadTypeMessage::Init) return load_type_init_unavailable(kR, lpu, ierr);
-  if (m == LoadTypeMessage::Other) return;  // other messages are ignored
+  const LoadTypeCall call("LOAI20", lpu, ierr);
+  // Messages other than "SIZE" and "INIT" are ignored.
+  if (!call.size_requested(w, 20, msg, nw,
+                           {.type_label = "Illegal Load Type      :", .other_ignored = true})) {
+    return;
+  }
   const int lti = ctx[0], lto = ctx[1], lwind1 = ctx[2], lwind2 = ctx[3];
-  auto fail = [&]() {
-    load_type_error_line(kR, lpu);
-    ierr -= 1;
-  };
   std::int32_t nel = 0;
-  if (!load_type_whole(w[1], nel) || nel < 0) return fail();
+  if (!load_type_whole(w[1], nel) || nel < 0) return call.fail();
   std::string answer;
-  if (!load_type_ask(lto, lti, "Dynamic Wind Analysis,      (y/n)   :  ", answer)) return fail();
+  if (!load_type_ask(lto, lti, "Dynamic Wind Analysis,      (y/n)   :  ", answer)) return call.fail();
   const bool dynamic = !answer.empty() && (answer[0] == 'Y' || answer[0] == 'y');
   const i64 base = 96 * i64{nel} + (3 * i64{nel} + 1) / 2 + 65;
   i64 words = base;
   if (dynamic) {
     std::string name;
-    if (!load_type_ask(lto, lti, "Give Pre_Generated Wind File Name   :  ", name)) return fail();
+    if (!load_type_ask(lto, lti, "Give Pre_Generated Wind File Name   :  ", name)) return call.fail();
     float header[kHeaderReals] = {};
     if (!open_direct(lwind1, name, OpenStatus::Old, kHeaderBytes)) {
       say(lto, "*** ERROR Opening File: " + name);
-      return fail();
+      return call.fail();
     }
     unsigned char bytes[kHeaderBytes] = {};
     const int rc = unit_read_direct(lwind1, 1, bytes, kHeaderBytes);
     unit_close(lwind1);
-    if (rc != 0) return fail();
+    if (rc != 0) return call.fail();
     std::memcpy(header, bytes, kHeaderBytes);
     std::int32_t ny = 0, nz = 0, nsteps = 0;
     if (!load_type_whole(header[15], ny) || !load_type_whole(header[16], nz) ||
         !load_type_whole(header[21], nsteps) || ny < 0 || nz < 0) {
-      return fail();
+      return call.fail();
     }
     const i64 points = i64{ny} * nz;
     if (3 * points < 22) {
-      load_type_error_line(kR, lpu);
-      say(lpu, "WINDFIELD requier that ny*nz in the pregenerated          wind file is equal to or greater than 8.");
-      ierr -= 1;
-      return;
+      return call.fail(
+          "WINDFIELD requier that ny*nz in the pregenerated          wind file is equal to or greater than 8.");
     }
     say(lto, " Some characteristic data from the file  :");
     say(lto, Edit(" Umean : ").f(header[0], 12, 4).str());
@@ -117,19 +112,14 @@ void LOAI20(double* w, std::string_view msg, int& nw, const std::int32_t* ctx, i
     say(lto, Edit(" fmax  : ").f(header[20], 12, 4).str());
     say(lto, Edit(" N     : ").i(nsteps, 12).str());
     // The answer decides the acceleration switch of the generation.
-    if (!load_type_ask(lto, lti, "Use Acc. to predict wind load ? (y/n)  ", answer)) return fail();
+    if (!load_type_ask(lto, lti, "Use Acc. to predict wind load ? (y/n)  ", answer)) return call.fail();
     words = base - 65 + std::max(12 * i64{nel}, 3 * (points + 2 * i64{nel})) + 65;
     if (!open_direct(lwind1, name, OpenStatus::Old, 12 * points) ||
         !open_direct(lwind2, "winnodes.bin", OpenStatus::Unknown, 24 * i64{nel})) {
-      return fail();
+      return call.fail();
     }
   }
-  if (words > kIntMax) {
-    load_type_error_line(kR, lpu);
-    say(lpu, Edit("Required special Data space too large:").i(words, 20).str());
-    ierr -= 1;
-    return;
-  }
+  if (words > kIntMax) return call.too_large(words);
   nw = static_cast<int>(words);
   say(lto, Edit("Required special Data space for Wind Load").i(20, 4).a(": ").i(nw, 6).str());
 }
@@ -140,7 +130,7 @@ void LOAI21a(int iop, int& icode, int& nstep, int& nx, int& ny, int& nz, double*
   unit_write_line(kUnitTerminalOut, Edit(" Entering LOAI21a with IOP=").i(iop, 3).str());
   igridty = 0;
   if (iop != 1) {
-    say(lpu, "*** ERROR IN LOAI21a ***");
+    say(lpu, error_in_line("LOAI21a"));
     say(lpu, "Reading the grid wind data (IOP 2) is not available in this build");
     ierr -= 1;
     return;
@@ -148,7 +138,7 @@ void LOAI21a(int iop, int& icode, int& nstep, int& nx, int& ny, int& nz, double*
   int status = 0;
   INIFII(lunit, lpu, status);
   if (status != 0) {
-    say(lpu, "*** ERROR IN LOAI21a ***");
+    say(lpu, error_in_line("LOAI21a"));
     ierr -= 1;
     return;
   }
@@ -158,37 +148,29 @@ void LOAI21a(int iop, int& icode, int& nstep, int& nx, int& ny, int& nz, double*
 
 void LOAI21(double* w, std::string_view msg, int& ndata, const std::int32_t* ctx,
             const std::int32_t* icfile, int lpu, int& ierr) {
-  constexpr std::string_view kR = "LOAI21";
-  ndata = 0;
-  if (!load_type_is_own(w, 21, kR, "Illegal Load Type      : ", lpu, ierr)) return;
-  const LoadTypeMessage m = load_type_message(msg);
-  if (m == LoadTypeMessage::Init) return load_type_init_unavailable(kR, lpu, ierr);
-  if (m == LoadTypeMessage::Other) return load_type_illegal_message(kR, msg, lpu, ierr);
+  const LoadTypeCall call("LOAI21", lpu, ierr);
+  if (!call.size_requested(w, 21, msg, ndata)) return;
   const int lti = ctx[0], lto = ctx[1], lwind1 = ctx[2], lwind2 = ctx[3];
-  auto fail = [&]() {
-    load_type_error_line(kR, lpu);
-    ierr -= 1;
-  };
   std::int32_t subtype = 0;
   if (!load_type_whole(w[1], subtype)) subtype = std::numeric_limits<std::int32_t>::min();
   i64 words = analytic_size(subtype);
   if (subtype == -3) {
     std::string name;
-    if (!load_file_from_input(icfile, lwind2, "Wind", name)) return fail();
+    if (!load_file_from_input(icfile, lwind2, "Wind", name)) return call.fail();
     if (name.empty() && !load_type_ask(lto, lti, "Give Grid Wind File (GWF)           : ", name)) {
-      return fail();
+      return call.fail();
     }
     int status = 0;
     OPNNAM(name, lwind1, 1, status);
     if (status != 0) {
       say(lto, "*** ERROR Opening File: " + name);
-      return fail();
+      return call.fail();
     }
     unit_rewind(lwind1);
     int icode = 0, nstep = 0, nx = 0, ny = 0, nz = 0, kind = 0;
     LOAI21a(1, icode, nstep, nx, ny, nz, nullptr, nullptr, nullptr, nullptr, kind, nullptr, nullptr,
             nullptr, lwind1, lpu, status);
-    if (status != 0) return fail();
+    if (status != 0) return call.fail();
     const int imean = icode / 10 % 10;
     const int iwinvec = icode % 10;
     const std::pair<std::string_view, int> lines[] = {
@@ -199,20 +181,12 @@ void LOAI21(double* w, std::string_view msg, int& ndata, const std::int32_t* ctx
     }
     const i64 n = i64{nx} * ny * nz;  // at most 10000 grid points
     const long double total = 3.0L * n * imean + 3.0L * n * nstep * iwinvec + nstep + nx + ny + nz + 182.0L;
-    if (total > kIntMax) {
-      load_type_error_line(kR, lpu);
-      say(lpu, Edit("Required special Data space too large:").e(static_cast<double>(total), 20, 6).str());
-      ierr -= 1;
-      return;
-    }
+    if (total > kIntMax) return call.too_large(static_cast<double>(total));
     words = static_cast<i64>(total);
   } else if (words == 0) {
     // A sub-type without a wind model of its own is refused here, before any
     // load is evaluated with it.
-    load_type_error_line(kR, lpu);
-    say(lpu, Edit("Illegal Wind Field Sub-type     : ").i(subtype, 10).str());
-    ierr -= 1;
-    return;
+    return call.fail(Edit("Illegal Wind Field Sub-type     : ").i(subtype, 10).str());
   }
   ndata = static_cast<int>(words);
   say(lto, Edit("Required special Data space for GWF Type ").i(subtype, 4).a(": ").i(ndata, 10).str());

@@ -23,6 +23,7 @@
 #include "data/raf/results_file.h"
 #include "data/work_array_store.h"
 #include "platform/units.h"
+#include "support/print_file.h"
 #include "support/test_paths.h"
 
 namespace fs = std::filesystem;
@@ -70,14 +71,7 @@ class LoadTypeSizes : public ::testing::Test {
     out_.str("");
     return s;
   }
-  std::string print_file() {
-    unit_flush(kPrint);
-    std::ifstream in(dir_ / "print.out", std::ios::binary);
-    std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::string fresh = s.substr(seen_);
-    seen_ = s.size();
-    return fresh;
-  }
+  std::string print_file() { return print_file_since(kPrint, dir_ / "print.out", seen_); }
   std::string write(const std::string& name, const std::string& text) {
     const std::string file = (dir_ / name).string();
     std::ofstream(file, std::ios::binary) << text;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/error_reporter.h"
 #include "base/process_records.h"
 #include "base/step_state.h"
 #include "base/views.h"
@@ -147,7 +148,7 @@ std::string element_number_line(int external) {
 
 // An element whose records do not hold what the driver must read.
 void report_refusal(int lpu, std::string_view what, int external) {
-  framed(lpu, std::string("     *** ERROR IN EL01ST: ") + std::string(what) + " ***",
+  framed(lpu, error_in_line("EL01ST", what, {.indent = 5}),
          element_number_line(external));
 }
 
@@ -546,7 +547,7 @@ void EL01ST(i32* iwa, double* rwa, int iel, int iter, int icalc, int& ndof, doub
   const i32 first = m.in(kMPMNPC, iel);
   if (m.in(kMPMNPC, iel + 1) - first != 2) {
     ierr = 1;
-    framed(lpu, "     *** ERROR IN EL01ST: ONLY TWO-NODE BEAM ELEMENT",
+    framed(lpu, error_in_line("EL01ST", "ONLY TWO-NODE BEAM ELEMENT", {.indent = 5, .closing = 0}),
            "         ALLOWED IN THIS ROUTINE ***");
     return;
   }

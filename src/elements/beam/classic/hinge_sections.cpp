@@ -30,8 +30,7 @@ void add_section_change(const double* f, const double* bso, double qa, double q5
 }
 
 void rscol2_error(int lpu, std::string_view detail) {
-  unit_write_line(lpu, "");
-  unit_write_line(lpu, "*** ERROR IN RSCOL2 ***");
+  write_error_in(lpu, "RSCOL2", {.empty_line_before = true});
   unit_write_line(lpu, "");
   unit_write_line(lpu, detail);
 }

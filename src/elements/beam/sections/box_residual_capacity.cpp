@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "base/error_reporter.h"
 #include "base/views.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -14,6 +15,9 @@
 namespace zanto {
 
 namespace {
+
+// The error line of RSNCAP: "**** ERROR IN RSNCAP: <reason>".
+constexpr ErrorInLayout kRsncapError{.stars = 4, .closing = 0};
 
 // Geometry of the folding wall at rotation theta (A flange width, B web
 // height).
@@ -125,7 +129,7 @@ void RSECOL(int lpu, double a, double b, double tt, double tb, double tw, double
             int& ierr) {
   const double pi = sp(3.14159265358979);
   if (!(0.5 * std::min(a, b) >= sp(1.0e-20))) {
-    unit_write_line(lpu, "*** ERROR IN RSECOL: ILLEGAL GEOMETRY");
+    unit_write_line(lpu, error_in_line("RSECOL", "ILLEGAL GEOMETRY", {.closing = 0}));
     ierr = -1;
     return;
   }
@@ -157,7 +161,8 @@ void RSNCAP(int lpu, double a, double b, double tt, double tb, double tw, const 
     drncap = FAC(2);
     if (teta < 0.0) {
       ierr = -1;
-      rsncap_input_print(lpu, "**** ERROR IN RSNCAP: ILLEGAL PLASTIC ROTATION", a, b, tt, tb, tw);
+      rsncap_input_print(lpu, error_in_line("RSNCAP", "ILLEGAL PLASTIC ROTATION", kRsncapError),
+                         a, b, tt, tb, tw);
       unit_write_line(
           lpu, Edit(" ").a("FAC=").e(FAC(1), 14, 6).e(FAC(2), 14, 6).e(FAC(3), 14, 6).str());
       labelled(lpu, "TETA=", teta);
@@ -173,7 +178,8 @@ void RSNCAP(int lpu, double a, double b, double tt, double tb, double tw, const 
   const double r = 0.5 * std::min(a, b);
   if (!(r >= small)) {
     ierr = -1;
-    rsncap_input_print(lpu, "**** ERROR IN RSNCAP: ILLEGAL BOX GEOMETRY", a, b, tt, tb, tw);
+    rsncap_input_print(lpu, error_in_line("RSNCAP", "ILLEGAL BOX GEOMETRY", kRsncapError), a, b, tt,
+                       tb, tw);
     return;
   }
   const double theta_max = 2.0 * std::asin((r - 0.5 * tw) / a);
@@ -209,7 +215,8 @@ void RSCINI(int lpu, const double* geo, const double* mat, double* rscpar, int& 
   // Widths, modulus and yield stress are divisors below: refuse a record
   // that was never set up.
   if (!(G(10) > 0.0) || !(G(11) > 0.0) || !(emod > 0.0) || !(fy > 0.0)) {
-    unit_write_line(lpu, "*** ERROR IN RSCINI: BOX GEOMETRY OR MATERIAL NOT SET");
+    unit_write_line(lpu,
+                    error_in_line("RSCINI", "BOX GEOMETRY OR MATERIAL NOT SET", {.closing = 0}));
     ierr = -1;
     return;
   }

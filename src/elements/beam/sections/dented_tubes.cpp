@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "base/error_reporter.h"
 #include "base/views.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -397,7 +398,7 @@ void Dent_Pert(double D, double t, double fy, double w, const double* s, const d
   d2 = 0.0;
   if (!(D > 0.0) || !(t > 0.0) || !(fy * w > 0.0)) {
     // A section that was never set up cannot scale the steps.
-    write(lpu, "*** ERROR IN Dent_Pert ***");
+    write(lpu, error_in_line("Dent_Pert"));
     write(lpu, " Section values not set up (diameter, thickness or elastic moment)");
     ierr = -1;
     return;
@@ -426,7 +427,7 @@ bool dent_setup_forces(const char* routine, int lpu, const double* s, const doub
   st.fy = relpa[5];
   if (!(area > 0.0) || !(z > 0.0) || !(tors > 0.0) || !(st.D > 0.0) || !(st.t > 0.0) ||
       !(st.fy > 0.0)) {
-    write(lpu, std::string("*** ERROR IN ") + routine + " ***");
+    write(lpu, error_in_line(routine));
     write(lpu, " Section or material values not set up (area, moduli, diameter,");
     write(lpu, " wall thickness and yield stress must be positive)");
     return false;
@@ -522,7 +523,7 @@ void dent_tub(const char* routine, int variant, int lpu, int k, int iflag, const
     return;
   }
   if (!(emod > 0.0)) {
-    write(lpu, std::string("*** ERROR IN ") + routine + " ***");
+    write(lpu, error_in_line(routine));
     write(lpu, " Young's modulus not set up (must be positive)");
     ierr = -1;
     return;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/error_reporter.h"
 #include "base/message_store.h"
 #include "base/views.h"
 #include "numerics/dense_primitives.h"
@@ -32,8 +33,8 @@ constexpr int kGroutBlockSize = 30;
 // Message of a failed check: a header line, a line break and the check's own
 // text (lines separated by line breaks), blank-filled to its field.
 std::string compose(std::string_view routine, std::string_view check) {
-  std::string text = "*** ERROR IN ";
-  text.append(routine).append(" ***\n").append(check);
+  std::string text = error_in_line(routine);
+  text.append("\n").append(check);
   text.resize(kMessageLength, ' ');
   return text;
 }

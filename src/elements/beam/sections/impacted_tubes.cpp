@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/error_reporter.h"
 #include "base/views.h"
 #include "elements/beam/sections/box_residual_capacity.h"
 #include "elements/beam/sections/dented_tubes.h"
@@ -15,6 +16,10 @@
 namespace zanto {
 
 namespace {
+
+// The error line of RSMCAP: "**** ERROR IN RSMCAP: <reason>", the reason
+// blank-filled so that both reasons end in the same column.
+constexpr ErrorInLayout kRsmcapError{.stars = 4, .width = 33, .closing = 0};
 
 constexpr double kPiD = 3.141592653589793;
 
@@ -113,7 +118,7 @@ void RSMCAP(int lpu, double a, double b, double tt, double tb, double tw, const 
     drmcap = fac[1];
     if (teta < 0.0) {
       ierr = -1;
-      write(lpu, "**** ERROR IN RSMCAP: ILLEGAL PLASTIC ROTATION ");
+      write(lpu, error_in_line("RSMCAP", "ILLEGAL PLASTIC ROTATION", kRsmcapError));
       rsmcap_input_print(lpu, a, b, tt, tb, tw, fac, teta, im, rmcap, drmcap, ierr);
     }
     return;
@@ -124,7 +129,7 @@ void RSMCAP(int lpu, double a, double b, double tt, double tb, double tw, const 
   const double arg = (0.5 * m - 0.5 * tw) / a;
   if (0.5 * m < eps || !(arg > 0.0 && arg <= 1.0)) {
     ierr = -2;
-    write(lpu, "**** ERROR IN RSMCAP: ILLEGAL GEOMETRY DATA    ");
+    write(lpu, error_in_line("RSMCAP", "ILLEGAL GEOMETRY DATA", kRsmcapError));
     rsmcap_input_print(lpu, a, b, tt, tb, tw, fac, teta, im, rmcap, drmcap, ierr);
     return;
   }
@@ -143,7 +148,7 @@ void RSMCAP(int lpu, double a, double b, double tt, double tb, double tw, const 
   RSECOL(lpu, a, b, tt, tb, tw, ts + h, s3, ie);
   if (ie != 0) {
     ierr = -2;
-    write(lpu, "**** ERROR IN RSMCAP: ILLEGAL GEOMETRY DATA    ");
+    write(lpu, error_in_line("RSMCAP", "ILLEGAL GEOMETRY DATA", kRsmcapError));
     rsmcap_input_print(lpu, a, b, tt, tb, tw, fac, teta, im, rmcap, drmcap, ierr);
     return;
   }

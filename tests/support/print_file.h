@@ -1,0 +1,51 @@
+// Test support: what the code under test wrote to a file, read back: the
+// whole file, its lines, or the text a unit added since the last look.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/units.h"
+
+namespace zanto {
+
+// The file byte for byte; "" when it cannot be read.
+inline std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The lines of a text file, without their line ends.
+inline std::vector<std::string> lines_of(const std::filesystem::path& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// What `unit` wrote to its file `path` since the last call with the same
+// `seen`: the unit is flushed and stays open, and `seen` moves to the end of
+// the file.
+inline std::string print_file_since(int unit, const std::filesystem::path& path,
+                                    std::size_t& seen) {
+  unit_flush(unit);
+  const std::string text = read_file(path);
+  std::string fresh = text.substr(std::min(seen, text.size()));
+  seen = text.size();
+  return fresh;
+}
+
+// Everything `unit` wrote to its file `path`; the unit is closed first.
+inline std::string print_file_closed(int unit, const std::filesystem::path& path) {
+  unit_close(unit);
+  return read_file(path);
+}
+
+}  // namespace zanto
