@@ -9,6 +9,7 @@
 #include "base/process_records.h"
 #include "data/named_parameters.h"
 #include "data/raf/results_file.h"
+#include "data/raf/results_file_messages.h"
 #include "driver/banners.h"
 #include "input/control_parameters.h"
 #include "input/file_prompts.h"
@@ -263,6 +264,11 @@ void RAFOPN(std::string_view ext, std::string_view status, int maxarr, int lto, 
   if (code != 0) {
     unit_write_line(lto, edit_x(21) + "Error  opening  file    : " + std::string(trim_right(file)));
     unit_write_line(lto, edit_x(21) + "IOSTAT (file system)    : " + edit_i(code, 10));
+    // The library's own reason goes to its message unit, which may not be
+    // open yet: the terminal gets it too.
+    if (std::abs(code) >= 1000 && std::abs(code) <= 1079) {
+      unit_write_line(lto, edit_x(21) + "Reason                  : " + raf_message_def(code).text);
+    }
     ierr = 1;
   }
 }

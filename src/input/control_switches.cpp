@@ -17,7 +17,6 @@
 #include "input/record_cursor.h"
 #include "numerics/dense_primitives.h"
 #include "platform/edit.h"
-#include "platform/process.h"
 #include "platform/units.h"
 
 namespace zanto {
@@ -118,24 +117,32 @@ void Pro_MaxStep(const double* rwa, const std::int32_t* ifirst, const std::int32
       break;
   }
   if (IDYNSW >= 1) {
-    const int k = DTRCHK(table.data());
+    int status = 0;
+    const int k = DTRCHK(table.data(), LPU, status);
+    if (status != 0) {
+      error_heading(LPU, "Pro_MaxStep");
+      ierr = -1;
+      return;
+    }
     if (MXSTEP != k) {
       MXSTEP = RecordCursor::clip(100 * ((11 * static_cast<std::int64_t>(k) / 10) / 100) + 100);
     }
   }
 }
 
-int DTRCHK(const double* table) {
+int DTRCHK(const double* table, int LPU, int& ierr) {
   std::int64_t sum = 0;
   for (int row = 0; row < kIntervalRows; ++row) {
     const double time = table[static_cast<std::ptrdiff_t>(row) * kIntervalRowValues];
     if (!(time >= 1.0e-20)) break;
     const double dtres = table[static_cast<std::ptrdiff_t>(row) * kIntervalRowValues + 2];
     if (dtres < 1.0e-35) {
-      unit_write_line(kUnitTerminalOut, "");
-      unit_write_line(kUnitTerminalOut, "");
-      unit_write_line(kUnitTerminalOut, Edit("*** Too Small dtRes: ").e0(dtres, 12, 4).str());
-      stop_run(kDtresStopCode);
+      unit_write_line(LPU, "");
+      unit_write_line(LPU, "");
+      unit_write_line(LPU, Edit("*** Too Small dtRes: ").e0(dtres, 12, 4).str());
+      unit_write_line(LPU, Edit("   Interval record no          : ").i(row + 1, 10).str());
+      ierr = -1;
+      return 0;
     }
     // A step count beyond the integer range counts as the largest integer.
     const double q = time / dtres;

@@ -29,13 +29,11 @@ inline constexpr int kIntervalRows = 1000;
 inline constexpr int kIntervalRowValues = 10;
 inline constexpr int kIntervalValuesTaken = 8;
 
-// Exit code of the run when DTRCHK finds a result time step too small.
-inline constexpr int kDtresStopCode = 1;
-
 // Reads the DYNAMIC and STATIC records into the interval table. Without a
 // DYNAMIC record nothing else happens. With IDYNSW >= 1 the number of result
 // steps k of the table is counted (DTRCHK) and, when it differs from MXSTEP,
-// MXSTEP becomes 100 * ((11 * k / 10) / 100) + 100 (integer divisions).
+// MXSTEP becomes 100 * ((11 * k / 10) / 100) + 100 (integer divisions);
+// a result time step that DTRCHK refuses sets ierr to -1, MXSTEP unchanged.
 // ierr is set to -1 when DYNAMIC or STATIC cannot be looked up or an interval
 // record has fewer than 2 values (MXSTEP then unchanged); otherwise it is not
 // touched. More than kIntervalRows records end the reading quietly, MXSTEP
@@ -46,8 +44,11 @@ void Pro_MaxStep(const double* rwa, const std::int32_t* ifirst, const std::int32
 // The number of result steps of the interval table (kIntervalRows rows):
 // over the rows from the first while the row's time is at least 1.0e-20, the
 // sum of nint(time / dtRes) + 1 (at most INT32_MAX). A row whose dtRes is
-// below 1.0e-35 is reported on the terminal and ends the run.
-int DTRCHK(const double* table);
+// below 1.0e-35 is reported on LPU with its value and its row (interval
+// records counted from 1, DYNAMIC before STATIC); ierr is then -1 and 0 is
+// returned, and the caller reports the failure so that the run ends the way
+// every refused control record ends it.
+int DTRCHK(const double* table, int LPU, int& ierr);
 
 // Reads the SWITCHES records and puts the 88 switch parameters into the
 // named-parameter store MSTRU (integers with PTSTRU, reals with PTTSTR). Each

@@ -11,28 +11,6 @@
 
 namespace zanto {
 
-bool KeywordRecords::next() {
-  if (ended_ || slot_ < 1) return false;
-  GTNREC(slot_, ifirst_, ilast_, rwa_, pos_);
-  if (pos_ == 0) {
-    ended_ = true;
-    n_ = 0;
-    return false;
-  }
-  const double c = rwa_[pos_];
-  n_ = c >= 0.0 && c < 2147483647.5 ? nint(c) : 0;
-  ++count_;
-  return true;
-}
-
-std::int32_t KeywordRecords::ir(int k) const {
-  const double x = r(k);
-  if (std::isnan(x)) return 0;
-  if (x >= 2147483647.0) return 2147483647;
-  if (x <= -2147483648.0) return -2147483647 - 1;
-  return nint(x);
-}
-
 int keyword_slot(std::string_view keyword) {
   int slot = 0, flag = 0;
   GTIDEN(keyword, slot, -1, flag);

@@ -9,9 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "input/record_cursor.h"
+
 namespace zanto {
 
-// The records of one identifier slot, one at a time:
+// The records of one identifier slot, one at a time (the record cursor
+// walking one slot):
 //   KeywordRecords rec(slot, ifirst, ilast, rwa);
 //   while (rec.next()) { rec.n(), rec.r(1), rec.ir(2) ... }
 // A slot of 0 or less has no records. The store is only read.
@@ -19,29 +22,27 @@ class KeywordRecords {
  public:
   KeywordRecords(int slot, const std::int32_t* ifirst, const std::int32_t* ilast,
                  const double* rwa)
-      : slot_(slot), ifirst_(ifirst), ilast_(ilast), rwa_(rwa) {}
+      : cursor_(slot >= 1 ? RecordCursor::of_slot(slot, ifirst, ilast, rwa) : RecordCursor()) {}
 
   // Steps to the next record; false after the last one.
-  bool next();
+  bool next() {
+    if (cursor_.next(0) <= 0) return false;
+    ++count_;
+    return true;
+  }
   // Value count of the current record.
-  int n() const { return n_; }
+  int n() const { return cursor_.n(); }
   // Value k (1-based) of the current record; 0 beyond the count.
-  double r(int k) const { return k >= 1 && k <= n_ ? rwa_[pos_ + k] : 0.0; }
+  double r(int k) const { return k >= 1 ? cursor_.v_or0(k) : 0.0; }
   // Value k as the nearest integer, clipped to the 32-bit range; 0 beyond
   // the count.
-  std::int32_t ir(int k) const;
+  std::int32_t ir(int k) const { return k >= 1 ? cursor_.iv(k) : 0; }
   // Number of records walked so far.
   int count() const { return count_; }
 
  private:
-  int slot_;
-  const std::int32_t* ifirst_;
-  const std::int32_t* ilast_;
-  const double* rwa_;
-  int pos_ = 0;
-  int n_ = 0;
+  RecordCursor cursor_;
   int count_ = 0;
-  bool ended_ = false;
 };
 
 // The identifier slot of a keyword; 0 when the keyword has none.

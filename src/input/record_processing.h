@@ -13,6 +13,7 @@
 #include "base/views.h"
 #include "input/identifier_vocabulary.h"
 #include "input/input_record_walk.h"
+#include "input/record_cursor.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 
@@ -34,12 +35,7 @@ struct InputRecord {
   // Pointer to value k.
   const double* at(int k) const { return rwa + pos + k; }
 
-  static std::int32_t whole(double x) {
-    if (std::isnan(x)) return 0;
-    if (x >= 2147483647.0) return 2147483647;
-    if (x <= -2147483648.0) return -2147483647 - 1;
-    return nint(x);
-  }
+  static std::int32_t whole(double x) { return RecordCursor::whole(x); }
 };
 
 // The records of one identifier slot in input order (GTNREC underneath).

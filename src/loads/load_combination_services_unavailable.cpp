@@ -1,8 +1,7 @@
 // Placeholder of the load-combination services until that subsystem is
 // built. Every routine of this file reports that it is not available in this
 // build and returns a failing status; its outputs are left untouched. They
-// are reached only by time-controlled runs, prescribed displacements,
-// fracture-released elements and surface impacts.
+// are reached only by time-controlled runs and surface impacts.
 #include "loads/load_combination_services.h"
 
 #include "base/error_reporter.h"
@@ -15,24 +14,6 @@ void WLCOMB(std::int32_t*, double*, double*, int, int, int, int, int&, int, int,
             double*, std::int32_t*, double*, double*, int, std::int32_t*, int, double*, double*,
             int lpu, int& ierr) {
   report_unavailable("WLCOMB", lpu);
-  ierr = -1;
-}
-
-void PDi000(std::int32_t*, double*, int, double, double*, std::int32_t*, double*, int lpu,
-            int& ierr) {
-  report_unavailable("PDi000", lpu);
-  ierr = -1;
-}
-
-void PDICEQ(double*, double*, int, int, const std::int32_t*, const std::int32_t*,
-            const std::int32_t*, int, int lpu, int& ierr) {
-  report_unavailable("PDICEQ", lpu);
-  ierr = -1;
-}
-
-void LDC_ElmAct(int, std::int32_t*, std::int32_t*, double*, const std::int32_t*, int lpu,
-                int& ierr) {
-  report_unavailable("LDC_ElmAct", lpu);
   ierr = -1;
 }
 

@@ -39,6 +39,7 @@ struct Unit {
   std::int64_t size = 0;        // direct access: size of the file as known
   LastOp last = LastOp::None;   // direction of the last transfer on fp
   std::int64_t line_start = -1; // start of the line last read while pos is at its end
+  bool echo_to_stderr = false;  // the print unit opened on its stray file: lines go to stderr too
 };
 
 struct UnitTable {
@@ -215,6 +216,9 @@ Unit* unit_for_write(int unit, OpenForm form, int& rc) {
     spec.form = form;
     rc = unit_open(unit, spec);
     if (rc != 0) return nullptr;
+    // Until the print file is opened, the terminal says where to look for
+    // the messages: they must reach the terminal as well as the stray file.
+    u.echo_to_stderr = unit == kUnitPrint;
   }
   rc = 0;
   return &u;
@@ -447,6 +451,12 @@ int write_text(int unit, std::string_view text, bool newline) {
   if (u == nullptr) return rc;
   if (!sequential(*u, OpenForm::Formatted)) return kUnitErrWrongAccess;
   if ((rc = begin_sequential_write(*u)) != 0) return rc;
+  if (u->echo_to_stderr) {
+    std::ostream& os = term_err();
+    os << text;
+    if (newline) os << '\n';
+    os.flush();
+  }
   if ((rc = write_bytes(*u, text.data(), text.size())) != 0) return rc;
   if (newline) return write_bytes(*u, "\n", 1);
   return std::fflush(u->fp) == 0 ? 0 : os_error();

@@ -121,7 +121,8 @@ int file_delete(std::string_view name);
 
 // The prefix of the file that receives a unit written before it was opened
 // ("<prefix>_unit<NN>.txt"). Until set, the prefix is "zanto" followed by the
-// process number.
+// process number. Lines written to the print unit while it is on that file
+// go to standard error as well, until the print file is opened.
 void set_unopened_prefix(std::string_view prefix);
 
 // Tests replace the terminal streams; nullptr restores std::cin / std::cout /

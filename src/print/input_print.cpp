@@ -10,6 +10,7 @@
 #include "base/step_state.h"
 #include "data/named_array_copy.h"
 #include "data/named_array_register.h"
+#include "data/pointer_lists.h"
 #include "input/input_record_store.h"
 #include "platform/edit.h"
 #include "print/analysis_control_prints.h"
@@ -32,15 +33,6 @@ constexpr std::array<std::string_view, 41> kEntryArrays = {
     "BUCKINFO", "PILEOPT",  "SOILCYC",  "SOILRATE", "MPILEOPT", "MSOILCYC", "MSOILRAT",
     "MJCD",     "MPMJCD",   "SCALEJNT", "MPTJPD",   "TJPD",     "MPKINCOR", "TKINCORR",
     "TCORRKIN", "MHINLIM",  "TWNDRG",   "TWNDMP",   "TWNMAS",   "MWNMAS"};
-
-// Number of entries of list(1..n) equal to value. (A local count until the
-// list utilities offer CNTVAL.)
-int count_value(int value, const std::int32_t* list, int n) {
-  int k = 0;
-  for (int i = 0; i < n; ++i)
-    if (list[i] == value) ++k;
-  return k;
-}
 
 void count_line(const PrintLines& out, std::string_view label, int value) {
   out(Edit().x(15).a(label).i(value, 6));
@@ -261,13 +253,13 @@ bool material_data(const InputPrintContext& c, int& ierr) {
 }  // namespace
 
 void ELTCNT(int nel, const std::int32_t* meltyp, std::int32_t* ncnt, int, int&) {
-  ncnt[0] = count_value(15, meltyp, nel);
-  ncnt[1] = count_value(491, meltyp, nel) + count_value(494, meltyp, nel);
-  ncnt[2] = count_value(18, meltyp, nel) + count_value(48, meltyp, nel) +
-            count_value(49, meltyp, nel) + count_value(181, meltyp, nel);
-  ncnt[3] = count_value(25, meltyp, nel);
-  ncnt[4] = count_value(24, meltyp, nel);
-  ncnt[5] = count_value(9, meltyp, nel);
+  ncnt[0] = CNTVAL(15, meltyp, nel);
+  ncnt[1] = CNTVAL(491, meltyp, nel) + CNTVAL(494, meltyp, nel);
+  ncnt[2] = CNTVAL(18, meltyp, nel) + CNTVAL(48, meltyp, nel) +
+            CNTVAL(49, meltyp, nel) + CNTVAL(181, meltyp, nel);
+  ncnt[3] = CNTVAL(25, meltyp, nel);
+  ncnt[4] = CNTVAL(24, meltyp, nel);
+  ncnt[5] = CNTVAL(9, meltyp, nel);
 }
 
 void PRIINP(std::int32_t* iwa, double* rwa, int lpu, int nlines, int irscmb, int irsstp,

@@ -162,9 +162,16 @@ TEST_F(ResultsDatabaseOpen, OpensBesideThePrintFileOrReportsStatusOne) {
       RAFCLS(kRafUnit, ierr);
     } else {
       std::istringstream lines(printed());
-      std::string first, second, rest;
+      std::string first, second, reason, rest;
       std::getline(lines, first);
       std::getline(lines, second);
+      // The library's reason follows: its own message unit is not the
+      // terminal and may not be open yet.
+      ASSERT_TRUE(std::getline(lines, reason));
+      EXPECT_EQ(reason.rfind(std::string(21, ' ') + "Reason                  : ", 0), 0u) << reason;
+      if (c.before == Before::TextFile) {
+        EXPECT_EQ(reason.substr(47), "File is not a RAFLIB file");
+      }
       EXPECT_FALSE(std::getline(lines, rest));
       EXPECT_EQ(first, std::string(21, ' ') + "Error  opening  file    : " + c.expect_name);
       const std::string label = std::string(21, ' ') + "IOSTAT (file system)    : ";

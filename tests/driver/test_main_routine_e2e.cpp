@@ -158,4 +158,22 @@ TEST_F(MainRoutineEndToEnd, MissingControlFileEndsTheInputPhase) {
   EXPECT_EQ(failing_phase(report), "INPUT") << report;
 }
 
+// A dynamic interval without a result time step is refused like any bad
+// control record: the messages, written before the print file is open, reach
+// the terminal as well, and the run ends with the return block.
+TEST_F(MainRoutineEndToEnd, IntervalWithoutResultStepIsReportedOnTheTerminal) {
+  const std::string control = std::string(ZANTO_FIXTURES) + "/control/dynamic_without_result_step";
+  const std::string structure = std::string(ZANTO_FIXTURES) + "/main_routine/portal_structure";
+  const RunResult r = run("4", control + "\n" + structure + "\n\nrun\n");
+  EXPECT_EQ(r.status, 56) << r.terminal;
+  EXPECT_NE(r.terminal.find("*** Too Small dtRes:   0.0000E+00\n"
+                            "   Interval record no          :          1\n"
+                            "\n  *** ERROR IN Pro_MaxStep  ***\n"),
+            std::string::npos)
+      << r.terminal;
+  EXPECT_NE(r.terminal.find("     Error return from routine  -INPUT   -"), std::string::npos)
+      << r.terminal;
+  EXPECT_NE(r.terminal.find(return_block(-200)), std::string::npos) << r.terminal;
+}
+
 }  // namespace

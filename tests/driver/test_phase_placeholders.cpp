@@ -33,7 +33,6 @@
 #include "loads/accidental/fracture_handling.h"
 #include "loads/accidental/load_control_insertion.h"
 #include "loads/accidental/ship_impact.h"
-#include "loads/compact_load_list.h"
 #include "loads/environment/maximum_load_search.h"
 #include "loads/hydro/fluid_structure_coupling.h"
 #include "loads/load_combination_services.h"
@@ -167,8 +166,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
        [&](int u, int& e) { ERRSOL(-3, 2, 12, ip, ip, ip, ip, ip, ip, 4, u, e); }},
       {"SUBSTR", Where::PrintFile, -2, -3, [&](int, int& e) { SUBSTR(ip, rp, e); }},
       // load-step services
-      {"LDC_ElmAct", Where::Given, 0, -1,
-       [&](int u, int& e) { LDC_ElmAct(1, ip, ip, rp, ip, u, e); }},
       {"SurfImp_Loa1", Where::Given, 0, -1, [&](int u, int& e) { SurfImp_Loa1(ip, rp, u, e); }},
       {"DamCtr_Level", Where::Given, 0, -1,
        [&](int u, int& e) { DamCtr_Level(1, 1, 0.5, DamageTables{}, i, u, e); }},
@@ -205,7 +202,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
          WriDynRes3(1, rp, ip, rp, rp, rp, ip, rp, rp, ip, 0, rp, rp, rp, rp, rp, u, e);
        }},
       // loads
-      {"Inp_2050", Where::Given, 0, -1, [&](int u, int& e) { Inp_2050(ip, rp, u, e); }},
       {"WAVMAX", Where::Given, -2, -3, [&](int u, int& e) { WAVMAX(ip, rp, 1, u, e); }},
       {"WindMax00", Where::Given, 0, -1, [&](int u, int& e) { WindMax00(ip, rp, 1, u, e); }},
       {"IceMax00", Where::Given, 0, -1, [&](int u, int& e) { IceMax00(ip, rp, 1, u, e); }},

@@ -206,50 +206,47 @@ TEST_F(ControlSwitches, MoreThanAThousandIntervalsLeaveTheLimitUnchanged) {
   EXPECT_EQ(max_step(2048, 1, ierr), 100 * ((11 * 11000 / 10) / 100) + 100);
 }
 
+int dtrchk(const std::vector<double>& table) {
+  int ierr = 0;
+  const int k = DTRCHK(table.data(), 0, ierr);
+  EXPECT_EQ(ierr, 0);
+  return k;
+}
+
 TEST(ControlSwitchesDtrchk, SumsTheResultStepsOfTheRows) {
   std::vector<double> table(kIntervalRows * kIntervalRowValues, 0.0);
-  EXPECT_EQ(DTRCHK(table.data()), 0);
+  EXPECT_EQ(dtrchk(table), 0);
   table[0] = 10.0;
   table[2] = 0.05;
   table[10] = 1.0;
   table[12] = 0.3;  // 3.33 rounds to 3
-  EXPECT_EQ(DTRCHK(table.data()), 201 + 4);
+  EXPECT_EQ(dtrchk(table), 201 + 4);
   table[20] = 1.0e-21;  // ends the count
   table[22] = 0.0;
   table[30] = 5.0;
   table[32] = 1.0;
-  EXPECT_EQ(DTRCHK(table.data()), 205);
+  EXPECT_EQ(dtrchk(table), 205);
 }
 
 TEST(ControlSwitchesDtrchk, HugeStepCountsSaturate) {
   std::vector<double> table(kIntervalRows * kIntervalRowValues, 0.0);
   table[0] = 1.0e30;
   table[2] = 1.0e-30;
-  EXPECT_EQ(DTRCHK(table.data()), 2147483647);
+  EXPECT_EQ(dtrchk(table), 2147483647);
 }
 
-TEST(ControlSwitchesDtrchkDeathTest, TooSmallResultStepEndsTheRun) {
-  // The name must not depend on the process: the dying statement may run in
-  // a new process that starts this test again.
-  const fs::path out = fs::path(::testing::TempDir()) / "zanto_dtrchk_terminal.txt";
-  fs::remove(out);
-  std::vector<double> table(kIntervalRows * kIntervalRowValues, 0.0);
-  table[0] = 10.0;
-  table[2] = 0.05;
-  table[10] = 1.0;
-  table[12] = 1.0e-36;
-  EXPECT_EXIT(
-      {
-        std::ofstream file(out);
-        file << std::unitbuf;
-        set_terminal_streams(nullptr, &file);
-        DTRCHK(table.data());
-      },
-      ::testing::ExitedWithCode(kDtresStopCode), "");
-  std::ifstream in(out);
-  std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(s, "\n\n*** Too Small dtRes:   0.1000E-35\n");
-  fs::remove(out);
+TEST_F(ControlSwitches, TooSmallResultStepIsReportedAndRefusesTheRecords) {
+  // The second interval record has no result time step.
+  read("DYNAMIC 10.0 0.01 0.05\nDYNAMIC 1 1.0\n");
+  int ierr = 0;
+  EXPECT_EQ(max_step(2048, 1, ierr), 2048);
+  EXPECT_EQ(ierr, -1);
+  const std::string printed = print_file();
+  EXPECT_NE(printed.find("\n\n*** Too Small dtRes:   0.0000E+00\n"
+                         "   Interval record no          :          2\n"
+                         "\n  *** ERROR IN Pro_MaxStep  ***\n"),
+            std::string::npos)
+      << printed;
 }
 
 // ---- Switches -------------------------------------------------------------------

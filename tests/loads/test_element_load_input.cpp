@@ -125,7 +125,7 @@ TEST_F(ElementLoads, RefusedInputPrintsItsLines) {
        " * ERROR   IN ROUTINE ZANLOA - INCORRECT LOAD CASE NO. IN LOAD INPUT"},
       {"COROLOAD 4\n", {0, 0}, -1, "   Nonexistent Load Case ID                  :         4"},
       {"BELPRESS 4 1.0\nCOROLOAD 4 15\n", {0, 0}, -1, "   Nonexisting Element Number specified"},
-      {"ELEMTEMP 4 1 10 20 30\n", {0, 0}, -1, "Pro_ElemTemp is not available in this build"},
+      {"ELEMTEMP 4 2 10 20 30\n", {0, 0}, -1, "   Illegal Load Type for LC   :          4"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.deck, c.cases), c.ierr) << c.deck;

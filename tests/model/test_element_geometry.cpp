@@ -118,5 +118,33 @@ TEST_F(ElementGeometry, BeamLengthBetweenEccentricEnds) {
   }
 }
 
+TEST_F(ElementGeometry, NodeListOfAnElement) {
+  Model m;
+  I nodes(4, -7);
+  int nnod = 0, ierr = 0;
+  GTELNP(3, m.nodes.data(), m.mp.data(), nnod, nodes.data(), 4, 6, ierr);
+  EXPECT_EQ(nnod, 3);
+  EXPECT_EQ(I(nodes.begin(), nodes.begin() + 3), I(m.nodes.begin() + 4, m.nodes.begin() + 7));
+  EXPECT_EQ(nodes[3], -7);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(printed(), "");
+
+  // More nodes than room: the error line and the count lines, nothing copied.
+  I room(2, -7);
+  GTELNP(3, m.nodes.data(), m.mp.data(), nnod, room.data(), 2, 6, ierr);
+  EXPECT_EQ(room, I(2, -7));
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(printed(),
+            " *** ERROR   IN ROUTINE GTELNP ***\n"
+            "   Number of nodes per element ecceded !\n"
+            "   Actual element number, (internal) :          3\n"
+            "   Actual number of element nodes    :          3\n"
+            "   Max number of element nodes       :          2\n");
+
+  GTELNP(0, m.nodes.data(), m.mp.data(), nnod, room.data(), 2, 6, ierr);
+  EXPECT_EQ(ierr, -2);
+  EXPECT_EQ(printed(), " *** ERROR   IN ROUTINE GTELNP ***\n");
+}
+
 }  // namespace
 }  // namespace zanto

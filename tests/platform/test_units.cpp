@@ -479,6 +479,24 @@ TEST_F(UnitsTest, WritingAnUnopenedUnitCreatesThePrefixFile) {
   EXPECT_EQ(slurp(path("job_unit42.txt")), "to unit 42\n");
 }
 
+// Messages to the print unit before the print file is open reach standard
+// error as well as the prefix file; once the print file is open they go only
+// to it. Other units are not echoed.
+TEST_F(UnitsTest, PrintUnitWrittenBeforeItIsOpenedAlsoReachesStandardError) {
+  set_unopened_prefix(path("job"));
+  std::ostringstream err;
+  set_terminal_streams(nullptr, nullptr, &err);
+  ASSERT_EQ(unit_write_line(kUnitPrint, " *** early message"), 0);
+  ASSERT_EQ(unit_write_line(3, "to unit three"), 0);
+  ASSERT_EQ(unit_open(kUnitPrint, spec(path("run.out"), OpenStatus::Unknown)), 0);
+  ASSERT_EQ(unit_write_line(kUnitPrint, "on the print file"), 0);
+  set_terminal_streams(nullptr, nullptr, nullptr);
+  units_close_all();
+  EXPECT_EQ(err.str(), " *** early message\n");
+  EXPECT_EQ(slurp(path("job_unit17.txt")), " *** early message\n");
+  EXPECT_EQ(slurp(path("run.out")), "on the print file\n");
+}
+
 // ---------------------------------------------------------------------------
 // Terminal
 

@@ -1,0 +1,21 @@
+// Sea-surface elevation of a wave record and vessel motion from response
+// tables.
+#pragma once
+
+#include <cstdint>
+
+namespace zanto {
+
+// The sea-surface elevation of the wave record at the point (X, Y, Z and a
+// fourth value 0) and time; 0 for load types without an elevation.
+double SEALEV(double time, const double* record, const double* point, int lpu, int& ierr);
+
+// The motion of local degree of freedom k (1..6) of a point (3 reals)
+// between the times t and T, from the response tables of vessel iv
+// (RAORW / MPRAORW), its heading (VESSDIR, 2 words a vessel) and position
+// (VESSPOS, 6 reals a vessel), with gravity g.
+double RAO_Motion(int iv, int k, const double* point, double t, double T, const double* RAORW,
+                  const std::int32_t* MPRAORW, const std::int32_t* VESSDIR, const double* VESSPOS,
+                  double g, int lpu, int& ierr);
+
+}  // namespace zanto
