@@ -14,7 +14,7 @@
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "input/control_parameters.h"
-#include "model/files/qaf_structure.h"
+#include "loads/qaf_structure.h"
 #include "setup/model_array_allocation.h"
 #include "setup/sizing_pass.h"
 #include "support/sizing_deck.h"

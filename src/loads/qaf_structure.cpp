@@ -1,5 +1,5 @@
 // QAF structure reading (see qaf_structure.h).
-#include "model/files/qaf_structure.h"
+#include "loads/qaf_structure.h"
 
 #include <string>
 #include <string_view>
@@ -10,13 +10,13 @@
 #include "data/named_parameters.h"
 #include "data/pointer_lists.h"
 #include "data/work_array_store.h"
+#include "loads/qaf_loads.h"
 #include "model/element_geometry.h"
 #include "model/element_node_tables.h"
 #include "model/files/curved_members.h"
 #include "model/files/number_conversion.h"
 #include "model/files/qaf_element_data.h"
 #include "model/files/qaf_elements.h"
-#include "model/files/qaf_loads.h"
 #include "model/files/qaf_materials.h"
 #include "model/files/qaf_nodes.h"
 #include "model/files/qaf_sections.h"

@@ -4,7 +4,7 @@
 
 #include "base/error_reporter.h"
 #include "input/keyword_records.h"
-#include "model/files/load_fields.h"
+#include "loads/load_fields.h"
 
 namespace zanto {
 

@@ -1,14 +1,14 @@
 // Load records of a QAF structure file (see qaf_loads.h).
-#include "model/files/qaf_loads.h"
+#include "loads/qaf_loads.h"
 
 #include <string_view>
 #include <vector>
 
 #include "input/keyword_records.h"
+#include "loads/beam_load_positions.h"
+#include "loads/load_fields.h"
 #include "model/element_geometry.h"
-#include "model/files/beam_load_conversion.h"
 #include "model/files/curve_reduction.h"
-#include "model/files/load_fields.h"
 #include "model/files/qaf_reports.h"
 #include "numerics/dense_primitives.h"
 
