@@ -10,6 +10,7 @@
 #include "data/named_parameters.h"
 #include "data/pointer_lists.h"
 #include "data/work_array_store.h"
+#include "input/keyword_records.h"
 #include "loads/qaf_loads.h"
 #include "model/element_geometry.h"
 #include "model/element_node_tables.h"
@@ -19,6 +20,7 @@
 #include "model/files/qaf_elements.h"
 #include "model/files/qaf_materials.h"
 #include "model/files/qaf_nodes.h"
+#include "model/files/qaf_reports.h"
 #include "model/files/qaf_sections.h"
 #include "model/files/qaf_structure_steps.h"
 #include "model/files/refinement_zones.h"
@@ -71,6 +73,10 @@ class Model {
     std::int32_t e = 0;
     if (exists(name)) ARFREE(iwa_, name, "NOCLEAN", -1, e);
   }
+  int size(std::string_view name) {
+    std::int32_t e = 0;
+    return ARSIZE(iwa_, name, -1, e);
+  }
   int free_words() const { return DMSINF(iwa_, 5) - DMSINF(iwa_, 4) + 1; }
 
  private:
@@ -103,6 +109,15 @@ void QAFSTR(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const st
   int nma = m.get("NMA");
   const int mxmapr = m.get("MXMAPR"), ntherm = m.get("NTHERM");
   if (nma < ntherm) {
+    // The material numbers of the thermal records must fit the material
+    // arrays as booked.
+    if (ntherm > m.size("MEXMAT") || ntherm > m.size("MATYP")) {
+      write_line(lpu, "*** ERROR IN GTEXMA ***");
+      qaf_reason(lpu, "   Thermal data records beyond the materials booked : ", ntherm);
+      e = -1;
+      failed();
+      return;
+    }
     nma = ntherm;
     m.put("NMA", nma);
     GTEXMA(store, ifirst, ilast, ntherm, m.I("MEXMAT"), lpu, e);

@@ -35,7 +35,7 @@ class QafStructure : public SizingDeck {
  protected:
   // Reads the control deck and the structure text, sizes and books the
   // model, books the load buffers and runs QAFSTR; its status.
-  int run(const std::string& structure) {
+  int run(const std::string& structure, int ntherm = 0) {
     const std::string ex = ZANTO_EXAMPLES;
     // The read-in store in the upper part of the work array, as the main
     // routine places it, so that the model arrays do not cover it.
@@ -69,6 +69,7 @@ class QafStructure : public SizingDeck {
     ARBOOK(iwa(), "VOLMLO", ptr, 3 * nldcs, "SCRA", "RE", kPrint, nerr);
     EXPECT_EQ(nerr, 0) << print_file();
     print_file();
+    if (ntherm > 0) set_param("NTHERM", ntherm);
     ierr = 0;
     QAFSTR(iwa(), rwa(), first(), last(), rwa(), mstru(), 0, kPrint, ierr);
     return ierr;
@@ -142,6 +143,17 @@ TEST_F(QafStructure, RefinedBeamCarriesItsLoadAndProperties) {
   const std::vector<double> dis = reals("DISLOA", 6 * nelloa);
   EXPECT_EQ((std::vector<double>{dis[6 + 2], dis[6 + 5], dis[18 + 2], dis[18 + 5]}),
             (std::vector<double>{-5, -7.5, -7.5, -10}));
+}
+
+TEST_F(QafStructure, ThermalRecordsBeyondTheMaterialArraysRefused) {
+  // The material arrays hold the one material the sizing pass counted.
+  const std::string deck = file_text(std::string(ZANTO_EXAMPLES) + "/portal_structure.fem") +
+                           "THERMPAR 4\nTHERMPAR 8\n";
+  EXPECT_EQ(run(deck, 2), -1);
+  EXPECT_EQ(print_file(),
+            "*** ERROR IN GTEXMA ***\n"
+            "   Thermal data records beyond the materials booked :          2\n"
+            "*** ERROR IN QAFSTR ***\n");
 }
 
 TEST_F(QafStructure, FailingReaderLeavesItsTrace) {
