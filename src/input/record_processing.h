@@ -13,6 +13,7 @@
 #include "base/views.h"
 #include "input/identifier_vocabulary.h"
 #include "input/input_record_walk.h"
+#include "input/keyword_records.h"
 #include "input/record_cursor.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -97,13 +98,6 @@ inline int keyword_slot(std::string_view keyword) {
 // A line on unit lpu (nothing for lpu <= 0).
 inline void say(int lpu, std::string_view text) {
   if (lpu > 0) unit_write_line(lpu, text);
-}
-
-// The keyword as 8 characters, blank-padded.
-inline std::string keyword8(std::string_view keyword) {
-  std::string s(keyword.substr(0, 8));
-  s.resize(8, ' ');
-  return s;
 }
 
 // "   Error during read of *KEYWORD *  input: " (the keyword in 8 columns).
