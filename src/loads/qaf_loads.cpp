@@ -124,7 +124,7 @@ void QAFLOA(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       const double len = DIST2P(tcoord + 3 * (mnpc[p - 1] - 1), tcoord + 3 * (mnpc[p] - 1));
       const double pos[2] = {a, len - b};
       int e = 0;
-      double work[6];
+      double work[12];  // A of LDCONV: 3 x 4
       LDCONV(len, 2, pos, q, 1, work, v, lpu, e);
       if (e != 0) {
         err.head();
