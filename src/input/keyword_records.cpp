@@ -7,6 +7,7 @@
 #include "input/identifier_vocabulary.h"
 #include "input/input_record_walk.h"
 #include "platform/edit.h"
+#include "platform/fixed_text.h"
 #include "platform/units.h"
 
 namespace zanto {
@@ -17,11 +18,7 @@ int keyword_slot(std::string_view keyword) {
   return flag == 0 ? slot : 0;
 }
 
-std::string keyword8(std::string_view keyword) {
-  std::string s(keyword.substr(0, 8));
-  s.resize(8, ' ');
-  return s;
-}
+std::string keyword8(std::string_view keyword) { return pad_to(keyword, 8); }
 
 std::string quoted_read_line(std::string_view keyword) {
   return "   Error during read of \"" + keyword8(keyword) + "\" input ";

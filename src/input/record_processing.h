@@ -96,9 +96,7 @@ inline int keyword_slot(std::string_view keyword) {
 }
 
 // A line on unit lpu (nothing for lpu <= 0).
-inline void say(int lpu, std::string_view text) {
-  if (lpu > 0) unit_write_line(lpu, text);
-}
+inline void say(int lpu, std::string_view text) { write_line(lpu, text); }
 
 // "   Error during read of *KEYWORD *  input: " (the keyword in 8 columns).
 inline std::string star_read_line(std::string_view keyword) {
