@@ -174,6 +174,38 @@ TEST_F(DataGeneration, SolverStructureRecordedAndScratchReleased) {
   EXPECT_EQ(err, 0);
 }
 
+TEST_F(DataGeneration, LoadsOfAPassiveBeamGoToItsNodes) {
+  ints("MELPAS")[1] = 1;
+  put("NKMM", 7);
+  dtgend();
+  printed();
+  EXPECT_EQ(param("NDL2NL"), 1);
+  EXPECT_EQ(param("NKMM"), 7) << "no element formulations: the count is left alone";
+  // The beam's own weight q over L = 15 at nodes 2 and 3 of load case 1.
+  const double q = tube_area(0.8, 0.025) * kRho * kG, len = 15.0;
+  const double* q2 = reals("DLOADI") + 6 * 3 + 6;
+  EXPECT_EQ(R(q2, q2 + 6), R(6, 0.0));
+  const double* f2 = reals("CLOADI") + 6 * 4 + 6;
+  const double* f3 = f2 + 6;
+  EXPECT_NEAR(f2[2], q * len / 2, 1e-6 * std::abs(q * len));
+  EXPECT_NEAR(f3[2], q * len / 2, 1e-6 * std::abs(q * len));
+  EXPECT_NEAR(std::abs(f2[4]), std::abs(q) * len * len / 12, 1e-6 * std::abs(q) * len * len);
+  EXPECT_NEAR(f2[4] + f3[4], 0.0, 1e-9 * std::abs(q) * len * len);
+  // The columns keep their distributed loads.
+  EXPECT_NE(reals("DLOADI")[6 * 3 + 2], 0.0);
+}
+
+TEST_F(DataGeneration, EccentricitiesBecomeMatricesThatKeepTheOffset) {
+  put("NECC", 1);
+  double* ecc = reals("ECC");
+  ecc[0] = 0.1, ecc[1] = 0.2, ecc[2] = 0.3;
+  dtgend();
+  printed();
+  ecc = reals("ECC");
+  EXPECT_EQ(R(ecc, ecc + 9), (R{0, -0.3, 0.2, 0.3, 0, -0.1, -0.2, 0.1, 0}));
+  EXPECT_EQ((R{ecc[7], ecc[2], ecc[3]}), (R{0.1, 0.2, 0.3}));
+}
+
 TEST_F(DataGeneration, OneSurfaceModelLimitsFromBoundaryAndHardening) {
   swtcom().ISURF1 = 1;
   dtgend();
