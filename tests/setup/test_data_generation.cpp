@@ -27,6 +27,7 @@ class DataGeneration : public ElementModel {
   void adjust_sizes(ModelSizes& s) override {
     s.NGE = 2;
     maxcom().MXELRE = 20;  // room for the end codes of two-node elements
+    maxcom().MXZYB = 6;    // the interaction parameters of a section
   }
   void SetUp() override {
     ElementModel::SetUp();
@@ -204,6 +205,24 @@ TEST_F(DataGeneration, EccentricitiesBecomeMatricesThatKeepTheOffset) {
   ecc = reals("ECC");
   EXPECT_EQ(R(ecc, ecc + 9), (R{0, -0.3, 0.2, 0.3, 0, -0.1, -0.2, 0.1, 0}));
   EXPECT_EQ((R{ecc[7], ecc[2], ecc[3]}), (R{0.1, 0.2, 0.3}));
+}
+
+TEST_F(DataGeneration, PipeInPipeGoesOnAsAGeneralSection) {
+  // The beam: a pipe 0.8/0.025 around a pipe 0.6/0.02.
+  ints("MGETYP")[1] = 21;
+  double* w = reals("TCRGEO") + kMxGePr;
+  w[1] = 0.8, w[2] = 0.025, w[3] = 0.6, w[4] = 0.02;
+  dtgend();
+  printed();
+  EXPECT_EQ(ints("MGETYP")[1], 4);
+  const double* zyb = reals("TZYB") + 6;
+  EXPECT_EQ(R(zyb, zyb + 6), (R{0.47999998927116394, 0.47999998927116394, 1.0,
+                                0.36000001430511475, 0.36000001430511475, 1.0}));
+  const double area = tube_area(0.8, 0.025) + tube_area(0.6, 0.02);
+  EXPECT_NEAR(reals("TGEPA")[kMxGePr], area, 1e-6 * area);
+  // The first geometry stays a tube with its own interaction parameters.
+  EXPECT_EQ(ints("MGETYP")[0], 1);
+  EXPECT_EQ(reals("TZYB")[0], 0.0);
 }
 
 TEST_F(DataGeneration, OneSurfaceModelLimitsFromBoundaryAndHardening) {
