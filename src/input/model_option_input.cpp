@@ -1,6 +1,5 @@
 #include "input/model_option_input.h"
 
-#include <initializer_list>
 #include <string_view>
 
 #include "base/error_reporter.h"
@@ -14,15 +13,6 @@ namespace zanto {
 
 namespace {
 
-// True when any of the keywords has a stored record.
-bool any_records(const std::int32_t* ifirst, const std::int32_t* ilast, const double* rwa,
-                 std::initializer_list<std::string_view> keywords) {
-  for (std::string_view kw : keywords) {
-    if (!records_of(keyword_slot(kw), ifirst, ilast, rwa).empty()) return true;
-  }
-  return false;
-}
-
 void unavailable(std::string_view routine, int lpu, int& ierr) {
   report_unavailable(routine, lpu);
   ierr = -1;
@@ -30,17 +20,15 @@ void unavailable(std::string_view routine, int lpu, int& ierr) {
 
 }  // namespace
 
-void Pro_Grup(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
-              int nmrlset, const std::int32_t*, int, int& ngroups, int, int, int, std::int32_t*,
+void Pro_Grup(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nmrlset,
+              const std::int32_t*, int, int& ngroups, int, int, int, std::int32_t*, std::int32_t*,
               std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*,
-              std::int32_t*, std::int32_t*, int, int, int, const std::int32_t*,
+              std::int32_t*, int, int, int, const std::int32_t*, const std::int32_t*,
               const std::int32_t*, const std::int32_t*, const std::int32_t*, const std::int32_t*,
-              const std::int32_t*, const std::int32_t*, const std::int32_t*,
-              const std::int32_t*, int, const double*, const double*, const std::int32_t*,
-              std::int32_t*, int, int& nelgrp, int, const std::int32_t*, const std::int32_t*,
-              const std::int32_t*, int lpu, int& ierr) {
-  if (nelgrp > 0 || nmrlset > 0 ||
-      any_records(ifirst, ilast, rwa, {"GROUPDEF", "GROUPNOD"})) {
+              const std::int32_t*, const std::int32_t*, const std::int32_t*, int, const double*,
+              const double*, const std::int32_t*, std::int32_t*, int, int& nelgrp, int,
+              const std::int32_t*, const std::int32_t*, const std::int32_t*, int lpu, int& ierr) {
+  if (nelgrp > 0 || nmrlset > 0 || any_records({"GROUPDEF", "GROUPNOD"}, ifirst, ilast, rwa)) {
     return unavailable("Pro_Grup", lpu, ierr);
   }
   nelgrp = 0;
@@ -51,17 +39,16 @@ void Pro_ChgProp(const double* rwa, const std::int32_t* ifirst, const std::int32
                  const std::int32_t*, std::int32_t*, const std::int32_t*, int, std::int32_t*,
                  const std::int32_t*, int, int, const std::int32_t*, const std::int32_t*,
                  const std::int32_t*, const std::int32_t*, int lpu, int& ierr) {
-  if (any_records(ifirst, ilast, rwa, {"CHG_MAT", "CHG_GEO"})) {
+  if (any_records({"CHG_MAT", "CHG_GEO"}, ifirst, ilast, rwa)) {
     unavailable("Pro_ChgProp", lpu, ierr);
   }
 }
 
-void Pro_NonStru(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
-                 int nel, const std::int32_t*, std::int32_t* melpas, const std::int32_t*,
+void Pro_NonStru(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nel,
+                 const std::int32_t*, std::int32_t* melpas, const std::int32_t*,
                  const std::int32_t*, int, const std::int32_t*, const std::int32_t*, int, int,
-                 const std::int32_t*, const std::int32_t*, const std::int32_t*,
-                 const std::int32_t*, int& iskppslo, int& ivizpass, int& npass, int lpu,
-                 int& ierr) {
+                 const std::int32_t*, const std::int32_t*, const std::int32_t*, const std::int32_t*,
+                 int& iskppslo, int& ivizpass, int& npass, int lpu, int& ierr) {
   ivizpass = 0;
   iskppslo = 0;
   for (InputRecord r : records_of(keyword_slot("NONSTRU"), ifirst, ilast, rwa)) {
@@ -75,7 +62,7 @@ void Pro_NonStru(const double* rwa, const std::int32_t* ifirst, const std::int32
       return unavailable("Pro_NonStru", lpu, ierr);
     }
   }
-  if (any_records(ifirst, ilast, rwa, {"STRUCTEL"})) return unavailable("Pro_NonStru", lpu, ierr);
+  if (any_records({"STRUCTEL"}, ifirst, ilast, rwa)) return unavailable("Pro_NonStru", lpu, ierr);
   npass = 0;
   for (int e = 1; e <= nel; ++e) {
     if (v1(melpas)(e) == 1) ++npass;
@@ -85,9 +72,8 @@ void Pro_NonStru(const double* rwa, const std::int32_t* ifirst, const std::int32
 void Pro_Grout(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int,
                const std::int32_t*, std::int32_t*, const std::int32_t*, const std::int32_t*, int,
                const std::int32_t*, const std::int32_t*, int, int, const std::int32_t*,
-               const std::int32_t*, const std::int32_t*, const std::int32_t*, int lpu,
-               int& ierr) {
-  if (any_records(ifirst, ilast, rwa, {"GROUTED"})) unavailable("Pro_Grout", lpu, ierr);
+               const std::int32_t*, const std::int32_t*, const std::int32_t*, int lpu, int& ierr) {
+  if (any_records({"GROUTED"}, ifirst, ilast, rwa)) unavailable("Pro_Grout", lpu, ierr);
 }
 
 void PROACT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int, int nel,
@@ -96,18 +82,17 @@ void PROACT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
             std::int32_t*, int lpu, std::int32_t* melact, int& nsleep, int& ierr) {
   for (int e = 1; e <= nel; ++e) v1(melact)(e) = 0;
   nsleep = 0;
-  if (any_records(ifirst, ilast, rwa, {"ACTIVELM"})) unavailable("PROACT", lpu, ierr);
+  if (any_records({"ACTIVELM"}, ifirst, ilast, rwa)) unavailable("PROACT", lpu, ierr);
 }
 
 void Pro_DamDef(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
                 std::int32_t*, int nel, int, int, int, const std::int32_t*, const std::int32_t*,
-                const std::int32_t*, const std::int32_t*, const std::int32_t*,
-                const std::int32_t*, double*, int, const std::int32_t*, const std::int32_t*,
-                const std::int32_t*, const std::int32_t*, std::int32_t* mdamdef, int,
-                const std::int32_t*, const std::int32_t*, const std::int32_t*, int, int, int lpu,
-                int& ierr) {
+                const std::int32_t*, const std::int32_t*, const std::int32_t*, const std::int32_t*,
+                double*, int, const std::int32_t*, const std::int32_t*, const std::int32_t*,
+                const std::int32_t*, std::int32_t* mdamdef, int, const std::int32_t*,
+                const std::int32_t*, const std::int32_t*, int, int, int lpu, int& ierr) {
   for (int e = 1; e <= nel; ++e) v1(mdamdef)(e) = 0;
-  if (any_records(ifirst, ilast, rwa, {"DAMAGE"})) unavailable("Pro_DamDef", lpu, ierr);
+  if (any_records({"DAMAGE"}, ifirst, ilast, rwa)) unavailable("Pro_DamDef", lpu, ierr);
 }
 
 void DamCtr_Ini_00(std::int32_t* iwa, double*, int lpu, int& ierr) {
@@ -129,10 +114,10 @@ void DamCtr_Ini_00(std::int32_t* iwa, double*, int lpu, int& ierr) {
   if (ndamdef != 0 || nboatimp + nsurfimp >= 1) unavailable("DamCtr_Ini_00", lpu, ierr);
 }
 
-void Pro_BLINDP2(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int,
-                 int, int, int, const std::int32_t*, const std::int32_t*, int lpu,
-                 std::int32_t*, std::int32_t*, int& ierr) {
-  if (any_records(ifirst, ilast, rwa, {"BLINDP2"})) unavailable("Pro_BLINDP2", lpu, ierr);
+void Pro_BLINDP2(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int, int,
+                 int, int, const std::int32_t*, const std::int32_t*, int lpu, std::int32_t*,
+                 std::int32_t*, int& ierr) {
+  if (any_records({"BLINDP2"}, ifirst, ilast, rwa)) unavailable("Pro_BLINDP2", lpu, ierr);
 }
 
 }  // namespace zanto

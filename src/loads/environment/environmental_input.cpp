@@ -1,7 +1,6 @@
 #include "loads/environment/environmental_input.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <string_view>
 
 #include "base/error_reporter.h"
@@ -12,14 +11,6 @@
 namespace zanto {
 
 namespace {
-
-bool any_records(const std::int32_t* ifirst, const std::int32_t* ilast, const double* rwa,
-                 std::initializer_list<std::string_view> keywords) {
-  for (std::string_view kw : keywords) {
-    if (!records_of(keyword_slot(kw), ifirst, ilast, rwa).empty()) return true;
-  }
-  return false;
-}
 
 void unavailable(std::string_view routine, int lpu, int& ierr) {
   report_unavailable(routine, lpu);
@@ -37,13 +28,12 @@ constexpr double kNone = -9.9e35;
 }  // namespace
 
 void Pro_Wave(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nldcs,
-              const std::int32_t*, std::int32_t* mpmpwl, std::int32_t* mpwalo, double*, int,
-              int, std::int32_t* mstru, const double* tcoord, const std::int32_t*, int lpu,
-              int& ierr) {
+              const std::int32_t*, std::int32_t* mpmpwl, std::int32_t* mpwalo, double*, int, int,
+              std::int32_t* mstru, const double* tcoord, const std::int32_t*, int lpu, int& ierr) {
   if (nldcs < 1) return;
   empty_case_list(mpmpwl, nldcs, mpwalo);
-  if (any_records(ifirst, ilast, rwa,
-                  {"WAVEDATA", "CURRENT", "FLUIDINT", "CURRHIST", "CURDIROF", "CURFIELD"})) {
+  if (any_records({"WAVEDATA", "CURRENT", "FLUIDINT", "CURRHIST", "CURDIROF", "CURFIELD"}, ifirst,
+                  ilast, rwa)) {
     return unavailable("Pro_Wave", lpu, ierr);
   }
   int st = 0;
@@ -82,11 +72,11 @@ void Pro_Wave(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
 }
 
 void Pro_Wind(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nldcs,
-              const std::int32_t*, std::int32_t* mpmpwilo, std::int32_t* mpwilo, double*, int,
-              int, std::int32_t* mstru, const std::int32_t*, int, int lpu, int& ierr) {
+              const std::int32_t*, std::int32_t* mpmpwilo, std::int32_t* mpwilo, double*, int, int,
+              std::int32_t* mstru, const std::int32_t*, int, int lpu, int& ierr) {
   if (nldcs < 1) return;
   empty_case_list(mpmpwilo, nldcs, mpwilo);
-  if (any_records(ifirst, ilast, rwa, {"WINDFIEL", "WINDHIST"})) {
+  if (any_records({"WINDFIEL", "WINDHIST"}, ifirst, ilast, rwa)) {
     return unavailable("Pro_Wind", lpu, ierr);
   }
   int st = 0;
@@ -105,7 +95,7 @@ void Pro_DragLoad(const double* rwa, const std::int32_t* ifirst, const std::int3
                   int lpu, int& ierr) {
   if (nldcs < 1) return;
   empty_case_list(mpmpdrag, nldcs, nullptr);
-  if (any_records(ifirst, ilast, rwa, {"DRAGLOAD"})) unavailable("Pro_DragLoad", lpu, ierr);
+  if (any_records({"DRAGLOAD"}, ifirst, ilast, rwa)) unavailable("Pro_DragLoad", lpu, ierr);
 }
 
 void Pro_MillDat(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int,
@@ -113,7 +103,7 @@ void Pro_MillDat(const double* rwa, const std::int32_t* ifirst, const std::int32
                  const std::int32_t*, const double*, int, std::int32_t*, std::int32_t*, int,
                  double*, std::int32_t*, int nbladelm, int, int, std::int32_t*, double* wmilldat,
                  int mxmillpr, int iroterr, int, int, double*, int lpu, int& ierr) {
-  if (nbladelm >= 1 || any_records(ifirst, ilast, rwa, {"BLADELEM", "TOWERPAR", "PITCHELM"})) {
+  if (nbladelm >= 1 || any_records({"BLADELEM", "TOWERPAR", "PITCHELM"}, ifirst, ilast, rwa)) {
     return unavailable("Pro_MillDat", lpu, ierr);
   }
   auto w = v1(wmilldat);
@@ -124,9 +114,9 @@ void Pro_MillDat(const double* rwa, const std::int32_t* ifirst, const std::int32
   if (26 <= mxmillpr) w(26) = iroterr;
 }
 
-void Pro_CFDSect(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int,
-                 int, int, const std::int32_t*, std::int32_t*, double*, int lpu, int& ierr) {
-  if (any_records(ifirst, ilast, rwa, {"CFD_SECT", "RISERNOD"})) {
+void Pro_CFDSect(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int, int,
+                 int, const std::int32_t*, std::int32_t*, double*, int lpu, int& ierr) {
+  if (any_records({"CFD_SECT", "RISERNOD"}, ifirst, ilast, rwa)) {
     unavailable("Pro_CFDSect", lpu, ierr);
   }
 }

@@ -13,10 +13,9 @@ namespace {
 
 // The keywords of the hydrodynamic and aerodynamic element input.
 constexpr std::string_view kKeywords[] = {
-    "BUOYANCY", "BUOYFORM", "BUOYHIST", "CURRBLOC", "DRY_ELEM", "FLOODED",  "HYDROCOE",
-    "HYDROPAR", "HYDRO_CD", "HYDRO_CM", "HYD_CDCM", "INTFLUID", "M_GROWTH", "NET_DRAG",
-    "NONHYDRO", "SPOOLWAV", "VTFPRESS", "WAVE_INT", "WAVE_KRF", "WET_ELEM", "WINMXSCL",
-    "WKINCORR", "ELMCOEFF", "W_COEFFS"};
+    "BUOYANCY", "BUOYFORM", "BUOYHIST", "CURRBLOC", "DRY_ELEM", "FLOODED",  "HYDROCOE", "HYDROPAR",
+    "HYDRO_CD", "HYDRO_CM", "HYD_CDCM", "INTFLUID", "M_GROWTH", "NET_DRAG", "NONHYDRO", "SPOOLWAV",
+    "VTFPRESS", "WAVE_INT", "WAVE_KRF", "WET_ELEM", "WINMXSCL", "WKINCORR", "ELMCOEFF", "W_COEFFS"};
 
 }  // namespace
 
@@ -31,9 +30,7 @@ void Pro_Hydro_and_Aero(std::int32_t* iwa, double* rwa, const std::int32_t* ifir
   }
   bool input = GTSTRU(mstru, "nWavData", lpu, st) >= 1 || GTSTRU(mstru, "nPipFlow", lpu, st) >= 1 ||
                GTSTRU(mstru, "nKinCorr", lpu, st) >= 1 || GTSTRU(mstru, "IRRWSW", lpu, st) == 1;
-  for (std::string_view kw : kKeywords) {
-    if (!records_of(keyword_slot(kw), ifirst, ilast, rwa).empty()) input = true;
-  }
+  for (std::string_view kw : kKeywords) input = input || any_records({kw}, ifirst, ilast, rwa);
   if (st != 0) {
     say(lpu, "*** ERROR IN Pro_Hydro_and_Aero ***");
     ierr = -1;
