@@ -18,6 +18,7 @@
 #include "elements/element_types.h"
 #include "elements/shells/classic_shells.h"
 #include "elements/springs/classic_springs.h"
+#include "elements/springs/general_matrix_element.h"
 #include "linalg/solver_interface.h"
 #include "loads/load_combination_services.h"
 #include "numerics/dense_primitives.h"

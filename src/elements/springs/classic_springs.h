@@ -19,12 +19,6 @@ void EL04ST(std::int32_t* iwa, double* rwa, int iel, int iter, int icalc, int& n
 void EL05ST(std::int32_t* iwa, double* rwa, int iel, int iter, int icalc, int& ndof, double* ek,
             int& ierr);
 
-// The general matrix element (type 70): instr "**Calculate stiffness**" or
-// "**Recall stiffness**" (40 characters); ndof and ek are results; buffer is
-// a work vector. ierr: non-zero on failure.
-void GEMAEL(std::int32_t* iwa, double* rwa, std::string_view instr, int iel, int iter, int& ndof,
-            double* ek, double* buffer, int lpu, int& ierr);
-
 // Whether the increment d (already scaled by the step factor) reverses the
 // load on a spring curve so that it unloads: answer 1 (the four history
 // words then take the curve's new state and origin), else 0. curve_type is

@@ -34,12 +34,6 @@ void EL05ST(std::int32_t*, double*, int, int, int, int&, double*, int& ierr) {
   ierr = 1;
 }
 
-void GEMAEL(std::int32_t*, double*, std::string_view, int, int, int&, double*, double*, int lpu,
-            int& ierr) {
-  report_unavailable("GEMAEL", lpu);
-  ierr = 1;
-}
-
 void SPUNL1(int, const double*, double*, double, double, int&, int lpu, int& ierr) {
   report_unavailable("SPUNL1", lpu);
   ierr -= 1;
