@@ -196,16 +196,33 @@ int CorotatedUpdate::node_data() {
   int st = 0;
   if (s.NSHELL >= 1) {
     int ipri = 0;
-    ADDROT(s.NSHELL, nel_, s.NROT, mnpc_, mpmnpc_, a_.ints("MNENOD"), a_.ints("MCHELM"),
-           a_.ints("MNT"), tcoord_, trot_, ipri, lpu_, st);
+    const std::int32_t* mnenod = a_.ints("MNENOD");
+    const std::int32_t* mchelm = a_.ints("MCHELM");
+    std::int32_t* mnt = a_.ints("MNT");
+    if (mnenod == nullptr || mchelm == nullptr || mnt == nullptr) {
+      st = -1;
+    } else {
+      ADDROT(s.NSHELL, nel_, s.NROT, mnpc_, mpmnpc_, mnenod, mchelm, mnt, tcoord_, trot_, ipri,
+             lpu_, st);
+    }
     if (st != 0) {
       unit_write_line(lpu_, "*** DTGENC : ERROR RETURN FROM ADDROT ***");
       return -1;
     }
   }
   if (s.NCEQ >= 1 && iter_ == 0) {
-    LIDPFC(a_.ints("MPMCEQ"), a_.ints("MTCEQ"), a_.ints("NBOUN"), melecc_, mnpc_, tcoord_, ecc_,
-           relpa_, trot_, a_.reals("TTCC"), a_.ints("MEXECC"), mpmnpc_, s.NLDP, s.NMMCEQ, st);
+    const std::int32_t* mpmceq = a_.ints("MPMCEQ");
+    const std::int32_t* mtceq = a_.ints("MTCEQ");
+    const std::int32_t* nboun = a_.ints("NBOUN");
+    double* ttcc = a_.reals("TTCC");
+    // (A model without eccentricities has no ECC; no end then names one.)
+    if (mpmceq == nullptr || mtceq == nullptr || nboun == nullptr || ttcc == nullptr ||
+        melecc_ == nullptr) {
+      st = -1;
+    } else {
+      LIDPFC(mpmceq, mtceq, nboun, melecc_, mnpc_, tcoord_, ecc_, relpa_, trot_, ttcc,
+             a_.ints("MEXECC"), mpmnpc_, s.NLDP, s.NMMCEQ, st);
+    }
     if (st != 0) {
       unit_write_line(lpu_, "*** DTGENC : ERROR RETURN FROM LIDPFC ***");
       return -1;

@@ -281,5 +281,31 @@ TEST_F(CorotatedUpdate, ElementFailuresNameTheElement) {
   }
 }
 
+// A model with one linear dependency: its coefficients follow the geometry
+// at the first iteration of a step only.
+class CorotatedUpdateWithDependency : public CorotatedUpdate {
+ protected:
+  void adjust_sizes(ModelSizes& s) override {
+    CorotatedUpdate::adjust_sizes(s);
+    s.NLDP = 1, s.NCEQ = 1, s.NMMCEQ = 13;
+  }
+};
+
+TEST_F(CorotatedUpdateWithDependency, CoefficientsAtTheFirstIterationOnly) {
+  model({{15, 0, {1, 2}}}, {{0, 0, 0}, {4, 0, 0}, {1, 0, 0}},
+        {P3{1, 0, 0}, P3{0, 1, 0}, P3{0, 0, 1}});
+  const std::int32_t dependency[8] = {3, 1, 1, 0, 0, 0, 0, 0};
+  for (int k = 0; k < 8; ++k) ints("MTCEQ")[k] = dependency[k];
+  ints("MPMCEQ")[0] = 1, ints("MPMCEQ")[1] = 14;
+  for (int iter : {1, 0}) {
+    SCOPED_TRACE(iter);
+    ASSERT_EQ(dtgenc(iter), 0) << printed();
+    // Slave a quarter along the master: 0.75 of node A, 0.25 of node B.
+    const double* ttcc = reals("TTCC");
+    EXPECT_EQ(ttcc[1], iter == 0 ? 0.75 : 0.0);
+    EXPECT_EQ(ttcc[7], iter == 0 ? 0.25 : 0.0);
+  }
+}
+
 }  // namespace
 }  // namespace zanto
