@@ -576,8 +576,8 @@ int GeometryUpdate::run() {
       case kElemGeneralMatrix: {
         int ndof = 0;
         double buf[1] = {drmin_};
-        GEMAEL(a_.iwa, a_.rwa, element_instruction(kInstrUpdateTotals), 40, iel, swtcom().ITMAX,
-               ndof, nullptr, buf, lpu_, st);
+        GEMAEL(a_.iwa, a_.rwa, element_instruction(kInstrUpdateTotals), iel, swtcom().ITMAX, ndof,
+               nullptr, buf, lpu_, st);
         if (st != 0) failed_ = true;
         break;
       }

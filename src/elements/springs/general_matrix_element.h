@@ -1,4 +1,5 @@
-// The general matrix element (type 70).
+// The general matrix element (type 70): an element whose stiffness and loads
+// are given as matrices in the model.
 #pragma once
 
 #include <cstdint>
@@ -6,12 +7,13 @@
 
 namespace zanto {
 
-// Performs instruction INSTR (of length N) for the general matrix element
-// IEL: "**Calculate stiffness**" and "**Recall stiffness**" give its matrix
-// EK and NDOF; "**Update totals**" brings its totals up to date (with ITER 0
-// adding the force increments, otherwise from the total displacements; word
-// 1 of BUF holds the step factor). IERR non-zero on failure.
-void GEMAEL(std::int32_t* iwa, double* rwa, std::string_view instr, int n, int iel, int iter,
-            int& ndof, double* ek, double* buf, int lpu, int& ierr);
+// The general matrix element iel under the 40-character instruction (among
+// them "**Calculate stiffness**", "**Recall stiffness**", "**Transfer nodal
+// loads**", "**Update totals**", "**Full increment**"): iter the iteration
+// number (or ITMAX where the instruction asks for it), ndof the element's
+// degrees of freedom (out), ek the element matrix (out), buffer a work
+// buffer. An unknown instruction is an error. ierr non-zero on failure.
+void GEMAEL(std::int32_t* iwa, double* rwa, std::string_view instruction, int iel, int iter,
+            int& ndof, double* ek, double* buffer, int lpu, int& ierr);
 
 }  // namespace zanto
