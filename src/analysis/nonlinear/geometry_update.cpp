@@ -139,7 +139,7 @@ class GeometryUpdate {
   std::int32_t *matdep_ = nullptr, *meldamg_ = nullptr, *m_auxelm_ = nullptr;
   std::int32_t *melgrout_ = nullptr, *mlotyp_ = nullptr, *mexloa_ = nullptr;
   std::int32_t *mmfail_ = nullptr, *mmfc_ = nullptr, *mcycl_ = nullptr, *mpxtra_ = nullptr;
-  std::int32_t *melimp_ = nullptr, *elhist_i_ = nullptr, *mpelhi_ = nullptr;
+  std::int32_t *melimp_ = nullptr, *mpelhi_ = nullptr;
   double* elhist_ = nullptr;
 };
 
