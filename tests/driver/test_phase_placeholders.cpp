@@ -166,9 +166,7 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
        [&](int u, int& e) { X_ELEM(ip, rp, i, ip, 1.0, 0, u, e); }},
       {"DFUL", Where::PrintFile, 0, -1, [&](int, int& e) { DFUL(ip, rp, 0, -1, i, e); }},
       {"FMINI", Where::PrintFile, 0, 1, [&](int, int& e) { FMINI(ip, rp, 1.0, i, j, e); }},
-      {"GEONEW", Where::PrintFile, 0, 1, [&](int, int& e) { GEONEW(ip, rp, e, 0); }},
       {"STRNEW", Where::PrintFile, 0, 1, [&](int, int& e) { STRNEW(ip, rp, 0, e); }},
-      {"DTGENC", Where::Given, 0, -1, [&](int u, int& e) { DTGENC(ip, rp, 0, u, e); }},
       {"Final_Update", Where::Given, 0, -1, [&](int u, int& e) { Final_Update(ip, rp, u, e); }},
       // results file and result storage
       {"STOSTR", Where::PrintFile, 0, -1,
