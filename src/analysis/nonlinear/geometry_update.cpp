@@ -31,7 +31,7 @@
 #include "numerics/plastic_surface_update.h"
 #include "platform/edit.h"
 #include "platform/units.h"
-#include "soil/spudcan_element.h"
+#include "soil/spud_can.h"
 
 namespace zanto {
 
