@@ -23,14 +23,4 @@ void DTGEND(std::int32_t*, double*, int& ierr) {
   ierr = 1;
 }
 
-void DTGENI(std::int32_t*, double*, int lpu, int& ierr) {
-  report_unavailable("DTGENI", lpu);
-  ierr = 1;
-}
-
-void DTGENR(std::int32_t*, double*, int& ierr) {
-  report_unavailable("DTGENR", kPrintUnit);
-  ierr = 1;
-}
-
 }  // namespace zanto

@@ -148,8 +148,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       {"INPPRO", Where::PrintFile, 0, -1,
        [&](int, int& e) { INPPRO(ip, rp, ip, ip, ip, 1, e); }},
       {"DTGEND", Where::PrintFile, 0, 1, [&](int, int& e) { DTGEND(ip, rp, e); }},
-      {"DTGENI", Where::Given, 0, 1, [&](int u, int& e) { DTGENI(ip, rp, u, e); }},
-      {"DTGENR", Where::PrintFile, 0, 1, [&](int, int& e) { DTGENR(ip, rp, e); }},
       // nonlinear incremental solution
       {"CHKOPT", Where::Given, 0, -1, [&](int u, int& e) { CHKOPT(ip, u, e); }},
       {"ItrCtr", Where::Given, 0, -1, [&](int u, int& e) { ItrCtr(ip, rp, 0, u, e); }},
