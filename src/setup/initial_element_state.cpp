@@ -199,7 +199,7 @@ void DTGENI(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
 
   // 3. Floating bodies.
   const int lwave3 = ip("LWAVE3");
-  Hyd_Body_Ini(nel, a.in("MPELHI"), a.in("MELTYP"), a.opt_re("WALOPR"), a.in("ICFILE"),
+  Hyd_Body_Ini(nel, a.in("MPELHI"), a.in("MELTYP"), a.opt_re("WALOPR"), a.opt_in("ICFILE"),
                a.re("ELHIST"), a.re("TMAPA"), a.in("MELMAT"), mxmapr, a.in("MATYP"), mstru,
                lwave3, lpu, st);
   if (st != 0 || a.err != 0) return error_exit();
