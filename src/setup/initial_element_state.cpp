@@ -307,7 +307,7 @@ void DTGENI(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
         if (t == 15) {
           // The element temperature before any load combination: its first
           // temperature value, no load case being active yet.
-          const double temp = std::max(tempt[Index(i - 1) * mxtpel], 0.0);
+          const double temp = mxtpel >= 1 ? std::max(tempt[Index(i - 1) * mxtpel], 0.0) : 0.0;
           int terr = 0;
           const double fe =
               TMPRED("EMOD", temp, mat, mxthpr, mxdppr, matdep, tmpdep, lpu, terr);
@@ -333,7 +333,7 @@ void DTGENI(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
         }
         for (int k = 7; k < 13; ++k) r[k] = -1.0;
         const int g = melimp[i - 1];
-        if (g >= 1 && timper != nullptr) {
+        if (g >= 1 && g <= nimpg && timper != nullptr) {
           const double* p = timper + 5 * Index(g - 1);
           const double* s = geo >= 1 ? tgepa + Index(geo - 1) * mxgepr : nullptr;
           const double d = s != nullptr ? s[9] + s[10] : 0.0;
@@ -524,7 +524,7 @@ void DTGENR(std::int32_t* iwa, double* rwa, int& ierr) {
         if (f == 1 || f == 3 || f == 5 || f == 7 || f == 8) ++mnfnp[n1 - 1];
         if (f == 2 || f == 3 || f == 6 || f == 7 || f == 8) ++mnfnp[n2 - 1];
         const int g = melimp[i - 1];
-        if (g >= 1 && timper != nullptr) {
+        if (g >= 1 && g <= nimpg && timper != nullptr) {
           int derr = 0;
           explicit_bow(lpu, g, r[0], mimpty, timper, rindef + 12 * Index(i - 1), derr);
           if (derr != 0) status = 1;

@@ -153,6 +153,31 @@ TEST_F(InitialElementState, ExplicitImperfectionsBowTheirBeams) {
   EXPECT_EQ(tdent(1)[9], 0.0);
 }
 
+TEST_F(InitialElementState, GeneratedImperfectionsFollowTheReferenceLoad) {
+  // Load case 1: a horizontal force along global x at node 2.
+  portal();
+  put_real("SizIndef", 0.002);
+  put("IndefLoa", 1);
+  reals("CLOADI")[6 * 6 + 6] = 1000.0;
+  run();
+  const double d = 3.141592653589793 * 0.002;
+  // The beam's local z is global z, across the force: the bow points along
+  // local z. The columns' local z is -x or +x: their bows follow the force.
+  const double* r = reals("RINDEF");
+  EXPECT_DOUBLE_EQ(r[12 + 4], -d);
+  EXPECT_DOUBLE_EQ(r[12 + 10], d);
+  EXPECT_DOUBLE_EQ(r[4], d);
+  EXPECT_DOUBLE_EQ(r[24 + 4], -d);
+  for (int k = 0; k < 36; ++k) EXPECT_EQ(reals("UL")[k], r[k]) << k;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(ints("MELIMP")[i], -1);
+    EXPECT_EQ(reals("BUCKINFO")[kMxBucInf * i + 1], 0.002);
+  }
+  // The reference load is cleared, the load case kept.
+  EXPECT_EQ(reals("CLOADI")[6], 0.0);
+  EXPECT_EQ(reals("CLOADI")[6 * 6 + 6], 1000.0);
+}
+
 TEST_F(InitialElementState, AnIllegalShapeFailsTheStepButTheRunGoesOn) {
   portal({}, 1);
   ints("MELIMP")[0] = 1;
