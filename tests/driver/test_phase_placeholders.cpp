@@ -40,7 +40,6 @@
 #include "results/restart_recovery.h"
 #include "results/step_storage.h"
 #include "results/structure_storage.h"
-#include "setup/data_generation.h"
 #include "setup/model_input_processing.h"
 #include "support/terminal_capture.h"
 #include "tools/side_modes.h"
@@ -143,8 +142,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       // model input processing, data generation
       {"INPPRO", Where::PrintFile, 0, -1,
        [&](int, int& e) { INPPRO(ip, rp, ip, ip, ip, 1, e); }},
-      {"DTGENI", Where::Given, 0, 1, [&](int u, int& e) { DTGENI(ip, rp, u, e); }},
-      {"DTGENR", Where::PrintFile, 0, 1, [&](int, int& e) { DTGENR(ip, rp, e); }},
       // nonlinear incremental solution
       {"Iter_Control", Where::Given, 0, -1,
        [&](int u, int& e) {

@@ -18,7 +18,7 @@
 #include "base/views.h"
 #include "data/named_parameters.h"
 #include "elements/element_types.h"
-#include "model/element_transformation_update.h"
+#include "model/element_transformations.h"
 #include "model/node_rotation_data.h"
 #include "numerics/corotated_transformation.h"
 #include "numerics/dependency_coefficients.h"

@@ -222,6 +222,16 @@ TEST_F(CorotatedUpdate, ElementKinds) {
   for (int i = 0; i < 12; ++i) per12("UL", 3)[i] = 0.25;
   relpa(3)[0] = 3.0;
   const Rows before = axes(2);
+  // Element 2 follows node 1: its initial axes, and a quarter turn of the
+  // node about x (matrices stored by columns, as TROT).
+  double* t0 = reals("TROT_INI");
+  ASSERT_NE(t0, nullptr);
+  double* rot = reals("TNROT");
+  ASSERT_NE(rot, nullptr);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) t0[9 + i + 3 * j] = before[i][j];
+  const double quarter[9] = {1, 0, 0, 0, 0, -1, 0, 1, 0};
+  for (int q = 0; q < 9; ++q) rot[q] = quarter[q];
   const int status = update();
 
   // The spring: end 2 relative to end 1, axes unchanged.
@@ -230,8 +240,13 @@ TEST_F(CorotatedUpdate, ElementKinds) {
     EXPECT_EQ(per12("UL", 1)[6 + i], spring[6 + i] + (i == 1 ? 0.1 : 0.0) - spring[i]);
   }
   EXPECT_EQ(axes(1), before);
-  // Axes from node rotations: kept, the length renewed.
-  EXPECT_EQ(axes(2), before);
+  // Axes from node rotations: the initial axes times the node's rotation,
+  // the length renewed.
+  Rows turned{};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k) turned[i][j] += before[i][k] * quarter[k + 3 * j];
+  EXPECT_EQ(axes(2), turned);
   EXPECT_NEAR(relpa(2)[0], std::sqrt(16 + 0.01), 1e-15);
   // Model code 6: left to its own routines.
   EXPECT_EQ(relpa(3)[0], 3.0);
@@ -241,12 +256,7 @@ TEST_F(CorotatedUpdate, ElementKinds) {
   const P3 chord = {4, 0.1 - 0.5, -0.2};
   EXPECT_NEAR(relpa(4)[0], norm(chord), 1e-15);
   for (int j = 0; j < 3; ++j) EXPECT_NEAR(axes(4)[0][j], chord[j] / norm(chord), 1e-15);
-  // The renewal from node rotations is not part of this build.
-  EXPECT_NE(status, 0);
-  const std::string out = printed();
-  EXPECT_NE(out.find("Update_ElmTrans00 is not available in this build"), std::string::npos)
-      << out;
-  EXPECT_NE(out.find("*** Error in DTGENC                   ***\n"), std::string::npos) << out;
+  EXPECT_EQ(status, 0) << printed();
 }
 
 TEST_F(CorotatedUpdate, ElementFailuresNameTheElement) {
