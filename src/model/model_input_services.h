@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "model/end_fixations.h"
+#include "input/end_fixations.h"
 #include "model/imperfection_input.h"
 #include "model/model_data_checks.h"
 

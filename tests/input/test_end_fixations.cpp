@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/end_fixations.h"
+#include "input/end_fixations.h"
 #include "support/sizing_deck.h"
 
 namespace zanto {

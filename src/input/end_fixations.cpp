@@ -1,5 +1,5 @@
 // Element end fixations and hinges (see end_fixations.h).
-#include "model/end_fixations.h"
+#include "input/end_fixations.h"
 
 #include <array>
 #include <string>
