@@ -167,6 +167,10 @@ TEST_F(MerlaFixations, BadDefinitionsAndReferencesAreRefused) {
        "   Error during read of *GELREF1 *  input: \n"
        "   Illegal *BELFIX* Reference     :         -2\n"
        "   Specified For Element (ext.no) :         10\n"},
+      {def + "BELFIX 6 0 0 0  1 1 1 1 1 1\nGELREF1 1  0 0 0 0 0 0 0  0 -1 0 0  5 8\n",
+       "   Error during read of *GELREF1 *  input: \n"
+       "   Illegal *BELFIX* Reference     :          8\n"
+       "   Specified For Element (ext.no) :         10\n"},
       {def + "BELFIX 6 0 0 0  1 1 1 1 1 1\nGELREF1 3  0 0 0 0 0 0 0  0 5\n", ""},
   };
   for (const Case& c : cases) {
