@@ -12,10 +12,4 @@ void MASNOD(const double*, int, std::int32_t*, int&, int lpu, int& ierr) {
   ierr = -1;
 }
 
-void UPMSC(const std::int32_t*, const std::int32_t*, const std::int32_t*, std::int32_t*, int, int,
-           int, int lpu, int& ierr) {
-  report_unavailable("UPMSC", lpu);
-  ierr = -1;
-}
-
 }  // namespace zanto
