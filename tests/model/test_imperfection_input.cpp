@@ -16,7 +16,7 @@ namespace {
 using I = std::vector<std::int32_t>;
 using R = std::vector<double>;
 
-class Imperfections : public SizingDeck {
+class ImperfectionInput : public SizingDeck {
  protected:
   I melex = {10, 20, 30};
   I meximp = I(2, -1), mimpty = I(2, -1), melimp = I(3, -1);
@@ -31,7 +31,7 @@ class Imperfections : public SizingDeck {
   }
 };
 
-TEST_F(Imperfections, GroupsKeepPresetsForMissingParametersAndElementsTakeTheLastAssignment) {
+TEST_F(ImperfectionInput, GroupsKeepPresetsForMissingParametersAndElementsTakeTheLastAssignment) {
   ASSERT_EQ(run("GIMPER 4 2 0.5 0.25\n"
                 "GIMPER 9 1 1 2 3 4 5 6 7 8\n"
                 "GELIMP 10 9\nGELIMP 30 4\nGELIMP 10 4\n"),
@@ -43,7 +43,7 @@ TEST_F(Imperfections, GroupsKeepPresetsForMissingParametersAndElementsTakeTheLas
   EXPECT_EQ(melimp, (I{1, 0, 1}));
 }
 
-TEST_F(Imperfections, BadRecordsAreRefused) {
+TEST_F(ImperfectionInput, BadRecordsAreRefused) {
   struct Case {
     std::string deck;
     std::string report;
