@@ -18,12 +18,6 @@ constexpr int kPrintUnit = kUnitPrint;
 
 }  // namespace
 
-void PRIHLS(int, int, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, int lpu,
-            int& ierr) {
-  report_unavailable("PRIHLS", lpu);
-  ierr = -1;
-}
-
 void Pri_CFDSect(std::int32_t*, double*, int lpu, int& ierr) {
   report_unavailable("Pri_CFDSect", lpu);
   ierr = -1;

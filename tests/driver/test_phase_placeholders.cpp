@@ -220,8 +220,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       // printed output
       {"OUTPT1", Where::PrintFile, 0, -1,
        [&](int, int& e) { OUTPT1(ip, rp, texts, ip, rp, 1, 0, 0, e); }},
-      {"PRIHLS", Where::Given, 0, -1,
-       [&](int u, int& e) { PRIHLS(1, 2, ip, ip, ip, ip, u, e); }},
       {"Pri_CFDSect", Where::Given, 0, -1, [&](int u, int& e) { Pri_CFDSect(ip, rp, u, e); }},
       {"OPRFIL", Where::PrintFile, 0, -1,
        [&](int, int& e) { OPRFIL(ip, "_jntclass.jnt", 60, e); }},
