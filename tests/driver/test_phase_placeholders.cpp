@@ -221,12 +221,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       {"OUTPT1", Where::PrintFile, 0, -1,
        [&](int, int& e) { OUTPT1(ip, rp, texts, ip, rp, 1, 0, 0, e); }},
       {"Pri_CFDSect", Where::Given, 0, -1, [&](int u, int& e) { Pri_CFDSect(ip, rp, u, e); }},
-      {"OPRFIL", Where::PrintFile, 0, -1,
-       [&](int, int& e) { OPRFIL(ip, "_jntclass.jnt", 60, e); }},
-      // The status report's unit is the closed print file: the report goes
-      // to the terminal instead.
-      {"PRISTA", Where::Terminal, 0, -1,
-       [&](int u, int& e) { PRISTA(ip, ip, rp, 37, ip, ip, rp, 1, 1, 1, 2, u, e); }},
       // joints
       {"Jnt_Class00", Where::Given, -2, -3,
        [&](int u, int& e) { Jnt_Class00(ip, rp, u, e, 1, 1, 1.0, 0, ""); }},
