@@ -311,7 +311,7 @@ void buckling_list(int unit, const StatusList& l, const Steps& s, const std::int
 
 void OPRFIL(std::int32_t* ictext, std::string_view suffix, int unit, int& ierr) {
   // The results file is the fourth input-file line.
-  const std::string result = text_line(ictext, ictext[3] + 4);
+  const std::string result = ictext != nullptr ? text_line(ictext, ictext[3] + 4) : "";
   if (result.size() <= 4) {
     error_line(unit, "OPRFIL");
     ierr -= 1;
@@ -338,7 +338,15 @@ void PRISTA(std::int32_t* melex, std::int32_t* mglres, double* tglres, int mxglp
       return;
     }
   }
-  int err = 0;
+  // Without a parameter store (the run ended before it was made) nothing
+  // can be read.
+  int err = mstru == nullptr || ictext == nullptr ? -1 : 0;
+  if (err != 0) {
+    error_line(unit, "PSTA00");
+    error_line(unit, "PRISTA");
+    ierr -= 1;
+    return;
+  }
   const int ierrterm = GTSTRU(mstru, "IERRTERM", unit, err);
   const int nel = GTSTRU(mstru, "NEL", unit, err);
   const int nnp = GTSTRU(mstru, "NNP", unit, err);

@@ -182,5 +182,17 @@ TEST_F(StatusReport, ShortResultsFileName) {
             "\n  *** ERROR IN OPRFIL ***\n\n  *** ERROR IN PRISTA ***\n");
 }
 
+// A run that ended before its parameter store was made: the report file
+// gets the error lines and nothing else.
+TEST_F(StatusReport, NoParameterStore) {
+  std::vector<std::int32_t> melex = {101};
+  int ierr = 0;
+  PRISTA(melex.data(), mglres_.data(), tglres_.data(), kWidth, nullptr, ictext_.data(),
+         status_.data(), kMxSta1, kMxSta2, kMxSta3, 2, kUnit, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(print_file_closed(kUnit, dir_ / "portal_status.text"),
+            "\n  *** ERROR IN PSTA00 ***\n\n  *** ERROR IN PRISTA ***\n");
+}
+
 }  // namespace
 }  // namespace zanto
