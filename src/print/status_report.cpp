@@ -307,6 +307,26 @@ void buckling_list(int unit, const StatusList& l, const Steps& s, const std::int
   }
 }
 
+// The list printers, one per status list.
+void PSTA04(int unit, const StatusList& l, const Steps& s, const std::int32_t* melex) {
+  utilisation_list(unit, l, s, melex, "--    Yielding Status (hinge introduced)   --", false);
+}
+void PSTA01(int unit, const StatusList& l, const Steps& s, const std::int32_t* melex) {
+  utilisation_list(unit, l, s, melex, "--    Plastic hinge Status (fully developed) --", false);
+}
+void PSTA02(int unit, const StatusList& l, const Steps& s, const std::int32_t* melex) {
+  buckling_list(unit, l, s, melex);
+}
+void PSTA05(int unit, const StatusList& l, const Steps& s, const std::int32_t* melex,
+            double threshold) {
+  utilisation_list(unit, l, s, melex,
+                   "-- Elements Ecceeding utilization of " + edit_f(threshold, 6, 2) + "  --",
+                   true);
+}
+void PSTA03(int unit, const StatusList& l, const Steps& s, const std::int32_t* melex) {
+  utilisation_list(unit, l, s, melex, "--    Fracture Status    --", false);
+}
+
 }  // namespace
 
 void OPRFIL(std::int32_t* ictext, std::string_view suffix, int unit, int& ierr) {
@@ -379,16 +399,11 @@ void PRISTA(std::int32_t* melex, std::int32_t* mglres, double* tglres, int mxglp
   }
 
   PSTA00(unit, ictext, s, lists, nnp, nel, itmax, iepsit, mxutil, ierrterm);
-  utilisation_list(unit, lists[2], s, melex, "--    Yielding Status (hinge introduced)   --",
-                   false);
-  utilisation_list(unit, lists[3], s, melex, "--    Plastic hinge Status (fully developed) --",
-                   false);
-  buckling_list(unit, lists[0], s, melex);
-  utilisation_list(unit, lists[1], s, melex,
-                   "-- Elements Ecceeding utilization of " + edit_f(mxutil / 1000.0, 6, 2) +
-                       "  --",
-                   true);
-  utilisation_list(unit, lists[4], s, melex, "--    Fracture Status    --", false);
+  PSTA04(unit, lists[2], s, melex);
+  PSTA01(unit, lists[3], s, melex);
+  PSTA02(unit, lists[0], s, melex);
+  PSTA05(unit, lists[1], s, melex, mxutil / 1000.0);
+  PSTA03(unit, lists[4], s, melex);
   unit_write_line(unit, "");
   unit_write_line(unit, "");
   unit_write_line(unit, edit_x(10) + "----- E N D   A N A L Y S I S   S T A T U S -----");

@@ -169,6 +169,37 @@ TEST_F(StatusReport, ConvergedDynamicRun) {
   EXPECT_EQ(out.find("Termination Status"), std::string::npos);
 }
 
+// The buckling list: its note, its columns and a row per element.
+TEST_F(StatusReport, BucklingList) {
+  put("NEL", 1);
+  put("NNP", 2);
+  put("MXSTEP", kMxStep);
+  step(1, 1, 1, 0.5, 0, 0, 3);
+  step(2, 1, 2, 1.0, 0, 0, 3);
+  double* e = entry(1, 1);
+  e[0] = 1, e[1] = 2, e[2] = 10.0, e[3] = 0.8, e[4] = 12.5, e[5] = 1.0 / 0.64, e[6] = 0.45,
+  e[7] = 0.1, e[8] = 0.05;
+  EXPECT_EQ(run({101}), 0);
+  const std::string out = report();
+  const std::string b14(14, ' ');
+  const std::vector<std::string> lines = {
+      "\n    First buckling at                     :" + std::string(15, ' ') +
+          "    1     2     1.00\n",
+      "\n\n" + std::string(20, ' ') + "--    Buckling Status    --\n\n" + b14 + "NOTE !" +
+          std::string(49, ' ') + "\n" + b14 +
+          "The buckling information is derived from the analysis  \n",
+      "\n" + b14 + "(Element disp , End 2 Dof 1.   )" + std::string(23, ' ') + "\n" + b14 +
+          std::string(55, ' ') + "\n\n"
+          "    Elem ID   Member     Buckling  P/P_ref  N/   My/   Mz/  Comb  Step    Load"
+          "                        \n"
+          "              Length     k_factor           Np   Myp   Mzp   No    No     level\n"
+          "      101      12.500      0.80     156%  0.45  0.10  0.05    1     2     1.00\n",
+  };
+  for (const std::string& line : lines) {
+    EXPECT_NE(out.find(line), std::string::npos) << line << "\n~~~\n" << out;
+  }
+}
+
 // A results-file name of four characters or fewer cannot give a file name.
 TEST_F(StatusReport, ShortResultsFileName) {
   texts("a.rf");
