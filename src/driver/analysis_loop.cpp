@@ -402,7 +402,7 @@ class Loop {
         if (limit != 0) {
           ++unloading;
           if (ph_.SCySto(mstru(), "File", u, IERR) == 1 &&
-              ph_.INCCHK(mstru(), "INCPRI", ws_.IEVCOD, ws_.IESTEP) > 0) {
+              ph_.INCCHK(mstru(), "INCPRI", ws_.IEVCOD, ws_.NSTLIM) > 0) {
             ph_.PRIINT(headings(), st_.determinant, st_.Sp, ws_.load_increment);
           }
           if (IERR != 0) return Flow::kEndOfRun;

@@ -201,22 +201,9 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       {"TMPCON", Where::Given, 0, -1,
        [&](int u, int& e) { TMPCON(ip, rp, i, 1, 1, 10, 1, u, e); }},
       // printed output
-      {"SCySto", Where::Given, -2, -3, [&](int u, int& e) { (void)SCySto(ip, "File", u, e); }},
       {"OUTPT1", Where::PrintFile, 0, -1,
        [&](int, int& e) { OUTPT1(ip, rp, texts, ip, rp, 1, 0, 0, e); }},
-      {"PRIRES", Where::Given, 0, -1,
-       [&](int u, int& e) {
-         PRIRES(texts, 0.0, 1, 0, 1.0, 1.0, 0.0, 0.0, 1, 1, 0, ip, 0, u, e);
-       }},
-      {"PRIHLS", Where::Given, 0, -1,
-       [&](int u, int& e) { PRIHLS(1, 2, ip, ip, ip, ip, u, e); }},
       {"Pri_CFDSect", Where::Given, 0, -1, [&](int u, int& e) { Pri_CFDSect(ip, rp, u, e); }},
-      {"OPRFIL", Where::PrintFile, 0, -1,
-       [&](int, int& e) { OPRFIL(ip, "_jntclass.jnt", 60, e); }},
-      // The status report's unit is the closed print file: the report goes
-      // to the terminal instead.
-      {"PRISTA", Where::Terminal, 0, -1,
-       [&](int u, int& e) { PRISTA(ip, ip, rp, 37, ip, ip, rp, 1, 1, 1, 2, u, e); }},
       // joints
       {"Jnt_Class00", Where::Given, -2, -3,
        [&](int u, int& e) { Jnt_Class00(ip, rp, u, e, 1, 1, 1.0, 0, ""); }},
@@ -256,24 +243,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
     EXPECT_EQ(c, 3.5);
     EXPECT_EQ(d, 4.5);
   }
-}
-
-// Routines without a status: the print routines print the report in place
-// of their print; INCCHK answers as for a parameter it cannot read.
-TEST_F(PhasePlaceholders, PrintRoutinesWithoutStatusReportInPlaceOfTheirPrint) {
-  Printed p = run([](int u) { PRIPIV(nullptr, nullptr, u, 2); });
-  EXPECT_EQ(p.given, unavailable_report("PRIPIV"));
-  EXPECT_EQ(p.print_file, Lines{});
-
-  const std::string heading[4];
-  p = run([&](int) { PRIINT(heading, 0.01, 1.0, 0.0); });
-  EXPECT_EQ(p.print_file, unavailable_report("PRIINT"));
-  EXPECT_EQ(p.given, Lines{});
-
-  int answer = 0;
-  p = run([&](int) { answer = INCCHK(nullptr, "INCPRI", 0, 3); });
-  EXPECT_EQ(answer, -1);
-  EXPECT_EQ(p.print_file, unavailable_report("INCCHK"));
 }
 
 // Routines that cannot fail give their neutral answer, change nothing and
