@@ -28,4 +28,37 @@ void ELMX2I(std::int32_t* melmat, const std::int32_t* mexmat, std::int32_t* melg
             const std::int32_t* melex, int nwmnpc, int nma, int nge, int necc, int nel, int lpu,
             int& ierr);
 
+// The BELFIX and GELREF1 fixation records into MEXFIX and MELFIX; nothing
+// when nblfix is 0. scratch holds nblfix integers.
+void MRLFIX(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nblfix,
+            int nel, const std::int32_t* melex, const std::int32_t* mpmnpc, std::int32_t* mexfix,
+            std::int32_t* melfix, std::int32_t* scratch, int lpu, int& ierr);
+
+// The dynamic ship impacts (DYNIMPCT) and surface impacts (SURFIMP) into the
+// model; nel, nnp and nma grow by what they add. Nothing without such
+// records.
+void PRODSH(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
+            const std::int32_t* nocc, int& nel, int& nnp, int& nma, int lpu, int& ierr);
+
+// The node check over n nodes and the element check over n elements.
+void CHKNOD(std::int32_t* iwa, double* rwa, int n, int lpu, int& ierr);
+void CHKELM(std::int32_t* iwa, double* rwa, int n, int ntrans, int lpu, int& ierr);
+
+// Weld lines: the WELDLINE records, the elements on each weld line and the
+// weld-line element and edge tables.
+void Pro_WeldLine(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
+                  std::int32_t* iwa, double* rw, int lpu, int& ierr);
+void MOD_4010(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+void MOD_4030(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+
+// Node sets from the NODESET records (nwmnset: the words used in MNSET;
+// scratch holds NNP integers), their names from the NAME records, and the
+// boundary changes of the CHG_BOUN records.
+void Pro_NodeSet(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
+                 std::int32_t* iwa, double* rw, int& nwmnset, std::int32_t* scratch, int lpu,
+                 int& ierr);
+void Pro_Name_nSet(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+void Pro_ChgBou(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
+                std::int32_t* iwa, double* rw, int lpu, int& ierr);
+
 }  // namespace zanto

@@ -49,4 +49,63 @@ void ELMX2I(std::int32_t*, const std::int32_t*, std::int32_t*, const std::int32_
   ierr = -1;
 }
 
+void MRLFIX(const double*, const std::int32_t*, const std::int32_t*, int nblfix, int,
+            const std::int32_t*, const std::int32_t*, std::int32_t*, std::int32_t*,
+            std::int32_t*, int lpu, int& ierr) {
+  if (nblfix == 0) return;
+  report_unavailable("MRLFIX", lpu);
+  ierr = -1;
+}
+
+void PRODSH(std::int32_t*, double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
+            const std::int32_t*, int&, int&, int&, int lpu, int& ierr) {
+  if (!has_records(rwa, ifirst, ilast, "DYNIMPCT") && !has_records(rwa, ifirst, ilast, "SURFIMP"))
+    return;
+  report_unavailable("PRODSH", lpu);
+  ierr = -1;
+}
+
+void CHKNOD(std::int32_t*, double*, int, int lpu, int& ierr) {
+  report_unavailable("CHKNOD", lpu);
+  ierr = -1;
+}
+
+void CHKELM(std::int32_t*, double*, int, int, int lpu, int& ierr) {
+  report_unavailable("CHKELM", lpu);
+  ierr = -1;
+}
+
+void Pro_WeldLine(const double*, const std::int32_t*, const std::int32_t*, std::int32_t*, double*,
+                  int lpu, int& ierr) {
+  report_unavailable("Pro_WeldLine", lpu);
+  ierr = -1;
+}
+
+void MOD_4010(std::int32_t*, double*, int lpu, int& ierr) {
+  report_unavailable("MOD_4010", lpu);
+  ierr = -1;
+}
+
+void MOD_4030(std::int32_t*, double*, int lpu, int& ierr) {
+  report_unavailable("MOD_4030", lpu);
+  ierr = -1;
+}
+
+void Pro_NodeSet(const double*, const std::int32_t*, const std::int32_t*, std::int32_t*, double*,
+                 int&, std::int32_t*, int lpu, int& ierr) {
+  report_unavailable("Pro_NodeSet", lpu);
+  ierr = -1;
+}
+
+void Pro_Name_nSet(std::int32_t*, double*, int lpu, int& ierr) {
+  report_unavailable("Pro_Name_nSet", lpu);
+  ierr = -1;
+}
+
+void Pro_ChgBou(const double*, const std::int32_t*, const std::int32_t*, std::int32_t*, double*,
+                int lpu, int& ierr) {
+  report_unavailable("Pro_ChgBou", lpu);
+  ierr = -1;
+}
+
 }  // namespace zanto

@@ -7,11 +7,6 @@
 
 namespace zanto {
 
-void MASNOD(const double*, int, std::int32_t*, int&, int lpu, int& ierr) {
-  report_unavailable("MASNOD", lpu);
-  ierr = -1;
-}
-
 void UPMSC(const std::int32_t*, const std::int32_t*, const std::int32_t*, std::int32_t*, int, int,
            int, int lpu, int& ierr) {
   report_unavailable("UPMSC", lpu);

@@ -15,6 +15,7 @@
 #include "base/process_records.h"
 #include "data/array_catalogue.h"
 #include "data/array_start_index.h"
+#include "data/named_array_copy.h"
 #include "data/named_array_register.h"
 #include "data/work_array_store.h"
 #include "platform/edit.h"
@@ -350,6 +351,24 @@ TEST_F(PointerCheck, ScratchArraysNeverFailTheCheck) {
   ARBOOK(w(), "MSCRA", mscra, 900, "SCRA", "IN", kUnit, ierr);
   ASSERT_EQ(ierr, 0);
   EXPECT_EQ(word10("MSCRA"), 0);
+  SETPTR(w(), kUnit, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_TRUE(take().empty());
+}
+
+// Scratch arrays booked with class "SKIP" keep a position in their record
+// after their release; the check leaves them alone all the same.
+TEST_F(PointerCheck, ReleasedSkipScratchArraysNeverFailTheCheck) {
+  book_checked();
+  std::int32_t ierr = 0, ptr = 0;
+  for (std::string_view name : {"MSCRA", "TSCRA", "CONLOA", "VOLMLO"})
+    ARBOOK(w(), name, ptr, 40, "SKIP", name == "MSCRA" ? "IN" : "RE", kUnit, ierr);
+  ASSERT_EQ(ierr, 0);
+  ASSERT_NE(word10("CONLOA"), 0);
+  for (std::string_view name : {"VOLMLO", "CONLOA", "TSCRA", "MSCRA"})
+    ARFREE(w(), name, "CLEAN", kUnit, ierr);
+  ASSERT_EQ(ierr, 0);
+  ASSERT_NE(word10("CONLOA"), 0);
   SETPTR(w(), kUnit, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_TRUE(take().empty());
