@@ -260,14 +260,14 @@ void PROAMD(int namd, const std::int32_t* ifirst, const std::int32_t* ilast, con
   }
   KeywordRecords load(kSlotAmdload, ifirst, ilast, rwa);
   while (load.next()) {
-    const int f = load.n(), ref = load.ir(2), ni = load.ir(3), lc = load.ir(4);
+    const int f = load.ir(1), ref = load.ir(2), ni = load.ir(3), lc = load.ir(4);
     const bool counted = load.r(5) <= 1.0 && load.r(5) < f - 5;
     const int c = counted ? load.ir(6) : load.ir(5);
     const int from = counted ? 7 : 6;
     const int l = lc >= 1 ? IPOSIN(lc, mexloa, nldcs) : 0;
     // A load case that is not known, or a record shorter than its load count
     // or longer than an entry, is refused like a bad reference.
-    if (ref < 1 || ni < 1 || l == 0 || c < 0 || from + c - 1 > f || 5 + c > mxampr) {
+    if (ref < 1 || ni < 1 || l == 0 || c < 0 || from + c - 1 > load.n() || 5 + c > mxampr) {
       head();
       write_line(lpu, "   Error during read of  AMDLOAD  - INPUT:  ");
       line("    - Reference number          : ", ref);

@@ -77,15 +77,17 @@ void Pro_Part(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
     if (n < 3) return report(key, "   Too few parameters specified          : ", n - 1);
     // The list of part IDs has room for kMaxPartIds parts.
     if (static_cast<int>(ids.size()) >= kMaxPartIds)
-      return report(key, "   Too many elements specified           : ", ids.size() + 1);
+      return report(key, "   Too many Part IDs specified           : ", ids.size() + 1);
     const int id = data.ir(1);
     ids.push_back(id);
     const int p = static_cast<int>(ids.size());
     if (p <= nusrpart) {
       std::string name = Edit(" Part ID :").i(id, 10).str();
       name.resize(40, ' ');
-      int ce = 0;
-      CH2INT(&name, icpartid + 40 * static_cast<std::ptrdiff_t>(p - 1), 40, 1, lpu, ce);
+      // One character code a word, blanks included.
+      std::int32_t* codes = icpartid + 40 * static_cast<std::ptrdiff_t>(p - 1);
+      for (int k = 0; k < 40; ++k)
+        codes[k] = static_cast<unsigned char>(name[static_cast<std::size_t>(k)]);
       std::int32_t* w = mpartinf + 10 * static_cast<std::ptrdiff_t>(p - 1);
       w[0] = 1;
       w[1] = transparency(data.ir(2));
