@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -93,6 +94,15 @@ inline int keyword_slot(std::string_view keyword) {
   int flag = 0;
   GTIDEN(keyword, slot, -1, flag);
   return slot;
+}
+
+// True when any of the keywords has a stored record.
+inline bool any_records(std::initializer_list<std::string_view> keywords,
+                        const std::int32_t* ifirst, const std::int32_t* ilast, const double* rwa) {
+  for (std::string_view kw : keywords) {
+    if (!records_of(keyword_slot(kw), ifirst, ilast, rwa).empty()) return true;
+  }
+  return false;
 }
 
 // A line on unit lpu (nothing for lpu <= 0).

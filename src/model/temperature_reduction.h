@@ -43,4 +43,12 @@ double PREFUN(int ifunc, double t, const double* coef, int n, int lpu, int& ierr
 double TMPRED(std::string_view name, double t, int imat, int mxthpr, int mxdppr,
               const std::int32_t* matdep, const double* tmpdep, int lpu, int& ierr);
 
+// Reduction factor of the property named by the first three characters of
+// NAME ("EMO", "YIE", "PLA", "EXP") at temperature T, with the curve numbers
+// CURVES (four, one per property: 0 built-in, positive a record of TABLE)
+// and the curve records of TABLE, NPAR reals each. 1.0 for T <= 0. IERR is
+// set to -1 on failure and left alone on success.
+double TMPRED_2(std::string_view name, double t, const std::int32_t* curves, const double* table,
+                int npar, int lpu, int& ierr);
+
 }  // namespace zanto

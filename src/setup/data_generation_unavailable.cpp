@@ -18,11 +18,6 @@ constexpr int kPrintUnit = kUnitPrint;
 
 }  // namespace
 
-void DTGEND(std::int32_t*, double*, int& ierr) {
-  report_unavailable("DTGEND", kPrintUnit);
-  ierr = 1;
-}
-
 void DTGENI(std::int32_t*, double*, int lpu, int& ierr) {
   report_unavailable("DTGENI", lpu);
   ierr = 1;

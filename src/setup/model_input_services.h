@@ -1,8 +1,11 @@
 // Services of the model input processing that the data generation uses: the
-// equation status of shell-ring nodes.
+// list of nodes with mass (MASNOD, with the masses of the model input) and
+// the equation status of shell-ring nodes.
 #pragma once
 
 #include <cstdint>
+
+#include "loads/merla_model_input.h"
 
 namespace zanto {
 

@@ -144,7 +144,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
 
   const std::vector<Case> cases = {
       // data generation
-      {"DTGEND", Where::PrintFile, 0, 1, [&](int, int& e) { DTGEND(ip, rp, e); }},
       {"DTGENI", Where::Given, 0, 1, [&](int u, int& e) { DTGENI(ip, rp, u, e); }},
       {"DTGENR", Where::PrintFile, 0, 1, [&](int, int& e) { DTGENR(ip, rp, e); }},
       // nonlinear incremental solution

@@ -1,0 +1,123 @@
+#include "input/model_option_input.h"
+
+#include <string_view>
+
+#include "base/error_reporter.h"
+#include "base/message_store.h"
+#include "base/views.h"
+#include "data/named_array_register.h"
+#include "data/named_parameters.h"
+#include "input/record_processing.h"
+
+namespace zanto {
+
+namespace {
+
+void unavailable(std::string_view routine, int lpu, int& ierr) {
+  report_unavailable(routine, lpu);
+  ierr = -1;
+}
+
+}  // namespace
+
+void Pro_Grup(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nmrlset,
+              const std::int32_t*, int, int& ngroups, int, int, int, std::int32_t*, std::int32_t*,
+              std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*,
+              std::int32_t*, int, int, int, const std::int32_t*, const std::int32_t*,
+              const std::int32_t*, const std::int32_t*, const std::int32_t*, const std::int32_t*,
+              const std::int32_t*, const std::int32_t*, const std::int32_t*, int, const double*,
+              const double*, const std::int32_t*, std::int32_t*, int, int& nelgrp, int,
+              const std::int32_t*, const std::int32_t*, const std::int32_t*, int lpu, int& ierr) {
+  if (nelgrp > 0 || nmrlset > 0 || any_records({"GROUPDEF", "GROUPNOD"}, ifirst, ilast, rwa)) {
+    return unavailable("Pro_Grup", lpu, ierr);
+  }
+  nelgrp = 0;
+  ngroups = 0;
+}
+
+void Pro_ChgProp(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int,
+                 const std::int32_t*, std::int32_t*, const std::int32_t*, int, std::int32_t*,
+                 const std::int32_t*, int, int, const std::int32_t*, const std::int32_t*,
+                 const std::int32_t*, const std::int32_t*, int lpu, int& ierr) {
+  if (any_records({"CHG_MAT", "CHG_GEO"}, ifirst, ilast, rwa)) {
+    unavailable("Pro_ChgProp", lpu, ierr);
+  }
+}
+
+void Pro_NonStru(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nel,
+                 const std::int32_t*, std::int32_t* melpas, const std::int32_t*,
+                 const std::int32_t*, int, const std::int32_t*, const std::int32_t*, int, int,
+                 const std::int32_t*, const std::int32_t*, const std::int32_t*, const std::int32_t*,
+                 int& iskppslo, int& ivizpass, int& npass, int lpu, int& ierr) {
+  ivizpass = 0;
+  iskppslo = 0;
+  for (InputRecord r : records_of(keyword_slot("NONSTRU"), ifirst, ilast, rwa)) {
+    const int type = r.iv(1);
+    if (type == -1 || type == 0) continue;
+    if (type == 4) {
+      ivizpass = 1;
+    } else if (type == 10) {
+      iskppslo = 1;
+    } else {
+      return unavailable("Pro_NonStru", lpu, ierr);
+    }
+  }
+  if (any_records({"STRUCTEL"}, ifirst, ilast, rwa)) return unavailable("Pro_NonStru", lpu, ierr);
+  npass = 0;
+  for (int e = 1; e <= nel; ++e) {
+    if (v1(melpas)(e) == 1) ++npass;
+  }
+}
+
+void Pro_Grout(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int,
+               const std::int32_t*, std::int32_t*, const std::int32_t*, const std::int32_t*, int,
+               const std::int32_t*, const std::int32_t*, int, int, const std::int32_t*,
+               const std::int32_t*, const std::int32_t*, const std::int32_t*, int lpu, int& ierr) {
+  if (any_records({"GROUTED"}, ifirst, ilast, rwa)) unavailable("Pro_Grout", lpu, ierr);
+}
+
+void PROACT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int, int nel,
+            int, int, int, const std::int32_t*, const std::int32_t*, const std::int32_t*,
+            const std::int32_t*, const std::int32_t*, const std::int32_t*, const std::int32_t*,
+            std::int32_t*, int lpu, std::int32_t* melact, int& nsleep, int& ierr) {
+  for (int e = 1; e <= nel; ++e) v1(melact)(e) = 0;
+  nsleep = 0;
+  if (any_records({"ACTIVELM"}, ifirst, ilast, rwa)) unavailable("PROACT", lpu, ierr);
+}
+
+void Pro_DamDef(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
+                std::int32_t*, int nel, int, int, int, const std::int32_t*, const std::int32_t*,
+                const std::int32_t*, const std::int32_t*, const std::int32_t*, const std::int32_t*,
+                double*, int, const std::int32_t*, const std::int32_t*, const std::int32_t*,
+                const std::int32_t*, std::int32_t* mdamdef, int, const std::int32_t*,
+                const std::int32_t*, const std::int32_t*, int, int, int lpu, int& ierr) {
+  for (int e = 1; e <= nel; ++e) v1(mdamdef)(e) = 0;
+  if (any_records({"DAMAGE"}, ifirst, ilast, rwa)) unavailable("Pro_DamDef", lpu, ierr);
+}
+
+void DamCtr_Ini_00(std::int32_t* iwa, double*, int lpu, int& ierr) {
+  int st = 0;
+  const std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, st);
+  if (mstru == nullptr) {
+    MSGSTO(lpu, -1, "*** ERROR IN DamCtr_Ini_00 ***", "Store");
+    ierr = -1;
+    return;
+  }
+  const int ndamdef = GTSTRU(mstru, "nDamDef", lpu, st);
+  const int nboatimp = GTSTRU(mstru, "nBoatImp", lpu, st);
+  const int nsurfimp = GTSTRU(mstru, "nSurfImp", lpu, st);
+  if (st != 0) {
+    MSGSTO(lpu, -1, "*** ERROR IN DamCtr_Ini_00 ***", "Store");
+    ierr = -1;
+    return;
+  }
+  if (ndamdef != 0 || nboatimp + nsurfimp >= 1) unavailable("DamCtr_Ini_00", lpu, ierr);
+}
+
+void Pro_BLINDP2(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int, int,
+                 int, int, const std::int32_t*, const std::int32_t*, int lpu, std::int32_t*,
+                 std::int32_t*, int& ierr) {
+  if (any_records({"BLINDP2"}, ifirst, ilast, rwa)) unavailable("Pro_BLINDP2", lpu, ierr);
+}
+
+}  // namespace zanto

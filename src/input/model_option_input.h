@@ -1,0 +1,86 @@
+// Keyword processors of the model options that the input-processing driver
+// runs on every model: element groups, property changes, non-structural
+// elements, grouted members, element activation, damage definitions and
+// linear dependencies. This build processes a model that gives none of
+// their records; a model that gives them is refused with
+// "<NAME> is not available in this build" and status -1.
+#pragma once
+
+#include <cstdint>
+
+namespace zanto {
+
+// Element groups (GROUPDEF, GROUPNOD). Without groups on entry, MERLA sets
+// or group records: no group, ngroups = nelgrp = 0. (Group names come from
+// the model files, not from the record store; with no group there is none
+// to name.)
+void Pro_Grup(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
+              int nmrlset, const std::int32_t* icfile, int lrufem, int& ngroups, int nwmegr,
+              int nwmmgrup, int nwmmgnod, std::int32_t* mpmgrp, std::int32_t* mmgrup,
+              std::int32_t* icgrup, std::int32_t* icegr, std::int32_t* mpgnod,
+              std::int32_t* mmgnod, std::int32_t* mpmegr, std::int32_t* megr, int nnp, int nel,
+              int nma, const std::int32_t* melmat, const std::int32_t* mexmat,
+              const std::int32_t* mnpex, const std::int32_t* melex, const std::int32_t* mnpc,
+              const std::int32_t* mpmnpc, const std::int32_t* meltyp,
+              const std::int32_t* mexgeo, const std::int32_t* melgeo, int nge,
+              const double* tcoord, const double* ecc, const std::int32_t* melecc,
+              std::int32_t* scratch, int mxicegpr, int& nelgrp, int nnset,
+              const std::int32_t* mpmnset, const std::int32_t* mnset,
+              const std::int32_t* mexnset, int lpu, int& ierr);
+
+// Material and geometry changes (CHG_MAT, CHG_GEO).
+void Pro_ChgProp(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nel,
+                 const std::int32_t* melex, std::int32_t* melgeo, const std::int32_t* mexgeo,
+                 int nge, std::int32_t* melmat, const std::int32_t* mexmat, int nma, int nelgrp,
+                 const std::int32_t* mpmegr, const std::int32_t* megr,
+                 const std::int32_t* mpmgrp, const std::int32_t* mmgrup, int lpu, int& ierr);
+
+// Non-structural elements (NONSTRU, STRUCTEL): list types -1 and 0 change
+// nothing, 4 sets ivizpass, 10 sets iskppslo; npass is the number of
+// elements with MELPAS 1. Element selections are refused as unavailable.
+void Pro_NonStru(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
+                 int nel, const std::int32_t* melex, std::int32_t* melpas,
+                 const std::int32_t* melgeo, const std::int32_t* mexgeo, int nge,
+                 const std::int32_t* melmat, const std::int32_t* mexmat, int nma, int nelgrp,
+                 const std::int32_t* mpmegr, const std::int32_t* megr,
+                 const std::int32_t* mpmgrp, const std::int32_t* mmgrup, int& iskppslo,
+                 int& ivizpass, int& npass, int lpu, int& ierr);
+
+// Grouted members (GROUTED) into MELGROUT.
+void Pro_Grout(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nel,
+               const std::int32_t* melex, std::int32_t* melgrout, const std::int32_t* melgeo,
+               const std::int32_t* mexgeo, int nge, const std::int32_t* melmat,
+               const std::int32_t* mexmat, int nma, int nelgrp, const std::int32_t* mpmegr,
+               const std::int32_t* megr, const std::int32_t* mpmgrp,
+               const std::int32_t* mmgrup, int lpu, int& ierr);
+
+// Sleeping elements (ACTIVELM): MELACT cleared over nel elements, nsleep 0.
+void PROACT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int newlty,
+            int nel, int nnp, int nma, int nge, const std::int32_t* melex,
+            const std::int32_t* mnpex, const std::int32_t* meltyp, const std::int32_t* melmat,
+            const std::int32_t* mexmat, const std::int32_t* melgeo, const std::int32_t* mexgeo,
+            std::int32_t* scratch, int lpu, std::int32_t* melact, int& nsleep, int& ierr);
+
+// Damage definitions (DAMAGE): MDAMDEF cleared over nel elements.
+void Pro_DamDef(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
+                std::int32_t* scratch, int nel, int nge, int nma, int nelgrp,
+                const std::int32_t* melgeo, const std::int32_t* mexgeo,
+                const std::int32_t* melmat, const std::int32_t* mexmat,
+                const std::int32_t* melex, const std::int32_t* meltyp, double* damdef,
+                int mxdamdef, const std::int32_t* mpmegr, const std::int32_t* megr,
+                const std::int32_t* mpmgrp, const std::int32_t* mmgrup, std::int32_t* mdamdef,
+                int nthist, const std::int32_t* mexhst, const std::int32_t* mexloa,
+                const std::int32_t* matyp, int nldcs, int ndamdef, int lpu, int& ierr);
+
+// Damage-control set-up: nothing to do for a model without damage
+// definitions (nDamDef 0) and without ship or surface impacts (nBoatImp +
+// nSurfImp 0), read from MSTRU.
+void DamCtr_Ini_00(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+
+// Linear dependencies (BLINDP2) into MTCEQ and NBOUN.
+void Pro_BLINDP2(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nnp,
+                 int nel, int nldp, int nceq, const std::int32_t* mnpex,
+                 const std::int32_t* melex, int lpu, std::int32_t* mtceq, std::int32_t* nboun,
+                 int& ierr);
+
+}  // namespace zanto

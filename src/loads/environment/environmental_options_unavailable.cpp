@@ -1,0 +1,37 @@
+// Placeholders: every routine reports that it is not available in this
+// build and fails; its outputs are left untouched.
+#include "base/error_reporter.h"
+#include "loads/environment/environmental_options.h"
+
+namespace zanto {
+
+void Pro_HubCoord(int, std::int32_t*, std::int32_t*, double*, int, double*, int, int, const double*,
+                  const std::int32_t*, int lpu, int& ierr) {
+  report_unavailable("Pro_HubCoord", lpu);
+  ierr = -1;
+}
+
+void FSII10(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu, int& ierr) {
+  report_unavailable("FSII10", lpu);
+  ierr = -1;
+}
+
+void Pro_RaoRW(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu,
+               int& ierr) {
+  report_unavailable("Pro_RaoRW", lpu);
+  ierr = -1;
+}
+
+void Pro_HydMass(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int&, int lpu,
+                 int& ierr) {
+  report_unavailable("Pro_HydMass", lpu);
+  ierr = -1;
+}
+
+void Pro_HydDrag(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int&, int&,
+                 int lpu, int& ierr) {
+  report_unavailable("Pro_HydDrag", lpu);
+  ierr = -1;
+}
+
+}  // namespace zanto

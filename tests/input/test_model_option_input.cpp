@@ -1,0 +1,182 @@
+// Model-option processors of a model that gives none of their records, and
+// their refusal of records this build does not process.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "input/model_option_input.h"
+#include "support/sizing_deck.h"
+
+namespace zanto {
+namespace {
+
+using I = std::vector<std::int32_t>;
+
+// Elements 1..3 (external 11..13), one material and one geometry.
+class ModelOptionInput : public SizingDeck {
+ protected:
+  const std::int32_t melex[3] = {11, 12, 13};
+  const std::int32_t meltyp[3] = {15, 15, 15};
+  const std::int32_t melmat[3] = {1, 1, 1};
+  const std::int32_t mexmat[1] = {7};
+  const std::int32_t melgeo[3] = {1, 1, 1};
+  const std::int32_t mexgeo[1] = {3};
+  const std::int32_t mnpex[4] = {1, 2, 3, 4};
+  I scratch = I(8, 0);
+
+  // Runs one processor on the deck; its status.
+  int run(const std::string& deck, const std::function<void(int&)>& call) {
+    start_up();
+    read(deck);
+    int ierr = 0;
+    call(ierr);
+    return ierr;
+  }
+};
+
+struct Processor {
+  const char* name;
+  const char* deck;  // a record the processor would need
+  std::function<void(int&)> call;
+};
+
+TEST_F(ModelOptionInput, ModelsWithoutTheirRecordsPassAndRecordsAreRefused) {
+  I melact(3, 9), mdamdef(3, 9), melgrout(3, 0), melpas(3, 0), nboun(24, 0), mtceq(8, 0);
+  int nsleep = -1, nelgrp = 0, ngroups = -1;
+  const Processor processors[] = {
+      {"Pro_Grup", "GROUPDEF 1 1 11\n",
+       [&](int& ierr) {
+         Pro_Grup(rwa(), first(), last(), 0, nullptr, 0, ngroups, 0, 0, 0, nullptr, nullptr,
+                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 4, 3, 1, melmat,
+                  mexmat, mnpex, melex, nullptr, nullptr, meltyp, mexgeo, melgeo, 1,
+                  nullptr, nullptr, nullptr, scratch.data(), 0, nelgrp, 0, nullptr, nullptr,
+                  nullptr, kPrint, ierr);
+       }},
+      {"Pro_ChgProp", "CHG_MAT 7 4\n",
+       [&](int& ierr) {
+         I mm(melmat, melmat + 3), mg(melgeo, melgeo + 3);
+         Pro_ChgProp(rwa(), first(), last(), 3, melex, mg.data(), mexgeo, 1, mm.data(),
+                     mexmat, 1, 0, nullptr, nullptr, nullptr, nullptr, kPrint, ierr);
+       }},
+      {"Pro_Grout", "GROUTED 7 1 11\n",
+       [&](int& ierr) {
+         Pro_Grout(rwa(), first(), last(), 3, melex, melgrout.data(), melgeo, mexgeo,
+                   1, melmat, mexmat, 1, 0, nullptr, nullptr, nullptr, nullptr, kPrint, ierr);
+       }},
+      {"PROACT", "ACTIVELM 0 2 11\n",
+       [&](int& ierr) {
+         PROACT(rwa(), first(), last(), 0, 3, 4, 1, 1, melex, mnpex, meltyp, melmat,
+                mexmat, melgeo, mexgeo, scratch.data(), kPrint, melact.data(), nsleep,
+                ierr);
+       }},
+      {"Pro_DamDef", "DAMAGE 3 1 2 4\n",
+       [&](int& ierr) {
+         Pro_DamDef(rwa(), first(), last(), scratch.data(), 3, 1, 1, 0, melgeo,
+                    mexgeo, melmat, mexmat, melex, meltyp, nullptr, 10, nullptr,
+                    nullptr, nullptr, nullptr, mdamdef.data(), 0, nullptr, nullptr, nullptr, 1,
+                    1, kPrint, ierr);
+       }},
+      {"Pro_BLINDP2", "BLINDP2 1 11 1 1 1\n",
+       [&](int& ierr) {
+         Pro_BLINDP2(rwa(), first(), last(), 4, 3, 1, 0, mnpex, melex, kPrint,
+                     mtceq.data(), nboun.data(), ierr);
+       }},
+  };
+  for (const Processor& p : processors) {
+    EXPECT_EQ(run("", p.call), 0) << p.name << print_file();
+    EXPECT_EQ(print_file(), "") << p.name;
+    EXPECT_EQ(run(p.deck, p.call), -1) << p.name;
+    EXPECT_NE(print_file().find(std::string(p.name) + " is not available in this build"),
+              std::string::npos)
+        << p.name;
+  }
+  // What the processors leave for a model without their records.
+  run("", processors[0].call);
+  EXPECT_EQ(nelgrp, 0);
+  EXPECT_EQ(ngroups, 0);
+  run("", processors[3].call);
+  EXPECT_EQ(melact, (I{0, 0, 0}));
+  EXPECT_EQ(nsleep, 0);
+  run("", processors[4].call);
+  EXPECT_EQ(mdamdef, (I{0, 0, 0}));
+  EXPECT_EQ(nboun, I(24, 0));
+  EXPECT_EQ(melgrout, (I{0, 0, 0}));
+}
+
+TEST_F(ModelOptionInput, GroupNodeListsAndExistingGroupsNeedTheGroupInput) {
+  int nelgrp = 0, ngroups = 0;
+  auto call = [&](int& ierr) {
+    Pro_Grup(rwa(), first(), last(), 0, nullptr, 0, ngroups, 0, 0, 0, nullptr, nullptr,
+             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 4, 3, 1, melmat, mexmat,
+             mnpex, melex, nullptr, nullptr, meltyp, mexgeo, melgeo, 1, nullptr,
+             nullptr, nullptr, scratch.data(), 0, nelgrp, 0, nullptr, nullptr, nullptr, kPrint,
+             ierr);
+  };
+  EXPECT_EQ(run("GROUPNOD 1 2 3\n", call), -1);
+  nelgrp = 2;
+  EXPECT_EQ(run("", call), -1);
+}
+
+TEST_F(ModelOptionInput, NonStructuralSwitchesAndCount) {
+  struct Case {
+    const char* deck;
+    int status;
+    int vizpass;
+    int skppslo;
+  };
+  const Case cases[] = {
+      {"", 0, 0, 0},
+      // Lists of modes -1 and 0 are the driver's own; they change nothing here.
+      {"NONSTRU -1 11 12\nNONSTRU 0 11 13 1\n", 0, 0, 0},
+      {"NONSTRU 4\n", 0, 1, 0},
+      {"NONSTRU 10\nNONSTRU 0\n", 0, 0, 1},
+      {"NONSTRU 1 11\n", -1, 0, 0},
+      {"NONSTRU 7\n", -1, 0, 0},
+      {"STRUCTEL 1 11\n", -1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    I melpas = {1, 0, 1};
+    int viz = -1, skp = -1, npass = -1;
+    const int st = run(c.deck, [&](int& ierr) {
+      Pro_NonStru(rwa(), first(), last(), 3, melex, melpas.data(), melgeo, mexgeo, 1,
+                  melmat, mexmat, 1, 0, nullptr, nullptr, nullptr, nullptr, skp, viz, npass,
+                  kPrint, ierr);
+    });
+    EXPECT_EQ(st, c.status) << c.deck;
+    if (c.status != 0) {
+      EXPECT_NE(print_file().find("Pro_NonStru is not available in this build"),
+                std::string::npos);
+      continue;
+    }
+    EXPECT_EQ(viz, c.vizpass) << c.deck;
+    EXPECT_EQ(skp, c.skppslo) << c.deck;
+    EXPECT_EQ(npass, 2) << c.deck;
+    EXPECT_EQ(melpas, (I{1, 0, 1})) << c.deck;
+  }
+}
+
+TEST_F(ModelOptionInput, DamageControlNeedsDefinitionsOrImpacts) {
+  struct Case {
+    const char* name;
+    int value;
+    int status;
+  };
+  const Case cases[] = {{"nDamDef", 0, 0}, {"nDamDef", 1, -1}, {"nBoatImp", 1, -1},
+                        {"nSurfImp", 2, -1}};
+  for (const Case& c : cases) {
+    start_up();
+    set_param(c.name, c.value);
+    int ierr = 0;
+    DamCtr_Ini_00(iwa(), rwa(), kPrint, ierr);
+    EXPECT_EQ(ierr, c.status) << c.name;
+    EXPECT_EQ(print_file().find("DamCtr_Ini_00 is not available") != std::string::npos,
+              c.status != 0)
+        << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace zanto
