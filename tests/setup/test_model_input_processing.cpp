@@ -385,3 +385,19 @@ TEST_F(InputProcessing, BadCombinationRecordEndsTheDriver) {
 
 }  // namespace
 }  // namespace zanto
+
+namespace zanto {
+namespace {
+
+TEST(PartResultHeadings, NoHeadingsNeedNoTable) {
+  std::int32_t icires[40] = {};
+  int ierr = 0;
+  Pro_Part_IpRes(0, icires, 0, ierr);
+  EXPECT_EQ(ierr, 0);
+  // Headings come from the result-heading table, not part of this build.
+  Pro_Part_IpRes(1, icires, 0, ierr);
+  EXPECT_EQ(ierr, -1);
+}
+
+}  // namespace
+}  // namespace zanto
