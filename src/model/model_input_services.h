@@ -61,4 +61,20 @@ void Pro_Name_nSet(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void Pro_ChgBou(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
                 std::int32_t* iwa, double* rw, int lpu, int& ierr);
 
+// Shell joints (SHELJOINT input and the shell tables of the driver, two
+// lists of 1000 integers) and the element type remapping of springs and
+// beams; TYP15M fails with a negative status.
+void PROSHE(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
+            std::int32_t* table1, std::int32_t* table2, int lpu, int& ierr);
+void TYP15M(int nbeam, int nsprng, std::int32_t* meltyp, const std::int32_t* melmat,
+            const std::int32_t* matyp, std::int32_t* melmod, int lpu, int& ierr);
+
+// Initial velocities of a dynamic run into VELINI (scratch holds NNP
+// integers).
+void QAFIVE(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
+            std::int32_t* scratch, int lpu, int& ierr);
+
+// The check of the surface impacts against shells and joints.
+void SurfImp_Chk01(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+
 }  // namespace zanto

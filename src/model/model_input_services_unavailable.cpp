@@ -108,4 +108,27 @@ void Pro_ChgBou(const double*, const std::int32_t*, const std::int32_t*, std::in
   ierr = -1;
 }
 
+void PROSHE(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, std::int32_t*,
+            std::int32_t*, int lpu, int& ierr) {
+  report_unavailable("PROSHE", lpu);
+  ierr = -1;
+}
+
+void TYP15M(int, int, std::int32_t*, const std::int32_t*, const std::int32_t*, std::int32_t*,
+            int lpu, int& ierr) {
+  report_unavailable("TYP15M", lpu);
+  ierr = -1;
+}
+
+void QAFIVE(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, std::int32_t*,
+            int lpu, int& ierr) {
+  report_unavailable("QAFIVE", lpu);
+  ierr = -1;
+}
+
+void SurfImp_Chk01(std::int32_t*, double*, int lpu, int& ierr) {
+  report_unavailable("SurfImp_Chk01", lpu);
+  ierr = -1;
+}
+
 }  // namespace zanto

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "base/process_records.h"
 #include "base/views.h"
@@ -24,6 +25,12 @@
 namespace zanto {
 
 namespace {
+
+// Entries of the two tables handed to the shell processors.
+constexpr std::size_t kShellTable = 1000;
+
+// Slot of the NONSTRU records.
+constexpr int kSlotNonstru = 42;
 
 // Occurrences of a keyword in the store.
 int occurrences(const std::int32_t* nocc, std::string_view key) {
@@ -90,6 +97,8 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
     }
   }
   if (failed()) return;
+  // The two tables of the shell processors, cleared.
+  std::vector<std::int32_t> shell1(kShellTable, 0), shell2(kShellTable, 0);
   m.get("MxBrace");
   if (failed()) return;
   int nnp_add = 0, nel_add = 0, nbeam_add = 0, nma_add = 0;
@@ -473,7 +482,203 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
     m.put("iSizIndf", nint(size));
     m.putr("SizIndef", size);
   }
-  // The joints and everything after them follow in the second half.
+
+  // ---- Stage 8: joints, shells and spring options ------------------------------
+  if (z.NJOINT >= 1) {
+    I("MJNTFORM");
+    I("MJNTOPT");
+    R("XDATAJNT");
+    book("HAPJNT", z.NJOINT * c.MXHAPR, "SCRA", "RE");
+    book("SRSJNT", z.NJOINT, "SCRA", "RE");
+    if (failed()) return;
+    m.get("MXJNTOPT");
+    m.get("iVerDefs");
+    p.PROJNT(iwa, rwa, ifirst, ilast, nnp_in, nel_in, nge_in, lpu, st);
+    if (failed()) return;
+  }
+  if (const int ngap = m.get("nGapSpec"); ngap >= 1) {
+    p.Pro_JntGap(store, ifirst, ilast, ngap, z.NEL, I("MELEX"), z.NNP, I("MNPEX"), I("MELTYP"), lpu,
+                 I("MJNGAP"), st);
+    if (failed()) return;
+  }
+  if (z.NSHELL >= 1) {
+    p.PROSHE(iwa, rwa, ifirst, ilast, shell1.data(), shell2.data(), lpu, st);
+    if (failed()) return;
+  }
+  {
+    int s = 0;
+    p.TYP15M(z.NBEAM, z.NSPRNG, I("MELTYP"), I("MELMAT"), I("MATYP"), I("MELMOD"), lpu, s);
+    if (s < 0 || !m.ok()) {
+      write_line(lpu, " * ERROR RETURN FROM SPRTYP * ");
+      ierr = 1;
+      return;
+    }
+  }
+  {
+    const std::int32_t* meltyp = I("MELTYP");
+    if (failed()) return;
+    m.put("NELTY486", CNTVAL(486, meltyp, nel_in));
+    m.put("NELTY497", CNTVAL(497, meltyp, nel_in));
+    m.put("NELTY498", CNTVAL(498, meltyp, nel_in));
+    AnalysisSwitches& w = swtcom();
+    if (w.ICORSP != 0) {
+      p.GRDLOC(z.NEL, meltyp, I("MNPC"), I("MPMNPC"), I("MELLOC"), I("MNPEX"));
+      if (failed()) return;
+    } else if (IPOSIN(49, meltyp, z.NEL) != 0) {
+      w.ICORSP = 1;
+    }
+  }
+  if (m.get("nSprForc") + m.get("nControl") >= 1) {
+    p.Pro_SprFrc(iwa, rwa, ifirst, ilast, lpu, st);
+    if (failed()) return;
+  }
+  {
+    // Spring damping: Rayleigh factors of an iterating run move to the
+    // damping of the system.
+    const int nsprdamp = m.get("NSPRDAMP"), mxsprdmp = m.get("MXSPRDMP");
+    int isysdamp = m.get("iSysDamp");
+    if (swtcom().ITMAX > 0) {
+      StepIterationState& s = stpcom();
+      m.putr("C0ALFA1", s.C0ALFA1);
+      m.putr("C0ALFA2", s.C0ALFA2);
+      s.C0ALFA1 = 0.0;
+      s.C0ALFA2 = 0.0;
+      isysdamp = 1;
+      m.put("iSysDamp", isysdamp);
+    }
+    if (nsprdamp >= 1) {
+      book("MSCRA", z.NEL, "SKIP", "IN");
+      if (failed()) return;
+      p.Pro_SprDmp(iwa, rwa, ifirst, ilast, lpu, st);
+      if (failed()) return;
+      // Without system damping the pointer array holds no blocks.
+      p.MPEMAT(z.NEL, I("MELTYP"), I("MPMNPC"), mxsprdmp, R("SPRDMP"), I("MPELDAMP"), isysdamp, lpu,
+               st);
+      if (failed()) return;
+      release("MSCRA", "CLEAN");
+      if (failed()) return;
+    } else {
+      std::int32_t* mp = I("MPELDAMP");
+      if (failed()) return;
+      std::fill(mp, mp + z.NEL + 1, 1);
+    }
+    const std::int32_t* mp = I("MPELDAMP");
+    if (failed()) return;
+    m.put("NWELDAMP", mp[z.NEL] - 1);
+  }
+  p.PROICO(store, ifirst, ilast, nnp_in, R("DYNWA"), lpu, st);
+  if (failed()) return;
+  if (swtcom().IDYNSW != 0) {
+    I("VELINI");
+    book("MSCRA", z.NNP, "SKIP", "IN");
+    if (failed()) return;
+    p.QAFIVE(iwa, rwa, ifirst, ilast, I("MSCRA"), lpu, st);
+    if (failed()) return;
+    release("MSCRA", "CLEAN");
+    if (failed()) return;
+  }
+  if (int nmainv = m.get("NMAINV"); nmainv >= 1) {
+    p.Pro_Invis(store, ifirst, ilast, z.NMA, I("MEXMAT"), lpu, I("MATINV"), nmainv, st);
+    if (failed()) return;
+    m.put("NMAINV", nmainv);
+  }
+  {
+    const int nelsub = m.get("NELSUB"), mxesub = m.get("MXESUB"), nelres = m.get("NELRES");
+    const int nnpres = m.get("NNPRES"), nkmbloa = m.get("nKMBLoa"), mxkmbloa = m.get("MxKMBLoa");
+    const double tolmrg = m.getr("TOLMRG");
+    if (nelsub >= 1) {
+      p.PROKMB(store, ifirst, ilast, z.NEL, I("MELTYP"), I("MELSUB"), I("MELEX"), nelsub, nkmbloa,
+               mxkmbloa, R("KMBLOA"), tolmrg, mxesub, R("TELSUB"), lpu, st);
+      st = st < 0 || !m.ok() ? -1 : 0;
+      if (failed()) return;
+    }
+    const std::int32_t counts[9] = {m.get("nEResShl"),
+                                    m.get("nEResWin"),
+                                    m.get("nEResDmp"),
+                                    m.get("nEResCtr"),
+                                    m.get("nEResIce"),
+                                    m.get("nEResZan"),
+                                    0,
+                                    0,
+                                    0};
+    const int mxty = m.get("MxEResTy");
+    int s = 0;
+    p.Mk_MpEres(I("MPERES"), mxty, counts, nelres, lpu, s);
+    if (s >= 0) p.Mk_ICERES(I("MELRES"), nelres, I("ICERES"), I("MPERES"), mxty, lpu, s);
+    if (s >= 0 && nelsub + z.NSHL3 + z.NSHL4 >= 1)
+      p.Mk_ICNRES(I("MNPRES"), nnpres, I("ICNRES"), lpu, s);
+    if (s < 0) st = -1;
+    if (failed()) return;
+  }
+  {
+    int s = 0;
+    p.Pro_BLINDP2(store, ifirst, ilast, nnp_in, nel_in, z.NLDP, z.NCEQ, I("MNPEX"), I("MELEX"), lpu,
+                  I("MTCEQ"), I("NBOUN"), s);
+    if (s < 0) st = -1;
+    if (failed()) return;
+  }
+  {
+    const int nsurfimp = m.get("nSurfImp"), ibim = m.get("iBIMflag");
+    if (ibim == 1 || (nsurfimp >= 1 && z.NSHELL + z.NJOINT >= 1)) {
+      p.SurfImp_Chk01(iwa, rwa, lpu, st);
+      if (failed()) return;
+    }
+  }
+
+  // ---- Stage 9: non-structural elements -------------------------------------------
+  {
+    int npass = 0;
+    KeywordRecords rec(kSlotNonstru, ifirst, ilast, store);
+    // The element of an external number, marked non-structural; false, with
+    // the stage's error pair, when it is not an element of the input.
+    auto mark = [&](int id) {
+      ++npass;
+      const std::int32_t* melex = I("MELEX");
+      std::int32_t* melpas = I("MELPAS");
+      const int e = m.ok() ? IPOSIN(id, melex, nel_in) : 0;
+      if (e == 0) {
+        write_line(lpu, " * ERROR   IN ROUTINE INPPRO - ILLEGAL NONSTRUCTURAL");
+        write_line(lpu, detail_i10(" ELEMENT NUMBER =", id));
+        return false;
+      }
+      melpas[e - 1] = 1;
+      return true;
+    };
+    int last_id = 0;
+    while (rec.next()) {
+      const int n = rec.n(), mode = rec.ir(1);
+      if (mode == -1) {
+        for (int k = 2; k <= n; ++k) {
+          last_id = itrunc(rec.r(k));
+          if (!mark(last_id)) return void(ierr = 1);
+        }
+      } else if (mode == 0) {
+        // Triples (first, last, step); a step of 0 selects no range.
+        if ((n - 1) % 3 != 0) {
+          write_line(lpu, " * ERROR   IN ROUTINE INPPRO - ILLEGAL NONSTRUCTURAL");
+          write_line(lpu, detail_i10(" ELEMENT NUMBER =", last_id));
+          return void(ierr = 1);
+        }
+        for (int k = 2; k + 2 <= n; k += 3) {
+          const int first = rec.ir(k), last = rec.ir(k + 1), step = rec.ir(k + 2);
+          if (step == 0) {
+            write_line(lpu, " * ERROR   IN ROUTINE INPPRO - ILLEGAL NONSTRUCTURAL");
+            write_line(lpu, detail_i10(" ELEMENT NUMBER =", first));
+            return void(ierr = 1);
+          }
+          const int count = (last - first + step) / step;
+          for (int j = 0; j < count; ++j) {
+            last_id = first + j * step;
+            if (!mark(last_id)) return void(ierr = 1);
+          }
+        }
+      }
+    }
+    m.put("NPASS", npass);
+    z.NPASS = npass;
+  }
+
+  // The hinges, piles and everything after them follow in the later stages.
   ierr = ierr > 0 ? 1 : std::abs(st);
 }
 

@@ -5,15 +5,20 @@
 #include <cstdint>
 
 #include "analysis/dynamics/dynamic_parameters.h"
+#include "data/pointer_lists.h"
 #include "input/analysis_control_records.h"
 #include "input/analysis_parameters.h"
 #include "input/deformation_hinge_input.h"
 #include "input/load_case_numbering.h"
+#include "input/model_input_stages.h"
+#include "input/model_option_input.h"
 #include "input/pressure_gravity_input.h"
 #include "input/user_criteria_input.h"
+#include "joints/joint_input.h"
 #include "loads/combined_load_cases.h"
 #include "loads/element_load_input.h"
 #include "loads/environment/ice_load_input.h"
+#include "loads/load_option_input.h"
 #include "loads/merla_model_input.h"
 #include "loads/node_set_loads.h"
 #include "loads/qaf_structure.h"
@@ -24,10 +29,13 @@
 #include "model/element_transformation_input.h"
 #include "model/input_processing_steps.h"
 #include "model/material_input.h"
+#include "model/model_array_completion.h"
 #include "model/model_input_services.h"
 #include "model/spring_and_contact_input.h"
 #include "model/temperature_dependency.h"
 #include "model/time_dependent_material.h"
+#include "results/result_column_tables.h"
+#include "results/result_series_input.h"
 #include "setup/model_array_allocation.h"
 #include "setup/sizing_checks.h"
 #include "soil/lumped_soil_springs.h"
@@ -113,6 +121,23 @@ struct InputProcessors {
   ZANTO_ENTRY(Pro_Eigen);
   ZANTO_ENTRY(QAFIMP);
   ZANTO_ENTRY(PROIND);
+  ZANTO_ENTRY(PROJNT);
+  ZANTO_ENTRY(Pro_JntGap);
+  ZANTO_ENTRY(PROSHE);
+  ZANTO_ENTRY(TYP15M);
+  ZANTO_ENTRY(GRDLOC);
+  ZANTO_ENTRY(Pro_SprFrc);
+  ZANTO_ENTRY(Pro_SprDmp);
+  ZANTO_ENTRY(MPEMAT);
+  ZANTO_ENTRY(PROICO);
+  ZANTO_ENTRY(QAFIVE);
+  ZANTO_ENTRY(Pro_Invis);
+  ZANTO_ENTRY(PROKMB);
+  ZANTO_ENTRY(Mk_MpEres);
+  ZANTO_ENTRY(Mk_ICERES);
+  ZANTO_ENTRY(Mk_ICNRES);
+  ZANTO_ENTRY(Pro_BLINDP2);
+  ZANTO_ENTRY(SurfImp_Chk01);
   ZANTO_ENTRY(Pro_Part);
   ZANTO_ENTRY(Pro_Part_IpRes);
   ZANTO_ENTRY(Part_100);

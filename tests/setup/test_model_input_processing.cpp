@@ -135,6 +135,23 @@ void record_every_step() {
   RECORD(Pro_Eigen);
   RECORD(QAFIMP);
   RECORD(PROIND);
+  RECORD(PROJNT);
+  RECORD(Pro_JntGap);
+  RECORD(PROSHE);
+  RECORD(TYP15M);
+  RECORD(GRDLOC);
+  RECORD(Pro_SprFrc);
+  RECORD(Pro_SprDmp);
+  RECORD(MPEMAT);
+  RECORD(PROICO);
+  RECORD(QAFIVE);
+  RECORD(Pro_Invis);
+  RECORD(PROKMB);
+  RECORD(Mk_MpEres);
+  RECORD(Mk_ICERES);
+  RECORD(Mk_ICNRES);
+  RECORD(Pro_BLINDP2);
+  RECORD(SurfImp_Chk01);
 }
 
 // The element reference conversion and the node and element checks stand
@@ -148,16 +165,22 @@ void pass_the_model_checks() {
                 int, int&) {};
   p.CHKNOD = [](std::int32_t*, double*, int, int, int&) {};
   p.CHKELM = [](std::int32_t*, double*, int, int, int, int&) {};
+  p.TYP15M = [](int, int, std::int32_t*, const std::int32_t*, const std::int32_t*, std::int32_t*,
+                int, int&) {};
 }
 
 const Calls kQafSteps = {
-    "PART_000",   "DSHKEY", "MEMCHK", "QAFSTR",       "CPYSLO",        "MEMCHK",       "MASNOD",
-    "ZanLoa_MEX", "MKELNP", "DEFULN", "UNITFR",       "ZANMAT",        "ELAYLD",       "PRODEP",
-    "PROTDP",     "GBMORD", "PROGE2", "PROTHI",       "Pro_TimDepMat", "ZANLOA",       "ELMX2I",
-    "MRLFIX",     "QAFFIX", "PRODSH", "Pro_ElmTrans", "Pro_LocNMass",  "Pro_SpriType", "ELM_0100",
-    "CHKNOD",     "CHKELM", "PROT2I", "PROLCT",       "PROUFR",        "PROEPR",       "ProSI",
-    "ProSI",      "PROCUS", "ENDTIM", "Chk_GravAcc",  "PROITR",        "PRODYN",       "PROCOM",
-    "Pro_Eigen",  "PROIND"};
+    "PART_000",      "DSHKEY",       "MEMCHK",       "QAFSTR",   "CPYSLO",    "MEMCHK",
+    "MASNOD",        "ZanLoa_MEX",   "MKELNP",       "DEFULN",   "UNITFR",    "ZANMAT",
+    "ELAYLD",        "PRODEP",       "PROTDP",       "GBMORD",   "PROGE2",    "PROTHI",
+    "Pro_TimDepMat", "ZANLOA",       "ELMX2I",       "MRLFIX",   "QAFFIX",    "PRODSH",
+    "Pro_ElmTrans",  "Pro_LocNMass", "Pro_SpriType", "ELM_0100", "CHKNOD",    "CHKELM",
+    "PROT2I",        "PROLCT",       "PROUFR",       "PROEPR",   "ProSI",     "ProSI",
+    "PROCUS",        "ENDTIM",       "Chk_GravAcc",  "PROITR",   "PRODYN",    "PROCOM",
+    "Pro_Eigen",     "PROIND",       "TYP15M",       "PROICO",   "Mk_MpEres", "Mk_ICERES",
+    "Pro_BLINDP2"};
+// Where the steps of the joints and spring options begin.
+constexpr std::ptrdiff_t kJointSteps = 44;
 
 class InputProcessing : public SizingDeck {
  protected:
@@ -172,6 +195,7 @@ class InputProcessing : public SizingDeck {
   // Reads the control deck and the structure text into the store and sizes
   // and books the model, as the main routine does before INPPRO.
   void prepare(const std::string& structure, const std::string& control = portal("control")) {
+    start_up();
     // The read-in store in the upper part of the work array, as the main
     // routine places it, so that the model arrays do not cover it.
     start_ = next_ = (kWords / 2 / 100) * 90;
@@ -255,6 +279,13 @@ TEST_F(InputProcessing, PortalFrameIsProcessedUpToTheJoints) {
   EXPECT_EQ(param("nSIkey"), 0);
   EXPECT_EQ(param("ITMAX"), 15);
   EXPECT_EQ(real_param("EndTime"), 0.0);
+  // Joints and spring options: no springs, no damping blocks, nothing
+  // non-structural.
+  EXPECT_EQ(param("NELTY497"), 0);
+  EXPECT_EQ(param("NWELDAMP"), 0);
+  EXPECT_EQ(ints("MPELDAMP", 4), (IV{1, 1, 1, 1}));
+  EXPECT_EQ(param("NPASS"), 0);
+  EXPECT_EQ(ints("MELPAS", 3), (IV{0, 0, 0}));
   // The start indexes still agree with the register.
   std::int32_t serr = 0;
   SETPTR(iwa(), kPrint, serr);
@@ -276,9 +307,9 @@ TEST_F(InputProcessing, StepsRunInTheirOrderOnEitherStructureFormat) {
   PTTSTR(mstru(), "UnitLen", 0.0, 0, e);
   ASSERT_EQ(run(), 0);
   Calls merla = {"PART_000", "DSHKEY", "REDMRL"};
-  merla.insert(merla.end(), kQafSteps.begin() + 7, kQafSteps.end() - 1);
+  merla.insert(merla.end(), kQafSteps.begin() + 7, kQafSteps.begin() + kJointSteps - 1);
   merla.push_back("QAFIMP");
-  merla.push_back("PROIND");
+  merla.insert(merla.end(), kQafSteps.begin() + kJointSteps - 1, kQafSteps.end());
   EXPECT_EQ(calls(), merla);
 }
 
@@ -372,6 +403,63 @@ TEST_F(InputProcessing, AnyPressureFractionSetsTheSwitch) {
     pfpang[param("NEL") - 1] = value;
     ASSERT_EQ(run(), 0);
     EXPECT_EQ(param("IPFPFRAC"), value > 1e-10 ? 1 : 0) << value;
+  }
+}
+
+TEST_F(InputProcessing, SpringTypeFailureHasItsOwnLine) {
+  prepare(portal("structure"));
+  record_every_step();
+  statuses()["TYP15M"] = -2;
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(calls().back(), "TYP15M");
+  EXPECT_EQ(print_file(), " * ERROR RETURN FROM SPRTYP * \n");
+}
+
+TEST_F(InputProcessing, NonStructuralElementsByListOrRange) {
+  struct Case {
+    std::string records;
+    IV melpas;
+    int npass;
+  };
+  const Case cases[] = {
+      {"", {0, 0, 0}, 0},
+      {"NONSTRU -1 1 3.7\n", {1, 0, 1}, 2},
+      {"NONSTRU 0 1 3 2\n", {1, 0, 1}, 2},
+      // An element named twice counts twice.
+      {"NONSTRU -1 2 2\n", {0, 1, 0}, 2},
+      {"NONSTRU 0 1 1 1 2 3 1\n", {1, 1, 1}, 3},
+      // A range that runs backwards selects nothing; other modes are skipped.
+      {"NONSTRU 0 3 1 1\nNONSTRU 4 1 2\n", {0, 0, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    prepare(portal("structure") + c.records);
+    pass_the_model_checks();
+    EXPECT_EQ(run(), 0) << c.records << print_file();
+    EXPECT_EQ(ints("MELPAS", 3), c.melpas) << c.records;
+    EXPECT_EQ(param("NPASS"), c.npass) << c.records;
+  }
+}
+
+TEST_F(InputProcessing, BadNonStructuralElementsEndTheDriver) {
+  const std::string pair =
+      " * ERROR   IN ROUTINE INPPRO - ILLEGAL NONSTRUCTURAL\n ELEMENT NUMBER =";
+  struct Case {
+    std::string records;
+    std::string element;
+  };
+  const Case cases[] = {
+      {"NONSTRU -1 1 7\n", "         7"},
+      // Not whole triples: the last element handled before.
+      {"NONSTRU -1 2\nNONSTRU 0 1 3\n", "         2"},
+      // A step of 0 selects no range.
+      {"NONSTRU 0 1 3 0\n", "         1"},
+  };
+  for (const Case& c : cases) {
+    prepare(portal("structure") + c.records);
+    pass_the_model_checks();
+    EXPECT_EQ(run(), 1) << c.records;
+    const std::string out = print_file();
+    EXPECT_EQ(out.substr(out.size() - pair.size() - 11), pair + c.element + "\n") << out;
   }
 }
 
