@@ -108,9 +108,9 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
   m.get("NmaAlloc");
   int nnp_in = z.NNP - z.NSURNP - z.NJNTNP - nnp_add;
   int nel_in = z.NEL - z.NSHELL - z.NJNTNP - nel_add;
-  const int nge_in = z.NGE - z.NJNTNP;
+  int nge_in = z.NGE - z.NJNTNP;
   int nma_in = z.NMA - nmaprjnt * z.NJOINT - nma_add;
-  const int necc_in = z.NECC - z.NOLBRA;
+  int necc_in = z.NECC - z.NOLBRA;
   const int nnploa = m.get("NNPLOA"), nelloa = m.get("NELLOA");
   const int inpqaf = m.get("INPQAF");
   const std::ptrdiff_t nodal0 = 6 * static_cast<std::ptrdiff_t>(nnploa);
@@ -678,7 +678,114 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
     z.NPASS = npass;
   }
 
-  // The hinges, piles and everything after them follow in the later stages.
+  // ---- Stage 10: hinges, piles, prescribed displacements and joints -------------
+  p.PROHIN(store, ifirst, ilast, nel_in, nnp_in, I("MELEX"), I("MNPEX"), I("MELTYP"), I("MELHIN"),
+           I("MXAFNP"), z.MXELNP, 0, lpu, st);
+  if (failed()) return;
+  p.PILEMAN(iwa, rwa, ifirst, ilast, nel_in, nnp_in, nge_in, nma_in, necc_in, lpu, st);
+  if (failed()) return;
+  p.PROCNO(store, ifirst, ilast, I("MCNODI"), R("MCNODR"), I("MNPEX"), z.NNP, lpu, st);
+  if (failed()) return;
+  {
+    const int nvessel = m.get("nVessel"), nraopack = m.get("nRAOPack");
+    const int ifordisp = m.get("iForDisp");
+    const double zmud = m.getr("Z_Mud");
+    if (ifordisp != 1) {
+      p.PROPDI(store, ifirst, ilast, z.NLDCS, I("MEXLOA"), I("MNPEX"), z.NNP, I("NBOUN"),
+               I("MPMPPD"), I("MPPRDI"), R("PREDIS"), 0, I("MSOILN"), R("TCOORD"), zmud,
+               I("MPMPWL"), I("MPWALO"), nvessel, nraopack, z.NEL, I("MELTYP"), I("MPMNPC"),
+               I("MNPC"), I("MELMAT"), I("MATYP"), R("TMAPA"), c.MXMAPR, I("MPDTYP"),
+               m.size("MPPRDI"), m.size("PREDIS"), lpu, st);
+    } else {
+      p.FDIMAN(rwa, ifirst, ilast, iwa, nel_in, nma_in, z.NLDCS, z.NEL, z.NNP, z.NMA, lpu, st);
+    }
+    if (failed()) return;
+  }
+  {
+    const int idly = m.get("iQuakDly"), istr = m.get("iQuakStr"), idrift = m.get("iEqDrift");
+    const double dly = m.getr("QuakDly"), str = m.getr("QuakStr");
+    book("MSCRA", z.NLDCS + maxcom().NTHIST, "SKIP", "IN");
+    if (failed()) return;
+    int nthist = maxcom().NTHIST;
+    p.PDIHST(I("LOAHST"), c.NLOHST, R("TIMHST"), c.MXTHST, I("MEXHST"), nthist, I("MPDTYP"),
+             I("MSCRA"), idly, istr, dly, str, idrift, I("MEXLOA"), z.NLDCS, lpu, st);
+    maxcom().NTHIST = nthist;
+    if (failed()) return;
+    release("MSCRA", "CLEAN");
+    if (failed()) return;
+  }
+  if (m.get("NwMpSpDi") >= 1) {
+    p.Pro_SpriDisp(iwa, rwa, ifirst, ilast, lpu, st);
+    if (failed()) return;
+  }
+  p.MKELNP(I("MNPC"), I("MPMNPC"), nel_in, nnp_in, z.MXELNP, I("MNELNP"), I("MELNP"), I("MELEX"),
+           I("MNPEX"), -lpu, st);
+  if (failed()) return;
+  p.PDI_DefCode(z.NNP, I("MNELNP"), I("NBOUN"));
+  if (failed()) return;
+  if (z.NJOINT >= 1) {
+    // Joint capacity data.
+    int nconnect = 0, nwmjcd = 0, nwtjpd = 0, nwtjcr = 0, maxbrace = 0;
+    p.JNT_Size(z.NJOINT, z.NNP, I("MNELNP"), I("MJNTDA"), I("MELTYP"), I("MELNP"), z.MXELNP,
+               nconnect, nwmjcd, nwtjpd, nwtjcr, maxbrace, lpu, st);
+    if (failed()) return;
+    book("MJCD", nwmjcd, "STRU", "IN");
+    book("MPMJCD", nconnect + 1, "STRU", "IN");
+    book("MPTJPD", z.NJOINT + 1, "STRU", "IN");
+    book("TJPD", nwtjpd, "STRU", "RE");
+    book("MPTJCR", nconnect + 1, "SKIP", "IN");
+    book("SCALEJNT", 10 * nconnect, "STRU", "RE");
+    if (failed()) return;
+    {
+      double* scale = R("SCALEJNT");
+      if (failed()) return;
+      std::fill(scale, scale + 10 * static_cast<std::ptrdiff_t>(nconnect), 1.0);
+    }
+    m.put("nConnect", nconnect);
+    m.put("NwMJCD", nwmjcd);
+    m.put("NwTJPD", nwtjpd);
+    p.JNT_MkMPs(z.NJOINT, z.NNP, I("MNELNP"), I("MJNTDA"), I("MELTYP"), I("MELNP"), z.MXELNP,
+                I("MJCD"), I("MPMJCD"), I("MPTJPD"), R("TJPD"), lpu, st);
+    if (failed()) return;
+    book("TJCR", nwtjcr, "SCRA", "RE");
+    if (failed()) return;
+    {
+      std::int32_t e = 0;
+      ARZERO(iwa, "TJCR", lpu, e);
+      if (e != 0) st = -1;
+    }
+    book("MSCRA", z.NJOINT + 2 * z.NEL + 10 * maxbrace * z.NJOINT, "SKIP", "IN");
+    book("TSCRA", 4 * z.NJOINT, "SKIP", "RE");
+    if (failed()) return;
+    I("MELMOD");
+    I("MJNTFORM");
+    R("XDATAJNT");
+    I("MJNTOPT");
+    if (failed()) return;
+    m.get("MxJntOpt");
+    m.get("iShrtCan");
+    const int ijntecc = m.get("iJntEcc");
+    double eyelift = m.getr("EyeLift");
+    if (ijntecc == 1) {
+      int necc = z.NECC - z.NOLBRA;
+      p.Jnt_UpdEcc(iwa, rwa, ifirst, ilast, necc, lpu, st);
+      if (failed()) return;
+      z.NECC = necc + z.NOLBRA;
+      if (eyelift < 1e-6) eyelift = 1.0;
+    }
+    if (eyelift < 1e-6) eyelift = 1.2;
+    p.JNTEXP(iwa, rwa, ifirst, ilast, eyelift, lpu, st);
+    if (failed()) return;
+    if (p.MEMCHK(iwa, lpu) != 0) st = -1;
+    if (failed()) return;
+    for (std::string_view name : {"TSCRA", "MSCRA", "TJCR"}) release(name, "CLEAN");
+    if (failed()) return;
+    p.Pro_JntOpt(iwa, rwa, ifirst, ilast, lpu, st);
+    if (failed()) return;
+  }
+
+  // The surfaces, environment and everything after them follow in the later
+  // stages.
   ierr = ierr > 0 ? 1 : std::abs(st);
 }
 

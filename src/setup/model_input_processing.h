@@ -21,6 +21,8 @@
 #include "loads/load_option_input.h"
 #include "loads/merla_model_input.h"
 #include "loads/node_set_loads.h"
+#include "loads/prescribed_motion_histories.h"
+#include "loads/prescribed_motion_input.h"
 #include "loads/qaf_structure.h"
 #include "loads/time_history_input.h"
 #include "model/bounding_surfaces.h"
@@ -38,7 +40,9 @@
 #include "results/result_series_input.h"
 #include "setup/model_array_allocation.h"
 #include "setup/sizing_checks.h"
+#include "soil/foundation_nodes.h"
 #include "soil/lumped_soil_springs.h"
+#include "soil/pile_manager.h"
 
 namespace zanto {
 
@@ -138,6 +142,19 @@ struct InputProcessors {
   ZANTO_ENTRY(Mk_ICNRES);
   ZANTO_ENTRY(Pro_BLINDP2);
   ZANTO_ENTRY(SurfImp_Chk01);
+  ZANTO_ENTRY(PROHIN);
+  ZANTO_ENTRY(PILEMAN);
+  ZANTO_ENTRY(PROCNO);
+  ZANTO_ENTRY(PROPDI);
+  ZANTO_ENTRY(FDIMAN);
+  ZANTO_ENTRY(PDIHST);
+  ZANTO_ENTRY(Pro_SpriDisp);
+  ZANTO_ENTRY(PDI_DefCode);
+  ZANTO_ENTRY(JNT_Size);
+  ZANTO_ENTRY(JNT_MkMPs);
+  ZANTO_ENTRY(Jnt_UpdEcc);
+  ZANTO_ENTRY(JNTEXP);
+  ZANTO_ENTRY(Pro_JntOpt);
   ZANTO_ENTRY(Pro_Part);
   ZANTO_ENTRY(Pro_Part_IpRes);
   ZANTO_ENTRY(Part_100);

@@ -152,6 +152,19 @@ void record_every_step() {
   RECORD(Mk_ICNRES);
   RECORD(Pro_BLINDP2);
   RECORD(SurfImp_Chk01);
+  RECORD(PROHIN);
+  RECORD(PILEMAN);
+  RECORD(PROCNO);
+  RECORD(PROPDI);
+  RECORD(FDIMAN);
+  RECORD(PDIHST);
+  RECORD(Pro_SpriDisp);
+  RECORD(PDI_DefCode);
+  RECORD(JNT_Size);
+  RECORD(JNT_MkMPs);
+  RECORD(Jnt_UpdEcc);
+  RECORD(JNTEXP);
+  RECORD(Pro_JntOpt);
 }
 
 // The element reference conversion and the node and element checks stand
@@ -178,7 +191,8 @@ const Calls kQafSteps = {
     "PROT2I",        "PROLCT",       "PROUFR",       "PROEPR",   "ProSI",     "ProSI",
     "PROCUS",        "ENDTIM",       "Chk_GravAcc",  "PROITR",   "PRODYN",    "PROCOM",
     "Pro_Eigen",     "PROIND",       "TYP15M",       "PROICO",   "Mk_MpEres", "Mk_ICERES",
-    "Pro_BLINDP2"};
+    "Pro_BLINDP2",   "PROHIN",       "PILEMAN",      "PROCNO",   "PROPDI",    "PDIHST",
+    "MKELNP",        "PDI_DefCode"};
 // Where the steps of the joints and spring options begin.
 constexpr std::ptrdiff_t kJointSteps = 44;
 
@@ -219,7 +233,7 @@ class InputProcessing : public SizingDeck {
     ARBOOK(iwa(), "ICGRES", icgres, 40, "STRU", "IN", kPrint, nerr);
     PROPAR(nocc(), first(), last(), mstru(), iwa(), rwa(), store_start(), ierr);
     ASSERT_EQ(ierr, 0) << print_file();
-    NEWMAN(iwa(), rwa(), nocc(), 11, nerr);
+    NEWMAN(iwa(), rwa(), nocc(), 1, nerr);
     ASSERT_EQ(nerr, 0) << print_file();
     print_file();
   }
@@ -286,7 +300,11 @@ TEST_F(InputProcessing, PortalFrameIsProcessedUpToTheJoints) {
   EXPECT_EQ(ints("MPELDAMP", 4), (IV{1, 1, 1, 1}));
   EXPECT_EQ(param("NPASS"), 0);
   EXPECT_EQ(ints("MELPAS", 3), (IV{0, 0, 0}));
-  // The start indexes still agree with the register.
+  // With the arrays of the analysis booked after it, the start indexes
+  // agree with the register.
+  std::int32_t nerr = 0;
+  NEWMAN(iwa(), rwa(), nocc(), 4, nerr);
+  ASSERT_EQ(nerr, 0) << print_file();
   std::int32_t serr = 0;
   SETPTR(iwa(), kPrint, serr);
   EXPECT_EQ(serr, 0) << print_file();
@@ -323,6 +341,23 @@ TEST_F(InputProcessing, OptionalStepsRunForTheirRecords) {
   Calls expected = kQafSteps;
   expected.insert(expected.begin() + 5, "Pro_CombLoad");
   EXPECT_EQ(calls(), expected);
+}
+
+TEST_F(InputProcessing, JointsAddTheirInputAndCapacityData) {
+  prepare(portal("structure"));
+  record_every_step();
+  returns()["DEFULN"] = 1.0;
+  sizcom().NJOINT = 1;
+  ASSERT_EQ(run(), 0) << print_file();
+  Calls expected = kQafSteps;
+  expected.insert(expected.begin() + kJointSteps, "PROJNT");
+  for (const char* step : {"JNT_Size", "JNT_MkMPs", "JNTEXP", "MEMCHK", "Pro_JntOpt"})
+    expected.push_back(step);
+  EXPECT_EQ(calls(), expected);
+  // The joint arrays stay booked, the scratch arrays of the expansion not.
+  for (std::string_view name : {"MJCD", "MPMJCD", "MPTJPD", "TJPD", "SCALEJNT"})
+    EXPECT_EQ(ArStat(iwa(), name, -1, *std::make_unique<std::int32_t>(0)), 3) << name;
+  for (std::string_view name : {"TJCR", "MSCRA", "TSCRA"}) EXPECT_FALSE(booked(name)) << name;
 }
 
 TEST_F(InputProcessing, AFailingStepEndsTheDriverWithFlagOne) {
