@@ -313,7 +313,7 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
            R("PRESSI") + nelloa, I("MIMPCT"), R("TIMPCT"), I("MLOTYP"), R("PFPANG"), lpu, st);
   if (failed()) return;
   p.ELMX2I(I("MELMAT"), I("MEXMAT"), I("MELGEO"), I("MEXGEO"), I("MELECC"), I("MEXECC"), I("MELEX"),
-           z.NWMNPC, nma_in, nge_in, necc_in, nel_in, lpu, st);
+           I("MPMNPC"), z.NWMNPC, nma_in, nge_in, necc_in, nel_in, lpu, st);
   if (failed()) return;
   if (const int nice = m.get("nIceLoad"); nice >= 1) {
     const int mxelice = m.get("MxElIce");
@@ -338,10 +338,15 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
              I("MELFIX"), lpu, st);
     if (failed()) return;
   }
-  m.get("MxSrfImp");
+  const int mxsrfimp = m.get("MxSrfImp");
   nnp_in += nnpzon;
   nel_in += nelzon;
-  p.PRODSH(iwa, rwa, ifirst, ilast, nocc, nel_in, nnp_in, nma_in, lpu, st);
+  p.PRODSH(store, ifirst, ilast, nocc, nel_in, nnp_in, nma_in, I("MELEX"), I("MNPC"), I("MPMNPC"),
+           I("MELMAT"), I("MELGEO"), I("MELTYP"), I("MELECC"), I("MELLOC"), I("MNPEX"), c.MXMAPR,
+           I("MATYP"), I("MEXMAT"), nmass, I("MPMASS"), R("TCRGEO"), c.MXGEPR, I("MGETYP"),
+           R("TCOORD"), R("TMAPA"), R("TIMPCT"), R("ECC"), z.NLDCS, I("MEXLOA"), mxsrfimp,
+           I("MSURFIMP"), R("TSURFIMP"), nnploa, R("CLOADI") + nodal0, R("ZLOC"), R("TNMASS"), lpu,
+           st);
   if (failed()) return;
 
   // ---- Stage 6: element options and checks
@@ -502,12 +507,14 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
     if (failed()) return;
   }
   if (z.NSHELL >= 1) {
-    p.PROSHE(iwa, rwa, ifirst, ilast, shell1.data(), shell2.data(), lpu, st);
+    p.PROSHE(store, ifirst, ilast, z.NNP, I("MNPEX"), z.NEL, I("MELEX"), z.NSHELL, I("MCHELM"),
+             R("SHEDAT"), I("MSHEBR"), z.NOLGRP, m.get("MxBrace"), shell1.data(), shell2.data(),
+             lpu, st);
     if (failed()) return;
   }
   {
     int s = 0;
-    p.TYP15M(z.NBEAM, z.NSPRNG, I("MELTYP"), I("MELMAT"), I("MATYP"), I("MELMOD"), lpu, s);
+    p.TYP15M(z.NBEAM, z.NSPRNG, I("MELTYP"), I("MELMAT"), I("MATYP"), I("MELMOD"), z.NEL, lpu, s);
     if (s < 0 || !m.ok()) {
       write_line(lpu, " * ERROR RETURN FROM SPRTYP * ");
       ierr = 1;
@@ -572,7 +579,9 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
     I("VELINI");
     book("MSCRA", z.NNP, "SKIP", "IN");
     if (failed()) return;
-    p.QAFIVE(iwa, rwa, ifirst, ilast, I("MSCRA"), lpu, st);
+    p.QAFIVE(store, ifirst, ilast, R("DYNWA"), z.NNP, z.NEL, z.NMA, I("MELMAT"), I("MEXMAT"),
+             I("MNPEX"), I("MELEX"), I("MNPC"), I("MPMNPC"), R("VELINI"), R("TCOORD"), I("MSCRA"),
+             lpu, st);
     if (failed()) return;
     release("MSCRA", "CLEAN");
     if (failed()) return;
@@ -620,7 +629,9 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
   {
     const int nsurfimp = m.get("nSurfImp"), ibim = m.get("iBIMflag");
     if (ibim == 1 || (nsurfimp >= 1 && z.NSHELL + z.NJOINT >= 1)) {
-      p.SurfImp_Chk01(iwa, rwa, lpu, st);
+      p.SurfImp_Chk01(z.NSHELL, z.NJOINT, z.NEL, I("MCHELM"), I("MJNTDA"), I("MELEX"), I("MNPC"),
+                      I("MPMNPC"), I("MNPEX"), m.get("MxSrfImp"), I("MSURFIMP"), I("NBOUN"),
+                      I("MIMPCT"), z.NLDCS, lpu, st);
       if (failed()) return;
     }
   }

@@ -23,11 +23,7 @@
 #include "analysis/nonlinear/impact_event_log.h"
 #include "analysis/nonlinear/increment_updates.h"
 #include "analysis/nonlinear/iteration_control.h"
-#include "analysis/nonlinear/iteration_setup.h"
 #include "analysis/nonlinear/load_step_setup.h"
-#include "analysis/nonlinear/load_vectors.h"
-#include "analysis/nonlinear/solution_diagnostics.h"
-#include "analysis/nonlinear/substructure_run.h"
 #include "analysis/nonlinear/time_controls.h"
 #include "joints/joint_classification.h"
 #include "loads/accidental/fracture_handling.h"
@@ -44,7 +40,6 @@
 #include "results/restart_recovery.h"
 #include "results/step_storage.h"
 #include "results/structure_storage.h"
-#include "setup/data_generation.h"
 #include "support/terminal_capture.h"
 #include "tools/side_modes.h"
 
@@ -143,24 +138,13 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
   double a = 1.5, b = 2.5, c = 3.5, d = 4.5;
 
   const std::vector<Case> cases = {
-      // data generation
-      {"DTGENI", Where::Given, 0, 1, [&](int u, int& e) { DTGENI(ip, rp, u, e); }},
-      {"DTGENR", Where::PrintFile, 0, 1, [&](int, int& e) { DTGENR(ip, rp, e); }},
       // nonlinear incremental solution
-      {"CHKOPT", Where::Given, 0, -1, [&](int u, int& e) { CHKOPT(ip, u, e); }},
-      {"ItrCtr", Where::Given, 0, -1, [&](int u, int& e) { ItrCtr(ip, rp, 0, u, e); }},
-      {"STIFMA", Where::PrintFile, 0, 1, [&](int, int& e) { STIFMA(ip, rp, 0, -1, 0, e); }},
-      {"LOAD", Where::Given, 0, -1, [&](int u, int& e) { LOAD(ip, rp, 0, u, e); }},
-      {"UNBAL", Where::PrintFile, 0, 1, [&](int, int& e) { UNBAL(ip, rp, e); }},
       {"Iter_Control", Where::Given, 0, -1,
        [&](int u, int& e) {
          Iter_Control("Stage1", 0, i, 10, 0, j, 0, 0, 1, 0, 1.0, 1.0, 999.0, 0.1, -0.1, a, 0.01,
                       b, c, d, a, -1.0, b, 0, ip, 6, 1, 0.0, a, b, c, d, rp, rp, rp, rp, rp, rp,
                       rp, rp, rp, rp, 0.0, u, e);
        }},
-      {"ERRSOL", Where::Given, 0, -1,
-       [&](int u, int& e) { ERRSOL(-3, 2, 12, ip, ip, ip, ip, ip, ip, 4, u, e); }},
-      {"SUBSTR", Where::PrintFile, -2, -3, [&](int, int& e) { SUBSTR(ip, rp, e); }},
       // load-step services
       {"SurfImp_Loa1", Where::Given, 0, -1, [&](int u, int& e) { SurfImp_Loa1(ip, rp, u, e); }},
       {"DamCtr_Level", Where::Given, 0, -1,
@@ -175,9 +159,7 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
        [&](int u, int& e) { X_ELEM(ip, rp, i, ip, 1.0, 0, u, e); }},
       {"DFUL", Where::PrintFile, 0, -1, [&](int, int& e) { DFUL(ip, rp, 0, -1, i, e); }},
       {"FMINI", Where::PrintFile, 0, 1, [&](int, int& e) { FMINI(ip, rp, 1.0, i, j, e); }},
-      {"GEONEW", Where::PrintFile, 0, 1, [&](int, int& e) { GEONEW(ip, rp, e, 0); }},
       {"STRNEW", Where::PrintFile, 0, 1, [&](int, int& e) { STRNEW(ip, rp, 0, e); }},
-      {"DTGENC", Where::Given, 0, -1, [&](int u, int& e) { DTGENC(ip, rp, 0, u, e); }},
       {"Final_Update", Where::Given, 0, -1, [&](int u, int& e) { Final_Update(ip, rp, u, e); }},
       // results file and result storage
       {"STOSTR", Where::PrintFile, 0, -1,

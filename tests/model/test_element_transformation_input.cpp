@@ -19,7 +19,7 @@ using IV = std::vector<std::int32_t>;
 // from node 2 to node 3 (length 0.06), element 3 from node 3 to node 4, and
 // element 4 from node 4 back to node 3 (sharing both of its nodes with
 // element 3). Materials 7 (type 1) and 8 (type 18); geometries 1 and 2.
-class ElementTransformations : public SizingDeck {
+class ElementTransformationInput : public SizingDeck {
  protected:
   const IV melex = {101, 102, 103, 104}, mnpex = {11, 12, 13, 14};
   const IV mnpc = {1, 2, 2, 3, 3, 4, 4, 3}, mpmnpc = {1, 3, 5, 7, 9};
@@ -77,7 +77,7 @@ TEST(SharedNodes, NodesTwoElementsHaveInCommon) {
   }
 }
 
-TEST_F(ElementTransformations, DefinitionsByFormatAndKind) {
+TEST_F(ElementTransformationInput, DefinitionsByFormatAndKind) {
   struct Case {
     std::string deck;
     IV meltrans;
@@ -110,7 +110,7 @@ TEST_F(ElementTransformations, DefinitionsByFormatAndKind) {
   EXPECT_EQ(r.meltyp, (IV{15, 15, 15, 18}));
 }
 
-TEST_F(ElementTransformations, BadDefinitionsAreRefused) {
+TEST_F(ElementTransformationInput, BadDefinitionsAreRefused) {
   const std::string head =
       "*** ERROR IN Pro_ElmTrans ***\n   Error during read of \"ELMTRANS\" input \n";
   struct Case {
@@ -145,7 +145,7 @@ TEST_F(ElementTransformations, BadDefinitionsAreRefused) {
   EXPECT_EQ(r.print, "*** ERROR IN Pro_ElmTrans ***\n");
 }
 
-TEST_F(ElementTransformations, NodeMassesTakeTheFirstProposal) {
+TEST_F(ElementTransformationInput, NodeMassesTakeTheFirstProposal) {
   struct Case {
     std::string deck;
     IV mlocnmas;
@@ -166,7 +166,7 @@ TEST_F(ElementTransformations, NodeMassesTakeTheFirstProposal) {
   EXPECT_EQ(r.terminal, " Mass at Node :      12 uses TROT of elem:     104\n");
 }
 
-TEST_F(ElementTransformations, BadNodeMassRecordsAreRefused) {
+TEST_F(ElementTransformationInput, BadNodeMassRecordsAreRefused) {
   const std::string head =
       "*** ERROR IN Pro_LocNMass ***\n   Error during read of \"LOCNMASS\" input \n";
   struct Case {

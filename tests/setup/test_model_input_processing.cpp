@@ -167,21 +167,6 @@ void record_every_step() {
   RECORD(Pro_JntOpt);
 }
 
-// The element reference conversion and the node and element checks stand
-// in for routines of the model checks that this build does not have: the
-// portal frame's numbers are its internal numbers already, and its data pass
-// the checks.
-void pass_the_model_checks() {
-  InputProcessors& p = input_processors();
-  p.ELMX2I = [](std::int32_t*, const std::int32_t*, std::int32_t*, const std::int32_t*,
-                std::int32_t*, const std::int32_t*, const std::int32_t*, int, int, int, int, int,
-                int, int&) {};
-  p.CHKNOD = [](std::int32_t*, double*, int, int, int&) {};
-  p.CHKELM = [](std::int32_t*, double*, int, int, int, int&) {};
-  p.TYP15M = [](int, int, std::int32_t*, const std::int32_t*, const std::int32_t*, std::int32_t*,
-                int, int&) {};
-}
-
 const Calls kQafSteps = {
     "PART_000",      "DSHKEY",       "MEMCHK",       "QAFSTR",   "CPYSLO",    "MEMCHK",
     "MASNOD",        "ZanLoa_MEX",   "MKELNP",       "DEFULN",   "UNITFR",    "ZANMAT",
@@ -267,7 +252,6 @@ class InputProcessing : public SizingDeck {
 
 TEST_F(InputProcessing, PortalFrameIsProcessedUpToTheJoints) {
   prepare(portal("structure"));
-  pass_the_model_checks();
   const int nnploa = param("NNPLOA"), nelloa = param("NELLOA");
   ASSERT_EQ(run(), 0) << print_file();
   // The thinnest wall (0.025) is below 0.1: metres and newtons.
@@ -355,8 +339,9 @@ TEST_F(InputProcessing, JointsAddTheirInputAndCapacityData) {
     expected.push_back(step);
   EXPECT_EQ(calls(), expected);
   // The joint arrays stay booked, the scratch arrays of the expansion not.
+  std::int32_t e = 0;
   for (std::string_view name : {"MJCD", "MPMJCD", "MPTJPD", "TJPD", "SCALEJNT"})
-    EXPECT_EQ(ArStat(iwa(), name, -1, *std::make_unique<std::int32_t>(0)), 3) << name;
+    EXPECT_EQ(ArStat(iwa(), name, -1, e), 3) << name;
   for (std::string_view name : {"TJCR", "MSCRA", "TSCRA"}) EXPECT_FALSE(booked(name)) << name;
 }
 
@@ -468,7 +453,6 @@ TEST_F(InputProcessing, NonStructuralElementsByListOrRange) {
   };
   for (const Case& c : cases) {
     prepare(portal("structure") + c.records);
-    pass_the_model_checks();
     EXPECT_EQ(run(), 0) << c.records << print_file();
     EXPECT_EQ(ints("MELPAS", 3), c.melpas) << c.records;
     EXPECT_EQ(param("NPASS"), c.npass) << c.records;
@@ -491,7 +475,6 @@ TEST_F(InputProcessing, BadNonStructuralElementsEndTheDriver) {
   };
   for (const Case& c : cases) {
     prepare(portal("structure") + c.records);
-    pass_the_model_checks();
     EXPECT_EQ(run(), 1) << c.records;
     const std::string out = print_file();
     EXPECT_EQ(out.substr(out.size() - pair.size() - 11), pair + c.element + "\n") << out;
@@ -500,7 +483,6 @@ TEST_F(InputProcessing, BadNonStructuralElementsEndTheDriver) {
 
 TEST_F(InputProcessing, BadCombinationRecordEndsTheDriver) {
   prepare(portal("structure"), portal("control") + "CCOMB   1 9\n");
-  pass_the_model_checks();
   EXPECT_EQ(run(), 1);
   const std::string out = print_file();
   EXPECT_NE(out.find(" * ERROR   IN ROUTINE PROCOM"), std::string::npos) << out;
