@@ -1,14 +1,13 @@
 // Services of the model input processing that the data generation uses: the
-// list of nodes with mass and the equation status of shell-ring nodes.
+// list of nodes with mass (MASNOD, with the masses of the model input) and
+// the equation status of shell-ring nodes.
 #pragma once
 
 #include <cstdint>
 
-namespace zanto {
+#include "loads/merla_model_input.h"
 
-// Appends to MPMASS (count in/out) every node 1..n whose six TNMASS values
-// sum to more than 1e-10.
-void MASNOD(const double* tnmass, int n, std::int32_t* mpmass, int& count, int lpu, int& ierr);
+namespace zanto {
 
 // The equation status codes of the surface nodes of the shell rings
 // (0, 0, 1, 1, 1, 0 for every node but the first of each ring element);

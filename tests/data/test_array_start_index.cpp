@@ -356,6 +356,24 @@ TEST_F(PointerCheck, ScratchArraysNeverFailTheCheck) {
   EXPECT_TRUE(take().empty());
 }
 
+// Scratch arrays booked with class "SKIP" keep a position in their record
+// after their release; the check leaves them alone all the same.
+TEST_F(PointerCheck, ReleasedSkipScratchArraysNeverFailTheCheck) {
+  book_checked();
+  std::int32_t ierr = 0, ptr = 0;
+  for (std::string_view name : {"MSCRA", "TSCRA", "CONLOA", "VOLMLO"})
+    ARBOOK(w(), name, ptr, 40, "SKIP", name == "MSCRA" ? "IN" : "RE", kUnit, ierr);
+  ASSERT_EQ(ierr, 0);
+  ASSERT_NE(word10("CONLOA"), 0);
+  for (std::string_view name : {"VOLMLO", "CONLOA", "TSCRA", "MSCRA"})
+    ARFREE(w(), name, "CLEAN", kUnit, ierr);
+  ASSERT_EQ(ierr, 0);
+  ASSERT_NE(word10("CONLOA"), 0);
+  SETPTR(w(), kUnit, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_TRUE(take().empty());
+}
+
 TEST_F(PointerCheck, ExemptArraysBookedAsSkipNeverFailTheCheck) {
   // The assembly, the load vector and the iteration set-up book TSCRA of
   // class "SKIP" (its record keeps the position) and release it with or

@@ -40,7 +40,6 @@
 #include "results/restart_recovery.h"
 #include "results/step_storage.h"
 #include "results/structure_storage.h"
-#include "setup/model_input_processing.h"
 #include "support/terminal_capture.h"
 #include "tools/side_modes.h"
 
@@ -139,9 +138,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
   double a = 1.5, b = 2.5, c = 3.5, d = 4.5;
 
   const std::vector<Case> cases = {
-      // model input processing, data generation
-      {"INPPRO", Where::PrintFile, 0, -1,
-       [&](int, int& e) { INPPRO(ip, rp, ip, ip, ip, 1, e); }},
       // nonlinear incremental solution
       {"Iter_Control", Where::Given, 0, -1,
        [&](int u, int& e) {

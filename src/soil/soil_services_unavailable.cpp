@@ -1,14 +1,13 @@
-// Placeholder of the model input services until they are built. Every
+// Placeholder of the pile-soil services until that subsystem is built. Every
 // routine of this file reports that it is not available in this build and
 // returns a failing status; its outputs are left untouched.
-#include "setup/model_input_services.h"
-
 #include "base/error_reporter.h"
+#include "soil/soil_services.h"
 
 namespace zanto {
 
-void MASNOD(const double*, int, std::int32_t*, int&, int lpu, int& ierr) {
-  report_unavailable("MASNOD", lpu);
+void Spr2Soil(int, const double*, double*, int, int lpu, int& ierr) {
+  report_unavailable("Spr2Soil", lpu);
   ierr = -1;
 }
 

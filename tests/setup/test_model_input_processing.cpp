@@ -1,0 +1,508 @@
+// The model input processing driver INPPRO on a portal frame read, sized and
+// booked as the main routine leaves it: the QAF path with its load buffers,
+// the MERLA path, the order of the steps and the failure rule.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "data/array_start_index.h"
+#include "data/named_array_copy.h"
+#include "data/named_array_register.h"
+#include "data/named_parameters.h"
+#include "input/control_parameters.h"
+#include "setup/model_array_allocation.h"
+#include "setup/model_input_processing.h"
+#include "setup/sizing_pass.h"
+#include "support/sizing_deck.h"
+
+namespace zanto {
+namespace {
+
+using IV = std::vector<std::int32_t>;
+using Calls = std::vector<std::string>;
+
+std::string file_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Stand-ins that record their calls: each writes the status given for it
+// into its last argument when that is a status, and returns the value given
+// for it.
+Calls& calls() {
+  static Calls c;
+  return c;
+}
+std::map<std::string, int>& statuses() {
+  static std::map<std::string, int> s;
+  return s;
+}
+std::map<std::string, double>& returns() {
+  static std::map<std::string, double> r;
+  return r;
+}
+
+template <const char* Name, class R, class... A>
+R recorder(A... args) {
+  calls().push_back(Name);
+  if constexpr (sizeof...(A) > 0) {
+    using Last = std::tuple_element_t<sizeof...(A) - 1, std::tuple<A...>>;
+    if constexpr (std::is_same_v<Last, int&>) {
+      auto&& last = std::get<sizeof...(A) - 1>(std::forward_as_tuple(args...));
+      if (statuses().count(Name) != 0) last = statuses()[Name];
+    }
+  }
+  if constexpr (!std::is_void_v<R>) return static_cast<R>(returns()[Name]);
+}
+
+template <const char* Name, class R, class... A>
+void record(R (*&entry)(A...)) {
+  entry = &recorder<Name, R, A...>;
+}
+
+#define RECORD(name)                       \
+  do {                                     \
+    static constexpr char kName[] = #name; \
+    record<kName>(p.name);                 \
+  } while (false)
+
+// Every processor of the first half replaced by a recorder.
+void record_every_step() {
+  InputProcessors& p = input_processors();
+  RECORD(PART_000);
+  RECORD(DSHKEY);
+  RECORD(MEMCHK);
+  RECORD(QAFSTR);
+  RECORD(PROAMD);
+  RECORD(CPYSLO);
+  RECORD(Pro_CombLoad);
+  RECORD(MASNOD);
+  RECORD(REDMRL);
+  RECORD(ZanLoa_MEX);
+  RECORD(Pro_WeldLine);
+  RECORD(MOD_4010);
+  RECORD(MOD_4030);
+  RECORD(MKELNP);
+  RECORD(Pro_NodeSet);
+  RECORD(Pro_Name_nSet);
+  RECORD(SETLEN);
+  RECORD(QafLoa_nSet);
+  RECORD(Pro_ChgBou);
+  RECORD(FIXJNT);
+  RECORD(DEFULN);
+  RECORD(UNITFR);
+  RECORD(ZANMAT);
+  RECORD(ELAYLD);
+  RECORD(PRODEP);
+  RECORD(PROTDP);
+  RECORD(GBMORD);
+  RECORD(PROGE2);
+  RECORD(PROTHI);
+  RECORD(Pro_TimDepMat);
+  RECORD(ZANLOA);
+  RECORD(ELMX2I);
+  RECORD(Pro_IceLoad);
+  RECORD(MRLFIX);
+  RECORD(QAFFIX);
+  RECORD(PRODSH);
+  RECORD(Pro_ElmTrans);
+  RECORD(Pro_LocNMass);
+  RECORD(Pro_SpriType);
+  RECORD(ELM_0100);
+  RECORD(CHKNOD);
+  RECORD(CHKELM);
+  RECORD(PROT2I);
+  RECORD(PROLCT);
+  RECORD(PROUFR);
+  RECORD(PROEPR);
+  RECORD(ProSI);
+  RECORD(PROCUS);
+  RECORD(ENDTIM);
+  RECORD(Chk_LoaHst);
+  RECORD(Chk_GravAcc);
+  RECORD(PROITR);
+  RECORD(PRODYN);
+  RECORD(PROCOM);
+  RECORD(Pro_Eigen);
+  RECORD(QAFIMP);
+  RECORD(PROIND);
+  RECORD(PROJNT);
+  RECORD(Pro_JntGap);
+  RECORD(PROSHE);
+  RECORD(TYP15M);
+  RECORD(GRDLOC);
+  RECORD(Pro_SprFrc);
+  RECORD(Pro_SprDmp);
+  RECORD(MPEMAT);
+  RECORD(PROICO);
+  RECORD(QAFIVE);
+  RECORD(Pro_Invis);
+  RECORD(PROKMB);
+  RECORD(Mk_MpEres);
+  RECORD(Mk_ICERES);
+  RECORD(Mk_ICNRES);
+  RECORD(Pro_BLINDP2);
+  RECORD(SurfImp_Chk01);
+  RECORD(PROHIN);
+  RECORD(PILEMAN);
+  RECORD(PROCNO);
+  RECORD(PROPDI);
+  RECORD(FDIMAN);
+  RECORD(PDIHST);
+  RECORD(Pro_SpriDisp);
+  RECORD(PDI_DefCode);
+  RECORD(JNT_Size);
+  RECORD(JNT_MkMPs);
+  RECORD(Jnt_UpdEcc);
+  RECORD(JNTEXP);
+  RECORD(Pro_JntOpt);
+}
+
+const Calls kQafSteps = {
+    "PART_000",      "DSHKEY",       "MEMCHK",       "QAFSTR",   "CPYSLO",    "MEMCHK",
+    "MASNOD",        "ZanLoa_MEX",   "MKELNP",       "DEFULN",   "UNITFR",    "ZANMAT",
+    "ELAYLD",        "PRODEP",       "PROTDP",       "GBMORD",   "PROGE2",    "PROTHI",
+    "Pro_TimDepMat", "ZANLOA",       "ELMX2I",       "MRLFIX",   "QAFFIX",    "PRODSH",
+    "Pro_ElmTrans",  "Pro_LocNMass", "Pro_SpriType", "ELM_0100", "CHKNOD",    "CHKELM",
+    "PROT2I",        "PROLCT",       "PROUFR",       "PROEPR",   "ProSI",     "ProSI",
+    "PROCUS",        "ENDTIM",       "Chk_GravAcc",  "PROITR",   "PRODYN",    "PROCOM",
+    "Pro_Eigen",     "PROIND",       "TYP15M",       "PROICO",   "Mk_MpEres", "Mk_ICERES",
+    "Pro_BLINDP2",   "PROHIN",       "PILEMAN",      "PROCNO",   "PROPDI",    "PDIHST",
+    "MKELNP",        "PDI_DefCode"};
+// Where the steps of the joints and spring options begin.
+constexpr std::ptrdiff_t kJointSteps = 44;
+
+class InputProcessing : public SizingDeck {
+ protected:
+  void TearDown() override {
+    reset_input_processors();
+    calls().clear();
+    statuses().clear();
+    returns().clear();
+    SizingDeck::TearDown();
+  }
+
+  // Reads the control deck and the structure text into the store and sizes
+  // and books the model, as the main routine does before INPPRO.
+  void prepare(const std::string& structure, const std::string& control = portal("control")) {
+    start_up();
+    // The read-in store in the upper part of the work array, as the main
+    // routine places it, so that the model arrays do not cover it.
+    start_ = next_ = (kWords / 2 / 100) * 90;
+    mem_[static_cast<std::size_t>(start_ - 1)] = 0.0;
+    mem_[static_cast<std::size_t>(start_)] = 0.0;
+    int irest2 = 0, irest1 = 0, ierr = 0;
+    std::vector<double> surfplot(kSurfacePlotValues, 0.0);
+    std::vector<std::string> heading(4, std::string(72, ' '));
+    for (const std::string& text : {control, structure}) {
+      read(text);
+      CTRPAR(nocc(), first(), rwa(), surfplot.data(), mstru(), last(), irest2, irest1, heading, "",
+             ierr);
+      ASSERT_EQ(ierr, 0) << print_file();
+    }
+    // The secondary data set in XWL, as the main routine makes it.
+    std::int32_t xwl = 0, nerr = 0;
+    ARPOIN(iwa(), "XWL", xwl, kPrint, nerr);
+    INIXWL(iwa() + 2 * (xwl - 1), rwa() + (xwl - 1), 100000, kPrint, ierr);
+    ASSERT_EQ(nerr + ierr, 0);
+    std::int32_t icgres = 0;
+    ARBOOK(iwa(), "ICGRES", icgres, 40, "STRU", "IN", kPrint, nerr);
+    PROPAR(nocc(), first(), last(), mstru(), iwa(), rwa(), store_start(), ierr);
+    ASSERT_EQ(ierr, 0) << print_file();
+    NEWMAN(iwa(), rwa(), nocc(), 1, nerr);
+    ASSERT_EQ(nerr, 0) << print_file();
+    print_file();
+  }
+  int run() {
+    int flag = -99;
+    INPPRO(iwa(), rwa(), first(), last(), nocc(), store_start(), flag);
+    return flag;
+  }
+  static std::string portal(const std::string& part) {
+    return file_text(std::string(ZANTO_FIXTURES) + "/input_processing/portal_" + part + ".fem");
+  }
+  IV ints(std::string_view name, int n) {
+    std::int32_t e = 0;
+    const std::int32_t* p = int_array_at(iwa(), name, 0, e);
+    return p == nullptr ? IV{} : IV(p, p + n);
+  }
+  std::vector<double> reals(std::string_view name, int from, int n) {
+    std::int32_t e = 0;
+    const double* p = real_array_at(iwa(), rwa(), name, 0, e);
+    return p == nullptr ? std::vector<double>{} : std::vector<double>(p + from, p + from + n);
+  }
+  double real_param(std::string_view name) {
+    int e = 0;
+    return GTTSTR(mstru(), name, 0, e);
+  }
+  bool booked(std::string_view name) {
+    std::int32_t e = 0;
+    return ArStat(iwa(), name, -1, e) == 3 && ARSIZE(iwa(), name, -1, e) > 0;
+  }
+};
+
+TEST_F(InputProcessing, PortalFrameIsProcessedUpToTheJoints) {
+  prepare(portal("structure"));
+  const int nnploa = param("NNPLOA"), nelloa = param("NELLOA");
+  ASSERT_EQ(run(), 0) << print_file();
+  // The thinnest wall (0.025) is below 0.1: metres and newtons.
+  EXPECT_EQ(real_param("UnitLen"), 1.0);
+  EXPECT_EQ(real_param("UnitFor"), 1.0);
+  // The load buffers of the structure reader are in the load-case blocks
+  // behind the leading block, and released.
+  const std::vector<double> node2 = reals("CLOADI", 6 * nnploa + 6, 6);
+  EXPECT_EQ(node2, (std::vector<double>{1.0e6, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(reals("CLOADI", 0, 6 * nnploa), std::vector<double>(6 * nnploa, 0.0));
+  EXPECT_EQ(reals("GLOADI", 0, 3), (std::vector<double>{0.0, 0.0, -9.81}));
+  EXPECT_EQ(reals("DLOADI", 0, 6 * nelloa), std::vector<double>(6 * nelloa, 0.0));
+  for (std::string_view name : {"CONLOA", "DISLOA", "SURLOA", "VOLMLO", "MSCRA", "TSCRA"})
+    EXPECT_FALSE(booked(name)) << name;
+  // The connectivity as read is kept.
+  EXPECT_EQ(ints("MNPC_0", 6), ints("MNPC", 6));
+  EXPECT_EQ(ints("MPMNPC_0", 4), ints("MPMNPC", 4));
+  // The processors of the material and control input have done their part.
+  EXPECT_EQ(ints("MEXLOA", 1), (IV{1}));
+  EXPECT_EQ(ints("MCOMB", 4), (IV{1, 0, 0, 0}));
+  EXPECT_EQ(param("IPFPFRAC"), 0);
+  EXPECT_EQ(param("NwMMMST"), 0);
+  EXPECT_EQ(param("nSIkey"), 0);
+  EXPECT_EQ(param("ITMAX"), 15);
+  EXPECT_EQ(real_param("EndTime"), 0.0);
+  // Joints and spring options: no springs, no damping blocks, nothing
+  // non-structural.
+  EXPECT_EQ(param("NELTY497"), 0);
+  EXPECT_EQ(param("NWELDAMP"), 0);
+  EXPECT_EQ(ints("MPELDAMP", 4), (IV{1, 1, 1, 1}));
+  EXPECT_EQ(param("NPASS"), 0);
+  EXPECT_EQ(ints("MELPAS", 3), (IV{0, 0, 0}));
+  // With the arrays of the analysis booked after it, the start indexes
+  // agree with the register.
+  std::int32_t nerr = 0;
+  NEWMAN(iwa(), rwa(), nocc(), 4, nerr);
+  ASSERT_EQ(nerr, 0) << print_file();
+  std::int32_t serr = 0;
+  SETPTR(iwa(), kPrint, serr);
+  EXPECT_EQ(serr, 0) << print_file();
+}
+
+TEST_F(InputProcessing, StepsRunInTheirOrderOnEitherStructureFormat) {
+  prepare(portal("structure"));
+  record_every_step();
+  returns()["DEFULN"] = 1.0;
+  ASSERT_EQ(run(), 0);
+  EXPECT_EQ(calls(), kQafSteps);
+
+  // The same model given as a MERLA file: the reader of that format in place
+  // of the QAF-only steps, and the imperfection records read at the end.
+  calls().clear();
+  set_param("INPQAF", 0);
+  int e = 0;
+  PTTSTR(mstru(), "UnitLen", 0.0, 0, e);
+  ASSERT_EQ(run(), 0);
+  Calls merla = {"PART_000", "DSHKEY", "REDMRL"};
+  merla.insert(merla.end(), kQafSteps.begin() + 7, kQafSteps.begin() + kJointSteps - 1);
+  merla.push_back("QAFIMP");
+  merla.insert(merla.end(), kQafSteps.begin() + kJointSteps - 1, kQafSteps.end());
+  EXPECT_EQ(calls(), merla);
+}
+
+TEST_F(InputProcessing, OptionalStepsRunForTheirRecords) {
+  std::string control = portal("control");
+  control.replace(control.find("CCOMB"), 12, "");
+  prepare(portal("structure") + "COMBLOAD 5 1 1.5\n", control);
+  record_every_step();
+  returns()["DEFULN"] = 1.0;
+  ASSERT_EQ(run(), 0);
+  Calls expected = kQafSteps;
+  expected.insert(expected.begin() + 5, "Pro_CombLoad");
+  EXPECT_EQ(calls(), expected);
+}
+
+TEST_F(InputProcessing, JointsAddTheirInputAndCapacityData) {
+  prepare(portal("structure"));
+  record_every_step();
+  returns()["DEFULN"] = 1.0;
+  sizcom().NJOINT = 1;
+  ASSERT_EQ(run(), 0) << print_file();
+  Calls expected = kQafSteps;
+  expected.insert(expected.begin() + kJointSteps, "PROJNT");
+  for (const char* step : {"JNT_Size", "JNT_MkMPs", "JNTEXP", "MEMCHK", "Pro_JntOpt"})
+    expected.push_back(step);
+  EXPECT_EQ(calls(), expected);
+  // The joint arrays stay booked, the scratch arrays of the expansion not.
+  std::int32_t e = 0;
+  for (std::string_view name : {"MJCD", "MPMJCD", "MPTJPD", "TJPD", "SCALEJNT"})
+    EXPECT_EQ(ArStat(iwa(), name, -1, e), 3) << name;
+  for (std::string_view name : {"TJCR", "MSCRA", "TSCRA"}) EXPECT_FALSE(booked(name)) << name;
+}
+
+TEST_F(InputProcessing, AFailingStepEndsTheDriverWithFlagOne) {
+  prepare(portal("structure"));
+  for (const std::string step :
+       {"PART_000", "QAFSTR", "ZANMAT", "ZANLOA", "CHKELM", "ProSI", "PROCUS", "PROIND"}) {
+    record_every_step();
+    calls().clear();
+    statuses().clear();
+    returns()["DEFULN"] = 1.0;
+    statuses()[step] = -3;
+    // The scratch arrays of a failing step stay booked: the run ends.
+    for (std::string_view name : {"MSCRA", "TSCRA"}) {
+      std::int32_t e = 0;
+      if (booked(name)) ARFREE(iwa(), name, "CLEAN", 0, e);
+    }
+    EXPECT_EQ(run(), 1) << step;
+    ASSERT_FALSE(calls().empty());
+    EXPECT_EQ(calls().back(), step);
+  }
+  // The status of the dynamic, combination and eigenvalue input is judged
+  // after the last of them.
+  calls().clear();
+  statuses().clear();
+  statuses()["PRODYN"] = -1;
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(calls().back(), "Pro_Eigen");
+  // A failing memory check stops before the structure is read.
+  calls().clear();
+  statuses().clear();
+  returns()["MEMCHK"] = 1;
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(calls(), (Calls{"PART_000", "DSHKEY", "MEMCHK"}));
+}
+
+TEST_F(InputProcessing, UserCriteriaFailureGivesItsStatusSize) {
+  prepare(portal("structure"));
+  record_every_step();
+  for (int status : {-1, -2}) {
+    calls().clear();
+    statuses()["PROUFR"] = status;
+    EXPECT_EQ(run(), -status);
+    EXPECT_EQ(calls().back(), "PROUFR");
+  }
+}
+
+TEST_F(InputProcessing, FailingUnitDefaultsAreToleratedAsUnitZero) {
+  prepare(portal("structure"));
+  struct Case {
+    const char* failing;
+    double unitlen, unitfor;
+    bool unitfr_runs;
+  };
+  const Case cases[] = {{"DEFULN", 0.0, 0.0, false}, {"UNITFR", 1000.0, 0.0, true}};
+  for (const Case& c : cases) {
+    record_every_step();
+    calls().clear();
+    statuses().clear();
+    returns().clear();
+    returns()["DEFULN"] = 1000.0;
+    returns()["UNITFR"] = 1.0;
+    statuses()[c.failing] = -1;
+    EXPECT_EQ(run(), 0) << c.failing;
+    EXPECT_EQ(real_param("UnitLen"), c.unitlen) << c.failing;
+    EXPECT_EQ(real_param("UnitFor"), c.unitfor) << c.failing;
+    EXPECT_EQ(std::count(calls().begin(), calls().end(), "UNITFR"), c.unitfr_runs ? 1 : 0);
+  }
+}
+
+TEST_F(InputProcessing, AnyPressureFractionSetsTheSwitch) {
+  prepare(portal("structure"));
+  record_every_step();
+  returns()["DEFULN"] = 1.0;
+  for (double value : {1e-10, 2e-10}) {
+    std::int32_t e = 0;
+    double* pfpang = real_array_at(iwa(), rwa(), "PFPANG", 0, e);
+    ASSERT_NE(pfpang, nullptr);
+    pfpang[param("NEL") - 1] = value;
+    ASSERT_EQ(run(), 0);
+    EXPECT_EQ(param("IPFPFRAC"), value > 1e-10 ? 1 : 0) << value;
+  }
+}
+
+TEST_F(InputProcessing, SpringTypeFailureHasItsOwnLine) {
+  prepare(portal("structure"));
+  record_every_step();
+  statuses()["TYP15M"] = -2;
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(calls().back(), "TYP15M");
+  EXPECT_EQ(print_file(), " * ERROR RETURN FROM SPRTYP * \n");
+}
+
+TEST_F(InputProcessing, NonStructuralElementsByListOrRange) {
+  struct Case {
+    std::string records;
+    IV melpas;
+    int npass;
+  };
+  const Case cases[] = {
+      {"", {0, 0, 0}, 0},
+      {"NONSTRU -1 1 3.7\n", {1, 0, 1}, 2},
+      {"NONSTRU 0 1 3 2\n", {1, 0, 1}, 2},
+      // An element named twice counts twice.
+      {"NONSTRU -1 2 2\n", {0, 1, 0}, 2},
+      {"NONSTRU 0 1 1 1 2 3 1\n", {1, 1, 1}, 3},
+      // A range that runs backwards selects nothing; other modes are skipped.
+      {"NONSTRU 0 3 1 1\nNONSTRU 4 1 2\n", {0, 0, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    prepare(portal("structure") + c.records);
+    EXPECT_EQ(run(), 0) << c.records << print_file();
+    EXPECT_EQ(ints("MELPAS", 3), c.melpas) << c.records;
+    EXPECT_EQ(param("NPASS"), c.npass) << c.records;
+  }
+}
+
+TEST_F(InputProcessing, BadNonStructuralElementsEndTheDriver) {
+  const std::string pair =
+      " * ERROR   IN ROUTINE INPPRO - ILLEGAL NONSTRUCTURAL\n ELEMENT NUMBER =";
+  struct Case {
+    std::string records;
+    std::string element;
+  };
+  const Case cases[] = {
+      {"NONSTRU -1 1 7\n", "         7"},
+      // Not whole triples: the last element handled before.
+      {"NONSTRU -1 2\nNONSTRU 0 1 3\n", "         2"},
+      // A step of 0 selects no range.
+      {"NONSTRU 0 1 3 0\n", "         1"},
+  };
+  for (const Case& c : cases) {
+    prepare(portal("structure") + c.records);
+    EXPECT_EQ(run(), 1) << c.records;
+    const std::string out = print_file();
+    EXPECT_EQ(out.substr(out.size() - pair.size() - 11), pair + c.element + "\n") << out;
+  }
+}
+
+TEST_F(InputProcessing, BadCombinationRecordEndsTheDriver) {
+  prepare(portal("structure"), portal("control") + "CCOMB   1 9\n");
+  EXPECT_EQ(run(), 1);
+  const std::string out = print_file();
+  EXPECT_NE(out.find(" * ERROR   IN ROUTINE PROCOM"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace zanto
+
+namespace zanto {
+namespace {
+
+TEST(PartResultHeadings, NoHeadingsNeedNoTable) {
+  std::int32_t icires[40] = {};
+  int ierr = 0;
+  Pro_Part_IpRes(0, icires, 0, ierr);
+  EXPECT_EQ(ierr, 0);
+  // Headings come from the result-heading table, not part of this build.
+  Pro_Part_IpRes(1, icires, 0, ierr);
+  EXPECT_EQ(ierr, -1);
+}
+
+}  // namespace
+}  // namespace zanto
