@@ -1,0 +1,45 @@
+// Fracture criteria of the accidental-action services that the fracture
+// checks of the force update call: the joint-spring check, the tube
+// critical-strain check, the user-defined criteria by type, and the coating
+// check with its midspan store.
+#pragma once
+
+#include <cstdint>
+
+namespace zanto {
+
+// Joint spring iel: fractures (MFRACT 2, event (external number, 2, 6),
+// forces and results words 8 to 13 zeroed) when its curves have descended.
+void SPRGAM(int iel, int itype, double* force, std::int32_t* mfract, const std::int32_t* melmat,
+            int mxmapr, const double* tmapa, const std::int32_t* melex, std::int32_t* mevent,
+            int& newfra, int& nev, const double* eskel, double* relpa, int lpu, int& ierr);
+
+// Critical-strain check of a tubular beam or one half of it (part 0 whole,
+// 1 first half, 2 second half): result 0 none, 1 or 2 the end that fractured.
+void FRCH21(std::int32_t& mfract, int& result, const double* upl1, const double* upl2,
+            const double* f1, const double* f2, const double* fracpa, int iel, double axial,
+            double strength, double length, double emod, double radius, int part, int lpu,
+            int& ierr);
+
+// User-defined fracture criteria, by the type of their definition record
+// (the record of definition idef of TZANRA).
+void FRCH22(std::int32_t* iwa, double* rwa, int idef, int lpu, int& ierr);
+void FRCH23(std::int32_t* iwa, double* rwa, int idef, int lpu, int& ierr);
+void FRCH24(std::int32_t* iwa, double* rwa, int idef, int lpu, int& ierr);
+void FRCH25(std::int32_t* iwa, double* rwa, int idef, int lpu, int& ierr);
+void FRCH27(std::int32_t* iwa, double* rwa, int idef, int lpu, int& ierr);
+void FrCh06(std::int32_t* iwa, double* rwa, int idef, int lpu, int& ierr);
+void FrCh07(std::int32_t* iwa, double* rwa, int idef, int lpu, int& ierr);
+void FrChWS(std::int32_t* iwa, double* rwa, int idef, int lpu, int& ierr);
+
+// Midspan section forces and plastic displacements of the beams (TMIDFO,
+// TMIDPL).
+void Strain_UpdB15(std::int32_t* iwa, double* rwa);
+
+// Coating check: the plastic rotations of the beams against their PFPANG
+// limits.
+void pfpfra01(const double* pfpang, std::int32_t* mfract, std::int32_t* mevent, int& newfra,
+              int& nev, const std::int32_t* melex, const std::int32_t* meltyp, int nel,
+              const double* upl, const double* tmidpl, int lpu, int& ierr);
+
+}  // namespace zanto
