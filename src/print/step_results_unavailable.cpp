@@ -2,7 +2,7 @@
 // Routines with a status report that they are not available in this build
 // and return a failing status. INCCHK answers as for a parameter that cannot
 // be read; PRIPIV and PRIINT, which have no status, print the report in place
-// of their print; CTLDSP returns its default value and reports nothing.
+// of their print.
 // Outputs are left untouched.
 #include "print/step_results.h"
 
@@ -49,7 +49,6 @@ void OUTPT1(std::int32_t*, double*, std::span<const std::string>, std::int32_t*,
 }
 
 // No status: the neutral answer, the default value.
-double CTLDSP(int, std::int32_t*, double*, double*, double dflt) { return dflt; }
 
 void PRIRES(std::span<const std::string>, double, int, int, double, double, double, double, int,
             int, int, std::int32_t*, int, int lto, int& ierr) {
