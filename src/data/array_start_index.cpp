@@ -215,6 +215,15 @@ void SETPTR(std::int32_t* iwa, std::int32_t lpu, std::int32_t& ierr) {
   // KEYRAF holds records for array numbers 1..NUMRAF(8) only.
   const std::int32_t mxnams = std::min(MXNAMS, numraf[kNumrafNumbers - 1]);
 
+  // An exempt array is never compared: a scratch array booked as "SKIP"
+  // leaves its position in its record, booked or released, and the check
+  // takes that position as agreed.
+  for (std::int32_t j = 1; j <= mxnams; ++j) {
+    const auto k = static_cast<std::size_t>(j - 1);
+    if (plan.cls[k] != PointerCheckClass::Exempt) continue;
+    pntref[k] = keyraf[(j - 1) * krecl + kPositionWord - 1] * iunit;
+  }
+
   std::int32_t islot = 0;
   ARCHCK(keyraf, mxnams, krecl, iunit, pntref.data(), islot, ierr);
   if (ierr != 0 && islot > 0) ARCHCK_Msg(islot, keyraf, pntref.data(), lpu);

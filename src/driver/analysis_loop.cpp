@@ -373,6 +373,7 @@ class Loop {
     const int u = lpu();
     int unloading = -1;  // unloading counter: +1 per repeat
     int unloaded = 0;    // -1 when DFUL found elastic unloading
+    int assembled = -1;  // events of the step at the last assembly (-1: none yet)
     const bool reassemble = reassembles_stiffness(st_.ITER, ws_.NITSTF);
     ph_.ItrCtr(iwa_, rwa_, st_.ITER, u, IERR);
     if (!phase_ok()) return Flow::kEndOfRun;
@@ -382,7 +383,7 @@ class Loop {
     for (;;) {
       Flow f = Flow::kOn;
       if (!predictor) {
-        f = assemble_and_load(reassemble, unloading, unloaded);
+        f = assemble_and_load(reassemble, assembled);
         if (f != Flow::kOn) return f;
       }
       predictor = false;
@@ -401,7 +402,7 @@ class Loop {
         if (limit != 0) {
           ++unloading;
           if (ph_.SCySto(mstru(), "File", u, IERR) == 1 &&
-              ph_.INCCHK(mstru(), "INCPRI", ws_.IEVCOD, ws_.IESTEP) > 0) {
+              ph_.INCCHK(mstru(), "INCPRI", ws_.IEVCOD, ws_.NSTLIM) > 0) {
             ph_.PRIINT(headings(), st_.determinant, st_.Sp, ws_.load_increment);
           }
           if (IERR != 0) return Flow::kEndOfRun;
@@ -443,13 +444,20 @@ class Loop {
   }
 
   // Stiffness, the analyses that go with it, and the load vector (from the
-  // repeat point of an elastic-unloading repeat).
-  Flow assemble_and_load(bool reassemble, int& unloading, int& unloaded) {
+  // repeat point of an elastic-unloading repeat). The first assembly of an
+  // iteration computes every element matrix; a repeat recomputes only the
+  // elements named in the events found since the last assembly (the others
+  // recall theirs). `assembled` is the event count at the last assembly.
+  Flow assemble_and_load(bool reassemble, int& assembled) {
     const int u = lpu();
     const int idynsw = swtcom().IDYNSW;
     if (reassemble) {
-      ph_.STIFMA(iwa_, rwa_, st_.ITER, unloading, unloaded, IERR);
+      const int nev = ws_.NEV;
+      const int first = assembled < 0 ? 0 : assembled + 1;
+      const int last = assembled < 0 ? 0 : nev;
+      ph_.STIFMA(iwa_, rwa_, st_.ITER, first, last, IERR);
       if (!phase_ok("STIFMA")) return Flow::kEndOfRun;
+      assembled = nev;
     }
     const int if2s = get("iF2S_SW");
     if (IERR != 0) return Flow::kEndOfRun;

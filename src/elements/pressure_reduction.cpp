@@ -53,4 +53,10 @@ void DNTUPD(int iel, const std::int32_t* melgeo, const std::int32_t* mgetyp, int
   }
 }
 
+void PRESSY(int iel, const std::int32_t* melgeo, const std::int32_t* mgetyp, int mode,
+            const double* pressi, const double* presst, int iprssw, const double* section,
+            double* relpa, int lpu, int& ierr) {
+  DNTUPD(iel, melgeo, mgetyp, mode, pressi, presst, iprssw, section, relpa, lpu, ierr);
+}
+
 }  // namespace zanto

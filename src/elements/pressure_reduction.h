@@ -23,4 +23,9 @@ void DNTUPD(int iel, const std::int32_t* melgeo, const std::int32_t* mgetyp, int
             const double* pressi, const double* presst, int iprssw, const double* section,
             double* relpa, int lpu, int& ierr);
 
+// The same routine under the name the updates after an iteration use.
+void PRESSY(int iel, const std::int32_t* melgeo, const std::int32_t* mgetyp, int mode,
+            const double* pressi, const double* presst, int iprssw, const double* section,
+            double* relpa, int lpu, int& ierr);
+
 }  // namespace zanto

@@ -196,7 +196,7 @@ void QAFSTR(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const st
   // 15. Internal element references.
   if (iconv == 1) {
     ELMX2I(m.I("MELMAT"), m.I("MEXMAT"), m.I("MELGEO"), m.I("MEXGEO"), m.I("MELECC"),
-           m.I("MEXECC"), m.I("MELEX"), nwmnpc, nma, nge, necc, nel, lpu, e);
+           m.I("MEXECC"), m.I("MELEX"), m.I("MPMNPC"), nwmnpc, nma, nge, necc, nel, lpu, e);
     if (failed()) return;
   }
   // 16. Node-to-element lists.

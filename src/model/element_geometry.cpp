@@ -96,18 +96,31 @@ void GTELNP(int iel, const std::int32_t* mnpc, const std::int32_t* mpmnpc, int& 
   for (int k = 0; k < nnod; ++k) nodes[k] = mnpc[first - 1 + k];
 }
 
-void BEAMLN(int iel, double& len, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+void ELMCOO(int iel, double* x, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
             const std::int32_t* meltyp, const std::int32_t* melecc, const double* tcoord,
             const double* ecc, int nwecc, int lpu, int& ierr) {
-  len = 0.0;
+  for (int k = 0; k < 6; ++k) x[k] = 0.0;
   // An element number below 1 has no type to read; the end-point routine
   // reports it as the failure it is.
   if (iel >= 1 && meltyp[iel - 1] != kBeamType) return;
-  double ends[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  COOELM(iel, x, mnpc, mpmnpc, melecc, tcoord, ecc, nwecc, 2, lpu, ierr);
+}
+
+void ELMLEN(int iel, double& len, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+            const std::int32_t* meltyp, const std::int32_t* melecc, const double* tcoord,
+            const double* ecc, int nwecc, int lpu, int& ierr) {
+  len = 0.0;
+  double ends[6];
   const int before = ierr;
-  COOELM(iel, ends, mnpc, mpmnpc, melecc, tcoord, ecc, nwecc, 2, lpu, ierr);
+  ELMCOO(iel, ends, mnpc, mpmnpc, meltyp, melecc, tcoord, ecc, nwecc, lpu, ierr);
   if (ierr != before) return;
   len = DIST2P(ends, ends + 3);
+}
+
+void BEAMLN(int iel, double& len, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+            const std::int32_t* meltyp, const std::int32_t* melecc, const double* tcoord,
+            const double* ecc, int nwecc, int lpu, int& ierr) {
+  ELMLEN(iel, len, mnpc, mpmnpc, meltyp, melecc, tcoord, ecc, nwecc, lpu, ierr);
 }
 
 }  // namespace zanto

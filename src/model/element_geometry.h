@@ -37,10 +37,22 @@ void COOELM(int iel, double* x, const std::int32_t* mnpc, const std::int32_t* mp
 void GTELNP(int iel, const std::int32_t* mnpc, const std::int32_t* mpmnpc, int& nnod,
             std::int32_t* nodes, int mxnod, int lpu, int& ierr);
 
-// len := the distance between the first two element ends (eccentricities
-// included) of a beam (element type 15); 0 for any other type. A nonzero
-// status (ierr lowered) means the ends could not be formed and len is not to
-// be used.
+// x(3, 2) := the end points of a beam (element type 15): each node's
+// coordinates plus the offset of its eccentricity entry (ECC rows of nwecc
+// values, either form); zeros for any other element type. An element
+// number below 1 is reported as COOELM does (ierr lowered).
+void ELMCOO(int iel, double* x, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+            const std::int32_t* meltyp, const std::int32_t* melecc, const double* tcoord,
+            const double* ecc, int nwecc, int lpu, int& ierr);
+
+// len := the distance between the end points of ELMCOO; 0 for any other
+// type. A nonzero status (ierr lowered) means the ends could not be formed
+// and len is not to be used.
+void ELMLEN(int iel, double& len, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+            const std::int32_t* meltyp, const std::int32_t* melecc, const double* tcoord,
+            const double* ecc, int nwecc, int lpu, int& ierr);
+
+// ELMLEN under the name the section measures and refinement zones use.
 void BEAMLN(int iel, double& len, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
             const std::int32_t* meltyp, const std::int32_t* melecc, const double* tcoord,
             const double* ecc, int nwecc, int lpu, int& ierr);

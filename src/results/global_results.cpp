@@ -87,18 +87,18 @@ void save_combination(std::int32_t* mcomb, double* tlcomb, const StepState& s, d
 }  // namespace
 
 double CTLDSP(int ncnods, std::int32_t* mcnodi, double* mcnodr, double* u, double dflt) {
-  const auto disp = [&](int k) {
-    const int node = mcnodi[2 * (k - 1)];
-    const int dof = mcnodi[2 * (k - 1) + 1];
-    return u[6 * (node - 1) + dof - 1];
-  };
-  if (ncnods < 1) return dflt;
-  if (ncnods == 1) return disp(1) * mcnodr[0];
-  double s = 0.0, w = 0.0;
+  if (ncnods <= 0) return dflt;
+  const auto pair = m1(mcnodi, 2);
+  const auto weight = v1(mcnodr);
+  const auto disp = m1(u, 6);
+  if (ncnods == 1) return disp(pair(2, 1), pair(1, 1)) * weight(1);
+  double s = 0.0;
+  double w = 0.0;
   for (int k = 1; k <= ncnods; ++k) {
-    const double wk = mcnodr[k - 1];
-    s += wk * wk * disp(k) * disp(k);
-    w += wk * wk;
+    const double wk2 = weight(k) * weight(k);
+    const double uk = disp(pair(2, k), pair(1, k));
+    s += wk2 * uk * uk;
+    w += wk2;
   }
   return w > 1.0e-35 ? std::sqrt(s / w) : dflt;
 }

@@ -15,6 +15,7 @@
 #include "base/process_records.h"
 #include "data/array_catalogue.h"
 #include "data/array_start_index.h"
+#include "data/named_array_copy.h"
 #include "data/named_array_register.h"
 #include "data/work_array_store.h"
 #include "platform/edit.h"
@@ -353,6 +354,42 @@ TEST_F(PointerCheck, ScratchArraysNeverFailTheCheck) {
   SETPTR(w(), kUnit, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_TRUE(take().empty());
+}
+
+TEST_F(PointerCheck, ExemptArraysBookedAsSkipNeverFailTheCheck) {
+  // The assembly, the load vector and the iteration set-up book TSCRA of
+  // class "SKIP" (its record keeps the position) and release it with or
+  // without clearing; the check passes while it is booked and after.
+  book_checked();
+  struct Case {
+    std::int32_t length;
+    const char* release;
+  };
+  for (const Case& c : {Case{700, "NOCLEAN"}, Case{30, "CLEAN"}, Case{4000, "NOCLEAN"}}) {
+    SCOPED_TRACE(c.length);
+    std::int32_t ierr = 0, tscra = 0, elk = 0;
+    ARBOOK(w(), "ELK", elk, 144, "SCRA", "RE", kUnit, ierr);
+    ARBOOK(w(), "TSCRA", tscra, c.length, "SKIP", "RE", kUnit, ierr);
+    ASSERT_EQ(ierr, 0);
+    ASSERT_NE(word10("TSCRA"), 0);
+    SETPTR(w(), kUnit, ierr);
+    EXPECT_EQ(ierr, 0);
+    ARFREE(w(), "TSCRA", c.release, kUnit, ierr);
+    ARFREE(w(), "ELK", "NOCLEAN", kUnit, ierr);
+    ASSERT_EQ(ierr, 0);
+    SETPTR(w(), kUnit, ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_TRUE(take().empty());
+  }
+  // A recorded array still fails while an exempt one is booked.
+  std::int32_t ierr = 0, tscra = 0;
+  ARBOOK(w(), "TSCRA", tscra, 50, "SKIP", "RE", kUnit, ierr);
+  const std::int32_t mnpex = arpnts().MNPEX;
+  arpnts().MNPEX += 1000;
+  SETPTR(w(), kUnit, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(take(), message("MNPEX", mnpex / 100, mnpex + 1000));
+  arpnts().MNPEX = mnpex;
 }
 
 TEST_F(PointerCheck, ReportsOnlyTheFirstFailingSlot) {

@@ -16,8 +16,10 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "analysis/nonlinear/solution_diagnostics.h"
 #include "base/process_records.h"
 #include "data/array_catalogue.h"
 #include "data/array_start_index.h"
@@ -66,6 +68,8 @@ struct Script {
   int ieqerr = 0;             // failing equation reported by MSOLVE
   // Seen by the doubles.
   std::vector<int> itrctr_iters, stifma_iters, jnt_passes, events_seen;
+  int unloading_events = 0;  // events DFUL appends at each unloading it finds
+  std::vector<std::pair<int, int>> stifma_events;  // event positions of each assembly
   std::vector<double> sp_stored, e1_stored, curlod_stored;
   std::map<int, int> msolve_modes;
   int errsol_equation = 0;
@@ -166,9 +170,10 @@ void install_doubles(double* rwa_base) {
     step_into("ItrCtr", ierr);
     g.itrctr_iters.push_back(iter);
   };
-  p.STIFMA = [](std::int32_t*, double*, int iter, int, int, int& ierr) {
+  p.STIFMA = [](std::int32_t*, double*, int iter, int first, int last, int& ierr) {
     step_into("STIFMA", ierr);
     g.stifma_iters.push_back(iter);
+    g.stifma_events.emplace_back(first, last);
   };
   p.Linear_Mode = [](std::int32_t*, double*, int, int& ierr) { step_into("Linear_Mode", ierr); };
   p.BuckMode = [](std::int32_t*, double*, int, int& ierr) { step_into("BuckMode", ierr); };
@@ -243,6 +248,7 @@ void install_doubles(double* rwa_base) {
   p.DFUL = [](std::int32_t*, double*, int, int, int& iunlo, int& ierr) {
     step_into("DFUL", ierr);
     iunlo = g.unloads ? -1 : 0;
+    if (g.unloads) stpcom().NEV += g.unloading_events;
   };
   p.SCySto = [](std::int32_t*, std::string_view what, int, int&) {
     return what == "File" ? g.file_answer : g.termpri_answer;
@@ -626,6 +632,21 @@ TEST_F(AnalysisLoop, ElasticUnloadingRepeatsTheIterationThenGivesUp) {
   }
 }
 
+TEST_F(AnalysisLoop, RepeatedAssemblyRecomputesOnlyTheElementsOfNewEvents) {
+  // Each unloading pass appends two events; the first assembly of the
+  // iteration computes every element (0, 0), each repeat names the events
+  // appended since the assembly before it.
+  fresh();
+  g.steps = 1;
+  g.unloads = true;
+  g.unloading_events = 2;
+  swtcom().MXUNLR = 2;
+  step_iteration_state().DRMLIM = 0.1;
+  EXPECT_EQ(run(), 0);
+  const std::vector<std::pair<int, int>> expected = {{0, 0}, {1, 2}, {3, 4}, {5, 6}};
+  EXPECT_EQ(g.stifma_events, expected);
+}
+
 // ---- The ends of a run --------------------------------------------------------------
 
 TEST_F(AnalysisLoop, MaximumNumberOfStepsEndsTheRunNormally) {
@@ -736,6 +757,46 @@ TEST_F(AnalysisLoop, EveryEndPrintsItsBannerAndRunsTheEndOfRunSequence) {
     // The units of the run are closed.
     EXPECT_FALSE(unit_is_open(66));
   }
+}
+
+TEST_F(AnalysisLoop, ASingularSystemEndsWithTheExplanationOfItsEquation) {
+  // One node (external 5) of six equations at element 42: a zero pivot in
+  // equation 3 is explained through the diagnostics of the solution.
+  fresh();
+  analysis_loop_phases().ERRSOL = &ERRSOL;
+  ArrayStartIndexes& a = arpnts();
+  std::int32_t ierr = 0;
+  ARBOOK(iwa(), "MADOF", a.MADOF, 2, "STRU", "IN", 0, ierr);
+  ARBOOK(iwa(), "MEQN", a.MEQN, 6, "STRU", "IN", 0, ierr);
+  ARBOOK(iwa(), "MNPEX", a.MNPEX, 1, "STRU", "IN", 0, ierr);
+  ARBOOK(iwa(), "MELEX", a.MELEX, 1, "STRU", "IN", 0, ierr);
+  ARBOOK(iwa(), "MNELNP", a.MNELNP, 1, "STRU", "IN", 0, ierr);
+  ARBOOK(iwa(), "MELNP", a.MELNP, 1, "STRU", "IN", 0, ierr);
+  ASSERT_EQ(ierr, 0);
+  const auto word = [&](std::int32_t pos, int k) -> std::int32_t& { return iwa()[pos - 1 + k]; };
+  word(a.MADOF, 0) = 1;
+  word(a.MADOF, 1) = 7;
+  for (int k = 0; k < 6; ++k) word(a.MEQN, k) = k + 1;
+  word(a.MNPEX, 0) = 5;
+  word(a.MELEX, 0) = 42;
+  word(a.MNELNP, 0) = 1;
+  word(a.MELNP, 0) = 1;
+  sizcom().NNP = 1;
+  sizcom().MXELNP = 1;
+  g.status["MSOLVE 1"] = -3;
+  g.ieqerr = 3;
+  EXPECT_EQ(run(), 0);
+  const std::string printed = print_file();
+  EXPECT_NE(printed.find("  Error in equation number                   :        3\n"
+                         "  Corresponding node number                  :        5\n"
+                         "  Corresponding degree of freedom            :        3\n"
+                         "  Number of element(s) connected to the node :        1\n"
+                         "  Element number(s) follows \n"
+                         "  Element     1 :       42\n"),
+            std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find("ERRSOL"), std::string::npos);
+  EXPECT_EQ(count(g.calls, "ARSTO1"), 0u);
 }
 
 TEST_F(AnalysisLoop, SolverFailures) {

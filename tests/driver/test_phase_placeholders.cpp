@@ -23,11 +23,7 @@
 #include "analysis/nonlinear/impact_event_log.h"
 #include "analysis/nonlinear/increment_updates.h"
 #include "analysis/nonlinear/iteration_control.h"
-#include "analysis/nonlinear/iteration_setup.h"
 #include "analysis/nonlinear/load_step_setup.h"
-#include "analysis/nonlinear/load_vectors.h"
-#include "analysis/nonlinear/solution_diagnostics.h"
-#include "analysis/nonlinear/substructure_run.h"
 #include "analysis/nonlinear/time_controls.h"
 #include "joints/joint_classification.h"
 #include "loads/accidental/fracture_handling.h"
@@ -44,7 +40,6 @@
 #include "results/restart_recovery.h"
 #include "results/step_storage.h"
 #include "results/structure_storage.h"
-#include "setup/data_generation.h"
 #include "setup/model_input_processing.h"
 #include "support/terminal_capture.h"
 #include "tools/side_modes.h"
@@ -147,23 +142,13 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       // model input processing, data generation
       {"INPPRO", Where::PrintFile, 0, -1,
        [&](int, int& e) { INPPRO(ip, rp, ip, ip, ip, 1, e); }},
-      {"DTGENI", Where::Given, 0, 1, [&](int u, int& e) { DTGENI(ip, rp, u, e); }},
-      {"DTGENR", Where::PrintFile, 0, 1, [&](int, int& e) { DTGENR(ip, rp, e); }},
       // nonlinear incremental solution
-      {"CHKOPT", Where::Given, 0, -1, [&](int u, int& e) { CHKOPT(ip, u, e); }},
-      {"ItrCtr", Where::Given, 0, -1, [&](int u, int& e) { ItrCtr(ip, rp, 0, u, e); }},
-      {"STIFMA", Where::PrintFile, 0, 1, [&](int, int& e) { STIFMA(ip, rp, 0, -1, 0, e); }},
-      {"LOAD", Where::Given, 0, -1, [&](int u, int& e) { LOAD(ip, rp, 0, u, e); }},
-      {"UNBAL", Where::PrintFile, 0, 1, [&](int, int& e) { UNBAL(ip, rp, e); }},
       {"Iter_Control", Where::Given, 0, -1,
        [&](int u, int& e) {
          Iter_Control("Stage1", 0, i, 10, 0, j, 0, 0, 1, 0, 1.0, 1.0, 999.0, 0.1, -0.1, a, 0.01,
                       b, c, d, a, -1.0, b, 0, ip, 6, 1, 0.0, a, b, c, d, rp, rp, rp, rp, rp, rp,
                       rp, rp, rp, rp, 0.0, u, e);
        }},
-      {"ERRSOL", Where::Given, 0, -1,
-       [&](int u, int& e) { ERRSOL(-3, 2, 12, ip, ip, ip, ip, ip, ip, 4, u, e); }},
-      {"SUBSTR", Where::PrintFile, -2, -3, [&](int, int& e) { SUBSTR(ip, rp, e); }},
       // load-step services
       {"SurfImp_Loa1", Where::Given, 0, -1, [&](int u, int& e) { SurfImp_Loa1(ip, rp, u, e); }},
       {"DamCtr_Level", Where::Given, 0, -1,
@@ -178,9 +163,7 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
        [&](int u, int& e) { X_ELEM(ip, rp, i, ip, 1.0, 0, u, e); }},
       {"DFUL", Where::PrintFile, 0, -1, [&](int, int& e) { DFUL(ip, rp, 0, -1, i, e); }},
       {"FMINI", Where::PrintFile, 0, 1, [&](int, int& e) { FMINI(ip, rp, 1.0, i, j, e); }},
-      {"GEONEW", Where::PrintFile, 0, 1, [&](int, int& e) { GEONEW(ip, rp, e, 0); }},
       {"STRNEW", Where::PrintFile, 0, 1, [&](int, int& e) { STRNEW(ip, rp, 0, e); }},
-      {"DTGENC", Where::Given, 0, -1, [&](int u, int& e) { DTGENC(ip, rp, 0, u, e); }},
       {"Final_Update", Where::Given, 0, -1, [&](int u, int& e) { Final_Update(ip, rp, u, e); }},
       // results file and result storage
       {"STORES", Where::PrintFile, 0, -1,
@@ -216,22 +199,9 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       {"TMPCON", Where::Given, 0, -1,
        [&](int u, int& e) { TMPCON(ip, rp, i, 1, 1, 10, 1, u, e); }},
       // printed output
-      {"SCySto", Where::Given, -2, -3, [&](int u, int& e) { (void)SCySto(ip, "File", u, e); }},
       {"OUTPT1", Where::PrintFile, 0, -1,
        [&](int, int& e) { OUTPT1(ip, rp, texts, ip, rp, 1, 0, 0, e); }},
-      {"PRIRES", Where::Given, 0, -1,
-       [&](int u, int& e) {
-         PRIRES(texts, 0.0, 1, 0, 1.0, 1.0, 0.0, 0.0, 1, 1, 0, ip, 0, u, e);
-       }},
-      {"PRIHLS", Where::Given, 0, -1,
-       [&](int u, int& e) { PRIHLS(1, 2, ip, ip, ip, ip, u, e); }},
       {"Pri_CFDSect", Where::Given, 0, -1, [&](int u, int& e) { Pri_CFDSect(ip, rp, u, e); }},
-      {"OPRFIL", Where::PrintFile, 0, -1,
-       [&](int, int& e) { OPRFIL(ip, "_jntclass.jnt", 60, e); }},
-      // The status report's unit is the closed print file: the report goes
-      // to the terminal instead.
-      {"PRISTA", Where::Terminal, 0, -1,
-       [&](int u, int& e) { PRISTA(ip, ip, rp, 37, ip, ip, rp, 1, 1, 1, 2, u, e); }},
       // joints
       {"Jnt_Class00", Where::Given, -2, -3,
        [&](int u, int& e) { Jnt_Class00(ip, rp, u, e, 1, 1, 1.0, 0, ""); }},
@@ -271,24 +241,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
     EXPECT_EQ(c, 3.5);
     EXPECT_EQ(d, 4.5);
   }
-}
-
-// Routines without a status: the print routines print the report in place
-// of their print; INCCHK answers as for a parameter it cannot read.
-TEST_F(PhasePlaceholders, PrintRoutinesWithoutStatusReportInPlaceOfTheirPrint) {
-  Printed p = run([](int u) { PRIPIV(nullptr, nullptr, u, 2); });
-  EXPECT_EQ(p.given, unavailable_report("PRIPIV"));
-  EXPECT_EQ(p.print_file, Lines{});
-
-  const std::string heading[4];
-  p = run([&](int) { PRIINT(heading, 0.01, 1.0, 0.0); });
-  EXPECT_EQ(p.print_file, unavailable_report("PRIINT"));
-  EXPECT_EQ(p.given, Lines{});
-
-  int answer = 0;
-  p = run([&](int) { answer = INCCHK(nullptr, "INCPRI", 0, 3); });
-  EXPECT_EQ(answer, -1);
-  EXPECT_EQ(p.print_file, unavailable_report("INCCHK"));
 }
 
 // Routines that cannot fail give their neutral answer, change nothing and

@@ -91,5 +91,41 @@ TEST(PressureReduction, ExhaustingPressureLeavesAMillionthOfTheYieldStress) {
   }
 }
 
+// The update after an iteration reaches the same routine as PRESSY: the
+// closed forms of the open pipe and of the closed-end formula (switch 12 or
+// -22), computed here from the hoop stress, and the floor at the edge
+// fy - sh = 1e-6.
+TEST(PressureReduction, PressyGivesTheClosedForms) {
+  const std::array<std::int32_t, 1> melgeo = {1};
+  const std::array<std::int32_t, 1> mgetyp = {1};
+  std::array<double, 20> section{};
+  section[9] = kD;
+  section[10] = kT;
+  const double h = hoop(1.0e7);
+  const double open = 0.5 * (std::sqrt(4 * kFy * kFy - 3 * h * h) - h);
+  const double closed = 0.5 * std::sqrt(4 * kFy * kFy - 3 * h * h);
+  // Pressure whose hoop stress leaves exactly 1e-6 (single precision) of
+  // room below the yield stress.
+  const double edge = (kFy - static_cast<double>(1e-6f)) * 2 * kT / (kD - kT);
+  struct Case {
+    int iprssw;
+    double presst;
+    double expected;
+  };
+  for (const Case c : {Case{1, 1.0e7, open}, Case{11, 1.0e7, open}, Case{12, 1.0e7, closed},
+                       Case{-22, 1.0e7, closed}, Case{1, edge, static_cast<double>(1e-6f) * kFy}}) {
+    SCOPED_TRACE(c.iprssw);
+    const std::array<double, 1> pressi = {5.0e6};
+    const std::array<double, 1> presst = {c.presst};
+    std::array<double, 10> relpa{};
+    relpa[5] = kFy;
+    int ierr = 3;
+    PRESSY(1, melgeo.data(), mgetyp.data(), 0, pressi.data(), presst.data(), c.iprssw,
+           section.data(), relpa.data(), 6, ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_NEAR(relpa[5], c.expected, 1e-9 * kFy);
+  }
+}
+
 }  // namespace
 }  // namespace zanto

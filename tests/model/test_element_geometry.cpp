@@ -118,6 +118,31 @@ TEST_F(ElementGeometry, BeamLengthBetweenEccentricEnds) {
   }
 }
 
+TEST_F(ElementGeometry, BeamEndPointsWithEccentricities) {
+  Model m;
+  // Element 1 is a beam with an offset at each end; element 2 is not a beam.
+  struct Case {
+    int iel;
+    R want;
+  } const cases[] = {
+      {1, {0, 0, 1, 4, 0, -1}},
+      {2, {0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    R x(6, -5.0);
+    int ierr = 0;
+    ELMCOO(c.iel, x.data(), m.nodes.data(), m.mp.data(), m.types.data(), m.eccno.data(),
+           m.xyz.data(), m.ecc.data(), 9, 6, ierr);
+    EXPECT_EQ(x, c.want) << c.iel;
+    EXPECT_EQ(ierr, 0) << c.iel;
+    double len = -1.0;
+    ELMLEN(c.iel, len, m.nodes.data(), m.mp.data(), m.types.data(), m.eccno.data(), m.xyz.data(),
+           m.ecc.data(), 9, 6, ierr);
+    EXPECT_DOUBLE_EQ(len, DIST2P(c.want.data(), c.want.data() + 3)) << c.iel;
+  }
+  EXPECT_EQ(printed(), "");
+}
+
 TEST_F(ElementGeometry, NodeListOfAnElement) {
   Model m;
   I nodes(4, -7);

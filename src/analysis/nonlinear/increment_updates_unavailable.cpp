@@ -28,19 +28,9 @@ void FMINI(std::int32_t*, double*, double, int&, int&, int& ierr) {
   ierr = 1;
 }
 
-void GEONEW(std::int32_t*, double*, int& ierr, int) {
-  report_unavailable("GEONEW", kPrintUnit);
-  ierr = 1;
-}
-
 void STRNEW(std::int32_t*, double*, int, int& ierr) {
   report_unavailable("STRNEW", kPrintUnit);
   ierr = 1;
-}
-
-void DTGENC(std::int32_t*, double*, int, int lpu, int& ierr) {
-  report_unavailable("DTGENC", lpu);
-  ierr = -1;
 }
 
 void Final_Update(std::int32_t*, double*, int lpu, int& ierr) {

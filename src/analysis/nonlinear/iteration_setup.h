@@ -7,21 +7,31 @@
 
 namespace zanto {
 
-// Refuses iterations with substructure elements or the shell option.
+// Refuses equilibrium iterations (ITMAX not 0) in a model with
+// substructure elements (NEL70 > 0): "*** ERROR IN CHKOPT ***" with the
+// lines that name the element type, ierr = -1.
 //   iwa   the work array as integers (not read)
-//   ierr  out: nonzero on refusal
 void CHKOPT(std::int32_t* iwa, int lpu, int& ierr);
 
-// Set-up of one equilibrium iteration (constraint equations, prescribed
-// values, solver scratch TSCRA). ierr: nonzero on failure.
+// Set-up of one equilibrium iteration: at ITER 1 of a model with prescribed
+// dofs (NPDOF >= 1) the prescribed increments in TTCC are set to 0 (the
+// first iteration has applied them), through the scratch TSCRA. Any other
+// iteration does nothing. ierr: nonzero on failure.
 void ItrCtr(std::int32_t* iwa, double* rwa, int iter, int lpu, int& ierr);
 
-// Assembles the tangent stiffness TK of the current state.
+// Assembles the tangent stiffness TK of the current state and the coupling
+// SKIE of the free equations with the prescribed dofs (reversed sign, NEQ x
+// NPDOF): every active, non-passive element of the element classes adds its
+// matrix through MADDEM. Elements of model code 1 or more go through
+// X_Stiffness, the others through the classic routine of their type; an
+// element of model code 0 whose type has no classic routine is refused
+// ("*** Illegal Element type:").
 //   iter          the iteration number within the step
-//   first_event, last_event  positions in the event list of the step (the
-//                 main routine passes its unloading counter and flag here;
-//                 other callers pass 0)
-//   ierr          out: 0 on success, nonzero (1) on failure
+//   first_event, last_event  positions in the event list MEVENT of the step:
+//                 first 0 makes every element calculate its matrix; first
+//                 positive makes only the elements named in entries
+//                 first..last calculate, all others recall their kept matrix
+//   ierr          out: 0 on success, 1 on failure
 void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_event,
             int& ierr);
 

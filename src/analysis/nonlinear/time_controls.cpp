@@ -8,7 +8,7 @@
 
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
-#include "model/time_dependent_materials.h"
+#include "loads/time_dependent_materials.h"
 #include "platform/units.h"
 
 namespace zanto {
@@ -44,7 +44,7 @@ void TimDepMat(std::int32_t* iwa, double* rwa, double time, int lpu, int& ierr) 
   const int ilcomb = GTSTRU(mstru, "ILCOMB", lpu, err);
   if (err != 0) return fail();
   int status = 0;
-  TimDepMat01(tmapa, nma, matyp, mxmapr, nthist, timhst, mxthst, mpevec, tfle, tlcomb, ilcomb,
+  TimDepMat01(nma, matyp, tmapa, mxmapr, nthist, timhst, mxthst, mpevec, tfle, tlcomb, ilcomb,
               time, lpu, status);
   if (status != 0) fail();
 }

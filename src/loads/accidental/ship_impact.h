@@ -28,4 +28,15 @@ void ImpEng_Sto(int node, double* reac, double* u, int impcsw, double* timpfo, d
                 double internal_term, double external_term, std::int32_t* mstru, int lpu,
                 int& ierr);
 
+// The local impact loads of the impacted elements (position along the
+// element, direction in element axes) from the impact records MIMPCT (three
+// words a load case, nimpct of them; word 1 the impacted element, 0 none)
+// and TIMPCT, and the element data. ierr non-zero on failure.
+void IMPLOA(const std::int32_t* melmat, const std::int32_t* meltyp, const std::int32_t* melloc,
+            const std::int32_t* melgeo, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+            const std::int32_t* melecc, const double* trot, const double* ecc,
+            const double* tmapa, const double* tgepa, const double* relpa,
+            const std::int32_t* mimpct, int nimpct, double* timpct, double* cloadi, int lpu,
+            int& ierr);
+
 }  // namespace zanto

@@ -22,4 +22,17 @@ void ImpEng_Sto(int, double*, double*, int, double*, double&, double, double, st
   ierr = -1;
 }
 
+// Models without an impacted element pass.
+void IMPLOA(const std::int32_t*, const std::int32_t*, const std::int32_t*, const std::int32_t*,
+            const std::int32_t*, const std::int32_t*, const std::int32_t*, const double*,
+            const double*, const double*, const double*, const double*,
+            const std::int32_t* mimpct, int nimpct, double*, double*, int lpu, int& ierr) {
+  for (int k = 0; k < nimpct; ++k) {
+    if (mimpct[3 * k] <= 0) continue;
+    report_unavailable("IMPLOA", lpu);
+    ierr = -1;
+    return;
+  }
+}
+
 }  // namespace zanto

@@ -9,6 +9,13 @@
 
 namespace zanto {
 
+// Reads the data of the floating body of one type-111 element into its
+// history words (hist: the first of them) from its material row (TMAPA,
+// MXMAPR values), the wave-load records, the file table ICFILE and unit
+// lwave3. ierr non-zero on failure.
+void Hyd_Body_Ini01(double* hist, const double* walopr, const std::int32_t* icfile,
+                    const double* tmapa_row, std::int32_t* mstru, int lwave3, int lpu, int& ierr);
+
 void Hyd_Body_Ini02(int iel, double* hist, int hl, const std::int32_t* mnpc,
                     const std::int32_t* mpmnpc, const double* tcoord, const double* tmapa,
                     int mxmapr, const std::int32_t* melmat, const std::int32_t* melecc,

@@ -21,6 +21,11 @@ void unavailable(std::string_view routine, int lpu, int& ierr) {
 
 }  // namespace
 
+void Hyd_Body_Ini01(double*, const double*, const std::int32_t*, const double*, std::int32_t*,
+                    int, int lpu, int& ierr) {
+  unavailable("Hyd_Body_Ini01", lpu, ierr);
+}
+
 void Hyd_Body_Ini02(int, double*, int, const std::int32_t*, const std::int32_t*, const double*,
                     const double*, int, const std::int32_t*, const std::int32_t*, const double*,
                     const double*, std::int32_t*, int lpu, int& ierr) {

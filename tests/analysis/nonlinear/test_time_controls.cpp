@@ -174,11 +174,14 @@ TEST_F(TimDepMatTest, PassesWithoutTimeDependentMaterialsAndReportsOne) {
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(printed(), "");
 
+  // A combination-driven material without a sign mode fails in TimDepMat01.
   ints("MATYP")[0] = 2;
+  reals("TMAPA")[1] = 1.0;
+  reals("TMAPA")[3] = -9999.0;
   TimDepMat(iw(), rw(), 0.5, kLpu, ierr);
   EXPECT_EQ(ierr, -1);
   const std::string out = printed();
-  EXPECT_NE(out.find("TimDepMat01 is not available in this build"), std::string::npos) << out;
+  EXPECT_NE(out.find("*** ERROR IN TimDepMat01 ***"), std::string::npos) << out;
   EXPECT_NE(out.find("* ERROR   IN ROUTINE TimDepMat *"), std::string::npos) << out;
 }
 

@@ -176,12 +176,16 @@ void ENDREL(int iel, double* k, const std::int32_t* mpmnpc, const std::int32_t* 
   const int first = mpmnpc[iel - 1];
   const int nnodes = mpmnpc[iel] - first;
   const std::int32_t* codes = melfix + (first - 1);
+  // The first iteration condenses loads and matrix exactly as the force
+  // update does; later ones the matrix alone, with the same reading of the
+  // codes (0 or below: connected).
   if (iter == 0) {
-    CONDLV(codes, k, q, nnodes, ndof, lpu, ierr);
-    if (ierr != 0) return;
+    BCSOLV(codes, k, q, nnodes, ndof, lpu, ierr);
+    return;
   }
   for (int node = 1; node <= nnodes; ++node) {
-    if (codes[node - 1] != kFullyConnected) RELDOF(k, codes[node - 1], node, ndof, 6);
+    const int code = codes[node - 1];
+    if (code > 0 && code != kFullyConnected) RELDOF(k, code, node, ndof, 6);
   }
 }
 

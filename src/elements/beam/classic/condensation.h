@@ -20,9 +20,11 @@ namespace zanto {
 
 // End releases of element IEL (nodes MPMNPC(IEL) .. MPMNPC(IEL+1)-1, codes in
 // MELFIX at the same positions). When ITER = 0 the load vector Q is condensed
-// first, with the matrix as given; then every node whose code is not 111111
-// has its released degrees of freedom condensed out of K. IERR 0, or the
-// negative status of the inversion of the released block (K and Q unchanged).
+// first, with the matrix as given; then every node whose code is positive and
+// not 111111 has its released degrees of freedom condensed out of K: a code
+// of 0 or below keeps its node connected, as in BCSOLV. IERR 0, or the
+// negative status of the inversion of the released block (K and Q
+// unchanged).
 void ENDREL(int iel, double* k, const std::int32_t* mpmnpc, const std::int32_t* melfix, double* q,
             int ndof, int iter, int lpu, int& ierr);
 

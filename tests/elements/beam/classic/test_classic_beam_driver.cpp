@@ -727,6 +727,21 @@ TEST_F(ClassicBeamDriver, FailedReleaseReportsTheElement) {
   EXPECT_EQ(out.substr(out.size() - kLine.size()), kLine);
 }
 
+// An end whose six flags are all released has code 0: the driver keeps it
+// connected, as the force update does.
+TEST_F(ClassicBeamDriver, EndCodeZeroIsAConnectedEnd) {
+  ClassicBeamModel rigid = single();
+  Call want;
+  want.run(rigid, 1);
+  ClassicBeamModel zero = single();
+  zero.in("MELFIX", 1) = 0;
+  Call got;
+  got.run(zero, 1);
+  EXPECT_EQ(got.ierr, want.ierr);
+  EXPECT_EQ(got.ek, want.ek);
+  EXPECT_EQ(printed(), "");
+}
+
 // Node 2 with axes of its own, turned a quarter about x (its y axis is
 // global z): its translation rows take the other bending plane.
 TEST_F(ClassicBeamDriver, NodeAxesTurnTheNodesRows) {

@@ -140,6 +140,8 @@ const ReleaseCase kReleaseCases[] = {
     {"torsion released at end 1", 111011, 111111, {true, false, false, false, false}},
     {"ry at end 1 and rz at end 2", 111101, 111110, {false, false, true, true, false}},
     {"digit 2 keeps its freedom", 111110, 111112, {false, true, false, false, false}},
+    // Six released flags give code 0, which both readings keep connected.
+    {"code 0 keeps its node connected", 0, 111110, {false, false, true, false, false}},
 };
 
 TEST(EndReleases, MatrixAndLoadsEqualTheClosedFormOfTheReleasedMember) {

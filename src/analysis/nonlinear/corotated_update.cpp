@@ -1,0 +1,372 @@
+// Corotated transformations after an iteration: the local state of beams
+// and two-node springs is moved into the axes of the deformed chord, the new
+// lengths and transformations are stored, and the node-level rotation data
+// (joint triads, dependency coefficients, spring axes, node rotation blocks,
+// element transformations from node rotations, spring twist) and the
+// time-history bookkeeping of dynamic runs follow.
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "analysis/nonlinear/increment_updates.h"
+#include "analysis/nonlinear/node_history_series.h"
+#include "analysis/nonlinear/work_array_lookup.h"
+#include "base/error_reporter.h"
+#include "base/process_records.h"
+#include "base/views.h"
+#include "data/named_parameters.h"
+#include "elements/element_types.h"
+#include "model/element_transformations.h"
+#include "model/node_rotation_data.h"
+#include "numerics/corotated_transformation.h"
+#include "numerics/dependency_coefficients.h"
+#include "numerics/number_utilities.h"
+#include "numerics/rotation_updates.h"
+#include "platform/edit.h"
+#include "platform/units.h"
+
+namespace zanto {
+
+namespace {
+
+using Index = std::ptrdiff_t;
+using Vec3 = std::array<double, 3>;
+
+constexpr std::string_view kPhaseError = "*** Error in DTGENC                   ***";
+constexpr std::string_view kTransformationError = " Error in corotated element transformation";
+constexpr double kMinLength = sp(1e-10);
+constexpr int kModelOwnAxes = 6;
+constexpr int kAxialMode = 8;
+
+double norm(const Vec3& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
+
+// T gets the rows r1, r2, r3 (T stored by columns).
+void set_rows(double* t, const Vec3& r1, const Vec3& r2, const Vec3& r3) {
+  for (int j = 0; j < 3; ++j) t[3 * j] = r1[j], t[3 * j + 1] = r2[j], t[3 * j + 2] = r3[j];
+}
+
+// The triad of a half-element chord d in the element's local axes.
+void half_triad(const Vec3& d, double* t) {
+  const double l = norm(d);
+  const double d12 = std::sqrt(d[0] * d[0] + d[1] * d[1]);
+  set_rows(t, {d[0] / l, d[1] / l, d[2] / l}, {-d[1] / d12, d[0] / d12, 0.0},
+           {-d[2] * d[0] / (d12 * l), -d[2] * d[1] / (d12 * l), d12 * d12 / (d12 * l)});
+}
+
+class CorotatedUpdate {
+ public:
+  CorotatedUpdate(std::int32_t* iwa, double* rwa, int iter, int lpu)
+      : a_{iwa, rwa}, iter_(iter), lpu_(lpu) {}
+
+  // 0 on success, non-zero on failure.
+  int run();
+
+ private:
+  int param(std::string_view name) const {
+    int err = 0;
+    const int v = GTSTRU(mstru_, name, 0, err);
+    return err == 0 ? v : 0;
+  }
+  double* relpa(int iel) const { return relpa_ + Index(iel - 1) * mxelre_; }
+  Index evec(int iel) const { return mpevec_[iel - 1] - 1; }
+  // The offset of the eccentricity entry of node k of element iel.
+  Vec3 offset(int iel, int k) const;
+  bool beam(int iel, int mode);
+  bool chord(int iel, int mode);
+  void element_failure(int iel, int mode);
+  int node_data();
+
+  WorkArrays a_;
+  int iter_, lpu_;
+  std::int32_t* mstru_ = nullptr;
+  int nel_ = 0, nnp_ = 0, mxelre_ = 0, mxelrx_ = 0;
+  double *dul_ = nullptr, *ul_ = nullptr, *dupl_ = nullptr, *upl_ = nullptr;
+  double *tdfle_ = nullptr, *tfle_ = nullptr, *yso_ = nullptr, *bso_ = nullptr;
+  double *relpa_ = nullptr, *rextra_ = nullptr, *tcoord_ = nullptr, *ecc_ = nullptr;
+  double *yloc_ = nullptr, *trot_ = nullptr;
+  std::int32_t *meltyp_ = nullptr, *mfract_ = nullptr, *melmod_ = nullptr, *mmfail_ = nullptr;
+  std::int32_t *mpxtra_ = nullptr, *mpevec_ = nullptr, *mpmnpc_ = nullptr, *mnpc_ = nullptr;
+  std::int32_t *melecc_ = nullptr, *meltrans_ = nullptr, *melex_ = nullptr;
+};
+
+Vec3 CorotatedUpdate::offset(int iel, int k) const {
+  if (melecc_ == nullptr || ecc_ == nullptr) return {0.0, 0.0, 0.0};
+  const int entry = melecc_[mpmnpc_[iel - 1] + k - 2];
+  if (entry <= 0) return {0.0, 0.0, 0.0};
+  const double* e = ecc_ + 9 * Index(entry - 1);
+  return {e[7], e[2], e[3]};
+}
+
+void CorotatedUpdate::element_failure(int iel, int mode) {
+  ZANERR("DTGENC", -103, iel, mode, 0.0, 0.0, kTransformationError, 0, lpu_);
+  unit_write_line(lpu_, Edit(" Element Number :").i(melex_ != nullptr ? melex_[iel - 1] : iel, 8));
+}
+
+// The corotated update of a beam's local state; false on failure.
+bool CorotatedUpdate::beam(int iel, int mode) {
+  const Index i12 = 12 * Index(iel - 1);
+  double* dul = dul_ + i12;
+  double* ul = ul_ + i12;
+  double* dupl = dupl_ + i12;
+  double* upl = upl_ + i12;
+  double* tdfle = tdfle_ + evec(iel);
+  double* tfle = tfle_ + evec(iel);
+  double* yso = yso_ + i12;
+  double* bso = bso_ + i12;
+  const double xlen = relpa(iel)[0];
+  int st = 0;
+  if (mode < 4) {
+    COTRAN(dul, dul + 6, ul, ul + 6, dupl, dupl + 6, upl, upl + 6, tdfle, tdfle + 6, tfle,
+           tfle + 6, yso, yso + 6, bso, bso + 6, xlen, lpu_, st);
+    return st == 0;
+  }
+  const int record = mpxtra_ != nullptr ? mpxtra_[iel - 1] : 0;
+  if (record < 1 || rextra_ == nullptr) return false;
+  auto x = v1(rextra_ + Index(record - 1) * mxelrx_);
+  // Zero vectors for the parts a variant does not use.
+  std::array<std::array<double, 6>, 8> z{};
+  COTRAN_MidSpan(dul, dul + 6, ul, ul + 6, z[0].data(), z[1].data(), z[2].data(), z[3].data(),
+                 tdfle, tdfle + 6, tfle, tfle + 6, z[4].data(), z[5].data(), z[6].data(),
+                 z[7].data(), &x(1), &x(7), 2.0 * xlen, lpu_, st);
+  if (st != 0) return false;
+  const auto half = mode == kAxialMode ? COTRAN_Translation : COTRAN;
+  half(&x(13), &x(19), &x(25), &x(31), dupl, &x(523), upl, &x(529), &x(61), &x(67), &x(73),
+       &x(79), yso, &x(589), bso, &x(577), xlen, lpu_, st);
+  if (st != 0) return false;
+  z = {};
+  half(&x(37), &x(43), &x(49), &x(55), z[0].data(), dupl + 6, z[1].data(), upl + 6, &x(85),
+       &x(91), &x(97), &x(103), z[2].data(), yso + 6, z[3].data(), bso + 6, xlen, lpu_, st);
+  return st == 0;
+}
+
+// New length and axes of the element from its chord; false on failure.
+bool CorotatedUpdate::chord(int iel, int mode) {
+  const int na = mnpc_[mpmnpc_[iel - 1] - 1];
+  const int nb = mnpc_[mpmnpc_[iel - 1]];
+  const Vec3 ea = offset(iel, 1), eb = offset(iel, 2);
+  const double* xa = tcoord_ + 3 * Index(na - 1);
+  const double* xb = tcoord_ + 3 * Index(nb - 1);
+  Vec3 c;
+  for (int k = 0; k < 3; ++k) c[k] = (xb[k] + eb[k]) - (xa[k] + ea[k]);
+  const double l = norm(c);
+  double* r = relpa(iel);
+  r[0] = l;
+  if (meltrans_ != nullptr && meltrans_[iel - 1] != 0) return true;
+  if (l < kMinLength) {
+    // A spring between coincident nodes keeps its axes; a beam has none.
+    if (meltyp_[iel - 1] != kElemBeam) return true;
+    ZANERR("DTGENC", -101, 0, 0, l, 0.0, " Illegal element length detected  : XLEN = ", 0, lpu_);
+    return false;
+  }
+  const Vec3 e1 = {c[0] / l, c[1] / l, c[2] / l};
+  const double* y0 = yloc_ + 3 * Index(iel - 1);
+  const double dot = y0[0] * e1[0] + y0[1] * e1[1] + y0[2] * e1[2];
+  Vec3 v = {y0[0] - dot * e1[0], y0[1] - dot * e1[1], y0[2] - dot * e1[2]};
+  const double lv = norm(v);
+  if (!(lv > 0.0)) {
+    // A y-axis reference along the chord gives no second axis.
+    ZANERR("DTGENC", -104, 3, 0, 0.0, std::span<const double>(v.data(), 3),
+           " Error in corotated element transformation.  Y-direction = ", 0, lpu_);
+    return false;
+  }
+  const Vec3 e2 = {v[0] / lv, v[1] / lv, v[2] / lv};
+  const Vec3 e3 = {e1[1] * e2[2] - e1[2] * e2[1], e1[2] * e2[0] - e1[0] * e2[2],
+                   e1[0] * e2[1] - e1[1] * e2[0]};
+  set_rows(trot_ + 9 * Index(iel - 1), e1, e2, e3);
+
+  if (meltyp_[iel - 1] == kElemBeam && mode >= 4) {
+    const int record = mpxtra_ != nullptr ? mpxtra_[iel - 1] : 0;
+    if (record < 1 || rextra_ == nullptr) return false;
+    auto x = v1(rextra_ + Index(record - 1) * mxelrx_);
+    const double* u = ul_ + 12 * Index(iel - 1);
+    const Vec3 a = {0.5 * (l + x(7) - u[0] - u[6]), x(8) - u[1], x(9) - u[2]};
+    const Vec3 b = {l - a[0], u[7] - x(8), u[8] - x(9)};
+    half_triad(a, &x(535));
+    half_triad(b, &x(544));
+    r[0] = 0.5 * (norm(a) + norm(b));
+  }
+  return true;
+}
+
+// Steps 3 to 10: the node-level rotation data; 0 or the failing status.
+int CorotatedUpdate::node_data() {
+  const ModelSizes& s = sizcom();
+  int st = 0;
+  if (s.NSHELL >= 1) {
+    int ipri = 0;
+    const std::int32_t* mnenod = a_.ints("MNENOD");
+    const std::int32_t* mchelm = a_.ints("MCHELM");
+    std::int32_t* mnt = a_.ints("MNT");
+    if (mnenod == nullptr || mchelm == nullptr || mnt == nullptr) {
+      st = -1;
+    } else {
+      ADDROT(s.NSHELL, nel_, s.NROT, mnpc_, mpmnpc_, mnenod, mchelm, mnt, tcoord_, trot_, ipri,
+             lpu_, st);
+    }
+    if (st != 0) {
+      unit_write_line(lpu_, "*** DTGENC : ERROR RETURN FROM ADDROT ***");
+      return -1;
+    }
+  }
+  if (s.NCEQ >= 1 && iter_ == 0) {
+    const std::int32_t* mpmceq = a_.ints("MPMCEQ");
+    const std::int32_t* mtceq = a_.ints("MTCEQ");
+    const std::int32_t* nboun = a_.ints("NBOUN");
+    double* ttcc = a_.reals("TTCC");
+    // (A model without eccentricities has no ECC; no end then names one.)
+    if (mpmceq == nullptr || mtceq == nullptr || nboun == nullptr || ttcc == nullptr ||
+        melecc_ == nullptr) {
+      st = -1;
+    } else {
+      LIDPFC(mpmceq, mtceq, nboun, melecc_, mnpc_, tcoord_, ecc_, relpa_, trot_, ttcc,
+             a_.ints("MEXECC"), mpmnpc_, s.NLDP, s.NMMCEQ, st);
+    }
+    if (st != 0) {
+      unit_write_line(lpu_, "*** DTGENC : ERROR RETURN FROM LIDPFC ***");
+      return -1;
+    }
+  }
+
+  // From here on a failure is reported by the phase's own line.
+  const auto failed = [&](int status) {
+    unit_write_line(lpu_, kPhaseError);
+    return status > 0 ? status : (status < 0 ? -status : 1);
+  };
+  double* du = a_.reals("DU");
+  if (param("SPRTSW") == 1) {
+    if (du == nullptr) return failed(-1);
+    SPRTRA2(nel_, meltyp_, a_.ints("MELLOC"), du, trot_, lpu_, st);
+    if (st != 0) return failed(st);
+  }
+  double* tnrot = nullptr;
+  if (param("NXELEM") + param("iDispMod") > 0) {
+    tnrot = a_.reals("TNROT");
+    if (tnrot == nullptr || du == nullptr) return failed(-1);
+    UpdateTrot00(nnp_, du, tnrot, lpu_, st);
+    if (st != 0) {
+      const std::int32_t* mnpex = a_.ints("MNPEX");
+      const Edit line = Edit("*** Error for node: ").i(mnpex != nullptr ? mnpex[-st - 1] : -st, 8);
+      unit_write_line(kUnitTerminalOut, line);
+      if (lpu_ != kUnitTerminalOut) unit_write_line(lpu_, line);
+      return failed(st);
+    }
+    double* mnt = a_.reals("TNROTMNT");
+    if (mnt != nullptr) {
+      UpdateTrot00(nnp_, du, mnt, lpu_, st);
+      if (st != 0) return failed(st);
+    }
+  }
+  if (param("iFluInt") > 0) {
+    tnrot = a_.reals("TNROT");
+    if (tnrot == nullptr || du == nullptr) return failed(-1);
+    UpdateTrot00(nnp_, du, tnrot + 9 * Index(nnp_), lpu_, st);
+    if (st != 0) return failed(st);
+  }
+  Update_ElmTrans00(nel_, mnpc_, mpmnpc_, a_.reals("TROT_INI"), tnrot, trot_, meltrans_, lpu_, st);
+  if (st != 0) return failed(st);
+  if (param("iRotErr") == 1) {
+    const double* triads = a_.reals("TNROT");
+    if (triads == nullptr) return failed(-1);
+    Twist_Sto00(nel_, mnpc_, mpmnpc_, trot_, triads, ul_, meltyp_, lpu_, st);
+    if (st != 0) return failed(st);
+  }
+  if (param("NMOVAVG") > 0) {
+    Save_Avg00(a_.iwa, a_.rwa, lpu_, st);
+    if (st != 0) return failed(st);
+  }
+  if (param("iSyrpAcc") > 0) {
+    int err = 0;
+    const double factor = GTTSTR(mstru_, "SyrupAcc", 0, err);
+    std::int32_t unit = lpu_;
+    double* average = a_.reals("DYNA_AVG");
+    const double* acceleration = a_.reals("DYNA");
+    if (err != 0 || average == nullptr || acceleration == nullptr) return failed(-1);
+    MSC_0030(average, acceleration, factor, s.NEQ, &unit, st);
+    if (st != 0) return failed(st);
+  }
+  if (param("nStoHist") > 0) {
+    Stor_Hist00(a_.iwa, a_.rwa, lpu_, st);
+    if (st != 0) return failed(st);
+  }
+  return 0;
+}
+
+int CorotatedUpdate::run() {
+  mstru_ = a_.ints("MSTRU");
+  if (mstru_ == nullptr) {
+    unit_write_line(lpu_, kPhaseError);
+    return -1;
+  }
+  nel_ = param("NEL"), nnp_ = param("NNP"), mxelre_ = param("MXELRE");
+  mxelrx_ = maxcom().MXELRX;
+  dul_ = a_.reals("DUL"), ul_ = a_.reals("UL"), dupl_ = a_.reals("DUPL"), upl_ = a_.reals("UPL");
+  tdfle_ = a_.reals("TDFLE"), tfle_ = a_.reals("TFLE"), yso_ = a_.reals("YSO");
+  bso_ = a_.reals("BSO"), relpa_ = a_.reals("RELPA"), rextra_ = a_.reals("REXTRA");
+  tcoord_ = a_.reals("TCOORD"), ecc_ = a_.reals("ECC"), yloc_ = a_.reals("YLOC");
+  trot_ = a_.reals("TROT");
+  meltyp_ = a_.ints("MELTYP"), mfract_ = a_.ints("MFRACT"), melmod_ = a_.ints("MELMOD");
+  mmfail_ = a_.ints("MMFAIL"), mpxtra_ = a_.ints("MPXTRA"), mpevec_ = a_.ints("MPEVEC");
+  mpmnpc_ = a_.ints("MPMNPC"), mnpc_ = a_.ints("MNPC"), melecc_ = a_.ints("MELECC");
+  meltrans_ = a_.ints("MELTRANS"), melex_ = a_.ints("MELEX");
+  bool found = meltyp_ != nullptr && mpmnpc_ != nullptr && mnpc_ != nullptr;
+  if (nel_ >= 1) {
+    for (const void* p : {static_cast<const void*>(dul_), static_cast<const void*>(ul_),
+                          static_cast<const void*>(dupl_), static_cast<const void*>(upl_),
+                          static_cast<const void*>(tdfle_), static_cast<const void*>(tfle_),
+                          static_cast<const void*>(yso_), static_cast<const void*>(bso_),
+                          static_cast<const void*>(relpa_), static_cast<const void*>(tcoord_),
+                          static_cast<const void*>(yloc_), static_cast<const void*>(trot_),
+                          static_cast<const void*>(mpevec_)})
+      found = found && p != nullptr;
+  }
+  if (!found) {
+    unit_write_line(lpu_, kPhaseError);
+    return -1;
+  }
+
+  // 1. Invalid reals in the local displacements.
+  if (param("iChkRott") == 1) {
+    int st = 0;
+    std::int32_t unit = lpu_;
+    Rotten_DP_Arr(dul_, 12 * nel_, &unit, st);
+    Rotten_DP_Arr(ul_, 12 * nel_, &unit, st);
+    if (st != 0) {
+      unit_write_line(lpu_, kPhaseError);
+      return -1;
+    }
+  }
+
+  // 2. Elements.
+  for (int iel = 1; iel <= nel_; ++iel) {
+    const int type = meltyp_[iel - 1];
+    if ((mfract_ != nullptr && mfract_[iel - 1] != 0) || XELCLS(type) == 0 ||
+        type == kElemJointFlex)
+      continue;
+    if (type == 49 || type == 491 || type == 496 || type == 498)
+      RELUL(ul_ + 12 * Index(iel - 1), type);
+    const int mode = mmfail_ != nullptr ? std::abs(mmfail_[iel - 1]) : 0;
+    if (type == kElemBeam) {
+      if (melmod_ != nullptr && melmod_[iel - 1] == kModelOwnAxes) continue;
+      if (!beam(iel, mode) || !chord(iel, mode)) {
+        element_failure(iel, mode);
+        return -1;
+      }
+    } else if (type == 491 || type == 498) {
+      if (!chord(iel, mode)) {
+        element_failure(iel, mode);
+        return -1;
+      }
+    }
+  }
+  return node_data();
+}
+
+}  // namespace
+
+void DTGENC(std::int32_t* iwa, double* rwa, int iter, int lpu, int& ierr) {
+  ierr = CorotatedUpdate(iwa, rwa, iter, lpu).run();
+}
+
+}  // namespace zanto

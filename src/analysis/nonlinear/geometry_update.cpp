@@ -1,0 +1,625 @@
+// Geometry and state update after an iteration: the increments of the
+// solution (computed for a full load-control increment) are scaled by the
+// step factor and accumulated into the totals, the coordinates move, the
+// eccentricities and element y-axes turn with the nodes, and every element's
+// totals (forces, loads, temperatures, pressures, material values, plastic
+// surfaces) are brought up to date.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "analysis/nonlinear/impact_pressure_updates.h"
+#include "analysis/nonlinear/increment_updates.h"
+#include "analysis/nonlinear/spring_curve_forces.h"
+#include "analysis/nonlinear/work_array_lookup.h"
+#include "base/process_records.h"
+#include "base/views.h"
+#include "data/named_parameters.h"
+#include "elements/beam/classic/beam_end_forces.h"
+#include "elements/element_instructions.h"
+#include "elements/element_types.h"
+#include "elements/element_vector_services.h"
+#include "elements/pressure_reduction.h"
+#include "elements/shells/joint_flexibility.h"
+#include "elements/springs/general_matrix_element.h"
+#include "model/temperature_reduction.h"
+#include "numerics/dense_primitives.h"
+#include "numerics/element_vector_sums.h"
+#include "numerics/plastic_surface_update.h"
+#include "platform/edit.h"
+#include "platform/units.h"
+#include "soil/spud_can.h"
+
+namespace zanto {
+
+namespace {
+
+using Index = std::ptrdiff_t;
+
+// Geometry codes of the sections.
+constexpr int kPipe = 1;
+constexpr int kIProfile = 2;
+// Position of the extension position in the element record, and offsets of
+// the records inside the extension.
+constexpr int kExtensionSlot = 17;
+constexpr int kGroutSection = 14;
+// Words of an element record up to the end-release codes.
+constexpr int kRecordWords = 19;
+
+// The failure report of the lookups and of a y-axis without length.
+void report_label_7000(int lpu) {
+  unit_write_line(lpu, "");
+  unit_write_line(lpu, Edit("  *** ERROR IN GEONEW AT LABEL ").i(7000, 4).a(" ***"));
+  unit_write_line(lpu, "   Error fetching array pointers ");
+}
+
+// v := (I + skew(theta)) v, the linearised rotation of v by theta.
+void turn_linear(const double* theta, double* v) {
+  const double x = v[0], y = v[1], z = v[2];
+  v[0] = x - theta[2] * y + theta[1] * z;
+  v[1] = theta[2] * x + y - theta[0] * z;
+  v[2] = -theta[1] * x + theta[0] * y + z;
+}
+
+// local = T global for the 3-vector v, T by columns.
+void to_local(const double* t, double* v) {
+  const double g[3] = {v[0], v[1], v[2]};
+  for (int i = 0; i < 3; ++i) v[i] = t[i] * g[0] + t[i + 3] * g[1] + t[i + 6] * g[2];
+}
+
+bool is_one_of(int type, std::initializer_list<int> codes) {
+  return std::find(codes.begin(), codes.end(), type) != codes.end();
+}
+
+class GeometryUpdate {
+ public:
+  GeometryUpdate(std::int32_t* iwa, double* rwa, int iter) : a_{iwa, rwa}, iter_(iter) {}
+
+  // 0 on success, 1 on failure.
+  int run();
+
+ private:
+  bool lookups();
+  bool nodes_and_loads();
+  void element(int iel);
+  void layer_element(int iel);
+  // The end of an element's classic update.
+  enum class Outcome { kDone, kAxisFailed, kSpringFailed };
+  Outcome classic(int iel);
+  void beam_loads(int iel);
+  void beam_material(int iel, const double* geo);
+  bool y_axis(int iel);
+  void after_loop();
+
+  int param(std::string_view name) const {
+    int err = 0;
+    const int v = GTSTRU(mstru_, name, 0, err);
+    return err == 0 ? v : 0;
+  }
+  Index evec(int iel) const { return mpevec_[iel - 1] - 1; }
+  int node(int iel, int k) const { return mnpc_[mpmnpc_[iel - 1] + k - 2]; }
+  double* relpa(int iel) const { return relpa_ + Index(iel - 1) * mxelre_; }
+  int extension(int iel) const {
+    return mxelre_ >= kExtensionSlot ? nint(relpa(iel)[kExtensionSlot - 1]) : 0;
+  }
+
+  WorkArrays a_;
+  int iter_;
+  int lpu_ = 0;
+  bool failed_ = false;
+  std::int32_t* mstru_ = nullptr;
+
+  // Sizes and parameters.
+  int nnp_ = 0, nel_ = 0, neq_ = 0, necc_ = 0, nldcs_ = 0;
+  int mxelre_ = 0, mxgepr_ = 0, mxmapr_ = 0, mxtpel_ = 0, mxthpr_ = 0, mxdppr_ = 0;
+  int mxzyb_ = 0, mxelrx_ = 0;
+  int ieqcor_ = 0, ini_time_ = 0, iccombsw_ = 0, mxdamgpr_ = 0, nsurfimp_ = 0, nfdinod_ = 0;
+  int mxauxelm_ = 0, npdof_ = 0, iwykod_ = 0, itflag_ = 0;
+  // Step words.
+  double drmin_ = 0.0, later_ = 0.0, dlam_ = 0.0;
+  Index block_ = 0;  // load-case column of the increments (0-based)
+
+  // Arrays.
+  double *du_ = nullptr, *u_ = nullptr, *ures_ = nullptr, *u_real_ = nullptr, *dr_ = nullptr;
+  double *dui_ = nullptr, *tcoord_ = nullptr, *cloadt_ = nullptr, *cloadi_ = nullptr;
+  double *cumdlo_ = nullptr, *dloadi_ = nullptr, *dloadt_ = nullptr, *dreac_ = nullptr;
+  double *reac_ = nullptr, *ecc_ = nullptr, *tdfle_ = nullptr, *tfle_ = nullptr;
+  double *dul_ = nullptr, *ul_ = nullptr, *dupl_ = nullptr, *upl_ = nullptr;
+  double *tempi_ = nullptr, *tempt_ = nullptr, *pressi_ = nullptr, *presst_ = nullptr;
+  double *relpa_ = nullptr, *tgepa_ = nullptr, *tmapa_ = nullptr, *tmpdep_ = nullptr;
+  double *elmdamg_ = nullptr, *t_auxelm_ = nullptr, *trot_ = nullptr, *yloc_ = nullptr;
+  double *lambac_ = nullptr, *tzyb_ = nullptr, *yso_ = nullptr, *bso_ = nullptr;
+  double *dyso_ = nullptr, *dbso_ = nullptr, *rextra_ = nullptr, *rindef_ = nullptr;
+  std::int32_t *iexnp_ = nullptr, *meltyp_ = nullptr, *melpas_ = nullptr, *mfract_ = nullptr;
+  std::int32_t *melact_ = nullptr, *melmod_ = nullptr, *mpevec_ = nullptr, *mpmnpc_ = nullptr;
+  std::int32_t *mnpc_ = nullptr, *melgeo_ = nullptr, *mgetyp_ = nullptr, *melmat_ = nullptr;
+  std::int32_t *matdep_ = nullptr, *meldamg_ = nullptr, *m_auxelm_ = nullptr;
+  std::int32_t *melgrout_ = nullptr, *mlotyp_ = nullptr, *mexloa_ = nullptr;
+  std::int32_t *mmfail_ = nullptr, *mmfc_ = nullptr, *mcycl_ = nullptr, *mpxtra_ = nullptr;
+  std::int32_t *melimp_ = nullptr, *mpelhi_ = nullptr;
+  double* elhist_ = nullptr;
+};
+
+bool GeometryUpdate::lookups() {
+  mstru_ = a_.ints("MSTRU");
+  if (mstru_ == nullptr) return false;
+  nnp_ = param("NNP"), nel_ = param("NEL"), nldcs_ = param("NLDCS");
+  mxelre_ = param("MXELRE"), mxgepr_ = param("MXGEPR"), mxmapr_ = param("MXMAPR");
+  mxtpel_ = param("MXTPEL"), mxthpr_ = param("MXTHPR"), mxdppr_ = param("MXDPPR");
+  ieqcor_ = param("IEQCOR"), ini_time_ = param("INI_TIME"), iccombsw_ = param("iCCombSW");
+  mxdamgpr_ = param("MxDamgPr"), nsurfimp_ = param("nSurfImp"), nfdinod_ = param("nFdiNod");
+  mxauxelm_ = param("MxAuxElm"), npdof_ = param("NPDOF"), iwykod_ = param("IWYKOD");
+  neq_ = sizcom().NEQ, necc_ = sizcom().NECC;
+  mxzyb_ = maxcom().MXZYB, mxelrx_ = maxcom().MXELRX;
+  itflag_ = ieqcor_ + swtcom().ITMAX;
+
+  const StepIterationState& st = step_iteration_state();
+  drmin_ = st.dRMin;
+  later_ = st.DRMIN0 * st.ARCFAC;
+  dlam_ = iter_ == 0 ? drmin_ : later_;
+  // With the load-control table exhausted there is no block LDCONT: the
+  // increment of the step is the one in the first block.
+  block_ = std::max(st.LDCONT, 1) - 1;
+
+  du_ = a_.reals("DU"), u_ = a_.reals("U"), ures_ = a_.reals("URES");
+  u_real_ = a_.reals("U_REAL"), dr_ = a_.reals("DR"), dui_ = a_.reals("DUI");
+  tcoord_ = a_.reals("TCOORD"), cloadt_ = a_.reals("CLOADT"), cloadi_ = a_.reals("CLOADI");
+  cumdlo_ = a_.reals("CUMDLO"), dloadi_ = a_.reals("DLOADI"), dloadt_ = a_.reals("DLOADT");
+  dreac_ = a_.reals("DREAC"), reac_ = a_.reals("REAC"), ecc_ = a_.reals("ECC");
+  tdfle_ = a_.reals("TDFLE"), tfle_ = a_.reals("TFLE"), dul_ = a_.reals("DUL");
+  ul_ = a_.reals("UL"), dupl_ = a_.reals("DUPL"), upl_ = a_.reals("UPL");
+  tempi_ = a_.reals("TEMPI"), tempt_ = a_.reals("TEMPT"), pressi_ = a_.reals("PRESSI");
+  presst_ = a_.reals("PRESST"), relpa_ = a_.reals("RELPA"), tgepa_ = a_.reals("TGEPA");
+  tmapa_ = a_.reals("TMAPA"), tmpdep_ = a_.reals("TMPDEP"), elmdamg_ = a_.reals("ELMDAMG");
+  t_auxelm_ = a_.reals("T_AUXELM"), trot_ = a_.reals("TROT"), yloc_ = a_.reals("YLOC");
+  lambac_ = a_.reals("LAMBAC"), tzyb_ = a_.reals("TZYB"), yso_ = a_.reals("YSO");
+  bso_ = a_.reals("BSO"), dyso_ = a_.reals("DYSO"), dbso_ = a_.reals("DBSO");
+  rextra_ = a_.reals("REXTRA"), rindef_ = a_.reals("RINDEF");
+  iexnp_ = a_.ints("IEXNP"), meltyp_ = a_.ints("MELTYP"), melpas_ = a_.ints("MELPAS");
+  mfract_ = a_.ints("MFRACT"), melact_ = a_.ints("MELACT"), melmod_ = a_.ints("MELMOD");
+  mpevec_ = a_.ints("MPEVEC"), mpmnpc_ = a_.ints("MPMNPC"), mnpc_ = a_.ints("MNPC");
+  melgeo_ = a_.ints("MELGEO"), mgetyp_ = a_.ints("MGETYP"), melmat_ = a_.ints("MELMAT");
+  matdep_ = a_.ints("MATDEP"), meldamg_ = a_.ints("MELDAMG"), m_auxelm_ = a_.ints("M_AUXELM");
+  melgrout_ = a_.ints("MELGROUT"), mlotyp_ = a_.ints("MLOTYP"), mexloa_ = a_.ints("MEXLOA");
+  mmfail_ = a_.ints("MMFAIL"), mmfc_ = a_.ints("MMFC"), mcycl_ = a_.ints("MCYCL");
+  mpxtra_ = a_.ints("MPXTRA"), melimp_ = a_.ints("MELIMP"), mpelhi_ = a_.ints("MPELHI");
+  elhist_ = a_.reals("ELHIST");
+
+  // The arrays every model has.
+  for (const void* p : {static_cast<const void*>(du_), static_cast<const void*>(u_),
+                        static_cast<const void*>(u_real_), static_cast<const void*>(dr_),
+                        static_cast<const void*>(dui_), static_cast<const void*>(tcoord_),
+                        static_cast<const void*>(cloadt_), static_cast<const void*>(cloadi_),
+                        static_cast<const void*>(dreac_), static_cast<const void*>(reac_),
+                        static_cast<const void*>(meltyp_), static_cast<const void*>(mpmnpc_),
+                        static_cast<const void*>(mnpc_)}) {
+    if (p == nullptr) return false;
+  }
+  // And those of the element updates.
+  if (nel_ >= 1) {
+    for (const void* p :
+         {static_cast<const void*>(tdfle_), static_cast<const void*>(tfle_),
+          static_cast<const void*>(dul_), static_cast<const void*>(ul_),
+          static_cast<const void*>(dupl_), static_cast<const void*>(upl_),
+          static_cast<const void*>(relpa_), static_cast<const void*>(tgepa_),
+          static_cast<const void*>(tmapa_), static_cast<const void*>(trot_),
+          static_cast<const void*>(yloc_), static_cast<const void*>(lambac_),
+          static_cast<const void*>(yso_), static_cast<const void*>(bso_),
+          static_cast<const void*>(dyso_), static_cast<const void*>(dbso_),
+          static_cast<const void*>(dloadi_), static_cast<const void*>(dloadt_),
+          static_cast<const void*>(tempi_), static_cast<const void*>(tempt_),
+          static_cast<const void*>(pressi_), static_cast<const void*>(presst_),
+          static_cast<const void*>(mpevec_), static_cast<const void*>(melmod_),
+          static_cast<const void*>(melgeo_), static_cast<const void*>(mgetyp_),
+          static_cast<const void*>(melmat_), static_cast<const void*>(mmfc_)}) {
+      if (p == nullptr) return false;
+    }
+  }
+  return true;
+}
+
+bool GeometryUpdate::nodes_and_loads() {
+  const Index n6 = 6 * Index(nnp_);
+  // 2, 3. Node displacements.
+  for (Index i = 0; i < n6; ++i) du_[i] *= drmin_;
+  if (iwykod_ < 1) {
+    for (Index i = 0; i < n6; ++i) u_[i] += du_[i];
+    if (ini_time_ == 2 && ures_ != nullptr)
+      for (Index i = 0; i < n6; ++i) ures_[i] += du_[i];
+  }
+  for (Index i = 0; i < n6; ++i) u_real_[i] += du_[i];
+
+  // 4. Prescribed displacements.
+  if (npdof_ >= 1) {
+    double* drpd = a_.reals("DRPD");
+    double* rpdis = a_.reals("RPDIS");
+    if (drpd == nullptr || rpdis == nullptr) return false;
+    for (Index i = 0; i < npdof_; ++i) {
+      drpd[i] *= drmin_;
+      rpdis[i] += drpd[i];
+    }
+  }
+
+  // 5. Accumulated solution.
+  for (Index i = 0; i < neq_; ++i) dui_[i] += drmin_ * dr_[i];
+
+  // 6. Coordinates follow the translations.
+  if (iwykod_ < 1) {
+    for (Index k = 0; k < nnp_; ++k)
+      for (int c = 0; c < 3; ++c) tcoord_[3 * k + c] += du_[6 * k + c];
+  }
+
+  // 7. Loads of the increment.
+  for (Index i = 0; i < n6; ++i) cloadt_[i] += dlam_ * cloadi_[i];
+  if (cumdlo_ != nullptr && dloadi_ != nullptr)
+    for (Index i = 0; i < 6 * Index(nel_); ++i) cumdlo_[i] += dlam_ * dloadi_[i];
+  if (nfdinod_ >= 1) {
+    std::int32_t* mfdinod = a_.ints("MFDINOD");
+    double* fdi_loat = a_.reals("FDI_LOAT");
+    if (mfdinod != nullptr && fdi_loat != nullptr)
+      FDITOT(nfdinod_, mfdinod, fdi_loat, cloadi_, nnp_, dlam_);
+  }
+
+  // 8. Reactions.
+  for (Index i = 0; i < n6; ++i) {
+    dreac_[i] *= drmin_;
+    reac_[i] += dreac_[i];
+  }
+
+  // 9. Eccentricities turn with their nodes.
+  if (ecc_ != nullptr && iexnp_ != nullptr) {
+    for (int i = 1; i <= necc_; ++i) {
+      const int n = iexnp_[i - 1];
+      if (n <= 0) continue;
+      const double* theta = du_ + 6 * Index(n - 1) + 3;
+      double* e = ecc_ + 9 * Index(i - 1);
+      turn_linear(theta, e), turn_linear(theta, e + 3), turn_linear(theta, e + 6);
+    }
+  }
+  return true;
+}
+
+void GeometryUpdate::layer_element(int iel) {
+  // Shells, membranes and bearings of the element layer.
+  if (melmod_[iel - 1] < 1) return;
+  const Index t = Index(mxtpel_) * (block_ * nel_ + (iel - 1));
+  const Index p = block_ * nel_ + (iel - 1);
+  if (iter_ == 0) {
+    ELSCAL(iel, mpmnpc_, tdfle_ + evec(iel), drmin_);
+    ELMADD2(iel, mpmnpc_, tfle_ + evec(iel), tdfle_ + evec(iel));
+    presst_[iel - 1] += drmin_ * pressi_[p];
+    for (int k = 0; k < mxtpel_; ++k)
+      tempt_[Index(mxtpel_) * (iel - 1) + k] += drmin_ * tempi_[t + k];
+  } else {
+    presst_[iel - 1] += later_ * pressi_[p];
+  }
+}
+
+void GeometryUpdate::beam_loads(int iel) {
+  const StepIterationState& st = step_iteration_state();
+  double load[6];
+  const double* q = dloadi_ + 6 * (block_ * nel_ + (iel - 1));
+  for (int i = 0; i < 6; ++i) load[i] = q[i];
+  const bool local_load = iccombsw_ + maxcom().NEWLTY == 0 && mlotyp_ != nullptr &&
+                          mexloa_ != nullptr &&
+                          ELTABV(iel, st.ILCOMB, mlotyp_, mexloa_, nldcs_, nel_) == 1;
+  if (!local_load) {
+    const double* t = trot_ + 9 * Index(iel - 1);
+    to_local(t, load), to_local(t, load + 3);
+  }
+  double* dloadt = dloadt_ + 6 * Index(iel - 1);
+  const Index p = block_ * nel_ + (iel - 1);
+  if (iter_ == 0) {
+    for (int i = 0; i < 6; ++i) dloadt[i] += drmin_ * load[i];
+    const double* ti = tempi_ + Index(mxtpel_) * p;
+    double* tt = tempt_ + Index(mxtpel_) * (iel - 1);
+    for (int k = 0; k < mxtpel_; ++k) tt[k] += drmin_ * ti[k];
+    presst_[iel - 1] += drmin_ * pressi_[p];
+  } else {
+    for (int i = 0; i < 6; ++i) dloadt[i] += later_ * load[i];
+    presst_[iel - 1] += later_ * pressi_[p];
+  }
+  // Current geometry of an I-profile whose section changes in the step.
+  const int k = extension(iel);
+  const int geo = melgeo_[iel - 1];
+  if (mgetyp_[geo - 1] == kIProfile && k >= 1 && k + 1 + 2 * mxgepr_ <= mxelre_) {
+    double* r = relpa(iel);
+    if (r[k - 1] > 0.0) {
+      for (int i = 0; i < mxgepr_; ++i) r[k + 1 + i] += drmin_ * r[k + 1 + mxgepr_ + i];
+    }
+  }
+}
+
+void GeometryUpdate::beam_material(int iel, const double* geo) {
+  const int mat = melmat_[iel - 1];
+  const double* m = tmapa_ + Index(mat - 1) * mxmapr_;
+  const double t = tempt_[Index(mxtpel_) * (iel - 1)];
+  int st = 0;
+  double e = TMPRED("EMOD", t, mat, mxthpr_, mxdppr_, matdep_, tmpdep_, lpu_, st) * m[0];
+  double fy = TMPRED("YIELD", t, mat, mxthpr_, mxdppr_, matdep_, tmpdep_, lpu_, st) * m[2];
+  if (meldamg_ != nullptr && meldamg_[iel - 1] != 0) {
+    e *= RESFAC(iel, 1, mxdamgpr_, elmdamg_, lpu_, st);
+    fy *= RESFAC(iel, 2, mxdamgpr_, elmdamg_, lpu_, st);
+  }
+  if (st != 0) failed_ = true;
+  if (m_auxelm_ != nullptr && mxauxelm_ >= 4 &&
+      m_auxelm_[Index(iel - 1) * mxauxelm_ + 3] >= 1)
+    fy *= t_auxelm_[Index(iel - 1) * mxauxelm_ + 3];
+  double* r = relpa(iel);
+  // A fully heat-reduced modulus has no ratio to scale by.
+  if (r[3] != 0.0) {
+    const double ratio = e / r[3];
+    r[1] *= ratio;
+    r[2] *= ratio;
+  }
+  r[3] = e;
+  r[5] = fy;
+  const int iprssw = swtcom().IPRSSW;
+  if (iprssw == -22 || iprssw > 10) {
+    PRESSY(iel, melgeo_, mgetyp_, 0, pressi_ + block_ * nel_, presst_, iprssw, geo, r, lpu_, st);
+  }
+}
+
+bool GeometryUpdate::y_axis(int iel) {
+  const double* da = du_ + 6 * Index(node(iel, 1) - 1) + 3;
+  const double* db = du_ + 6 * Index(node(iel, 2) - 1) + 3;
+  const double theta[3] = {0.5 * (da[0] + db[0]), 0.5 * (da[1] + db[1]), 0.5 * (da[2] + db[2])};
+  double* y = yloc_ + 3 * Index(iel - 1);
+  turn_linear(theta, y);
+  if (meltyp_[iel - 1] == 49) return true;
+  std::int32_t err = 0;
+  NRMVEC(y, 3, 1, err);
+  return err == 0;
+}
+
+// The classic update of element iel.
+GeometryUpdate::Outcome GeometryUpdate::classic(int iel) {
+  const auto axis = [&] { return y_axis(iel) ? Outcome::kDone : Outcome::kAxisFailed; };
+  const int type = meltyp_[iel - 1];
+  const int geo = melgeo_[iel - 1];
+  const int gtyp = mgetyp_[geo - 1];
+  const double* georec = tgepa_ + Index(geo - 1) * mxgepr_;
+  if (type == kElemBeam) {
+    beam_loads(iel);
+    const int k = extension(iel);
+    if (melgrout_ != nullptr && melgrout_[iel - 1] >= 1 && k >= 1 &&
+        k - 1 + kGroutSection + mxgepr_ <= mxelre_)
+      georec = relpa(iel) + (k - 1) + kGroutSection;
+  } else if (type == kElemMembrane && iter_ == 0) {
+    const Index p = block_ * nel_ + (iel - 1);
+    for (int c = 0; c < mxtpel_; ++c)
+      tempt_[Index(mxtpel_) * (iel - 1) + c] += drmin_ * tempi_[Index(mxtpel_) * p + c];
+  }
+  if (type == kElemBeam) beam_material(iel, georec);
+
+  // Local increments of the element.
+  double* tdfle = tdfle_ + evec(iel);
+  double* tfle = tfle_ + evec(iel);
+  ELSCAL(iel, mpmnpc_, tdfle, drmin_);
+  const Index i12 = 12 * Index(iel - 1);
+  for (Index i = 0; i < 12; ++i) {
+    dul_[i12 + i] *= drmin_;
+    ul_[i12 + i] += dul_[i12 + i];
+    dupl_[i12 + i] *= drmin_;
+    upl_[i12 + i] += dupl_[i12 + i];
+  }
+
+  // Elements of the element layer.
+  if (melmod_[iel - 1] >= 1) {
+    if (type != kElemMembrane && type != kElemSpringToGround) ELMADD2(iel, mpmnpc_, tfle, tdfle);
+    if (type == kElemBeam || type == kElemNlSpring2b) return axis();
+    return Outcome::kDone;
+  }
+
+  // Plastic work of the two ends, then the forces.
+  const int mode = mmfail_ != nullptr ? std::abs(mmfail_[iel - 1]) : 0;
+  double* lambac = lambac_ + 3 * Index(iel - 1);
+  lambac[0] += ELWORK(tfle, tdfle, dupl_ + i12);
+  // (A one-node element has no second end in its force vectors.)
+  if (mpmnpc_[iel] - mpmnpc_[iel - 1] >= 2)
+    lambac[1] += ELWORK(tfle + 6, tdfle + 6, dupl_ + i12 + 6);
+  const int mat = melmat_[iel - 1];
+  const double* matrec = tmapa_ + Index(mat - 1) * mxmapr_;
+  if (itflag_ < 1 || mode > 3 || type != kElemBeam) {
+    ELMADD2(iel, mpmnpc_, tfle, tdfle);
+  } else {
+    // A record without room for the release words has no release.
+    std::array<double, kRecordWords> short_record{};
+    const double* record = relpa(iel);
+    if (mxelre_ < kRecordWords) {
+      std::copy(record, record + std::max(mxelre_, 0), short_record.begin());
+      record = short_record.data();
+    }
+    BCFORC(lpu_, melimp_ != nullptr ? melimp_[iel - 1] : 0, record, georec, matrec,
+           dloadt_ + 6 * Index(iel - 1), tempt_ + Index(mxtpel_) * (iel - 1), dul_ + i12,
+           ul_ + i12, rindef_ + i12, dupl_ + i12, upl_ + i12, tdfle, tfle, tfle);
+  }
+
+  // Springs from their curves.
+  if (type == kElemNlSpringToGround || type == kElemNlSpring2 || type == kElemNlSpring2b) {
+    int st = 0;
+    if (iter_ == 0)
+      SPRLEN(iel, elhist_, mpelhi_, mnpc_, mpmnpc_, tcoord_, dul_, ul_, meltyp_, lpu_, st);
+    if (st != 0) failed_ = true;
+    st = 0;
+    SPRFOR(iel, tfle, melmat_, tmapa_, mxmapr_, elhist_, mpelhi_, ul_, meldamg_, elmdamg_,
+           mxdamgpr_, type, itflag_, lpu_, st);
+    if (st != 0) return Outcome::kSpringFailed;
+    if (type == kElemNlSpringToGround) return Outcome::kDone;
+    return axis();
+  }
+  if (type == kElemSpringToGround || type == kElemMembrane) return Outcome::kDone;
+
+  // Plastic surfaces of the beam's points.
+  int st = 0;
+  const int level_words[3] = {1, 3, 5};
+  double ratios[3];
+  for (int p = 0; p < 3; ++p) {
+    // A cycle level outside the geometry's ratios takes the nearest one.
+    int level = mcycl_ != nullptr ? mcycl_[6 * Index(iel - 1) + level_words[p] - 1] : 1;
+    level = std::clamp(level, 1, std::max(mxzyb_, 1));
+    ratios[p] = tzyb_ != nullptr && mxzyb_ >= 1 ? tzyb_[Index(geo - 1) * mxzyb_ + level - 1] : 1.0;
+  }
+  const std::int32_t* mmfc = mmfc_ + 3 * Index(iel - 1);
+  if (mode < 4) {
+    SUROF(tfle, drmin_, ratios[0], mode, mmfc[0], dbso_ + i12, dyso_ + i12, gtyp, bso_ + i12,
+          yso_ + i12, st);
+    if (st == 0)
+      SUROF(tfle + 6, drmin_, ratios[1], mode, mmfc[1], dbso_ + i12 + 6, dyso_ + i12 + 6, gtyp,
+            bso_ + i12 + 6, yso_ + i12 + 6, st);
+  } else {
+    MidSpanBeam b;
+    b.mode = mode;
+    b.impflg = melimp_ != nullptr ? melimp_[iel - 1] : 0;
+    b.itflag = itflag_;
+    b.drmin = drmin_;
+    b.gtyp = gtyp;
+    b.mxelre = mxelre_;
+    b.relpa = relpa(iel);
+    b.geo = georec;
+    b.mat = matrec;
+    b.dloadt = dloadt_ + 6 * Index(iel - 1);
+    b.tempt = tempt_ + Index(mxtpel_) * (iel - 1);
+    b.upl = upl_ + i12;
+    const int record = mpxtra_ != nullptr ? mpxtra_[iel - 1] : 0;
+    if (record < 1 || rextra_ == nullptr) {
+      st = -1;
+    } else {
+      b.rextra = rextra_ + Index(record - 1) * mxelrx_;
+      b.lambac = lambac;
+      b.mmfc = mmfc;
+      b.ratios = ratios;
+      b.yso = yso_ + i12, b.bso = bso_ + i12, b.dyso = dyso_ + i12, b.dbso = dbso_ + i12;
+      midspan_beam_update(b, lpu_, st);
+    }
+  }
+  if (st != 0) {
+    unit_write_line(lpu_, "*** GEONEW : ERROR RETURN FROM  SUROF ***");
+    failed_ = true;
+    return Outcome::kDone;
+  }
+  return axis();
+}
+
+void GeometryUpdate::after_loop() {
+  const StepIterationState& st = step_iteration_state();
+  // 1. Energy of a ship impact.
+  if (swtcom().IMPCSW == 1 && iter_ == 0) {
+    std::int32_t* mimpct = a_.ints("MIMPCT");
+    double* timpct = a_.reals("TIMPCT");
+    double* timpfo = a_.reals("TIMPFO");
+    double* tdent = a_.reals("TDENT");
+    const double* tshpch = a_.reals("TSHPCH");
+    const double* mloadr = a_.reals("MLOADR");
+    int status = -1;
+    if (mimpct != nullptr && timpct != nullptr && timpfo != nullptr) {
+      const std::int32_t* c = mimpct + 3 * block_;
+      const int e = c[0], p = c[1];
+      if (e >= 1 && e <= nel_) {
+        const int geo = melgeo_[e - 1];
+        const int state = p >= 1 && p <= 3 ? mmfc_[3 * Index(e - 1) + p - 1] : 0;
+        const double* surf = (state == 0 ? yso_ : bso_) + 12 * Index(e - 1);
+        const int which = state == 0 ? 2 : 3;
+        const double ratio = tzyb_ != nullptr && mxzyb_ >= which
+                                 ? tzyb_[Index(geo - 1) * mxzyb_ + which - 1]
+                                 : 1.0;
+        const double dload =
+            mloadr != nullptr && st.ILDENT >= 1 ? mloadr[5 * Index(st.ILDENT - 1)]
+                                                : st.load_increment;
+        const int mxdnpr = maxcom().MXDNPR;
+        status = 0;
+        IMNRGY(tfle_ + evec(e), relpa(e), tgepa_ + Index(geo - 1) * mxgepr_,
+               tdent != nullptr ? tdent + Index(e - 1) * mxdnpr : nullptr, surf, ratio, dload,
+               mgetyp_[geo - 1], c, timpct + 7 * block_, tshpch, timpfo, status);
+      }
+    }
+    if (status != 0) {
+      unit_write_line(lpu_, "*** GEONEW : ERROR RETURN FROM  IMNRGY ***");
+      failed_ = true;
+    }
+  }
+  // 2. Pressure extension of pipe beams.
+  if (swtcom().IPRSSW > 0) {
+    int status = 0;
+    PRSEXT(swtcom().IPRSSW, pressi_, presst_, nel_, relpa_, mxelre_, meltyp_, melgeo_, mgetyp_,
+           melmat_, mxthpr_, mxdppr_, matdep_, tmpdep_, tempt_, lpu_, status);
+    if (status != 0) failed_ = true;
+  }
+}
+
+int GeometryUpdate::run() {
+  lpu_ = unitcm().LPU;
+  if (!lookups() || !nodes_and_loads()) {
+    report_label_7000(lpu_);
+    return 1;
+  }
+
+  // 10. Element loop.
+  for (int iel = 1; iel <= nel_; ++iel) {
+    const int type = meltyp_[iel - 1];
+    if (XELCLS(type) == 0) continue;
+    if ((melpas_ != nullptr && melpas_[iel - 1] != 0) ||
+        (mfract_ != nullptr && mfract_[iel - 1] != 0) ||
+        (melact_ != nullptr && melact_[iel - 1] != 0))
+      continue;
+    int st = 0;
+    switch (type) {
+      case kElemJointFlex: {
+        SHELL(a_.iwa, a_.rwa, element_instruction("**Return Transformed Data**"), iel, 0, 0,
+              tfle_ + evec(iel), nullptr, lpu_, st);
+        if (st != 0) failed_ = true;
+        break;
+      }
+      case kElemGeneralMatrix: {
+        int ndof = 0;
+        double buf[1] = {drmin_};
+        GEMAEL(a_.iwa, a_.rwa, element_instruction(kInstrUpdateTotals), iel, swtcom().ITMAX, ndof,
+               nullptr, buf, lpu_, st);
+        if (st != 0) failed_ = true;
+        break;
+      }
+      case kElemSpudCan: {
+        int w1 = iter_, w2 = 0;
+        double w3 = drmin_;
+        SPUCEL(a_.iwa, a_.rwa, element_instruction(kInstrUpdateTotals), iel, w1, w2, w3, nullptr,
+               lpu_, st);
+        if (st != 0) failed_ = true;
+        break;
+      }
+      default:
+        if (is_one_of(type, {24, 25, 112, 120, 241, 495})) {
+          layer_element(iel);
+        } else if (is_one_of(type, {9, 15, 18, 48, 49, 491, 484, 485, 486, 494, 496, 497, 498})) {
+          // A y-axis without length ends the update; a failing spring curve
+          // has printed its own report.
+          const Outcome o = classic(iel);
+          if (o == Outcome::kAxisFailed) report_label_7000(lpu_);
+          if (o != Outcome::kDone) return 1;
+        }
+        break;
+    }
+  }
+
+  after_loop();
+  // 3. Loads of surface impacts.
+  if (nsurfimp_ >= 1) {
+    int st = 0;
+    SurfImp_Loa2(a_.iwa, a_.rwa, lpu_, st);
+    if (st != 0) {
+      report_label_7000(lpu_);
+      return 1;
+    }
+  }
+  return failed_ ? 1 : 0;
+}
+
+}  // namespace
+
+void GEONEW(std::int32_t* iwa, double* rwa, int& ierr, int iter) {
+  ierr = GeometryUpdate(iwa, rwa, iter).run();
+}
+
+}  // namespace zanto

@@ -1,0 +1,333 @@
+// Load vector of a step or iteration and the unbalanced force (see
+// load_vectors.h).
+#include "analysis/nonlinear/load_vectors.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "analysis/nonlinear/element_vector_transforms.h"
+#include "base/error_reporter.h"
+#include "base/process_records.h"
+#include "data/named_array_copy.h"
+#include "data/named_array_register.h"
+#include "data/named_parameters.h"
+#include "data/pointer_lists.h"
+#include "elements/element_handlers.h"
+#include "elements/element_instructions.h"
+#include "elements/element_types.h"
+#include "linalg/element_assembly.h"
+#include "loads/load_combination_services.h"
+#include "numerics/dense_inversion.h"
+#include "numerics/dense_primitives.h"
+#include "numerics/number_utilities.h"
+#include "platform/edit.h"
+#include "platform/units.h"
+
+namespace zanto {
+
+namespace {
+
+// Most nodes of one element that the gathering takes.
+constexpr int kMaxElementNodes = 1000;
+
+// The gathering buffers: six values per element node, as stored and in
+// global axes.
+using ElementBuffer = std::array<double, 6 * kMaxElementNodes>;
+ElementBuffer& stored_values() {
+  static ElementBuffer buffer{};
+  return buffer;
+}
+ElementBuffer& gather_buffer() {
+  static ElementBuffer buffer{};
+  return buffer;
+}
+
+// Element types whose vectors are kept in global axes.
+bool global_vector(int type, int model) {
+  switch (type) {
+    case 112: case 120: case 486: case 495: case 20: case 241: case 24: case 25:
+      return true;
+    case kElemBeam:
+      return model == 6 || model == kBeamModelGlobal;
+    default:
+      return false;
+  }
+}
+
+void label_failure(int lpu, std::string_view routine, int label, std::string_view detail) {
+  unit_write_line(lpu, "*** ERROR IN  " + std::string(routine) + "  AT LABEL " +
+                           edit_i(label, 3));
+  unit_write_line(lpu, detail);
+}
+
+// An array that the model may lack (no storage booked): nullptr then.
+template <class T>
+T* optional_array(std::int32_t* iwa, double* rwa, std::string_view name, int lpu) {
+  std::int32_t st = 0;
+  if (ArStat(iwa, name, 0, st) != 3 || ARSIZE(iwa, name, 0, st) < 1 || st != 0) return nullptr;
+  const std::int32_t pos = ARGTIP(iwa, name, lpu, st);
+  if (st != 0 || pos < 1) return nullptr;
+  if constexpr (std::is_same_v<T, double>) {
+    return rwa + (pos - 1);
+  } else {
+    return iwa + (pos - 1);
+  }
+}
+
+}  // namespace
+
+void MKINTF(std::int32_t* iwa, double* rwa, const double* ev, const std::int32_t* mp,
+            double* nodal, int lpu, int& ierr) {
+  std::int32_t st = 0;
+  const std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, st);
+  const std::int32_t* meltyp = int_array_at(iwa, "MELTYP", lpu, st);
+  const std::int32_t* melmod = int_array_at(iwa, "MELMOD", lpu, st);
+  const std::int32_t* mpmnpc = int_array_at(iwa, "MPMNPC", lpu, st);
+  const std::int32_t* mnpc = int_array_at(iwa, "MNPC", lpu, st);
+  const double* trot = real_array_at(iwa, rwa, "TROT", lpu, st);
+  if (st != 0) {
+    ierr -= 1;
+    return;
+  }
+  int pst = 0;
+  const int nel = GTSTRU(mstru, "NEL", lpu, pst);
+  if (pst != 0) {
+    ierr -= 1;
+    return;
+  }
+  const std::int32_t* melecc = optional_array<std::int32_t>(iwa, rwa, "MELECC", lpu);
+  const double* ecc = optional_array<double>(iwa, rwa, "ECC", lpu);
+  if (ecc == nullptr) melecc = nullptr;
+  auto& buf = gather_buffer();
+  for (int iel = 1; iel <= nel; ++iel) {
+    const int nodes = NENTRY(iel, mpmnpc);
+    if (nodes > kMaxElementNodes) {
+      write_error_in(lpu, "ROUTINE MKINTF");
+      ierr -= 1;
+      return;
+    }
+    const int type = meltyp[iel - 1];
+    if (XELCLS(type) == 0 || type == kElemGeneralMatrix) continue;
+    const int n = 6 * nodes;
+    // An element vector shorter than its nodes' values is taken with zeros
+    // behind it.
+    const int have = std::clamp(NENTRY(iel, mp), 0, n);
+    const double* v = ev + (mp[iel - 1] - 1);
+    std::fill(buf.begin(), buf.begin() + n, 0.0);
+    if (global_vector(type, melmod[iel - 1])) {
+      std::copy(v, v + have, buf.begin());
+    } else {
+      ElementBuffer& stored = stored_values();
+      std::fill(stored.begin(), stored.begin() + n, 0.0);
+      std::copy(v, v + have, stored.begin());
+      int tst = 0;
+      TLGVEC(iel, mpmnpc, melecc, ecc, trot, stored.data(), buf.data(), lpu, tst);
+      if (tst != 0) {
+        ierr -= 1;
+        return;
+      }
+    }
+    for (int k = 0; k < nodes; ++k) {
+      const int node = mnpc[mpmnpc[iel - 1] - 1 + k];
+      for (int i = 0; i < 6; ++i) nodal[6 * (node - 1) + i] += buf[static_cast<std::size_t>(6 * k + i)];
+    }
+  }
+}
+
+void NV2EQ(int nnp, const double* nodal, double* eqvec, int irot, const std::int32_t* mpar,
+           const std::int32_t* madof, const std::int32_t* meqn, const double* ttcc,
+           const std::int32_t* mpmceq, const std::int32_t* mmceq, const std::int32_t* mnt,
+           const double* trot, double sign, int lpu, int& ierr) {
+  const auto fail = [&] {
+    write_error_in(lpu, "NV2EQ", {.width = 6});
+    ierr = -1;
+  };
+  for (int node = 1; node <= nnp; ++node) {
+    const int ndof = std::min(madof[node] - madof[node - 1], 6);
+    std::array<double, 6> v{};
+    for (int i = 0; i < ndof; ++i) v[static_cast<std::size_t>(i)] = sign * nodal[6 * (node - 1) + i];
+    if (irot == 1 && mnt[node - 1] > 0) {
+      const double* t = trot + 9 * (mnt[node - 1] - 1);
+      std::array<double, 3> w{};
+      for (int p = 1; p + 2 <= ndof; p += 3) {
+        std::int32_t st = 0;
+        VECTRA(t, v.data(), w.data(), ndof, 3, p, 1, lpu, st);
+        if (st != 0) return fail();
+      }
+    }
+    std::int32_t st = 0;
+    ADDNV(v.data(), ttcc, mpar, madof, meqn, mpmceq, mmceq, node, lpu, eqvec, st);
+    if (st != 0) return fail();
+  }
+}
+
+void LOAD_INC(std::int32_t* iwa, double* rwa, int idynsw, int nnp, int neq, int nceq, int npdof,
+              double* dr, double* drno, const double* cloadi, const double* dql,
+              const std::int32_t* mpevec, const std::int32_t* mpar, const std::int32_t* madof,
+              const std::int32_t* meqn, double* ttcc, const std::int32_t* mpmceq,
+              const std::int32_t* mmceq, const std::int32_t* mnt, const double* trot,
+              const std::int32_t* mpdofs, const double* skie, double* drpd, double* tscra,
+              int lpu, int& ierr) {
+  const auto fail = [&](int label, std::string_view detail) {
+    label_failure(lpu, "LOAD_INC", label, detail);
+    ierr = -1;
+  };
+  const std::string_view scratch = "   Error allocating scratch array";
+  SETRVA(dr, neq, 1, 0.0);
+  SETRVA(tscra, 6 * nnp, 1, 0.0);
+  int st = 0;
+  MKINTF(iwa, rwa, dql, mpevec, tscra, lpu, st);
+  if (st == 0) NV2EQ(nnp, tscra, dr, 1, mpar, madof, meqn, ttcc, mpmceq, mmceq, mnt, trot, 1.0,
+                     lpu, st);
+  if (st == 0) NV2EQ(nnp, cloadi, dr, 1, mpar, madof, meqn, ttcc, mpmceq, mmceq, mnt, trot, 1.0,
+                     lpu, st);
+  if (st == 0) {
+    SETRVA(drno, neq, 1, 0.0);
+    NV2EQ(nnp, cloadi, drno, 1, mpar, madof, meqn, ttcc, mpmceq, mmceq, mnt, trot, 1.0, lpu, st);
+  }
+  if (st != 0) return fail(900, scratch);
+  if (idynsw > 0 || npdof <= 0) return;
+  // The load of the prescribed increments on the free equations.
+  SETRVA(tscra, neq, 1, 0.0);
+  PDICEQ(drpd, ttcc, nceq, npdof, mpmceq, mmceq, mpdofs, -1, lpu, st);
+  if (st != 0) return fail(902, "   Error return from PDICEQ");
+  MPRDAB(skie, drpd, tscra, neq, npdof, 1, 0);
+  for (int i = 0; i < neq; ++i) dr[i] += tscra[i];
+}
+
+void LOAD_ITR(std::int32_t* iwa, double* rwa, int /*iter*/, int nnp, int neq, double* dr,
+              const double* rno, const double* reac, const double* dql,
+              const std::int32_t* mpevec, const std::int32_t* mpar, const std::int32_t* madof,
+              const std::int32_t* meqn, const double* ttcc, const std::int32_t* mpmceq,
+              const std::int32_t* mmceq, const std::int32_t* mnt, const double* trot,
+              double* tscra, int lpu, int& ierr) {
+  SETRVA(dr, neq, 1, 0.0);
+  SETRVA(tscra, 6 * nnp, 1, 0.0);
+  CPYRVS(rno, dr, neq, 1, 0);
+  int st = 0;
+  NV2EQ(nnp, reac, dr, 1, mpar, madof, meqn, ttcc, mpmceq, mmceq, mnt, trot, -1.0, lpu, st);
+  if (st == 0) MKINTF(iwa, rwa, dql, mpevec, tscra, lpu, st);
+  if (st == 0) NV2EQ(nnp, tscra, dr, 1, mpar, madof, meqn, ttcc, mpmceq, mmceq, mnt, trot, 1.0,
+                     lpu, st);
+  if (st != 0) {
+    label_failure(lpu, "LOAD_ITR", 900, "   Error allocating scratch array");
+    ierr = -1;
+  }
+}
+
+void LOAD(std::int32_t* iwa, double* rwa, int iter, int lpu, int& ierr) {
+  bool booked = false;
+  const auto fail = [&] {
+    if (booked) {
+      std::int32_t rst = 0;
+      ARFREE(iwa, "TSCRA", "CLEAN", lpu, rst);
+    }
+    unit_write_line(lpu, "*** ERROR IN  LOAD ***");
+    ierr = -1;
+  };
+  std::int32_t st = 0;
+  const std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, st);
+  if (st != 0) return fail();
+  int pst = 0;
+  const int npdof = GTSTRU(mstru, "NPDOF", lpu, pst);
+  const int nnp = GTSTRU(mstru, "NNP", lpu, pst);
+  const int neq = GTSTRU(mstru, "NEQ", lpu, pst);
+  const int nceq = GTSTRU(mstru, "NCEQ", lpu, pst);
+  const int idynsw = GTSTRU(mstru, "IDYNSW", lpu, pst);
+  const int ichk = GTSTRU(mstru, "iChkRott", lpu, pst);
+  if (pst != 0) return fail();
+
+  std::int32_t pos = 0;
+  ARBOOK(iwa, "TSCRA", pos, std::max(6 * nnp, 1), "SKIP", "RE", lpu, st);
+  if (st != 0) return fail();
+  booked = true;
+  double* tscra = rwa + (pos - 1);
+  SETRVA(tscra, 6 * nnp, 1, 0.0);
+
+  const auto ia = [&](std::string_view name) { return int_array_at(iwa, name, lpu, st); };
+  const auto ra = [&](std::string_view name) { return real_array_at(iwa, rwa, name, lpu, st); };
+  double* dr = ra("DR");
+  const double* dql = ra("DQL");
+  const std::int32_t* mpevec = ia("MPEVEC");
+  const std::int32_t* mpar = ia("MPAR");
+  const std::int32_t* madof = ia("MADOF");
+  const std::int32_t* meqn = ia("MEQN");
+  double* ttcc = ra("TTCC");
+  const std::int32_t* mpmceq = ia("MPMCEQ");
+  const std::int32_t* mmceq = ia("MMCEQ");
+  const std::int32_t* mnt = ia("MNT");
+  const double* trot = ra("TROT");
+  if (st != 0) return fail();
+  int lst = 0;
+  if (iter == 0) {
+    double* drno = ra("DRNO");
+    const double* cloadi = ra("CLOADI");
+    const bool prescribed = idynsw <= 0 && npdof > 0;
+    const std::int32_t* mpdofs = prescribed ? ia("MPDOFS") : nullptr;
+    const double* skie = prescribed ? ra("SKIE") : nullptr;
+    double* drpd = prescribed ? ra("DRPD") : nullptr;
+    if (st != 0) return fail();
+    LOAD_INC(iwa, rwa, idynsw, nnp, neq, nceq, npdof, dr, drno, cloadi, dql, mpevec, mpar, madof,
+             meqn, ttcc, mpmceq, mmceq, mnt, trot, mpdofs, skie, drpd, tscra, lpu, lst);
+  } else {
+    const double* rno = ra("RNO");
+    const double* reac = ra("REAC");
+    if (st != 0) return fail();
+    LOAD_ITR(iwa, rwa, iter, nnp, neq, dr, rno, reac, dql, mpevec, mpar, madof, meqn, ttcc,
+             mpmceq, mmceq, mnt, trot, tscra, lpu, lst);
+  }
+  if (lst != 0) return fail();
+  if (ichk == 1) {
+    std::int32_t unit = lpu;
+    int rst = 0;
+    Rotten_DP_Arr(dr, neq, &unit, rst);
+    if (rst != 0) {
+      unit_write_line(lpu, "*** ERROR IN  LOAD ***");
+      unit_write_line(lpu, "*** ITER = " + edit_i(iter, 5));
+      ierr = -1;
+      std::int32_t rel = 0;
+      ARFREE(iwa, "TSCRA", "CLEAN", lpu, rel);
+      return;
+    }
+  }
+  booked = false;
+  ARFREE(iwa, "TSCRA", "CLEAN", lpu, st);
+  if (st != 0) return fail();
+}
+
+void UNBAL(std::int32_t* iwa, double* rwa, int& ierr) {
+  const int lpu = unitcm().LPU > 0 ? unitcm().LPU : kUnitPrint;
+  const auto fail = [&] {
+    write_error_in(lpu, "ROUTINE UNBAL");
+    ierr = 1;
+  };
+  std::int32_t st = 0;
+  const std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, st);
+  if (st != 0) return fail();
+  int pst = 0;
+  const int nnp = GTSTRU(mstru, "NNP", lpu, pst);
+  if (pst != 0) return fail();
+  double* reac = real_array_at(iwa, rwa, "REAC", lpu, st);
+  if (st != 0) return fail();
+  SETRVA(reac, 6 * nnp, 1, 0.0);
+
+  // Beams with midspan nodes bring their total force vectors up to date.
+  int istep = 0, ndof = 0, bst = 0;
+  std::array<double, 12> dummy{};
+  BEAM(iwa, rwa, element_instruction(kInstrUpdateTfleMidnode), 0, istep, ndof, nullptr,
+       dummy.data(), dummy.data(), dummy.data(), lpu, bst);
+  if (bst != 0) return fail();
+
+  const double* tfle = real_array_at(iwa, rwa, "TFLE", lpu, st);
+  const std::int32_t* mpevec = int_array_at(iwa, "MPEVEC", lpu, st);
+  reac = real_array_at(iwa, rwa, "REAC", lpu, st);
+  if (st != 0) return fail();
+  int mst = 0;
+  MKINTF(iwa, rwa, tfle, mpevec, reac, lpu, mst);
+  if (mst != 0) fail();
+}
+
+}  // namespace zanto

@@ -1,0 +1,120 @@
+#include "elements/beam/classic/beam_end_forces.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "base/views.h"
+#include "elements/beam/classic/beam_column_stiffness.h"
+#include "elements/beam/classic/condensation.h"
+#include "numerics/element_vector_sums.h"
+#include "numerics/plastic_surface_update.h"
+
+namespace zanto {
+
+namespace {
+
+constexpr double kReleaseRecord = sp(0.001);
+constexpr double kGradient = sp(0.001);
+constexpr int kAxialMode = 8;
+// Words of an element record up to the end-release codes.
+constexpr std::size_t kRecordWords = 19;
+
+using Matrix12 = std::array<double, 144>;
+
+// K (and F0) of the element record with its end releases.
+void stiffness(int mode, const double* r, const double* s, const double* m, const double* f,
+               const double* q, Matrix12& k, std::array<double, 12>& f0, int lpu) {
+  f0.fill(0.0);
+  BCSTF1(0, mode, r, s, m, f, q, k.data(), f0.data());
+  if (r[17] > kReleaseRecord) {
+    const std::int32_t codes[2] = {nint(r[17]), nint(r[18])};
+    int st = 0;
+    BCSOLV(codes, k.data(), f0.data(), 2, 12, lpu, st);
+  }
+}
+
+bool bending_row(int i) { return i != 0 && i != 6; }
+
+}  // namespace
+
+void BCFORC(int lpu, int impflg, const double* r, const double* s, const double* m,
+            const double* dloadt, const double* tempt, const double*, const double* ul,
+            const double* rindef, const double*, const double* upl, const double* dfle,
+            double* fle, const double*) {
+  fle[0] += dfle[0];
+  fle[6] += dfle[6];
+  Matrix12 k;
+  std::array<double, 12> f0;
+  stiffness(2, r, s, m, fle, dloadt, k, f0, lpu);
+  double f[12];
+  for (int i = 0; i < 12; ++i) f[i] = fle[i];
+  for (int i = 0; i < 12; ++i) {
+    if (!bending_row(i)) continue;
+    double sum = -f0[static_cast<std::size_t>(i)];
+    for (int j = 0; j < 12; ++j) sum += k[static_cast<std::size_t>(i + 12 * j)] * (ul[j] - upl[j]);
+    f[i] = sum;
+  }
+  const double g2 = tempt[1], g3 = tempt[2];
+  if (std::abs(g2) > kGradient || std::abs(g3) > kGradient) {
+    const double ma = m[4] * r[3] * s[2] * g3;
+    const double mb = m[4] * r[3] * s[3] * g2;
+    f[4] += ma, f[5] -= mb, f[10] -= ma, f[11] += mb;
+  }
+  if (impflg != 0) {
+    stiffness(0, r, s, m, fle, dloadt, k, f0, lpu);
+    for (int i = 0; i < 12; ++i) {
+      if (!bending_row(i)) continue;
+      for (int j = 0; j < 12; ++j) f[i] -= k[static_cast<std::size_t>(i + 12 * j)] * rindef[j];
+    }
+  }
+  for (int i = 0; i < 12; ++i) fle[i] = f[i];
+}
+
+void midspan_beam_update(const MidSpanBeam& b, int lpu, int& ierr) {
+  ierr = 0;
+  auto x = v1(b.rextra);
+  // The half elements' record: words 2 and 3 belong to half the length.
+  // (At least up to the release words, which the half elements read.)
+  std::vector<double> half(b.relpa, b.relpa + b.mxelre);
+  if (half.size() < kRecordWords) half.resize(kRecordWords, 0.0);
+  half[1] *= 4.0;
+  half[2] *= 4.0;
+
+  const auto scale = [&](int first, int last) {
+    for (int i = first; i <= last; ++i) x(i) *= b.drmin;
+  };
+  const auto accumulate = [&](int total, int inc, int n) {
+    for (int i = 0; i < n; ++i) x(total + i) += x(inc + i);
+  };
+  scale(1, 6), scale(13, 24), scale(37, 48), scale(61, 72), scale(85, 96), scale(523, 528);
+  accumulate(7, 1, 6), accumulate(25, 13, 12), accumulate(49, 37, 12), accumulate(529, 523, 6);
+  b.lambac[2] += ELWORK(&x(79), &x(67), &x(523));
+
+  if (b.itflag < 1 || b.mode == kAxialMode) {
+    accumulate(73, 61, 12);
+    accumulate(97, 85, 12);
+  } else {
+    double upl[12];
+    HALFFX(b.mode, "Left", 4, b.relpa, half.data());
+    for (int i = 0; i < 6; ++i) upl[i] = b.upl[i], upl[6 + i] = x(529 + i);
+    BCFORC(lpu, b.impflg, half.data(), b.geo, b.mat, b.dloadt, b.tempt, nullptr, &x(25), &x(553),
+           nullptr, upl, &x(61), &x(73), nullptr);
+    HALFFX(b.mode, "Right", 5, b.relpa, half.data());
+    for (int i = 0; i < 6; ++i) upl[i] = 0.0, upl[6 + i] = b.upl[6 + i];
+    BCFORC(lpu, b.impflg, half.data(), b.geo, b.mat, b.dloadt, b.tempt, nullptr, &x(49), &x(565),
+           nullptr, upl, &x(85), &x(97), nullptr);
+  }
+
+  SUROF(&x(73), b.drmin, b.ratios[0], b.mode, b.mmfc[0], b.dbso, b.dyso, b.gtyp, b.bso, b.yso,
+        ierr);
+  if (ierr != 0) return;
+  SUROF(&x(103), b.drmin, b.ratios[1], b.mode, b.mmfc[1], b.dbso + 6, b.dyso + 6, b.gtyp,
+        b.bso + 6, b.yso + 6, ierr);
+  if (ierr != 0) return;
+  SUROF(&x(79), b.drmin, b.ratios[2], b.mode, b.mmfc[2], &x(583), &x(595), b.gtyp, &x(577),
+        &x(589), ierr);
+}
+
+}  // namespace zanto

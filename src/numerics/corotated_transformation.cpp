@@ -1,0 +1,206 @@
+#include "numerics/corotated_transformation.h"
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "base/error_reporter.h"
+#include "base/views.h"
+#include "platform/edit.h"
+#include "platform/units.h"
+
+namespace zanto {
+
+namespace {
+
+using Vec3 = std::array<double, 3>;
+using Six = std::array<double, 6>;
+
+enum class Variant { kFull, kMidSpan, kTranslation };
+
+// Smallest element length accepted (single precision).
+constexpr double kMinLength = sp(1e-10);
+
+Vec3 cross(const Vec3& a, const Vec3& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+// Normalises v; false when it has no length.
+bool normalise(Vec3& v) {
+  const double n = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+  if (!(n > 0.0)) return false;
+  for (double& c : v) c /= n;
+  return true;
+}
+
+Six load(const double* p) {
+  Six s{};
+  if (p != nullptr)
+    for (int i = 0; i < 6; ++i) s[i] = p[i];
+  return s;
+}
+
+void store(const Six& s, double* p) {
+  if (p != nullptr)
+    for (int i = 0; i < 6; ++i) p[i] = s[i];
+}
+
+// v(k..k+2) := R v(k..k+2), R given by its rows.
+void turn(const std::array<Vec3, 3>& r, Six& v, int k) {
+  const Vec3 a = {v[k], v[k + 1], v[k + 2]};
+  for (int i = 0; i < 3; ++i) v[k + i] = r[i][0] * a[0] + r[i][1] * a[1] + r[i][2] * a[2];
+}
+
+// The element's vectors as values; written back only after a successful
+// update.
+struct State {
+  Six dul1, dul2, ul1, ul2, dupl1, dupl2, upl1, upl2, fle1, fle2, yso1, yso2, bso1, bso2;
+  Six dmid, tmid;
+};
+
+void dump(const CorotatedVectors& v, double xlen, const Vec3& strot, int lpu) {
+  const struct {
+    std::string_view label;
+    const double* p;
+  } rows[] = {{" DUL1 : ", v.dul1},  {" DUL2 : ", v.dul2},  {" ULE1 : ", v.ul1},
+              {" ULE2 : ", v.ul2},   {" DUPL1: ", v.dupl1}, {" DUPL2: ", v.dupl2},
+              {" UPLE1: ", v.upl1},  {" UPLE2: ", v.upl2},  {" DFLE1: ", v.dfle1},
+              {" DFLE2: ", v.dfle2}, {" FLE1 : ", v.fle1},  {" FLE2 : ", v.fle2},
+              {" YSO1 : ", v.yso1},  {" YSO2 : ", v.yso2},  {" BSO1 : ", v.bso1},
+              {" BSO2 : ", v.bso2}};
+  for (const auto& row : rows) {
+    Edit l(row.label);
+    for (int i = 0; i < 6; ++i) l.e(row.p != nullptr ? row.p[i] : 0.0, 13, 5);
+    unit_write_line(lpu, l);
+  }
+  unit_write_line(lpu, Edit(" XLEN : ").e(xlen, 13, 5));
+  unit_write_line(lpu, Edit(" strot: ").e(strot[0], 13, 5).e(strot[1], 13, 5).e(strot[2], 13, 5));
+}
+
+void corotate(Variant variant, const CorotatedVectors& v, double* dmid, double* tmid, double xlen,
+              int lpu, int& ierr) {
+  ierr = 0;
+  Vec3 strot = {0.0, 0.0, 0.0};
+  const auto fail = [&](int code, std::string_view text, const Vec3* vec) {
+    ierr = -1;
+    if (vec != nullptr)
+      ZANERR("COTRAN", code, 3, 0, 0.0, std::span<const double>(vec->data(), 3), text, 0, lpu);
+    else
+      ZANERR("COTRAN", code, 0, 0, xlen, 0.0, text, 0, lpu);
+    if (variant == Variant::kFull) dump(v, xlen, strot, lpu);
+  };
+
+  // 1. Length.
+  if (xlen < kMinLength) return fail(-101, " Illegal element length detected  : XLEN = ", nullptr);
+
+  State s;
+  s.dul1 = load(v.dul1), s.dul2 = load(v.dul2), s.ul1 = load(v.ul1), s.ul2 = load(v.ul2);
+  s.dupl1 = load(v.dupl1), s.dupl2 = load(v.dupl2), s.upl1 = load(v.upl1), s.upl2 = load(v.upl2);
+  s.fle1 = load(v.fle1), s.fle2 = load(v.fle2), s.yso1 = load(v.yso1), s.yso2 = load(v.yso2);
+  s.bso1 = load(v.bso1), s.bso2 = load(v.bso2), s.dmid = load(dmid), s.tmid = load(tmid);
+  const bool mid = variant == Variant::kMidSpan;
+
+  // 2. Rigid translation: the elastic translation increment of end 1.
+  for (int i = 0; i < 3; ++i) {
+    const double d = s.dul1[i] - s.dupl1[i];
+    s.dul1[i] -= d, s.dul2[i] -= d, s.ul1[i] -= d, s.ul2[i] -= d;
+    if (mid) s.dmid[i] -= d, s.tmid[i] -= d;
+  }
+  const double u7 = s.ul2[0];
+
+  // 3. Rigid rotation.
+  if (variant != Variant::kTranslation) {
+    strot = {s.dul1[3] - s.dupl1[3], (s.dul2[2] - s.dupl2[2]) / xlen,
+             (s.dul2[1] - s.dupl2[1]) / xlen};
+    for (Six* u : {&s.ul1, &s.ul2}) {
+      (*u)[3] -= strot[0], (*u)[4] += strot[1], (*u)[5] -= strot[2];
+    }
+    if (mid) s.tmid[3] -= strot[0], s.tmid[4] += strot[1], s.tmid[5] -= strot[2];
+  }
+
+  // 4. New axes in the old local components.
+  Vec3 x = {xlen + s.dul2[0], s.dul2[1], s.dul2[2]};
+  if (!normalise(x))
+    return fail(-104, " Error in corotated element transformation.  X-direction = ", &x);
+  Vec3 z = cross(x, Vec3{0.0, std::cos(s.dul1[3]), std::sin(s.dul1[3])});
+  if (!normalise(z))
+    return fail(-104, " Error in corotated element transformation.  Z-direction = ", &z);
+  Vec3 y = cross(z, x);
+  if (!normalise(y))
+    return fail(-104, " Error in corotated element transformation.  Y-direction = ", &y);
+  const std::array<Vec3, 3> r = {x, y, z};
+
+  // 5. The element state in the new axes.
+  for (Six* f : {&s.fle1, &s.fle2}) turn(r, *f, 0), turn(r, *f, 3);
+  if (!mid) {
+    for (Six* f : {&s.yso1, &s.yso2, &s.bso1, &s.bso2}) turn(r, *f, 0), turn(r, *f, 3);
+  }
+  for (Six* u : {&s.ul1, &s.ul2}) {
+    turn(r, *u, 0);
+    if (variant != Variant::kTranslation) turn(r, *u, 3);
+  }
+  if (!mid) {
+    for (Six* f : {&s.yso1, &s.yso2, &s.bso1, &s.bso2}) (*f)[1] = 0.0, (*f)[2] = 0.0;
+  }
+
+  // 6. The chord carries the end-2 translation.
+  if (mid) {
+    turn(r, s.tmid, 0), turn(r, s.tmid, 3);
+    s.tmid[1] -= 0.5 * s.ul2[1];
+    s.tmid[2] -= 0.5 * s.ul2[2];
+    s.ul2[1] = 0.0, s.ul2[2] = 0.0;
+  } else {
+    if (variant == Variant::kFull) s.ul2[0] = u7;
+    s.ul2[1] = s.upl2[1];
+    s.ul2[2] = s.upl2[2];
+  }
+
+  store(s.dul1, v.dul1), store(s.dul2, v.dul2), store(s.ul1, v.ul1), store(s.ul2, v.ul2);
+  store(s.fle1, v.fle1), store(s.fle2, v.fle2);
+  if (!mid) {
+    store(s.yso1, v.yso1), store(s.yso2, v.yso2), store(s.bso1, v.bso1), store(s.bso2, v.bso2);
+  } else {
+    store(s.dmid, dmid), store(s.tmid, tmid);
+  }
+}
+
+}  // namespace
+
+void COTRAN(double* dul1, double* dul2, double* ul1, double* ul2, double* dupl1, double* dupl2,
+            double* upl1, double* upl2, const double* dfle1, const double* dfle2, double* fle1,
+            double* fle2, double* yso1, double* yso2, double* bso1, double* bso2, double xlen,
+            int lpu, int& ierr) {
+  const CorotatedVectors v{dul1, dul2, ul1,  ul2,  dupl1, dupl2, upl1, upl2,
+                           dfle1, dfle2, fle1, fle2, yso1, yso2, bso1, bso2};
+  corotate(Variant::kFull, v, nullptr, nullptr, xlen, lpu, ierr);
+}
+
+void COTRAN_MidSpan(double* dul1, double* dul2, double* ul1, double* ul2, double* dupl1,
+                    double* dupl2, double* upl1, double* upl2, const double* dfle1,
+                    const double* dfle2, double* fle1, double* fle2, double* yso1, double* yso2,
+                    double* bso1, double* bso2, double* dmid, double* tmid, double xlen, int lpu,
+                    int& ierr) {
+  const CorotatedVectors v{dul1, dul2, ul1,  ul2,  dupl1, dupl2, upl1, upl2,
+                           dfle1, dfle2, fle1, fle2, yso1, yso2, bso1, bso2};
+  corotate(Variant::kMidSpan, v, dmid, tmid, xlen, lpu, ierr);
+}
+
+void COTRAN_Translation(double* dul1, double* dul2, double* ul1, double* ul2, double* dupl1,
+                        double* dupl2, double* upl1, double* upl2, const double* dfle1,
+                        const double* dfle2, double* fle1, double* fle2, double* yso1,
+                        double* yso2, double* bso1, double* bso2, double xlen, int lpu,
+                        int& ierr) {
+  const CorotatedVectors v{dul1, dul2, ul1,  ul2,  dupl1, dupl2, upl1, upl2,
+                           dfle1, dfle2, fle1, fle2, yso1, yso2, bso1, bso2};
+  corotate(Variant::kTranslation, v, nullptr, nullptr, xlen, lpu, ierr);
+}
+
+void RELUL(double* ul, int type) {
+  const int k = type == 49 ? 6 : (type == 491 || type == 496) ? 3 : 0;
+  for (int i = 0; i < k; ++i) {
+    ul[6 + i] -= ul[i];
+    ul[i] = 0.0;
+  }
+}
+
+}  // namespace zanto

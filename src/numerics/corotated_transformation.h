@@ -1,0 +1,70 @@
+// Corotated update of a two-node element's local state after an iteration:
+// the rigid-body part of the iteration's local increments is removed, the
+// new element axes are formed from the deformed chord (in the old axes), and
+// the element's local vectors are turned into the new axes. Also the
+// relative end values of two-node springs.
+//
+// All vectors hold six local values of one element end (three translations,
+// three rotations), word 1 the axial component. XLEN is the element length.
+// Status 0, or -1 on failure; a failure is reported through the common
+// reporter (routine "COTRAN") and leaves every vector as it was.
+#pragma once
+
+namespace zanto {
+
+// The sixteen vectors of one element (or half element), end 1 and end 2 of
+// each: displacement increments and totals, plastic increments and totals,
+// force increments (only printed in the failure dump) and totals, yield and
+// bounding surface positions.
+struct CorotatedVectors {
+  double* dul1;
+  double* dul2;
+  double* ul1;
+  double* ul2;
+  double* dupl1;
+  double* dupl2;
+  double* upl1;
+  double* upl2;
+  const double* dfle1;
+  const double* dfle2;
+  double* fle1;
+  double* fle2;
+  double* yso1;
+  double* yso2;
+  double* bso1;
+  double* bso2;
+};
+
+// The full update. On failure the sixteen vectors, the length and the rigid
+// rotation are dumped on lpu after the report.
+void COTRAN(double* dul1, double* dul2, double* ul1, double* ul2, double* dupl1, double* dupl2,
+            double* upl1, double* upl2, const double* dfle1, const double* dfle2, double* fle1,
+            double* fle2, double* yso1, double* yso2, double* bso1, double* bso2, double xlen,
+            int lpu, int& ierr);
+
+// The whole element of a beam with a mid-span point: the plastic vectors and
+// surfaces are not used (zero vectors may be passed); the mid-span increment
+// DMID and total TMID follow the rigid translation, TMID also the rigid
+// rotation and the new axes, and the chord's transverse end-2 displacement
+// is moved half onto the mid-span point. No dump on failure.
+void COTRAN_MidSpan(double* dul1, double* dul2, double* ul1, double* ul2, double* dupl1,
+                    double* dupl2, double* upl1, double* upl2, const double* dfle1,
+                    const double* dfle2, double* fle1, double* fle2, double* yso1, double* yso2,
+                    double* bso1, double* bso2, double* dmid, double* tmid, double xlen, int lpu,
+                    int& ierr);
+
+// The half elements of a beam whose mid-span point carries only an axial
+// mechanism: no rigid rotation is removed and only the translations of the
+// displacement totals are turned. No dump on failure.
+void COTRAN_Translation(double* dul1, double* dul2, double* ul1, double* ul2, double* dupl1,
+                        double* dupl2, double* upl1, double* upl2, const double* dfle1,
+                        const double* dfle2, double* fle1, double* fle2, double* yso1,
+                        double* yso2, double* bso1, double* bso2, double xlen, int lpu,
+                        int& ierr);
+
+// End-2 values of a two-node spring made relative to end 1: for i = 1..k,
+// UL(6+i) -= UL(i) and UL(i) = 0, with k 6 for type 49, 3 for types 491 and
+// 496, 0 for 498 and any other type.
+void RELUL(double* ul, int type);
+
+}  // namespace zanto

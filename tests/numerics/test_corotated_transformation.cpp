@@ -1,0 +1,216 @@
+// The corotated update of a two-node element's local state: the rigid-body
+// part of the iteration's increments leaves the totals, the element state
+// turns into the axes of the deformed chord, and a failure (a length below
+// 1e-10, an axis without length) is reported with the element's vectors and
+// leaves them unchanged. Also the mid-span and translation-only variants
+// and the relative end values of two-node springs.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "base/process_records.h"
+#include "base/views.h"
+#include "numerics/corotated_transformation.h"
+#include "support/terminal_capture.h"
+
+namespace zanto {
+namespace {
+
+using Six = std::array<double, 6>;
+
+// The sixteen vectors of one element.
+struct Element {
+  Six dul1{}, dul2{}, ul1{}, ul2{}, dupl1{}, dupl2{}, upl1{}, upl2{};
+  Six dfle1{}, dfle2{}, fle1{}, fle2{}, yso1{}, yso2{}, bso1{}, bso2{};
+  bool operator==(const Element&) const = default;
+};
+
+void full(Element& e, double xlen, int& ierr) {
+  COTRAN(e.dul1.data(), e.dul2.data(), e.ul1.data(), e.ul2.data(), e.dupl1.data(),
+         e.dupl2.data(), e.upl1.data(), e.upl2.data(), e.dfle1.data(), e.dfle2.data(),
+         e.fle1.data(), e.fle2.data(), e.yso1.data(), e.yso2.data(), e.bso1.data(),
+         e.bso2.data(), xlen, 6, ierr);
+}
+
+void translation_only(Element& e, double xlen, int& ierr) {
+  COTRAN_Translation(e.dul1.data(), e.dul2.data(), e.ul1.data(), e.ul2.data(), e.dupl1.data(),
+                     e.dupl2.data(), e.upl1.data(), e.upl2.data(), e.dfle1.data(),
+                     e.dfle2.data(), e.fle1.data(), e.fle2.data(), e.yso1.data(),
+                     e.yso2.data(), e.bso1.data(), e.bso2.data(), xlen, 6, ierr);
+}
+
+class CorotatedTransformation : public TerminalTest {};
+
+// The linear increments of a rigid turn by phi about the local z axis (end
+// 2 moved sideways by L phi, both ends rotated by phi): no deformation
+// remains, and a transverse end force P keeps its global direction, that is
+// it has the components (P sin psi, P cos psi) in the axes of the new chord,
+// psi = atan(phi).
+TEST_F(CorotatedTransformation, RigidTurnLeavesNoDeformation) {
+  const double l = 4.0, phi = 0.05, p = 1000.0;
+  Element e;
+  e.dul1 = {0, 0, 0, 0, 0, phi};
+  e.dul2 = {0, l * phi, 0, 0, 0, phi};
+  e.ul1 = e.dul1;
+  e.ul2 = e.dul2;
+  e.fle2 = {0, p, 0, 0, 0, 0};
+  e.fle1 = {0, -p, 0, 0, 0, -p * l};
+  e.yso2 = {10, 20, 30, 40, 50, 60};
+  e.bso2 = {1, 2, 3, 4, 5, 6};
+  int ierr = 9;
+  full(e, l, ierr);
+  ASSERT_EQ(ierr, 0);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_NEAR(e.ul1[i], 0.0, 1e-15) << i;
+    EXPECT_NEAR(e.ul2[i], 0.0, 1e-15) << i;
+  }
+  const double psi = std::atan(phi);
+  EXPECT_NEAR(e.fle2[0], p * std::sin(psi), 1e-9);
+  EXPECT_NEAR(e.fle2[1], p * std::cos(psi), 1e-9);
+  EXPECT_NEAR(e.fle1[5], -p * l, 1e-9);
+  // The surfaces turn and lose their transverse force components.
+  EXPECT_EQ(e.yso2[1], 0.0);
+  EXPECT_EQ(e.yso2[2], 0.0);
+  EXPECT_EQ(e.bso2[1], 0.0);
+  EXPECT_EQ(e.bso2[2], 0.0);
+  EXPECT_NEAR(e.yso2[0], 10 * std::cos(psi) + 20 * std::sin(psi), 1e-12);
+  EXPECT_NEAR(e.yso2[5], 60.0, 1e-12);
+  EXPECT_EQ(printed(), "");
+}
+
+// The elastic part of the increments stays: a rigid translation with an
+// axial stretch and plastic end-2 transverse displacements.
+TEST_F(CorotatedTransformation, ElasticAndPlasticPartsStay) {
+  Element e;
+  e.dul1 = {0.3, -0.2, 0.1, 0, 0, 0};
+  e.dul2 = {0.3 + 0.01, -0.2, 0.1, 0, 0, 0};
+  e.ul1 = e.dul1;
+  e.ul2 = e.dul2;
+  e.upl2 = {0, 0.004, -0.002, 0, 0, 0};
+  int ierr = 0;
+  full(e, 2.0, ierr);
+  ASSERT_EQ(ierr, 0);
+  for (double v : e.ul1) EXPECT_NEAR(v, 0.0, 1e-15);
+  EXPECT_NEAR(e.ul2[0], 0.01, 1e-15);
+  EXPECT_EQ(e.ul2[1], 0.004);
+  EXPECT_EQ(e.ul2[2], -0.002);
+}
+
+TEST_F(CorotatedTransformation, FailuresReportAndChangeNothing) {
+  struct Case {
+    const char* name;
+    double xlen;
+    double dul7;  // axial increment of end 2
+    const char* text;
+  };
+  const Case cases[] = {
+      {"length below 1e-10", 0.999 * sp(1e-10), 0.0, " Illegal element length detected  : XLEN = "},
+      {"chord folded onto end 1", 2.0, -2.0,
+       " Error in corotated element transformation.  X-direction = "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Element e;
+    e.dul1 = {0.5, 0, 0, 0.1, 0, 0};
+    e.dul2 = {0.5 + c.dul7, 0, 0, 0.1, 0, 0};
+    e.ul2 = {1, 2, 3, 4, 5, 6};
+    e.fle1 = {7, 7, 7, 7, 7, 7};
+    const Element before = e;
+    int ierr = 0;
+    full(e, c.xlen, ierr);
+    EXPECT_EQ(ierr, -1);
+    EXPECT_TRUE(e == before);
+    const std::string out = printed();
+    EXPECT_NE(out.find(c.text), std::string::npos) << out;
+    EXPECT_NE(out.find("Detected by routine -COTRAN-"), std::string::npos) << out;
+    std::size_t at = 0;
+    for (const char* label : {" DUL1 : ", " DUL2 : ", " ULE1 : ", " ULE2 : ", " DUPL1: ",
+                              " DUPL2: ", " UPLE1: ", " UPLE2: ", " DFLE1: ", " DFLE2: ",
+                              " FLE1 : ", " FLE2 : ", " YSO1 : ", " YSO2 : ", " BSO1 : ",
+                              " BSO2 : ", " XLEN : ", " strot: "}) {
+      at = out.find(std::string("\n") + label, at);
+      EXPECT_NE(at, std::string::npos) << label;
+    }
+  }
+  // Exactly 1e-10 (single precision) is a length.
+  Element e;
+  int ierr = 0;
+  full(e, sp(1e-10), ierr);
+  EXPECT_EQ(ierr, 0);
+  printed();
+}
+
+// Translation only: the rotations of the displacement totals are neither
+// reduced nor turned, and the axial end-2 value is not restored.
+TEST_F(CorotatedTransformation, TranslationOnlyKeepsRotations) {
+  const double l = 3.0, phi = 0.02;
+  Element e;
+  e.dul2 = {0, l * std::tan(phi), 0, 0, 0, phi};
+  e.ul1 = {0, 0, 0, 0.1, 0.2, 0.3};
+  e.ul2 = {0.05, l * std::tan(phi), 0, 0.4, 0.5, 0.6 + phi};
+  e.upl2 = {0, 0.001, 0.002, 0, 0, 0};
+  int ierr = 0;
+  translation_only(e, l, ierr);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(e.ul1[3], 0.1);
+  EXPECT_EQ(e.ul2[5], 0.6 + phi);
+  EXPECT_EQ(e.ul2[1], 0.001);
+  EXPECT_EQ(e.ul2[2], 0.002);
+  // The axial total turned with the chord, not put back.
+  const double c = std::cos(phi), s = std::sin(phi);
+  EXPECT_NEAR(e.ul2[0], 0.05 * c + l * std::tan(phi) * s, 1e-15);
+}
+
+// The whole element of a beam with a mid-span point: half the chord's
+// transverse end-2 displacement goes to the mid-span point, whose total
+// follows the rigid motion.
+TEST_F(CorotatedTransformation, MidSpanTakesHalfTheChordDisplacement) {
+  const double l = 6.0, phi = 0.03;
+  Element e;
+  e.dul1 = {0.2, 0.1, 0, 0, 0, 0};
+  e.dul2 = {0.2, 0.1 + l * phi, 0, 0, 0, 0};
+  e.ul1 = e.dul1;
+  e.ul2 = e.dul2;
+  Six dmid = {0.2, 0.1 + 0.5 * l * phi, 0, 0, 0, 0};
+  Six tmid = dmid;
+  int ierr = 0;
+  COTRAN_MidSpan(e.dul1.data(), e.dul2.data(), e.ul1.data(), e.ul2.data(), e.dupl1.data(),
+                 e.dupl2.data(), e.upl1.data(), e.upl2.data(), e.dfle1.data(), e.dfle2.data(),
+                 e.fle1.data(), e.fle2.data(), e.yso1.data(), e.yso2.data(), e.bso1.data(),
+                 e.bso2.data(), dmid.data(), tmid.data(), l, 6, ierr);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(e.ul2[1], 0.0);
+  EXPECT_EQ(e.ul2[2], 0.0);
+  EXPECT_NEAR(tmid[1], 0.0, 1e-15);
+  EXPECT_NEAR(dmid[0], 0.0, 1e-15);
+  EXPECT_NEAR(dmid[1], 0.5 * l * phi, 1e-15);
+  // The axial components are the totals turned into the new axes.
+  const double along = l * phi * phi / std::sqrt(1 + phi * phi);
+  EXPECT_NEAR(e.ul2[0], along, 1e-15);
+  EXPECT_NEAR(tmid[0], 0.5 * along, 1e-15);
+  // The end rotations are what is left of the chord's turn.
+  EXPECT_NEAR(e.ul2[5], -phi, 1e-15);
+  EXPECT_NEAR(tmid[5], -phi, 1e-15);
+}
+
+TEST(RelativeSpringValues, EndTwoRelativeToEndOne) {
+  struct Case {
+    int type;
+    int count;
+  };
+  for (const Case c : {Case{49, 6}, Case{491, 3}, Case{496, 3}, Case{498, 0}, Case{15, 0}}) {
+    SCOPED_TRACE(c.type);
+    std::array<double, 12> ul = {1, 2, 3, 4, 5, 6, 10, 20, 30, 40, 50, 60};
+    const auto before = ul;
+    RELUL(ul.data(), c.type);
+    for (int i = 0; i < 6; ++i) {
+      EXPECT_EQ(ul[i], i < c.count ? 0.0 : before[i]) << i;
+      EXPECT_EQ(ul[6 + i], i < c.count ? before[6 + i] - before[i] : before[6 + i]) << i;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zanto
