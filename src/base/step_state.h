@@ -104,6 +104,12 @@ struct StepIterationState {
   std::int32_t impact_equation = 0;  // first equation of the impacted node (0: none)
   std::int32_t impact_node = 0;
   std::int32_t events_shown = 0;     // event count shown in the results line
+  // Words of the global results record (row LSTSTO belongs to the step).
+  std::int32_t IRUNNO = 0;  // run counter of the results file (history row IRUNNO + 1)
+  std::int32_t NELXTR = 0;  // elements holding a row of extra results
+  std::int32_t LSTSTO = 0;  // row of the global results record that the step fills
+  double RUNTIM = 0.0;      // elapsed time of the run in seconds (a 4-byte real)
+  double Wi = 0.0;          // energy absorbed, as the main routine keeps it
   // Cause of the last step judged unstable (for the collapse banners).
   bool last_unstable_negative_energy = false;
   bool last_unstable_not_positive_definite = false;

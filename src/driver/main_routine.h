@@ -94,7 +94,7 @@ struct MainRoutinePhases {
   void (*PRIINP)(std::int32_t* iwa, double* rwa, int lpu, int nlines, int irest1, int irest2,
                  std::span<const std::string> heading_lines, std::int32_t* nocc, int& ierr);
   void (*STOSTR)(std::int32_t* iwa, double* rwa, std::span<const std::string> heading_lines,
-                 std::span<const std::string> file_names, std::span<const std::string> long_texts,
+                 std::span<const std::string> file_names, std::span<std::string> long_texts,
                  int nhead, int nfile, int ntext, std::string_view text48, int& ierr);
   // Substructure-only run.
   void (*SUBSTR)(std::int32_t* iwa, double* rwa, int& ierr);

@@ -132,23 +132,6 @@ std::string event_position_text(int type, int position) {
   return kTexts[position - 1];
 }
 
-double CTLDSP(int ncnods, std::int32_t* mcnodi, double* mcnodr, double* u, double dflt) {
-  if (ncnods <= 0) return dflt;
-  const auto pair = m1(mcnodi, 2);
-  const auto weight = v1(mcnodr);
-  const auto disp = m1(u, 6);
-  if (ncnods == 1) return disp(pair(2, 1), pair(1, 1)) * weight(1);
-  double s = 0.0;
-  double w = 0.0;
-  for (int k = 1; k <= ncnods; ++k) {
-    const double wk2 = weight(k) * weight(k);
-    const double uk = disp(pair(2, k), pair(1, k));
-    s += wk2 * uk * uk;
-    w += wk2;
-  }
-  return w > 1.0e-35 ? std::sqrt(s / w) : dflt;
-}
-
 void PRIRES(std::span<const std::string> heading_lines, double time, int nsteps, int newlty,
             double curlod, double curstf, double ctldsp, double wi, int ilcomb, int icstep,
             int nev, std::int32_t* mevent, int ievcod, int lto, int& /*ierr*/) {

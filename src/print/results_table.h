@@ -1,7 +1,7 @@
 // The analysis results table: one row per step (load combination, step or
 // time, load level, current stiffness, control displacement, energy absorbed,
-// the reason of the step scaling) and a line per event of the step. CTLDSP
-// and PRIRES are declared in step_results.h.
+// the reason of the step scaling) and a line per event of the step. PRIRES
+// is declared in step_results.h, CTLDSP in results/global_results.h.
 #pragma once
 
 #include <cstdint>

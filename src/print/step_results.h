@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "results/global_results.h"
+
 namespace zanto {
 
 // 1 when the current step is to be written to the output named by the
@@ -45,12 +47,7 @@ void OUTPT1(std::int32_t* iwa, double* rwa, std::span<const std::string> heading
             std::int32_t* mglres, double* tglres, int nsteps, int frac_state, int unused,
             int& ierr);
 
-// The control displacement of the step.
-//   ncnods   number of control degrees of freedom
-//   mcnodi   (node, degree of freedom) pairs; mcnodr  weights
-//   u        nodal displacements (6 per node)
-//   dflt     value returned without control nodes
-double CTLDSP(int ncnods, std::int32_t* mcnodi, double* mcnodr, double* u, double dflt);
+// CTLDSP, the control displacement of the step: results/global_results.h.
 
 // Prints one line of the analysis results table on lto.
 //   heading_lines  the heading lines; time  analysis time

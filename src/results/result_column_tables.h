@@ -15,11 +15,21 @@ namespace zanto {
 void Mk_MpEres(std::int32_t* mperes, int mxty, const std::int32_t* counts, int nelres, int lpu,
                int& ierr);
 
-// Clears ICERES (40 x nelres words) and fills MELRES and the headings. A
-// table without columns is complete after the clearing; headings are not
-// available in this build. mxty below 6 fails with
-// " * ERROR   IN ROUTINE Mk_ICERES *" and ierr lowered by 1.
+// Clears ICERES (40 x nelres words) and fills MELRES (each column's number
+// within its group) and the headings: group 1 from the shell headings, the
+// special groups through their kind routines ("INIT"). mxty below 6, or a
+// failing routine: " * ERROR   IN ROUTINE Mk_ICERES *" and ierr lowered by 1.
 void Mk_ICERES(std::int32_t* melres, int nelres, std::int32_t* iceres,
                const std::int32_t* mperes, int mxty, int lpu, int& ierr);
+
+// Clears ICNRES (40 x nnpres words); MNPRES(i) = i and heading i the shell
+// heading i. A failure: " * ERROR   IN ROUTINE Mk_ICNRES *", ierr lowered
+// by 1.
+void Mk_ICNRES(std::int32_t* mnpres, int nnpres, std::int32_t* icnres, int lpu, int& ierr);
+
+// Writes integration-point headings 1..nipres from the table of ten. More
+// than ten: " * ERROR   IN ROUTINE Mk_ICIRES *", ierr lowered by 1, nothing
+// written.
+void Mk_ICIRES(int nipres, std::int32_t* icires, int lpu, int& ierr);
 
 }  // namespace zanto

@@ -2,8 +2,11 @@
 #include "results/result_columns.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
+#include "base/message_store.h"
+#include "data/named_parameters.h"
 #include "input/record_cursor.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -12,18 +15,98 @@ namespace zanto {
 
 namespace {
 
-// Answers "SIZE" with the routine's column count; refuses any other message.
-void column_count(std::string_view routine, int columns, std::string_view message,
-                  int message_length, int& count, int lpu, int& ierr) {
-  const std::size_t len =
-      std::min(message.size(), static_cast<std::size_t>(std::max(message_length, 0)));
-  const std::string_view msg = message.substr(0, len);
-  if (msg == "SIZE") {
-    count = columns;
+constexpr int kHeadingWords = 40;
+
+using Headings = std::initializer_list<std::string_view>;
+
+const Headings kRotorBlade = {
+    " Twist Angle  [deg]",        " Pitch angle  [deg]",          " WinInd-X    [GlbSys]",
+    " WinInd-Y    [GlbSys]",      " WinInd-Z    [GlbSys]",        " FLong (notimp)",
+    " FDrag     [Wind Dir]",      " FLift [Norm to wind]",        " Alfa         [deg]",
+    " RelWind-X   [LocSys]",      " RelWind-Y   [LocSys]",        " RelWind-Z   [LocSys]",
+    " RelWind-X   [GlbSys]",      " RelWind-Y   [GlbSys]",        " RelWind-Z   [GlbSys]",
+    " AbsWind-X   [GlbSys]",      " AbsWind-Y   [GlbSys]",        " AbsWind-Z   [GlbSys]",
+    " Flow_Ang     [deg]",        " dX_Point     [ m ]",          " AeroOffset   [deg]",
+    " Ct (Not Impl.)",            " Cd (actual used)",            " Cl (actual used)",
+    " Cm (actual used)",          " Azimuth angle [deg]",         " Demanded pitch angle [deg]",
+    " Measured generator speed [rad/s]", " Measured generator torque [Nm]",
+    " Demanded Generator Torque [Nm]",   " Measured Yaw Error [deg]",
+    " Measured Yaw position [deg]",      " Tower top fore-aft acceleration",
+    " Wind speed at HUB       [m/s]",    " Wind direction at HUB   [deg]",
+    " Skew Angle [deg]",                 " RotDiff: P_Elm-BldElm"};
+const Headings kDamper = {" X-Power      [ W ]", " Y-Power      [ W ]", " Z-Power      [ W ]",
+                          " Mx-Power     [ W ]", " My-Power     [ W ]", " Mz-Power     [ W ]"};
+const Headings kControlForce = {" X-Force      [ N ]", " Y-Force      [ N ]",
+                                " Z-Force      [ N ]", " Mx-Torque    [ Nm]",
+                                " My-Moment    [ Nm]", " Mz-Moment    [ Nm]"};
+const Headings kLocalIce = {" Local Ice Force X-Comp [ N ]",
+                            " Local Ice Force Y-Comp [ N ]",
+                            " Local Ice Force Z-Comp [ N ]",
+                            " Local (average) Ice Pressure  [MPa]",
+                            " Relative Ice Velocity, Normal [m/s]",
+                            " Relative Ice Velocity, Tang   [m/s]",
+                            " Relative Ice Velocity, Totalp [m/s]"};
+const Headings kDent = {" Dent Depth (curr)"};
+const Headings kShell = {" Plastic Utilization",
+                         " Equivalent Strain, Upper Side",
+                         " Equivalent Strain, Lower Side",
+                         " Von Mises  Stress, Upper Side",
+                         " Von Mises  Stress, Lower Side",
+                         " Sxx  Membrane",
+                         " Syy  Membrane",
+                         " Sxy  Membrane",
+                         " Sxx  Bending",
+                         " Syy  Bending",
+                         " Sxy  Bending",
+                         " Sxx  Upper Side",
+                         " Syy  Upper Side",
+                         " Sxy  Upper Side",
+                         " Sxx  Lower Side",
+                         " Syy  Lower Side",
+                         " Sxy  Lower Side",
+                         " Sig-1",
+                         " Sig-2",
+                         " Angle between Sig1 and WeldNormal",
+                         " Sig_WLN, Upper Side",
+                         " Sig_WLN, Lower Side",
+                         " Sig_WLN, Mid Plane",
+                         " Exx_Membrane",
+                         " Eyy_Membrane",
+                         " Exy_Membrane",
+                         " Von Mises, Membrane",
+                         " Tresca, Membrane",
+                         " Ratio, Tresca/Mises",
+                         " Thickness"};
+
+// One 40-word heading slot from a text.
+bool put_heading(std::int32_t* slot, std::string_view text, int lpu) {
+  const std::string t(text);
+  int err = 0;
+  CH2INT(&t, slot, kHeadingWords, 1, lpu, err);
+  return err == 0;
+}
+
+// The protocol of a kind routine: "SIZ" sizes, "INI" writes the headings
+// from column MPERES(kind) on.
+void kind_routine(std::string_view routine, int kind, const Headings& headings,
+                  std::int32_t* iceres, const std::int32_t* mperes, std::string_view option,
+                  int& ncol, int lpu, int& ierr) {
+  const int count = static_cast<int>(headings.size());
+  const std::string_view key = option.substr(0, std::min<std::size_t>(option.size(), 3));
+  if (key == "SIZ") {
+    ncol = count;
     return;
   }
-  unit_write_line(lpu, Edit("  *** ERROR IN ").a(routine).a(" ***").str());
-  unit_write_line(lpu, Edit("   Illegal Message        : ").a(msg).str());
+  if (key == "INI" && ncol == count) {
+    std::int32_t* slot = iceres + static_cast<std::ptrdiff_t>(mperes[kind - 1] - 1) * kHeadingWords;
+    bool ok = true;
+    for (std::string_view h : headings) {
+      ok = ok && put_heading(slot, h, lpu);
+      slot += kHeadingWords;
+    }
+    if (ok) return;
+  }
+  MSGSTO(lpu, -1, Edit("*** ERROR IN ").a(routine).a(" ***").str(), "Store");
   ierr = -1;
 }
 
@@ -41,29 +124,37 @@ int Cnt_Member(const double* rwa, int ipos, int lpu, int& ierr) {
   return columns;
 }
 
-void DMP_2001(int, int, std::string_view message, int message_length, int& count, int lpu,
-              int& ierr) {
-  column_count("DMP_2001", 6, message, message_length, count, lpu, ierr);
+void LOA_2001(std::int32_t* iceres, const std::int32_t* mperes, std::string_view option,
+              int& ncol, int lpu, int& ierr) {
+  kind_routine("LOA_2001", 2, kRotorBlade, iceres, mperes, option, ncol, lpu, ierr);
 }
 
-void ICEres_Zan(int, int, std::string_view message, int message_length, int& count, int lpu,
-                int& ierr) {
-  column_count("ICEres_Zan", 1, message, message_length, count, lpu, ierr);
+void DMP_2001(std::int32_t* iceres, const std::int32_t* mperes, std::string_view option,
+              int& ncol, int lpu, int& ierr) {
+  kind_routine("DMP_2001", 3, kDamper, iceres, mperes, option, ncol, lpu, ierr);
 }
 
-void LOA_2001(int, int, std::string_view message, int message_length, int& count, int lpu,
-              int& ierr) {
-  column_count("LOA_2001", 37, message, message_length, count, lpu, ierr);
+void CTR_2001(std::int32_t* iceres, const std::int32_t* mperes, std::string_view option,
+              int& ncol, int lpu, int& ierr) {
+  kind_routine("CTR_2001", 4, kControlForce, iceres, mperes, option, ncol, lpu, ierr);
 }
 
-void CTR_2001(int, int, std::string_view message, int message_length, int& count, int lpu,
-              int& ierr) {
-  column_count("CTR_2001", 6, message, message_length, count, lpu, ierr);
+void LOA_3002(std::int32_t* iceres, const std::int32_t* mperes, std::string_view option,
+              int& ncol, int lpu, int& ierr) {
+  kind_routine("LOA_3002", 5, kLocalIce, iceres, mperes, option, ncol, lpu, ierr);
 }
 
-void LOA_3002(int, int, std::string_view message, int message_length, int& count, int lpu,
-              int& ierr) {
-  column_count("LOA_3002", 7, message, message_length, count, lpu, ierr);
+void ICEres_Zan(std::int32_t* iceres, const std::int32_t* mperes, std::string_view option,
+                int& ncol, int lpu, int& ierr) {
+  kind_routine("ICEres_Zan", 6, kDent, iceres, mperes, option, ncol, lpu, ierr);
+}
+
+void Result_Text(std::int32_t* head, int n, int lpu, int& ierr) {
+  if (n < 1 || n > static_cast<int>(kShell.size()) ||
+      !put_heading(head, *(kShell.begin() + (n - 1)), lpu)) {
+    unit_write_line(lpu, " * ERROR   IN ROUTINE Result_Text *");
+    ierr -= 1;
+  }
 }
 
 }  // namespace zanto

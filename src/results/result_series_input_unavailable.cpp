@@ -5,11 +5,6 @@
 
 namespace zanto {
 
-void Mk_ICNRES(std::int32_t*, int, std::int32_t*, int lpu, int& ierr) {
-  report_unavailable("Mk_ICNRES", lpu);
-  ierr = ierr - 1;
-}
-
 void ProDynRes3(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int, int, int,
                 int&, int&, int lpu, int& ierr) {
   report_unavailable("ProDynRes3", lpu);

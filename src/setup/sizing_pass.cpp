@@ -511,11 +511,11 @@ void PROPAR(std::int32_t* nocc, std::int32_t* ifirst, std::int32_t* ilast, std::
   int nEResShl = 0;
   if (NELSUB + z.NSHL3 + z.NSHL4 > 0) nEResShl = nF2Sdata > 0 ? 23 : p.get("nEResShl");
   int nEResWin = 0, nEResDmp = 0, nEResCtr = 0, nEResIce = 0, nEResZan = 0;
-  if (nBladElm > 0) LOA_2001(0, 0, "SIZE", 4, nEResWin, lpu, err);
-  if (NSPRDAMP > 0) DMP_2001(0, 0, "SIZE", 4, nEResDmp, lpu, err);
-  if (NSPRFORC + nControl > 0) CTR_2001(0, 0, "SIZE", 4, nEResCtr, lpu, err);
-  if (nIceLoad > 0) LOA_3002(0, 0, "SIZE", 4, nEResIce, lpu, err);
-  if (p.get("iEresUSW") > 0) ICEres_Zan(0, 0, "SIZE", 4, nEResZan, lpu, err);
+  if (nBladElm > 0) LOA_2001(nullptr, nullptr, "SIZE", nEResWin, lpu, err);
+  if (NSPRDAMP > 0) DMP_2001(nullptr, nullptr, "SIZE", nEResDmp, lpu, err);
+  if (NSPRFORC + nControl > 0) CTR_2001(nullptr, nullptr, "SIZE", nEResCtr, lpu, err);
+  if (nIceLoad > 0) LOA_3002(nullptr, nullptr, "SIZE", nEResIce, lpu, err);
+  if (p.get("iEresUSW") > 0) ICEres_Zan(nullptr, nullptr, "SIZE", nEResZan, lpu, err);
   if (failed(err + count.err + p.err)) return;
   const int NELRES = nEResShl + nEResWin + nEResDmp + nEResCtr + nEResIce + nEResZan;
   const int NNPRES = nEResShl;

@@ -173,7 +173,7 @@ void fake_PRIINP(std::int32_t*, double*, int, int, int, int, std::span<const std
   ierr = step("PRIINP");
 }
 void fake_STOSTR(std::int32_t*, double*, std::span<const std::string>, std::span<const std::string>,
-                 std::span<const std::string>, int, int, int, std::string_view, int& ierr) {
+                 std::span<std::string>, int, int, int, std::string_view, int& ierr) {
   ierr = step("STOSTR");
 }
 void fake_SUBSTR(std::int32_t*, double*, int& ierr) {

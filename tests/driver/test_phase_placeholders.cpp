@@ -162,8 +162,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       {"STRNEW", Where::PrintFile, 0, 1, [&](int, int& e) { STRNEW(ip, rp, 0, e); }},
       {"Final_Update", Where::Given, 0, -1, [&](int u, int& e) { Final_Update(ip, rp, u, e); }},
       // results file and result storage
-      {"STOSTR", Where::PrintFile, 0, -1,
-       [&](int, int& e) { STOSTR(ip, rp, texts, texts, texts, 3, 5, 128, "", e); }},
       {"STORES", Where::PrintFile, 0, -1,
        [&](int, int& e) { STORES(ip, rp, 1.0, 1.0, 1.0, 0, 0, e); }},
       {"INIFIN", Where::Given, 0, -1, [&](int u, int& e) { INIFIN(ip, rp, u, e); }},

@@ -1,6 +1,7 @@
 // Column counts of the optional element results and the member result count.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "results/result_columns.h"
@@ -11,7 +12,8 @@ namespace {
 
 using ResultColumns = SizingDeck;
 
-using ColumnRoutine = void (*)(int, int, std::string_view, int, int&, int, int&);
+using ColumnRoutine = void (*)(std::int32_t*, const std::int32_t*, std::string_view, int&, int,
+                               int&);
 
 struct Routine {
   const char* name;
@@ -26,27 +28,26 @@ const Routine kRoutines[] = {
 TEST_F(ResultColumns, SizeGivesTheColumnCountOfEachKind) {
   for (const Routine& r : kRoutines) {
     int count = -1, ierr = 0;
-    r.fn(0, 0, "SIZE", 4, count, kPrint, ierr);
+    r.fn(nullptr, nullptr, "SIZE", count, kPrint, ierr);
     EXPECT_EQ(count, r.columns) << r.name;
     EXPECT_EQ(ierr, 0) << r.name;
   }
   EXPECT_EQ(print_file(), "");
 }
 
-TEST_F(ResultColumns, OtherMessagesAreRefused) {
+TEST_F(ResultColumns, OtherOptionsAreRefused) {
   for (const Routine& r : kRoutines) {
-    for (const char* message : {"INIT", "SIZ", "size"}) {
+    for (const char* option : {"SI", "size", "CLEAR"}) {
       int count = -1, ierr = 0;
-      r.fn(0, 0, message, 4, count, kPrint, ierr);
-      EXPECT_EQ(count, -1) << r.name << " " << message;
-      EXPECT_EQ(ierr, -1) << r.name << " " << message;
-      EXPECT_EQ(print_file(), std::string("  *** ERROR IN ") + r.name + " ***\n" +
-                                  "   Illegal Message        : " + message + "\n");
+      r.fn(nullptr, nullptr, option, count, kPrint, ierr);
+      EXPECT_EQ(count, -1) << r.name << " " << option;
+      EXPECT_EQ(ierr, -1) << r.name << " " << option;
+      EXPECT_EQ(print_file(), std::string("*** ERROR IN ") + r.name + " ***\n");
     }
   }
-  // The message is taken over its given length.
+  // The option is taken over its first three characters.
   int count = 0, ierr = 0;
-  DMP_2001(0, 0, "SIZEXXXX", 4, count, kPrint, ierr);
+  DMP_2001(nullptr, nullptr, "SIZEXXXX", count, kPrint, ierr);
   EXPECT_EQ(count, 6);
   EXPECT_EQ(ierr, 0);
 }
