@@ -20,7 +20,7 @@
 #include "data/named_parameters.h"
 #include "input/keyword_records.h"
 #include "platform/units.h"
-#include "results/integration_point_headings.h"
+#include "results/result_column_tables.h"
 
 namespace zanto {
 

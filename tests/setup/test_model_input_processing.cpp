@@ -494,13 +494,17 @@ TEST_F(InputProcessing, BadCombinationRecordEndsTheDriver) {
 namespace zanto {
 namespace {
 
-TEST(PartResultHeadings, NoHeadingsNeedNoTable) {
-  std::int32_t icires[40] = {};
+TEST(PartResultHeadings, HeadingsComeFromTheTableOfTen) {
+  std::int32_t icires[11 * 40] = {};
   int ierr = 0;
   Pro_Part_IpRes(0, icires, 0, ierr);
   EXPECT_EQ(ierr, 0);
-  // Headings come from the result-heading table, not part of this build.
+  EXPECT_EQ(icires[0], 0);
   Pro_Part_IpRes(1, icires, 0, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_NE(icires[0], 0);
+  // More headings than the table holds: refused.
+  Pro_Part_IpRes(11, icires, 0, ierr);
   EXPECT_EQ(ierr, -1);
 }
 
