@@ -61,6 +61,7 @@ bool normalise(double* v) {
 constexpr std::string_view kZeroLength = " Element has zero length                ";
 constexpr std::string_view kIllegalZAxis = " Element has illegal Z-axis definition  ";
 constexpr std::string_view kDtgendFailure = " * ERROR   IN ROUTINE DTGEND *";
+constexpr std::string_view kNotInOrder = " Illegal element in processing order    ";
 
 bool gets_system(int type) {
   switch (type) {
@@ -176,6 +177,9 @@ void Mk_ElmSys(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   for (int j = 1; j <= nel; ++j) {
     const int k = melso[j - 1];
     if (k < 1 || k > nel) {
+      // An order list that was never filled holds zeros: the report names
+      // the entry's element number before the routine's failure line.
+      ERRELM("DTGEND", kNotInOrder, iwa, rwa, k, 100, lpu);
       unit_write_line(lpu, kDtgendFailure);
       ierr = 1;
       return;

@@ -33,8 +33,11 @@ void ERRELM(std::string_view caller, std::string_view message, std::int32_t* iwa
 // an L-section (geometry type 5) turned by its principal-axis angle (TGEPA
 // value 12) with ROTRA1. TROT and YLOC receive the system. A zero length or
 // an illegal z-axis: ERRELM with "DTGEND", option 100 and status 1. A failed
-// look-up, or an MELSO entry outside 1..NEL: " * ERROR   IN ROUTINE DTGEND *"
-// and status 1. ierr is set to 0 on entry.
+// look-up: " * ERROR   IN ROUTINE DTGEND *" and status 1; an MELSO entry
+// outside 1..NEL (an order list never filled holds zeros): first ERRELM with
+// "DTGEND", " Illegal element in processing order" and option 100 (its
+// "Illegal internal elem number" line names the entry), then that line and
+// status 1. ierr is set to 0 on entry.
 void Mk_ElmSys(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 
 }  // namespace zanto
