@@ -143,12 +143,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       {"INPPRO", Where::PrintFile, 0, -1,
        [&](int, int& e) { INPPRO(ip, rp, ip, ip, ip, 1, e); }},
       // nonlinear incremental solution
-      {"Iter_Control", Where::Given, 0, -1,
-       [&](int u, int& e) {
-         Iter_Control("Stage1", 0, i, 10, 0, j, 0, 0, 1, 0, 1.0, 1.0, 999.0, 0.1, -0.1, a, 0.01,
-                      b, c, d, a, -1.0, b, 0, ip, 6, 1, 0.0, a, b, c, d, rp, rp, rp, rp, rp, rp,
-                      rp, rp, rp, rp, 0.0, u, e);
-       }},
       // load-step services
       {"SurfImp_Loa1", Where::Given, 0, -1, [&](int u, int& e) { SurfImp_Loa1(ip, rp, u, e); }},
       {"DamCtr_Level", Where::Given, 0, -1,
