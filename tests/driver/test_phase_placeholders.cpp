@@ -153,8 +153,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       {"TermCtr_00", Where::PrintFile, 0, -1,
        [&](int, int& e) { TermCtr_00(ip, rp, 0, 1, 1, 1, a, 3, 0, e); }},
       {"ENG000", Where::Given, 0, -1, [&](int u, int& e) { ENG000(ip, rp, u, e); }},
-      {"X_ELEM", Where::Given, 0, -1,
-       [&](int u, int& e) { X_ELEM(ip, rp, i, ip, 1.0, 0, u, e); }},
       {"DFUL", Where::PrintFile, 0, -1, [&](int, int& e) { DFUL(ip, rp, 0, -1, i, e); }},
       {"FMINI", Where::PrintFile, 0, 1, [&](int, int& e) { FMINI(ip, rp, 1.0, i, j, e); }},
       {"STRNEW", Where::PrintFile, 0, 1, [&](int, int& e) { STRNEW(ip, rp, 0, e); }},
