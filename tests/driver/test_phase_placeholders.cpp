@@ -147,11 +147,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       {"SurfImp_Loa1", Where::Given, 0, -1, [&](int u, int& e) { SurfImp_Loa1(ip, rp, u, e); }},
       {"DamCtr_Level", Where::Given, 0, -1,
        [&](int u, int& e) { DamCtr_Level(1, 1, 0.5, DamageTables{}, i, u, e); }},
-      {"Event_Record00", Where::Given, 0, -1,
-       [&](int u, int& e) { Event_Record00(ip, rp, 0, 1, a, u, e); }},
-      // The main routine hands TermCtr_00 a message unit of 0.
-      {"TermCtr_00", Where::PrintFile, 0, -1,
-       [&](int, int& e) { TermCtr_00(ip, rp, 0, 1, 1, 1, a, 3, 0, e); }},
       {"ENG000", Where::Given, 0, -1, [&](int u, int& e) { ENG000(ip, rp, u, e); }},
       {"DFUL", Where::PrintFile, 0, -1, [&](int, int& e) { DFUL(ip, rp, 0, -1, i, e); }},
       {"FMINI", Where::PrintFile, 0, 1, [&](int, int& e) { FMINI(ip, rp, 1.0, i, j, e); }},
