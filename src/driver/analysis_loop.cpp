@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "analysis/nonlinear/event_list.h"
+#include "analysis/nonlinear/iteration_control.h"
 #include "base/process_records.h"
 #include "data/named_array_copy.h"
 #include "data/named_array_register.h"
@@ -76,7 +77,11 @@ class Loop {
         ws_(step_iteration_state()),
         ph_(analysis_loop_phases()),
         a_(arpnts()),
-        IERR(st.IERR) {}
+        IERR(st.IERR) {
+    // The iteration control asks the step-output question of the print
+    // subsystem.
+    iteration_output_question() = ph_.SCySto;
+  }
 
   std::int32_t run(LoopEntry entry) {
     switch (entry) {

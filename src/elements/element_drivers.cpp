@@ -55,6 +55,10 @@ InitiateBuffers& initiate_buffers() {
   return b;
 }
 
+}  // namespace
+
+// ------------------------------------------------------------- small routines
+
 bool is_spring_type(int type) {
   switch (type) {
     case 496:
@@ -76,10 +80,6 @@ bool is_spring_type(int type) {
       return false;
   }
 }
-
-}  // namespace
-
-// ------------------------------------------------------------- small routines
 
 void DIFVEC(int n, const double* a, const double* b, double* c) {
   for (int i = 0; i < n; ++i) c[i] = a[i] - b[i];

@@ -26,6 +26,9 @@ void X_Stiffness(std::int32_t* iw, double* rw, int iel, int itype, double* ek, i
 // mode selects: "I" initial, "C"/"N" new combination or step, "U" update.
 void X_Load(std::int32_t* iw, double* rw, std::string_view mode, int lpu, int& ierr);
 
+// Whether the type is one of the spring kinds that Spring00 serves.
+bool is_spring_type(int type);
+
 // c(i) = a(i) - b(i), i = 1..n.
 void DIFVEC(int n, const double* a, const double* b, double* c);
 

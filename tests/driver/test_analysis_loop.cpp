@@ -286,7 +286,7 @@ void install_doubles(double* rwa_base) {
   p.Event_Record00 = [](std::int32_t*, double*, int, int, double, int, int& ierr) {
     step_into("Event_Record00", ierr);
   };
-  p.TermCtr_00 = [](std::int32_t*, double*, int, int, int, int, double, int, int, int& ierr) {
+  p.TermCtr_00 = [](std::int32_t*, double*, int, int, int, int, double, int&, int, int& ierr) {
     step_into("TermCtr_00", ierr);
   };
   p.ImpEng_Sto = [](int, double*, double*, int, double*, double&, double, double, std::int32_t*,

@@ -139,24 +139,11 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
 
   const std::vector<Case> cases = {
       // nonlinear incremental solution
-      {"Iter_Control", Where::Given, 0, -1,
-       [&](int u, int& e) {
-         Iter_Control("Stage1", 0, i, 10, 0, j, 0, 0, 1, 0, 1.0, 1.0, 999.0, 0.1, -0.1, a, 0.01,
-                      b, c, d, a, -1.0, b, 0, ip, 6, 1, 0.0, a, b, c, d, rp, rp, rp, rp, rp, rp,
-                      rp, rp, rp, rp, 0.0, u, e);
-       }},
       // load-step services
       {"SurfImp_Loa1", Where::Given, 0, -1, [&](int u, int& e) { SurfImp_Loa1(ip, rp, u, e); }},
       {"DamCtr_Level", Where::Given, 0, -1,
        [&](int u, int& e) { DamCtr_Level(1, 1, 0.5, DamageTables{}, i, u, e); }},
-      {"Event_Record00", Where::Given, 0, -1,
-       [&](int u, int& e) { Event_Record00(ip, rp, 0, 1, a, u, e); }},
-      // The main routine hands TermCtr_00 a message unit of 0.
-      {"TermCtr_00", Where::PrintFile, 0, -1,
-       [&](int, int& e) { TermCtr_00(ip, rp, 0, 1, 1, 1, a, 3, 0, e); }},
       {"ENG000", Where::Given, 0, -1, [&](int u, int& e) { ENG000(ip, rp, u, e); }},
-      {"X_ELEM", Where::Given, 0, -1,
-       [&](int u, int& e) { X_ELEM(ip, rp, i, ip, 1.0, 0, u, e); }},
       {"DFUL", Where::PrintFile, 0, -1, [&](int, int& e) { DFUL(ip, rp, 0, -1, i, e); }},
       {"FMINI", Where::PrintFile, 0, 1, [&](int, int& e) { FMINI(ip, rp, 1.0, i, j, e); }},
       {"STRNEW", Where::PrintFile, 0, 1, [&](int, int& e) { STRNEW(ip, rp, 0, e); }},

@@ -6,7 +6,17 @@
 
 namespace zanto {
 
-// Sends the update instruction to all element handlers.
+// The equilibrium-correction factor of the element routines for the step
+// scaling d: 1/d (1 for |d| <= 1e-20), raised to eqcmin and lowered to eqcmax.
+double equilibrium_correction_factor(double d, double eqcmin, double eqcmax);
+
+// Sends "**Update**" to the handler of every active, not passive element of
+// the element layer ("**Initiate**" to sleeping four-node shells), appends
+// the events they report (beams at position 1, springs at position 2; a
+// spring fracture, event 6, also sets MFRACT -2 and raises "NEWFRA"), copies
+// the returned force vectors into TFLE when the run iterates, stores
+// "EqCorFac", and runs Mk_FleLoc, CTR_0100 and LOA_4200 with "UPD". A
+// failure of any of them gives "*** ERROR IN X_ELEM ***" and ierr -1.
 //   nev      in/out: number of events of the step
 //   mevent   the event list MEVENT
 //   d        step-scaling factor of the iteration (dRMin after GEONEW)

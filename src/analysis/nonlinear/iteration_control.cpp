@@ -1,13 +1,300 @@
-// The determinant-sign test of the tangent stiffness.
+// Equilibrium-iteration control: the stop decisions from the current
+// stiffness, the arc-length correction, the norms of the convergence test and
+// the determinant-sign test.
 #include "analysis/nonlinear/iteration_control.h"
 
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "base/error_reporter.h"
+#include "base/message_store.h"
+#include "base/views.h"
+#include "data/named_parameters.h"
+#include "platform/edit.h"
+#include "platform/units.h"
+
 namespace zanto {
+
+namespace {
+
+// Stop causes and their texts.
+enum Cause {
+  kNone = 0,
+  kPivots = 1,
+  kStableLoad = 2,
+  kZeroStiffness = 3,
+  kStableUnload = 4,
+  kUnstableUnload = 5,
+  kSpringBack = 6,
+  kArcDenominator = 8,
+  kArcExhausted = 9
+};
+
+constexpr std::array<std::string_view, 10> kCauseText = {
+    "                         ", " ITKDS  .NE. ITKDSO      ", " CurStf & Stable Load    ",
+    " CurStf & Zero Stiffness ", " CurStf & Stable Unload. ", " CurStf & UnStbl Unload. ",
+    " CurStf & SpringBack     ", "                         ", " ArcIT3 & (XNORM2+XNORM3)",
+    " ArcIT3 & ABS(ARCRED) > 1"};
+
+// The cause of the last stop, kept from call to call.
+int last_cause = kNone;
+
+double dot(const double* a, const double* b, int n) {
+  double s = 0.0;
+  for (int k = 0; k < n; ++k) s += a[k] * b[k];
+  return s;
+}
+
+// a / b, with 0 for a zero denominator.
+double quotient(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
+
+int report_unavailable_output(std::int32_t*, std::string_view, int lpu, int& ierr) {
+  report_unavailable("SCySto", lpu);
+  --ierr;
+  return 0;
+}
+
+// The thresholds of the current-stiffness regions.
+struct Regions {
+  double csprbk, cmin, cmineg, cneg;
+
+  // The stop cause belonging to the region of the stiffness at iteration 0;
+  // none for a value on a threshold.
+  int cause_of(double c0) const {
+    if (c0 > csprbk) return kSpringBack;
+    if (c0 > cmin && c0 < csprbk) return kStableLoad;
+    if (c0 > cmineg && c0 < cmin) return kZeroStiffness;
+    if (c0 > cneg && c0 < cmineg) return kStableUnload;
+    if (c0 < cneg) return kUnstableUnload;
+    return kNone;
+  }
+
+  // Whether the current stiffness may stay in the regions the step started
+  // from; a value on a threshold stays.
+  bool stays(int cause, double c) const {
+    switch (cause) {
+      case kStableLoad:
+        return c >= cmin && c <= csprbk;
+      case kZeroStiffness:
+        return false;
+      case kStableUnload:
+        return c <= cmineg;
+      case kUnstableUnload:
+        return c <= cmineg || c >= csprbk;
+      case kSpringBack:
+        return c >= csprbk || c <= cneg;
+      default:
+        return true;
+    }
+  }
+};
+
+// The relative norm of an iteration's vector against its reference; runaway
+// values are printed on the terminal with their parts.
+double relative_norm(const double* v, const double* ref, int neq, double drmin) {
+  const double vv = dot(v, v, neq);
+  const double rr = dot(ref, ref, neq);
+  return rr == 0.0 ? 0.0 : std::sqrt(vv / rr * drmin * drmin);
+}
+
+void print_crazy(std::string_view what, double value, const double* v, const double* ref,
+                 int neq) {
+  const int t = kUnitTerminalOut;
+  unit_write_line(t, std::string(what) + edit_e(value, 13, 5));
+  unit_write_line(t, " Test1       : " + edit_e(dot(v, v, neq), 13, 5));
+  unit_write_line(t, " Test2       : " + edit_e(dot(ref, ref, neq), 13, 5));
+}
+
+}  // namespace
+
+StepOutputQuestion& iteration_output_question() {
+  static StepOutputQuestion question = &report_unavailable_output;
+  return question;
+}
 
 int STPSGN(int idetsw, int itkds) {
   if (itkds < 0) return 1;
   if (idetsw == 1 && itkds > 0) return -1;      // any negative pivot
   if (idetsw == 2 && itkds % 2 == 1) return -1;  // a negative determinant
   return 1;
+}
+
+void ITINC0(const double* dr, const double* dr2, const double* drno, double* rdiinc,
+            double* rloinc, double* rnoinc, int neq, int icstep, int idynsw, double drmin,
+            double& drmin0, double& arcred, double& dinrm1, double& lonrm1, int, int& ierr) {
+  ierr = 0;
+  drmin0 = drmin;
+  arcred = 0.0;
+  for (int k = 0; k < neq; ++k) {
+    rdiinc[k] = drmin0 * dr[k];
+    rloinc[k] = drmin0 * dr2[k];
+    rnoinc[k] = drmin0 * drno[k];
+  }
+  if ((icstep == 1 && idynsw < 2) || (icstep == 2 && idynsw == 2)) {
+    dinrm1 = std::sqrt(dot(rdiinc, rdiinc, neq));
+    lonrm1 = std::sqrt(dot(rloinc, rloinc, neq));
+  }
+}
+
+void ARCIT3(double* dr, double* dr2, double* r, const double* rdiinc, const double* rloinc,
+            const double* rditry, double* rno, const double* rnoinc, int neq, double drmin0,
+            double dinrm1, double lonrm1, double& curlod, double& arcfac, double& arcred,
+            int& cause, bool skip8, bool skip9, double arclim, double d, int& itflag, int,
+            int& ierr) {
+  ierr = 0;
+  const double dn = dinrm1 * dinrm1;
+  const double ln = lonrm1 * lonrm1;
+  const double a = quotient(dot(rdiinc, dr, neq), dn);
+  const double xnorm3 = quotient(dot(rdiinc, rditry, neq), dn);
+  const double xnorm2 = quotient(dot(rloinc, rloinc, neq), ln);
+  const double den = xnorm2 + xnorm3;
+  if (std::fabs(den) < sp(1e-10) && !skip8) {
+    itflag = -3;
+    cause = kArcDenominator;
+    return;
+  }
+  // A skipped stop on a zero denominator applies no correction.
+  arcfac = den == 0.0 ? 0.0 : -a / den;
+  if (arclim > 1e-6) {
+    if (arcfac + arcred > arclim) arcfac = arclim - arcred;
+    if (arcfac + arcred < -arclim) arcfac = -(arclim + arcred);
+  }
+  arcred += arcfac;
+  if (std::fabs(arcred) > 1.0 && !skip9) {
+    itflag = -3;
+    cause = kArcExhausted;
+    return;
+  }
+  for (int k = 0; k < neq; ++k) {
+    dr2[k] += arcfac * rloinc[k];
+    dr[k] += arcfac * rditry[k];
+    r[k] += arcfac * rloinc[k];
+    rno[k] += arcfac * rnoinc[k];
+  }
+  curlod += d * drmin0 * arcfac;
+}
+
+void ITSKEF(int iterskip, int& effective, const std::int32_t* mstru, int lpu, int& ierr) {
+  int err = 0;
+  const int done = GTSTRU(mstru, "iSkipDly", lpu, err);
+  const int delay = GTSTRU(mstru, "MxSkpDly", lpu, err);
+  if (err != 0) {
+    ierr = -1;
+    return;
+  }
+  effective = done < delay ? 0 : iterskip;
+}
+
+void IterSkip2(int itflag, std::int32_t* mstru, int lpu, int& ierr) {
+  int err = 0;
+  int count = GTSTRU(mstru, "iSkipDly", lpu, err);
+  if (itflag == 0 || itflag == -1 || itflag == -2) count = 0;
+  if (itflag == -3) ++count;
+  if (err == 0) PTSTRU(mstru, "iSkipDly", count, lpu, err);
+  if (err != 0) {
+    ierr = -1;
+    MSGSTO(lpu, -1, "*** ERROR IN IterSkip2         ***", "Store");
+  }
+}
+
+void Iter_Control(std::string_view stage, int iterskip, int& itflag, int itmax, int iter,
+                  int& iarcbc, int itkds, int itkdso, int, int idynsw, double curstf,
+                  double curstf0, double csprbk, double cmin, double cmineg, double& ditest,
+                  double, double& drmin, double& d, double& drmin0, double& curlod, double cneg,
+                  double& lotest, int, std::int32_t* mstru, int neq, int icstep, double,
+                  double& dinrm1, double& lonrm1, double& arcred, double& arcfac, double* dr,
+                  double* dr2, double* r, double* rdiinc, double* rloinc, double* rditry,
+                  double* rno, double* rnoinc, double* dql, double* drno, double arclim, int lpu,
+                  int& ierr) {
+  const auto fail = [&] {
+    write_error_in(lpu, "Iter_Control");
+    ierr = -1;
+  };
+  ierr = 0;
+  int err = 0;
+  const int announce = GTSTRU(mstru, "iPrItSkp", lpu, err);
+  int effective = 0;
+  if (err == 0) ITSKEF(iterskip, effective, mstru, lpu, err);
+  if (err != 0) return fail();
+  std::array<bool, 10> skip{};
+  for (long long digits = std::llabs(effective); digits != 0; digits /= 10) {
+    skip[digits % 10] = true;
+  }
+  if (stage != "Stage1") return fail();
+
+  const Regions regions{csprbk, cmin, cmineg, cneg};
+  itflag = 1;
+  if (iter == 0) {
+    if (regions.cause_of(curstf) == kZeroStiffness) itflag = 0;
+  } else {
+    const int cause = regions.cause_of(curstf0);
+    if (cause != kNone) {
+      last_cause = cause;
+      if (!regions.stays(cause, curstf)) itflag = -3;
+    }
+    if (itkds != itkdso) {
+      itflag = -3;
+      last_cause = kPivots;
+    }
+  }
+  if (itflag == -3 && skip[last_cause]) itflag = 1;
+
+  bool stopped = false;
+  if (itflag != 0 && iter > 0 && itmax != 0 && iarcbc == 1) {
+    ARCIT3(dr, dr2, r, rdiinc, rloinc, rditry, rno, rnoinc, neq, drmin0, dinrm1, lonrm1, curlod,
+           arcfac, arcred, last_cause, skip[kArcDenominator], skip[kArcExhausted], arclim, d,
+           itflag, lpu, err);
+    if (err != 0) return fail();
+    stopped = itflag == -3;
+  }
+  if (!stopped) {
+    if (iter > 0) {
+      const int nwevec = GTSTRU(mstru, "NWEVEC", lpu, err);
+      if (err != 0) return fail();
+      for (int k = 0; k < nwevec; ++k) dql[k] = 0.0;
+    } else {
+      ITINC0(dr, dr2, drno, rdiinc, rloinc, rnoinc, neq, icstep, idynsw, drmin, drmin0, arcred,
+             dinrm1, lonrm1, lpu, err);
+      if (err != 0) return fail();
+    }
+    if (itmax != 0) {
+      ditest = relative_norm(dr, rdiinc, neq, drmin);
+      if (ditest > 1e35) {
+        print_crazy(" Crazy DITEST: ", ditest, dr, rdiinc, neq);
+        unit_write_line(kUnitTerminalOut, " DrMin       : " + edit_e(drmin, 13, 5));
+        ditest = 1e30;
+      }
+      lotest = relative_norm(dr2, rloinc, neq, drmin);
+      if (lotest > 1e35) {
+        print_crazy(" Crazy LOTEST: ", lotest, dr2, rloinc, neq);
+        ditest = 1e30;
+      }
+      const int to_file = iteration_output_question()(mstru, "OutFile", lpu, err);
+      if (err != 0) return fail();
+      if (to_file == 1) {
+        if (iter == 0) {
+          unit_write_line(lpu,
+                          "  =======  ITER.  LOAD LEVEL  CUR.STIFN.   LOAD NORM   DISPL.NORM   "
+                          "=======");
+        }
+        unit_write_line(lpu, edit_x(9) + edit_i(iter, 7) + edit_e(curlod, 12, 4) +
+                                 edit_e(curstf, 12, 4) + edit_e(lotest, 12, 4) +
+                                 edit_e(ditest, 13, 4));
+      }
+    }
+  }
+  if (announce == 1 && itflag == -3) {
+    unit_write_line(kUnitTerminalOut, " Iterations aborted due to " +
+                                          std::string(kCauseText[last_cause]) +
+                                          " during iteration no:" + edit_i(iter, 5));
+  }
+  if (iter >= 1) {
+    IterSkip2(itflag, mstru, lpu, err);
+    if (err != 0) return fail();
+  }
 }
 
 }  // namespace zanto

@@ -46,6 +46,47 @@ void Iter_Control(std::string_view stage, int iterskip, int& itflag, int itmax, 
                   double* rloinc, double* rditry, double* rno, double* rnoinc, double* dql,
                   double* drno, double arclim, int lpu, int& ierr);
 
+// The iteration's own steps, called by Iter_Control.
+//
+// Reference increments of iteration 0: DRMIN0 := drmin, ARCRED := 0,
+// RDIINC, RLOINC, RNOINC := DRMIN0 times DR, DR2, DRNO; in the first step of
+// a combination (icstep 1, or 2 in a dynamic run with idynsw 2) also the
+// reference norms DINRM1 = |RDIINC| and LONRM1 = |RLOINC|.
+void ITINC0(const double* dr, const double* dr2, const double* drno, double* rdiinc,
+            double* rloinc, double* rnoinc, int neq, int icstep, int idynsw, double drmin,
+            double& drmin0, double& arcred, double& dinrm1, double& lonrm1, int lpu, int& ierr);
+
+// Arc-length correction of an iteration: the factor ARCFAC that keeps the
+// iteration on the constant-length path through the step's reference
+// increments, clipped so that the accumulated ARCRED stays within +-arclim
+// (arclim above 1e-6), applied to DR2, DR, CURLOD (by d * DRMIN0 * ARCFAC),
+// R and RNO. A vanishing path denominator stops the step with cause 8, an
+// accumulated |ARCRED| above 1 with cause 9 (itflag -3), each unless its
+// skip flag is set; nothing is applied then. A zero reference norm counts
+// its quotient as 0, and a zero denominator whose stop is skipped gives no
+// correction.
+void ARCIT3(double* dr, double* dr2, double* r, const double* rdiinc, const double* rloinc,
+            const double* rditry, double* rno, const double* rnoinc, int neq, double drmin0,
+            double dinrm1, double lonrm1, double& curlod, double& arcfac, double& arcred,
+            int& cause, bool skip8, bool skip9, double arclim, double d, int& itflag, int lpu,
+            int& ierr);
+
+// Effective iteration-skip value: 0 while "iSkipDly" < "MxSkpDly", else the
+// input value.
+void ITSKEF(int iterskip, int& effective, const std::int32_t* mstru, int lpu, int& ierr);
+
+// Count of stopped steps "iSkipDly": one more for itflag -3, reset by 0, -1
+// or -2, kept by 1. A failing store gives -1 and the message
+// "*** ERROR IN IterSkip2         ***" in the message store.
+void IterSkip2(int itflag, std::int32_t* mstru, int lpu, int& ierr);
+
+// The step-output question Iter_Control asks ("OutFile") before its
+// iteration line: the print subsystem's SCySto, which the analysis loop
+// installs. Until then the question reports that it is not available.
+using StepOutputQuestion = int (*)(std::int32_t* mstru, std::string_view instruction, int lpu,
+                                   int& ierr);
+StepOutputQuestion& iteration_output_question();
+
 // -1 when the stiffness is to be taken as unstable (switch 1: negative
 // pivots present; switch 2: an odd number of negative pivots), else 1.
 //   idetsw   determinant switch

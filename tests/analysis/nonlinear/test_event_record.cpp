@@ -1,0 +1,183 @@
+// Event history of the run: which events of a step are kept, what a record
+// holds, a full history, and the status tables of a time-controlled run.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/nonlinear/event_record.h"
+#include "support/element_model.h"
+
+namespace zanto {
+namespace {
+
+class EventRecord : public ElementModel {
+ protected:
+  void SetUp() override {
+    ElementModel::SetUp();
+    build({{15, 0, {1, 2}}, {15, 0, {2, 3}}}, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 1,
+          {{"MXEVREC", 3}, {"MXEVTPR", 3}});
+    put("NEVREC", 0);
+    put("NEWLTY", 0);
+  }
+  // Fills the step's event list with (element, position, code) entries.
+  int step(const std::vector<std::array<int, 3>>& events, int istepr, double time) {
+    std::int32_t* mevent = ints("MEVENT");
+    for (std::size_t e = 0; e < events.size(); ++e)
+      for (int w = 0; w < 3; ++w) mevent[3 * e + w] = events[e][w];
+    int ierr = 0;
+    Event_Record00(iw(), rw(), static_cast<int>(events.size()), istepr, time, kLpu, ierr);
+    return ierr;
+  }
+  std::array<int, 3> record(int n) {
+    const std::int32_t* m = ints("MEVREC") + 3 * (n - 1);
+    return {m[0], m[1], m[2]};
+  }
+  double stamp(int n) { return reals("TEVREC")[3 * (n - 1)]; }
+};
+
+TEST_F(EventRecord, StillSleepingEventsNeverReachTheHistory) {
+  ASSERT_EQ(step({{101, 1, 9}, {102, 2, 6}, {101, 4, 9}}, 7, 2.5), 0) << printed();
+  EXPECT_EQ(param("NEVREC"), 1);
+  EXPECT_EQ(record(1), (std::array<int, 3>{102, 2, 6}));
+  EXPECT_EQ(stamp(1), 7.0);  // the step counter without time control
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(EventRecord, FullHistoryDropsLaterEvents) {
+  ASSERT_EQ(step({{101, 1, 1}, {102, 1, 2}}, 1, 0.0), 0);
+  ASSERT_EQ(step({{101, 1, 3}, {102, 1, 4}, {101, 2, 5}}, 2, 0.0), 0);
+  EXPECT_EQ(param("NEVREC"), 3);
+  EXPECT_EQ(record(3), (std::array<int, 3>{101, 1, 3}));
+  EXPECT_EQ(stamp(3), 2.0);
+  ASSERT_EQ(step({{102, 2, 6}}, 3, 0.0), 0);
+  EXPECT_EQ(param("NEVREC"), 3);
+  EXPECT_EQ(record(3), (std::array<int, 3>{101, 1, 3}));
+}
+
+// A time-controlled run stamps the records with the time and fills the
+// status tables, which are not available in this build.
+TEST_F(EventRecord, TimeControlledRunStampsTimeAndReachesTheStatusTables) {
+  put("NEWLTY", 1);
+  EXPECT_LT(step({{101, 1, 2}}, 4, 2.5), 0);
+  EXPECT_EQ(param("NEVREC"), 1);
+  EXPECT_EQ(stamp(1), 2.5);
+  const std::string out = printed();
+  EXPECT_NE(out.find("MKSTAT is not available in this build"), std::string::npos) << out;
+  EXPECT_NE(out.find("*** ERROR IN Event_Record00 ***"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace zanto
+
+namespace zanto {
+namespace {
+
+// User termination criteria on a model of two beams and a four-node shell,
+// six load-control entries.
+class Termination : public ElementModel {
+ protected:
+  static constexpr int kPer = 5;
+  void adjust_sizes(ModelSizes&) override { maxcom().MXLDS = 6; }
+  void model(const std::vector<std::array<double, 3>>& criteria) {
+    build({{15, 0, {1, 2}}, {15, 0, {2, 3}}, {24, 0, {1, 2, 5, 4}}},
+          {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {1, 1, 0}}, 1,
+          {{"MxUsrTrm", kPer},
+           {"nUsrTerm", static_cast<int>(criteria.size())},
+           {"MXLDS", 6},
+           {"NELRES", 1},
+           {"NwELSTRA", 40}});
+    put("NWMNPC", sizcom().NWMNPC);
+    for (std::size_t c = 0; c < criteria.size(); ++c)
+      for (int w = 0; w < 3; ++w) reals("TERMCTR")[c * kPer + w] = criteria[c][w];
+    for (int e = 0; e < 3; ++e) ints("MCHKTERM")[e] = 1;
+    for (int k = 0; k < 6; ++k) {
+      ints("MLOADI")[2 * k] = 1;
+      ints("MLOADI")[2 * k + 1] = 10;
+      reals("CTRLOA")[10 * k] = k + 1.0;
+    }
+  }
+  double* relpa(int e) { return reals("RELPA") + (e - 1) * kMxElRe; }
+  int run(int ildent, int iestep, int& nloads) {
+    int ierr = 0;
+    TermCtr_00(iw(), rw(), 0, 1, ildent, iestep, 2.0, nloads, kLpu, ierr);
+    return ierr;
+  }
+};
+
+// Kind 1: the largest beam utilisation is the largest of RELPA values
+// 11-13 plus 1; the criterion fires at a limit equal to it, ends the entry
+// after this step and stops monitoring the element.
+TEST_F(Termination, UtilisationCriterionFiresAtItsLimitAndClearsTheElement) {
+  model({{1.0, 1.0, 1.5}});
+  relpa(1)[10] = 0.2;
+  relpa(2)[12] = 0.5;  // 1.5: the largest
+  relpa(2)[10] = 0.4;
+  int nloads = 6;
+  ASSERT_EQ(run(2, 4, nloads), 0);
+  EXPECT_EQ(ints("MLOADI")[3], 4);
+  EXPECT_EQ(ints("MLOADI")[5], 10);
+  EXPECT_EQ(nloads, 6);
+  EXPECT_EQ(ints("MCHKTERM")[1], 0);
+  EXPECT_EQ(ints("MCHKTERM")[0], 1);
+  EXPECT_EQ(printed(), " Clearing check of elm:     102\n");
+
+  // The cleared element is no longer compared: 1.2 stays below the limit.
+  ASSERT_EQ(run(3, 5, nloads), 0);
+  EXPECT_EQ(ints("MLOADI")[5], 10);
+  EXPECT_EQ(printed(), "");
+
+  // Just below the limit nothing fires.
+  relpa(1)[10] = 0.49;
+  ASSERT_EQ(run(3, 5, nloads), 0);
+  EXPECT_EQ(ints("MLOADI")[5], 10);
+}
+
+TEST_F(Termination, ActionTwoEndsTheLoadingAfterTheCurrentEntry) {
+  model({{2.0, 1.0, 1.0}});
+  relpa(1)[11] = 0.1;
+  int nloads = 6;
+  ASSERT_EQ(run(3, 7, nloads), 0);
+  EXPECT_EQ(nloads, 3);
+  EXPECT_EQ(ints("MLOADI")[5], 7);
+  for (int k = 3; k < 6; ++k) {
+    EXPECT_EQ(ints("MLOADI")[2 * k], 0) << k;
+    EXPECT_EQ(reals("CTRLOA")[10 * k], 0.0) << k;
+  }
+  EXPECT_EQ(ints("MLOADI")[2], 1);
+}
+
+// A utilisation and a shell-strain criterion together: both maxima are
+// computed, so the strain criterion fires too.
+TEST_F(Termination, StrainCriterionFiresNextToAUtilisationCriterion) {
+  model({{1.0, 1.0, 5.0}, {1.0, 2.0, 0.02}});
+  // The shell's strains at p + N and p + 2N (1-based).
+  const int p = ints("MPSTRA")[2];
+  const int n = param("NWMNPC");
+  ASSERT_GT(n, 0);
+  ASSERT_LE(p + 2 * n, 40);
+  reals("ELSTRA")[p + n - 1] = 0.01;
+  reals("ELSTRA")[p + 2 * n - 1] = -0.03;
+  int nloads = 6;
+  ASSERT_EQ(run(1, 2, nloads), 0);
+  EXPECT_EQ(ints("MLOADI")[1], 2);
+  EXPECT_EQ(ints("MCHKTERM")[2], 0);
+  const std::string out = printed();
+  EXPECT_EQ(out.find("time & ShellMx:"), 0u) << out;
+  EXPECT_NE(out.find(" Clearing check of elm:     103"), std::string::npos) << out;
+}
+
+TEST_F(Termination, NothingWithoutCriteriaOrCombination) {
+  model({{1.0, 1.0, 0.0}});
+  int nloads = 6;
+  int ierr = 0;
+  TermCtr_00(iw(), rw(), 0, 0, 1, 3, 2.0, nloads, kLpu, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(ints("MLOADI")[1], 10);
+}
+
+}  // namespace
+}  // namespace zanto
