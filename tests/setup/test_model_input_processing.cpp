@@ -468,6 +468,143 @@ TEST_F(InputProcessing, ChangedLoadCaseCountEndsTheDriver) {
   --sizcom().NLDCS;
 }
 
+TEST_F(InputProcessing, RenumberingRunsUnlessSwitchedOffOrTheSparseSolverKeepsOrder) {
+  struct Case {
+    const char* what;
+    int irenum, isolvr, nsi, nfatnp, njoint;
+    bool renumbered;
+  };
+  const Case cases[] = {
+      {"skyline solver", 1, 1, 0, 0, 0, true},
+      {"switched off", 0, 1, 0, 0, 0, false},
+      {"sparse solver alone", 1, 2, 0, 0, 0, true},
+      {"sparse solver with impact definitions", 1, 2, 1, 0, 0, false},
+      {"skyline solver with impact definitions", 1, 1, 1, 0, 0, true},
+      {"sparse solver, joints with fatigue nodes", 1, 2, 0, 1, 1, false},
+      {"sparse solver, fatigue nodes without joints", 1, 2, 0, 1, 0, true},
+  };
+  for (const Case& c : cases) {
+    prepare(portal("structure"));
+    record_every_step();
+    calls().clear();
+    returns()["DEFULN"] = 1.0;
+    set_param("iReNumNP", c.irenum);
+    set_param("NSI", c.nsi);
+    set_param("NFATNP", c.nfatnp);
+    sizcom().NJOINT = c.njoint;
+    stpcom().ISOLVR = c.isolvr;
+    std::int32_t e = 0;
+    std::int32_t* moptnp = int_array_at(iwa(), "MOPTNP", 0, e);
+    ASSERT_NE(moptnp, nullptr);
+    std::fill(moptnp, moptnp + 4, 9);
+    EXPECT_EQ(run(), 0) << c.what << print_file();
+    EXPECT_EQ(std::count(calls().begin(), calls().end(), "OPTNOD"), c.renumbered ? 1 : 0)
+        << c.what;
+    if (!c.renumbered) {
+      EXPECT_EQ(ints("MOPTNP", 4), (IV{1, 2, 3, 4})) << c.what;
+    }
+    EXPECT_FALSE(booked("MSCRA")) << c.what;
+    EXPECT_FALSE(booked("TSCRA")) << c.what;
+  }
+}
+
+TEST_F(InputProcessing, RenumberingCarriesTheSavedConnectivityAlong) {
+  prepare(portal("structure"));
+  set_param("iReNumNP", 1);
+  // A new order that reverses the four nodes.
+  input_processors().OPTNOD = [](int nnp, int, int, int, int, int, int, std::int32_t*,
+                                 std::int32_t*, std::int32_t*, int&, double*, int&, std::int32_t*,
+                                 std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*,
+                                 std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*,
+                                 std::int32_t*, std::int32_t* moptnp, double*, double*, double*,
+                                 std::int32_t*, int, int&) {
+    for (int i = 0; i < nnp; ++i) moptnp[i] = nnp - i;
+  };
+  const int mxelnp = sizcom().MXELNP;
+  ASSERT_EQ(run(), 0) << print_file();
+  // Beams 1-2, 2-3, 3-4 in the new numbers 4-3, 3-2, 2-1; node 1 of the
+  // input (now 4) is on beam 1 alone, node 2 (now 3) on beams 1 and 2.
+  EXPECT_EQ(ints("MNPC_0", 6), (IV{4, 3, 3, 2, 2, 1}));
+  EXPECT_EQ(ints("MNELNP_0", 4), (IV{1, 2, 2, 1}));
+  const IV melnp = ints("MELNP_0", 4 * mxelnp);
+  EXPECT_EQ(melnp[static_cast<std::size_t>(3 * mxelnp)], 1);
+  EXPECT_EQ(melnp[static_cast<std::size_t>(2 * mxelnp)], 1);
+  EXPECT_EQ(melnp[static_cast<std::size_t>(2 * mxelnp + 1)], 2);
+}
+
+TEST_F(InputProcessing, ReactionPointDynamicResultsAndWaveSteps) {
+  struct Case {
+    const char* what;
+    double reac_x;
+    int nsi;
+    double dt_wave;
+    double x;
+    int mxdrst, nts_wave;
+  };
+  // The control table holds 10 steps (end 10, increment 1).
+  const Case cases[] = {
+      {"coordinate not given", -1e19, 0, 0.5, 7.5, 10, 22},
+      {"coordinate given", -0.99e19, 0, -0.5, -0.99e19, 10, 0},
+      {"impact definitions", 2.0, 1, 0.0, 2.0, 100, 0},
+  };
+  for (const Case& c : cases) {
+    prepare(portal("structure"));
+    int e = 0;
+    PTTSTR(mstru(), "ReacXCoo", c.reac_x, 0, e);
+    PTTSTR(mstru(), "dT_WavTS", c.dt_wave, 0, e);
+    set_param("NSI", c.nsi);
+    set_param("NDYNRES", 1);
+    set_param("nBodyDat", 1);
+    InputProcessors& p = input_processors();
+    RECORD(ProDynRes3);
+    RECORD(ProSI);
+    // EndTime and the step count of the control table.
+    p.ENDTIM = [](const double*, int) { return 10.0; };
+    p.NSTPLC = [](const double*, int) { return 10; };
+    ASSERT_EQ(run(), 0) << c.what << print_file();
+    EXPECT_FLOAT_EQ(real_param("ReacXCoo"), c.x) << c.what;
+    EXPECT_EQ(param("MXDRST"), c.mxdrst) << c.what;
+    EXPECT_EQ(param("nTS_Wave"), c.nts_wave) << c.what;
+  }
+}
+
+TEST_F(InputProcessing, UsedLoadCasesEndAtTheFirstEmptySlot) {
+  prepare(portal("structure"));
+  record_every_step();
+  const int nldcs = sizcom().NLDCS;
+  sizcom().NLDCS = 2;
+  struct Case {
+    IV mexloa;
+    int used;
+  };
+  const Case cases[] = {{{5, 7}, 2}, {{5, 0}, 1}, {{0, 7}, 0}};
+  for (const Case& c : cases) {
+    std::int32_t e = 0;
+    std::int32_t* mexloa = int_array_at(iwa(), "MEXLOA", 0, e);
+    ASSERT_GE(ARSIZE(iwa(), "MEXLOA", 0, e), 2);
+    std::copy(c.mexloa.begin(), c.mexloa.end(), mexloa);
+    ASSERT_EQ(run(), 0) << print_file();
+    EXPECT_EQ(param("NLDCSUse"), c.used);
+  }
+  sizcom().NLDCS = nldcs;
+}
+
+TEST_F(InputProcessing, LongMaterialRecordsWithJointsAreNoted) {
+  prepare(portal("structure"));
+  record_every_step();
+  returns()["DEFULN"] = 1.0;
+  sizcom().NJOINT = 1;
+  for (int mxmapr : {100, 101}) {
+    std::ostringstream terminal;
+    set_terminal_streams(nullptr, &terminal);
+    maxcom().MXMAPR = mxmapr;
+    EXPECT_EQ(run(), 0) << mxmapr;
+    unit_flush(kUnitTerminalOut);
+    set_terminal_streams(nullptr, nullptr);
+    EXPECT_EQ(terminal.str(), mxmapr > 100 ? " ****  MXMAPR  =        101 ****\n" : "") << mxmapr;
+  }
+}
+
 TEST_F(InputProcessing, StepsRunInTheirOrderOnEitherStructureFormat) {
   prepare(portal("structure"));
   record_every_step();
