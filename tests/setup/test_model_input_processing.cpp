@@ -693,6 +693,35 @@ TEST_F(InputProcessing, AFailingStepEndsTheDriverWithFlagOne) {
   EXPECT_EQ(calls(), (Calls{"PART_000", "DSHKEY", "MEMCHK"}));
 }
 
+TEST_F(InputProcessing, AFailingLaterStepEndsTheDriverWithFlagOne) {
+  prepare(portal("structure"));
+  for (const std::string step :
+       {"QAFSUR", "Pro_DragLoad", "Pro_Wave", "Pro_BeamType", "Pro_Illegal", "OPTNOD", "SPRTR1",
+        "MKMPEH", "Pro_Grup", "PROACT", "Pro_NonStru", "Pro_Weight", "CHKGEO", "pro_elmpar",
+        "ISOAUX", "Pro_Part", "BUCMAT", "ChkElm2", "Inp_2051", "MOD_0021"}) {
+    record_every_step();
+    calls().clear();
+    statuses().clear();
+    returns()["DEFULN"] = 1.0;
+    set_param("iReNumNP", 1);
+    statuses()[step] = -3;
+    for (std::string_view name : {"MSCRA", "TSCRA"}) {
+      std::int32_t e = 0;
+      if (booked(name)) ARFREE(iwa(), name, "CLEAN", 0, e);
+    }
+    EXPECT_EQ(run(), 1) << step;
+    ASSERT_FALSE(calls().empty());
+    EXPECT_EQ(calls().back(), step);
+  }
+  // The integration-point and beam-type input are judged together after
+  // both.
+  calls().clear();
+  statuses().clear();
+  statuses()["ProIntG"] = -1;
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(calls().back(), "Pro_BeamType");
+}
+
 TEST_F(InputProcessing, UserCriteriaFailureGivesItsStatusSize) {
   prepare(portal("structure"));
   record_every_step();
