@@ -1220,7 +1220,6 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
 
   // ---- Stage 14: groups, activation and passive elements -------------------------
   {
-    m.get("NWMEGR");
     const int nwmegr = m.get("NWMEGR"), nwmmgrup = m.get("NwMMGRUP"),
               nwmmgnod = m.get("NwMMGNOD");
     int nelgrp = m.get("NELGRP");
