@@ -38,6 +38,68 @@ int occurrences(const std::int32_t* nocc, std::string_view key) {
   return slot >= 1 ? nocc[slot - 1] : 0;
 }
 
+
+// The rank list `sorted` of the n external numbers of `ext` (RNKPOS), with
+// the negative numbers counted (NBELOW) or, for a list that has none, not.
+bool sort_list(ModelArrays& m, std::string_view ext, std::string_view sorted, int n,
+               bool negatives, int lpu, int& st) {
+  const std::int32_t* l = m.I(ext);
+  std::int32_t* r = m.I(sorted);
+  if (!m.ok()) return false;
+  if (n < 1) return true;
+  const int below = negatives ? NBELOW(0, l, n) : 0;
+  RNKPOS(n, below, l, r, lpu, st);
+  return st == 0;
+}
+
+// Moves row i of a table of `width` words a node to row MOPTNP(i).
+void move_node_rows(std::int32_t* table, int width, int nnp, const std::int32_t* moptnp) {
+  std::vector<std::int32_t> old(table, table + static_cast<std::ptrdiff_t>(width) * nnp);
+  for (int i = 0; i < nnp; ++i) {
+    const int to = moptnp[i];
+    if (to < 1 || to > nnp) continue;
+    std::copy(old.begin() + static_cast<std::ptrdiff_t>(width) * i,
+              old.begin() + static_cast<std::ptrdiff_t>(width) * (i + 1),
+              table + static_cast<std::ptrdiff_t>(width) * (to - 1));
+  }
+}
+
+// The node renumbering: the new order (OPTNOD), then the node numbers kept
+// in the other tables, the saved connectivity of the input among them, so
+// that every list a later step reads speaks of the same nodes.
+void renumber_nodes(ModelArrays& m, const InputProcessors& p, int nmass, int nel0,
+                    int isize, int rsize, int lpu, int& st) {
+  ModelSizes& z = sizcom();
+  auto I = [&](std::string_view name) { return m.I(name); };
+  auto R = [&](std::string_view name) { return m.R(name); };
+  p.OPTNOD(z.NNP, z.MXELNP, z.NLDCS, z.NEL, z.NLDP, z.NCNODS, nmass, I("MNPC"), I("MPMNPC"),
+           I("MSCRA"), isize, R("TSCRA"), rsize, I("MNPEX"), I("MXAFNP"), I("MNELNP"), I("MELNP"),
+           I("NPSO"), I("NBOUN"), I("MTCEQ"), I("MCNODI"), I("MPMASS"), I("NDTRAN"), I("MOPTNP"),
+           R("TCOORD"), R("CLOADI"), R("TNMASS"), I("MSOILN"), lpu, st);
+  if (st != 0 || !m.ok()) return;
+  const std::int32_t* moptnp = I("MOPTNP");
+  const int nnp = z.NNP;
+  if (z.NJOINT >= 1) RNMLST(z.NJOINT, I("MJNTDA"), moptnp, nnp, lpu, st);
+  RNMTRN(z.NEL, I("MELTRANS"), moptnp, nnp, lpu, st);
+  RNMPDI(z.NLDCS, I("MPMPPD"), I("MPPRDI"), R("PREDIS"), moptnp, nnp, lpu, st);
+  if (const int nconnect = m.get("nConnect"); nconnect >= 1)
+    RNMJCD(nconnect, I("MPMJCD"), I("MJCD"), moptnp, nnp, lpu, st);
+  if (const int nweld = m.get("nWeldLin"); nweld >= 1)
+    RNMWLD(nweld, m.get("MxWldLin"), I("MWELDLIN"), moptnp, nnp, lpu, st);
+  if (const int mxsrfimp = m.get("MxSrfImp"); mxsrfimp >= 1)
+    RNMSIM(z.NEL, mxsrfimp, I("MSURFIMP"), moptnp, nnp, lpu, st);
+  // The connectivity as read: its node numbers and its node rows.
+  const std::int32_t* mpmnpc0 = I("MPMNPC_0");
+  std::int32_t* mnpc0 = I("MNPC_0");
+  std::int32_t* mnelnp0 = I("MNELNP_0");
+  std::int32_t* melnp0 = I("MELNP_0");
+  if (!m.ok()) return;
+  RNMPLS(nel0, mpmnpc0, mnpc0, moptnp, nnp, lpu, st);
+  if (m.size("MNELNP_0") >= nnp && m.size("MELNP_0") >= nnp * z.MXELNP) {
+    move_node_rows(mnelnp0, 1, nnp, moptnp);
+    move_node_rows(melnp0, z.MXELNP, nnp, moptnp);
+  }
+}
 }  // namespace
 
 InputProcessors& input_processors() {
@@ -99,6 +161,7 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
   if (failed()) return;
   // The two tables of the shell processors, cleared.
   std::vector<std::int32_t> shell1(kShellTable, 0), shell2(kShellTable, 0);
+  const int nldcs_entry = z.NLDCS;
   m.get("MxBrace");
   if (failed()) return;
   int nnp_add = 0, nel_add = 0, nbeam_add = 0, nma_add = 0;
@@ -795,8 +858,809 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
     if (failed()) return;
   }
 
-  // The surfaces, environment and everything after them follow in the later
-  // stages.
+  // ---- Stage 11: surfaces, environment and element formulations -----------------
+  {
+    std::int32_t* msutyp = I("MSUTYP");
+    double* tsugeo = R("TSUGEO");
+    const std::int32_t* mgetyp = I("MGETYP");
+    const double* tcrgeo = R("TCRGEO");
+    if (failed()) return;
+    std::copy(mgetyp, mgetyp + z.NGE, msutyp);
+    std::copy(tcrgeo, tcrgeo + static_cast<std::ptrdiff_t>(c.MXGEPR) * z.NGE, tsugeo);
+    p.QAFSUR(store, ifirst, ilast, z.NGE, c.MXGEPR, I("MEXGEO"), msutyp, tsugeo, lpu, st);
+    if (failed()) return;
+    p.QafSu2Ge(z.NGE, I("MEXGEO"), c.MXGEPR, I("MGETYP"), R("TCRGEO"), I("MSUTYP"), R("TSUGEO"),
+               c.MXZYB, R("TZYB"), R("TGEPA"), 1, lpu, st);
+    if (failed()) return;
+    p.QafGe2Su(z.NGE, c.MXGEPR, I("MGETYP"), R("TCRGEO"), I("MSUTYP"), R("TSUGEO"), lpu, st);
+    if (failed()) return;
+  }
+  {
+    const int nwrwdrag = m.get("NwRwDrag");
+    const int half = std::max(nelloa, z.NEL);
+    book("MSCRA", 2 * half, "SKIP", "IN");
+    if (failed()) return;
+    std::int32_t* scra = I("MSCRA");
+    p.Pro_DragLoad(store, ifirst, ilast, z.NLDCS, z.NEL, z.NNP, I("MEXLOA"), I("MPMPDRAG"),
+                   R("RWDRAG"), nwrwdrag, m.mstru(), I("MELTYP"), I("MNPC"), I("MPMNPC"),
+                   R("TCOORD"), I("MELECC"), R("ECC"), I("MELGEO"), scra,
+                   scra == nullptr ? nullptr : scra + half, nullptr, nullptr, I("MEXHST"),
+                   c.NTHIST, 0, lpu, st);
+    if (failed()) return;
+    release("MSCRA", "CLEAN");
+    if (failed()) return;
+  }
+  if (m.get("MXWIPR") >= 1) {
+    R("WINPAR");
+    if (failed()) return;
+    p.PROWIP(iwa, rwa, ifirst, ilast, lpu, st);
+    if (failed()) return;
+  }
+  p.Pro_Wave(store, ifirst, ilast, z.NLDCS, I("MEXLOA"), I("MPMPWL"), I("MPWALO"), R("WALOPR"), 0,
+             z.NEL, m.mstru(), R("TCOORD"), I("ICFILE"), lpu, st);
+  if (failed()) return;
+  p.Pro_Wind(store, ifirst, ilast, z.NLDCS, I("MEXLOA"), I("MPMPWILO"), I("MPWILO"), R("WILOPR"),
+             0, z.NEL, m.mstru(), I("MEXHST"), c.NTHIST, lpu, st);
+  if (failed()) return;
+  const int ncontrol = m.get("nControl"), mxctrlpr = m.get("MxCtrlPr");
+  p.Pro_MillDat(store, ifirst, ilast, z.NEL, I("MELEX"), I("MELGEO"), z.NNP, I("MNPEX"),
+                I("MSUTYP"), R("TSUGEO"), c.MXGEPR, I("MBLADE"), I("MPMBLADE"), m.get("nBlade"),
+                R("TBLADE"), I("MPTBLADE"), m.get("nBladElm"), m.get("NpMblade"),
+                m.get("NpTblade"), I("MEL2BLAD"), R("WMILLDAT"), m.get("MxMillPr"),
+                m.get("iRotErr"), ncontrol, mxctrlpr, R("CTRLDATA"), lpu, st);
+  if (failed()) return;
+  if (ncontrol >= 1) {
+    p.Pro_HubCoord(z.NLDCS, I("MPMPWILO"), I("MPWILO"), R("WILOPR"), mxctrlpr, R("CTRLDATA"),
+                   ncontrol, z.NNP, R("TCOORD"), I("MNPEX"), lpu, st);
+    if (failed()) return;
+  }
+  // Riser sections, section flow and impact definitions keep the input node
+  // order (see stage 12).
+  bool keep_order = false;
+  {
+    const int nriser = m.get("nRiser"), ncfdsect = m.get("nCFDSect");
+    p.Pro_CFDSect(store, ifirst, ilast, ncfdsect, nriser, z.NNP, I("MNPEX"), I("MRISNODE"),
+                  R("CFDSECT"), lpu, st);
+    if (failed()) return;
+    keep_order = m.get("nCFDSect") > 0 || m.get("nRiser") > 0 || m.get("NSI") > 0;
+  }
+  if (occurrences(nocc, "FLUIDINT") >= 1) {
+    keep_order = true;
+    p.FSII10(iwa, rwa, ifirst, ilast, lpu, st);
+    if (failed()) return;
+  }
+  {
+    p.Pro_LoadElem(store, ifirst, ilast, z.NEL, I("MELEX"), I("MELMOD"), I("MELHIN"), I("MELGEO"),
+                   I("MEXGEO"), z.NGE, I("MELMAT"), I("MEXMAT"), z.NMA, I("MELTYP"), lpu, st);
+    if (failed()) return;
+    int s1 = 0, s2 = 0;
+    p.ProIntG(store, ifirst, ilast, I("MELINT"), z.NEL, I("MELEX"), I("MELTYP"), I("MELGEO"),
+              I("MGETYP"), I("MELMOD"), R("TCRGEO"), c.MXGEPR, lpu, s1);
+    p.Pro_BeamType(store, ifirst, ilast, z.NEL, I("MELEX"), I("MELMOD"), I("MELTYP"), I("MELGEO"),
+                   I("MEXGEO"), z.NGE, I("MELMAT"), I("MEXMAT"), z.NMA, lpu, s2);
+    st = s1 != 0 ? s1 : s2;
+    if (failed()) return;
+  }
+  {
+    std::int32_t* meltrans = I("MELTRANS");
+    const std::int32_t* melmod = I("MELMOD");
+    const std::int32_t* meltyp = I("MELTYP");
+    if (m.ok()) {
+      for (int i = 0; i < z.NEL; ++i) {
+        if (meltyp[i] == 15 && melmod[i] == 3) meltrans[i] = 0;
+      }
+      p.BMMOD4(z.NEL, I("MELMOD"), meltyp, I("MELMAT"), R("TMAPA"), c.MXMAPR);
+    }
+    if (failed()) return;
+    p.ELAMAT(z.NMA, c.MXMAPR, R("TMAPA"), I("MATYP"), z.NEL, I("MELMAT"), I("MELMOD"), meltyp,
+             I("MEXMAT"), 6);
+    if (failed()) return;
+  }
+  {
+    I("MEL2PI");
+    book("MSCRA", 2 * z.NEL, "SKIP", "IN");
+    book("TSCRA", z.NEL, "SKIP", "RE");
+    if (failed()) return;
+    p.Pro_Illegal(store, ifirst, ilast, z.NEL, I("MELEX"), I("MELMOD"), I("MELGEO"), R("TCRGEO"),
+                  c.MXGEPR, I("MELECC"), R("TCOORD"), R("ECC"), I("MNPC"), I("MPMNPC"),
+                  I("MELTYP"), I("MGETYP"), I("MSCRA"), I("MEL2PI"), I("MELHIN"), R("TSCRA"), lpu,
+                  st);
+    if (failed()) return;
+    release("MSCRA", "CLEAN");
+    release("TSCRA", "CLEAN");
+    if (failed()) return;
+  }
+  // The equilibrium correction of a run without iterations, for beams of
+  // the plastic formulations.
+  if (occurrences(nocc, "EQ_CORR") < 1 && swtcom().ITMAX == 0) {
+    const std::int32_t* meltyp = I("MELTYP");
+    const std::int32_t* melmod = I("MELMOD");
+    if (failed()) return;
+    for (int i = 0; i < z.NEL; ++i) {
+      const int mod = melmod[i];
+      if (meltyp[i] == 15 && (mod == 1 || (mod >= 3 && mod <= 6))) {
+        m.put("IEQCOR", -1);
+        break;
+      }
+    }
+  }
+  const bool zones = inpqaf == 1 && nelzon >= 1;
+  const int ichgchld = m.get("iChgChld");
+  if (zones) {
+    p.MAPLST(z.NEL, I("MPARNT"), I("MELMOD"), lpu, st);
+    if (failed()) return;
+    if (ichgchld == 1) {
+      double* tempi = R("TEMPI");
+      if (failed()) return;
+      p.CHDTMP(z.NEL, z.NLDCS, I("MPARNT"), tempi + static_cast<std::ptrdiff_t>(nelloa) * z.MXTPEL,
+               z.MXTPEL, nelloa);
+      if (failed()) return;
+    }
+  }
+
+  // ---- Stage 12: joint shells, renumbering, reaction point, results --------------
+  z.NSHSIZ = 0;
+  if (z.NSHELL >= 1) {
+    int ngroup = z.NOLGRP;
+    p.UPKEY2(I("MSHEBR"), I("MNENOD"), I("MCHELM"), ngroup, I("MNELNP"), I("MELNP"), z.MXELNP,
+             I("MELTYP"), z.NEL, z.NSHELL, z.NNP, z.NSURNP, m.get("MxBrace"), z.NOLBRA, 0, lpu,
+             st);
+    z.NOLGRP = ngroup;
+    if (failed()) return;
+    p.EXPADA(iwa, rwa, ifirst, ilast, lpu, st);
+    if (failed()) return;
+  }
+  {
+    const int nfatnp = m.get("NFATNP"), irenum = m.get("iReNumNP");
+    const bool sparse = stpcom().ISOLVR == 2;
+    const bool renumber =
+        irenum != 0 &&
+        !(sparse && (z.NJOINT * nfatnp > 0 || keep_order || nfatnp * z.NSHELL > 0));
+    if (renumber) {
+      const int isize = 100 * z.NNP;
+      const int rsize = 12 * z.NNP * (z.NLDCS + 2) + 2;
+      book("MSCRA", isize, "SKIP", "IN");
+      book("TSCRA", rsize, "SKIP", "RE");
+      if (failed()) return;
+      renumber_nodes(m, p, nmass, nel_in + nelzon, isize, rsize, lpu, st);
+      if (failed()) return;
+      const int nnset2 = m.get("nNSet"), nwmnset = m.get("NwMNSET");
+      I("MNSET");
+      I("MPMNSET");
+      R("SETLENGT");
+      if (failed()) return;
+      if (nnset2 >= 1) {
+        release("MSCRA", "CLEAN");
+        release("TSCRA", "CLEAN");
+        book("MSCRA", nwmnset, "SKIP", "IN");
+        book("TSCRA", nwmnset, "SKIP", "RE");
+        if (failed()) return;
+        RNMPLS(nnset2, I("MPMNSET"), I("MNSET"), I("MOPTNP"), z.NNP, lpu, st);
+        if (failed()) return;
+      }
+      release("MSCRA", "CLEAN");
+      release("TSCRA", "CLEAN");
+      if (failed()) return;
+    } else {
+      std::int32_t* moptnp = I("MOPTNP");
+      if (failed()) return;
+      for (int i = 0; i < z.NNP; ++i) moptnp[i] = i + 1;
+    }
+  }
+  {
+    double point[3] = {0.0, 0.0, 0.0};
+    const double given[3] = {m.getr("ReacXCoo"), m.getr("ReacYCoo"), m.getr("ReacZCoo")};
+    int npreac = 0;
+    p.Reac_Nodes(z.NNP, I("NBOUN"), npreac, nullptr, R("TCOORD"), 0, point, I("MNELNP"), lpu, st);
+    if (failed()) return;
+    book("REACNP", 4 * npreac, "STRU", "RE");
+    if (failed()) return;
+    for (int k = 0; k < 3; ++k) {
+      if (given[k] > -1e19) point[k] = given[k];
+    }
+    p.Reac_Nodes(z.NNP, I("NBOUN"), npreac, R("REACNP"), R("TCOORD"), 1, point, I("MNELNP"), lpu,
+                 st);
+    if (failed()) return;
+    m.put("NPREAC", npreac);
+    m.putr("ReacXCoo", point[0]);
+    m.putr("ReacYCoo", point[1]);
+    m.putr("ReacZCoo", point[2]);
+  }
+  {
+    const int nfatnp = m.get("NFATNP"), ndynres = m.get("NDYNRES"), lpudyn = m.get("LPUDYN");
+    if (nfatnp >= 1) {
+      book("TSCRA", 1000 * z.NNP + 100000, "SKIP", "RE");
+      I("MFATNP");
+      I("MNPC_0");
+      I("MPMNPC_0");
+      I("MNELNP_0");
+      I("MELNP_0");
+      if (failed()) return;
+      p.Pro_Fatigue(iwa, rwa, ifirst, ilast, z.NSHELL + z.NJOINT < 1 ? 0 : 1, lpu, st);
+      if (failed()) return;
+    }
+    if (ndynres >= 1) {
+      I("MPDYNR");
+      I("MDYNR");
+      I("ICRPRE");
+      const double* ctrloa = R("CTRLOA");
+      if (failed()) return;
+      int mxdrst = p.NSTPLC(ctrloa, c.MXLDS);
+      if (m.get("NSI") > 0) mxdrst *= 10;
+      m.put("MXDRST", mxdrst);
+      const int nwmdynr = m.get("NWMDYNR"), nwrwdynr = m.get("NWRWDYNR");
+      R("RWDYNR");
+      if (failed()) return;
+      int ndyn = ndynres, noviz = 0;
+      p.ProDynRes3(iwa, rwa, ifirst, ilast, lpudyn, 2 * nwrwdynr, nwmdynr, ndyn, noviz, lpu, st);
+      if (failed()) return;
+      m.put("nDynres", ndyn);
+      m.put("NoDynViz", noviz);
+    }
+    if (nfatnp >= 1) {
+      release("TSCRA", "CLEAN");
+      if (failed()) return;
+    }
+  }
+
+  // ---- Stage 13: sort lists and pointer arrays ------------------------------------
+  p.SPRTR1(z.NEL, I("MELTYP"), I("MELLOC"), I("MNPEX"), z.NNP, lpu, st);
+  if (failed()) return;
+  {
+    struct SortList {
+      const char* ext;
+      const char* sorted;
+      int n;
+      bool negatives;
+    };
+    const SortList lists[] = {{"MNPEX", "NPSO", z.NNP, true},
+                              {"MELEX", "MELSO", z.NEL, true},
+                              {"MEXMAT", "MASORT", z.NMA, true},
+                              {"MEXGEO", "MGESOR", z.NGE, true},
+                              {"MEXSHP", "MSHPSO", z.NSHPCH, false}};
+    for (const SortList& l : lists) {
+      if (!sort_list(m, l.ext, l.sorted, l.n, l.negatives, lpu, st)) st = -1;
+      if (failed()) return;
+    }
+  }
+  p.MPKNOD(I("MPMNPC"), z.NEL, I("MPEVEC"), 6, lpu, st);
+  if (failed()) return;
+  p.MPKSQR(I("MPMNPC"), z.NEL, I("MPESEL"), 6, lpu, st);
+  if (failed()) return;
+  p.MKMNOD(I("MPMNPC"), z.NEL, I("MELNOD"), lpu, st);
+  if (failed()) return;
+  {
+    // Default shell formulations.
+    const std::int32_t* meltyp = I("MELTYP");
+    const std::int32_t* mpmnpc = I("MPMNPC");
+    const std::int32_t* melmat = I("MELMAT");
+    const std::int32_t* matyp = I("MATYP");
+    std::int32_t* melmod = I("MELMOD");
+    if (failed()) return;
+    for (int i = 0; i < z.NEL; ++i) {
+      const int type = meltyp[i];
+      if (melmod[i] == 0 && (type == 24 || type == 25)) {
+        const int nodes = mpmnpc[i + 1] - mpmnpc[i];
+        const int mat = melmat[i];
+        const int kind = mat >= 1 && mat <= z.NMA ? matyp[mat - 1] : 0;
+        if (nodes == 6 && type == 25) {
+          melmod[i] = 2;
+        } else if (kind == 22) {
+          melmod[i] = type == 24 ? 2 : 1;
+        } else {
+          melmod[i] = 1;
+        }
+      }
+      if (type == 241) melmod[i] = 3;
+    }
+  }
+  p.MKMPEH(z.NEL, I("MPELHI"), I("MELTYP"), I("MELMAT"), I("MELGEO"), I("MGETYP"), I("MELINT"),
+           I("MELMOD"), I("MATYP"), lpu, st);
+  if (failed()) return;
+  p.MkMpStra(z.NEL, I("MPSTRA"), I("MELTYP"));
+  p.MkMpIpPar(z.NEL, I("MPMIPPAR"), I("MELTYP"), I("MELMOD"), I("MELINT"), I("MPTIPRES"), nullptr,
+              1);
+  if (failed()) return;
+  int nwmippar = 0;
+  {
+    const std::int32_t* mp = I("MPMIPPAR");
+    if (failed()) return;
+    nwmippar = std::max(mp[z.NEL] - 1, 0);
+  }
+  book("MIPPAR", nwmippar, "STRU", "IN");
+  if (failed()) return;
+  p.MkMpIpPar(z.NEL, I("MPMIPPAR"), I("MELTYP"), I("MELMOD"), I("MELINT"), I("MPTIPRES"),
+              I("MIPPAR"), 2);
+  if (failed()) return;
+  {
+    const std::int32_t* mpevec = I("MPEVEC");
+    const std::int32_t* mpesel = I("MPESEL");
+    const std::int32_t* mpelhi = I("MPELHI");
+    const std::int32_t* mpstra = I("MPSTRA");
+    const std::int32_t* mptipres = I("MPTIPRES");
+    if (failed()) return;
+    int mxwelk = 0;
+    for (int i = 0; i < z.NEL; ++i) mxwelk = std::max(mxwelk, mpesel[i + 1] - mpesel[i]);
+    m.put("NWEVEC", mpevec[z.NEL] - 1);
+    m.put("NWESEL", mpesel[z.NEL] - 1);
+    m.put("MXELHI", mpelhi[z.NEL] - 1);
+    m.put("MXWELK", mxwelk);
+    m.put("NPASS", z.NPASS);
+    m.put("NwELSTRA", mpstra[z.NEL] - 1);
+    m.put("NwMIpPar", nwmippar);
+    m.put("NwTIpRes", mptipres[z.NEL] - 1);
+  }
+  if (m.get("JIM") >= 1 && z.NJOINT >= 1) {
+    p.JIMPTR(z.NJOINT, I("MJNTDA"), I("MPJIM"), R("TJIM"), I("MPDIV"), z.MXELNP, I("MNELNP"),
+             I("MELNP"), I("MELTYP"), lpu, st);
+    if (failed()) return;
+  }
+  if (const int nelsub = m.get("NELSUB"); nelsub >= 1) {
+    book("MESHPR", 5 * z.NEL, "SCRA", "IN");
+    if (failed()) return;
+    int s = 0;
+    p.KMBPAR(iwa, rwa, ifirst, ilast, m.mstru(), lpu, s);
+    if (s >= 0) p.KMB000(iwa, rwa, lpu, s);
+    if (s < 0) st = -1;
+    if (failed()) return;
+    release("MESHPR", "CLEAN");
+    std::int32_t e = 0;
+    ARUPSP(iwa, "RWL", lpu, e);
+    ARUPSP(iwa, "RWL2", lpu, e);
+    if (e != 0) st = -1;
+    R("RWL");
+    if (failed()) return;
+  }
+  {
+    const std::int32_t* melmod = I("MELMOD");
+    if (failed()) return;
+    m.put("NXELEM", static_cast<int>(std::count_if(melmod, melmod + z.NEL,
+                                                   [](std::int32_t v) { return v >= 1; })));
+  }
+
+  // ---- Stage 14: groups, activation and passive elements -------------------------
+  {
+    const int nwmegr = m.get("NWMEGR"), nwmmgrup = m.get("NwMMGRUP"),
+              nwmmgnod = m.get("NwMMGNOD");
+    int nelgrp = m.get("NELGRP");
+    const int mxicegpr = m.get("MXICEGPR"), nmrlset = m.get("NMRLSET"), lrufem = m.get("LRUFEM");
+    book("MSCRA", z.NEL, "SKIP", "IN");
+    if (failed()) return;
+    int ngroups = 0;
+    p.Pro_Grup(store, ifirst, ilast, nmrlset, I("ICFILE"), lrufem, ngroups, nwmegr, nwmmgrup,
+               nwmmgnod, I("MPMGRP"), I("MMGRUP"), I("ICGRUP"), I("ICEGR"), I("MPGNOD"),
+               I("MMGNOD"), I("MPMEGR"), I("MEGR"), z.NNP, z.NEL, z.NMA, I("MELMAT"), I("MEXMAT"),
+               I("MNPEX"), I("MELEX"), I("MNPC"), I("MPMNPC"), I("MELTYP"), I("MEXGEO"),
+               I("MELGEO"), z.NGE, R("TCOORD"), R("ECC"), I("MELECC"), I("MSCRA"), mxicegpr,
+               nelgrp, m.get("nNSet"), I("MPMNSET"), I("MNSET"), I("MEXNSET"), lpu, st);
+    if (failed()) return;
+    m.put("NELGRP", nelgrp);
+    release("MSCRA", "NOCLEAN");
+    if (failed()) return;
+  }
+  const auto groups = [&]() {
+    return ElementGroups{m.get("NELGRP"), I("MPMEGR"), I("MEGR"), I("MPMGRP"), I("MMGRUP")};
+  };
+  if (const int nusrterm = m.get("nUsrTerm"); nusrterm >= 1) {
+    book("MSCRA", z.NEL, "SKIP", "IN");
+    if (failed()) return;
+    std::int32_t* scra = I("MSCRA");
+    p.Pro_Terminate(store, ifirst, ilast, nusrterm, m.get("MxUsrTrm"), R("TERMCTR"), z.NEL,
+                    I("MCHKTERM"), I("MELEX"), z.NGE, I("MELGEO"), I("MEXGEO"), z.NMA,
+                    I("MELMAT"), I("MEXMAT"), groups(), I("MELTYP"),
+                    std::span<std::int32_t>(scra, scra == nullptr ? 0 : z.NEL), lpu, st);
+    if (failed()) return;
+    release("MSCRA", "NOCLEAN");
+    if (failed()) return;
+  }
+  {
+    book("MSCRA", z.NNP + z.NEL, "SKIP", "IN");
+    if (failed()) return;
+    int nsleep = 0;
+    p.PROACT(store, ifirst, ilast, c.NEWLTY, z.NEL, z.NNP, z.NMA, z.NGE, I("MELEX"), I("MNPEX"),
+             I("MELTYP"), I("MELMAT"), I("MEXMAT"), I("MELGEO"), I("MEXGEO"), I("MSCRA"), lpu,
+             I("MELACT"), nsleep, st);
+    if (failed()) return;
+    release("MSCRA", "CLEAN");
+    if (failed()) return;
+    m.put("nSleepDf", nsleep);
+  }
+  {
+    const ElementGroups g = groups();
+    p.Pro_ChgProp(store, ifirst, ilast, z.NEL, I("MELEX"), I("MELGEO"), I("MEXGEO"), z.NGE,
+                  I("MELMAT"), I("MEXMAT"), z.NMA, g.NELGRP, g.MPMEGR, g.MEGR, g.MPMGRP, g.MMGRUP,
+                  lpu, st);
+    if (failed()) return;
+  }
+  if (ichgchld == 1 && zones) {
+    p.MAPLST(z.NEL, I("MPARNT"), I("MELMAT"), lpu, st);
+    p.MAPLST(z.NEL, I("MPARNT"), I("MELGEO"), lpu, st);
+    if (failed()) return;
+    const int iconrefn = m.get("iConRefn"), iaddex = m.get("IADDEX");
+    if (iconrefn >= 1) {
+      I("MSUTYP");
+      R("TSUGEO");
+      book("MSCRA", z.NEL, "SKIP", "IN");
+      if (failed()) return;
+      int nge = z.NGE;
+      p.CONREF(z.NEL, I("MPARNT"), nge, I("MELGEO"), I("MGETYP"), R("TCRGEO"), c.MXGEPR,
+               I("MEXGEO"), I("MELTYP"), I("MSUTYP"), R("TSUGEO"), iaddex, I("MSCRA"), lpu, st);
+      if (failed()) return;
+      z.NGE = nge;
+      m.put("NGE", nge);
+      release("MSCRA", "CLEAN");
+      if (failed()) return;
+    }
+  }
+  if (occurrences(nocc, "MAKEPASS") >= 1) {
+    p.MKPASS(iwa, rwa, ifirst, ilast, lpu, st);
+    if (failed()) return;
+    z.NPASS = m.get("NPASS");
+  }
+  {
+    const ElementGroups g = groups();
+    int iskppslo = m.get("iSkpPsLo"), ivizpass = m.get("IVIZPASS"), npass = z.NPASS;
+    p.Pro_NonStru(store, ifirst, ilast, z.NEL, I("MELEX"), I("MELPAS"), I("MELGEO"), I("MEXGEO"),
+                  z.NGE, I("MELMAT"), I("MEXMAT"), z.NMA, g.NELGRP, g.MPMEGR, g.MEGR, g.MPMGRP,
+                  g.MMGRUP, iskppslo, ivizpass, npass, lpu, st);
+    if (failed()) return;
+    m.put("IVIZPASS", ivizpass);
+    m.put("iSkpPsLo", iskppslo);
+    m.put("NPASS", npass);
+    z.NPASS = npass;
+  }
+  {
+    const ElementGroups g = groups();
+    p.Pro_Grout(store, ifirst, ilast, z.NEL, I("MELEX"), I("MELGROUT"), I("MELGEO"), I("MEXGEO"),
+                z.NGE, I("MELMAT"), I("MEXMAT"), z.NMA, g.NELGRP, g.MPMEGR, g.MEGR, g.MPMGRP,
+                g.MMGRUP, lpu, st);
+    if (failed()) return;
+    p.GRTMAS(z.NEL, I("MELGROUT"), R("X_ELMASS"), I("MELGEO"), I("MGETYP"), I("MATYP"),
+             R("TCRGEO"), R("TMAPA"), c.MXGEPR, c.MXMAPR);
+    if (failed()) return;
+  }
+  if (z.NJOINT >= 1) {
+    for (std::string_view name :
+         {"MELGROUT", "MJNTFORM", "MJNTOPT", "MJCD", "MPMJCD", "MPTJPD"})
+      I(name);
+    R("TJPD");
+    R("SRSJNT");
+    m.get("MXJNTOPT");
+    if (failed()) return;
+    int nma = z.NMA;
+    p.Jnt_Grout00(iwa, rwa, ifirst, ilast, nma, lpu, st);
+    if (failed()) return;
+    z.NMA = nma;
+    if (!sort_list(m, "MEXMAT", "MASORT", z.NMA, true, lpu, st)) st = -1;
+    if (failed()) return;
+  }
+
+  // ---- Stage 15: impact, weight, flow, hydrodynamics, damage, element data -------
+  p.Pro_BImpData(store, ifirst, ilast, z.NEL, I("MELEX"), R("BOIMPDAT"), lpu, st);
+  if (failed()) return;
+  {
+    const ElementGroups g = groups();
+    const int mxwghtpr = m.get("MxWghtPr"), nwghpack = m.get("nWghPack");
+    book("MSCRA", z.NEL, "SKIP", "IN");
+    if (failed()) return;
+    p.Pro_Weight(store, ifirst, ilast, nwghpack, mxwghtpr, R("WGHTDATA"), z.NNP, I("MNPEX"), z.NEL,
+                 I("MELEX"), z.NGE, z.NMA, g.NELGRP, I("MELGEO"), I("MEXGEO"), I("MELMAT"),
+                 I("MEXMAT"), g.MPMEGR, g.MEGR, g.MPMGRP, g.MMGRUP, I("MELTYP"), I("MSCRA"),
+                 c.NTHIST, I("MEXHST"), lpu, st);
+    if (failed()) return;
+    release("MSCRA", "CLEAN");
+    if (failed()) return;
+  }
+  if (m.get("nPipFlow") >= 1) {
+    book("MSCRA", z.NEL, "SKIP", "IN");
+    if (failed()) return;
+    p.Pro_PipeFlow(iwa, rwa, ifirst, ilast, lpu, st);
+    if (failed()) return;
+    release("MSCRA", "CLEAN");
+    if (failed()) return;
+  }
+  p.Pro_Hydro_and_Aero(iwa, rwa, ifirst, ilast, lpu, st);
+  if (failed()) return;
+  if (occurrences(nocc, "DLOA2NLO") >= 1) {
+    int ndl2nl = 0;
+    p.Prodl2nl(store, ifirst, ilast, z.NEL, I("MELACT"), I("MELTYP"), I("MELEX"), lpu, I("MDL2NL"),
+               ndl2nl, st);
+    if (failed()) return;
+    m.put("NDL2NL", ndl2nl);
+  }
+  p.CHKGEO(iwa, rwa, z.NGE, 0, lpu, st);
+  if (failed()) return;
+  {
+    const ElementGroups g = groups();
+    const int ndamdef = m.get("nDamDef"), mxdamdef = m.get("MxDamDef");
+    book("MSCRA", z.NEL, "SKIP", "IN");
+    if (failed()) return;
+    p.Pro_DamDef(store, ifirst, ilast, I("MSCRA"), z.NEL, z.NGE, z.NMA, g.NELGRP, I("MELGEO"),
+                 I("MEXGEO"), I("MELMAT"), I("MEXMAT"), I("MELEX"), I("MELTYP"), R("DAMDEF"),
+                 mxdamdef, g.MPMEGR, g.MEGR, g.MPMGRP, g.MMGRUP, I("MDAMDEF"), c.NTHIST,
+                 I("MEXHST"), I("MEXLOA"), I("MATYP"), z.NLDCS, ndamdef, lpu, st);
+    if (failed()) return;
+    release("MSCRA", "CLEAN");
+    if (failed()) return;
+    p.DamCtr_Ini_00(iwa, rwa, lpu, st);
+    if (failed()) return;
+  }
+  const int mxauxelm = m.get("MxAuxElm");
+  {
+    const ElementGroups g = groups();
+    const int ibendent = m.get("iBenDent");
+    int icalibsw = m.get("iCalibSW");
+    book("MSCRA", z.NEL, "SKIP", "IN");
+    if (failed()) return;
+    p.pro_elmpar(store, ifirst, ilast, I("MSCRA"), z.NEL, z.NGE, z.NMA, g.NELGRP, I("MELGEO"),
+                 I("MEXGEO"), I("MELMAT"), I("MEXMAT"), I("MELEX"), I("MELTYP"), g.MPMEGR, g.MEGR,
+                 g.MPMGRP, g.MMGRUP, mxauxelm, I("M_AUXELM"), R("T_AUXELM"), ibendent, icalibsw,
+                 lpu, st);
+    if (failed()) return;
+    m.put("iCalibSW", icalibsw);
+    release("MSCRA", "CLEAN");
+    if (failed()) return;
+    p.ISOAUX(z.NEL, m.get("iSizIndf"), icalibsw, mxauxelm, I("M_AUXELM"), R("T_AUXELM"),
+             I("MELGEO"), I("MGETYP"), I("MELTYP"), st);
+    if (failed()) return;
+    m.put("iCalibSW", icalibsw);
+  }
+  if (m.get("iPanCake") == 1) {
+    int ipancake = 1;
+    p.BuckInfo_Ini(z.NEL, ipancake, mxauxelm, I("M_AUXELM"), R("T_AUXELM"), I("MELTYP"),
+                   I("MGETYP"), I("MELGEO"), I("MNPC"), I("MPMNPC"), R("TCOORD"), R("TCRGEO"),
+                   c.MXGEPR, I("MELEX"), lpu, st);
+    if (failed()) return;
+    m.put("iPanCake", ipancake);
+    if (ipancake == 1) m.put("iCalibSW", 1);
+  }
+
+  // ---- Stage 16: parts, temperatures and fire -------------------------------------
+  {
+    int nusrpart = m.get("nUsrPart");
+    const int lrufem = m.get("LRUFEM");
+    book("MSCRA", z.NEL, "SKIP", "IN");
+    if (failed()) return;
+    p.Pro_Part(store, ifirst, ilast, z.NEL, I("MELEX"), nusrpart, z.NGE, I("MEXGEO"), I("MELGEO"),
+               z.NMA, I("MEXMAT"), I("MELMAT"), I("MELPART"), I("ICPARTID"), I("MPARTINF"),
+               I("ICFILE"), lrufem, I("MSCRA"), lpu, st);
+    if (failed()) return;
+    release("MSCRA", "CLEAN");
+    if (failed()) return;
+    p.Pro_Part_IpRes(m.get("NIPRES"), I("ICIRES"), lpu, st);
+    if (failed()) return;
+    if (nintpart * m.get("nMonoPil") >= 1) {
+      std::int32_t e = 0;
+      const std::int32_t xwl = ARGTIP(iwa, "XWL", lpu, e);
+      if (xwl < 1 || e != 0) st = -1;
+      if (failed()) return;
+      double* rx = rwa + (xwl - 1);
+      p.Part_100(reinterpret_cast<std::int32_t*>(rx), rx, nusrpart, z.NEL, I("MELPART"),
+                 I("MPARTINF"), I("ICPARTID"), lpu, st);
+      if (failed()) return;
+      m.put("nUsrPart", nusrpart);
+    }
+  }
+  const int ipushdwn = m.get("iPushDwn");
+  if (ipushdwn == 1) {
+    R("BURSTDAT");
+    if (failed()) return;
+    p.Pro_PushDown(iwa, rwa, ifirst, ilast, lpu, st);
+    if (failed()) return;
+  }
+  {
+    const ElementGroups g = groups();
+    const double tmpini = m.getr("TMPINI");
+    book("MSCRA", z.NEL, "SKIP", "IN");
+    if (failed()) return;
+    std::int32_t e = 0;
+    ARZERO(iwa, "MSCRA", lpu, e);
+    if (e != 0) st = -1;
+    if (failed()) return;
+    p.Pro_Initemp(store, ifirst, ilast, g.MPMGRP, g.MMGRUP, g.MPMEGR, g.MEGR, z.NEL, z.NMA,
+                  I("MELMAT"), I("MEXMAT"), I("MELEX"), I("MELGEO"), z.NGE, I("MELTYP"),
+                  I("MEXGEO"), R("TEMPT"), z.MXTPEL, ipushdwn, I("MSCRA"), I("MGETYP"), g.NELGRP,
+                  tmpini, lpu, st);
+    if (failed()) return;
+    release("MSCRA", "CLEAN");
+    if (failed()) return;
+  }
+  p.BUCMAT(z.NEL, I("MELTYP"), c.MXMAPR, I("MELMAT"), R("TMAPA"), R("BUCKINFO"), m.get("MxBucInf"),
+           st);
+  if (failed()) return;
+  if (m.get("iFireChk") != 0) {
+    const double* tempt = R("TEMPT");
+    double* chktmp = R("CHKTMP");
+    R("BURSTDAT");
+    if (failed()) return;
+    std::copy(tempt, tempt + static_cast<std::ptrdiff_t>(z.MXTPEL) * z.NEL, chktmp);
+    p.FireChk(iwa, rwa, ifirst, ilast, lpu, st);
+    if (failed()) return;
+    if (!sort_list(m, "MEXMAT", "MASORT", z.NMA, true, lpu, st)) st = -1;
+    if (failed()) return;
+    z.NPASS = m.get("NPASS");
+    if (m.get("nConnect") * m.get("iJntFire") >= 1) {
+      p.JNTSGY(m.get("nConnect"), I("MPMJCD"), I("MJCD"), I("MPTJPD"), R("TJPD"), I("MELMAT"),
+               c.MXMAPR, R("TMAPA"));
+      if (failed()) return;
+    }
+  }
+  if (m.get("NPASS") >= 1) {
+    p.Pass00(iwa, rwa, lpu, st);
+    if (failed()) return;
+  }
+
+  // ---- Stage 17: late options ------------------------------------------------------
+  if (occurrences(nocc, "F2S") >= 1) {
+    z.NGE = m.get("NGE");
+    z.NMA = m.get("NMA");
+    book("MSCRA", z.NNP + z.NEL, "SKIP", "IN");
+    if (failed()) return;
+    p.Pro_F2S(iwa, rwa, ifirst, ilast, lpu, st);
+    if (failed()) return;
+    release("MSCRA", "CLEAN");
+    if (failed()) return;
+  }
+  if (occurrences(nocc, "MAGNET") >= 1) {
+    book("MSCRA", z.NNP + z.NEL, "SKIP", "IN");
+    if (failed()) return;
+    p.Pro_Magnet(iwa, rwa, ifirst, ilast, lpu, st);
+    if (failed()) return;
+    release("MSCRA", "CLEAN");
+    if (failed()) return;
+  }
+  if (m.get("nAccFld") >= 1) {
+    p.Pro_AccField(store, ifirst, ilast, I("MEXLOA"), z.NLDCS, I("MACCF_LC"), R("ACCFIELD"),
+                   m.get("MxAccFld"), lpu, st);
+    if (failed()) return;
+  }
+  if (m.get("nPHAssgn") >= 1) {
+    p.Pro_PH00(iwa, rwa, ifirst, ilast, lpu, st);
+    if (failed()) return;
+  } else {
+    std::int32_t* mpmpph = I("MPMPPH");
+    if (failed()) return;
+    std::fill(mpmpph, mpmpph + z.NLDCS + 1, 1);
+  }
+  if (const int noccurs = m.get("nOccurs"); noccurs >= 1) {
+    int iactocc = m.get("iActOcc");
+    p.Pro_Occurrence(store, ifirst, ilast, noccurs, m.get("MxOccPr"), R("OCCURS"), iactocc, lpu,
+                     st);
+    if (failed()) return;
+    m.put("iActOcc", iactocc);
+  }
+  if (m.get("nVessel") >= 1) {
+    p.Pro_RaoRW(iwa, rwa, ifirst, ilast, lpu, st);
+    if (failed()) return;
+  }
+  if (const int npile = m.get("NPILE"); npile >= 1) {
+    p.Pile_Nodes(I("MNPC"), I("MPMNPC"), z.NEL, I("MEL2PI"), z.NNP, I("MNP2PI"), I("MPILEX"), npile,
+                 I("NBOUN"), lpu, st);
+    if (failed()) return;
+  }
+  p.FIXDOF(z.NNP, I("MNELNP"), I("NBOUN"), I("MELTYP"), z.MXELNP, I("MELNP"), I("MELMOD"),
+           I("MELPAS"));
+  if (failed()) return;
+  if (m.get("nChgMod") >= 1) {
+    I("MSOILN");
+    if (failed()) return;
+    p.Pro_ChgModel(iwa, rwa, ifirst, ilast, lpu, st);
+    if (failed()) return;
+    p.MKELNP(I("MNPC"), I("MPMNPC"), z.NEL, z.NNP, z.MXELNP, I("MNELNP"), I("MELNP"), I("MELEX"),
+             I("MNPEX"), -lpu, st);
+    if (failed()) return;
+    p.PDI_DefCode(z.NNP, I("MNELNP"), I("NBOUN"));
+    if (failed()) return;
+  }
+  if (m.get("nHydMDef") >= 1) {
+    book("MSCRA", z.NNP, "SKIP", "IN");
+    if (failed()) return;
+    int n = 0;
+    p.Pro_HydMass(iwa, rwa, ifirst, ilast, n, lpu, st);
+    if (failed()) return;
+    release("MSCRA", "CLEAN");
+    if (failed()) return;
+    m.put("nNpwnmas", n);
+  }
+  if (m.get("nHydXtra") >= 1) {
+    book("MSCRA", z.NNP, "SKIP", "IN");
+    if (failed()) return;
+    int ndrg = 0, ndmp = 0;
+    p.Pro_HydDrag(iwa, rwa, ifirst, ilast, ndrg, ndmp, lpu, st);
+    if (failed()) return;
+    release("MSCRA", "CLEAN");
+    if (failed()) return;
+    m.put("nNpwnDrg", ndrg);
+    m.put("nNpwnDmp", ndmp);
+  }
+  p.ChkElm2(iwa, rwa, lpu, st);
+  if (failed()) return;
+  p.Inp_2051(iwa, rwa, lpu, st);
+  if (failed()) return;
+  {
+    const double* tnmass = R("TNMASS");
+    double* usermass = R("USERMASS");
+    if (failed()) return;
+    std::copy(tnmass, tnmass + 6 * static_cast<std::ptrdiff_t>(z.NNP), usermass);
+  }
+  if (m.get("iWriLDep") >= 1) {
+    p.Wri_LDep(z.NLDP, I("MTCEQ"), I("MNPEX"), R("TCOORD"), I("MELEX"), I("MNPC"), I("MPMNPC"), 0,
+               lpu, st);
+    if (failed()) return;
+  }
+  p.MOD_0021(z.NLDP, I("MTCEQ"), I("MNPEX"), I("MELEX"), I("MNPC"), I("MPMNPC"), I("NBOUN"),
+             I("MELPAS"), z.NEL, lpu, st);
+  if (failed()) return;
+  m.put("NJOINT", z.NJOINT);
+  m.put("NSHELL", z.NSHELL);
+
+  // ---- End checks and final counts ------------------------------------------------
+  if (z.NLDCS != nldcs_entry) {
+    write_line(lpu, " * ERROR   IN ROUTINE INPPRO - Load Cases Changed");
+    write_line(lpu, detail_i10("   NLDCS at enter : ", nldcs_entry));
+    write_line(lpu, detail_i10("   NLDCS at leave : ", z.NLDCS));
+    ierr = 1;
+    return;
+  }
+  {
+    const std::int32_t* mexloa = I("MEXLOA");
+    if (failed()) return;
+    const std::int32_t* end = mexloa + std::max(z.NLDCS, 0);
+    m.put("NLDCSUse", static_cast<int>(std::find(mexloa, end, 0) - mexloa));
+  }
+  if (m.get("nBodyDat") >= 1) {
+    // The wave time series has no step count without a positive time step.
+    const double dt = m.getr("dT_WavTS"), endtime = m.getr("EndTime");
+    if (dt > 0.0) m.put("nTS_Wave", nint(endtime / dt) + 2);
+  }
+  if (int nstornnp = m.get("nStorNNP"); nstornnp >= 1) {
+    int unit = lpu;
+    p.MSC_0045(z.NEL, I("MNPC"), I("MPMNPC"), I("MELTYP"), nstornnp, I("MSTORNNP"), &unit, st);
+    if (failed()) return;
+  }
+  if (m.get("nMembImp") >= 1) {
+    R("MEMBIMP");
+    book("MSCRA", z.NNP + z.NEL, "SKIP", "IN");
+    if (failed()) return;
+    p.Pro_MembImp(iwa, rwa, ifirst, ilast, lpu, st);
+    if (failed()) return;
+    std::int32_t e = 0;
+    ARZERO(iwa, "MSCRA", lpu, e);
+    if (e != 0) st = -1;
+    if (failed()) return;
+    p.MembImp00(iwa, rwa, ifirst, ilast, lpu, st);
+    if (failed()) return;
+    release("MSCRA", "CLEAN");
+    if (failed()) return;
+  }
+  book("MPACCUP", nelloa + 1, "STRU", "IN");
+  if (failed()) return;
+  p.MPACUP(nelloa, I("MPMNPC"), I("MELTYP"), I("MPACCUP"));
+  {
+    const std::int32_t* mpaccup = I("MPACCUP");
+    if (failed()) return;
+    m.put("NwAccUp", mpaccup[nelloa] - 1);
+  }
+  {
+    int count = 0;
+    p.MKNDBO(z.NNP, I("NBOUN"), count, I("MNODBOU"));
+    if (failed()) return;
+    m.put("nNodwBou", count);
+  }
+  {
+    int nhinglim = 0;
+    if (const int ihinglim = m.get("iHingLim"); ihinglim >= 1) {
+      p.CHKHIN(z.NEL, ihinglim, I("MELTYP"), I("MELGEO"), I("MELHIN"), I("MNPC"), I("MPMNPC"),
+               R("TCOORD"), R("TCRGEO"), c.MXGEPR, I("MGETYP"), I("MELEX"), nhinglim, I("MHINLIM"),
+               lpu, st);
+      if (failed()) return;
+    }
+    m.put("nHingLim", nhinglim);
+  }
+  if (z.NJOINT > 0 && c.MXMAPR > 100) {
+    write_line(6, detail_i10(" ****  MXMAPR  = ", c.MXMAPR) + " ****");
+  }
+
   ierr = ierr > 0 ? 1 : std::abs(st);
 }
 

@@ -121,6 +121,16 @@ TEST_F(MainRoutineEndToEnd, RunGetsThroughInputSizingAndAllocationAndNamesTheFir
             std::string::npos);
 }
 
+TEST_F(MainRoutineEndToEnd, PortalDeckGetsThroughTheModelInputProcessing) {
+  const std::string deck = std::string(ZANTO_FIXTURES) + "/input_processing/portal_";
+  const RunResult r = run("4", deck + "control\n" + deck + "structure\n\nrun\n");
+  EXPECT_EQ(r.status, 56) << r.terminal;
+  const std::string phase = failing_phase(r.print_file);
+  EXPECT_FALSE(phase.empty()) << r.print_file;
+  for (const char* done : {"INPUT", "PROPAR", "NEWMAN", "INPPRO"}) EXPECT_NE(phase, done);
+  EXPECT_EQ(r.print_file.find("IN ROUTINE INPPRO"), std::string::npos) << r.print_file;
+}
+
 TEST_F(MainRoutineEndToEnd, ASecondNewRunOnTheSamePrefixReplacesItsFiles) {
   const RunResult first = run("4", deck_answers());
   ASSERT_TRUE(fs::exists(dir_ / "run.raf"));

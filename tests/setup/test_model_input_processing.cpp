@@ -3,6 +3,7 @@
 // the MERLA path, the order of the steps and the failure rule.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -74,6 +75,8 @@ void record(R (*&entry)(A...)) {
     static constexpr char kName[] = #name; \
     record<kName>(p.name);                 \
   } while (false)
+
+void record_every_later_step();
 
 // Every processor of the first half replaced by a recorder.
 void record_every_step() {
@@ -165,9 +168,102 @@ void record_every_step() {
   RECORD(Jnt_UpdEcc);
   RECORD(JNTEXP);
   RECORD(Pro_JntOpt);
+  record_every_later_step();
 }
 
-const Calls kQafSteps = {
+// Every processor of the later stages replaced by a recorder as well.
+void record_every_later_step() {
+  InputProcessors& p = input_processors();
+  RECORD(OPTNOD);
+  RECORD(QAFSUR);
+  RECORD(QafSu2Ge);
+  RECORD(QafGe2Su);
+  RECORD(Pro_DragLoad);
+  RECORD(PROWIP);
+  RECORD(Pro_Wave);
+  RECORD(Pro_Wind);
+  RECORD(Pro_MillDat);
+  RECORD(Pro_HubCoord);
+  RECORD(Pro_CFDSect);
+  RECORD(FSII10);
+  RECORD(Pro_LoadElem);
+  RECORD(ProIntG);
+  RECORD(Pro_BeamType);
+  RECORD(BMMOD4);
+  RECORD(ELAMAT);
+  RECORD(Pro_Illegal);
+  RECORD(MAPLST);
+  RECORD(CHDTMP);
+  RECORD(UPKEY2);
+  RECORD(EXPADA);
+  RECORD(Reac_Nodes);
+  RECORD(Pro_Fatigue);
+  RECORD(NSTPLC);
+  RECORD(ProDynRes3);
+  RECORD(SPRTR1);
+  RECORD(MPKNOD);
+  RECORD(MPKSQR);
+  RECORD(MKMNOD);
+  RECORD(MKMPEH);
+  RECORD(MkMpStra);
+  RECORD(MkMpIpPar);
+  RECORD(JIMPTR);
+  RECORD(KMBPAR);
+  RECORD(KMB000);
+  RECORD(Pro_Grup);
+  RECORD(Pro_Terminate);
+  RECORD(PROACT);
+  RECORD(Pro_ChgProp);
+  RECORD(CONREF);
+  RECORD(MKPASS);
+  RECORD(Pro_NonStru);
+  RECORD(Pro_Grout);
+  RECORD(GRTMAS);
+  RECORD(Jnt_Grout00);
+  RECORD(Pro_BImpData);
+  RECORD(Pro_Weight);
+  RECORD(Pro_PipeFlow);
+  RECORD(Pro_Hydro_and_Aero);
+  RECORD(Prodl2nl);
+  RECORD(CHKGEO);
+  RECORD(Pro_DamDef);
+  RECORD(DamCtr_Ini_00);
+  RECORD(pro_elmpar);
+  RECORD(ISOAUX);
+  RECORD(BuckInfo_Ini);
+  RECORD(Pro_PushDown);
+  RECORD(Pro_Initemp);
+  RECORD(BUCMAT);
+  RECORD(FireChk);
+  RECORD(JNTSGY);
+  RECORD(Pass00);
+  RECORD(Pro_F2S);
+  RECORD(Pro_Magnet);
+  RECORD(Pro_AccField);
+  RECORD(Pro_PH00);
+  RECORD(Pro_Occurrence);
+  RECORD(Pro_RaoRW);
+  RECORD(Pile_Nodes);
+  RECORD(FIXDOF);
+  RECORD(Pro_ChgModel);
+  RECORD(Pro_HydMass);
+  RECORD(Pro_HydDrag);
+  RECORD(ChkElm2);
+  RECORD(Inp_2051);
+  RECORD(Wri_LDep);
+  RECORD(MOD_0021);
+  RECORD(MSC_0045);
+  RECORD(Pro_MembImp);
+  RECORD(MembImp00);
+  RECORD(MPACUP);
+  RECORD(MKNDBO);
+  RECORD(CHKHIN);
+  RECORD(Pro_Part);
+  RECORD(Pro_Part_IpRes);
+  RECORD(Part_100);
+}
+
+const Calls kFirstSteps = {
     "PART_000",      "DSHKEY",       "MEMCHK",       "QAFSTR",   "CPYSLO",    "MEMCHK",
     "MASNOD",        "ZanLoa_MEX",   "MKELNP",       "DEFULN",   "UNITFR",    "ZANMAT",
     "ELAYLD",        "PRODEP",       "PROTDP",       "GBMORD",   "PROGE2",    "PROTHI",
@@ -178,6 +274,23 @@ const Calls kQafSteps = {
     "Pro_Eigen",     "PROIND",       "TYP15M",       "PROICO",   "Mk_MpEres", "Mk_ICERES",
     "Pro_BLINDP2",   "PROHIN",       "PILEMAN",      "PROCNO",   "PROPDI",    "PDIHST",
     "MKELNP",        "PDI_DefCode"};
+// The steps of the later stages that run for every model.
+const Calls kLaterSteps = {
+    "QAFSUR",       "QafSu2Ge",    "QafGe2Su",           "Pro_DragLoad",  "Pro_Wave",
+    "Pro_Wind",     "Pro_MillDat", "Pro_CFDSect",        "Pro_LoadElem",  "ProIntG",
+    "Pro_BeamType", "BMMOD4",      "ELAMAT",             "Pro_Illegal",   "OPTNOD",
+    "Reac_Nodes",   "Reac_Nodes",  "SPRTR1",             "MPKNOD",        "MPKSQR",
+    "MKMNOD",       "MKMPEH",      "MkMpStra",           "MkMpIpPar",     "MkMpIpPar",
+    "Pro_Grup",     "PROACT",      "Pro_ChgProp",        "Pro_NonStru",   "Pro_Grout",
+    "GRTMAS",       "Pro_BImpData", "Pro_Weight",        "Pro_Hydro_and_Aero", "CHKGEO",
+    "Pro_DamDef",   "DamCtr_Ini_00", "pro_elmpar",       "ISOAUX",        "Pro_Part",
+    "Pro_Part_IpRes", "Pro_Initemp", "BUCMAT",           "FIXDOF",        "ChkElm2",
+    "Inp_2051",     "MOD_0021",    "MPACUP",             "MKNDBO"};
+Calls joined(Calls first, const Calls& then) {
+  first.insert(first.end(), then.begin(), then.end());
+  return first;
+}
+const Calls kQafSteps = joined(kFirstSteps, kLaterSteps);
 // Where the steps of the joints and spring options begin.
 constexpr std::ptrdiff_t kJointSteps = 44;
 
@@ -294,6 +407,204 @@ TEST_F(InputProcessing, PortalFrameIsProcessedUpToTheJoints) {
   EXPECT_EQ(serr, 0) << print_file();
 }
 
+TEST_F(InputProcessing, PortalFrameGetsThroughEveryStage) {
+  prepare(portal("structure"));
+  ASSERT_EQ(run(), 0) << print_file();
+  // Both fixed bases carry reactions; their centroid is the reference point
+  // and each reaction node is kept with its offset from it.
+  EXPECT_EQ(param("NPREAC"), 2);
+  EXPECT_EQ(real_param("ReacXCoo"), 7.5);
+  EXPECT_EQ(real_param("ReacYCoo"), 0.0);
+  EXPECT_EQ(real_param("ReacZCoo"), 0.0);
+  EXPECT_EQ(reals("REACNP", 0, 8), (std::vector<double>{1, -7.5, 0, 0, 4, 7.5, 0, 0}));
+  // Three two-node beams: 12 degrees of freedom, a 12 x 12 matrix each.
+  const int nel = param("NEL");
+  ASSERT_EQ(nel, 3);
+  EXPECT_EQ(param("NWEVEC"), 3 * 12);
+  EXPECT_EQ(param("NWESEL"), 3 * 144);
+  EXPECT_EQ(param("MXWELK"), 144);
+  EXPECT_EQ(param("MXELHI"), 21);
+  EXPECT_EQ(param("NwELSTRA"), 201);
+  EXPECT_EQ(param("NwMIpPar"), 0);
+  EXPECT_EQ(param("NXELEM"), 0);
+  EXPECT_EQ(param("NPASS"), 0);
+  EXPECT_EQ(param("NLDCSUse"), 1);
+  EXPECT_EQ(param("NwAccUp"), 3 * 9);
+  EXPECT_EQ(ints("MPACCUP", 4), (IV{1, 10, 19, 28}));
+  EXPECT_EQ(param("nNodwBou"), 2);
+  EXPECT_EQ(ints("MNODBOU", 14), (IV{1, 1, 1, 1, 1, 1, 1, 4, 1, 1, 1, 1, 1, 1}));
+  EXPECT_EQ(ints("MOPTNP", 4), (IV{1, 2, 3, 4}));
+  // Element parameters: every beam with its defaults and factor 1.
+  const int mx = param("MxAuxElm"), ibendent = param("iBenDent");
+  const IV aux = ints("M_AUXELM", mx * nel);
+  const std::vector<double> factors = reals("T_AUXELM", 0, mx * nel);
+  ASSERT_EQ(static_cast<int>(aux.size()), mx * nel);
+  for (int e = 0; e < nel; ++e) {
+    EXPECT_EQ(IV(aux.begin() + mx * e, aux.begin() + mx * e + 4), (IV{4, e + 1, ibendent, 0}))
+        << e;
+    EXPECT_EQ(factors[static_cast<std::size_t>(mx * e + 3)], 1.0) << e;
+  }
+  // The scratch arrays of the later stages are released.
+  for (std::string_view name : {"MSCRA", "TSCRA", "MESHPR"}) EXPECT_FALSE(booked(name)) << name;
+}
+
+TEST_F(InputProcessing, ChangedLoadCaseCountEndsTheDriver) {
+  prepare(portal("structure"));
+  record_every_step();
+  // A step that adds a load case behind the driver's back.
+  static constexpr char kName[] = "MOD_0021";
+  input_processors().MOD_0021 = [](int, const std::int32_t*, const std::int32_t*,
+                                   const std::int32_t*, const std::int32_t*, const std::int32_t*,
+                                   const std::int32_t*, const std::int32_t*, int, int, int&) {
+    calls().push_back(kName);
+    ++sizcom().NLDCS;
+  };
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(calls().back(), "MOD_0021");
+  EXPECT_EQ(print_file(),
+            " * ERROR   IN ROUTINE INPPRO - Load Cases Changed\n"
+            "   NLDCS at enter :          1\n"
+            "   NLDCS at leave :          2\n");
+  --sizcom().NLDCS;
+}
+
+TEST_F(InputProcessing, RenumberingRunsUnlessSwitchedOffOrTheSparseSolverKeepsOrder) {
+  struct Case {
+    const char* what;
+    int irenum, isolvr, nsi, nfatnp, njoint;
+    bool renumbered;
+  };
+  const Case cases[] = {
+      {"skyline solver", 1, 1, 0, 0, 0, true},
+      {"switched off", 0, 1, 0, 0, 0, false},
+      {"sparse solver alone", 1, 2, 0, 0, 0, true},
+      {"sparse solver with impact definitions", 1, 2, 1, 0, 0, false},
+      {"skyline solver with impact definitions", 1, 1, 1, 0, 0, true},
+      {"sparse solver, joints with fatigue nodes", 1, 2, 0, 1, 1, false},
+      {"sparse solver, fatigue nodes without joints", 1, 2, 0, 1, 0, true},
+  };
+  for (const Case& c : cases) {
+    prepare(portal("structure"));
+    record_every_step();
+    calls().clear();
+    returns()["DEFULN"] = 1.0;
+    set_param("iReNumNP", c.irenum);
+    set_param("NSI", c.nsi);
+    set_param("NFATNP", c.nfatnp);
+    sizcom().NJOINT = c.njoint;
+    stpcom().ISOLVR = c.isolvr;
+    std::int32_t e = 0;
+    std::int32_t* moptnp = int_array_at(iwa(), "MOPTNP", 0, e);
+    ASSERT_NE(moptnp, nullptr);
+    std::fill(moptnp, moptnp + 4, 9);
+    EXPECT_EQ(run(), 0) << c.what << print_file();
+    EXPECT_EQ(std::count(calls().begin(), calls().end(), "OPTNOD"), c.renumbered ? 1 : 0)
+        << c.what;
+    if (!c.renumbered) {
+      EXPECT_EQ(ints("MOPTNP", 4), (IV{1, 2, 3, 4})) << c.what;
+    }
+    EXPECT_FALSE(booked("MSCRA")) << c.what;
+    EXPECT_FALSE(booked("TSCRA")) << c.what;
+  }
+}
+
+TEST_F(InputProcessing, RenumberingCarriesTheSavedConnectivityAlong) {
+  prepare(portal("structure"));
+  set_param("iReNumNP", 1);
+  // A new order that reverses the four nodes.
+  input_processors().OPTNOD = [](int nnp, int, int, int, int, int, int, std::int32_t*,
+                                 std::int32_t*, std::int32_t*, int&, double*, int&, std::int32_t*,
+                                 std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*,
+                                 std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*,
+                                 std::int32_t*, std::int32_t* moptnp, double*, double*, double*,
+                                 std::int32_t*, int, int&) {
+    for (int i = 0; i < nnp; ++i) moptnp[i] = nnp - i;
+  };
+  const int mxelnp = sizcom().MXELNP;
+  ASSERT_EQ(run(), 0) << print_file();
+  // Beams 1-2, 2-3, 3-4 in the new numbers 4-3, 3-2, 2-1; node 1 of the
+  // input (now 4) is on beam 1 alone, node 2 (now 3) on beams 1 and 2.
+  EXPECT_EQ(ints("MNPC_0", 6), (IV{4, 3, 3, 2, 2, 1}));
+  EXPECT_EQ(ints("MNELNP_0", 4), (IV{1, 2, 2, 1}));
+  const IV melnp = ints("MELNP_0", 4 * mxelnp);
+  EXPECT_EQ(melnp[static_cast<std::size_t>(3 * mxelnp)], 1);
+  EXPECT_EQ(melnp[static_cast<std::size_t>(2 * mxelnp)], 1);
+  EXPECT_EQ(melnp[static_cast<std::size_t>(2 * mxelnp + 1)], 2);
+}
+
+TEST_F(InputProcessing, ReactionPointDynamicResultsAndWaveSteps) {
+  struct Case {
+    const char* what;
+    double reac_x;
+    int nsi;
+    double dt_wave;
+    double x;
+    int mxdrst, nts_wave;
+  };
+  // The control table holds 10 steps (end 10, increment 1).
+  const Case cases[] = {
+      {"coordinate not given", -1e19, 0, 0.5, 7.5, 10, 22},
+      {"coordinate given", -0.99e19, 0, -0.5, -0.99e19, 10, 0},
+      {"impact definitions", 2.0, 1, 0.0, 2.0, 100, 0},
+  };
+  for (const Case& c : cases) {
+    prepare(portal("structure"));
+    int e = 0;
+    PTTSTR(mstru(), "ReacXCoo", c.reac_x, 0, e);
+    PTTSTR(mstru(), "dT_WavTS", c.dt_wave, 0, e);
+    set_param("NSI", c.nsi);
+    set_param("NDYNRES", 1);
+    set_param("nBodyDat", 1);
+    InputProcessors& p = input_processors();
+    RECORD(ProDynRes3);
+    RECORD(ProSI);
+    // EndTime and the step count of the control table.
+    p.ENDTIM = [](const double*, int) { return 10.0; };
+    p.NSTPLC = [](const double*, int) { return 10; };
+    ASSERT_EQ(run(), 0) << c.what << print_file();
+    EXPECT_FLOAT_EQ(real_param("ReacXCoo"), c.x) << c.what;
+    EXPECT_EQ(param("MXDRST"), c.mxdrst) << c.what;
+    EXPECT_EQ(param("nTS_Wave"), c.nts_wave) << c.what;
+  }
+}
+
+TEST_F(InputProcessing, UsedLoadCasesEndAtTheFirstEmptySlot) {
+  prepare(portal("structure"));
+  record_every_step();
+  const int nldcs = sizcom().NLDCS;
+  sizcom().NLDCS = 2;
+  struct Case {
+    IV mexloa;
+    int used;
+  };
+  const Case cases[] = {{{5, 7}, 2}, {{5, 0}, 1}, {{0, 7}, 0}};
+  for (const Case& c : cases) {
+    std::int32_t e = 0;
+    std::int32_t* mexloa = int_array_at(iwa(), "MEXLOA", 0, e);
+    ASSERT_GE(ARSIZE(iwa(), "MEXLOA", 0, e), 2);
+    std::copy(c.mexloa.begin(), c.mexloa.end(), mexloa);
+    ASSERT_EQ(run(), 0) << print_file();
+    EXPECT_EQ(param("NLDCSUse"), c.used);
+  }
+  sizcom().NLDCS = nldcs;
+}
+
+TEST_F(InputProcessing, LongMaterialRecordsWithJointsAreNoted) {
+  prepare(portal("structure"));
+  record_every_step();
+  returns()["DEFULN"] = 1.0;
+  sizcom().NJOINT = 1;
+  for (int mxmapr : {100, 101}) {
+    std::ostringstream terminal;
+    set_terminal_streams(nullptr, &terminal);
+    maxcom().MXMAPR = mxmapr;
+    EXPECT_EQ(run(), 0) << mxmapr;
+    unit_flush(kUnitTerminalOut);
+    set_terminal_streams(nullptr, nullptr);
+    EXPECT_EQ(terminal.str(), mxmapr > 100 ? " ****  MXMAPR  =        101 ****\n" : "") << mxmapr;
+  }
+}
+
 TEST_F(InputProcessing, StepsRunInTheirOrderOnEitherStructureFormat) {
   prepare(portal("structure"));
   record_every_step();
@@ -333,10 +644,14 @@ TEST_F(InputProcessing, JointsAddTheirInputAndCapacityData) {
   returns()["DEFULN"] = 1.0;
   sizcom().NJOINT = 1;
   ASSERT_EQ(run(), 0) << print_file();
-  Calls expected = kQafSteps;
+  Calls expected = kFirstSteps;
   expected.insert(expected.begin() + kJointSteps, "PROJNT");
   for (const char* step : {"JNT_Size", "JNT_MkMPs", "JNTEXP", "MEMCHK", "Pro_JntOpt"})
     expected.push_back(step);
+  // Grouted joints after the grout of the elements.
+  Calls later = kLaterSteps;
+  later.insert(std::find(later.begin(), later.end(), "GRTMAS") + 1, "Jnt_Grout00");
+  expected = joined(expected, later);
   EXPECT_EQ(calls(), expected);
   // The joint arrays stay booked, the scratch arrays of the expansion not.
   std::int32_t e = 0;
@@ -376,6 +691,35 @@ TEST_F(InputProcessing, AFailingStepEndsTheDriverWithFlagOne) {
   returns()["MEMCHK"] = 1;
   EXPECT_EQ(run(), 1);
   EXPECT_EQ(calls(), (Calls{"PART_000", "DSHKEY", "MEMCHK"}));
+}
+
+TEST_F(InputProcessing, AFailingLaterStepEndsTheDriverWithFlagOne) {
+  prepare(portal("structure"));
+  for (const std::string step :
+       {"QAFSUR", "Pro_DragLoad", "Pro_Wave", "Pro_BeamType", "Pro_Illegal", "OPTNOD", "SPRTR1",
+        "MKMPEH", "Pro_Grup", "PROACT", "Pro_NonStru", "Pro_Weight", "CHKGEO", "pro_elmpar",
+        "ISOAUX", "Pro_Part", "BUCMAT", "ChkElm2", "Inp_2051", "MOD_0021"}) {
+    record_every_step();
+    calls().clear();
+    statuses().clear();
+    returns()["DEFULN"] = 1.0;
+    set_param("iReNumNP", 1);
+    statuses()[step] = -3;
+    for (std::string_view name : {"MSCRA", "TSCRA"}) {
+      std::int32_t e = 0;
+      if (booked(name)) ARFREE(iwa(), name, "CLEAN", 0, e);
+    }
+    EXPECT_EQ(run(), 1) << step;
+    ASSERT_FALSE(calls().empty());
+    EXPECT_EQ(calls().back(), step);
+  }
+  // The integration-point and beam-type input are judged together after
+  // both.
+  calls().clear();
+  statuses().clear();
+  statuses()["ProIntG"] = -1;
+  EXPECT_EQ(run(), 1);
+  EXPECT_EQ(calls().back(), "Pro_BeamType");
 }
 
 TEST_F(InputProcessing, UserCriteriaFailureGivesItsStatusSize) {
@@ -453,6 +797,11 @@ TEST_F(InputProcessing, NonStructuralElementsByListOrRange) {
   };
   for (const Case& c : cases) {
     prepare(portal("structure") + c.records);
+    // The count of the records themselves: the group-wise input of the
+    // non-structural elements and the passive-element set-up stand aside.
+    InputProcessors& p = input_processors();
+    RECORD(Pro_NonStru);
+    RECORD(Pass00);
     EXPECT_EQ(run(), 0) << c.records << print_file();
     EXPECT_EQ(ints("MELPAS", 3), c.melpas) << c.records;
     EXPECT_EQ(param("NPASS"), c.npass) << c.records;
