@@ -5,10 +5,11 @@
 # include directory of the target (src/ or tests/), never by an absolute path,
 # so that a clone in another folder still hits the compiler cache.
 #
-# The test sources are batched by default; the library only when asked for
-# (CI does), so that an edit of one library file recompiles only that file.
+# Both are off by default: many files still keep helpers whose names clash
+# with those of a neighbour, and a clash moves with every new file of a
+# folder. Turn them on where the clashing helpers have been renamed.
 option(ZANTO_UNITY_LIBRARY "Compile the library one folder at a time (unity build)" OFF)
-option(ZANTO_UNITY_TESTS "Compile the test sources of a folder in batches (unity build)" ON)
+option(ZANTO_UNITY_TESTS "Compile the test sources of a folder in batches (unity build)" OFF)
 set(ZANTO_UNITY_BATCH 8 CACHE STRING "Test sources per unity batch (0: the whole folder)")
 
 # A file that keeps a helper of the same name as another file of its folder
@@ -125,15 +126,16 @@ function(zanto_source_folders out)
   set(${out} ${folders} PARENT_SCOPE)
 endfunction()
 
-# zanto_unity_folders(<out-var> <prefix> <include-root> <batch-size> <on>
+# zanto_unity_folders(<out-var> <prefix> <include-root> <batch-size> <enabled>
 #                     <skip-list-var> <sources>...)
 # Sets <out-var> to the sources to compile: the batch files of each folder of
 # <sources> (at most <batch-size> sources each, 0 for the whole folder) and
 # the files of <skip-list-var> (paths from the top of the source tree). The
 # batch files are unity/<prefix>_<folder>_<n>.cpp in the build tree.
-# With <on> false, <out-var> is <sources> unchanged.
-function(zanto_unity_folders out prefix root batch on skipvar)
-  if(NOT on)
+# With <enabled> false, <out-var> is <sources> unchanged.
+function(zanto_unity_folders out prefix root batch enabled skipvar)
+  # (Not named "on": if() reads that word as the constant ON.)
+  if(NOT enabled)
     set(${out} ${ARGN} PARENT_SCOPE)
     return()
   endif()
