@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -21,20 +20,13 @@
 #include "setup/model_array_allocation.h"
 #include "setup/model_input_processing.h"
 #include "setup/sizing_pass.h"
-#include "support/sizing_deck.h"
+#include "support/portal_input_deck.h"
 
 namespace zanto {
 namespace {
 
 using IV = std::vector<std::int32_t>;
 using Calls = std::vector<std::string>;
-
-std::string file_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 // Stand-ins that record their calls: each writes the status given for it
 // into its last argument when that is a status, and returns the value given
@@ -294,54 +286,20 @@ const Calls kQafSteps = joined(kFirstSteps, kLaterSteps);
 // Where the steps of the joints and spring options begin.
 constexpr std::ptrdiff_t kJointSteps = 44;
 
-class InputProcessing : public SizingDeck {
+class InputProcessing : public PortalInputDeck {
  protected:
   void TearDown() override {
     reset_input_processors();
     calls().clear();
     statuses().clear();
     returns().clear();
-    SizingDeck::TearDown();
+    PortalInputDeck::TearDown();
   }
 
-  // Reads the control deck and the structure text into the store and sizes
-  // and books the model, as the main routine does before INPPRO.
-  void prepare(const std::string& structure, const std::string& control = portal("control")) {
-    start_up();
-    // The read-in store in the upper part of the work array, as the main
-    // routine places it, so that the model arrays do not cover it.
-    start_ = next_ = (kWords / 2 / 100) * 90;
-    mem_[static_cast<std::size_t>(start_ - 1)] = 0.0;
-    mem_[static_cast<std::size_t>(start_)] = 0.0;
-    int irest2 = 0, irest1 = 0, ierr = 0;
-    std::vector<double> surfplot(kSurfacePlotValues, 0.0);
-    std::vector<std::string> heading(4, std::string(72, ' '));
-    for (const std::string& text : {control, structure}) {
-      read(text);
-      CTRPAR(nocc(), first(), rwa(), surfplot.data(), mstru(), last(), irest2, irest1, heading, "",
-             ierr);
-      ASSERT_EQ(ierr, 0) << print_file();
-    }
-    // The secondary data set in XWL, as the main routine makes it.
-    std::int32_t xwl = 0, nerr = 0;
-    ARPOIN(iwa(), "XWL", xwl, kPrint, nerr);
-    INIXWL(iwa() + 2 * (xwl - 1), rwa() + (xwl - 1), 100000, kPrint, ierr);
-    ASSERT_EQ(nerr + ierr, 0);
-    std::int32_t icgres = 0;
-    ARBOOK(iwa(), "ICGRES", icgres, 40, "STRU", "IN", kPrint, nerr);
-    PROPAR(nocc(), first(), last(), mstru(), iwa(), rwa(), store_start(), ierr);
-    ASSERT_EQ(ierr, 0) << print_file();
-    NEWMAN(iwa(), rwa(), nocc(), 1, nerr);
-    ASSERT_EQ(nerr, 0) << print_file();
-    print_file();
-  }
   int run() {
     int flag = -99;
     INPPRO(iwa(), rwa(), first(), last(), nocc(), store_start(), flag);
     return flag;
-  }
-  static std::string portal(const std::string& part) {
-    return file_text(std::string(ZANTO_FIXTURES) + "/input_processing/portal_" + part + ".fem");
   }
   IV ints(std::string_view name, int n) {
     std::int32_t e = 0;
