@@ -1,5 +1,5 @@
 // Structure storage at the start of an analysis: the model sizes mirrored
-// into MSTRU, the history row of the run, the load-specification rows, the
+// into MSTRU, the history row of the run, the load-set rows, the
 // text arrays and the structure and control classes on the results file.
 #include "results/structure_storage.h"
 

@@ -40,7 +40,7 @@ void STGRES(std::int32_t* icgres, int mxglpr, int icobflag, int iiceflag, int ib
 
 // Stores the structure at the start of the analysis: mirrors the model
 // sizes and limits into MSTRU, writes history row IRUNNO + 1, appends the
-// current load set to the load-specification tables, writes the three text
+// current load set to the load-set tables, writes the three text
 // arrays, stores the structure (a new run only) and control classes on the
 // results file and removes the member offsets of bearing springs in memory.
 //   heading_lines, file_names, history_lines   the main routine's texts;
@@ -57,7 +57,7 @@ void STOSTR(std::int32_t* iwa, double* rwa, std::span<const std::string> heading
 // the 48-character run text, blank-padded to 76 characters.
 std::string history_row(int irunno, double runtim, std::string_view run_text);
 
-// Appends the current load set (NLOADS loads) to the load-specification
+// Appends the current load set (NLOADS loads) to the load-set
 // tables from their first empty row on: MLSPEC row (IRUNNO, MLOADI(1..2, i),
 // 0, 0), TLSPEC row (MLOADR(1..4, i), 0.0); words beyond the fifth stay. A
 // row is empty when MLSPEC words 1-3 and TLSPEC words 1-4 are all 0. Rows of

@@ -1,5 +1,5 @@
 // Structure storage at the start of an analysis: the sizes mirrored into
-// MSTRU, the history row, the load-specification rows, the text arrays and
+// MSTRU, the history row, the load-set rows, the text arrays and
 // the structure and control classes on a real results file.
 #include <gtest/gtest.h>
 
