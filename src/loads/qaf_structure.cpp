@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "base/message_store.h"
+#include "data/model_array_access.h"
 #include "data/named_array_copy.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
@@ -33,58 +34,29 @@ namespace zanto {
 
 namespace {
 
-// Arrays and counts of the model, found afresh for each step: bookings and
-// releases move the arrays.
-class Model {
+// Arrays and counts of the model, found afresh for each step (bookings and
+// releases move the arrays); the counts are those of the store the caller
+// hands over.
+class Model : public ModelArrays {
  public:
   Model(std::int32_t* iwa, double* rwa, std::int32_t* mstru, int lpu)
-      : iwa_(iwa), rwa_(rwa), mstru_(mstru), lpu_(lpu) {}
-  bool ok() const { return ok_; }
-  std::int32_t* I(std::string_view name) {
-    std::int32_t e = 0;
-    std::int32_t* p = int_array_at(iwa_, name, -1, e);
-    if (p == nullptr || e != 0) ok_ = false;
-    return p;
-  }
-  double* R(std::string_view name) {
-    std::int32_t e = 0;
-    double* p = real_array_at(iwa_, rwa_, name, -1, e);
-    if (p == nullptr || e != 0) ok_ = false;
-    return p;
-  }
-  bool exists(std::string_view name) {
-    std::int32_t e = 0;
-    return ArStat(iwa_, name, -1, e) == 3 && ARSIZE(iwa_, name, -1, e) > 0 && e == 0;
-  }
+      : ModelArrays(iwa, rwa, lpu), mstru_(mstru) {}
+  bool exists(std::string_view name) { return booked(name); }
   int get(std::string_view name) {
     int e = 0;
-    return GTSTRU(mstru_, name, lpu_, e);
+    return GTSTRU(mstru_, name, lpu(), e);
   }
   void put(std::string_view name, int v) {
     int e = 0;
-    PTSTRU(mstru_, name, v, lpu_, e);
-  }
-  bool book(std::string_view name, int len, std::string_view cls, std::string_view type) {
-    std::int32_t ptr = 0, e = 0;
-    ARBOOK(iwa_, name, ptr, len, cls, type, lpu_, e);
-    return e == 0;
+    PTSTRU(mstru_, name, v, lpu(), e);
   }
   void release(std::string_view name) {
-    std::int32_t e = 0;
-    if (exists(name)) ARFREE(iwa_, name, "NOCLEAN", -1, e);
+    if (booked(name)) ModelArrays::release(name, "NOCLEAN");
   }
-  int size(std::string_view name) {
-    std::int32_t e = 0;
-    return ARSIZE(iwa_, name, -1, e);
-  }
-  int free_words() const { return DMSINF(iwa_, 5) - DMSINF(iwa_, 4) + 1; }
+  int free_words() const { return DMSINF(iwa(), 5) - DMSINF(iwa(), 4) + 1; }
 
  private:
-  std::int32_t* iwa_;
-  double* rwa_;
   std::int32_t* mstru_;
-  int lpu_;
-  bool ok_ = true;
 };
 
 }  // namespace
