@@ -26,7 +26,11 @@ constexpr int kMxSta1 = 10, kMxSta2 = 10, kMxSta3 = 10;
 class StatusReport : public TerminalTest {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / "zanto_status_report";
+    // One folder a test: ctest runs the tests of this fixture side by side,
+    // and each removes its folder when it ends.
+    dir_ = std::filesystem::temp_directory_path() /
+           (std::string("zanto_status_report_") +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
     int err = 0;
