@@ -1,0 +1,72 @@
+// Placeholder of the end-of-step updates until they are built. Every routine
+// of this file reports that it is not available in this build and fails.
+#include "analysis/nonlinear/end_of_step_updates.h"
+
+#include "base/error_reporter.h"
+#include "platform/units.h"
+
+namespace zanto {
+
+void COG000(std::int32_t*, double*, int lpu, int& ierr) {
+  report_unavailable("COG000", lpu);
+  ierr = -1;
+}
+
+void Acc_Up00(std::int32_t*, double*, int lpu, int& ierr) {
+  report_unavailable("Acc_Up00", lpu);
+  ierr = -1;
+}
+
+void Strain_Update(std::int32_t*, double*, int lpu, int& ierr) {
+  report_unavailable("Strain_Update", lpu);
+  ierr = -1;
+}
+
+void Reac_Sto00(std::int32_t*, double*, int lpu, int& ierr) {
+  report_unavailable("Reac_Sto00", lpu);
+  ierr = -1;
+}
+
+void SoilHist_00(std::int32_t*, double*, int lpu, int& ierr) {
+  report_unavailable("SoilHist_00", lpu);
+  ierr = -1;
+}
+
+void SleepUpd(const std::int32_t*, int, const std::int32_t*, const std::int32_t*, double*,
+              const std::int32_t*, const double*, const std::int32_t*, const std::int32_t*,
+              const double*, int lpu, int& ierr) {
+  report_unavailable("SleepUpd", lpu);
+  ierr = -1;
+}
+
+void DamCtr_Update(std::int32_t*, double*, int lpu, int& ierr) {
+  report_unavailable("DamCtr_Update", lpu);
+  ierr = -1;
+}
+
+void SurfImp_Upd(std::int32_t*, double*, int lpu, int& ierr) {
+  report_unavailable("SurfImp_Upd", lpu);
+  ierr = -1;
+}
+
+void Update_UL_00(std::int32_t*, double*, int lpu, int& ierr) {
+  report_unavailable("Update_UL_00", lpu);
+  ierr = -1;
+}
+
+void RsCol_Upd(std::int32_t*, double*, int& ierr) {
+  report_unavailable("RsCol_Upd", kUnitPrint);
+  ierr = -1;
+}
+
+void Hing_Lim00(std::int32_t*, double*, int lpu, int& ierr) {
+  report_unavailable("Hing_Lim00", lpu);
+  ierr = -1;
+}
+
+void CodCalb00(std::int32_t*, double*, int lpu, int& ierr) {
+  report_unavailable("CodCalb00", lpu);
+  ierr = -1;
+}
+
+}  // namespace zanto
