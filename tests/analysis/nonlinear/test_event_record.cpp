@@ -170,6 +170,57 @@ TEST_F(Termination, StrainCriterionFiresNextToAUtilisationCriterion) {
   EXPECT_NE(out.find(" Clearing check of elm:     103"), std::string::npos) << out;
 }
 
+// Kind 3: the beams' strains come from their result triples. While a beam
+// is monitored its triple is read; the result triples are not available in
+// this build, so the criteria fail with their error lines.
+TEST_F(Termination, BeamStrainCriterionReadsTheResultTriples) {
+  model({{1.0, 3.0, 0.02}});
+  int nloads = 6;
+  int ierr = 0;
+  TermCtr_00(iw(), rw(), 0, 1, 1, 2, 2.0, nloads, kLpu, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(ints("MLOADI")[1], 10);
+  const std::string out = printed();
+  EXPECT_NE(out.find("Res_Triple is not available in this build"), std::string::npos) << out;
+  const std::size_t strain = out.find("*** ERROR IN GtMxStrain   ***\n");
+  ASSERT_NE(strain, std::string::npos) << out;
+  EXPECT_NE(out.find("*** ERROR IN TermCtr_00 ***\n", strain), std::string::npos) << out;
+}
+
+// With no beam monitored no triple is read: the beam-strain maximum is 0, a
+// limit of 0 fires with its notice (time and maximum) and no element is
+// cleared, a positive limit does not fire.
+TEST_F(Termination, BeamStrainCriterionWithoutMonitoredBeams) {
+  model({{1.0, 3.0, 0.0}, {1.0, 3.0, 0.02}});
+  ints("MCHKTERM")[0] = 0;
+  ints("MCHKTERM")[1] = 0;
+  int nloads = 6;
+  ASSERT_EQ(run(1, 2, nloads), 0) << printed();
+  EXPECT_EQ(ints("MLOADI")[1], 2);
+  EXPECT_EQ(ints("MCHKTERM")[2], 1);
+  EXPECT_EQ(printed(), "time & BeamMx:  2.00000E+00  0.00000E+00\n");
+}
+
+// Kind 4: no routine computes an equivalent strain, so the limit is
+// compared with 0 (a limit of 0 fires, a positive one never does); the
+// terminal is told so once.
+TEST_F(Termination, EquivalentStrainCriterionComparesWithZeroAndIsNoticedOnce) {
+  const std::string notice =
+      " Termination criterion of kind 4: no equivalent strain is computed, its limit is "
+      "compared with 0\n";
+  model({{1.0, 4.0, 0.01}});
+  int nloads = 6;
+  ASSERT_EQ(run(1, 2, nloads), 0);
+  EXPECT_EQ(ints("MLOADI")[1], 10);
+  std::string out = printed();
+  EXPECT_TRUE(out.empty() || out == notice) << out;  // empty when an earlier run noticed it
+
+  reals("TERMCTR")[2] = 0.0;
+  ASSERT_EQ(run(1, 3, nloads), 0);
+  EXPECT_EQ(ints("MLOADI")[1], 3);
+  EXPECT_EQ(printed(), "time & EqSMx    2.00000E+00  0.00000E+00\n");
+}
+
 TEST_F(Termination, NothingWithoutCriteriaOrCombination) {
   model({{1.0, 1.0, 0.0}});
   int nloads = 6;
