@@ -25,7 +25,8 @@ enum Sum { kW, kWp, kWe, kWk, kWi, kWpb, kWext };
 
 // Kinetic energy 1/2 v.M v of the velocities DYNV with the mass matrix SMASS,
 // through a scratch of two vectors. ok false on failure.
-double kinetic_energy(std::int32_t* iwa, double* rwa, int isolvr, int neq, int lpu, bool& ok) {
+double step_kinetic_energy(std::int32_t* iwa, double* rwa, int isolvr, int neq, int lpu,
+                           bool& ok) {
   std::int32_t st = 0;
   std::int32_t at = 0;
   ARBOOK(iwa, "TSCRA", at, 2 * std::max(neq, 1), "SKIP", "RE", lpu, st);
@@ -80,7 +81,7 @@ void ENG000(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   if (idynsw >= 1) {
     bool ok = true;
     wk = sum[kWk];
-    dwk = kinetic_energy(iwa, rwa, isolvr, neq, lpu, ok) - wk;
+    dwk = step_kinetic_energy(iwa, rwa, isolvr, neq, lpu, ok) - wk;
     if (!ok) return fail();
   }
 

@@ -96,12 +96,9 @@ class EnergySums : public ElementModel {
   std::array<double, 7> sums() {
     std::array<double, 7> v{};
     int k = 0;
-    for (std::string_view name : {"W", "Wp", "We", "Wk", "Wi", "Wpb", "Wext"}) v[k++] = real_param(name);
+    for (std::string_view name : {"W", "Wp", "We", "Wk", "Wi", "Wpb", "Wext"})
+      v[k++] = real_param(name);
     return v;
-  }
-  void TearDown() override {
-    swtcom().IDYNSW = 0;
-    ElementModel::TearDown();
   }
 };
 

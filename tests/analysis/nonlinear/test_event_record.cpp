@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -59,15 +60,83 @@ TEST_F(EventRecord, FullHistoryDropsLaterEvents) {
 }
 
 // A time-controlled run stamps the records with the time and fills the
-// status tables, which are not available in this build.
-TEST_F(EventRecord, TimeControlledRunStampsTimeAndReachesTheStatusTables) {
-  put("NEWLTY", 1);
-  EXPECT_LT(step({{101, 1, 2}}, 4, 2.5), 0);
-  EXPECT_EQ(param("NEVREC"), 1);
+// element status tables: buckling, utilisation from MXUTIL/1000, yield,
+// plastic hinge and fracture, each in its slice of STATUS, at the step
+// count ITOTST.
+class StatusTables : public EventRecord {
+ protected:
+  static constexpr int kRecord = 14, kSta1 = 10, kSta2 = 4;
+  void adjust_sizes(ModelSizes&) override {
+    CapacityLimits& m = maxcom();
+    m.MXELRE = kRecord, m.MXSTA1 = kSta1, m.MXSTA2 = kSta2, m.MXSTA3 = 5;
+  }
+  void SetUp() override {
+    ElementModel::SetUp();
+    build({{15, 0, {1, 2}}, {15, 0, {2, 3}}}, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 1,
+          {{"MXEVREC", 10},
+           {"MXEVTPR", 3},
+           {"MXELRE", kRecord},
+           {"MXSTA1", kSta1},
+           {"MXSTA2", kSta2},
+           {"MXSTA3", 5}});
+    put("NEVREC", 0);
+    put("NEWLTY", 1);
+    put("MXUTIL", 900);
+    put("ITOTST", 4);
+  }
+  double* record(int e) { return reals("RELPA") + (e - 1) * kRecord; }
+  double value(int list, int entry, int v) {
+    return reals("STATUS")[(list - 1) * kSta1 * kSta2 + (entry - 1) * kSta1 + v - 1];
+  }
+};
+
+TEST_F(StatusTables, TimeControlledRunStampsTimeAndFillsTheStatusTables) {
+  // Element 1 compressed by a quarter of its Euler load pi^2 E I / L^2.
+  const double e = 2.0e8, i = 1.0e-5, len = 5.0;
+  double* g = reals("TGEPA");
+  g[0] = 0.02, g[2] = i, g[3] = 0.5 * i, g[4] = 1e-3, g[5] = 1e-3;
+  for (int el = 1; el <= 2; ++el) {
+    record(el)[3] = e;
+    record(el)[5] = 3.0e5;
+    record(el)[13] = len;
+  }
+  const double euler = std::pow(std::acos(-1.0), 2) * e * i / (len * len);
+  element_vector("TFLE", 1)[6] = -0.25 * euler;
+  // Element 2 at utilisation 0.85: below the list's 0.9.
+  record(2)[10] = -0.5, record(2)[11] = -0.15, record(2)[12] = -0.3;
+
+  ASSERT_EQ(step({{101, 4, 2}, {102, 2, 5}, {101, 1, 1}, {102, 3, 6}}, 4, 2.5), 0) << printed();
+  EXPECT_EQ(param("NEVREC"), 4);
   EXPECT_EQ(stamp(1), 2.5);
-  const std::string out = printed();
-  EXPECT_NE(out.find("MKSTAT is not available in this build"), std::string::npos) << out;
-  EXPECT_NE(out.find("*** ERROR IN Event_Record00 ***"), std::string::npos) << out;
+  // Buckling: element 1 over twice its length.
+  EXPECT_EQ(value(1, 1, 1), 1);
+  EXPECT_EQ(value(1, 1, 2), 4);
+  EXPECT_NEAR(value(1, 1, 3), 2 * len, 1e-5);
+  EXPECT_NEAR(value(1, 1, 6), 0.25, 1e-6);
+  EXPECT_EQ(value(1, 2, 1), 0);
+  // Utilisation: element 1 (all values 0, utilisation 1 at the first node).
+  EXPECT_EQ(value(2, 1, 1), 1);
+  EXPECT_EQ(value(2, 1, 3), 1.0);
+  EXPECT_EQ(value(2, 1, 4), 1);
+  EXPECT_EQ(value(2, 2, 1), 0);
+  // Yield, plastic hinge, fracture.
+  EXPECT_EQ(value(3, 1, 1), 2);
+  EXPECT_NEAR(value(3, 1, 3), 0.85, 1e-12);
+  EXPECT_EQ(value(4, 1, 1), 1);
+  EXPECT_EQ(value(4, 1, 4), 1);
+  EXPECT_EQ(value(5, 1, 1), 2);
+  EXPECT_NEAR(value(5, 1, 3), 0.7, 1e-12);
+  EXPECT_EQ(printed(), "");
+}
+
+// An unknown element in a plastic-hinge event fails the hinge list, the
+// status tables and the event record.
+TEST_F(StatusTables, UnknownElementFailsTheStatusTables) {
+  EXPECT_LT(step({{999, 1, 1}}, 4, 2.5), 0);
+  EXPECT_EQ(printed(),
+            "\n  *** ERROR IN STAT04 ***\n"
+            "*** ERROR IN MKSTAT ***\n"
+            "*** ERROR IN Event_Record00 ***\n");
 }
 
 }  // namespace
