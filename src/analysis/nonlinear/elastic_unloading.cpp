@@ -419,10 +419,14 @@ int ElasticUnloading::classic(int iel, int& iunlo) {
     std::copy(ug, ug + 12, dul);
   }
 
-  // 5. Local force increment.
+  // 5. Local force increment. (DUL holds two nodes; an element of more
+  // nodes has no increment at the others.)
   double* tdfle = tdfle_ + evec(iel);
   const int n6 = 6 * nodes(iel);
-  ELVMUL(iel, mpmnpc_, eskel_ + (mpesel_[iel - 1] - 1), dul, tdfle, 0);
+  double dul_all[24] = {};
+  if (n6 > 24) return 0;  // no classic element has more than four nodes
+  std::copy(dul, dul + 12, dul_all);
+  ELVMUL(iel, mpmnpc_, eskel_ + (mpesel_[iel - 1] - 1), dul_all, tdfle, 0);
   const double* dql = dql_ + evec(iel);
   for (int i = 0; i < n6; ++i) tdfle[i] -= dql[i];
 

@@ -352,6 +352,23 @@ TEST_F(ElasticUnloading, DsurofGuardsAndTheTensionMode) {
   DSUROF(bso, dfle, zero, zero, fle, zero, h, yso, 0.0, 0.0, 0.0, sp(1e-6), 1, 2, 3, 0, rel,
          dbso, dyso, ierr);
   EXPECT_EQ(ierr, 0);
+  // A yielded position of the two-surface model whose flow direction is
+  // normal to both motion directions has no defined motion: refused.
+  swtcom().ISURF1 = 0;
+  DSUROF(bso, dfle, zero, zero, fle, zero, h, yso, 0.0, 0.0, 0.0, 0.5, 1, 1, 3, 0, rel, dbso,
+         dyso, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_NE(printed().find("DIVISION BY ZERO"), std::string::npos);
+  // With a flow direction the yield surface moves along n (here the
+  // one-component case: n1 = (10 - 0.5)/0.5 - 10 + 1, mu = num/den).
+  const double grad[6] = {1, 0, 0, 0, 0, 0};
+  DSUROF(bso, dfle, zero, zero, fle, grad, h, yso, 0.0, 0.0, 0.0, 0.5, 1, 1, 3, 0, rel, dbso,
+         dyso, ierr);
+  EXPECT_EQ(ierr, 0);
+  const double n1 = (10 - 0.5) / 0.5 - 10 + 1;
+  const double mu = (3 - 0.1 * (10 - 0.5)) / n1;
+  EXPECT_DOUBLE_EQ(dyso[0], mu * n1);
+  EXPECT_DOUBLE_EQ(dyso[1], mu * ((1 - 0) / 0.5 - 1 + 2));
 }
 
 }  // namespace
