@@ -72,7 +72,8 @@ void Strain_UpdB15(std::int32_t* iwa, double* rwa) {
     double* force = tmidfo + 6 * i;
     double* plastic = tmidpl + 6 * i;
     const int record = mpxtra != nullptr ? mpxtra[i] : 0;
-    if (std::abs(mmfail[i]) >= kMidspanNode && record >= 1 && rextra != nullptr) {
+    if (std::abs(mmfail[i]) >= kMidspanNode && record >= 1 && rextra != nullptr &&
+        mx.MXELRX >= kMidspanPlastic + 5) {
       const double* x = rextra + Index(record - 1) * mx.MXELRX;
       std::copy_n(x + (kMidspanForces - 1), 6, force);
       std::copy_n(x + (kMidspanPlastic - 1), 6, plastic);
