@@ -215,6 +215,30 @@ TEST_F(BeamStrains, SectionsWithoutStrainModelGetZero) {
   for (int k = 0; k < 3; ++k) EXPECT_EQ(b.elstra[k], 0.0);
 }
 
+TEST_F(BeamStrains, ISectionAndBoxHaveNoHingeLengthWords) {
+  struct Case {
+    int type;
+    std::vector<std::pair<int, double>> words;
+  };
+  const Case cases[] = {
+      {2, {{1, 0.4}, {2, 0.01}, {3, 0.2}, {4, 0.02}, {5, 0.2}, {6, 0.02}}},
+      {3, {{1, 0.6}, {2, 0.02}, {3, 0.02}, {4, 0.02}, {5, 0.4}}},
+  };
+  for (const Case& c : cases) {
+    Beam b;
+    b.type = c.type;
+    std::fill(b.tcrgeo.begin(), b.tcrgeo.end(), 0.0);
+    for (auto [k, x] : c.words) b.tcrgeo[static_cast<std::size_t>(k - 1)] = x;
+    b.tfle[4] = 5e6;
+    b.upl[4] = 0.04;
+    std::fill(b.elstra.begin() + 12, b.elstra.begin() + 18, 9.0);
+    b.run();
+    ASSERT_EQ(b.status, 0);
+    EXPECT_GT(b.elstra[0], 0.0) << c.type;
+    for (int k = 12; k < 18; ++k) EXPECT_EQ(b.elstra[k], 0.0) << c.type << " word " << k;
+  }
+}
+
 TEST_F(BeamStrains, PeakOnlyModeChangesOnlyThePeakWordsOfTheComponents) {
   Beam b;
   b.icomp = 1;
