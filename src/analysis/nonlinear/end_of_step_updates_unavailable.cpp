@@ -17,11 +17,6 @@ void Acc_Up00(std::int32_t*, double*, int lpu, int& ierr) {
   ierr = -1;
 }
 
-void Strain_Update(std::int32_t*, double*, int lpu, int& ierr) {
-  report_unavailable("Strain_Update", lpu);
-  ierr = -1;
-}
-
 void Reac_Sto00(std::int32_t*, double*, int lpu, int& ierr) {
   report_unavailable("Reac_Sto00", lpu);
   ierr = -1;
