@@ -22,33 +22,6 @@ void Strain_Update(std::int32_t*, double*, int lpu, int& ierr) {
   ierr = -1;
 }
 
-void Reac_Sto00(std::int32_t*, double*, int lpu, int& ierr) {
-  report_unavailable("Reac_Sto00", lpu);
-  ierr = -1;
-}
-
-void SoilHist_00(std::int32_t*, double*, int lpu, int& ierr) {
-  report_unavailable("SoilHist_00", lpu);
-  ierr = -1;
-}
-
-void SleepUpd(const std::int32_t*, int, const std::int32_t*, const std::int32_t*, double*,
-              const std::int32_t*, const double*, const std::int32_t*, const std::int32_t*,
-              const double*, int lpu, int& ierr) {
-  report_unavailable("SleepUpd", lpu);
-  ierr = -1;
-}
-
-void DamCtr_Update(std::int32_t*, double*, int lpu, int& ierr) {
-  report_unavailable("DamCtr_Update", lpu);
-  ierr = -1;
-}
-
-void SurfImp_Upd(std::int32_t*, double*, int lpu, int& ierr) {
-  report_unavailable("SurfImp_Upd", lpu);
-  ierr = -1;
-}
-
 void Update_UL_00(std::int32_t*, double*, int lpu, int& ierr) {
   report_unavailable("Update_UL_00", lpu);
   ierr = -1;
