@@ -7,16 +7,6 @@
 
 namespace zanto {
 
-void COG000(std::int32_t*, double*, int lpu, int& ierr) {
-  report_unavailable("COG000", lpu);
-  ierr = -1;
-}
-
-void Acc_Up00(std::int32_t*, double*, int lpu, int& ierr) {
-  report_unavailable("Acc_Up00", lpu);
-  ierr = -1;
-}
-
 void Strain_Update(std::int32_t*, double*, int lpu, int& ierr) {
   report_unavailable("Strain_Update", lpu);
   ierr = -1;
