@@ -12,21 +12,6 @@ void Strain_Update(std::int32_t*, double*, int lpu, int& ierr) {
   ierr = -1;
 }
 
-void Update_UL_00(std::int32_t*, double*, int lpu, int& ierr) {
-  report_unavailable("Update_UL_00", lpu);
-  ierr = -1;
-}
-
-void RsCol_Upd(std::int32_t*, double*, int& ierr) {
-  report_unavailable("RsCol_Upd", kUnitPrint);
-  ierr = -1;
-}
-
-void Hing_Lim00(std::int32_t*, double*, int lpu, int& ierr) {
-  report_unavailable("Hing_Lim00", lpu);
-  ierr = -1;
-}
-
 void CodCalb00(std::int32_t*, double*, int lpu, int& ierr) {
   report_unavailable("CodCalb00", lpu);
   ierr = -1;
