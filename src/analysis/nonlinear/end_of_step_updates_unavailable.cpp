@@ -12,9 +12,4 @@ void Strain_Update(std::int32_t*, double*, int lpu, int& ierr) {
   ierr = -1;
 }
 
-void CodCalb00(std::int32_t*, double*, int lpu, int& ierr) {
-  report_unavailable("CodCalb00", lpu);
-  ierr = -1;
-}
-
 }  // namespace zanto
