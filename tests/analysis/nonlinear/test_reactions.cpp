@@ -542,6 +542,7 @@ TEST_F(ReactionFailures, ParameterStoreFailureFailsThePileHeads) {
   m.store[words + 5 - 1] = 0;  // no adding
   int ierr = 0;
   const double ref[3] = {0, 0, 0};
+  m.reacres.assign(m.reacres.size(), 0.0);
   Reac_PileHead(m.store.data(), 1, ref, m.reacres.data(), kMxReaRes, m.tcoord.data(), kLpu, ierr);
   EXPECT_EQ(ierr, -1);
   printed();
