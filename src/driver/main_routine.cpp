@@ -330,6 +330,7 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
     ph.RECRES(iwa, rwa, st.irest1, st.irest2, st.Sp, st.E1, st.determinant, stpcom().IEVELM,
               stpcom().IEVCOD, st.loop_state_word, stpcom().NPCCNT, IRET);
     if (IRET != 0) return fail("RECRES");
+    stpcom().restart_indicator = 1;
     if (!setptr()) return Next::kEndOfRun;
     // The step the run continues from, as the recalled step left it.
     st.ITOTST = GTSTRU(mstru(), "ITOTST", lpu, IERR);
