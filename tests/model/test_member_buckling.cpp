@@ -16,7 +16,7 @@
 namespace zanto {
 namespace {
 
-constexpr int kLpu = kUnitTerminalOut;
+constexpr int kMemberBucklingLpu = kUnitTerminalOut;
 constexpr int kMxElNp = 4;
 constexpr double kPi2 = 9.869604950382893;
 
@@ -51,9 +51,9 @@ struct Frame {
     std::vector<double> m(meltyp.size(), -1.0);
     std::vector<std::int32_t> l1(meltyp.size()), l2(meltyp.size());
     int ierr = 0;
-    MEMLEN(nel(), kMxElNp, mnpc.data(), mpmnpc.data(), meltyp.data(), melecc.data(),
-           tcoord.data(), ecc.data(), mnelnp.data(), melnp.data(), l1.data(), l2.data(), m.data(),
-           melgeo.data(), mgetyp.data(), mnt.data(), kLpu, ierr);
+    MEMLEN(nel(), kMxElNp, mnpc.data(), mpmnpc.data(), meltyp.data(), melecc.data(), tcoord.data(),
+           ecc.data(), mnelnp.data(), melnp.data(), l1.data(), l2.data(), m.data(), melgeo.data(),
+           mgetyp.data(), mnt.data(), kMemberBucklingLpu, ierr);
     EXPECT_EQ(ierr, 0);
     return m;
   }
@@ -123,13 +123,13 @@ TEST_F(EulerLoads, BeamsGetTheEulerLoadsOfTheirLengthCappedAt1e15) {
   double relpa[14] = {};
   relpa[0] = 12.0, relpa[3] = 2.1e11, relpa[13] = 24.0;
   int ierr = 0;
-  EU_BUC(tcrgeo, tgepa, relpa, 1, kLpu, ierr);
+  EU_BUC(tcrgeo, tgepa, relpa, 1, kMemberBucklingLpu, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_DOUBLE_EQ(relpa[1], kPi2 * 2.1e11 * 2e-4 / 144.0);
   EXPECT_DOUBLE_EQ(relpa[2], kPi2 * 2.1e11 * 5e-5 / 144.0);
 
   relpa[0] = 1e-4;
-  EU_BUC(tcrgeo, tgepa, relpa, 1, kLpu, ierr);
+  EU_BUC(tcrgeo, tgepa, relpa, 1, kMemberBucklingLpu, ierr);
   EXPECT_EQ(relpa[1], 999999986991104.0);
   EXPECT_EQ(relpa[2], 999999986991104.0);
 }
@@ -144,12 +144,12 @@ TEST_F(EulerLoads, AnAngleSectionIsReducedByItsFlexuralTorsionalRoots) {
   double relpa[14] = {};
   relpa[0] = 1.0, relpa[3] = 2.1e11, relpa[13] = 2.0;
   int ierr = 0;
-  EU_BUC(tcrgeo, tgepa, relpa, 5, kLpu, ierr);
+  EU_BUC(tcrgeo, tgepa, relpa, 5, kMemberBucklingLpu, ierr);
   ASSERT_EQ(ierr, 0);
   const double p3 = kPi2 * 2.1e11 * 2.8e-6, p4 = kPi2 * 2.1e11 * 7.4e-7;
   // The roots of the cubic, found in the test from its own coefficients.
   double record[6] = {};
-  BUCPAR(tcrgeo, tgepa, 2.0, 2.1e11, record, kLpu, ierr);
+  BUCPAR(tcrgeo, tgepa, 2.0, 2.1e11, record, kMemberBucklingLpu, ierr);
   const double pem3 = p3 / 4.0, pem4 = p4 / 4.0;
   const double top = static_cast<double>(1.1f) * pem3, h = top / 200.0;
   std::vector<double> roots;
@@ -176,7 +176,7 @@ TEST_F(EulerLoads, RootScanFindsEachSignChangeOnItsGrid) {
                             10.0};
   double roots[11] = {};
   int n = 0, ierr = 0;
-  BUCITR(record, 0.0, 10.0, 10, n, roots, kLpu, ierr);
+  BUCITR(record, 0.0, 10.0, 10, n, roots, kMemberBucklingLpu, ierr);
   EXPECT_EQ(ierr, 0);
   ASSERT_EQ(n, 3) << roots[0] << " " << roots[1] << " " << roots[2];
   // Each root is the first grid point past its sign change; a root on the
@@ -185,7 +185,7 @@ TEST_F(EulerLoads, RootScanFindsEachSignChangeOnItsGrid) {
   EXPECT_EQ(roots[1], 3.0);
   EXPECT_EQ(roots[2], 9.0);
 
-  BUCITR(record, 0.0, 10.0, 0, n, roots, kLpu, ierr);
+  BUCITR(record, 0.0, 10.0, 0, n, roots, kMemberBucklingLpu, ierr);
   EXPECT_EQ(ierr, -1);
 }
 

@@ -13,7 +13,7 @@
 namespace zanto {
 namespace {
 
-constexpr int kMxSta1 = 10;
+constexpr int kStatusTalliesMxSta1 = 10;
 constexpr int kMxElRe = 13;
 
 class StatusTallies : public TerminalTest {
@@ -27,18 +27,18 @@ class StatusTallies : public TerminalTest {
     meltyp_.assign(nel, 15);
     if (nel >= 2) meltyp_[1] = 18;
     relpa_.assign(kMxElRe * nel, -0.5);
-    slice_.assign(kMxSta1 * mxsta2, 0.0);
+    slice_.assign(kStatusTalliesMxSta1 * mxsta2, 0.0);
     for (int el = 1; el <= nel; ++el) melex_[el - 1] = 100 + el;
   }
   double* fb(int el) { return relpa_.data() + kMxElRe * (el - 1) + 10; }  // values 11-13
-  double entry(int k, int v) const { return slice_[kMxSta1 * (k - 1) + v - 1]; }
+  double entry(int k, int v) const { return slice_[kStatusTalliesMxSta1 * (k - 1) + v - 1]; }
   // Runs a tally (3 yield, 4 hinge, 5 fracture) on events (external, position, type).
   int tally(int which, const std::vector<std::int32_t>& events, int istep) {
     int ierr = 0;
     const int nev = static_cast<int>(events.size() / 3);
     auto* f = which == 3 ? STAT03 : which == 4 ? STAT04 : STAT05;
     f(nev, events.data(), melex_.data(), nel_, meltyp_.data(), relpa_.data(), kMxElRe,
-      slice_.data(), kMxSta1, mxsta2_, istep, kUnitTerminalOut, ierr);
+      slice_.data(), kStatusTalliesMxSta1, mxsta2_, istep, kUnitTerminalOut, ierr);
     return ierr;
   }
   int nel_ = 0, mxsta2_ = 10;
@@ -128,8 +128,8 @@ TEST_F(StatusTallies, UtilisationOfBeams) {
     model(2);
     fb(1)[0] = c.f1, fb(1)[1] = c.f2, fb(1)[2] = c.fm;
     fb(2)[0] = 0.5;  // a spring, never listed
-    STAT02(2, meltyp_.data(), c.threshold, relpa_.data(), kMxElRe, slice_.data(), kMxSta1,
-           mxsta2_, 4);
+    STAT02(2, meltyp_.data(), c.threshold, relpa_.data(), kMxElRe, slice_.data(),
+           kStatusTalliesMxSta1, mxsta2_, 4);
     EXPECT_EQ(entry(1, 1), c.listed ? 1.0 : 0.0);
     if (c.listed) {
       EXPECT_EQ(entry(1, 2), 4);
