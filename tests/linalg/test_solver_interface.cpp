@@ -38,7 +38,7 @@ constexpr std::int32_t kSolverInterfaceSparse = 2;
 // ------------------------------------------------------------------- frame
 
 struct Dependent {
-  std::int32_t dof_solver_interface;
+  std::int32_t dof;
   double c0;
   std::vector<std::pair<std::int32_t, double>> masters;
 };
