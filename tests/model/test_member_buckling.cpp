@@ -22,14 +22,14 @@ constexpr double kPi2 = 9.869604950382893;
 
 // Two-node beams over the given points; MNELNP and MELNP from the
 // connectivity, one geometry (type 1) for all, no eccentricities.
-struct Frame {
+struct MemberBucklingFrame {
   std::vector<double> tcoord;
   std::vector<std::int32_t> mnpc, mpmnpc{1}, meltyp, melecc, melgeo, mgetyp{1, 1}, mnelnp, melnp,
       mnt;
   std::vector<double> ecc{0.0};
 
-  Frame(const std::vector<std::array<double, 3>>& points,
-        const std::vector<std::pair<int, int>>& beams) {
+  MemberBucklingFrame(const std::vector<std::array<double, 3>>& points,
+                      const std::vector<std::pair<int, int>>& beams) {
     for (const auto& p : points) tcoord.insert(tcoord.end(), p.begin(), p.end());
     const std::size_t nnp = points.size();
     mnelnp.assign(nnp, 0);
@@ -62,7 +62,7 @@ struct Frame {
 class MemberLengths : public TerminalTest {};
 
 TEST_F(MemberLengths, CollinearBeamsThroughPlainNodesShareTheirMember) {
-  Frame f({{0, 0, 0}, {2, 0, 0}, {5, 0, 0}, {9, 0, 0}}, {{1, 2}, {2, 3}, {3, 4}});
+  MemberBucklingFrame f({{0, 0, 0}, {2, 0, 0}, {5, 0, 0}, {9, 0, 0}}, {{1, 2}, {2, 3}, {3, 4}});
   for (double m : f.lengths()) EXPECT_DOUBLE_EQ(m, 9.0);
 }
 
@@ -71,7 +71,8 @@ TEST_F(MemberLengths, AKinkOfMoreThanAboutSevenDegreesEndsTheMember) {
   // apart, 0.998 of 2 at a = 7.25 degrees.
   for (double deg : {5.0, 7.0, 7.5, 10.0}) {
     const double a = deg * 3.141592653589793 / 180.0;
-    Frame f({{0, 0, 0}, {1, 0, 0}, {1 + std::cos(a), std::sin(a), 0}}, {{1, 2}, {2, 3}});
+    MemberBucklingFrame f({{0, 0, 0}, {1, 0, 0}, {1 + std::cos(a), std::sin(a), 0}},
+                          {{1, 2}, {2, 3}});
     const std::vector<double> m = f.lengths();
     if (deg < 7.2) {
       EXPECT_NEAR(m[0], 2.0 * std::cos(a / 2.0), 1e-12) << deg;
@@ -85,18 +86,19 @@ TEST_F(MemberLengths, AKinkOfMoreThanAboutSevenDegreesEndsTheMember) {
 
 TEST_F(MemberLengths, PortalCornersJointsAndOtherSectionsEndMembers) {
   // A portal: columns of 12 and a beam of 15 meeting at right angles.
-  Frame portal({{0, 0, 0}, {0, 0, 12}, {15, 0, 12}, {15, 0, 0}}, {{1, 2}, {2, 3}, {3, 4}});
+  MemberBucklingFrame portal({{0, 0, 0}, {0, 0, 12}, {15, 0, 12}, {15, 0, 0}},
+                             {{1, 2}, {2, 3}, {3, 4}});
   const std::vector<double> m = portal.lengths();
   EXPECT_DOUBLE_EQ(m[0], 12.0);
   EXPECT_DOUBLE_EQ(m[1], 15.0);
   EXPECT_DOUBLE_EQ(m[2], 12.0);
 
   // A joint of three beams ends the member; so does a section of another type.
-  Frame joint({{0, 0, 0}, {3, 0, 0}, {7, 0, 0}, {3, 4, 0}}, {{1, 2}, {2, 3}, {2, 4}});
+  MemberBucklingFrame joint({{0, 0, 0}, {3, 0, 0}, {7, 0, 0}, {3, 4, 0}}, {{1, 2}, {2, 3}, {2, 4}});
   const std::vector<double> j = joint.lengths();
   EXPECT_DOUBLE_EQ(j[0], 3.0);
   EXPECT_DOUBLE_EQ(j[1], 4.0);
-  Frame sections({{0, 0, 0}, {2, 0, 0}, {5, 0, 0}}, {{1, 2}, {2, 3}});
+  MemberBucklingFrame sections({{0, 0, 0}, {2, 0, 0}, {5, 0, 0}}, {{1, 2}, {2, 3}});
   sections.melgeo[1] = 2;
   sections.mgetyp[1] = 4;
   const std::vector<double> s = sections.lengths();
@@ -107,7 +109,7 @@ TEST_F(MemberLengths, PortalCornersJointsAndOtherSectionsEndMembers) {
 TEST_F(MemberLengths, AMarkedNodeEndsTheWalkThere) {
   // Node 3 is marked: the member of beam 1 reaches it (length 5), and beam 2
   // is not recorded on that walk; beam 3 beyond it is measured on its own.
-  Frame f({{0, 0, 0}, {2, 0, 0}, {5, 0, 0}, {9, 0, 0}}, {{1, 2}, {2, 3}, {3, 4}});
+  MemberBucklingFrame f({{0, 0, 0}, {2, 0, 0}, {5, 0, 0}, {9, 0, 0}}, {{1, 2}, {2, 3}, {3, 4}});
   f.mnt[2] = 1;
   const std::vector<double> m = f.lengths();
   EXPECT_DOUBLE_EQ(m[0], 5.0);

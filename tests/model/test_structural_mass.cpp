@@ -19,7 +19,7 @@ constexpr double kStructuralMassPi = 3.14159265358979323846;
 
 // A portal of two columns and a beam (nodes 1-4) and a square shell of side
 // 2 (nodes 5-8) at height 10.
-struct StructuralMassFrame : TerminalTest {
+struct Frame : TerminalTest {
   R x = {0, 0, 0, 0, 0, 12, 15, 0, 12, 15, 0, 0, 0, 0, 10, 2, 0, 10, 2, 2, 10, 0, 2, 10};
   I mnpc = {1, 2, 2, 3, 3, 4, 5, 6, 7, 8}, mp = {1, 3, 5, 7, 11}, melecc = I(10, 0);
   I meltyp = {15, 15, 15, 24};
@@ -27,7 +27,7 @@ struct StructuralMassFrame : TerminalTest {
   I melgeo = {1, 2, 1, 3}, mgetyp = {1, 3, 10};
   R tmapa = R(2 * kMat, 0.0), tcrgeo = R(3 * kStructuralMassGeo, 0.0), ecc = R(9, 0.0);
   R tnmass = R(48, 0.0), x_elmass = R(4, 0.0);
-  StructuralMassFrame() {
+  Frame() {
     tmapa[3] = 7850;         // steel
     tmapa[kMat + 3] = 2500;  // elastic shell material: density at value 4
     tcrgeo[1] = 0.5, tcrgeo[2] = 0.02;                                // tube 0.5 / 0.02
@@ -44,7 +44,7 @@ struct StructuralMassFrame : TerminalTest {
   }
 };
 
-TEST_F(StructuralMassFrame, CentreOfGravityOfBeamsAndShell) {
+TEST_F(Frame, CentreOfGravityOfBeamsAndShell) {
   const double a1 = kStructuralMassPi / 4 * (0.25 - 0.46 * 0.46);
   const double a2 = 0.8 * 1.0 - 0.76 * 0.94;
   const double m_col = 12 * a1 * 7850, m_beam = 15 * a2 * 7850, m_shell = 4 * 0.01 * 2500;
@@ -66,7 +66,7 @@ TEST_F(StructuralMassFrame, CentreOfGravityOfBeamsAndShell) {
   EXPECT_NEAR(c[0], 7.5, 1e-9);
 }
 
-TEST_F(StructuralMassFrame, NodalMassesAloneAndNoMass) {
+TEST_F(Frame, NodalMassesAloneAndNoMass) {
   matyp = {2, 2};  // no element carries mass
   double c[3], m[6];
   int ierr = 0;
@@ -85,7 +85,7 @@ TEST_F(StructuralMassFrame, NodalMassesAloneAndNoMass) {
   EXPECT_NEAR(m[5], 1 * 11.25 * 11.25 + 3 * 3.75 * 3.75, 1e-9);
 }
 
-TEST_F(StructuralMassFrame, ShellWithoutAShellGeometryFails) {
+TEST_F(Frame, ShellWithoutAShellGeometryFails) {
   melgeo[3] = 1;
   double c[3], m[6];
   int ierr = 0;
@@ -96,7 +96,7 @@ TEST_F(StructuralMassFrame, ShellWithoutAShellGeometryFails) {
   EXPECT_NE(out.find("*** ERROR IN Get_COG_Main ***"), std::string::npos) << out;
 }
 
-TEST_F(StructuralMassFrame, ShellMassLumpedToItsNodes) {
+TEST_F(Frame, ShellMassLumpedToItsNodes) {
   int ierr = 0;
   dMas2Nmas(4, tnmass.data(), mnpc.data(), mp.data(), melecc.data(), melmat.data(), tmapa.data(),
             matyp.data(), kMat, melgeo.data(), tcrgeo.data(), mgetyp.data(), kStructuralMassGeo, x.data(),
