@@ -18,7 +18,7 @@ namespace zanto {
 namespace {
 
 // Characters of the key and of the key word compared.
-constexpr std::size_t kKeyLength = 4;
+constexpr std::size_t kAuxiliaryFileNamesKeyLength = 4;
 constexpr std::size_t kFileNameWord = 8;
 // Characters of the first word taken from a line.
 constexpr int kWordLength = 80;
@@ -57,7 +57,7 @@ bool search_file(int unit, std::string_view key4, std::string& filename) {
            kAuxFileNameLength, ierr);
     if (count < 0) return false;
     if (count >= 3 && classes[1] == kTokenText &&
-        upper_ascii(texts[1].substr(0, kKeyLength)) == key4 && classes[2] == kTokenText) {
+        upper_ascii(texts[1].substr(0, kAuxiliaryFileNamesKeyLength)) == key4 && classes[2] == kTokenText) {
       filename = texts[2];
       return true;
     }
@@ -70,7 +70,7 @@ bool search_file(int unit, std::string_view key4, std::string& filename) {
 void INP_0200(const std::int32_t* names, int unit, std::string_view key, std::string& filename,
               std::int32_t* msg, int& ierr) {
   filename.assign(kAuxFileNameLength, ' ');
-  const std::string key4 = upper_ascii(pad_to(key, kKeyLength));
+  const std::string key4 = upper_ascii(pad_to(key, kAuxiliaryFileNamesKeyLength));
   if (LENTRM(key4) > 0) {
     for (int i = 0; i < 3; ++i) {
       std::string name(kAuxFileNameLength, ' ');

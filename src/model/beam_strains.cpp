@@ -16,7 +16,7 @@ namespace {
 
 using Index = std::ptrdiff_t;
 
-constexpr int kBeam = 15;
+constexpr int kBeamStrainsBeam = 15;
 constexpr int kTube = 1;
 constexpr int kMidspanHinge = 4;
 // Words of the strain record (from 0).
@@ -116,7 +116,7 @@ void STRA00(const double* tfle, const double* upl, const double* relpa, const do
             const std::int32_t* melmod, const std::int32_t* mpstra, int lpu, int& ierr) {
   if (ialgstrn != 2) return;
   for (Index i = 0; i < nel; ++i) {
-    if (meltyp[i] != kBeam || melmod[i] >= 1) continue;
+    if (meltyp[i] != kBeamStrainsBeam || melmod[i] >= 1) continue;
     const int m = std::abs(mmfail[i]);
     const int geo = melgeo[i];
     const int type = mgetyp[geo - 1];

@@ -14,7 +14,7 @@ namespace zanto {
 
 namespace {
 
-constexpr int kTube = 1;
+constexpr int kSectionStrainsTube = 1;
 constexpr int kISection = 2;
 constexpr int kBox = 3;
 // An end-2 value at or below this counts as absent.
@@ -114,7 +114,7 @@ void Strain_Sel(int type, const double* rec, int option, int n, double* out) {
     W(w1) = at_point(rec[w1 - 1], rec[w2 - 1], option);
     W(w2) = 0.0;
   };
-  if (type == kTube) {
+  if (type == kSectionStrainsTube) {
     if (rec[5] > kAbsent) {
       const double d = at_point(rec[1], rec[5], option);
       W(2) = d;
@@ -132,11 +132,11 @@ void Strain_Sel(int type, const double* rec, int option, int n, double* out) {
 }
 
 double STRREF(const double* strain, int type, const double* rec, int k) {
-  if (type != kTube && type != kISection && type != kBox) return 0.0;
+  if (type != kSectionStrainsTube && type != kISection && type != kBox) return 0.0;
   Record point{};
   Strain_Sel(type, rec, k, kStrainSectionWords, point.data());
-  const double a = type == kTube ? point[1] : point[4];
-  const double b = type == kTube ? point[1] : point[0];
+  const double a = type == kSectionStrainsTube ? point[1] : point[4];
+  const double b = type == kSectionStrainsTube ? point[1] : point[0];
   const auto e = m1(strain, 3);
   return e(1, k) + std::sqrt(std::pow(e(2, k) * a / 2.0, 2) + std::pow(e(3, k) * b / 2.0, 2));
 }
@@ -162,7 +162,7 @@ void GTSTRA(const double* p, const double* f, double ell, int type, const double
     return;
   }
   const double epsy = sigy / emod;
-  if (type == kTube) {
+  if (type == kSectionStrainsTube) {
     const std::array<double, 4> mp{pa[4] * sigy, pa[5] * sigy, pb[4] * sigy, pb[5] * sigy};
     std::array<double, 2> total{};
     std::array<double, 6> comp{};

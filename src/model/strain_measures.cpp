@@ -18,10 +18,10 @@ namespace {
 
 using Index = std::ptrdiff_t;
 
-constexpr int kBeam = 15;
-constexpr int kTube = 1;
-constexpr int kISection = 2;
-constexpr int kBox = 3;
+constexpr int kStrainMeasuresBeam = 15;
+constexpr int kStrainMeasuresTube = 1;
+constexpr int kStrainMeasuresISection = 2;
+constexpr int kStrainMeasuresBox = 3;
 // Words of the strain record (from 0): peak strains of end 1, midspan and
 // end 2, and the stored measures.
 constexpr int kChosenMeasure = 55;
@@ -36,7 +36,7 @@ double work_factor(double w) {
 }
 
 // Row r of a column (1-based).
-double row(const double* col, int r) { return col[r - 1]; }
+double strain_measures_row(const double* col, int r) { return col[r - 1]; }
 
 }  // namespace
 
@@ -49,9 +49,9 @@ double PlWork_Norm(double lambac, const double* tgepa, const double* tmapa) {
 void MSC_1028(int type, const double* rec, double* out, int lpu, int& ierr) {
   std::fill(out, out + 4, 0.0);
   double first = 0.0, second = 0.0;
-  if (type == kTube) {
+  if (type == kStrainMeasuresTube) {
     first = second = rec[1];
-  } else if (type == kISection || type == kBox) {
+  } else if (type == kStrainMeasuresISection || type == kStrainMeasuresBox) {
     first = rec[4];
     second = rec[0];
   } else {
@@ -76,7 +76,7 @@ void MSC_1028(int type, const double* rec, double* out, int lpu, int& ierr) {
 void Dent_Fac(int type, int incldent, const double* tdent, double half_d, double* f) {
   for (int k = 0; k < 3; ++k) {
     f[k] = 1.0;
-    if (type != kTube || incldent <= 0) continue;
+    if (type != kStrainMeasuresTube || incldent <= 0) continue;
     const double r = half_d > 0.0 ? std::clamp(tdent[k] / half_d, 0.0, 1.0) : 0.0;
     f[k] = std::pow(1.0 - r, 3);
   }
@@ -97,34 +97,34 @@ double Strain_Tube(double a1, double a2, double c3, double c4, double x5, double
 }
 
 double Strain_Cur(const double* col, double k) {
-  double e1 = row(col, 1), e2 = row(col, 2), e3 = row(col, 3);
-  if (row(col, 14) > 1e-10) e1 /= row(col, 14);
-  if (row(col, 15) > 1e-10) {
-    e2 /= row(col, 15);
-    e3 /= row(col, 15);
+  double e1 = strain_measures_row(col, 1), e2 = strain_measures_row(col, 2), e3 = strain_measures_row(col, 3);
+  if (strain_measures_row(col, 14) > 1e-10) e1 /= strain_measures_row(col, 14);
+  if (strain_measures_row(col, 15) > 1e-10) {
+    e2 /= strain_measures_row(col, 15);
+    e3 /= strain_measures_row(col, 15);
   }
-  if (row(col, 16) > 1e-10) {
-    e1 /= row(col, 16);
-    e2 /= row(col, 16);
-    e3 /= row(col, 16);
+  if (strain_measures_row(col, 16) > 1e-10) {
+    e1 /= strain_measures_row(col, 16);
+    e2 /= strain_measures_row(col, 16);
+    e3 /= strain_measures_row(col, 16);
   }
-  return Strain_Tube(k * row(col, 11), k * row(col, 10), row(col, 10), row(col, 11), e1, e2, e3);
+  return Strain_Tube(k * strain_measures_row(col, 11), k * strain_measures_row(col, 10), strain_measures_row(col, 10), strain_measures_row(col, 11), e1, e2, e3);
 }
 
 double Strain_Acc(const double* col, double k) {
-  return Strain_Tube(k * row(col, 11), k * row(col, 10), row(col, 10), row(col, 11), row(col, 4),
-                     row(col, 5), row(col, 6));
+  return Strain_Tube(k * strain_measures_row(col, 11), k * strain_measures_row(col, 10), strain_measures_row(col, 10), strain_measures_row(col, 11), strain_measures_row(col, 4),
+                     strain_measures_row(col, 5), strain_measures_row(col, 6));
 }
 
 double Strain_Work(const double* col) {
-  const double t = std::hypot(row(col, 5), row(col, 6));
-  const double s = 0.25 * row(col, 4) + t;
+  const double t = std::hypot(strain_measures_row(col, 5), strain_measures_row(col, 6));
+  const double s = 0.25 * strain_measures_row(col, 4) + t;
   double wa = 0.5, wr = 0.5;
   if (s > 1e-10) {
-    wa = 0.25 * row(col, 4) / s;
+    wa = 0.25 * strain_measures_row(col, 4) / s;
     wr = t / s;
   }
-  return row(col, 7) / (4.0 * wa + 1.5 * wr);
+  return strain_measures_row(col, 7) / (4.0 * wa + 1.5 * wr);
 }
 
 void Strain_GtPar(int iel, const std::int32_t* meltyp, const std::int32_t* mgetyp,
@@ -138,7 +138,7 @@ void Strain_GtPar(int iel, const std::int32_t* meltyp, const std::int32_t* mgety
                   int& ierr) {
   const Index i = iel - 1;
   std::fill(table, table + Index(3) * nrow, 0.0);
-  if (meltyp[i] != kBeam) return;
+  if (meltyp[i] != kStrainMeasuresBeam) return;
   const auto T = m1(table, nrow);
   const int model = melmod[i];
   const double* lam = lambac + 3 * i;
@@ -200,14 +200,14 @@ void Strain_CalcnStor(const double* table, int nrow, int iel, const std::int32_t
   const double model = table[12];
   for (int k = 0; k < 3; ++k) {
     const double* col = table + Index(k) * nrow;
-    work[k] = row(col, 7);
+    work[k] = strain_measures_row(col, 7);
     if (model == 0.0) {
-      const double f = work_factor(row(col, 7));
+      const double f = work_factor(strain_measures_row(col, 7));
       r1[k] = Strain_Cur(col, f);
       r2[k] = Strain_Acc(col, f);
       r3[k] = Strain_Work(col);
     } else if (model > 0.0) {
-      r1[k] = r2[k] = row(col, 12);
+      r1[k] = r2[k] = strain_measures_row(col, 12);
     }
   }
   double* s = elstra + (mpstra[iel - 1] - 1);

@@ -29,10 +29,10 @@ namespace zanto {
 
 namespace {
 
-constexpr int kTitleWidth = 72;
-constexpr int kLabelWidth = 18;
+constexpr int kStepPrintTitleWidth = 72;
+constexpr int kStepPrintLabelWidth = 18;
 constexpr double kTimeFloor = 1.0e-10;
-constexpr double kWideTime = 1.0e4;
+constexpr double kStepPrintWideTime = 1.0e4;
 constexpr int kBeam = 15;
 constexpr int kMembrane = 9;
 constexpr int kSpudcan = 181;
@@ -50,11 +50,11 @@ int int_param(const std::int32_t* mstru, std::string_view name) {
   return err == 0 ? v : 0;
 }
 
-std::string heading_line(std::span<const std::string> heading_lines, std::size_t k) {
+std::string step_print_heading_line(std::span<const std::string> heading_lines, std::size_t k) {
   return k < heading_lines.size() ? heading_lines[k] : std::string();
 }
 
-void error_line(int lpu) {
+void step_print_error_line(int lpu) {
   unit_write_line(lpu, "");
   unit_write_line(lpu, "  *** ERROR IN OUTPT1 ***");
 }
@@ -218,7 +218,7 @@ class StepPrint {
     width_ = maxcom().MXGLPR;
     row_ = stpcom().LSTSTO;
     if (!a_.find(iwa_, rwa_, lpu_) || width_ < 13 || row_ < 1 || row_ > maxcom().MXSTEP) {
-      error_line(lpu_);
+      step_print_error_line(lpu_);
       ierr = -1;
       return;
     }
@@ -291,23 +291,23 @@ class StepPrint {
         std::int32_t ptr = 0, err = 0;
         ARREC1(iwa_, rwa_, "MEVENT", ptr, r, lunraf, lpu_, err);
         if (err != 0) {
-          error_line(lpu_);
+          step_print_error_line(lpu_);
           ierr = -1;
           return false;
         }
-        PRIGLB(heading_lines_, kTitleWidth, width_, mglres_, tglres_, iwa_ + (ptr - 1), r, unit,
+        PRIGLB(heading_lines_, kStepPrintTitleWidth, width_, mglres_, tglres_, iwa_ + (ptr - 1), r, unit,
                ierr);
       }
       std::int32_t st = 0;
       a_.mevent = int_array_at(iwa_, "MEVENT", lpu_, st);
       if (st != 0 || a_.mevent == nullptr) {
-        error_line(lpu_);
+        step_print_error_line(lpu_);
         ierr = -1;
         return false;
       }
       std::copy(current.begin(), current.end(), a_.mevent);
     }
-    PRIGLB(heading_lines_, kTitleWidth, width_, mglres_, tglres_, a_.mevent, row_, unit, ierr);
+    PRIGLB(heading_lines_, kStepPrintTitleWidth, width_, mglres_, tglres_, a_.mevent, row_, unit, ierr);
     return true;
   }
 
@@ -317,7 +317,7 @@ class StepPrint {
   }
   void titles() {
     for (std::size_t k = 0; k < 3; ++k) {
-      line(edit_x(8) + pad_to(heading_line(heading_lines_, k), kTitleWidth));
+      line(edit_x(8) + pad_to(step_print_heading_line(heading_lines_, k), kStepPrintTitleWidth));
     }
   }
 
@@ -337,7 +337,7 @@ class StepPrint {
       line(load_step);
       blank(3);
       const std::string label(
-          trim_right(pad_to(heading_line(heading_lines_, 3), kLabelWidth)));
+          trim_right(pad_to(step_print_heading_line(heading_lines_, 3), kStepPrintLabelWidth)));
       line("  ========     " + label + "     A N A L Y S I S" + "     R E S U L T S      ========");
       blank();
       titles();
@@ -389,9 +389,9 @@ class StepPrint {
 
     // 6. Time.
     const double t = tg(13, row_);
-    if (t > kTimeFloor && t < kWideTime) {
+    if (t > kTimeFloor && t < kStepPrintWideTime) {
       number("Time                                   = ", edit_f(t, 8, 3));
-    } else if (t > kWideTime) {
+    } else if (t > kStepPrintWideTime) {
       number("Time                                   = ", edit_f(t, 9, 2));
     }
 
@@ -414,7 +414,7 @@ class StepPrint {
     const double* tcrgeo = real_array_at(iwa_, rwa_, "TCRGEO", lpu_, st);
     const double* tcoord = real_array_at(iwa_, rwa_, "TCOORD", lpu_, st);
     if (st != 0) {
-      error_line(lpu_);
+      step_print_error_line(lpu_);
       status_ = -1;
       return;
     }
@@ -563,7 +563,7 @@ class StepPrint {
     std::int32_t kount = 0;
     if (st == 0) GETNND(stpcom().ISOLVR, msol, tk, z.NEQ, kount, list.data(), lpu_, st);
     if (st != 0) {
-      error_line(lpu_);
+      step_print_error_line(lpu_);
       if (status_ == 0) status_ = -1;
       return;
     }

@@ -16,7 +16,7 @@ namespace zanto {
 
 namespace {
 
-void error_line(int lpu, const char* routine) {
+void step_print_companions_error_line(int lpu, const char* routine) {
   unit_write_line(lpu, "");
   unit_write_line(lpu, std::string("  *** ERROR IN ") + routine + " ***");
 }
@@ -39,7 +39,7 @@ void JNINFO(int nev, std::int32_t* mevent, int lpu, int& ierr) {
     if (mevent[3 * (k - 1)] >= 0) continue;
     // A tubular-joint element: its brace comes from the joint tables.
     report_unavailable("JNINFO", lpu);
-    error_line(lpu, "JNINFO");
+    step_print_companions_error_line(lpu, "JNINFO");
     ierr = -1;
     return;
   }
@@ -50,7 +50,7 @@ void PileInfo(int npile, int nev, std::int32_t* /*mevent*/, int lpu, int& ierr) 
   if (npile < 1 || nev < 1) return;
   // Events of a model with piles are named from the pile tables.
   report_unavailable("PileInfo", lpu);
-  error_line(lpu, "PileInfo");
+  step_print_companions_error_line(lpu, "PileInfo");
   ierr = -1;
 }
 
@@ -97,7 +97,7 @@ void WRINND(const std::int32_t* list, int count, int nnp, std::int32_t* meqn,
     int err = 0;
     ERRSOL(-list[k], nnp, 6 * nnp, meqn, madof, mnpex, melex, mnelnp, melnp, mxelnp, lpu, err);
     if (err < 0) {
-      error_line(lpu, "WRINND");
+      step_print_companions_error_line(lpu, "WRINND");
       ierr -= 1;
     }
   }

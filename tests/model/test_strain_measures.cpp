@@ -14,11 +14,11 @@ namespace {
 
 using R = std::vector<double>;
 using I = std::vector<std::int32_t>;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kStrainMeasuresPi = 3.14159265358979323846;
 constexpr int kRows = kStrainTableRows;
 
 // One beam with everything Strain_GtPar reads.
-struct Beam {
+struct StrainMeasuresBeam {
   int type = 1;
   int model = 0;
   int mmfail = 1;
@@ -35,7 +35,7 @@ struct Beam {
   R elstra = R(67, 0.0);
   int mxhapr = 31;
 
-  Beam() {
+  StrainMeasuresBeam() {
     tcrgeo[1] = 0.5, tcrgeo[2] = 0.02;  // tube 0.5 x 0.02
     int ierr = 0;
     GEO2CR(tcrgeo.data(), tgepa.data(), 1, 6, ierr);
@@ -64,7 +64,7 @@ struct Beam {
   }
 };
 
-double at(const std::array<double, 3 * kRows>& t, int row, int col) {
+double strain_measures_at(const std::array<double, 3 * kRows>& t, int row, int col) {
   return t[static_cast<std::size_t>((col - 1) * kRows + row - 1)];
 }
 
@@ -80,7 +80,7 @@ TEST_F(StrainMeasures, TubeModulusRatiosAndHalfSizes) {
   MSC_1028(1, rec.data(), out.data(), 6, ierr);
   ASSERT_EQ(ierr, 0);
   EXPECT_NEAR(out[0], (prop[2] / (d / 2)) / prop[4], 1e-15);
-  const double closed = 3 * kPi * (std::pow(d, 4) - std::pow(di, 4)) /
+  const double closed = 3 * kStrainMeasuresPi * (std::pow(d, 4) - std::pow(di, 4)) /
                         (16 * d * (std::pow(d, 3) - std::pow(di, 3)));
   EXPECT_NEAR(out[0], closed, 1e-7 * closed);  // pi in single precision
   EXPECT_EQ(out[1], out[0]);
@@ -93,7 +93,7 @@ TEST_F(StrainMeasures, TubeModulusRatiosAndHalfSizes) {
 }
 
 TEST_F(StrainMeasures, TableOfAPlasticTube) {
-  Beam b;
+  StrainMeasuresBeam b;
   b.incldent = 1;
   b.tdent[0] = 0.125;  // a quarter of the diameter at end 1: factor 0.5^3
   b.upl = {1e-3, 0, 0, 0, 0.02, -0.01, 2e-3, 0, 0, 0, 0.03, 0.04};
@@ -103,42 +103,42 @@ TEST_F(StrainMeasures, TableOfAPlasticTube) {
   b.elstra[0] = 0.011, b.elstra[1] = 0.033, b.elstra[2] = 0.022;
   const auto t = b.table();
   const double f1 = 0.125;
-  EXPECT_EQ(at(t, 1, 1), -1e-3);
-  EXPECT_EQ(at(t, 1, 2), 2e-3);
-  EXPECT_EQ(at(t, 1, 3), 5e-4);
-  EXPECT_EQ(at(t, 2, 1), f1 * 0.02);
-  EXPECT_EQ(at(t, 3, 2), 0.04);
-  EXPECT_EQ(at(t, 5, 1), f1 * 0.05);
-  EXPECT_EQ(at(t, 4, 1), 1e-3);
-  EXPECT_EQ(at(t, 6, 3), 0.02);
-  EXPECT_NEAR(at(t, 7, 2), 5e3 / (b.tgepa[4] * 355e6), 1e-15);
-  EXPECT_EQ(at(t, 10, 1), 0.25);
-  EXPECT_EQ(at(t, 12, 1), 0.011);
-  EXPECT_EQ(at(t, 12, 2), 0.022);
-  EXPECT_EQ(at(t, 12, 3), 0.033);
-  EXPECT_EQ(at(t, 13, 1), 0.0);
+  EXPECT_EQ(strain_measures_at(t, 1, 1), -1e-3);
+  EXPECT_EQ(strain_measures_at(t, 1, 2), 2e-3);
+  EXPECT_EQ(strain_measures_at(t, 1, 3), 5e-4);
+  EXPECT_EQ(strain_measures_at(t, 2, 1), f1 * 0.02);
+  EXPECT_EQ(strain_measures_at(t, 3, 2), 0.04);
+  EXPECT_EQ(strain_measures_at(t, 5, 1), f1 * 0.05);
+  EXPECT_EQ(strain_measures_at(t, 4, 1), 1e-3);
+  EXPECT_EQ(strain_measures_at(t, 6, 3), 0.02);
+  EXPECT_NEAR(strain_measures_at(t, 7, 2), 5e3 / (b.tgepa[4] * 355e6), 1e-15);
+  EXPECT_EQ(strain_measures_at(t, 10, 1), 0.25);
+  EXPECT_EQ(strain_measures_at(t, 12, 1), 0.011);
+  EXPECT_EQ(strain_measures_at(t, 12, 2), 0.022);
+  EXPECT_EQ(strain_measures_at(t, 12, 3), 0.033);
+  EXPECT_EQ(strain_measures_at(t, 13, 1), 0.0);
   // The default parameters give 1 (to the rounding of the four-byte values).
-  EXPECT_NEAR(at(t, 16, 1), 1.0, 1e-7);
-  for (int r : {14, 15, 17, 18, 19, 20}) EXPECT_EQ(at(t, r, 1), 0.0);
+  EXPECT_NEAR(strain_measures_at(t, 16, 1), 1.0, 1e-7);
+  for (int r : {14, 15, 17, 18, 19, 20}) EXPECT_EQ(strain_measures_at(t, r, 1), 0.0);
 }
 
 TEST_F(StrainMeasures, MaterialWithoutStrainParametersUsesTheDefaults) {
   for (int mxhapr : {31, 20}) {
-    Beam b;
+    StrainMeasuresBeam b;
     b.mxhapr = mxhapr;
     b.thapa.assign(31, 0.0);  // words 26 to 28 zero, or beyond the record
     b.lambac = {1.0, 0, 0};
     const auto t = b.table();
-    EXPECT_NEAR(at(t, 16, 2), 1.0, 1e-7) << mxhapr;
+    EXPECT_NEAR(strain_measures_at(t, 16, 2), 1.0, 1e-7) << mxhapr;
   }
-  Beam b;
+  StrainMeasuresBeam b;
   b.thapa[25] = 1.5, b.thapa[26] = 0.3;
   b.lambac = {1.0, 0, 0};
-  EXPECT_NEAR(at(b.table(), 16, 3), (1.5 / 0.3 + 20) / (86.0 / 3), 1e-15);
+  EXPECT_NEAR(strain_measures_at(b.table(), 16, 3), (1.5 / 0.3 + 20) / (86.0 / 3), 1e-15);
 }
 
 TEST_F(StrainMeasures, ElasticClassicBeamKeepsAnEmptyTable) {
-  Beam b;
+  StrainMeasuresBeam b;
   b.mmfail = 0;
   b.upl[4] = 0.01;
   b.elstra[0] = 0.5;
@@ -156,7 +156,7 @@ TEST_F(StrainMeasures, WorkFactorAndWorkShares) {
   set(7, 3, 0.3);
   set(7, 2, 0.02);
   for (int c = 1; c <= 3; ++c) set(10, c, 0.25), set(11, c, 0.25);
-  Beam b;
+  StrainMeasuresBeam b;
   b.store(t, 1);
   const double k = 3.0, h = 0.25;
   const double r2 = 2 * 2e-3 / (k * h) + std::hypot(2 * 0.03 / (k * h) * h, 2 * 0.04 / (k * h) * h);
@@ -176,14 +176,14 @@ TEST_F(StrainMeasures, WorkFactorAndWorkShares) {
 }
 
 TEST_F(StrainMeasures, NewerModelBeamCopiesItsPeakStrains) {
-  Beam b;
+  StrainMeasuresBeam b;
   b.model = 1;
   b.elstra[0] = 0.011, b.elstra[1] = 0.033, b.elstra[2] = 0.022;
   b.upl[4] = 0.05;
   const auto t = b.table();
-  EXPECT_EQ(at(t, 13, 1), 1.0);
-  EXPECT_EQ(at(t, 1, 1), 0.0);
-  EXPECT_EQ(at(t, 10, 1), 0.0);
+  EXPECT_EQ(strain_measures_at(t, 13, 1), 1.0);
+  EXPECT_EQ(strain_measures_at(t, 1, 1), 0.0);
+  EXPECT_EQ(strain_measures_at(t, 10, 1), 0.0);
   b.store(t, 1);
   for (int j = 0; j < 3; ++j) {
     EXPECT_EQ(b.elstra[58 + j], b.elstra[j]);
@@ -194,13 +194,13 @@ TEST_F(StrainMeasures, NewerModelBeamCopiesItsPeakStrains) {
 }
 
 TEST_F(StrainMeasures, LSectionHasNoSizesAndNoMeasures) {
-  Beam b;
+  StrainMeasuresBeam b;
   b.type = 5;
   b.upl[4] = 0.05;
   b.taccup[1] = 0.05;
   b.lambac = {1e4, 0, 0};
   const auto t = b.table();
-  for (int r = 8; r <= 11; ++r) EXPECT_EQ(at(t, r, 1), 0.0);
+  for (int r = 8; r <= 11; ++r) EXPECT_EQ(strain_measures_at(t, r, 1), 0.0);
   b.store(t, 1);
   for (int j = 0; j < 3; ++j) {
     EXPECT_EQ(b.elstra[55 + j], 0.0);

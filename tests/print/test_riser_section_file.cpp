@@ -95,7 +95,7 @@ class RiserFile : public ElementModel {
   std::filesystem::path dir_;
 };
 
-std::vector<std::string> joined(std::vector<std::vector<std::string>> parts) {
+std::vector<std::string> riser_section_file_joined(std::vector<std::vector<std::string>> parts) {
   std::vector<std::string> all;
   for (auto& p : parts) all.insert(all.end(), p.begin(), p.end());
   return all;
@@ -110,7 +110,7 @@ TEST_F(RiserFile, OneRiserSectionsAlongIt) {
   ASSERT_EQ(ierr, 0) << printed();
   // Running length at node 12 is 4 of 8: -4.0; the last node 0.0. No
   // current: 0.000; diameter 1.250.
-  EXPECT_EQ(file(), joined({head(1, 2),
+  EXPECT_EQ(file(), riser_section_file_joined({head(1, 2),
                             {" TULVAR    1    -4.0   0.000   0.000   1.250   12",
                              " TULVAR    2     0.0   0.000   0.000   1.250   14", "# ", "# ",
                              " RiserNodes        1      10      14", "# ", "# ",
@@ -141,7 +141,7 @@ TEST_F(RiserFile, ThreeRisersWriteNoSectionLines) {
   int ierr = 0;
   Pri_CFDSect(iw(), rw(), kLpu, ierr);
   ASSERT_EQ(ierr, 0) << printed();
-  EXPECT_EQ(file(), joined({head(3, 1),
+  EXPECT_EQ(file(), riser_section_file_joined({head(3, 1),
                             {"# ", "# ", " RiserNodes        1      10      14",
                              " RiserNodes        2       1       5",
                              " RiserNodes        3       6       9", "# ", "# ",

@@ -18,7 +18,7 @@ namespace zanto {
 namespace {
 
 constexpr int kPrintUnit = 17;
-constexpr int kWidth = 40;
+constexpr int kStepPrintWidth = 40;
 
 // Two beams, elements 101 (nodes 11-12) and 102 (nodes 12-13), node 13 the
 // control node; the step's record in row 1 of the global results.
@@ -67,7 +67,7 @@ class StepPrintTest : public ElementModel {
   }
   void adjust_sizes(ModelSizes&) override {
     maxcom().MXELRE = 13;
-    maxcom().MXGLPR = kWidth;
+    maxcom().MXGLPR = kStepPrintWidth;
     maxcom().MXSTEP = 12;
     maxcom().MXCNDS = 2;
   }
@@ -82,17 +82,17 @@ class StepPrintTest : public ElementModel {
   // displacement 1.234E-03, energy 56.78, accuracy 0.0025, log-determinant
   // 3.2; it becomes the current row.
   void set_row(int r, int step, int nev, int code, int element) {
-    std::int32_t* mg = ints("MGLRES") + (r - 1) * kWidth;
-    double* tg = reals("TGLRES") + (r - 1) * kWidth;
-    for (int k = 0; k < kWidth; ++k) mg[k] = 0, tg[k] = 0.0;
+    std::int32_t* mg = ints("MGLRES") + (r - 1) * kStepPrintWidth;
+    double* tg = reals("TGLRES") + (r - 1) * kStepPrintWidth;
+    for (int k = 0; k < kStepPrintWidth; ++k) mg[k] = 0, tg[k] = 0.0;
     mg[1] = 1, mg[2] = step, mg[3] = nev, mg[4] = element, mg[5] = code, mg[9] = 1;
     tg[0] = 1.5, tg[1] = 0.8, tg[2] = 1.234e-3, tg[3] = 56.78, tg[4] = 0.0025, tg[5] = 3.2;
     stpcom().LSTSTO = r;
     stpcom().ICSTEP = step;
     stpcom().NEV = nev;
   }
-  double* row_reals(int r) { return reals("TGLRES") + (r - 1) * kWidth; }
-  std::int32_t* row_ints(int r) { return ints("MGLRES") + (r - 1) * kWidth; }
+  double* row_reals(int r) { return reals("TGLRES") + (r - 1) * kStepPrintWidth; }
+  std::int32_t* row_ints(int r) { return ints("MGLRES") + (r - 1) * kStepPrintWidth; }
 
   int run(int nsteps = 1, int frac_state = 0) {
     const std::string heading[4] = {"PORTAL TEST", "SECOND", "THIRD", "STATIC"};

@@ -22,7 +22,7 @@ namespace {
 
 using Index = std::ptrdiff_t;
 
-constexpr int kBeam = 15;
+constexpr int kBeamElongationBeam = 15;
 constexpr int kBoxSection = 3;
 
 std::int32_t* model_store(std::int32_t* iwa) { return iwa + (arpnts().MSTRU - 1); }
@@ -60,7 +60,7 @@ void Update_UL_00(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   const std::int32_t* mmfail = a.ints("MMFAIL");
   if (!melact || !meltyp || !melmod || !mmfail) return fail();
   for (int i = 1; i <= nel; ++i) {
-    if (melact[i - 1] != 0 || meltyp[i - 1] != kBeam) continue;
+    if (melact[i - 1] != 0 || meltyp[i - 1] != kBeamElongationBeam) continue;
     if (melmod[i - 1] == 0 && !(ielongcr == 1 && mmfail[i - 1] == 0)) continue;
     const double* tcoord = a.reals("TCOORD");
     const double* tcoord_0 = a.reals("TCOORD_0");
@@ -95,7 +95,7 @@ void RsCol_Upd(std::int32_t* iwa, double* rwa, int& ierr) {
   const CapacityLimits& mx = maxcom();
   for (int i = 1; i <= nel; ++i) {
     const Index e = i - 1;
-    if (melact[e] != 0 || meltyp[e] != kBeam || melpas[e] != 0 || mfract[e] != 0 ||
+    if (melact[e] != 0 || meltyp[e] != kBeamElongationBeam || melpas[e] != 0 || mfract[e] != 0 ||
         mmfail[e] == 0 || melgeo[e] < 1 || mgetyp[melgeo[e] - 1] != kBoxSection) {
       continue;
     }

@@ -32,7 +32,7 @@ constexpr double kNoDistance = sp(1e20);
 constexpr double kAxialShare = sp(0.99);
 // Dent ratio below which the dent orientation follows the moment.
 constexpr double kDentRatio = 0.00011;
-constexpr int kPipe = 1;
+constexpr int kClassicBeamHingeUpdatePipe = 1;
 constexpr int kBox = 3;
 // Hinge states of a position.
 constexpr int kElastic = 0;
@@ -45,22 +45,22 @@ constexpr int kTensionMode = 8;
 constexpr int kEventHinge = 1;
 constexpr int kEventTension = 3;
 constexpr int kEventYield = 5;
-constexpr int kMidspan = 3;
+constexpr int kClassicBeamHingeUpdateMidspan = 3;
 // Words of the dent record per position p (added to p).
 constexpr int kDentValue = 3, kDentState = 6, kDentAngle = 9, kDentSelector = 12;
-constexpr int kElementDent = 13, kDentModel = 16, kLocalDent = 19;
+constexpr int kElementDent = 13, kDentModel = 16, kClassicBeamHingeUpdateLocalDent = 19;
 // Words of an element's extra record.
 constexpr int kMidDisp = 7;       // midspan displacements m (6)
 constexpr int kHalf1Disp = 25;    // half 1's displacements (12)
 constexpr int kHalf2Disp = 49;    // half 2's displacements (12)
 constexpr int kHalf1DN1 = 61;     // increment of half 1's end-1 axial force
-constexpr int kHalf1Forces = 73;  // half 1's forces (12: end 1, midspan)
-constexpr int kHalf2Forces = 97;  // half 2's forces (12: midspan, end 2)
-constexpr int kHalf1Mid = 79;
-constexpr int kHalf2End2 = 103;
+constexpr int kClassicBeamHingeUpdateHalf1Forces = 73;  // half 1's forces (12: end 1, midspan)
+constexpr int kClassicBeamHingeUpdateHalf2Forces = 97;  // half 2's forces (12: midspan, end 2)
+constexpr int kClassicBeamHingeUpdateHalf1Mid = 79;
+constexpr int kClassicBeamHingeUpdateHalf2End2 = 103;
 constexpr int kAxes1 = 535, kAxes2 = 544;  // axes of the halves (3 x 3 each)
 constexpr int kInit1 = 553, kInit2 = 565;  // initial rotations of the halves (12 each)
-constexpr int kMidBound = 577, kMidYield = 589;
+constexpr int kMidBound = 577, kClassicBeamHingeUpdateMidYield = 589;
 
 void blank_lines(int lpu, int n) {
   for (int k = 0; k < n; ++k) unit_write_line(lpu, "");
@@ -110,7 +110,7 @@ struct Beam {
 // dent value of the evaluation.
 bool evaluate(Beam& b, int p, const double* s, const double* y, const double* bc,
               const double* upl6, double& e) {
-  const int iloc = p == kMidspan ? 0 : 1;
+  const int iloc = p == kClassicBeamHingeUpdateMidspan ? 0 : 1;
   const int iend = p == 1 ? 1 : 2;
   double shared[9] = {};
   if (b.igtyp == kBox) {
@@ -138,8 +138,8 @@ bool evaluate(Beam& b, int p, const double* s, const double* y, const double* bc
   b.R(10 + p) = values[1];
   const double local = EL01PL_local_dent_depth();
   b.D(p + kElementDent) = local;
-  b.D(p + kLocalDent) = local;
-  if (b.igtyp == kPipe && b.impcod == p) b.D(p) = local;
+  b.D(p + kClassicBeamHingeUpdateLocalDent) = local;
+  if (b.igtyp == kClassicBeamHingeUpdatePipe && b.impcod == p) b.D(p) = local;
   if (b.impcod == 0 && b.D(p) / b.denominator < kDentRatio) {
     const double my = s[4], mz = s[5];
     b.D(p + kDentAngle) = p == 1 ? MOMANG(my, -mz) : MOMANG(-my, mz);
@@ -193,7 +193,7 @@ bool append(Beam& b, int pos, int code, int& ierr) {
 bool update_position(Beam& b, int p, const double* s, const double* bc, const double* y,
                      double prev, double e, bool with_node, int& ierr) {
   const int acode = std::abs(b.code());
-  const bool in_code = p == kMidspan ? b.code() > 3 : (acode & p) != 0;
+  const bool in_code = p == kClassicBeamHingeUpdateMidspan ? b.code() > 3 : (acode & p) != 0;
   int event = 0;
   if (in_code) {
     b.D(p + kDentValue) = e;
@@ -214,7 +214,7 @@ bool update_position(Beam& b, int p, const double* s, const double* bc, const do
       b.dcur(p) = 0.0;
       return true;
     }
-    if (p == kMidspan) {
+    if (p == kClassicBeamHingeUpdateMidspan) {
       b.code() = acode;
     } else {
       const int n = b.node[p - 1];
@@ -311,10 +311,10 @@ bool insert_midspan_node(Beam& b, const std::int32_t* iwa, const double* m, cons
   const double* u = b.ul();
   for (int k = 0; k < 6; ++k) {
     b.X(kMidDisp + k) = m[k];
-    b.X(kHalf1Forces + k) = b.fl[k];
-    b.X(kHalf1Mid + k) = s[k];
-    b.X(kHalf2Forces + k) = -s[k];
-    b.X(kHalf2End2 + k) = b.fl[6 + k];
+    b.X(kClassicBeamHingeUpdateHalf1Forces + k) = b.fl[k];
+    b.X(kClassicBeamHingeUpdateHalf1Mid + k) = s[k];
+    b.X(kClassicBeamHingeUpdateHalf2Forces + k) = -s[k];
+    b.X(kClassicBeamHingeUpdateHalf2End2 + k) = b.fl[6 + k];
     b.X(kHalf1Disp + k) = u[k];
     b.X(kHalf1Disp + 6 + k) = m[k];
     b.X(kHalf2Disp + k) = m[k];
@@ -327,9 +327,9 @@ bool insert_midspan_node(Beam& b, const std::int32_t* iwa, const double* m, cons
   const double l1 = half_axes(dx, dy, dz, t1);
   const double l2 = half_axes(L - dx, u[7] - m[1], u[8] - m[2], t2);
   // 6. The vectors and the plastic end displacements into the halves' axes.
-  TGL12E(0, 0, t1, nullptr, nullptr, &b.X(kHalf1Forces), &b.X(kHalf1Forces));
+  TGL12E(0, 0, t1, nullptr, nullptr, &b.X(kClassicBeamHingeUpdateHalf1Forces), &b.X(kClassicBeamHingeUpdateHalf1Forces));
   TGL12E(0, 0, t1, nullptr, nullptr, &b.X(kHalf1Disp), &b.X(kHalf1Disp));
-  TGL12E(0, 0, t2, nullptr, nullptr, &b.X(kHalf2Forces), &b.X(kHalf2Forces));
+  TGL12E(0, 0, t2, nullptr, nullptr, &b.X(kClassicBeamHingeUpdateHalf2Forces), &b.X(kClassicBeamHingeUpdateHalf2Forces));
   TGL12E(0, 0, t2, nullptr, nullptr, &b.X(kHalf2Disp), &b.X(kHalf2Disp));
   double* P = b.upl();
   TRFVEC(t1, P, P);
@@ -370,9 +370,9 @@ bool insert_midspan_node(Beam& b, const std::int32_t* iwa, const double* m, cons
   H2(9) = p(9);
   // 9. The midspan's yield entry with its forces in half 1's axes.
   int event = 0;
-  if (!yield_entry(b, kMidspan, &b.X(kHalf1Mid), &b.X(kMidBound), &b.X(kMidYield), event, ierr))
+  if (!yield_entry(b, kClassicBeamHingeUpdateMidspan, &b.X(kClassicBeamHingeUpdateHalf1Mid), &b.X(kMidBound), &b.X(kClassicBeamHingeUpdateMidYield), event, ierr))
     return false;
-  return append(b, kMidspan, event, ierr);
+  return append(b, kClassicBeamHingeUpdateMidspan, event, ierr);
 }
 
 // The other element at node n whose end there carries its plastic bit
@@ -399,8 +399,8 @@ bool release_other_end(Beam& b, int n) {
 // node.
 bool tension_failure(Beam& b, int& ierr) {
   const double c = kAxialShare * b.axial * b.R(6);
-  const double n1 = b.X(kHalf1Forces), dn1 = b.X(kHalf1DN1), nm = b.X(kHalf1Mid);
-  const double n2 = b.X(kHalf2End2), bm = b.X(kMidBound);
+  const double n1 = b.X(kClassicBeamHingeUpdateHalf1Forces), dn1 = b.X(kHalf1DN1), nm = b.X(kClassicBeamHingeUpdateHalf1Mid);
+  const double n2 = b.X(kClassicBeamHingeUpdateHalf2End2), bm = b.X(kMidBound);
   const double* bs = b.a.bso + 12 * b.i;
   if (!(n1 * dn1 >= 0.0 && std::abs(nm - bm) >= c && std::abs(n1 - bs[0]) >= c &&
         std::abs(n2 - bs[6]) >= c))
@@ -414,7 +414,7 @@ bool tension_failure(Beam& b, int& ierr) {
   }
   b.code() = kTensionMode;
   for (int p = 1; p <= 3; ++p) b.mmfc(p) = kHinge;
-  return append(b, kMidspan, kEventTension, ierr);
+  return append(b, kClassicBeamHingeUpdateMidspan, kEventTension, ierr);
 }
 
 }  // namespace
@@ -544,14 +544,14 @@ void classic_beam_hinge_update(ClassicHingeArrays& a, const std::int32_t* iwa, i
   double m[6] = {}, s[6] = {};
   Position pos[3];
   if (with_node) {
-    pos[0] = {1, &b.X(kHalf1Forces), b.bso(1), b.yso(1), b.upl()};
-    pos[1] = {kMidspan, &b.X(kHalf1Mid), &b.X(kMidBound), &b.X(kMidYield), kZero};
-    pos[2] = {2, &b.X(kHalf2End2), b.bso(2), b.yso(2), b.upl() + 6};
+    pos[0] = {1, &b.X(kClassicBeamHingeUpdateHalf1Forces), b.bso(1), b.yso(1), b.upl()};
+    pos[1] = {kClassicBeamHingeUpdateMidspan, &b.X(kClassicBeamHingeUpdateHalf1Mid), &b.X(kMidBound), &b.X(kClassicBeamHingeUpdateMidYield), kZero};
+    pos[2] = {2, &b.X(kClassicBeamHingeUpdateHalf2End2), b.bso(2), b.yso(2), b.upl() + 6};
   } else {
     midspan_values(b, m, s);
     pos[0] = {1, b.fl, b.bso(1), b.yso(1), b.upl()};
     pos[1] = {2, b.fl + 6, b.bso(2), b.yso(2), b.upl() + 6};
-    pos[2] = {kMidspan, s, kZero, kZero, kZero};
+    pos[2] = {kClassicBeamHingeUpdateMidspan, s, kZero, kZero, kZero};
   }
 
   for (const Position& q : pos) {
@@ -563,15 +563,15 @@ void classic_beam_hinge_update(ClassicHingeArrays& a, const std::int32_t* iwa, i
       return;
     }
     if (tension) continue;
-    if (!with_node && q.p == kMidspan) {
+    if (!with_node && q.p == kClassicBeamHingeUpdateMidspan) {
       // 7. Midspan of an element without a midspan node.
       const double c = kAxialShare * b.axial * b.R(6);
       const double* bs = a.bso + 12 * i;
       const bool axially_yielded = b.fl[6] - bs[6] >= c && b.fl[0] - bs[0] <= -c;
       if (!axially_yielded && b.R(10) < -kTol) {
-        b.dcur(kMidspan) = 0.0;
+        b.dcur(kClassicBeamHingeUpdateMidspan) = 0.0;
       } else if (hin[2] == 0) {
-        b.D(kMidspan + kDentValue) = e;
+        b.D(kClassicBeamHingeUpdateMidspan + kDentValue) = e;
         if (!insert_midspan_node(b, iwa, m, s, ierr)) return;
       }
       continue;

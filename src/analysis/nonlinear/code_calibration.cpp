@@ -19,7 +19,7 @@ namespace {
 
 using Index = std::ptrdiff_t;
 
-constexpr int kBeam = 15;
+constexpr int kCodeCalibrationBeam = 15;
 constexpr int kTube = 1;
 constexpr int kSteel = 1;
 constexpr int kIso19902 = 19902;
@@ -181,7 +181,7 @@ void CodCalb00(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
     return fail();
   }
   for (int i = 1; i <= nel; ++i) {
-    if (meltyp[i - 1] != kBeam || m_auxelm[Index(mxauxelm) * (i - 1) + 2] == 0) continue;
+    if (meltyp[i - 1] != kCodeCalibrationBeam || m_auxelm[Index(mxauxelm) * (i - 1) + 2] == 0) continue;
     CodCalb01(i, nel, meltyp, mxauxelm, m_auxelm, t_auxelm, mpevec, tfle, mmfail, melgeo, melmat,
               a.ints("MPXTRA"), a.reals("REXTRA"), mxelrx, mgetyp, tcrgeo, mxgepr, matyp, tmapa,
               mxmapr, mnpc, mpmnpc, tcoord, nev, mevent, melex, tgepa, lpu, st);

@@ -46,24 +46,24 @@ using Index = std::ptrdiff_t;
 
 constexpr int kUnloadingEvent = 4;
 constexpr int kSpudCanPosition = 7;
-constexpr int kPipe = 1;
-constexpr int kTensionMode = 8;
-constexpr int kMidspan = 3;
+constexpr int kElasticUnloadingPipe = 1;
+constexpr int kElasticUnloadingTensionMode = 8;
+constexpr int kElasticUnloadingMidspan = 3;
 
-bool is_one_of(int type, std::initializer_list<int> codes) {
+bool elastic_unloading_is_one_of(int type, std::initializer_list<int> codes) {
   return std::find(codes.begin(), codes.end(), type) != codes.end();
 }
 
 // Types of the element layer's newer handlers.
 bool layer_type(int t, int m) {
-  return is_one_of(t, {112, 120, 241, 495, 24, 25}) || (t == kElemBeam && (m == 6 || m == 10));
+  return elastic_unloading_is_one_of(t, {112, 120, 241, 495, 24, 25}) || (t == kElemBeam && (m == 6 || m == 10));
 }
 // Types whose vectors are held in element axes.
 bool has_element_axes(int t) {
-  return is_one_of(t, {15, 18, 48, 49, 181, 484, 485, 486, 491, 494, 495, 496, 497, 498});
+  return elastic_unloading_is_one_of(t, {15, 18, 48, 49, 181, 484, 485, 486, 491, 494, 495, 496, 497, 498});
 }
-bool two_node_type(int t) { return is_one_of(t, {15, 49, 491, 494, 495, 496, 497, 498}); }
-bool one_node_type(int t) { return is_one_of(t, {18, 48, 484, 485, 486}); }
+bool two_node_type(int t) { return elastic_unloading_is_one_of(t, {15, 49, 491, 494, 495, 496, 497, 498}); }
+bool one_node_type(int t) { return elastic_unloading_is_one_of(t, {18, 48, 484, 485, 486}); }
 
 void error_return(int lpu, std::string_view callee) {
   unit_write_line(lpu, "*** DFUL : ERROR RETURN FROM " + std::string(callee) + " ***");
@@ -441,7 +441,7 @@ int ElasticUnloading::classic(int iel, int& iunlo) {
   } else {
     std::copy(tdfle, tdfle + std::min(n6, 12), fg);
   }
-  if (is_one_of(t, {15, 49, 491, 494, 495, 496, 497}) && b > 0) {
+  if (elastic_unloading_is_one_of(t, {15, 49, 491, 494, 495, 496, 497}) && b > 0) {
     for (int i = 0; i < 6; ++i) {
       dreac_[6 * Index(a - 1) + i] += fg[i];
       dreac_[6 * Index(b - 1) + i] += fg[6 + i];
@@ -538,7 +538,7 @@ int ElasticUnloading::dent_update(int iel, int s, const double* fle, const doubl
                                   const double* dupl) {
   const Index e = iel - 1;
   const int geo = melgeo_[e];
-  if (swtcom().DENTSW != 1 || mgetyp_[geo - 1] != kPipe || tdent_ == nullptr) return 0;
+  if (swtcom().DENTSW != 1 || mgetyp_[geo - 1] != kElasticUnloadingPipe || tdent_ == nullptr) return 0;
   double* d = tdent_ + e * mxdnpr_;
   const int p = s;
   if (p + 16 > mxdnpr_) return 0;
@@ -555,8 +555,8 @@ int ElasticUnloading::dent_update(int iel, int s, const double* fle, const doubl
   EL01PL_set_element(melex_[e]);
   EL01PL_dent_update(fle, relpa(iel), tgepa_ + Index(geo - 1) * mxgepr_,
                      rscpar_ != nullptr ? rscpar_ + e * mxrscp_ : nullptr, bso, d[p + 8],
-                     d[p + 2], depth, dentst, 1.0, mgetyp_[geo - 1], s == kMidspan ? 0 : 1,
-                     s == kMidspan ? 2 : s, lpu_, swtcom().DENTSW, impcod_, imp_[0], imp_[1],
+                     d[p + 2], depth, dentst, 1.0, mgetyp_[geo - 1], s == kElasticUnloadingMidspan ? 0 : 1,
+                     s == kElasticUnloadingMidspan ? 2 : s, lpu_, swtcom().DENTSW, impcod_, imp_[0], imp_[1],
                      imp_[2], corr, impst, res, dupl, d[p + 12], isel29, isel30, aux, st);
   if (st != 0) {
     error_return(lpu_, "EL01PL");
@@ -607,7 +607,7 @@ int ElasticUnloading::beam_hinges(int iel, int& iunlo) {
         if (r != 0) return r;
       }
     }
-  } else if (c0 >= 4 && c0 <= kTensionMode) {
+  } else if (c0 >= 4 && c0 <= kElasticUnloadingTensionMode) {
     const int rec = mpxtra_ != nullptr ? mpxtra_[e] : 0;
     if (rec < 1 || rextra_ == nullptr || mxelrx_ < 606) {
       unit_write_line(lpu_, "*** DFUL : Error getting array  pointers ***");
@@ -646,9 +646,9 @@ int ElasticUnloading::beam_hinges(int iel, int& iunlo) {
     // 5. Cleared midspan increments.
     for (int i = 0; i < 6; ++i) x[522 + i] = x[582 + i] = x[594 + i] = 0.0;
 
-    const Position mid{kMidspan, x + 12,  x + 66,  x + 78,  x + 522,
+    const Position mid{kElasticUnloadingMidspan, x + 12,  x + 66,  x + 78,  x + 522,
                        x + 576,  x + 582, x + 588, x + 594, x + 600};
-    if (c0 != kTensionMode) {
+    if (c0 != kElasticUnloadingTensionMode) {
       // 6. End 1.
       if (c0 == 5 || c0 == 7) {
         r = position(iel, end(1, x + 12, x + 60, x + 72), un);
@@ -667,8 +667,8 @@ int ElasticUnloading::beam_hinges(int iel, int& iunlo) {
         if (un && !blocked_) {
           mmfail_[e] = -std::abs(mmfail_[e]);
           mmfc_[3 * e + 2] = 0;
-          event(iel, kMidspan);
-          r = dent_update(iel, kMidspan, x + 78, x + 576, x + 522);
+          event(iel, kElasticUnloadingMidspan);
+          r = dent_update(iel, kElasticUnloadingMidspan, x + 78, x + 576, x + 522);
           if (r != 0) return r;
         }
       }
@@ -703,7 +703,7 @@ int ElasticUnloading::beam_hinges(int iel, int& iunlo) {
       const Position order[3] = {end(1, x + 12, x + 60, x + 72), mid,
                                  end(2, x + 36, x + 90, x + 102)};
       for (const Position& p : order) {
-        r = surfaces(iel, p, kTensionMode);
+        r = surfaces(iel, p, kElasticUnloadingTensionMode);
         if (r != 0) return r;
       }
       // Release: the chord of the two halves shortens under tension.
@@ -723,8 +723,8 @@ int ElasticUnloading::beam_hinges(int iel, int& iunlo) {
           event(iel, 1);
           r = dent_update(iel, 1, x + 72, bso_ + i12, dupl);
           if (r != 0) return r;
-          event(iel, kMidspan);
-          r = dent_update(iel, kMidspan, x + 78, x + 576, x + 522);
+          event(iel, kElasticUnloadingMidspan);
+          r = dent_update(iel, kElasticUnloadingMidspan, x + 78, x + 576, x + 522);
           if (r != 0) return r;
           event(iel, 2);
           r = dent_update(iel, 2, x + 102, bso_ + i12 + 6, dupl + 6);

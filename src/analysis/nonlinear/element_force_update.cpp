@@ -37,7 +37,7 @@ using Index = std::ptrdiff_t;
 constexpr std::string_view kInstrUpdateStatus = "**Update status**";
 // Event of a spud can that plastifies: position and code.
 constexpr int kSpudcan = 7;
-constexpr int kEventHinge = 1;
+constexpr int kElementForceUpdateEventHinge = 1;
 // Events per element that the list may hold after the element loop.
 constexpr int kEventsPerElement = 4;
 
@@ -162,7 +162,7 @@ void spud_can(const WorkArrays& a, int iel, int iter, int lpu, int& st) {
   if (st != 0) return;
   a.ints("MMFAIL")[iel - 1] = code;
   if (old == 0 && code == 1) {
-    UPEVEN(step_iteration_state().NEV, a.ints("MEVENT"), a.ints("MELEX")[iel - 1], kEventHinge,
+    UPEVEN(step_iteration_state().NEV, a.ints("MEVENT"), a.ints("MELEX")[iel - 1], kElementForceUpdateEventHinge,
            kSpudcan, lpu, st);
     if (st != 0) st = 1;
   }

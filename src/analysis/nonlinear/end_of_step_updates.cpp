@@ -22,11 +22,11 @@ namespace {
 
 using Index = std::ptrdiff_t;
 
-constexpr int kBeam = 15;
+constexpr int kEndOfStepUpdatesBeam = 15;
 constexpr int kSoilMaterial = 3;
 constexpr int kFrictionSpring1 = 484, kFrictionSpring2 = 494;
 
-std::int32_t* model_store(std::int32_t* iwa) { return iwa + (arpnts().MSTRU - 1); }
+std::int32_t* end_of_step_updates_model_store(std::int32_t* iwa) { return iwa + (arpnts().MSTRU - 1); }
 
 // Current positions of the two end nodes of beam iel and its chord length
 // into history word k+3.
@@ -60,7 +60,7 @@ void Reac_Sto00(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
     MSGSTO(lpu, -1, "*** ERROR IN Reac_Sto00 ***", "Store");
     ierr = -1;
   };
-  std::int32_t* mstru = model_store(iwa);
+  std::int32_t* mstru = end_of_step_updates_model_store(iwa);
   int st = 0;
   const auto get = [&](std::string_view name) { return GTSTRU(mstru, name, lpu, st); };
   const int nel = get("NEL"), nnp = get("NNP"), npile = get("nPile");
@@ -127,7 +127,7 @@ void SoilHist_00(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
     MSGSTO(lpu, -1, "*** ERROR IN SoilHist_00 ***", "Store");
     ierr = -1;
   };
-  std::int32_t* mstru = model_store(iwa);
+  std::int32_t* mstru = end_of_step_updates_model_store(iwa);
   int st = 0;
   const auto get = [&](std::string_view name) { return GTSTRU(mstru, name, lpu, st); };
   const int nel = get("NEL"), mxmapr = get("MXMAPR"), npile = get("NPILE");
@@ -184,7 +184,7 @@ void SleepUpd(const std::int32_t* melact, int nel, const std::int32_t* melmod,
               const double* u, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
               const double* trot, int, int&) {
   for (int i = 1; i <= nel; ++i) {
-    if (melact[i - 1] == 0 || meltyp[i - 1] != kBeam) continue;
+    if (melact[i - 1] == 0 || meltyp[i - 1] != kEndOfStepUpdatesBeam) continue;
     if (melmod[i - 1] == 1) {
       SleepUpd1(i, mpelhi, elhist, u, mnpc, mpmnpc, trot);
     } else if (melmod[i - 1] == 3) {
@@ -198,7 +198,7 @@ void DamCtr_Update(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
     MSGSTO(lpu, -1, "*** ERROR IN DamCtr_Update ***", "Store");
     ierr = -1;
   };
-  std::int32_t* mstru = model_store(iwa);
+  std::int32_t* mstru = end_of_step_updates_model_store(iwa);
   int st = 0;
   const int nel = GTSTRU(mstru, "NEL", lpu, st);
   const int ndamdef = GTSTRU(mstru, "nDamDef", lpu, st);
@@ -230,7 +230,7 @@ void SurfImp_Upd(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
     MSGSTO(lpu, -1, "*** ERROR IN SurfImp_Upd ***", "Store");
     ierr = -1;
   };
-  std::int32_t* mstru = model_store(iwa);
+  std::int32_t* mstru = end_of_step_updates_model_store(iwa);
   int st = 0;
   const int nel = GTSTRU(mstru, "NEL", lpu, st);
   const int mxsrfimp = GTSTRU(mstru, "MxSrfImp", lpu, st);

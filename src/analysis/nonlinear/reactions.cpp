@@ -20,11 +20,11 @@ namespace {
 using Index = std::ptrdiff_t;
 
 // Element types whose forces make up a code-5 reaction.
-constexpr int kOneNodeSpring = 18, kOneNodeSpring48 = 48, kFrictionSpring1 = 484;
+constexpr int kOneNodeSpring = 18, kOneNodeSpring48 = 48, kReactionsFrictionSpring1 = 484;
 constexpr int kSpudCan = 181, kType112 = 112, kType120 = 120;
 // The element type that alone at a node makes it no support.
 constexpr int kType45 = 45;
-constexpr int kBeam = 15;
+constexpr int kReactionsBeam = 15;
 // Boundary code of a component held by the elements at the node.
 constexpr int kHeldByElements = 5;
 constexpr double kTiny = 1e-35;
@@ -98,7 +98,7 @@ void Reac_NodFrc(int node, const std::int32_t* mnelnp, const std::int32_t* melnp
       const double* vec = tfle + (mpevec[e - 1] - 1);
       double v[6] = {0, 0, 0, 0, 0, 0};
       bool foundation = false;
-      if (type == kOneNodeSpring || type == kOneNodeSpring48 || type == kFrictionSpring1) {
+      if (type == kOneNodeSpring || type == kOneNodeSpring48 || type == kReactionsFrictionSpring1) {
         TLGVEC(e, mpmnpc, melecc, ecc, trot, vec, v, lpu, ierr);
         foundation = nfdinod > 0;
       } else if (type == kSpudCan) {
@@ -143,7 +143,7 @@ void Reac_Util01(const double* cload, int nnp, const double* cumdlo, int nel,
   shear[0] = shear[1] = ovt[0] = ovt[1] = appl[0] = appl[1] = appl[2] = 0.0;
   Reac_LoadSum(nnp, tcoord, cload, z_ovtmom, shear, ovt, appl);
   for (int e = 1; e <= nel; ++e) {
-    if (meltyp[e - 1] != kBeam) continue;
+    if (meltyp[e - 1] != kReactionsBeam) continue;
     double x[6];
     int st = 0;
     COOELM(e, x, mnpc, mpmnpc, melecc, tcoord, ecc, 9, 2, lpu, st);

@@ -18,11 +18,11 @@ namespace zanto {
 
 namespace {
 
-constexpr int kBeam = 15;
+constexpr int kStatusTalliesBeam = 15;
 constexpr int kPlasticHinge = 1;
 constexpr int kBucklingEvent = 2;
 constexpr int kYield = 5;
-constexpr int kFracture = 6;
+constexpr int kStatusTalliesFracture = 6;
 
 // Where the element goes in its list: the number of the first free entry; 0
 // when the element is listed already; -1 when the list is full.
@@ -90,7 +90,7 @@ void event_tally(std::string_view routine, int type, int nev, const std::int32_t
       if (type == kYield) continue;
       return unknown_element(routine, lpu, ierr);
     }
-    if (type == kYield && meltyp[el - 1] != kBeam) continue;
+    if (type == kYield && meltyp[el - 1] != kStatusTalliesBeam) continue;
     const int k = entry_for(list, mxsta2, el);
     if (k < 0) return;
     if (k == 0) continue;
@@ -164,7 +164,7 @@ void STAT02(int nel, const std::int32_t* meltyp, double threshold, const double*
   const auto list = m1(status_slice, mxsta1);
   const auto res = m1(relpa, mxelre);
   for (int el = 1; el <= nel; ++el) {
-    if (meltyp[el - 1] != kBeam) continue;
+    if (meltyp[el - 1] != kStatusTalliesBeam) continue;
     const double f1 = res(11, el), f2 = res(12, el), fm = res(13, el);
     const double g = std::max({f1, f2, fm});
     if (g < threshold) continue;
@@ -193,7 +193,7 @@ void STAT04(int nev, const std::int32_t* mevent, const std::int32_t* melex, int 
 void STAT05(int nev, const std::int32_t* mevent, const std::int32_t* melex, int nel,
             const std::int32_t* meltyp, const double* relpa, int mxelre, double* status_slice,
             int mxsta1, int mxsta2, int istep, int lpu, int& ierr) {
-  event_tally("STAT05", kFracture, nev, mevent, melex, nel, meltyp, relpa, mxelre,
+  event_tally("STAT05", kStatusTalliesFracture, nev, mevent, melex, nel, meltyp, relpa, mxelre,
               status_slice, mxsta1, mxsta2, istep, lpu, ierr);
 }
 

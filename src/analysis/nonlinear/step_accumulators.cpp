@@ -20,9 +20,9 @@ namespace {
 
 using Index = std::ptrdiff_t;
 
-constexpr int kBeam = 15;
+constexpr int kStepAccumulatorsBeam = 15;
 
-std::int32_t* model_store(std::int32_t* iwa) { return iwa + (arpnts().MSTRU - 1); }
+std::int32_t* step_accumulators_model_store(std::int32_t* iwa) { return iwa + (arpnts().MSTRU - 1); }
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void COG000(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
     unit_write_line(lpu, "*** ERROR IN COG000  ***");
     ierr = -1;
   };
-  std::int32_t* mstru = model_store(iwa);
+  std::int32_t* mstru = step_accumulators_model_store(iwa);
   int st = 0;
   const int nel = GTSTRU(mstru, "NEL", lpu, st);
   const int nnp = GTSTRU(mstru, "NNP", lpu, st);
@@ -93,7 +93,7 @@ void Acc_Up01(int iel, const double* dupl, const std::int32_t*, const double*,
               const double* rextra, int mxelrx, const std::int32_t* mpaccup, double* taccup, int,
               int&) {
   const int p = mpaccup[iel - 1];
-  if (mpaccup[iel] == p || meltyp[iel - 1] != kBeam) return;
+  if (mpaccup[iel] == p || meltyp[iel - 1] != kStepAccumulatorsBeam) return;
   const auto A = v1(taccup + (p - 1));
   const auto D = v1(dupl + 12 * Index(iel - 1));
   const int from[6] = {1, 5, 6, 7, 11, 12};
@@ -114,7 +114,7 @@ void Acc_Up00(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
     MSGSTO(lpu, -1, "*** ERROR IN Acc_Up00 ***", "Store");
     ierr = -1;
   };
-  std::int32_t* mstru = model_store(iwa);
+  std::int32_t* mstru = step_accumulators_model_store(iwa);
   int st = 0;
   const int nel = GTSTRU(mstru, "NEL", lpu, st);
   const int mxelrx = GTSTRU(mstru, "MXELRX", lpu, st);

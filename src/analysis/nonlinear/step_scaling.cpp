@@ -33,15 +33,15 @@ namespace {
 
 using Index = std::ptrdiff_t;
 
-constexpr int kTensionMode = 8;
-constexpr int kExtensionSlot = 17;
-constexpr int kGroutSection = 14;
+constexpr int kStepScalingTensionMode = 8;
+constexpr int kStepScalingExtensionSlot = 17;
+constexpr int kStepScalingGroutSection = 14;
 // Codes of the governing criterion.
 constexpr int kMinimumStep = 4;
 constexpr int kOvershoot = 9;
-constexpr int kFracture = 13;
-constexpr int kSpring = 15;
-constexpr int kSpudCan = 16;
+constexpr int kStepScalingFracture = 13;
+constexpr int kStepScalingSpring = 15;
+constexpr int kStepScalingSpudCan = 16;
 
 const double kZeros[12] = {};
 
@@ -206,7 +206,7 @@ int StepScaling::run() {
     if (std::fabs(f) < std::fabs(r_)) {
       r_ = f;
       ievelm_ = e;
-      ievcod_ = kFracture;
+      ievcod_ = kStepScalingFracture;
     }
     if (std::fabs(r_) < std::fabs(st.DRMLIM)) {
       r_ = st.DRMLIM;
@@ -265,7 +265,7 @@ int StepScaling::element(int iel) {
     if (std::fabs(c) < std::fabs(r_)) {
       r_ = c;
       ievelm_ = iel;
-      ievcod_ = kSpring;
+      ievcod_ = kStepScalingSpring;
     }
     return 0;
   }
@@ -278,7 +278,7 @@ int StepScaling::element(int iel) {
     if (std::fabs(c) < std::fabs(r_)) {
       r_ = c;
       ievelm_ = iel;
-      ievcod_ = kSpudCan;
+      ievcod_ = kStepScalingSpudCan;
     }
     return 0;
   }
@@ -314,16 +314,16 @@ int StepScaling::beam(int iel) {
                         melhin_ != nullptr ? melhin_[3 * e + 1] : 0,
                         melhin_ != nullptr ? melhin_[3 * e + 2] : 0};
   if (flags[0] == 1 && flags[1] == 1 && flags[2] == 1) return 0;
-  if (h == kTensionMode || (h >= 4 && prev == kTensionMode)) return 0;
+  if (h == kStepScalingTensionMode || (h >= 4 && prev == kStepScalingTensionMode)) return 0;
 
   const int geo = melgeo_[e];
   const int mat = melmat_[e];
   double* rec = relpa(iel);
   const double* georec = tgepa_ + Index(geo - 1) * mxgepr_;
-  const int k = mxelre_ >= kExtensionSlot ? nint(rec[kExtensionSlot - 1]) : 0;
+  const int k = mxelre_ >= kStepScalingExtensionSlot ? nint(rec[kStepScalingExtensionSlot - 1]) : 0;
   if (melgrout_ != nullptr && melgrout_[e] >= 1 && k >= 1 &&
-      k - 1 + kGroutSection + mxgepr_ <= mxelre_)
-    georec = rec + (k - 1) + kGroutSection;
+      k - 1 + kStepScalingGroutSection + mxgepr_ <= mxelre_)
+    georec = rec + (k - 1) + kStepScalingGroutSection;
 
   // Line load of the step in element axes, and its total.
   double dload[6] = {};

@@ -16,7 +16,7 @@ namespace zanto {
 
 namespace {
 
-constexpr int kBeam = 15;
+constexpr int kStrainUpdateBeam = 15;
 
 void fail(int lpu, int& ierr) {
   MSGSTO(lpu, -1, "*** ERROR IN Strain_Update ***", "Store");
@@ -82,7 +82,7 @@ void Strain_Update(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
 
   std::array<double, 3 * kStrainTableRows> table{};
   for (int iel = 1; iel <= nel; ++iel) {
-    if (meltyp[iel - 1] != kBeam) continue;
+    if (meltyp[iel - 1] != kStrainUpdateBeam) continue;
     Strain_GtPar(iel, meltyp, mgetyp, melgeo, tcrgeo, mxgepr, melmat, tmapa, mxmapr, thapa,
                  mxhapr, tdent, mxdnpr, incldent, mpaccup, taccup, mmfail, mpstra, elstra, tgepa,
                  lambac, melmod, upl, tmidpl, table.data(), kStrainTableRows, lpu, st);

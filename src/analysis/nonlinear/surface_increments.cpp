@@ -12,10 +12,10 @@ namespace zanto {
 
 namespace {
 
-constexpr int kTensionMode = 8;
-constexpr int kIProfile = 2;
+constexpr int kSurfaceIncrementsTensionMode = 8;
+constexpr int kSurfaceIncrementsIProfile = 2;
 // Position of the second property set in the element record.
-constexpr int kExtensionSlot = 17;
+constexpr int kSurfaceIncrementsExtensionSlot = 17;
 
 }  // namespace
 
@@ -36,8 +36,8 @@ void DSUROF(const double* bso, const double* dfle, const double* dvp, const doub
     if (relpa[5] != 0.0) r0 = relpa[6] / relpa[5];
     const int mxelre = maxcom().MXELRE;
     const int mxgepr = maxcom().MXGEPR;
-    if (gtyp == kIProfile && mxelre >= kExtensionSlot) {
-      const int k = nint(relpa[kExtensionSlot - 1]);
+    if (gtyp == kSurfaceIncrementsIProfile && mxelre >= kSurfaceIncrementsExtensionSlot) {
+      const int k = nint(relpa[kSurfaceIncrementsExtensionSlot - 1]);
       if (k >= 1 && k + 6 + mxgepr <= mxelre && nint(relpa[k - 1]) > 0) {
         if (relpa[k + 1] != 0.0) q[0] = relpa[k + 1 + mxgepr] / relpa[k + 1];
         if (relpa[k + 5] != 0.0) q[4] = relpa[k + 5 + mxgepr] / relpa[k + 5];
@@ -56,7 +56,7 @@ void DSUROF(const double* bso, const double* dfle, const double* dvp, const doub
   }
 
   // 4. Tension failure mode: the axial components only.
-  if (code == kTensionMode) {
+  if (code == kSurfaceIncrementsTensionMode) {
     dyso[0] = dfle[0] - (r0 + q[0]) * (fle[0] - yso[0]);
     dbso[0] = dfle[0] - (r0 + q[0]) * (fle[0] - bso[0]);
     return;
@@ -105,7 +105,7 @@ void DSUROF(const double* bso, const double* dfle, const double* dvp, const doub
   // 8. Components the section kind does not keep.
   if (gtyp == 1 || gtyp == 4) {
     dbso[1] = dbso[2] = dyso[1] = dyso[2] = 0.0;
-  } else if (gtyp == kIProfile) {
+  } else if (gtyp == kSurfaceIncrementsIProfile) {
     for (int i = 1; i <= 3; ++i) dbso[i] = dyso[i] = 0.0;
   }
 }

@@ -27,29 +27,29 @@ namespace zanto {
 namespace {
 
 constexpr int kPeriodWords = 10;
-constexpr int kIntsPerEntry = 2;   // MLOADI
-constexpr int kRealsPerEntry = 5;  // MLOADR
-constexpr int kImpactInts = 3;     // MIMPCT per load case
-constexpr int kImpactReals = 7;    // TIMPCT per load case
+constexpr int kTimeStepLoadsIntsPerEntry = 2;   // MLOADI
+constexpr int kTimeStepLoadsRealsPerEntry = 5;  // MLOADR
+constexpr int kTimeStepLoadsImpactInts = 3;     // MIMPCT per load case
+constexpr int kTimeStepLoadsImpactReals = 7;    // TIMPCT per load case
 constexpr int kImpactCopied = 4;   // TIMPCT words a step takes over
 constexpr int kWaveRecordNotCounted = 10;
 
 // The kinds of load case, in the order in which membership is tested.
-enum class Kind { Wave, Wind, Ice, Pressure, Drag, Flow, SpringDisp, Plain };
+enum class TimeStepLoadsKind { Wave, Wind, Ice, Pressure, Drag, Flow, SpringDisp, Plain };
 
 struct KindPointers {
   std::string_view name;
-  Kind kind;
+  TimeStepLoadsKind kind;
 };
 constexpr KindPointers kKinds[] = {
-    {"MPMPWL", Kind::Wave},     {"MPMPWILO", Kind::Wind}, {"MPMPICLO", Kind::Ice},
-    {"MPMPPH", Kind::Pressure}, {"MPMPDRAG", Kind::Drag}, {"MPFLOWLO", Kind::Flow},
-    {"MPMPSPDI", Kind::SpringDisp},
+    {"MPMPWL", TimeStepLoadsKind::Wave},     {"MPMPWILO", TimeStepLoadsKind::Wind}, {"MPMPICLO", TimeStepLoadsKind::Ice},
+    {"MPMPPH", TimeStepLoadsKind::Pressure}, {"MPMPDRAG", TimeStepLoadsKind::Drag}, {"MPFLOWLO", TimeStepLoadsKind::Flow},
+    {"MPMPSPDI", TimeStepLoadsKind::SpringDisp},
 };
 
 // A named array that the model may lack (not booked or empty): nullptr then.
 template <class T>
-T* optional_array(std::int32_t* iwa, double* rwa, std::string_view name) {
+T* time_step_loads_optional_array(std::int32_t* iwa, double* rwa, std::string_view name) {
   std::int32_t st = 0, num = 0;
   ARNUMB(iwa, name, num, 0, st);
   if (num == 0 || ArStat(iwa, name, 0, st) != 3 || ARSIZE(iwa, name, 0, st) < 1) return nullptr;
@@ -125,11 +125,11 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int /*idynsw*/, int 
   if (pst != 0) return fail(0);
   const int first_wave_step = jwlcou == 0 ? 1 : 0;
   if (npdof > 0) {
-    double* drpdis = optional_array<double>(iwa, rwa, "DRPDIS");
+    double* drpdis = time_step_loads_optional_array<double>(iwa, rwa, "DRPDIS");
     if (drpdis == nullptr) return fail(0);
     std::fill_n(drpdis, npdof, 0.0);
   }
-  if (std::int32_t* mflowmas = optional_array<std::int32_t>(iwa, rwa, "MFLOWMAS")) {
+  if (std::int32_t* mflowmas = time_step_loads_optional_array<std::int32_t>(iwa, rwa, "MFLOWMAS")) {
     std::int32_t zst = 0;
     std::fill_n(mflowmas, ARSIZE(iwa, "MFLOWMAS", 0, zst), 0);
   }
@@ -166,7 +166,7 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int /*idynsw*/, int 
 
   // 7. Total vertical gravity acceleration at T.
   if (igravdef == 1) {
-    const double* gloadi = optional_array<double>(iwa, rwa, "GLOADI");
+    const double* gloadi = time_step_loads_optional_array<double>(iwa, rwa, "GLOADI");
     double grav = 0.0;
     for (int pair = 1; pair <= nlohst && gloadi != nullptr; ++pair) {
       const int i = internal_case(mexloa, nldcs, loahst[2 * pair - 2]);
@@ -198,9 +198,9 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int /*idynsw*/, int 
   // A static period without a step count still takes one step.
   n = std::max(n, 1);
   const double sub = dT / n;
-  mloadi[(p - 1) * kIntsPerEntry] = 1;
-  mloadi[(p - 1) * kIntsPerEntry + 1] = n;
-  double* rec = mloadr + static_cast<std::ptrdiff_t>(p - 1) * kRealsPerEntry;
+  mloadi[(p - 1) * kTimeStepLoadsIntsPerEntry] = 1;
+  mloadi[(p - 1) * kTimeStepLoadsIntsPerEntry + 1] = n;
+  double* rec = mloadr + static_cast<std::ptrdiff_t>(p - 1) * kTimeStepLoadsRealsPerEntry;
   rec[0] = sub;
   rec[1] = T;
   rec[2] = smallest / sub;
@@ -219,9 +219,9 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int /*idynsw*/, int 
   std::fill_n(tempi, nt, 0.0);
   std::fill_n(pressi, np, 0.0);
   std::fill_n(timpct, kImpactCopied, 0.0);
-  std::fill_n(mimpct, kImpactInts, 0);
+  std::fill_n(mimpct, kTimeStepLoadsImpactInts, 0);
   PTSTRU(mstru, "NewLoInc", 1, lpu, pst);
-  double* kmblc = optional_array<double>(iwa, rwa, "KMBLC");
+  double* kmblc = time_step_loads_optional_array<double>(iwa, rwa, "KMBLC");
   std::int32_t kst = 0;
   const int kmblc_room = kmblc != nullptr ? ARSIZE(iwa, "KMBLC", 0, kst) : 0;
   if (pst != 0) return fail(0);
@@ -251,9 +251,9 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int /*idynsw*/, int 
 
     double* cload = cloadi + i * nc;
     double* dload = dloadi + i * nd;
-    Kind kind = Kind::Plain;
+    TimeStepLoadsKind kind = TimeStepLoadsKind::Plain;
     for (const KindPointers& k : kKinds) {
-      const std::int32_t* mp = optional_array<std::int32_t>(iwa, rwa, k.name);
+      const std::int32_t* mp = time_step_loads_optional_array<std::int32_t>(iwa, rwa, k.name);
       std::int32_t sst = 0;
       if (mp != nullptr && ARSIZE(iwa, k.name, 0, sst) > i && mp[i] > mp[i - 1]) {
         kind = k.kind;
@@ -261,10 +261,10 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int /*idynsw*/, int 
       }
     }
     switch (kind) {
-      case Kind::Wave: {
-        const std::int32_t* mpmpwl = optional_array<std::int32_t>(iwa, rwa, "MPMPWL");
-        const std::int32_t* mpwalo = optional_array<std::int32_t>(iwa, rwa, "MPWALO");
-        const double* walo = optional_array<double>(iwa, rwa, "WALOPR");
+      case TimeStepLoadsKind::Wave: {
+        const std::int32_t* mpmpwl = time_step_loads_optional_array<std::int32_t>(iwa, rwa, "MPMPWL");
+        const std::int32_t* mpwalo = time_step_loads_optional_array<std::int32_t>(iwa, rwa, "MPWALO");
+        const double* walo = time_step_loads_optional_array<double>(iwa, rwa, "WALOPR");
         const bool counted = mpwalo == nullptr || walo == nullptr ||
                              nint(walo[mpwalo[mpmpwl[i - 1] - 1] - 1]) != kWaveRecordNotCounted;
         if (counted && ++counted_waves > 1) {
@@ -285,9 +285,9 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int /*idynsw*/, int 
         }
         break;
       }
-      case Kind::Wind:
+      case TimeStepLoadsKind::Wind:
         if (timeloop > 1e-10) {
-          double* wilopr = optional_array<double>(iwa, rwa, "WILOPR");
+          double* wilopr = time_step_loads_optional_array<double>(iwa, rwa, "WILOPR");
           if (wilopr == nullptr) return fail(0);
           Wind_TimeLoop(wilopr, timeloop, T, lpu, st);
           if (st != 0) return fail(st);
@@ -296,24 +296,24 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int /*idynsw*/, int 
         if (st != 0) return fail(st);
         ++jwilocou;
         break;
-      case Kind::Ice:
+      case TimeStepLoadsKind::Ice:
         Load_Ice(iwa, rwa, i, T, cload, dload, lpu, st);
         if (st != 0) return fail(st);
         ++jiclocou;
         break;
-      case Kind::Pressure:
+      case TimeStepLoadsKind::Pressure:
         Load_PH(iwa, rwa, i, t, T, cload, lpu, st);
         break;
-      case Kind::Drag:
+      case TimeStepLoadsKind::Drag:
         Load_Drag(iwa, rwa, i, t, T, cload, dload, lpu, st);
         break;
-      case Kind::Flow:
+      case TimeStepLoadsKind::Flow:
         Load_Flow(iwa, rwa, i, t, T, cload, dload, nflowmas, lpu, st);
         break;
-      case Kind::SpringDisp:
+      case TimeStepLoadsKind::SpringDisp:
         Load_SprDis(iwa, rwa, i, number, t, T, a, cload, lpu, st);
         break;
-      case Kind::Plain:
+      case TimeStepLoadsKind::Plain:
         break;
     }
     if (st != 0) return fail(st);
@@ -327,8 +327,8 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int /*idynsw*/, int 
     axpy(dloadi, nd);
     axpy(tempi, nt);
     axpy(pressi, np);
-    std::copy_n(mimpct + kImpactInts * i, kImpactInts, mimpct);
-    std::copy_n(timpct + kImpactReals * i, kImpactCopied, timpct);
+    std::copy_n(mimpct + kTimeStepLoadsImpactInts * i, kTimeStepLoadsImpactInts, mimpct);
+    std::copy_n(timpct + kTimeStepLoadsImpactReals * i, kImpactCopied, timpct);
     timpct[0] *= a;
 
     // Prescribed displacements of the case.

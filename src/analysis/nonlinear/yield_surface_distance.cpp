@@ -19,16 +19,16 @@ namespace zanto {
 
 namespace {
 
-constexpr int kIProfile = 2;
-constexpr int kExtensionSlot = 17;
+constexpr int kYieldSurfaceDistanceIProfile = 2;
+constexpr int kYieldSurfaceDistanceExtensionSlot = 17;
 // Words of an element record up to the end-release codes (BCFORC reads them).
-constexpr int kRecordWords = 19;
+constexpr int kYieldSurfaceDistanceRecordWords = 19;
 
 // One trial of the search: the function value at fraction t of the step.
 class Trial {
  public:
   explicit Trial(const BeamPositionData& d)
-      : d_(d), rec_(static_cast<std::size_t>(std::max(d.mxelre, kRecordWords)), 0.0) {}
+      : d_(d), rec_(static_cast<std::size_t>(std::max(d.mxelre, kYieldSurfaceDistanceRecordWords)), 0.0) {}
 
   // The function value at the trial factor tr. ierr is shared by the whole
   // search: a failure before the evaluation, or of the evaluation of the
@@ -69,8 +69,8 @@ double Trial::value(double tr, int& ierr, bool& stopped) {
   r[5] = TMPRED("YIELD", temp, d.imat, d.mxthpr, d.mxdppr, d.matdep, d.tmpdep, d.lpu, st) *
          d.mat[2];
   if (st != 0) ierr = st;
-  if (d.gtyp == kIProfile && d.mxelre >= kExtensionSlot) {
-    const int k = nint(d.relpa[kExtensionSlot - 1]);
+  if (d.gtyp == kYieldSurfaceDistanceIProfile && d.mxelre >= kYieldSurfaceDistanceExtensionSlot) {
+    const int k = nint(d.relpa[kYieldSurfaceDistanceExtensionSlot - 1]);
     if (k >= 1 && k + 2 * d.mxgepr <= d.mxelre && nint(d.relpa[k - 1]) > 0) {
       for (int i = 0; i < d.mxgepr; ++i)
         r[k + i] = d.relpa[k + i] + tr * d.relpa[k + i + d.mxgepr];

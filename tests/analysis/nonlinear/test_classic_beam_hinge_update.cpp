@@ -27,7 +27,7 @@ using Events = std::vector<int32_t>;
 
 // Pipe section values: area, plastic moduli, shear areas, torsion modulus
 // and diameter (TGEPA slots 1, 5 to 10), and the yield stress.
-constexpr double kArea = 1.0e-2, kW = 1.0e-3, kShear = 5.0e-3, kTorsion = 2.0e-3;
+constexpr double kClassicBeamHingeUpdateArea = 1.0e-2, kW = 1.0e-3, kShear = 5.0e-3, kTorsion = 2.0e-3;
 constexpr double kDiameter = 0.5;
 // Size ratios of the yield and the bounding surface.
 constexpr double kYieldSize = 0.8, kBoundSize = 1.0;
@@ -68,7 +68,7 @@ class HingeUpdate : public ClassicBeamTest {
 
     m.set_geometry_type(1);
     double* g = m.ra("TGEPA");
-    g[0] = kArea, g[4] = kW, g[5] = kW, g[6] = kShear, g[7] = kShear, g[8] = kTorsion;
+    g[0] = kClassicBeamHingeUpdateArea, g[4] = kW, g[5] = kW, g[6] = kShear, g[7] = kShear, g[8] = kTorsion;
     g[9] = kDiameter;
     m.ra("TZYB")[1] = kYieldSize;
     m.ra("TZYB")[2] = kBoundSize;
@@ -86,7 +86,7 @@ class HingeUpdate : public ClassicBeamTest {
   }
 
   double mp() const { return m_->material().fy * kW; }
-  double np() const { return m_->material().fy * kArea; }
+  double np() const { return m_->material().fy * kClassicBeamHingeUpdateArea; }
   // The axial share c of the tension test.
   double c() const { return sp(0.99) * np(); }
 

@@ -22,7 +22,7 @@
 namespace zanto {
 namespace {
 
-constexpr double kE = 2.1e11, kArea = 1e-2, kLength = 4.0;
+constexpr double kElasticUnloadingE = 2.1e11, kElasticUnloadingArea = 1e-2, kLength = 4.0;
 
 class ElasticUnloading : public ElementModel {
  protected:
@@ -55,7 +55,7 @@ class ElasticUnloading : public ElementModel {
     stpcom().LDCONT = 1;
     stpcom().NEV = 0;
     stpcom().NEVMAX = event_list_room(iw());
-    const double k = kE * kArea / kLength;
+    const double k = kElasticUnloadingE * kElasticUnloadingArea / kLength;
     for (int e = 1; e <= bars; ++e) {
       double* t = reals("TROT") + 9 * (e - 1);
       t[0] = t[4] = t[8] = 1.0;
@@ -63,7 +63,7 @@ class ElasticUnloading : public ElementModel {
       kk[0] = k, kk[6] = -k, kk[6 * 12] = -k, kk[6 * 12 + 6] = k;
       ints("MMFAIL")[e - 1] = 0;
       double* r = reals("RELPA") + kMxElRe * (e - 1);
-      r[0] = kLength, r[3] = kE, r[5] = 3.55e8;
+      r[0] = kLength, r[3] = kElasticUnloadingE, r[5] = 3.55e8;
     }
     for (int n = 2; n <= bars + 1; ++n) ints("MEQN")[6 * (n - 1)] = n - 1;
     // Hinge data of every position: size ratio 0.8, no hardening.
@@ -102,7 +102,7 @@ class ElasticUnloading : public ElementModel {
 
 TEST_F(ElasticUnloading, LinearChainGivesTheLoadAsNodeForces) {
   chain(2);
-  const double p = 1.5e6, k = kE * kArea / kLength;
+  const double p = 1.5e6, k = kElasticUnloadingE * kElasticUnloadingArea / kLength;
   reals("DR")[0] = p / k;
   reals("DR")[1] = 2 * p / k;
   int iunlo = 0;

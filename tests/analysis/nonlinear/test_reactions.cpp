@@ -22,7 +22,7 @@ namespace {
 using I32 = std::int32_t;
 using Vec = std::vector<double>;
 using P3 = std::array<double, 3>;
-constexpr int kLpu = kUnitTerminalOut;
+constexpr int kReactionsLpu = kUnitTerminalOut;
 constexpr int kStoreWords = 610;
 constexpr int kMxReaRes = 20;
 constexpr int kMxElNp = 4;
@@ -90,8 +90,8 @@ struct ReactionModel {
     PTTSTR(store.data(), name, v, 0, err);
     EXPECT_EQ(err, 0) << name;
   }
-  double real(std::string_view name) { return param_real(store.data(), name, kLpu, true); }
-  int integer(std::string_view name) { return param_int(store.data(), name, kLpu, true); }
+  double real(std::string_view name) { return param_real(store.data(), name, kReactionsLpu, true); }
+  int integer(std::string_view name) { return param_int(store.data(), name, kReactionsLpu, true); }
 
   int run() {
     int ierr = 0;
@@ -100,7 +100,7 @@ struct ReactionModel {
              melnp.data(), meltyp.data(), mnelnp.data(), mpevec.data(), mpmnpc.data(), kMxElNp,
              nboun.data(), ecc.data(), tfle.data(), trot.data(), pilrea.data(), pilecap.data(),
              reacres.data(), kMxReaRes, kMxPilG, npreac, reacnp.data(), nfdinod, mfdinod.data(),
-             fdi_loat.data(), 1, tcoord.data(), kLpu, ierr);
+             fdi_loat.data(), 1, tcoord.data(), kReactionsLpu, ierr);
     return ierr;
   }
   std::array<double, 6> node_reaction(int n, int& ierr) {
@@ -108,7 +108,7 @@ struct ReactionModel {
     Reac_NodFrc(n, mnelnp.data(), melnp.data(), meltyp.data(), melecc.data(), tfle.data(),
                 mpevec.data(), nboun.data(), cload.data(), ecc.data(), trot.data(), reac.data(),
                 r.data(), 1, kMxElNp, nfdinod, mfdinod.data(), fdi_loat.data(), mpmnpc.data(),
-                kLpu, ierr);
+                kReactionsLpu, ierr);
     return r;
   }
   double res(int row, int col) { return reacres[kMxReaRes * (col - 1) + row - 1]; }
@@ -138,7 +138,7 @@ Vec solve_dense(Vec a, Vec b) {
   return x;
 }
 
-P3 cross(const P3& a, const P3& b) {
+P3 reactions_cross(const P3& a, const P3& b) {
   return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
 
@@ -183,7 +183,7 @@ TEST(Reactions, SolvedFrameBalancesTheAppliedLoads) {
   const P3 d = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
   const double len = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
   const P3 ex = {d[0] / len, d[1] / len, d[2] / len};
-  const P3 mend = cross(ex, w);
+  const P3 mend = reactions_cross(ex, w);
   Vec feq(ndof, 0.0);
   for (int c = 0; c < 3; ++c) {
     feq[6 + c] = feq[12 + c] = w[c] * len / 2;
@@ -218,7 +218,7 @@ TEST(Reactions, SolvedFrameBalancesTheAppliedLoads) {
   P3 force = {0, 0, 0}, moment = {0, 0, 0};
   auto apply = [&](const P3& at, const P3& f, const P3& couple) {
     const P3 r = {at[0] - ref[0], at[1] - ref[1], at[2] - ref[2]};
-    const P3 mm = cross(r, f);
+    const P3 mm = reactions_cross(r, f);
     for (int c = 0; c < 3; ++c) {
       force[c] += f[c];
       moment[c] += mm[c] + couple[c];
@@ -375,7 +375,7 @@ TEST(Reactions, FoundationLoadsAreTakenOffBothVectors) {
   Vec clt(12, -1.0), rf(12, -1.0);
   int ierr = 0;
   Reac_RelVec(1, mfdinod.data(), fdi.data(), cloadt.data(), reac.data(), 2, clt.data(), rf.data(),
-              kLpu, ierr);
+              kReactionsLpu, ierr);
   EXPECT_EQ(ierr, 0);
   for (int k = 0; k < 12; ++k) {
     const double f = k < 6 ? 0.0 : fdi[k - 6];
@@ -517,7 +517,7 @@ TEST(Reactions, ReactionPointResultants) {
   Reac_Util02(m.cload.data(), m.reac.data(), m.npreac, m.reacnp.data(), m.melecc.data(),
               m.melnp.data(), m.meltyp.data(), m.mnelnp.data(), m.mpevec.data(),
               m.mpmnpc.data(), kMxElNp, m.nboun.data(), m.ecc.data(), m.tfle.data(),
-              m.trot.data(), m.mnp2pi.data(), 0, nullptr, nullptr, m.store.data(), out, kLpu,
+              m.trot.data(), m.mnp2pi.data(), 0, nullptr, nullptr, m.store.data(), out, kReactionsLpu,
               ierr);
   ASSERT_EQ(ierr, 0);
   // Moments: point 1 at (0, 0, 1) with (3, 0, 0): My += 1*3; point 2 at
@@ -543,7 +543,7 @@ TEST_F(ReactionFailures, ParameterStoreFailureFailsThePileHeads) {
   int ierr = 0;
   const double ref[3] = {0, 0, 0};
   m.reacres.assign(m.reacres.size(), 0.0);
-  Reac_PileHead(m.store.data(), 1, ref, m.reacres.data(), kMxReaRes, m.tcoord.data(), kLpu, ierr);
+  Reac_PileHead(m.store.data(), 1, ref, m.reacres.data(), kMxReaRes, m.tcoord.data(), kReactionsLpu, ierr);
   EXPECT_EQ(ierr, -1);
   printed();
   EXPECT_EQ(m.run(), -1);
