@@ -25,7 +25,7 @@ std::string joined(const std::vector<std::string>& l) {
   return t;
 }
 
-std::vector<std::string> lines_of(const std::string& text) {
+std::vector<std::string> text_lines(const std::string& text) {
   std::vector<std::string> out;
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) out.push_back(line);
@@ -42,7 +42,7 @@ TEST_F(ModelDataRows, ActivatedAndGroutedElements) {
   PRIACT(3, melact.data(), melex.data(), melso.data(), kUnitTerminalOut, ierr);
   Pri_Grout(3, melgrout.data(), melex.data(), melso.data(), mexmat.data(), kUnitTerminalOut, ierr);
   EXPECT_EQ(ierr, 0);
-  const std::vector<std::string> l = lines_of(printed());
+  const std::vector<std::string> l = text_lines(printed());
   ASSERT_EQ(l.size(), 19u);
   EXPECT_EQ(l[2], "     -----     A C T I V A T E     E L E M E N T     D A T A          -----");
   // Sorted order; a negative wake-up case shows as positive.
@@ -84,7 +84,7 @@ TEST_F(ModelDataRows, DependentNodeFarBeyondTheMasterIsFlagged) {
   const std::vector<std::int32_t> mtceq = {3, 1, 1, 1, 1, 0, 0, 0, 4, 1, 1, 1, 1, 0, 0, 0};
   print_dependency_check(mnpex.data(), mtceq.data(), 2, tcoord.data(), melex.data(), mnpc.data(),
                          mpmnpc.data(), kUnitTerminalOut);
-  const std::vector<std::string> l = lines_of(printed());
+  const std::vector<std::string> l = text_lines(printed());
   ASSERT_EQ(l.size(), 9u);
   EXPECT_EQ(l[7], "            3       101         1        2       0.000      -2.500 * Warning *");
   EXPECT_EQ(l[8], "            4       101         1        2       1.000       0.500            ");
@@ -118,7 +118,7 @@ TEST_F(ModelDataRows, LumpedMassesInNodeOrderAndDamping) {
   print_lumped_masses(3, 2, mpmass.data(), npso.data(), mnpex.data(), tnmass.data(),
                       kUnitTerminalOut);
   print_structural_damping(0.1, 0.002, kUnitTerminalOut);
-  const std::vector<std::string> l = lines_of(printed());
+  const std::vector<std::string> l = text_lines(printed());
   ASSERT_GE(l.size(), 15u);
   EXPECT_EQ(l[7].substr(0, 24), "        5      1.000E+01");
   EXPECT_EQ(l[8].substr(0, 24), "        7      3.000E+01");
@@ -158,7 +158,7 @@ TEST_F(ModelDataSections, CrossSectionsInBlocksOfFour) {
   }
   printed();
   print_geometry_parameters(context());
-  const std::vector<std::string> l = lines_of(printed());
+  const std::vector<std::string> l = text_lines(printed());
   // Heading, then two blocks of an empty line, numbers, types and 13 rows.
   ASSERT_EQ(l.size(), 3u + 2u * 16u) << joined(l);
   EXPECT_EQ(l[4], "     Geometry number                   :     21        22        23        24   ");
@@ -181,7 +181,7 @@ TEST_F(ModelDataSections, MaterialTablesAndPointCurves) {
   print_material_parameters(context());
   print_hardening_parameters(context());
   print_material_curves(context());
-  const std::vector<std::string> l = lines_of(printed());
+  const std::vector<std::string> l = text_lines(printed());
   // No type-1 material: both headings and no rows.
   ASSERT_GE(l.size(), 24u) << joined(l);
   EXPECT_EQ(l[2], "     -----     M A T E R I A L    P A R A M E T E R S    -----");
@@ -207,7 +207,7 @@ TEST_F(ModelDataSections, HardeningValuesArePairedProducts) {
   for (int k = 1; k <= 24; ++k) h[k - 1] = k;
   printed();
   print_hardening_parameters(context());
-  const std::vector<std::string> l = lines_of(printed());
+  const std::vector<std::string> l = text_lines(printed());
   ASSERT_GE(l.size(), 11u);
   // C1..C6 = H1, H3, ..., H11; A1 = H2*H1, A2 = H4*H3.
   EXPECT_EQ(l[7], "       8   1    1.00E+00  3.00E+00  5.00E+00  7.00E+00  9.00E+00  1.10E+01");
@@ -236,7 +236,7 @@ TEST_F(ModelDataSections, ConnectivityWrapsAfterNineElements) {
   const std::string out = printed();
   const std::size_t at_conn = out.find("N P     C O N N E C T I V I T Y");
   ASSERT_NE(at_conn, std::string::npos) << out;
-  const std::vector<std::string> l = lines_of(out.substr(at_conn));
+  const std::vector<std::string> l = text_lines(out.substr(at_conn));
   ASSERT_GE(l.size(), 5u);
   EXPECT_EQ(l[4], "        1    1   10       101     102     103     104     105     106     107     "
                   "108     109");
@@ -275,7 +275,7 @@ TEST_F(ModelDataSections, EachCoupledDofIsOneConstraintEquation) {
   const std::string out = printed();
   const std::size_t at = out.find("L I N E A R   D E P E N D E N C Y     -----");
   ASSERT_NE(at, std::string::npos) << out;
-  const std::vector<std::string> l = lines_of(out.substr(at));
+  const std::vector<std::string> l = text_lines(out.substr(at));
   ASSERT_GE(l.size(), 10u);
   EXPECT_EQ(l[7], "        13         101      100   101   102");
   EXPECT_EQ(l[8], "        13         101      103   104   105");
