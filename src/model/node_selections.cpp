@@ -42,7 +42,7 @@ bool bad_axis(int axis, const char* routine, int lpu, int& ierr) {
 
 // The elements whose connectivity holds node v, once per occurrence, in
 // increasing order; sized to their count.
-std::vector<std::int32_t> elements_at(int v, int nel, const std::int32_t* mnpc,
+std::vector<std::int32_t> node_selections_elements_at(int v, int nel, const std::int32_t* mnpc,
                                       const std::int32_t* mpmnpc) {
   std::vector<std::int32_t> at(static_cast<std::size_t>(NOCCSG(v, nel, mnpc, mpmnpc)) + 1);
   int count = 0;
@@ -81,7 +81,7 @@ void MOD_0045(int axis, double c, double t, const std::int32_t* mnpc, const std:
   if (bad_axis(axis, "MOD_0045", lpu, ierr)) return;
   for (int j = 1; j <= nnp; ++j) {
     if (!in_plane(tcoord, j, axis, c, t)) continue;
-    const std::vector<std::int32_t> at = elements_at(j, nel, mnpc, mpmnpc);
+    const std::vector<std::int32_t> at = node_selections_elements_at(j, nel, mnpc, mpmnpc);
     const bool shells = std::all_of(at.begin(), at.end(), [&](std::int32_t e) {
       const int type = meltyp[e - 1];
       return type == 24 || type == 9 || type == 25;
@@ -105,7 +105,7 @@ void walk_member(int e1, int k, int e2, int m, const std::int32_t* j, int nel,
   std::vector<std::int32_t> walked{e1};
   int current = e1, node = mnpc[mpmnpc[e1 - 1] + k - 2];
   for (;;) {
-    std::vector<std::int32_t> at = elements_at(node, nel, mnpc, mpmnpc);
+    std::vector<std::int32_t> at = node_selections_elements_at(node, nel, mnpc, mpmnpc);
     int s = static_cast<int>(at.size());
     ELM2ND(s, at.data(), mnpc, mpmnpc);
     int next = 0;

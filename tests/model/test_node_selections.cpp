@@ -35,7 +35,7 @@ I segment(const R& ends, double t, const R& xyz) {
   return list;
 }
 
-I box(const R& corners, const R& xyz) {
+I node_selections_box(const R& corners, const R& xyz) {
   I list(xyz.size() / 3);
   int n = -1;
   NSETBX(corners.data(), static_cast<int>(list.size()), xyz.data(), n, list.data());
@@ -76,10 +76,10 @@ TEST(NodeSelections, SegmentEndsIncludedBeyondAndNegativeToleranceNot) {
 }
 
 TEST(NodeSelections, BoxFacesIncludedCornersInEitherOrder) {
-  EXPECT_EQ(box({1, 0, 0, 3, 1, 0}, kLine), (I{2, 3, 4, 6}));
-  EXPECT_EQ(box({3, 1, 0, 1, 0, 0}, kLine), (I{2, 3, 4, 6}));
-  EXPECT_EQ(box({3, 0, 0, 1, 1, 0}, kLine), (I{2, 3, 4, 6}));
-  EXPECT_EQ(box({1.5, -1, -1, 2.5, 0.5, 1}, kLine), (I{3}));
+  EXPECT_EQ(node_selections_box({1, 0, 0, 3, 1, 0}, kLine), (I{2, 3, 4, 6}));
+  EXPECT_EQ(node_selections_box({3, 1, 0, 1, 0, 0}, kLine), (I{2, 3, 4, 6}));
+  EXPECT_EQ(node_selections_box({3, 0, 0, 1, 1, 0}, kLine), (I{2, 3, 4, 6}));
+  EXPECT_EQ(node_selections_box({1.5, -1, -1, 2.5, 0.5, 1}, kLine), (I{3}));
   const R corners = {0, 0, 0, 1, 1, 1}, out = {0.5, 0.5, 1.0001};
   EXPECT_EQ(INBOX2(corners.data(), out.data()), 0);
 }
@@ -153,7 +153,7 @@ TEST(NodeSelections, BoundaryChangesOverwriteOnlyTheSelectedNodes) {
 }
 
 // A chain of ten beams 1..10 over nodes 1..11 (element e: e -> e+1).
-struct Chain {
+struct NodeSelectionsChain {
   I mnpc, mp{1}, geo, mat;
   void add(int a, int b, int g = 1, int m = 1) {
     mnpc.push_back(a);
@@ -176,7 +176,7 @@ struct Chain {
 };
 
 TEST(NodeSelections, MemberWalkAlongAChainAndToAStopElement) {
-  Chain c;
+  NodeSelectionsChain c;
   for (int e = 1; e <= 10; ++e) c.add(e, e + 1);
   EXPECT_EQ(c.walk(1, 2, 0), (I{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
   EXPECT_EQ(c.walk(10, 1, 0), (I{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}));
@@ -202,7 +202,7 @@ TEST(NodeSelections, MemberWalkAtJunctions) {
       {1, 1, 1, 1, {9, 2}, {1, 2, 3, 5}},  // only listed elements at the node count
   };
   for (const Case& k : cases) {
-    Chain c;
+    NodeSelectionsChain c;
     c.add(1, 2);
     c.add(2, 3, k.geo2, k.mat2);
     c.add(2, 4, k.geo3, k.mat3);
@@ -215,7 +215,7 @@ TEST(NodeSelections, MemberWalkAtJunctions) {
 TEST(NodeSelections, MemberWalkRoundAClosedRingEnds) {
   // Four beams in a ring 1-2-3-4-1 and no stop element: the walk stops where
   // it would take a beam again, each node listed once, within NNP entries.
-  Chain c;
+  NodeSelectionsChain c;
   c.add(1, 2);
   c.add(2, 3);
   c.add(3, 4);
@@ -227,7 +227,7 @@ TEST(NodeSelections, MemberWalkRoundAClosedRingEnds) {
 TEST(NodeSelections, MemberWalkPastMoreElementsThanTheOldFixedList) {
   // 150 spokes meet the end node of a chain: the node's element list is
   // sized to its count and the walk ends there (more than three elements).
-  Chain c;
+  NodeSelectionsChain c;
   c.add(1, 2);
   c.add(2, 3);
   for (int s = 0; s < 150; ++s) c.add(3, 4 + s);
