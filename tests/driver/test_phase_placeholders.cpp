@@ -146,7 +146,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       {"DFUL", Where::PrintFile, 0, -1, [&](int, int& e) { DFUL(ip, rp, 0, -1, i, e); }},
       {"FMINI", Where::PrintFile, 0, 1, [&](int, int& e) { FMINI(ip, rp, 1.0, i, j, e); }},
       {"STRNEW", Where::PrintFile, 0, 1, [&](int, int& e) { STRNEW(ip, rp, 0, e); }},
-      {"Final_Update", Where::Given, 0, -1, [&](int u, int& e) { Final_Update(ip, rp, u, e); }},
       // results file and result storage
       {"RECSTR", Where::PrintFile, 0, -1,
        [&](int, int& e) { RECSTR(ip, rp, out_texts, out_texts, out_texts, ip, 3, 5, 128, e); }},

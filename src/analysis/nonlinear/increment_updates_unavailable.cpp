@@ -33,9 +33,4 @@ void STRNEW(std::int32_t*, double*, int, int& ierr) {
   ierr = 1;
 }
 
-void Final_Update(std::int32_t*, double*, int lpu, int& ierr) {
-  report_unavailable("Final_Update", lpu);
-  ierr = -1;
-}
-
 }  // namespace zanto
