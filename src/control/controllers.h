@@ -10,4 +10,10 @@ namespace zanto {
 // control data. ierr non-zero on failure.
 void CTR_0100(std::int32_t* iwa, double* rwa, std::string_view mode, int len, int lpu, int& ierr);
 
+// Per-step control at the target time T of a time-controlled run (dt the
+// nominal step): CTR_0300 the occurrence (event) control, CTR_0200 the
+// damping-dependent controlled elements. ierr negative on failure.
+void CTR_0300(std::int32_t* iwa, double* rwa, double T, double dt, int lpu, int& ierr);
+void CTR_0200(std::int32_t* iwa, double* rwa, double T, double dt, int lpu, int& ierr);
+
 }  // namespace zanto

@@ -784,8 +784,8 @@ class Loop {
     const int u = lpu();
     const int itmax = swtcom().ITMAX;
     ws_.CTLOLD = ws_.CTLDEF;
-    const StepEnergies e = step_energies(itmax, ws_.applied_factor, ws_.ARCRED, r(a_.DUI),
-                                         r(a_.DR2), r(a_.RLOINC), r(a_.R), neq());
+    const StepEnergies e = step_energies(itmax, ws_.applied_factor, ws_.ARCRED, ws_.DRMIN0,
+                                         r(a_.DUI), r(a_.DR2), r(a_.RLOINC), r(a_.R), neq());
     ws_.DWEXT = e.external;
     ws_.CTLDEF = e.displacement;
     st_.Wi += e.internal - e.external;
@@ -798,8 +798,8 @@ class Loop {
       st_.Wi += fa + fb;
       StepEnergies t;
       if (impact(a_.DUI) != nullptr) {
-        t = impact_step_terms(itmax, ws_.ARCRED, impact(a_.DUI), impact(a_.DR2),
-                              impact(a_.RLOINC), impact(a_.R));
+        t = impact_step_terms(itmax, ws_.applied_factor, ws_.ARCRED, ws_.DRMIN0,
+                              impact(a_.DUI), impact(a_.DR2), impact(a_.RLOINC), impact(a_.R));
       }
       ws_.impact_energy += t.internal - t.external + fa + fb;
       ph_.ImpEng_Sto(ws_.impact_node, r(a_.REAC), r(a_.U), impcsw, timpfo, ws_.impact_energy,

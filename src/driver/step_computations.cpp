@@ -76,28 +76,35 @@ void apply_load_increment(double f, double dlam, double& curlod, double& prvlod,
   impact2 *= std::abs(f);
 }
 
-StepEnergies step_energies(int itmax, double f, double arcred, const double* dui,
+namespace {
+
+// Work of the load applied in the step (see step_energies).
+double applied_work(int itmax, double f, double arcred, double drmin0, const double* dui,
+                    const double* dr2, const double* rloinc, int n) {
+  if (itmax == 0) return 0.5 * f * dot(dui, dr2, n);
+  // The reference increments hold drmin0 times the full increment; with a
+  // scale of 0 they are 0 and so is the work (no 0/0).
+  const double applied = drmin0 != 0.0 ? f / drmin0 : f;
+  return 0.5 * (applied + arcred) * dot(dui, rloinc, n);
+}
+
+}  // namespace
+
+StepEnergies step_energies(int itmax, double f, double arcred, double drmin0, const double* dui,
                            const double* dr2, const double* rloinc, const double* r, int n) {
   StepEnergies e;
-  if (itmax == 0) {
-    e.external = 0.5 * f * dot(dui, dr2, n);
-  } else {
-    e.external = 0.5 * (1.0 + arcred) * dot(dui, rloinc, n);
-  }
+  e.external = applied_work(itmax, f, arcred, drmin0, dui, dr2, rloinc, n);
   e.internal = dot(dui, r, n);
   e.displacement = n > 0 ? std::sqrt(dot(dui, dui, n)) / n : 0.0;
   return e;
 }
 
-StepEnergies impact_step_terms(int itmax, double arcred, const double* dui, const double* dr2,
-                               const double* rloinc, const double* r) {
+StepEnergies impact_step_terms(int itmax, double f, double arcred, double drmin0,
+                               const double* dui, const double* dr2, const double* rloinc,
+                               const double* r) {
   constexpr int kComponents = 3;
   StepEnergies e;
-  if (itmax == 0) {
-    e.external = 0.5 * dot(dui, dr2, kComponents);
-  } else {
-    e.external = 0.5 * (1.0 + arcred) * dot(dui, rloinc, kComponents);
-  }
+  e.external = applied_work(itmax, f, arcred, drmin0, dui, dr2, rloinc, kComponents);
   e.internal = dot(dui, r, kComponents);
   return e;
 }

@@ -70,20 +70,24 @@ void apply_load_increment(double f, double dlam, double& curlod, double& prvlod,
 // Energies of a finished step over n equations.
 //   itmax    iteration limit (0: pure incremental stepping)
 //   f        the applied factor of the step; arcred  accumulated iteration scale
+//   drmin0   the load scale s of the step's reference increments (RLOINC
+//            holds s times the step's full load increment)
 //   dui      displacement increment of the step; dr2, rloinc, r  load vectors
+// The work of the applied load increment is 1/2 f (dui . dr2) without
+// iterations and 1/2 (f / drmin0 + arcred) (dui . rloinc) with them: the
+// load applied in the step is f times the full increment plus the
+// iterations' corrections, also when the step was scaled (f < 1).
 struct StepEnergies {
   double external = 0.0;      // work of the applied load increment
   double internal = 0.0;      // DUI . R
   double displacement = 0.0;  // sqrt(DUI . DUI) / n (0 for n <= 0)
 };
-StepEnergies step_energies(int itmax, double f, double arcred, const double* dui,
+StepEnergies step_energies(int itmax, double f, double arcred, double drmin0, const double* dui,
                            const double* dr2, const double* rloinc, const double* r, int n);
 
-// Impact energy terms of a finished step over the three components of the
-// impacted node: external 0.5 * (dui . dr2) when itmax is 0, else
-// 0.5 * (1 + arcred) * (dui . rloinc); internal dui . r.
-StepEnergies impact_step_terms(int itmax, double arcred, const double* dui, const double* dr2,
-                               const double* rloinc, const double* r);
+StepEnergies impact_step_terms(int itmax, double f, double arcred, double drmin0,
+                               const double* dui, const double* dr2, const double* rloinc,
+                               const double* r);
 
 // Judgement of a finished static step: unstable when Sp > spbcst (spring
 // back), Sp < 1e-20 (the energy increment is not positive), or the

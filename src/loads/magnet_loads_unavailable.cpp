@@ -19,4 +19,9 @@ void LOA_4200(std::int32_t* iwa, double*, std::string_view instr, int len, int l
   ierr = -1;
 }
 
+void Load_Magnet(std::int32_t*, double*, double*, double, double, int lpu, int& ierr) {
+  report_unavailable("Load_Magnet", lpu);
+  ierr = -1;
+}
+
 }  // namespace zanto

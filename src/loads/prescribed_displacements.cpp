@@ -157,6 +157,12 @@ void PDi000(double t, double T, int i, double a, const std::int32_t* MPMPPD,
 // no time: a load case with wave records takes the elevation at time 0.
 void PDi000(std::int32_t* iwa, double* rwa, int kcase, double d, double* drpdis,
             std::int32_t* mscra, double* tscra, int lpu, int& ierr) {
+  PDi000(iwa, rwa, kcase, d, drpdis, mscra, tscra, 0.0, 0.0, 1, lpu, ierr);
+}
+
+void PDi000(std::int32_t* iwa, double* rwa, int kcase, double d, double* drpdis,
+            std::int32_t* mscra, double* tscra, double t, double T, int first_wave_step,
+            int lpu, int& ierr) {
   int st = 0;
   const auto ia = [&](std::string_view name) { return int_array_at(iwa, name, lpu, st); };
   const auto ra = [&](std::string_view name) { return real_array_at(iwa, rwa, name, lpu, st); };
@@ -194,10 +200,10 @@ void PDi000(std::int32_t* iwa, double* rwa, int kcase, double d, double* drpdis,
   const std::int32_t* mpwalo = maybe_int("MPWALO");
   const double* walopr = maybe_real("WALOPR");
   if (mpwalo == nullptr || walopr == nullptr) mpmpwl = nullptr;
-  PDi000(0.0, 0.0, kcase, d, mpmppd, mpprdi, predis, madof, mpmpwl, mpwalo, walopr, mpdofs, drpdis,
+  PDi000(t, T, kcase, d, mpmppd, mpprdi, predis, madof, mpmpwl, mpwalo, walopr, mpdofs, drpdis,
          npdof, nnp, tcoord, mscra, tscra, maybe_real("RAORW"), maybe_int("MPRAORW"),
-         maybe_int("MVESSNOD"), nvessel, maybe_int("VESSDIR"), maybe_real("VESSPOS"), 1, lpu,
-         ierr);
+         maybe_int("MVESSNOD"), nvessel, maybe_int("VESSDIR"), maybe_real("VESSPOS"),
+         first_wave_step, lpu, ierr);
 }
 
 void PDICEQ(double* list, double* ttcc, int nceq, int npdof, const std::int32_t* mpmceq,

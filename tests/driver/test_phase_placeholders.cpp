@@ -18,7 +18,6 @@
 #include "analysis/dynamics/eigen_analyses.h"
 #include "analysis/nonlinear/damage_control.h"
 #include "analysis/nonlinear/element_update_dispatch.h"
-#include "analysis/nonlinear/energy_bookkeeping.h"
 #include "analysis/nonlinear/event_record.h"
 #include "analysis/nonlinear/impact_event_log.h"
 #include "analysis/nonlinear/increment_updates.h"
@@ -142,7 +141,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       {"SurfImp_Loa1", Where::Given, 0, -1, [&](int u, int& e) { SurfImp_Loa1(ip, rp, u, e); }},
       {"DamCtr_Level", Where::Given, 0, -1,
        [&](int u, int& e) { DamCtr_Level(1, 1, 0.5, DamageTables{}, i, u, e); }},
-      {"ENG000", Where::Given, 0, -1, [&](int u, int& e) { ENG000(ip, rp, u, e); }},
       {"DFUL", Where::PrintFile, 0, -1, [&](int, int& e) { DFUL(ip, rp, 0, -1, i, e); }},
       {"FMINI", Where::PrintFile, 0, 1, [&](int, int& e) { FMINI(ip, rp, 1.0, i, j, e); }},
       {"STRNEW", Where::PrintFile, 0, 1, [&](int, int& e) { STRNEW(ip, rp, 0, e); }},

@@ -157,24 +157,74 @@ TEST(StepComputations, EnergiesOfAFinishedStep) {
   const double rloinc[] = {1.0, 1.0, 1.0, 1.0};
   const double r[] = {3.0, 0.0, 1.0, 7.0};
   // Pure incremental stepping: half the applied factor times DUI . DR2.
-  StepEnergies e = step_energies(0, 0.5, 0.3, dui, dr2, rloinc, r, 4);
+  StepEnergies e = step_energies(0, 0.5, 0.3, 1.0, dui, dr2, rloinc, r, 4);
   EXPECT_DOUBLE_EQ(e.external, 0.25 * 4.0);
   EXPECT_DOUBLE_EQ(e.internal, 5.0);
   EXPECT_DOUBLE_EQ(e.displacement, 3.0 / 4.0);
-  // Iterated: half of (1 + accumulated scale) times DUI . RLOINC.
-  e = step_energies(10, 0.5, 0.3, dui, dr2, rloinc, r, 4);
+  // Iterated: half of (1 + accumulated scale) times DUI . RLOINC in an
+  // unscaled step; a step scaled to f = 0.5 applied half the increment.
+  e = step_energies(10, 1.0, 0.3, 1.0, dui, dr2, rloinc, r, 4);
   EXPECT_DOUBLE_EQ(e.external, 0.5 * 1.3 * 5.0);
   EXPECT_DOUBLE_EQ(e.internal, 5.0);
+  e = step_energies(10, 0.5, 0.3, 1.0, dui, dr2, rloinc, r, 4);
+  EXPECT_DOUBLE_EQ(e.external, 0.5 * 0.8 * 5.0);
   // No equations: no displacement measure.
-  EXPECT_DOUBLE_EQ(step_energies(0, 1.0, 0.0, dui, dr2, rloinc, r, 0).displacement, 0.0);
+  EXPECT_DOUBLE_EQ(step_energies(0, 1.0, 0.0, 1.0, dui, dr2, rloinc, r, 0).displacement, 0.0);
 
-  // The impact terms over three components; without iterations the factor
-  // does not enter.
-  e = impact_step_terms(0, 0.3, dui, dr2, rloinc, r);
+  // The impact terms over three components, formed the same way.
+  e = impact_step_terms(0, 1.0, 0.3, 1.0, dui, dr2, rloinc, r);
   EXPECT_DOUBLE_EQ(e.external, 0.5 * 4.0);
   EXPECT_DOUBLE_EQ(e.internal, 5.0);
-  e = impact_step_terms(4, 0.3, dui, dr2, rloinc, r);
+  e = impact_step_terms(4, 1.0, 0.3, 1.0, dui, dr2, rloinc, r);
   EXPECT_DOUBLE_EQ(e.external, 0.5 * 1.3 * 5.0);
+  e = impact_step_terms(0, 0.25, 0.3, 1.0, dui, dr2, rloinc, r);
+  EXPECT_DOUBLE_EQ(e.external, 0.5 * 0.25 * 4.0);
+  e = impact_step_terms(4, 0.25, 0.3, 1.0, dui, dr2, rloinc, r);
+  EXPECT_DOUBLE_EQ(e.external, 0.5 * 0.55 * 5.0);
+}
+
+// A linear cantilever (tip deflection and rotation, K = EI/L^3 [12 -6L;
+// -6L 4L^2]) loaded by steps scaled to f = 0.25 of the load increment: the
+// energy absorbed, summed step by step as DUI.R less the work of the
+// applied increment, is the strain energy 1/2 lambda^2 u1.P at the final
+// load level lambda, with and without equilibrium iterations. The iterated
+// run also has a step whose iterations add 0.1 of the increment (ARCRED)
+// and an unloading step (s = -1).
+TEST(StepComputations, EnergyAbsorbedByALinearFrameInScaledSteps) {
+  const double ei = 2.1e5 * 8.0e-6, len = 3.0;
+  const double k = ei / (len * len * len);
+  const double k11 = 12.0 * k, k12 = -6.0 * len * k, k22 = 4.0 * len * len * k;
+  const double p[2] = {1.0e3, -2.0e2};  // tip force and moment
+  const double det = k11 * k22 - k12 * k12;
+  const double u1[2] = {(k22 * p[0] - k12 * p[1]) / det, (k11 * p[1] - k12 * p[0]) / det};
+  const double dlam = 2.0;  // load increment of every step
+
+  struct Step {
+    double f, arcred, drmin0;
+  };
+  const Step steps[] = {{0.25, 0.0, 1.0}, {0.25, 0.0, 1.0}, {0.25, 0.1, 1.0},
+                        {0.25, 0.0, 1.0}, {-0.25, 0.0, -1.0}, {0.25, 0.0, 1.0}};
+  for (const int itmax : {0, 10}) {
+    SCOPED_TRACE(itmax);
+    double lambda = 0.0, absorbed = 0.0;
+    for (const Step& s : steps) {
+      if (itmax == 0 && s.arcred != 0.0) continue;  // no iterations, no corrections
+      // The load increment applied in the step, in units of the full one.
+      const double applied = s.f + s.arcred * s.drmin0;
+      lambda += applied * dlam;
+      double dr2[2], rloinc[2], dui[2], r[2];
+      for (int i = 0; i < 2; ++i) {
+        dr2[i] = dlam * p[i];
+        rloinc[i] = s.drmin0 * dr2[i];
+        dui[i] = applied * dlam * u1[i];
+        r[i] = lambda * p[i];
+      }
+      const StepEnergies e = step_energies(itmax, s.f, s.arcred, s.drmin0, dui, dr2, rloinc, r, 2);
+      absorbed += e.internal - e.external;
+    }
+    const double want = 0.5 * lambda * lambda * (u1[0] * p[0] + u1[1] * p[1]);
+    EXPECT_NEAR(absorbed, want, 1e-12 * want);
+  }
 }
 
 TEST(StepComputations, BadStepJudgementAndCounter) {

@@ -159,6 +159,20 @@ TEST_F(DataGenerationDriver, PortalDeckThroughElementInitialisation) {
   ASSERT_EQ(generate_data(), 0) << print_file();
   ASSERT_EQ(initialise_elements(), 0) << print_file();
 
+  // The compact load list of the one load case: the lateral load at node 2,
+  // the line loads data generation made of the gravity, and the gravity.
+  std::int32_t e = 0;
+  const std::int32_t* mploads = int_array_at(iwa(), "MPLOADS", 0, e);
+  const std::int32_t* mloanos = int_array_at(iwa(), "MLOANOS", 0, e);
+  const std::int32_t* mloadtyp = int_array_at(iwa(), "MLOADTYP", 0, e);
+  ASSERT_EQ(e, 0);
+  EXPECT_EQ(mploads[0], 1);
+  EXPECT_EQ(mploads[1], 6);
+  const std::int32_t codes[] = {11, 21, 21, 21, 51};
+  const std::int32_t numbers[] = {2, 1, 2, 3};
+  for (int k = 0; k < 5; ++k) EXPECT_EQ(mloadtyp[k], codes[k]) << k;
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(mloanos[k], numbers[k]) << k;
+
   const int width = maxcom().MXELRE;
   const double* relpa = reals("RELPA");
   ASSERT_NE(relpa, nullptr);

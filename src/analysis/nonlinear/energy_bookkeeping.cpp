@@ -1,13 +1,150 @@
-// Energy bookkeeping, the element-level pieces: beam deformation increments
-// and one element's work increment.
+// Energy bookkeeping of a converged step: the running energy sums of the
+// run, the beams' deformation increments and one element's work increment.
 #include "analysis/nonlinear/energy_bookkeeping.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <string_view>
 
+#include "base/error_reporter.h"
+#include "data/named_array_copy.h"
+#include "data/named_array_register.h"
+#include "data/named_parameters.h"
 #include "elements/element_types.h"
+#include "linalg/solver_interface.h"
+#include "numerics/dense_primitives.h"
 
 namespace zanto {
+
+namespace {
+
+// The running sums, in the order they are stored.
+constexpr std::array<std::string_view, 7> kSums = {"W", "Wp", "We", "Wk", "Wi", "Wpb", "Wext"};
+enum Sum { kW, kWp, kWe, kWk, kWi, kWpb, kWext };
+
+// Kinetic energy 1/2 v.M v of the velocities DYNV with the mass matrix SMASS,
+// through a scratch of two vectors. ok false on failure.
+double step_kinetic_energy(std::int32_t* iwa, double* rwa, int isolvr, int neq, int lpu,
+                           bool& ok) {
+  std::int32_t st = 0;
+  std::int32_t at = 0;
+  ARBOOK(iwa, "TSCRA", at, 2 * std::max(neq, 1), "SKIP", "RE", lpu, st);
+  if (st != 0) {
+    ok = false;
+    return 0.0;
+  }
+  double energy = 0.0;
+  double* mv = real_array_at(iwa, rwa, "TSCRA", lpu, st);
+  const double* smass = real_array_at(iwa, rwa, "SMASS", lpu, st);
+  const double* v = real_array_at(iwa, rwa, "DYNV", lpu, st);
+  std::int32_t* msol = int_array_at(iwa, "MSOL", lpu, st);
+  if (st == 0 && neq > 0) {
+    MPRMLT(isolvr, smass, v, mv, mv + neq, msol, neq, 1, 1, 1, lpu, st);
+    if (st == 0) energy = 0.5 * DOTSTR(v, mv, 1, 1, neq);
+  }
+  std::int32_t released = 0;
+  ARFREE(iwa, "TSCRA", "NOCLEAN", lpu, released);
+  ok = st == 0 && released == 0;
+  return energy;
+}
+
+}  // namespace
+
+void ENG000(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
+  const auto fail = [&] {
+    write_error_in(lpu, "ENG000");
+    --ierr;
+  };
+  std::int32_t st = 0;
+  arcopy_2(iwa, "DUL", "DULENG", lpu, st);
+  if (st != 0) return fail();
+  int pst = 0;
+  std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, st);
+  if (st != 0) return fail();
+  const int nel = GTSTRU(mstru, "NEL", lpu, pst);
+  const int nnp = GTSTRU(mstru, "NNP", lpu, pst);
+  const int neq = GTSTRU(mstru, "NEQ", lpu, pst);
+  const int npdof = GTSTRU(mstru, "NPDOF", lpu, pst);
+  const int idynsw = GTSTRU(mstru, "IDYNSW", lpu, pst);
+  const int isolvr = GTSTRU(mstru, "ISOLVR", lpu, pst);
+  const int iwykod = GTSTRU(mstru, "IWYKOD", lpu, pst);
+  const int mxelre = GTSTRU(mstru, "MXELRE", lpu, pst);
+  std::array<double, kSums.size()> sum{};
+  for (std::size_t k = 0; k < kSums.size(); ++k) sum[k] = GTTSTR(mstru, kSums[k], lpu, pst);
+  if (pst != 0) return fail();
+  if (iwykod > 0) return;
+
+  // Kinetic energy first: its scratch moves the arrays above it.
+  double dwk = 0.0;
+  double wk = 0.0;
+  if (idynsw >= 1) {
+    bool ok = true;
+    wk = sum[kWk];
+    dwk = step_kinetic_energy(iwa, rwa, isolvr, neq, lpu, ok) - wk;
+    if (!ok) return fail();
+  }
+
+  const std::int32_t* meltyp = int_array_at(iwa, "MELTYP", lpu, st);
+  const std::int32_t* mpevec = int_array_at(iwa, "MPEVEC", lpu, st);
+  const double* relpa = real_array_at(iwa, rwa, "RELPA", lpu, st);
+  double* duleng = real_array_at(iwa, rwa, "DULENG", lpu, st);
+  const double* tfle = real_array_at(iwa, rwa, "TFLE", lpu, st);
+  const double* tdfle = real_array_at(iwa, rwa, "TDFLE", lpu, st);
+  const double* dupl = real_array_at(iwa, rwa, "DUPL", lpu, st);
+  const double* lambac = real_array_at(iwa, rwa, "LAMBAC", lpu, st);
+  const double* dui = real_array_at(iwa, rwa, "DUI", lpu, st);
+  const double* r = real_array_at(iwa, rwa, "R", lpu, st);
+  const double* dr2 = real_array_at(iwa, rwa, "DR2", lpu, st);
+  if (st != 0) return fail();
+
+  ENGBM(nel, meltyp, duleng, mxelre, relpa);
+  double dwi = 0.0;
+  double beam_plastic = 0.0;
+  double dwn = 0.0;
+  for (int e = 1; e <= nel; ++e) {
+    dwi += ENGEL(e, mpevec, tfle, duleng, tdfle);
+    if (meltyp[e - 1] == kElemBeam) {
+      for (int k = 0; k < 3; ++k) beam_plastic += lambac[3 * (e - 1) + k];
+    } else {
+      // Plastic unloading of other elements gives no work back.
+      dwn += std::max(0.0, ENGEL(e, mpevec, tfle, dupl, tdfle));
+    }
+  }
+  const double dwp = (beam_plastic - sum[kWpb]) + dwn;
+  const double dwe = dwi - dwp;
+
+  double dwext = 0.0;
+  if (neq > 0) dwext = DOTSTR(dui, r, 1, 1, neq) - 0.5 * DOTSTR(dui, dr2, 1, 1, neq);
+  if (npdof > 0) {
+    const std::int32_t* mpdofs = int_array_at(iwa, "MPDOFS", lpu, st);
+    const double* du = real_array_at(iwa, rwa, "DU", lpu, st);
+    const double* reac = real_array_at(iwa, rwa, "REAC", lpu, st);
+    if (st != 0) return fail();
+    double* preac = real_array_at(iwa, rwa, "PREAC", lpu, st);
+    if (st != 0) return fail();
+    for (int k = 0; k < npdof; ++k) {
+      const int j = mpdofs[k] - 1;
+      // A position outside the nodal vectors is a broken model, not work.
+      if (j < 0 || j >= 6 * nnp) return fail();
+      dwext += du[j] * 0.5 * (reac[j] + preac[j]);
+    }
+    arcopy_2(iwa, "REAC", "PREAC", lpu, st);
+    if (st != 0) return fail();
+  }
+
+  mstru = int_array_at(iwa, "MSTRU", lpu, st);
+  if (st != 0) return fail();
+  sum[kW] += dwe + dwp + dwk;
+  sum[kWe] += dwe;
+  sum[kWi] += dwi;
+  sum[kWk] = wk + dwk;
+  sum[kWext] += dwext;
+  sum[kWp] = std::max(sum[kWp] + dwp, beam_plastic);
+  sum[kWpb] = beam_plastic;
+  for (std::size_t k = 0; k < kSums.size(); ++k) PTTSTR(mstru, kSums[k], sum[k], lpu, pst);
+  if (pst != 0) return fail();
+}
 
 void ENGBM(int nel, const std::int32_t* meltyp, double* duleng, int mxelre, const double* relpa) {
   for (int e = 1; e <= nel; ++e) {

@@ -5,7 +5,16 @@
 
 namespace zanto {
 
-// Books the energies of the step. ierr: nonzero on failure.
+// Adds the converged step's energies to the running sums of the run, kept as
+// named real parameters of MSTRU: "Wi" internal work (the element forces over
+// the element deformation increments), "Wp" plastic work and "Wpb" its part
+// in the beams (their accumulated LAMBAC values), "We" elastic energy, "Wk"
+// kinetic energy (1/2 v.M v of a dynamic run, 0 in a static one), "Wext"
+// external work (DUI.R - 1/2 DUI.DR2 and the work of the prescribed
+// displacements) and "W" the total. Nothing changes while the coordinate
+// update is suspended ("IWYKOD" > 0). PREAC receives REAC.
+//   ierr   lowered by one on failure ("*** ERROR IN ENG000 ***"); the sums
+//          are then not stored
 void ENG000(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 
 // Turns the beams' displacement increments in duleng (12 per element) into

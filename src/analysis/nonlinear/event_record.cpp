@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <string>
 
+#include "analysis/nonlinear/status_tallies.h"
 #include "base/error_reporter.h"
 #include "base/message_store.h"
 #include "data/named_array_register.h"
@@ -81,6 +83,62 @@ void Event_Record00(std::int32_t* iwa, double* rwa, int nev, int istepr, double 
   if (newlty == 1) {
     MKSTAT(iwa, rwa, nev, lpu, st);
     if (st != 0) return fail();
+  }
+}
+
+void MKSTAT(std::int32_t* iwa, double* rwa, int nev, int lpu, int& ierr) {
+  const auto fail = [&] {
+    write_error_in(lpu, "MKSTAT");
+    --ierr;
+  };
+  int st = 0;
+  const std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, st);
+  if (st != 0) return fail();
+  const int nel = GTSTRU(mstru, "NEL", lpu, st);
+  const int mxelre = GTSTRU(mstru, "MXELRE", lpu, st);
+  const int mxgepr = GTSTRU(mstru, "MXGEPR", lpu, st);
+  const int mxsta1 = GTSTRU(mstru, "MXSTA1", lpu, st);
+  const int mxsta2 = GTSTRU(mstru, "MXSTA2", lpu, st);
+  const int mxsta3 = GTSTRU(mstru, "MXSTA3", lpu, st);
+  const int istep = GTSTRU(mstru, "ITOTST", lpu, st);
+  const int mxutil = GTSTRU(mstru, "MXUTIL", lpu, st);
+  if (st != 0) return fail();
+  double* status = real_array_at(iwa, rwa, "STATUS", lpu, st);
+  const std::int32_t* mevent = int_array_at(iwa, "MEVENT", lpu, st);
+  const std::int32_t* melex = int_array_at(iwa, "MELEX", lpu, st);
+  const std::int32_t* meltyp = int_array_at(iwa, "MELTYP", lpu, st);
+  const std::int32_t* mpevec = int_array_at(iwa, "MPEVEC", lpu, st);
+  const std::int32_t* melgeo = int_array_at(iwa, "MELGEO", lpu, st);
+  const double* tfle = real_array_at(iwa, rwa, "TFLE", lpu, st);
+  const double* tgepa = real_array_at(iwa, rwa, "TGEPA", lpu, st);
+  const double* relpa = real_array_at(iwa, rwa, "RELPA", lpu, st);
+  const double* tmidfo = real_array_at(iwa, rwa, "TMIDFO", lpu, st);
+  if (st != 0) return fail();
+  if (mxsta1 < 1 || mxsta2 < 1) return;
+
+  // List k is slice k of STATUS; a table of fewer slices keeps fewer lists.
+  const auto slice = [&](int k) {
+    return k <= mxsta3 ? status + static_cast<std::ptrdiff_t>(k - 1) * mxsta1 * mxsta2 : nullptr;
+  };
+  int tally = 0;
+  if (double* s = slice(1)) {
+    STAT01(s, mxsta1, mxsta2, istep, nev, mevent, melex, nel, mpevec, tfle, melgeo, tgepa, mxgepr,
+           relpa, mxelre, tmidfo, lpu, tally);
+    if (tally != 0) return fail();
+  }
+  if (double* s = slice(2)) {
+    STAT02(nel, meltyp, mxutil / 1000.0 - 1.0, relpa, mxelre, s, mxsta1, mxsta2, istep);
+  }
+  using EventTally = void (*)(int, const std::int32_t*, const std::int32_t*, int,
+                              const std::int32_t*, const double*, int, double*, int, int, int,
+                              int, int&);
+  const EventTally event_tallies[] = {STAT03, STAT04, STAT05};
+  for (int k = 3; k <= 5; ++k) {
+    double* s = slice(k);
+    if (s == nullptr) break;
+    event_tallies[k - 3](nev, mevent, melex, nel, meltyp, relpa, mxelre, s, mxsta1, mxsta2, istep,
+                         lpu, tally);
+    if (tally != 0) return fail();
   }
 }
 

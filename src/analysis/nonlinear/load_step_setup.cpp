@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/nonlinear/time_step_loads.h"
 #include "base/error_reporter.h"
 #include "base/process_records.h"
 #include "base/step_state.h"

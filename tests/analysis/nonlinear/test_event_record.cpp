@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -59,15 +60,83 @@ TEST_F(EventRecord, FullHistoryDropsLaterEvents) {
 }
 
 // A time-controlled run stamps the records with the time and fills the
-// status tables, which are not available in this build.
-TEST_F(EventRecord, TimeControlledRunStampsTimeAndReachesTheStatusTables) {
-  put("NEWLTY", 1);
-  EXPECT_LT(step({{101, 1, 2}}, 4, 2.5), 0);
-  EXPECT_EQ(param("NEVREC"), 1);
+// element status tables: buckling, utilisation from MXUTIL/1000, yield,
+// plastic hinge and fracture, each in its slice of STATUS, at the step
+// count ITOTST.
+class StatusTables : public EventRecord {
+ protected:
+  static constexpr int kRecord = 14, kSta1 = 10, kSta2 = 4;
+  void adjust_sizes(ModelSizes&) override {
+    CapacityLimits& m = maxcom();
+    m.MXELRE = kRecord, m.MXSTA1 = kSta1, m.MXSTA2 = kSta2, m.MXSTA3 = 5;
+  }
+  void SetUp() override {
+    ElementModel::SetUp();
+    build({{15, 0, {1, 2}}, {15, 0, {2, 3}}}, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 1,
+          {{"MXEVREC", 10},
+           {"MXEVTPR", 3},
+           {"MXELRE", kRecord},
+           {"MXSTA1", kSta1},
+           {"MXSTA2", kSta2},
+           {"MXSTA3", 5}});
+    put("NEVREC", 0);
+    put("NEWLTY", 1);
+    put("MXUTIL", 900);
+    put("ITOTST", 4);
+  }
+  double* record(int e) { return reals("RELPA") + (e - 1) * kRecord; }
+  double value(int list, int entry, int v) {
+    return reals("STATUS")[(list - 1) * kSta1 * kSta2 + (entry - 1) * kSta1 + v - 1];
+  }
+};
+
+TEST_F(StatusTables, TimeControlledRunStampsTimeAndFillsTheStatusTables) {
+  // Element 1 compressed by a quarter of its Euler load pi^2 E I / L^2.
+  const double e = 2.0e8, i = 1.0e-5, len = 5.0;
+  double* g = reals("TGEPA");
+  g[0] = 0.02, g[2] = i, g[3] = 0.5 * i, g[4] = 1e-3, g[5] = 1e-3;
+  for (int el = 1; el <= 2; ++el) {
+    record(el)[3] = e;
+    record(el)[5] = 3.0e5;
+    record(el)[13] = len;
+  }
+  const double euler = std::pow(std::acos(-1.0), 2) * e * i / (len * len);
+  element_vector("TFLE", 1)[6] = -0.25 * euler;
+  // Element 2 at utilisation 0.85: below the list's 0.9.
+  record(2)[10] = -0.5, record(2)[11] = -0.15, record(2)[12] = -0.3;
+
+  ASSERT_EQ(step({{101, 4, 2}, {102, 2, 5}, {101, 1, 1}, {102, 3, 6}}, 4, 2.5), 0) << printed();
+  EXPECT_EQ(param("NEVREC"), 4);
   EXPECT_EQ(stamp(1), 2.5);
-  const std::string out = printed();
-  EXPECT_NE(out.find("MKSTAT is not available in this build"), std::string::npos) << out;
-  EXPECT_NE(out.find("*** ERROR IN Event_Record00 ***"), std::string::npos) << out;
+  // Buckling: element 1 over twice its length.
+  EXPECT_EQ(value(1, 1, 1), 1);
+  EXPECT_EQ(value(1, 1, 2), 4);
+  EXPECT_NEAR(value(1, 1, 3), 2 * len, 1e-5);
+  EXPECT_NEAR(value(1, 1, 6), 0.25, 1e-6);
+  EXPECT_EQ(value(1, 2, 1), 0);
+  // Utilisation: element 1 (all values 0, utilisation 1 at the first node).
+  EXPECT_EQ(value(2, 1, 1), 1);
+  EXPECT_EQ(value(2, 1, 3), 1.0);
+  EXPECT_EQ(value(2, 1, 4), 1);
+  EXPECT_EQ(value(2, 2, 1), 0);
+  // Yield, plastic hinge, fracture.
+  EXPECT_EQ(value(3, 1, 1), 2);
+  EXPECT_NEAR(value(3, 1, 3), 0.85, 1e-12);
+  EXPECT_EQ(value(4, 1, 1), 1);
+  EXPECT_EQ(value(4, 1, 4), 1);
+  EXPECT_EQ(value(5, 1, 1), 2);
+  EXPECT_NEAR(value(5, 1, 3), 0.7, 1e-12);
+  EXPECT_EQ(printed(), "");
+}
+
+// An unknown element in a plastic-hinge event fails the hinge list, the
+// status tables and the event record.
+TEST_F(StatusTables, UnknownElementFailsTheStatusTables) {
+  EXPECT_LT(step({{999, 1, 1}}, 4, 2.5), 0);
+  EXPECT_EQ(printed(),
+            "\n  *** ERROR IN STAT04 ***\n"
+            "*** ERROR IN MKSTAT ***\n"
+            "*** ERROR IN Event_Record00 ***\n");
 }
 
 }  // namespace
@@ -168,6 +237,57 @@ TEST_F(Termination, StrainCriterionFiresNextToAUtilisationCriterion) {
   const std::string out = printed();
   EXPECT_EQ(out.find("time & ShellMx:"), 0u) << out;
   EXPECT_NE(out.find(" Clearing check of elm:     103"), std::string::npos) << out;
+}
+
+// Kind 3: the beams' strains come from their result triples. While a beam
+// is monitored its triple is read; the result triples are not available in
+// this build, so the criteria fail with their error lines.
+TEST_F(Termination, BeamStrainCriterionReadsTheResultTriples) {
+  model({{1.0, 3.0, 0.02}});
+  int nloads = 6;
+  int ierr = 0;
+  TermCtr_00(iw(), rw(), 0, 1, 1, 2, 2.0, nloads, kLpu, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(ints("MLOADI")[1], 10);
+  const std::string out = printed();
+  EXPECT_NE(out.find("Res_Triple is not available in this build"), std::string::npos) << out;
+  const std::size_t strain = out.find("*** ERROR IN GtMxStrain   ***\n");
+  ASSERT_NE(strain, std::string::npos) << out;
+  EXPECT_NE(out.find("*** ERROR IN TermCtr_00 ***\n", strain), std::string::npos) << out;
+}
+
+// With no beam monitored no triple is read: the beam-strain maximum is 0, a
+// limit of 0 fires with its notice (time and maximum) and no element is
+// cleared, a positive limit does not fire.
+TEST_F(Termination, BeamStrainCriterionWithoutMonitoredBeams) {
+  model({{1.0, 3.0, 0.0}, {1.0, 3.0, 0.02}});
+  ints("MCHKTERM")[0] = 0;
+  ints("MCHKTERM")[1] = 0;
+  int nloads = 6;
+  ASSERT_EQ(run(1, 2, nloads), 0) << printed();
+  EXPECT_EQ(ints("MLOADI")[1], 2);
+  EXPECT_EQ(ints("MCHKTERM")[2], 1);
+  EXPECT_EQ(printed(), "time & BeamMx:  2.00000E+00  0.00000E+00\n");
+}
+
+// Kind 4: no routine computes an equivalent strain, so the limit is
+// compared with 0 (a limit of 0 fires, a positive one never does); the
+// terminal is told so once.
+TEST_F(Termination, EquivalentStrainCriterionComparesWithZeroAndIsNoticedOnce) {
+  const std::string notice =
+      " Termination criterion of kind 4: no equivalent strain is computed, its limit is "
+      "compared with 0\n";
+  model({{1.0, 4.0, 0.01}});
+  int nloads = 6;
+  ASSERT_EQ(run(1, 2, nloads), 0);
+  EXPECT_EQ(ints("MLOADI")[1], 10);
+  std::string out = printed();
+  EXPECT_TRUE(out.empty() || out == notice) << out;  // empty when an earlier run noticed it
+
+  reals("TERMCTR")[2] = 0.0;
+  ASSERT_EQ(run(1, 3, nloads), 0);
+  EXPECT_EQ(ints("MLOADI")[1], 3);
+  EXPECT_EQ(printed(), "time & EqSMx    2.00000E+00  0.00000E+00\n");
 }
 
 TEST_F(Termination, NothingWithoutCriteriaOrCombination) {

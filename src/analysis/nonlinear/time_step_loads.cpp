@@ -1,0 +1,380 @@
+// The load increment of a step of a time-controlled run (WLCOMB).
+#include "analysis/nonlinear/time_step_loads.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/views.h"
+#include "control/controllers.h"
+#include "data/named_array_copy.h"
+#include "data/named_array_register.h"
+#include "data/named_parameters.h"
+#include "elements/element_drivers.h"
+#include "loads/environment/environment_step_loads.h"
+#include "loads/load_combination_services.h"
+#include "loads/magnet_loads.h"
+#include "loads/step_load_generators.h"
+#include "loads/time_history_functions.h"
+#include "loads/wind_time_wrap.h"
+#include "platform/edit.h"
+#include "platform/units.h"
+
+namespace zanto {
+
+namespace {
+
+constexpr int kPeriodWords = 10;
+constexpr int kIntsPerEntry = 2;   // MLOADI
+constexpr int kRealsPerEntry = 5;  // MLOADR
+constexpr int kImpactInts = 3;     // MIMPCT per load case
+constexpr int kImpactReals = 7;    // TIMPCT per load case
+constexpr int kImpactCopied = 4;   // TIMPCT words a step takes over
+constexpr int kWaveRecordNotCounted = 10;
+
+// The kinds of load case, in the order in which membership is tested.
+enum class Kind { Wave, Wind, Ice, Pressure, Drag, Flow, SpringDisp, Plain };
+
+struct KindPointers {
+  std::string_view name;
+  Kind kind;
+};
+constexpr KindPointers kKinds[] = {
+    {"MPMPWL", Kind::Wave},     {"MPMPWILO", Kind::Wind}, {"MPMPICLO", Kind::Ice},
+    {"MPMPPH", Kind::Pressure}, {"MPMPDRAG", Kind::Drag}, {"MPFLOWLO", Kind::Flow},
+    {"MPMPSPDI", Kind::SpringDisp},
+};
+
+// A named array that the model may lack (not booked or empty): nullptr then.
+template <class T>
+T* optional_array(std::int32_t* iwa, double* rwa, std::string_view name) {
+  std::int32_t st = 0, num = 0;
+  ARNUMB(iwa, name, num, 0, st);
+  if (num == 0 || ArStat(iwa, name, 0, st) != 3 || ARSIZE(iwa, name, 0, st) < 1) return nullptr;
+  if constexpr (std::is_same_v<T, double>) {
+    return real_array_at(iwa, rwa, name, 0, st);
+  } else {
+    return int_array_at(iwa, name, 0, st);
+  }
+}
+
+// Internal number of an external load case (0 when MEXLOA lacks it).
+int internal_case(const std::int32_t* mexloa, int nldcs, int number) {
+  for (int k = 1; k <= nldcs; ++k)
+    if (mexloa[k - 1] == number) return k;
+  return 0;
+}
+
+}  // namespace
+
+void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int /*idynsw*/, int nnp, int nel,
+            int nldcs, int& nstlim, int /*mxwlpr*/, int mxtpel, int nloads, int& icstep,
+            int& iestep, int& /*ilcomb*/, int& ildent, double& curlod, double& enrgy1, int& ldcont,
+            double& time, double& drmlim, double& cdisp1, double& dinrm1, double& lonrm1,
+            double* cloadi, double* dloadi, double* tempi, double* pressi, std::int32_t* mimpct,
+            double* timpct, double* /*timpfo*/, std::int32_t* mcomb, double* tlcomb,
+            std::int32_t* mloadi, double* /*walopr*/, double* /*timelc*/, int nlohst,
+            std::int32_t* loahst, int mxthst, double* timhst, double* mloadr, int lpu, int& ierr) {
+  const double t = time;
+  // A failure: the routine's line after a blank one; a callee's negative
+  // status passes through, other failures lower the status by one.
+  const auto fail = [&](int st) {
+    unit_write_line(lpu, "");
+    unit_write_line(lpu, "  *** ERROR IN WLCOMB ***");
+    ierr = st < 0 ? st : ierr - 1;
+  };
+
+  // 1. The period that contains the step.
+  int p = std::max(ildent, 1);
+  while (p <= nloads && t + 1e-10 >= ctrloa[(p - 1) * kPeriodWords]) ++p;
+  if (p > nloads) {
+    ldcont = 0;
+    return;
+  }
+  ildent = p;
+  const double* period = ctrloa + static_cast<std::ptrdiff_t>(p - 1) * kPeriodWords;
+  const bool static_period = nint(period[9]) == 0;
+
+  // 2. Arrays and counts.
+  std::int32_t ast = 0;
+  std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, ast);
+  const std::int32_t* mexloa = int_array_at(iwa, "MEXLOA", lpu, ast);
+  if (ast != 0 || mstru == nullptr || mexloa == nullptr) return fail(0);
+  int pst = 0;
+  const auto get = [&](std::string_view name) { return GTSTRU(mstru, name, lpu, pst); };
+  const int ipentr = get("IPENTR");
+  const int nsi = get("NSI");
+  const int nsprdamp = get("NSPRDAMP");
+  const int nsprforc = get("NSPRFORC");
+  const int ncontrol = get("nControl");
+  const int nconsloa = get("NCONSLOA");
+  const int isysdamp = get("iSysDamp");
+  const int nwghpack = get("nWghPack");
+  const int nmag = get("nMag");
+  const int noccurs = get("nOccurs");
+  const int igravdef = get("iGravDef");
+  const int nwmpspdi = get("NwMpSpDi");
+  const int nwrwdrag = get("NwRwDrag");
+  const int npdof = get("NPDOF");
+  const double timeloop = GTTSTR(mstru, "TimeLoop", lpu, pst);
+  int jwlcou = get("JWLCOU");
+  int jwilocou = get("JWiLoCOU");
+  int jiclocou = get("JICLoCOU");
+  if (pst != 0) return fail(0);
+  const int first_wave_step = jwlcou == 0 ? 1 : 0;
+  if (npdof > 0) {
+    double* drpdis = optional_array<double>(iwa, rwa, "DRPDIS");
+    if (drpdis == nullptr) return fail(0);
+    std::fill_n(drpdis, npdof, 0.0);
+  }
+  if (std::int32_t* mflowmas = optional_array<std::int32_t>(iwa, rwa, "MFLOWMAS")) {
+    std::int32_t zst = 0;
+    std::fill_n(mflowmas, ARSIZE(iwa, "MFLOWMAS", 0, zst), 0);
+  }
+
+  // 3. Nominal step.
+  double dt = period[1];
+  if (std::abs(ipentr) == 1) dt /= 10.0;
+
+  // 4. Target time: the next characteristic time of the histories, at most
+  // the end of the period.
+  int st = 0;
+  double T = period[0];
+  GTTIMS(loahst, nlohst, timhst, mxthst, t, period[0], dt, T, lpu, st);
+  if (st != 0) return fail(st);
+
+  // 5. Time increment; a step is never shorter than the nominal step.
+  double dT = nsi < 1 ? T - t : dt;
+  if (nsprdamp > 0) dT = dt;
+  if (nsprforc + ncontrol > 0) {
+    dT = dt;
+    T = t + dt;
+  }
+  if (dT < dt || nwghpack > 0 || nwmpspdi > 0 || nwrwdrag > 0) {
+    dT = dt;
+    T = t + dt;
+  }
+
+  // 6. Active load cases of the step and their factors.
+  std::vector<std::int32_t> cases(static_cast<std::size_t>(std::max(nlohst, 1)));
+  std::vector<double> factors(cases.size());
+  int nactive = 0;
+  GTLVEC(loahst, nlohst, timhst, mxthst, T, dT, nactive, cases.data(), factors.data(), lpu, st);
+  if (st != 0) return fail(st);
+
+  // 7. Total vertical gravity acceleration at T.
+  if (igravdef == 1) {
+    const double* gloadi = optional_array<double>(iwa, rwa, "GLOADI");
+    double grav = 0.0;
+    for (int pair = 1; pair <= nlohst && gloadi != nullptr; ++pair) {
+      const int i = internal_case(mexloa, nldcs, loahst[2 * pair - 2]);
+      const int h = loahst[2 * pair - 1];
+      if (i == 0 || std::abs(gloadi[3 * (i - 1) + 2]) <= 1e-8) continue;
+      int hst = 0;
+      const double f =
+          h >= 1 ? TIMFUN(T, timhst + static_cast<std::ptrdiff_t>(h - 1) * mxthst, hst) : 0.0;
+      if (h < 1 || hst != 0) return fail(-1);
+      grav += f * gloadi[3 * (i - 1) + 2];
+    }
+    PTTSTR(mstru, "GravAcc", grav, lpu, pst);
+    if (pst != 0) return fail(0);
+  }
+
+  // 8. Occurrence control at T.
+  if (noccurs > 0) {
+    CTR_0300(iwa, rwa, T, dt, lpu, st);
+    if (st != 0) return fail(st);
+  }
+
+  // 9. Step values of the period.
+  ldcont = 1;
+  const double dtres = period[2] <= 1e-10 ? 10.0 * dt : period[2];
+  const double dtpri = std::min(period[3] <= 1e-10 ? dt : period[3], dtres);
+  const double smallest = period[6] <= 0.001 ? 0.001 : period[6];
+  int n = static_cast<int>(std::lround(dT / dt));
+  if (static_period) n = static_cast<int>(std::lround(period[5]));
+  // A static period without a step count still takes one step.
+  n = std::max(n, 1);
+  const double sub = dT / n;
+  mloadi[(p - 1) * kIntsPerEntry] = 1;
+  mloadi[(p - 1) * kIntsPerEntry + 1] = n;
+  double* rec = mloadr + static_cast<std::ptrdiff_t>(p - 1) * kRealsPerEntry;
+  rec[0] = sub;
+  rec[1] = T;
+  rec[2] = smallest / sub;
+  rec[3] = period[4];
+  rec[4] = dt;
+  nstlim = n;
+  drmlim = smallest / sub;
+
+  // 10. Clear the step blocks.
+  const std::ptrdiff_t nc = 6 * static_cast<std::ptrdiff_t>(nnp);
+  const std::ptrdiff_t nd = 6 * static_cast<std::ptrdiff_t>(nel);
+  const std::ptrdiff_t nt = static_cast<std::ptrdiff_t>(mxtpel) * nel;
+  const std::ptrdiff_t np = nel;
+  std::fill_n(cloadi, nc, 0.0);
+  std::fill_n(dloadi, nd, 0.0);
+  std::fill_n(tempi, nt, 0.0);
+  std::fill_n(pressi, np, 0.0);
+  std::fill_n(timpct, kImpactCopied, 0.0);
+  std::fill_n(mimpct, kImpactInts, 0);
+  PTSTRU(mstru, "NewLoInc", 1, lpu, pst);
+  double* kmblc = optional_array<double>(iwa, rwa, "KMBLC");
+  std::int32_t kst = 0;
+  const int kmblc_room = kmblc != nullptr ? ARSIZE(iwa, "KMBLC", 0, kst) : 0;
+  if (pst != 0) return fail(0);
+
+  // 11. The active load cases, in order.
+  int counted_waves = 0;
+  int recorded = 0;
+  int nflowmas = 0;
+  for (int c = 0; c < nactive; ++c) {
+    const int number = cases[c];
+    const int i = internal_case(mexloa, nldcs, number);
+    if (i == 0) {
+      unit_write_line(lpu, "");
+      unit_write_line(lpu, "  *** ERROR IN WLCOMB ***");
+      unit_write_line(lpu, "   Nonexisting Load Case Number                : " + edit_i(number, 10));
+      ierr -= 1;
+      return;
+    }
+    const double a = factors[c] * dt / dT;
+    // The record of active cases keeps what its room holds; the loads
+    // themselves are all applied.
+    if (kmblc != nullptr && 1 + 2 * (recorded + 1) <= kmblc_room) {
+      kmblc[1 + 2 * recorded] = i;
+      kmblc[2 + 2 * recorded] = a;
+      ++recorded;
+    }
+
+    double* cload = cloadi + i * nc;
+    double* dload = dloadi + i * nd;
+    Kind kind = Kind::Plain;
+    for (const KindPointers& k : kKinds) {
+      const std::int32_t* mp = optional_array<std::int32_t>(iwa, rwa, k.name);
+      std::int32_t sst = 0;
+      if (mp != nullptr && ARSIZE(iwa, k.name, 0, sst) > i && mp[i] > mp[i - 1]) {
+        kind = k.kind;
+        break;
+      }
+    }
+    switch (kind) {
+      case Kind::Wave: {
+        const std::int32_t* mpmpwl = optional_array<std::int32_t>(iwa, rwa, "MPMPWL");
+        const std::int32_t* mpwalo = optional_array<std::int32_t>(iwa, rwa, "MPWALO");
+        const double* walo = optional_array<double>(iwa, rwa, "WALOPR");
+        const bool counted = mpwalo == nullptr || walo == nullptr ||
+                             nint(walo[mpwalo[mpmpwl[i - 1] - 1] - 1]) != kWaveRecordNotCounted;
+        if (counted && ++counted_waves > 1) {
+          unit_write_line(lpu, "");
+          unit_write_line(lpu, "  *** ERROR IN WLCOMB ***");
+          unit_write_line(lpu, "");
+          unit_write_line(lpu, "*** More than one Wave load case activated. ");
+          unit_write_line(lpu, "");
+          ierr -= 1;
+          return;
+        }
+        NewLoad00(iwa, rwa, i, T, cload, dload, lpu, st);
+        if (st != 0) return fail(st);
+        ++jwlcou;
+        if (GTSTRU(mstru, "iStop", lpu, pst) == 1) {
+          ldcont = 0;
+          return;
+        }
+        break;
+      }
+      case Kind::Wind:
+        if (timeloop > 1e-10) {
+          double* wilopr = optional_array<double>(iwa, rwa, "WILOPR");
+          if (wilopr == nullptr) return fail(0);
+          Wind_TimeLoop(wilopr, timeloop, T, lpu, st);
+          if (st != 0) return fail(st);
+        }
+        Load_Wind(iwa, rwa, i, T, cload, dload, lpu, st);
+        if (st != 0) return fail(st);
+        ++jwilocou;
+        break;
+      case Kind::Ice:
+        Load_Ice(iwa, rwa, i, T, cload, dload, lpu, st);
+        if (st != 0) return fail(st);
+        ++jiclocou;
+        break;
+      case Kind::Pressure:
+        Load_PH(iwa, rwa, i, t, T, cload, lpu, st);
+        break;
+      case Kind::Drag:
+        Load_Drag(iwa, rwa, i, t, T, cload, dload, lpu, st);
+        break;
+      case Kind::Flow:
+        Load_Flow(iwa, rwa, i, t, T, cload, dload, nflowmas, lpu, st);
+        break;
+      case Kind::SpringDisp:
+        Load_SprDis(iwa, rwa, i, number, t, T, a, cload, lpu, st);
+        break;
+      case Kind::Plain:
+        break;
+    }
+    if (st != 0) return fail(st);
+
+    // Add the scaled load case to the step blocks.
+    const auto axpy = [a, i](double* blocks, std::ptrdiff_t len) {
+      const double* src = blocks + i * len;
+      for (std::ptrdiff_t k = 0; k < len; ++k) blocks[k] += a * src[k];
+    };
+    axpy(cloadi, nc);
+    axpy(dloadi, nd);
+    axpy(tempi, nt);
+    axpy(pressi, np);
+    std::copy_n(mimpct + kImpactInts * i, kImpactInts, mimpct);
+    std::copy_n(timpct + kImpactReals * i, kImpactCopied, timpct);
+    timpct[0] *= a;
+
+    // Prescribed displacements of the case.
+    if (npdof > 0) {
+      std::int32_t bst = 0, im = 0, it = 0;
+      ARBOOK(iwa, "MSCRA", im, npdof, "SKIP", "IN", lpu, bst);
+      ARBOOK(iwa, "TSCRA", it, npdof, "SKIP", "RE", lpu, bst);
+      double* drpdis = real_array_at(iwa, rwa, "DRPDIS", lpu, bst);
+      if (bst != 0 || drpdis == nullptr) return fail(0);
+      PDi000(iwa, rwa, i, a, drpdis, iwa + im - 1, rwa + it - 1, t, T, first_wave_step, lpu, st);
+      ARFREE(iwa, "TSCRA", "CLEAN", lpu, bst);
+      ARFREE(iwa, "MSCRA", "CLEAN", lpu, bst);
+      if (st != 0) return fail(st);
+      if (bst != 0) return fail(0);
+    }
+  }
+  if (kmblc != nullptr && kmblc_room >= 1) kmblc[0] = recorded;
+
+  // 12. Step-control values of the first combination record, the counters.
+  curlod = tlcomb[0];
+  enrgy1 = tlcomb[1];
+  cdisp1 = tlcomb[2];
+  dinrm1 = tlcomb[3];
+  lonrm1 = tlcomb[4];
+  icstep = mcomb[3] + 1;
+  iestep = 1;
+  PTSTRU(mstru, "JWLCOU", jwlcou, lpu, pst);
+  PTSTRU(mstru, "JWiLoCOU", jwilocou, lpu, pst);
+  PTSTRU(mstru, "JICLoCOU", jiclocou, lpu, pst);
+  PTTSTR(mstru, "DtRes", dtres, lpu, pst);
+  PTTSTR(mstru, "DtPri", dtpri, lpu, pst);
+  if (pst != 0) return fail(0);
+
+  // 13. Per-step contributions that belong to no load case.
+  if (nsi > 0) Load_SI(iwa, rwa, cloadi, dt, lpu, st);
+  if (st == 0 && isysdamp == 0 && nsprdamp > 0) Load_Damp(iwa, rwa, cloadi, nel, 0, lpu, st);
+  if (st == 0 && ncontrol > 0) CTR_0200(iwa, rwa, T, dt, lpu, st);
+  if (st == 0 && nsprforc + ncontrol > 0) Load_SprForce(iwa, rwa, cloadi, nel, T, dt, lpu, st);
+  if (st == 0 && nwghpack > 0) Load_Weight(iwa, rwa, cloadi, T, dt, lpu, st);
+  if (st == 0 && nmag > 0) Load_Magnet(iwa, rwa, cloadi, T, dt, lpu, st);
+  if (st == 0 && nconsloa > 0) X_Load(iwa, rwa, "N", lpu, st);
+  if (st != 0) return fail(st);
+
+  // 14. The pipe-flow mass entries the step's pipe-flow loads gathered.
+  PTSTRU(mstru, "nFlowMas", nflowmas, lpu, pst);
+  if (pst != 0) return fail(0);
+}
+
+}  // namespace zanto

@@ -1,0 +1,34 @@
+// Loads that are formed anew for every step of a time-controlled run: the
+// load cases whose vector depends on time (pressure histories, drag, pipe
+// flow, spring displacements) and the contributions that belong to no load
+// case (ship impacts, spring dampers, controlled spring forces, weights).
+// Each sets the status negative on failure.
+#pragma once
+
+#include <cstdint>
+
+namespace zanto {
+
+// Overwrite the blocks of internal load case icase with its load between
+// the times t and T.
+void Load_PH(std::int32_t* iwa, double* rwa, int icase, double t, double T, double* cload,
+             int lpu, int& ierr);
+void Load_Drag(std::int32_t* iwa, double* rwa, int icase, double t, double T, double* cload,
+               double* dload, int lpu, int& ierr);
+//   nflowmas  in/out: entries of the pipe-flow mass list gathered so far
+void Load_Flow(std::int32_t* iwa, double* rwa, int icase, double t, double T, double* cload,
+               double* dload, int& nflowmas, int lpu, int& ierr);
+//   lext  the external load-case number; a  the step factor of the case
+void Load_SprDis(std::int32_t* iwa, double* rwa, int icase, int lext, double t, double T,
+                 double a, double* cload, int lpu, int& ierr);
+
+// Add into the step's nodal block (6 values per node).
+void Load_SI(std::int32_t* iwa, double* rwa, double* cload, double dt, int lpu, int& ierr);
+void Load_Damp(std::int32_t* iwa, double* rwa, double* cload, int nel, int flag, int lpu,
+               int& ierr);
+void Load_SprForce(std::int32_t* iwa, double* rwa, double* cload, int nel, double T, double dt,
+                   int lpu, int& ierr);
+void Load_Weight(std::int32_t* iwa, double* rwa, double* cload, double T, double dt, int lpu,
+                 int& ierr);
+
+}  // namespace zanto

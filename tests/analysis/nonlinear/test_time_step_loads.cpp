@@ -1,0 +1,243 @@
+// The load increment of a step of a time-controlled run: where the step ends
+// in time, how many sub-steps it takes, how each load case is scaled by the
+// change of its histories, and the refusals.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/nonlinear/time_step_loads.h"
+#include "base/process_records.h"
+#include "support/element_model.h"
+
+namespace zanto {
+namespace {
+
+constexpr int kMxThst = 12;
+
+// One analysis period of the control input.
+struct Period {
+  double end;
+  double dt;
+  int kind = 1;  // 1 dynamic, 0 static
+  int static_steps = 0;
+  double smallest = 0.0;
+  double store = 0.0;
+  double print = 0.0;
+};
+
+// Two beams on three nodes and two load cases: case 7 pushes node 2 in x by
+// 100, case 8 pushes node 3 in y by 10 and carries a vertical gravity
+// component of -9.81.
+class TimeStepLoads : public ElementModel {
+ protected:
+  void SetUp() override {
+    ElementModel::SetUp();
+    // Room for one prescribed degree of freedom in one record.
+    build({{15, 0, {1, 2}}, {15, 0, {2, 3}}}, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}, 2,
+          {{"NPDOF", 1}, {"NWMPPD", 2}, {"NWPRDI", 3}});
+    ints("MEXLOA")[0] = 7;
+    ints("MEXLOA")[1] = 8;
+    block(1)[6 * 1 + 0] = 100.0;
+    block(2)[6 * 2 + 1] = 10.0;
+    reals("GLOADI")[3 + 2] = -9.81;
+    tlcomb_ = {0.5, 11.0, 0.25, 3.0, 4.0};
+    mcomb_ = {0, 0, 0, 6};
+    printed();
+  }
+
+  // Block b of the nodal loads (block 0: the step's increment).
+  double* block(int b) { return reals("CLOADI") + 6 * 3 * b; }
+
+  void periods(const std::vector<Period>& ps) {
+    ctrloa_.assign(10 * ps.size(), 0.0);
+    for (std::size_t p = 0; p < ps.size(); ++p) {
+      double* w = &ctrloa_[10 * p];
+      w[0] = ps[p].end, w[1] = ps[p].dt, w[2] = ps[p].store, w[3] = ps[p].print;
+      w[4] = 0.75, w[5] = ps[p].static_steps, w[6] = ps[p].smallest, w[9] = ps[p].kind;
+    }
+    mloadi_.assign(2 * ps.size(), 0);
+    mloadr_.assign(5 * ps.size(), 0.0);
+  }
+  // Histories, one record of kMxThst words each, and the (case, history)
+  // pairs.
+  void histories(const std::vector<std::vector<double>>& records,
+                 const std::vector<std::pair<int, int>>& pairs) {
+    timhst_.assign(kMxThst * records.size(), 0.0);
+    for (std::size_t h = 0; h < records.size(); ++h)
+      std::copy(records[h].begin(), records[h].end(), timhst_.begin() + kMxThst * h);
+    loahst_.clear();
+    for (const auto& [lc, h] : pairs) loahst_.insert(loahst_.end(), {lc, h});
+  }
+
+  int wlcomb(double t) {
+    time_ = t;
+    int ierr = 0;
+    WLCOMB(iw(), rw(), ctrloa_.data(), 1, 3, 2, 2, nstlim_, 0, kMxTpEl,
+           static_cast<int>(ctrloa_.size() / 10), icstep_, iestep_, ilcomb_, ildent_, curlod_,
+           enrgy1_, ldcont_, time_, drmlim_, cdisp1_, dinrm1_, lonrm1_, reals("CLOADI"),
+           reals("DLOADI"), reals("TEMPI"), reals("PRESSI"), ints("MIMPCT"), reals("TIMPCT"),
+           nullptr, mcomb_.data(), tlcomb_.data(), mloadi_.data(), nullptr, nullptr,
+           static_cast<int>(loahst_.size() / 2), loahst_.data(), kMxThst, timhst_.data(),
+           mloadr_.data(), kLpu, ierr);
+    return ierr;
+  }
+
+  std::vector<double> ctrloa_, timhst_, mloadr_, tlcomb_;
+  std::vector<std::int32_t> loahst_, mloadi_, mcomb_;
+  int nstlim_ = 0, icstep_ = 0, iestep_ = 0, ilcomb_ = 0, ildent_ = 0, ldcont_ = -9;
+  double time_ = 0.0, curlod_ = 0.0, enrgy1_ = 0.0, drmlim_ = 0.0;
+  double cdisp1_ = 0.0, dinrm1_ = 0.0, lonrm1_ = 0.0;
+};
+
+// A ramp through points 5 time units apart.
+const std::vector<double> kRamp = {1, 3, 0, 0, 5, 5, 10, 10};
+
+TEST_F(TimeStepLoads, StepsRunFromOneHistoryPointToTheNext) {
+  periods({{20.0, 1.0, 1, 0, 0.01}});
+  histories({kRamp}, {{7, 1}});
+  ASSERT_EQ(wlcomb(0.0), 0) << printed();
+  EXPECT_EQ(ldcont_, 1);
+  EXPECT_EQ(ildent_, 1);
+  // One step of 5 in 5 sub-steps; f(5) - f(0) = 5 normalised by 1/5.
+  EXPECT_EQ(nstlim_, 5);
+  EXPECT_EQ(mloadi_[0], 1);
+  EXPECT_EQ(mloadi_[1], 5);
+  EXPECT_DOUBLE_EQ(mloadr_[0], 1.0);   // sub-step length
+  EXPECT_DOUBLE_EQ(mloadr_[1], 5.0);   // target time
+  EXPECT_DOUBLE_EQ(mloadr_[2], 0.01);  // smallest step over the sub-step
+  EXPECT_DOUBLE_EQ(mloadr_[3], 0.75);
+  EXPECT_DOUBLE_EQ(mloadr_[4], 1.0);
+  EXPECT_DOUBLE_EQ(drmlim_, 0.01);
+  EXPECT_DOUBLE_EQ(block(0)[6 * 1 + 0], 100.0 * 5.0 * 0.2);
+  EXPECT_DOUBLE_EQ(block(0)[6 * 2 + 1], 0.0);
+  EXPECT_EQ(param("NewLoInc"), 1);
+  // The active cases by internal number and scaled factor.
+  EXPECT_EQ(reals("KMBLC")[0], 1.0);
+  EXPECT_EQ(reals("KMBLC")[1], 1.0);
+  EXPECT_DOUBLE_EQ(reals("KMBLC")[2], 1.0);
+  // The step-control values of the first combination record.
+  EXPECT_EQ(curlod_, 0.5);
+  EXPECT_EQ(enrgy1_, 11.0);
+  EXPECT_EQ(cdisp1_, 0.25);
+  EXPECT_EQ(dinrm1_, 3.0);
+  EXPECT_EQ(lonrm1_, 4.0);
+  EXPECT_EQ(icstep_, 7);
+  EXPECT_EQ(iestep_, 1);
+  // Storing every 10 nominal steps, printing every step when not given.
+  EXPECT_NEAR(real_param("DtRes"), 10.0, 1e-6);
+  EXPECT_NEAR(real_param("DtPri"), 1.0, 1e-6);
+}
+
+TEST_F(TimeStepLoads, StepLengthAndFactorAcrossFeatures) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<const char*, int>> params;
+    std::vector<std::vector<double>> records;
+    std::vector<std::pair<int, int>> pairs;
+    Period period;
+    int n;
+    double target;
+    double x2;  // step load at node 2 in x
+  };
+  const Case cases[] = {
+      {"spring damper: a nominal step, the target stays at the next point",
+       {{"NSPRDAMP", 1}, {"iSysDamp", 1}}, {kRamp}, {{7, 1}}, {20.0, 1.0}, 1, 5.0,
+       100.0 * (5.0 - 4.0)},
+      {"entry code -1 divides the nominal step by 10", {{"IPENTR", -1}}, {kRamp}, {{7, 1}},
+       {20.0, 1.0}, 50, 5.0, 100.0 * 5.0 * 0.02},
+      {"a static period takes its own step count", {}, {kRamp}, {{7, 1}}, {20.0, 1.0, 0, 4}, 4,
+       5.0, 100.0 * 5.0 * 0.2},
+      {"a smooth rise adds its total value", {}, {{3, 0.0, 2.0, 0.0, 1.0, 100.0}}, {{7, 1}},
+       {20.0, 1.0}, 1, 1.0, 100.0 * 2.0},
+      {"a case under two histories is added twice", {}, {kRamp, kRamp}, {{7, 1}, {7, 2}},
+       {20.0, 1.0}, 5, 5.0, 2 * 100.0 * 5.0 * 0.2},
+      {"the period's end caps the target", {}, {kRamp}, {{7, 1}}, {3.0, 1.0}, 3, 3.0,
+       100.0 * 3.0 / 3.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (const auto& [name, value] : c.params) put(name, value);
+    periods({c.period});
+    histories(c.records, c.pairs);
+    ildent_ = 0;
+    ASSERT_EQ(wlcomb(0.0), 0) << printed();
+    EXPECT_EQ(nstlim_, c.n);
+    EXPECT_DOUBLE_EQ(mloadr_[1], c.target);
+    EXPECT_NEAR(block(0)[6 * 1 + 0], c.x2, 1e-9);
+    for (const auto& [name, value] : c.params) put(name, 0);
+  }
+}
+
+TEST_F(TimeStepLoads, LaterPeriodsAndTheEndOfTheTimeAxis) {
+  periods({{5.0, 1.0}, {10.0, 0.5}});
+  histories({kRamp}, {{8, 1}});
+  // At t = 5 the first period is over: the second governs the step.
+  ASSERT_EQ(wlcomb(5.0), 0) << printed();
+  EXPECT_EQ(ldcont_, 1);
+  EXPECT_EQ(ildent_, 2);
+  EXPECT_EQ(mloadi_[3], 10);
+  EXPECT_DOUBLE_EQ(block(0)[6 * 2 + 1], 10.0 * 5.0 * 0.1);
+  // Past the last period nothing is touched.
+  block(0)[0] = 42.0;
+  nstlim_ = -3;
+  ASSERT_EQ(wlcomb(10.0), 0);
+  EXPECT_EQ(ldcont_, 0);
+  EXPECT_EQ(ildent_, 2);
+  EXPECT_EQ(nstlim_, -3);
+  EXPECT_EQ(block(0)[0], 42.0);
+}
+
+TEST_F(TimeStepLoads, PrescribedDisplacementsFollowTheStepFactor) {
+  // Case 7 prescribes 0.02 in x at node 2 (global dof 7).
+  const std::int32_t madof[] = {1, 7, 13, 19};
+  std::copy(std::begin(madof), std::end(madof), ints("MADOF"));
+  ints("MPDOFS")[0] = 7;
+  ints("MPMPPD")[0] = 1, ints("MPMPPD")[1] = 2, ints("MPMPPD")[2] = 2;
+  ints("MPPRDI")[0] = 1, ints("MPPRDI")[1] = 4;
+  reals("PREDIS")[0] = 2, reals("PREDIS")[1] = 100000100, reals("PREDIS")[2] = 0.02;
+  periods({{20.0, 1.0}});
+  histories({{1, 3, 0, 0, 5, 5, 10, 15}}, {{7, 1}});
+  // Every step books its scratch lists and gives them back.
+  const std::int32_t used = ARUSED(iw());
+  ASSERT_EQ(wlcomb(0.0), 0) << printed();
+  EXPECT_NEAR(reals("DRPDIS")[0], 0.02 * 5.0 * 0.2, 1e-12);
+  EXPECT_EQ(ARUSED(iw()), used);
+  ASSERT_EQ(wlcomb(5.0), 0) << printed();
+  EXPECT_NEAR(reals("DRPDIS")[0], 0.02 * 10.0 * 0.2, 1e-12);
+  EXPECT_EQ(ARUSED(iw()), used);
+}
+
+TEST_F(TimeStepLoads, GravityAccelerationIsTheTotalAtTheTarget) {
+  put("iGravDef", 1);
+  periods({{20.0, 1.0}});
+  histories({kRamp}, {{8, 1}, {7, 1}});
+  ASSERT_EQ(wlcomb(0.0), 0) << printed();
+  // Only case 8 has a vertical gravity component: f(5) * -9.81.
+  EXPECT_NEAR(real_param("GravAcc"), 5.0 * -9.81, 1e-4);
+}
+
+TEST_F(TimeStepLoads, Refusals) {
+  periods({{20.0, 1.0}});
+  // A history pair naming a load case the model does not have.
+  histories({kRamp}, {{9, 1}});
+  EXPECT_EQ(wlcomb(0.0), -1);
+  const std::string out = printed();
+  EXPECT_NE(out.find("  *** ERROR IN WLCOMB ***"), std::string::npos) << out;
+  EXPECT_NE(out.find("   Nonexisting Load Case Number                :          9"),
+            std::string::npos)
+      << out;
+
+  // A wave load case reaches the wave generator, which this build lacks.
+  ints("MPMPWL")[0] = 1;
+  ints("MPMPWL")[1] = 2;
+  ints("MPMPWL")[2] = 2;
+  histories({kRamp}, {{7, 1}});
+  EXPECT_LT(wlcomb(0.0), 0);
+  EXPECT_NE(printed().find("NewLoad00 is not available in this build"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zanto
