@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -318,21 +319,38 @@ TEST_F(BeamFrameRuns, PortalHingesInOrderAndReachesTheSwayMechanism) {
   const bool tops_first = top / std::min(mp_beam, mp_column) > base / mp_column;
 
   const zanto::ProgramRun r = run_deck("portal");
-  // The hinge events in print order: element and position of each.
-  std::vector<std::string> hinges;
+  // The hinges in the order the print reports them first: each event line
+  // holds the element number, then "Plastic hinge at " and the place.
+  struct Hinge {
+    int element;
+    std::string place;
+  };
+  std::vector<Hinge> hinges;
   std::istringstream lines(r.print_file);
   std::string line;
-  while (std::getline(lines, line))
-    if (line.find("Plastic hinge at") != std::string::npos) hinges.push_back(line);
+  const std::string event = "Plastic hinge at ";
+  while (std::getline(lines, line)) {
+    const std::size_t at = line.find(event);
+    if (at == std::string::npos) continue;
+    Hinge h{std::atoi(line.substr(0, at).c_str()), line.substr(at + event.size(), 5)};
+    bool seen = false;
+    for (const Hinge& g : hinges) seen = seen || (g.element == h.element && g.place == h.place);
+    if (!seen) hinges.push_back(h);
+  }
   ASSERT_GE(hinges.size(), 4u) << r.print_file;
-  // Elements 1 and 3 are the columns (bases at end 1 and end 2), element 2
-  // the beam; the first pair of hinges is where the elastic moments reach
-  // the capacity first.
-  const auto is_top = [&](const std::string& s) { return s.find(" 2 ") != std::string::npos; };
-  EXPECT_EQ(is_top(hinges[0]), tops_first) << hinges[0];
-  EXPECT_EQ(is_top(hinges[1]), tops_first) << hinges[1];
-  EXPECT_EQ(is_top(hinges[2]), !tops_first) << hinges[2];
-  EXPECT_EQ(is_top(hinges[3]), !tops_first) << hinges[3];
+  // Elements 1 and 3 are the columns (bases at end 1 of element 1 and end 2
+  // of element 3), element 2 the beam; the first pair of hinges forms where
+  // the elastic moments reach the capacity first, the second pair at the
+  // other places.
+  const auto is_top = [](const Hinge& h) {
+    return h.element == 2 || (h.element == 1 && h.place == "end 2") ||
+           (h.element == 3 && h.place == "end 1");
+  };
+  const auto where = [](const Hinge& h) { return std::to_string(h.element) + " " + h.place; };
+  EXPECT_EQ(is_top(hinges[0]), tops_first) << where(hinges[0]);
+  EXPECT_EQ(is_top(hinges[1]), tops_first) << where(hinges[1]);
+  EXPECT_EQ(is_top(hinges[2]), !tops_first) << where(hinges[2]);
+  EXPECT_EQ(is_top(hinges[3]), !tops_first) << where(hinges[3]);
 
   const ResultsFile f(dir_ / "run.raf");
   const Register reg(f);
@@ -451,8 +469,10 @@ TEST_F(BeamFrameRuns, StoredRowsOfTheResultsFileMatchThePrint) {
       EXPECT_EQ(rows.word(row, 10), 1);
     }
     char level[32];
-    std::snprintf(level, sizeof level, "%.3f", rows.value(row, 1));
-    EXPECT_NE(r.print_file.find(level), std::string::npos) << "row " << row << " level " << level;
+    std::snprintf(level, sizeof level, "%10.3f", rows.value(row, 1));
+    EXPECT_NE(r.print_file.find("New load level                         = " + std::string(level)),
+              std::string::npos)
+        << "row " << row << " level " << level;
   }
 }
 

@@ -322,6 +322,17 @@ TEST_F(StepStorage, RestartStepsStoreTheHingeRowsOfElementsWithExtraResults) {
   EXPECT_EQ(rows[119], 594.0f);
 }
 
+// A step-controlled run (which builds the element status of the step as
+// well) stores its step the same way.
+TEST_F(StepStorage, StepControlledRunIsStoredTheSameWay) {
+  put("INCRST", 0);
+  put("INCRES", 1);
+  maxcom().NEWLTY = 0;
+  ASSERT_EQ(stores(), 0) << printed();
+  EXPECT_EQ(glob(1, 12), 0);
+  EXPECT_FALSE(on_file("U", 1).empty());
+}
+
 // A dynamic run keeps the five energies of each stored row.
 TEST_F(StepStorage, DynamicRunKeepsTheEnergiesOfTheRow) {
   put("INCRST", 0);
