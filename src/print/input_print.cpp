@@ -20,6 +20,8 @@
 #include "print/input_topic_prints.h"
 #include "print/load_sums.h"
 #include "print/material_data_prints.h"
+#include "print/material_tables.h"
+#include "print/model_data_prints.h"
 
 namespace zanto {
 
@@ -222,13 +224,19 @@ bool material_data(const InputPrintContext& c, int& ierr) {
     ierr = std::abs(status);
     return false;
   };
+  print_material_parameters(c);
   if (mexmat != nullptr && matyp != nullptr && tmapa != nullptr && thapa != nullptr) {
     Pri_NLElast1(z.NMA, mexmat, tmapa, matyp, m.MXMAPR, lpu, st);
     Pri_NLElast2(z.NMA, mexmat, tmapa, matyp, m.MXMAPR, lpu, st);
+  }
+  print_hardening_parameters(c);
+  if (mexmat != nullptr && matyp != nullptr && thapa != nullptr) {
     Pri_StrainMod(z.NMA, mexmat, thapa, m.MXHAPR, matyp, lpu, st);
     if (st != 0) return fail(st);
     PRITDP(z.NMA, matyp, nullptr, mexmat, 0, nullptr, nullptr, lpu, st);
   }
+  print_material_curves(c);
+  if (z.IFRASW != 0 && z.NUSFRA < 1) print_fracture_parameters(c);
   if (z.IFRASW != 0 && z.NUSFRA >= 1) {
     c.out.blank(2);
     c.out("     -----     U S E R   D E F I N E D    F R A C T U R E    -----");
@@ -241,12 +249,75 @@ bool material_data(const InputPrintContext& c, int& ierr) {
       if (st != 0) return fail(st);
     }
   }
+  print_spring_characteristics(c);
   Pri_Spudcan(c.iw, c.rw, c.lpu, st);
   if (st != 0) return fail(st);
   Pri_GenMatrix(c.iw, c.rw, c.lpu, st);
   if (st != 0) return fail(st);
+  print_ship_indentation(c);
   if (mexmat != nullptr && matyp != nullptr && tmapa != nullptr)
     Pri_GroutMod(z.NMA, mexmat, tmapa, m.MXMAPR, matyp, lpu, st);
+  return true;
+}
+
+
+// The transformation-update rules of elements and nodal masses; each prints
+// only when it has rows.
+void model_transformations(const InputPrintContext& c) {
+  const ModelSizes& z = sizcom();
+  const std::int32_t* melex = c.ia("MELEX");
+  const std::int32_t* mnpex = c.ia("MNPEX");
+  const std::int32_t* meltrans = c.ia("MELTRANS");
+  const std::int32_t* melso = c.ia("MELSO");
+  const std::int32_t* mnpc = c.ia("MNPC");
+  const std::int32_t* mpmnpc = c.ia("MPMNPC");
+  if (melex != nullptr && mnpex != nullptr && meltrans != nullptr && melso != nullptr &&
+      mnpc != nullptr && mpmnpc != nullptr)
+    print_element_transformations(z.NEL, meltrans, melex, melso, mnpex, mnpc, mpmnpc, c.out.unit);
+  const std::int32_t* mlocnmas = c.ia("MLOCNMAS");
+  const std::int32_t* npso = c.ia("NPSO");
+  if (melex != nullptr && mnpex != nullptr && mlocnmas != nullptr && npso != nullptr)
+    print_nodal_mass_transformations(z.NNP, mlocnmas, mnpex, npso, melex, c.out.unit);
+}
+
+// Lumped masses and structural damping of a dynamic analysis; the damping
+// factors are the larger of the stored and the named ones.
+void dynamic_mass_and_damping(const InputPrintContext& c) {
+  const std::int32_t* mpmass = c.ia("MPMASS");
+  const std::int32_t* npso = c.ia("NPSO");
+  const std::int32_t* mnpex = c.ia("MNPEX");
+  const double* tnmass = c.ra("TNMASS");
+  if (mpmass != nullptr && npso != nullptr && mnpex != nullptr && tnmass != nullptr)
+    print_lumped_masses(sizcom().NNP, std::min(c.ip("NMASNP"), sizcom().NNP), mpmass, npso, mnpex,
+                        tnmass, c.out.unit);
+  const StepIterationState& s = step_iteration_state();
+  print_structural_damping(std::max(s.C0ALFA1, c.rp("C0Alfa1")),
+                           std::max(s.C0ALFA2, c.rp("C0Alfa2")), c.out.unit);
+}
+
+// The temperature-dependency curves: NDEPCY of them at level 1; at level 2
+// or more also those of the next six stored entries that hold a curve.
+// False when the print failed (ierr set).
+bool temperature_dependencies(const InputPrintContext& c, int& ierr) {
+  const ModelSizes& z = sizcom();
+  const std::int32_t* mexdep = c.ia("MEXDEP");
+  const double* tmpdep = c.ra("TMPDEP");
+  if (mexdep == nullptr || tmpdep == nullptr) return true;
+  std::int32_t st = 0;
+  const int stored = std::min<int>(ARSIZE(c.iw, "MEXDEP", 0, st),
+                                   maxcom().MXDPPR > 0 ? ARSIZE(c.iw, "TMPDEP", 0, st) /
+                                                             maxcom().MXDPPR
+                                                       : 0);
+  int count = std::min(z.NDEPCY, stored);
+  if (c.level >= 2) {
+    while (count < std::min(z.NDEPCY + 6, stored) && mexdep[count] != 0) ++count;
+  }
+  int status = 0;
+  PRIDEP(count, maxcom().MXDPPR, mexdep, tmpdep, c.out.unit, status);
+  if (status != 0) {
+    ierr = std::abs(status);
+    return false;
+  }
   return true;
 }
 
@@ -301,6 +372,13 @@ void PRIINP(std::int32_t* iwa, double* rwa, int lpu, int nlines, int irscmb, int
     return true;
   };
 
+  print_imperfections(c);
+  print_hinge_restrictions(c);
+  if (c.ip("nHingLim") >= 1) {
+    if (const std::int32_t* mhinlim = c.ia("MHINLIM"))
+      print_hinge_limitations(std::min(c.ip("nHingLim"), 2 * nel), c.ip("iHingLim"), mhinlim,
+                              c.ia("MELEX"), c.out.unit);
+  }
   if (failed(Pri_Grup00)) return;
   if (c.ip("nNSet") >= 1) {
     const std::int32_t* mnpex = c.ia("MNPEX");
@@ -313,10 +391,32 @@ void PRIINP(std::int32_t* iwa, double* rwa, int lpu, int nlines, int irscmb, int
       print_node_sets(c.ip("nNSet"), mnpex, mpmnset, mnset, icnset, mexnset, c.out.unit, st);
   }
 
+  if (level >= 1) {
+    print_nodes_and_elements(c);
+    const std::int32_t* melex = c.ia("MELEX");
+    const std::int32_t* melso = c.ia("MELSO");
+    if (const std::int32_t* melact = c.ia("MELACT"); melact && melex && melso)
+      PRIACT(nel, melact, melex, melso, c.out.unit, st);
+    if (const std::int32_t* melgrout = c.ia("MELGROUT"); melgrout && melex && melso)
+      Pri_Grout(nel, melgrout, melex, melso, c.ia("MEXMAT"), c.out.unit, st);
+  }
   if (level >= 1 && sizcom().NJOINT >= 1) {
     if (failed(Pri_JntOpt) || failed(Pri_JntScale)) return;
   }
+  if (level >= 1) {
+    print_linear_dependencies(c);
+    print_local_systems(c);
+  }
+  model_transformations(c);
+  if (level >= 1) {
+    print_eccentricities(c);
+    print_geometry_parameters(c);
+    if (swtcom().IDYNSW >= 1) dynamic_mass_and_damping(c);
+    if (!temperature_dependencies(c, ierr)) return;
+  }
   if (level >= 1 && !material_data(c, ierr)) return;
+  if (level >= 5) print_numbering_tables(c);
+  if (level >= 2) print_load_tables(c);
   if (level >= 1) {
     if (failed(PRIEPR)) return;
     int gt = 0;
@@ -347,6 +447,7 @@ void PRIINP(std::int32_t* iwa, double* rwa, int lpu, int nlines, int irscmb, int
     }
     if (!load_sums(c, ierr)) return;
   }
+  if (level >= 5) print_solution_data(c);
 }
 
 }  // namespace zanto

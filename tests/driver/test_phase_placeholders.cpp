@@ -23,6 +23,7 @@
 #include "analysis/nonlinear/increment_updates.h"
 #include "analysis/nonlinear/iteration_control.h"
 #include "analysis/nonlinear/load_step_setup.h"
+#include "analysis/nonlinear/step_limit_criteria.h"
 #include "analysis/nonlinear/time_controls.h"
 #include "joints/joint_classification.h"
 #include "loads/accidental/fracture_handling.h"
@@ -141,8 +142,8 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       {"SurfImp_Loa1", Where::Given, 0, -1, [&](int u, int& e) { SurfImp_Loa1(ip, rp, u, e); }},
       {"DamCtr_Level", Where::Given, 0, -1,
        [&](int u, int& e) { DamCtr_Level(1, 1, 0.5, DamageTables{}, i, u, e); }},
-      {"DFUL", Where::PrintFile, 0, -1, [&](int, int& e) { DFUL(ip, rp, 0, -1, i, e); }},
-      {"FMINI", Where::PrintFile, 0, 1, [&](int, int& e) { FMINI(ip, rp, 1.0, i, j, e); }},
+      {"SPRCH1", Where::Given, 0, -1,
+       [&](int u, int& e) { SPRCH1(1, a, ip, rp, 1, rp, ip, rp, rp, 48, u, e); }},
       {"STRNEW", Where::PrintFile, 0, 1, [&](int, int& e) { STRNEW(ip, rp, 0, e); }},
       // results file and result storage
       {"RECSTR", Where::PrintFile, 0, -1,

@@ -18,16 +18,6 @@ constexpr int kPrintUnit = kUnitPrint;
 
 }  // namespace
 
-void DFUL(std::int32_t*, double*, int, int, int&, int& ierr) {
-  report_unavailable("DFUL", kPrintUnit);
-  ierr = -1;
-}
-
-void FMINI(std::int32_t*, double*, double, int&, int&, int& ierr) {
-  report_unavailable("FMINI", kPrintUnit);
-  ierr = 1;
-}
-
 void STRNEW(std::int32_t*, double*, int, int& ierr) {
   report_unavailable("STRNEW", kPrintUnit);
   ierr = 1;

@@ -137,12 +137,17 @@ bool intact_section(int igtyp, int iflag, const double* sec, double* relpa, doub
 
 void EL01PL_set_element(int iel) { state.element = iel; }
 
-void EL01PL(const double* S, double* relpa, const double* sec, const double* rscpar,
-            const double* s0, double dentang, double dentval, double dentdep, double& dentst,
-            double c, int igtyp, int iflag, int iloc, int iend, int lpu, int irsmod, int dentsw,
-            int impcod, double imp1, double imp2, double imp3, double& e, double& f, double* g,
-            int& impst, double* r, const double* upl, double eldent, int isel29, int isel30,
-            const std::int32_t* auxelm, int /*iunused*/, int& ierr) {
+namespace {
+
+// The evaluation of EL01PL; depth_out, when given, receives the dent depth
+// that the dent and impact models leave.
+void evaluate_section(const double* S, double* relpa, const double* sec, const double* rscpar,
+                      const double* s0, double dentang, double dentval, double dentdep,
+                      double* depth_out, double& dentst, double c, int igtyp, int iflag,
+                      int iloc, int iend, int lpu, int irsmod, int dentsw, int impcod,
+                      double imp1, double imp2, double imp3, double& e, double& f, double* g,
+                      int& impst, double* r, const double* upl, double eldent, int isel29,
+                      int isel30, const std::int32_t* auxelm, int& ierr) {
   ierr = 0;
   const int count = auxelm != nullptr ? auxelm[0] : 0;
   const int opt_a = count >= 2 ? auxelm[1] : 0;
@@ -250,6 +255,13 @@ void EL01PL(const double* S, double* relpa, const double* sec, const double* rsc
                             (impcod == 3 && iloc == 0 && iend == 2);
       double depth = dentdep;
       double ratio = dentval;
+      struct DepthOut {
+        const double& depth;
+        double* out;
+        ~DepthOut() {
+          if (out != nullptr) *out = depth;
+        }
+      } depth_back{depth, depth_out};
       if (impacted) {
         Imp_CapTub(lpu, iend, iloc, iflag, s, work, relpa, imp1, imp2, imp3, depth, dentst,
                    dentang, dentval, e, f, g, impst, state.shared_dent, ierr);
@@ -304,6 +316,32 @@ void EL01PL(const double* S, double* relpa, const double* sec, const double* rsc
     }
     for (int i = 0; i < 6; ++i) g[i] /= c;
   }
+}
+
+}  // namespace
+
+void EL01PL(const double* S, double* relpa, const double* sec, const double* rscpar,
+            const double* s0, double dentang, double dentval, double dentdep, double& dentst,
+            double c, int igtyp, int iflag, int iloc, int iend, int lpu, int irsmod, int dentsw,
+            int impcod, double imp1, double imp2, double imp3, double& e, double& f, double* g,
+            int& impst, double* r, const double* upl, double eldent, int isel29, int isel30,
+            const std::int32_t* auxelm, int /*iunused*/, int& ierr) {
+  evaluate_section(S, relpa, sec, rscpar, s0, dentang, dentval, dentdep, nullptr, dentst, c,
+                   igtyp, iflag, iloc, iend, lpu, irsmod, dentsw, impcod, imp1, imp2, imp3, e, f,
+                   g, impst, r, upl, eldent, isel29, isel30, auxelm, ierr);
+}
+
+void EL01PL_dent_update(const double* S, double* relpa, const double* sec,
+                        const double* rscpar, const double* s0, double dentang, double dentval,
+                        double& dentdep, double& dentst, double c, int igtyp, int iloc, int iend,
+                        int lpu, int dentsw, int impcod, double imp1, double imp2, double imp3,
+                        double& e, int& impst, double* r, const double* upl, double eldent,
+                        int isel29, int isel30, const std::int32_t* auxelm, int& ierr) {
+  double f = 0.0;
+  double g[6] = {};
+  evaluate_section(S, relpa, sec, rscpar, s0, dentang, dentval, dentdep, &dentdep, dentst, c,
+                   igtyp, -1, iloc, iend, lpu, 1, dentsw, impcod, imp1, imp2, imp3, e, f, g,
+                   impst, r, upl, eldent, isel29, isel30, auxelm, ierr);
 }
 
 }  // namespace zanto

@@ -38,6 +38,16 @@ void EL01PL(const double* s, double* relpa, const double* sec, const double* rsc
             int& impst, double* r, const double* upl, double eldent, int isel29, int isel30,
             const std::int32_t* auxelm, int iunused, int& ierr);
 
+// The dent and impact models only (EL01PL's iflag -1, residual strength
+// evaluated), for the re-evaluation of a section whose hinge has been
+// released: the arguments as for EL01PL, the dent depth updated in place.
+void EL01PL_dent_update(const double* s, double* relpa, const double* sec,
+                        const double* rscpar, const double* s0, double dentang, double dentval,
+                        double& dentdep, double& dentst, double c, int igtyp, int iloc, int iend,
+                        int lpu, int dentsw, int impcod, double imp1, double imp2, double imp3,
+                        double& e, int& impst, double* r, const double* upl, double eldent,
+                        int isel29, int isel30, const std::int32_t* auxelm, int& ierr);
+
 // The external element number that EL01PL's external-pressure warnings name;
 // the callers set it before they evaluate an element's sections.
 void EL01PL_set_element(int iel);

@@ -1,0 +1,164 @@
+// The step limits that belong to no single element: the load and
+// displacement increments at low stiffness, the largest total control
+// displacement and load level of the entry, and the impact energy.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "analysis/nonlinear/step_limits.h"
+#include "base/process_records.h"
+#include "base/views.h"
+#include "platform/units.h"
+#include "support/terminal_capture.h"
+
+namespace zanto {
+namespace {
+
+class StepLimits : public TerminalTest {
+ protected:
+  void SetUp() override {
+    saved_ = process_records();
+    unitcm().LPU = kUnitTerminalOut;
+    StepIterationState& s = stpcom();
+    s.ILDENT = 1, s.IESTEP = 3, s.ICSTEP = 3, s.CURLOD = 1.0, s.DRMLIM = sp(0.001);
+    s.CDISP1 = 0.01;
+    s.impact_energy = s.impact_term1 = s.impact_term2 = 0.0;
+    swtcom().PCOLP2 = 1.0;
+    swtcom().PCOLP3 = sp(0.01);
+    swtcom().IMPCSW = 0;
+    swtcom().DENTSW = 0;
+    sizcom().NCNODS = 1;
+  }
+  void TearDown() override { process_records() = saved_; }
+
+  // R after the limits; ievcod and the entry's step limit kept.
+  double scstep(double r, double curstf = 1.0) {
+    SCSTEP(mloadi.data(), mloadr.data(), mcnodi.data(), mcnodr.data(), u.data(), du.data(),
+           rditot, f.data(), df.data(), rel.data(), geo.data(), dent.data(), z.data(), dz.data(),
+           1.0, mimpct.data(), timpct.data(), tshpch.data(), timpfo.data(), 0, curstf, sp(0.1), r,
+           ievcod);
+    return r;
+  }
+
+  // One entry: increment 1, no limits; control node 1, dof 1, weight 1.
+  std::array<std::int32_t, 2> mloadi{0, 0};
+  std::array<double, 5> mloadr{1.0, 0.0, 0.0, 0.0, 0.0};
+  std::array<std::int32_t, 2> mcnodi{1, 1};
+  std::array<double, 1> mcnodr{1.0};
+  std::array<double, 6> u{}, du{};
+  double rditot = 0.0;
+  std::array<double, 12> f{}, df{}, z{}, dz{};
+  std::array<double, 20> rel{}, geo{};
+  std::array<double, 25> dent{};
+  std::array<std::int32_t, 3> mimpct{1, 1, 0};
+  std::array<double, 7> timpct{};
+  std::array<double, 5> tshpch{};
+  std::array<double, 17> timpfo{};
+  int ievcod = 0;
+
+ private:
+  ProcessRecords saved_;
+};
+
+TEST_F(StepLimits, LowStiffnessLimitsOnlyBelowTheLimit) {
+  // A load increment of 4 at low stiffness is capped at FLDMAX = 1 (R 1/4);
+  // the control-displacement increment of the full step, eight times
+  // DISMAX relative to CDISP1, then limits R to 1/8.
+  mloadr[0] = 4.0;
+  du[0] = 0.02 * 0.01 * 4.0;
+  EXPECT_DOUBLE_EQ(scstep(1.0, 0.2), 1.0);
+  EXPECT_EQ(ievcod, 0);
+  const double r = scstep(1.0, 0.05);
+  EXPECT_EQ(ievcod, 5);
+  EXPECT_NEAR(r, 0.125, 1e-6);
+  // The force cap alone, and in reversed loading (same magnitude).
+  du[0] = 0.0;
+  ievcod = 0;
+  EXPECT_DOUBLE_EQ(scstep(1.0, -0.1), 0.25);
+  EXPECT_EQ(ievcod, 8);
+  EXPECT_DOUBLE_EQ(scstep(-1.0, 0.0), -0.25);
+}
+
+TEST_F(StepLimits, ControlDisplacementAndLoadLevel) {
+  // Umax already reached: a ten-thousandth of the increment, the step limit
+  // of the entry is this step, and nothing else is looked at.
+  mloadr[3] = 0.5;
+  mloadr[1] = 1.2;
+  rditot = 0.5;
+  EXPECT_DOUBLE_EQ(scstep(-1.0), -0.0001);
+  EXPECT_EQ(ievcod, 14);
+  EXPECT_EQ(mloadi[1], 3);
+
+  // Umax within the step: the remaining distance over the increment.
+  rditot = 0.4;
+  u[0] = 0.4;
+  du[0] = 0.4;
+  mloadr[1] = 0.0;
+  mloadi[1] = 0, ievcod = 0;
+  EXPECT_DOUBLE_EQ(scstep(1.0), std::fabs((0.5 - 0.4) / 0.4));
+  EXPECT_EQ(ievcod, 14);
+  EXPECT_EQ(mloadi[1], 3);
+
+  // Largest load level: the step ends just beyond it.
+  mloadr[3] = 0.0;
+  u[0] = du[0] = 0.0;
+  mloadr[0] = 2.0, mloadr[1] = 1.5;
+  mloadi[1] = 0, ievcod = 0;
+  EXPECT_DOUBLE_EQ(scstep(1.0), (1.5 - 1.0) * sp(1.00001) / 2.0);
+  EXPECT_EQ(ievcod, 7);
+  EXPECT_EQ(mloadi[1], 3);
+  // An entry without load increment cannot reach its load level.
+  mloadr[0] = 0.0;
+  mloadi[1] = 0, ievcod = 0;
+  EXPECT_DOUBLE_EQ(scstep(1.0), 1.0);
+  EXPECT_EQ(ievcod, 0);
+  EXPECT_EQ(mloadi[1], 0);
+}
+
+TEST_F(StepLimits, ImpactEnergyStopsAtTheEnergyToAbsorb) {
+  swtcom().IMPCSW = 1;
+  struct Case {
+    double e0, ea, eb, et, r;
+  };
+  // E(R) = E0 + Ea R + Eb R^2 with the quadratic or only the linear part.
+  for (const Case& c : {Case{0.0, 1.0, 1.0, 2.0, 2.0}, Case{0.5, 2.0, 0.0, 1.0, 1.0}}) {
+    SCOPED_TRACE(c.eb);
+    stpcom().impact_energy = c.e0;
+    stpcom().impact_term2 = c.ea;
+    stpcom().impact_term1 = c.eb;
+    timpct[3] = c.et;
+    ievcod = 0;
+    const double r = scstep(c.r);
+    const double root = c.eb == 0.0 ? (c.et - c.e0) / c.ea
+                                    : (-c.ea + std::sqrt(c.ea * c.ea - 4 * c.eb * (c.e0 - c.et))) /
+                                          (2 * c.eb);
+    EXPECT_EQ(ievcod, 11);
+    EXPECT_NEAR(r, sp(1.01) * root, 1e-12);
+  }
+  // Without any energy growth the limit cannot act.
+  stpcom().impact_energy = 5.0;
+  stpcom().impact_term1 = stpcom().impact_term2 = 0.0;
+  timpct[3] = 1.0;
+  ievcod = 0;
+  EXPECT_DOUBLE_EQ(scstep(0.5), 0.5);
+  EXPECT_EQ(ievcod, 0);
+}
+
+TEST_F(StepLimits, IllegalImpactPositionIsReported) {
+  swtcom().IMPCSW = 1;
+  mimpct[1] = 3;
+  timpct[3] = 1.0;
+  mloadr[0] = 2.0, mloadr[1] = 1.5;
+  const double r = scstep(1.0);
+  EXPECT_DOUBLE_EQ(r, (1.5 - 1.0) * sp(1.00001) / 2.0);
+  const std::string out = printed();
+  EXPECT_NE(out.find("*** ERROR FROM THE   Z A N T O - A M ***"), std::string::npos) << out;
+  EXPECT_NE(out.find(" Impact specified at illegal position : IPOS = "), std::string::npos);
+  EXPECT_NE(out.find("SCSTEP"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zanto
