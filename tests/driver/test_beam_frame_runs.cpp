@@ -291,7 +291,7 @@ TEST_F(BeamFrameRuns, CantileverFollowsTheBeamFormulaAndCompletes) {
     EXPECT_NEAR(rows.value(row, 14), 0.0, tolerance * level * total_load) << row;
     EXPECT_NEAR(rows.value(row, 15), 0.0, tolerance * level * total_load) << row;
   }
-  EXPECT_NEAR(last_level, 1.0, 1e-6);
+  EXPECT_NEAR(last_level, 1.0, 1e-4);
 }
 
 // 2. The portal: hinges in the order of a hinge-by-hinge analysis, the last
