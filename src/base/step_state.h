@@ -121,4 +121,10 @@ struct StepIterationState {
 // The one process-wide record: the STPCOM member of process_records().
 StepIterationState& step_iteration_state();
 
+// The REXTRA cursor of the step state: the end of the extra records in use
+// (the real index of the next free record), which the element update
+// advances by MXELRX for each element that receives a midspan node. The
+// model-array allocation (NEWMAN) sets it after each group.
+std::int32_t& rextra_cursor();
+
 }  // namespace zanto

@@ -144,7 +144,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
        [&](int u, int& e) { DamCtr_Level(1, 1, 0.5, DamageTables{}, i, u, e); }},
       {"SPRCH1", Where::Given, 0, -1,
        [&](int u, int& e) { SPRCH1(1, a, ip, rp, 1, rp, ip, rp, rp, 48, u, e); }},
-      {"STRNEW", Where::PrintFile, 0, 1, [&](int, int& e) { STRNEW(ip, rp, 0, e); }},
       // results file and result storage
       {"RECSTR", Where::PrintFile, 0, -1,
        [&](int, int& e) { RECSTR(ip, rp, out_texts, out_texts, out_texts, ip, 3, 5, 128, e); }},

@@ -27,6 +27,7 @@ struct SectionEvaluation {
   int pert_status = 0;     // status of the moment perturbation
   double shared_dent = 0;  // lent to the dent models
   int element = 0;         // element named by the external-pressure warnings
+  double local_depth = 0;  // dent depth after the dent models of the last call
 };
 SectionEvaluation state;
 
@@ -137,6 +138,8 @@ bool intact_section(int igtyp, int iflag, const double* sec, double* relpa, doub
 
 void EL01PL_set_element(int iel) { state.element = iel; }
 
+double EL01PL_local_dent_depth() { return state.local_depth; }
+
 namespace {
 
 // The evaluation of EL01PL; depth_out, when given, receives the dent depth
@@ -149,6 +152,7 @@ void evaluate_section(const double* S, double* relpa, const double* sec, const d
                       int& impst, double* r, const double* upl, double eldent, int isel29,
                       int isel30, const std::int32_t* auxelm, int& ierr) {
   ierr = 0;
+  state.local_depth = dentdep;
   const int count = auxelm != nullptr ? auxelm[0] : 0;
   const int opt_a = count >= 2 ? auxelm[1] : 0;
   const int opt_b = count >= 3 ? auxelm[2] : 0;
@@ -301,6 +305,7 @@ void evaluate_section(const double* S, double* relpa, const double* sec, const d
         surface_failure(lpu, ierr);
         return;
       }
+      state.local_depth = depth;
     }
   }
 
