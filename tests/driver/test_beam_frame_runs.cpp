@@ -32,10 +32,10 @@ using i32 = std::int32_t;
 
 // The records of an input deck by keyword, each a list of its numbers; a
 // record's continuation lines (starting with blanks) belong to it.
-using Records = std::map<std::string, std::vector<std::vector<double>>>;
+using DeckRecords = std::map<std::string, std::vector<std::vector<double>>>;
 
-Records read_deck(const std::string& path) {
-  Records r;
+DeckRecords read_deck(const std::string& path) {
+  DeckRecords r;
   std::ifstream in(path);
   std::string line, key;
   while (std::getline(in, line)) {
@@ -89,7 +89,7 @@ Pipe pipe(double dd, double t) {
 
 // ---- The results file, read from its format ---------------------------------------
 
-// Records of 512 bytes; the 1024-character key in records 1 and 2; the
+// DeckRecords of 512 bytes; the 1024-character key in records 1 and 2; the
 // directory of four-word entries (first record, type, allocated count,
 // written count) from record MFPADR.
 class ResultsFile {
@@ -118,7 +118,7 @@ class ResultsFile {
     std::memcpy(&e, bytes_.data() + at, 16);
     return e;
   }
-  // Records an entry occupies.
+  // DeckRecords an entry occupies.
   static long records(const Entry& e) {
     const long bytes = e.type == 3 ? 8 : e.type == 5 ? 1 : 4;
     return (e.allocated * bytes + 511) / 512;
@@ -242,7 +242,7 @@ int internal_node(const ResultsFile& f, const Register& reg, int node) {
 // banner and exit status 0.
 TEST_F(BeamFrameRuns, CantileverFollowsTheBeamFormulaAndCompletes) {
   GTEST_SKIP() << "waits for Reac_Pri, the reaction print of the step print (OUTPT1)";
-  const Records d = read_deck(deck("cantilever_structure.fem"));
+  const DeckRecords d = read_deck(deck("cantilever_structure.fem"));
   const auto x = read_expectations(deck("cantilever.expect"));
   ASSERT_EQ(x.at("check"), "cantilever");
   const auto& nodes = d.at("NODE");
@@ -296,7 +296,7 @@ TEST_F(BeamFrameRuns, CantileverFollowsTheBeamFormulaAndCompletes) {
 // load level at the sway mechanism, the run ended by the post-collapse count.
 TEST_F(BeamFrameRuns, PortalHingesInOrderAndReachesTheSwayMechanism) {
   GTEST_SKIP() << "waits for Reac_Pri, the reaction print of the step print (OUTPT1)";
-  const Records d = read_deck(deck("portal_structure.fem"));
+  const DeckRecords d = read_deck(deck("portal_structure.fem"));
   const auto x = read_expectations(deck("portal.expect"));
   ASSERT_EQ(x.at("check"), "portal");
   const auto& nodes = d.at("NODE");
@@ -363,7 +363,7 @@ TEST_F(BeamFrameRuns, PortalHingesInOrderAndReachesTheSwayMechanism) {
 // stiffness parameter turns non-positive close to it.
 TEST_F(BeamFrameRuns, BowedColumnStaysBelowTheEulerLoad) {
   GTEST_SKIP() << "waits for Reac_Pri, the reaction print of the step print (OUTPT1)";
-  const Records d = read_deck(deck("column_structure.fem"));
+  const DeckRecords d = read_deck(deck("column_structure.fem"));
   const auto x = read_expectations(deck("column.expect"));
   ASSERT_EQ(x.at("check"), "column");
   const auto& nodes = d.at("NODE");

@@ -23,7 +23,7 @@ namespace {
 
 using i32 = std::int32_t;
 
-constexpr int kRaf = 84;
+constexpr int kStepRaf = 84;
 constexpr int kMxGlPr = 37;
 constexpr int kMxStep = 40;
 constexpr int kMxElRx = 606;
@@ -44,11 +44,11 @@ class StepStorage : public ElementModel {
     build({{15, 0, {1, 2}}, {15, 0, {2, 3}}, {48, 1, {3}}, {15, 1, {1, 3}}},
           {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}}, 1, {{"MXENGP", kMxEngP}});
     i32 ierr = 0;
-    INIRAF("NEW", (dir_ / "run.raf").string(), 30000, kRaf, kLpu, 0, ierr);
+    INIRAF("NEW", (dir_ / "run.raf").string(), 30000, kStepRaf, kLpu, 0, ierr);
     ASSERT_EQ(ierr, 0);
-    unitcm().LUNRAF = kRaf;
+    unitcm().LUNRAF = kStepRaf;
     unitcm().LPU = kLpu;
-    put("LUNRAF", kRaf);
+    put("LUNRAF", kStepRaf);
     maxcom().NEWLTY = 1;  // no element status (built elsewhere)
     StepState& s = stpcom();
     s.ILCOMB = 1, s.ILDENT = 1, s.ICSTEP = 1, s.IESTEP = 1, s.LSTSTO = 1;
@@ -58,7 +58,7 @@ class StepStorage : public ElementModel {
   }
   void TearDown() override {
     i32 ierr = 0;
-    RAFCLS(kRaf, ierr);
+    RAFCLS(kStepRaf, ierr);
     std::filesystem::remove_all(dir_);
     ElementModel::TearDown();
   }
@@ -87,7 +87,7 @@ class StepStorage : public ElementModel {
     ARKEYS(iw(), name, q, slot, t, wpi, len, cls, s1, s2, s3, single, ct, tt, 0, ierr);
     std::vector<T> v(static_cast<std::size_t>(std::max(len, 1)));
     if (ierr != 0 || slot <= 0) return {};
-    get(v.data(), len, slot, kRaf, ierr);
+    get(v.data(), len, slot, kStepRaf, ierr);
     if (ierr != 0) return {};
     return v;
   }
@@ -365,7 +365,7 @@ TEST_F(StepStorage, FailuresAreReportedWithTheirLabels) {
   ARBOOK(iw(), "TFLELOC", ptr, length, "SKIP", "RE", 0, err);
   ASSERT_EQ(err, 0);
   // Without a results file the result data cannot be stored.
-  RAFCLS(kRaf, err);
+  RAFCLS(kStepRaf, err);
   EXPECT_EQ(stores(), -48);
   out = printed();
   EXPECT_NE(out.find("    Store result data failed\n"), std::string::npos) << out;
@@ -380,7 +380,7 @@ TEST_F(StepStorage, InitialCoordinatesAreStoredOnce) {
   const std::vector<float> c = on_file("TCOORD", 0);
   ASSERT_EQ(c.size(), 9u);
   EXPECT_EQ(c[8], 2.0f);
-  RAFCLS(kRaf, ierr);
+  RAFCLS(kStepRaf, ierr);
   INIFIN(iw(), rw(), kLpu, ierr);
   EXPECT_EQ(ierr, -1);
   const std::string out = printed();
