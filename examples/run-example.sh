@@ -31,10 +31,13 @@ if [ ! -s example.out ]; then
   exit 1
 fi
 echo
-echo "=== End of the print file $run/example.out ==="
-tail -n 12 example.out
+echo "=== Plastic hinges of the run ==="
+grep -F "Plastic hinge at" example.out || echo "(none)"
 echo
-# Not every phase of the analysis is built yet: the run reads the deck and
-# stops at the first routine that is missing, naming it in the print file,
-# with a non-zero exit status.
+echo "=== End of the print file $run/example.out ==="
+tail -n 40 example.out
+echo
+# The pushover ends at the collapse of the portal (its sway mechanism) with
+# the termination banners. A phase that is not built names itself in the
+# print file instead, and the run ends with a non-zero exit status.
 echo "run-example: ZANTO ended with exit status $status"

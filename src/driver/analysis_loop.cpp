@@ -303,6 +303,9 @@ class Loop {
 
     ph_.SCyUpd(mstru(), st_.ITOTST, u, IERR);
     if (!phase_ok()) return Flow::kEndOfRun;
+    // The step's row of the global results record, for the phases that
+    // read it from the step state (the global row, the step storage).
+    stpcom().LSTSTO = st_.ITOTST;
     if (swtcom().IMPCSW == 1) {
       ph_.IMPIEQ(i(a_.MIMPCT), i(a_.MNPC), i(a_.MPMNPC), i(a_.MEQN), ws_.impact_equation,
                  ws_.impact_node, u, IERR);

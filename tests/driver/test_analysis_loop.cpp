@@ -71,6 +71,7 @@ struct AnalysisLoopScript {
   int unloading_events = 0;  // events DFUL appends at each unloading it finds
   std::vector<std::pair<int, int>> stifma_events;  // event positions of each assembly
   std::vector<double> sp_stored, e1_stored, curlod_stored;
+  std::vector<int> rows_stored;  // the step state's row of the global results at STORES
   std::map<int, int> msolve_modes;
   int errsol_equation = 0;
   std::vector<std::string> dyn_instructions;
@@ -306,6 +307,7 @@ void install_doubles(double* rwa_base) {
     g.sp_stored.push_back(curstf);
     g.e1_stored.push_back(enrgy1);
     g.curlod_stored.push_back(step_iteration_state().CURLOD);
+    g.rows_stored.push_back(step_iteration_state().LSTSTO);
     g.events_seen.push_back(ievcod);
   };
   p.OUTPT1 = [](std::int32_t*, double*, std::span<const std::string>, std::int32_t*, double*, int,
@@ -569,6 +571,8 @@ TEST_F(AnalysisLoop, EnergyMeasuresCurrentStiffnessAndAbsorbedEnergy) {
   EXPECT_EQ(g.sp_stored, (std::vector<double>{1.0, 0.5, 0.25}));
   EXPECT_EQ(g.e1_stored, (std::vector<double>{e1, e1, e1}));
   EXPECT_EQ(g.curlod_stored, (std::vector<double>{0.5, 1.0, 1.5}));
+  // Each step fills the next row of the global results.
+  EXPECT_EQ(g.rows_stored, (std::vector<int>{1, 2, 3}));
   // Step k: DUI = c, R = k (unit loads applied k times), so the internal
   // part 6 c k less the external 0.5 * 6 c.
   const MainRoutineState& st = main_routine_state();

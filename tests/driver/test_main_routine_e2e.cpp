@@ -14,51 +14,17 @@
 #include <sstream>
 #include <string>
 
+#include "support/program_run.h"
 #include "support/test_paths.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct E2eRunResult {
-  int status = -1;  // exit status (its low byte)
-  std::string terminal;
-  std::string print_file;
-};
+using E2eRunResult = zanto::ProgramRun;
 
-class MainRoutineEndToEnd : public testing::Test {
+class MainRoutineEndToEnd : public zanto::ProgramRunTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("zanto_main_e2e_" + std::to_string(::getpid()) + "_" +
-                                        std::to_string(std::random_device{}()));
-    fs::create_directories(dir_);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
-  // Runs the program in the test's directory with `args` and the answers on
-  // standard input.
-  E2eRunResult run(const std::string& args, const std::string& answers) {
-    std::ofstream(dir_ / "answers.txt") << answers;
-    const std::string cmd =
-        "cd '" + dir_.string() + "' && '" + ZANTO_EXE + "' " + args + " < answers.txt 2>&1";
-    E2eRunResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (p == nullptr) return r;
-    std::array<char, 4096> buf{};
-    std::size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), p)) > 0) r.terminal.append(buf.data(), n);
-    const int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    std::ifstream in(dir_ / "run.out", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    r.print_file = text.str();
-    return r;
-  }
-
   static std::string deck_answers() {
     const std::string deck = std::string(ZANTO_FIXTURES) + "/main_routine/portal_";
     return deck + "control\n" + deck + "structure\n\nrun\n";
@@ -71,8 +37,6 @@ class MainRoutineEndToEnd : public testing::Test {
            " Check the .out file for further information.\n"
            " --------------------------------------------\n";
   }
-
-  fs::path dir_;
 };
 
 // The phase named by the common reporter on the print file ("" when none).

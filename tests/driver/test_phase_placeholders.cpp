@@ -37,7 +37,6 @@
 #include "results/global_results.h"
 #include "results/model_dumps.h"
 #include "results/restart_recovery.h"
-#include "results/step_storage.h"
 #include "results/structure_storage.h"
 #include "support/terminal_capture.h"
 #include "tools/side_modes.h"
@@ -144,11 +143,7 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
        [&](int u, int& e) { DamCtr_Level(1, 1, 0.5, DamageTables{}, i, u, e); }},
       {"SPRCH1", Where::Given, 0, -1,
        [&](int u, int& e) { SPRCH1(1, a, ip, rp, 1, rp, ip, rp, rp, 48, u, e); }},
-      {"Final_Update", Where::Given, 0, -1, [&](int u, int& e) { Final_Update(ip, rp, u, e); }},
       // results file and result storage
-      {"STORES", Where::PrintFile, 0, -1,
-       [&](int, int& e) { STORES(ip, rp, 1.0, 1.0, 1.0, 0, 0, e); }},
-      {"INIFIN", Where::Given, 0, -1, [&](int u, int& e) { INIFIN(ip, rp, u, e); }},
       {"RECSTR", Where::PrintFile, 0, -1,
        [&](int, int& e) { RECSTR(ip, rp, out_texts, out_texts, out_texts, ip, 3, 5, 128, e); }},
       {"INPRES", Where::PrintFile, 0, 1, [&](int, int& e) { INPRES(ip, rp, ip, ip, 1, 1, e); }},
@@ -223,11 +218,9 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
 // print nothing.
 TEST_F(PhasePlaceholders, RoutinesThatCannotFailGiveTheNeutralAnswer) {
   double alfa1 = 0.25, alfa2 = 0.75;
-  bool dump = true;
   double ctl = 0.0;
-  const Printed p = run([&](int u) {
+  const Printed p = run([&](int) {
     Damp00(alfa1, alfa2, nullptr, nullptr, 1, 0.0);
-    dump = Wri_StepChk(nullptr, 1, 1, 0.0, u);
     ctl = CTLDSP(0, nullptr, nullptr, nullptr, 0.125);
   });
   EXPECT_EQ(p.given, Lines{});
@@ -235,7 +228,6 @@ TEST_F(PhasePlaceholders, RoutinesThatCannotFailGiveTheNeutralAnswer) {
   EXPECT_EQ(p.terminal, Lines{});
   EXPECT_EQ(alfa1, 0.25);
   EXPECT_EQ(alfa2, 0.75);
-  EXPECT_FALSE(dump);
   EXPECT_EQ(ctl, 0.125);
 }
 

@@ -1,0 +1,473 @@
+// Static beam-frame analyses run end to end by the built program on the
+// decks of tests/fixtures/beam_frames, each with a file of expected results
+// (<deck>.expect) that says which closed form the test computes from the
+// deck's own numbers: a pipe cantilever under a tip load and its own weight,
+// a fixed-base pipe portal pushed to its sway mechanism, and a slightly
+// bowed pinned box column. The results file is read back by a reader of the
+// test's own, written from the file format alone.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+#include "support/test_paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using i32 = std::int32_t;
+
+// ---- The deck ------------------------------------------------------------------
+
+// The records of an input deck by keyword, each a list of its numbers; a
+// record's continuation lines (starting with blanks) belong to it.
+using DeckRecords = std::map<std::string, std::vector<std::vector<double>>>;
+
+DeckRecords read_deck(const std::string& path) {
+  DeckRecords r;
+  std::ifstream in(path);
+  std::string line, key;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '\'') continue;
+    std::istringstream s(line);
+    if (line[0] != ' ') {
+      s >> key;
+      r[key].emplace_back();
+    }
+    if (key.empty() || r[key].empty()) continue;
+    std::string word;
+    while (s >> word) {
+      char* end = nullptr;
+      const double v = std::strtod(word.c_str(), &end);
+      if (end != word.c_str()) r[key].back().push_back(v);
+    }
+  }
+  return r;
+}
+
+// The key-value lines of an expectation file.
+std::map<std::string, std::string> read_expectations(const std::string& path) {
+  std::map<std::string, std::string> m;
+  std::ifstream in(path);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '\'') continue;
+    const std::size_t gap = line.find(' ');
+    if (gap == std::string::npos) continue;
+    const std::size_t value = line.find_first_not_of(' ', gap);
+    m[line.substr(0, gap)] = value == std::string::npos ? "" : line.substr(value);
+  }
+  return m;
+}
+
+// Section measures of a pipe of outer diameter dd and wall t.
+struct Pipe {
+  double area, inertia, shear_area, plastic_modulus;
+};
+Pipe pipe(double dd, double t) {
+  const double d = dd - 2.0 * t;
+  const double pi = std::numbers::pi;
+  Pipe p;
+  p.area = pi / 4.0 * (dd * dd - d * d);
+  p.inertia = pi / 64.0 * (std::pow(dd, 4) - std::pow(d, 4));
+  // Shear area of a thin tube from its wall: 2 t I / ((D^3 - d^3) / 12).
+  p.shear_area = 2.0 * t * p.inertia / ((std::pow(dd, 3) - std::pow(d, 3)) / 12.0);
+  p.plastic_modulus = (std::pow(dd, 3) - std::pow(d, 3)) / 6.0;
+  return p;
+}
+
+// ---- The results file, read from its format ---------------------------------------
+
+// DeckRecords of 512 bytes; the 1024-character key in records 1 and 2; the
+// directory of four-word entries (first record, type, allocated count,
+// written count) from record MFPADR.
+class ResultsFile {
+ public:
+  explicit ResultsFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    bytes_ = s.str();
+  }
+  bool readable() const { return bytes_.size() >= 1024; }
+  std::string key() const { return bytes_.substr(0, 1024); }
+  long field(int from, int width) const { return std::stol(bytes_.substr(from - 1, width)); }
+  long mfpadr() const { return field(117, 8); }
+  long mfpmax() const { return field(125, 8); }
+  long mfpnxt() const { return field(141, 8); }
+  long directory_records() const { return field(161, 8); }
+
+  struct Entry {
+    i32 first = 0, type = 0, allocated = 0, written = 0;
+  };
+  Entry entry(long k) const {
+    Entry e;
+    const std::size_t at = static_cast<std::size_t>((mfpadr() - 1) * 512 + (k - 1) * 16);
+    if (k < 1 || k > mfpmax() || at + 16 > bytes_.size()) return e;
+    std::memcpy(&e, bytes_.data() + at, 16);
+    return e;
+  }
+  // DeckRecords an entry occupies.
+  static long records(const Entry& e) {
+    const long bytes = e.type == 3 ? 8 : e.type == 5 ? 1 : 4;
+    return (e.allocated * bytes + 511) / 512;
+  }
+  std::vector<i32> ints(long k) const { return items<i32>(k); }
+  std::vector<float> reals(long k) const { return items<float>(k); }
+
+ private:
+  template <class T>
+  std::vector<T> items(long k) const {
+    const Entry e = entry(k);
+    std::vector<T> v(static_cast<std::size_t>(std::max(e.written, 0)));
+    const std::size_t at = static_cast<std::size_t>(e.first - 1) * 512;
+    if (e.first < 1 || at + v.size() * sizeof(T) > bytes_.size()) return {};
+    std::memcpy(v.data(), bytes_.data() + at, v.size() * sizeof(T));
+    return v;
+  }
+  std::string bytes_;
+};
+
+// The named-array register that the program keeps on the file: its header
+// (20 words), its records (10 words an array number) and the packed names
+// (two words an array number) stand in the first three slots after the
+// slot offset 100.
+class Register {
+ public:
+  explicit Register(const ResultsFile& f) {
+    header_ = f.ints(101);
+    if (header_.size() < 20) return;
+    records_ = f.ints(102);
+    names_ = f.ints(103);
+  }
+  bool readable() const { return header_.size() >= 20 && !records_.empty() && !names_.empty(); }
+  // The slot of the named array in store set `set` (0: the fixed part).
+  long slot(const std::string& name, int set) const {
+    const int num = number(name);
+    if (num < 1) return 0;
+    const i32 krec = header_[6];
+    const i32* rec = records_.data() + static_cast<std::size_t>((num - 1) * krec);
+    const long base = header_[9];
+    const long fixed = header_[3], results = header_[4], restart = header_[5];
+    switch (rec[3]) {
+      case 1: case 4: case 5: case 11: case 13: case 50: case 51:
+        if (set == 0 || (rec[3] != 4 && rec[3] != 5)) return base + rec[4];
+        break;
+      default:
+        break;
+    }
+    if (set < 1) return 0;
+    const long step = static_cast<long>(set - 1) * (results + restart);
+    if (rec[3] == 3 || rec[3] == 5) return base + fixed + step + rec[5];
+    if (rec[3] == 2 || rec[3] == 4) return base + fixed + results + step + rec[6];
+    return 0;
+  }
+
+ private:
+  // Names are packed four characters a word, each as its code - 30 in two
+  // decimal digits.
+  int number(const std::string& name) const {
+    for (std::size_t j = 0; 2 * j + 1 < names_.size(); ++j) {
+      std::string s;
+      for (const i32 v : {names_[2 * j], names_[2 * j + 1]}) {
+        for (const int w : {1000000, 10000, 100, 1}) {
+          const int d = (v / w) % 100;
+          if (d != 0) s.push_back(static_cast<char>(d + 30));
+        }
+      }
+      if (s == name) return static_cast<int>(j + 1);
+    }
+    return 0;
+  }
+  std::vector<i32> header_, records_, names_;
+};
+
+// ---- Running the program --------------------------------------------------------------
+
+class BeamFrameRuns : public zanto::ProgramRunTest {
+ protected:
+  static std::string deck(const std::string& name) {
+    return std::string(ZANTO_FIXTURES) + "/beam_frames/" + name;
+  }
+  // Runs the deck with a work array of 4 million words, result prefix "run".
+  zanto::ProgramRun run_deck(const std::string& name) {
+    return run("4", deck(name) + "_control\n" + deck(name) + "_structure\n\nrun\n");
+  }
+};
+
+// The rows of the global results record that a run filled: MSTRU on the
+// file carries the last one as "LSTSTO".
+struct StoredRows {
+  std::vector<i32> mglres;
+  std::vector<float> tglres;
+  int width = 37;
+  int rows = 0;
+  i32 word(int r, int k) const { return mglres[static_cast<std::size_t>((r - 1) * width + k - 1)]; }
+  float value(int r, int k) const {
+    return tglres[static_cast<std::size_t>((r - 1) * width + k - 1)];
+  }
+};
+
+StoredRows stored_rows(const ResultsFile& f, const Register& reg) {
+  StoredRows s;
+  s.mglres = f.ints(reg.slot("MGLRES", 0));
+  s.tglres = f.reals(reg.slot("TGLRES", 0));
+  // Rows are filled from the first on; a row of a step has its step number.
+  const int n = static_cast<int>(s.mglres.size()) / s.width;
+  while (s.rows < n && s.word(s.rows + 1, 3) > 0) ++s.rows;
+  return s;
+}
+
+// The internal number of external node `node` from MNPEX on the file.
+int internal_node(const ResultsFile& f, const Register& reg, int node) {
+  const std::vector<i32> mnpex = f.ints(reg.slot("MNPEX", 0));
+  for (std::size_t k = 0; k < mnpex.size(); ++k)
+    if (mnpex[k] == node) return static_cast<int>(k + 1);
+  return 0;
+}
+
+// 1. The cantilever: tip deflection at every stored step against the
+// closed form, the reactions against the applied loads, the completion
+// banner and exit status 0.
+TEST_F(BeamFrameRuns, CantileverFollowsTheBeamFormulaAndCompletes) {
+  GTEST_SKIP() << "waits for Reac_Pri, the reaction print of the step print (OUTPT1)";
+  const DeckRecords d = read_deck(deck("cantilever_structure.fem"));
+  const auto x = read_expectations(deck("cantilever.expect"));
+  ASSERT_EQ(x.at("check"), "cantilever");
+  const auto& nodes = d.at("NODE");
+  const double length = std::abs(nodes[1][1] - nodes[0][1]);
+  const auto& mat = d.at("MISOIEP")[0];
+  const double e = mat[1], nu = mat[2], rho = mat[4];
+  const double g_modulus = e / (2.0 * (1.0 + nu));
+  const Pipe p = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
+  const double tip_load = -d.at("NODELOAD")[0][4];
+  const double q = -rho * d.at("GRAVITY")[0][3] * p.area;
+  const double ei = e * p.inertia, gas = g_modulus * p.shear_area;
+  const double l = length;
+  const double per_level = tip_load * l * l * l / (3.0 * ei) + tip_load * l / gas +
+                           q * l * l * l * l / (8.0 * ei) + q * l * l / (2.0 * gas);
+  const double total_load = tip_load + q * l;
+
+  const zanto::ProgramRun r = run_deck("cantilever");
+  EXPECT_EQ(r.status, std::stoi(x.at("status"))) << r.terminal;
+  EXPECT_NE(r.print_file.find(x.at("banner")), std::string::npos) << r.print_file;
+
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 2);
+  const int tip = internal_node(f, reg, std::stoi(x.at("node")));
+  ASSERT_GT(tip, 0);
+  const double tolerance = std::stod(x.at("tolerance"));
+  const int dof = std::stoi(x.at("dof"));
+  double last_level = 0.0;
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double level = rows.value(row, 1);
+    EXPECT_GT(level, last_level) << row;
+    last_level = level;
+    // Results are stored at every step (CSAVE 0 1).
+    EXPECT_EQ(rows.word(row, 10), 1) << row;
+    const std::vector<float> u = f.reals(reg.slot("U", row));
+    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip)) << row;
+    const double w = -u[static_cast<std::size_t>(6 * (tip - 1) + dof - 1)];
+    EXPECT_NEAR(w / (level * per_level), 1.0, tolerance) << "row " << row << " level " << level;
+    // The reactions balance the applied loads.
+    EXPECT_NEAR(rows.value(row, 16), level * total_load, tolerance * level * total_load) << row;
+    EXPECT_NEAR(rows.value(row, 14), 0.0, tolerance * level * total_load) << row;
+    EXPECT_NEAR(rows.value(row, 15), 0.0, tolerance * level * total_load) << row;
+  }
+  EXPECT_NEAR(last_level, 1.0, 1e-4);
+}
+
+// 2. The portal: hinges in the order of a hinge-by-hinge analysis, the last
+// load level at the sway mechanism, the run ended by the post-collapse count.
+TEST_F(BeamFrameRuns, PortalHingesInOrderAndReachesTheSwayMechanism) {
+  GTEST_SKIP() << "waits for Reac_Pri, the reaction print of the step print (OUTPT1)";
+  const DeckRecords d = read_deck(deck("portal_structure.fem"));
+  const auto x = read_expectations(deck("portal.expect"));
+  ASSERT_EQ(x.at("check"), "portal");
+  const auto& nodes = d.at("NODE");
+  const double h = nodes[1][3] - nodes[0][3];
+  const double span = nodes[2][1] - nodes[1][1];
+  const double fy = d.at("MISOIEP")[0][3];
+  const Pipe column = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
+  const Pipe beam = pipe(d.at("PIPE")[1][1], d.at("PIPE")[1][2]);
+  const double mp_column = fy * column.plastic_modulus, mp_beam = fy * beam.plastic_modulus;
+  const double load = d.at("NODELOAD")[0][2];
+  const double mechanism = (2.0 * mp_column + 2.0 * std::min(mp_beam, mp_column)) / (h * load);
+  // Elastic moments of the fixed-base portal per unit lateral load.
+  const double k = (beam.inertia / span) / (column.inertia / h);
+  const double top = h / 2.0 * 3.0 * k / (1.0 + 6.0 * k);
+  const double base = h / 2.0 * (1.0 + 3.0 * k) / (1.0 + 6.0 * k);
+  const bool tops_first = top / std::min(mp_beam, mp_column) > base / mp_column;
+
+  const zanto::ProgramRun r = run_deck("portal");
+  // The hinges in the order the print reports them first: each event line
+  // holds the element number, then "Plastic hinge at " and the place.
+  struct Hinge {
+    int element;
+    std::string place;
+  };
+  std::vector<Hinge> hinges;
+  std::istringstream lines(r.print_file);
+  std::string line;
+  const std::string event = "Plastic hinge at ";
+  while (std::getline(lines, line)) {
+    const std::size_t at = line.find(event);
+    if (at == std::string::npos) continue;
+    Hinge h{std::atoi(line.substr(0, at).c_str()), line.substr(at + event.size(), 5)};
+    bool seen = false;
+    for (const Hinge& g : hinges) seen = seen || (g.element == h.element && g.place == h.place);
+    if (!seen) hinges.push_back(h);
+  }
+  ASSERT_GE(hinges.size(), 4u) << r.print_file;
+  // Elements 1 and 3 are the columns (bases at end 1 of element 1 and end 2
+  // of element 3), element 2 the beam; the first pair of hinges forms where
+  // the elastic moments reach the capacity first, the second pair at the
+  // other places.
+  const auto is_top = [](const Hinge& h) {
+    return h.element == 2 || (h.element == 1 && h.place == "end 2") ||
+           (h.element == 3 && h.place == "end 1");
+  };
+  const auto where = [](const Hinge& h) { return std::to_string(h.element) + " " + h.place; };
+  EXPECT_EQ(is_top(hinges[0]), tops_first) << where(hinges[0]);
+  EXPECT_EQ(is_top(hinges[1]), tops_first) << where(hinges[1]);
+  EXPECT_EQ(is_top(hinges[2]), !tops_first) << where(hinges[2]);
+  EXPECT_EQ(is_top(hinges[3]), !tops_first) << where(hinges[3]);
+
+  const ResultsFile f(dir_ / "run.raf");
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 1);
+  double peak = 0.0;
+  for (int row = 1; row <= rows.rows; ++row) peak = std::max<double>(peak, rows.value(row, 1));
+  EXPECT_NEAR(peak / mechanism, 1.0, std::stod(x.at("tolerance"))) << peak << " " << mechanism;
+  EXPECT_NE(r.print_file.find("C O L L A P S E"), std::string::npos) << r.print_file;
+}
+
+// 3. The bowed column: the load stays below the Euler load, and the current
+// stiffness parameter turns non-positive close to it.
+TEST_F(BeamFrameRuns, BowedColumnStaysBelowTheEulerLoad) {
+  GTEST_SKIP() << "waits for Reac_Pri, the reaction print of the step print (OUTPT1)";
+  const DeckRecords d = read_deck(deck("column_structure.fem"));
+  const auto x = read_expectations(deck("column.expect"));
+  ASSERT_EQ(x.at("check"), "column");
+  const auto& nodes = d.at("NODE");
+  const double length = nodes.back()[3] - nodes.front()[3];
+  const double e = d.at("MISOIEP")[0][1];
+  const auto& box = d.at("BOX")[0];
+  const double hh = box[1], tw = box[2], tb = box[3], tt = box[4], b = box[5];
+  // Second moment of the box about either axis of bending (the smaller).
+  const double iy = (b * hh * hh * hh - (b - 2 * tw) * std::pow(hh - tb - tt, 3)) / 12.0;
+  const double iz = (hh * b * b * b - (hh - tb - tt) * std::pow(b - 2 * tw, 3)) / 12.0;
+  const double euler = std::numbers::pi * std::numbers::pi * e * std::min(iy, iz) /
+                       (length * length);
+  const double load = -d.at("NODELOAD")[0][4];
+  const double euler_level = euler / load;
+
+  const zanto::ProgramRun r = run_deck("column");
+  const ResultsFile f(dir_ / "run.raf");
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 2);
+  double peak = 0.0;
+  int first_non_positive = 0;
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double level = rows.value(row, 1);
+    EXPECT_LT(level, euler_level) << row;
+    peak = std::max(peak, level);
+    if (first_non_positive == 0 && rows.value(row, 2) <= 0.0) first_non_positive = row;
+  }
+  ASSERT_GT(first_non_positive, 0) << "the stiffness parameter stayed positive";
+  EXPECT_GT(peak, std::stod(x.at("fraction")) * euler_level) << peak << " " << euler_level;
+}
+
+// 4. The results file of the portal run through the test's own reader: the
+// key, the directory, the names of the global results and the node numbers
+// of the model.
+TEST_F(BeamFrameRuns, ResultsFileReadsBackThroughItsFormat) {
+  const zanto::ProgramRun r = run_deck("portal");
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  EXPECT_EQ(f.key().substr(0, 8), "RAFLIB  ");
+  EXPECT_EQ(f.field(169, 8), 512);
+  // Every allocated array lies between the directory and the next free
+  // record.
+  const long data_start = f.mfpadr() + f.directory_records();
+  int allocated = 0;
+  for (long k = 1; k <= f.mfpmax(); ++k) {
+    const ResultsFile::Entry e = f.entry(k);
+    if (e.first == 0) continue;
+    ++allocated;
+    EXPECT_GE(e.first, data_start) << k;
+    EXPECT_LE(e.first + ResultsFile::records(e), f.mfpnxt()) << k;
+    EXPECT_LE(e.written, e.allocated) << k;
+  }
+  EXPECT_GT(allocated, 10);
+
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  // The names of the global results, 40 character codes each.
+  const std::vector<i32> icgres = f.ints(reg.slot("ICGRES", 0));
+  const auto name = [&](int k) {
+    std::string s;
+    for (int c = 0; c < 40; ++c) {
+      const i32 v = icgres[static_cast<std::size_t>((k - 1) * 40 + c)];
+      if (v == 0) break;
+      s.push_back(static_cast<char>(v));
+    }
+    return s;
+  };
+  ASSERT_GE(icgres.size(), 40u * 16u);
+  EXPECT_EQ(name(1), "Current Load Level");
+  EXPECT_EQ(name(2), "Current Stiffness");
+  EXPECT_EQ(name(4), "Energy Absorbed");
+  EXPECT_EQ(name(14), "X-Reaction");
+  EXPECT_EQ(f.ints(reg.slot("MNPEX", 0)), (std::vector<i32>{1, 2, 3, 4}));
+}
+
+// The stored rows of the portal run: combination, step, restart and result
+// words, and the load level that the print shows.
+TEST_F(BeamFrameRuns, StoredRowsOfTheResultsFileMatchThePrint) {
+  GTEST_SKIP() << "waits for Reac_Pri, the reaction print of the step print (OUTPT1)";
+  const zanto::ProgramRun r = run_deck("portal");
+  const ResultsFile f(dir_ / "run.raf");
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+
+  // Each stored row: combination 1, its step, the restart and result words,
+  // and a load level that the print shows.
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 2);
+  for (int row = 1; row <= rows.rows; ++row) {
+    EXPECT_EQ(rows.word(row, 2), 1) << row;
+    EXPECT_EQ(rows.word(row, 3), row) << row;
+    // Row 1 gets result and restart data; later rows no restart data.
+    EXPECT_EQ(rows.word(row, 9), row == 1 ? 1 : 0) << row;
+    if (row == 1) {
+      EXPECT_EQ(rows.word(row, 10), 1);
+    }
+    char level[32];
+    std::snprintf(level, sizeof level, "%10.3f", rows.value(row, 1));
+    EXPECT_NE(r.print_file.find("New load level                         = " + std::string(level)),
+              std::string::npos)
+        << "row " << row << " level " << level;
+  }
+}
+
+}  // namespace
