@@ -57,25 +57,8 @@ int format_nodes(int type, int n) {
 }
 
 // Node count an element type must have after its GELREF1 record; 0 when
-// the type is not tested.
-int required_nodes(int type) {
-  switch (type) {
-    case 15: case 49: case 491: case 40:
-      return 2;
-    case 18: case 181: case 19: case 11: case 48:
-      return 1;
-    case 9: case 24:
-      return 4;
-    case 25:
-      return 3;
-    case 26:
-      return 6;
-    case 28:
-      return 8;
-    default:
-      return 0;
-  }
-}
+// the type is not tested (the general matrix element).
+int required_nodes(int type) { return type == 70 ? 0 : format_nodes(type, 0); }
 
 // The record refused because it holds fewer values than it announces.
 void too_few(int lpu, std::string_view name, std::string_view keyword, int n, int& ierr) {
