@@ -15,6 +15,7 @@
 #include "data/pointer_lists.h"
 #include "input/keyword_records.h"
 #include "loads/combined_load_cases.h"
+#include "loads/merla_loads.h"
 #include "loads/qaf_loads.h"
 #include "model/files/merla_readers.h"
 #include "model/files/number_conversion.h"

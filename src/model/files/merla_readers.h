@@ -1,6 +1,6 @@
 // Readers of the records of a MERLA interface file: materials, cross
 // sections, eccentricities, nodes, elements, masses of mass elements,
-// boundary codes, loads, load-case titles and transformations.
+// boundary codes and transformations (the loads: loads/merla_loads.h).
 #pragma once
 
 #include <cstdint>
@@ -42,14 +42,6 @@ void MrlMas2Nod(int nel, const std::int32_t* meltyp, const std::int32_t* mnpc,
                 const double* tmapa, int mxmapr, double* tnmass, int lpu, int& ierr);
 void PROBOU(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nnp,
             std::int32_t* nboun, int lpu, int& ierr);
-void MRLLOA(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nldcs,
-            std::int32_t* mexloa, const std::int32_t* mnpex, const std::int32_t* melex, int option,
-            double* cloadi, double* dloadi, double* dloadi2, double* gloadi, int nnploa, int nelloa,
-            const std::int32_t* mnpc, const std::int32_t* mpmnpc, const double* tcoord,
-            double* tempi, int mxtpel, std::int32_t* mlotyp, const std::int32_t* meltyp,
-            const std::int32_t* melecc, const double* ecc, int necc9, int lpu, int& ierr);
-void Pro_TDLOAD(int nldcs, const std::int32_t* mexloa, std::int32_t* icloty, int lablen,
-                const std::int32_t* icfile, int lrufem, int lpu, int& ierr);
 void PROTRA(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nlc,
             std::int32_t* mexloc, double* zloc, double* rntran, int ntrans, std::int32_t* mextra,
             int lpu, int& ierr);
