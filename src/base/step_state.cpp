@@ -6,4 +6,10 @@ namespace zanto {
 
 StepIterationState& step_iteration_state() { return process_records().STPCOM; }
 
+namespace {
+std::int32_t g_rextra_cursor = 0;
+}  // namespace
+
+std::int32_t& rextra_cursor() { return g_rextra_cursor; }
+
 }  // namespace zanto

@@ -73,6 +73,9 @@ struct StepIterationState {
   // Pivot-print counters of the solver; positive after a factorisation whose
   // pivots are to be printed.
   std::int32_t pivot_print[2] = {0, 0};
+  // Restart indicator: 1 after a restart, 2 once the step print has shown
+  // the rows of the steps before it (time schedule).
+  std::int32_t restart_indicator = 0;
 
   // ---- Iteration switches of the control input ------------------------------------
   double EPSIT = sp(0.0001);  // convergence tolerance of the equilibrium norm
@@ -120,5 +123,11 @@ struct StepIterationState {
 
 // The one process-wide record: the STPCOM member of process_records().
 StepIterationState& step_iteration_state();
+
+// The REXTRA cursor of the step state: the end of the extra records in use
+// (the real index of the next free record), which the element update
+// advances by MXELRX for each element that receives a midspan node. The
+// model-array allocation (NEWMAN) sets it after each group.
+std::int32_t& rextra_cursor();
 
 }  // namespace zanto

@@ -21,7 +21,7 @@ namespace {
 
 // Length of a KEYRAF record; word 10 of a record holds the array's position
 // divided by the register's position unit.
-constexpr std::int32_t kRecordLength = 10;
+constexpr std::int32_t kArrayStartIndexRecordLength = 10;
 constexpr std::int32_t kPositionWord = 10;
 // Header words of NUMRAF read by the check.
 constexpr std::int32_t kNumrafRecordLength = 7;
@@ -246,7 +246,8 @@ void ARCHCK(const std::int32_t* keyraf, std::int32_t mxnams, std::int32_t krecl,
 
 void ARCHCK_Msg(std::int32_t islot, const std::int32_t* keyraf, const std::int32_t* pntref,
                 std::int32_t lpu) {
-  const std::int32_t stored = keyraf[(islot - 1) * kRecordLength + kPositionWord - 1];
+  const std::int32_t stored =
+      keyraf[(islot - 1) * kArrayStartIndexRecordLength + kPositionWord - 1];
   unit_write_line(lpu, "***E R R O R   IN  ARCHCK***");
   unit_write_line(lpu, std::string("POINTER ERROR : ") + std::string(catalogue_name(islot)));
   unit_write_line(lpu, Edit("STORED POINTER: ").i(stored, 10));

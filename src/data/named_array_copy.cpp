@@ -22,16 +22,16 @@ namespace {
 using i32 = std::int32_t;
 using i64 = std::int64_t;
 
-constexpr i32 kLabel = 0;
-constexpr i32 kRecordLength = 10;
+constexpr i32 kNamedArrayCopyLabel = 0;
+constexpr i32 kNamedArrayCopyRecordLength = 10;
 
-void print(i32 lpu, std::initializer_list<std::string_view> lines) {
+void print_named_array_copy(i32 lpu, std::initializer_list<std::string_view> lines) {
   if (lpu <= 0) return;
   for (std::string_view line : lines) unit_write_line(lpu, line);
 }
 
-void error_head(i32 lpu, std::string_view routine) {
-  print(lpu, {"", error_in_line(routine, {.indent = 2})});
+void error_head_named_array_copy(i32 lpu, std::string_view routine) {
+  print_named_array_copy(lpu, {"", error_in_line(routine, {.indent = 2})});
 }
 
 // What ARKEYS tells of one array.
@@ -107,8 +107,9 @@ void ARFREE(i32* iwa, std::string_view name, std::string_view option, i32 lpu, i
   const i32 unit = lpu >= 6 ? lpu : 0;
   const std::string_view nm = trim_right(name);
   const auto fail = [&](std::string_view detail) {
-    error_head(unit, "ARFREE");
-    if (!detail.empty()) print(unit, {"      " + std::string(detail) + std::string(nm), ""});
+    error_head_named_array_copy(unit, "ARFREE");
+    if (!detail.empty())
+      print_named_array_copy(unit, {"      " + std::string(detail) + std::string(nm), ""});
     ierr -= 1;
   };
   bool clean = false;
@@ -117,7 +118,7 @@ void ARFREE(i32* iwa, std::string_view name, std::string_view option, i32 lpu, i
   } else if (option.substr(0, 7) != "NOCLEAN") {
     return fail("Illegal release message for array :");
   }
-  const i32 num = DMSNUM(iwa, nm, kLabel);
+  const i32 num = DMSNUM(iwa, nm, kNamedArrayCopyLabel);
   if (DMSERR(iwa) < 0) return fail("");
   i32* numraf = nullptr;
   i32* keyraf = nullptr;
@@ -125,7 +126,7 @@ void ARFREE(i32* iwa, std::string_view name, std::string_view option, i32 lpu, i
     // A name the store does not define goes straight to the store's release,
     // which reports it.
     if (!register_of(iwa, numraf, keyraf) || num > numraf[7]) return fail("");
-    i32* rec = keyraf + i64{num - 1} * kRecordLength;
+    i32* rec = keyraf + i64{num - 1} * kNamedArrayCopyRecordLength;
     // Arrays that hold a place on the results file keep their storage; this
     // is decided before anything is cleared.
     if (rec[3] != 0 && (rec[4] != 0 || rec[5] != 0 || rec[6] != 0))
@@ -135,15 +136,15 @@ void ARFREE(i32* iwa, std::string_view name, std::string_view option, i32 lpu, i
       ARZERO(iwa, nm, lpu, err);
       if (err != 0) return fail("");
     }
-    if (rec[3] != 0) std::fill_n(rec, kRecordLength, 0);
+    if (rec[3] != 0) std::fill_n(rec, kNamedArrayCopyRecordLength, 0);
   }
-  DMSRLN(iwa, nm, kLabel);
+  DMSRLN(iwa, nm, kNamedArrayCopyLabel);
   if (DMSERR(iwa) < 0) return fail("");
 }
 
 void arcopy_2(i32* iwa, std::string_view src, std::string_view tgt, i32 lpu, i32& ierr) {
   const auto fail = [&] {
-    error_head(lpu, "arcopy_2");
+    error_head_named_array_copy(lpu, "arcopy_2");
     ierr -= 1;
   };
   const std::string from = name_field(src.substr(0, 8));
@@ -161,7 +162,7 @@ void arcopy_2(i32* iwa, std::string_view src, std::string_view tgt, i32 lpu, i32
 
 void ARTRAN(i32* iwa_src, i32* iwa_tgt, std::string_view name, i32 lpu, i32& ierr) {
   const auto fail = [&] {
-    error_head(lpu, "ARTRAN");
+    error_head_named_array_copy(lpu, "ARTRAN");
     ierr -= 1;
   };
   const std::string_view nm = trim_right(name);
@@ -177,7 +178,7 @@ void ARTRAN(i32* iwa_src, i32* iwa_tgt, std::string_view name, i32 lpu, i32& ier
 void ARCOPY(i32* iwa_src, i32* iwa_tgt, std::string_view name, std::string_view option,
             i32 lpu, i32& ierr) {
   const auto fail = [&] {
-    error_head(lpu, "ARCOPY");
+    error_head_named_array_copy(lpu, "ARCOPY");
     ierr -= 1;
   };
   const std::string_view nm = trim_right(name);
@@ -210,13 +211,14 @@ void ArMove_2(i32* iwa_src, i32* iwa_tgt, std::string_view instruction, i32 lpu,
   for (const Instruction& c : kInstructions)
     if (c.text == instr) in = &c;
   if (in == nullptr) {
-    print(lpu, {" **** UNKNOWN INSTRUCTON **" + instr});
+    print_named_array_copy(lpu, {" **** UNKNOWN INSTRUCTON **" + instr});
     ierr = -1;
     return;
   }
   const bool move = instr.substr(2, 4) != "Copy";
   const auto fail = [&] {
-    print(lpu, {error_in_line("ArMove_2", {.indent = 1, .stars = 4, .closing = 5})});
+    print_named_array_copy(lpu,
+                           {error_in_line("ArMove_2", {.indent = 1, .stars = 4, .closing = 5})});
     ierr = -1;
   };
   i32* numraf = nullptr;
@@ -228,12 +230,12 @@ void ArMove_2(i32* iwa_src, i32* iwa_tgt, std::string_view instruction, i32 lpu,
     if (w <= 0 || w == 10) continue;
     // Releases in the source slide its arrays down: find the records again.
     if (!register_of(iwa_src, numraf, keyraf)) return fail();
-    const i32 code = keyraf[i64{j - 1} * kRecordLength + 3];
+    const i32 code = keyraf[i64{j - 1} * kNamedArrayCopyRecordLength + 3];
     if (code == 0 || std::find(in->codes.begin(), in->codes.end(), code) == in->codes.end())
       continue;
     std::string name;
     i32 nchar = 0;
-    DMSNAM(iwa_src, j, kLabel, name, nchar);
+    DMSNAM(iwa_src, j, kNamedArrayCopyLabel, name, nchar);
     if (trim_right(name).empty()) continue;
     i32 err = 0;
     ARTRAN(iwa_src, iwa_tgt, trim_right(name), lpu, err);

@@ -73,7 +73,7 @@ const TypeEntry* find_type(std::string_view type) {
   return nullptr;
 }
 
-std::string_view type_text(i32 code, i32 single) {
+std::string_view type_text_named_array_register(i32 code, i32 single) {
   switch (code) {
     case 1:
       return "IN";
@@ -122,14 +122,14 @@ constexpr std::string_view kNumraf = "NUMRAF";
 constexpr std::string_view kKeyraf = "KEYRAF";
 constexpr std::string_view kIarrnm = "IARRNM";
 
-void print(i32 lpu, std::initializer_list<std::string_view> lines) {
+void print_named_array_register(i32 lpu, std::initializer_list<std::string_view> lines) {
   if (lpu <= 0) return;
   for (std::string_view line : lines) unit_write_line(lpu, line);
 }
 
 // The routine's error line, after a blank line and indented by two blanks.
 void error_head(i32 lpu, std::string_view routine) {
-  print(lpu, {"", error_in_line(routine, {.indent = 2})});
+  print_named_array_register(lpu, {"", error_in_line(routine, {.indent = 2})});
 }
 
 // The register's three arrays in one store, found by name.
@@ -222,8 +222,9 @@ void arinit(i32* iwa, std::span<const Name> names, i32 nch, i32 maxarr, i32 impl
   const i32 m = DMSINF(iwa, 1);
   if (n > m) {
     error_head(lpu, "ARINIT");
-    print(lpu, {"      DMS initiated with too few array_numbers ",
-                "      Required : " + edit_i(n, 8), "      Available: " + edit_i(m, 8)});
+    print_named_array_register(
+        lpu, {"      DMS initiated with too few array_numbers ", "      Required : " + edit_i(n, 8),
+              "      Available: " + edit_i(m, 8)});
     ierr -= 1;
     return;
   }
@@ -293,12 +294,14 @@ bool find_position(i32* iwa, std::string_view name, std::string_view routine, i3
   const i32 unit = loud ? lpu : 0;
   if (w == 10 && len == 0) {
     error_head(unit, routine);
-    print(unit, {"", "  *** Array not allocated : " + std::string(nm), "", ""});
+    print_named_array_register(unit,
+                               {"", "  *** Array not allocated : " + std::string(nm), "", ""});
     return false;
   }
   if (start == 0) {
     error_head(unit, routine);
-    print(unit, {"", "  *** Array is released   : " + std::string(nm), "", ""});
+    print_named_array_register(unit,
+                               {"", "  *** Array is released   : " + std::string(nm), "", ""});
     return false;
   }
   ptr = DMSPTN(iwa, nm, kLabel);
@@ -487,7 +490,8 @@ void ArShri(i32* iwa, std::string_view name, i32 newlen, i32 lpu, i32& ierr) {
   if (newlen == rec[2]) return;
   if (newlen > rec[2]) {
     fail();
-    print(unit, {"      New Size is bigger than existing for  array :" + std::string(nm), ""});
+    print_named_array_register(
+        unit, {"      New Size is bigger than existing for  array :" + std::string(nm), ""});
     return;
   }
   DMSSHN(iwa, nm, newlen, kLabel);
@@ -542,7 +546,7 @@ void ARKEYS(i32* iwa, std::string_view name, i32 istep, i32& slot, i32& itype, i
   ARGREC(num, r.numraf, r.keyraf, itype, nwpi, len, iclass, isingle);
   ARGCNT(num, r.numraf, r.keyraf, nseq1, nseq2, nseq3);
   slot = ARSLOT(num, istep, r.numraf, r.keyraf);
-  ttext = type_text(itype, isingle);
+  ttext = type_text_named_array_register(itype, isingle);
   ctext = class_text(iclass);
 }
 
@@ -588,7 +592,7 @@ bool record_codes(std::string_view routine, std::string_view cls, std::string_vi
   const std::string detail = t == nullptr ? "      UNKNOWN ARRAY-TYPE:" + pad_to(type, 2)
                                           : "      UNKNOWN STORE-INFO:" + pad_to(cls, 4);
   error_head(lpu, routine);
-  print(lpu, {detail, "      LEAVING " + std::string(routine), "", "", ""});
+  print_named_array_register(lpu, {detail, "      LEAVING " + std::string(routine), "", "", ""});
   ierr -= 1;
   return false;
 }

@@ -28,9 +28,9 @@ using i32 = std::int32_t;
 using i64 = std::int64_t;
 
 // Label given to the store's calls; it only appears in the store's messages.
-constexpr i32 kLabel = 0;
+constexpr i32 kNamedArraysOnFileLabel = 0;
 // Length of a text handed to the message store.
-constexpr std::size_t kMessageLength = 256;
+constexpr std::size_t kNamedArraysOnFileMessageLength = 256;
 // The register's scratch array for format conversions.
 constexpr std::string_view kScratch = "MSCRA";
 // Largest scratch a group store books for the "RE" conversion.
@@ -49,14 +49,14 @@ void store_message(i32 lpu, i32 level, std::string_view head, std::string_view d
     text += '\n';
     text += detail;
   }
-  MSGSTO(lpu, level, pad_to(text, kMessageLength), "Store");
+  MSGSTO(lpu, level, pad_to(text, kNamedArraysOnFileMessageLength), "Store");
 }
 
 // The name of array num as the store keeps it (8 characters, blank-padded).
 std::string name_of(i32* iwa, i32 num) {
   std::string name;
   i32 nchar = 0;
-  DMSNAM(iwa, num, kLabel, name, nchar);
+  DMSNAM(iwa, num, kNamedArraysOnFileLabel, name, nchar);
   return pad_to(name, 8);
 }
 
@@ -102,13 +102,14 @@ Rec record_of(const Reg& r, i32 num) {
 }
 
 // What ARKEYS tells of one array, by name.
-struct Keys {
+struct NamedArraysOnFileKeys {
   i32 slot = 0;
   Rec rec;
   std::string ctext;
 };
 
-bool keys_of(i32* iwa, std::string_view name, i32 istep, i32 lpu, Keys& k) {
+bool keys_of_named_arrays_on_file(i32* iwa, std::string_view name, i32 istep, i32 lpu,
+                                  NamedArraysOnFileKeys& k) {
   i32 err = 0, s1 = 0, s2 = 0, s3 = 0;
   std::string ttext;
   ARKEYS(iwa, name, istep, k.slot, k.rec.itype, k.rec.nwpi, k.rec.len, k.rec.iclass, s1, s2, s3,
@@ -323,7 +324,7 @@ void store_one(i32* iwa, double* rwa, std::string_view name, const double* data,
     ierr = -1;
     return;
   }
-  const i32 num = DMSNUM(iwa, nm, kLabel);
+  const i32 num = DMSNUM(iwa, nm, kNamedArraysOnFileLabel);
   if (num <= 0) return;
   const i32 w = DMSIFA(iwa, num, 2);
   if (w <= 0 || w == 10) return;
@@ -331,8 +332,8 @@ void store_one(i32* iwa, double* rwa, std::string_view name, const double* data,
     print(lpu, {head, " ERROR DURING STORING OF ARRAY: " + name_of(iwa, num)});
     ierr = -1;
   };
-  Keys k;
-  if (!keys_of(iwa, nm, istep, lpu, k)) {
+  NamedArraysOnFileKeys k;
+  if (!keys_of_named_arrays_on_file(iwa, nm, istep, lpu, k)) {
     print(lpu, {head});
     ierr = -1;
     return;
@@ -554,8 +555,8 @@ void ARRECL(i32* iwa, double* rwa, std::string_view instruction, i32 istep, i32 
     const std::string name = name_of(iwa, j);
     const std::string_view nm = trim_right(name);
     if (nm.empty()) continue;
-    Keys k;
-    if (!keys_of(iwa, nm, istep, lpu, k)) return fail("");
+    NamedArraysOnFileKeys k;
+    if (!keys_of_named_arrays_on_file(iwa, nm, istep, lpu, k)) return fail("");
     if (k.slot == 0) continue;
     i32 ptr = 0, err = 0;
     ARBOOK(iwa, nm, ptr, k.rec.len, k.ctext, type_text(k.rec), lpu, err);
@@ -575,8 +576,8 @@ void ARREC1(i32* iwa, double* rwa, std::string_view name, i32& ptr, i32 istep, i
   const std::string_view nm = trim_right(name);
   if (DMSIFN(iwa, nm, 2) < 0) return;  // the store does not define the name
   const std::string recall_failed = "Error During Recallin Array: " + std::string(nm);
-  Keys k;
-  if (!keys_of(iwa, nm, istep, lpu, k)) return fail("");
+  NamedArraysOnFileKeys k;
+  if (!keys_of_named_arrays_on_file(iwa, nm, istep, lpu, k)) return fail("");
   if (k.slot == 0) return fail(recall_failed);
   i32 err = 0;
   ARBOOK(iwa, nm, ptr, k.rec.len, k.ctext, type_text(k.rec), lpu, err);
@@ -687,7 +688,7 @@ void ARDIM(i32* iwa, std::string_view name, i32 i1, i32 i2, i32 lpu, i32& ierr) 
     print(lpu, {"  *** Array not allocated : " + std::string(nm), "", ""});
     return;
   }
-  const i32 num = DMSIFN(iwa, nm, 2) > 0 ? DMSNUM(iwa, nm, kLabel) : 0;
+  const i32 num = DMSIFN(iwa, nm, 2) > 0 ? DMSNUM(iwa, nm, kNamedArraysOnFileLabel) : 0;
   Reg r;
   if (num <= 0 || !find_register(iwa, lpu, r) || num > r.n()) return fail();
   r.keyraf()[i64{num - 1} * r.krecl() + 8] = static_cast<i32>(i64{i1} * 10000 + i2);

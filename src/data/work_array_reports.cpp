@@ -29,7 +29,7 @@ using i64 = std::int64_t;
 // The error line of the register reports: " **** ERROR IN <routine> *****".
 constexpr ErrorInLayout kDumpError{.indent = 1, .stars = 4, .closing = 5};
 
-constexpr i32 kLabel = 0;
+constexpr i32 kWorkArrayReportsLabel = 0;
 // Array numbers covered by the size table of the usage report.
 constexpr i32 kSizeTable = 1000;
 // Entries of the usage list.
@@ -38,13 +38,13 @@ constexpr double kMega = 1.0e-6;
 // 64-bit reals at or above this magnitude are dumped as 0.
 constexpr double kDumpLimit = 1.0e35;
 
-void print(i32 lpu, std::initializer_list<std::string_view> lines) {
+void print_work_array_reports(i32 lpu, std::initializer_list<std::string_view> lines) {
   if (lpu <= 0) return;
   for (std::string_view line : lines) unit_write_line(lpu, line);
 }
 
 // Type text of a KEYRAF type code (13 characters).
-std::string_view type_text(i32 code) {
+std::string_view type_text_work_array_reports(i32 code) {
   switch (code) {
     case 1:
       return " - integer   ";
@@ -60,7 +60,7 @@ std::string_view type_text(i32 code) {
 }
 
 // Description of a KEYRAF class code (25 characters).
-std::string_view class_text(i32 code) {
+std::string_view class_text_work_array_reports(i32 code) {
   switch (code) {
     case 0:
       return "scratch array -          ";
@@ -91,7 +91,7 @@ std::string_view class_text(i32 code) {
 
 // The register's header and records, by start word (reports book nothing,
 // so the start words hold for the whole report).
-struct Reg {
+struct WorkArrayReportsReg {
   i32* iwa = nullptr;
   i32 numraf_at = 0;
   i32 keyraf_at = 0;
@@ -102,7 +102,7 @@ struct Reg {
   const i32* record(i32 num) const { return iwa + (keyraf_at - 1) + i64{num - 1} * nr(7); }
 };
 
-bool find_register(i32* iwa, i32 lpu, Reg& r) {
+bool find_register_work_array_reports(i32* iwa, i32 lpu, WorkArrayReportsReg& r) {
   i32 err = 0;
   r.iwa = iwa;
   ARPOIN(iwa, "NUMRAF", r.numraf_at, lpu, err);
@@ -113,10 +113,10 @@ bool find_register(i32* iwa, i32 lpu, Reg& r) {
          i64{DMSIFN(iwa, "KEYRAF", 1)} >= i64{r.nr(7)} * r.n();
 }
 
-std::string name_of(i32* iwa, i32 num) {
+std::string name_of_work_array_reports(i32* iwa, i32 num) {
   std::string name;
   i32 nchar = 0;
-  DMSNAM(iwa, num, kLabel, name, nchar);
+  DMSNAM(iwa, num, kWorkArrayReportsLabel, name, nchar);
   return pad_to(name, 8);
 }
 
@@ -142,7 +142,7 @@ void print_rows(i32 lpu, i32 count, Field field) {
   for (i32 k = 1; k <= count; ++k) {
     line += field(k);
     if (k % 10 == 0 || k == count) {
-      print(lpu, {line});
+      print_work_array_reports(lpu, {line});
       line.clear();
     }
   }
@@ -183,9 +183,9 @@ void ArWrit_Info2(i32* iwa, double* /*rwa*/, i32 lpu, i32& ierr) {
   const std::string head = error_in_line("ArWrit_Info2", kDumpError);
   std::vector<i32> sizes(kSizeTable, 0);
   std::vector<i32> order(kListLength, 0);
-  Reg r;
-  if (!find_register(iwa, lpu, r)) {
-    print(lpu, {head});
+  WorkArrayReportsReg r;
+  if (!find_register_work_array_reports(iwa, lpu, r)) {
+    print_work_array_reports(lpu, {head});
     ierr -= 1;
     return;
   }
@@ -196,7 +196,7 @@ void ArWrit_Info2(i32* iwa, double* /*rwa*/, i32 lpu, i32& ierr) {
   for (i32 j = 11; j <= n; ++j) {
     const i32 w = DMSIFA(iwa, j, 2);
     if (w <= 0 || w == 10) continue;
-    const std::string name = name_of(iwa, j);
+    const std::string name = name_of_work_array_reports(iwa, j);
     const std::string_view nm = trim_right(name);
     if (nm.empty()) continue;
     i32 err = 0;
@@ -208,7 +208,7 @@ void ArWrit_Info2(i32* iwa, double* /*rwa*/, i32 lpu, i32& ierr) {
     i32 num = 0;
     ARNUMB(iwa, nm, num, lpu, err);
     if (err != 0) {
-      print(lpu, {head, " * ARRAY-NAME: " + name});
+      print_work_array_reports(lpu, {head, " * ARRAY-NAME: " + name});
       ierr -= 1;
       return;
     }
@@ -235,34 +235,36 @@ void ArWrit_Info2(i32* iwa, double* /*rwa*/, i32 lpu, i32& ierr) {
   SRTIDI(sizes.data(), order.data(), kSizeTable, kListLength, 1);
 
   const double accum = static_cast<double>(accumulated);
-  print(lpu, {"", "  Number of Active Arrays    :" + edit_i(active, 9),
-              "  Number of Arrays in List   :" + edit_i(kListLength, 9),
-              "  Accum Array Size   [MWords]:" + edit_f(accum * kMega, 9, 3),
-              "  Total size of IW   [MWords]:" + edit_f(total * kMega, 9, 3),
-              "  Used  part of IW   [MWords]:" + edit_f(used * kMega, 9, 3),
-              "  Free  part of IW   [MWords]:" + edit_f(free_words * kMega, 9, 3), "", "", "",
-              " ------------------------------------------",
-              " ---       S O R T E D    P R I N T     ---",
-              " ------------------------------------------", "",
-              " Name       Type                MWord  FractOfUsed  FractOfAvail"});
+  print_work_array_reports(
+      lpu,
+      {"", "  Number of Active Arrays    :" + edit_i(active, 9),
+       "  Number of Arrays in List   :" + edit_i(kListLength, 9),
+       "  Accum Array Size   [MWords]:" + edit_f(accum * kMega, 9, 3),
+       "  Total size of IW   [MWords]:" + edit_f(total * kMega, 9, 3),
+       "  Used  part of IW   [MWords]:" + edit_f(used * kMega, 9, 3),
+       "  Free  part of IW   [MWords]:" + edit_f(free_words * kMega, 9, 3), "", "", "",
+       " ------------------------------------------", " ---       S O R T E D    P R I N T     ---",
+       " ------------------------------------------", "",
+       " Name       Type                MWord  FractOfUsed  FractOfAvail"});
   for (const i32 j : order) {
     if (j <= 10 || DMSIFA(iwa, j, 2) <= 0) continue;
     const double size = sizes[static_cast<std::size_t>(j - 1)];
     const i32 itype = j <= n ? r.record(j)[0] : 0;
-    print(lpu, {Edit(" ")
-                    .a(pad_to(name_of(iwa, j), static_cast<std::size_t>(width)))
-                    .a(type_text(itype))
-                    .a(". Size :")
-                    .f(size * kMega, 8, 3)
-                    .a(" (")
-                    .f(percent(size, accum), 8, 3)
-                    .a("%)")
-                    .a(" (")
-                    .f(percent(size, total), 8, 3)
-                    .a("%)")
-                    .str()});
+    print_work_array_reports(
+        lpu, {Edit(" ")
+                  .a(pad_to(name_of_work_array_reports(iwa, j), static_cast<std::size_t>(width)))
+                  .a(type_text_work_array_reports(itype))
+                  .a(". Size :")
+                  .f(size * kMega, 8, 3)
+                  .a(" (")
+                  .f(percent(size, accum), 8, 3)
+                  .a("%)")
+                  .a(" (")
+                  .f(percent(size, total), 8, 3)
+                  .a("%)")
+                  .str()});
   }
-  print(lpu, {"", "", " End dumpfile"});
+  print_work_array_reports(lpu, {"", "", " End dumpfile"});
   unit_close(lpu);
 }
 
@@ -270,14 +272,14 @@ void ARDUMP(i32* iwa, double* rwa, std::string_view /*instruction*/, i32 /*optio
             i32& /*ierr*/) {
   i32 err = 0;
   ARWRIT(iwa, rwa, lpu, err);
-  if (err != 0) print(lpu, {error_in_line("ARDUMP", kDumpError)});
+  if (err != 0) print_work_array_reports(lpu, {error_in_line("ARDUMP", kDumpError)});
 }
 
 void ARWRIT(i32* iwa, double* rwa, i32 lpu, i32& ierr) {
   const std::string head = error_in_line("ARWRIT", kDumpError);
-  Reg r;
-  if (!find_register(iwa, lpu, r)) {
-    print(lpu, {head});
+  WorkArrayReportsReg r;
+  if (!find_register_work_array_reports(iwa, lpu, r)) {
+    print_work_array_reports(lpu, {head});
     ierr -= 1;
     return;
   }
@@ -286,7 +288,7 @@ void ARWRIT(i32* iwa, double* rwa, i32 lpu, i32& ierr) {
   for (i32 j = 11; j <= n; ++j) {
     const i32 w = DMSIFA(iwa, j, 2);
     if (w <= 0 || w == 10) continue;
-    const std::string name = name_of(iwa, j);
+    const std::string name = name_of_work_array_reports(iwa, j);
     const std::string_view nm = trim_right(name);
     if (nm.empty()) continue;
     // Copied: nothing is booked during the dump, but the record is read
@@ -297,21 +299,23 @@ void ARWRIT(i32* iwa, double* rwa, i32 lpu, i32& ierr) {
     ARNUMB(iwa, nm, num, lpu, err);
     if (err == 0) ARPOIN(iwa, nm, p, lpu, err);
     if (err != 0) {
-      print(lpu, {head, " * ARRAY-NAME: " + name});
+      print_work_array_reports(lpu, {head, " * ARRAY-NAME: " + name});
       ierr -= 1;
       return;
     }
-    print(lpu, {" Array name: " + pad_to(name, width) + std::string(type_text(rec[0])) +
-                    std::string(class_text(rec[3])),
-                " Size      :" + edit_i(rec[2], 10), " Hob-no    :" + edit_i(num, 10),
-                " Pointer   :" + edit_i(p, 10)});
+    print_work_array_reports(
+        lpu,
+        {" Array name: " + pad_to(name, width) + std::string(type_text_work_array_reports(rec[0])) +
+             std::string(class_text_work_array_reports(rec[3])),
+         " Size      :" + edit_i(rec[2], 10), " Hob-no    :" + edit_i(num, 10),
+         " Pointer   :" + edit_i(p, 10)});
     if (r.nr(11) >= 0) {
       // Never past the array's storage.
       const i32 count = std::min(rec[2], DMSIFA(iwa, j, 1));
       print_contents(iwa, rwa, rec[0], count, p, lpu);
     }
   }
-  print(lpu, {" End dumpfile"});
+  print_work_array_reports(lpu, {" End dumpfile"});
   unit_close(lpu);
 }
 

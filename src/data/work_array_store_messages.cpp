@@ -14,7 +14,8 @@ namespace {
 
 const std::string kIndent = "     ";
 
-void print_lines(std::int32_t unit, const std::vector<std::string>& lines) {
+void print_lines_work_array_store_messages(std::int32_t unit,
+                                           const std::vector<std::string>& lines) {
   for (const std::string& line : lines) unit_write_line(unit, line);
 }
 
@@ -120,7 +121,7 @@ void DMSENM(std::int32_t* iwa, std::int32_t code, std::int32_t label, std::strin
   if (code != 51) out = {"", "", "", " *** ERROR return from a  H O B  library routine"};
   for (const std::string& text : name_message(code, name, value)) out.push_back(kIndent + text);
   if (code != 14 && code != 51) out.push_back(label_line(label));
-  print_lines(unit, out);
+  print_lines_work_array_store_messages(unit, out);
 }
 
 void DMSEAR(const std::int32_t* iwa, std::int32_t code, std::int32_t label, std::int64_t v1,
@@ -132,7 +133,7 @@ void DMSEAR(const std::int32_t* iwa, std::int32_t code, std::int32_t label, std:
                           : " *** WARNING from a  H O B  library routine");
   for (const std::string& text : number_message(code, v1, v2, v3)) out.push_back(kIndent + text);
   if (label != 0) out.push_back(label_line(label));
-  print_lines(unit, out);
+  print_lines_work_array_store_messages(unit, out);
 }
 
 }  // namespace zanto

@@ -11,7 +11,7 @@ namespace zanto {
 
 namespace {
 
-void empty_lines(int unit, int count) {
+void empty_lines_end_banners(int unit, int count) {
   for (int k = 0; k < count; ++k) unit_write_line(unit, "");
 }
 
@@ -23,7 +23,7 @@ void completion_banner(int lpu, int lto, std::string_view text, int length) {
   line += "    A N A L Y S I S";
   line += "    C O M P L E T E D    ========";
   for (int unit : {lpu, lto}) {
-    empty_lines(unit, 3);
+    empty_lines_end_banners(unit, 3);
     unit_write_line(unit, line);
   }
 }
@@ -36,27 +36,27 @@ void fracture_banner(int lpu, int lto) {
 }
 
 void unable_to_solve_banner(int lpu) {
-  empty_lines(lpu, 3);
+  empty_lines_end_banners(lpu, 3);
   unit_write_line(lpu, std::string(" **   U N A B L E   T O   S O L V E   ") +
                            "E Q U A T I O N S   **");
 }
 
 void collapse_negative_energy_banner(int lpu) {
-  empty_lines(lpu, 3);
+  empty_lines_end_banners(lpu, 3);
   unit_write_line(lpu, std::string(" **   C O L L A P S E  -  N E G A ") +
                            "T I V E   E N E R G Y   I N C R E M E N T   **");
 }
 
 void collapse_not_positive_definite_banner(int lpu) {
-  empty_lines(lpu, 3);
+  empty_lines_end_banners(lpu, 3);
   unit_write_line(lpu, std::string(" **   C O L L A P S E   -   N O N   ") +
                            "P O S .   D E F .   E Q U A T I O N S   **");
 }
 
 void invalid_vector_banner(int lpu, std::string_view name) {
-  empty_lines(lpu, 2);
+  empty_lines_end_banners(lpu, 2);
   unit_write_line(lpu, "     *** ERROR IN  " + pad_to(name, 11) + "***");
-  empty_lines(lpu, 2);
+  empty_lines_end_banners(lpu, 2);
 }
 
 void step_limit_message(int lpu, int mxstep, int itotst) {

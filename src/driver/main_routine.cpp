@@ -11,6 +11,7 @@
 #include "analysis/nonlinear/substructure_run.h"
 #include "base/error_reporter.h"
 #include "base/process_records.h"
+#include "base/program_identity.h"
 #include "data/array_catalogue.h"
 #include "data/array_start_index.h"
 #include "data/identifier_table.h"
@@ -90,7 +91,7 @@ void report_phase_failure(MainRoutineState& state, std::string_view phase) {
 namespace {
 
 // Texts of this program version.
-constexpr std::string_view kVersion = "1-0";
+constexpr std::string_view kVersion = kProgramVersion;
 constexpr std::string_view kRelease = "16-12-26";
 
 // Lengths of the control arrays booked at start-up (in items of their type).
@@ -329,6 +330,7 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
     ph.RECRES(iwa, rwa, st.irest1, st.irest2, st.Sp, st.E1, st.determinant, stpcom().IEVELM,
               stpcom().IEVCOD, st.loop_state_word, stpcom().NPCCNT, IRET);
     if (IRET != 0) return fail("RECRES");
+    stpcom().restart_indicator = 1;
     if (!setptr()) return Next::kEndOfRun;
     // The step the run continues from, as the recalled step left it.
     st.ITOTST = GTSTRU(mstru(), "ITOTST", lpu, IERR);

@@ -19,7 +19,7 @@ namespace zanto {
 
 namespace {
 
-constexpr int kBeam = 15;
+constexpr int kShortElementChecksBeam = 15;
 constexpr int kLabelUnit = 88;
 constexpr double kShort = 0.5;  // L/D below it is short
 constexpr double kLarge = 0.5;  // E/L above it is large
@@ -259,7 +259,7 @@ bool ShortElementCheck::run(Pass pass, int slot) {
   line(kIndent + "----------------------------------");
 
   auto candidate = [&](int e) {
-    if (meltyp_[e - 1] != kBeam || melmod_[e - 1] != 0) return false;
+    if (meltyp_[e - 1] != kShortElementChecksBeam || melmod_[e - 1] != 0) return false;
     return pass == Pass::kPile ? is_pile(e) : !is_pile(e);
   };
   auto measure = [&](int e, double& r) {
@@ -291,7 +291,7 @@ bool ShortElementCheck::run(Pass pass, int slot) {
         if (pass == Pass::kPile) {
           if (id < 1) return input_error("   Illegal external element number       : ", id);
           for (int e = 1; e <= nel_; ++e) {
-            if (meltyp_[e - 1] != kBeam || pile_of(e) != id) continue;
+            if (meltyp_[e - 1] != kShortElementChecksBeam || pile_of(e) != id) continue;
             mscra_[e - 1] = 1;
             double r = 0.0;
             if (!measure(e, r)) continue;

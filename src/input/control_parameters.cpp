@@ -31,7 +31,7 @@ namespace zanto {
 
 namespace {
 
-constexpr std::int64_t kIntMax = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kControlParametersIntMax = std::numeric_limits<std::int32_t>::max();
 
 // Values kept between calls for commands given without their values.
 struct KeptValues {
@@ -210,7 +210,7 @@ void read_eigenvalues(ControlInput& in, ProcessRecords& p, bool dynamic, bool st
 }
 
 // Step 12: the storing and print intervals.
-void read_intervals(ControlInput& in, ModelSizes& z, bool newlty) {
+void read_intervals_control_parameters(ControlInput& in, ModelSizes& z, bool newlty) {
   int print = 1;
   if (newlty) {
     z.INCRST = 0;
@@ -638,7 +638,7 @@ void CTRPAR(const std::int32_t* nocc, const std::int32_t* ifirst, const double* 
     if (c.present) z.NCNODS = (c.r.n() - 1) / 3;
   }
 
-  read_intervals(in, z, m.NEWLTY == 1);
+  read_intervals_control_parameters(in, z, m.NEWLTY == 1);
   const int restart = read_restart(in, m.NEWLTY == 1, irest2, irest1);
   z.IRSTRT = restart;
 

@@ -14,7 +14,7 @@ namespace zanto {
 
 namespace {
 
-constexpr int kBeam = 15;
+constexpr int kEndFixationsBeam = 15;
 constexpr int kRigid = 111111;
 
 // The code of six flags (most significant first).
@@ -74,7 +74,7 @@ void QAFFIX(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     const int code2 = fixation_code(end2);
     if (n == 12) {
       for (int e = 1; e <= nel; ++e) {
-        if (type(e) != kBeam) continue;
+        if (type(e) != kEndFixationsBeam) continue;
         fix(mp(e)) = code1;
         fix(mp(e) + 1) = code2;
       }
@@ -87,7 +87,7 @@ void QAFFIX(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       const int e = IPOSIN(ext, melex, nel);
       if (e == 0)
         return fail(quote_read_line(kKey), "   Nonexsisting external number          : ", ext);
-      if (type(e) != kBeam)
+      if (type(e) != kEndFixationsBeam)
         return fail(quote_read_line(kKey), "   Illegal element    type for element   : ", ext);
       fix(mp(e)) = code1;
       fix(mp(e) + 1) = code2;

@@ -5,48 +5,6 @@
 
 namespace zanto {
 
-void PROKMB(const double*, const std::int32_t*, const std::int32_t*, int, const std::int32_t*,
-            std::int32_t*, const std::int32_t*, int, int, int, double*, double, int, double*,
-            int lpu, int& ierr) {
-  report_unavailable("PROKMB", lpu);
-  ierr = -1;
-}
-
-void UPKEY2(std::int32_t*, std::int32_t*, std::int32_t*, int&, std::int32_t*, std::int32_t*, int,
-            std::int32_t*, int, int, int, int, int, int, int, int lpu, int& ierr) {
-  report_unavailable("UPKEY2", lpu);
-  ierr = -1;
-}
-
-void EXPADA(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu, int& ierr) {
-  report_unavailable("EXPADA", lpu);
-  ierr = -1;
-}
-
-void PROWIP(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu, int& ierr) {
-  report_unavailable("PROWIP", lpu);
-  ierr = -1;
-}
-
-void Pro_JntGap(const double*, const std::int32_t*, const std::int32_t*, int, int,
-                const std::int32_t*, int, const std::int32_t*, const std::int32_t*, int lpu,
-                std::int32_t*, int& ierr) {
-  report_unavailable("Pro_JntGap", lpu);
-  ierr = -1;
-}
-
-void Pro_Invis(const double*, const std::int32_t*, const std::int32_t*, int, const std::int32_t*,
-               int lpu, std::int32_t*, int&, int& ierr) {
-  report_unavailable("Pro_Invis", lpu);
-  ierr = -1;
-}
-
-void Wri_LDep(int, const std::int32_t*, const std::int32_t*, const double*, const std::int32_t*,
-              const std::int32_t*, const std::int32_t*, int, int lpu, int& ierr) {
-  report_unavailable("Wri_LDep", lpu);
-  ierr = -1;
-}
-
 void Pro_MembImp(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu,
                  int& ierr) {
   report_unavailable("Pro_MembImp", lpu);
@@ -96,11 +54,6 @@ void Pile_Nodes(const std::int32_t*, const std::int32_t*, int, std::int32_t*, in
 void Pro_ChgModel(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu,
                   int& ierr) {
   report_unavailable("Pro_ChgModel", lpu);
-  ierr = -1;
-}
-
-void KMB000(std::int32_t*, double*, int lpu, int& ierr) {
-  report_unavailable("KMB000", lpu);
   ierr = -1;
 }
 

@@ -114,10 +114,4 @@ void DamCtr_Ini_00(std::int32_t* iwa, double*, int lpu, int& ierr) {
   if (ndamdef != 0 || nboatimp + nsurfimp >= 1) unavailable("DamCtr_Ini_00", lpu, ierr);
 }
 
-void Pro_BLINDP2(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int, int,
-                 int, int, const std::int32_t*, const std::int32_t*, int lpu, std::int32_t*,
-                 std::int32_t*, int& ierr) {
-  if (any_records({"BLINDP2"}, ifirst, ilast, rwa)) unavailable("Pro_BLINDP2", lpu, ierr);
-}
-
 }  // namespace zanto

@@ -77,7 +77,13 @@ void Pro_DamDef(const double* rwa, const std::int32_t* ifirst, const std::int32_
 // nSurfImp 0), read from MSTRU.
 void DamCtr_Ini_00(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 
-// Linear dependencies (BLINDP2) into MTCEQ and NBOUN.
+// Linear dependencies (BLINDP2) into MTCEQ (8 words each: slave node,
+// master element, six codes) and NBOUN (a dependent degree of freedom
+// becomes 3, an independent one of a fixed node 0, each change with a
+// warning). Nothing when nceq is 0; at most nldp records. A missing node or
+// element is reported and the next record examined, failing at the end; a
+// second dependency of a slave, more than six codes or a code other than 0
+// or 1 fail at once. Status -1 on failure.
 void Pro_BLINDP2(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nnp,
                  int nel, int nldp, int nceq, const std::int32_t* mnpex,
                  const std::int32_t* melex, int lpu, std::int32_t* mtceq, std::int32_t* nboun,

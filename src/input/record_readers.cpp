@@ -31,7 +31,7 @@ constexpr int kCommandDefaultMax = 100;
 
 // Writes a message under the reader's unit convention: above 0 that unit, 0
 // the standard output, below 0 nothing.
-void say(int lpu, std::string_view text) {
+void say_record_readers(int lpu, std::string_view text) {
   if (lpu > 0) {
     unit_write_line(lpu, text);
   } else if (lpu == 0) {
@@ -102,16 +102,16 @@ void store_item(const Item& item, int k, std::span<int> itype, std::span<double>
 
 // The report of a record longer than the arrays (or the command maximum).
 void report_max_exceeded(std::string_view routine, int max, int lpu) {
-  say(lpu, "");
-  say(lpu, "  *** ERROR IN " + std::string(routine));
-  say(lpu, Edit("  *** Max Par Exceeded. Current Max is:").i(max, 6).str());
+  say_record_readers(lpu, "");
+  say_record_readers(lpu, "  *** ERROR IN " + std::string(routine));
+  say_record_readers(lpu, Edit("  *** Max Par Exceeded. Current Max is:").i(max, 6).str());
 }
 
 // The report of a read error in a record reader.
 void report_read_error(std::string_view routine, int lpu) {
-  say(lpu, "");
-  say(lpu, "  *** ERROR IN " + std::string(routine));
-  say(lpu, "");
+  say_record_readers(lpu, "");
+  say_record_readers(lpu, "  *** ERROR IN " + std::string(routine));
+  say_record_readers(lpu, "");
 }
 
 // The first item of the current line as a name, else as a free text, in
@@ -155,8 +155,8 @@ void search(std::string_view key, int& nchar, std::string_view mode, int lpu, in
     FIIREC();
     if (FIISTA() != 0) {
       ierr -= 1;
-      say(lpu, "");
-      say(lpu, " *** Unknown identificator: " + std::string(trim_right(key)));
+      say_record_readers(lpu, "");
+      say_record_readers(lpu, " *** Unknown identificator: " + std::string(trim_right(key)));
       return;
     }
     if (FIIEOF()) {
@@ -234,8 +234,8 @@ void multi_line_record(std::string_view routine, int width, int& npar, std::span
 
 void INIFII(int lunit, int lpu, int& ierr) {
   if (lunit <= 0 && lunit != kFiiInternalSource) {
-    say(lpu, "");
-    say(lpu, "  *** ERROR IN INIFII ***");
+    say_record_readers(lpu, "");
+    say_record_readers(lpu, "  *** ERROR IN INIFII ***");
     ierr -= 1;
     return;
   }
@@ -246,8 +246,8 @@ void INIFII(int lunit, int lpu, int& ierr) {
   FIICOM("'");
   FIIREW();
   if (FIISTA() != 0) {
-    say(lpu, "");
-    say(lpu, "  *** ERROR IN INIFII ***");
+    say_record_readers(lpu, "");
+    say_record_readers(lpu, "  *** ERROR IN INIFII ***");
     ierr -= 1;
   }
 }

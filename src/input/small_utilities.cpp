@@ -15,7 +15,7 @@ namespace zanto {
 
 namespace {
 
-void error_heading(std::string_view routine, std::string_view text, int lpu) {
+void error_heading_small_utilities(std::string_view routine, std::string_view text, int lpu) {
   std::string name(routine.substr(0, 6));
   name.resize(6, ' ');
   unit_write_line(lpu, " *ERROR* in routine " + name);
@@ -25,12 +25,12 @@ void error_heading(std::string_view routine, std::string_view text, int lpu) {
 }  // namespace
 
 void ERRVAL(std::string_view routine, std::string_view text, int value, int lpu) {
-  error_heading(routine, text, lpu);
+  error_heading_small_utilities(routine, text, lpu);
   unit_write_line(lpu, Edit(" Illegal value     =").i(value, 10));
 }
 
 void ERRVLR(std::string_view routine, std::string_view text, double value, int lpu) {
-  error_heading(routine, text, lpu);
+  error_heading_small_utilities(routine, text, lpu);
   unit_write_line(lpu, Edit(" Illegel value     =").e(value, 15, 5));
 }
 

@@ -13,7 +13,7 @@ namespace zanto {
 
 namespace {
 
-using Masters = std::array<std::int32_t, kMaxMasters>;
+using ElementAssemblyMasters = std::array<std::int32_t, kMaxMasters>;
 
 // Adds v to entry (r, c), r <= c, of the skyline matrix.
 inline void add_entry(double* sm, const std::int32_t* msky, std::int32_t r, std::int32_t c,
@@ -62,7 +62,7 @@ void add_dof_value(double value, std::int32_t e, const double* ttcc, const std::
   if (e > 0) {
     sv[e - 1] += value;
   } else if (e < 0) {
-    Masters ms{};
+    ElementAssemblyMasters ms{};
     std::int32_t nm = 0;
     CEQMST(mpmceq, mmceq, meqn, -e, ms.data(), nm);
     const std::int32_t p = mpmceq[-e - 1];
@@ -113,8 +113,8 @@ void ADDEM(const double* em, const double* ttcc, const std::int32_t* mpar,
 
   // Columns of constrained dofs: load terms of their constant, and the
   // coupling of dependent dofs carried over to their masters.
-  Masters mc{};
-  Masters md{};
+  ElementAssemblyMasters mc{};
+  ElementAssemblyMasters md{};
   for (std::int32_t j = 1; j <= nedof; ++j) {
     if (list[j - 1] >= 0) continue;
     const std::int32_t c = -list[j - 1];

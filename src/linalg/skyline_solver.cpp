@@ -94,8 +94,8 @@ void skysol_unstable(int32_t lpu, int32_t j, double eps, double a, double d) {
 // LDL-transposed factorisation of the first NEQ1 equations and reduction of
 // the trailing block. Returns 0, or -2, -3, -4 with the failing equation in
 // jfail (the message is already printed).
-int32_t factorise(double* sm, const int32_t* msky, double eps, int32_t neq, int32_t neq1,
-                  int32_t lpu, int32_t& jfail) {
+int32_t factorise_skyline_solver(double* sm, const int32_t* msky, double eps, int32_t neq,
+                                 int32_t neq1, int32_t lpu, int32_t& jfail) {
   jfail = 1;
   if (column_bad(msky, 1)) {
     skysol_msky(lpu, msky, 1);
@@ -217,7 +217,7 @@ void SKYSOL(double* sm, double* b, const int32_t* msky, double eps, int32_t neq,
 
   if (factor) {
     int32_t jfail = 0;
-    const int32_t status = factorise(sm, msky, eps, neq, neq1, lpu, jfail);
+    const int32_t status = factorise_skyline_solver(sm, msky, eps, neq, neq1, lpu, jfail);
     if (status != 0) {
       kount = jfail;
       ierr = status;

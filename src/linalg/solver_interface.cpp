@@ -24,18 +24,18 @@ namespace zanto {
 
 namespace {
 
-void say(std::int32_t lpu, const std::string& text) {
+void say_solver_interface(std::int32_t lpu, const std::string& text) {
   if (lpu > 0) unit_write_line(lpu, text);
 }
 
 void error_in(std::string_view routine, std::int32_t lpu) {
-  say(lpu, error_in_line(routine));
+  say_solver_interface(lpu, error_in_line(routine));
 }
 
 void illegal_solver(std::string_view routine, std::int32_t isolvr, std::int32_t lpu,
                     std::int32_t& ierr) {
   error_in(routine, lpu);
-  say(lpu, "*** ILLEGAL SOLVER  : " + std::to_string(isolvr));
+  say_solver_interface(lpu, "*** ILLEGAL SOLVER  : " + std::to_string(isolvr));
   --ierr;
 }
 
@@ -75,9 +75,9 @@ void pivot_statistics(std::string_view routine, Pivot pivot, std::int32_t neq,
   }
   if (largest < 1.0e-38) {
     ierr = -1;
-    say(lpu, "***ERROR IN SUBROUTINE " + std::string(routine));
-    say(lpu, "DIAGONAL TERMS IN STIFFNESS MATRIX IS UNREASONABLE LOW");
-    say(lpu, edit_e(largest, 12, 4));
+    say_solver_interface(lpu, "***ERROR IN SUBROUTINE " + std::string(routine));
+    say_solver_interface(lpu, "DIAGONAL TERMS IN STIFFNESS MATRIX IS UNREASONABLE LOW");
+    say_solver_interface(lpu, edit_e(largest, 12, 4));
     return;
   }
   ratio = smallest / largest;
@@ -91,7 +91,7 @@ void MSOLVE(std::int32_t isolvr, std::int32_t iflag, std::int32_t* msol, std::in
             double& detlog, std::int32_t lpu, std::int32_t& ierr) {
   if (iflag < 1 || iflag > 6) {
     error_in("MSOLVE", lpu);
-    say(lpu, "*** ILLEGAL IFLAG   : " + std::to_string(iflag));
+    say_solver_interface(lpu, "*** ILLEGAL IFLAG   : " + std::to_string(iflag));
     --ierr;
     return;
   }

@@ -18,7 +18,7 @@ namespace {
 using I32 = std::int32_t;
 using I64 = std::int64_t;
 
-enum class Variant { kLdlt, kCholesky };
+enum class SparseSubstitutionVariant { kLdlt, kCholesky };
 
 struct CheckTexts {
   std::string_view name, heading, trees, ifa;
@@ -74,23 +74,23 @@ inline I64 trapezoid(I64 nrows, I64 ncols) {
 // Forward step of one supernode on its gathered rows w(0..nrows-1): fac[0]
 // is the supernode's first factor entry, start[k] the offset of own column
 // k's diagonal from it.
-template <Variant V>
+template <SparseSubstitutionVariant V>
 void forward_supernode(double* w, const double* fac, const I32* start, I32 ncols, I32 nrows) {
   for (I32 k = 0; k < ncols; ++k) {
-    if constexpr (V == Variant::kCholesky) w[k] /= fac[start[k]];
+    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k] /= fac[start[k]];
     const double wk = w[k];
     if (wk == 0.0) continue;
     const double* l = fac + start[k] - k;  // l[p] = l(p,k), 0-based rows
     for (I32 p = k + 1; p < nrows; ++p) w[p] -= wk * l[p];
   }
-  if constexpr (V == Variant::kLdlt) {
+  if constexpr (V == SparseSubstitutionVariant::kLdlt) {
     for (I32 k = 0; k < ncols; ++k) w[k] /= fac[start[k]];
   }
 }
 
 // Backward step of one supernode on its gathered rows; fac[0] is the
 // supernode's first factor entry.
-template <Variant V>
+template <SparseSubstitutionVariant V>
 void backward_supernode(double* w, const double* fac, I32 ncols, I32 nrows) {
   for (I32 k = ncols - 1; k >= 0; --k) {
     // Column k starts at its diagonal: the sum of the earlier columns' sizes.
@@ -99,14 +99,13 @@ void backward_supernode(double* w, const double* fac, I32 ncols, I32 nrows) {
     double sum = 0.0;
     for (I32 p = k + 1; p < nrows; ++p) sum += l[p] * w[p];
     w[k] -= sum;
-    if constexpr (V == Variant::kCholesky) w[k] /= l[k];
+    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k] /= l[k];
   }
 }
 
-template <Variant V>
-void forward(I32* mspar, const I32* mtrees, const I32* msifa, const double* sm, double* b,
-             I32 ldb, I32 nrhs, I32* iwork, double* rwork, I32 lpu, I32& ierr,
-             const CheckTexts& texts) {
+template <SparseSubstitutionVariant V>
+void forward(I32* mspar, const I32* mtrees, const I32* msifa, const double* sm, double* b, I32 ldb,
+             I32 nrhs, I32* iwork, double* rwork, I32 lpu, I32& ierr, const CheckTexts& texts) {
   if (!substitution_entry(mspar, texts, ldb, lpu, ierr)) return;
   const I32 neq = mspar[kSpNeq - 1];
   const I32 ns = mspar[kSpNsuper - 1];
@@ -136,9 +135,9 @@ void forward(I32* mspar, const I32* mtrees, const I32* msifa, const double* sm, 
   }
 }
 
-template <Variant V>
-void backward(I32* mspar, const I32* mtrees, const I32* msifa, const double* sm, double* b,
-              I32 ldb, I32 nrhs, double* rwork, I32 lpu, I32& ierr, const CheckTexts& texts) {
+template <SparseSubstitutionVariant V>
+void backward(I32* mspar, const I32* mtrees, const I32* msifa, const double* sm, double* b, I32 ldb,
+              I32 nrhs, double* rwork, I32 lpu, I32& ierr, const CheckTexts& texts) {
   if (!substitution_entry(mspar, texts, ldb, lpu, ierr)) return;
   const I32 neq = mspar[kSpNeq - 1];
   const I32 ns = mspar[kSpNsuper - 1];
@@ -166,26 +165,26 @@ void backward(I32* mspar, const I32* mtrees, const I32* msifa, const double* sm,
 
 void SPRFS1(I32* mspar, const I32* mtrees, const I32* msifa, const double* sm, double* b,
             I32 ldb, I32 nrhs, I32* iwork, double* rwork, I32 lpu, I32& ierr) {
-  forward<Variant::kLdlt>(mspar, mtrees, msifa, sm, b, ldb, nrhs, iwork, rwork, lpu, ierr,
-                          kForward1);
+  forward<SparseSubstitutionVariant::kLdlt>(mspar, mtrees, msifa, sm, b, ldb, nrhs, iwork, rwork,
+                                            lpu, ierr, kForward1);
 }
 
 void SPRBS1(I32* mspar, const I32* mtrees, const I32* msifa, const double* sm, double* b,
             I32 ldb, I32 nrhs, I32* /*iwork*/, double* rwork, I32 lpu, I32& ierr) {
-  backward<Variant::kLdlt>(mspar, mtrees, msifa, sm, b, ldb, nrhs, rwork, lpu, ierr,
-                           kBackward1);
+  backward<SparseSubstitutionVariant::kLdlt>(mspar, mtrees, msifa, sm, b, ldb, nrhs, rwork, lpu,
+                                             ierr, kBackward1);
 }
 
 void SPRFS2(I32* mspar, const I32* mtrees, const I32* msifa, const double* sm, double* b,
             I32 ldb, I32 nrhs, I32* iwork, double* rwork, I32 lpu, I32& ierr) {
-  forward<Variant::kCholesky>(mspar, mtrees, msifa, sm, b, ldb, nrhs, iwork, rwork, lpu, ierr,
-                              kForward2);
+  forward<SparseSubstitutionVariant::kCholesky>(mspar, mtrees, msifa, sm, b, ldb, nrhs, iwork,
+                                                rwork, lpu, ierr, kForward2);
 }
 
 void SPRBS2(I32* mspar, const I32* mtrees, const I32* msifa, const double* sm, double* b,
             I32 ldb, I32 nrhs, I32* /*iwork*/, double* rwork, I32 lpu, I32& ierr) {
-  backward<Variant::kCholesky>(mspar, mtrees, msifa, sm, b, ldb, nrhs, rwork, lpu, ierr,
-                               kBackward2);
+  backward<SparseSubstitutionVariant::kCholesky>(mspar, mtrees, msifa, sm, b, ldb, nrhs, rwork, lpu,
+                                                 ierr, kBackward2);
 }
 
 }  // namespace zanto

@@ -41,7 +41,7 @@ double moment(int j, double s) {
   }
 }
 
-void error_head(int lpu) {
+void error_head_beam_load_positions(int lpu) {
   say(lpu, "");
   say(lpu, "  *** ERROR IN LDCONV ***");
 }
@@ -51,12 +51,12 @@ void error_head(int lpu) {
 void LDCONV(double L, int n, const double* x, const double* q, int mode, double* A, double* B,
             int lpu, int& ierr) {
   if (mode != 1) {
-    error_head(lpu);
+    error_head_beam_load_positions(lpu);
     ierr -= 1;
     return;
   }
   if (L <= 0.0) {
-    error_head(lpu);
+    error_head_beam_load_positions(lpu);
     say(lpu, "");
     say(lpu, "");
     say(lpu, Edit("   Illegal beam length: ").e(L, 12, 5).str());
@@ -66,7 +66,7 @@ void LDCONV(double L, int n, const double* x, const double* q, int mode, double*
   for (int k = 0; k < n; ++k) {
     const double xi = x[k] / L;
     if (xi < -sp(0.05) || xi > sp(1.05)) {
-      error_head(lpu);
+      error_head_beam_load_positions(lpu);
       say(lpu, "");
       say(lpu, "");
       say(lpu, "   Distance from beam_end to load       ");

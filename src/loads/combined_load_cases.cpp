@@ -18,7 +18,7 @@ namespace zanto {
 
 namespace {
 
-constexpr double kSmall = 1.0e-9;
+constexpr double kCombinedLoadCasesSmall = 1.0e-9;
 
 void error_head(int lpu, std::string_view routine) {
   say(lpu, "");
@@ -44,7 +44,8 @@ void CMBLO2(int, const std::int32_t* MEXLOA, const std::int32_t* mrec, const dou
       const int i = mrec[j + 1];
       if (i <= 0) continue;
       const std::ptrdiff_t at = (i - 1) * nel + (e - 1);
-      if (magnitudes(line + 6 * at, 6) + magnitudes(surface + 6 * at, 4) <= kSmall) continue;
+      if (magnitudes(line + 6 * at, 6) + magnitudes(surface + 6 * at, 4) <= kCombinedLoadCasesSmall)
+        continue;
       if (first == 0) {
         first = i;
         continue;
@@ -101,7 +102,7 @@ void CMBLO1(int, const std::int32_t*, const std::int32_t* mrec, const double* tr
         cs[e * 6 + k] += f * s[k];
         added += std::fabs(f * s[k]);
       }
-      if (added > kSmall) mlotyc[c * nel + e] = MLOTYP[b * nel + e];
+      if (added > kCombinedLoadCasesSmall) mlotyc[c * nel + e] = MLOTYP[b * nel + e];
     }
     for (int k = 0; k < 3; ++k) cg[k] += f * gravity[b * 3 + k];
   }

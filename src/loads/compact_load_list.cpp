@@ -17,7 +17,7 @@ namespace zanto {
 
 namespace {
 
-constexpr int kBeam = 15;
+constexpr int kCompactLoadListBeam = 15;
 constexpr int kBufferWords = 10 + 256;
 constexpr int kErrorLevel = -1;
 
@@ -146,7 +146,7 @@ void Inp_2051(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
     const std::int32_t* melmod = int_array_at(iwa, "MELMOD", lpu, st);
     bool modelled_beam = false;
     for (int e = 0; st == 0 && e < s.NEL && !modelled_beam; ++e)
-      modelled_beam = melmod[e] >= 1 && s.MELTYP[e] == kBeam;
+      modelled_beam = melmod[e] >= 1 && s.MELTYP[e] == kCompactLoadListBeam;
     if (modelled_beam) {
       nloa += s.NNP * s.NLDCS;
       nwords += 6 * s.NNP * s.NLDCS;

@@ -20,7 +20,7 @@ namespace {
 
 constexpr double kSmall = 1.0e-9;
 constexpr int kBeam = 15;
-constexpr int kErrorLevel = -1;
+constexpr int kCompactLoadStoreErrorLevel = -1;
 
 // One loaded item: its node or element number (0 for gravity), its code, its
 // values and their number.
@@ -105,7 +105,9 @@ void visit_case(const Sources& s, int lc, F&& take) {
   }
 }
 
-void store_error(std::int32_t* msg, std::string text) { MSGSTO(msg, kErrorLevel, text, "Store"); }
+void store_error(std::int32_t* msg, std::string text) {
+  MSGSTO(msg, kCompactLoadStoreErrorLevel, text, "Store");
+}
 
 }  // namespace
 

@@ -17,7 +17,7 @@ namespace zanto {
 
 namespace {
 
-constexpr int kBeam = 15;
+constexpr int kElementLoadInputBeam = 15;
 constexpr int kPipe = 1;
 
 }  // namespace
@@ -114,7 +114,7 @@ void ZANLOA(int NLDCS, const std::int32_t* ifirst, const std::int32_t* ilast, co
     const double p = r.v(2);
     if (r.n() == 2) {
       for (int e = 1; e <= NELLOA; ++e) {
-        if (type(e) == kBeam) press(k, e) += p;
+        if (type(e) == kElementLoadInputBeam) press(k, e) += p;
       }
       continue;
     }
@@ -128,7 +128,7 @@ void ZANLOA(int NLDCS, const std::int32_t* ifirst, const std::int32_t* ilast, co
         ierr = -1;
         return;
       }
-      if (type(e) == kBeam) press(k, e) += p;
+      if (type(e) == kElementLoadInputBeam) press(k, e) += p;
     }
   }
 

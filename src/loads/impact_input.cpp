@@ -17,7 +17,7 @@ namespace zanto {
 
 namespace {
 
-constexpr int kBeam = 15;
+constexpr int kImpactInputBeam = 15;
 constexpr int kGeneratedBase = 9900000;
 constexpr double kShipStiffness = 3947.835271177367;
 
@@ -93,7 +93,7 @@ void PRODSH(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     melecc[p] = ecc2;
     mpmnpc[nel] = p + 2;
     melex[nel - 1] = kGeneratedBase + nel;
-    meltyp[nel - 1] = kBeam;
+    meltyp[nel - 1] = kImpactInputBeam;
     melmat[nel - 1] = mat;
     melgeo[nel - 1] = geo;
     melloc[nel - 1] = loc;
@@ -165,7 +165,7 @@ void PRODSH(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     } else if (position == 2) {
       struck = mnpc[p];
     } else if (position == 3) {
-      if (meltyp[e - 1] != kBeam) return head();
+      if (meltyp[e - 1] != kImpactInputBeam) return head();
       const double mid[3] = {(x[0] + x[3]) / 2, (x[1] + x[4]) / 2, (x[2] + x[5]) / 2};
       struck = new_node(mid);
       const int far = mnpc[p];

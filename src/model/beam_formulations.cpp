@@ -18,7 +18,7 @@ namespace zanto {
 
 namespace {
 
-constexpr int kBeam = 15;
+constexpr int kBeamFormulationsBeam = 15;
 
 int geometry_type(int e, const std::int32_t* melgeo, const std::int32_t* mgetyp) {
   const int g = melgeo[e - 1];
@@ -32,7 +32,7 @@ void NRESPT(std::int32_t* melint, int nel, const std::int32_t* meltyp,
   for (int e = 1; e <= nel; ++e) {
     std::int32_t* p = melint + static_cast<std::ptrdiff_t>(e - 1) * 3;
     p[0] = p[1] = p[2] = 0;
-    if (meltyp[e - 1] != kBeam) continue;
+    if (meltyp[e - 1] != kBeamFormulationsBeam) continue;
     const int g = melgeo[e - 1];
     switch (geometry_type(e, melgeo, mgetyp)) {
       case 1: p[0] = -3, p[1] = 8; break;
@@ -62,7 +62,8 @@ void ProIntG(const double* rwa, const std::int32_t* ifirst, const std::int32_t* 
              int lpu, int& ierr) {
   NRESPT(melint, nel, meltyp, melgeo, mgetyp, tcrgeo, mxgepr);
   for (int e = 1; e <= nel; ++e)
-    if (meltyp[e - 1] == kBeam && geometry_type(e, melgeo, mgetyp) == 9) melmod[e - 1] = 1;
+    if (meltyp[e - 1] == kBeamFormulationsBeam && geometry_type(e, melgeo, mgetyp) == 9)
+      melmod[e - 1] = 1;
   struct Keyword {
     std::string_view key;
     int section;
@@ -95,7 +96,9 @@ void ProIntG(const double* rwa, const std::int32_t* ifirst, const std::int32_t* 
       };
       if (n == k) {
         for (int e = 1; e <= nel; ++e)
-          if (meltyp[e - 1] == kBeam && geometry_type(e, melgeo, mgetyp) == kw.section) give(e);
+          if (meltyp[e - 1] == kBeamFormulationsBeam &&
+              geometry_type(e, melgeo, mgetyp) == kw.section)
+            give(e);
         continue;
       }
       for (int v = k + 1; v <= n; ++v) {
@@ -163,7 +166,7 @@ void Pro_BeamType(const double* rwa, const std::int32_t* ifirst, const std::int3
     const int n = rec.n(), m = rec.ir(1), f = rec.ir(2);
     if (f == 4) {
       for (int e = 1; e <= nel; ++e)
-        if (meltyp[e - 1] == kBeam) melmod[e - 1] = m;
+        if (meltyp[e - 1] == kBeamFormulationsBeam) melmod[e - 1] = m;
       continue;
     }
     if (f < 1 || f > 3) return fail(key, "   Illegal Input Format Type             : ", f);
@@ -190,7 +193,7 @@ void Pro_LoadElem(const double* rwa, const std::int32_t* ifirst, const std::int3
   while (rec.next()) {
     const int n = rec.n(), m = rec.ir(1), t = rec.ir(2);
     auto pick = [&](int e) {
-      if (meltyp[e - 1] == kBeam) {
+      if (meltyp[e - 1] == kBeamFormulationsBeam) {
         std::int32_t* h = melhin + static_cast<std::ptrdiff_t>(e - 1) * 3;
         h[0] = h[1] = h[2] = 1;
         melmod[e - 1] = m;

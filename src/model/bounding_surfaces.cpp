@@ -18,7 +18,7 @@ namespace {
 
 // Sets positions 1..6 from the four extensions (initial yield, initial
 // bounding, cyclic yield, cyclic bounding).
-void store(double* z, double iy, double ib, double cy, double cb) {
+void store_bounding_surfaces(double* z, double iy, double ib, double cy, double cb) {
   z[1] = iy;
   z[2] = ib;
   z[4] = cy;
@@ -55,12 +55,12 @@ void PROGE2(int nge, const std::int32_t* ifirst, const std::int32_t* ilast, cons
   for (int j = 1; j <= nge; ++j) {
     const int kind = mgetyp[j - 1];
     if (kind < 1 || kind > 5) {
-      store(z(j), 0.0, 1.0, 0.0, 1.0);
+      store_bounding_surfaces(z(j), 0.0, 1.0, 0.0, 1.0);
     } else if (ifysw == 1) {
-      store(z(j), 1.0, 1.0, 1.0, 1.0);
+      store_bounding_surfaces(z(j), 1.0, 1.0, 1.0, 1.0);
     } else {
       static const std::array<double, 5> initial = {sp(0.79), sp(0.87), sp(0.83), 0.0, sp(0.83)};
-      store(z(j), initial[static_cast<std::size_t>(kind - 1)], 1.0, sp(0.6), 1.0);
+      store_bounding_surfaces(z(j), initial[static_cast<std::size_t>(kind - 1)], 1.0, sp(0.6), 1.0);
     }
   }
   KeywordRecords rec(keyword_slot("GBOUND"), ifirst, ilast, rwa);
@@ -89,11 +89,11 @@ void PROGE2(int nge, const std::int32_t* ifirst, const std::int32_t* ilast, cons
       --ierr;
       return;
     }
-    store(z(j), v[0], v[1], v[2], v[3]);
+    store_bounding_surfaces(z(j), v[0], v[1], v[2], v[3]);
   }
   for (int j = 1; j <= nge; ++j) {
     if (mgetyp[j - 1] != 4 || std::fabs(z(j)[0]) >= 1.0e-20) continue;
-    store(z(j), sp(0.8), 1.0, sp(0.6), 1.0);
+    store_bounding_surfaces(z(j), sp(0.8), 1.0, sp(0.6), 1.0);
     const std::string line = Edit(" * Warning. GBOUND input not specified for General Beam:")
                                  .i(mexgeo[j - 1], 10).a(". Default used.").str();
     write_line(lpu, line);

@@ -11,7 +11,7 @@ namespace zanto {
 
 namespace {
 
-constexpr double kPi = 3.141592653589793;
+constexpr double kColumnBucklingCurvesPi = 3.141592653589793;
 
 // One branch of a piecewise curve: up to `bound` (inclusive) the value is
 // c0 + c1 x + c2 x^2 + cm1 / x + cm2 / x^2 in the relative slenderness x.
@@ -89,19 +89,19 @@ bool european_factor(int code, double b7, double& alpha, double& plateau) {
   }
 }
 
-void write(int lpu, std::string_view text) {
+void write_column_buckling_curves(int lpu, std::string_view text) {
   if (lpu > 0) unit_write_line(lpu, text);
 }
 
 void unknown_curve(int lpu) {
-  write(lpu, "*** ERROR RETURN FROM   Z A N T O - A M  ***");
-  write(lpu, "    Error in calculation of initial");
-  write(lpu, " (eigenvalue) deformations");
-  write(lpu, "    Specified buckling curve does not exist. ");
-  write(lpu, "    Illegal value for \"Size/ColumnCurve\"");
-  write(lpu, " in record INIDEF");
-  write(lpu, "    Detected by routine -BUCCOD-");
-  write(lpu, " at or near label 900");
+  write_column_buckling_curves(lpu, "*** ERROR RETURN FROM   Z A N T O - A M  ***");
+  write_column_buckling_curves(lpu, "    Error in calculation of initial");
+  write_column_buckling_curves(lpu, " (eigenvalue) deformations");
+  write_column_buckling_curves(lpu, "    Specified buckling curve does not exist. ");
+  write_column_buckling_curves(lpu, "    Illegal value for \"Size/ColumnCurve\"");
+  write_column_buckling_curves(lpu, " in record INIDEF");
+  write_column_buckling_curves(lpu, "    Detected by routine -BUCCOD-");
+  write_column_buckling_curves(lpu, " at or near label 900");
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ double BUCCOD(int icurve, double l, double fy, double e, double a, double i, dou
               int lpu, int& ierr) {
   ierr = 0;
   const double lambda = l / std::sqrt(i / a);
-  const double lambda_e = kPi * std::sqrt(e / fy);
+  const double lambda_e = kColumnBucklingCurvesPi * std::sqrt(e / fy);
   double x = lambda / lambda_e;
   if (x < sp(0.05)) x = sp(1e-5);
   const double x2 = x * x;

@@ -16,7 +16,7 @@ namespace zanto {
 namespace {
 
 // End-2 dimensions at or below this are not given.
-const double kGiven = sp(1e-12);
+const double kCrossSectionPropertiesGiven = sp(1e-12);
 // Shear factors below this are taken as 1.
 const double kLeastShearFactor = sp(0.01);
 // Relative difference of the flanges above which the section is unsymmetric.
@@ -31,7 +31,7 @@ const double kTorsionFactor = sp(0.4333333);
 const double kWebE = sp(2.1e11);
 const double kWebFy = sp(4.2e8);
 
-void report_geometry(const double* w, int lpu) {
+void report_geometry_cross_section_properties(const double* w, int lpu) {
   if (lpu <= 0) return;
   static constexpr std::array<std::string_view, 15> kLabels = {
       " H      = ", " TY     = ", " BT     = ", " TT     = ", " BB     = ",
@@ -64,9 +64,9 @@ void ICROSS(const double* w, double* sec, int lpu, int& ierr) {
   double h = W(1), ty = W(2), bt = W(3), tt = W(4), bb = W(5), tb = W(6);
   double sfy = W(7), sfz = W(8), bfy = W(10), bfz = W(11);
   double cone = 0.0;
-  if (W(12) > kGiven) h = (h + W(12)) / 2.0, cone = 1.0;
-  if (W(13) > kGiven) bt = (bt + W(13)) / 2.0, cone = 1.0;
-  if (W(14) > kGiven) bb = (bb + W(14)) / 2.0, cone = 1.0;
+  if (W(12) > kCrossSectionPropertiesGiven) h = (h + W(12)) / 2.0, cone = 1.0;
+  if (W(13) > kCrossSectionPropertiesGiven) bt = (bt + W(13)) / 2.0, cone = 1.0;
+  if (W(14) > kCrossSectionPropertiesGiven) bb = (bb + W(14)) / 2.0, cone = 1.0;
   if (sfy < kLeastShearFactor) sfy = 1.0;
   if (sfz < kLeastShearFactor) sfz = 1.0;
 
@@ -75,12 +75,12 @@ void ICROSS(const double* w, double* sec, int lpu, int& ierr) {
   if (tb <= 0.0) tb = tt;
   const double hw = h - tt - tb;
   const double ft = tt * bt, fb = tb * bb, gw = hw * ty;
-  if (std::abs(bfy) < kGiven) bfy = 0.5;
-  if (std::abs(bfz) < kGiven) bfz = 0.5;
+  if (std::abs(bfy) < kCrossSectionPropertiesGiven) bfy = 0.5;
+  if (std::abs(bfz) < kCrossSectionPropertiesGiven) bfz = 0.5;
   if (bfz < kWebShearMarker && hw > 0.0 && ty > 0.0) bfz = WEBSHR(hw, ty, kWebE, kWebFy);
 
   auto fail = [&]() {
-    report_geometry(w, lpu);
+    report_geometry_cross_section_properties(w, lpu);
     ierr = -1;
   };
   const bool unsymmetric = std::abs(bb - bt) / (bb + bt) > kUnsymmetric &&

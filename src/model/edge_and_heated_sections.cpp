@@ -23,7 +23,9 @@ void store_error(int lpu, std::string_view routine) {
   MSGSTO(lpu, -1, "*** ERROR IN " + std::string(routine) + " ***", "Store");
 }
 
-std::ptrdiff_t row(int r, int len) { return static_cast<std::ptrdiff_t>(r - 1) * len; }
+std::ptrdiff_t row_edge_and_heated_sections(int r, int len) {
+  return static_cast<std::ptrdiff_t>(r - 1) * len;
+}
 
 bool is_plate(int type) { return type == 9 || type == 24 || type == 25; }
 
@@ -49,18 +51,27 @@ int append_copy(const GeometryRows& a, int g, int& nge) {
   a.mgetyp[c - 1] = a.mgetyp[g - 1];
   a.msutyp[c - 1] = a.msutyp[g - 1];
   a.mexgeo[c - 1] = -c;
-  std::copy_n(a.tcrgeo + row(g, a.mxgepr), a.mxgepr, a.tcrgeo + row(c, a.mxgepr));
-  std::copy_n(a.tsugeo + row(g, a.mxgepr), a.mxgepr, a.tsugeo + row(c, a.mxgepr));
-  std::copy_n(a.tgepa + row(g, a.mxgepr), a.mxgepr, a.tgepa + row(c, a.mxgepr));
-  if (a.mxzyb > 0) std::copy_n(a.tzyb + row(g, a.mxzyb), a.mxzyb, a.tzyb + row(c, a.mxzyb));
+  std::copy_n(a.tcrgeo + row_edge_and_heated_sections(g, a.mxgepr), a.mxgepr,
+              a.tcrgeo + row_edge_and_heated_sections(c, a.mxgepr));
+  std::copy_n(a.tsugeo + row_edge_and_heated_sections(g, a.mxgepr), a.mxgepr,
+              a.tsugeo + row_edge_and_heated_sections(c, a.mxgepr));
+  std::copy_n(a.tgepa + row_edge_and_heated_sections(g, a.mxgepr), a.mxgepr,
+              a.tgepa + row_edge_and_heated_sections(c, a.mxgepr));
+  if (a.mxzyb > 0)
+    std::copy_n(a.tzyb + row_edge_and_heated_sections(g, a.mxzyb), a.mxzyb,
+                a.tzyb + row_edge_and_heated_sections(c, a.mxzyb));
   return c;
 }
 
 const std::int32_t* nodes_of(int iel, const std::int32_t* mnpc, const std::int32_t* mpmnpc) {
   return mnpc + (mpmnpc[iel - 1] - 1);
 }
-int node_count(int iel, const std::int32_t* mpmnpc) { return mpmnpc[iel] - mpmnpc[iel - 1]; }
-const double* point(const double* tcoord, int node) { return tcoord + row(node, 3); }
+int node_count_edge_and_heated_sections(int iel, const std::int32_t* mpmnpc) {
+  return mpmnpc[iel] - mpmnpc[iel - 1];
+}
+const double* point_edge_and_heated_sections(const double* tcoord, int node) {
+  return tcoord + row_edge_and_heated_sections(node, 3);
+}
 
 // The yield strength factor at temperature t.
 double yield_factor(double t, const std::int32_t* curves, const double* tmpdep, int mxdppr,
@@ -84,7 +95,7 @@ int EDGPLT(int node1, int node2, int nel, const std::int32_t* meltyp, const std:
   for (int e = 1; e <= nel; ++e) {
     if (!is_plate(meltyp[e - 1])) continue;
     const std::int32_t* n = nodes_of(e, mnpc, mpmnpc);
-    const int count = node_count(e, mpmnpc);
+    const int count = node_count_edge_and_heated_sections(e, mpmnpc);
     bool has1 = false, has2 = false;
     for (int j = 0; j < count; ++j) {
       has1 = has1 || n[j] == node1;
@@ -144,7 +155,7 @@ void EDGGEO(int iel, int& nge, std::int32_t* mscra, std::int32_t* melgeo, int ne
       ierr = -1;
       return;
     }
-    SECDEF(tgepa + row(copy, mxgepr), mgetyp[copy - 1], f, 0);
+    SECDEF(tgepa + row_edge_and_heated_sections(copy, mxgepr), mgetyp[copy - 1], f, 0);
   }
   mscra[iel - 1] = source;
   melgeo[iel - 1] = copy;
@@ -168,22 +179,25 @@ void MOD_0300(int nel, int& nge, const std::int32_t* meltyp, const std::int32_t*
   for (int i = 1; i <= nel; ++i) {
     const int g = melgeo[i - 1];
     if (meltyp[i - 1] != 15 || melmod[i - 1] != 0 || g < 1 || g > nge_model) continue;
-    if (mgetyp[g - 1] == 1 || node_count(i, mpmnpc) < 2) continue;
+    if (mgetyp[g - 1] == 1 || node_count_edge_and_heated_sections(i, mpmnpc) < 2) continue;
     const std::int32_t* beam = nodes_of(i, mnpc, mpmnpc);
     const int plate = EDGPLT(beam[0], beam[1], nel, meltyp, mnpc, mpmnpc);
-    if (plate == 0 || node_count(plate, mpmnpc) < 3) continue;
+    if (plate == 0 || node_count_edge_and_heated_sections(plate, mpmnpc) < 3) continue;
 
     double xe[6], t1[12], t2[9];
-    std::copy_n(point(tcoord, beam[0]), 3, xe);
-    std::copy_n(point(tcoord, beam[1]), 3, xe + 3);
+    std::copy_n(point_edge_and_heated_sections(tcoord, beam[0]), 3, xe);
+    std::copy_n(point_edge_and_heated_sections(tcoord, beam[1]), 3, xe + 3);
     int st = 0;
     BTRAN1(i, melloc, zloc, xe, t1, lpu, st);
     const std::int32_t* p = nodes_of(plate, mnpc, mpmnpc);
-    if (st == 0) TRAN3P(point(tcoord, p[0]), point(tcoord, p[1]), point(tcoord, p[2]), t2, lpu, st);
+    if (st == 0)
+      TRAN3P(point_edge_and_heated_sections(tcoord, p[0]),
+             point_edge_and_heated_sections(tcoord, p[1]),
+             point_edge_and_heated_sections(tcoord, p[2]), t2, lpu, st);
     if (st != 0) return fail();
     const double angle = MSC_0072(t1, t2, lpu, st);
     if (st != 0) return fail();
-    const double o = angle + STRAXS(tgepa + row(g, mxgepr));
+    const double o = angle + STRAXS(tgepa + row_edge_and_heated_sections(g, mxgepr));
     if ((o > -10.0 && o < 10.0) || (o > 170.0 && o < 190.0)) {
       EDGGEO(i, nge, mscra, melgeo, nel, mgetyp, mexgeo, msutyp, tcrgeo, tsugeo, tgepa, mxgepr,
              tzyb, mxzyb, f, mxnge, lpu, st);
@@ -277,10 +291,10 @@ void MOD_0324(int iel, int& nge, std::int32_t* mscra, std::int32_t* melgeo, std:
     ierr = -1;
     return;
   }
-  double* w = tcrgeo + row(copy, mxgepr);
+  double* w = tcrgeo + row_edge_and_heated_sections(copy, mxgepr);
   SECGEO(w, mgetyp[copy - 1], r);
   int st = 0;
-  GEO2CR(w, tgepa + row(copy, mxgepr), mgetyp[copy - 1], lpu, st);
+  GEO2CR(w, tgepa + row_edge_and_heated_sections(copy, mxgepr), mgetyp[copy - 1], lpu, st);
   mscra[iel - 1] = source;
   melgeo[iel - 1] = copy;
   if (st != 0) {
@@ -303,12 +317,12 @@ void YLDGEO(int nel, int& nge, const std::int32_t* meltyp, const std::int32_t*, 
     if (meltyp[i - 1] != 15 || g < 1 || g > nge_model) continue;
     const int type = mgetyp[g - 1];
     if (type != 2 && type != 3) continue;
-    const double* w = tcrgeo + row(g, mxgepr);
+    const double* w = tcrgeo + row_edge_and_heated_sections(g, mxgepr);
     const double h = w[0];
     const double b = type == 2 ? std::max(w[2], w[4]) : w[4];
     if (melmat[i - 1] < 1) continue;
-    const std::int32_t* curves = matdep + row(melmat[i - 1], mxthpr);
-    const double* t = chktmp + row(i, mxtpel);
+    const std::int32_t* curves = matdep + row_edge_and_heated_sections(melmat[i - 1], mxthpr);
+    const double* t = chktmp + row_edge_and_heated_sections(i, mxtpel);
     double r[4];
     int st = 0;
     if (mxtpel == 3) YLDRT3(t, h, b, curves, tmpdep, mxdppr, r, lpu, st);
@@ -328,7 +342,7 @@ void YLDGEO(int nel, int& nge, const std::int32_t* meltyp, const std::int32_t*, 
 
 int POSSTR(int value, const std::int32_t* table, int len, int nrow) {
   for (int r = 1; r <= nrow; ++r)
-    if (table[row(r, len) + 1] == value) return r;
+    if (table[row_edge_and_heated_sections(r, len) + 1] == value) return r;
   return 0;
 }
 

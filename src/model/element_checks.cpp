@@ -21,7 +21,7 @@ constexpr int kBeamType = 15;
 constexpr int kFullyConnected = 111111;
 constexpr double kDegreesPerRadian = 57.29578;
 
-void store_error(int lpu, std::string_view text) { MSGSTO(lpu, -1, text, "Store"); }
+void store_error_element_checks(int lpu, std::string_view text) { MSGSTO(lpu, -1, text, "Store"); }
 
 const double* node_point(int e, int k, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
                          const double* tcoord) {
@@ -70,7 +70,7 @@ double MSC_0079(int e, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
                 const double* tcoord, int lpu, int& ierr) {
   if (mpmnpc[e] - mpmnpc[e - 1] != 2) {
     ierr = -1;
-    store_error(lpu, "*** ERROR IN MSC_0079 ***");
+    store_error_element_checks(lpu, "*** ERROR IN MSC_0079 ***");
     return 0.0;
   }
   return DIST2P(node_point(e, 1, mnpc, mpmnpc, tcoord), node_point(e, 2, mnpc, mpmnpc, tcoord));
@@ -102,8 +102,8 @@ void MSC_0060(int e, const std::int32_t* mnpc, const std::int32_t* mpmnpc, const
   const int code = QUADOR(p(1), p(2), p(3), p(4));
   if (code >= 0) return;
   ierr = code;
-  store_error(lpu, "");
-  store_error(lpu, "*** ERROR IN MSC_0060         ***");
+  store_error_element_checks(lpu, "");
+  store_error_element_checks(lpu, "*** ERROR IN MSC_0060         ***");
 }
 
 double MSC_0068(int e, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
@@ -120,8 +120,8 @@ double MSC_0068(int e, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
   }
   if (nerr != 0) {
     ierr = nerr;
-    store_error(lpu, "");
-    store_error(lpu, "*** ERROR IN MSC_0068         ***");
+    store_error_element_checks(lpu, "");
+    store_error_element_checks(lpu, "*** ERROR IN MSC_0068         ***");
   }
   return smallest;
 }

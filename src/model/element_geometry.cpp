@@ -10,7 +10,7 @@ namespace zanto {
 
 namespace {
 
-constexpr int kBeamType = 15;
+constexpr int kElementGeometryBeamType = 15;
 
 void too_many_nodes(int lpu, int iel, int n, int mxnod) {
   unit_write_line(lpu, "   Number of nodes per element ecceded !");
@@ -102,7 +102,7 @@ void ELMCOO(int iel, double* x, const std::int32_t* mnpc, const std::int32_t* mp
   for (int k = 0; k < 6; ++k) x[k] = 0.0;
   // An element number below 1 has no type to read; the end-point routine
   // reports it as the failure it is.
-  if (iel >= 1 && meltyp[iel - 1] != kBeamType) return;
+  if (iel >= 1 && meltyp[iel - 1] != kElementGeometryBeamType) return;
   COOELM(iel, x, mnpc, mpmnpc, melecc, tcoord, ecc, nwecc, 2, lpu, ierr);
 }
 

@@ -44,7 +44,7 @@ int entry_or_zero(const std::int32_t* list, int n, int i) {
   return (i >= 1 && i <= n) ? list[i - 1] : 0;
 }
 
-void cross(const double* a, const double* b, double* c) {
+void cross_element_systems(const double* a, const double* b, double* c) {
   c[0] = a[1] * b[2] - a[2] * b[1];
   c[1] = a[2] * b[0] - a[0] * b[2];
   c[2] = a[0] * b[1] - a[1] * b[0];
@@ -215,9 +215,9 @@ void Mk_ElmSys(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
       ref[2] = 0.0;
     }
     double y[3], z[3];
-    cross(ref, x, y);
+    cross_element_systems(ref, x, y);
     if (!normalise(y)) return fail(k, kIllegalZAxis);
-    cross(x, y, z);
+    cross_element_systems(x, y, z);
     if (!normalise(z)) return fail(k, kIllegalZAxis);
 
     double t[9];

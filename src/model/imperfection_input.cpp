@@ -18,7 +18,9 @@ namespace zanto {
 
 namespace {
 
-void store_error(int lpu, std::string_view text) { MSGSTO(lpu, -1, text, "Store"); }
+void store_error_imperfection_input(int lpu, std::string_view text) {
+  MSGSTO(lpu, -1, text, "Store");
+}
 
 }  // namespace
 
@@ -92,7 +94,7 @@ void MSC_0106(const double* a, const double* b, double* t, int lpu, int& ierr) {
   int st = 0;
   BTRAN1(1, &no_reference, nullptr, ends, t12, lpu, st);
   if (st != 0) {
-    store_error(lpu, "*** ERROR IN MSC_0106         ***");
+    store_error_imperfection_input(lpu, "*** ERROR IN MSC_0106         ***");
     ierr = -1;
     return;
   }
@@ -103,8 +105,8 @@ void MSC_0105(const double* a, const double* b, const double* x, double omega, d
               int lpu, int& ierr) {
   std::fill(v6, v6 + 6, 0.0);
   auto fail = [&] {
-    store_error(lpu, "*** ERROR IN MSC_0105            ***");
-    store_error(lpu, "*** Problems with transformation ***");
+    store_error_imperfection_input(lpu, "*** ERROR IN MSC_0105            ***");
+    store_error_imperfection_input(lpu, "*** Problems with transformation ***");
     ierr = -1;
   };
   if (DIST2P(a, b) < 1.0e-30) return fail();

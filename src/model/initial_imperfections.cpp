@@ -25,7 +25,7 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 using Index = std::ptrdiff_t;
 
-void write(int lpu, std::string_view text) {
+void write_initial_imperfections(int lpu, std::string_view text) {
   if (lpu > 0) unit_write_line(lpu, text);
 }
 
@@ -77,8 +77,8 @@ bool curve_bow(int code, const SectionValues& s, double len, double fc, double b
 }
 
 void refuse_half(int lpu, const char* routine, double sizindef, int& ierr) {
-  write(lpu, std::string("*** ERROR IN ") + routine + " ***");
-  write(lpu, Edit(" Illegal Size/ColumnCurve :").e(sizindef, 12, 4).str());
+  write_initial_imperfections(lpu, std::string("*** ERROR IN ") + routine + " ***");
+  write_initial_imperfections(lpu, Edit(" Illegal Size/ColumnCurve :").e(sizindef, 12, 4).str());
   --ierr;
 }
 
@@ -104,8 +104,8 @@ void INITDEF(int lpu, int ishape, double alpha, double a, double l, double pi, d
       break;
     }
     default:
-      write(lpu, "*** E R R O R ***  IN ROUTINE  \"INITDEF\"");
-      write(lpu, "                   ILLEGAL \"IMPSHAPE\"!");
+      write_initial_imperfections(lpu, "*** E R R O R ***  IN ROUTINE  \"INITDEF\"");
+      write_initial_imperfections(lpu, "                   ILLEGAL \"IMPSHAPE\"!");
       ierr = 1;
       return;
   }
@@ -119,8 +119,8 @@ void INDLOD(int indefloa, int nldcs, int nlcomb, const std::int32_t* mcomb, int 
             double* cloadi, double* dloadi, int lpu, int& ierr) {
   zero_first_blocks(nnp, nel, cloadi, dloadi);
   const auto refuse = [&](int k) {
-    write(lpu, "*** ERROR IN INDLOD ***");
-    write(lpu, Edit("*** Illegal Load Case : ").i(k, 10).str());
+    write_initial_imperfections(lpu, "*** ERROR IN INDLOD ***");
+    write_initial_imperfections(lpu, Edit("*** Illegal Load Case : ").i(k, 10).str());
     ierr = -1;
   };
   const auto add_case = [&](int k) {
@@ -146,8 +146,8 @@ void InDef8(int indefloa, int& indefpat, int nldcs, int nlcomb, const std::int32
             const std::int32_t* mpwilo, const double* wilopr, int lpu, int& ierr) {
   zero_first_blocks(nnp, nel, cloadi, dloadi);
   if (indefloa < 1) {
-    write(lpu, "*** ERROR IN InDef8 ***");
-    write(lpu, Edit("*** Illegal Load Case : ").i(indefloa, 10).str());
+    write_initial_imperfections(lpu, "*** ERROR IN InDef8 ***");
+    write_initial_imperfections(lpu, Edit("*** Illegal Load Case : ").i(indefloa, 10).str());
     --ierr;
     return;
   }
@@ -174,7 +174,7 @@ void InDef8(int indefloa, int& indefpat, int nldcs, int nlcomb, const std::int32
   int err = 0;
   INDLOD(indefloa, nldcs, nlcomb, mcomb, nnp, nel, cloadi, dloadi, lpu, err);
   if (err != 0) {
-    write(lpu, "*** ERROR IN InDef8 ***");
+    write_initial_imperfections(lpu, "*** ERROR IN InDef8 ***");
     --ierr;
   }
 }
@@ -312,12 +312,13 @@ void INDEF3(double sizindef, int indefpat, int nel, int nnp, int mxelre, int mxg
     for (int c = 0; c < 3; ++c) fd[c] += len * (q[c] + q[c + 3]) / 2.0;
   }
   const auto element_error = [&] {
-    write(lpu, "*** ERROR IN INDEF3                      ***");
+    write_initial_imperfections(lpu, "*** ERROR IN INDEF3                      ***");
     --ierr;
   };
   const auto group_error = [&](int g) {
     element_error();
-    write(lpu, Edit("    Problems with Group No:").i(mmgrup[mpmgrp[g - 1] - 1], 10).str());
+    write_initial_imperfections(
+        lpu, Edit("    Problems with Group No:").i(mmgrup[mpmgrp[g - 1] - 1], 10).str());
   };
   // Direction and bow of one element.
   const auto own_bow = [&](int e) {
@@ -358,7 +359,7 @@ void INDEF3(double sizindef, int indefpat, int nel, int nnp, int mxelre, int mxg
       MSC_0050(list.data(), count, nel, mnpc, mpmnpc, tcoord, mid, lpu, err);
       if (err != 0) return group_error(g);
       if (count > n0 && mid >= 1 && melex[mid - 1] < 0) {
-        write(kUnitTerminalOut, " Search for new Middle elem...");
+        write_initial_imperfections(kUnitTerminalOut, " Search for new Middle elem...");
         const int ends[2] = {mnpc[mpmnpc[mid - 1] - 1], mnpc[mpmnpc[mid - 1]]};
         for (int node : ends) {
           const int other = MBREND(mid, node, mnpc, mpmnpc, nel);
@@ -373,16 +374,18 @@ void INDEF3(double sizindef, int indefpat, int nel, int nnp, int mxelre, int mxg
       if (err != 0) return group_error(g);
       if (mid == 0 || melex[mid - 1] == 0) {
         const int out = kUnitTerminalOut;
-        write(out, " Zero Middle Element");
-        write(out, Edit(" IelMid            :").i(mid, 10).str());
-        write(out, Edit(" ID                :").i(mid >= 1 ? melex[mid - 1] : 0, 10).str());
-        write(out, Edit(" Group             :").i(mmgrup[mpmgrp[g - 1] - 1], 10).str());
-        write(out, Edit(" NelMemb           :").i(count, 10).str());
-        write(out, Edit(" nMemOrig          :").i(n0, 10).str());
-        write(out, Edit(" nAddMemb          :").i(count - n0, 10).str());
+        write_initial_imperfections(out, " Zero Middle Element");
+        write_initial_imperfections(out, Edit(" IelMid            :").i(mid, 10).str());
+        write_initial_imperfections(
+            out, Edit(" ID                :").i(mid >= 1 ? melex[mid - 1] : 0, 10).str());
+        write_initial_imperfections(
+            out, Edit(" Group             :").i(mmgrup[mpmgrp[g - 1] - 1], 10).str());
+        write_initial_imperfections(out, Edit(" NelMemb           :").i(count, 10).str());
+        write_initial_imperfections(out, Edit(" nMemOrig          :").i(n0, 10).str());
+        write_initial_imperfections(out, Edit(" nAddMemb          :").i(count - n0, 10).str());
         Edit ids(" Group             :");
         for (int k = 0; k < count; ++k) ids.i(melex[list[k] - 1], 10);
-        write(out, ids.str());
+        write_initial_imperfections(out, ids.str());
         return group_error(g);
       }
       int ndir = 0;

@@ -17,8 +17,8 @@ namespace zanto {
 
 namespace {
 
-constexpr int kBeamType = 15;
-constexpr int kPipe = 1;
+constexpr int kJointCansBeamType = 15;
+constexpr int kJointCansPipe = 1;
 
 // One side of the joint: the chord's and the brace's points turned into the
 // chord's axes, and the chord length left beyond the brace at the wall.
@@ -90,8 +90,8 @@ void CANBRC(int a, int n0, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
   int next = MBREND(a, n0, mnpc, mpmnpc, nel);
   element = 0;
   distance = 0.0;
-  while (next != 0 && meltyp[next - 1] == kBeamType && melgeo[next - 1] >= 1 &&
-         mgetyp[melgeo[next - 1] - 1] == kPipe) {
+  while (next != 0 && meltyp[next - 1] == kJointCansBeamType && melgeo[next - 1] >= 1 &&
+         mgetyp[melgeo[next - 1] - 1] == kJointCansPipe) {
     const double* g = row(melgeo[next - 1]);
     const double d = TUBDIA(next, node, g, mnpc, mpmnpc);
     if (LRELEQ(d, dc, 1.0e-6) == 0 || LRELEQ(g[2], tc, 1.0e-6) == 0) {

@@ -18,7 +18,7 @@ namespace {
 constexpr double kPi2 = 9.869604950382893;
 constexpr int kRootSteps = 200;
 
-void write(int lpu, std::string_view text) {
+void write_member_buckling(int lpu, std::string_view text) {
   if (lpu > 0) unit_write_line(lpu, text);
 }
 
@@ -116,7 +116,7 @@ void EU_BUC(const double* tcrgeo, const double* tgepa, double* relpa, int igtyp,
     const double top = sp(1.1) * std::max(pem3, pem4);
     if (err == 0) BUCITR(record, 0.0, top, kRootSteps, nroot, roots, lpu, err);
     if (err != 0) {
-      write(lpu, "*** ERROR IN EU_BUC ***");
+      write_member_buckling(lpu, "*** ERROR IN EU_BUC ***");
       ierr = -1;
       return;
     }

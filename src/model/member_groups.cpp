@@ -16,11 +16,13 @@ namespace zanto {
 
 namespace {
 
-void store_error(int lpu, std::string_view text) { MSGSTO(lpu, -1, text, "Store"); }
+void store_error_member_groups(int lpu, std::string_view text) { MSGSTO(lpu, -1, text, "Store"); }
 
-int node_count(int e, const std::int32_t* mpmnpc) { return mpmnpc[e] - mpmnpc[e - 1]; }
+int node_count_member_groups(int e, const std::int32_t* mpmnpc) {
+  return mpmnpc[e] - mpmnpc[e - 1];
+}
 
-int node_of(int e, int k, const std::int32_t* mnpc, const std::int32_t* mpmnpc) {
+int node_of_member_groups(int e, int k, const std::int32_t* mnpc, const std::int32_t* mpmnpc) {
   return mnpc[mpmnpc[e - 1] - 1 + k - 1];
 }
 
@@ -95,16 +97,17 @@ void MBRADD(std::int32_t* list, int& count, int nel, const std::int32_t* mnpc,
   const int given = count;
   for (int q = 0; q < given; ++q) {
     const int e = list[q];
-    if (node_count(e, mpmnpc) != 2) continue;
+    if (node_count_member_groups(e, mpmnpc) != 2) continue;
     for (int k = 1; k <= 2; ++k) {
       int a = 0, b = 0;
-      if (elements_at(node_of(e, k, mnpc, mpmnpc), nel, mnpc, mpmnpc, a, b) != 2) continue;
+      if (elements_at(node_of_member_groups(e, k, mnpc, mpmnpc), nel, mnpc, mpmnpc, a, b) != 2)
+        continue;
       const int other = a == e ? b : a;
-      if (node_count(other, mpmnpc) != 2 || melex[other - 1] >= 0) continue;
+      if (node_count_member_groups(other, mpmnpc) != 2 || melex[other - 1] >= 0) continue;
       // An element reached from both of its neighbours is listed once.
       if (in_list(other, list, count)) continue;
       if (count >= nel) {
-        store_error(lpu, "*** ERROR IN MBRADD ***");
+        store_error_member_groups(lpu, "*** ERROR IN MBRADD ***");
         ierr = -1;
         return;
       }
@@ -118,18 +121,18 @@ void MSC_0046(const std::int32_t* list, int count, int nel, const std::int32_t* 
               int& elem2, std::int32_t* nodes, int& nnodes, int lpu, int& ierr) {
   (void)nel;
   auto fail = [&](std::string_view first, std::string_view second) {
-    store_error(lpu, first);
-    if (!second.empty()) store_error(lpu, second);
+    store_error_member_groups(lpu, first);
+    if (!second.empty()) store_error_member_groups(lpu, second);
     ierr = -1;
   };
   for (int q = 0; q < count; ++q) {
-    if (node_count(list[q], mpmnpc) != 2)
+    if (node_count_member_groups(list[q], mpmnpc) != 2)
       return fail("*** ERROR IN MSC_0046         ***", "*** Illegal element type      ***");
   }
   nnodes = 0;
   for (int q = 0; q < count; ++q) {
     for (int k = 1; k <= 2; ++k) {
-      const int node = node_of(list[q], k, mnpc, mpmnpc);
+      const int node = node_of_member_groups(list[q], k, mnpc, mpmnpc);
       if (IPOSIN(node, nodes, nnodes) > 0) continue;
       // More distinct nodes than count + 1 fail below; none is written past
       // that room.
@@ -175,14 +178,14 @@ void MSC_0050(const std::int32_t* list, int count, int nel, const std::int32_t* 
   int found = 0;
   for (int q = 0; q < count; ++q) {
     const int e = list[q];
-    if (node_count(e, mpmnpc) != 2) {
-      store_error(lpu, "*** ERROR IN MSC_0050         ***");
-      store_error(lpu, "*** Illegal element type      ***");
+    if (node_count_member_groups(e, mpmnpc) != 2) {
+      store_error_member_groups(lpu, "*** ERROR IN MSC_0050         ***");
+      store_error_member_groups(lpu, "*** Illegal element type      ***");
       ierr = -1;
       return;
     }
-    const double* a = point(tcoord, node_of(e, 1, mnpc, mpmnpc));
-    const double* b = point(tcoord, node_of(e, 2, mnpc, mpmnpc));
+    const double* a = point(tcoord, node_of_member_groups(e, 1, mnpc, mpmnpc));
+    const double* b = point(tcoord, node_of_member_groups(e, 2, mnpc, mpmnpc));
     const double mid[3] = {(a[0] + b[0]) / 2.0, (a[1] + b[1]) / 2.0, (a[2] + b[2]) / 2.0};
     const double off = std::fabs(DIST2P(point(tcoord, m.end1), mid) / d0 - 0.5);
     if (found == 0 || off < best) {
@@ -191,7 +194,7 @@ void MSC_0050(const std::int32_t* list, int count, int nel, const std::int32_t* 
     }
   }
   if (found == 0) {
-    store_error(lpu, "*** ERROR IN MSC_0050         ***");
+    store_error_member_groups(lpu, "*** ERROR IN MSC_0050         ***");
     ierr = -1;
     return;
   }
@@ -224,7 +227,7 @@ void MSC_0048(const std::int32_t* list, int count, int nel, const std::int32_t* 
               const std::int32_t* melecc, int nwecc, const double* bow, int shape, int middle,
               int lpu, int& ierr) {
   auto fail = [&] {
-    store_error(lpu, "*** ERROR IN MSC_0048         ***");
+    store_error_member_groups(lpu, "*** ERROR IN MSC_0048         ***");
     ierr = -1;
   };
   MemberEnds m;
@@ -233,8 +236,8 @@ void MSC_0048(const std::int32_t* list, int count, int nel, const std::int32_t* 
   int reference = m.elem1;
   if (middle >= 1 && in_list(middle, list, count)) {
     const double* end1 = point(tcoord, m.end1);
-    const double d1 = DIST2P(point(tcoord, node_of(middle, 1, mnpc, mpmnpc)), end1);
-    const double d2 = DIST2P(point(tcoord, node_of(middle, 2, mnpc, mpmnpc)), end1);
+    const double d1 = DIST2P(point(tcoord, node_of_member_groups(middle, 1, mnpc, mpmnpc)), end1);
+    const double d2 = DIST2P(point(tcoord, node_of_member_groups(middle, 2, mnpc, mpmnpc)), end1);
     if (d1 > d2) {
       std::swap(m.end1, m.end2);
       std::swap(m.elem1, m.elem2);
@@ -249,7 +252,7 @@ void MSC_0048(const std::int32_t* list, int count, int nel, const std::int32_t* 
     int st = 0;
     COOELM(elem, x, mnpc, mpmnpc, melecc, tcoord, ecc, nwecc, 2, lpu, st);
     if (st != 0) return false;
-    const int k = node_of(elem, 1, mnpc, mpmnpc) == node ? 0 : 3;
+    const int k = node_of_member_groups(elem, 1, mnpc, mpmnpc) == node ? 0 : 3;
     for (int c = 0; c < 3; ++c) p[c] = x[k + c];
     return true;
   };

@@ -11,7 +11,7 @@ namespace zanto {
 
 namespace {
 
-const double* point(const double* tcoord, int node) {
+const double* point_node_rotation_data(const double* tcoord, int node) {
   return tcoord + 3 * static_cast<std::ptrdiff_t>(node - 1);
 }
 
@@ -49,8 +49,9 @@ void ADDROT(int nshell, int nel, int nrot, const std::int32_t* mnpc, const std::
         return;
       }
       int st = 0;
-      NODTRA(point(tcoord, f), point(tcoord, h), point(tcoord, n),
-             trot + 9 * static_cast<std::ptrdiff_t>(p - 1), 0, lpu, st);
+      NODTRA(point_node_rotation_data(tcoord, f), point_node_rotation_data(tcoord, h),
+             point_node_rotation_data(tcoord, n), trot + 9 * static_cast<std::ptrdiff_t>(p - 1), 0,
+             lpu, st);
       if (st != 0) degenerate = true;
       mnt[n - 1] = p;
     }

@@ -27,7 +27,7 @@ void write(int lpu, std::string_view text) {
   if (lpu > 0) unit_write_line(lpu, text);
 }
 
-const double* point(const double* tcoord, int node) {
+const double* point_passive_load_transfer(const double* tcoord, int node) {
   return tcoord + 3 * static_cast<std::ptrdiff_t>(node - 1);
 }
 
@@ -70,14 +70,16 @@ int move_beam_block(int nel, const std::int32_t* melecc, const std::int32_t* mel
     double e1[3] = {0, 0, 0}, e2[3] = {0, 0, 0};
     offset(melecc[first - 1], e1);
     offset(melecc[first], e2);
-    beam_load_to_nodes(dblock + 6 * static_cast<std::ptrdiff_t>(e - 1), point(tcoord, na),
-                       point(tcoord, nb), e1, e2, cblock + 6 * static_cast<std::ptrdiff_t>(na - 1),
+    beam_load_to_nodes(dblock + 6 * static_cast<std::ptrdiff_t>(e - 1),
+                       point_passive_load_transfer(tcoord, na),
+                       point_passive_load_transfer(tcoord, nb), e1, e2,
+                       cblock + 6 * static_cast<std::ptrdiff_t>(na - 1),
                        cblock + 6 * static_cast<std::ptrdiff_t>(nb - 1), lpu);
   }
   return count;
 }
 
-double distance(const double* a, const double* b) {
+double distance_passive_load_transfer(const double* a, const double* b) {
   return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) +
                    (a[2] - b[2]) * (a[2] - b[2]));
 }
@@ -136,7 +138,7 @@ int INCONE(const double* region, const double* c) {
 
 int INSPHR(const double* region, const double* c) {
   const auto R = v1(region);
-  return distance(c, region + 1) <= R(5) + kBand ? 1 : 0;
+  return distance_passive_load_transfer(c, region + 1) <= R(5) + kBand ? 1 : 0;
 }
 
 void MKSKP2(const double* region, int nel, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
@@ -282,7 +284,7 @@ void Mk_MSN2KN(const std::int32_t* mpmnpc, const std::int32_t* mnpc, const doubl
   nmap = 0;
   for (int d = 1; d <= nnp; ++d) {
     if (keep[d - 1] == 1) continue;
-    const double* xd = point(tcoord, d);
+    const double* xd = point_passive_load_transfer(tcoord, d);
     int nlist = 0, first = 0;
     for (int e = FSTSEG(d, mpmnpc, mnpc, 1, nelg); e > 0; e = FSTSEG(d, mpmnpc, mnpc, e + 1, nelg)) {
       if (first == 0) first = e;
@@ -297,7 +299,8 @@ void Mk_MSN2KN(const std::int32_t* mpmnpc, const std::int32_t* mnpc, const doubl
       for (int i = 0; i < nlist; ++i) {
         const int n = list[i];
         if (keep[n - 1] == 0) continue;
-        const double dist = distance(xd, point(tcoord, n));
+        const double dist =
+            distance_passive_load_transfer(xd, point_passive_load_transfer(tcoord, n));
         if (dist < best) best = dist, target = n;
       }
       if (target == 0) {
@@ -325,7 +328,7 @@ void LdCon2(int nldcs, double* cloadi, const double* tcoord, int nnp, const std:
     nmap = 0;
     for (int g = 1; g <= nnp; ++g) {
       if (keep[g - 1] == 1) continue;
-      const int h = NEARFL(point(tcoord, g), tcoord, nnp, keep);
+      const int h = NEARFL(point_passive_load_transfer(tcoord, g), tcoord, nnp, keep);
       if (h == 0) {
         write(lpu, "*** ERROR IN LdCon2 ***");
         ierr = -1;
@@ -338,8 +341,8 @@ void LdCon2(int nldcs, double* cloadi, const double* tcoord, int nnp, const std:
   }
   for (int i = 0; i < nmap; ++i) {
     const int g = map[2 * i], h = map[2 * i + 1];
-    const double* xg = point(tcoord, g);
-    const double* xh = point(tcoord, h);
+    const double* xg = point_passive_load_transfer(tcoord, g);
+    const double* xh = point_passive_load_transfer(tcoord, h);
     const double d[3] = {xg[0] - xh[0], xg[1] - xh[1], xg[2] - xh[2]};
     for (int lc = 1; lc <= nldcs; ++lc) {
       double* block = cloadi + 6 * static_cast<std::ptrdiff_t>(lc - 1) * nnp;

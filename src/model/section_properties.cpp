@@ -24,12 +24,12 @@ constexpr int kRecord = 20;
 const double kPiQuarter = sp(0.7853981852531433);
 const double kPi32 = sp(0.09817477315664291);
 const double kSixth = sp(0.1666666716337204);
-const double kPi = sp(3.1415927410125732);
-const double kLeastShearFactor = sp(0.01);
-const double kTiny = sp(1e-20);
+const double kSectionPropertiesPi = sp(3.1415927410125732);
+const double kSectionPropertiesLeastShearFactor = sp(0.01);
+const double kSectionPropertiesTiny = sp(1e-20);
 const double kGiven = sp(1e-10);
 
-void write(int lpu, std::string_view text) {
+void write_section_properties(int lpu, std::string_view text) {
   if (lpu > 0) unit_write_line(lpu, text);
 }
 
@@ -37,21 +37,21 @@ void write(int lpu, std::string_view text) {
 // heading, the label "DATAG" and the first fifteen input values.
 void report_geometry(std::string_view heading, const double* w, int lpu) {
   if (lpu <= 0) return;
-  write(lpu, heading);
-  write(lpu, " DATAG");
+  write_section_properties(lpu, heading);
+  write_section_properties(lpu, " DATAG");
   Edit line("    CDT = ");
   for (int i = 0; i < 15; ++i) {
     if (i > 0 && i % 5 == 0) {
-      write(lpu, line);
+      write_section_properties(lpu, line);
       line = Edit(edit_x(10));
     }
     line.e(w[i], 12, 4);
   }
-  write(lpu, line);
+  write_section_properties(lpu, line);
 }
 
 // Shear factors below 0.01 are taken as 1.
-double shear_factor(double s) { return s < kLeastShearFactor ? 1.0 : s; }
+double shear_factor(double s) { return s < kSectionPropertiesLeastShearFactor ? 1.0 : s; }
 
 }  // namespace
 
@@ -68,10 +68,10 @@ void TUBCRO(const double* w, double* sec, int lpu, int& ierr) {
     cone = 1.0;
   }
   if (t > 0.0) {
-    if (std::abs(d) < kTiny) d = dd - 2.0 * t;
-    if (std::abs(dd) < kTiny) dd = d + 2.0 * t;
+    if (std::abs(d) < kSectionPropertiesTiny) d = dd - 2.0 * t;
+    if (std::abs(dd) < kSectionPropertiesTiny) dd = d + 2.0 * t;
   }
-  if (std::abs(t) < kTiny) t = (dd - d) / 2.0;
+  if (std::abs(t) < kSectionPropertiesTiny) t = (dd - d) / 2.0;
   const double ratio = t / ((dd - d) / 2.0);
   const bool legal = dd > 0.0 && d >= 0.0 && d <= dd && ratio >= sp(0.99) && ratio <= sp(1.01);
   if (!legal) {
@@ -101,7 +101,7 @@ void TUBCRO(const double* w, double* sec, int lpu, int& ierr) {
   S(15) = g2;
   S(16) = 109000.0 / std::pow(lambda, sp(3.65)) + 0.18;
   S(17) = 43000.0 / std::pow(lambda, sp(3.51)) + 0.15;
-  S(18) = kPi * dd;
+  S(18) = kSectionPropertiesPi * dd;
   S(19) = 0.0;
   S(20) = cone;
 }
@@ -124,7 +124,8 @@ void BOXCRO(const double* w, double* sec, int lpu, int& ierr) {
   const double k1 = (tw * h / 2.0) * bw + (bi / 2.0) * (bi / 2.0) * tf;
   const double k2 = (hi / 2.0) * (hi / 2.0) * tw + (tf * b / 2.0) * hw;
   const bool legal = b > 0.0 && f2 > 0.0 && f1 > 0.0 && h > 0.0 && tw > 0.0 && hi > 0.0 &&
-                     bi > 0.0 && std::abs(k1) >= kTiny && std::abs(k2) >= kTiny;
+                     bi > 0.0 && std::abs(k1) >= kSectionPropertiesTiny &&
+                     std::abs(k2) >= kSectionPropertiesTiny;
   if (!legal) {
     report_geometry(" * ERROR   IN ROUTINE BOXCRO  - INCORRECT GEOMETRY ", w, lpu);
     ierr = -1;
@@ -351,7 +352,7 @@ void GEO2CR(const double* input, double* record, int type, int lpu, int& ierr) {
     PipnPip(input, record, lpu, st);
   }
   if (st != 0) {
-    write(lpu, "*** ERROR IN GEO2CR ***");
+    write_section_properties(lpu, "*** ERROR IN GEO2CR ***");
     ierr -= 1;
   }
 }

@@ -27,7 +27,9 @@ void error_line(int lpu, std::string_view routine) {
   MSGSTO(lpu, -1, text, "Store");
 }
 
-int node_count(int iel, const std::int32_t* mpmnpc) { return mpmnpc[iel] - mpmnpc[iel - 1]; }
+int node_count_structural_mass(int iel, const std::int32_t* mpmnpc) {
+  return mpmnpc[iel] - mpmnpc[iel - 1];
+}
 
 // Value p of row r of a table with `len` values a row.
 double row_value(const double* table, int len, int r, int p) {
@@ -45,7 +47,7 @@ bool shell_mass(int iel, double& mass, int& n, const std::int32_t* mnpc, const s
                 const double* tcoord, const double* ecc, std::initializer_list<int> density_types,
                 bool allowed_geo18, int lpu) {
   mass = 0.0;
-  n = node_count(iel, mpmnpc);
+  n = node_count_structural_mass(iel, mpmnpc);
   if (n != 3 && n != 4) return false;
   std::array<double, 3 * kMaxElementNodes> x{};
   int st = 0;
@@ -222,7 +224,7 @@ void BeamMass_2(int iel, double* centre, double& mass, const std::int32_t* mnpc,
                 const std::int32_t* mgetyp, int mxgepr, const double* tcoord, const double* ecc,
                 int lpu, int& ierr) {
   mass = 0.0;
-  if (node_count(iel, mpmnpc) != 2) return;
+  if (node_count_structural_mass(iel, mpmnpc) != 2) return;
   const double* xa = tcoord + 3 * static_cast<std::ptrdiff_t>(mnpc[mpmnpc[iel - 1] - 1] - 1);
   const double* xb = tcoord + 3 * static_cast<std::ptrdiff_t>(mnpc[mpmnpc[iel - 1]] - 1);
   for (int c = 0; c < 3; ++c) centre[c] = (xa[c] + xb[c]) / 2.0;
@@ -243,7 +245,7 @@ void BeamMass(int iel, double* em, const std::int32_t* mnpc, const std::int32_t*
               const double* tcrgeo, const std::int32_t* mgetyp, int mxgepr, const double* tcoord,
               const double* ecc, int lpu, int& ierr) {
   for (int i = 0; i < 12; ++i) em[i] = 0.0;
-  if (node_count(iel, mpmnpc) != 2) return;
+  if (node_count_structural_mass(iel, mpmnpc) != 2) return;
   double rho_a = 0.0, len = 0.0;
   bool carries = false;
   if (!beam_mass(iel, rho_a, len, mnpc, mpmnpc, melecc, melmat, tmapa, matyp, mxmapr, melgeo,
@@ -299,7 +301,7 @@ void Get_COG_Main(int mode, double* work, double* centre, double* masses, int nn
         return;
       }
       if (m <= 1e-30) continue;
-      const int n = node_count(k, mpmnpc);
+      const int n = node_count_structural_mass(k, mpmnpc);
       for (int j = 0; j < n; ++j)
         work[4 * static_cast<std::ptrdiff_t>(mnpc[mpmnpc[k - 1] - 1 + j] - 1)] += m / n;
     }

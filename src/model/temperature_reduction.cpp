@@ -27,7 +27,7 @@ const double kE4 = sp(1.72e-11);
 // Slope of the high-temperature branches and the smallest factor.
 const double kMilli = sp(0.001);
 
-void write(int lpu, std::string_view line) {
+void write_temperature_reduction(int lpu, std::string_view line) {
   if (lpu > 0) unit_write_line(lpu, line);
 }
 
@@ -64,8 +64,9 @@ void Tmp_YieldDef(double t, double& f) {
 double PREFUN(int ifunc, double t, const double* coef, int n, int lpu, int& ierr) {
   ierr = 0;
   if (ifunc < 1) {
-    write(lpu, error_in_line("PREFUN"));
-    write(lpu, Edit(" Illegal temperature dependency curve , IFUNC = ").i(ifunc, 5).str());
+    write_temperature_reduction(lpu, error_in_line("PREFUN"));
+    write_temperature_reduction(
+        lpu, Edit(" Illegal temperature dependency curve , IFUNC = ").i(ifunc, 5).str());
     ierr = -1;
     return 0.0;
   }
@@ -91,16 +92,17 @@ double TMPRED(std::string_view name, double t, int imat, int mxthpr, int mxdppr,
   } else if (name.substr(0, 5) == "PLAST") {
     kind = 3;
   } else {
-    write(lpu, error_in_line("TMPRED"));
-    write(lpu, Edit("   \"").a(name, 10).a("\" identificator not recogniced").str());
+    write_temperature_reduction(lpu, error_in_line("TMPRED"));
+    write_temperature_reduction(
+        lpu, Edit("   \"").a(name, 10).a("\" identificator not recogniced").str());
     ierr = -1;
     return 1.0;
   }
   const int curve = matdep[static_cast<std::ptrdiff_t>(imat - 1) * mxthpr + kind - 1];
   if (curve < 0) {
-    write(lpu, error_in_line("TMPRED"));
-    write(lpu, curve_line(name));
-    write(lpu, Edit("   curve , illegal curve number ").i(curve, 10).str());
+    write_temperature_reduction(lpu, error_in_line("TMPRED"));
+    write_temperature_reduction(lpu, curve_line(name));
+    write_temperature_reduction(lpu, Edit("   curve , illegal curve number ").i(curve, 10).str());
     ierr = -1;
     return 1.0;
   }
@@ -117,9 +119,10 @@ double TMPRED(std::string_view name, double t, int imat, int mxthpr, int mxdppr,
   const int ifunc = nint(row[0]);
   const int n = nint(row[1]);
   if (n < 1) {
-    write(lpu, error_in_line("TMPRED"));
-    write(lpu, curve_line(name));
-    write(lpu, Edit("   curve, too few parameters specified : ").i(n, 10).str());
+    write_temperature_reduction(lpu, error_in_line("TMPRED"));
+    write_temperature_reduction(lpu, curve_line(name));
+    write_temperature_reduction(lpu,
+                                Edit("   curve, too few parameters specified : ").i(n, 10).str());
     ierr = -1;
     return 1.0;
   }

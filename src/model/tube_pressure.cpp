@@ -14,7 +14,7 @@ namespace zanto {
 
 namespace {
 
-void write(int lpu, std::string_view text) {
+void write_tube_pressure(int lpu, std::string_view text) {
   if (lpu > 0) unit_write_line(lpu, text);
 }
 
@@ -36,9 +36,9 @@ void EXTPR2(int iel, const double* x, double zs, double zb, double rho, double g
     negative = negative || rho < 0.0 || g < 0.0 || *p[end] < 0.0;
   }
   if (negative) {
-    write(lpu, "*** ERROR IN EXTPR2 ***");
-    write(lpu, "   Negative pressure on tube detected    ");
-    write(lpu, Edit("   Element number                        : ").i(iel, 10));
+    write_tube_pressure(lpu, "*** ERROR IN EXTPR2 ***");
+    write_tube_pressure(lpu, "   Negative pressure on tube detected    ");
+    write_tube_pressure(lpu, Edit("   Element number                        : ").i(iel, 10));
     ierr = -1;
   }
 }
@@ -64,8 +64,8 @@ void EXTPR1(const std::int32_t* meltyp, const std::int32_t* melgeo, const std::i
     double p1 = 0.0, p2 = 0.0;
     if (st == 0) EXTPR2(k, x.data(), tseada[0], tseada[1], tseada[2], tseada[3], 3, p1, p2, lpu, st);
     if (st != 0) {
-      write(lpu, "*** ERROR IN EXTPR1 ***");
-      write(lpu, Edit("   Detected in return from EXTPR2        ").i(k, 10));
+      write_tube_pressure(lpu, "*** ERROR IN EXTPR1 ***");
+      write_tube_pressure(lpu, Edit("   Detected in return from EXTPR2        ").i(k, 10));
       ierr = -1;
       return;
     }

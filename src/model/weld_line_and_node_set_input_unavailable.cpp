@@ -7,12 +7,6 @@
 
 namespace zanto {
 
-void Pro_WeldLine(const double*, const std::int32_t*, const std::int32_t*, std::int32_t*, double*,
-                  int lpu, int& ierr) {
-  report_unavailable("Pro_WeldLine", lpu);
-  ierr = -1;
-}
-
 void MOD_4010(std::int32_t*, double*, int lpu, int& ierr) {
   report_unavailable("MOD_4010", lpu);
   ierr = -1;

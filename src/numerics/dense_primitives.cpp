@@ -215,7 +215,8 @@ void SYRKUP(const double* a, double* r, int32_t n, int32_t k, int32_t isign) {
 namespace {
 
 // True when the MB x NB block at (IR, IC) lies inside the MA x NA matrix.
-bool block_fits(int32_t ma, int32_t na, int32_t mb, int32_t nb, int32_t ir, int32_t ic) {
+bool block_fits_dense_primitives(int32_t ma, int32_t na, int32_t mb, int32_t nb, int32_t ir,
+                                 int32_t ic) {
   if (ma < 1 || na < 1 || mb < 1 || nb < 1 || ir < 1 || ic < 1) return false;
   return static_cast<std::int64_t>(ir) + mb - 1 <= ma && static_cast<std::int64_t>(ic) + nb - 1 <= na;
 }
@@ -224,7 +225,7 @@ bool block_fits(int32_t ma, int32_t na, int32_t mb, int32_t nb, int32_t ir, int3
 
 void GETSUB(const double* a, double* b, int32_t ma, int32_t na, int32_t mb, int32_t nb,
             int32_t ir, int32_t ic) {
-  if (!block_fits(ma, na, mb, nb, ir, ic)) return;
+  if (!block_fits_dense_primitives(ma, na, mb, nb, ir, ic)) return;
   auto aa = m1(a, ma);
   for (int32_t j = 1; j <= nb; ++j) {
     CPYRVS(&aa(ir, ic + j - 1), b + static_cast<ptrdiff_t>(j - 1) * mb, mb, 1, 0);
@@ -234,7 +235,7 @@ void GETSUB(const double* a, double* b, int32_t ma, int32_t na, int32_t mb, int3
 void PUTSUB(double* a, const double* b, int32_t ma, int32_t na, int32_t mb, int32_t nb,
             int32_t ir, int32_t ic, int32_t iop) {
   if (iop != 1 && iop != 2) return;
-  if (!block_fits(ma, na, mb, nb, ir, ic)) return;
+  if (!block_fits_dense_primitives(ma, na, mb, nb, ir, ic)) return;
   auto aa = m1(a, ma);
   for (int32_t j = 1; j <= nb; ++j) {
     const double* bj = b + static_cast<ptrdiff_t>(j - 1) * mb;

@@ -163,6 +163,8 @@ int IFNBLK(std::string_view text) {
 
 int NOTDIG(char ch) { return (ch >= '0' && ch <= '9') ? 0 : -1; }
 
+bool ISDIGT(char ch) { return ch >= '0' && ch <= '9'; }
+
 void DATIME(int& year, int& month, int& day, int& hour, int& minute, int& second) {
   year = month = day = hour = minute = second = 0;
   const ClockReading now = clock_now();

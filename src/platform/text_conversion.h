@@ -54,6 +54,8 @@ int IFNBLK(std::string_view text);
 
 // -1 (true) when ch is not one of the digits 0..9, 0 (false) when it is.
 int NOTDIG(char ch);
+// True when ch is one of the digits 0..9.
+bool ISDIGT(char ch);
 
 // The current local date and time (four-digit year); all six are set to 0
 // before the clock is read.

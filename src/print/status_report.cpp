@@ -21,7 +21,7 @@ namespace zanto {
 
 namespace {
 
-constexpr double kStaticTime = 1.0e-10;
+constexpr double kStatusReportStaticTime = 1.0e-10;
 constexpr int kLoadKind = 1;
 constexpr int kTimeKind = 2;
 
@@ -390,7 +390,7 @@ void PRISTA(std::int32_t* melex, std::int32_t* mglres, double* tglres, int mxglp
     }
   }
   for (int i = 1; i <= s.count; ++i) {
-    if (s.tg(13, i) > kStaticTime) s.kind = kTimeKind;
+    if (s.tg(13, i) > kStatusReportStaticTime) s.kind = kTimeKind;
   }
   StatusList lists[5];
   for (int k = 0; k < 5; ++k) {

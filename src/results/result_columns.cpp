@@ -15,7 +15,7 @@ namespace zanto {
 
 namespace {
 
-constexpr int kHeadingWords = 40;
+constexpr int kResultColumnsHeadingWords = 40;
 
 using Headings = std::initializer_list<std::string_view>;
 
@@ -82,7 +82,7 @@ const Headings kShell = {" Plastic Utilization",
 bool put_heading(std::int32_t* slot, std::string_view text, int lpu) {
   const std::string t(text);
   int err = 0;
-  CH2INT(&t, slot, kHeadingWords, 1, lpu, err);
+  CH2INT(&t, slot, kResultColumnsHeadingWords, 1, lpu, err);
   return err == 0;
 }
 
@@ -98,11 +98,12 @@ void kind_routine(std::string_view routine, int kind, const Headings& headings,
     return;
   }
   if (key == "INI" && ncol == count) {
-    std::int32_t* slot = iceres + static_cast<std::ptrdiff_t>(mperes[kind - 1] - 1) * kHeadingWords;
+    std::int32_t* slot =
+        iceres + static_cast<std::ptrdiff_t>(mperes[kind - 1] - 1) * kResultColumnsHeadingWords;
     bool ok = true;
     for (std::string_view h : headings) {
       ok = ok && put_heading(slot, h, lpu);
-      slot += kHeadingWords;
+      slot += kResultColumnsHeadingWords;
     }
     if (ok) return;
   }

@@ -16,12 +16,12 @@ namespace zanto {
 namespace {
 
 // Routines without a print unit of their own report on the print file.
-constexpr int kPrintUnit = kUnitPrint;
+constexpr int kStepStorageUnavailablePrintUnit = kUnitPrint;
 
 }  // namespace
 
 void STORES(std::int32_t*, double*, double, double, double, int, int, int& ierr) {
-  report_unavailable("STORES", kPrintUnit);
+  report_unavailable("STORES", kStepStorageUnavailablePrintUnit);
   ierr = -1;
 }
 

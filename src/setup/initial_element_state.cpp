@@ -41,7 +41,7 @@ using Index = std::ptrdiff_t;
 // pi held in single precision.
 constexpr double kPiSp = 3.1415927410125732;
 
-void write(int lpu, std::string_view text) {
+void write_initial_element_state(int lpu, std::string_view text) {
   if (lpu > 0) unit_write_line(lpu, text);
 }
 
@@ -144,8 +144,8 @@ bool beam_axes(int i, const BeamData& b, double* relpa_row, double* trot) {
 }
 
 void report_axes(int lpu, std::string_view routine, int external) {
-  write(lpu, std::string("*** ERROR IN ") + std::string(routine) + " ***");
-  write(lpu, Edit(" No element axes for element :").i(external, 10).str());
+  write_initial_element_state(lpu, std::string("*** ERROR IN ") + std::string(routine) + " ***");
+  write_initial_element_state(lpu, Edit(" No element axes for element :").i(external, 10).str());
 }
 
 // The explicit bow of imperfection group g of an element of length len into
@@ -163,7 +163,7 @@ void DTGENI(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   int status = 0;  // set by the steps that let the routine go on
   const auto error_exit = [&] {
     ierr = 1;
-    write(lpu, "*** ERROR  in *DTGENI*                ***");
+    write_initial_element_state(lpu, "*** ERROR  in *DTGENI*                ***");
   };
   Arrays a{iwa, rwa, lpu};
   std::int32_t* mstru = a.in("MSTRU");
@@ -425,7 +425,7 @@ void DTGENI(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
            a.re("TCOORD"), a.re("ECC"), a.re("RELPA"), a.re("TROT"), a.re("TTCC"), a.in("MEXECC"),
            a.in("MPMNPC"), sizcom().NLDP, sizcom().NMMCEQ, lerr);
     if (lerr < 0) {
-      write(lpu, "*** DTGENI : ERROR RETURN FROM LIDPFC ***");
+      write_initial_element_state(lpu, "*** DTGENI : ERROR RETURN FROM LIDPFC ***");
       status = -lerr;
     }
   }
@@ -468,7 +468,8 @@ void DTGENR(std::int32_t* iwa, double* rwa, int& ierr) {
   ierr = 0;
   int status = 0;
   const auto fail_from = [&](std::string_view routine, int st) {
-    write(lpu, "*** DTGENR : ERROR RETURN FROM " + std::string(routine) + " ***");
+    write_initial_element_state(lpu,
+                                "*** DTGENR : ERROR RETURN FROM " + std::string(routine) + " ***");
     ierr = st != 0 ? -st : 1;
   };
   Arrays a{iwa, rwa, lpu};

@@ -112,8 +112,6 @@ constexpr std::string_view kLoadItemsPut = "NwLoPut";
 constexpr std::string_view kLoadValuesRoom = "NwTLRoom";
 constexpr std::string_view kLoadValuesPut = "NwTLPut";
 
-i32 g_rextra_cursor = 0;
-
 // A count for a 32-bit word: values beyond its range are held at the
 // nearest end, so that a booking of that length is refused for want of space
 // instead of taking a wrapped-round length.
@@ -357,8 +355,6 @@ void allocate(i32* iwa, double* rwa, const i32* nocc, i32 mode, i32 lpu, i32& ie
 }
 
 }  // namespace
-
-i32& rextra_cursor() { return g_rextra_cursor; }
 
 void NEWMAN(i32* iwa, double* rwa, const i32* nocc, i32 mode, i32& ierr) {
   const i32 lpu = unitcm().LPU;

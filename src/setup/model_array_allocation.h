@@ -25,6 +25,8 @@
 #include <span>
 #include <string_view>
 
+#include "base/step_state.h"  // rextra_cursor(), which NEWMAN sets
+
 namespace zanto {
 
 // Every count a length or class rule of the table reads, under its own name.
@@ -139,10 +141,5 @@ void NEWMAN(std::int32_t* iwa, double* rwa, const std::int32_t* nocc, std::int32
 // the main routine fixes it; the named arrays may use the integer words below
 // 2S - 1. The comparison is word for word.
 std::int32_t MEMCHK(std::int32_t* iwa, std::int32_t lpu);
-
-// The REXTRA cursor of the step state: the next free place for mid-span
-// hinge data, which the element update advances by MXELRX for each element
-// that receives such data. NEWMAN sets it after each group.
-std::int32_t& rextra_cursor();
 
 }  // namespace zanto

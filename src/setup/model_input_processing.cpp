@@ -1001,11 +1001,9 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
   // ---- Stage 12: joint shells, renumbering, reaction point, results --------------
   z.NSHSIZ = 0;
   if (z.NSHELL >= 1) {
-    int ngroup = z.NOLGRP;
-    p.UPKEY2(I("MSHEBR"), I("MNENOD"), I("MCHELM"), ngroup, I("MNELNP"), I("MELNP"), z.MXELNP,
-             I("MELTYP"), z.NEL, z.NSHELL, z.NNP, z.NSURNP, m.get("MxBrace"), z.NOLBRA, 0, lpu,
-             st);
-    z.NOLGRP = ngroup;
+    p.UPKEY2(I("MSHEBR"), I("MNENOD"), I("MCHELM"), shell1.data(), I("MNELNP"), I("MELNP"),
+             z.MXELNP, I("MELTYP"), z.NEL, z.NSHELL, z.NNP, z.NSURNP, m.get("MxBrace"), z.NOLBRA,
+             0, lpu, st);
     if (failed()) return;
     p.EXPADA(iwa, rwa, ifirst, ilast, lpu, st);
     if (failed()) return;
@@ -1584,8 +1582,8 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
     std::copy(tnmass, tnmass + 6 * static_cast<std::ptrdiff_t>(z.NNP), usermass);
   }
   if (m.get("iWriLDep") >= 1) {
-    p.Wri_LDep(z.NLDP, I("MTCEQ"), I("MNPEX"), R("TCOORD"), I("MELEX"), I("MNPC"), I("MPMNPC"), 0,
-               lpu, st);
+    p.Wri_LDep(z.NLDP, I("MTCEQ"), I("MNPEX"), R("TCOORD"), I("MELEX"), I("MNPC"), I("MPMNPC"),
+               kLinearDependencyBase, lpu, st);
     if (failed()) return;
   }
   p.MOD_0021(z.NLDP, I("MTCEQ"), I("MNPEX"), I("MELEX"), I("MNPC"), I("MPMNPC"), I("NBOUN"),

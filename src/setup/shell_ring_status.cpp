@@ -9,7 +9,7 @@ namespace zanto {
 
 namespace {
 
-void write(int lpu, std::string_view text) {
+void write_shell_ring_status(int lpu, std::string_view text) {
   if (lpu > 0) unit_write_line(lpu, text);
 }
 
@@ -27,10 +27,10 @@ void UPMSC(const std::int32_t* mshpar, const std::int32_t* mnpc, const std::int3
     // An element number outside the model has no node list to read.
     const int itest = (r >= 1 && r <= nel) ? mpmnpc[r] - mpmnpc[r - 1] : 0;
     if (itest != nenod) {
-      write(lpu, "*** ERROR IN UPMSC ***");
-      write(lpu, "CALCULATED NENOD AND NENOD FROM MPMNPC NOT EQUAL:");
-      write(lpu, Edit("ITEST  = ").i(itest, 10));
-      write(lpu, Edit("NENOD  = ").i(nenod, 10));
+      write_shell_ring_status(lpu, "*** ERROR IN UPMSC ***");
+      write_shell_ring_status(lpu, "CALCULATED NENOD AND NENOD FROM MPMNPC NOT EQUAL:");
+      write_shell_ring_status(lpu, Edit("ITEST  = ").i(itest, 10));
+      write_shell_ring_status(lpu, Edit("NENOD  = ").i(nenod, 10));
       ierr = -1;
       return;
     }

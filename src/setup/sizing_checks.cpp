@@ -43,7 +43,7 @@ std::string read_error(std::string_view keyword) {
 }
 
 // The slot of a keyword known to the vocabulary (0 when it is not).
-int slot_of(std::string_view keyword) {
+int slot_of_sizing_checks(std::string_view keyword) {
   int slot = 0;
   int flag = 0;
   GTIDEN(keyword, slot, -1, flag);
@@ -303,7 +303,7 @@ void DSHKEY(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     }
     return;
   }
-  const int slot = slot_of("DYNIMPCT");
+  const int slot = slot_of_sizing_checks("DYNIMPCT");
   int pos = 0;
   for (GTNREC(slot, ifirst, ilast, rwa, pos); pos != 0; GTNREC(slot, ifirst, ilast, rwa, pos)) {
     const int n = RecordCursor::whole(rwa[pos]);
@@ -480,7 +480,7 @@ void DynRes_Mult01(const double* record, int& nwords, int& ncols, int lpu, int& 
 
 void SurfImp_Key(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int& nnp,
                  int& nel, int& nbeam, int& nma, int lpu, int& ierr) {
-  const int slot = slot_of("SURFIMP");
+  const int slot = slot_of_sizing_checks("SURFIMP");
   int pos = 0;
   for (GTNREC(slot, ifirst, ilast, rwa, pos); pos != 0; GTNREC(slot, ifirst, ilast, rwa, pos)) {
     const int n = RecordCursor::whole(rwa[pos]);

@@ -27,17 +27,17 @@ namespace {
 using i64 = std::int64_t;
 constexpr i64 kIntMax = std::numeric_limits<std::int32_t>::max();
 
-void say(int lpu, std::string_view text) {
+void say_sizing_loads(int lpu, std::string_view text) {
   if (lpu > 0) unit_write_line(lpu, text);
 }
 
-void error_line(std::string_view routine, int lpu) {
-  say(lpu, "*** ERROR IN " + std::string(routine) + " ***");
+void error_line_sizing_loads(std::string_view routine, int lpu) {
+  say_sizing_loads(lpu, "*** ERROR IN " + std::string(routine) + " ***");
 }
 
 // "Error during read of *KEYWORD*  input:" with the 8-character keyword.
 void read_error_line(std::string_view keyword, int lpu) {
-  say(lpu, "Error during read of *" + RecordCursor::pad8(keyword) + "*  input:");
+  say_sizing_loads(lpu, "Error during read of *" + RecordCursor::pad8(keyword) + "*  input:");
 }
 
 // Refuses an input value: the routine's error line, the keyword line and the
@@ -63,10 +63,10 @@ bool input_count(std::string_view routine, std::string_view keyword, double valu
 // the refusal lines) when it does not.
 bool fits(std::string_view routine, std::string_view name, i64 value, int lpu) {
   if (value >= -kIntMax && value <= kIntMax) return true;
-  error_line(routine, lpu);
+  error_line_sizing_loads(routine, lpu);
   std::string label(name);
   label.resize(8, ' ');
-  say(lpu, Edit("Size out of range for ").a(label).a("      :").i(value, 20).str());
+  say_sizing_loads(lpu, Edit("Size out of range for ").a(label).a("      :").i(value, 20).str());
   return false;
 }
 
@@ -109,7 +109,7 @@ class Keywords {
       int flag = 0;
       GTIDEN(name, slot, -std::abs(lpu), flag);
       if (flag != 0 || slot == 0) {
-        error_line(routine, lpu);
+        error_line_sizing_loads(routine, lpu);
         ierr -= 1;
         ok_ = false;
       }
@@ -157,7 +157,7 @@ bool put_all(std::int32_t* mstru, std::string_view routine, const std::vector<Pu
     int status = 0;
     PTSTRU(mstru, p.name, static_cast<int>(p.value), lpu, status);
     if (status != 0) {
-      error_line(routine, lpu);
+      error_line_sizing_loads(routine, lpu);
       ierr -= 1;
       return false;
     }
@@ -165,7 +165,7 @@ bool put_all(std::int32_t* mstru, std::string_view routine, const std::vector<Pu
   return true;
 }
 
-int get(const std::int32_t* mstru, std::string_view name, int lpu, int& failed) {
+int get_sizing_loads(const std::int32_t* mstru, std::string_view name, int lpu, int& failed) {
   int status = 0;
   const int v = GTSTRU(mstru, name, lpu, status);
   if (status != 0) failed -= 1;
@@ -220,7 +220,7 @@ void PDISIZ(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
   const i64 nbndispl = count_of("BNDISPL", nocc, lpu, failed);
   const i64 npile = count_of("PILE", nocc, lpu, failed);
   if (failed != 0) {
-    error_line(kR, lpu);
+    error_line_sizing_loads(kR, lpu);
     ierr -= 1;
     return;
   }
@@ -270,10 +270,10 @@ void PDISIZ(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
       } else if (kind == 2 || kind == 3) {
         m = r.n() - 2;
       } else {
-        error_line(kR, lpu);
+        error_line_sizing_loads(kR, lpu);
         read_error_line(key, lpu);
-        say(lpu, Edit("Load Case Number                :").i(r.iv_or0(1), 10).str());
-        say(lpu, Edit("Illegal Type                    :").i(kind, 10).str());
+        say_sizing_loads(lpu, Edit("Load Case Number                :").i(r.iv_or0(1), 10).str());
+        say_sizing_loads(lpu, Edit("Illegal Type                    :").i(kind, 10).str());
         return ok = false;
       }
       w = add(w, mul(t, m));
@@ -291,17 +291,17 @@ void PDISIZ(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
     // The load case: a positive whole number, appended when it is new.
     std::int32_t lc = 0;
     if (!RecordCursor::whole(r.v_or0(1), lc) || lc < 1) {
-      error_line(kR, lpu);
+      error_line_sizing_loads(kR, lpu);
       read_error_line(key, lpu);
-      say(lpu, Edit("Illegal Load Case Number        :").e(r.v_or0(1), 14, 6).str());
+      say_sizing_loads(lpu, Edit("Illegal Load Case Number        :").e(r.v_or0(1), 14, 6).str());
       return ok = false;
     }
     mxldcx = std::max<i64>(mxldcx, lc);
     if (IPOSIN(lc, ldcase, nlist) == 0) {
       const int free = IPOSIN(0, ldcase, nlist);
       if (free == 0) {
-        error_line(kR, lpu);
-        say(lpu, Edit("      Too many LoadCases. Max =").i(nlist, 10).str());
+        error_line_sizing_loads(kR, lpu);
+        say_sizing_loads(lpu, Edit("      Too many LoadCases. Max =").i(nlist, 10).str());
         return ok = false;
       }
       ldcase[free - 1] = lc;
@@ -337,9 +337,9 @@ void RAOSIZ(std::int32_t* mstru, const std::int32_t* /*nocc*/, const double* rwa
   walk(rwa, ipos, [&](const RecordCursor& r) {
     if (keys.name(r.slot()) != "MATERIAL" || r.n() < 2 || r.iv_or0(2) != 20) return true;
     if (r.n() < 4) {
-      error_line(kR, lpu);
+      error_line_sizing_loads(kR, lpu);
       read_error_line("MATERIAL", lpu);
-      say(lpu, Edit("Too few parameters given      :").i(r.n(), 10).str());
+      say_sizing_loads(lpu, Edit("Too few parameters given      :").i(r.n(), 10).str());
       return ok = false;
     }
     i64 nfreq = 0;
@@ -374,7 +374,7 @@ int LOASIZ(const std::int32_t* /*nocc*/, double* rwa, const std::int32_t* /*ifir
   i64 h1 = 0, h2 = 0, h3 = 0;
   bool ok = true;
   auto failed_routine = [&]() {
-    error_line(kR, lpu);
+    error_line_sizing_loads(kR, lpu);
     ierr -= 1;
     return ok = false;
   };
@@ -382,9 +382,9 @@ int LOASIZ(const std::int32_t* /*nocc*/, double* rwa, const std::int32_t* /*ifir
     const std::string_view key = keys.name(r.slot());
     if (key == "WAVEDATA") {
       if (r.n() < 2) {
-        error_line(kR, lpu);
+        error_line_sizing_loads(kR, lpu);
         read_error_line(key, lpu);
-        say(lpu, Edit("Too few parameters given      :").i(r.n(), 10).str());
+        say_sizing_loads(lpu, Edit("Too few parameters given      :").i(r.n(), 10).str());
         ierr -= 1;
         return ok = false;
       }
@@ -416,9 +416,9 @@ int LOASIZ(const std::int32_t* /*nocc*/, double* rwa, const std::int32_t* /*ifir
           // steps is W(s + 1) = V(s + 2) and the grid count W(s + 3) = V(s + 4).
           const i64 s = 2 * q + 9;
           if (r.n() < s + 4) {
-            error_line(kR, lpu);
+            error_line_sizing_loads(kR, lpu);
             read_error_line(key, lpu);
-            say(lpu, Edit("Too few parameters given      :").i(r.n(), 10).str());
+            say_sizing_loads(lpu, Edit("Too few parameters given      :").i(r.n(), 10).str());
             ierr -= 1;
             return ok = false;
           }
@@ -429,11 +429,13 @@ int LOASIZ(const std::int32_t* /*nocc*/, double* rwa, const std::int32_t* /*ifir
         }
         case 2001: size = 100; break;
         default:
-          error_line(kR, lpu);
+          error_line_sizing_loads(kR, lpu);
           // A type beyond the integer range prints as asterisks.
-          say(lpu, Edit("Illegal Load Type      :")
-                       .i(type == std::numeric_limits<std::int32_t>::min() ? i64{99999999999} : type, 10)
-                       .str());
+          say_sizing_loads(
+              lpu,
+              Edit("Illegal Load Type      :")
+                  .i(type == std::numeric_limits<std::int32_t>::min() ? i64{99999999999} : type, 10)
+                  .str());
           ierr -= 1;
           return ok = false;
       }
@@ -450,9 +452,9 @@ int LOASIZ(const std::int32_t* /*nocc*/, double* rwa, const std::int32_t* /*ifir
       h3 = i64{r.n()} + 1;
     } else if (key == "FLUIDINT") {
       if (r.n() < 2) {
-        error_line(kR, lpu);
+        error_line_sizing_loads(kR, lpu);
         read_error_line(key, lpu);
-        say(lpu, Edit("Too few parameters given      :").i(r.n(), 10).str());
+        say_sizing_loads(lpu, Edit("Too few parameters given      :").i(r.n(), 10).str());
         ierr -= 1;
         return ok = false;
       }
@@ -497,9 +499,9 @@ int LoaSiz_Wind(const std::int32_t* /*nocc*/, const double* rwa, const std::int3
   walk(rwa, ipos, [&](const RecordCursor& r) {
     if (keys.name(r.slot()) != "WINDFIEL") return true;
     if (r.n() < 2) {
-      error_line(kR, lpu);
+      error_line_sizing_loads(kR, lpu);
       read_error_line("WINDFIEL", lpu);
-      say(lpu, Edit("Too few parameters given      :").i(r.n(), 10).str());
+      say_sizing_loads(lpu, Edit("Too few parameters given      :").i(r.n(), 10).str());
       ierr -= 1;
       return ok = false;
     }
@@ -513,7 +515,7 @@ int LoaSiz_Wind(const std::int32_t* /*nocc*/, const double* rwa, const std::int3
       LOAI21(p, "SIZE", size, iwind, icfile, lpu, status);
     }
     if (status != 0) {
-      error_line(kR, lpu);
+      error_line_sizing_loads(kR, lpu);
       ierr -= 1;
       return ok = false;
     }
@@ -535,7 +537,7 @@ int LoaSiz_Ice(const std::int32_t* nocc, const double* /*rwa*/, const std::int32
   int failed = 0;
   const int n = count_of("ICELOAD", nocc, lpu, failed);
   if (failed != 0) {
-    error_line("LoaSiz_Ice", lpu);
+    error_line_sizing_loads("LoaSiz_Ice", lpu);
     ierr -= 1;
     return 0;
   }
@@ -565,7 +567,7 @@ int LoaSiz_Drag(const std::int32_t* /*nocc*/, const double* rwa, const std::int3
       int status = 0;
       Loai22(work, "SIZE", size, iwave, icfile, lpu, status);
       if (status != 0) {
-        error_line(kR, lpu);
+        error_line_sizing_loads(kR, lpu);
         ierr -= 1;
         value = 0;
         return false;
@@ -603,15 +605,15 @@ void PILSIZ(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
   const i64 nc = count_of("SOILCHAR", nocc, lpu, failed);
   const i64 napisoil = i64{count_of("API_SOIL", nocc, lpu, failed)} + count_of("DISCSOIL", nocc, lpu, failed);
   const i64 f = count_of("SOILDISP", nocc, lpu, failed) + count_of("SOILACC", nocc, lpu, failed) > 0 ? 2 : 1;
-  const int ifordisp = get(mstru, "iFordisp", lpu, failed);
-  const int iqzmodel = get(mstru, "iQZModel", lpu, failed);
-  const i64 mxelnp0 = get(mstru, "MXELNP", lpu, failed);
-  const i64 nelloa0 = get(mstru, "NELLOA", lpu, failed);
-  const i64 nnploa0 = get(mstru, "NNPLOA", lpu, failed);
-  const i64 mxmapr0 = get(mstru, "MXMAPR", lpu, failed);
-  const i64 mxmada = get(mstru, "MXMADA", lpu, failed);
+  const int ifordisp = get_sizing_loads(mstru, "iFordisp", lpu, failed);
+  const int iqzmodel = get_sizing_loads(mstru, "iQZModel", lpu, failed);
+  const i64 mxelnp0 = get_sizing_loads(mstru, "MXELNP", lpu, failed);
+  const i64 nelloa0 = get_sizing_loads(mstru, "NELLOA", lpu, failed);
+  const i64 nnploa0 = get_sizing_loads(mstru, "NNPLOA", lpu, failed);
+  const i64 mxmapr0 = get_sizing_loads(mstru, "MXMAPR", lpu, failed);
+  const i64 mxmada = get_sizing_loads(mstru, "MXMADA", lpu, failed);
   if (failed != 0) {
-    error_line(kR, lpu);
+    error_line_sizing_loads(kR, lpu);
     ierr -= 1;
     return;
   }
@@ -642,9 +644,9 @@ void PILSIZ(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
         segments = 1;
       } else if (kind == 2) {
         if (r.n() < 5) {
-          error_line(kR, lpu);
+          error_line_sizing_loads(kR, lpu);
           read_error_line(key, lpu);
-          say(lpu, Edit("Too few parameters given      :").i(r.n(), 10).str());
+          say_sizing_loads(lpu, Edit("Too few parameters given      :").i(r.n(), 10).str());
           return ok = false;
         }
         if (!input_count(kR, key, r.v_or0(5), segments, lpu)) return ok = false;
@@ -725,7 +727,7 @@ void PILSIZ(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
   int status = 0;
   PTTSTR(mstru, "Z_Mud", z_mud, lpu, status);
   if (status != 0) {
-    error_line(kR, lpu);
+    error_line_sizing_loads(kR, lpu);
     ierr -= 1;
   }
 }
@@ -737,11 +739,11 @@ void FDISIZ(std::int32_t* mstru, const std::int32_t* nocc, const double* /*rwa*/
             int& ierr) {
   constexpr std::string_view kR = "FDISIZ";
   int failed = 0;
-  const int ifordisp = get(mstru, "iFordisp", lpu, failed);
+  const int ifordisp = get_sizing_loads(mstru, "iFordisp", lpu, failed);
   const i64 n = i64{count_of("NODEDISP", nocc, lpu, failed)} + count_of("NODEVELO", nocc, lpu, failed) +
                 count_of("NODEACC", nocc, lpu, failed);
   if (failed != 0) {
-    error_line(kR, lpu);
+    error_line_sizing_loads(kR, lpu);
     ierr -= 1;
     return;
   }

@@ -27,7 +27,7 @@ namespace zanto {
 
 namespace {
 
-constexpr std::string_view kLeaving = "   LEAVING PROPAR";
+constexpr std::string_view kSizingPassLeaving = "   LEAVING PROPAR";
 
 // A size computed in 64 bits, held at the 32-bit limit when it does not fit:
 // the allocation then refuses it for want of space instead of booking a
@@ -54,7 +54,7 @@ struct Counts {
   int operator()(std::string_view key) { return GTNOCC(key, nocc, lpu, err); }
 };
 
-std::string value_line(std::string_view text, std::int64_t value) {
+std::string value_line_sizing_pass(std::string_view text, std::int64_t value) {
   return Edit("   ").a(text).i(value, 10).str();
 }
 
@@ -384,7 +384,8 @@ void PROPAR(std::int32_t* nocc, std::int32_t* ifirst, std::int32_t* ilast, std::
       const int ext = t.joint_nodes[static_cast<std::size_t>(k)];
       const int node = internal_node(ext);
       if (node == 0) {
-        stop({value_line("Nonexistent joint capacity check node :", ext), kLeaving});
+        stop({value_line_sizing_pass("Nonexistent joint capacity check node :", ext),
+              kSizingPassLeaving});
         return;
       }
       t.joint_nodes[static_cast<std::size_t>(k)] = node;
@@ -399,13 +400,13 @@ void PROPAR(std::int32_t* nocc, std::int32_t* ifirst, std::int32_t* ilast, std::
     if (err != 0) {
       std::string problem;
       if (failing > 0 && failing <= kSizingNodeEntries) {
-        problem = value_line("Problems with joint check node no     :",
-                             t.external_nodes[static_cast<std::size_t>(failing - 1)]);
+        problem = value_line_sizing_pass("Problems with joint check node no     :",
+                                         t.external_nodes[static_cast<std::size_t>(failing - 1)]);
       }
       if (!problem.empty()) {
-        stop({problem, "   Error return from JNTKEY", kLeaving});
+        stop({problem, "   Error return from JNTKEY", kSizingPassLeaving});
       } else {
-        stop({"   Error return from JNTKEY", kLeaving});
+        stop({"   Error return from JNTKEY", kSizingPassLeaving});
       }
       return;
     }
@@ -417,7 +418,7 @@ void PROPAR(std::int32_t* nocc, std::int32_t* ifirst, std::int32_t* ilast, std::
     for (int k = 0; k < t.shells; ++k) {
       const int node = internal_node(t.shell_nodes[static_cast<std::size_t>(k)]);
       if (node == 0) {
-        stop({"   Nonexistent shell node", kLeaving});
+        stop({"   Nonexistent shell node", kSizingPassLeaving});
         return;
       }
       t.shell_nodes[static_cast<std::size_t>(k)] = node;
@@ -425,7 +426,7 @@ void PROPAR(std::int32_t* nocc, std::int32_t* ifirst, std::int32_t* ilast, std::
     UPKEY1(z.NNP, z.NEL, z.NECC, z.NCEQ, z.NMMCEQ, z.NROT, std::min(z.NSHELL, t.shells), z.NOLBRA,
            z.NOLGRP, z.NTOTBR, z.NSURNP, nodcon, t.shell_nodes.data(), 0, MxBrace, lpu, err);
     if (err != 0) {
-      stop({"   Error return from UPKEY1", kLeaving});
+      stop({"   Error return from UPKEY1", kSizingPassLeaving});
       return;
     }
   }

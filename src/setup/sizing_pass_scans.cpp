@@ -32,7 +32,7 @@ namespace {
 
 constexpr std::string_view kLeaving = "   LEAVING PROPAR";
 
-std::string value_line(std::string_view text, std::int64_t value) {
+std::string value_line_sizing_pass_scans(std::string_view text, std::int64_t value) {
   return Edit("   ").a(text).i(value, 10).str();
 }
 
@@ -53,7 +53,8 @@ bool is_geometry_record(const RecordCursor& w) {
 // Adds one element to the connection count of a node given in the input.
 bool connect(SizingTables& t, int node, int lpu) {
   if (node > kSizingNodeEntries) {
-    propar_refuse(lpu, {value_line("Node number above table size  :", node), kLeaving});
+    propar_refuse(
+        lpu, {value_line_sizing_pass_scans("Node number above table size  :", node), kLeaving});
     return false;
   }
   t.node_connections[static_cast<std::size_t>(node - 1)] += 1;
@@ -74,7 +75,8 @@ int merla_structure_scan(const double* rwa, int ipos, SizingTables& t, MerlaCoun
         return -1;
       }
       if (inner < 1) {
-        propar_refuse(lpu, {value_line("Illegal internal node number  :", inner), kLeaving});
+        propar_refuse(lpu, {value_line_sizing_pass_scans("Illegal internal node number  :", inner),
+                            kLeaving});
         return -1;
       }
       t.external_nodes[static_cast<std::size_t>(inner - 1)] = w.iv(1);

@@ -180,7 +180,7 @@ TEST(ArrayStartIndexCheck, ComparesInBlocksOfTheUnitAndStopsAtTheFirstDifference
 
 // ---- SETPTR on a work array set up as at start-up -------------------------------
 
-std::string temp_path(const std::string& tag) {
+std::string temp_path_array_start_index(const std::string& tag) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = std::string(info->test_suite_name()) + "_" + info->name() + "_" + tag;
   for (char& c : name)
@@ -199,7 +199,7 @@ class PointerCheck : public ::testing::Test {
   static constexpr std::int32_t kWords = 200000;
 
   void SetUp() override {
-    path_ = temp_path("print");
+    path_ = temp_path_array_start_index("print");
     std::filesystem::remove(path_);
     ASSERT_EQ(unit_open(kUnit, OpenSpec{path_, OpenStatus::New}), 0);
     arpnts() = ArrayStartIndexes{};

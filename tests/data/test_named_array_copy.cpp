@@ -21,7 +21,7 @@ namespace {
 using Lines = std::vector<std::string>;
 using i32 = std::int32_t;
 
-std::string temp_path() {
+std::string temp_path_named_array_copy() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = std::string(info->test_suite_name()) + "_" + info->name();
   for (char& c : name)
@@ -32,19 +32,20 @@ std::string temp_path() {
 }
 
 // A small array catalogue: list indexes 1..10 blank, names at 11..18.
-const std::vector<std::string_view> kCatalogue = {
-    "", "", "", "", "", "", "", "", "", "",
-    "MSTRU", "ICTEXT", "XWL", "COORD", "DISPL", "SCRAT", "SCRB", "EXCLA",
+const std::vector<std::string_view> kNamedArrayCopyCatalogue = {
+    "", "",      "",       "",    "",      "",      "",      "",     "",
+    "", "MSTRU", "ICTEXT", "XWL", "COORD", "DISPL", "SCRAT", "SCRB", "EXCLA",
 };
-constexpr i32 kMaxArr = 18;
+constexpr i32 kNamedArrayCopyMaxArr = 18;
 
 // One work array with the register set up in explicit mode.
-struct Work {
+struct NamedArrayCopyWork {
   std::vector<i32> iwa;
-  explicit Work(i32 unit, i32 fill = 0, i32 words = 3000) : iwa(static_cast<std::size_t>(words), fill) {
+  explicit NamedArrayCopyWork(i32 unit, i32 fill = 0, i32 words = 3000)
+      : iwa(static_cast<std::size_t>(words), fill) {
     i32 ierr = 0;
     DMSOPN_32(w(), words, fill == 0 ? 30 : -30, 0, unit, ierr);
-    ARINIT(w(), kCatalogue, 8, kMaxArr, 0, unit, ierr);
+    ARINIT(w(), kNamedArrayCopyCatalogue, 8, kNamedArrayCopyMaxArr, 0, unit, ierr);
     EXPECT_EQ(ierr, 0);
   }
   i32* w() { return iwa.data(); }
@@ -84,7 +85,7 @@ class NamedArrayCopy : public ::testing::Test {
   static constexpr int kUnit = 73;
 
   void SetUp() override {
-    path_ = temp_path();
+    path_ = temp_path_named_array_copy();
     std::filesystem::remove(path_);
     ASSERT_EQ(unit_open(kUnit, OpenSpec{path_, OpenStatus::New}), 0);
   }
@@ -112,7 +113,7 @@ Lines arfree_error(const std::string& detail) {
 // ---- Release ----------------------------------------------------------------------
 
 TEST_F(NamedArrayCopy, ReleaseOptionsAreCheckedOnTheirLeadingCharacters) {
-  Work a(kUnit);
+  NamedArrayCopyWork a(kUnit);
   a.book("SCRAT", 4, "SCRA", "IN", 1);
   a.book("SCRB", 4, "SCRA", "IN", 1);
   take();
@@ -137,7 +138,7 @@ TEST_F(NamedArrayCopy, ReleaseOptionsAreCheckedOnTheirLeadingCharacters) {
 TEST_F(NamedArrayCopy, CleanClearsTheWordsBeforeTheRelease) {
   // A store that keeps freed words (zero switch 1) shows what was cleared.
   for (const bool clean : {true, false}) {
-    Work a(kUnit, 9);
+    NamedArrayCopyWork a(kUnit, 9);
     DMSOPT(a.w(), 1);
     const i32 ptr = a.book("SCRAT", 4, "SCRA", "IN", 100);
     const std::vector<i32> rec = a.record("SCRAT");
@@ -159,7 +160,7 @@ TEST_F(NamedArrayCopy, CleanClearsTheWordsBeforeTheRelease) {
 }
 
 TEST_F(NamedArrayCopy, ReleaseSlidesTheArraysAboveDownKeepingTheirContents) {
-  Work a(kUnit);
+  NamedArrayCopyWork a(kUnit);
   a.book("SCRAT", 301, "SCRA", "IN", 1);
   const i32 ptr_m = a.book("MSTRU", 5, "STRU", "DP", 500);
   const i32 ptr_x = a.book("XWL", 7, "POST", "IN", 900);
@@ -195,7 +196,7 @@ TEST_F(NamedArrayCopy, ReleaseSlidesTheArraysAboveDownKeepingTheirContents) {
 
 TEST_F(NamedArrayCopy, ArraysWithAPlaceOnTheResultsFileAreNotReleased) {
   for (const char* option : {"CLEAN", "NOCLEAN"}) {
-    Work a(kUnit);
+    NamedArrayCopyWork a(kUnit);
     const i32 ptr = a.book("MSTRU", 6, "STRU", "IN", 40);
     const std::vector<i32> rec = a.record("MSTRU");
     i32 ierr = 0;
@@ -210,7 +211,7 @@ TEST_F(NamedArrayCopy, ArraysWithAPlaceOnTheResultsFileAreNotReleased) {
 }
 
 TEST_F(NamedArrayCopy, ReleaseOfANameTheStoreDoesNotKnow) {
-  Work a(kUnit);
+  NamedArrayCopyWork a(kUnit);
   i32 ierr = 0;
   ARFREE(a.w(), "NOSUCH", "NOCLEAN", kUnit, ierr);
   EXPECT_EQ(ierr, -1);
@@ -224,7 +225,7 @@ TEST_F(NamedArrayCopy, ReleaseOfANameTheStoreDoesNotKnow) {
 // ---- Copy within one work array ---------------------------------------------------
 
 TEST_F(NamedArrayCopy, CopyInOneWorkArrayTakesTheShorterLength) {
-  Work a(kUnit);
+  NamedArrayCopyWork a(kUnit);
   a.book("SCRAT", 10, "SCRA", "IN", 1);
   a.book("SCRB", 6, "SCRA", "IN", 100);
   a.book("XWL", 3, "SCRA", "DP", 500);
@@ -252,7 +253,7 @@ TEST_F(NamedArrayCopy, CopyInOneWorkArrayTakesTheShorterLength) {
 // ---- Transfer between work arrays ---------------------------------------------------
 
 TEST_F(NamedArrayCopy, TransferBooksTheNameInTheTargetAndCopiesIt) {
-  Work src(kUnit), tgt(kUnit);
+  NamedArrayCopyWork src(kUnit), tgt(kUnit);
   src.book("COORD", 3, "PO+S", "RE", 10);
   src.book("SCRAT", 5, "SCRA", "IN", 70);
   tgt.book("SCRAT", 2, "SCRA", "IN", 0);
@@ -290,7 +291,7 @@ TEST_F(NamedArrayCopy, TransferBooksTheNameInTheTargetAndCopiesIt) {
 }
 
 TEST_F(NamedArrayCopy, TransferOverAResultsFileNamesakeOfAnotherLengthFails) {
-  Work src(kUnit), tgt(kUnit);
+  NamedArrayCopyWork src(kUnit), tgt(kUnit);
   src.book("MSTRU", 5, "STRU", "IN", 10);
   tgt.book("MSTRU", 3, "STRU", "IN", 90);
   i32 ierr = 0;
@@ -307,7 +308,7 @@ TEST_F(NamedArrayCopy, TransferOverAResultsFileNamesakeOfAnotherLengthFails) {
 }
 
 TEST_F(NamedArrayCopy, CopyOptionsBetweenWorkArrays) {
-  Work src(kUnit), tgt(kUnit);
+  NamedArrayCopyWork src(kUnit), tgt(kUnit);
   src.book("SCRAT", 6, "SCRA", "IN", 10);
   tgt.book("SCRAT", 4, "SCRA", "IN", 90);
   i32 ierr = 0;
@@ -339,7 +340,7 @@ TEST_F(NamedArrayCopy, CopyOptionsBetweenWorkArrays) {
 }
 
 TEST_F(NamedArrayCopy, ClassWideCopyTakesTheSelectedClassesInNumberOrder) {
-  Work src(kUnit), tgt(kUnit);
+  NamedArrayCopyWork src(kUnit), tgt(kUnit);
   src.book("MSTRU", 2, "STRU", "IN", 10);
   src.book("ICTEXT", 3, "POST", "IN", 20);
   src.book("XWL", 2, "S+PO", "DP", 30);
@@ -369,7 +370,7 @@ TEST_F(NamedArrayCopy, ClassWideCopyTakesTheSelectedClassesInNumberOrder) {
 }
 
 TEST_F(NamedArrayCopy, ClassWideMoveFailsAtTheFirstRelease) {
-  Work src(kUnit), tgt(kUnit);
+  NamedArrayCopyWork src(kUnit), tgt(kUnit);
   src.book("MSTRU", 2, "STRU", "IN", 10);
   src.book("ICTEXT", 3, "POST", "IN", 20);
   src.book("XWL", 2, "POST", "IN", 30);

@@ -23,7 +23,7 @@ namespace {
 using Lines = std::vector<std::string>;
 using i32 = std::int32_t;
 
-std::string temp_path() {
+std::string temp_path_named_array_register() {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   std::string name = std::string(info->test_suite_name()) + "_" + info->name();
   for (char& c : name)
@@ -50,7 +50,7 @@ class NamedArrayRegister : public ::testing::Test {
   static constexpr int kUnit = 72;
 
   void SetUp() override {
-    path_ = temp_path();
+    path_ = temp_path_named_array_register();
     std::filesystem::remove(path_);
     ASSERT_EQ(unit_open(kUnit, OpenSpec{path_, OpenStatus::New}), 0);
   }

@@ -32,12 +32,12 @@ using i64 = std::int64_t;
 
 // Catalogue: list indexes 1..10 blank, names at 11..24; the register's own
 // arrays take 25..27.
-const std::vector<std::string_view> kCatalogue = {
-    "",      "",      "",       "",      "",      "",       "",      "",
-    "",      "",      "MSTRU",  "COORD", "ELPROP", "DISPL", "FORCE", "STATE",
-    "STRESS", "ICTRL", "GLOBV", "EXCLA", "MSCRA", "SCRAT",  "EXTRA", "RESTB",
+const std::vector<std::string_view> kNamedArraysOnFileCatalogue = {
+    "",       "",      "",      "",      "",       "",      "",      "",
+    "",       "",      "MSTRU", "COORD", "ELPROP", "DISPL", "FORCE", "STATE",
+    "STRESS", "ICTRL", "GLOBV", "EXCLA", "MSCRA",  "SCRAT", "EXTRA", "RESTB",
 };
-constexpr i32 kMaxArr = 24;
+constexpr i32 kNamedArraysOnFileMaxArr = 24;
 
 struct ArrayDef {
   std::string_view name;
@@ -100,7 +100,8 @@ struct Work {
       : iwa(static_cast<std::size_t>(words), 0) {
     i32 ierr = 0;
     DMSOPN_32(w(), words, 30, 0, unit, ierr);
-    if (with_register) ARINIT(w(), kCatalogue, 8, kMaxArr, 0, unit, ierr);
+    if (with_register)
+      ARINIT(w(), kNamedArraysOnFileCatalogue, 8, kNamedArraysOnFileMaxArr, 0, unit, ierr);
     EXPECT_EQ(ierr, 0);
   }
   i32* w() { return iwa.data(); }
@@ -319,7 +320,8 @@ TEST_F(NamedArraysOnFile, StepsHaveTheirOwnSlotsAndAFreshRegisterFindsThem) {
   reopen_old();
   Work b(kUnit, false);
   i32 ierr = 0;
-  ARINI1(b.w(), std::span<const std::string_view>(kCatalogue), 8, kMaxArr, kRaf, kUnit, ierr);
+  ARINI1(b.w(), std::span<const std::string_view>(kNamedArraysOnFileCatalogue), 8,
+         kNamedArraysOnFileMaxArr, kRaf, kUnit, ierr);
   ASSERT_EQ(ierr, 0);
   EXPECT_EQ((std::array{b.numraf(1), b.numraf(4), b.numraf(5), b.numraf(6)}),
             (std::array{3, 10, 3, 2}));
@@ -478,7 +480,7 @@ TEST_F(NamedArraysOnFile, ScratchOfAFailedImportIsReleased) {
   open_new();
   std::vector<i32> numraf(20, 0);
   numraf[6] = 10;
-  numraf[7] = kMaxArr + 3;
+  numraf[7] = kNamedArraysOnFileMaxArr + 3;
   numraf[9] = 100;
   i32 ierr = 0;
   RAFPIN(numraf.data(), 20, 101, kRaf, ierr);
@@ -486,7 +488,8 @@ TEST_F(NamedArraysOnFile, ScratchOfAFailedImportIsReleased) {
 
   Work reference(kUnit);  // what ARINIT alone leaves
   Work b(kUnit, false);
-  ARINI1(b.w(), std::span<const std::string_view>(kCatalogue), 8, kMaxArr, kRaf, kUnit, ierr);
+  ARINI1(b.w(), std::span<const std::string_view>(kNamedArraysOnFileCatalogue), 8,
+         kNamedArraysOnFileMaxArr, kRaf, kUnit, ierr);
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(take(), (Lines{"*** ERROR IN GTARAF ***", "*** ERROR IN ARINI1 ***"}));
   ierr = 0;

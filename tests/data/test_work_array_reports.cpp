@@ -52,9 +52,9 @@ class WorkArrayReports : public ::testing::Test {
   std::string path_;
 };
 
-struct Work {
+struct WorkArrayReportsWork {
   std::vector<i32> iwa;
-  Work(const std::vector<std::string_view>& names, i32 nch, i32 words)
+  WorkArrayReportsWork(const std::vector<std::string_view>& names, i32 nch, i32 words)
       : iwa(static_cast<std::size_t>(words), 0) {
     i32 ierr = 0;
     DMSOPN_32(w(), words, 30, 0, 0, ierr);
@@ -89,17 +89,17 @@ struct Work {
 // ---- Usage report -----------------------------------------------------------
 
 // Array numbers 11..24; the register's own arrays are 25..27.
-const std::vector<std::string_view> kCatalogue = {
-    "",       "",      "",      "",      "",      "",      "",      "",
+const std::vector<std::string_view> kWorkArrayReportsCatalogue = {
+    "",       "",      "",      "",      "",       "",      "",      "",
     "",       "",      "MSTRU", "COORD", "ELPROP", "DISPL", "FORCE", "STATE",
-    "STRESS", "ICTRL", "GLOBV", "EXCLA", "MSCRA", "SCRAT", "EXTRA", "RESTB",
+    "STRESS", "ICTRL", "GLOBV", "EXCLA", "MSCRA",  "SCRAT", "EXTRA", "RESTB",
 };
 
 // Booked sizes in words: FORCE 1000000, COORD and DISPL 500000 each (listed
 // in array-number order), MSTRU 6010, KEYRAF 270, IARRNM 54, EXCLA and
 // NUMRAF 20 each, ELPROP 7: 2006381 words in 9 arrays. SCRAT is released.
-Work usage_work(int niwork, int nwiwdr) {
-  Work a(kCatalogue, 8, 3000000);
+WorkArrayReportsWork usage_work(int niwork, int nwiwdr) {
+  WorkArrayReportsWork a(kWorkArrayReportsCatalogue, 8, 3000000);
   const i32 m = a.book("MSTRU", 6010, "STRU", "IN");
   int ierr = 0;
   STROPN(a.w() + (m - 1), 6010, 1, 1, 0, ierr);
@@ -117,7 +117,7 @@ Work usage_work(int niwork, int nwiwdr) {
 }
 
 TEST_F(WorkArrayReports, UsageReportListsTheLargestArraysFirst) {
-  Work a = usage_work(0, 0);
+  WorkArrayReportsWork a = usage_work(0, 0);
   const double used = ARUSED(a.w());
   i32 ierr = 0;
   ArWrit_Info2(a.w(), a.r(), kUnit, ierr);
@@ -177,7 +177,7 @@ TEST_F(WorkArrayReports, UsageReportTakesTheTotalFromTheParameterStore) {
       {0, 2500000, "    2.500", " FORCE    - integer   . Size :   1.000 (  49.841%) (  40.000%)"},
   };
   for (const Case& c : cases) {
-    Work a = usage_work(c.niwork, c.nwiwdr);
+    WorkArrayReportsWork a = usage_work(c.niwork, c.nwiwdr);
     const i32 total = c.niwork > 0 ? c.niwork : c.nwiwdr;
     ASSERT_EQ(unit_open(kUnit, OpenSpec{path_, OpenStatus::Unknown}), 0);
     i32 ierr = 0;
@@ -197,8 +197,8 @@ const std::vector<std::string_view> kDumpCatalogue = {
     "", "", "", "", "", "", "", "", "", "", "INTS", "SINGLES", "DOUBLES", "REALS", "LONGS", "SCR",
 };
 
-Work dump_work() {
-  Work a(kDumpCatalogue, 8, 4000);
+WorkArrayReportsWork dump_work() {
+  WorkArrayReportsWork a(kDumpCatalogue, 8, 4000);
   i32 p = a.book("INTS", 12, "STRU", "IN");
   for (i32 k = 0; k < 12; ++k) a.iwa[static_cast<std::size_t>(p - 1 + k)] = (k + 1) * 1000 - 5000;
   p = a.book("SINGLES", 3, "POST", "SP");
@@ -234,7 +234,7 @@ Lines head(std::string_view first, i32 size, i32 num, i32 pos) {
 }
 
 TEST_F(WorkArrayReports, DumpDescribesEveryArrayAndPrintsItsContents) {
-  Work a = dump_work();
+  WorkArrayReportsWork a = dump_work();
   Lines expected;
   const auto add = [&expected](const Lines& l) {
     expected.insert(expected.end(), l.begin(), l.end());
@@ -272,7 +272,7 @@ TEST_F(WorkArrayReports, DumpDescribesEveryArrayAndPrintsItsContents) {
 }
 
 TEST_F(WorkArrayReports, AReleasedArrayEndsTheDumpAndIsSkippedByTheUsageReport) {
-  Work a = dump_work();
+  WorkArrayReportsWork a = dump_work();
   a.release("SCR");
   const Lines stop = {"",
                       "  *** ERROR IN ARPOIN ***",

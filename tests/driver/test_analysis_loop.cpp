@@ -40,14 +40,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPrintUnit = kUnitPrint;
+constexpr int kAnalysisLoopPrintUnit = kUnitPrint;
 constexpr int kNeq = 6;
 constexpr double kIncrement = 0.5;  // load increment of the load-control entry
 constexpr double kTimeStep = 0.2;   // time increment of the load-control entry
 
 // ---- What the doubles do ------------------------------------------------------------
 
-struct Script {
+struct AnalysisLoopScript {
   std::vector<std::string> calls;
   std::map<std::string, int> status;  // label -> status the double returns
   int steps = 3;                      // load steps of the load history
@@ -75,15 +75,15 @@ struct Script {
   int errsol_equation = 0;
   std::vector<std::string> dyn_instructions;
 };
-Script g;
+AnalysisLoopScript g;
 
-int step(const std::string& label) {
+int step_analysis_loop(const std::string& label) {
   g.calls.push_back(label);
   const auto it = g.status.find(label);
   return it == g.status.end() ? 0 : it->second;
 }
 void step_into(const std::string& label, int& ierr) {
-  if (int s = step(label)) ierr = s;
+  if (int s = step_analysis_loop(label)) ierr = s;
 }
 
 template <class T>
@@ -100,7 +100,7 @@ void install_doubles(double* rwa_base) {
   static double* rwa = nullptr;
   rwa = rwa_base;
   AnalysisLoopPhases& p = analysis_loop_phases();
-  p.FRITER = [](int&, int&, int&, int, int, int&) { step("FRITER"); };
+  p.FRITER = [](int&, int&, int&, int, int, int&) { step_analysis_loop("FRITER"); };
   p.ARDUMP = [](std::int32_t*, double*, std::string_view, std::int32_t, std::int32_t,
                 std::int32_t& ierr) { step_into("ARDUMP", ierr); };
   p.ArWrit_Info2 = [](std::int32_t*, double*, std::int32_t, std::int32_t& ierr) {
@@ -131,7 +131,7 @@ void install_doubles(double* rwa_base) {
     step_into("TimDepMat", ierr);
   };
   p.Damp00 = [](double& a1, double& a2, std::int32_t*, double*, int, double) {
-    step("Damp00");
+    step_analysis_loop("Damp00");
     a1 = 0.25;
     a2 = 0.75;
   };
@@ -151,7 +151,7 @@ void install_doubles(double* rwa_base) {
   p.WAKELM = [](std::int32_t*, int, int, int, std::int32_t*, std::int32_t*, double*,
                 std::int32_t*, std::int32_t*, std::int32_t*, double*, double*, double, int&,
                 int, int& ierr) { step_into("WAKELM", ierr); };
-  p.TIMSWI = [](int, double, int&, int, int&) { step("TIMSWI"); };
+  p.TIMSWI = [](int, double, int&, int, int&) { step_analysis_loop("TIMSWI"); };
   p.EWYKSW = [](int, double, std::int32_t*, int, int& ierr) { step_into("EWYKSW", ierr); };
   p.DamCtr_00 = [](std::int32_t*, double*, int, double, double, int&, int, int& ierr) {
     step_into("DamCtr_00", ierr);
@@ -221,10 +221,10 @@ void install_doubles(double* rwa_base) {
   };
   p.ERRSOL = [](int ieq, int, int, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*,
                 std::int32_t*, std::int32_t*, int, int, int&) {
-    step("ERRSOL");
+    step_analysis_loop("ERRSOL");
     g.errsol_equation = ieq;
   };
-  p.PRIPIV = [](std::int32_t*, double*, int, int) { step("PRIPIV"); };
+  p.PRIPIV = [](std::int32_t*, double*, int, int) { step_analysis_loop("PRIPIV"); };
   p.Iter_Control = [](std::string_view, int, int& itflag, int, int iter, int&, int, int, int, int,
                       double, double, double, double, double, double& ditest, double, double&,
                       double&, double&, double&, double, double&, int, std::int32_t*, int, int,
@@ -254,7 +254,9 @@ void install_doubles(double* rwa_base) {
     return what == "File" ? g.file_answer : g.termpri_answer;
   };
   p.INCCHK = [](std::int32_t*, std::string_view, int, int) { return 1; };
-  p.PRIINT = [](std::span<const std::string>, double, double, double) { step("PRIINT"); };
+  p.PRIINT = [](std::span<const std::string>, double, double, double) {
+    step_analysis_loop("PRIINT");
+  };
   p.FMINI = [](std::int32_t*, double*, double, int& ievcod, int&, int& ierr) {
     step_into("FMINI", ierr);
     step_iteration_state().dRMin *= g.fmini_factor;
@@ -364,7 +366,7 @@ class AnalysisLoop : public testing::Test {
     units_close_all();
     capture_.take();
     ++runs_;
-    g = Script{};
+    g = AnalysisLoopScript{};
     process_records() = ProcessRecords{};
     arpnts() = ArrayStartIndexes{};
     step_iteration_state() = StepIterationState{};
@@ -376,14 +378,14 @@ class AnalysisLoop : public testing::Test {
     install_doubles(mem_.data());
     OpenSpec spec;
     spec.file = print_name();
-    unit_open(kPrintUnit, spec);
+    unit_open(kAnalysisLoopPrintUnit, spec);
     spec.file = "wave" + std::to_string(runs_) + ".txt";
     unit_open(66, spec);
     iopt_ = 0;
 
     // Records as the start-up leaves them.
     UnitNumbers& u = unitcm();
-    u.LPU = kPrintUnit;
+    u.LPU = kAnalysisLoopPrintUnit;
     u.LTO = kUnitTerminalOut;
     u.LUNBIF = 12;
     maxcom().MXSTEP = 100;
@@ -469,7 +471,9 @@ class AnalysisLoop : public testing::Test {
   std::int32_t run(LoopEntry entry = LoopEntry::kLoop) {
     return analysis_loop(iwa(), rwa(), iopt_, main_routine_state(), entry);
   }
-  std::string print_file() { return print_file_closed(kPrintUnit, dir_ / print_name()); }
+  std::string print_file() {
+    return print_file_closed(kAnalysisLoopPrintUnit, dir_ / print_name());
+  }
   std::string terminal() { return capture_.take(); }
 
   fs::path old_cwd_, dir_;
@@ -987,7 +991,7 @@ TEST_F(AnalysisLoop, OnePassModeReturnsAfterOnePass) {
   EXPECT_EQ(main_routine_state().ITOTST, 1);
   EXPECT_EQ(count(g.calls, "ARSTO1"), 0u);
   EXPECT_TRUE(main_routine_state().loop_ready);
-  EXPECT_TRUE(unit_is_open(kPrintUnit));
+  EXPECT_TRUE(unit_is_open(kAnalysisLoopPrintUnit));
   // A resumption continues with the next pass.
   iopt_ = 1;
   EXPECT_EQ(run(), 0);
@@ -1002,7 +1006,7 @@ TEST_F(AnalysisLoop, StructureDumpOnlyClosesTheUnits) {
   EXPECT_EQ(count(g.calls, "ARSTO1"), 0u);
   EXPECT_EQ(get("IERRTERM"), 0);
   EXPECT_FALSE(unit_is_open(66));
-  EXPECT_FALSE(unit_is_open(kPrintUnit));
+  EXPECT_FALSE(unit_is_open(kAnalysisLoopPrintUnit));
 }
 
 TEST_F(AnalysisLoop, ArrayDumpAtItsStep) {

@@ -100,7 +100,7 @@ bool starts_with(const std::string& text, const std::string& head) {
   return text.compare(0, head.size(), head) == 0;
 }
 
-bool ends_with(const std::string& text, const std::string& tail) {
+bool ends_with_command_line(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() &&
          text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -129,7 +129,7 @@ TEST(CommandLineEndToEnd, ExitStatusIsTheReturnValueOfTheAnalysis) {
   // routine returns -200, which arrives as 56 in the low byte.
   RunResult r = run_zanto("2");
   EXPECT_EQ(r.status, 56);
-  EXPECT_TRUE(ends_with(r.out, zanto_return_block(-200))) << r.out;
+  EXPECT_TRUE(ends_with_command_line(r.out, zanto_return_block(-200))) << r.out;
 }
 
 TEST(CommandLineEndToEnd, MemorySplitIsShownBeforeTheInput) {

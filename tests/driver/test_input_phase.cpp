@@ -38,7 +38,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kLto = 6;
+constexpr int kInputPhaseLto = 6;
 constexpr int kRafUnit = 10;
 constexpr int kDumpUnit = 64;
 
@@ -143,7 +143,7 @@ TEST_F(ResultsDatabaseOpen, OpensBesideThePrintFileOrReportsStatusOne) {
     std::string name =
         std::string(c.print_name) + std::string(256 - std::string(c.print_name).size(), ' ');
     int status = -99;
-    RAFOPN("raf    ", c.status, 50, kLto, kRafUnit, name, status);
+    RAFOPN("raf    ", c.status, 50, kInputPhaseLto, kRafUnit, name, status);
     EXPECT_EQ(status, c.expect_ierr);
     EXPECT_EQ(name.size(), 256u);
     EXPECT_EQ(name.substr(0, name.find(' ')), c.expect_name);
@@ -218,7 +218,7 @@ TEST_F(RestartStepSearch, NewOutputFollowsTheLineAfterTheSecondHeader) {
     terminal("");
 
     int ierr = -5;
-    STPSCH("old.out   ", c.irest1, c.irest2, kLto, kPrintFileUnit, ierr);
+    STPSCH("old.out   ", c.irest1, c.irest2, kInputPhaseLto, kPrintFileUnit, ierr);
     EXPECT_EQ(ierr, 0);
     unit_write_line(kPrintFileUnit, " NEW OUTPUT");
     unit_close(kPrintFileUnit);
@@ -236,7 +236,7 @@ TEST_F(RestartStepSearch, ProgressLinesOnlyOnAPositiveTerminalUnit) {
   for (int k = 1; k <= 250; ++k) text += " line " + std::to_string(k) + " of an old print file\n";
   write_file("long.out", text);
   const std::string progress = std::string(16, ' ') + "Reading  file  long.out  line ";
-  for (int lto : {kLto, -kLto}) {
+  for (int lto : {kInputPhaseLto, -kInputPhaseLto}) {
     SCOPED_TRACE(lto);
     OpenSpec spec;
     spec.file = "long.out";
@@ -256,7 +256,7 @@ TEST_F(RestartStepSearch, ProgressLinesOnlyOnAPositiveTerminalUnit) {
 
 TEST_F(RestartStepSearch, ReadErrorIsReportedOnTheTerminalAndStatusStaysZero) {
   // The print unit is not open: the first read fails.
-  for (int lto : {kLto, -kLto}) {
+  for (int lto : {kInputPhaseLto, -kInputPhaseLto}) {
     SCOPED_TRACE(lto);
     terminal("");
     int ierr = -5;
@@ -270,15 +270,15 @@ TEST_F(RestartStepSearch, ReadErrorIsReportedOnTheTerminalAndStatusStaysZero) {
   // No print unit: nothing is read or written.
   terminal("");
   int ierr = -5;
-  STPSCH("gone.out", 4, 12, kLto, 0, ierr);
+  STPSCH("gone.out", 4, 12, kInputPhaseLto, 0, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(printed(), "");
 }
 
 // ---- Whole runs of the phase ----------------------------------------------------
 
-constexpr std::int32_t kWords = 1000000;
-constexpr int kReadStart = ((kWords / 2) / 100) * 90;
+constexpr std::int32_t kInputPhaseWords = 1000000;
+constexpr int kReadStart = ((kInputPhaseWords / 2) / 100) * 90;
 const std::string kRelease = "R7.3.01 ";
 const std::string kVersion = "2.1";
 
@@ -310,13 +310,13 @@ class InputPhaseRun : public InputPhaseDir {
 
   // The work array as start-up leaves it before the input phase.
   void start_up() {
-    mem_.assign(kWords / 2, 0.0);
+    mem_.assign(kInputPhaseWords / 2, 0.0);
     tables_ = std::make_unique<InputPhaseTables>();
     std::int32_t* w = iwa();
     ArrayStartIndexes& rec = arpnts();
     rec = ArrayStartIndexes{};
     std::int32_t ierr = 0;
-    DMSOPN_32(w, kWords, -1000, 0, 0, ierr);
+    DMSOPN_32(w, kInputPhaseWords, -1000, 0, 0, ierr);
     ARINIT(w, kArrayCatalogue, 8, MXNAMS, 0, 0, ierr);
     ARPOIN(w, "NUMRAF", rec.NUMRAF, 0, ierr);
     ARPOIN(w, "KEYRAF", rec.KEYRAF, 0, ierr);

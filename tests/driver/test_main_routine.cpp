@@ -62,12 +62,12 @@ struct Script {
   // Seen by ZERORA.
   int zero_first = 0, zero_last = 0;
 };
-Script g;
+Script g_main_routine;
 
 int step(const std::string& label) {
-  g.calls.push_back(label);
-  const auto it = g.status.find(label);
-  return it == g.status.end() ? 0 : it->second;
+  g_main_routine.calls.push_back(label);
+  const auto it = g_main_routine.status.find(label);
+  return it == g_main_routine.status.end() ? 0 : it->second;
 }
 
 std::int32_t* store(std::int32_t* iwa) { return iwa + arpnts().MSTRU - 1; }
@@ -87,17 +87,18 @@ void fake_INPUT(int& nlines, std::span<const std::string>, std::int32_t* mstru, 
   OpenSpec spec;
   spec.file = "run.out";
   unit_open(kUnitPrint, spec);
-  g.heading_count = heading_lines.size();
+  g_main_routine.heading_count = heading_lines.size();
   const char* heads[] = {"Portal frame pushover", "lateral load", "test deck", "Z A N T O"};
   for (std::size_t k = 0; k < heading_lines.size() && k < 4; ++k)
     heading_lines[k] = pad_to(heads[k], 72);
-  read_end = g.read_end_past_array ? static_cast<int>(rwa.size()) + 1 : read_start + 100;
-  sizcom().IRSTRT = g.irstrt;
-  maxcom().NEWLTY = g.newlty;
+  read_end =
+      g_main_routine.read_end_past_array ? static_cast<int>(rwa.size()) + 1 : read_start + 100;
+  sizcom().IRSTRT = g_main_routine.irstrt;
+  maxcom().NEWLTY = g_main_routine.newlty;
   maxcom().MXGLPR = 3;
-  swtcom().ISUBSW = g.isubsw;
+  swtcom().ISUBSW = g_main_routine.isubsw;
   int e = 0;
-  for (const auto& [name, value] : g.input_puts) PTSTRU(mstru, name, value, 0, e);
+  for (const auto& [name, value] : g_main_routine.input_puts) PTSTRU(mstru, name, value, 0, e);
 }
 void fake_STOTXT(std::int32_t*, int, int, std::span<const std::string>,
                  std::span<const std::string>, std::string_view, std::string_view, int, int& ierr) {
@@ -109,7 +110,7 @@ void fake_STGRES(std::int32_t*, int, int, int, int, int, int& ierr) {
 void fake_PROPAR(std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, double*,
                  int, int& ierr) {
   if (int s = step("PROPAR")) ierr = s;
-  sizcom().NJOINT = g.njoint;
+  sizcom().NJOINT = g_main_routine.njoint;
 }
 void fake_NEWMAN(std::int32_t* iwa, double*, const std::int32_t*, std::int32_t mode,
                  std::int32_t& ierr) {
@@ -119,7 +120,7 @@ void fake_NEWMAN(std::int32_t* iwa, double*, const std::int32_t*, std::int32_t m
 void fake_INPPRO(std::int32_t*, double*, std::int32_t*, std::int32_t*, std::int32_t*, int,
                  int& ierr) {
   ierr = step("INPPRO");
-  swtcom().ITMAX = g.itmax;
+  swtcom().ITMAX = g_main_routine.itmax;
 }
 void fake_ITSKDF(std::int32_t*, int, int& ierr) {
   if (int s = step("ITSKDF")) ierr = s;
@@ -129,8 +130,8 @@ void fake_OPRFIL(std::int32_t*, std::string_view, int, int& ierr) {
 }
 void fake_ZERORA(std::int32_t*, double*, int first, int last) {
   step("ZERORA");
-  g.zero_first = first;
-  g.zero_last = last;
+  g_main_routine.zero_first = first;
+  g_main_routine.zero_last = last;
 }
 void fake_DTGEND(std::int32_t*, double*, int& ierr) { ierr = step("DTGEND"); }
 void fake_RECSTR(std::int32_t* iwa, double*, std::span<std::string>, std::span<std::string>,
@@ -138,8 +139,9 @@ void fake_RECSTR(std::int32_t* iwa, double*, std::span<std::string>, std::span<s
   ierr = step("RECSTR");
   book_mhinlim(iwa);
   int e = 0;
-  for (const auto& [name, value] : g.recalled_puts) PTSTRU(store(iwa), name, value, 0, e);
-  PTTSTR(store(iwa), "ARCLIM", g.recalled_arclim, 0, e);
+  for (const auto& [name, value] : g_main_routine.recalled_puts)
+    PTSTRU(store(iwa), name, value, 0, e);
+  PTTSTR(store(iwa), "ARCLIM", g_main_routine.recalled_arclim, 0, e);
 }
 void fake_INPRES(std::int32_t*, double*, std::int32_t*, std::int32_t*, int, int, int& ierr) {
   ierr = step("INPRES");
@@ -149,7 +151,7 @@ void fake_RECRES(std::int32_t* iwa, double*, int, int, double&, double&, double&
   ierr = step("RECRES");
   bad_steps = 2;
   int e = 0;
-  PTSTRU(store(iwa), "ITOTST", g.recalled_itotst, 0, e);
+  PTSTRU(store(iwa), "ITOTST", g_main_routine.recalled_itotst, 0, e);
 }
 void fake_SETPTR(std::int32_t*, std::int32_t, std::int32_t& ierr) {
   if (int s = step("SETPTR")) ierr = s;
@@ -187,7 +189,7 @@ std::int32_t fake_loop(std::int32_t*, double*, std::int32_t&, MainRoutineState& 
   return st.IERR;
 }
 
-void install_doubles() {
+void install_doubles_main_routine() {
   MainRoutinePhases& p = main_routine_phases();
   p.INPUT = &fake_INPUT;
   p.STOTXT = &fake_STOTXT;
@@ -234,8 +236,8 @@ class MainRoutine : public testing::Test {
     set_unopened_prefix((dir_ / "stray").string());
     set_terminal_streams(&in_, &out_);
     clock_fix({2026, 12, 16, 9, 5, 41});
-    g = Script{};
-    install_doubles();
+    g_main_routine = Script{};
+    install_doubles_main_routine();
   }
   void TearDown() override {
     std::int32_t rerr = 0;
@@ -346,15 +348,15 @@ TEST_F(MainRoutine, PhasesRunInTheirOrderForEachKindOfRun) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    g = Script{};
-    g.irstrt = c.irstrt;
-    g.newlty = c.newlty;
-    g.isubsw = c.isubsw;
-    g.njoint = c.njoint;
-    g.recalled_itotst = c.itotst;
-    g.input_puts = c.puts;
+    g_main_routine = Script{};
+    g_main_routine.irstrt = c.irstrt;
+    g_main_routine.newlty = c.newlty;
+    g_main_routine.isubsw = c.isubsw;
+    g_main_routine.njoint = c.njoint;
+    g_main_routine.recalled_itotst = c.itotst;
+    g_main_routine.input_puts = c.puts;
     EXPECT_EQ(run(), 0);
-    EXPECT_EQ(g.calls, c.calls);
+    EXPECT_EQ(g_main_routine.calls, c.calls);
     EXPECT_EQ(main_routine_state().ITOTST, c.itotst);
     // The units are switched after the stored model, except in a run that
     // only searches the maximum wave.
@@ -385,24 +387,24 @@ TEST_F(MainRoutine, FailingPhaseIsNamedAndTheRunEndsWithStatusMinus200) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    g = Script{};
-    g.status[c.label] = c.status;
-    g.irstrt = c.irstrt;
-    g.isubsw = c.isubsw;
+    g_main_routine = Script{};
+    g_main_routine.status[c.label] = c.status;
+    g_main_routine.irstrt = c.irstrt;
+    g_main_routine.isubsw = c.isubsw;
     EXPECT_EQ(run(), -200);
     const MainRoutineState& st = main_routine_state();
     EXPECT_EQ(st.failing_phase, pad_to(c.phase, 8));
     EXPECT_EQ(st.IRET, c.iret);
-    ASSERT_GE(g.calls.size(), 2u);
-    EXPECT_EQ(g.calls[g.calls.size() - 2], c.label);
-    EXPECT_EQ(g.calls.back(), "loop:EndOfRun");
+    ASSERT_GE(g_main_routine.calls.size(), 2u);
+    EXPECT_EQ(g_main_routine.calls[g_main_routine.calls.size() - 2], c.label);
+    EXPECT_EQ(g_main_routine.calls.back(), "loop:EndOfRun");
     EXPECT_NE(print_file().find("     Error return from routine  -" + pad_to(c.phase, 8) + "-\n"),
               std::string::npos);
   }
 }
 
 TEST_F(MainRoutine, PhaseFailureReportOnThePrintFile) {
-  g.status["INPPRO"] = 1;
+  g_main_routine.status["INPPRO"] = 1;
   EXPECT_EQ(run(), -200);
   EXPECT_EQ(print_file(),
             "\n"
@@ -424,14 +426,14 @@ TEST_F(MainRoutine, ServiceFailureEndsTheRunWithItsStatusAndNoPhaseName) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    g = Script{};
-    g.status[c.label] = c.status;
-    g.input_puts = c.puts;
+    g_main_routine = Script{};
+    g_main_routine.status[c.label] = c.status;
+    g_main_routine.input_puts = c.puts;
     EXPECT_EQ(run(), c.status);
     EXPECT_EQ(main_routine_state().failing_phase, std::string(8, ' '));
-    ASSERT_GE(g.calls.size(), 2u);
-    EXPECT_EQ(g.calls[g.calls.size() - 2], c.label);
-    EXPECT_EQ(g.calls.back(), "loop:EndOfRun");
+    ASSERT_GE(g_main_routine.calls.size(), 2u);
+    EXPECT_EQ(g_main_routine.calls[g_main_routine.calls.size() - 2], c.label);
+    EXPECT_EQ(g_main_routine.calls.back(), "loop:EndOfRun");
     EXPECT_EQ(print_file(), "");
   }
 }
@@ -440,7 +442,7 @@ TEST_F(MainRoutine, WorkArrayTooSmallForTheControlArraysEndsBeforeTheInputPhase)
   const std::int32_t status = run(0, 100000);
   EXPECT_LT(status, 0);
   EXPECT_NE(status, -200);
-  EXPECT_EQ(g.calls, Calls{"loop:EndOfRun"});
+  EXPECT_EQ(g_main_routine.calls, Calls{"loop:EndOfRun"});
 }
 
 // ---- Memory split of the read-in ------------------------------------------------------
@@ -469,7 +471,7 @@ TEST_F(MainRoutine, ReadInShareFromTheRunOption) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.iopt);
     SCOPED_TRACE(c.nwiwa);
-    g = Script{};
+    g_main_routine = Script{};
     terminal();
     EXPECT_EQ(run(c.iopt, c.nwiwa), 0);
     EXPECT_EQ(terminal(), c.printed);
@@ -477,16 +479,16 @@ TEST_F(MainRoutine, ReadInShareFromTheRunOption) {
     EXPECT_EQ(get("iIWFrac"), c.share);
     EXPECT_EQ(get("NIWORK"), c.nwiwa);
     // The read-in store is cleared from its start to its end.
-    EXPECT_EQ(g.zero_first, c.start);
-    EXPECT_EQ(g.zero_last, c.start + 100);
+    EXPECT_EQ(g_main_routine.zero_first, c.start);
+    EXPECT_EQ(g_main_routine.zero_last, c.start + 100);
   }
 }
 
 TEST_F(MainRoutine, ClearingOfAReadInStoreThatFilledTheWorkArrayStaysInside) {
-  g.read_end_past_array = true;
+  g_main_routine.read_end_past_array = true;
   EXPECT_EQ(run(), 0);
-  EXPECT_EQ(g.zero_first, 450000);
-  EXPECT_EQ(g.zero_last, kWords / 2);
+  EXPECT_EQ(g_main_routine.zero_first, 450000);
+  EXPECT_EQ(g_main_routine.zero_last, kWords / 2);
 }
 
 // ---- What the start-up leaves for the loop ------------------------------------------
@@ -495,7 +497,7 @@ TEST_F(MainRoutine, StartUpLeavesUnitsHeadingAndLimitsForTheLoop) {
   EXPECT_EQ(run(), 0);
   const MainRoutineState& st = main_routine_state();
   // Every heading line of the input phase, the fourth for the completion banner.
-  EXPECT_EQ(g.heading_count, 4u);
+  EXPECT_EQ(g_main_routine.heading_count, 4u);
   EXPECT_EQ(st.completion_text, "Z A N T O      ");
   EXPECT_EQ(st.completion_length, 9);
   // The unit switch.
@@ -528,10 +530,10 @@ TEST_F(MainRoutine, ReactionLoadCalculationIsSwitchedOnForIteratedLoadControlled
   const Case cases[] = {{25, 0, 0, 1}, {0, 0, 0, 0}, {25, 1, 0, 0}, {25, 0, -1, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.itmax * 100 + c.newlty * 10 + c.given);
-    g = Script{};
-    g.itmax = c.itmax;
-    g.newlty = c.newlty;
-    g.input_puts = {{"iRLFCalc", c.given}};
+    g_main_routine = Script{};
+    g_main_routine.itmax = c.itmax;
+    g_main_routine.newlty = c.newlty;
+    g_main_routine.input_puts = {{"iRLFCalc", c.given}};
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(get("iRLFCalc"), c.expect);
     EXPECT_EQ(main_routine_state().iRLFCalc, c.expect);
@@ -543,16 +545,16 @@ TEST_F(MainRoutine, SwitchesForTheLoopAreFetchedInANewAnalysisAndInARestart) {
       {"NDYNRES", 4}, {"nUsrTerm", 2}, {"JNTCLASS", 1}, {"nHingLim", 3}, {"INI_TIME", 1}};
   for (int irstrt : {0, 1}) {
     SCOPED_TRACE(irstrt);
-    g = Script{};
-    g.irstrt = irstrt;
-    g.recalled_itotst = 7;
+    g_main_routine = Script{};
+    g_main_routine.irstrt = irstrt;
+    g_main_routine.recalled_itotst = 7;
     // A new analysis finds them in the store after the input; a restart in
     // the store recalled from the results file.
     if (irstrt == 0) {
-      g.input_puts = switches;
+      g_main_routine.input_puts = switches;
     } else {
-      g.recalled_puts = switches;
-      g.recalled_arclim = 0.25;
+      g_main_routine.recalled_puts = switches;
+      g_main_routine.recalled_arclim = 0.25;
     }
     EXPECT_EQ(run(), 0);
     const MainRoutineState& st = main_routine_state();
@@ -572,39 +574,39 @@ TEST_F(MainRoutine, SwitchesForTheLoopAreFetchedInANewAnalysisAndInARestart) {
 TEST_F(MainRoutine, ResumptionWithoutARunInTheLoopIsRefused) {
   for (std::int32_t iopt : {1, 5}) {
     SCOPED_TRACE(iopt);
-    g = Script{};
+    g_main_routine = Script{};
     terminal();
     EXPECT_EQ(run(iopt), -1);
-    EXPECT_TRUE(g.calls.empty());
+    EXPECT_TRUE(g_main_routine.calls.empty());
     EXPECT_EQ(terminal(), "\n Run option" + edit_i(iopt, 3) +
                               " continues an analysis left in the loop by an\n"
                               " earlier call in this process; there is none. Use 0, -1 or 6 to "
                               "99.\n");
   }
   // A run that failed before the loop cannot be continued either.
-  g = Script{};
-  g.status["INPPRO"] = 1;
+  g_main_routine = Script{};
+  g_main_routine.status["INPPRO"] = 1;
   EXPECT_EQ(run(), -200);
   iopt_ = 1;
-  g.calls.clear();
+  g_main_routine.calls.clear();
   EXPECT_EQ(ZANTO(iwa(), mem_.data(), kWords, iopt_), -1);
-  EXPECT_TRUE(g.calls.empty());
+  EXPECT_TRUE(g_main_routine.calls.empty());
 }
 
 TEST_F(MainRoutine, ResumptionContinuesTheLoopOfTheRunInTheSameWorkArray) {
   EXPECT_EQ(run(-1), 0);
   EXPECT_EQ(main_routine_state().pass_counter, 1);
-  g.calls.clear();
+  g_main_routine.calls.clear();
   iopt_ = 1;
   EXPECT_EQ(ZANTO(iwa(), mem_.data(), kWords, iopt_), 0);
-  EXPECT_EQ(g.calls, Calls{"loop:Loop"});
+  EXPECT_EQ(g_main_routine.calls, Calls{"loop:Loop"});
   EXPECT_EQ(main_routine_state().pass_counter, 2);
 
   // Another work array holds no such run.
   std::vector<double> other(mem_.size(), 0.0);
-  g.calls.clear();
+  g_main_routine.calls.clear();
   EXPECT_EQ(ZANTO(reinterpret_cast<std::int32_t*>(other.data()), other.data(), kWords, iopt_), -1);
-  EXPECT_TRUE(g.calls.empty());
+  EXPECT_TRUE(g_main_routine.calls.empty());
 }
 
 // ---- The real input, sizing and allocation phases ------------------------------------

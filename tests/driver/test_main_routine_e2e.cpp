@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct RunResult {
+struct E2eRunResult {
   int status = -1;  // exit status (its low byte)
   std::string terminal;
   std::string print_file;
@@ -40,11 +40,11 @@ class MainRoutineEndToEnd : public testing::Test {
 
   // Runs the program in the test's directory with `args` and the answers on
   // standard input.
-  RunResult run(const std::string& args, const std::string& answers) {
+  E2eRunResult run(const std::string& args, const std::string& answers) {
     std::ofstream(dir_ / "answers.txt") << answers;
     const std::string cmd =
         "cd '" + dir_.string() + "' && '" + ZANTO_EXE + "' " + args + " < answers.txt 2>&1";
-    RunResult r;
+    E2eRunResult r;
     FILE* p = popen(cmd.c_str(), "r");
     if (p == nullptr) return r;
     std::array<char, 4096> buf{};
@@ -87,7 +87,7 @@ std::string failing_phase(const std::string& print_file) {
 }
 
 TEST_F(MainRoutineEndToEnd, DeckIsReadAndTheRunReportsItsStatus) {
-  const RunResult r = run("4", deck_answers());
+  const E2eRunResult r = run("4", deck_answers());
   const std::string prompts =
       "                     Control   file  prefix  : "
       "                     Structure file  prefix  : "
@@ -110,7 +110,7 @@ TEST_F(MainRoutineEndToEnd, DeckIsReadAndTheRunReportsItsStatus) {
 }
 
 TEST_F(MainRoutineEndToEnd, RunGetsThroughInputSizingAndAllocationAndNamesTheFirstMissingPhase) {
-  const RunResult r = run("4", deck_answers());
+  const E2eRunResult r = run("4", deck_answers());
   EXPECT_EQ(r.status, 56) << r.terminal;  // -200 in the low byte
   EXPECT_NE(r.terminal.find(return_block(-200)), std::string::npos) << r.terminal;
   const std::string phase = failing_phase(r.print_file);
@@ -123,7 +123,7 @@ TEST_F(MainRoutineEndToEnd, RunGetsThroughInputSizingAndAllocationAndNamesTheFir
 
 TEST_F(MainRoutineEndToEnd, PortalDeckGetsThroughTheModelInputProcessing) {
   const std::string deck = std::string(ZANTO_FIXTURES) + "/input_processing/portal_";
-  const RunResult r = run("4", deck + "control\n" + deck + "structure\n\nrun\n");
+  const E2eRunResult r = run("4", deck + "control\n" + deck + "structure\n\nrun\n");
   EXPECT_EQ(r.status, 56) << r.terminal;
   const std::string phase = failing_phase(r.print_file);
   EXPECT_FALSE(phase.empty()) << r.print_file;
@@ -132,10 +132,10 @@ TEST_F(MainRoutineEndToEnd, PortalDeckGetsThroughTheModelInputProcessing) {
 }
 
 TEST_F(MainRoutineEndToEnd, ASecondNewRunOnTheSamePrefixReplacesItsFiles) {
-  const RunResult first = run("4", deck_answers());
+  const E2eRunResult first = run("4", deck_answers());
   ASSERT_TRUE(fs::exists(dir_ / "run.raf"));
   const auto first_size = fs::file_size(dir_ / "run.out");
-  const RunResult second = run("4", deck_answers());
+  const E2eRunResult second = run("4", deck_answers());
   EXPECT_EQ(second.status, first.status) << second.terminal;
   // The print file is written anew, not appended to, and the results file
   // is there again for the new run.
@@ -151,7 +151,7 @@ TEST_F(MainRoutineEndToEnd, ASecondNewRunOnTheSamePrefixReplacesItsFiles) {
 TEST_F(MainRoutineEndToEnd, MissingControlFileEndsTheInputPhase) {
   // Five answers that name no file: the prompt gives up and the input phase
   // fails.
-  const RunResult r = run("2", "nofile\nnofile\nnofile\nnofile\nnofile\n");
+  const E2eRunResult r = run("2", "nofile\nnofile\nnofile\nnofile\nnofile\n");
   EXPECT_EQ(r.status, 56) << r.terminal;
   EXPECT_NE(r.terminal.find(return_block(-200)), std::string::npos) << r.terminal;
   // No print file was opened: the report went to the file of the unwritten
@@ -174,7 +174,7 @@ TEST_F(MainRoutineEndToEnd, MissingControlFileEndsTheInputPhase) {
 TEST_F(MainRoutineEndToEnd, IntervalWithoutResultStepIsReportedOnTheTerminal) {
   const std::string control = std::string(ZANTO_FIXTURES) + "/control/dynamic_without_result_step";
   const std::string structure = std::string(ZANTO_FIXTURES) + "/main_routine/portal_structure";
-  const RunResult r = run("4", control + "\n" + structure + "\n\nrun\n");
+  const E2eRunResult r = run("4", control + "\n" + structure + "\n\nrun\n");
   EXPECT_EQ(r.status, 56) << r.terminal;
   EXPECT_NE(r.terminal.find("*** Too Small dtRes:   0.0000E+00\n"
                             "   Interval record no          :          1\n"

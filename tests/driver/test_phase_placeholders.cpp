@@ -33,9 +33,8 @@
 #include "loads/hydro/fluid_structure_coupling.h"
 #include "loads/load_combination_services.h"
 #include "platform/units.h"
-#include "print/end_of_run_reports.h"
-#include "print/step_results.h"
 #include "results/dynamic_results.h"
+#include "results/global_results.h"
 #include "results/model_dumps.h"
 #include "results/restart_recovery.h"
 #include "results/step_storage.h"
@@ -145,7 +144,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
        [&](int u, int& e) { DamCtr_Level(1, 1, 0.5, DamageTables{}, i, u, e); }},
       {"SPRCH1", Where::Given, 0, -1,
        [&](int u, int& e) { SPRCH1(1, a, ip, rp, 1, rp, ip, rp, rp, 48, u, e); }},
-      {"STRNEW", Where::PrintFile, 0, 1, [&](int, int& e) { STRNEW(ip, rp, 0, e); }},
       {"Final_Update", Where::Given, 0, -1, [&](int u, int& e) { Final_Update(ip, rp, u, e); }},
       // results file and result storage
       {"STORES", Where::PrintFile, 0, -1,
@@ -180,10 +178,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       {"Frac_StepUpd", Where::PrintFile, 0, 1, [&](int, int& e) { Frac_StepUpd(ip, rp, i, e); }},
       {"TMPCON", Where::Given, 0, -1,
        [&](int u, int& e) { TMPCON(ip, rp, i, 1, 1, 10, 1, u, e); }},
-      // printed output
-      {"OUTPT1", Where::PrintFile, 0, -1,
-       [&](int, int& e) { OUTPT1(ip, rp, texts, ip, rp, 1, 0, 0, e); }},
-      {"Pri_CFDSect", Where::Given, 0, -1, [&](int u, int& e) { Pri_CFDSect(ip, rp, u, e); }},
       // joints
       {"Jnt_Class00", Where::Given, -2, -3,
        [&](int u, int& e) { Jnt_Class00(ip, rp, u, e, 1, 1, 1.0, 0, ""); }},

@@ -32,7 +32,7 @@ namespace {
 
 constexpr int kPrintUnit = kUnitPrint;
 constexpr int kBifurcationUnit = 12;
-constexpr std::int32_t kWords = 100000;
+constexpr std::int32_t kStartupDefaultsWords = 100000;
 constexpr int kMstruWords = 6010;
 constexpr int kVocabulary = 570;
 
@@ -218,9 +218,9 @@ class StartupDefaults : public ::testing::Test {
     ASSERT_EQ(unit_open(kPrintUnit, OpenSpec{print_path_, OpenStatus::Unknown}), 0);
 
     arpnts() = ArrayStartIndexes{};
-    iwa_.assign(kWords, 0);
+    iwa_.assign(kStartupDefaultsWords, 0);
     std::int32_t ierr = 0;
-    DMSOPN_32(iwa_.data(), kWords, -1000, 0, kPrintUnit, ierr);
+    DMSOPN_32(iwa_.data(), kStartupDefaultsWords, -1000, 0, kPrintUnit, ierr);
     ARINIT(iwa_.data(), kArrayCatalogue, 8, MXNAMS, 0, kPrintUnit, ierr);
     ARPOIN(iwa_.data(), "NUMRAF", arpnts().NUMRAF, kPrintUnit, ierr);
     ARPOIN(iwa_.data(), "KEYRAF", arpnts().KEYRAF, kPrintUnit, ierr);

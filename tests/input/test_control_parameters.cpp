@@ -40,8 +40,8 @@ namespace fs = std::filesystem;
 namespace zanto {
 namespace {
 
-constexpr int kPrintUnit = kUnitPrint;  // LPU after SETDEF
-constexpr int kInUnit = 41;
+constexpr int kControlParametersPrintUnit = kUnitPrint;  // LPU after SETDEF
+constexpr int kControlParametersInUnit = 41;
 constexpr std::int32_t kWords = 400000;
 constexpr int kMstruWords = 6010;
 constexpr int kReadStart = 100001;  // first real word of the read-in store
@@ -57,7 +57,8 @@ class ControlParameters : public ::testing::Test {
            ("zanto_ctrpar_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
     fs::create_directories(dir_);
     set_terminal_streams(nullptr, &terminal_);
-    ASSERT_EQ(unit_open(kPrintUnit, OpenSpec{(dir_ / "run.out").string(), OpenStatus::Unknown}),
+    ASSERT_EQ(unit_open(kControlParametersPrintUnit,
+                        OpenSpec{(dir_ / "run.out").string(), OpenStatus::Unknown}),
               0);
     open_work_array(1);
     ctrpar_new_run();
@@ -81,14 +82,15 @@ class ControlParameters : public ::testing::Test {
     arpnts() = ArrayStartIndexes{};
     iwa_.assign(kWords, 0);
     std::int32_t err = 0;
-    DMSOPN_32(iwa_.data(), kWords, -1000, 0, kPrintUnit, err);
-    ARINIT(iwa_.data(), kArrayCatalogue, 8, MXNAMS, 0, kPrintUnit, err);
-    ARPOIN(iwa_.data(), "NUMRAF", arpnts().NUMRAF, kPrintUnit, err);
-    ARPOIN(iwa_.data(), "KEYRAF", arpnts().KEYRAF, kPrintUnit, err);
-    ARBOOK(iwa_.data(), "MSTRU", arpnts().MSTRU, kMstruWords, "CTRL", "IN", kPrintUnit, err);
+    DMSOPN_32(iwa_.data(), kWords, -1000, 0, kControlParametersPrintUnit, err);
+    ARINIT(iwa_.data(), kArrayCatalogue, 8, MXNAMS, 0, kControlParametersPrintUnit, err);
+    ARPOIN(iwa_.data(), "NUMRAF", arpnts().NUMRAF, kControlParametersPrintUnit, err);
+    ARPOIN(iwa_.data(), "KEYRAF", arpnts().KEYRAF, kControlParametersPrintUnit, err);
+    ARBOOK(iwa_.data(), "MSTRU", arpnts().MSTRU, kMstruWords, "CTRL", "IN",
+           kControlParametersPrintUnit, err);
     ASSERT_EQ(err, 0);
     int serr = 0;
-    STROPN(mstru(), kMstruWords, 1, 1, kPrintUnit, serr);
+    STROPN(mstru(), kMstruWords, 1, 1, kControlParametersPrintUnit, serr);
     ASSERT_EQ(serr, 0);
     InputPhaseTables& t = input_phase_tables();
     SETDEF(iwa_.data(), rwa(), kVocabulary, 5, 3, 128, t.occurrences, t.first_positions,
@@ -119,15 +121,14 @@ class ControlParameters : public ::testing::Test {
     read_file(std::string(ZANTO_FIXTURES) + "/control/" + name);
   }
   void read_file(const std::string& file) {
-    ASSERT_EQ(unit_open(kInUnit, OpenSpec{file, OpenStatus::Old}), 0);
+    ASSERT_EQ(unit_open(kControlParametersInUnit, OpenSpec{file, OpenStatus::Old}), 0);
     InputPhaseTables& t = input_phase_tables();
     int nlines = 0;
     int err = 0;
-    RDINPF("control.fem", t.occurrences.data(), t.first_positions.data(),
-           t.last_positions.data(), pos_,
-           std::span<double>(rwa(), static_cast<std::size_t>(kWords / 2)), 1, nlines, 6,
-           kPrintUnit, kInUnit, err);
-    unit_close(kInUnit);
+    RDINPF("control.fem", t.occurrences.data(), t.first_positions.data(), t.last_positions.data(),
+           pos_, std::span<double>(rwa(), static_cast<std::size_t>(kWords / 2)), 1, nlines, 6,
+           kControlParametersPrintUnit, kControlParametersInUnit, err);
+    unit_close(kControlParametersInUnit);
     ASSERT_EQ(err, 0);
   }
 
@@ -139,10 +140,16 @@ class ControlParameters : public ::testing::Test {
     return ierr;
   }
 
-  int geti(const std::string& name) { return param_int(mstru(), name, kPrintUnit, true); }
-  double getr(const std::string& name) { return param_real(mstru(), name, kPrintUnit, true); }
+  int geti(const std::string& name) {
+    return param_int(mstru(), name, kControlParametersPrintUnit, true);
+  }
+  double getr(const std::string& name) {
+    return param_real(mstru(), name, kControlParametersPrintUnit, true);
+  }
 
-  std::string print_file() { return print_file_since(kPrintUnit, dir_ / "run.out", print_seen_); }
+  std::string print_file() {
+    return print_file_since(kControlParametersPrintUnit, dir_ / "run.out", print_seen_);
+  }
   std::string terminal() {
     unit_flush(kUnitTerminalOut);
     std::string s = terminal_.str();

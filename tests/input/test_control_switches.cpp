@@ -36,10 +36,10 @@ namespace zanto {
 namespace {
 
 constexpr int kPrintUnit = kUnitPrint;
-constexpr int kInUnit = 41;
-constexpr std::int32_t kWords = 200000;
-constexpr int kMstruWords = 6010;
-constexpr int kReadStart = 50001;
+constexpr int kControlSwitchesInUnit = 41;
+constexpr std::int32_t kControlSwitchesWords = 200000;
+constexpr int kControlSwitchesMstruWords = 6010;
+constexpr int kControlSwitchesReadStart = 50001;
 
 class ControlSwitches : public ::testing::Test {
  protected:
@@ -52,16 +52,17 @@ class ControlSwitches : public ::testing::Test {
     ASSERT_EQ(unit_open(kPrintUnit, OpenSpec{(dir_ / "run.out").string(), OpenStatus::Unknown}),
               0);
     arpnts() = ArrayStartIndexes{};
-    iwa_.assign(kWords, 0);
+    iwa_.assign(kControlSwitchesWords, 0);
     std::int32_t err = 0;
-    DMSOPN_32(iwa_.data(), kWords, -1000, 0, kPrintUnit, err);
+    DMSOPN_32(iwa_.data(), kControlSwitchesWords, -1000, 0, kPrintUnit, err);
     ARINIT(iwa_.data(), kArrayCatalogue, 8, MXNAMS, 0, kPrintUnit, err);
     ARPOIN(iwa_.data(), "NUMRAF", arpnts().NUMRAF, kPrintUnit, err);
     ARPOIN(iwa_.data(), "KEYRAF", arpnts().KEYRAF, kPrintUnit, err);
-    ARBOOK(iwa_.data(), "MSTRU", arpnts().MSTRU, kMstruWords, "CTRL", "IN", kPrintUnit, err);
+    ARBOOK(iwa_.data(), "MSTRU", arpnts().MSTRU, kControlSwitchesMstruWords, "CTRL", "IN",
+           kPrintUnit, err);
     ASSERT_EQ(err, 0);
     int serr = 0;
-    STROPN(mstru(), kMstruWords, 1, 1, kPrintUnit, serr);
+    STROPN(mstru(), kControlSwitchesMstruWords, 1, 1, kPrintUnit, serr);
     ASSERT_EQ(serr, 0);
     InputPhaseTables& t = input_phase_tables();
     SETDEF(iwa_.data(), rwa(), 570, 5, 3, 128, t.occurrences, t.first_positions,
@@ -94,15 +95,14 @@ class ControlSwitches : public ::testing::Test {
     read_file(file.string());
   }
   void read_file(const std::string& file) {
-    ASSERT_EQ(unit_open(kInUnit, OpenSpec{file, OpenStatus::Old}), 0);
+    ASSERT_EQ(unit_open(kControlSwitchesInUnit, OpenSpec{file, OpenStatus::Old}), 0);
     InputPhaseTables& t = input_phase_tables();
     int nlines = 0;
     int err = 0;
-    RDINPF("control.fem", t.occurrences.data(), t.first_positions.data(),
-           t.last_positions.data(), pos_,
-           std::span<double>(rwa(), static_cast<std::size_t>(kWords / 2)), 1, nlines, 6,
-           kPrintUnit, kInUnit, err);
-    unit_close(kInUnit);
+    RDINPF("control.fem", t.occurrences.data(), t.first_positions.data(), t.last_positions.data(),
+           pos_, std::span<double>(rwa(), static_cast<std::size_t>(kControlSwitchesWords / 2)), 1,
+           nlines, 6, kPrintUnit, kControlSwitchesInUnit, err);
+    unit_close(kControlSwitchesInUnit);
     ASSERT_EQ(err, 0);
   }
 
@@ -124,7 +124,7 @@ class ControlSwitches : public ::testing::Test {
   fs::path dir_;
   int files_ = 0;
   std::vector<std::int32_t> iwa_;
-  int pos_ = kReadStart;
+  int pos_ = kControlSwitchesReadStart;
   std::ostringstream terminal_;
   std::size_t print_seen_ = 0;
 };

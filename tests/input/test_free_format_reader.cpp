@@ -22,7 +22,7 @@ namespace {
 constexpr int kInUnit = 31;   // the input file of a test
 constexpr int kMsgUnit = 32;  // a message file
 
-std::string rtrim(std::string s) {
+std::string rtrim_free_format_reader(std::string s) {
   s.erase(s.find_last_not_of(' ') + 1);
   return s;
 }
@@ -44,14 +44,14 @@ std::string items_of_line() {
     if (!out.empty()) out += ' ';
     if (FIINAM()) {
       FIITXT(name);
-      out += "N:" + rtrim(name);
+      out += "N:" + rtrim_free_format_reader(name);
     } else if (FIIINT()) {
       out += "I:" + std::to_string(FIIIVL());
     } else if (FIIREA()) {
       out += "R:" + real_text(FIIRVL());
     } else if (FIISTR()) {
       FIISTV(text);
-      out += "T:" + rtrim(text);
+      out += "T:" + rtrim_free_format_reader(text);
     } else {
       out += "X";
       break;
@@ -136,7 +136,7 @@ class FreeFormatReader : public ::testing::Test {
   std::string raw_line() {
     std::string line(static_cast<std::size_t>(FIIGET(2)), '#');
     FIILIN(1, FIIGET(2), line);
-    return rtrim(line);
+    return rtrim_free_format_reader(line);
   }
 
   fs::path dir_;
@@ -501,7 +501,7 @@ TEST(FreeFormatItems, RecognisesNamesIntegersRealsAndFreeTexts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     ASSERT_TRUE(read_one(c.line, c.iupc));
-    EXPECT_EQ(items_of_line(), rtrim(c.items));
+    EXPECT_EQ(items_of_line(), rtrim_free_format_reader(c.items));
   }
 }
 

@@ -28,8 +28,8 @@ namespace fs = std::filesystem;
 namespace zanto {
 namespace {
 
-constexpr int kInUnit = 31;
-constexpr int kPrintUnit = 32;
+constexpr int kInputRecordStoreInUnit = 31;
+constexpr int kInputRecordStorePrintUnit = 32;
 constexpr int kStart = 101;  // read-in start of the tests' stores
 
 int slot_of(const char* ident) {
@@ -48,7 +48,7 @@ class InputRecordStore : public ::testing::Test {
     set_terminal_streams(nullptr, &out_);
     OpenSpec s;
     s.file = (dir_ / "print.out").string();
-    ASSERT_EQ(unit_open(kPrintUnit, s), 0);
+    ASSERT_EQ(unit_open(kInputRecordStorePrintUnit, s), 0);
     reset();
   }
   // An empty store and a new run, keeping the files of the test.
@@ -75,7 +75,7 @@ class InputRecordStore : public ::testing::Test {
     OpenSpec s;
     s.file = file;
     s.status = OpenStatus::Old;
-    ASSERT_EQ(unit_open(kInUnit, s), 0);
+    ASSERT_EQ(unit_open(kInputRecordStoreInUnit, s), 0);
   }
 
   // Reads `text` as a file into the store from the current position.
@@ -89,8 +89,9 @@ class InputRecordStore : public ::testing::Test {
                  std::size_t size = 2000) {
     open_input(file);
     RDINPF(name, nocc_.data(), first_.data(), last_.data(), pos_,
-           std::span<double>(rwa_.data(), size), quiet, nlines_, 6, kPrintUnit, kInUnit, ierr_);
-    unit_close(kInUnit);
+           std::span<double>(rwa_.data(), size), quiet, nlines_, 6, kInputRecordStorePrintUnit,
+           kInputRecordStoreInUnit, ierr_);
+    unit_close(kInputRecordStoreInUnit);
   }
 
   // Position p of the real view.
@@ -108,7 +109,9 @@ class InputRecordStore : public ::testing::Test {
     out_.str("");
     return s;
   }
-  std::string print_file() { return print_file_since(kPrintUnit, dir_ / "print.out", print_seen_); }
+  std::string print_file() {
+    return print_file_since(kInputRecordStorePrintUnit, dir_ / "print.out", print_seen_);
+  }
 
   fs::path dir_;
   std::ostringstream out_;
@@ -229,8 +232,8 @@ TEST_F(InputRecordStore, CommentOnlyFileAndNoFileWriteOnlyTheEndMarker) {
   EXPECT_EQ(terminal(), "");
 
   rwa_.assign(rwa_.size(), -1.0);
-  RDINPF("", nocc_.data(), first_.data(), last_.data(), pos_, rwa_, 0, nlines_, 6, kPrintUnit, 0,
-         ierr_);
+  RDINPF("", nocc_.data(), first_.data(), last_.data(), pos_, rwa_, 0, nlines_, 6,
+         kInputRecordStorePrintUnit, 0, ierr_);
   EXPECT_EQ(pos_, kStart);
   EXPECT_EQ(words(kStart, 3), (std::vector<double>{0, 0, -1}));
   EXPECT_EQ(ierr_, 0);
@@ -255,7 +258,7 @@ TEST_F(InputRecordStore, HeadRecordTakesTheNextTwoLinesAsTheyStand) {
   EXPECT_EQ(nlines_, 2);  // the HEAD record counts once
 
   int ierr = 5;
-  PRICTR(std::span<const double>(rwa_).subspan(kStart - 1), kPrintUnit, ierr);
+  PRICTR(std::span<const double>(rwa_).subspan(kStart - 1), kInputRecordStorePrintUnit, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(print_file(),
             " HEAD    " + pad72("Platform A-12, pushover to collapse") + "\n" +
@@ -267,7 +270,7 @@ TEST_F(InputRecordStore, HeadRecordTakesTheNextTwoLinesAsTheyStand) {
 TEST_F(InputRecordStore, PrictrLayoutsByIdentifier) {
   read("NODE 1 2 3 4 5\nCNODES 1 -2 3 4 5\nCZANTO 1 2 3 4 5 6 -7\nBEAM\nCPROPAR 0.5\n");
   int ierr = 0;
-  PRICTR(std::span<const double>(rwa_).subspan(kStart - 1), kPrintUnit, ierr);
+  PRICTR(std::span<const double>(rwa_).subspan(kStart - 1), kInputRecordStorePrintUnit, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(print_file(),
             " NODE      1.00000000E+00  2.00000000E+00  3.00000000E+00  4.00000000E+00\n"
@@ -284,12 +287,12 @@ TEST_F(InputRecordStore, PrictrLayoutsByIdentifier) {
 TEST_F(InputRecordStore, PrictrRefusesSlotsItCannotNameAndStoresWithoutEnd) {
   const std::vector<double> unnamed = {131, 1, 5, 600, 0, 0, 0};
   int ierr = 0;
-  PRICTR(unnamed, kPrintUnit, ierr);
+  PRICTR(unnamed, kInputRecordStorePrintUnit, ierr);
   EXPECT_EQ(ierr, -1);
   EXPECT_NE(print_file().find("  *** ERROR IN GTCHID ***"), std::string::npos);
 
   const std::vector<double> endless = {131, 1, 5, 131, 4, 1};  // count beyond the store
-  PRICTR(endless, kPrintUnit, ierr);
+  PRICTR(endless, kInputRecordStorePrintUnit, ierr);
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(print_file(),
             " NODE      5.00000000E+00\n"
@@ -481,7 +484,7 @@ TEST_F(InputRecordStore, GtnoccCountsAndReportsTextsWithoutSlot) {
   for (const Case c : {Case{"NODE", 2, 0}, Case{"CPROPAR ", 1, 0}, Case{"BEAM", 0, 0},
                        Case{"XYZ", 0, -1}, Case{"DATE", 0, -1}}) {
     int ierr = 0;
-    EXPECT_EQ(GTNOCC(c.ident, nocc_.data(), kPrintUnit, ierr), c.count) << c.ident;
+    EXPECT_EQ(GTNOCC(c.ident, nocc_.data(), kInputRecordStorePrintUnit, ierr), c.count) << c.ident;
     EXPECT_EQ(ierr, c.ierr) << c.ident;
     const std::string printed = print_file();
     if (c.ierr != 0) {
@@ -496,8 +499,8 @@ TEST_F(InputRecordStore, RmidenHidesTheRecordsOfAnIdentifier) {
   read("ELASTIC 1 2\nNODE 1\nELASTIC 3 4\n");
   ASSERT_EQ(entry(nocc_, "ELASTIC"), 2);
   int ierr = 0;
-  EXPECT_EQ(RMIDEN("ELASTIC", first_.data(), nocc_.data(), kPrintUnit), 0);
-  EXPECT_EQ(GTNOCC("ELASTIC", nocc_.data(), kPrintUnit, ierr), 0);
+  EXPECT_EQ(RMIDEN("ELASTIC", first_.data(), nocc_.data(), kInputRecordStorePrintUnit), 0);
+  EXPECT_EQ(GTNOCC("ELASTIC", nocc_.data(), kInputRecordStorePrintUnit, ierr), 0);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(entry(first_, "ELASTIC"), 0);
   EXPECT_EQ(entry(last_, "ELASTIC"), kStart + 7);  // kept
@@ -508,9 +511,9 @@ TEST_F(InputRecordStore, RmidenHidesTheRecordsOfAnIdentifier) {
   EXPECT_EQ(print_file(), "");
 
   const auto before = nocc_;
-  EXPECT_EQ(RMIDEN("DATE", first_.data(), nocc_.data(), kPrintUnit), 0);
+  EXPECT_EQ(RMIDEN("DATE", first_.data(), nocc_.data(), kInputRecordStorePrintUnit), 0);
   EXPECT_EQ(print_file(), "");
-  EXPECT_EQ(RMIDEN("XYZ", first_.data(), nocc_.data(), kPrintUnit), -1);
+  EXPECT_EQ(RMIDEN("XYZ", first_.data(), nocc_.data(), kInputRecordStorePrintUnit), -1);
   const std::string printed = print_file();
   EXPECT_EQ(printed.substr(printed.size() - 27), "\n  *** ERROR IN RMIDEN ***\n");
   EXPECT_EQ(nocc_, before);

@@ -27,8 +27,8 @@ namespace fs = std::filesystem;
 namespace zanto {
 namespace {
 
-constexpr int kInUnit = 31;
-constexpr int kStart = 11;
+constexpr int kInputRobustnessInUnit = 31;
+constexpr int kInputRobustnessStart = 11;
 
 // Number of times `what` occurs in `text`.
 int occurrences(const std::string& text, const std::string& what) {
@@ -95,7 +95,7 @@ class InputRobustness : public ::testing::Test {
     OpenSpec s;
     s.file = file_;
     s.status = OpenStatus::Old;
-    ASSERT_EQ(unit_open(kInUnit, s), 0);
+    ASSERT_EQ(unit_open(kInputRobustnessInUnit, s), 0);
   }
   std::string terminal() {
     unit_flush(kUnitTerminalOut);
@@ -111,17 +111,17 @@ class InputRobustness : public ::testing::Test {
 
 TEST_F(InputRobustness, StoreKeepsItsLayoutAndReportsEveryFailure) {
   // A roomy store, and one that fills up part way through the file.
-  for (const std::size_t size : {std::size_t{200000}, std::size_t{kStart + 120}}) {
+  for (const std::size_t size : {std::size_t{200000}, std::size_t{kInputRobustnessStart + 120}}) {
     std::vector<double> rwa(size + 64, -1.0);  // the words after the view are a guard
     std::array<std::int32_t, kIdentifierTableSize> nocc{}, first{}, last{};
-    int pos = kStart;
+    int pos = kInputRobustnessStart;
     int nlines = 0;
     int ierr = 0;
     rdinpf_new_run();
     open_input();
     RDINPF("damaged.fem", nocc.data(), first.data(), last.data(), pos,
-           std::span<double>(rwa.data(), size), 0, nlines, 6, -1, kInUnit, ierr);
-    unit_close(kInUnit);
+           std::span<double>(rwa.data(), size), 0, nlines, 6, -1, kInputRobustnessInUnit, ierr);
+    unit_close(kInputRobustnessInUnit);
     const std::string shown = terminal();
 
     // Every lowering of the status has its message.
@@ -134,7 +134,7 @@ TEST_F(InputRobustness, StoreKeepsItsLayoutAndReportsEveryFailure) {
     // The store is a chain of whole records up to the end marker at the
     // returned position, and the tables agree with it.
     std::map<int, std::vector<int>> positions;
-    int p = kStart;
+    int p = kInputRobustnessStart;
     while (p < pos) {
       const double slot = rwa[static_cast<std::size_t>(p - 1)];
       const double n = rwa[static_cast<std::size_t>(p)];
@@ -168,7 +168,7 @@ TEST_F(InputRobustness, StoreKeepsItsLayoutAndReportsEveryFailure) {
     }
     // The echo print goes through the whole store.
     int status = 5;
-    PRICTR(std::span<const double>(rwa.data(), size).subspan(kStart - 1), 6, status);
+    PRICTR(std::span<const double>(rwa.data(), size).subspan(kInputRobustnessStart - 1), 6, status);
     EXPECT_EQ(status, 0);
     terminal();
   }
@@ -177,7 +177,7 @@ TEST_F(InputRobustness, StoreKeepsItsLayoutAndReportsEveryFailure) {
 TEST_F(InputRobustness, RecordReadersEndEveryRecordAndReportEveryFailure) {
   open_input();
   int ierr = 0;
-  INIFII(kInUnit, 6, ierr);
+  INIFII(kInputRobustnessInUnit, 6, ierr);
   ASSERT_EQ(ierr, 0);
   std::vector<int> itype(6);
   std::vector<double> rval(6);
@@ -187,7 +187,7 @@ TEST_F(InputRobustness, RecordReadersEndEveryRecordAndReportEveryFailure) {
   // One line at a time, to the end of the input.
   int records = 0;
   for (int npar = 0; npar != -1 && records < 100000; ++records) {
-    RDMIX(npar, itype, rval, cval, kInUnit, 6, ierr);
+    RDMIX(npar, itype, rval, cval, kInputRobustnessInUnit, 6, ierr);
     ASSERT_LE(npar, 6);
   }
   EXPECT_GT(records, 300);

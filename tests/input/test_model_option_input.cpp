@@ -44,7 +44,7 @@ struct Processor {
 };
 
 TEST_F(ModelOptionInput, ModelsWithoutTheirRecordsPassAndRecordsAreRefused) {
-  I melact(3, 9), mdamdef(3, 9), melgrout(3, 0), melpas(3, 0), nboun(24, 0), mtceq(8, 0);
+  I melact(3, 9), mdamdef(3, 9), melgrout(3, 0), melpas(3, 0), nboun(24, 0);
   int nsleep = -1, nelgrp = 0, ngroups = -1;
   const Processor processors[] = {
       {"Pro_Grup", "GROUPDEF 1 1 11\n",
@@ -78,11 +78,6 @@ TEST_F(ModelOptionInput, ModelsWithoutTheirRecordsPassAndRecordsAreRefused) {
                     mexgeo, melmat, mexmat, melex, meltyp, nullptr, 10, nullptr,
                     nullptr, nullptr, nullptr, mdamdef.data(), 0, nullptr, nullptr, nullptr, 1,
                     1, kPrint, ierr);
-       }},
-      {"Pro_BLINDP2", "BLINDP2 1 11 1 1 1\n",
-       [&](int& ierr) {
-         Pro_BLINDP2(rwa(), first(), last(), 4, 3, 1, 0, mnpex, melex, kPrint,
-                     mtceq.data(), nboun.data(), ierr);
        }},
   };
   for (const Processor& p : processors) {

@@ -22,7 +22,7 @@
 namespace zanto {
 namespace {
 
-using IVec = std::vector<std::int32_t>;
+using EquationSystemIVec = std::vector<std::int32_t>;
 using Vec = std::vector<double>;
 
 constexpr std::int32_t kOut = 6;
@@ -40,30 +40,50 @@ struct ErrCase {
   std::vector<std::string> lines;  // "" is the empty line of the table
 };
 
-const std::string kPrass = "Detected by subroutine PRASS, directly or indirectly";
+const std::string kEquationSystemPrass = "Detected by subroutine PRASS, directly or indirectly";
 
 using AssemblyErrors = TerminalTest;
 
 TEST_F(AssemblyErrors, EveryCodePrintsItsTextAndLowersTheStatus) {
   const std::vector<ErrCase> cases = {
-      {1, 7, 0, {"Illegal status code encountered for  d o f  no.       7", kPrass}},
-      {2, 12, 21, {"D o f  no.      12 is coupled to too many (=  21 master  d o f s", kPrass}},
-      {3, -4, 0, {"Illegal  d o f  (no.=      -4 ) is constrained", kPrass}},
-      {4, 9, 0, {"D o f  no.       9 is constrained but not specified (in MSC)", kPrass}},
-      {5, 3, 0, {"Control matrix  MPMCEQ  in error", kPrass}},
-      {6, 3, 0, {"D o f  no.       3 is coupled to a specified  d o f", kPrass}},
-      {7, 17, 0, {"Illegal or inconsistent no. of  d o f s (=      17 )", kPrass}},
-      {11, 5, 0, {"Inconsistent control information encountered",
-                  "during assembly of element no.       5", "Detected by subroutine ADDEM"}},
-      {12, 123456, 0, {"Inconsistent control information encountered",
-                       "during assembly of element no.  123456", "Detected by subroutine ADDEV"}},
-      {13, 0, 0, {"Incorrect superelement dimension  (=       0 )", "",
-                  "Detected by subroutine  EXSEM, EXSEV or INSEV"}},
-      {17, 4, -3, {"Incorrect value of argument NSV (=      -3)",
-                   "when calling  ADDEM  for element        4"}},
-      {18, 31, 0, {"Illegal node number (=      31 ) or inconsistent",
-                   "control information encountered during assembly",
-                   "Detected by subroutine ADDNV"}},
+      {1, 7, 0, {"Illegal status code encountered for  d o f  no.       7", kEquationSystemPrass}},
+      {2,
+       12,
+       21,
+       {"D o f  no.      12 is coupled to too many (=  21 master  d o f s", kEquationSystemPrass}},
+      {3, -4, 0, {"Illegal  d o f  (no.=      -4 ) is constrained", kEquationSystemPrass}},
+      {4,
+       9,
+       0,
+       {"D o f  no.       9 is constrained but not specified (in MSC)", kEquationSystemPrass}},
+      {5, 3, 0, {"Control matrix  MPMCEQ  in error", kEquationSystemPrass}},
+      {6, 3, 0, {"D o f  no.       3 is coupled to a specified  d o f", kEquationSystemPrass}},
+      {7, 17, 0, {"Illegal or inconsistent no. of  d o f s (=      17 )", kEquationSystemPrass}},
+      {11,
+       5,
+       0,
+       {"Inconsistent control information encountered", "during assembly of element no.       5",
+        "Detected by subroutine ADDEM"}},
+      {12,
+       123456,
+       0,
+       {"Inconsistent control information encountered", "during assembly of element no.  123456",
+        "Detected by subroutine ADDEV"}},
+      {13,
+       0,
+       0,
+       {"Incorrect superelement dimension  (=       0 )", "",
+        "Detected by subroutine  EXSEM, EXSEV or INSEV"}},
+      {17,
+       4,
+       -3,
+       {"Incorrect value of argument NSV (=      -3)",
+        "when calling  ADDEM  for element        4"}},
+      {18,
+       31,
+       0,
+       {"Illegal node number (=      31 ) or inconsistent",
+        "control information encountered during assembly", "Detected by subroutine ADDNV"}},
       {99, 1, 2, {}},  // unknown code: the header alone
   };
   for (const ErrCase& c : cases) {
@@ -90,17 +110,18 @@ TEST_F(AssemblyErrors, NothingPrintedOnPrintUnitZeroButStatusStillLowered) {
 
 // A small equation system built dof by dof: nodes with given dof counts,
 // elements by their nodes, constraint equations by dof.
-struct Sys {
-  IVec madof{1}, msc, mpmceq{1}, mmceq, mpmnpc{1}, mnpc, mnpex, mpar = IVec(25, 0), meqn, msky;
+struct EquationSystemSys {
+  EquationSystemIVec madof{1}, msc, mpmceq{1}, mmceq, mpmnpc{1}, mnpc, mnpex,
+      mpar = EquationSystemIVec(25, 0), meqn, msky;
   Vec ttcc;
 
-  explicit Sys(const IVec& dofs_per_node) {
+  explicit EquationSystemSys(const EquationSystemIVec& dofs_per_node) {
     for (std::int32_t n : dofs_per_node) madof.push_back(madof.back() + n);
     msc.assign(madof.back() - 1, 1);
     for (std::size_t i = 1; i <= dofs_per_node.size(); ++i) mnpex.push_back(100 + i);
   }
   std::int32_t ndof() const { return std::int32_t(msc.size()); }
-  void element(const IVec& nodes) {
+  void element(const EquationSystemIVec& nodes) {
     for (std::int32_t n : nodes) mnpc.push_back(n);
     mpmnpc.push_back(std::int32_t(mnpc.size()) + 1);
   }
@@ -138,8 +159,8 @@ struct Sys {
     return n;
   }
   // Global dofs of element e in equation-list order.
-  IVec element_dof_list(std::int32_t e) const {
-    IVec d;
+  EquationSystemIVec element_dof_list(std::int32_t e) const {
+    EquationSystemIVec d;
     for (std::int32_t k = mpmnpc[e - 1]; k < mpmnpc[e]; ++k) {
       const std::int32_t n = mnpc[k - 1];
       for (std::int32_t g = madof[n - 1]; g < madof[n]; ++g) d.push_back(g);
@@ -169,13 +190,13 @@ struct Reference {
   std::vector<Vec> loads;   // one per selection
 };
 
-Reference reference(const Sys& s, const std::vector<Vec>& ems,
+Reference reference(const EquationSystemSys& s, const std::vector<Vec>& ems,
                     const std::vector<std::vector<std::int32_t>>& acting) {
   const std::int32_t nd = s.ndof();
   const std::int32_t neq = s.neq();
   Vec k(std::size_t(nd) * nd, 0.0);
   for (std::int32_t e = 1; e <= s.nel(); ++e) {
-    const IVec d = s.element_dof_list(e);
+    const EquationSystemIVec d = s.element_dof_list(e);
     const std::int32_t n = std::int32_t(d.size());
     for (std::int32_t j = 0; j < n; ++j)
       for (std::int32_t i = 0; i < n; ++i)
@@ -208,7 +229,7 @@ Reference reference(const Sys& s, const std::vector<Vec>& ems,
   return r;
 }
 
-Vec skyline_to_full(const Sys& s, const Vec& sm) {
+Vec skyline_to_full(const EquationSystemSys& s, const Vec& sm) {
   Vec full(std::size_t(s.neq()) * s.neq(), 0.0);
   SKYFUL(sm.data(), s.msky.data(), full.data(), s.neq(), 1);
   return full;
@@ -222,7 +243,7 @@ void expect_near_all(const Vec& got, const Vec& want, double tol) {
 using ElementAssembly = TerminalTest;
 
 TEST_F(ElementAssembly, MatrixAndLoadsEqualTheConstrainedDenseSystem) {
-  Sys s({2, 1, 3, 2, 2});
+  EquationSystemSys s({2, 1, 3, 2, 2});
   s.element({1, 2});
   s.element({2, 3, 4});
   s.element({4, 5});
@@ -245,7 +266,7 @@ TEST_F(ElementAssembly, MatrixAndLoadsEqualTheConstrainedDenseSystem) {
 
   Vec sm(s.mpar[11], 0.0);
   Vec sv(s.neq(), 0.0);
-  IVec list(kMaxElementDofs);
+  EquationSystemIVec list(kMaxElementDofs);
   for (std::int32_t e = 1; e <= s.nel(); ++e) {
     std::int32_t ierr = 0;
     ADDEM(ems[e - 1].data(), s.ttcc.data(), s.mpar.data(), s.madof.data(), s.meqn.data(),
@@ -276,13 +297,13 @@ TEST_F(ElementAssembly, MatrixAndLoadsEqualTheConstrainedDenseSystem) {
 
 TEST_F(ElementAssembly, PrescribedDofOfValueFiveLoadsEveryFreeEquation) {
   // Three one-dof nodes, one element over all of them; node 2 prescribed 5.
-  Sys s({1, 1, 1});
+  EquationSystemSys s({1, 1, 1});
   s.element({1, 2, 3});
   s.ceq(2, 5.0);
   s.setup();
   const Vec em = random_symmetric(3, 7);
   const auto EM = [&](int i, int j) { return em[(i - 1) + (j - 1) * 3]; };
-  IVec list(kMaxElementDofs);
+  EquationSystemIVec list(kMaxElementDofs);
   for (std::int32_t nsv : {0, 1}) {
     Vec sm(s.mpar[11], 0.0), sv(s.neq(), 0.0);
     std::int32_t ierr = 0;
@@ -301,7 +322,7 @@ TEST_F(ElementAssembly, OneVectorPerPrescribedDofByRank) {
   // Nine one-dof nodes; constraint equations 1..7 on dofs 1..7, of which 2, 5
   // and 7 prescribe their dof and the others make it dependent on dofs 8, 9
   // (equation 1 with a non-zero constant).
-  Sys s(IVec(9, 1));
+  EquationSystemSys s(EquationSystemIVec(9, 1));
   s.element({5, 8, 9, 1});
   s.element({2, 7, 8});
   for (std::int32_t c = 1; c <= 7; ++c) {
@@ -318,7 +339,7 @@ TEST_F(ElementAssembly, OneVectorPerPrescribedDofByRank) {
 
   const std::int32_t neq = s.neq();
   Vec sm(s.mpar[11], 0.0), sv(3 * neq, 0.0);
-  IVec list(kMaxElementDofs);
+  EquationSystemIVec list(kMaxElementDofs);
   // Only element 1 (holding the dof of equation 5): its terms go to vector 2.
   std::int32_t ierr = 0;
   ADDEM(ems[0].data(), s.ttcc.data(), s.mpar.data(), s.madof.data(), s.meqn.data(),
@@ -346,13 +367,13 @@ TEST_F(ElementAssembly, OneVectorPerPrescribedDofByRank) {
 TEST_F(ElementAssembly, DependentDofOnFreeDofOfSameElementDoublesTheProduct) {
   // Two one-dof nodes; dof 2 = 3 * dof 1. The element couples them with
   // EM(1,2) = 1, diagonals 0: the master's diagonal gets 2 * 3 * 1.
-  Sys s({1, 1});
+  EquationSystemSys s({1, 1});
   s.element({1, 2});
   s.ceq(2, 0.0, {{1, 3.0}});
   s.setup();
   const Vec em = {0.0, 1.0, 1.0, 0.0};
   Vec sm(1, 0.0), sv(1, 0.0);
-  IVec list(kMaxElementDofs);
+  EquationSystemIVec list(kMaxElementDofs);
   std::int32_t ierr = 0;
   ADDEM(em.data(), s.ttcc.data(), s.mpar.data(), s.madof.data(), s.meqn.data(), s.mpmnpc.data(),
         s.mnpc.data(), s.mpmceq.data(), s.mmceq.data(), s.msky.data(), 1, 2, kOut, 0, sm.data(),
@@ -362,13 +383,13 @@ TEST_F(ElementAssembly, DependentDofOnFreeDofOfSameElementDoublesTheProduct) {
 }
 
 TEST_F(ElementAssembly, ErrorsReportTheirCodeAndAddNothing) {
-  Sys s({1, 1, 1});
+  EquationSystemSys s({1, 1, 1});
   s.element({1, 2});
   s.element({2, 3});
   s.ceq(3, 1.0);
   s.setup();
   const Vec em = random_symmetric(2, 3);
-  IVec list(kMaxElementDofs);
+  EquationSystemIVec list(kMaxElementDofs);
   const std::string bad_element = asmerr_text({"Inconsistent control information encountered",
                                                "during assembly of element no.       3",
                                                "Detected by subroutine ADDEM"});
@@ -424,12 +445,12 @@ TEST_F(ElementAssembly, ErrorsReportTheirCodeAndAddNothing) {
 
 TEST_F(ElementAssembly, ElementAndNodalVectorsGoToFreeEquationsAndMasters) {
   // Four one-dof nodes: dof 2 prescribed (constant ignored), dof 3 = 1 + 2*dof 4.
-  Sys s({1, 1, 1, 1});
+  EquationSystemSys s({1, 1, 1, 1});
   s.element({1, 2, 3});
   s.ceq(2, 9.0);
   s.ceq(3, 1.0, {{4, 2.0}});
   s.setup();
-  IVec list(kMaxElementDofs);
+  EquationSystemIVec list(kMaxElementDofs);
   Vec sv(s.neq(), 0.0);
   const Vec ev = {1.0, 10.0, 100.0};
   std::int32_t ierr = 0;
@@ -449,21 +470,21 @@ TEST_F(ElementAssembly, ElementAndNodalVectorsGoToFreeEquationsAndMasters) {
 TEST(EquationSystem, ElementEquationListCountsDependentAndPrescribedEntries) {
   // Node 1: dofs 1, 2; node 2: dofs 3, 4, 5. MEQN: 1, 0, -1, 2, -2 with
   // equation 1 prescribed and 2 dependent.
-  const IVec madof = {1, 3, 6};
-  const IVec mpmceq = {1, 2, 5};
-  const IVec meqn = {1, 0, -1, 2, -2};
-  const IVec mmceq = {3, 5, 1, 4};
-  const IVec nodes = {2, 1};
-  IVec list(5, 99);
+  const EquationSystemIVec madof = {1, 3, 6};
+  const EquationSystemIVec mpmceq = {1, 2, 5};
+  const EquationSystemIVec meqn = {1, 0, -1, 2, -2};
+  const EquationSystemIVec mmceq = {3, 5, 1, 4};
+  const EquationSystemIVec nodes = {2, 1};
+  EquationSystemIVec list(5, 99);
   std::int32_t nedof = -1, ndep = -1, npre = -1;
   ELMEQN(madof.data(), nodes.data(), mpmceq.data(), meqn.data(), 2, list.data(), nedof, ndep,
          npre);
   EXPECT_EQ(nedof, 5);
-  EXPECT_EQ(list, (IVec{-1, 2, -2, 1, 0}));
+  EXPECT_EQ(list, (EquationSystemIVec{-1, 2, -2, 1, 0}));
   EXPECT_EQ(ndep, 1);
   EXPECT_EQ(npre, 1);
 
-  IVec ms(kMaxMasters, 0);
+  EquationSystemIVec ms(kMaxMasters, 0);
   std::int32_t nm = -1;
   CEQMST(mpmceq.data(), mmceq.data(), meqn.data(), 2, ms.data(), nm);
   EXPECT_EQ(nm, 2);
@@ -475,9 +496,9 @@ TEST(EquationSystem, ElementEquationListCountsDependentAndPrescribedEntries) {
 
 TEST(EquationSystem, ExpansionOfSystemVectorsAppliesTheConstraintEquations) {
   // Dofs: 1 free (eq 1), 2 fixed, 3 prescribed 4.0, 4 = 0.5 + 2*dof1 - dof5, 5 free (eq 2).
-  const IVec list = {1, 0, -1, -2, 2};
-  const IVec mpmceq = {1, 2, 5};
-  const IVec mmceq = {3, 4, 1, 5};
+  const EquationSystemIVec list = {1, 0, -1, -2, 2};
+  const EquationSystemIVec mpmceq = {1, 2, 5};
+  const EquationSystemIVec mmceq = {3, 4, 1, 5};
   const Vec ttcc = {4.0, 0.5, 2.0, -1.0};
   const Vec sv = {3.0, 10.0};
   Vec v(5, 1.0);
@@ -490,7 +511,7 @@ TEST(EquationSystem, ExpansionOfSystemVectorsAppliesTheConstraintEquations) {
 
 TEST_F(ElementAssembly, TrailingBlockExtractionAndInsertion) {
   // Skyline of 4 equations: column heights 1, 2, 1, 3.
-  const IVec msky = {1, 3, 4, 7};
+  const EquationSystemIVec msky = {1, 3, 4, 7};
   const Vec sm = {11, 12, 22, 33, 24, 34, 44};
   Vec se(16, -1.0);
   std::int32_t ierr = 5;

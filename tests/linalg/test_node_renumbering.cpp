@@ -22,17 +22,17 @@ namespace zanto {
 namespace {
 
 using std::int32_t;
-using IVec = std::vector<int32_t>;
+using NodeRenumberingIVec = std::vector<int32_t>;
 using Vec = std::vector<double>;
 
-constexpr int32_t kLpu = 6;
+constexpr int32_t kNodeRenumberingLpu = 6;
 constexpr int32_t kDofPerNode = 6;
 
 // A connectivity: element node lists and their pointers.
 struct Mesh {
   int32_t nnod = 0;
-  IVec mnpc;
-  IVec mpmnpc{1};
+  NodeRenumberingIVec mnpc;
+  NodeRenumberingIVec mpmnpc{1};
   int32_t nel() const { return int32_t(mpmnpc.size()) - 1; }
   void add(std::initializer_list<int32_t> nodes) {
     for (int32_t n : nodes) mnpc.push_back(n);
@@ -51,23 +51,23 @@ struct Mesh {
 };
 
 struct Result {
-  IVec newnum;
+  NodeRenumberingIVec newnum;
   int32_t pct = -7, ref = -7, ierr = 0;
 };
 
 Result optman(Mesh& m, int32_t lwork) {
   Result r;
   r.newnum.assign(std::size_t(std::max(m.nnod, 1)), -5);
-  IVec work(std::size_t(std::max(lwork, 1)), 0);
+  NodeRenumberingIVec work(std::size_t(std::max(lwork, 1)), 0);
   OPTMAN(r.newnum.data(), r.pct, r.ref, 0, m.mnpc.data(), m.mpmnpc.data(), work.data(), m.nel(),
-         m.nnod, lwork, 2, kDofPerNode, kLpu, r.ierr);
+         m.nnod, lwork, 2, kDofPerNode, kNodeRenumberingLpu, r.ierr);
   return r;
 }
 
 // Profile of a numbering counted from the element lists: NNOD plus, per
 // node, its number less the smallest number it shares an element with.
-int64_t profile(const Mesh& m, const IVec& num) {
-  IVec low(std::size_t(m.nnod));
+int64_t profile(const Mesh& m, const NodeRenumberingIVec& num) {
+  NodeRenumberingIVec low(std::size_t(m.nnod));
   for (int32_t v = 1; v <= m.nnod; ++v) low[v - 1] = num[v - 1];
   for (int32_t e = 1; e <= m.nel(); ++e) {
     int32_t smallest = m.nnod + 1;
@@ -83,8 +83,8 @@ int64_t profile(const Mesh& m, const IVec& num) {
   return p;
 }
 
-IVec identity(int32_t n) {
-  IVec v(static_cast<std::size_t>(n));
+NodeRenumberingIVec identity(int32_t n) {
+  NodeRenumberingIVec v(static_cast<std::size_t>(n));
   std::iota(v.begin(), v.end(), 1);
   return v;
 }
@@ -106,18 +106,19 @@ TEST_F(NodeRenumbering, ChainNumberedOneThreeTwoFour) {
   Mesh m = chain_1324();
   const Result r = optman(m, m.work_length());
   EXPECT_EQ(r.ierr, 0);
-  EXPECT_EQ(r.newnum, (IVec{1, 3, 2, 4}));
+  EXPECT_EQ(r.newnum, (NodeRenumberingIVec{1, 3, 2, 4}));
   EXPECT_EQ(r.pct, 87);  // 7 * 100 / 8
   EXPECT_EQ(r.ref, 100);
-  EXPECT_EQ(m.mnpc, (IVec{1, 2, 2, 3, 3, 4}));
+  EXPECT_EQ(m.mnpc, (NodeRenumberingIVec{1, 2, 2, 3, 3, 4}));
   EXPECT_EQ(printed(), "");
 
   // The statistics on SWSNUM's own adjacency: profile 8 to 7, bandwidth 3
   // to 2.
   Mesh c = chain_1324();
-  IVec work(100), newnum(4);
+  NodeRenumberingIVec work(100), newnum(4);
   int32_t pct = 0, ierr = 0;
-  SWSNUM(c.mnpc.data(), c.mpmnpc.data(), work.data(), 100, 4, 3, newnum.data(), pct, kLpu, ierr);
+  SWSNUM(c.mnpc.data(), c.mpmnpc.data(), work.data(), 100, 4, 3, newnum.data(), pct,
+         kNodeRenumberingLpu, ierr);
   ASSERT_EQ(ierr, 0);
   int64_t op = 0, ob = 0, np = 0, nb = 0;
   SWSPRF(4, work.data(), work.data() + 5, newnum.data(), op, ob, np, nb);
@@ -133,9 +134,9 @@ TEST_F(NodeRenumbering, GraphsWorkedByHand) {
   struct Case {
     const char* what;
     Mesh mesh;
-    IVec newnum;
+    NodeRenumberingIVec newnum;
     int32_t pct;
-    IVec mnpc_after;
+    NodeRenumberingIVec mnpc_after;
   };
   Mesh in_order;
   in_order.nnod = 4;
@@ -179,7 +180,7 @@ TEST_F(NodeRenumbering, GraphsWorkedByHand) {
 
 TEST_F(NodeRenumbering, WorkOneWordShort) {
   Mesh m = chain_1324();
-  const IVec before = m.mnpc;
+  const NodeRenumberingIVec before = m.mnpc;
   // SWSNUM gets 23 words where it needs 6 + 16 + 2.
   const Result r = optman(m, m.work_length() - 1);
   EXPECT_EQ(r.ierr, -1);
@@ -195,9 +196,10 @@ TEST_F(NodeRenumbering, WorkOneWordShort) {
 TEST_F(NodeRenumbering, AdjacencyBoundBeyondTheWork) {
   // Room for the pointers and 5 of the 6 adjacency entries.
   Mesh m = chain_1324();
-  IVec work(10), newnum(4);
+  NodeRenumberingIVec work(10), newnum(4);
   int32_t pct = 0, ierr = 0;
-  SWSNUM(m.mnpc.data(), m.mpmnpc.data(), work.data(), 10, 4, 3, newnum.data(), pct, kLpu, ierr);
+  SWSNUM(m.mnpc.data(), m.mpmnpc.data(), work.data(), 10, 4, 3, newnum.data(), pct,
+         kNodeRenumberingLpu, ierr);
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(printed(),
             "\n\n\n *** ERROR RETURN DURING NODE RENUMBERING\n"
@@ -211,7 +213,7 @@ TEST_F(NodeRenumbering, EveryNodeOutsideTheModelIsReported) {
   m.add({1, 2});
   m.add({2, 7});
   m.add({0, 4});
-  const IVec before = m.mnpc;
+  const NodeRenumberingIVec before = m.mnpc;
   const Result r = optman(m, m.work_length());
   EXPECT_EQ(r.ierr, -1);
   EXPECT_EQ(m.mnpc, before);
@@ -228,7 +230,7 @@ TEST_F(NodeRenumbering, EveryNodeOutsideTheModelIsReported) {
 
 TEST_F(NodeRenumbering, ErrorPrinter) {
   int32_t ierr = 0;
-  RNMERR(8, 0, 0, 0, kLpu, ierr);
+  RNMERR(8, 0, 0, 0, kNodeRenumberingLpu, ierr);
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(printed(),
             "\n\n\n *** ERROR RETURN DURING NODE RENUMBERING\n"
@@ -250,17 +252,19 @@ TEST_F(NodeRenumbering, NodeTiedToAnElement) {
   m.add({10, 11});
   m.mnpc.resize(m.mnpc.size() + 8, -9);
   m.mpmnpc.resize(m.mpmnpc.size() + 4, -9);
-  IVec pairs(16, 0);
+  NodeRenumberingIVec pairs(16, 0);
   pairs[0] = 7;  // node 7 tied to element 3
   pairs[1] = 3;
   pairs[8] = 4;  // node 4 tied to element 2: its first two nodes
   pairs[9] = 2;
   int32_t nel = 3, ierr = 0;
-  MKNGRF(nel, 2, m.mnpc.data(), m.mpmnpc.data(), pairs.data(), kLpu, ierr);
+  MKNGRF(nel, 2, m.mnpc.data(), m.mpmnpc.data(), pairs.data(), kNodeRenumberingLpu, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(nel, 7);
-  EXPECT_EQ(IVec(m.mnpc.begin() + 8, m.mnpc.end()), (IVec{7, 10, 7, 11, 4, 2, 4, 3}));
-  EXPECT_EQ(IVec(m.mpmnpc.begin() + 3, m.mpmnpc.end()), (IVec{9, 11, 13, 15, 17}));
+  EXPECT_EQ(NodeRenumberingIVec(m.mnpc.begin() + 8, m.mnpc.end()),
+            (NodeRenumberingIVec{7, 10, 7, 11, 4, 2, 4, 3}));
+  EXPECT_EQ(NodeRenumberingIVec(m.mpmnpc.begin() + 3, m.mpmnpc.end()),
+            (NodeRenumberingIVec{9, 11, 13, 15, 17}));
   EXPECT_EQ(printed(), "");
 
   // An element outside the model, or one with a single node, is refused
@@ -271,15 +275,16 @@ TEST_F(NodeRenumbering, NodeTiedToAnElement) {
     b.add({1, 2});
     b.add({3});
     b.add({1});
-    const IVec mnpc = b.mnpc;
+    const NodeRenumberingIVec mnpc = b.mnpc;
     b.mnpc.resize(b.mnpc.size() + 4, -9);
     b.mpmnpc.resize(b.mpmnpc.size() + 2, -9);
-    IVec pair = {2, 1, 0, 0, 0, 0, 0, 0, 3, e, 0, 0, 0, 0, 0, 0};
+    NodeRenumberingIVec pair = {2, 1, 0, 0, 0, 0, 0, 0, 3, e, 0, 0, 0, 0, 0, 0};
     int32_t n = 3, st = 0;
-    MKNGRF(n, 2, b.mnpc.data(), b.mpmnpc.data(), pair.data(), kLpu, st);
+    MKNGRF(n, 2, b.mnpc.data(), b.mpmnpc.data(), pair.data(), kNodeRenumberingLpu, st);
     EXPECT_EQ(st, -1) << e;
     EXPECT_EQ(n, 3) << e;
-    EXPECT_EQ(IVec(b.mnpc.begin() + 4, b.mnpc.end()), IVec(4, -9)) << e;
+    EXPECT_EQ(NodeRenumberingIVec(b.mnpc.begin() + 4, b.mnpc.end()), NodeRenumberingIVec(4, -9))
+        << e;
     EXPECT_EQ(printed(), "*** ERROR IN MKNGRF ***\n    Node       3 tied to element" +
                              std::string(8 - std::to_string(e).size(), ' ') +
                              std::to_string(e) + ": no such element with two nodes\n")
@@ -291,7 +296,7 @@ TEST_F(NodeRenumbering, NodeTiedToAnElement) {
 
 // A lattice frame of nx x ny x nz nodes: beams between neighbours, a
 // four-node panel in every bottom cell; node numbers shuffled.
-Mesh random_frame(int nx, int ny, int nz, unsigned seed, IVec& label) {
+Mesh random_frame(int nx, int ny, int nz, unsigned seed, NodeRenumberingIVec& label) {
   Mesh m;
   m.nnod = nx * ny * nz;
   label = identity(m.nnod);
@@ -315,7 +320,7 @@ Mesh random_frame(int nx, int ny, int nz, unsigned seed, IVec& label) {
 // element a stiffness; loads L(2, NNOD, 2) for two load cases, the load of
 // node j in case k being L(1,j,k) - 0.5 L(2,j,k).
 struct Tables {
-  IVec support;  // 2 per node
+  NodeRenumberingIVec support;  // 2 per node
   Vec ground;    // 2 per node
   Vec loads;     // 2 x NNOD x 2
 };
@@ -335,7 +340,7 @@ Tables make_tables(int32_t nnod, unsigned seed) {
 
 // Skyline solution of the network (one unknown per node, element stiffness
 // spread over every node pair of the element); SM length in sm_length.
-Vec solve(const Mesh& m, const Tables& t, int64_t& sm_length) {
+Vec solve_node_renumbering(const Mesh& m, const Tables& t, int64_t& sm_length) {
   const int32_t n = m.nnod;
   std::vector<Vec> k(std::size_t(n), Vec(std::size_t(n), 0.0));
   for (int32_t e = 1; e <= m.nel(); ++e) {
@@ -352,7 +357,7 @@ Vec solve(const Mesh& m, const Tables& t, int64_t& sm_length) {
   for (int32_t v = 0; v < n; ++v) {
     k[v][v] += t.ground[2 * v] * (t.support[2 * v] == 1 ? 1000.0 : 1.0);
   }
-  IVec msky(static_cast<std::size_t>(n));
+  NodeRenumberingIVec msky(static_cast<std::size_t>(n));
   Vec sm;
   for (int32_t j = 0; j < n; ++j) {
     int32_t top = 0;
@@ -367,7 +372,7 @@ Vec solve(const Mesh& m, const Tables& t, int64_t& sm_length) {
       b[c * n + v] = t.loads[std::size_t(2 * v + 2 * n * c)] -
                      0.5 * t.loads[std::size_t(2 * v + 1 + 2 * n * c)];
   int32_t kount = 0, ierr = 0;
-  SKYSOL(sm.data(), b.data(), msky.data(), 1e-12, n, n, 2, kLpu, 3, kount, ierr);
+  SKYSOL(sm.data(), b.data(), msky.data(), 1e-12, n, n, 2, kNodeRenumberingLpu, 3, kount, ierr);
   EXPECT_EQ(ierr, 0);
   return b;
 }
@@ -379,16 +384,16 @@ TEST_F(NodeRenumbering, FramesNumberedAtRandom) {
   };
   const Case cases[] = {{4, 3, 5, 1}, {6, 2, 2, 7}, {3, 3, 8, 21}, {10, 1, 1, 3}};
   for (const Case& c : cases) {
-    IVec label;
+    NodeRenumberingIVec label;
     const Mesh original = random_frame(c.nx, c.ny, c.nz, c.seed, label);
     const Tables old_tables = make_tables(original.nnod, c.seed);
     int64_t old_len = 0;
-    const Vec u_old = solve(original, old_tables, old_len);
+    const Vec u_old = solve_node_renumbering(original, old_tables, old_len);
 
     Mesh m = original;
     const Result r = optman(m, m.work_length());
     ASSERT_EQ(r.ierr, 0);
-    IVec sorted = r.newnum;
+    NodeRenumberingIVec sorted = r.newnum;
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, identity(m.nnod)) << "not a permutation";
     const int64_t new_prof = profile(original, r.newnum);
@@ -399,17 +404,17 @@ TEST_F(NodeRenumbering, FramesNumberedAtRandom) {
     // The caller's move of its node tables into the new order.
     Tables t = old_tables;
     const int32_t n = m.nnod;
-    IVec ib(t.support.size());
+    NodeRenumberingIVec ib(t.support.size());
     Vec rb(t.ground.size()), lb(2 * std::size_t(n));
     int32_t e1 = 5, e2 = 5, e3 = 5;
-    PRMNIA(2, n, r.newnum.data(), t.support.data(), ib.data(), kLpu, e1);
-    PRMNRA(2, n, r.newnum.data(), t.ground.data(), rb.data(), kLpu, e2);
-    PRMNR3(2, n, 2, r.newnum.data(), t.loads.data(), lb.data(), kLpu, e3);
+    PRMNIA(2, n, r.newnum.data(), t.support.data(), ib.data(), kNodeRenumberingLpu, e1);
+    PRMNRA(2, n, r.newnum.data(), t.ground.data(), rb.data(), kNodeRenumberingLpu, e2);
+    PRMNR3(2, n, 2, r.newnum.data(), t.loads.data(), lb.data(), kNodeRenumberingLpu, e3);
     EXPECT_EQ(e1 | e2 | e3, 0);
     EXPECT_EQ(t.support[2 * (r.newnum[0] - 1) + 1], 101);  // row 1 went to row new(1)
 
     int64_t new_len = 0;
-    const Vec u_new = solve(m, t, new_len);
+    const Vec u_new = solve_node_renumbering(m, t, new_len);
     EXPECT_EQ(new_len, new_prof);
     for (int32_t cse = 0; cse < 2; ++cse)
       for (int32_t i = 1; i <= n; ++i)
@@ -420,17 +425,17 @@ TEST_F(NodeRenumbering, FramesNumberedAtRandom) {
 }
 
 TEST_F(NodeRenumbering, TableMoveRefusesANumberOutsideTheTable) {
-  IVec ia = {1, 2, 3}, ib(3);
+  NodeRenumberingIVec ia = {1, 2, 3}, ib(3);
   Vec ra = {1, 2, 3}, rb(3);
-  const IVec bad = {2, 4, 1};
+  const NodeRenumberingIVec bad = {2, 4, 1};
   int32_t e1 = 0, e2 = 0, e3 = 0;
-  PRMNIA(1, 3, bad.data(), ia.data(), ib.data(), kLpu, e1);
-  PRMNRA(1, 3, bad.data(), ra.data(), rb.data(), kLpu, e2);
-  PRMNR3(1, 3, 1, bad.data(), ra.data(), rb.data(), kLpu, e3);
+  PRMNIA(1, 3, bad.data(), ia.data(), ib.data(), kNodeRenumberingLpu, e1);
+  PRMNRA(1, 3, bad.data(), ra.data(), rb.data(), kNodeRenumberingLpu, e2);
+  PRMNR3(1, 3, 1, bad.data(), ra.data(), rb.data(), kNodeRenumberingLpu, e3);
   EXPECT_EQ(e1, -1);
   EXPECT_EQ(e2, -1);
   EXPECT_EQ(e3, -1);
-  EXPECT_EQ(ia, (IVec{1, 2, 3}));
+  EXPECT_EQ(ia, (NodeRenumberingIVec{1, 2, 3}));
   EXPECT_EQ(ra, (Vec{1, 2, 3}));
   EXPECT_EQ(printed(),
             "*** ERROR IN PRMNIA ***\n*** ERROR IN PRMNRA ***\n*** ERROR IN PRMNR3 ***\n");

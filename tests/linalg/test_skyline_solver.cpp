@@ -21,7 +21,7 @@ namespace zanto {
 namespace {
 
 using Vec = std::vector<double>;
-using IVec = std::vector<std::int32_t>;
+using SkylineSolverIVec = std::vector<std::int32_t>;
 using std::int32_t;
 
 constexpr int32_t kLpu = 6;
@@ -43,7 +43,7 @@ struct Sky {
   int n = 0;
   Vec full;
   Vec sm;
-  IVec msky;
+  SkylineSolverIVec msky;
   double& at(int i, int j) { return full[(i - 1) + (j - 1) * n]; }
   double at(int i, int j) const { return full[(i - 1) + (j - 1) * n]; }
   // Row of entry (i,j), i <= j, in SM (1-based position).
@@ -53,7 +53,7 @@ struct Sky {
 
 // Skyline form of a full symmetric matrix; the profile of column j starts at
 // its first non-zero row, or at min(first non-zero row, extra_top[j]).
-Sky make_sky(int n, const Vec& full, const IVec& extra_top = {}) {
+Sky make_sky(int n, const Vec& full, const SkylineSolverIVec& extra_top = {}) {
   Sky s;
   s.n = n;
   s.full = full;
@@ -535,7 +535,7 @@ TEST_F(SkylineFailure, InconsistentSkylinePointers) {
   };
   struct Case {
     const char* name;
-    IVec msky;
+    SkylineSolverIVec msky;
     int32_t iflag;
     int32_t equation, prev, cur;
   };
@@ -610,7 +610,7 @@ TEST_F(SkylineProduct, EqualsTheDenseProduct) {
 
 TEST_F(SkylineProduct, DiagonalMatrix) {
   const Vec sm = {2, -3, 0.5};
-  const IVec garbage = {7, -4, 100};
+  const SkylineSolverIVec garbage = {7, -4, 100};
   const Vec x = {1, 2, 4, 3, 5, 6};
   Vec y(6, 1.0), w(3);
   int32_t ierr = 0;
@@ -638,7 +638,7 @@ TEST_F(SkylineProduct, Failures) {
   EXPECT_EQ(printed(), head + "ILLEGAL PARAMETER(S) :  M, N, IFLAG =       3       0       1\n");
 
   struct Case {
-    IVec msky;
+    SkylineSolverIVec msky;
     const char* line;
   };
   const Case cases[] = {{{1, 3, 7}, "MSKY IN ERROR :  I, MSKY(I-1), MSKY(I) =       3       3       7"},

@@ -31,12 +31,12 @@ namespace {
 using namespace frame_beams;
 
 using I32 = std::int32_t;
-using IVec = std::vector<I32>;
+using SolverPathsIVec = std::vector<I32>;
 using Vec = std::vector<double>;
 using P3 = std::array<double, 3>;
 
-constexpr I32 kOut = 6;
-constexpr I32 kSkyline = 1;
+constexpr I32 kSolverPathsOut = 6;
+constexpr I32 kSolverPathsSkyline = 1;
 constexpr I32 kSparse = 2;
 constexpr double kEps = 1e-20;
 
@@ -44,7 +44,7 @@ constexpr double kEps = 1e-20;
 
 // ------------------------------------------------------------------- frames
 
-struct Dependent {
+struct SolverPathsDependent {
   I32 dof;
   double c0;
   std::vector<std::pair<I32, double>> masters;
@@ -55,9 +55,9 @@ struct Frame {
   std::vector<std::pair<I32, I32>> members;
   std::vector<Section> sections;  // one per member
   Vec axial;                      // axial force per member (empty: none)
-  IVec fixed;                     // dofs, 6 per node: 6(n-1) + k
+  SolverPathsIVec fixed;          // dofs, 6 per node: 6(n-1) + k
   std::vector<std::pair<I32, double>> prescribed;
-  std::vector<Dependent> dependent;
+  std::vector<SolverPathsDependent> dependent;
   std::vector<std::pair<I32, double>> loads;  // dof, force
 };
 
@@ -67,7 +67,7 @@ void fix_node(Frame& f, I32 node) {
 }
 
 // Cantilever along x of N equal members, fixed at node 1.
-Frame cantilever(int n, double length) {
+Frame cantilever_solver_paths(int n, double length) {
   Frame f;
   for (int i = 0; i <= n; ++i) f.nodes.push_back({length * i / n, 0.0, 0.0});
   for (int i = 1; i <= n; ++i) f.members.push_back({i, i + 1});
@@ -124,7 +124,7 @@ Frame braced_tower() {
 
 // Portal whose beam end at node 2 is pinned about y: node 5 at node 2's
 // place carries the beam; its other dofs follow node 2.
-Frame pinned_portal() {
+Frame pinned_portal_solver_paths() {
   Frame f = portal();
   f.nodes.push_back(f.nodes[1]);
   f.members[1] = {5, 3};
@@ -224,7 +224,7 @@ Frame buckled_tower() {
 // The equation-system arrays of a frame and its unconstrained dense system.
 struct Model {
   I32 nnod = 0, nel = 0, ndof = 0;
-  IVec madof, msc, mpmceq{1}, mmceq, mpmnpc{1}, mnpc, mnpex;
+  SolverPathsIVec madof, msc, mpmceq{1}, mmceq, mpmnpc{1}, mnpc, mnpex;
   Vec ttcc;
   std::vector<Vec> element_matrices;
   Vec kfull, f;  // ndof x ndof and ndof
@@ -250,7 +250,7 @@ Model make_model(const Frame& fr) {
     m.ttcc.push_back(v);
     m.mpmceq.push_back(I32(m.mmceq.size()) + 1);
   }
-  for (const Dependent& dp : fr.dependent) {
+  for (const SolverPathsDependent& dp : fr.dependent) {
     m.msc[dp.dof - 1] = 0;
     m.mmceq.push_back(dp.dof);
     m.ttcc.push_back(dp.c0);
@@ -266,7 +266,7 @@ Model make_model(const Frame& fr) {
     const double axial = fr.axial.empty() ? 0.0 : fr.axial[e];
     m.element_matrices.push_back(
         beam_matrix(fr.nodes[n1 - 1], fr.nodes[n2 - 1], fr.sections[e], axial));
-    IVec d;
+    SolverPathsIVec d;
     for (I32 n : {n1, n2})
       for (I32 k = 1; k <= 6; ++k) d.push_back(dof(n, k));
     for (int j = 0; j < 12; ++j)
@@ -287,7 +287,7 @@ struct Reduced {
   double at(I32 i, I32 j) const { return k[(i - 1) + std::size_t(j - 1) * neq]; }
 };
 
-Reduced reduce(const Model& m, const IVec& meqn, I32 neq) {
+Reduced reduce(const Model& m, const SolverPathsIVec& meqn, I32 neq) {
   const I32 nd = m.ndof;
   // Column-major element (i, j), 0-based, of a matrix with LD rows.
   auto el = [](auto& a, I32 ld, I32 i, I32 j) -> auto& { return a[i + std::size_t(j) * ld]; };
@@ -321,12 +321,12 @@ Reduced reduce(const Model& m, const IVec& meqn, I32 neq) {
   return r;
 }
 
-double inf_norm(const Vec& v) {
+double inf_norm_solver_paths(const Vec& v) {
   double n = 0;
   for (double x : v) n = std::max(n, std::fabs(x));
   return n;
 }
-double inf_norm(const Reduced& r) {
+double inf_norm_solver_paths(const Reduced& r) {
   double n = 0;
   for (I32 i = 1; i <= r.neq; ++i) {
     double s = 0;
@@ -342,7 +342,7 @@ double inf_norm(const Reduced& r) {
 // solution and the pivot results of MSOLVE.
 struct Path {
   I32 isolvr = 0;
-  IVec msol, meqn, mpar = IVec(25, 0);
+  SolverPathsIVec msol, meqn, mpar = SolverPathsIVec(25, 0);
   I32 neq = 0;
   Vec sm, assembled, b;  // SM in use, SM as assembled, right-hand side
   I32 ierr = 0, ieqerr = -1, kount = -1;
@@ -359,32 +359,32 @@ struct Path {
     msol.assign(std::size_t(400) * m.ndof + 2000, -77);
     I32 length = I32(msol.size());
     MPRASS(isolvr, msol.data(), length, m.mnpex.data(), m.madof.data(), m.mpmnpc.data(),
-           m.mnpc.data(), m.msc.data(), m.mpmceq.data(), m.mmceq.data(), mpar.data(),
-           meqn.data(), kOut, ierr);
+           m.mnpc.data(), m.msc.data(), m.mpmceq.data(), m.mmceq.data(), mpar.data(), meqn.data(),
+           kSolverPathsOut, ierr);
     if (ierr != 0) return;
     msol.resize(length);  // as the caller shrinks MSOL to the words used
     neq = mpar[10];
     sm.assign(mpar[11], 0.0);
     b.assign(neq, 0.0);
     for (I32 e = 1; e <= m.nel; ++e) {
-      MADDEM(isolvr, m.element_matrices[e - 1].data(), m.ttcc.data(), mpar.data(),
-             m.madof.data(), meqn.data(), m.mpmnpc.data(), m.mnpc.data(), m.mpmceq.data(),
-             m.mmceq.data(), msol.data(), e, 12, kOut, 1, sm.data(), b.data(), ierr);
+      MADDEM(isolvr, m.element_matrices[e - 1].data(), m.ttcc.data(), mpar.data(), m.madof.data(),
+             meqn.data(), m.mpmnpc.data(), m.mnpc.data(), m.mpmceq.data(), m.mmceq.data(),
+             msol.data(), e, 12, kSolverPathsOut, 1, sm.data(), b.data(), ierr);
     }
     for (I32 n = 1; n <= m.nnod; ++n) {
       ADDNV(&m.f[6 * (n - 1)], m.ttcc.data(), mpar.data(), m.madof.data(), meqn.data(),
-            m.mpmceq.data(), m.mmceq.data(), n, kOut, b.data(), ierr);
+            m.mpmceq.data(), m.mmceq.data(), n, kSolverPathsOut, b.data(), ierr);
     }
     assembled = sm;
     x = b;
   }
 
   // MSOLVE with each operation code of PLAN in turn on the right-hand side.
-  void solve(const Model& m, const IVec& plan, double eps = kEps) {
+  void solve(const Model& m, const SolverPathsIVec& plan, double eps = kEps) {
     Vec rwork(std::max(MSOLWS(isolvr, msol.data()), 0));
     for (I32 iflag : plan) {
-      MSOLVE(isolvr, iflag, msol.data(), ieqerr, sm.data(), x.data(), rwork.data(), &eps, neq,
-             neq, 1, kount, ratio, detlog, kOut, ierr);
+      MSOLVE(isolvr, iflag, msol.data(), ieqerr, sm.data(), x.data(), rwork.data(), &eps, neq, neq,
+             1, kount, ratio, detlog, kSolverPathsOut, ierr);
     }
     u.assign(m.ndof, 0.0);
     GETEVC(x.data(), m.ttcc.data(), m.mpmceq.data(), m.mmceq.data(), meqn.data(), 1.0, 1.0,
@@ -395,7 +395,7 @@ struct Path {
   Vec product(const Vec& xs, I32 n, I32& status) {
     Vec y(xs.size(), 0.0), w(neq, 0.0);
     MPRMLT(isolvr, assembled.data(), xs.data(), y.data(), w.data(), msol.data(), neq, n, 1, 1,
-           kOut, status);
+           kSolverPathsOut, status);
     return y;
   }
 };
@@ -410,10 +410,10 @@ struct PathCase {
 std::vector<PathCase> path_cases() {
   const double pe = weak_euler_load();
   return {
-      {"cantilever", cantilever(4, 4.0), 0, false},
+      {"cantilever", cantilever_solver_paths(4, 4.0), 0, false},
       {"portal", portal(), 0, false},
       {"braced tower", braced_tower(), 0, false},
-      {"portal with a pinned joint", pinned_portal(), 0, false},
+      {"portal with a pinned joint", pinned_portal_solver_paths(), 0, false},
       {"portal with rigid offset and settlement", offset_portal(), 0, false},
       {"separate columns", separate_columns(), 0, true},
       {"column below its buckling load", column(6, 0.6 * pe), buckling_loads_below(0.6 * pe),
@@ -442,7 +442,7 @@ TEST_F(SolverPaths, OneProblemThroughEverySolver) {
   for (const PathCase& c : path_cases()) {
     SCOPED_TRACE(c.name);
     const Model m = make_model(c.frame);
-    Path sky(m, kSkyline), spr(m, kSparse);
+    Path sky(m, kSolverPathsSkyline), spr(m, kSparse);
     ASSERT_EQ(sky.ierr, 0);
     ASSERT_EQ(spr.ierr, 0);
     ASSERT_EQ(sky.neq, spr.neq);
@@ -451,19 +451,20 @@ TEST_F(SolverPaths, OneProblemThroughEverySolver) {
     // The assembled matrices and right-hand sides are the dense constrained
     // system, each in its own equation numbering.
     for (Path* p : {&sky, &spr}) {
-      SCOPED_TRACE(p->isolvr == kSkyline ? "skyline" : "sparse");
+      SCOPED_TRACE(p->isolvr == kSolverPathsSkyline ? "skyline" : "sparse");
       const Reduced r = reduce(m, p->meqn, neq);
       const Vec xs = test_vectors(neq);
       const Vec y = p->product(xs, 2, p->ierr);
       ASSERT_EQ(p->ierr, 0);
-      const double scale = inf_norm(r) * inf_norm(xs);
+      const double scale = inf_norm_solver_paths(r) * inf_norm_solver_paths(xs);
       for (I32 k = 0; k < 2; ++k)
         for (I32 i = 1; i <= neq; ++i) {
           double expect = 0;
           for (I32 j = 1; j <= neq; ++j) expect += r.at(i, j) * xs[k * neq + j - 1];
           EXPECT_NEAR(y[k * neq + i - 1], expect, 1e-13 * scale) << "row " << i;
         }
-      for (I32 i = 0; i < neq; ++i) EXPECT_NEAR(p->b[i], r.b[i], 1e-13 * inf_norm(r.b));
+      for (I32 i = 0; i < neq; ++i)
+        EXPECT_NEAR(p->b[i], r.b[i], 1e-13 * inf_norm_solver_paths(r.b));
 
       p->solve(m, {3});
       ASSERT_EQ(p->ierr, 0);
@@ -475,12 +476,14 @@ TEST_F(SolverPaths, OneProblemThroughEverySolver) {
         for (I32 j = 1; j <= neq; ++j) s += r.at(i, j) * p->x[j - 1];
         worst = std::max(worst, std::fabs(s));
       }
-      EXPECT_LT(worst / (inf_norm(r) * inf_norm(p->x) + inf_norm(r.b)), 1e-12);
+      EXPECT_LT(worst / (inf_norm_solver_paths(r) * inf_norm_solver_paths(p->x) +
+                         inf_norm_solver_paths(r.b)),
+                1e-12);
     }
 
     // Both paths give the same displacements, negative-pivot count and
     // determinant.
-    const double umax = inf_norm(sky.u);
+    const double umax = inf_norm_solver_paths(sky.u);
     for (I32 d = 0; d < m.ndof; ++d) {
       EXPECT_NEAR(spr.u[d], sky.u[d], 1e-10 * umax) << "dof " << d + 1;
     }
@@ -500,14 +503,14 @@ TEST_F(SolverPaths, OneProblemThroughEverySolver) {
 
 TEST_F(SolverPaths, OperationCodesSplitOverCallsGiveTheOneCallSolution) {
   struct Plan {
-    IVec first;  // includes the factorisation
-    IVec rest;   // substitutions only
+    SolverPathsIVec first;  // includes the factorisation
+    SolverPathsIVec rest;   // substitutions only
   };
   const std::vector<Plan> plans = {{{1}, {5, 6}}, {{2}, {6}}, {{1}, {4}}};
   const double pe = weak_euler_load();
   for (const Frame& fr : {offset_portal(), column(6, 1.5 * pe)}) {
     const Model m = make_model(fr);
-    for (I32 solver : {kSkyline, kSparse}) {
+    for (I32 solver : {kSolverPathsSkyline, kSparse}) {
       SCOPED_TRACE(solver);
       Path once(m, solver);
       once.solve(m, {3});
@@ -535,23 +538,23 @@ TEST_F(SolverPaths, OperationCodesSplitOverCallsGiveTheOneCallSolution) {
 
 // ------------------------------------------------------------------ failures
 
-std::string field(long v, std::size_t w) {
+std::string field_solver_paths(long v, std::size_t w) {
   const std::string s = std::to_string(v);
   return std::string(w > s.size() ? w - s.size() : 0, ' ') + s;
 }
-std::string spr_header(const char* name, I32 flag) {
+std::string spr_header_solver_paths(const char* name, I32 flag) {
   return "\n\n\n *** ERROR RETURN FROM  H O B / SPR  LIBRARY ROUTINE : " + std::string(name) +
-         "\n     WITH ERROR FLAG : " + field(flag, 4) + "\n\n";
+         "\n     WITH ERROR FLAG : " + field_solver_paths(flag, 4) + "\n\n";
 }
 
 TEST_F(SolverPaths, FactorisationFailureReportsTheFailingEquation) {
   // The last member carries no torsion: the tip rotation about the member
   // axis has no stiffness at all, whatever the elimination order.
-  Frame fr = cantilever(4, 4.0);
+  Frame fr = cantilever_solver_paths(4, 4.0);
   fr.sections.back().j = 0.0;
   const I32 tip_rx = dof(5, 4);
   const Model m = make_model(fr);
-  for (I32 solver : {kSkyline, kSparse}) {
+  for (I32 solver : {kSolverPathsSkyline, kSparse}) {
     SCOPED_TRACE(solver);
     Path p(m, solver);
     ASSERT_EQ(p.ierr, 0);
@@ -562,11 +565,12 @@ TEST_F(SolverPaths, FactorisationFailureReportsTheFailingEquation) {
     EXPECT_EQ(p.ieqerr, p.meqn[tip_rx - 1]);
     const std::string out = printed();
     if (solver == kSparse) {
-      EXPECT_EQ(out, spr_header("SPRFC1", -3) +
+      EXPECT_EQ(out, spr_header_solver_paths("SPRFC1", -3) +
                          "     ABSOLUTE PIVOT VALUE REDUCED TO SIZE LESS THAN OR EQUAL TO THE "
                          "THRESHOLD VALUE GIVEN BY TOL(1)\n\n"
                          "     OCCURED IN EQUATION:" +
-                         field(p.meqn[tip_rx - 1], 12) + "\n\n*** ERROR IN MSOLVE ***\n");
+                         field_solver_paths(p.meqn[tip_rx - 1], 12) +
+                         "\n\n*** ERROR IN MSOLVE ***\n");
     } else {
       EXPECT_TRUE(out.ends_with("*** ERROR IN MSOLVE ***\n")) << out;
     }
@@ -574,13 +578,13 @@ TEST_F(SolverPaths, FactorisationFailureReportsTheFailingEquation) {
 
   // The tolerance reaches the factorisation: with 1 no pivot of a stiffness
   // matrix passes, and the first equation eliminated is reported.
-  const Model sound = make_model(cantilever(4, 4.0));
+  const Model sound = make_model(cantilever_solver_paths(4, 4.0));
   Path p(sound, kSparse);
   ASSERT_EQ(p.ierr, 0);
   p.solve(sound, {3}, 1.0);
   EXPECT_EQ(p.ierr, -3);
   EXPECT_EQ(p.ieqerr, 1);
-  EXPECT_TRUE(printed().ends_with("     OCCURED IN EQUATION:" + field(1, 12) +
+  EXPECT_TRUE(printed().ends_with("     OCCURED IN EQUATION:" + field_solver_paths(1, 12) +
                                   "\n\n*** ERROR IN MSOLVE ***\n"));
 }
 
@@ -594,16 +598,17 @@ TEST_F(SolverPaths, OtherSparseFailuresLowerTheStatusWithoutAnEquation) {
   const std::vector<Case> cases = {
       {"every pivot below 1e-38", 1e-48, false, ""},
       {"status word left negative", 1.0, true,
-       spr_header("SPRPRM", -2) +
-           "     OPTION IFLAG IS SET TO AN ILLEGAL VALUE\n     THE VALUE IS : " + field(7, 12) +
-           "\n     NUMBER OF COLUMNS IN RECTANGULAR MATRIX :" + field(1, 12) +
-           "\n*** ERROR IN MPRMLT ***\n" + spr_header("SPRFC1", -1) +
+       spr_header_solver_paths("SPRPRM", -2) +
+           "     OPTION IFLAG IS SET TO AN ILLEGAL VALUE\n     THE VALUE IS : " +
+           field_solver_paths(7, 12) +
+           "\n     NUMBER OF COLUMNS IN RECTANGULAR MATRIX :" + field_solver_paths(1, 12) +
+           "\n*** ERROR IN MPRMLT ***\n" + spr_header_solver_paths("SPRFC1", -1) +
            "     ERROR FROM PRECEEDING  H O B / SPR  ROUTINE IS NOT CLEARED\n\n"
            "*** ERROR IN MSOLVE ***\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Frame fr = cantilever(3, 3.0);
+    Frame fr = cantilever_solver_paths(3, 3.0);
     for (Section& s : fr.sections) {
       s.e *= c.e_scale;
       s.g *= c.e_scale;
@@ -613,8 +618,8 @@ TEST_F(SolverPaths, OtherSparseFailuresLowerTheStatusWithoutAnEquation) {
     ASSERT_EQ(p.ierr, 0);
     if (c.refused_first) {
       Vec y(p.neq, 0.0), w(p.neq, 0.0);
-      MPRMLT(kSparse, p.assembled.data(), p.b.data(), y.data(), w.data(), p.msol.data(), p.neq,
-             1, 1, 7, kOut, p.ierr);
+      MPRMLT(kSparse, p.assembled.data(), p.b.data(), y.data(), w.data(), p.msol.data(), p.neq, 1,
+             1, 7, kSolverPathsOut, p.ierr);
       EXPECT_EQ(p.ierr, -1);
       EXPECT_EQ(y, Vec(p.neq, 0.0));
       p.ierr = 0;
@@ -643,9 +648,9 @@ TEST_F(SolverPaths, FailingSparseAssemblyAddsTheInterfaceLine) {
   p.ierr = -2;
   MADDEM(kSparse, m.element_matrices[0].data(), m.ttcc.data(), p.mpar.data(), m.madof.data(),
          p.meqn.data(), m.mpmnpc.data(), m.mnpc.data(), m.mpmceq.data(), m.mmceq.data(),
-         p.msol.data(), m.nel + 1, 12, kOut, 0, p.sm.data(), p.b.data(), p.ierr);
+         p.msol.data(), m.nel + 1, 12, kSolverPathsOut, 0, p.sm.data(), p.b.data(), p.ierr);
   EXPECT_EQ(p.ierr, -3);
-  EXPECT_EQ(printed(), spr_header("SPRADM", -1) +
+  EXPECT_EQ(printed(), spr_header_solver_paths("SPRADM", -1) +
                            "     INCONSISTENCY IN CONTROL DATA, CHECK ZUR CONTROL STRUCTURES\n\n"
                            "*** ERROR IN MADDEM ***\n");
   EXPECT_EQ(p.sm, before);
@@ -656,7 +661,7 @@ TEST_F(SolverPaths, FailingSparseAssemblyAddsTheInterfaceLine) {
 TEST_F(SolverPaths, ProductOfADiagonalReadsTheGivenValuesOnBothSolvers) {
   const Model m = make_model(portal());
   const Vec xs = test_vectors(12);  // portal: 12 equations
-  for (I32 solver : {kSkyline, kSparse}) {
+  for (I32 solver : {kSolverPathsSkyline, kSparse}) {
     SCOPED_TRACE(solver);
     Path p(m, solver);
     ASSERT_EQ(p.neq, 12);
@@ -664,7 +669,7 @@ TEST_F(SolverPaths, ProductOfADiagonalReadsTheGivenValuesOnBothSolvers) {
     for (I32 i = 0; i < p.neq; ++i) diag[i] = 10.0 + i;
     Vec y(p.neq, 0.0), w(p.neq, 0.0);
     MPRMLT(solver, diag.data(), xs.data(), y.data(), w.data(), p.msol.data(), p.neq, 1, 0, 1,
-           kOut, p.ierr);
+           kSolverPathsOut, p.ierr);
     EXPECT_EQ(p.ierr, 0);
     for (I32 i = 0; i < p.neq; ++i) EXPECT_DOUBLE_EQ(y[i], diag[i] * xs[i]);
   }
@@ -681,13 +686,13 @@ TEST_F(SolverPaths, SparseProductWithPaddedVectorsUsesTheAssembledMatrix) {
   const Reduced r = reduce(m, p.meqn, neq);
   Vec xs(rows, 1e30), y(rows, -3.0), w(neq, 0.0);
   for (I32 i = 0; i < neq; ++i) xs[i] = std::cos(0.5 * i);
-  MPRMLT(kSparse, p.assembled.data(), xs.data(), y.data(), w.data(), p.msol.data(), rows, 1, 1,
-         1, kOut, p.ierr);
+  MPRMLT(kSparse, p.assembled.data(), xs.data(), y.data(), w.data(), p.msol.data(), rows, 1, 1, 1,
+         kSolverPathsOut, p.ierr);
   ASSERT_EQ(p.ierr, 0);
   for (I32 i = 1; i <= neq; ++i) {
     double expect = 0;
     for (I32 j = 1; j <= neq; ++j) expect += r.at(i, j) * xs[j - 1];
-    EXPECT_NEAR(y[i - 1], expect, 1e-13 * inf_norm(r)) << "row " << i;
+    EXPECT_NEAR(y[i - 1], expect, 1e-13 * inf_norm_solver_paths(r)) << "row " << i;
   }
   EXPECT_EQ(y[neq], -3.0);
   EXPECT_EQ(y[neq + 1], -3.0);

@@ -19,9 +19,9 @@ namespace zanto {
 namespace {
 
 using I32 = std::int32_t;
-using IVec = std::vector<I32>;
+using SparseAssemblyIVec = std::vector<I32>;
 using RVec = std::vector<double>;
-constexpr I32 kOut = 6;
+constexpr I32 kSparseAssemblyOut = 6;
 
 // Number right-aligned in a field of w.
 std::string field(long v, std::size_t w) {
@@ -42,23 +42,23 @@ std::string header(const char* name, I32 ierr) {
 //   5  node 5 DOF 3 (DOF 27) = 0.2 + 0.5 * DOF 9 - 1.5 * DOF 21
 // Node 4 DOF 5 (DOF 23) fixed. Beams (1,2) (2,3) (3,4) (4,5) (1,3) (2,5) and
 // a one-node element on node 5.
-struct Frame {
+struct SparseAssemblyFrame {
   static constexpr I32 kNodes = 5, kDofs = 30;
-  IVec madof{1, 7, 13, 19, 25, 31};
-  IVec mnpex{1, 2, 3, 4, 5};
-  IVec msc = IVec(kDofs, 1);
-  IVec mpmceq{1, 2, 4, 5, 6, 9};
-  IVec mmceq{25, 13, 7, 24, 26, 27, 9, 21};
+  SparseAssemblyIVec madof{1, 7, 13, 19, 25, 31};
+  SparseAssemblyIVec mnpex{1, 2, 3, 4, 5};
+  SparseAssemblyIVec msc = SparseAssemblyIVec(kDofs, 1);
+  SparseAssemblyIVec mpmceq{1, 2, 4, 5, 6, 9};
+  SparseAssemblyIVec mmceq{25, 13, 7, 24, 26, 27, 9, 21};
   RVec ttcc{0.01, 0.0, 2.0, -0.3, 0.0, 0.2, 0.5, -1.5};
-  IVec mpmnpc{1, 3, 5, 7, 9, 11, 13, 14};
-  IVec mnpc{1, 2, 2, 3, 3, 4, 4, 5, 1, 3, 2, 5, 5};
-  IVec mpar = IVec(50, 0);
-  IVec meqn = IVec(kDofs, 0);
-  IVec msol = IVec(4000, -5);
+  SparseAssemblyIVec mpmnpc{1, 3, 5, 7, 9, 11, 13, 14};
+  SparseAssemblyIVec mnpc{1, 2, 2, 3, 3, 4, 4, 5, 1, 3, 2, 5, 5};
+  SparseAssemblyIVec mpar = SparseAssemblyIVec(50, 0);
+  SparseAssemblyIVec meqn = SparseAssemblyIVec(kDofs, 0);
+  SparseAssemblyIVec msol = SparseAssemblyIVec(4000, -5);
   std::vector<RVec> ek;  // element matrices, full symmetric by columns
   I32 neq = 0;
 
-  Frame() {
+  SparseAssemblyFrame() {
     for (I32 d = 1; d <= 6; ++d) msc[d - 1] = 0;
     for (I32 d : {13, 23, 24, 25, 26, 27}) msc[d - 1] = 0;
     mpar[0] = kNodes;
@@ -91,7 +91,8 @@ struct Frame {
     I32 length = I32(msol.size());
     I32 ierr = 0;
     MPRASS(2, msol.data(), length, mnpex.data(), madof.data(), mpmnpc.data(), mnpc.data(),
-           msc.data(), mpmceq.data(), mmceq.data(), mpar.data(), meqn.data(), kOut, ierr);
+           msc.data(), mpmceq.data(), mmceq.data(), mpar.data(), meqn.data(), kSparseAssemblyOut,
+           ierr);
     ASSERT_EQ(ierr, 0);
     neq = mspar(kSpNeq);
     ASSERT_EQ(neq, 30 - 6 - 1 - 5);  // node 1, DOF 23, the constrained
@@ -101,15 +102,15 @@ struct Frame {
   I32 mspar(I32 slot) { return sec(kMsolMspar)[slot - 1]; }
   I32 factor_entries() { return mspar(kSpFactorEntries); }
 
-  I32 assemble(I32 e, RVec& sm, RVec& sv, I32 nsv, const IVec* mspar_override = nullptr,
-               I32 nedof_override = -1) {
-    IVec iwork(std::size_t(mspar(kSpAssemblyWork)), -77);
+  I32 assemble(I32 e, RVec& sm, RVec& sv, I32 nsv,
+               const SparseAssemblyIVec* mspar_override = nullptr, I32 nedof_override = -1) {
+    SparseAssemblyIVec iwork(std::size_t(mspar(kSpAssemblyWork)), -77);
     const I32* msp = mspar_override ? mspar_override->data() : sec(kMsolMspar);
     I32 ierr = 99;
     SPRADM(ek[e - 1].data(), ttcc.data(), mpar.data(), msp, madof.data(), meqn.data(),
            mpmnpc.data(), mnpc.data(), mpmceq.data(), mmceq.data(), sec(kMsolMsica),
-           sec(kMsolMtrees), sec(kMsolMsifa), sec(kMsolMeqmap), sm.data(), sv.data(),
-           iwork.data(), e, nedof_override >= 0 ? nedof_override : nedof(e), kOut, nsv, ierr);
+           sec(kMsolMtrees), sec(kMsolMsifa), sec(kMsolMeqmap), sm.data(), sv.data(), iwork.data(),
+           e, nedof_override >= 0 ? nedof_override : nedof(e), kSparseAssemblyOut, nsv, ierr);
     return ierr;
   }
 
@@ -133,7 +134,7 @@ struct Frame {
   std::vector<RVec> global_k() const {
     std::vector<RVec> k(kDofs, RVec(kDofs, 0.0));
     for (I32 e = 1; e <= nel(); ++e) {
-      IVec dofs;
+      SparseAssemblyIVec dofs;
       for (I32 p = mpmnpc[e - 1]; p < mpmnpc[e]; ++p) {
         for (I32 d = madof[mnpc[p - 1] - 1]; d < madof[mnpc[p - 1]]; ++d) dofs.push_back(d);
       }
@@ -157,7 +158,7 @@ struct Frame {
           for (I32 j = 0; j < kDofs; ++j) r[a][b] += t[i][a] * k[i][j] * t[j][b];
     return r;
   }
-  RVec rhs(const IVec& keep_dofs) const {
+  RVec rhs(const SparseAssemblyIVec& keep_dofs) const {
     std::vector<RVec> t;
     RVec c;
     mapping(t, c);
@@ -177,7 +178,7 @@ using SparseAssembly = TerminalTest;
 // Visits every stored entry of the factor structure: f(row, column, index
 // in SM, 1-based).
 template <class F>
-void each_entry(Frame& fr, F f) {
+void each_entry(SparseAssemblyFrame& fr, F f) {
   const I32 ns = fr.mspar(kSpNsuper);
   const I32* tr = fr.sec(kMsolMtrees);
   const I32* ifa = fr.sec(kMsolMsifa);
@@ -195,7 +196,7 @@ void each_entry(Frame& fr, F f) {
 }
 
 TEST_F(SparseAssembly, MatrixEqualsDenseReducedAssemblyAndRightHandSideTheConstants) {
-  Frame fr;
+  SparseAssemblyFrame fr;
   fr.setup();
   ASSERT_EQ(printed(), "");
   const I32 neq = fr.neq;
@@ -226,7 +227,7 @@ TEST_F(SparseAssembly, MatrixEqualsDenseReducedAssemblyAndRightHandSideTheConsta
 }
 
 TEST_F(SparseAssembly, RightHandSideModes) {
-  Frame fr;
+  SparseAssemblyFrame fr;
   fr.setup();
   const I32 neq = fr.neq;
   const I32 nsm = neq + fr.factor_entries();
@@ -246,7 +247,7 @@ TEST_F(SparseAssembly, RightHandSideModes) {
       ASSERT_EQ(fr.assemble(e, sm, sv, nsv), 0);
       ASSERT_EQ(fr.assemble(e, sm1, sv1, 0), 0);
     }
-    const IVec order{25, 24, 26};
+    const SparseAssemblyIVec order{25, 24, 26};
     for (I32 w = 0; w < 3; ++w) {
       const RVec want = fr.rhs({order[w]});
       for (I32 i = 0; i < neq; ++i) EXPECT_NEAR(sv[w * neq + i], want[i], 1e-9) << w << i;
@@ -264,7 +265,7 @@ TEST_F(SparseAssembly, RightHandSideModes) {
 }
 
 TEST_F(SparseAssembly, ProductEqualsDenseProduct) {
-  Frame fr;
+  SparseAssemblyFrame fr;
   fr.setup();
   const I32 neq = fr.neq;
   RVec sm(std::size_t(neq + fr.factor_entries()), 0.0);
@@ -288,7 +289,7 @@ TEST_F(SparseAssembly, ProductEqualsDenseProduct) {
     RVec w(neq, -1.0);
     I32 ierr = 7;
     SPRPRM(sm.data() + neq, x.data(), y.data(), w.data(), fr.sec(kMsolMspar), fr.sec(kMsolMtrees),
-           fr.sec(kMsolMsifa), m, n, 1, c.iflag, kOut, ierr);
+           fr.sec(kMsolMsifa), m, n, 1, c.iflag, kSparseAssemblyOut, ierr);
     ASSERT_EQ(ierr, 0);
     for (I32 k = 0; k < n; ++k) {
       for (I32 a = 0; a < neq; ++a) {
@@ -301,7 +302,7 @@ TEST_F(SparseAssembly, ProductEqualsDenseProduct) {
   RVec y(m, 3.0), w(neq, 0.0);
   I32 ierr = 0;
   SPRPRM(sm.data() + neq, x.data(), y.data(), w.data(), fr.sec(kMsolMspar), fr.sec(kMsolMtrees),
-         fr.sec(kMsolMsifa), m, 1, 1, 88, kOut, ierr);
+         fr.sec(kMsolMsifa), m, 1, 1, 88, kSparseAssemblyOut, ierr);
   ASSERT_EQ(ierr, 0);
   EXPECT_EQ(y, RVec(m, 3.0));
   for (I32 a = 0; a < neq; ++a) EXPECT_NEAR(w[a], ax[a], 1e-9);
@@ -309,7 +310,7 @@ TEST_F(SparseAssembly, ProductEqualsDenseProduct) {
   RVec diag(neq);
   for (I32 i = 0; i < neq; ++i) diag[i] = 1.0 + i;
   SPRPRM(diag.data(), x.data(), y.data(), w.data(), fr.sec(kMsolMspar), fr.sec(kMsolMtrees),
-         fr.sec(kMsolMsifa), m, 1, 0, 1, kOut, ierr);
+         fr.sec(kMsolMsifa), m, 1, 0, 1, kSparseAssemblyOut, ierr);
   ASSERT_EQ(ierr, 0);
   for (I32 i = 0; i < neq; ++i) EXPECT_DOUBLE_EQ(y[i], diag[i] * x[i]);
   EXPECT_EQ(fr.mspar(kSpStatus), 66);
@@ -317,15 +318,15 @@ TEST_F(SparseAssembly, ProductEqualsDenseProduct) {
 }
 
 TEST_F(SparseAssembly, AssemblyChecksComeBeforeAnyAddition) {
-  Frame fr;
+  SparseAssemblyFrame fr;
   fr.setup();
   const I32 neq = fr.neq;
   const I32 nsm = neq + fr.factor_entries();
   const std::string inconsistent =
       "     INCONSISTENCY IN CONTROL DATA, CHECK ZUR CONTROL STRUCTURES\n\n";
   const std::string short_work = "     IWORK: NOT GREAT ENOUGH\n\n";
-  IVec mspar(fr.sec(kMsolMspar), fr.sec(kMsolMspar) + kMsparLength);
-  IVec tight = mspar;
+  SparseAssemblyIVec mspar(fr.sec(kMsolMspar), fr.sec(kMsolMspar) + kMsparLength);
+  SparseAssemblyIVec tight = mspar;
   tight[kSpAssemblyWork - 1] = 0;
   struct Case {
     I32 element, nsv, nedof, room_cut, ierr;
@@ -345,20 +346,20 @@ TEST_F(SparseAssembly, AssemblyChecksComeBeforeAnyAddition) {
       {3, -1, -1, 2, -1, header("SPRADM", -1) + short_work},
   };
   for (const Case& c : cases) {
-    IVec msp = mspar;
+    SparseAssemblyIVec msp = mspar;
     if (c.room_cut == 1) msp[kSpAssemblyWork - 1] = 12;
     if (c.room_cut == 2) msp[kSpAssemblyWork - 1] = 11;
     RVec sm(nsm, 0.0), sv(neq, 0.0);
     const bool valid = c.element >= 1 && c.element <= fr.nel();
     // The element number is checked before its matrix is used.
     const I32 e = valid ? c.element : 1;
-    IVec iwork(std::size_t(std::max(fr.mspar(kSpAssemblyWork), 1)), -77);
+    SparseAssemblyIVec iwork(std::size_t(std::max(fr.mspar(kSpAssemblyWork), 1)), -77);
     I32 ierr = 99;
     SPRADM(fr.ek[e - 1].data(), fr.ttcc.data(), fr.mpar.data(), msp.data(), fr.madof.data(),
            fr.meqn.data(), fr.mpmnpc.data(), fr.mnpc.data(), fr.mpmceq.data(), fr.mmceq.data(),
            fr.sec(kMsolMsica), fr.sec(kMsolMtrees), fr.sec(kMsolMsifa), fr.sec(kMsolMeqmap),
-           sm.data(), sv.data(), iwork.data(), c.element, c.nedof >= 0 ? c.nedof : 12, kOut,
-           c.nsv, ierr);
+           sm.data(), sv.data(), iwork.data(), c.element, c.nedof >= 0 ? c.nedof : 12,
+           kSparseAssemblyOut, c.nsv, ierr);
     EXPECT_EQ(ierr, c.ierr) << c.element << " " << c.nsv;
     EXPECT_EQ(printed(), c.text);
     if (c.ierr != 0) {
@@ -370,7 +371,7 @@ TEST_F(SparseAssembly, AssemblyChecksComeBeforeAnyAddition) {
 }
 
 TEST_F(SparseAssembly, ProductChecks) {
-  Frame fr;
+  SparseAssemblyFrame fr;
   fr.setup();
   const I32 neq = fr.neq;
   RVec a(std::size_t(fr.factor_entries()), 1.0), x(2 * neq, 1.0), w(neq, 0.0);
@@ -396,12 +397,12 @@ TEST_F(SparseAssembly, ProductChecks) {
            " ORDER OF B,C MUST BE GREATER THAN OR EQUAL TO ORDER OF A\n"},
   };
   for (const Case& c : cases) {
-    IVec mspar(fr.sec(kMsolMspar), fr.sec(kMsolMspar) + kMsparLength);
+    SparseAssemblyIVec mspar(fr.sec(kMsolMspar), fr.sec(kMsolMspar) + kMsparLength);
     mspar[0] = c.status;
     RVec y(2 * neq, 4.0);
     I32 ierr = 0;
     SPRPRM(a.data(), x.data(), y.data(), w.data(), mspar.data(), fr.sec(kMsolMtrees),
-           fr.sec(kMsolMsifa), c.m, c.n, 1, c.iflag, kOut, ierr);
+           fr.sec(kMsolMsifa), c.m, c.n, 1, c.iflag, kSparseAssemblyOut, ierr);
     EXPECT_EQ(ierr, c.ierr) << c.iflag;
     EXPECT_EQ(mspar[0], -9);
     EXPECT_EQ(y, RVec(2 * neq, 4.0));

@@ -23,9 +23,9 @@ namespace zanto {
 namespace {
 
 using I32 = std::int32_t;
-using IVec = std::vector<I32>;
+using SparseCholeskyIVec = std::vector<I32>;
 using RVec = std::vector<double>;
-constexpr I32 kOut = 6;
+constexpr I32 kSparseCholeskyOut = 6;
 
 // Dense square matrix, 1-based, by columns.
 struct Dense {
@@ -82,7 +82,7 @@ Dense cholesky(const Dense& a) {
 }
 
 // A^-1 b by elimination without interchanges (A need not be definite).
-RVec solve(Dense a, RVec b) {
+RVec solve_sparse_cholesky(Dense a, RVec b) {
   const I32 n = a.n;
   for (I32 k = 1; k <= n; ++k)
     for (I32 i = k + 1; i <= n; ++i) {
@@ -111,10 +111,10 @@ void expect_close(const double* got, const RVec& want, const std::string& what) 
 // matrices of a test are indexed by the equation numbers of the set-up.
 struct System {
   I32 nodes, dofs;
-  IVec madof, mnpex, msc, mpmceq{1}, mmceq{0}, mpmnpc{1}, mnpc;
-  IVec mpar = IVec(50, 0);
-  IVec meqn;
-  IVec msol = IVec(40000, -5);
+  SparseCholeskyIVec madof, mnpex, msc, mpmceq{1}, mmceq{0}, mpmnpc{1}, mnpc;
+  SparseCholeskyIVec mpar = SparseCholeskyIVec(50, 0);
+  SparseCholeskyIVec meqn;
+  SparseCholeskyIVec msol = SparseCholeskyIVec(40000, -5);
   I32 neq = 0;
 
   System(I32 nx, I32 ny, I32 dofs_) : nodes(nx * ny), dofs(dofs_) {
@@ -142,7 +142,8 @@ struct System {
     I32 length = static_cast<I32>(msol.size());
     I32 ierr = 0;
     MPRASS(2, msol.data(), length, mnpex.data(), madof.data(), mpmnpc.data(), mnpc.data(),
-           msc.data(), mpmceq.data(), mmceq.data(), mpar.data(), meqn.data(), kOut, ierr);
+           msc.data(), mpmceq.data(), mmceq.data(), mpar.data(), meqn.data(), kSparseCholeskyOut,
+           ierr);
     EXPECT_EQ(ierr, 0);
     neq = sp(kSpNeq);
   }
@@ -155,10 +156,10 @@ struct System {
   I32 factor_entries() { return sp(kSpFactorEntries); }
 
   // Equations of the element incidences: every node pair of an element.
-  std::vector<IVec> element_equations() {
-    std::vector<IVec> out;
+  std::vector<SparseCholeskyIVec> element_equations() {
+    std::vector<SparseCholeskyIVec> out;
     for (std::size_t e = 0; e + 1 < mpmnpc.size(); ++e) {
-      IVec eqs;
+      SparseCholeskyIVec eqs;
       for (I32 p = mpmnpc[e]; p < mpmnpc[e + 1]; ++p)
         for (I32 d = madof[mnpc[p - 1] - 1]; d < madof[mnpc[p - 1]]; ++d)
           eqs.push_back(meqn[d - 1]);
@@ -205,7 +206,7 @@ struct System {
   Dense matrix(std::mt19937& gen, bool spd) {
     std::uniform_real_distribution<double> u(-1.0, 1.0);
     Dense k(neq);
-    for (const IVec& eqs : element_equations()) {
+    for (const SparseCholeskyIVec& eqs : element_equations()) {
       const I32 h = static_cast<I32>(eqs.size());
       RVec m(static_cast<std::size_t>(h) * h);
       for (double& x : m) x = u(gen);
@@ -227,7 +228,7 @@ struct System {
   struct Factor {
     RVec sm;
     double tol[3];
-    IVec iwork;
+    SparseCholeskyIVec iwork;
     RVec rwork;
     I32 ierr = 99;
   };
@@ -238,7 +239,7 @@ struct System {
     f.iwork.assign(std::max(sp(kSpMaxFront) + 1, sp(kSpMaxColumns)), -3);
     f.rwork.assign(std::max(sp(kSpFrontalPeak), sp(kSpMaxFront)), -5.0);
     (chol ? SPRFC2 : SPRFC1)(mspar(), mtrees(), msifa(), f.sm.data(), f.tol, f.iwork.data(),
-                             f.rwork.data(), kOut, f.ierr);
+                             f.rwork.data(), kSparseCholeskyOut, f.ierr);
     return f;
   }
 };
@@ -312,12 +313,12 @@ TEST_F(SparseCholesky, FactorIsTheDenseCholeskyFactorAndSolves) {
       I32 ierr = 99;
       if (st.forward) {
         SPRFS2(sys.mspar(), sys.mtrees(), sys.msifa(), f.sm.data(), b.data(), ldb, 2,
-               f.iwork.data(), f.rwork.data(), kOut, ierr);
+               f.iwork.data(), f.rwork.data(), kSparseCholeskyOut, ierr);
         ASSERT_EQ(ierr, 0);
       }
       if (st.backward) {
         SPRBS2(sys.mspar(), sys.mtrees(), sys.msifa(), f.sm.data(), b.data(), ldb, 2,
-               f.iwork.data(), f.rwork.data(), kOut, ierr);
+               f.iwork.data(), f.rwork.data(), kSparseCholeskyOut, ierr);
         ASSERT_EQ(ierr, 0);
       }
       EXPECT_EQ(sys.sp(kSpStatus), 7);
@@ -475,8 +476,8 @@ TEST_F(SparseCholesky, EntryErrorsNameTheCholeskyRoutines) {
     RVec b(n, 3.0);
     I32 ierr = 99;
     auto call = [&](I32 ldb) {
-      (c.forward ? SPRFS2 : SPRBS2)(sys.mspar(), sys.mtrees(), sys.msifa(), f.sm.data(),
-                                    b.data(), ldb, 1, f.iwork.data(), f.rwork.data(), kOut,
+      (c.forward ? SPRFS2 : SPRBS2)(sys.mspar(), sys.mtrees(), sys.msifa(), f.sm.data(), b.data(),
+                                    ldb, 1, f.iwork.data(), f.rwork.data(), kSparseCholeskyOut,
                                     ierr);
     };
     sys.mspar()[kSpStatus - 1] = 6;
@@ -519,7 +520,7 @@ TEST_F(SparseCholesky, TriangularProducts) {
     RVec y(2 * m, 9.0), w(n, -1.0);
     I32 ierr = 99;
     SPRTMM(c.ksa < 1 ? diag.data() : f.sm.data() + n, x.data(), y.data(), w.data(), sys.mspar(),
-           sys.mtrees(), sys.msifa(), m, c.ncol, c.ksa, c.iflag, kOut, ierr);
+           sys.mtrees(), sys.msifa(), m, c.ncol, c.ksa, c.iflag, kSparseCholeskyOut, ierr);
     ASSERT_EQ(ierr, 0);
     const bool in_w = c.iflag > 10;
     for (I32 k = 0; k < c.ncol; ++k) {
@@ -540,8 +541,8 @@ TEST_F(SparseCholesky, TriangularProducts) {
   // The product may replace its operand.
   RVec xy(x.begin(), x.begin() + m), w(n);
   I32 ierr = 99;
-  SPRTMM(f.sm.data() + n, xy.data(), xy.data(), w.data(), sys.mspar(), sys.mtrees(),
-         sys.msifa(), m, 1, 1, 2, kOut, ierr);
+  SPRTMM(f.sm.data() + n, xy.data(), xy.data(), w.data(), sys.mspar(), sys.mtrees(), sys.msifa(), m,
+         1, 1, 2, kSparseCholeskyOut, ierr);
   ASSERT_EQ(ierr, 0);
   expect_close(xy.data(), times(l, RVec(x.begin(), x.begin() + n)), "in place");
   EXPECT_EQ(sys.sp(kSpStatus), 6);  // left alone on success
@@ -580,7 +581,7 @@ TEST_F(SparseCholesky, TriangularProductChecks) {
     RVec y(2 * n, 4.0);
     I32 ierr = 0;
     SPRTMM(a.data(), x.data(), y.data(), w.data(), sys.mspar(), sys.mtrees(), sys.msifa(), c.m,
-           c.ncol, 1, c.iflag, kOut, ierr);
+           c.ncol, 1, c.iflag, kSparseCholeskyOut, ierr);
     EXPECT_EQ(ierr, c.ierr);
     EXPECT_EQ(sys.sp(kSpStatus), -10);
     EXPECT_EQ(y, RVec(2 * n, 4.0));
@@ -648,16 +649,17 @@ TEST_F(SparseOperators, OptionsAgainstDenseOperators) {
     if (ldlt) {
       // L_B: the stored factor of B, or the stored diagonal.
       const Dense lb = diagonal ? b_dense(true) : cholesky(b);
-      want = solve(a, times(lb, x));
+      want = solve_sparse_cholesky(a, times(lb, x));
       if (c.iflag >= 3) want = times(transposed(lb), want);
     } else {
       const Dense l = cholesky(spd);
-      want = solve(l, times(b_dense(diagonal), solve(transposed(l), x)));
+      want = solve_sparse_cholesky(
+          l, times(b_dense(diagonal), solve_sparse_cholesky(transposed(l), x)));
     }
     RVec xv = x0, y(m, 7.0), w(n, -1.0);
     I32 ierr = 99;
     SPRSMM(fa.sm.data(), ba.data(), xv.data(), y.data(), w.data(), sys.mspar(), sys.mtrees(),
-           sys.msifa(), fa.iwork.data(), m, ldlt ? 2 : 3, c.ksb, c.iflag, kOut, ierr);
+           sys.msifa(), fa.iwork.data(), m, ldlt ? 2 : 3, c.ksb, c.iflag, kSparseCholeskyOut, ierr);
     ASSERT_EQ(ierr, 0);
     const bool into_y = c.iflag % 2 == 0;
     expect_close(into_y ? y.data() : xv.data(), want, "result");
@@ -701,7 +703,7 @@ TEST_F(SparseOperators, RefusedAndIgnoredOptions) {
     const I32 status = sys.sp(kSpStatus);
     I32 ierr = 99;
     SPRSMM(fa.sm.data(), ba.data(), xv.data(), y.data(), w.data(), sys.mspar(), sys.mtrees(),
-           sys.msifa(), fa.iwork.data(), m, c.ksa, c.ksb, c.iflag, kOut, ierr);
+           sys.msifa(), fa.iwork.data(), m, c.ksa, c.ksb, c.iflag, kSparseCholeskyOut, ierr);
     EXPECT_EQ(ierr, c.ierr);
     EXPECT_EQ(printed(), c.text);
     EXPECT_EQ(xv, x0);
@@ -747,7 +749,7 @@ TEST_F(SparseOperators, FailingStepStopsTheSequence) {
     RVec xv = x0, y(m, 7.0), w(n, -1.0);
     I32 ierr = 99;
     SPRSMM(fa.sm.data(), ba.data(), xv.data(), y.data(), w.data(), sys.mspar(), sys.mtrees(),
-           sys.msifa(), fa.iwork.data(), c.m, c.ksa, 0, c.iflag, kOut, ierr);
+           sys.msifa(), fa.iwork.data(), c.m, c.ksa, 0, c.iflag, kSparseCholeskyOut, ierr);
     EXPECT_EQ(ierr, c.ierr);
     EXPECT_EQ(sys.sp(kSpStatus), c.status_after);
     EXPECT_EQ(printed(), c.text);

@@ -13,11 +13,11 @@
 namespace zanto {
 namespace {
 
-constexpr std::int32_t kOut = 6;
+constexpr std::int32_t kSparseControlOut = 6;
 
 const std::string kBlank3 = "\n\n\n";
 
-std::string spr_header(const std::string& name, const std::string& flag) {
+std::string spr_header_sparse_control(const std::string& name, const std::string& flag) {
   return kBlank3 + " *** ERROR RETURN FROM  H O B / SPR  LIBRARY ROUTINE : " + name +
          "\n     WITH ERROR FLAG : " + flag + "\n\n";
 }
@@ -33,7 +33,7 @@ using SparseMessages = TerminalTest;
 
 TEST_F(SparseMessages, EveryCodePrintsItsTextExactly) {
   const std::string zur = kBlank3 + " *** ERROR return from ZUR library routine SPRSEQ\n";
-  const std::string h = spr_header("SPRTRS", "  -3");
+  const std::string h = spr_header_sparse_control("SPRTRS", "  -3");
   const std::vector<MessageCase> cases = {
       // Equation numbering: the first line of code 1 shows no number.
       {1, "SPRSEQ", 99, 3, 12, -1,
@@ -113,7 +113,7 @@ TEST_F(SparseMessages, EveryCodePrintsItsTextExactly) {
                  "     THERE ARE :            2    NEGATIVE PIVOTS\n"},
   };
   for (const auto& c : cases) {
-    SPRERR(c.code, c.name, c.i1, c.i2, c.i3, kOut, c.ierr);
+    SPRERR(c.code, c.name, c.i1, c.i2, c.i3, kSparseControlOut, c.ierr);
     EXPECT_EQ(printed(), c.text) << "code " << c.code << " i3 " << c.i3;
   }
 }
@@ -121,7 +121,7 @@ TEST_F(SparseMessages, EveryCodePrintsItsTextExactly) {
 TEST_F(SparseMessages, NothingIsPrintedWithoutAUnitOrWithoutAStatus) {
   SPRERR(30, "SPRTRS", 0, 0, 0, 0, -1);
   SPRERR(30, "SPRTRS", 0, 0, 0, -6, -1);
-  SPRERR(30, "SPRTRS", 0, 0, 0, kOut, 0);
+  SPRERR(30, "SPRTRS", 0, 0, 0, kSparseControlOut, 0);
   EXPECT_EQ(printed(), "");
 }
 
@@ -129,16 +129,16 @@ TEST_F(SparseMessages, ARoutineRefusesAfterAFailedOneAndNamesItselfInTheStatusWo
   std::vector<std::int32_t> mspar(kMsparLength, 0);
   std::int32_t ierr = 0;
   mspar[0] = 3;  // the last routine ran well
-  EXPECT_TRUE(spr_status_cleared(mspar.data(), kSprNumberSMB, "SPRSMB", kOut, ierr));
+  EXPECT_TRUE(spr_status_cleared(mspar.data(), kSprNumberSMB, "SPRSMB", kSparseControlOut, ierr));
   EXPECT_EQ(mspar[0], 3);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(printed(), "");
 
   mspar[0] = -2;  // the ordering failed
-  EXPECT_FALSE(spr_status_cleared(mspar.data(), kSprNumberSMB, "SPRSMB", kOut, ierr));
+  EXPECT_FALSE(spr_status_cleared(mspar.data(), kSprNumberSMB, "SPRSMB", kSparseControlOut, ierr));
   EXPECT_EQ(mspar[0], -4);
   EXPECT_EQ(ierr, -1);
-  EXPECT_EQ(printed(), spr_header("SPRSMB", "  -1") +
+  EXPECT_EQ(printed(), spr_header_sparse_control("SPRSMB", "  -1") +
                            "     ERROR FROM PRECEEDING  H O B / SPR  ROUTINE IS NOT CLEARED\n\n");
   // The chain goes on: the next routine names itself in turn.
   EXPECT_FALSE(spr_status_cleared(mspar.data(), kSprNumberDG1, "SPRDG1", 0, ierr));
@@ -146,7 +146,7 @@ TEST_F(SparseMessages, ARoutineRefusesAfterAFailedOneAndNamesItselfInTheStatusWo
 }
 
 TEST_F(SparseMessages, SizeLineShowsGivenAndNeededLengths) {
-  spr_too_small("MSICA", 10, 120, kOut);
+  spr_too_small("MSICA", 10, 120, kSparseControlOut);
   spr_too_small("SM", 1, 2, 0);
   EXPECT_EQ(printed(), "\nMSICA too small      10     120\n");
 }

@@ -25,13 +25,13 @@ namespace zanto {
 namespace {
 
 using I32 = std::int32_t;
-using Model = SparseModel;
+using SparseFactorModel = SparseModel;
 
 // The sparse set-up from the element lists on: ordering, tree, row
 // structure. Every array is exactly as long as the set-up says.
 struct Structure : SparseSymbolic {
   // ORDER empty: the set-up's own ordering; otherwise the given one.
-  Structure(const Model& m, const std::vector<I32>& order) : SparseSymbolic(m) {
+  Structure(const SparseFactorModel& m, const std::vector<I32>& order) : SparseSymbolic(m) {
     if (order.empty()) {
       order_by_sprrnm();
     } else {
@@ -55,19 +55,19 @@ struct Structure : SparseSymbolic {
 };
 
 // Dense symmetric matrix, 1-based.
-struct Dense {
+struct SparseFactorDense {
   I32 n;
   std::vector<double> a;
-  explicit Dense(I32 n_) : n(n_), a(static_cast<size_t>(n_) * n_, 0.0) {}
+  explicit SparseFactorDense(I32 n_) : n(n_), a(static_cast<size_t>(n_) * n_, 0.0) {}
   double& operator()(I32 i, I32 j) { return a[(j - 1) * static_cast<size_t>(n) + i - 1]; }
 };
 
 // Sum of random symmetric element matrices on the structure's elements,
 // plus SHIFT on the diagonal; positive semidefinite element matrices when
 // SPD, otherwise entries of both signs.
-Dense element_matrix(Structure& st, std::mt19937& gen, bool spd, double shift) {
+SparseFactorDense element_matrix(Structure& st, std::mt19937& gen, bool spd, double shift) {
   std::uniform_real_distribution<double> u(-1.0, 1.0);
-  Dense k(st.neq);
+  SparseFactorDense k(st.neq);
   for (I32 e = 0; e < st.nel; ++e) {
     const auto eqs = st.element_equations(e);
     const I32 h = static_cast<I32>(eqs.size());
@@ -92,7 +92,7 @@ Dense element_matrix(Structure& st, std::mt19937& gen, bool spd, double shift) {
 
 // The factor storage filled from a dense matrix through the row structure
 // and trapezoid pointers of the set-up.
-std::vector<double> factor_storage(const Structure& st, Dense& a) {
+std::vector<double> factor_storage(const Structure& st, SparseFactorDense& a) {
   const I32 neq = st.neq, ns = st.ns(), nsub = st.mspar[14];
   std::vector<double> sm(neq + st.mspar[15], -77.0);
   const I32* xrow = st.mtrees.data() + 3 * ns + 3;  // 0-based view: xrow[j-1]
@@ -116,7 +116,7 @@ struct Numeric {
 };
 
 // FACTOR_SHORT: the factor storage is announced that many entries shorter.
-Numeric factorise(Structure& st, Dense& a, double tol1, I32 factor_short = 0) {
+Numeric factorise(Structure& st, SparseFactorDense& a, double tol1, I32 factor_short = 0) {
   Numeric nu{factor_storage(st, a), {tol1, -1.0, -1.0}, {}, {}, 99};
   nu.iwork.assign(std::max(st.mspar[13] + 1, st.mspar[12]), -3);
   nu.rwork.assign(std::max(st.mspar[16], st.mspar[13]), -5.0);
@@ -127,7 +127,7 @@ Numeric factorise(Structure& st, Dense& a, double tol1, I32 factor_short = 0) {
   return nu;
 }
 
-void solve(Structure& st, Numeric& nu, double* b, I32 ldb, I32 nrhs, I32& ierr) {
+void solve_sparse_factor(Structure& st, Numeric& nu, double* b, I32 ldb, I32 nrhs, I32& ierr) {
   SPRFS1(st.mspar.data(), st.mtrees.data(), st.msifa.data(), nu.sm.data(), b, ldb, nrhs,
          nu.iwork.data(), nu.rwork.data(), 6, ierr);
   if (ierr != 0) return;
@@ -136,7 +136,7 @@ void solve(Structure& st, Numeric& nu, double* b, I32 ldb, I32 nrhs, I32& ierr) 
 }
 
 // Skyline factorisation of the full matrix: negative pivots and log|det|.
-void skyline(Dense& a, I32& nneg, double& logdet) {
+void skyline(SparseFactorDense& a, I32& nneg, double& logdet) {
   const I32 n = a.n;
   std::vector<I32> msky(n);
   std::vector<double> sm(static_cast<size_t>(n) * (n + 1) / 2);
@@ -155,8 +155,8 @@ void skyline(Dense& a, I32& nneg, double& logdet) {
 
 // Frame of NX x NY nodes in a plane grid with beams along both directions
 // and one diagonal per bay; every node is one vertex of DOFS equations.
-Model frame(I32 nx, I32 ny, I32 dofs) {
-  Model m;
+SparseFactorModel frame(I32 nx, I32 ny, I32 dofs) {
+  SparseFactorModel m;
   m.nv = nx * ny;
   m.weight.assign(m.nv + 1, dofs);
   auto node = [&](I32 i, I32 j) { return 1 + i + nx * j; };
@@ -170,8 +170,8 @@ Model frame(I32 nx, I32 ny, I32 dofs) {
 }
 
 // Random elements of 1 to 4 vertices, vertices of 1 to 3 equations.
-Model random_model(std::mt19937& gen, I32 nv, I32 nel) {
-  Model m;
+SparseFactorModel random_model(std::mt19937& gen, I32 nv, I32 nel) {
+  SparseFactorModel m;
   m.nv = nv;
   m.weight.assign(nv + 1, 1);
   std::uniform_int_distribution<I32> w(1, 3), v(1, nv), size(1, 4);
@@ -188,9 +188,9 @@ Model random_model(std::mt19937& gen, I32 nv, I32 nel) {
   return m;
 }
 
-struct SolveCase {
+struct SparseFactorSolveCase {
   const char* name;
-  Model model;
+  SparseFactorModel model;
   bool spd;
   double shift;
 };
@@ -199,7 +199,7 @@ struct SolveCase {
 // sides; the inertia and the determinant agree with the skyline solver.
 TEST(SparseFactor, SolvesAndAgreesWithSkyline) {
   std::mt19937 gen(4711);
-  std::vector<SolveCase> cases = {
+  std::vector<SparseFactorSolveCase> cases = {
       {"single equation", {1, {{1}}, {0, 1}}, true, 1.0},
       {"frame 4x3, 6 dofs", frame(4, 3, 6), true, 0.1},
       {"frame 5x5, 3 dofs, indefinite", frame(5, 5, 3), false, 0.0},
@@ -212,7 +212,7 @@ TEST(SparseFactor, SolvesAndAgreesWithSkyline) {
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
     Structure st(c.model, {});
-    Dense a = element_matrix(st, gen, c.spd, c.shift);
+    SparseFactorDense a = element_matrix(st, gen, c.spd, c.shift);
     const I32 n = st.neq;
     Numeric nu = factorise(st, a, 0.0);
     ASSERT_EQ(nu.ierr, 0);
@@ -234,7 +234,7 @@ TEST(SparseFactor, SolvesAndAgreesWithSkyline) {
     for (auto& x : b) x = u(gen);
     const std::vector<double> b0 = b;
     I32 ierr = 99;
-    solve(st, nu, b.data(), ldb, nrhs, ierr);
+    solve_sparse_factor(st, nu, b.data(), ldb, nrhs, ierr);
     ASSERT_EQ(ierr, 0);
     EXPECT_EQ(st.mspar[0], 7);
     for (I32 k = 0; k < nrhs; ++k) {
@@ -251,7 +251,7 @@ TEST(SparseFactor, SolvesAndAgreesWithSkyline) {
     // The same columns one by one give the same results.
     for (I32 k = 0; k < nrhs; ++k) {
       std::vector<double> one(b0.begin() + k * ldb, b0.begin() + k * ldb + n);
-      solve(st, nu, one.data(), n, 1, ierr);
+      solve_sparse_factor(st, nu, one.data(), n, 1, ierr);
       ASSERT_EQ(ierr, 0);
       for (I32 i = 0; i < n; ++i) EXPECT_EQ(one[i], b[k * ldb + i]);
     }
@@ -264,14 +264,14 @@ TEST(SparseFactor, IdentityColumnsGiveTheInverse) {
   std::mt19937 gen(99);
   for (bool spd : {true, false}) {
     Structure st(frame(3, 3, 2), {});
-    Dense a = element_matrix(st, gen, spd, spd ? 0.2 : 0.0);
+    SparseFactorDense a = element_matrix(st, gen, spd, spd ? 0.2 : 0.0);
     Numeric nu = factorise(st, a, 0.0);
     ASSERT_EQ(nu.ierr, 0);
     const I32 n = st.neq;
     std::vector<double> x(static_cast<size_t>(n) * n, 0.0);
     for (I32 i = 0; i < n; ++i) x[i * n + i] = 1.0;
     I32 ierr = 99;
-    solve(st, nu, x.data(), n, n, ierr);
+    solve_sparse_factor(st, nu, x.data(), n, n, ierr);
     ASSERT_EQ(ierr, 0);
     for (I32 i = 1; i <= n; ++i)
       for (I32 j = 1; j <= n; ++j) {
@@ -286,9 +286,9 @@ TEST(SparseFactor, IdentityColumnsGiveTheInverse) {
 // and TOL(3) = trace / smallest entry.
 TEST(SparseFactor, DiagonalMatrixTolerances) {
   const std::vector<double> diag = {4.0, 2.5, 9.0, 1.25, 6.0};
-  Model m{5, {{1}, {2}, {3}, {4}, {5}}, {0, 1, 1, 1, 1, 1}};
+  SparseFactorModel m{5, {{1}, {2}, {3}, {4}, {5}}, {0, 1, 1, 1, 1, 1}};
   Structure st(m, {});
-  Dense a(5);
+  SparseFactorDense a(5);
   for (I32 v = 1; v <= 5; ++v) {
     const I32 eq = st.element_equations(v - 1)[0];
     a(eq, eq) = diag[v - 1];
@@ -309,7 +309,7 @@ TEST(SparseFactor, DiagonalMatrixTolerances) {
   EXPECT_DOUBLE_EQ(neg.tol[2], trace / -2.0);
 }
 
-std::string spr_header(const std::string& name, const std::string& flag) {
+std::string spr_header_sparse_factor(const std::string& name, const std::string& flag) {
   return "\n\n\n *** ERROR RETURN FROM  H O B / SPR  LIBRARY ROUTINE : " + name +
          "\n     WITH ERROR FLAG : " + flag + "\n\n";
 }
@@ -320,7 +320,7 @@ using SparseFactorMessages = TerminalTest;
 // clique of five: the clique is one supernode starting at equation 101.
 // Its third own column reduces to zero.
 TEST_F(SparseFactorMessages, PivotFailureInThirdOwnColumn) {
-  Model m;
+  SparseFactorModel m;
   m.nv = 105;
   m.weight.assign(106, 1);
   for (I32 i = 1; i <= 100; ++i) m.els.push_back({i, i + 1});
@@ -330,7 +330,7 @@ TEST_F(SparseFactorMessages, PivotFailureInThirdOwnColumn) {
   Structure st(m, natural);
   ASSERT_EQ(st.mtrees[st.ns() - 1], 101);  // the last supernode
   ASSERT_EQ(st.mtrees[st.ns()], 106);
-  Dense a(105);
+  SparseFactorDense a(105);
   for (I32 i = 1; i <= 105; ++i) a(i, i) = 1.0;
   a(102, 102) = 2.0;
   a(101, 102) = a(102, 101) = 1.0;
@@ -341,7 +341,7 @@ TEST_F(SparseFactorMessages, PivotFailureInThirdOwnColumn) {
     EXPECT_EQ(nu.ierr, -3);
     EXPECT_EQ(st.mspar[0], 6);
     EXPECT_EQ(st.mspar[26], 103);
-    EXPECT_EQ(printed(), spr_header("SPRFC1", "  -3") +
+    EXPECT_EQ(printed(), spr_header_sparse_factor("SPRFC1", "  -3") +
                              "     ABSOLUTE PIVOT VALUE REDUCED TO SIZE LESS THAN OR EQUAL TO"
                              " THE THRESHOLD VALUE GIVEN BY TOL(1)\n\n"
                              "     OCCURED IN EQUATION:         103\n\n");
@@ -357,9 +357,9 @@ TEST_F(SparseFactorMessages, PivotFailureInThirdOwnColumn) {
 // The threshold test is "less than or equal": a pivot exactly at
 // TOL(1)*|a(i,i)| is rejected, one just above passes.
 TEST_F(SparseFactorMessages, ThresholdIsInclusive) {
-  Model m{2, {{1, 2}}, {0, 1, 1}};
+  SparseFactorModel m{2, {{1, 2}}, {0, 1, 1}};
   Structure st(m, {1, 2});
-  Dense a(2);
+  SparseFactorDense a(2);
   a(1, 1) = 1.0;
   a(1, 2) = a(2, 1) = 1.0;
   a(2, 2) = 5.0;  // d(2) = 4 = 0.8 * 5
@@ -376,14 +376,14 @@ TEST_F(SparseFactorMessages, ThresholdIsInclusive) {
 
 TEST_F(SparseFactorMessages, EntryErrors) {
   Structure st(frame(2, 2, 1), {});
-  Dense a(st.neq);
+  SparseFactorDense a(st.neq);
   for (I32 i = 1; i <= st.neq; ++i) a(i, i) = 1.0;
   // Refused after an earlier failure.
   st.mspar[0] = -4;
   Numeric nu = factorise(st, a, 0.0);
   EXPECT_EQ(nu.ierr, -1);
   EXPECT_EQ(st.mspar[0], -6);
-  EXPECT_EQ(printed(), spr_header("SPRFC1", "  -1") +
+  EXPECT_EQ(printed(), spr_header_sparse_factor("SPRFC1", "  -1") +
                            "     ERROR FROM PRECEEDING  H O B / SPR  ROUTINE IS NOT CLEARED\n\n");
   // Arrays too short.
   st.mspar[0] = 4;
@@ -397,7 +397,7 @@ TEST_F(SparseFactorMessages, EntryErrors) {
   std::snprintf(line, sizeof line, "MTREES too small%8d%8d\n\nMSIFA too small%8d%8d\n",
                 4 * st.ns() + 3, 4 * st.ns() + 4, ifa - 1, st.mspar[14] + 2 * st.ns() + 2);
   EXPECT_EQ(printed(), "\n *** ERROR from SPRFC1\n\n" + std::string(line) + "\n" +
-                           spr_header("SPRFC1", "  -2") +
+                           spr_header_sparse_factor("SPRFC1", "  -2") +
                            "     MTREES/MSIFA/SM, AND/OR IWORK/RWORK: NOT GREAT ENOUGH\n\n");
   st.mspar[3] = trees;
   st.mspar[2] = ifa;
@@ -409,7 +409,7 @@ TEST_F(SparseFactorMessages, EntryErrors) {
   st.mspar[16] = peak;
   EXPECT_EQ(nu.ierr, -3);
   EXPECT_EQ(st.mspar[26], 1);
-  EXPECT_EQ(printed(), spr_header("SPRFC1", "  -3") +
+  EXPECT_EQ(printed(), spr_header_sparse_factor("SPRFC1", "  -3") +
                            "     INSUFFICIENT REAL WORKSPACE, CHECK SPR CONTROL STRUCTURES\n\n"
                            "     OCCURED IN EQUATION:           1\n\n");
   // Factor storage one entry short: the last supernode finds no room.
@@ -420,14 +420,15 @@ TEST_F(SparseFactorMessages, EntryErrors) {
   EXPECT_EQ(st.mspar[26], last);
   char eq[16];
   std::snprintf(eq, sizeof eq, "%12d", last);
-  EXPECT_EQ(printed(), spr_header("SPRFC1", "  -3") +
+  EXPECT_EQ(printed(), spr_header_sparse_factor("SPRFC1", "  -3") +
                            "     INSUFFICIENT SPACE FOR FACTORS, CHECK SPR CONTROL STRUCTURES\n\n"
-                           "     OCCURED IN EQUATION:" + std::string(eq) + "\n\n");
+                           "     OCCURED IN EQUATION:" +
+                           std::string(eq) + "\n\n");
 }
 
 TEST_F(SparseFactorMessages, SubstitutionChecksLeaveBUnchanged) {
   Structure st(frame(2, 2, 1), {});
-  Dense a(st.neq);
+  SparseFactorDense a(st.neq);
   for (I32 i = 1; i <= st.neq; ++i) a(i, i) = 2.0;
   Numeric nu = factorise(st, a, 0.0);
   ASSERT_EQ(nu.ierr, 0);
@@ -453,13 +454,14 @@ TEST_F(SparseFactorMessages, SubstitutionChecksLeaveBUnchanged) {
     EXPECT_EQ(b, std::vector<double>(n, 3.0));
     char line[128];
     std::snprintf(line, sizeof line, "LDB < NEQ %8d%8d\n", n - 1, n);
-    EXPECT_EQ(printed(), "\n" + c.heading + "\n\n" + line + "\n" + spr_header(name, "  -2") +
+    EXPECT_EQ(printed(), "\n" + c.heading + "\n\n" + line + "\n" +
+                             spr_header_sparse_factor(name, "  -2") +
                              "     MTREES/MSIFA/SM/B, AND/OR IWORK/RWORK: NOT GREAT ENOUGH\n\n");
     // Refused while the status word is negative.
     call(n, 1);
     EXPECT_EQ(ierr, -1);
     EXPECT_EQ(st.mspar[0], -7);
-    EXPECT_EQ(printed(), spr_header(name, "  -1") +
+    EXPECT_EQ(printed(), spr_header_sparse_factor(name, "  -1") +
                              "     ERROR FROM PRECEEDING  H O B / SPR  ROUTINE IS NOT CLEARED\n\n");
     // Short MTREES and MSIFA: both lines, in this routine's own words.
     st.mspar[0] = 6;
@@ -472,7 +474,8 @@ TEST_F(SparseFactorMessages, SubstitutionChecksLeaveBUnchanged) {
                   c.forward ? "MTREES too small" : "MTREES TOO SHORT", 4, 4 * st.ns() + 4,
                   c.forward ? "MSIFA too small" : "MSIFA TOO SHORT", st.mspar[14] - 1,
                   st.mspar[14]);
-    EXPECT_EQ(printed(), "\n" + c.heading + "\n\n" + line + "\n" + spr_header(name, "  -2") +
+    EXPECT_EQ(printed(), "\n" + c.heading + "\n\n" + line + "\n" +
+                             spr_header_sparse_factor(name, "  -2") +
                              "     MTREES/MSIFA/SM/B, AND/OR IWORK/RWORK: NOT GREAT ENOUGH\n\n");
     st.mspar[3] = trees;
     st.mspar[2] = ifa;

@@ -18,7 +18,7 @@ namespace zanto {
 namespace {
 
 using IVec = std::vector<std::int32_t>;
-constexpr std::int32_t kOut = 6;
+constexpr std::int32_t kSparseSetupOut = 6;
 
 IVec slice(const IVec& a, std::int32_t first, std::int32_t count) {
   return IVec(a.begin() + (first - 1), a.begin() + (first - 1 + count));
@@ -31,7 +31,7 @@ IVec slice(const IVec& a, std::int32_t first, std::int32_t count) {
 //           (equation 2), the rest fixed;
 //   node 4  all fixed.
 // Elements: (1,2), (2,3), (3,3) naming node 3 twice, (4) all fixed.
-struct Model {
+struct SparseSetupModel {
   IVec madof{1, 7, 13, 19, 25};
   IVec mnpex{10, 20, 30, 40};
   IVec msc{1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -45,7 +45,7 @@ struct Model {
   IVec iwork = IVec(3 * 24, -9);
   IVec msica = IVec(200, 0);
 
-  Model() {
+  SparseSetupModel() {
     mpar[0] = 4;
     mpar[1] = 4;
     mpar[2] = 24;
@@ -54,11 +54,12 @@ struct Model {
   }
   void sprp(std::int32_t& ierr) {
     SPSPRP(madof.data(), mnpex.data(), mpmnpc.data(), mnpc.data(), mpmceq.data(), mmceq.data(),
-           msc.data(), kOut, mpar.data(), mspar.data(), meqn.data(), iwork.data(), ierr);
+           msc.data(), kSparseSetupOut, mpar.data(), mspar.data(), meqn.data(), iwork.data(), ierr);
   }
   void sas(std::int32_t& ierr) {
     SPRSAS(mpar.data(), mpmnpc.data(), mnpc.data(), madof.data(), msc.data(), mpmceq.data(),
-           mmceq.data(), meqn.data(), mspar.data(), msica.data(), iwork.data(), kOut, ierr);
+           mmceq.data(), meqn.data(), mspar.data(), msica.data(), iwork.data(), kSparseSetupOut,
+           ierr);
   }
   std::int32_t sp(std::int32_t slot) const { return mspar[slot - 1]; }
 };
@@ -66,7 +67,7 @@ struct Model {
 using SparseSetup = TerminalTest;
 
 TEST_F(SparseSetup, NumbersEquationsAndFormsVerticesFromFreeAndMasterDofs) {
-  Model m;
+  SparseSetupModel m;
   std::int32_t ierr = 5;
   m.sprp(ierr);
   ASSERT_EQ(ierr, 0);
@@ -107,7 +108,7 @@ TEST_F(SparseSetup, NumbersEquationsAndFormsVerticesFromFreeAndMasterDofs) {
 }
 
 TEST_F(SparseSetup, WithoutMastersTheIncidenceIsEstimatedFromTheNodes) {
-  Model m;
+  SparseSetupModel m;
   m.mpmceq = {1, 2};
   m.mmceq = {14};
   m.mpar[6] = 1;
@@ -133,7 +134,7 @@ TEST_F(SparseSetup, WithoutMastersTheIncidenceIsEstimatedFromTheNodes) {
 }
 
 TEST_F(SparseSetup, EquationNumberingReportsEveryErrorAndStops) {
-  Model m;
+  SparseSetupModel m;
   m.msc[4] = 3;                // node 1, local DOF 5
   m.msc[18] = -1;              // node 4, local DOF 1
   m.mpmceq = {1, 3, 4, 5, 5};  // equation 4 has no entry at all
@@ -162,7 +163,7 @@ TEST_F(SparseSetup, EquationNumberingReportsEveryErrorAndStops) {
 
 TEST_F(SparseSetup, MasterLimitIsTwentyAndTheDofCountIsChecked) {
   for (std::int32_t masters : {20, 21}) {
-    Model m;
+    SparseSetupModel m;
     m.mpmceq = {1, 2 + masters};
     m.mmceq = {13};
     for (std::int32_t k = 0; k < masters; ++k) m.mmceq.push_back(1 + k % 11);
@@ -180,7 +181,7 @@ TEST_F(SparseSetup, MasterLimitIsTwentyAndTheDofCountIsChecked) {
                 "     is coupled to too many (=  21) master DOFs\n");
     }
   }
-  Model m;
+  SparseSetupModel m;
   m.mpar[2] = 23;
   std::int32_t ierr = 0;
   m.sprp(ierr);
@@ -206,7 +207,7 @@ TEST_F(SparseSetup, IncidenceStepChecksItsControlData) {
        "     MSICA: NOT GREAT ENOUGH, PROBABLY CAUSED BY CORRUPTED ZUR CONTROL STRUCTURES\n"},
   };
   for (const auto& c : cases) {
-    Model m;
+    SparseSetupModel m;
     std::int32_t ierr = 0;
     m.sprp(ierr);
     ASSERT_EQ(ierr, 0);
@@ -223,7 +224,7 @@ TEST_F(SparseSetup, IncidenceStepChecksItsControlData) {
 
 // Model after the incidence step, with a tree step's results filled in by
 // hand: two supernodes, equations 1..4 (6 rows) and 5..11 (7 rows).
-struct Built : Model {
+struct Built : SparseSetupModel {
   IVec mtrees = IVec(12, 0);
   IVec msifa = IVec(16, 0);
   IVec meqmap = IVec(22, 0);
@@ -243,7 +244,7 @@ struct Built : Model {
     msifa[13] = 1, msifa[14] = 19, msifa[15] = 47;
   }
   void dg1(std::int32_t& ierr) {
-    SPRDG1(mspar.data(), mtrees.data(), msifa.data(), msdiag.data(), kOut, ierr);
+    SPRDG1(mspar.data(), mtrees.data(), msifa.data(), msdiag.data(), kSparseSetupOut, ierr);
   }
 };
 
@@ -304,12 +305,13 @@ TEST_F(SparseSetup, DiagonalStepRefusesShortArraysAndAFailedPredecessor) {
 // The whole set-up through MPRASS: the final maps agree with the final
 // equation numbers whatever order the ordering step chose.
 TEST_F(SparseSetup, FinalMapsFollowTheEliminationOrder) {
-  Model m;
+  SparseSetupModel m;
   IVec msol(2000, -5);
   std::int32_t length = std::int32_t(msol.size());
   std::int32_t ierr = 0;
   MPRASS(2, msol.data(), length, m.mnpex.data(), m.madof.data(), m.mpmnpc.data(), m.mnpc.data(),
-         m.msc.data(), m.mpmceq.data(), m.mmceq.data(), m.mpar.data(), m.meqn.data(), kOut, ierr);
+         m.msc.data(), m.mpmceq.data(), m.mmceq.data(), m.mpar.data(), m.meqn.data(),
+         kSparseSetupOut, ierr);
   ASSERT_EQ(ierr, 0) << printed();
   EXPECT_EQ(printed(), "");
   const std::int32_t neq = 11;

@@ -23,15 +23,15 @@ namespace {
 
 using I32 = std::int32_t;
 using Elements = SparseElements;
-using Model = SparseModel;
+using SparseTreeModel = SparseModel;
 using Symbolic = SparseSymbolic;
 
 // Plain symbolic Cholesky on the vertex pattern in the given order:
 // structure (positions) and parent of every column.
-struct Reference {
+struct SparseTreeReference {
   std::vector<std::set<I32>> col;  // index = position
   std::vector<I32> parent;
-  Reference(const Model& m, const std::vector<I32>& order) {
+  SparseTreeReference(const SparseTreeModel& m, const std::vector<I32>& order) {
     const I32 nv = m.nv;
     std::vector<I32> pos(nv + 1);
     for (I32 k = 1; k <= nv; ++k) pos[order[k - 1]] = k;
@@ -58,7 +58,7 @@ struct Reference {
 // Every structural fact the numeric routines rely on, against the reference.
 void check_against_reference(Symbolic& sy) {
   const auto order = sy.order();
-  const Reference ref(sy.md, order);
+  const SparseTreeReference ref(sy.md, order);
   const I32 nv = sy.nv, ns = sy.ns();
   auto w = [&](I32 pos) { return sy.md.weight[order[pos - 1]]; };
   // Equation numbers follow the elimination order vertex by vertex.
@@ -187,7 +187,7 @@ void run_all(Symbolic& sy) {
 
 TEST(SparseTree, OneElementIsOneSupernode) {
   for (I32 nv : {1, 3, 6}) {
-    Model m = sparse_unit_weights(nv, {{}});
+    SparseTreeModel m = sparse_unit_weights(nv, {{}});
     for (I32 v = nv; v >= 1; --v) m.els[0].push_back(v);
     for (I32 v = 1; v <= nv; ++v) m.weight[v] = 1 + v % 3;
     Symbolic sy(m);
@@ -253,7 +253,7 @@ TEST(SparseTree, ChildOrderAndSizes) {
     check_against_reference(sy);
   }
   {
-    Model m = sparse_unit_weights(3, {{1, 3}, {2, 3}});
+    SparseTreeModel m = sparse_unit_weights(3, {{1, 3}, {2, 3}});
     m.weight[2] = 3;
     Symbolic sy(m);
     sy.order_given({1, 2, 3});
@@ -297,7 +297,7 @@ TEST(SparseTree, DisconnectedPartsAndEmptyElements) {
 }
 
 // Tower: four legs of beams with horizontal frames and X-braces per bay.
-Elements tower(I32 bays) {
+Elements tower_sparse_tree(I32 bays) {
   Elements els;
   auto id = [](I32 level, I32 leg) { return level * 4 + leg + 1; };
   for (I32 l = 0; l <= bays; ++l)
@@ -313,13 +313,13 @@ Elements tower(I32 bays) {
 
 TEST(SparseTree, GeneratedFramesAgreeWithPlainSymbolicFactorisation) {
   std::mt19937 rng(2024);
-  std::vector<std::pair<std::string, Model>> frames;
+  std::vector<std::pair<std::string, SparseTreeModel>> frames;
   frames.push_back({"beam grid 7x5", sparse_unit_weights(35, sparse_grid(7, 5))});
   frames.push_back({"shell grid 6x6", sparse_unit_weights(36, sparse_grid(6, 6, true))});
-  frames.push_back({"tower 6 bays", sparse_unit_weights(28, tower(6))});
+  frames.push_back({"tower 6 bays", sparse_unit_weights(28, tower_sparse_tree(6))});
   for (int t = 0; t < 25; ++t) {
     const I32 nv = 1 + static_cast<I32>(rng() % 50);
-    Model m = sparse_unit_weights(nv, {});
+    SparseTreeModel m = sparse_unit_weights(nv, {});
     const int nel = static_cast<int>(rng() % (2 * nv + 2));
     for (int e = 0; e < nel; ++e) {  // element blocks of 0 to 5 vertices
       std::vector<I32> vs;
@@ -354,7 +354,7 @@ TEST(SparseTree, GeneratedFramesAgreeWithPlainSymbolicFactorisation) {
 using SparseTreeMessages = TerminalTest;
 
 TEST_F(SparseTreeMessages, StatusAndRoomFailures) {
-  const Model m = sparse_unit_weights(4, {{1, 2}, {2, 3, 4}});
+  const SparseTreeModel m = sparse_unit_weights(4, {{1, 2}, {2, 3, 4}});
   {
     Symbolic sy(m);
     sy.order_given({1, 2, 3, 4});

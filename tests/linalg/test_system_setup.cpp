@@ -16,24 +16,25 @@
 namespace zanto {
 namespace {
 
-using IVec = std::vector<std::int32_t>;
+using SystemSetupIVec = std::vector<std::int32_t>;
 using Vec = std::vector<double>;
 
-constexpr std::int32_t kOut = 6;
+constexpr std::int32_t kSystemSetupOut = 6;
 
 // A small equation system: nodes with given dof counts (all free), elements
 // by their nodes, constraint equations by dof.
 struct Sys {
-  IVec madof{1}, msc, mpmceq{1}, mmceq, mpmnpc{1}, mnpc, mnpex, mpar = IVec(25, 0), meqn, msol;
+  SystemSetupIVec madof{1}, msc, mpmceq{1}, mmceq, mpmnpc{1}, mnpc, mnpex,
+      mpar = SystemSetupIVec(25, 0), meqn, msol;
   Vec ttcc;
 
-  explicit Sys(const IVec& dofs_per_node) {
+  explicit Sys(const SystemSetupIVec& dofs_per_node) {
     for (std::int32_t n : dofs_per_node) madof.push_back(madof.back() + n);
     msc.assign(madof.back() - 1, 1);
     for (std::size_t i = 1; i <= dofs_per_node.size(); ++i) mnpex.push_back(100 + i);
   }
   std::int32_t ndof() const { return std::int32_t(msc.size()); }
-  void element(const IVec& nodes) {
+  void element(const SystemSetupIVec& nodes) {
     for (std::int32_t n : nodes) mnpc.push_back(n);
     mpmnpc.push_back(std::int32_t(mnpc.size()) + 1);
   }
@@ -60,12 +61,13 @@ struct Sys {
     msol.assign(std::max(available, 1), -999);
     std::int32_t len = available;
     MPRASS(isolvr, msol.data(), len, mnpex.data(), madof.data(), mpmnpc.data(), mnpc.data(),
-           msc.data(), mpmceq.data(), mmceq.data(), mpar.data(), meqn.data(), kOut, ierr);
+           msc.data(), mpmceq.data(), mmceq.data(), mpar.data(), meqn.data(), kSystemSetupOut,
+           ierr);
     return len;
   }
 };
 
-std::string asmerr_text(const std::vector<std::string>& lines) {
+std::string asmerr_text_system_setup(const std::vector<std::string>& lines) {
   std::string s = "\n\n\n *** ERROR return from a ZUR library routine\n";
   for (const std::string& l : lines) s += "\n     " + l + "\n";
   return s;
@@ -81,7 +83,7 @@ TEST_F(SystemSetup, RetainedDofsAreNumberedAfterAllFreeDofs) {
   std::int32_t ierr = 0;
   const std::int32_t len = s.setup(1, 6, ierr);
   EXPECT_EQ(ierr, 0);
-  EXPECT_EQ(s.meqn, (IVec{1, 5, 2, 3, 0, 4}));
+  EXPECT_EQ(s.meqn, (SystemSetupIVec{1, 5, 2, 3, 0, 4}));
   EXPECT_EQ(len, 5);
   EXPECT_EQ(s.mpar[3], 4);   // free
   EXPECT_EQ(s.mpar[4], 1);   // retained
@@ -94,7 +96,7 @@ TEST_F(SystemSetup, RetainedDofsAreNumberedAfterAllFreeDofs) {
   EXPECT_EQ(s.mpar[12], 1);
   EXPECT_EQ(s.mpar[13], 1);
   EXPECT_EQ(s.mpar[19], 0);
-  EXPECT_EQ(IVec(s.msol.begin(), s.msol.begin() + 5), (IVec{1, 2, 3, 4, 5}));
+  EXPECT_EQ(SystemSetupIVec(s.msol.begin(), s.msol.begin() + 5), (SystemSetupIVec{1, 2, 3, 4, 5}));
   EXPECT_EQ(printed(), "");
 }
 
@@ -113,7 +115,7 @@ TEST_F(SystemSetup, ProfileFollowsElementsAndTheMastersOfDependentDofs) {
     chain.element({3, 4});
     chain.setup(1, 8, ierr);
     EXPECT_EQ(ierr, 0);
-    EXPECT_EQ(chain.msol, (IVec{1, 3, 6, 10, 13, 17, 20, 24}));
+    EXPECT_EQ(chain.msol, (SystemSetupIVec{1, 3, 6, 10, 13, 17, 20, 24}));
     EXPECT_EQ(chain.mpar[11], 24);
     EXPECT_EQ(chain.mpar[12], 4);   // first column of greatest height: 4
     EXPECT_EQ(chain.mpar[13], 2);   // held by node 2
@@ -125,8 +127,9 @@ TEST_F(SystemSetup, ProfileFollowsElementsAndTheMastersOfDependentDofs) {
   s.ceq(9, 0.0, {{1, 1.0}});
   s.setup(1, 10, ierr);
   EXPECT_EQ(ierr, 0);
-  EXPECT_EQ(s.meqn, (IVec{1, 2, 3, 4, 5, 6, 7, 8, -1, 9}));
-  EXPECT_EQ(IVec(s.msol.begin(), s.msol.begin() + 9), (IVec{1, 3, 6, 10, 13, 17, 24, 32, 41}));
+  EXPECT_EQ(s.meqn, (SystemSetupIVec{1, 2, 3, 4, 5, 6, 7, 8, -1, 9}));
+  EXPECT_EQ(SystemSetupIVec(s.msol.begin(), s.msol.begin() + 9),
+            (SystemSetupIVec{1, 3, 6, 10, 13, 17, 24, 32, 41}));
   EXPECT_EQ(s.mpar[11], 41);
   EXPECT_EQ(s.mpar[12], 9);
   EXPECT_EQ(s.mpar[13], 5);
@@ -144,7 +147,7 @@ TEST_F(SystemSetup, NoFreeDofsGivesNoBandwidthStatistics) {
   std::int32_t ierr = 0;
   EXPECT_EQ(s.setup(1, 3, ierr), 2);
   EXPECT_EQ(ierr, 0);
-  EXPECT_EQ(s.meqn, (IVec{1, 0, 2}));
+  EXPECT_EQ(s.meqn, (SystemSetupIVec{1, 0, 2}));
   EXPECT_EQ(s.mpar[12], 0);
   EXPECT_EQ(s.mpar[13], 0);
 }
@@ -217,7 +220,7 @@ struct NumberingCase {
 
 std::vector<NumberingCase> numbering_cases() {
   std::vector<NumberingCase> v;
-  auto msg = [](std::vector<std::string> lines) { return asmerr_text(lines); };
+  auto msg = [](std::vector<std::string> lines) { return asmerr_text_system_setup(lines); };
   {
     Sys s({3, 3});
     s.msc = {1, 3, 1, 1, -1, 1};
@@ -293,10 +296,11 @@ TEST_F(SystemSetup, NumberingReportsEveryErrorOfItsLoop) {
     Sys s = c.sys;
     s.fill_mpar();
     s.meqn.assign(s.ndof(), 0);
-    IVec msky(s.ndof(), 0), work(kMaxElementDofs, 0);
+    SystemSetupIVec msky(s.ndof(), 0), work(kMaxElementDofs, 0);
     std::int32_t st = 5;
     PRASS(s.madof.data(), s.mpmnpc.data(), s.mnpc.data(), s.msc.data(), s.mpmceq.data(),
-          s.mmceq.data(), kOut, s.mpar.data(), work.data(), s.meqn.data(), msky.data(), st);
+          s.mmceq.data(), kSystemSetupOut, s.mpar.data(), work.data(), s.meqn.data(), msky.data(),
+          st);
     EXPECT_EQ(st, c.prass_status);
     EXPECT_EQ(printed(), report);
 
@@ -332,19 +336,19 @@ TEST_F(SystemSetup, PrescribedDofsListedInDofOrder) {
   s.setup(1, 6, ierr);
   ASSERT_EQ(ierr, 0);
   ASSERT_EQ(s.mpar[8], 2);
-  IVec mpdofs(3, -7);
-  MKPDOF(s.meqn.data(), s.mpmceq.data(), s.mpar.data(), mpdofs.data(), kOut, ierr);
+  SystemSetupIVec mpdofs(3, -7);
+  MKPDOF(s.meqn.data(), s.mpmceq.data(), s.mpar.data(), mpdofs.data(), kSystemSetupOut, ierr);
   EXPECT_EQ(ierr, 0);
-  EXPECT_EQ(mpdofs, (IVec{2, 5, -7}));
+  EXPECT_EQ(mpdofs, (SystemSetupIVec{2, 5, -7}));
   EXPECT_EQ(printed(), "");
 
   // A count that disagrees with MPAR(9): the message, status -1, and no
   // entry written beyond MPAR(9).
   s.mpar[8] = 1;
   mpdofs.assign(3, -7);
-  MKPDOF(s.meqn.data(), s.mpmceq.data(), s.mpar.data(), mpdofs.data(), kOut, ierr);
+  MKPDOF(s.meqn.data(), s.mpmceq.data(), s.mpar.data(), mpdofs.data(), kSystemSetupOut, ierr);
   EXPECT_EQ(ierr, -1);
-  EXPECT_EQ(mpdofs, (IVec{2, -7, -7}));
+  EXPECT_EQ(mpdofs, (SystemSetupIVec{2, -7, -7}));
   EXPECT_EQ(printed(),
             "  Number of prescribed dofs out of order ! \n"
             "  No of Prescribed dofs counted             :  2\n"
@@ -355,7 +359,7 @@ TEST_F(SystemSetup, PrescribedDofsListedInDofOrder) {
   ierr = 0;
   free.setup(1, 3, ierr);
   ASSERT_EQ(ierr, 0);
-  MKPDOF(free.meqn.data(), free.mpmceq.data(), free.mpar.data(), nullptr, kOut, ierr);
+  MKPDOF(free.meqn.data(), free.mpmceq.data(), free.mpar.data(), nullptr, kSystemSetupOut, ierr);
   EXPECT_EQ(ierr, 0);
 }
 

@@ -15,7 +15,7 @@
 namespace zanto {
 namespace {
 
-constexpr int kLpu = kUnitTerminalOut;
+constexpr int kPrescribedDisplacementsLpu = kUnitTerminalOut;
 
 // Three nodes of six dofs; prescribed dofs 9, 7, 3, 15 (node 2 dofs 3 and
 // 1, node 1 dof 3, node 3 dof 3). Load case 1 holds the records given;
@@ -48,8 +48,8 @@ class PrescribedDisplacements : public TerminalTest {
     std::vector<double> tscra(mpdofs.size(), 0.0);
     PDi000(0.0, 1.0, lc, a, mpmppd.data(), mpprdi.data(), predis.data(), madof.data(),
            mpmpwl.data(), mpwalo.data(), walopr.data(), mpdofs.data(), drpdis.data(), npdof, 3,
-           tcoord.data(), mscra.data(), tscra.data(), nullptr, nullptr, mvessnod.data(), 1,
-           nullptr, nullptr, 1, kLpu, ierr);
+           tcoord.data(), mscra.data(), tscra.data(), nullptr, nullptr, mvessnod.data(), 1, nullptr,
+           nullptr, 1, kPrescribedDisplacementsLpu, ierr);
     return ierr;
   }
 };
@@ -134,14 +134,16 @@ TEST_F(PrescribedDisplacements, ValuesIntoAndOutOfTheEquations) {
   std::vector<double> list = {0.0, 2.5, 0.0, 0.0};
   std::vector<double> ttcc = {0.0, 0.0, 9.0, 0.0};
   int ierr = 0;
-  PDICEQ(list.data(), ttcc.data(), 2, 4, mpmceq.data(), mmceq.data(), mpdofs.data(), 1, kLpu, ierr);
+  PDICEQ(list.data(), ttcc.data(), 2, 4, mpmceq.data(), mmceq.data(), mpdofs.data(), 1,
+         kPrescribedDisplacementsLpu, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(ttcc, (std::vector<double>{2.5, 0.0, 9.0, 0.0}));
   ttcc[0] = -1.0;
-  PDICEQ(list.data(), ttcc.data(), 2, 4, mpmceq.data(), mmceq.data(), mpdofs.data(), -1, kLpu,
-         ierr);
+  PDICEQ(list.data(), ttcc.data(), 2, 4, mpmceq.data(), mmceq.data(), mpdofs.data(), -1,
+         kPrescribedDisplacementsLpu, ierr);
   EXPECT_EQ(list, (std::vector<double>{0.0, -1.0, 0.0, 0.0}));
-  PDICEQ(list.data(), ttcc.data(), 2, 4, mpmceq.data(), mmceq.data(), mpdofs.data(), 2, kLpu, ierr);
+  PDICEQ(list.data(), ttcc.data(), 2, 4, mpmceq.data(), mmceq.data(), mpdofs.data(), 2,
+         kPrescribedDisplacementsLpu, ierr);
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(printed(), "\n  *** ERROR IN PDICEQ AT LABEL  900 ***\n   Illegal option flag \n");
 }
@@ -152,7 +154,8 @@ TEST(ElementStateTransfer, ReleasedElementsTakeTheirNewStateAndLoseTheirForces) 
   const std::vector<std::int32_t> mpevec = {1, 3, 5, 7};
   std::vector<double> tfle = {1, 2, 3, 4, 5, 6};
   int ierr = 0;
-  LDC_ElmAct(3, mfract.data(), mfract2.data(), tfle.data(), mpevec.data(), kLpu, ierr);
+  LDC_ElmAct(3, mfract.data(), mfract2.data(), tfle.data(), mpevec.data(),
+             kPrescribedDisplacementsLpu, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(mfract, (std::vector<std::int32_t>{0, 3, -2}));
   EXPECT_EQ(tfle, (std::vector<double>{1, 2, 3, 4, 0, 0}));

@@ -15,8 +15,8 @@
 namespace zanto {
 namespace {
 
-constexpr int kLpu = kUnitTerminalOut;
-constexpr int kMxMaPr = 6, kMxThSt = 8, kNel = 4;
+constexpr int kTimeDependentMaterialsLpu = kUnitTerminalOut;
+constexpr int kTimeDependentMaterialsMxMaPr = 6, kMxThSt = 8, kNel = 4;
 
 class TimeDependentMaterials : public TerminalTest {
  protected:
@@ -31,8 +31,9 @@ class TimeDependentMaterials : public TerminalTest {
     std::vector<double> tmapa{0.0, h, 0.123, r, s, 0.0};
     const std::vector<std::int32_t> matyp{2};
     int ierr = 0;
-    TimDepMat01(1, matyp.data(), tmapa.data(), kMxMaPr, 1, timhst_.data(), kMxThSt, mpevec_.data(),
-                tfle_.data(), tlcomb_.data(), 1, time, kLpu, ierr);
+    TimDepMat01(1, matyp.data(), tmapa.data(), kTimeDependentMaterialsMxMaPr, 1, timhst_.data(),
+                kMxThSt, mpevec_.data(), tfle_.data(), tlcomb_.data(), 1, time,
+                kTimeDependentMaterialsLpu, ierr);
     if (status != nullptr) *status = ierr;
     return tmapa[2];
   }
@@ -96,8 +97,9 @@ TEST_F(TimeDependentMaterials, AFailureKeepsTheFactorsOfLaterMaterials) {
   std::vector<double> tmapa{0, 1, 0.5, -9999, 7, 0, 0, 1, 0.5, 0, 0, 0};
   const std::vector<std::int32_t> matyp{2, 2};
   int ierr = 0;
-  TimDepMat01(2, matyp.data(), tmapa.data(), kMxMaPr, 1, timhst_.data(), kMxThSt, mpevec_.data(),
-              tfle_.data(), tlcomb_.data(), 1, 0.5, kLpu, ierr);
+  TimDepMat01(2, matyp.data(), tmapa.data(), kTimeDependentMaterialsMxMaPr, 1, timhst_.data(),
+              kMxThSt, mpevec_.data(), tfle_.data(), tlcomb_.data(), 1, 0.5,
+              kTimeDependentMaterialsLpu, ierr);
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(tmapa[8], 0.5);
 }

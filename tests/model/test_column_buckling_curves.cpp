@@ -14,16 +14,17 @@ namespace zanto {
 namespace {
 
 constexpr double kE = 210000.0, kFy = 355.0;
-constexpr double kPi = 3.141592653589793;
-constexpr int kLpu = kUnitTerminalOut;
+constexpr double kColumnBucklingCurvesPi = 3.141592653589793;
+constexpr int kColumnBucklingCurvesLpu = kUnitTerminalOut;
 
 // A member of unit area and second moment whose relative slenderness is
 // lbar: its buckling length is lbar times the Euler slenderness.
-double length_for(double lbar) { return lbar * kPi * std::sqrt(kE / kFy); }
+double length_for(double lbar) { return lbar * kColumnBucklingCurvesPi * std::sqrt(kE / kFy); }
 
 double chi(int code, double lbar, double b7 = 0.0) {
   int ierr = 99;
-  const double v = BUCCOD(code, length_for(lbar), kFy, kE, 1.0, 1.0, 0.0, b7, kLpu, ierr);
+  const double v =
+      BUCCOD(code, length_for(lbar), kFy, kE, 1.0, 1.0, 0.0, b7, kColumnBucklingCurvesLpu, ierr);
   EXPECT_EQ(ierr, 0) << code;
   return v;
 }
@@ -69,7 +70,7 @@ TEST_F(ColumnCurves, AllowableStressCurveIsContinuousAtItsSwitch) {
   const double cc = std::sqrt(19.739208802178716 * kE / kFy);
   int ierr = 0;
   const auto at = [&](double lambda) {
-    return BUCCOD(10, lambda, kFy, kE, 1.0, 1.0, 0.0, 0.0, kLpu, ierr);
+    return BUCCOD(10, lambda, kFy, kE, 1.0, 1.0, 0.0, 0.0, kColumnBucklingCurvesLpu, ierr);
   };
   const double below = at(cc * (1.0 - 1e-9)), above = at(cc * (1.0 + 1e-9));
   EXPECT_NEAR(below, above, 1e-7);
@@ -108,7 +109,7 @@ TEST_F(ColumnCurves, BranchedCurvesTakeTheBranchOfTheirSlenderness) {
 TEST_F(ColumnCurves, UnknownCodesAreRefusedWithTheirErrorBlock) {
   for (int code : {0, 11, 31, 47, 56, 64, 69, 71}) {
     int ierr = 0;
-    BUCCOD(code, length_for(1.0), kFy, kE, 1.0, 1.0, 0.0, 355.0, kLpu, ierr);
+    BUCCOD(code, length_for(1.0), kFy, kE, 1.0, 1.0, 0.0, 355.0, kColumnBucklingCurvesLpu, ierr);
     EXPECT_EQ(ierr, -1) << code;
     const std::string out = printed();
     EXPECT_NE(out.find("*** ERROR RETURN FROM   Z A N T O - A M  ***\n"), std::string::npos);

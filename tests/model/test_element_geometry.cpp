@@ -51,14 +51,14 @@ TEST_F(ElementGeometry, OffsetOfEccentricityEntry) {
 // (0,0,1) at node 1 (entry 1) and a matrix-form offset (0,0,-1) at node 2
 // (entry 2); element 2 = (1 3) without eccentricities, of type 9; element 3 =
 // (1 2 3).
-struct Model {
+struct ElementGeometryModel {
   R xyz = {0, 0, 0, 4, 0, 0, 0, 3, 0};
   I mp = {1, 3, 5, 8};
   I nodes = {1, 2, 1, 3, 1, 2, 3};
   I eccno = {1, 2, 0, 0, 0, 0, 0};
   I types = {15, 9, 15};
   R ecc;
-  Model() {
+  ElementGeometryModel() {
     ecc = {0, 0, 1, 0, 0, 0, 0, 0, 0};
     const R m = matrix_form(0, 0, -1);
     ecc.insert(ecc.end(), m.begin(), m.end());
@@ -66,7 +66,7 @@ struct Model {
 };
 
 TEST_F(ElementGeometry, ElementEndPoints) {
-  Model m;
+  ElementGeometryModel m;
   R x(9, -5.0);
   int ierr = 0;
   COOELM(1, x.data(), m.nodes.data(), m.mp.data(), m.eccno.data(), m.xyz.data(), m.ecc.data(), 9, 2,
@@ -96,7 +96,7 @@ TEST_F(ElementGeometry, ElementEndPoints) {
 }
 
 TEST_F(ElementGeometry, BeamLengthBetweenEccentricEnds) {
-  Model m;
+  ElementGeometryModel m;
   struct Case {
     int iel;
     double want;
@@ -119,7 +119,7 @@ TEST_F(ElementGeometry, BeamLengthBetweenEccentricEnds) {
 }
 
 TEST_F(ElementGeometry, BeamEndPointsWithEccentricities) {
-  Model m;
+  ElementGeometryModel m;
   // Element 1 is a beam with an offset at each end; element 2 is not a beam.
   struct Case {
     int iel;
@@ -144,7 +144,7 @@ TEST_F(ElementGeometry, BeamEndPointsWithEccentricities) {
 }
 
 TEST_F(ElementGeometry, NodeListOfAnElement) {
-  Model m;
+  ElementGeometryModel m;
   I nodes(4, -7);
   int nnod = 0, ierr = 0;
   GTELNP(3, m.nodes.data(), m.mp.data(), nnod, nodes.data(), 4, 6, ierr);

@@ -15,7 +15,7 @@
 namespace zanto {
 namespace {
 
-constexpr int kLpu = kUnitTerminalOut;
+constexpr int kElementTransformationsLpu = kUnitTerminalOut;
 
 // Beam 1 (nodes 1-2) and beam 2 (nodes 4-5); element 3 of the type given
 // between nodes 2 and 3 (node 3 at node 2's place, or 1 away when apart).
@@ -38,7 +38,7 @@ struct Springs {
   int init() {
     int ierr = 0;
     Init_ElmTrans(3, mnpc.data(), mpmnpc.data(), t.data(), meltrans.data(), meltyp.data(),
-                  melex.data(), mnpex.data(), tcoord.data(), kLpu, ierr);
+                  melex.data(), mnpex.data(), tcoord.data(), kElementTransformationsLpu, ierr);
     return ierr;
   }
 };
@@ -107,7 +107,7 @@ TEST_F(ElementTransformations, BearingsAndShortElementsGetTheIdentity) {
   int ierr = 0;
   Init_ElmTrans_2(3, bearing.mnpc.data(), bearing.mpmnpc.data(), bearing.t.data(),
                   bearing.meltrans.data(), bearing.meltyp.data(), bearing.melex.data(),
-                  bearing.mnpex.data(), bearing.tcoord.data(), kLpu, ierr);
+                  bearing.mnpex.data(), bearing.tcoord.data(), kElementTransformationsLpu, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(bearing.spring(), kIdentity);
   // Without a bearing nothing is done, not even the master search.
@@ -115,14 +115,14 @@ TEST_F(ElementTransformations, BearingsAndShortElementsGetTheIdentity) {
   spring.meltrans[2] = -1;
   Init_ElmTrans_2(3, spring.mnpc.data(), spring.mpmnpc.data(), spring.t.data(),
                   spring.meltrans.data(), spring.meltyp.data(), spring.melex.data(),
-                  spring.mnpex.data(), spring.tcoord.data(), kLpu, ierr);
+                  spring.mnpex.data(), spring.tcoord.data(), kElementTransformationsLpu, ierr);
   EXPECT_EQ(spring.spring(), kUnchanged);
 
   for (bool apart : {false, true}) {
     Springs body(112, apart);
     Init_ElmTrans_3(3, body.mnpc.data(), body.mpmnpc.data(), body.t.data(), body.melloc.data(),
                     body.meltyp.data(), body.melex.data(), body.mnpex.data(), body.tcoord.data(),
-                    body.zloc.data(), kLpu, ierr);
+                    body.zloc.data(), kElementTransformationsLpu, ierr);
     EXPECT_EQ(ierr, 0);
     // Apart: x along the segment (global x), z towards global z.
     EXPECT_EQ(body.spring(), kIdentity) << apart;
@@ -139,7 +139,7 @@ TEST_F(ElementTransformations, TheStepUpdateTurnsTheStartAxesWithTheNodeRotation
   std::vector<double> trot(27, 7.0);
   int ierr = 0;
   Update_ElmTrans00(3, s.mnpc.data(), s.mpmnpc.data(), s.t.data(), rot.data(), trot.data(),
-                    rules.data(), kLpu, ierr);
+                    rules.data(), kElementTransformationsLpu, ierr);
   EXPECT_EQ(std::vector<double>(trot.begin() + 18, trot.end()), s.spring());
   EXPECT_EQ(trot[0], 7.0);
   // A quarter turn about z at node 3: T = T0 R.
@@ -147,7 +147,7 @@ TEST_F(ElementTransformations, TheStepUpdateTurnsTheStartAxesWithTheNodeRotation
   for (int k = 0; k < 9; ++k) rot[18 + k] = r[k];
   for (int k = 0; k < 9; ++k) s.t[18 + k] = kIdentity[k];
   Update_ElmTrans00(3, s.mnpc.data(), s.mpmnpc.data(), s.t.data(), rot.data(), trot.data(),
-                    rules.data(), kLpu, ierr);
+                    rules.data(), kElementTransformationsLpu, ierr);
   EXPECT_EQ(std::vector<double>(trot.begin() + 18, trot.end()), std::vector<double>(r, r + 9));
   EXPECT_EQ(ierr, 0);
 }
@@ -159,17 +159,17 @@ TEST_F(ElementTransformations, TheStepUpdateRefusesARuleWithoutNodeRotations) {
   // No rule: nothing to do, no rotations needed.
   std::vector<std::int32_t> none{0, 0, 0};
   Update_ElmTrans00(3, s.mnpc.data(), s.mpmnpc.data(), s.t.data(), nullptr, trot.data(),
-                    none.data(), kLpu, ierr);
+                    none.data(), kElementTransformationsLpu, ierr);
   EXPECT_EQ(ierr, 0);
   // A rule but no rotations (or no start axes): refused, the axes untouched.
   std::vector<std::int32_t> rules{0, 0, -2};
   std::vector<double> rot(45, 0.0);
   Update_ElmTrans00(3, s.mnpc.data(), s.mpmnpc.data(), s.t.data(), nullptr, trot.data(),
-                    rules.data(), kLpu, ierr);
+                    rules.data(), kElementTransformationsLpu, ierr);
   EXPECT_EQ(ierr, -1);
   ierr = 0;
   Update_ElmTrans00(3, s.mnpc.data(), s.mpmnpc.data(), nullptr, rot.data(), trot.data(),
-                    rules.data(), kLpu, ierr);
+                    rules.data(), kElementTransformationsLpu, ierr);
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(trot, std::vector<double>(27, 7.0));
 }

@@ -20,10 +20,11 @@ constexpr int kJointSpring = 491;
 
 // Nodes with their elements (MNELNP, MELNP rows of mxelnp words) and the
 // element types.
-struct Model {
+struct JointSpringBlocksModel {
   int mxelnp = 0;
   IVec mnelnp, melnp, meltyp;
-  Model(int nnp, int rows) : mxelnp(rows), mnelnp(nnp, 0), melnp(std::size_t(nnp) * rows, 0) {}
+  JointSpringBlocksModel(int nnp, int rows)
+      : mxelnp(rows), mnelnp(nnp, 0), melnp(std::size_t(nnp) * rows, 0) {}
   // An element of the type at the nodes listed.
   void add(int type, IVec nodes) {
     meltyp.push_back(type);
@@ -51,7 +52,7 @@ class JointSprings : public TerminalTest {
     Vec tjim;
     int ierr = 0;
   };
-  Blocks jimptr(const Model& m, const IVec& mjntda) {
+  Blocks jimptr(const JointSpringBlocksModel& m, const IVec& mjntda) {
     const int nj = int(mjntda.size());
     Blocks b{IVec(nj + 1, -9), IVec(nj + 1, -9), Vec(std::size_t(100) * nj, -1.0)};
     JIMPTR(nj, mjntda.data(), b.mpjim.data(), b.tjim.data(), b.mpdiv.data(), m.mxelnp,
@@ -63,7 +64,7 @@ class JointSprings : public TerminalTest {
 TEST_F(JointSprings, ThreeSpringsAtAJoint) {
   // Joint 1 at node 2: three springs and a beam; joint 2 at node 4: a
   // spring listing the node twice; joint 3 at node 5: beams only.
-  Model m(5, 4);
+  JointSpringBlocksModel m(5, 4);
   m.add(kJointSpring, {2, 1});
   m.add(15, {2, 3});
   m.add(kJointSpring, {3, 2});
@@ -84,7 +85,7 @@ TEST_F(JointSprings, ThreeSpringsAtAJoint) {
 }
 
 TEST_F(JointSprings, JointsWithoutSpringsReadNothing) {
-  Model m(2, 2);
+  JointSpringBlocksModel m(2, 2);
   m.add(15, {1, 2});
   // No record on the unit: nothing is read.
   const Blocks b = jimptr(m, {1, 2});
@@ -96,13 +97,13 @@ TEST_F(JointSprings, JointsWithoutSpringsReadNothing) {
 
 TEST_F(JointSprings, Refusals) {
   // Eleven springs at the one joint need 121 values; TJIM holds 100.
-  Model crowded(12, 11);
+  JointSpringBlocksModel crowded(12, 11);
   for (int n = 2; n <= 12; ++n) crowded.add(kJointSpring, {1, n});
-  Model three(4, 3);
+  JointSpringBlocksModel three(4, 3);
   for (int n = 2; n <= 4; ++n) three.add(kJointSpring, {1, n});
   struct Case {
     const char* what;
-    const Model& model;
+    const JointSpringBlocksModel& model;
     Vec record;  // empty: no record
     std::string out;
   } const cases[] = {
@@ -132,7 +133,7 @@ TEST_F(JointSprings, Refusals) {
 
 TEST_F(JointSprings, UnitNotOpenIsAnError) {
   unit_close(kUnitJointCoupling);
-  Model three(4, 3);
+  JointSpringBlocksModel three(4, 3);
   for (int n = 2; n <= 4; ++n) three.add(kJointSpring, {1, n});
   const Blocks b = jimptr(three, {1});
   EXPECT_EQ(b.ierr, -1);

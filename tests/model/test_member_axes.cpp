@@ -18,11 +18,14 @@ namespace {
 class MemberAxes : public TerminalTest {};
 
 // Row i of T (1-based), T column by column.
-std::vector<double> row(const double* t, int i) { return {t[i - 1], t[i + 2], t[i + 5]}; }
+std::vector<double> row_member_axes(const double* t, int i) {
+  return {t[i - 1], t[i + 2], t[i + 5]};
+}
 
 void expect_rows(const double* t, const std::vector<std::vector<double>>& rows, double tol) {
   for (int i = 1; i <= 3; ++i)
-    for (int j = 0; j < 3; ++j) EXPECT_NEAR(row(t, i)[j], rows[i - 1][j], tol) << i << "," << j;
+    for (int j = 0; j < 3; ++j)
+      EXPECT_NEAR(row_member_axes(t, i)[j], rows[i - 1][j], tol) << i << "," << j;
 }
 
 TEST_F(MemberAxes, BeamAxesWithoutAndWithAReferenceVector) {

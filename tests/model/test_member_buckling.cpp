@@ -16,20 +16,20 @@
 namespace zanto {
 namespace {
 
-constexpr int kLpu = kUnitTerminalOut;
+constexpr int kMemberBucklingLpu = kUnitTerminalOut;
 constexpr int kMxElNp = 4;
 constexpr double kPi2 = 9.869604950382893;
 
 // Two-node beams over the given points; MNELNP and MELNP from the
 // connectivity, one geometry (type 1) for all, no eccentricities.
-struct Frame {
+struct MemberBucklingFrame {
   std::vector<double> tcoord;
   std::vector<std::int32_t> mnpc, mpmnpc{1}, meltyp, melecc, melgeo, mgetyp{1, 1}, mnelnp, melnp,
       mnt;
   std::vector<double> ecc{0.0};
 
-  Frame(const std::vector<std::array<double, 3>>& points,
-        const std::vector<std::pair<int, int>>& beams) {
+  MemberBucklingFrame(const std::vector<std::array<double, 3>>& points,
+                      const std::vector<std::pair<int, int>>& beams) {
     for (const auto& p : points) tcoord.insert(tcoord.end(), p.begin(), p.end());
     const std::size_t nnp = points.size();
     mnelnp.assign(nnp, 0);
@@ -51,9 +51,9 @@ struct Frame {
     std::vector<double> m(meltyp.size(), -1.0);
     std::vector<std::int32_t> l1(meltyp.size()), l2(meltyp.size());
     int ierr = 0;
-    MEMLEN(nel(), kMxElNp, mnpc.data(), mpmnpc.data(), meltyp.data(), melecc.data(),
-           tcoord.data(), ecc.data(), mnelnp.data(), melnp.data(), l1.data(), l2.data(), m.data(),
-           melgeo.data(), mgetyp.data(), mnt.data(), kLpu, ierr);
+    MEMLEN(nel(), kMxElNp, mnpc.data(), mpmnpc.data(), meltyp.data(), melecc.data(), tcoord.data(),
+           ecc.data(), mnelnp.data(), melnp.data(), l1.data(), l2.data(), m.data(), melgeo.data(),
+           mgetyp.data(), mnt.data(), kMemberBucklingLpu, ierr);
     EXPECT_EQ(ierr, 0);
     return m;
   }
@@ -62,7 +62,7 @@ struct Frame {
 class MemberLengths : public TerminalTest {};
 
 TEST_F(MemberLengths, CollinearBeamsThroughPlainNodesShareTheirMember) {
-  Frame f({{0, 0, 0}, {2, 0, 0}, {5, 0, 0}, {9, 0, 0}}, {{1, 2}, {2, 3}, {3, 4}});
+  MemberBucklingFrame f({{0, 0, 0}, {2, 0, 0}, {5, 0, 0}, {9, 0, 0}}, {{1, 2}, {2, 3}, {3, 4}});
   for (double m : f.lengths()) EXPECT_DOUBLE_EQ(m, 9.0);
 }
 
@@ -71,7 +71,8 @@ TEST_F(MemberLengths, AKinkOfMoreThanAboutSevenDegreesEndsTheMember) {
   // apart, 0.998 of 2 at a = 7.25 degrees.
   for (double deg : {5.0, 7.0, 7.5, 10.0}) {
     const double a = deg * 3.141592653589793 / 180.0;
-    Frame f({{0, 0, 0}, {1, 0, 0}, {1 + std::cos(a), std::sin(a), 0}}, {{1, 2}, {2, 3}});
+    MemberBucklingFrame f({{0, 0, 0}, {1, 0, 0}, {1 + std::cos(a), std::sin(a), 0}},
+                          {{1, 2}, {2, 3}});
     const std::vector<double> m = f.lengths();
     if (deg < 7.2) {
       EXPECT_NEAR(m[0], 2.0 * std::cos(a / 2.0), 1e-12) << deg;
@@ -85,18 +86,19 @@ TEST_F(MemberLengths, AKinkOfMoreThanAboutSevenDegreesEndsTheMember) {
 
 TEST_F(MemberLengths, PortalCornersJointsAndOtherSectionsEndMembers) {
   // A portal: columns of 12 and a beam of 15 meeting at right angles.
-  Frame portal({{0, 0, 0}, {0, 0, 12}, {15, 0, 12}, {15, 0, 0}}, {{1, 2}, {2, 3}, {3, 4}});
+  MemberBucklingFrame portal({{0, 0, 0}, {0, 0, 12}, {15, 0, 12}, {15, 0, 0}},
+                             {{1, 2}, {2, 3}, {3, 4}});
   const std::vector<double> m = portal.lengths();
   EXPECT_DOUBLE_EQ(m[0], 12.0);
   EXPECT_DOUBLE_EQ(m[1], 15.0);
   EXPECT_DOUBLE_EQ(m[2], 12.0);
 
   // A joint of three beams ends the member; so does a section of another type.
-  Frame joint({{0, 0, 0}, {3, 0, 0}, {7, 0, 0}, {3, 4, 0}}, {{1, 2}, {2, 3}, {2, 4}});
+  MemberBucklingFrame joint({{0, 0, 0}, {3, 0, 0}, {7, 0, 0}, {3, 4, 0}}, {{1, 2}, {2, 3}, {2, 4}});
   const std::vector<double> j = joint.lengths();
   EXPECT_DOUBLE_EQ(j[0], 3.0);
   EXPECT_DOUBLE_EQ(j[1], 4.0);
-  Frame sections({{0, 0, 0}, {2, 0, 0}, {5, 0, 0}}, {{1, 2}, {2, 3}});
+  MemberBucklingFrame sections({{0, 0, 0}, {2, 0, 0}, {5, 0, 0}}, {{1, 2}, {2, 3}});
   sections.melgeo[1] = 2;
   sections.mgetyp[1] = 4;
   const std::vector<double> s = sections.lengths();
@@ -107,7 +109,7 @@ TEST_F(MemberLengths, PortalCornersJointsAndOtherSectionsEndMembers) {
 TEST_F(MemberLengths, AMarkedNodeEndsTheWalkThere) {
   // Node 3 is marked: the member of beam 1 reaches it (length 5), and beam 2
   // is not recorded on that walk; beam 3 beyond it is measured on its own.
-  Frame f({{0, 0, 0}, {2, 0, 0}, {5, 0, 0}, {9, 0, 0}}, {{1, 2}, {2, 3}, {3, 4}});
+  MemberBucklingFrame f({{0, 0, 0}, {2, 0, 0}, {5, 0, 0}, {9, 0, 0}}, {{1, 2}, {2, 3}, {3, 4}});
   f.mnt[2] = 1;
   const std::vector<double> m = f.lengths();
   EXPECT_DOUBLE_EQ(m[0], 5.0);
@@ -123,13 +125,13 @@ TEST_F(EulerLoads, BeamsGetTheEulerLoadsOfTheirLengthCappedAt1e15) {
   double relpa[14] = {};
   relpa[0] = 12.0, relpa[3] = 2.1e11, relpa[13] = 24.0;
   int ierr = 0;
-  EU_BUC(tcrgeo, tgepa, relpa, 1, kLpu, ierr);
+  EU_BUC(tcrgeo, tgepa, relpa, 1, kMemberBucklingLpu, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_DOUBLE_EQ(relpa[1], kPi2 * 2.1e11 * 2e-4 / 144.0);
   EXPECT_DOUBLE_EQ(relpa[2], kPi2 * 2.1e11 * 5e-5 / 144.0);
 
   relpa[0] = 1e-4;
-  EU_BUC(tcrgeo, tgepa, relpa, 1, kLpu, ierr);
+  EU_BUC(tcrgeo, tgepa, relpa, 1, kMemberBucklingLpu, ierr);
   EXPECT_EQ(relpa[1], 999999986991104.0);
   EXPECT_EQ(relpa[2], 999999986991104.0);
 }
@@ -144,12 +146,12 @@ TEST_F(EulerLoads, AnAngleSectionIsReducedByItsFlexuralTorsionalRoots) {
   double relpa[14] = {};
   relpa[0] = 1.0, relpa[3] = 2.1e11, relpa[13] = 2.0;
   int ierr = 0;
-  EU_BUC(tcrgeo, tgepa, relpa, 5, kLpu, ierr);
+  EU_BUC(tcrgeo, tgepa, relpa, 5, kMemberBucklingLpu, ierr);
   ASSERT_EQ(ierr, 0);
   const double p3 = kPi2 * 2.1e11 * 2.8e-6, p4 = kPi2 * 2.1e11 * 7.4e-7;
   // The roots of the cubic, found in the test from its own coefficients.
   double record[6] = {};
-  BUCPAR(tcrgeo, tgepa, 2.0, 2.1e11, record, kLpu, ierr);
+  BUCPAR(tcrgeo, tgepa, 2.0, 2.1e11, record, kMemberBucklingLpu, ierr);
   const double pem3 = p3 / 4.0, pem4 = p4 / 4.0;
   const double top = static_cast<double>(1.1f) * pem3, h = top / 200.0;
   std::vector<double> roots;
@@ -176,7 +178,7 @@ TEST_F(EulerLoads, RootScanFindsEachSignChangeOnItsGrid) {
                             10.0};
   double roots[11] = {};
   int n = 0, ierr = 0;
-  BUCITR(record, 0.0, 10.0, 10, n, roots, kLpu, ierr);
+  BUCITR(record, 0.0, 10.0, 10, n, roots, kMemberBucklingLpu, ierr);
   EXPECT_EQ(ierr, 0);
   ASSERT_EQ(n, 3) << roots[0] << " " << roots[1] << " " << roots[2];
   // Each root is the first grid point past its sign change; a root on the
@@ -185,7 +187,7 @@ TEST_F(EulerLoads, RootScanFindsEachSignChangeOnItsGrid) {
   EXPECT_EQ(roots[1], 3.0);
   EXPECT_EQ(roots[2], 9.0);
 
-  BUCITR(record, 0.0, 10.0, 0, n, roots, kLpu, ierr);
+  BUCITR(record, 0.0, 10.0, 0, n, roots, kMemberBucklingLpu, ierr);
   EXPECT_EQ(ierr, -1);
 }
 

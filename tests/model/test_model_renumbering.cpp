@@ -17,7 +17,7 @@ namespace {
 using IVec = std::vector<std::int32_t>;
 using Vec = std::vector<double>;
 
-constexpr int kLpu = 6;
+constexpr int kModelRenumberingLpu = 6;
 constexpr int kCases = 2;  // load cases; CLOADI has kCases + 1 columns
 
 // A model of two-node elements with every table the renumbering moves,
@@ -66,8 +66,8 @@ struct Model {
     OPTNOD(nnp, mxelnp, kCases, nel(), nldp(), ncnods(), nmass(), mnpc.data(), mpmnpc.data(),
            is.data(), isize, rs.data(), rsize, mnpex.data(), mxafnp.data(), mnelnp.data(),
            melnp.data(), npso.data(), nboun.data(), mtceq.data(), mcnodi.data(), mpmass.data(),
-           ndtran.data(), moptnp.data(), tcoord.data(), cloadi.data(), tnmass.data(),
-           msoiln.data(), kLpu, ierr);
+           ndtran.data(), moptnp.data(), tcoord.data(), cloadi.data(), tnmass.data(), msoiln.data(),
+           kModelRenumberingLpu, ierr);
   }
 };
 
@@ -149,7 +149,7 @@ TEST_F(ModelRenumbering, DependencyTakesPartInTheOrder) {
   IVec want(5), work(500);
   std::int32_t pct = 0, ref = 0, st = 0;
   OPTMAN(want.data(), pct, ref, 0, mnpc.data(), mpmnpc.data(), work.data(), 5, 5, 500, 2, 6,
-         kLpu, st);
+         kModelRenumberingLpu, st);
   ASSERT_EQ(st, 0);
   ASSERT_LT(pct, 100);
 
@@ -251,29 +251,53 @@ TEST(RenumberingFamily, NodeNumbersInOtherTables) {
     IVec target, want;
     void (*run)(IVec&, const IVec&, int&);
   } const cases[] = {
-      {"RNMLST", {1, 0, 4, 9, 3}, {2, 0, 3, 9, 3},
-       [](IVec& t, const IVec& n, int& e) { RNMLST(4, t.data(), n.data(), 4, kLpu, e); }},
-      {"RNMLS2", {1, 2, 4, 3}, {2, 4, 3, 3},
-       [](IVec& t, const IVec& n, int& e) { RNMLS2(3, t.data(), n.data(), 4, kLpu, e); }},
+      {"RNMLST",
+       {1, 0, 4, 9, 3},
+       {2, 0, 3, 9, 3},
+       [](IVec& t, const IVec& n, int& e) {
+         RNMLST(4, t.data(), n.data(), 4, kModelRenumberingLpu, e);
+       }},
+      {"RNMLS2",
+       {1, 2, 4, 3},
+       {2, 4, 3, 3},
+       [](IVec& t, const IVec& n, int& e) {
+         RNMLS2(3, t.data(), n.data(), 4, kModelRenumberingLpu, e);
+       }},
       // Three node sets of 2, 0 and 2 nodes; the entry behind them stays.
-      {"RNMPLS", {1, 2, 3, 4, 1}, {2, 4, 1, 3, 1},
+      {"RNMPLS",
+       {1, 2, 3, 4, 1},
+       {2, 4, 1, 3, 1},
        [](IVec& t, const IVec& n, int& e) {
          const IVec mp = {1, 3, 3, 5};
-         RNMPLS(3, mp.data(), t.data(), n.data(), 4, kLpu, e);
+         RNMPLS(3, mp.data(), t.data(), n.data(), 4, kModelRenumberingLpu, e);
        }},
-      {"RNMTRN", {1, -2, 0, 4}, {2, -2, 0, 3},
-       [](IVec& t, const IVec& n, int& e) { RNMTRN(4, t.data(), n.data(), 4, kLpu, e); }},
+      {"RNMTRN",
+       {1, -2, 0, 4},
+       {2, -2, 0, 3},
+       [](IVec& t, const IVec& n, int& e) {
+         RNMTRN(4, t.data(), n.data(), 4, kModelRenumberingLpu, e);
+       }},
       // Records of three words: the two ends of each weld line.
-      {"RNMWLD", {1, 2, 3, 4, 1, 2}, {2, 4, 3, 3, 2, 2},
-       [](IVec& t, const IVec& n, int& e) { RNMWLD(2, 3, t.data(), n.data(), 4, kLpu, e); }},
+      {"RNMWLD",
+       {1, 2, 3, 4, 1, 2},
+       {2, 4, 3, 3, 2, 2},
+       [](IVec& t, const IVec& n, int& e) {
+         RNMWLD(2, 3, t.data(), n.data(), 4, kModelRenumberingLpu, e);
+       }},
       // Records of four words: word 3 where word 1 is positive.
-      {"RNMSIM", {1, 2, 2, 3, 0, 2, 2, 3}, {1, 2, 4, 3, 0, 2, 2, 3},
-       [](IVec& t, const IVec& n, int& e) { RNMSIM(2, 4, t.data(), n.data(), 4, kLpu, e); }},
+      {"RNMSIM",
+       {1, 2, 2, 3, 0, 2, 2, 3},
+       {1, 2, 4, 3, 0, 2, 2, 3},
+       [](IVec& t, const IVec& n, int& e) {
+         RNMSIM(2, 4, t.data(), n.data(), 4, kModelRenumberingLpu, e);
+       }},
       // Connection records of 3 and 2 words: the word after each start.
-      {"RNMJCD", {7, 3, 8, 9, 4}, {7, 1, 8, 9, 3},
+      {"RNMJCD",
+       {7, 3, 8, 9, 4},
+       {7, 1, 8, 9, 3},
        [](IVec& t, const IVec& n, int& e) {
          const IVec mp = {1, 4, 6};
-         RNMJCD(2, mp.data(), t.data(), n.data(), 4, kLpu, e);
+         RNMJCD(2, mp.data(), t.data(), n.data(), 4, kModelRenumberingLpu, e);
        }},
   };
   for (const Case& c : cases) {
@@ -287,7 +311,7 @@ TEST(RenumberingFamily, NodeNumbersInOtherTables) {
   // case 2 one (node 4, code, one value).
   const IVec mpmppd = {1, 2, 3}, mpprdi = {1, 5, 8};
   Vec predis = {2.0, 110000001.0, 0.5, 0.25, 4.0, 1000001.0, 0.1};
-  RNMPDI(2, mpmppd.data(), mpprdi.data(), predis.data(), neu.data(), 4, kLpu, ierr);
+  RNMPDI(2, mpmppd.data(), mpprdi.data(), predis.data(), neu.data(), 4, kModelRenumberingLpu, ierr);
   EXPECT_EQ(predis, (Vec{4.0, 110000001.0, 0.5, 0.25, 3.0, 1000001.0, 0.1}));
   EXPECT_EQ(ierr, 0);
 }

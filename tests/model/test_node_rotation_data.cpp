@@ -16,7 +16,7 @@ namespace {
 
 // Elements 1 and 2 beams (nodes 2-1 and 1-3), element 3 a joint element of
 // nodes 1, 4, 5 whose chord element is element 1.
-struct Joint {
+struct NodeRotationDataJoint {
   std::vector<double> tcoord = {0, 0, 0, 2, 0, 0, 0, 5, 0, 0, 0, 3, 0, 4, 4};
   std::vector<std::int32_t> mnpc = {2, 1, 1, 3, 1, 4, 5};
   std::vector<std::int32_t> mpmnpc = {1, 3, 5, 8};
@@ -41,7 +41,7 @@ struct Joint {
 class NodeRotationData : public TerminalTest {};
 
 TEST_F(NodeRotationData, JointTriadsFollowTheCoordinates) {
-  Joint j;
+  NodeRotationDataJoint j;
   j.run();
   EXPECT_EQ(j.ierr, 0);
   EXPECT_EQ(j.ipri, 0);
@@ -69,7 +69,7 @@ TEST_F(NodeRotationData, JointTriadsFollowTheCoordinates) {
 }
 
 TEST_F(NodeRotationData, JointCountsAndRoom) {
-  Joint mismatch;
+  NodeRotationDataJoint mismatch;
   mismatch.mnenod[1] = 4;
   mismatch.run();
   EXPECT_EQ(mismatch.ierr, -1);
@@ -81,14 +81,14 @@ TEST_F(NodeRotationData, JointCountsAndRoom) {
             "     NENOD CALC. =        3\n");
   EXPECT_EQ(mismatch.trot[18], 7.0);
 
-  Joint small;  // room for one triad only
+  NodeRotationDataJoint small;  // room for one triad only
   small.nrot = 3;
   small.run();
   EXPECT_EQ(small.ierr, -1);
   EXPECT_EQ(small.trot.size(), 36u);
   EXPECT_EQ(small.trot[27], 7.0);
 
-  Joint degenerate;  // the chord's other node on top of the first node
+  NodeRotationDataJoint degenerate;  // the chord's other node on top of the first node
   degenerate.tcoord[3] = 0.0;
   degenerate.run();
   EXPECT_EQ(degenerate.ierr, -1);

@@ -17,7 +17,7 @@ using R = std::vector<double>;
 constexpr double kDeg = 3.14159265358979323846 / 180;
 
 // Two-node elements, each between its own pair of points around a centre.
-struct Model {
+struct PassiveLoadTransferModel {
   I mnpc, mpmnpc{1}, melecc;
   R tcoord;
   R ecc = R(9, 0.0);
@@ -43,7 +43,7 @@ struct Model {
 class PassiveParts : public TerminalTest {};
 
 TEST_F(PassiveParts, RegionsSelectByElementCentre) {
-  Model m;
+  PassiveLoadTransferModel m;
   m.add(0.5, 0.5, 0.5);                                  // 1 inside the unit box
   m.add(1.0, 0.5, 0.5);                                  // 2 on its face
   m.add(1.5, 0.5, 0.5);                                  // 3 outside
@@ -74,7 +74,7 @@ TEST_F(PassiveParts, RegionsSelectByElementCentre) {
 }
 
 TEST_F(PassiveParts, UnknownRegionCodeFailsAtTheFirstElement) {
-  Model m;
+  PassiveLoadTransferModel m;
   m.add(0, 0, 0);
   int ierr = 0;
   const I flag = m.select({0, 1, 2, 3}, ierr);

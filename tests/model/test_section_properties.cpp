@@ -14,7 +14,7 @@ namespace zanto {
 namespace {
 
 using R = std::vector<double>;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kSectionPropertiesPi = 3.14159265358979323846;
 
 class SectionProperties : public TerminalTest {};
 
@@ -31,7 +31,8 @@ struct Tube {
 };
 Tube tube(double d_out, double t) {
   const double d = d_out - 2 * t;
-  return {kPi / 4 * (d_out * d_out - d * d), kPi / 64 * (std::pow(d_out, 4) - std::pow(d, 4)),
+  return {kSectionPropertiesPi / 4 * (d_out * d_out - d * d),
+          kSectionPropertiesPi / 64 * (std::pow(d_out, 4) - std::pow(d, 4)),
           (std::pow(d_out, 3) - std::pow(d, 3)) / 6};
 }
 
@@ -211,9 +212,10 @@ TEST_F(SectionProperties, SolidBarsAndGeneralBeams) {
   int ierr = 0;
   const double d = 0.2;
   GEO2CR(row({1, d}).data(), rec.data(), 13, 6, ierr);
-  EXPECT_NEAR(rec[0], kPi / 4 * d * d, 1e-12);
-  EXPECT_NEAR(rec[1], kPi / 32 * std::pow(d, 4), 1e-12);
-  EXPECT_NEAR(rec[2], kPi / 64 * std::pow(d, 4), 1e-12);  // a solid circle's second moment
+  EXPECT_NEAR(rec[0], kSectionPropertiesPi / 4 * d * d, 1e-12);
+  EXPECT_NEAR(rec[1], kSectionPropertiesPi / 32 * std::pow(d, 4), 1e-12);
+  EXPECT_NEAR(rec[2], kSectionPropertiesPi / 64 * std::pow(d, 4),
+              1e-12);  // a solid circle's second moment
   EXPECT_EQ(rec[2], rec[3]);
   GEO2CR(row({2, 0.3, 0.1}).data(), rec.data(), 13, 6, ierr);
   EXPECT_NEAR(rec[0], 0.03, 1e-15);

@@ -14,8 +14,8 @@ namespace {
 
 using I = std::vector<std::int32_t>;
 using R = std::vector<double>;
-constexpr int kMat = 83, kGeo = 20;
-constexpr double kPi = 3.14159265358979323846;
+constexpr int kMat = 83, kStructuralMassGeo = 20;
+constexpr double kStructuralMassPi = 3.14159265358979323846;
 
 // A portal of two columns and a beam (nodes 1-4) and a square shell of side
 // 2 (nodes 5-8) at height 10.
@@ -25,27 +25,27 @@ struct Frame : TerminalTest {
   I meltyp = {15, 15, 15, 24};
   I melmat = {1, 1, 1, 2}, matyp = {1, 10};
   I melgeo = {1, 2, 1, 3}, mgetyp = {1, 3, 10};
-  R tmapa = R(2 * kMat, 0.0), tcrgeo = R(3 * kGeo, 0.0), ecc = R(9, 0.0);
+  R tmapa = R(2 * kMat, 0.0), tcrgeo = R(3 * kStructuralMassGeo, 0.0), ecc = R(9, 0.0);
   R tnmass = R(48, 0.0), x_elmass = R(4, 0.0);
   Frame() {
     tmapa[3] = 7850;         // steel
     tmapa[kMat + 3] = 2500;  // elastic shell material: density at value 4
     tcrgeo[1] = 0.5, tcrgeo[2] = 0.02;                                // tube 0.5 / 0.02
-    double* box = &tcrgeo[kGeo];
+    double* box = &tcrgeo[kStructuralMassGeo];
     box[0] = 1.0, box[1] = 0.02, box[2] = 0.03, box[3] = 0.03, box[4] = 0.8;
-    tcrgeo[2 * kGeo] = 0.01;                                          // shell thickness
+    tcrgeo[2 * kStructuralMassGeo] = 0.01;                                          // shell thickness
   }
   void cog(double* c, double* m, int& ierr, int nel = 4) {
     R work(32, 0.0);
     Get_COG_Main(0, work.data(), c, m, 8, nel, mnpc.data(), mp.data(), meltyp.data(),
                  melecc.data(), melmat.data(), tmapa.data(), matyp.data(), kMat, melgeo.data(),
-                 tcrgeo.data(), mgetyp.data(), kGeo, x.data(), ecc.data(), tnmass.data(),
+                 tcrgeo.data(), mgetyp.data(), kStructuralMassGeo, x.data(), ecc.data(), tnmass.data(),
                  x_elmass.data(), 6, ierr);
   }
 };
 
 TEST_F(Frame, CentreOfGravityOfBeamsAndShell) {
-  const double a1 = kPi / 4 * (0.25 - 0.46 * 0.46);
+  const double a1 = kStructuralMassPi / 4 * (0.25 - 0.46 * 0.46);
   const double a2 = 0.8 * 1.0 - 0.76 * 0.94;
   const double m_col = 12 * a1 * 7850, m_beam = 15 * a2 * 7850, m_shell = 4 * 0.01 * 2500;
   const double total = 2 * m_col + m_beam + m_shell;
@@ -99,7 +99,7 @@ TEST_F(Frame, ShellWithoutAShellGeometryFails) {
 TEST_F(Frame, ShellMassLumpedToItsNodes) {
   int ierr = 0;
   dMas2Nmas(4, tnmass.data(), mnpc.data(), mp.data(), melecc.data(), melmat.data(), tmapa.data(),
-            matyp.data(), kMat, melgeo.data(), tcrgeo.data(), mgetyp.data(), kGeo, x.data(),
+            matyp.data(), kMat, melgeo.data(), tcrgeo.data(), mgetyp.data(), kStructuralMassGeo, x.data(),
             ecc.data(), 6, ierr);
   ASSERT_EQ(ierr, 0);
   for (int n = 5; n <= 8; ++n) {
@@ -108,13 +108,13 @@ TEST_F(Frame, ShellMassLumpedToItsNodes) {
   }
   R em(24, 0.0);
   dMas2Nmas_2(4, em.data(), mnpc.data(), mp.data(), melecc.data(), melmat.data(), tmapa.data(),
-              matyp.data(), kMat, melgeo.data(), tcrgeo.data(), mgetyp.data(), kGeo, x.data(),
+              matyp.data(), kMat, melgeo.data(), tcrgeo.data(), mgetyp.data(), kStructuralMassGeo, x.data(),
               ecc.data(), 6, ierr);
   EXPECT_NEAR(em[18 + 2], 25.0, 1e-9);
   EXPECT_EQ(em[18 + 3], 0.0);
   R bm(12, 0.0);
   BeamMass(2, bm.data(), mnpc.data(), mp.data(), melecc.data(), melmat.data(), tmapa.data(),
-           matyp.data(), kMat, melgeo.data(), tcrgeo.data(), mgetyp.data(), kGeo, x.data(),
+           matyp.data(), kMat, melgeo.data(), tcrgeo.data(), mgetyp.data(), kStructuralMassGeo, x.data(),
            ecc.data(), 6, ierr);
   const double half = 15 * (0.8 - 0.76 * 0.94) * 7850 / 2;
   EXPECT_NEAR(bm[0], half, 1e-6);

@@ -15,7 +15,7 @@
 namespace zanto {
 namespace {
 
-constexpr int kLpu = 6;
+constexpr int kTemperatureReductionLpu = 6;
 constexpr int kRow = 5;    // curve numbers per material
 constexpr int kCurve = 10;  // reals per curve
 const double kFloor = static_cast<double>(0.001f);
@@ -42,13 +42,16 @@ TEST_F(TemperatureReduction, BuiltInSteelCurves) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.t));
     int ierr = 9;
-    const double f = TMPRED(c.name, c.t, 1, kRow, kCurve, builtin.data(), nullptr, kLpu, ierr);
+    const double f = TMPRED(c.name, c.t, 1, kRow, kCurve, builtin.data(), nullptr,
+                            kTemperatureReductionLpu, ierr);
     EXPECT_EQ(ierr, 0);
     EXPECT_NEAR(f, c.expected, c.tol);
   }
   int ierr = 0;
-  EXPECT_EQ(TMPRED("PLAST", 450.0, 1, kRow, kCurve, builtin.data(), nullptr, kLpu, ierr),
-            TMPRED("YIELD", 450.0, 1, kRow, kCurve, builtin.data(), nullptr, kLpu, ierr));
+  EXPECT_EQ(TMPRED("PLAST", 450.0, 1, kRow, kCurve, builtin.data(), nullptr,
+                   kTemperatureReductionLpu, ierr),
+            TMPRED("YIELD", 450.0, 1, kRow, kCurve, builtin.data(), nullptr,
+                   kTemperatureReductionLpu, ierr));
   EXPECT_EQ(printed(), "");
 }
 
@@ -80,7 +83,8 @@ struct Curves {
     for (double v : values) table[kCurve * (curve - 1) + i++] = v;
   }
   double reduce(std::string_view name, double t, int mat, int& ierr) const {
-    return TMPRED(name, t, mat, kRow, kCurve, numbers.data(), table.data(), kLpu, ierr);
+    return TMPRED(name, t, mat, kRow, kCurve, numbers.data(), table.data(),
+                  kTemperatureReductionLpu, ierr);
   }
 };
 
@@ -141,12 +145,12 @@ TEST_F(TemperatureReduction, CurvesThatCannotBeRead) {
 TEST_F(TemperatureReduction, Polynomials) {
   const double coef[] = {2.0, -3.0, 0.5};
   int ierr = 9;
-  EXPECT_EQ(PREFUN(1, 2.0, coef, 3, kLpu, ierr), 2.0 - 6.0 + 2.0);
+  EXPECT_EQ(PREFUN(1, 2.0, coef, 3, kTemperatureReductionLpu, ierr), 2.0 - 6.0 + 2.0);
   EXPECT_EQ(ierr, 0);
-  EXPECT_EQ(PREFUN(1, 7.0, coef, 1, kLpu, ierr), 2.0);
-  EXPECT_EQ(PREFUN(3, 7.0, coef, 3, kLpu, ierr), 0.0);
+  EXPECT_EQ(PREFUN(1, 7.0, coef, 1, kTemperatureReductionLpu, ierr), 2.0);
+  EXPECT_EQ(PREFUN(3, 7.0, coef, 3, kTemperatureReductionLpu, ierr), 0.0);
   EXPECT_EQ(ierr, 0);
-  EXPECT_EQ(PREFUN(0, 7.0, coef, 3, kLpu, ierr), 0.0);
+  EXPECT_EQ(PREFUN(0, 7.0, coef, 3, kTemperatureReductionLpu, ierr), 0.0);
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(printed(),
             "*** ERROR IN PREFUN ***\n Illegal temperature dependency curve , IFUNC =     0\n");

@@ -12,7 +12,7 @@ namespace {
 
 using I = std::vector<std::int32_t>;
 using R = std::vector<double>;
-constexpr int kRe = 20, kMat = 83, kGeo = 20;
+constexpr int kRe = 20, kTubePressureMat = 83, kTubePressureGeo = 20;
 
 class TubePressure : public TerminalTest {
  protected:
@@ -28,13 +28,13 @@ class TubePressure : public TerminalTest {
     const I mnpc = {1, 2}, mp = {1, 3}, melecc = {0, 0}, meltyp = {type}, melgeo = {1},
             mgetyp = {gtype}, melmat = {1};
     I melprs = {1};
-    R relpa(kRe, 9.0), tmapa(kMat, 0.0), tgepa(kGeo, 0.0), ecc(9, 0.0);
+    R relpa(kRe, 9.0), tmapa(kTubePressureMat, 0.0), tgepa(kTubePressureGeo, 0.0), ecc(9, 0.0);
     tmapa[0] = 2.1e11, tmapa[1] = 0.3;
     tgepa[9] = 1.0, tgepa[10] = wall;
     const R sea = {0.0, -100.0, rho, 9.81};
     int ierr = 0;
     EXTPR1(meltyp.data(), melgeo.data(), mgetyp.data(), melecc.data(), melmat.data(),
-           melprs.data(), mp.data(), mnpc.data(), kRe, kMat, kGeo, ecc.data(), x.data(),
+           melprs.data(), mp.data(), mnpc.data(), kRe, kTubePressureMat, kTubePressureGeo, ecc.data(), x.data(),
            relpa.data(), tmapa.data(), tgepa.data(), sea.data(), 1, 6, ierr);
     return {melprs[0], relpa[14], relpa[15], ierr};
   }

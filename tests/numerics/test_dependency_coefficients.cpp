@@ -46,7 +46,7 @@ struct Dependency {
   }
 };
 
-constexpr std::array<double, 9> kIdentity = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+constexpr std::array<double, 9> kDependencyCoefficientsIdentity = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
 std::vector<double> interpolation_row(int k, double t) {
   std::vector<double> row(13, 0.0);
@@ -66,7 +66,7 @@ TEST(DependencyCoefficients, SlaveInterpolatedAlongTheMaster) {
     SCOPED_TRACE(c.where);
     Dependency d;
     d.tcoord = {0, 0, 0, 4, 0, 0, c.x, 0, 0};
-    d.trot = kIdentity;
+    d.trot = kDependencyCoefficientsIdentity;
     d.mtceq = {3, 1, 1, 1, 1, 1, 1, 1};
     d.run();
     EXPECT_EQ(d.ierr, 0);
@@ -97,7 +97,7 @@ TEST(DependencyCoefficients, TorsionCouplingOnlyForFlagOne) {
     SCOPED_TRACE(c.flag);
     Dependency d;
     d.tcoord = {0, 0, 0, 4, 0, 0, 2, 1.5, 0};
-    d.trot = kIdentity;
+    d.trot = kDependencyCoefficientsIdentity;
     d.mtceq = {3, 1, 0, c.flag, c.flag, 0, 0, 0};
     d.run();
     EXPECT_EQ(d.ierr, 0);
@@ -114,7 +114,7 @@ TEST(DependencyCoefficients, TorsionCouplingOnlyForFlagOne) {
 TEST(DependencyCoefficients, FixedMasterDofsAreSkipped) {
   Dependency d;
   d.tcoord = {0, 0, 0, 4, 0, 0, 1, 0, 0};
-  d.trot = kIdentity;
+  d.trot = kDependencyCoefficientsIdentity;
   d.mtceq = {3, 1, 1, 0, 0, 0, 0, 0};
   d.nboun[0] = 1;       // node A dof 1 fixed
   d.nboun[4] = 3;       // node A dof 5
@@ -132,7 +132,7 @@ TEST(DependencyCoefficients, EccentricEndsAndFailures) {
   // end's translation; the slave's dof 1 picks up the rotation about y.
   Dependency d;
   d.tcoord = {0, 0, 0, 4, 0, 0, 0, 0, 1};
-  d.trot = kIdentity;
+  d.trot = kDependencyCoefficientsIdentity;
   d.mtceq = {3, 1, 1, 0, 0, 0, 0, 0};
   d.melecc = {1, 0};
   const double ex = 0, ey = 0, ez = 1;
@@ -146,7 +146,7 @@ TEST(DependencyCoefficients, EccentricEndsAndFailures) {
 
   Dependency zero;  // master of zero length
   zero.tcoord = {1, 1, 1, 1, 1, 1, 2, 2, 2};
-  zero.trot = kIdentity;
+  zero.trot = kDependencyCoefficientsIdentity;
   zero.mtceq = {3, 1, 1, 0, 0, 0, 0, 0};
   zero.run();
   EXPECT_EQ(zero.ierr, -1);

@@ -38,7 +38,7 @@ Mat turned(const Mat& t, std::array<double, 3> w, double a) {
   return out;
 }
 
-void expect_near(const Mat& a, const Mat& b, double tol) {
+void expect_near_rotation_updates(const Mat& a, const Mat& b, double tol) {
   for (int k = 0; k < 9; ++k) EXPECT_NEAR(a[k], b[k], tol) << "entry " << k;
 }
 
@@ -53,7 +53,7 @@ TEST_F(RotationUpdates, IncrementTurnsEveryAxis) {
   int ierr = 5;
   UpdateTrot(0, 6, r, t.data(), ierr);
   EXPECT_EQ(ierr, 0);
-  expect_near(t, turned(t0, w, a), 1e-15);
+  expect_near_rotation_updates(t, turned(t0, w, a), 1e-15);
   EXPECT_EQ(printed(), "");
 }
 
@@ -71,7 +71,7 @@ TEST_F(RotationUpdates, LimitIsTheConstantNotPi) {
     EXPECT_EQ(ierr, c.ierr);
     const std::string out = printed();
     if (c.ierr == 0) {
-      expect_near(t, turned(kIdentity, {0, 0, 1}, c.angle), 1e-15);
+      expect_near_rotation_updates(t, turned(kIdentity, {0, 0, 1}, c.angle), 1e-15);
       EXPECT_EQ(out, "");
     } else {
       EXPECT_EQ(t, kIdentity);
@@ -108,7 +108,7 @@ TEST_F(RotationUpdates, IncrementsAboutOneAxisCompose) {
   const double r[3] = {(a1 + a2) * w[0], (a1 + a2) * w[1], (a1 + a2) * w[2]};
   UpdateTrot(0, 6, r, one.data(), ierr);
   EXPECT_EQ(ierr, 0);
-  expect_near(two, one, 1e-14);
+  expect_near_rotation_updates(two, one, 1e-14);
 }
 
 TEST_F(RotationUpdates, NodeLoopStopsAtTheFirstRefusedNode) {
@@ -119,7 +119,7 @@ TEST_F(RotationUpdates, NodeLoopStopsAtTheFirstRefusedNode) {
   int ierr = 0;
   UpdateTrot00(3, du.data(), blocks[0].data(), 6, ierr);
   EXPECT_EQ(ierr, -2);
-  expect_near(blocks[0], turned(kIdentity, {1, 0, 0}, 0.1), 1e-15);
+  expect_near_rotation_updates(blocks[0], turned(kIdentity, {1, 0, 0}, 0.1), 1e-15);
   EXPECT_EQ(blocks[1], kIdentity);
   EXPECT_EQ(blocks[2], kIdentity);
   // The trace of the loop is off: only the refusal is printed.

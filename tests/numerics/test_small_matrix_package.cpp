@@ -16,7 +16,7 @@ namespace {
 using std::int32_t;
 using Vec = std::vector<double>;
 
-constexpr int32_t kLpu = 6;
+constexpr int32_t kSmallMatrixPackageLpu = 6;
 
 // Column-major m x n matrix with distinct entries from a seed.
 Vec filled(int m, int n, double seed) {
@@ -36,7 +36,7 @@ TEST_F(SmallMatrix, MaddEveryOperationAgainstAPlainLoop) {
   for (int32_t iop : {1, -1, 2, -2, 3, -3, 4, -4}) {
     Vec b = b0;
     int32_t ierr = 9;
-    MADD(a.data(), b.data(), 4, 4, 5, 5, 2, 1, 2, 2, 2, 3, kLpu, iop, ierr);
+    MADD(a.data(), b.data(), 4, 4, 5, 5, 2, 1, 2, 2, 2, 3, kSmallMatrixPackageLpu, iop, ierr);
     ASSERT_EQ(ierr, 0) << iop;
     Vec want = b0;
     const int op = iop < 0 ? -iop : iop;
@@ -75,8 +75,8 @@ TEST_F(SmallMatrix, MaddCasesAndRefusals) {
   for (const Case& c : cases) {
     Vec b(std::size_t(c.mb) * c.nb, -7.0);
     int32_t ierr = 4;
-    MADD(a.data(), b.data(), 2, 3, c.mb, c.nb, c.ia, c.ja, c.ib, c.jb, c.m, c.n, kLpu, c.iop,
-         ierr);
+    MADD(a.data(), b.data(), 2, 3, c.mb, c.nb, c.ia, c.ja, c.ib, c.jb, c.m, c.n,
+         kSmallMatrixPackageLpu, c.iop, ierr);
     EXPECT_EQ(ierr, c.ierr) << c.what;
     if (c.ierr != 0) {
       EXPECT_EQ(b, Vec(b.size(), -7.0)) << c.what;
@@ -128,7 +128,7 @@ TEST_F(SmallMatrix, Mult1FourProductsReplacingAddingSubtracting) {
       Vec r = r0;
       int32_t ierr = 3;
       MULT1(a.data(), b.data(), r.data(), d.ma, d.na, d.mb, d.nb, d.mc, d.nc, md.iadd,
-            md.sign * d.op, kLpu, ierr);
+            md.sign * d.op, kSmallMatrixPackageLpu, ierr);
       ASSERT_EQ(ierr, 0) << d.op;
       for (std::size_t k = 0; k < r.size(); ++k) {
         const double want = md.iadd == 0 ? md.sign * p[k] : r0[k] + md.sign * p[k];
@@ -157,7 +157,8 @@ TEST_F(SmallMatrix, Mult1Refusals) {
   for (const Case& c : cases) {
     Vec r(12, 4.0);
     int32_t ierr = 0;
-    MULT1(a.data(), b.data(), r.data(), c.ma, c.na, c.mb, c.nb, c.mc, c.nc, 0, c.iop, kLpu, ierr);
+    MULT1(a.data(), b.data(), r.data(), c.ma, c.na, c.mb, c.nb, c.mc, c.nc, 0, c.iop,
+          kSmallMatrixPackageLpu, ierr);
     EXPECT_EQ(ierr, -1);
     EXPECT_EQ(r, Vec(12, 4.0));
     EXPECT_EQ(printed(), std::string("\n\n\n *** ERROR RETURN FROM MULT1 ***\n\n\n"
@@ -182,7 +183,7 @@ TEST_F(SmallMatrix, WrimatIntegersInBlocksOfTwenty) {
   for (int j = 1; j <= 25; ++j)
     for (int i = 1; i <= 3; ++i) a[(i - 1) + 3 * (j - 1)] = 100 * i + j;
   int32_t ierr = 5;
-  WRIMAT(a.data(), 3, 25, 3, "    ", "I4  ", kLpu, ierr);
+  WRIMAT(a.data(), 3, 25, 3, "    ", "I4  ", kSmallMatrixPackageLpu, ierr);
   EXPECT_EQ(ierr, 0);
   auto block = [&](int first, int last) {
     std::string s = "\n\n\n" + std::string(8, ' ');
@@ -202,7 +203,7 @@ TEST_F(SmallMatrix, WrimatIntegersInBlocksOfTwenty) {
 TEST_F(SmallMatrix, WrimatDoublesWithTitle) {
   const double a[] = {1.0, 3.5e8, 99.0, -0.25, 0.0, 99.0};  // 2 x 2 with leading dimension 3
   int32_t ierr = 0;
-  WRIMAT(a, 2, 2, 3, "KMAT", "D4  ", kLpu, ierr);
+  WRIMAT(a, 2, 2, 3, "KMAT", "D4  ", kSmallMatrixPackageLpu, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(printed(),
             "\n\n\n * KMAT :\n"
@@ -225,16 +226,16 @@ TEST_F(SmallMatrix, WrimatRealLayouts) {
   };
   for (const Case& c : cases) {
     int32_t ierr = 0;
-    WRIMAT(a, 2, 2, 2, "    ", c.code, kLpu, ierr);
+    WRIMAT(a, 2, 2, 2, "    ", c.code, kSmallMatrixPackageLpu, ierr);
     EXPECT_EQ(ierr, 0) << c.code;
     EXPECT_EQ(printed(), c.out) << c.code;
   }
   // G codes print as the E codes.
   for (const auto& [g, e] : {std::pair{"G8  ", "E8  "}, std::pair{"G4  ", "E4  "}}) {
     int32_t ierr = 0;
-    WRIMAT(a, 2, 2, 2, "TTL ", g, kLpu, ierr);
+    WRIMAT(a, 2, 2, 2, "TTL ", g, kSmallMatrixPackageLpu, ierr);
     const std::string with_g = printed();
-    WRIMAT(a, 2, 2, 2, "TTL ", e, kLpu, ierr);
+    WRIMAT(a, 2, 2, 2, "TTL ", e, kSmallMatrixPackageLpu, ierr);
     EXPECT_EQ(with_g, printed()) << g;
     EXPECT_EQ(ierr, 0);
   }
@@ -243,7 +244,7 @@ TEST_F(SmallMatrix, WrimatRealLayouts) {
 TEST_F(SmallMatrix, WrimatRefusesAnUnknownCode) {
   const float a[] = {1.0f};
   int32_t ierr = 0;
-  WRIMAT(a, 1, 1, 1, "NAME", "X4  ", kLpu, ierr);
+  WRIMAT(a, 1, 1, 1, "NAME", "X4  ", kSmallMatrixPackageLpu, ierr);
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(printed(),
             "\n\n\n *** ERROR RETURN FROM WRIMAT ***\n\n\n     ILLEGAL FORMAT SPECIFICATION\n");

@@ -17,7 +17,7 @@ namespace zanto {
 namespace {
 
 constexpr int kLto = kUnitTerminalOut;
-constexpr int kWidth = 13;  // words of a global result record
+constexpr int kResultsTableWidth = 13;  // words of a global result record
 
 TEST(ControlDisplacement, WeightedMeanOfTheControlFreedoms) {
   // Nodes 1 and 2; u(dof 3 of node 1) = 3, u(dof 2 of node 2) = -4.
@@ -51,16 +51,17 @@ class ResultsTable : public TerminalTest {
   // Record i of the global results with the words the table reads.
   void record(int i, int comb, int step, int nev, int code, int newlty, double level,
               double stiff, double ctl, double energy, double time) {
-    mglres_.resize(kWidth * i, 0);
-    tglres_.resize(kWidth * i, 0.0);
-    std::int32_t* m = mglres_.data() + kWidth * (i - 1);
-    double* t = tglres_.data() + kWidth * (i - 1);
+    mglres_.resize(kResultsTableWidth * i, 0);
+    tglres_.resize(kResultsTableWidth * i, 0.0);
+    std::int32_t* m = mglres_.data() + kResultsTableWidth * (i - 1);
+    double* t = tglres_.data() + kResultsTableWidth * (i - 1);
     m[1] = comb, m[2] = step, m[3] = nev, m[5] = code, m[11] = newlty;
     t[0] = level, t[1] = stiff, t[2] = ctl, t[3] = energy, t[12] = time;
   }
   std::string glb(int i, const std::vector<std::int32_t>& events = {}) {
     int ierr = 0;
-    PRIGLB(heading_, 72, kWidth, mglres_.data(), tglres_.data(), events.data(), i, kLto, ierr);
+    PRIGLB(heading_, 72, kResultsTableWidth, mglres_.data(), tglres_.data(), events.data(), i, kLto,
+           ierr);
     EXPECT_EQ(ierr, 0);
     return printed();
   }

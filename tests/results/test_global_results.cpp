@@ -21,7 +21,7 @@ using i32 = std::int32_t;
 
 constexpr int kWidth = 37;
 constexpr int kSteps = 12;
-constexpr int kMstruWords = 3010;
+constexpr int kGlobalResultsMstruWords = 3010;
 
 class GlobalResults : public TerminalTest {
  protected:
@@ -39,9 +39,9 @@ class GlobalResults : public TerminalTest {
     maxcom().MXLCMB = 3;
     sizcom().NLCOMB = 3;
     sizcom().NCNODS = 1;
-    mstru_.assign(kMstruWords, 0);
+    mstru_.assign(kGlobalResultsMstruWords, 0);
     int ierr = 0;
-    STROPN(mstru_.data(), kMstruWords, 1, 1, 0, ierr);
+    STROPN(mstru_.data(), kGlobalResultsMstruWords, 1, 1, 0, ierr);
     mglres_.assign(kWidth * kSteps, 0);
     tglres_.assign(kWidth * kSteps, 0.0);
     mcomb_.assign(12, 0);

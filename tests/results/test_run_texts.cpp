@@ -12,7 +12,7 @@
 namespace zanto {
 namespace {
 
-constexpr int kTerminal = 6;
+constexpr int kRunTextsTerminal = 6;
 
 // Slot k (1-based) of an array of `length`-word slots as a text: the codes up
 // to the first zero word; the words after it must all be zero.
@@ -37,7 +37,7 @@ class RunTexts : public TerminalTest {
     ictext_[1] = 20;
   }
   void stotxt(int& ierr) {
-    STOTXT(ictext_.data(), 3, 5, headings_, files_, "1-0", "01-01-24", kTerminal, ierr);
+    STOTXT(ictext_.data(), 3, 5, headings_, files_, "1-0", "01-01-24", kRunTextsTerminal, ierr);
   }
   std::vector<std::int32_t> ictext_;
   std::vector<std::string> headings_ = {
@@ -117,7 +117,7 @@ TEST_F(RunTexts, FailsWhenATextDoesNotFit) {
 
 std::vector<std::int32_t> stgres(int mxglpr, int icob, int iice, int ibim, int& ierr) {
   std::vector<std::int32_t> icgres(40 * 37, -7);
-  STGRES(icgres.data(), mxglpr, icob, iice, ibim, kTerminal, ierr);
+  STGRES(icgres.data(), mxglpr, icob, iice, ibim, kRunTextsTerminal, ierr);
   return icgres;
 }
 

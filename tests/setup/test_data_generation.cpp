@@ -16,7 +16,7 @@ namespace zanto {
 namespace {
 
 using R = std::vector<double>;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kDataGenerationPi = 3.14159265358979323846;
 
 // The bundled portal: columns 1-2 and 3-4 of PIPE 1.2/0.040 (geometry 1),
 // the beam 2-3 of PIPE 0.8/0.025 (geometry 2), steel of density 7850, both
@@ -78,7 +78,9 @@ class DataGeneration : public ElementModel {
     printed();
     return ierr == 0;
   }
-  static double tube_area(double d, double t) { return kPi / 4 * (d * d - (d - 2 * t) * (d - 2 * t)); }
+  static double tube_area(double d, double t) {
+    return kDataGenerationPi / 4 * (d * d - (d - 2 * t) * (d - 2 * t));
+  }
   // Local axis a (1 x, 2 y, 3 z) of element k from TROT.
   R axis(int k, int a) {
     const double* t = reals("TROT") + 9 * (k - 1);

@@ -29,7 +29,7 @@ constexpr double kPi = 3.14159265358979323846;
 // The deck's own numbers: both columns of PIPE 1 (1.2/0.040), the beam of
 // PIPE 2 (0.8/0.025), steel of E 2.1e11, fy 3.55e8 and density 7850, the
 // columns 12 long and the beam 15.
-constexpr double kE = 2.1e11, kFy = 3.55e8, kRho = 7850.0;
+constexpr double kDataGenerationDriverE = 2.1e11, kDataGenerationDriverFy = 3.55e8, kRho = 7850.0;
 constexpr double kColumnLength = 12.0, kBeamLength = 15.0;
 constexpr double kColumnD = 1.2, kColumnT = 0.040, kBeamD = 0.8, kBeamT = 0.025;
 
@@ -192,11 +192,11 @@ TEST_F(DataGenerationDriver, PortalDeckThroughElementInitialisation) {
     EXPECT_DOUBLE_EQ(r[0], m.length) << m.element;
     // The member walk stops at each corner: every beam is its own member.
     EXPECT_DOUBLE_EQ(r[13], m.length) << m.element;
-    const double euler = pi2 * kE * m.iy / (m.length * m.length);
+    const double euler = pi2 * kDataGenerationDriverE * m.iy / (m.length * m.length);
     EXPECT_NEAR(r[1], euler, 1e-12 * euler) << m.element;
-    EXPECT_EQ(r[3], kE) << m.element;
+    EXPECT_EQ(r[3], kDataGenerationDriverE) << m.element;
     EXPECT_EQ(r[4], 0.0) << m.element;
-    EXPECT_EQ(r[5], kFy) << m.element;
+    EXPECT_EQ(r[5], kDataGenerationDriverFy) << m.element;
     EXPECT_EQ(r[6], 0.0) << m.element;
     for (int k = 7; k < 13; ++k) EXPECT_EQ(r[k], -1.0) << m.element << " " << k + 1;
   }

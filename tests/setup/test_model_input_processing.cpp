@@ -815,5 +815,29 @@ TEST(PartResultHeadings, HeadingsComeFromTheTableOfTen) {
   EXPECT_EQ(ierr, -1);
 }
 
+TEST_F(InputProcessing, JointGapsInvisibleMaterialsAndLinearDependencies) {
+  std::string control = portal("control") + "SWITCHES 61 62 1\n";
+  prepare(portal("structure") + "JOINTGAP 0.0125 2 1 2\nINVISIBL 1 1\nBLINDP2 4 2 1 1 1\n",
+          control);
+  ASSERT_EQ(run(), 0) << print_file();
+  EXPECT_EQ(ints("MJNGAP", 6), (IV{12500, 2, 1, 12500, 2, 2}));
+  EXPECT_EQ(param("NMAINV"), 1);
+  EXPECT_EQ(ints("MATINV", 1), (IV{1}));
+  // The fixed base becomes dependent in its translations, free in its
+  // rotations.
+  EXPECT_EQ(ints("MTCEQ", 8), (IV{4, 2, 1, 1, 1, 0, 0, 0}));
+  const IV nboun = ints("NBOUN", 24);
+  EXPECT_EQ(IV(nboun.begin() + 18, nboun.end()), (IV{3, 3, 3, 0, 0, 0}));
+  // The dependency as a zero-length spring to the nearer master node (3,
+  // 12 m away), with its tolerance.
+  const std::vector<std::string> text = lines_of(dir_ / "stray_unit78.txt");
+  ASSERT_GE(text.size(), 4u) << print_file();
+  EXPECT_EQ(text[text.size() - 4], " ElmTrans   Tolerance   1.212E+01");
+  EXPECT_NE(std::find(text.begin(), text.end(),
+                      " BEAM       7700001        4        3  7700001  7700000"),
+            text.end());
+}
+
+
 }  // namespace
 }  // namespace zanto

@@ -9,26 +9,28 @@
 namespace zanto {
 namespace {
 
-using I = std::vector<std::int32_t>;
+using IntVector = std::vector<std::int32_t>;
 
 // Two shell rings: element 2 (centre node 1, surface nodes 2-4) and element
 // 3 (centre node 5, surface nodes 6-7); element 1 is a beam 1-5.
 struct ShellRings : TerminalTest {
-  I mnpc = {1, 5, 1, 2, 3, 4, 5, 6, 7}, mp = {1, 3, 7, 10};
-  I msc = I(6 * 7, 1);
-  int run(const I& table) {
+  IntVector mnpc = {1, 5, 1, 2, 3, 4, 5, 6, 7}, mp = {1, 3, 7, 10};
+  IntVector msc = IntVector(6 * 7, 1);
+  int run(const IntVector& table) {
     int ierr = 0;
     UPMSC(table.data(), mnpc.data(), mp.data(), msc.data(), static_cast<int>(table.size() / 3), 3,
           0, 6, ierr);
     return ierr;
   }
-  I codes(int node) { return I(msc.begin() + 6 * (node - 1), msc.begin() + 6 * node); }
+  IntVector codes(int node) {
+    return IntVector(msc.begin() + 6 * (node - 1), msc.begin() + 6 * node);
+  }
 };
 
 TEST_F(ShellRings, SurfaceNodesKeepOnlyTheirOwnFreedoms) {
   // Columns: element, unused, node count minus one.
   ASSERT_EQ(run({2, 3, 0, 0, 3, 2}), 0);
-  const I surface = {0, 0, 1, 1, 1, 0}, untouched = I(6, 1);
+  const IntVector surface = {0, 0, 1, 1, 1, 0}, untouched = IntVector(6, 1);
   for (int node : {2, 3, 4, 6, 7}) EXPECT_EQ(codes(node), surface) << node;
   for (int node : {1, 5}) EXPECT_EQ(codes(node), untouched) << node;
   EXPECT_EQ(printed(), "");
@@ -36,7 +38,7 @@ TEST_F(ShellRings, SurfaceNodesKeepOnlyTheirOwnFreedoms) {
 
 TEST_F(ShellRings, NodeCountOfTheTableMustMatchTheElement) {
   struct Case {
-    I table;
+    IntVector table;
     const char* counts;
   };
   const Case cases[] = {
@@ -50,7 +52,7 @@ TEST_F(ShellRings, NodeCountOfTheTableMustMatchTheElement) {
     EXPECT_EQ(printed(), std::string("*** ERROR IN UPMSC ***\n"
                                      "CALCULATED NENOD AND NENOD FROM MPMNPC NOT EQUAL:\n") +
                              c.counts);
-    EXPECT_EQ(msc, I(6 * 7, 1));
+    EXPECT_EQ(msc, IntVector(6 * 7, 1));
   }
 }
 

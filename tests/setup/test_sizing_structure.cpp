@@ -31,9 +31,9 @@ namespace fs = std::filesystem;
 namespace zanto {
 namespace {
 
-constexpr int kInUnit = 41;
+constexpr int kSizingStructureInUnit = 41;
 constexpr int kPrintUnit = 42;
-constexpr int kStart = 11;         // position of the first stored record
+constexpr int kSizingStructureStart = 11;  // position of the first stored record
 constexpr int kMstruWords = 6010;  // as booked at start-up
 
 class SizingStructure : public ::testing::Test {
@@ -75,11 +75,11 @@ class SizingStructure : public ::testing::Test {
     OpenSpec s;
     s.file = file;
     s.status = OpenStatus::Old;
-    ASSERT_EQ(unit_open(kInUnit, s), 0);
-    int pos = kStart, nlines = 0, ierr = 0;
-    RDINPF("deck.fem", nocc_.data(), first_.data(), last_.data(), pos, std::span<double>(rwa_),
-           1, nlines, 0, kPrintUnit, kInUnit, ierr);
-    unit_close(kInUnit);
+    ASSERT_EQ(unit_open(kSizingStructureInUnit, s), 0);
+    int pos = kSizingStructureStart, nlines = 0, ierr = 0;
+    RDINPF("deck.fem", nocc_.data(), first_.data(), last_.data(), pos, std::span<double>(rwa_), 1,
+           nlines, 0, kPrintUnit, kSizingStructureInUnit, ierr);
+    unit_close(kSizingStructureInUnit);
     ASSERT_EQ(ierr, 0);
     ASSERT_EQ(print(), "") << "the deck itself must read cleanly";
   }
@@ -87,8 +87,8 @@ class SizingStructure : public ::testing::Test {
   void put(const char* name, int value) { param_put(mstru_.data(), name, value, kPrintUnit); }
   int get(const char* name) { return param_int(mstru_.data(), name, kPrintUnit); }
   void qafkey(int& ierr) {
-    QAFKEY(mstru_.data(), nocc_.data(), rwa_.data(), first_.data(), last_.data(), kStart,
-           kPrintUnit, ierr);
+    QAFKEY(mstru_.data(), nocc_.data(), rwa_.data(), first_.data(), last_.data(),
+           kSizingStructureStart, kPrintUnit, ierr);
   }
   int& occurrences(const char* ident) {
     int slot = 0, iflag = 0;
@@ -446,8 +446,8 @@ TEST_F(SizingStructure, HingeToElementCountsReleasedEndsOffExcludedNodes) {
     SCOPED_TRACE(c.records);
     load(beams + c.records);
     int nnp = -1, nel = -1, nma = -1, flag = 1, ierr = 0;
-    qafkey_h2e(rwa_.data(), first_.data(), last_.data(), mstru_.data(), kStart, nnp, nel, nma,
-               flag, kPrintUnit, ierr);
+    qafkey_h2e(rwa_.data(), first_.data(), last_.data(), mstru_.data(), kSizingStructureStart, nnp,
+               nel, nma, flag, kPrintUnit, ierr);
     EXPECT_EQ(ierr, 0);
     EXPECT_EQ(flag, 1);
     EXPECT_EQ(nnp, c.added);
@@ -463,8 +463,8 @@ TEST_F(SizingStructure, HingeToElementRefusesMoreThanItsTablesHold) {
   for (const std::string& deck : {beams, joints}) {
     load(deck, 300000);
     int nnp = -1, nel = -1, nma = -1, flag = 1, ierr = 0;
-    qafkey_h2e(rwa_.data(), first_.data(), last_.data(), mstru_.data(), kStart, nnp, nel, nma,
-               flag, kPrintUnit, ierr);
+    qafkey_h2e(rwa_.data(), first_.data(), last_.data(), mstru_.data(), kSizingStructureStart, nnp,
+               nel, nma, flag, kPrintUnit, ierr);
     EXPECT_EQ(ierr, -1);
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(print(), "\n  *** ERROR IN qafkey_h2e ***\n");
@@ -518,14 +518,14 @@ TEST_F(SizingStructure, QuadrilateralRemeshing) {
     load(c.records);
     put("iMeshq4", 1);
     int quads = -1, nnp = -1, ierr = 0;
-    MQ4SIZ(mstru_.data(), nocc_.data(), rwa_.data(), first_.data(), last_.data(), kStart, 3, quads,
-           nnp, kPrintUnit, ierr);
+    MQ4SIZ(mstru_.data(), nocc_.data(), rwa_.data(), first_.data(), last_.data(),
+           kSizingStructureStart, 3, quads, nnp, kPrintUnit, ierr);
     EXPECT_EQ(ierr, 0);
     EXPECT_EQ(quads, c.quads);
     EXPECT_EQ(nnp, c.nodes);
     put("iMeshq4", 0);
-    MQ4SIZ(mstru_.data(), nocc_.data(), rwa_.data(), first_.data(), last_.data(), kStart, 3, quads,
-           nnp, kPrintUnit, ierr);
+    MQ4SIZ(mstru_.data(), nocc_.data(), rwa_.data(), first_.data(), last_.data(),
+           kSizingStructureStart, 3, quads, nnp, kPrintUnit, ierr);
     EXPECT_EQ(quads, 0);
     EXPECT_EQ(nnp, 0);
   }
@@ -590,15 +590,15 @@ TEST_F(SizingStructure, ElementsAtEachNode) {
        "TRISHELL 5 2 3 4 1\nBEAM 6 8 9\n");
   std::vector<std::int32_t> counts(6, 55);
   int ierr = 0;
-  QAFMEL(counts, nocc_.data(), rwa_.data(), first_.data(), last_.data(), kStart, 5, 0, kPrintUnit,
-         ierr);
+  QAFMEL(counts, nocc_.data(), rwa_.data(), first_.data(), last_.data(), kSizingStructureStart, 5,
+         0, kPrintUnit, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(counts, (std::vector<std::int32_t>{2, 4, 3, 3, 0, 55}));
 
   // More nodes than the caller's capacity.
   ierr = 0;
-  QAFMEL(counts, nocc_.data(), rwa_.data(), first_.data(), last_.data(), kStart, 3, 0, kPrintUnit,
-         ierr);
+  QAFMEL(counts, nocc_.data(), rwa_.data(), first_.data(), last_.data(), kSizingStructureStart, 3,
+         0, kPrintUnit, ierr);
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(print(), "\n  *** ERROR IN QAFMEL ***\n      More than     3 nodes defined\n");
 }
@@ -656,8 +656,8 @@ TEST_F(SizingStructure, MerlaLoadCasesInOrderOfAppearance) {
     std::vector<std::int32_t> list(10, 0);
     std::copy(c.before.begin(), c.before.end(), list.begin());
     int ierr = 0;
-    MrlLoa_Siz(mstru_.data(), nocc_.data(), rwa_.data(), first_.data(), last_.data(), kStart,
-               list.data(), 10, kPrintUnit, ierr);
+    MrlLoa_Siz(mstru_.data(), nocc_.data(), rwa_.data(), first_.data(), last_.data(),
+               kSizingStructureStart, list.data(), 10, kPrintUnit, ierr);
     EXPECT_EQ(ierr, 0);
     EXPECT_EQ(std::vector<std::int32_t>(list.begin(), list.begin() + static_cast<long>(c.after.size())),
               c.after);
@@ -673,8 +673,8 @@ TEST_F(SizingStructure, MerlaLoadCasesBeyondTheListAreRefused) {
   list[0] = 8;
   list[1] = 9;
   int ierr = 0;
-  MrlLoa_Siz(mstru_.data(), nocc_.data(), rwa_.data(), first_.data(), last_.data(), kStart,
-             list.data(), 3, kPrintUnit, ierr);
+  MrlLoa_Siz(mstru_.data(), nocc_.data(), rwa_.data(), first_.data(), last_.data(),
+             kSizingStructureStart, list.data(), 3, kPrintUnit, ierr);
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(print(), "\n  *** ERROR IN MrlLoa_Siz ***\n      Too many LoadCases. Max =         3\n");
   EXPECT_EQ(list, (std::vector<std::int32_t>{8, 9, 1}));
@@ -682,8 +682,8 @@ TEST_F(SizingStructure, MerlaLoadCasesBeyondTheListAreRefused) {
   // A full list still takes the cases it holds: the count is the list length.
   load("BNLOAD 9 1\n");
   ierr = 0;
-  MrlLoa_Siz(mstru_.data(), nocc_.data(), rwa_.data(), first_.data(), last_.data(), kStart,
-             list.data(), 3, kPrintUnit, ierr);
+  MrlLoa_Siz(mstru_.data(), nocc_.data(), rwa_.data(), first_.data(), last_.data(),
+             kSizingStructureStart, list.data(), 3, kPrintUnit, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(get("NLDCS"), 3);
   EXPECT_EQ(get("MXLDCX"), 9);

@@ -2,6 +2,8 @@
 // whole file, its lines, or the text a unit added since the last look.
 #pragma once
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
@@ -9,6 +11,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/units.h"
 
@@ -47,5 +51,32 @@ inline std::string print_file_closed(int unit, const std::filesystem::path& path
   unit_close(unit);
   return read_file(path);
 }
+
+// The print file (unit kUnitPrint) on a temporary file of its own, named
+// after `tag` and the process, open for the object's lifetime; text() gives
+// what was written since the last look.
+class TemporaryPrintFile {
+ public:
+  explicit TemporaryPrintFile(const std::string& tag)
+      : path_(std::filesystem::path(::testing::TempDir()) /
+              ("zanto_" + tag + "_" + std::to_string(::getpid()) + ".txt")) {
+    OpenSpec spec;
+    spec.file = path_.string();
+    opened_ = unit_open(kUnitPrint, spec) == 0;
+  }
+  ~TemporaryPrintFile() {
+    unit_close(kUnitPrint);
+    std::filesystem::remove(path_);
+  }
+  TemporaryPrintFile(const TemporaryPrintFile&) = delete;
+  TemporaryPrintFile& operator=(const TemporaryPrintFile&) = delete;
+  bool opened() const { return opened_; }
+  std::string text() { return print_file_since(kUnitPrint, path_, seen_); }
+
+ private:
+  std::filesystem::path path_;
+  std::size_t seen_ = 0;
+  bool opened_ = false;
+};
 
 }  // namespace zanto

@@ -27,7 +27,7 @@ enum Kind { kLevel = 1, kTimeHistory = 2, kDisplacement = 3, kHistories = 4, kEl
 
 // Arrays of the kind routines, looked up when present; an array the model
 // did not book is passed as nullptr.
-struct Arrays {
+struct DamageControlArrays {
   std::int32_t* iwa;
   double* rwa;
   std::int32_t* ints(std::string_view name) {
@@ -68,7 +68,7 @@ void DamCtr_00(std::int32_t* iwa, double* rwa, int ilcomb, double curlod, double
   if (err != 0) return fail();
   if (ndamdef + ifracdam == 0) return;
 
-  Arrays a{iwa, rwa};
+  DamageControlArrays a{iwa, rwa};
   DamageTables d{a.ints("MDAMDEF"), a.ints("MELDAMG"), mxdamdef, a.reals("DAMDEF"),
                  a.reals("ELMDAMG"), mxdamgpr};
   std::int32_t* mfract = a.ints("MFRACT");

@@ -21,15 +21,15 @@ namespace {
 using Index = std::ptrdiff_t;
 
 constexpr int kPlate = 9;
-constexpr int kBeam = 15;
+constexpr int kFractureChecksBeam = 15;
 constexpr int kSpring = 49;
 constexpr int kJointSpring = 491;
-constexpr int kPipe = 1;
+constexpr int kFractureChecksPipe = 1;
 constexpr int kFracture = 6;
 constexpr int kSleeping = 9;
 constexpr int kEndOne = 1;
 constexpr int kMidspan = 3;
-constexpr int kWholeElement = 4;
+constexpr int kFractureChecksWholeElement = 4;
 // Words of an element's extra record: the forces of half 1 (end 1, midspan)
 // and of half 2 (midspan, end 2).
 constexpr int kHalf1Forces = 73;
@@ -51,7 +51,7 @@ void ACTEVT(int nel, int& nev, const std::int32_t* melact, const std::int32_t* m
   for (int i = 0; i < nel; ++i) {
     if (melact[i] == 0) continue;
     int st = 0;
-    UPEVEN(nev, mevent, melex[i], kSleeping, kWholeElement, lpu, st);
+    UPEVEN(nev, mevent, melex[i], kSleeping, kFractureChecksWholeElement, lpu, st);
     if (st != 0) {
       unit_write_line(lpu, "");
       unit_write_line(lpu, "  *** ERROR IN ACTEVT ***");
@@ -83,7 +83,7 @@ void TFRAC2(std::int32_t* iwa, double* rwa, int& ierr) {
   const CapacityLimits& mx = maxcom();
   for (int iel = 1; iel <= nel; ++iel) {
     const Index i = iel - 1;
-    if ((meltyp[i] != kBeam && meltyp[i] != kPlate) || mfract[i] != 0) continue;
+    if ((meltyp[i] != kFractureChecksBeam && meltyp[i] != kPlate) || mfract[i] != 0) continue;
     const double t = tempt[Index(mxtpel) * i];
     if (t < sp(0.1)) continue;
     const int mat = melmat[i];
@@ -172,7 +172,8 @@ void FRACH2(std::int32_t* iwa, double* rwa, int& ierr) {
     const double* rextra = a.reals("REXTRA");
     for (int iel = 1; iel <= nel; ++iel) {
       const Index i = iel - 1;
-      if (meltyp[i] != kBeam || mgetyp[melgeo[i] - 1] != kPipe) continue;
+      if (meltyp[i] != kFractureChecksBeam || mgetyp[melgeo[i] - 1] != kFractureChecksPipe)
+        continue;
       if (mmfail[i] == 0 || !still_examined(iel)) continue;
       const double* g = tgepa + Index(mx.MXGEPR) * (melgeo[i] - 1);
       const double* r = relpa + Index(mx.MXELRE) * i;

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "elements/beam/classic/midspan_strain_values.h"
+
 namespace zanto {
 
 // Joint spring iel: fractures (MFRACT 2, event (external number, 2, 6),
@@ -31,10 +33,6 @@ void FRCH27(std::int32_t* iwa, double* rwa, int idef, int lpu, int& ierr);
 void FrCh06(std::int32_t* iwa, double* rwa, int idef, int lpu, int& ierr);
 void FrCh07(std::int32_t* iwa, double* rwa, int idef, int lpu, int& ierr);
 void FrChWS(std::int32_t* iwa, double* rwa, int idef, int lpu, int& ierr);
-
-// Midspan section forces and plastic displacements of the beams (TMIDFO,
-// TMIDPL).
-void Strain_UpdB15(std::int32_t* iwa, double* rwa);
 
 // Coating check: the plastic rotations of the beams against their PFPANG
 // limits.

@@ -4,7 +4,6 @@
 #include "analysis/nonlinear/fracture_criteria.h"
 
 #include "base/error_reporter.h"
-#include "platform/units.h"
 
 namespace zanto {
 
@@ -36,8 +35,6 @@ ZANTO_USER_FRACTURE(FrCh06)
 ZANTO_USER_FRACTURE(FrCh07)
 ZANTO_USER_FRACTURE(FrChWS)
 #undef ZANTO_USER_FRACTURE
-
-void Strain_UpdB15(std::int32_t*, double*) { report_unavailable("Strain_UpdB15", kUnitPrint); }
 
 void pfpfra01(const double*, std::int32_t*, std::int32_t*, int&, int&, const std::int32_t*,
               const std::int32_t*, int, const double*, const double*, int lpu, int& ierr) {

@@ -40,7 +40,7 @@ namespace {
 using Index = std::ptrdiff_t;
 
 // Geometry codes of the sections.
-constexpr int kPipe = 1;
+constexpr int kGeometryUpdatePipe = 1;
 constexpr int kIProfile = 2;
 // Position of the extension position in the element record, and offsets of
 // the records inside the extension.

@@ -18,11 +18,6 @@ constexpr int kPrintUnit = kUnitPrint;
 
 }  // namespace
 
-void STRNEW(std::int32_t*, double*, int, int& ierr) {
-  report_unavailable("STRNEW", kPrintUnit);
-  ierr = 1;
-}
-
 void Final_Update(std::int32_t*, double*, int lpu, int& ierr) {
   report_unavailable("Final_Update", lpu);
   ierr = -1;

@@ -30,7 +30,7 @@ namespace zanto {
 namespace {
 
 // Routines without a print unit of their own report on the print file.
-int print_unit() { return unitcm().LPU > 0 ? unitcm().LPU : kUnitPrint; }
+int print_unit_load_step_setup() { return unitcm().LPU > 0 ? unitcm().LPU : kUnitPrint; }
 
 constexpr int kNoStepLimit = 999999999;
 constexpr int kIntsPerEntry = 2;    // MLOADI
@@ -125,7 +125,7 @@ void LDCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, double* cloadi, doub
             double* mloadr, std::int32_t* /*mcnodi*/, double* /*mcnodr*/, double& enrgy1,
             int& itmpst, int& ifrcst, int& ierr, double* walopr, double* timelc,
             std::int32_t* loahst, double* timhst) {
-  const int lpu = print_unit();
+  const int lpu = print_unit_load_step_setup();
   StepIterationState& s = step_iteration_state();
   AnalysisSwitches& sw = swtcom();
   ModelSizes& z = sizcom();

@@ -18,11 +18,11 @@ namespace zanto {
 
 namespace {
 
-void say(int unit, std::string_view text) {
+void say_grid_file_key(int unit, std::string_view text) {
   if (unit > 0) unit_write_line(unit, text);
 }
 
-std::string upper(std::string_view s) {
+std::string upper_grid_file_key(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return out;
@@ -44,7 +44,7 @@ std::string keyword_of_current_line() {
     }
   }
   if (!cur.empty() && words.size() < 2) words.push_back(cur);
-  return words.size() >= 2 ? upper(words[1]) : std::string();
+  return words.size() >= 2 ? upper_grid_file_key(words[1]) : std::string();
 }
 
 // Items a TYP or KEY record may hold.
@@ -55,8 +55,8 @@ constexpr int kItems = 64;
 bool read_grid_key(const GridKeyRules& rules, int& nx, int& ny, int& nz, int& nstep, int& code,
                    int lpu, int& ierr) {
   auto error = [&](std::string_view detail) {
-    say(lpu, error_in_line(rules.routine));
-    say(lpu, detail);
+    say_grid_file_key(lpu, error_in_line(rules.routine));
+    say_grid_file_key(lpu, detail);
     ierr -= 1;
     return false;
   };
@@ -94,7 +94,8 @@ bool read_grid_key(const GridKeyRules& rules, int& nx, int& ny, int& nz, int& ns
       }
       unit_write_line(kUnitTerminalOut, Edit(" iGWFTyp = ").i(rules.file_type, 3).str());
     } else {
-      const std::string sub = npar >= 3 && itype[2] == 3 ? upper(cval[2]) : std::string();
+      const std::string sub =
+          npar >= 3 && itype[2] == 3 ? upper_grid_file_key(cval[2]) : std::string();
       const bool size_record = sub.compare(0, 3, "SIZ") == 0;
       const bool coord_record = rules.check_coordinates && sub.compare(0, 3, "COO") == 0;
       if (size_record || coord_record) {

@@ -26,7 +26,7 @@ namespace zanto {
 
 namespace {
 
-void say(int unit, std::string_view text) {
+void say_grid_wave_files(int unit, std::string_view text) {
   if (unit > 0) unit_write_line(unit, text);
 }
 
@@ -38,15 +38,15 @@ void LOAI09a(int mode, int& icode, int& nstep, int& nx, int& ny, int& nz, double
   igrdtyp = 0;
   unit_write_line(kUnitTerminalOut, Edit(" Entering Loai09a with IOP=").i(mode, 3).str());
   if (mode != 1) {
-    say(lpu, error_in_line("LOAI09a"));
-    say(lpu, "Reading the grid wave data (mode 2) is not available in this build");
+    say_grid_wave_files(lpu, error_in_line("LOAI09a"));
+    say_grid_wave_files(lpu, "Reading the grid wave data (mode 2) is not available in this build");
     ierr -= 1;
     return;
   }
   int status = 0;
   INIFII(lunit, lpu, status);
   if (status != 0) {
-    say(lpu, error_in_line("LOAI09a"));
+    say_grid_wave_files(lpu, error_in_line("LOAI09a"));
     ierr -= 1;
     return;
   }
@@ -111,7 +111,7 @@ const std::array<std::string_view, 30> kGwfNames = {
     "MSCRA", "ICGWFBIN", "", "",     "",     "",      "",     "",    "",      ""};
 
 void loai12a_error(int lpu, int& ierr) {
-  say(lpu, error_in_line("Loai12a", {.gap = 2}));
+  say_grid_wave_files(lpu, error_in_line("Loai12a", {.gap = 2}));
   ierr = -1;
 }
 

@@ -19,7 +19,7 @@ namespace zanto {
 
 namespace {
 
-void say(int unit, std::string_view text) {
+void say_load_type_common(int unit, std::string_view text) {
   if (unit > 0) unit_write_line(unit, text);
 }
 
@@ -61,7 +61,9 @@ bool load_type_whole(double x, std::int32_t& out) {
 
 namespace {
 
-void error_line(std::string_view routine, int lpu) { say(lpu, error_in_line(routine)); }
+void error_line(std::string_view routine, int lpu) {
+  say_load_type_common(lpu, error_in_line(routine));
+}
 
 }  // namespace
 
@@ -98,7 +100,7 @@ void LoadTypeCall::fail() const {
 
 void LoadTypeCall::fail(std::string_view detail) const {
   error_line(routine_, lpu_);
-  say(lpu_, detail);
+  say_load_type_common(lpu_, detail);
   ierr_ -= 1;
 }
 
@@ -112,7 +114,7 @@ void LoadTypeCall::too_large(double words) const {
 
 void load_type_init_unavailable(std::string_view routine, int lpu, int& ierr) {
   error_line(routine, lpu);
-  say(lpu, "Special data generation (INIT) is not available in this build");
+  say_load_type_common(lpu, "Special data generation (INIT) is not available in this build");
   ierr -= 1;
 }
 
@@ -120,14 +122,16 @@ void load_type_illegal_message(std::string_view routine, std::string_view msg, i
   error_line(routine, lpu);
   std::string four(msg.substr(0, std::min<std::size_t>(msg.size(), 4)));
   four.resize(4, ' ');
-  say(lpu, "Illegal Message        : " + four);
+  say_load_type_common(lpu, "Illegal Message        : " + four);
   ierr -= 1;
 }
 
 void wave_size_line(int lto, int type, std::int64_t size, std::string_view sep, int width) {
-  say(lto, "");
-  say(lto, Edit("Required special Data space for Wave Load").i(type, 4).a(sep).i(size, width).str());
-  say(lto, "");
+  say_load_type_common(lto, "");
+  say_load_type_common(
+      lto,
+      Edit("Required special Data space for Wave Load").i(type, 4).a(sep).i(size, width).str());
+  say_load_type_common(lto, "");
 }
 
 bool load_type_ask(int lto, int lti, std::string_view prompt, std::string& answer) {
@@ -145,8 +149,8 @@ bool load_type_ask_open(int lto, int lti, std::string_view prompt, int lun, std:
     int status = 0;
     OPNNAM(name, lun, 1, status);
     if (status == 0) return true;
-    say(lto, "*** ERROR Opening File: " + name);
-    say(lto, "      Try once more !");
+    say_load_type_common(lto, "*** ERROR Opening File: " + name);
+    say_load_type_common(lto, "      Try once more !");
   }
 }
 

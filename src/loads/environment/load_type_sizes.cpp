@@ -21,15 +21,15 @@ namespace zanto {
 namespace {
 
 using i64 = std::int64_t;
-constexpr i64 kIntMax = std::numeric_limits<std::int32_t>::max();
+constexpr i64 kLoadTypeSizesIntMax = std::numeric_limits<std::int32_t>::max();
 
-void say(int unit, std::string_view text) {
+void say_load_type_sizes(int unit, std::string_view text) {
   if (unit > 0) unit_write_line(unit, text);
 }
 
 // A size that does not fit a 32-bit word is refused.
 bool size_fits(const LoadTypeCall& call, i64 size) {
-  if (size >= 0 && size <= kIntMax) return true;
+  if (size >= 0 && size <= kLoadTypeSizesIntMax) return true;
   call.too_large(size);
   return false;
 }
@@ -70,7 +70,8 @@ void LOAI04(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
   const i64 words = 123 * order + 451;
   if (!size_fits(call, words)) return;
   size = static_cast<int>(words);
-  say(ctx[1], Edit("Stream Function Order                        :").i(order, 7).str());
+  say_load_type_sizes(ctx[1],
+                      Edit("Stream Function Order                        :").i(order, 7).str());
   wave_size_line(ctx[1], 4, size, ": ", 6);
 }
 
@@ -118,7 +119,8 @@ void LOAI08(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
   size = 202220;
   if (ctx[9] == 1) {
     size = 8202220;
-    say(ctx[1], Edit("Required extra data due to 2nd order wave      : ").i(8000000, 8).str());
+    say_load_type_sizes(
+        ctx[1], Edit("Required extra data due to 2nd order wave      : ").i(8000000, 8).str());
   }
   wave_size_line(ctx[1], 8, size, ": ", 6);
 }
@@ -151,7 +153,7 @@ void LOAI11(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
             const std::int32_t* /*icfile*/, int lpu, int& ierr) {
   if (!LoadTypeCall("LOAI11", lpu, ierr).size_requested(w, 11, msg, size)) return;
   size = 2463;
-  say(ctx[1], Edit("  VTK_FLAG : ").i(ctx[10], 10).str());
+  say_load_type_sizes(ctx[1], Edit("  VTK_FLAG : ").i(ctx[10], 10).str());
   wave_size_line(ctx[1], 11, size, ": ", 6);
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 using i64 = std::int64_t;
 
-void say(int unit, std::string_view text) {
+void say_surface_geometry_files(int unit, std::string_view text) {
   if (unit > 0) unit_write_line(unit, text);
 }
 
@@ -78,7 +78,7 @@ class ValueReader {
 };
 
 void rdmgeo_error(int lpu, int& ierr) {
-  say(lpu, error_in_line("RDMGEO"));
+  say_surface_geometry_files(lpu, error_in_line("RDMGEO"));
   ierr = -1;
 }
 
@@ -138,7 +138,7 @@ bool number_after(const std::vector<VtfItem>& items, std::int32_t& out) {
   return true;
 }
 
-void vtf_error(int lpu) { say(lpu, error_in_line("Vtf_rGeo")); }
+void vtf_error(int lpu) { say_surface_geometry_files(lpu, error_in_line("Vtf_rGeo")); }
 
 // Reads the heading line; false (with the messages) when it is not a VTF file.
 bool vtf_heading(int unit, int lpu) {
@@ -147,7 +147,7 @@ bool vtf_heading(int unit, int lpu) {
   if (unit_read_line(unit, line) != 0) line.clear();
   if (line.compare(0, 9, "*VTF-1.00") == 0) return true;
   vtf_error(lpu);
-  say(lpu, "   Illegal File Heading: " + line);
+  say_surface_geometry_files(lpu, "   Illegal File Heading: " + line);
   return false;
 }
 
@@ -179,8 +179,9 @@ bool vtf_count_geometry(int unit, int& nn, int& np, int& nc, int& ng, int lpu) {
         ++parts;
         if (id != parts) {
           vtf_error(lpu);
-          say(lpu, "   Error during read of \"*INDEXEDFACESET\" input ");
-          say(lpu, Edit("   Part ID vs counted parts conflict for ID:").i(id, 10).str());
+          say_surface_geometry_files(lpu, "   Error during read of \"*INDEXEDFACESET\" input ");
+          say_surface_geometry_files(
+              lpu, Edit("   Part ID vs counted parts conflict for ID:").i(id, 10).str());
           return false;
         }
       }
@@ -189,8 +190,9 @@ bool vtf_count_geometry(int unit, int& nn, int& np, int& nc, int& ng, int lpu) {
     const int k = n - 1;
     if (k < 2) {
       vtf_error(lpu);
-      say(lpu, "   Error during read of \"*INDEXEDFACESET\" input ");
-      say(lpu, Edit("   Illegal Elemet Type specified under part:").i(parts, 10).str());
+      say_surface_geometry_files(lpu, "   Error during read of \"*INDEXEDFACESET\" input ");
+      say_surface_geometry_files(
+          lpu, Edit("   Illegal Elemet Type specified under part:").i(parts, 10).str());
       return false;
     }
     ++panels;
@@ -235,7 +237,8 @@ bool vtf_count_steps(int unit, int limit, int& nsteps, int lpu) {
       if (current[part] <= 0 || !number_after(items, k)) continue;
       if (part == 1 && k > limit) {
         vtf_error(lpu);
-        say(lpu, Edit("   Max number of Steps Exceeded ! Limit is :").i(limit, 10).str());
+        say_surface_geometry_files(
+            lpu, Edit("   Max number of Steps Exceeded ! Limit is :").i(limit, 10).str());
         return false;
       }
       last_step[part] = k;
@@ -243,9 +246,11 @@ bool vtf_count_steps(int unit, int limit, int& nsteps, int lpu) {
   }
   if (results[1] > 0 && results[2] > 0 && last_step[1] != last_step[2]) {
     vtf_error(lpu);
-    say(lpu, "   Different number of steps for vec/scl ");
-    say(lpu, Edit("   No of steps specified for vectors    :").i(last_step[1], 10).str());
-    say(lpu, Edit("   No of steps specified for scalar     :").i(last_step[2], 10).str());
+    say_surface_geometry_files(lpu, "   Different number of steps for vec/scl ");
+    say_surface_geometry_files(
+        lpu, Edit("   No of steps specified for vectors    :").i(last_step[1], 10).str());
+    say_surface_geometry_files(
+        lpu, Edit("   No of steps specified for scalar     :").i(last_step[2], 10).str());
     return false;
   }
   nsteps = last_step[1];

@@ -24,24 +24,24 @@ namespace {
 
 using i64 = std::int64_t;
 
-void say(int unit, std::string_view text) {
+void say_vuxel_coefficient_file(int unit, std::string_view text) {
   if (unit > 0) unit_write_line(unit, text);
 }
 
 // Items a record of the file may hold.
 constexpr int kMaxItems = 2000;
 
-std::string upper(std::string_view s) {
+std::string upper_vuxel_coefficient_file(std::string_view s) {
   std::string out(s);
   for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return out;
 }
 
 void inconsistent(int lto, i64 cylinder, i64 line, int& ierr) {
-  say(lto, error_in_line("LOAI05a"));
-  say(lto, "Inconsistent Data ");
-  say(lto, Edit(" Cylinder no    : ").i(cylinder, 6).str());
-  say(lto, Edit(" Line     no    : ").i(line, 6).str());
+  say_vuxel_coefficient_file(lto, error_in_line("LOAI05a"));
+  say_vuxel_coefficient_file(lto, "Inconsistent Data ");
+  say_vuxel_coefficient_file(lto, Edit(" Cylinder no    : ").i(cylinder, 6).str());
+  say_vuxel_coefficient_file(lto, Edit(" Line     no    : ").i(line, 6).str());
   ierr -= 1;
 }
 
@@ -77,7 +77,7 @@ void LOAI05a(double* /*table*/, double* /*blocks*/, std::string_view msg, int& n
     if (npar < 0) break;
     if (npar == 0) continue;
     if (itype[0] == 3) {
-      const std::string word = upper(cval[0]);
+      const std::string word = upper_vuxel_coefficient_file(cval[0]);
       if (word.compare(0, 5, "COEFF") == 0) {
         ++blocks;
         cyl_in_block = 0;

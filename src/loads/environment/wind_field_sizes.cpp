@@ -25,7 +25,7 @@ namespace {
 
 using i64 = std::int64_t;
 
-void say(int unit, std::string_view text) {
+void say_wind_field_sizes(int unit, std::string_view text) {
   if (unit > 0) unit_write_line(unit, text);
 }
 
@@ -84,7 +84,7 @@ void LOAI20(double* w, std::string_view msg, int& nw, const std::int32_t* ctx, i
     if (!load_type_ask(lto, lti, "Give Pre_Generated Wind File Name   :  ", name)) return call.fail();
     float header[kHeaderReals] = {};
     if (!open_direct(lwind1, name, OpenStatus::Old, kHeaderBytes)) {
-      say(lto, "*** ERROR Opening File: " + name);
+      say_wind_field_sizes(lto, "*** ERROR Opening File: " + name);
       return call.fail();
     }
     unsigned char bytes[kHeaderBytes] = {};
@@ -102,15 +102,15 @@ void LOAI20(double* w, std::string_view msg, int& nw, const std::int32_t* ctx, i
       return call.fail(
           "WINDFIELD requier that ny*nz in the pregenerated          wind file is equal to or greater than 8.");
     }
-    say(lto, " Some characteristic data from the file  :");
-    say(lto, Edit(" Umean : ").f(header[0], 12, 4).str());
-    say(lto, Edit(" ny    : ").i(ny, 12).str());
-    say(lto, Edit(" nz    : ").i(nz, 12).str());
-    say(lto, Edit(" dy    : ").f(header[17], 12, 4).str());
-    say(lto, Edit(" dz    : ").f(header[18], 12, 4).str());
-    say(lto, Edit(" fmin  : ").f(header[19], 12, 4).str());
-    say(lto, Edit(" fmax  : ").f(header[20], 12, 4).str());
-    say(lto, Edit(" N     : ").i(nsteps, 12).str());
+    say_wind_field_sizes(lto, " Some characteristic data from the file  :");
+    say_wind_field_sizes(lto, Edit(" Umean : ").f(header[0], 12, 4).str());
+    say_wind_field_sizes(lto, Edit(" ny    : ").i(ny, 12).str());
+    say_wind_field_sizes(lto, Edit(" nz    : ").i(nz, 12).str());
+    say_wind_field_sizes(lto, Edit(" dy    : ").f(header[17], 12, 4).str());
+    say_wind_field_sizes(lto, Edit(" dz    : ").f(header[18], 12, 4).str());
+    say_wind_field_sizes(lto, Edit(" fmin  : ").f(header[19], 12, 4).str());
+    say_wind_field_sizes(lto, Edit(" fmax  : ").f(header[20], 12, 4).str());
+    say_wind_field_sizes(lto, Edit(" N     : ").i(nsteps, 12).str());
     // The answer decides the acceleration switch of the generation.
     if (!load_type_ask(lto, lti, "Use Acc. to predict wind load ? (y/n)  ", answer)) return call.fail();
     words = base - 65 + std::max(12 * i64{nel}, 3 * (points + 2 * i64{nel})) + 65;
@@ -121,7 +121,8 @@ void LOAI20(double* w, std::string_view msg, int& nw, const std::int32_t* ctx, i
   }
   if (words > kIntMax) return call.too_large(words);
   nw = static_cast<int>(words);
-  say(lto, Edit("Required special Data space for Wind Load").i(20, 4).a(": ").i(nw, 6).str());
+  say_wind_field_sizes(
+      lto, Edit("Required special Data space for Wind Load").i(20, 4).a(": ").i(nw, 6).str());
 }
 
 void LOAI21a(int iop, int& icode, int& nstep, int& nx, int& ny, int& nz, double* /*mean*/,
@@ -130,15 +131,15 @@ void LOAI21a(int iop, int& icode, int& nstep, int& nx, int& ny, int& nz, double*
   unit_write_line(kUnitTerminalOut, Edit(" Entering LOAI21a with IOP=").i(iop, 3).str());
   igridty = 0;
   if (iop != 1) {
-    say(lpu, error_in_line("LOAI21a"));
-    say(lpu, "Reading the grid wind data (IOP 2) is not available in this build");
+    say_wind_field_sizes(lpu, error_in_line("LOAI21a"));
+    say_wind_field_sizes(lpu, "Reading the grid wind data (IOP 2) is not available in this build");
     ierr -= 1;
     return;
   }
   int status = 0;
   INIFII(lunit, lpu, status);
   if (status != 0) {
-    say(lpu, error_in_line("LOAI21a"));
+    say_wind_field_sizes(lpu, error_in_line("LOAI21a"));
     ierr -= 1;
     return;
   }
@@ -163,7 +164,7 @@ void LOAI21(double* w, std::string_view msg, int& ndata, const std::int32_t* ctx
     int status = 0;
     OPNNAM(name, lwind1, 1, status);
     if (status != 0) {
-      say(lto, "*** ERROR Opening File: " + name);
+      say_wind_field_sizes(lto, "*** ERROR Opening File: " + name);
       return call.fail();
     }
     unit_rewind(lwind1);
@@ -189,7 +190,9 @@ void LOAI21(double* w, std::string_view msg, int& ndata, const std::int32_t* ctx
     return call.fail(Edit("Illegal Wind Field Sub-type     : ").i(subtype, 10).str());
   }
   ndata = static_cast<int>(words);
-  say(lto, Edit("Required special Data space for GWF Type ").i(subtype, 4).a(": ").i(ndata, 10).str());
+  say_wind_field_sizes(
+      lto,
+      Edit("Required special Data space for GWF Type ").i(subtype, 4).a(": ").i(ndata, 10).str());
 }
 
 }  // namespace zanto

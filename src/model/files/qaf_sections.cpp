@@ -54,19 +54,19 @@ class GeoReader {
   int& ierr_;
 };
 
-constexpr std::string_view kTooFew = "   Too few parameters given      : ";
-constexpr std::string_view kTooMany = "   Too many parameters given     : ";
+constexpr std::string_view kQafSectionsTooFew = "   Too few parameters given      : ";
+constexpr std::string_view kQafSectionsTooMany = "   Too many parameters given     : ";
 
 struct Least {
   std::string_view key;
   int type;  // 0: the type is field 2
   int least;
 };
-constexpr Least kKinds[] = {{"PIPE", 1, 3},     {"IHPROFIL", 2, 7},  {"BOX", 3, 6},
-                            {"LSECTION", 5, 3}, {"GBEAMG", 4, 12},   {"GENBEAM", 4, 10},
-                            {"PLTHICK", 10, 2}, {"ARBITOPN", 9, 3},  {"BUOYGEO", 11, 3},
-                            {"LSGEO", 12, 5},   {"BAR", 13, 3},      {"COMPOSIT", 14, 2},
-                            {"LSBEAM", 0, 11},  {"WINGPROF", 6, 6},  {"GEOMETRY", 0, 2}};
+constexpr Least kQafSectionsKinds[] = {{"PIPE", 1, 3},     {"IHPROFIL", 2, 7}, {"BOX", 3, 6},
+                                       {"LSECTION", 5, 3}, {"GBEAMG", 4, 12},  {"GENBEAM", 4, 10},
+                                       {"PLTHICK", 10, 2}, {"ARBITOPN", 9, 3}, {"BUOYGEO", 11, 3},
+                                       {"LSGEO", 12, 5},   {"BAR", 13, 3},     {"COMPOSIT", 14, 2},
+                                       {"LSBEAM", 0, 11},  {"WINGPROF", 6, 6}, {"GEOMETRY", 0, 2}};
 
 // Number of values a component geometry of this type brings to a composite.
 int component_values(int type) {
@@ -114,7 +114,7 @@ void QAFGEO(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   }
   const GeoReader err(lpu, ierr);
   int g = 0;
-  for (const Least& kind : kKinds) {
+  for (const Least& kind : kQafSectionsKinds) {
     const std::string_view key = kind.key;
     const int slot = qaf_slot(key);
     if (slot < 1) return err.head();
@@ -126,7 +126,7 @@ void QAFGEO(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       int least = kind.least;
       if (key == "ARBITOPN") least = 3 + 2 * k2 + 3 * rec.ir(3);
       if (key == "COMPOSIT") least = 2 + 2 * k2;
-      if (n < least) return err.count(key, kTooFew, n, id);
+      if (n < least) return err.count(key, kQafSectionsTooFew, n, id);
       if (id < 1) {
         err.begin(key);
         return err.reason("   Illegal geometry ID number    : ", id);
@@ -136,7 +136,7 @@ void QAFGEO(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
         return err.reason("   Geometry is doubly defined    : ", id);
       }
       if ((key == "GEOMETRY" && n - 2 > mxgepr) || (key == "LSBEAM" && n + 2 > mxgepr))
-        return err.count(key, kTooMany, n, id);
+        return err.count(key, kQafSectionsTooMany, n, id);
       ++g;
       mexgeo[g - 1] = id;
       mgetyp[g - 1] = kind.type != 0 ? kind.type : k2;
@@ -198,7 +198,7 @@ void QAFGEO(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
         p(1) = rec.r(2);
       } else if (key == "ARBITOPN") {
         const int np = k2, ns = rec.ir(3);
-        if (np + ns + 1 > mxgepr) return err.count(key, kTooMany, n, id);
+        if (np + ns + 1 > mxgepr) return err.count(key, kQafSectionsTooMany, n, id);
         if (n - 1 > mxgepr) {
           err.begin(key);
           err.reason("   Space exceeded.  Needed space : ", n - 1);
@@ -281,7 +281,7 @@ void QAFGEO(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
           const double* q = tcrgeo + static_cast<std::ptrdiff_t>(ir - 1) * mxgepr;
           for (int i = 0; i < 10 && first_prop + i <= mxgepr; ++i) p(first_prop + i) = q[i];
         } else {
-          if (n < last + 8) return err.count(key, kTooFew, n, id);
+          if (n < last + 8) return err.count(key, kQafSectionsTooFew, n, id);
           p(last) = 0.0;
           const int f = last;  // nine values from field `last`
           for (int i = 0; i < 4; ++i) p(first_prop + i) = rec.r(f + i);

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "analysis/nonlinear/fracture_checks.h"
@@ -45,24 +45,19 @@ class FractureChecks : public ElementModel {
           {{"iSpriDmg", 0}, {"JNTFRA", 0}});
     step_iteration_state().NEV = 0;
     step_iteration_state().NEVMAX = 16;
-    path_ = std::filesystem::path(::testing::TempDir()) /
-            ("zanto_fracture_checks_" + std::to_string(::getpid()) + ".txt");
-    OpenSpec spec;
-    spec.file = path_.string();
-    ASSERT_EQ(unit_open(kUnitPrint, spec), 0);
+    print_.emplace("fracture_checks");
+    ASSERT_TRUE(print_->opened());
   }
   void TearDown() override {
-    unit_close(kUnitPrint);
-    std::filesystem::remove(path_);
+    print_.reset();
     ElementModel::TearDown();
   }
-  std::string print_file() { return print_file_since(kUnitPrint, path_, seen_); }
+  std::string print_file() { return print_->text(); }
   std::vector<int32_t> events() {
     const int32_t* ev = ints("MEVENT");
     return {ev, ev + 3 * step_iteration_state().NEV};
   }
-  std::filesystem::path path_;
-  std::size_t seen_ = 0;
+  std::optional<TemporaryPrintFile> print_;
 };
 
 TEST_F(FractureChecks, TemperatureFractureOfHeatedBeamsAndPlates) {

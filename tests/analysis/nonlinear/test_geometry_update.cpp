@@ -24,7 +24,7 @@ namespace {
 
 using P3 = std::array<double, 3>;
 
-constexpr double kE = 2.1e11, kFy = 3.55e8, kNu = 0.3;
+constexpr double kGeometryUpdateE = 2.1e11, kFy = 3.55e8, kNu = 0.3;
 
 class GeometryUpdate : public ElementModel {
  protected:
@@ -50,11 +50,11 @@ class GeometryUpdate : public ElementModel {
         for (int j = 0; j < 3; ++j) t[i + 3 * j] = rows[i][j];
       for (int j = 0; j < 3; ++j) reals("YLOC")[3 * (e - 1) + j] = rows[1][j];
       double* r = relpa(e);
-      r[0] = 4.0, r[1] = 100.0, r[2] = 200.0, r[3] = kE, r[5] = kFy;
+      r[0] = 4.0, r[1] = 100.0, r[2] = 200.0, r[3] = kGeometryUpdateE, r[5] = kFy;
       ints("MMFAIL")[e - 1] = 0;
     }
     double* m = reals("TMAPA");
-    m[0] = kE, m[1] = kNu, m[2] = kFy;
+    m[0] = kGeometryUpdateE, m[1] = kNu, m[2] = kFy;
     double* g = reals("TGEPA");
     g[0] = 1e-2, g[1] = 1.2e-4, g[2] = 8e-5, g[3] = 5e-5;
     ints("MGETYP")[0] = 3;
@@ -83,7 +83,7 @@ void fill(double* p, std::initializer_list<double> v) {
 }
 
 // (I + skew(t)) v.
-P3 turn(const P3& t, const P3& v) {
+P3 turn_geometry_update(const P3& t, const P3& v) {
   return {v[0] - t[2] * v[1] + t[1] * v[2], t[2] * v[0] + v[1] - t[0] * v[2],
           -t[1] * v[0] + t[0] * v[1] + v[2]};
 }
@@ -118,7 +118,7 @@ TEST_F(GeometryUpdate, SuspensionFreezesOnlyTheCoordinates) {
     EXPECT_EQ(per12("UL", 1)[6], f * 0.09);
     EXPECT_EQ(element_vector("TFLE", 1)[11], 12 + f * 50);
     // The y-axis turns by the mean of the end rotations and keeps unit length.
-    const P3 y = unit(turn({f * 0.005, f * 0.01, f * 0.016}, {0, 1, 0}));
+    const P3 y = unit(turn_geometry_update({f * 0.005, f * 0.01, f * 0.016}, {0, 1, 0}));
     for (int j = 0; j < 3; ++j) EXPECT_NEAR(yloc(1)[j], y[j], 1e-15);
     EXPECT_EQ(printed(), "");
   }
@@ -195,7 +195,7 @@ TEST_F(GeometryUpdate, EccentricitiesTurnWithTheirNodeUnnormalised) {
   fill(node6("DU", 2) + 3, {theta[0], theta[1], theta[2]});
   ASSERT_EQ(geonew(0), 0) << printed();
   for (int c = 0; c < 3; ++c) {
-    const P3 v = turn(theta, {e0[3 * c], e0[3 * c + 1], e0[3 * c + 2]});
+    const P3 v = turn_geometry_update(theta, {e0[3 * c], e0[3 * c + 1], e0[3 * c + 2]});
     for (int j = 0; j < 3; ++j) EXPECT_NEAR(reals("ECC")[3 * c + j], v[j], 1e-15);
   }
 }
@@ -208,7 +208,7 @@ TEST_F(GeometryUpdate, BeamMaterialFollowsTemperatureAndDamage) {
     double old_modulus;
   };
   const Case cases[] = {
-      {"hot", 450.0, false, kE},
+      {"hot", 450.0, false, kGeometryUpdateE},
       {"hot and damaged", 450.0, true, 1.9e11},
       {"cold after a fully heat-reduced modulus", 0.0, false, 0.0},
   };
@@ -224,13 +224,13 @@ TEST_F(GeometryUpdate, BeamMaterialFollowsTemperatureAndDamage) {
     }
     ASSERT_EQ(geonew(0), 0) << printed();
     int st = 0;
-    double e = kE * TMPRED("EMOD", c.temperature, 1, kMxThPr, kMxDpPr, ints("MATDEP"),
-                           reals("TMPDEP"), kLpu, st);
+    double e = kGeometryUpdateE * TMPRED("EMOD", c.temperature, 1, kMxThPr, kMxDpPr, ints("MATDEP"),
+                                         reals("TMPDEP"), kLpu, st);
     double fy = kFy * TMPRED("YIELD", c.temperature, 1, kMxThPr, kMxDpPr, ints("MATDEP"),
                              reals("TMPDEP"), kLpu, st);
     if (c.damaged) e *= 0.8, fy *= 0.9;
     if (c.temperature > 0) {
-      EXPECT_LT(e, (c.damaged ? 0.8 : 1.0) * kE);
+      EXPECT_LT(e, (c.damaged ? 0.8 : 1.0) * kGeometryUpdateE);
     }
     EXPECT_DOUBLE_EQ(relpa(1)[3], e);
     EXPECT_DOUBLE_EQ(relpa(1)[5], fy);
@@ -299,7 +299,7 @@ TEST_F(GeometryUpdate, SpringAxesTurnAndOnlyOneKindIsNormalised) {
   // touched.
   ASSERT_EQ(geonew(1), 0) << printed();
   const P3 half = {0.1, 0.0, 0.2};
-  const P3 turned = turn(half, {0, 1, 0});
+  const P3 turned = turn_geometry_update(half, {0, 1, 0});
   const P3 normalised = unit(turned);
   for (int j = 0; j < 3; ++j) {
     EXPECT_NEAR(yloc(1)[j], turned[j], 1e-15);

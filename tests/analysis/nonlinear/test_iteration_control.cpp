@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kLpu = kUnitTerminalOut;
 
-double dot(const std::vector<double>& a, const std::vector<double>& b) {
+double dot_iteration_control(const std::vector<double>& a, const std::vector<double>& b) {
   double s = 0.0;
   for (std::size_t k = 0; k < a.size(); ++k) s += a[k] * b[k];
   return s;
@@ -378,7 +378,9 @@ TEST(ArcLength, CorrectionKeepsTheIterationOnThePath) {
   ASSERT_EQ(a.run(), 0);
   EXPECT_EQ(a.itflag, 1);
   const double dn = a.dinrm1 * a.dinrm1, ln = a.lonrm1 * a.lonrm1;
-  EXPECT_NEAR(dot(a.rdiinc, a.dr) / dn + a.arcfac * dot(a.rloinc, a.rloinc) / ln, 0.0, 1e-14);
+  EXPECT_NEAR(dot_iteration_control(a.rdiinc, a.dr) / dn +
+                  a.arcfac * dot_iteration_control(a.rloinc, a.rloinc) / ln,
+              0.0, 1e-14);
   EXPECT_NE(a.arcfac, 0.0);
   EXPECT_EQ(a.arcred, a.arcfac);
   EXPECT_DOUBLE_EQ(a.curlod, before.curlod + a.d * a.drmin0 * a.arcfac);

@@ -26,7 +26,7 @@ using Vec = std::vector<double>;
 using FS = FrameSystem;
 
 constexpr auto dof = &FrameSystem::dof;
-constexpr auto clamped = &FrameSystem::clamped;
+constexpr auto clamped_load_vectors = &FrameSystem::clamped;
 constexpr auto solver_name = &FrameSystem::solver_name;
 
 // y = T x (rows of T the local axes, stored by columns) or T' x.
@@ -58,7 +58,7 @@ using LoadVectors = ClassicBeamTest;
 
 TEST_F(LoadVectors, StepIncrementOfNodalLoadsIsTurnedIntoNodeAxes) {
   ClassicBeamModel m(kLPoints, kLElements);
-  FS fs(m, clamped({1}), FS::kSkyline);
+  FS fs(m, clamped_load_vectors({1}), FS::kSkyline);
   give_node_axes(m, 2);
   const double f2[6] = {1.0e3, -2.0e3, 3.0e3, 40.0, -50.0, 60.0};
   const double f3[6] = {-7.0e3, 8.0e3, 9.0e3, -10.0, 11.0, 12.0};
@@ -88,7 +88,7 @@ TEST_F(LoadVectors, UniformLineLoadGivesConsistentEndLoads) {
   // A skew beam under q along its local y axis, and a nodal load at node 2:
   // DR holds both, DRNO the nodal load alone.
   ClassicBeamModel m({{0.0, 0.0, 0.0}, {3.0, 4.0, 0.0}}, {{1, 2}});
-  FS fs(m, clamped({1}), FS::kSkyline);
+  FS fs(m, clamped_load_vectors({1}), FS::kSkyline);
   const double l = m.length(1), q = -1.5e4;
   double* dl = m.dloadi(1);
   dl[1] = dl[4] = q;
@@ -123,7 +123,7 @@ TEST_F(LoadVectors, SupportSettlementLoadsTheFreeEquationsInStaticRunsOnly) {
       SCOPED_TRACE(std::string(solver_name(isolvr)) + (idynsw ? ", dynamic" : ", static"));
       const std::vector<P3> points = {{0.0, 0.0, 0.0}, {5.0, 0.0, 0.0}};
       ClassicBeamModel m(points, {{1, 2}});
-      FS fs(m, clamped({1}), isolvr, {{dof(2, 3), delta}});
+      FS fs(m, clamped_load_vectors({1}), isolvr, {{dof(2, 3), delta}});
       m.put("IDYNSW", idynsw);
       int ierr = 0;
       STIFMA(m.iw(), m.rw(), 0, 0, 0, ierr);
@@ -155,7 +155,7 @@ TEST_F(LoadVectors, SupportSettlementLoadsTheFreeEquationsInStaticRunsOnly) {
 
 TEST_F(LoadVectors, IterationLoadIsTheUnbalancedForce) {
   ClassicBeamModel m(kLPoints, kLElements);
-  FS fs(m, clamped({1}), FS::kSkyline);
+  FS fs(m, clamped_load_vectors({1}), FS::kSkyline);
   give_node_axes(m, 2);
   const int neq = fs.neq();
   for (int i = 1; i <= neq; ++i) m.re("RNO", i) = 100.0 * i;
@@ -203,7 +203,7 @@ TEST_F(LoadVectors, InternalForcesOfASolvedFrameBalanceTheLoads) {
   for (I32 isolvr : {FS::kSkyline, FS::kSparse}) {
     SCOPED_TRACE(solver_name(isolvr));
     ClassicBeamModel m(kLPoints, kLElements);
-    FS fs(m, clamped({1}), isolvr);
+    FS fs(m, clamped_load_vectors({1}), isolvr);
     int ierr = 0;
     STIFMA(m.iw(), m.rw(), 0, 0, 0, ierr);
     ASSERT_EQ(ierr, 0);
@@ -269,7 +269,7 @@ TEST_F(LoadVectors, RefusalsOfTheGatheringAndOfARottenRightHandSide) {
   {
     SCOPED_TRACE("a rotten right-hand side");
     ClassicBeamModel m(kLPoints, kLElements);
-    FS fs(m, clamped({1}), FS::kSkyline);
+    FS fs(m, clamped_load_vectors({1}), FS::kSkyline);
     m.put("iChkRott", 1);
     m.re("CLOADI", dof(3, 2)) = 1.0e150;
     printed();

@@ -25,8 +25,8 @@ namespace {
 using I32 = std::int32_t;
 using Vec = std::vector<double>;
 
-constexpr auto dof = &FrameSystem::dof;
-constexpr auto clamped = &FrameSystem::clamped;
+constexpr auto dof_solution_diagnostics = &FrameSystem::dof;
+constexpr auto clamped_solution_diagnostics = &FrameSystem::clamped;
 
 // ---- Failed solutions ------------------------------------------------------------------
 
@@ -108,8 +108,9 @@ TEST_F(SolutionFailure, ReportNamesTheNodeDofAndConnectedElements) {
 
 using SubstructureRun = ClassicBeamTest;
 
-const std::vector<P3> kLPoints = {{0.0, 0.0, 0.0}, {0.0, 0.0, 4.0}, {3.0, 0.0, 4.0}};
-const std::vector<std::vector<int>> kLElements = {{1, 2}, {2, 3}};
+const std::vector<P3> kSolutionDiagnosticsLPoints = {
+    {0.0, 0.0, 0.0}, {0.0, 0.0, 4.0}, {3.0, 0.0, 4.0}};
+const std::vector<std::vector<int>> kSolutionDiagnosticsLElements = {{1, 2}, {2, 3}};
 
 TEST_F(SubstructureRun, SubstructureRunCondensesOntoTheRetainedDofs) {
   // A bent beam 1-2-3 clamped at 1: node 2 is condensed away, node 3 kept.
@@ -117,8 +118,8 @@ TEST_F(SubstructureRun, SubstructureRunCondensesOntoTheRetainedDofs) {
   const std::vector<std::vector<int>> elements = {{1, 2}, {2, 3}};
   ClassicBeamModel m(points, elements);
   std::vector<I32> retained;
-  for (int k = 1; k <= 6; ++k) retained.push_back(dof(3, k));
-  FrameSystem fs(m, clamped({1}), FrameSystem::kSkyline, {}, retained);
+  for (int k = 1; k <= 6; ++k) retained.push_back(dof_solution_diagnostics(3, k));
+  FrameSystem fs(m, clamped_solution_diagnostics({1}), FrameSystem::kSkyline, {}, retained);
   ASSERT_EQ(m.in("MPAR", 4), 6);
   ASSERT_EQ(m.in("MPAR", 5), 6);
   I32 nboun = 0, booked = 0;
@@ -149,7 +150,8 @@ TEST_F(SubstructureRun, SubstructureRunCondensesOntoTheRetainedDofs) {
   // K_cc (node 2) inverted by Gauss-Jordan.
   std::array<std::array<double, 12>, 6> aug{};
   for (int i = 0; i < 6; ++i) {
-    for (int j = 0; j < 6; ++j) aug[i][j] = kk(dof(2, i + 1), dof(2, j + 1));
+    for (int j = 0; j < 6; ++j)
+      aug[i][j] = kk(dof_solution_diagnostics(2, i + 1), dof_solution_diagnostics(2, j + 1));
     aug[i][6 + i] = 1.0;
   }
   for (int p = 0; p < 6; ++p) {
@@ -169,10 +171,12 @@ TEST_F(SubstructureRun, SubstructureRunCondensesOntoTheRetainedDofs) {
   double scale = 0.0;
   for (int i = 0; i < 6; ++i) {
     for (int j = 0; j < 6; ++j) {
-      double v = kk(dof(3, i + 1), dof(3, j + 1));
+      double v = kk(dof_solution_diagnostics(3, i + 1), dof_solution_diagnostics(3, j + 1));
       for (int a = 0; a < 6; ++a)
         for (int b = 0; b < 6; ++b)
-          v -= kk(dof(3, i + 1), dof(2, a + 1)) * aug[a][6 + b] * kk(dof(2, b + 1), dof(3, j + 1));
+          v -= kk(dof_solution_diagnostics(3, i + 1), dof_solution_diagnostics(2, a + 1)) *
+               aug[a][6 + b] *
+               kk(dof_solution_diagnostics(2, b + 1), dof_solution_diagnostics(3, j + 1));
       cond[i + 6 * j] = v;
       scale = std::max(scale, std::abs(v));
     }
@@ -187,10 +191,10 @@ TEST_F(SubstructureRun, SubstructureRunCondensesOntoTheRetainedDofs) {
 }
 
 TEST_F(SubstructureRun, SubstructureRunReportsAFailedAssembly) {
-  ClassicBeamModel m(kLPoints, kLElements);
+  ClassicBeamModel m(kSolutionDiagnosticsLPoints, kSolutionDiagnosticsLElements);
   std::vector<I32> retained;
-  for (int k = 1; k <= 6; ++k) retained.push_back(dof(3, k));
-  FrameSystem fs(m, clamped({1}), FrameSystem::kSkyline, {}, retained);
+  for (int k = 1; k <= 6; ++k) retained.push_back(dof_solution_diagnostics(3, k));
+  FrameSystem fs(m, clamped_solution_diagnostics({1}), FrameSystem::kSkyline, {}, retained);
   I32 nboun = 0, booked = 0;
   ARBOOK(m.iw(), "NBOUN", nboun, 6 * m.nnp(), "SKIP", "IN", 0, booked);
   ASSERT_EQ(booked, 0);

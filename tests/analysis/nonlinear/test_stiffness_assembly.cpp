@@ -23,17 +23,18 @@ namespace {
 using I32 = std::int32_t;
 using Vec = std::vector<double>;
 
-constexpr auto dof = &FrameSystem::dof;
+constexpr auto dof_stiffness_assembly = &FrameSystem::dof;
 constexpr auto clamped = &FrameSystem::clamped;
-constexpr auto solver_name = &FrameSystem::solver_name;
+constexpr auto solver_name_stiffness_assembly = &FrameSystem::solver_name;
 
 using StiffnessAssembly = ClassicBeamTest;
 
 // The L-frame: a column from node 1 (clamped) up to node 2 and an arm from
 // node 2 to node 3. The portal: columns 1-2 and 4-3 (clamped at 1 and 4)
 // and the beam 2-3.
-const std::vector<P3> kLPoints = {{0.0, 0.0, 0.0}, {0.0, 0.0, 4.0}, {3.0, 0.0, 4.0}};
-const std::vector<std::vector<int>> kLElements = {{1, 2}, {2, 3}};
+const std::vector<P3> kStiffnessAssemblyLPoints = {
+    {0.0, 0.0, 0.0}, {0.0, 0.0, 4.0}, {3.0, 0.0, 4.0}};
+const std::vector<std::vector<int>> kStiffnessAssemblyLElements = {{1, 2}, {2, 3}};
 const std::vector<P3> kPortalPoints = {
     {0.0, 0.0, 0.0}, {0.0, 0.0, 5.0}, {6.0, 0.0, 5.0}, {6.0, 0.0, 0.0}};
 const std::vector<std::vector<int>> kPortalElements = {{1, 2}, {2, 3}, {4, 3}};
@@ -58,29 +59,31 @@ void expect_tk(FrameSystem& fs, ClassicBeamModel& m, const Vec& k) {
 
 TEST_F(StiffnessAssembly, FramesAssembleToTheSumOfTheElementsAndSolveToBeamTheory) {
   for (I32 isolvr : {FrameSystem::kSkyline, FrameSystem::kSparse}) {
-    SCOPED_TRACE(solver_name(isolvr));
+    SCOPED_TRACE(solver_name_stiffness_assembly(isolvr));
     {
       SCOPED_TRACE("L-frame, tip load");
-      ClassicBeamModel m(kLPoints, kLElements);
+      ClassicBeamModel m(kStiffnessAssemblyLPoints, kStiffnessAssemblyLElements);
       FrameSystem fs(m, clamped({1}), isolvr);
       int ierr = 0;
       STIFMA(m.iw(), m.rw(), 0, 0, 0, ierr);
       ASSERT_EQ(ierr, 0);
       const auto s = frame_section(m);
-      expect_tk(fs, m, fs.global_matrix(kLPoints, kLElements, s, [](int) { return true; }));
+      expect_tk(fs, m,
+                fs.global_matrix(kStiffnessAssemblyLPoints, kStiffnessAssemblyLElements, s,
+                                 [](int) { return true; }));
 
       // A downward tip load P: the arm bends as a cantilever (about its y
       // axis), the column turns under the moment P a and shortens.
       const double p = -2.0e4, a = 3.0, h = 4.0;
       Vec rhs(fs.neq(), 0.0);
-      rhs[fs.eq(dof(3, 3)) - 1] = p;
+      rhs[fs.eq(dof_stiffness_assembly(3, 3)) - 1] = p;
       I32 kount = -1, err = 0;
       const Vec u = fs.solve(rhs, kount, err);
       ASSERT_EQ(err, 0);
       EXPECT_EQ(kount, 0);
       const double w = p * a * a * a / (3 * s.e * s.iy) + p * a * a * h / (s.e * s.iz) +
                        p * h / (s.e * s.a);
-      EXPECT_NEAR(u[dof(3, 3) - 1], w, 1e-9 * std::abs(w));
+      EXPECT_NEAR(u[dof_stiffness_assembly(3, 3) - 1], w, 1e-9 * std::abs(w));
     }
     {
       SCOPED_TRACE("portal, sway load");
@@ -103,14 +106,15 @@ TEST_F(StiffnessAssembly, FramesAssembleToTheSumOfTheElementsAndSolveToBeamTheor
       const double theta_per_delta = 3 * kc / (h * (2 * kc + 3 * kb));
       const double delta = hx / ((4 * kc / h) * (6 / h - 3 * theta_per_delta));
       Vec rhs(fs.neq(), 0.0);
-      rhs[fs.eq(dof(2, 1)) - 1] = hx;
+      rhs[fs.eq(dof_stiffness_assembly(2, 1)) - 1] = hx;
       I32 kount = -1, err = 0;
       const Vec u = fs.solve(rhs, kount, err);
       ASSERT_EQ(err, 0);
-      EXPECT_NEAR(u[dof(2, 1) - 1], delta, 1e-6 * delta);
-      EXPECT_NEAR(u[dof(3, 1) - 1], delta, 1e-6 * delta);
+      EXPECT_NEAR(u[dof_stiffness_assembly(2, 1) - 1], delta, 1e-6 * delta);
+      EXPECT_NEAR(u[dof_stiffness_assembly(3, 1) - 1], delta, 1e-6 * delta);
       // The joints turn about global y (sway along +x turns them by -theta).
-      EXPECT_NEAR(std::abs(u[dof(2, 5) - 1]), theta_per_delta * delta, 1e-6 * delta / h);
+      EXPECT_NEAR(std::abs(u[dof_stiffness_assembly(2, 5) - 1]), theta_per_delta * delta,
+                  1e-6 * delta / h);
     }
   }
 }
@@ -137,7 +141,7 @@ TEST_F(StiffnessAssembly, EventsDecideWhichElementsCalculateAndWhichRecall) {
   };
   for (I32 isolvr : {FrameSystem::kSkyline, FrameSystem::kSparse}) {
     for (const Case& c : cases) {
-      SCOPED_TRACE(std::string(solver_name(isolvr)) + ": " + c.name);
+      SCOPED_TRACE(std::string(solver_name_stiffness_assembly(isolvr)) + ": " + c.name);
       ClassicBeamModel m(kPortalPoints, kPortalElements);
       FrameSystem fs(m, clamped({1, 4}), isolvr);
       int ierr = 0;
@@ -197,7 +201,7 @@ TEST_F(StiffnessAssembly, RefusedElementsFailWithStatusOneAndReleaseTheScratch) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ClassicBeamModel m(kLPoints, kLElements);
+    ClassicBeamModel m(kStiffnessAssemblyLPoints, kStiffnessAssemblyLElements);
     FrameSystem fs(m, clamped({1}), FrameSystem::kSkyline);
     if (c.rotten) {
       m.put("iChkRott", 1);
@@ -244,9 +248,9 @@ TEST_F(StiffnessAssembly, OptionCheckRefusesIterationsWithSubstructureElements) 
 TEST_F(StiffnessAssembly, IterationSetUpClearsThePrescribedIncrementsOnlyAtIterationOne) {
   for (int iter : {0, 1, 2}) {
     SCOPED_TRACE(iter);
-    ClassicBeamModel m(kLPoints, kLElements);
+    ClassicBeamModel m(kStiffnessAssemblyLPoints, kStiffnessAssemblyLElements);
     FrameSystem fs(m, clamped({1}), FrameSystem::kSkyline,
-                   {{dof(3, 3), -0.02}, {dof(3, 1), 0.01}});
+                   {{dof_stiffness_assembly(3, 3), -0.02}, {dof_stiffness_assembly(3, 1), 0.01}});
     int ierr = 0;
     ItrCtr(m.iw(), m.rw(), iter, kUnitTerminalOut, ierr);
     EXPECT_EQ(ierr, 0);
@@ -259,7 +263,7 @@ TEST_F(StiffnessAssembly, IterationSetUpClearsThePrescribedIncrementsOnlyAtItera
   }
   // Without prescribed dofs nothing is booked at all: the store never
   // heard of TSCRA.
-  ClassicBeamModel m(kLPoints, kLElements);
+  ClassicBeamModel m(kStiffnessAssemblyLPoints, kStiffnessAssemblyLElements);
   FrameSystem fs(m, clamped({1}), FrameSystem::kSkyline);
   int ierr = 0;
   ItrCtr(m.iw(), m.rw(), 1, kUnitTerminalOut, ierr);

@@ -23,7 +23,7 @@ namespace zanto {
 namespace {
 
 using i32 = std::int32_t;
-constexpr int kLpu = 6;
+constexpr int kSpecialBeamModelsLpu = 6;
 
 // ------------------------------------------------------------ Model 10
 
@@ -50,7 +50,7 @@ struct Model10 {
   void initiate(int lhist, int& ierr) {
     Beam_x10_0(2, hist.data(), lhist, mnpc.data(), mpmnpc.data(), tcoord.data(), tmapa.data(), 6,
                melmat.data(), tcrgeo.data(), 1, melgeo.data(), melecc.data(), ecc.data(),
-               mgetyp.data(), trot.data(), kLpu, ierr);
+               mgetyp.data(), trot.data(), kSpecialBeamModelsLpu, ierr);
   }
 };
 
@@ -94,8 +94,8 @@ TEST_F(SpecialBeamModels, Model10StiffnessKernelIsNotAvailable) {
   m.initiate(65, ierr);
   ASSERT_EQ(ierr, 0);
   std::vector<double> u(18, 0.5), tnrot(27, 1.0), sk(144, 3.0), fe(12, 4.0), fcorr(12, 0.0);
-  Beam_x10_1(2, m.hist.data(), u.data(), tnrot.data(), sk.data(), fe.data(), fcorr.data(), kLpu,
-             ierr);
+  Beam_x10_1(2, m.hist.data(), u.data(), tnrot.data(), sk.data(), fe.data(), fcorr.data(),
+             kSpecialBeamModelsLpu, ierr);
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(printed(), "ELM_3002 is not available in this build\n*** ERROR IN Beam_x10_1 ***\n");
   EXPECT_EQ(sk, std::vector<double>(144, 3.0));
@@ -111,8 +111,8 @@ TEST_F(SpecialBeamModels, Model10StiffnessKernelIsNotAvailable) {
     std::vector<double> hist = m.hist;
     hist[c.word - 1] = c.value;
     ierr = 0;
-    Beam_x10_1(2, hist.data(), u.data(), tnrot.data(), sk.data(), fe.data(), fcorr.data(), kLpu,
-               ierr);
+    Beam_x10_1(2, hist.data(), u.data(), tnrot.data(), sk.data(), fe.data(), fcorr.data(),
+               kSpecialBeamModelsLpu, ierr);
     EXPECT_EQ(ierr, -1) << c.word;
     EXPECT_EQ(printed(), "*** ERROR IN Beam_x10_1 ***\n") << c.word;
   }
@@ -138,10 +138,10 @@ TEST_F(SpecialBeamModels, Model10KernelFailureRules) {
     int ierr = 0;
     if (c.kernel == 3001) {
       ELM_3001(1, 1, c.flag, ctrl.data(), 1.0, buf.data(), buf.data(), buf.data(), buf.data(),
-               buf.data(), buf.data(), kLpu, ierr);
+               buf.data(), buf.data(), kSpecialBeamModelsLpu, ierr);
     } else {
       ELM_3002(1, 1, c.flag, ctrl.data(), 6, 12, buf.data(), buf.data(), sk.data(), buf.data(),
-               buf.data(), kLpu, ierr);
+               buf.data(), kSpecialBeamModelsLpu, ierr);
     }
     EXPECT_EQ(ierr, c.ierr) << c.what;
     EXPECT_EQ(printed(), c.out) << c.what;
@@ -157,8 +157,8 @@ TEST_F(SpecialBeamModels, Model2RoutinesReportTheModuleFailure) {
   std::array<double, 12> fe{}, fcorr{};
   std::array<double, 3> kmblc{};
   int sprflag = 7, ierr = 0;
-  Beam21(1, iw, mem.data(), sk.data(), fe.data(), fcorr.data(), kmblc.data(), sprflag, kLpu,
-         ierr);
+  Beam21(1, iw, mem.data(), sk.data(), fe.data(), fcorr.data(), kmblc.data(), sprflag,
+         kSpecialBeamModelsLpu, ierr);
   EXPECT_EQ(ierr, -2);
   EXPECT_EQ(sprflag, 7);
   std::string out = printed();
@@ -176,7 +176,7 @@ TEST_F(SpecialBeamModels, Model2RoutinesReportTheModuleFailure) {
     int nevent = 4;
     ierr = 0;
     Beam22(2, iw, mem.data(), nevent, fe.data(), trot.data(), fcorr.data(), kmblc.data(),
-           upd.data(), kLpu, ierr);
+           upd.data(), kSpecialBeamModelsLpu, ierr);
     EXPECT_EQ(upd[1], c.after) << c.second;
     EXPECT_EQ(upd[0], 1.5);
     EXPECT_EQ(nevent, 0);
@@ -237,10 +237,10 @@ class MidNodeUpdate : public ElementModel {
     std::array<double, 12> fe{}, fcorr{};
     std::array<double, 2> upd{};
     BEAM(iw(), rw(), element_instruction(kInstrPointers), 0, istep, ndof, ek.data(), fe.data(),
-         fcorr.data(), upd.data(), kLpu, ierr);
+         fcorr.data(), upd.data(), kSpecialBeamModelsLpu, ierr);
     ASSERT_EQ(ierr, 0);
     BEAM(iw(), rw(), element_instruction(kInstrUpdateTfleMidnode), 0, istep, ndof, ek.data(),
-         fe.data(), fcorr.data(), upd.data(), kLpu, ierr);
+         fe.data(), fcorr.data(), upd.data(), kSpecialBeamModelsLpu, ierr);
   }
 };
 

@@ -40,7 +40,7 @@ using Index = std::ptrdiff_t;
 // ---- Constants ---------------------------------------------------------------------
 
 // Temperature increments up to this magnitude count as none.
-const double kNoTemperature = sp(1e-10);
+const double kClassicBeamDriverNoTemperature = sp(1e-10);
 // The third temperature value above which the I-section flanges are reduced.
 const double kHotSection = sp(0.001);
 // Shares of a linearly varying load taken by the near and the far end.
@@ -295,8 +295,9 @@ bool material_of_step(const Model& m, Element& e, int p, int& ierr) {
   for (int i = 0; i < 3; ++i) total[i] = e.tempt[i] + e.tempi[i];
   double fe = 1.0, ff = 1.0;
   int st = 0;
-  if (std::abs(e.tempi[0]) > kNoTemperature || std::abs(e.tempi[1]) > kNoTemperature ||
-      std::abs(e.tempi[2]) > kNoTemperature) {
+  if (std::abs(e.tempi[0]) > kClassicBeamDriverNoTemperature ||
+      std::abs(e.tempi[1]) > kClassicBeamDriverNoTemperature ||
+      std::abs(e.tempi[2]) > kClassicBeamDriverNoTemperature) {
     fe = TMPRED("EMOD", total[0], e.mat, m.mxthpr, m.mxdppr, m.ia(kMATDEP), m.ra(kTMPDEP), e.lpu,
                 st);
     if (st == 0)

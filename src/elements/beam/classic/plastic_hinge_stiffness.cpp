@@ -16,7 +16,7 @@ namespace zanto {
 namespace {
 
 // Position of the section-extension position in the element record.
-constexpr int kExtensionSlot = 17;
+constexpr int kPlasticHingeStiffnessExtensionSlot = 17;
 // Geometry type of the box, whose buckling state enters the shared record.
 constexpr int kBox = 3;
 // Geometry type of the pipe, whose dent state value is kept.
@@ -25,7 +25,7 @@ constexpr int kPipe = 1;
 constexpr int kEvaluateResidual = 1;
 
 // "**** EL01S2 : ERROR RETURN FROM " and the label of the failing step.
-void report_return(int lpu, std::string_view label) {
+void report_return_plastic_hinge_stiffness(int lpu, std::string_view label) {
   if (lpu <= 0) return;
   unit_write_line(lpu, "");
   unit_write_line(lpu, "     **** EL01S2 : ERROR RETURN FROM " + std::string(label));
@@ -80,7 +80,7 @@ void EL01S2(const double* f, const double* relpa, const double* section, const d
     if (idamg != 0) {
       EL01DM(idamg, mode, relpa, bso1, bso2, f, v);
     } else {
-      const int p = nint(relpa[kExtensionSlot - 1]);
+      const int p = nint(relpa[kPlasticHingeStiffnessExtensionSlot - 1]);
       int itflag = 0;
       const double* tsec = nullptr;
       const double* dtsec = nullptr;
@@ -93,7 +93,7 @@ void EL01S2(const double* f, const double* relpa, const double* section, const d
       }
       EL01TP(mode, igtyp, tempi, relpa, tsec, dtsec, bso1, bso2, f, v, itflag, lpu, ierr);
       if (ierr < 0) {
-        report_return(lpu, "EL01TP");
+        report_return_plastic_hinge_stiffness(lpu, "EL01TP");
         return;
       }
     }
@@ -113,7 +113,7 @@ void EL01S2(const double* f, const double* relpa, const double* section, const d
     int st = 0;
     auto fail = [&](std::string_view label) {
       ierr = st < 0 ? st : -1;
-      report_return(lpu, label);
+      report_return_plastic_hinge_stiffness(lpu, label);
     };
 
     EL01SH(f, relpa, section, c.thapa, c.dcur, c.dinit, c.s, kept, st);

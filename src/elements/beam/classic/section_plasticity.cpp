@@ -27,16 +27,17 @@ struct SectionEvaluation {
   int pert_status = 0;     // status of the moment perturbation
   double shared_dent = 0;  // lent to the dent models
   int element = 0;         // element named by the external-pressure warnings
+  double local_depth = 0;  // dent depth after the dent models of the last call
 };
 SectionEvaluation state;
 
-inline double slot(const double* rec, int k) { return rec[k - 1]; }
+inline double slot_section_plasticity(const double* rec, int k) { return rec[k - 1]; }
 
 // The first of the listed slots of REC that holds 0 (a value that was never
 // set), or 0 when all are set.
 int unset_slot(const double* rec, std::initializer_list<int> slots) {
   for (int k : slots)
-    if (slot(rec, k) == 0.0) return k;
+    if (slot_section_plasticity(rec, k) == 0.0) return k;
   return 0;
 }
 
@@ -51,8 +52,8 @@ bool refuse_unset(int k, std::string_view what, int lpu, int& ierr) {
 
 bool refuse_section(const double* sec, const double* relpa, std::initializer_list<int> slots,
                     int lpu, int& ierr) {
-  if (refuse_unset(slot(relpa, 6) == 0.0 ? 6 : 0, "Yield stress not set, element word", lpu,
-                   ierr))
+  if (refuse_unset(slot_section_plasticity(relpa, 6) == 0.0 ? 6 : 0,
+                   "Yield stress not set, element word", lpu, ierr))
     return true;
   return refuse_unset(unset_slot(sec, slots), "Section value not set, slot", lpu, ierr);
 }
@@ -60,11 +61,11 @@ bool refuse_section(const double* sec, const double* relpa, std::initializer_lis
 // Pipe: the capacities and, under internal pressure, the hoop-ratio terms.
 bool refuse_pipe(const double* sec, const double* relpa, int lpu, int& ierr) {
   if (refuse_section(sec, relpa, {1, 5, 6, 7, 8, 9}, lpu, ierr)) return true;
-  const int p = nint(slot(relpa, 17));
-  const int formula = nint(slot(relpa, p + 1));
+  const int p = nint(slot_section_plasticity(relpa, 17));
+  const int formula = nint(slot_section_plasticity(relpa, p + 1));
   if (formula == 1 || formula == 2) {
     if (refuse_unset(unset_slot(sec, {11}), "Section value not set, slot", lpu, ierr)) return true;
-    const double fq = slot(relpa, p + 7);
+    const double fq = slot_section_plasticity(relpa, p + 7);
     if (refuse_unset(fq == 0.0 ? p + 7 : 0, "Pressure yield stress not set, word", lpu, ierr))
       return true;
   }
@@ -101,7 +102,7 @@ bool intact_section(int igtyp, int iflag, const double* sec, double* relpa, doub
       return true;
     case 2:
       if (iflag == -1) return false;
-      if (nint(slot(work, 15)) >= 0) {
+      if (nint(slot_section_plasticity(work, 15)) >= 0) {
         if (refuse_section(work, relpa, {1, 5, 6, 7, 8}, lpu, ierr)) return false;
         PLCAP2(lpu, iflag, s, work, relpa, f, g);
       } else {
@@ -116,7 +117,7 @@ bool intact_section(int igtyp, int iflag, const double* sec, double* relpa, doub
       return true;
     case 4:
       if (iflag == -1) return false;
-      if (nint(slot(sec, 15)) >= 0) {
+      if (nint(slot_section_plasticity(sec, 15)) >= 0) {
         if (refuse_pipe(sec, relpa, lpu, ierr)) return false;
         PLCAP1(lpu, iflag, s, sec, relpa, f, g);
       } else {
@@ -137,6 +138,8 @@ bool intact_section(int igtyp, int iflag, const double* sec, double* relpa, doub
 
 void EL01PL_set_element(int iel) { state.element = iel; }
 
+double EL01PL_local_dent_depth() { return state.local_depth; }
+
 namespace {
 
 // The evaluation of EL01PL; depth_out, when given, receives the dent depth
@@ -149,12 +152,13 @@ void evaluate_section(const double* S, double* relpa, const double* sec, const d
                       int& impst, double* r, const double* upl, double eldent, int isel29,
                       int isel30, const std::int32_t* auxelm, int& ierr) {
   ierr = 0;
+  state.local_depth = dentdep;
   const int count = auxelm != nullptr ? auxelm[0] : 0;
   const int opt_a = count >= 2 ? auxelm[1] : 0;
   const int opt_b = count >= 3 ? auxelm[2] : 0;
 
   int j = 1;
-  if (igtyp >= 1 && igtyp <= 3 && nint(slot(sec, 20)) == 1 && iloc > 0) {
+  if (igtyp >= 1 && igtyp <= 3 && nint(slot_section_plasticity(sec, 20)) == 1 && iloc > 0) {
     if (iend == 1) j = 21;
     if (iend == 2) j = 41;
   }
@@ -186,14 +190,14 @@ void evaluate_section(const double* S, double* relpa, const double* sec, const d
     s[5] = -s[5];
   }
 
-  const int p = nint(slot(relpa, 17));
+  const int p = nint(slot_section_plasticity(relpa, 17));
   if (p < 1) {
     refuse_unset(17, "Element record not set up, word", lpu, ierr);
     return;
   }
-  const int kt = nint(slot(relpa, p));
-  const int kp = nint(slot(relpa, p + 1));
-  const int kg = nint(slot(relpa, p + 2));
+  const int kt = nint(slot_section_plasticity(relpa, p));
+  const int kp = nint(slot_section_plasticity(relpa, p + 1));
+  const int kg = nint(slot_section_plasticity(relpa, p + 2));
 
   bool evaluated = false;
   if (kt > 0) {
@@ -248,8 +252,8 @@ void evaluate_section(const double* S, double* relpa, const double* sec, const d
       }
     } else if (igtyp == 1) {
       const int k = std::clamp(iloc, 0, 1);
-      const double d0 = slot(sec, 13 - k);
-      const double tol = 1.1e-6 * slot(sec, 10);
+      const double d0 = slot_section_plasticity(sec, 13 - k);
+      const double tol = 1.1e-6 * slot_section_plasticity(sec, 10);
       const bool impacted = (impcod == 1 && iloc != 0 && iend == 1) ||
                             (impcod == 2 && iloc != 0 && iend == 2) ||
                             (impcod == 3 && iloc == 0 && iend == 2);
@@ -283,11 +287,14 @@ void evaluate_section(const double* S, double* relpa, const double* sec, const d
                     g, state.shared_dent, opt_a, ierr);
         evaluated = iflag != -1;
       } else if (opt_b == 1) {
-        const double w = slot(work, 10) != 0.0 ? 2.0 * slot(work, 3) / slot(work, 10) : 0.0;
+        const double w =
+            slot_section_plasticity(work, 10) != 0.0
+                ? 2.0 * slot_section_plasticity(work, 3) / slot_section_plasticity(work, 10)
+                : 0.0;
         double d1 = 0.0, d2 = 0.0;
         state.pert_status = 0;
-        Dent_Pert(slot(work, 10), slot(work, 11), slot(relpa, 6), w, s, upl, d1, d2, lpu,
-                  state.pert_status);
+        Dent_Pert(slot_section_plasticity(work, 10), slot_section_plasticity(work, 11),
+                  slot_section_plasticity(relpa, 6), w, s, upl, d1, d2, lpu, state.pert_status);
         if (state.pert_status != 0) {
           surface_failure(lpu, ierr);
           return;
@@ -301,6 +308,7 @@ void evaluate_section(const double* S, double* relpa, const double* sec, const d
         surface_failure(lpu, ierr);
         return;
       }
+      state.local_depth = depth;
     }
   }
 

@@ -52,4 +52,8 @@ void EL01PL_dent_update(const double* s, double* relpa, const double* sec,
 // the callers set it before they evaluate an element's sections.
 void EL01PL_set_element(int iel);
 
+// The local dent depth of the last evaluation: the dent depth as the dent
+// and impact models of a tube left it, or the depth passed in when none ran.
+double EL01PL_local_dent_depth();
+
 }  // namespace zanto

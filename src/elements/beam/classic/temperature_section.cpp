@@ -12,7 +12,7 @@ namespace zanto {
 
 namespace {
 
-constexpr int kIProfile = 2;
+constexpr int kTemperatureSectionIProfile = 2;
 // Flange ratios whose magnitudes sum below this leave the section as it is.
 const double kLeastRatio = sp(0.001);
 // Length of the I-profile's dimension record handed to ICROSS.
@@ -22,7 +22,7 @@ constexpr int kDimensionWords = 20;
 
 void SECPTS(int igtyp, const double* g, int& npts, double* pts) {
   npts = 0;
-  if (igtyp != kIProfile) return;
+  if (igtyp != kTemperatureSectionIProfile) return;
   const auto G = v1(g);
   const double a = (G(1) - G(4)) / 2.0;
   const double b = G(5) / 2.0;

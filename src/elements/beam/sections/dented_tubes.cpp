@@ -233,7 +233,7 @@ Out regime4(const Ctx& c, Bp& b, bool& offset) {
   return o;
 }
 
-void write(int lpu, std::string_view text) {
+void write_dented_tubes(int lpu, std::string_view text) {
   if (lpu > 0) unit_write_line(lpu, text);
 }
 
@@ -310,10 +310,10 @@ void dent_capacity(const DentForcePoint& fp, bool single, bool impact, const cha
     if (entries >= 3) {
       // The regimes keep handing over: take the point reached and warn.
       offset = false;
-      write(lpu, "*** W A R N I N G ***");
-      write(lpu, "Some inaccuracies may have been introduced !");
-      write(lpu, std::string("The element did not converge in routine ") + name);
-      if (!impact && iel > 0) write(lpu, Edit("Occurs for Element :").i(iel, 8).str());
+      write_dented_tubes(lpu, "*** W A R N I N G ***");
+      write_dented_tubes(lpu, "Some inaccuracies may have been introduced !");
+      write_dented_tubes(lpu, std::string("The element did not converge in routine ") + name);
+      if (!impact && iel > 0) write_dented_tubes(lpu, Edit("Occurs for Element :").i(iel, 8).str());
       break;
     }
     if (regime <= 2) {
@@ -398,8 +398,8 @@ void Dent_Pert(double D, double t, double fy, double w, const double* s, const d
   d2 = 0.0;
   if (!(D > 0.0) || !(t > 0.0) || !(fy * w > 0.0)) {
     // A section that was never set up cannot scale the steps.
-    write(lpu, error_in_line("Dent_Pert"));
-    write(lpu, " Section values not set up (diameter, thickness or elastic moment)");
+    write_dented_tubes(lpu, error_in_line("Dent_Pert"));
+    write_dented_tubes(lpu, " Section values not set up (diameter, thickness or elastic moment)");
     ierr = -1;
     return;
   }
@@ -427,9 +427,9 @@ bool dent_setup_forces(const char* routine, int lpu, const double* s, const doub
   st.fy = relpa[5];
   if (!(area > 0.0) || !(z > 0.0) || !(tors > 0.0) || !(st.D > 0.0) || !(st.t > 0.0) ||
       !(st.fy > 0.0)) {
-    write(lpu, error_in_line(routine));
-    write(lpu, " Section or material values not set up (area, moduli, diameter,");
-    write(lpu, " wall thickness and yield stress must be positive)");
+    write_dented_tubes(lpu, error_in_line(routine));
+    write_dented_tubes(lpu, " Section or material values not set up (area, moduli, diameter,");
+    write_dented_tubes(lpu, " wall thickness and yield stress must be positive)");
     return false;
   }
   st.np = area * st.fy;
@@ -523,8 +523,8 @@ void dent_tub(const char* routine, int variant, int lpu, int k, int iflag, const
     return;
   }
   if (!(emod > 0.0)) {
-    write(lpu, error_in_line(routine));
-    write(lpu, " Young's modulus not set up (must be positive)");
+    write_dented_tubes(lpu, error_in_line(routine));
+    write_dented_tubes(lpu, " Young's modulus not set up (must be positive)");
     ierr = -1;
     return;
   }

@@ -21,7 +21,7 @@ namespace {
 // blank-filled so that both reasons end in the same column.
 constexpr ErrorInLayout kRsmcapError{.stars = 4, .width = 33, .closing = 0};
 
-constexpr double kPiD = 3.141592653589793;
+constexpr double kImpactedTubesPiD = 3.141592653589793;
 
 void write(int lpu, std::string_view text) {
   if (lpu > 0) unit_write_line(lpu, text);
@@ -81,7 +81,7 @@ void Imp_CapTub(int lpu, int /*iend*/, int /*iloc*/, int iflag, const double* s,
   }
   const double rc = st.fy * st.t * st.t / 4.0 * std::sqrt((st.D + st.t) / st.t);
   const double rho = imp1 / rc;
-  const double rp = dent_reduced_stress(sp(kPiD), st.D, depth, st.fy);
+  const double rp = dent_reduced_stress(sp(kImpactedTubesPiD), st.D, depth, st.fy);
   dent_reference_force(state, s[0]);
   double d = 0.0;
   int flag = 0;

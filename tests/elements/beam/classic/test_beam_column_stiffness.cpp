@@ -24,7 +24,7 @@ namespace zanto {
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-using Mat = std::array<double, 144>;
+using BeamColumnStiffnessMat = std::array<double, 144>;
 using Vec = std::array<double, 12>;
 
 // 4 x 4 stiffness of one bending plane (v1, t1, v2, t2), t the slope.
@@ -91,8 +91,10 @@ struct Element {
 constexpr int kYDofs[4] = {2, 6, 8, 12}, kZDofs[4] = {3, 5, 9, 11};
 constexpr double kZSign[4] = {1.0, -1.0, 1.0, -1.0};
 
-double& at(Mat& k, int i, int j) { return k[(i - 1) + 12 * (j - 1)]; }
-double at(const double* k, int i, int j) { return k[(i - 1) + 12 * (j - 1)]; }
+double& at_beam_column_stiffness(BeamColumnStiffnessMat& k, int i, int j) {
+  return k[(i - 1) + 12 * (j - 1)];
+}
+double at_beam_column_stiffness(const double* k, int i, int j) { return k[(i - 1) + 12 * (j - 1)]; }
 
 class BeamColumnTest : public ::testing::Test {
  protected:
@@ -127,8 +129,9 @@ TEST_F(BeamColumnTest, WithoutAxialForceTheClassicMatrix) {
       {5, 9, 6 * ey / l2},   {5, 11, 2 * ey / kL},    {9, 9, 12 * ey / l3},
       {9, 11, 6 * ey / l2},  {11, 11, 4 * ey / kL},
   };
-  Mat want{};
-  for (const Entry& e : entries) at(want, e.i, e.j) = at(want, e.j, e.i) = e.v;
+  BeamColumnStiffnessMat want{};
+  for (const Entry& e : entries)
+    at_beam_column_stiffness(want, e.i, e.j) = at_beam_column_stiffness(want, e.j, e.i) = e.v;
   struct Case {
     int mode;
     double n;
@@ -166,17 +169,18 @@ TEST_F(BeamColumnTest, AxialForceGivesTheExactBeamColumnMatrix) {
     for (int i = 0; i < 4; ++i)
       for (int j = 0; j < 4; ++j) {
         const double scale = std::abs(ky0[i + 4 * i]) + std::abs(ky0[j + 4 * j]);
-        EXPECT_NEAR(at(k, kYDofs[i], kYDofs[j]), ky[i + 4 * j], tol * scale)
+        EXPECT_NEAR(at_beam_column_stiffness(k, kYDofs[i], kYDofs[j]), ky[i + 4 * j], tol * scale)
             << "ratio " << ratio << " y " << i << j;
         const double zscale = std::abs(kz0[i + 4 * i]) + std::abs(kz0[j + 4 * j]);
-        EXPECT_NEAR(at(k, kZDofs[i], kZDofs[j]), kZSign[i] * kZSign[j] * kz[i + 4 * j],
-                    tol * zscale)
+        EXPECT_NEAR(at_beam_column_stiffness(k, kZDofs[i], kZDofs[j]),
+                    kZSign[i] * kZSign[j] * kz[i + 4 * j], tol * zscale)
             << "ratio " << ratio << " z " << i << j;
       }
-    EXPECT_DOUBLE_EQ(at(k, 1, 1), kE * kA / kL);
-    EXPECT_DOUBLE_EQ(at(k, 4, 10), -kG * kIt / kL);
+    EXPECT_DOUBLE_EQ(at_beam_column_stiffness(k, 1, 1), kE * kA / kL);
+    EXPECT_DOUBLE_EQ(at_beam_column_stiffness(k, 4, 10), -kG * kIt / kL);
     for (int j = 1; j <= 12; ++j)
-      for (int i = 1; i <= 12; ++i) EXPECT_EQ(at(k, i, j), at(k, j, i));
+      for (int i = 1; i <= 12; ++i)
+        EXPECT_EQ(at_beam_column_stiffness(k, i, j), at_beam_column_stiffness(k, j, i));
   }
 }
 
@@ -196,10 +200,14 @@ TEST_F(BeamColumnTest, ShearAreasGiveTheTimoshenkoBeam) {
   for (const Plane p :
        {Plane{kE * kIz, 0.004, kYDofs, 1.0}, Plane{kE * kIy, 0.003, kZDofs, -1.0}}) {
     const double phi = 12.0 * p.ei / (kG * p.as * kL * kL);
-    EXPECT_NEAR(at(k, p.dofs[0], p.dofs[0]), 12 * p.ei / (kL * kL * kL * (1 + phi)), 1e-9);
-    EXPECT_NEAR(at(k, p.dofs[0], p.dofs[1]), p.sign * 6 * p.ei / (kL * kL * (1 + phi)), 1e-9);
-    EXPECT_NEAR(at(k, p.dofs[1], p.dofs[1]), (4 + phi) * p.ei / (kL * (1 + phi)), 1e-9);
-    EXPECT_NEAR(at(k, p.dofs[1], p.dofs[3]), (2 - phi) * p.ei / (kL * (1 + phi)), 1e-9);
+    EXPECT_NEAR(at_beam_column_stiffness(k, p.dofs[0], p.dofs[0]),
+                12 * p.ei / (kL * kL * kL * (1 + phi)), 1e-9);
+    EXPECT_NEAR(at_beam_column_stiffness(k, p.dofs[0], p.dofs[1]),
+                p.sign * 6 * p.ei / (kL * kL * (1 + phi)), 1e-9);
+    EXPECT_NEAR(at_beam_column_stiffness(k, p.dofs[1], p.dofs[1]),
+                (4 + phi) * p.ei / (kL * (1 + phi)), 1e-9);
+    EXPECT_NEAR(at_beam_column_stiffness(k, p.dofs[1], p.dofs[3]),
+                (2 - phi) * p.ei / (kL * (1 + phi)), 1e-9);
   }
 }
 
@@ -294,9 +302,10 @@ TEST(CubicShape, CoefficientsReproduceTheEndValues) {
 enum class Kernel { cubic, compression, tension };
 
 // The kernel for the deformations D and axial force N, by direct calls.
-Mat kernel_of(Kernel kind, const double* r, const double* s, double n, const double* d) {
+BeamColumnStiffnessMat kernel_of(Kernel kind, const double* r, const double* s, double n,
+                                 const double* d) {
   double cy[3], cz[3], by[12], bz[12];
-  Mat k{};
+  BeamColumnStiffnessMat k{};
   const double f[12] = {n};
   if (kind == Kernel::cubic) {
     HERMCO(r[0], d, cy, cz, by, bz);
@@ -351,7 +360,7 @@ TEST_F(BeamColumnTest, KernelChoiceByShapeOptionAndLoadLevel) {
     double k[144], k0[144], qv[12];
     EL01BC(1, 2, 1, el.r, el.s, el.m, q, q, t, t, 0.0, 0.0, f, kBent, k, qv, kBent, 0);
     BCSTF1(1, 1, el.r, el.s, el.m, f, q, k0, qv);
-    const Mat kg = kernel_of(c.want, el.r, el.s, c.n, kBent);
+    const BeamColumnStiffnessMat kg = kernel_of(c.want, el.r, el.s, c.n, kBent);
     for (int i = 0; i < 144; ++i) {
       ASSERT_TRUE(std::isfinite(k[i])) << c.option << " " << c.n;
       EXPECT_DOUBLE_EQ(k[i], k0[i] + kg[i]) << "option " << c.option << " n " << c.n << " " << i;
@@ -402,9 +411,9 @@ TEST_F(BeamColumnTest, PipeEndCapForceOfTheTotalPressure) {
 // The first-iteration load vector of EL01BC.
 Vec first_loads(const Element& el, int geometry, const double* q, const double* tempi,
                 const double* tempt, double pressi, double presst, double n, const double* d,
-                const double* rindef, int damaged, Mat* kout = nullptr) {
+                const double* rindef, int damaged, BeamColumnStiffnessMat* kout = nullptr) {
   const double f[12] = {n};
-  Mat k;
+  BeamColumnStiffnessMat k;
   Vec qv;
   EL01BC(1, geometry, 0, el.r, el.s, el.m, q, q, tempi, tempt, pressi, presst, f, d, k.data(),
          qv.data(), rindef, damaged);
@@ -430,9 +439,9 @@ TEST_F(BeamColumnTest, UniformLoadOnTheFirstIteration) {
 }
 
 // Elastic stiffness without axial force.
-Mat elastic_matrix(const Element& el) {
+BeamColumnStiffnessMat elastic_matrix(const Element& el) {
   const double f[12] = {}, q[6] = {};
-  Mat k0;
+  BeamColumnStiffnessMat k0;
   double qv[12];
   BCSTF1(1, 1, el.r, el.s, el.m, f, q, k0.data(), qv);
   return k0;
@@ -446,7 +455,7 @@ TEST_F(BeamColumnTest, ChangeOfYoungsModulusOfADamagedElement) {
                         0.002,  0.03, -0.01, 0.001, 0.006, 0.002};
   const double ref[12] = {0, 0, 0, 0, 0.001, -0.002, 0, 0, 0, 0, 0.003, 0.004};
   const Vec qfix = fixed_end(el, q, 0.0);
-  const Mat k0 = elastic_matrix(el);
+  const BeamColumnStiffnessMat k0 = elastic_matrix(el);
   struct Case {
     int damaged;
     const double* rindef;
@@ -469,7 +478,7 @@ TEST_F(BeamColumnTest, ChangeOfYoungsModulusOfADamagedElement) {
   }
   // Later iterations: no loads at all.
   const double f0[12] = {};
-  Mat kk;
+  BeamColumnStiffnessMat kk;
   Vec keep;
   keep.fill(99.0);
   EL01BC(1, 2, 1, el.r, el.s, el.m, q, q, t, tt, 0.0, 0.0, f0, d, kk.data(), keep.data(), ref, 1);
@@ -495,7 +504,7 @@ TEST_F(BeamColumnTest, TemperatureLoadsRestrainTheFreeThermalDeformation) {
   const double q[6] = {}, zero[12] = {};
   const double tt[3] = {100.0, 500.0, 250.0};
   const Vec ut = free_thermal(tt);
-  const Mat k0 = elastic_matrix(el);
+  const BeamColumnStiffnessMat k0 = elastic_matrix(el);
   struct Case {
     const char* name;
     std::array<double, 3> ti;
@@ -700,8 +709,9 @@ TEST_F(BeamColumnTest, FullyPlasticHalfElement) {
     qv.fill(99.0);
     EL01FP(1, c.iter, el.r, el.s, el.m, h, q, q, c.tempi, t0, f, d, k, qv.data(), c.damaged);
     for (const Entry& e : entries) {
-      EXPECT_NEAR(at(k, e.i, e.j), e.v, 1e-12 * std::abs(e.v)) << e.i << "," << e.j;
-      EXPECT_EQ(at(k, e.i, e.j), at(k, e.j, e.i));
+      EXPECT_NEAR(at_beam_column_stiffness(k, e.i, e.j), e.v, 1e-12 * std::abs(e.v))
+          << e.i << "," << e.j;
+      EXPECT_EQ(at_beam_column_stiffness(k, e.i, e.j), at_beam_column_stiffness(k, e.j, e.i));
     }
     if (c.iter != 0) {
       for (double x : qv) EXPECT_EQ(x, 99.0);
@@ -729,7 +739,7 @@ TEST_F(BeamColumnTest, FullyPlasticHalfElement) {
   double k[144], qv[12];
   const double f[12] = {};
   EL01FP(1, 1, el.r, el.s, el.m, 0.0, q, q, t0, t0, f, d, k, qv, 0);
-  EXPECT_DOUBLE_EQ(at(k, 7, 7), 0.001 * kE * kA / kL);
+  EXPECT_DOUBLE_EQ(at_beam_column_stiffness(k, 7, 7), 0.001 * kE * kA / kL);
 }
 
 }  // namespace

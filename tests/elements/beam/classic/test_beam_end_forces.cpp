@@ -23,7 +23,7 @@ namespace {
 
 using V12 = std::array<double, 12>;
 
-constexpr double kL = 3.0, kE = 2.1e11, kIy = 8.0e-5, kIz = 5.0e-5, kAlpha = 1.2e-5;
+constexpr double kBeamEndForcesL = 3.0, kBeamEndForcesE = 2.1e11, kBeamEndForcesIy = 8.0e-5, kBeamEndForcesIz = 5.0e-5, kBeamEndForcesAlpha = 1.2e-5;
 
 struct Beam {
   std::array<double, 20> r{};  // element record
@@ -34,9 +34,10 @@ struct Beam {
   V12 ul{}, upl{}, rindef{}, dfle{}, fle{};
   Beam() {
     const double pi2 = std::numbers::pi * std::numbers::pi;
-    r[0] = kL, r[1] = pi2 * kE * kIy / (kL * kL), r[2] = pi2 * kE * kIz / (kL * kL), r[3] = kE;
-    s[0] = 1e-2, s[1] = 1.2e-4, s[2] = kIy, s[3] = kIz;
-    m[0] = kE, m[1] = 0.3, m[4] = kAlpha;
+    r[0] = kBeamEndForcesL, r[1] = pi2 * kBeamEndForcesE * kBeamEndForcesIy / (kBeamEndForcesL * kBeamEndForcesL),
+    r[2] = pi2 * kBeamEndForcesE * kBeamEndForcesIz / (kBeamEndForcesL * kBeamEndForcesL), r[3] = kBeamEndForcesE;
+    s[0] = 1e-2, s[1] = 1.2e-4, s[2] = kBeamEndForcesIy, s[3] = kBeamEndForcesIz;
+    m[0] = kBeamEndForcesE, m[1] = 0.3, m[4] = kBeamEndForcesAlpha;
     // A cantilever tip (end 2) pushed sideways and twisted, partly plastic,
     // under a compressive axial force and a distributed load.
     ul = {0, 0, 0, 0, 0, 0, -1e-4, 0.012, -0.004, 0.003, 0.002, 0.006};
@@ -135,7 +136,7 @@ TEST(BeamEndForces, TemperatureGradientMomentsBeyondTheLimit) {
     b.run();
     V12 want = base;
     if (c.moments) {
-      const double ma = kAlpha * kE * kIy * c.g3, mb = kAlpha * kE * kIz * c.g2;
+      const double ma = kBeamEndForcesAlpha * kBeamEndForcesE * kBeamEndForcesIy * c.g3, mb = kBeamEndForcesAlpha * kBeamEndForcesE * kBeamEndForcesIz * c.g2;
       want[4] += ma, want[5] -= mb, want[10] -= ma, want[11] += mb;
     }
     expect_bending(b.fle, want);

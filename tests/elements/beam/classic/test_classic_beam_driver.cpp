@@ -41,7 +41,7 @@ bool all_zero(const double* v, int n) {
   return std::all_of(v, v + n, [](double x) { return x == 0.0; });
 }
 
-double max_abs(const double* v, int n) {
+double max_abs_classic_beam_driver(const double* v, int n) {
   double s = 0.0;
   for (int i = 0; i < n; ++i) s = std::max(s, std::abs(v[i]));
   return s;
@@ -248,7 +248,7 @@ TEST_F(ClassicBeamDriver, RecallReturnsTheTransformedKeptMatrix) {
       double g = 0.0;
       for (int a = 0; a < 12; ++a)
         for (int b = 0; b < 12; ++b) g += t(a, i) * kept[a + 12 * b] * t(b, j);
-      EXPECT_NEAR(first.ek[i + 12 * j], g, 1e-9 * max_abs(kept.data(), 144));
+      EXPECT_NEAR(first.ek[i + 12 * j], g, 1e-9 * max_abs_classic_beam_driver(kept.data(), 144));
     }
 
   // A changed state does not reach a recall.
@@ -533,7 +533,7 @@ TEST_F(ClassicBeamDriver, MidspanNodeCondensesTheHalves) {
     ASSERT_EQ(halves.ierr, 0);
     ASSERT_EQ(whole.ierr, 0);
     EXPECT_EQ(m.in("MFRACT", 1), 0);
-    const double scale = max_abs(whole.ek.data(), 144);
+    const double scale = max_abs_classic_beam_driver(whole.ek.data(), 144);
     for (int i = 0; i < 144; ++i) EXPECT_NEAR(halves.ek[i], whole.ek[i], 1e-9 * scale) << i;
     for (int i = 0; i < 12; ++i)
       EXPECT_NEAR(m.vec("DQL", 1)[i], m.vec("DQL", 2)[i], 1e-9 * q * l * l) << i;
@@ -570,7 +570,7 @@ TEST_F(ClassicBeamDriver, MidspanNodeUnderAxialForce) {
   whole.run(m, 2);
   ASSERT_EQ(halves.ierr, 0);
   ASSERT_EQ(whole.ierr, 0);
-  const double scale = max_abs(whole.ek.data(), 144);
+  const double scale = max_abs_classic_beam_driver(whole.ek.data(), 144);
   for (int i = 0; i < 144; ++i) EXPECT_NEAR(halves.ek[i], whole.ek[i], 1e-9 * scale) << i;
   // The axial force softens the member: the end rotation stiffness is below
   // 4 EI / L.
@@ -621,7 +621,7 @@ TEST_F(ClassicBeamDriver, HalvesTakeTheirOwnState) {
     EL01BC(1, 4, 1, half.data(), m.ra("TGEPA"), m.ra("TMAPA"), zero, zero, zero, zero, 0.0, 0.0,
            x + (n == 0 ? 72 : 96), d, k, q, x + (n == 0 ? 552 : 564), 0);
     const double* kept = x + (n == 0 ? 156 : 300);
-    const double scale = max_abs(k, 144);
+    const double scale = max_abs_classic_beam_driver(k, 144);
     for (int i = 0; i < 144; ++i) EXPECT_NEAR(kept[i], k[i], 1e-12 * scale) << i;
   }
 }

@@ -31,12 +31,12 @@ namespace {
 
 using I32 = std::int32_t;
 using IVec = std::vector<I32>;
-using Vec = std::vector<double>;
+using ClassicBeamFramesVec = std::vector<double>;
 
 constexpr I32 kLpu = 6;
 constexpr I32 kSkyline = 1;
 constexpr I32 kSparse = 2;
-constexpr double kPi = std::numbers::pi;
+constexpr double kClassicBeamFramesPi = std::numbers::pi;
 
 I32 dof(int node, int k) { return 6 * (node - 1) + k; }
 
@@ -45,19 +45,19 @@ I32 dof(int node, int k) { return 6 * (node - 1) + k; }
 struct Solution {
   I32 ierr = 0;
   I32 kount = -1;
-  Vec u;
+  ClassicBeamFramesVec u;
   std::string failure;
 };
 
 // Asks every element of the model for its matrix (and, with element_loads,
 // adds its load vector DQL in global axes), adds the nodal loads (6 per
 // node) and solves with the solver ISOLVR; the dofs in FIXED are held.
-Solution solve(ClassicBeamModel& m, const IVec& fixed, const Vec& nodal_loads, I32 isolvr,
-               bool element_loads = false) {
+Solution solve(ClassicBeamModel& m, const IVec& fixed, const ClassicBeamFramesVec& nodal_loads,
+               I32 isolvr, bool element_loads = false) {
   Solution s;
   const I32 nnp = m.nnp(), nel = m.nel(), ndof = 6 * nnp;
   IVec madof, msc(ndof, 1), mpmceq{1}, mmceq{0}, meqn(ndof, 0), mpar(25, 0);
-  Vec ttcc{0.0};
+  ClassicBeamFramesVec ttcc{0.0};
   for (I32 n = 0; n <= nnp; ++n) madof.push_back(6 * n + 1);
   for (I32 d : fixed) msc[d - 1] = 0;
   mpar[0] = nnp;
@@ -73,7 +73,7 @@ Solution solve(ClassicBeamModel& m, const IVec& fixed, const Vec& nodal_loads, I
   }
   msol.resize(length);
   const I32 neq = mpar[10];
-  Vec sm(mpar[11], 0.0), b(neq, 0.0);
+  ClassicBeamFramesVec sm(mpar[11], 0.0), b(neq, 0.0);
   IVec list(kMaxElementDofs, 0);
   for (int e = 1; e <= nel; ++e) {
     int nd = 0, err = 0;
@@ -103,7 +103,7 @@ Solution solve(ClassicBeamModel& m, const IVec& fixed, const Vec& nodal_loads, I
     s.failure = "assembly";
     return s;
   }
-  Vec rwork(std::max(MSOLWS(isolvr, msol.data()), 0) + 1);
+  ClassicBeamFramesVec rwork(std::max(MSOLWS(isolvr, msol.data()), 0) + 1);
   const double eps = 1e-20;
   I32 ieqerr = 0;
   double ratio = 0.0, detlog = 0.0;
@@ -152,7 +152,7 @@ std::array<double, 6> cantilever_tip(const P3& direction, const BeamSection& sec
   ClassicBeamModel m({{0.0, 0.0, 0.0}, direction}, {{1, 2}});
   m.set_section(section);
   length = m.length(1);
-  Vec loads(12, 0.0);
+  ClassicBeamFramesVec loads(12, 0.0);
   const P3 f = to_global(m, 1, {load[0], load[1], load[2]});
   const P3 mo = to_global(m, 1, {load[3], load[4], load[5]});
   for (int i = 0; i < 3; ++i) {
@@ -249,12 +249,12 @@ TEST_F(ClassicBeamFrames, BeamColumnAmplifiesLateralDeflection) {
       m.set_section(sec);
       const double l = m.length(1);
       const double ei = mat.e * (c.plane == 2 ? sec.iz : sec.iy);
-      const double n = c.ratio * kPi * kPi * ei / (l * l);
+      const double n = c.ratio * kClassicBeamFramesPi * kClassicBeamFramesPi * ei / (l * l);
       double* f = m.vec("TFLE", 1);
       f[0] = n;
       f[6] = -n;
       const double h = 1.0e3;
-      Vec loads(12, 0.0);
+      ClassicBeamFramesVec loads(12, 0.0);
       loads[6 + c.plane - 1] = h;
       const Solution s = solve(m, node_dofs(1, {1, 2, 3, 4, 5, 6}), loads, isolvr);
       ASSERT_EQ(s.ierr, 0) << s.failure;
@@ -294,11 +294,12 @@ TEST_F(ClassicBeamFrames, FirstNegativePivotAtTheEulerLoad) {
         ClassicBeamModel m({{0.0, 0.0, 0.0}, {0.0, 0.0, 6.0}}, {{1, 2}});
         m.set_section(sec);
         const double l = m.length(1);
-        const double p = share * c.euler_factor * kPi * kPi * mat.e * sec.iz / (l * l);
+        const double p = share * c.euler_factor * kClassicBeamFramesPi * kClassicBeamFramesPi *
+                         mat.e * sec.iz / (l * l);
         double* f = m.vec("TFLE", 1);
         f[0] = p;
         f[6] = -p;
-        const Solution s = solve(m, c.fixed, Vec(12, 0.0), isolvr);
+        const Solution s = solve(m, c.fixed, ClassicBeamFramesVec(12, 0.0), isolvr);
         ASSERT_EQ(s.ierr, 0) << s.failure;
         EXPECT_EQ(s.kount, share < 1.0 ? 0 : 1);
       }
@@ -333,13 +334,14 @@ TEST_F(ClassicBeamFrames, UniformLoadGivesFixedEndMoments) {
     for (int i = 0; i < 3; ++i) dl[i] = dl[3 + i] = given[i];
     if (!c.global) m.in("MLOTYP", 1) = 1;  // a local load
 
-    const Solution s = solve(m, node_dofs(1, {1, 2, 3, 4, 5, 6}), Vec(12, 0.0), kSkyline, true);
+    const Solution s =
+        solve(m, node_dofs(1, {1, 2, 3, 4, 5, 6}), ClassicBeamFramesVec(12, 0.0), kSkyline, true);
     ASSERT_EQ(s.ierr, 0) << s.failure;
     const double* dql = m.vec("DQL", 1);
     // Moment about z for a load along y, about -y for a load along z.
     const double sign = c.component == 2 ? 1.0 : -1.0;
     const int rot = c.component == 2 ? 6 : 5;
-    Vec expected(12, 0.0);
+    ClassicBeamFramesVec expected(12, 0.0);
     expected[c.component - 1] = expected[6 + c.component - 1] = q * l / 2;
     expected[rot - 1] = sign * q * l * l / 12;
     expected[6 + rot - 1] = -sign * q * l * l / 12;
@@ -396,7 +398,7 @@ TEST_F(ClassicBeamFrames, HingedFrameDeflection) {
       SCOPED_TRACE(std::string(solver_name(isolvr)) + (hinge ? ", hinged" : ", rigid"));
       ClassicBeamModel m({{0.0, 0.0, 0.0}, {3.0, 0.0, 0.0}, {6.0, 0.0, 0.0}}, {{1, 2}, {2, 3}});
       if (hinge) m.in("MELFIX", 2) = 111110;
-      Vec loads(18, 0.0);
+      ClassicBeamFramesVec loads(18, 0.0);
       const double p = -4.0e4;
       loads[dof(2, 2) - 1] = p;
       IVec fixed = node_dofs(1, {1, 2, 3, 4, 5, 6});

@@ -15,8 +15,10 @@ namespace {
 using Mat12 = std::array<double, 144>;
 using Mat3 = std::array<double, 9>;
 
-double& at(Mat12& m, int i, int j) { return m[(i - 1) + 12 * (j - 1)]; }
-double at(const Mat12& m, int i, int j) { return m[(i - 1) + 12 * (j - 1)]; }
+double& at_element_transformations(Mat12& m, int i, int j) { return m[(i - 1) + 12 * (j - 1)]; }
+double at_element_transformations(const Mat12& m, int i, int j) {
+  return m[(i - 1) + 12 * (j - 1)];
+}
 double at3(const Mat3& m, int i, int j) { return m[(i - 1) + 3 * (j - 1)]; }
 
 // A symmetric matrix with distinct entries, as element stiffnesses are.
@@ -25,8 +27,8 @@ Mat12 sample_matrix() {
   for (int j = 1; j <= 12; ++j) {
     for (int i = 1; i <= j; ++i) {
       const double v = std::sin(0.7 * i + 1.3 * j) + (i == j ? 20.0 : 0.0);
-      at(k, i, j) = v;
-      at(k, j, i) = v;
+      at_element_transformations(k, i, j) = v;
+      at_element_transformations(k, j, i) = v;
     }
   }
   return k;
@@ -55,14 +57,15 @@ Mat3 identity3() { return {1, 0, 0, 0, 1, 0, 0, 0, 1}; }
 
 Mat12 identity12() {
   Mat12 g{};
-  for (int i = 1; i <= 12; ++i) at(g, i, i) = 1.0;
+  for (int i = 1; i <= 12; ++i) at_element_transformations(g, i, i) = 1.0;
   return g;
 }
 
 // Places the 3 x 3 block b at rows r0+1.., columns c0+1.. of g.
 void put_block(Mat12& g, int r0, int c0, const Mat3& b, bool transposed = false) {
   for (int i = 1; i <= 3; ++i) {
-    for (int j = 1; j <= 3; ++j) at(g, r0 + i, c0 + j) = transposed ? at3(b, j, i) : at3(b, i, j);
+    for (int j = 1; j <= 3; ++j)
+      at_element_transformations(g, r0 + i, c0 + j) = transposed ? at3(b, j, i) : at3(b, i, j);
   }
 }
 
@@ -72,15 +75,17 @@ Mat12 congruence(const Mat12& k, const Mat12& g) {
   for (int i = 1; i <= 12; ++i) {
     for (int j = 1; j <= 12; ++j) {
       double s = 0.0;
-      for (int l = 1; l <= 12; ++l) s += at(k, i, l) * at(g, l, j);
-      at(kg, i, j) = s;
+      for (int l = 1; l <= 12; ++l)
+        s += at_element_transformations(k, i, l) * at_element_transformations(g, l, j);
+      at_element_transformations(kg, i, j) = s;
     }
   }
   for (int i = 1; i <= 12; ++i) {
     for (int j = 1; j <= 12; ++j) {
       double s = 0.0;
-      for (int l = 1; l <= 12; ++l) s += at(g, l, i) * at(kg, l, j);
-      at(out, i, j) = s;
+      for (int l = 1; l <= 12; ++l)
+        s += at_element_transformations(g, l, i) * at_element_transformations(kg, l, j);
+      at_element_transformations(out, i, j) = s;
     }
   }
   return out;
@@ -89,7 +94,8 @@ Mat12 congruence(const Mat12& k, const Mat12& g) {
 void expect_near(const Mat12& got, const Mat12& want, const std::string& what) {
   for (int j = 1; j <= 12; ++j) {
     for (int i = 1; i <= 12; ++i) {
-      EXPECT_NEAR(at(got, i, j), at(want, i, j), 1e-11 * (1.0 + std::fabs(at(want, i, j))))
+      EXPECT_NEAR(at_element_transformations(got, i, j), at_element_transformations(want, i, j),
+                  1e-11 * (1.0 + std::fabs(at_element_transformations(want, i, j))))
           << what << " at (" << i << ", " << j << ")";
     }
   }
@@ -154,10 +160,12 @@ TEST(TRA12U, EccentricityAtEndOneLeavesEndTwoAsRotated) {
   TRA12U(0, 0, t.data(), nullptr, nullptr, kl.data(), rotated.data());
   TRA12U(5, 0, t.data(), e1.data(), nullptr, kl.data(), eccentric.data());
   for (int i = 7; i <= 12; ++i) {
-    for (int j = 7; j <= 12; ++j) EXPECT_EQ(at(eccentric, i, j), at(rotated, i, j));
+    for (int j = 7; j <= 12; ++j)
+      EXPECT_EQ(at_element_transformations(eccentric, i, j),
+                at_element_transformations(rotated, i, j));
   }
   // ... while the end-1 rotation block does change.
-  EXPECT_NE(at(eccentric, 4, 4), at(rotated, 4, 4));
+  EXPECT_NE(at_element_transformations(eccentric, 4, 4), at_element_transformations(rotated, 4, 4));
 }
 
 // ------------------------------------------------------------------- TGSM01

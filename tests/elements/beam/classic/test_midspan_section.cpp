@@ -124,12 +124,12 @@ TEST(BoundingDistance, AVanishingSizeRatioIsReported) {
 }
 
 // End values of a beam of length L and Euler loads P2, P3.
-struct Beam {
+struct MidspanSectionBeam {
   double L = 4.0, P2 = 900.0, P3 = 1600.0;
   V12 ul{}, upl{}, f{};
   V6 q{};
   std::array<double, 20> relpa{};
-  Beam() {
+  MidspanSectionBeam() {
     relpa[0] = L;
     relpa[1] = P2;
     relpa[2] = P3;
@@ -149,7 +149,7 @@ TEST(MidspanByInterpolation, FixedFixedBeamUnderUniformLoad) {
   // end moments of qL^2/12; the midspan moment is qL^2/24, the shear zero.
   for (double q : {3.0, -2.5}) {
     SCOPED_TRACE(q);
-    Beam b;
+    MidspanSectionBeam b;
     const double L = b.L;
     b.q = {0.0, q, 0.0, 0.0, q, 0.0};
     b.f[1] = -q * L / 2;
@@ -167,7 +167,7 @@ TEST(MidspanByInterpolation, FixedFixedBeamUnderUniformLoad) {
 TEST(MidspanByInterpolation, DisplacementsOfTheCubicShapeOfTheElasticEndValues) {
   // Elastic values are total minus plastic; the lateral midspan values and
   // slopes are those of the cubic through the end values and rotations.
-  Beam b;
+  MidspanSectionBeam b;
   const double L = b.L;
   const V12 d{0.1, 0.2, -0.3, 0.04, 0.01, 0.02, 0.3, -0.1, 0.5, 0.06, -0.03, 0.05};
   for (int i = 0; i < 12; ++i) {
@@ -210,7 +210,7 @@ TEST(MidspanValues, ARigidRotationTurnsTheMidspanAlike) {
   const Case cases[] = {{"about z", 5, 7, theta}, {"about y", 4, 8, -theta}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Beam b;
+    MidspanSectionBeam b;
     b.ul[c.rotation] = b.ul[c.rotation + 6] = theta;
     b.ul[c.lateral_end2] = c.slope * b.L;
     V6 dm, sm;
@@ -235,7 +235,7 @@ TEST(MidspanByBeamColumn, NoAxialForceUsesATenthOfTheEulerLoadInCompression) {
   const Case cases[] = {{"zero axial force", 0.0, true}, {"slight tension", -1e-9, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Beam b;
+    MidspanSectionBeam b;
     b.f[0] = c.f1;
     b.ul[5] = 1.0;
     V6 dm, sm;
@@ -254,7 +254,7 @@ TEST(MidspanByBeamColumn, AStrongAxialForceGivesTheHalfElementValues) {
   const double pi = sp(3.1415927410125732);
   for (double sign : {1.0, -1.0}) {
     SCOPED_TRACE(sign);
-    Beam b;
+    MidspanSectionBeam b;
     const double limit = (10.0 / pi) * (10.0 / pi) * b.P2;
     for (int i = 0; i < 12; ++i) {
       b.ul[i] = 0.1 * (i + 1);
@@ -279,7 +279,7 @@ TEST(MidspanByBeamColumn, AStrongAxialForceGivesTheHalfElementValues) {
 TEST(MidspanByBeamColumn, ForcesAsByInterpolationWithTheBeamColumnDeflections) {
   // Under compression the midspan moment gains N times the midspan deflection
   // relative to end 1.
-  Beam b;
+  MidspanSectionBeam b;
   b.f[0] = 200.0;
   b.f[1] = -1.5;
   b.f[5] = 2.0;

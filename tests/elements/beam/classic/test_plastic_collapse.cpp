@@ -28,20 +28,20 @@ namespace zanto {
 namespace {
 
 using I32 = std::int32_t;
-using IVec = std::vector<I32>;
-using Vec = std::vector<double>;
+using PlasticCollapseIVec = std::vector<I32>;
+using PlasticCollapseVec = std::vector<double>;
 
-constexpr I32 kLpu = 6;
-constexpr double kPi = std::numbers::pi;
+constexpr I32 kPlasticCollapseLpu = 6;
+constexpr double kPlasticCollapsePi = std::numbers::pi;
 constexpr int kPipe = 1;
 
-I32 dof(int node, int k) { return 6 * (node - 1) + k; }
+I32 dof_plastic_collapse(int node, int k) { return 6 * (node - 1) + k; }
 
 // A pipe of mean diameter 0.48 and wall 0.02.
 struct Pipe {
   double dm = 0.48, t = 0.02;
-  double area() const { return kPi * dm * t; }
-  double inertia() const { return kPi * dm * dm * dm * t / 8.0; }
+  double area() const { return kPlasticCollapsePi * dm * t; }
+  double inertia() const { return kPlasticCollapsePi * dm * dm * dm * t / 8.0; }
   double plastic() const { return dm * dm * t; }
 };
 
@@ -76,40 +76,43 @@ void plastic_pipe_model(ClassicBeamModel& m, const Pipe& p) {
 // One solution of the frame under the nodal loads: the displacements and
 // whether the factorisation found the system singular (a rejected or
 // negative pivot, or a pivot ratio at rounding level).
-struct Solution {
+struct PlasticCollapseSolution {
   bool singular = false;
-  Vec u;
+  PlasticCollapseVec u;
 };
 
-Solution solve(ClassicBeamModel& m, const IVec& fixed, const Vec& loads) {
-  Solution s;
+PlasticCollapseSolution solve_plastic_collapse(ClassicBeamModel& m,
+                                               const PlasticCollapseIVec& fixed,
+                                               const PlasticCollapseVec& loads) {
+  PlasticCollapseSolution s;
   const I32 nnp = m.nnp(), nel = m.nel(), ndof = 6 * nnp, isolvr = 1;
-  IVec madof, msc(ndof, 1), mpmceq{1}, mmceq{0}, meqn(ndof, 0), mpar(25, 0);
-  Vec ttcc{0.0};
+  PlasticCollapseIVec madof, msc(ndof, 1), mpmceq{1}, mmceq{0}, meqn(ndof, 0), mpar(25, 0);
+  PlasticCollapseVec ttcc{0.0};
   for (I32 n = 0; n <= nnp; ++n) madof.push_back(6 * n + 1);
   for (I32 d : fixed) msc[d - 1] = 0;
   mpar[0] = nnp, mpar[1] = nel, mpar[2] = ndof;
-  IVec msol(std::size_t(400) * ndof + 2000, 0);
+  PlasticCollapseIVec msol(std::size_t(400) * ndof + 2000, 0);
   I32 length = I32(msol.size()), ierr = 0;
   MPRASS(isolvr, msol.data(), length, m.ia("MNPEX"), madof.data(), m.ia("MPMNPC"), m.ia("MNPC"),
-         msc.data(), mpmceq.data(), mmceq.data(), mpar.data(), meqn.data(), kLpu, ierr);
+         msc.data(), mpmceq.data(), mmceq.data(), mpar.data(), meqn.data(), kPlasticCollapseLpu,
+         ierr);
   EXPECT_EQ(ierr, 0);
   const I32 neq = mpar[10];
-  Vec sm(mpar[11], 0.0), b(neq, 0.0);
+  PlasticCollapseVec sm(mpar[11], 0.0), b(neq, 0.0);
   for (int e = 1; e <= nel; ++e) {
     int nd = 0, err = 0;
     std::array<double, 144> ek{};
     EL01ST(m.iw(), m.rw(), e, 1, 1, nd, ek.data(), err);
     EXPECT_EQ(err, 0) << "element " << e;
-    MADDEM(isolvr, ek.data(), ttcc.data(), mpar.data(), madof.data(), meqn.data(),
-           m.ia("MPMNPC"), m.ia("MNPC"), mpmceq.data(), mmceq.data(), msol.data(), e, 12, kLpu,
-           0, sm.data(), b.data(), ierr);
+    MADDEM(isolvr, ek.data(), ttcc.data(), mpar.data(), madof.data(), meqn.data(), m.ia("MPMNPC"),
+           m.ia("MNPC"), mpmceq.data(), mmceq.data(), msol.data(), e, 12, kPlasticCollapseLpu, 0,
+           sm.data(), b.data(), ierr);
   }
   for (I32 n = 1; n <= nnp; ++n)
-    ADDNV(&loads[6 * (n - 1)], ttcc.data(), mpar.data(), madof.data(), meqn.data(),
-          mpmceq.data(), mmceq.data(), n, kLpu, b.data(), ierr);
+    ADDNV(&loads[6 * (n - 1)], ttcc.data(), mpar.data(), madof.data(), meqn.data(), mpmceq.data(),
+          mmceq.data(), n, kPlasticCollapseLpu, b.data(), ierr);
   EXPECT_EQ(ierr, 0);
-  Vec rwork(std::max(MSOLWS(isolvr, msol.data()), 0) + 1);
+  PlasticCollapseVec rwork(std::max(MSOLWS(isolvr, msol.data()), 0) + 1);
   const double eps = 1e-20;
   I32 ieqerr = 0, kount = 0;
   double ratio = 0.0, detlog = 0.0;
@@ -129,18 +132,18 @@ double interaction(ClassicBeamModel& m, int e, int s, const double* f) {
   const double zero[6] = {};
   double dentst = 0.0, corr = 0.0, value = 0.0, grad[6] = {}, r[9] = {};
   int impst = 0, ierr = 0;
-  const Vec upl(12, 0.0);
+  const PlasticCollapseVec upl(12, 0.0);
   EL01PL(f + 6 * (s - 1), m.relpa(e), m.ra("TGEPA"), m.ra("RSCPAR"), zero, 0.0, 0.0, 0.0, dentst,
-         1.0, kPipe, 0, 1, s, kLpu, 0, 0, 0, 0.0, 0.0, 0.0, corr, value, grad, impst, r,
-         upl.data(), 0.0, 0, 0, m.ia("M_AUXELM"), 0, ierr);
+         1.0, kPipe, 0, 1, s, kPlasticCollapseLpu, 0, 0, 0, 0.0, 0.0, 0.0, corr, value, grad, impst,
+         r, upl.data(), 0.0, 0, 0, m.ia("M_AUXELM"), 0, ierr);
   EXPECT_EQ(ierr, 0);
   return value;
 }
 
 // The end forces of every element (element axes) for the displacements U:
 // the element's matrix as the driver left it, times its end displacements.
-std::vector<Vec> end_forces(ClassicBeamModel& m, const Vec& u) {
-  std::vector<Vec> forces;
+std::vector<PlasticCollapseVec> end_forces(ClassicBeamModel& m, const PlasticCollapseVec& u) {
+  std::vector<PlasticCollapseVec> forces;
   for (int e = 1; e <= m.nel(); ++e) {
     const int first = m.in("MPMNPC", e);
     const int nodes[2] = {m.in("MNPC", first), m.in("MNPC", first + 1)};
@@ -151,7 +154,7 @@ std::vector<Vec> end_forces(ClassicBeamModel& m, const Vec& u) {
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) local[3 * g + i] += t[i + 3 * j] * ug[j];
     }
-    Vec f(12, 0.0);
+    PlasticCollapseVec f(12, 0.0);
     const double* k = m.eskel(e);
     for (int j = 0; j < 12; ++j)
       for (int i = 0; i < 12; ++i) f[i] += k[i + 12 * j] * local[j];
@@ -169,15 +172,16 @@ struct Collapse {
   double load = 0.0;
 };
 
-Collapse collapse(ClassicBeamModel& m, const IVec& fixed, const Vec& loads) {
+Collapse collapse(ClassicBeamModel& m, const PlasticCollapseIVec& fixed,
+                  const PlasticCollapseVec& loads) {
   Collapse c;
   double lambda = 0.0;
   std::vector<int> hinge_nodes;
   for (int stage = 0; stage < 8; ++stage) {
-    const Solution s = solve(m, fixed, loads);
+    const PlasticCollapseSolution s = solve_plastic_collapse(m, fixed, loads);
     c.singular_with_hinges.push_back(s.singular);
     if (s.singular) break;
-    const std::vector<Vec> df = end_forces(m, s.u);
+    const std::vector<PlasticCollapseVec> df = end_forces(m, s.u);
     // The smallest load step that brings a section without a hinge, at a
     // node without one, onto its surface.
     double best = 1e300;
@@ -219,10 +223,10 @@ Collapse collapse(ClassicBeamModel& m, const IVec& fixed, const Vec& loads) {
   return c;
 }
 
-IVec all_dofs(std::initializer_list<int> nodes) {
-  IVec d;
+PlasticCollapseIVec all_dofs(std::initializer_list<int> nodes) {
+  PlasticCollapseIVec d;
   for (int n : nodes)
-    for (int k = 1; k <= 6; ++k) d.push_back(dof(n, k));
+    for (int k = 1; k <= 6; ++k) d.push_back(dof_plastic_collapse(n, k));
   return d;
 }
 
@@ -234,14 +238,14 @@ TEST_F(PlasticCollapse, FramesCollapseAtTheRigidPlasticLoad) {
     const char* name;
     std::vector<P3> points;
     std::vector<std::vector<int>> elements;
-    IVec fixed;
+    PlasticCollapseIVec fixed;
     std::vector<int> load_nodes;  // nodes sharing the load
     int load_dof;
     int hinges;           // hinges of the mechanism
     double rigid_plastic;  // collapse load of rigid-plastic theory
   };
-  IVec propped = all_dofs({1});
-  for (int k : {1, 2, 3, 4}) propped.push_back(dof(3, k));
+  PlasticCollapseIVec propped = all_dofs({1});
+  for (int k : {1, 2, 3, 4}) propped.push_back(dof_plastic_collapse(3, k));
   const Case cases[] = {
       {"fixed-fixed beam, load off the middle",
        {{0, 0, 0}, {a, 0, 0}, {span, 0, 0}},
@@ -273,9 +277,10 @@ TEST_F(PlasticCollapse, FramesCollapseAtTheRigidPlasticLoad) {
   for (const Case& c : cases) {
     ClassicBeamModel m(c.points, c.elements);
     plastic_pipe_model(m, pipe);
-    Vec loads(6 * m.nnp(), 0.0);
+    PlasticCollapseVec loads(6 * m.nnp(), 0.0);
     const double share = 1.0 / double(c.load_nodes.size());
-    for (int n : c.load_nodes) loads[dof(n, c.load_dof) - 1] = c.load_dof == 3 ? -share : share;
+    for (int n : c.load_nodes)
+      loads[dof_plastic_collapse(n, c.load_dof) - 1] = c.load_dof == 3 ? -share : share;
     const Collapse r = collapse(m, c.fixed, loads);
     // Regular with fewer hinges than the mechanism, singular with it.
     ASSERT_EQ(r.singular_with_hinges.size(), std::size_t(c.hinges + 1)) << c.name;

@@ -21,23 +21,23 @@
 namespace zanto {
 namespace {
 
-using Vec = std::vector<double>;
-using IVec = std::vector<std::int32_t>;
+using PlasticHingeStiffnessVec = std::vector<double>;
+using PlasticHingeStiffnessIVec = std::vector<std::int32_t>;
 
-constexpr double kPi = std::numbers::pi;
-constexpr int kPipe = 1;
+constexpr double kPlasticHingeStiffnessPi = std::numbers::pi;
+constexpr int kPlasticHingeStiffnessPipe = 1;
 constexpr int kExtension = 20;
 
 // A pipe of outer diameter 0.5 and wall 0.02 in steel.
-struct Pipe {
+struct PlasticHingeStiffnessPipe {
   double e = 2.1e11, g = 8.1e10, fy = 3.55e8, length = 4.0;
   double dm = 0.48, t = 0.02;
-  double area() const { return kPi * dm * t; }
-  double inertia() const { return kPi * dm * dm * dm * t / 8.0; }
+  double area() const { return kPlasticHingeStiffnessPi * dm * t; }
+  double inertia() const { return kPlasticHingeStiffnessPi * dm * dm * dm * t / 8.0; }
   double plastic() const { return dm * dm * t; }  // plastic modulus
   double mp() const { return fy * plastic(); }
-  Vec section() const {
-    Vec s(20, 0.0);
+  PlasticHingeStiffnessVec section() const {
+    PlasticHingeStiffnessVec s(20, 0.0);
     s[0] = area();
     s[1] = 2.0 * inertia();
     s[2] = s[3] = inertia();
@@ -48,8 +48,8 @@ struct Pipe {
     s[10] = t;
     return s;
   }
-  Vec relpa() const {
-    Vec r(60, 0.0);
+  PlasticHingeStiffnessVec relpa() const {
+    PlasticHingeStiffnessVec r(60, 0.0);
     r[0] = length;
     r[3] = e;
     r[5] = fy;
@@ -57,8 +57,8 @@ struct Pipe {
     return r;
   }
   // Elastic 12 x 12 matrix of the element in its axes, column by column.
-  Vec stiffness() const {
-    Vec k(144, 0.0);
+  PlasticHingeStiffnessVec stiffness() const {
+    PlasticHingeStiffnessVec k(144, 0.0);
     auto K = [&k](int i, int j) -> double& { return k[(i - 1) + 12 * (j - 1)]; };
     const double l = length, ei = e * inertia();
     const double ax = e * area() / l, tor = g * 2.0 * inertia() / l;
@@ -83,17 +83,23 @@ struct Pipe {
 
 // Everything EL01S2 reads and writes, for one call.
 struct HingeCall {
-  Pipe pipe;
-  Vec f = Vec(12, 0.0), relpa = pipe.relpa(), section = pipe.section();
-  Vec thapa = Vec(12, 0.0);  // no hardening
-  Vec bso = Vec(12, 0.0), yso = Vec(12, 0.0), tempi = Vec(3, 0.0);
-  Vec tdent = Vec(25, 0.0), rscpar = Vec(12, 0.0);
-  Vec trla = Vec(36, -7.0);
+  PlasticHingeStiffnessPipe pipe;
+  PlasticHingeStiffnessVec f = PlasticHingeStiffnessVec(12, 0.0), relpa = pipe.relpa(),
+                           section = pipe.section();
+  PlasticHingeStiffnessVec thapa = PlasticHingeStiffnessVec(12, 0.0);  // no hardening
+  PlasticHingeStiffnessVec bso = PlasticHingeStiffnessVec(12, 0.0),
+                           yso = PlasticHingeStiffnessVec(12, 0.0),
+                           tempi = PlasticHingeStiffnessVec(3, 0.0);
+  PlasticHingeStiffnessVec tdent = PlasticHingeStiffnessVec(25, 0.0),
+                           rscpar = PlasticHingeStiffnessVec(12, 0.0);
+  PlasticHingeStiffnessVec trla = PlasticHingeStiffnessVec(36, -7.0);
   double lambda1 = -7.0, lambda2 = -7.0;
-  Vec k = pipe.stiffness(), q = Vec(12, 0.0), kept = Vec(12, 0.0), upl = Vec(12, 0.0);
-  IVec aux = IVec(10, 0);
-  Vec taux = Vec(10, 0.0);
-  int iter = 1, dentsw = 0, damage = 0, igtyp = kPipe;
+  PlasticHingeStiffnessVec k = pipe.stiffness(), q = PlasticHingeStiffnessVec(12, 0.0),
+                           kept = PlasticHingeStiffnessVec(12, 0.0),
+                           upl = PlasticHingeStiffnessVec(12, 0.0);
+  PlasticHingeStiffnessIVec aux = PlasticHingeStiffnessIVec(10, 0);
+  PlasticHingeStiffnessVec taux = PlasticHingeStiffnessVec(10, 0.0);
+  int iter = 1, dentsw = 0, damage = 0, igtyp = kPlasticHingeStiffnessPipe;
   int ierr = 5;
 
   void run(int mode) {
@@ -109,7 +115,7 @@ struct HingeCall {
 class PlasticHingeStiffness : public TerminalTest {};
 
 // Largest magnitude of a matrix' entries.
-double largest(const Vec& m) {
+double largest(const PlasticHingeStiffnessVec& m) {
   double x = 0;
   for (double v : m) x = std::max(x, std::abs(v));
   return x;
@@ -124,7 +130,7 @@ TEST_F(PlasticHingeStiffness, HingeAtOneEndGivesThePinnedFixedBeam) {
   for (const auto& c : cases) {
     HingeCall h;
     h.f[c.moment_slot] = h.pipe.mp();
-    const Vec elastic = h.k;
+    const PlasticHingeStiffnessVec elastic = h.k;
     h.run(c.mode);
     ASSERT_EQ(h.ierr, 0) << c.mode;
     const double ei = h.pipe.e * h.pipe.inertia(), l = h.pipe.length;
@@ -175,7 +181,7 @@ TEST_F(PlasticHingeStiffness, HingesAtBothEndsRemoveTheBendingPlane) {
   HingeCall h;
   h.f[4] = -h.pipe.mp();
   h.f[10] = h.pipe.mp();
-  const Vec elastic = h.k;
+  const PlasticHingeStiffnessVec elastic = h.k;
   h.run(3);
   ASSERT_EQ(h.ierr, 0);
   const double tol = 1e-9 * largest(elastic);
@@ -255,7 +261,7 @@ TEST_F(PlasticHingeStiffness, SectionWithoutGradientIsRefused) {
   HingeCall h;
   h.igtyp = 0;
   h.f[4] = h.pipe.mp();
-  const Vec elastic = h.k;
+  const PlasticHingeStiffnessVec elastic = h.k;
   h.run(1);
   EXPECT_EQ(h.ierr, -1);
   EXPECT_EQ(h.k, elastic);

@@ -19,7 +19,7 @@ namespace zanto {
 namespace {
 
 using Vec6 = std::array<double, 6>;
-constexpr double kPi = std::numbers::pi;
+constexpr double kSectionInteractionPi = std::numbers::pi;
 constexpr double kFy = 355.0;
 
 // Element record with the extension block at word 20 (no pressure, no
@@ -33,17 +33,17 @@ std::vector<double> element_record() {
 }
 
 // Thin pipe of outer diameter d and wall t.
-std::vector<double> pipe_record(double d, double t) {
+std::vector<double> pipe_record_section_interaction(double d, double t) {
   std::vector<double> g(20, 0.0);
   const double dm = d - t;
-  const double area = kPi * dm * t;
+  const double area = kSectionInteractionPi * dm * t;
   g[0] = area;
-  g[2] = kPi * dm * dm * dm * t / 8.0;
+  g[2] = kSectionInteractionPi * dm * dm * dm * t / 8.0;
   g[4] = dm * dm * t;  // plastic modulus of a thin ring
   g[5] = dm * dm * t;
   g[6] = area / 2.0;
   g[7] = area / 2.0;
-  g[8] = kPi * dm * dm * t / 2.0;
+  g[8] = kSectionInteractionPi * dm * dm * t / 2.0;
   g[9] = dm;
   g[10] = t;
   return g;
@@ -128,7 +128,7 @@ void expect_gradient(const Formula& fn, const Vec6& s, const Vec6& scale, double
 }
 
 TEST(PipeInteraction, ValuesAtPointsKnownFromTheSection) {
-  const auto sec = pipe_record(1.0, 0.02);
+  const auto sec = pipe_record_section_interaction(1.0, 0.02);
   const auto rel = element_record();
   const double np = kFy * sec[0];
   const double mp = kFy * sec[4];
@@ -158,7 +158,7 @@ TEST(PipeInteraction, ValuesAtPointsKnownFromTheSection) {
 }
 
 TEST(PipeInteraction, InternalPressureEntersThroughTheHoopRatio) {
-  const auto sec = pipe_record(1.0, 0.02);
+  const auto sec = pipe_record_section_interaction(1.0, 0.02);
   const double dm = sec[9], t = sec[10];
   struct Case {
     int formula;
@@ -191,7 +191,7 @@ TEST(PipeInteraction, InternalPressureEntersThroughTheHoopRatio) {
 }
 
 TEST(PipeInteraction, RequestFlagsAndGradients) {
-  const auto sec = pipe_record(1.0, 0.02);
+  const auto sec = pipe_record_section_interaction(1.0, 0.02);
   const auto rel = element_record();
   const double np = kFy * sec[0], mp = kFy * sec[4];
   const double tp = kFy / std::sqrt(3.0) * sec[8];

@@ -19,12 +19,12 @@ namespace zanto {
 namespace {
 
 using Vec6 = std::array<double, 6>;
-constexpr double kFy = 355.0;
-constexpr double kPi = std::numbers::pi;
+constexpr double kSectionPlasticityFy = 355.0;
+constexpr double kSectionPlasticityPi = std::numbers::pi;
 
-std::vector<double> element_record() {
+std::vector<double> element_record_section_plasticity() {
   std::vector<double> r(60, 0.0);
-  r[5] = kFy;
+  r[5] = kSectionPlasticityFy;
   r[16] = 20.0;
   r[26] = -1.0;
   return r;
@@ -32,12 +32,12 @@ std::vector<double> element_record() {
 
 std::vector<double> pipe_record(double d, double t) {
   std::vector<double> g(60, 0.0);
-  const double dm = d - t, area = kPi * dm * t;
+  const double dm = d - t, area = kSectionPlasticityPi * dm * t;
   g[0] = area;
-  g[2] = kPi * dm * dm * dm * t / 8.0;
+  g[2] = kSectionPlasticityPi * dm * dm * dm * t / 8.0;
   g[4] = g[5] = dm * dm * t;
   g[6] = g[7] = area / 2.0;
-  g[8] = kPi * dm * dm * t / 2.0;
+  g[8] = kSectionPlasticityPi * dm * dm * t / 2.0;
   g[9] = dm;
   g[10] = t;
   return g;
@@ -60,8 +60,8 @@ std::vector<double> unequal_i_record() {
   return g;
 }
 
-struct Call {
-  std::vector<double> rel = element_record();
+struct SectionPlasticityCall {
+  std::vector<double> rel = element_record_section_plasticity();
   std::vector<double> sec;
   Vec6 s0{};
   double c = 1.0;
@@ -89,7 +89,7 @@ struct Call {
 using SectionPlasticity = TerminalTest;
 
 TEST_F(SectionPlasticity, SurfaceSizeThreshold) {
-  Call call;
+  SectionPlasticityCall call;
   call.sec = pipe_record(1.0, 0.02);
   struct Case {
     double c;
@@ -129,13 +129,13 @@ TEST_F(SectionPlasticity, EndSignConventionAndScaling) {
   };
   const Case cases[] = {{1, {-1, 1, 1, -1, 1, 1}}, {2, {1, -1, -1, 1, -1, -1}},
                         {0, {1, 1, 1, 1, 1, 1}}};
-  Call call;
+  SectionPlasticityCall call;
   call.sec = unequal_i_record();
   call.igtyp = 2;
   call.s0 = {10.0, 0, 5.0, 0, -20.0, 0};
   call.c = 2.0;
-  const double np = kFy * call.sec[0], myp = kFy * call.sec[4];
-  const double vzp = kFy / std::sqrt(3.0) * call.sec[7];
+  const double np = kSectionPlasticityFy * call.sec[0], myp = kSectionPlasticityFy * call.sec[4];
+  const double vzp = kSectionPlasticityFy / std::sqrt(3.0) * call.sec[7];
   const Vec6 S{0.3 * np, 0.0, 0.2 * vzp, 0.0, 0.5 * myp, 0.0};
   const Vec6 scale{np, 1, vzp, 1, myp, 1};
   for (const auto& cs : cases) {
@@ -182,7 +182,7 @@ TEST_F(SectionPlasticity, RequestFlagsAndTypesWithoutFormula) {
   };
   const Case cases[] = {{1, 1, true, true},   {1, 0, true, false}, {1, -1, false, false},
                         {6, 1, false, false}, {0, 0, false, false}};
-  Call call;
+  SectionPlasticityCall call;
   call.sec = pipe_record(1.0, 0.02);
   const Vec6 S{1e5, 0, 0, 0, 2e5, 0};
   for (const auto& cs : cases) {
@@ -197,7 +197,7 @@ TEST_F(SectionPlasticity, RequestFlagsAndTypesWithoutFormula) {
 }
 
 TEST_F(SectionPlasticity, TaperedPipeReadsTheEndRecord) {
-  Call call;
+  SectionPlasticityCall call;
   call.sec = pipe_record(1.0, 0.02);
   const auto end1 = pipe_record(0.8, 0.02);
   const auto end2 = pipe_record(1.2, 0.03);
@@ -225,13 +225,13 @@ TEST_F(SectionPlasticity, TaperedPipeReadsTheEndRecord) {
 }
 
 TEST_F(SectionPlasticity, UndentedPipeInTheDamagedBranch) {
-  Call call;
+  SectionPlasticityCall call;
   call.sec = pipe_record(1.0, 0.02);
   call.dentsw = 1;
   call.iend = 1;
   call.dentst = 3.0;
   call.dentdep = 0.5e-6 * call.sec[9];  // below the tolerance
-  const Vec6 S{0, 0, 0, 0, kFy * call.sec[4], 0};
+  const Vec6 S{0, 0, 0, 0, kSectionPlasticityFy * call.sec[4], 0};
   double f = 0.0;
   Vec6 g{};
   ASSERT_EQ(call.run(S, 0, f, g.data()), 0);
@@ -246,7 +246,7 @@ TEST_F(SectionPlasticity, UndentedPipeInTheDamagedBranch) {
 }
 
 TEST_F(SectionPlasticity, JointBeamFollowsItsFormulationCode) {
-  Call call;
+  SectionPlasticityCall call;
   call.igtyp = 4;
   call.sec.assign(60, 0.0);
   call.sec[0] = 0.05;
@@ -255,7 +255,7 @@ TEST_F(SectionPlasticity, JointBeamFollowsItsFormulationCode) {
   call.sec[14] = -1.0;  // "API"
   call.iend = 0;
   call.iloc = 0;
-  const Vec6 S{0, 0, 0, 5e6, 0.6 * kFy * 0.01, 0.8 * kFy * 0.01};
+  const Vec6 S{0, 0, 0, 5e6, 0.6 * kSectionPlasticityFy * 0.01, 0.8 * kSectionPlasticityFy * 0.01};
   double f = 42.0;
   Vec6 g{};
   ASSERT_EQ(call.run(S, 0, f, g.data()), 0);
@@ -277,7 +277,7 @@ TEST_F(SectionPlasticity, RecordsThatWereNeverSetUpAreRefused) {
       {"no extension block", 1, 0, true, "   Element record not set up, word   1.700E+01"},
   };
   for (const auto& cs : cases) {
-    Call call;
+    SectionPlasticityCall call;
     call.sec = pipe_record(1.0, 0.02);
     call.igtyp = cs.igtyp;
     if (cs.zero_slot > 0) call.sec[cs.zero_slot - 1] = 0.0;

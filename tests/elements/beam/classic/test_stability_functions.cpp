@@ -22,7 +22,7 @@
 namespace zanto {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kStabilityFunctionsPi = std::numbers::pi;
 
 struct Stab {
   double s[6];
@@ -37,7 +37,7 @@ Stab bcstab(double r) {
 // The six functions from the exact beam-column solution (EI = 1, L = 1,
 // P = r pi^2, so that r is the ratio to the Euler load).
 Stab exact_stab(double r) {
-  const double p = r * kPi * kPi;
+  const double p = r * kStabilityFunctionsPi * kStabilityFunctionsPi;
   Stab x;
   BeamColumn a(1.0, p, 1.0);
   a.solve(1.0, 0.0, 0.0, 0.0);
@@ -76,7 +76,7 @@ TEST(StabilityFunctions, SeriesAtTheThresholdAndClosedFormsJustAbove) {
 
 TEST(StabilityFunctions, AtTheEulerLoad) {
   const Stab a = bcstab(1.0);
-  EXPECT_NEAR(a.s[1], kPi * kPi / 12.0, 1e-6);
+  EXPECT_NEAR(a.s[1], kStabilityFunctionsPi * kStabilityFunctionsPi / 12.0, 1e-6);
   EXPECT_NEAR(a.s[0], 0.0, 1e-6);
 }
 
@@ -126,7 +126,7 @@ double shape_basis(bool comp, double k, int i, int n, double x) {
   if (i == 2) return n == 0 ? x : (n == 1 ? 1.0 : 0.0);
   const double kn = std::pow(k, n);
   if (comp) {
-    const double ph = n * kPi / 2.0;
+    const double ph = n * kStabilityFunctionsPi / 2.0;
     return kn * (i == 0 ? std::cos(k * x + ph) : std::sin(k * x + ph));
   }
   return i == 0 ? kn * std::exp(k * x) : std::pow(-k, n) * std::exp(-k * x);
@@ -182,13 +182,13 @@ TEST_F(ShapeTest, CoefficientsReproduceTheEndValuesWithTheExpectedParameter) {
 // ---- Kernels against their defining integrals ------------------------------
 
 // Gauss-Legendre points and weights on 0..1, composite over NSUB parts.
-struct Quadrature {
+struct StabilityFunctionsQuadrature {
   std::vector<double> x, w;
 };
-Quadrature gauss(int n, int nsub) {
+StabilityFunctionsQuadrature gauss_stability_functions(int n, int nsub) {
   std::vector<double> t(n), wt(n);
   for (int i = 0; i < n; ++i) {
-    double z = std::cos(kPi * (i + 0.75) / (n + 0.5));
+    double z = std::cos(kStabilityFunctionsPi * (i + 0.75) / (n + 0.5));
     for (int it = 0; it < 100; ++it) {
       double p0 = 1.0, p1 = z;
       for (int k = 2; k <= n; ++k) {
@@ -206,7 +206,7 @@ Quadrature gauss(int n, int nsub) {
       }
     }
   }
-  Quadrature q;
+  StabilityFunctionsQuadrature q;
   for (int s = 0; s < nsub; ++s) {
     for (int i = 0; i < n; ++i) {
       q.x.push_back((s + 0.5 + 0.5 * t[i]) / nsub);
@@ -246,7 +246,7 @@ double mode_slope(Family f, double k, int j, double x) {
   return 0.0;
 }
 
-using Mat = std::vector<double>;  // column-major
+using StabilityFunctionsMat = std::vector<double>;  // column-major
 
 // The kernel from its definition: parameters of the y and z bases, of the
 // y-z terms, of the internal modes of each plane's couplings and of the
@@ -256,9 +256,10 @@ struct KernelSetup {
   double ky, kz, k3, mode_y, mode_z, hyy, hyz, hzz;
 };
 
-Mat reference_kernel(const KernelSetup& ks, double c, double el, const double* a, const double* b,
-                     const double* by, const double* bz) {
-  const Quadrature q = gauss(24, ks.f == Family::tension ? 40 : 8);
+StabilityFunctionsMat reference_kernel(const KernelSetup& ks, double c, double el, const double* a,
+                                       const double* b, const double* by, const double* bz) {
+  const StabilityFunctionsQuadrature q =
+      gauss_stability_functions(24, ks.f == Family::tension ? 40 : 8);
   auto slope = [&](const double* co, double k, double x) {
     double s = 0.0;
     for (int i = 0; i < 3; ++i) s += co[i] * slope_basis(ks.f, k, i, x);
@@ -279,7 +280,7 @@ Mat reference_kernel(const KernelSetup& ks, double c, double el, const double* a
             });
   }
   auto quad = [&](const double* u, const double* w, double k) {
-    Mat s(9);
+    StabilityFunctionsMat s(9);
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j)
         s[i + 3 * j] = c / (el * el) * integrate([&](double x) {
@@ -288,9 +289,9 @@ Mat reference_kernel(const KernelSetup& ks, double c, double el, const double* a
                        });
     return s;
   };
-  Mat syy = quad(a, a, ks.ky), syz = quad(a, b, ks.k3), szz = quad(b, b, ks.kz);
+  StabilityFunctionsMat syy = quad(a, a, ks.ky), syz = quad(a, b, ks.k3), szz = quad(b, b, ks.kz);
   auto couplings = [&](const double* u, double k, double km) {
-    Mat t(6);
+    StabilityFunctionsMat t(6);
     for (int j = 0; j < 2; ++j)
       for (int i = 0; i < 3; ++i)
         t[j + 2 * i] =
@@ -299,7 +300,8 @@ Mat reference_kernel(const KernelSetup& ks, double c, double el, const double* a
             });
     return t;
   };
-  const Mat ty = couplings(a, ks.ky, ks.mode_y), tz = couplings(b, ks.kz, ks.mode_z);
+  const StabilityFunctionsMat ty = couplings(a, ks.ky, ks.mode_y),
+                              tz = couplings(b, ks.kz, ks.mode_z);
   auto inverse = [&](double km) {
     double m[4];
     for (int i = 0; i < 2; ++i)
@@ -308,9 +310,10 @@ Mat reference_kernel(const KernelSetup& ks, double c, double el, const double* a
                          return mode_slope(ks.f, km, i, x) * mode_slope(ks.f, km, j, x);
                        });
     const double det = m[0] * m[3] - m[1] * m[2];
-    return Mat{m[3] / det, -m[1] / det, -m[2] / det, m[0] / det};
+    return StabilityFunctionsMat{m[3] / det, -m[1] / det, -m[2] / det, m[0] / det};
   };
-  auto condense = [&](Mat& s, const Mat& t1, const Mat& h, const Mat& t2) {
+  auto condense = [&](StabilityFunctionsMat& s, const StabilityFunctionsMat& t1,
+                      const StabilityFunctionsMat& h, const StabilityFunctionsMat& t2) {
     for (int k = 0; k < 3; ++k)
       for (int l = 0; l < 3; ++l)
         for (int i = 0; i < 2; ++i)
@@ -319,7 +322,7 @@ Mat reference_kernel(const KernelSetup& ks, double c, double el, const double* a
   condense(syy, ty, inverse(ks.hyy), ty);
   condense(syz, ty, inverse(ks.hyz), tz);
   condense(szz, tz, inverse(ks.hzz), tz);
-  Mat kk(144, 0.0);
+  StabilityFunctionsMat kk(144, 0.0);
   static const int ydof[4] = {2, 6, 8, 12}, zdof[4] = {3, 5, 9, 11};
   auto at = [&](int i, int j) -> double& { return kk[(i - 1) + 12 * (j - 1)]; };
   for (int j = 0; j < 4; ++j) {
@@ -333,7 +336,8 @@ Mat reference_kernel(const KernelSetup& ks, double c, double el, const double* a
     at(7, zdof[j]) = at(zdof[j], 7) = uz;
     at(1, zdof[j]) = at(zdof[j], 1) = -uz;
   }
-  auto block = [&](const Mat& s, const double* b1, const double* b2, const int* d1, const int* d2) {
+  auto block = [&](const StabilityFunctionsMat& s, const double* b1, const double* b2,
+                   const int* d1, const int* d2) {
     for (int i = 0; i < 4; ++i)
       for (int j = 0; j < 4; ++j) {
         double v = 0.0;
@@ -360,7 +364,8 @@ std::vector<double> values(std::size_t n, unsigned seed) {
   return v;
 }
 
-void expect_matrix_near(const Mat& want, const double* got, double rel, const char* what) {
+void expect_matrix_near(const StabilityFunctionsMat& want, const double* got, double rel,
+                        const char* what) {
   double scale = 0.0;
   for (double x : want) scale = std::max(scale, std::abs(x));
   for (int j = 0; j < 12; ++j)
@@ -417,7 +422,7 @@ TEST_F(KernelTest, KernelsMatchTheirDefiningIntegrals) {
       ks.mode_y = ks.mode_z = ks.hyy = ks.hyz = ks.hzz = ks.k3;
       BCLTEN(r, s, nullptr, f, a, b, by, bz, nullptr, k);
     }
-    const Mat want = reference_kernel(ks, c, el, a, b, by, bz);
+    const StabilityFunctionsMat want = reference_kernel(ks, c, el, a, b, by, bz);
     // The cubic kernel keeps some coefficients in single precision.
     expect_matrix_near(want, k, cs.f == Family::cubic ? 2e-7 : 1e-9, cs.name);
     for (int j = 0; j < 12; ++j)
@@ -451,7 +456,7 @@ TEST_F(KernelTest, RigidRotationGivesTheRotatedBarForEveryShape) {
   const double slope_y = theta, slope_z = -phi;
   static const int ydof[4] = {2, 6, 8, 12}, zdof[4] = {3, 5, 9, 11};
   const double delta[4] = {-1.0, 0.0, 1.0, 0.0};
-  Mat want(144, 0.0);
+  StabilityFunctionsMat want(144, 0.0);
   auto at = [&](int i, int j) -> double& { return want[(i - 1) + 12 * (j - 1)]; };
   for (int i = 0; i < 4; ++i) {
     at(7, ydof[i]) = at(ydof[i], 7) = c * slope_y * delta[i];

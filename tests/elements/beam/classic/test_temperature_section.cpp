@@ -14,25 +14,25 @@
 namespace zanto {
 namespace {
 
-using Vec = std::vector<double>;
-using IVec = std::vector<std::int32_t>;
+using TemperatureSectionVec = std::vector<double>;
+using TemperatureSectionIVec = std::vector<std::int32_t>;
 
 constexpr int kIProfile = 2;
 constexpr int kWidth = 3;   // curve numbers per material: EMOD, YIELD, PLAST
 constexpr int kCurve = 6;   // words per curve
 
 // Height 0.6, web 0.012, top flange 0.3 x 0.02, bottom flange 0.25 x 0.025.
-Vec profile() {
-  Vec g(20, 0.0);
+TemperatureSectionVec profile() {
+  TemperatureSectionVec g(20, 0.0);
   g[0] = 0.6, g[1] = 0.012, g[2] = 0.3, g[3] = 0.02, g[4] = 0.25, g[5] = 0.025;
   return g;
 }
 
 struct Materials {
-  IVec matdep = IVec(kWidth, 0);  // material 1: built-in curves
-  Vec tmpdep = Vec(kCurve, 0.0);
+  TemperatureSectionIVec matdep = TemperatureSectionIVec(kWidth, 0);  // material 1: built-in curves
+  TemperatureSectionVec tmpdep = TemperatureSectionVec(kCurve, 0.0);
   // Material 1's plastic curve becomes the polynomial COEF.
-  void polynomial(const Vec& coef) {
+  void polynomial(const TemperatureSectionVec& coef) {
     matdep[2] = 1;
     tmpdep[0] = 1.0;
     tmpdep[1] = double(coef.size());
@@ -44,12 +44,12 @@ struct Materials {
   }
 };
 
-Vec icross(Vec g, double rt, double rb) {
-  Vec w(20, 0.0);
+TemperatureSectionVec icross(TemperatureSectionVec g, double rt, double rb) {
+  TemperatureSectionVec w(20, 0.0);
   for (int i = 0; i < 8; ++i) w[i] = g[i];
   w[2] *= rt;
   w[4] *= rb;
-  Vec sec(20, 0.0);
+  TemperatureSectionVec sec(20, 0.0);
   int ierr = 0;
   ICROSS(w.data(), sec.data(), 0, ierr);
   EXPECT_EQ(ierr, 0);
@@ -59,23 +59,23 @@ Vec icross(Vec g, double rt, double rb) {
 class TemperatureReducedSection : public TerminalTest {};
 
 TEST_F(TemperatureReducedSection, SectionPointsOfTheProfile) {
-  const Vec g = profile();
-  Vec pts(14, 0.0);
+  const TemperatureSectionVec g = profile();
+  TemperatureSectionVec pts(14, 0.0);
   int n = 0;
   SECPTS(kIProfile, g.data(), n, pts.data());
   ASSERT_EQ(n, 7);
   const double a = (0.6 - 0.02) / 2, b = 0.25 / 2;
-  EXPECT_EQ(pts, (Vec{-b, -a, 0, -a, b, -a, 0, 0, -b, a, 0, a, b, a}));
+  EXPECT_EQ(pts, (TemperatureSectionVec{-b, -a, 0, -a, b, -a, 0, 0, -b, a, 0, a, b, a}));
   SECPTS(3, g.data(), n, pts.data());
   EXPECT_EQ(n, 0);
 }
 
 TEST_F(TemperatureReducedSection, FlangesFollowTheirJunctionTemperature) {
-  const Vec g = profile();
+  const TemperatureSectionVec g = profile();
   const double a = (0.6 - 0.02) / 2;
   struct Case {
     const char* name;
-    Vec t;
+    TemperatureSectionVec t;
     double t_bottom, t_top;  // temperatures of the flange junctions
   } const cases[] = {
       // Uniform temperature: the unchanged geometry.
@@ -87,14 +87,14 @@ TEST_F(TemperatureReducedSection, FlangesFollowTheirJunctionTemperature) {
   };
   for (const auto& c : cases) {
     Materials mat;
-    Vec sec(20, -3.0);
+    TemperatureSectionVec sec(20, -3.0);
     int ierr = 4;
     TMPSEC(1, kWidth, kCurve, mat.matdep.data(), mat.tmpdep.data(), kIProfile, c.t.data(),
            g.data(), sec.data(), 6, ierr);
     ASSERT_EQ(ierr, 0) << c.name;
     const double centre = mat.plast(450.0);
     const double rb = mat.plast(c.t_bottom) / centre, rt = mat.plast(c.t_top) / centre;
-    const Vec want = icross(g, rt, rb);
+    const TemperatureSectionVec want = icross(g, rt, rb);
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 13})
       EXPECT_NEAR(sec[i], want[i], 1e-12 * std::abs(want[i])) << c.name << " " << i + 1;
     if (std::string(c.name) == "hot top") {
@@ -102,7 +102,7 @@ TEST_F(TemperatureReducedSection, FlangesFollowTheirJunctionTemperature) {
       EXPECT_GT(rb, 1.0);
       EXPECT_GT(sec[0], icross(g, rt, 1.0)[0]);  // the bottom flange grew
     } else {
-      const Vec plain = icross(g, 1.0, 1.0);
+      const TemperatureSectionVec plain = icross(g, 1.0, 1.0);
       EXPECT_NEAR(sec[2], plain[2], 1e-12 * plain[2]) << c.name;
     }
   }
@@ -110,14 +110,14 @@ TEST_F(TemperatureReducedSection, FlangesFollowTheirJunctionTemperature) {
 }
 
 TEST_F(TemperatureReducedSection, SectionIsKeptOrRefused) {
-  const Vec g = profile();
+  const TemperatureSectionVec g = profile();
   const double a = (0.6 - 0.02) / 2;
   struct Case {
     const char* name;
     int igtyp;
-    Vec poly;   // plastic curve (empty: built-in)
+    TemperatureSectionVec poly;  // plastic curve (empty: built-in)
     int curve;  // curve number of the plastic factor
-    Vec t;
+    TemperatureSectionVec t;
     int ierr;
     std::string message;
   } const cases[] = {
@@ -135,12 +135,12 @@ TEST_F(TemperatureReducedSection, SectionIsKeptOrRefused) {
     Materials mat;
     if (!c.poly.empty()) mat.polynomial(c.poly);
     mat.matdep[2] = c.curve;
-    Vec sec(20, -3.0);
+    TemperatureSectionVec sec(20, -3.0);
     int ierr = 4;
     TMPSEC(1, kWidth, kCurve, mat.matdep.data(), mat.tmpdep.data(), c.igtyp, c.t.data(),
            g.data(), sec.data(), 6, ierr);
     EXPECT_EQ(ierr, c.ierr) << c.name;
-    EXPECT_EQ(sec, Vec(20, -3.0)) << c.name;
+    EXPECT_EQ(sec, TemperatureSectionVec(20, -3.0)) << c.name;
     const std::string out = printed();
     if (c.message.empty()) {
       EXPECT_EQ(out, "") << c.name;

@@ -16,7 +16,7 @@ namespace {
 // Folding box used below: flange width 10, web height 8, flange
 // thicknesses 0.5 and 0.4, web thickness 0.3. Its folding room ends at
 // 2 asin((4 - 0.15) / 10).
-constexpr double kA = 10, kB = 8, kTT = 0.5, kTB = 0.4, kTW = 0.3;
+constexpr double kBoxResidualCapacityA = 10, kBoxResidualCapacityB = 8, kTT = 0.5, kTB = 0.4, kTW = 0.3;
 const double kThetaMax = 2.0 * std::asin((4.0 - 0.15) / 10.0);
 
 using ResidualCapacity = TerminalTest;
@@ -38,7 +38,7 @@ TEST_F(ResidualCapacity, MechanismWork) {
     SCOPED_TRACE(c.what);
     double w = -1.0;
     int ierr = 7;
-    RSECOL(kUnitTerminalOut, kA, kB, kTT, kTB, kTW, c.teta, w, ierr);
+    RSECOL(kUnitTerminalOut, kBoxResidualCapacityA, kBoxResidualCapacityB, kTT, kTB, kTW, c.teta, w, ierr);
     EXPECT_EQ(ierr, 7);
     EXPECT_NEAR(w, c.expected, c.tol);
   }
@@ -49,7 +49,7 @@ TEST_F(ResidualCapacity, MechanismWithoutFoldingRoom) {
   for (double width : {0.0, 1e-21}) {
     double w = -1.0;
     int ierr = 0;
-    RSECOL(kUnitTerminalOut, width, kB, kTT, kTB, kTW, 0.3, w, ierr);
+    RSECOL(kUnitTerminalOut, width, kBoxResidualCapacityB, kTT, kTB, kTW, 0.3, w, ierr);
     EXPECT_EQ(ierr, -1);
     EXPECT_EQ(w, -1.0);
     EXPECT_EQ(printed(), "*** ERROR IN RSECOL: ILLEGAL GEOMETRY\n");
@@ -79,8 +79,8 @@ TEST_F(ResidualCapacity, AxialCapacityBranches) {
     SCOPED_TRACE(c.what);
     double teta = c.teta, rncap = 0, drncap = 77.0, ecc = 99.0;
     int ierr = 3;
-    RSNCAP(kUnitTerminalOut, kA, kB, kTT, kTB, kTW, fac.data(), teta, c.im, rncap, drncap, ecc,
-           ierr);
+    RSNCAP(kUnitTerminalOut, kBoxResidualCapacityA, kBoxResidualCapacityB, kTT, kTB, kTW, fac.data(), teta, c.im,
+           rncap, drncap, ecc, ierr);
     EXPECT_EQ(ierr, 3);
     EXPECT_EQ(teta, c.teta_after);
     EXPECT_NEAR(rncap, c.rncap, 1e-9);
@@ -95,9 +95,11 @@ TEST_F(ResidualCapacity, AxialCapacityIsFlatBeyondTheFoldingRoom) {
   double at_max = 0, beyond = 0, d = 1.0, ecc = 0;
   int ierr = 0;
   double teta = kThetaMax;
-  RSNCAP(kUnitTerminalOut, kA, kB, kTT, kTB, kTW, fac.data(), teta, 0, at_max, d, ecc, ierr);
+  RSNCAP(kUnitTerminalOut, kBoxResidualCapacityA, kBoxResidualCapacityB, kTT, kTB, kTW, fac.data(), teta, 0, at_max, d,
+         ecc, ierr);
   teta = kThetaMax + 0.5;
-  RSNCAP(kUnitTerminalOut, kA, kB, kTT, kTB, kTW, fac.data(), teta, 1, beyond, d, ecc, ierr);
+  RSNCAP(kUnitTerminalOut, kBoxResidualCapacityA, kBoxResidualCapacityB, kTT, kTB, kTW, fac.data(), teta, 1, beyond, d,
+         ecc, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_DOUBLE_EQ(beyond, at_max);
   EXPECT_EQ(d, 0.0);
@@ -111,12 +113,15 @@ TEST_F(ResidualCapacity, AxialCapacityDerivativeMatchesItsValues) {
     double lo = 0, hi = 0, d = 0, ecc = 0, unused = 0;
     int ierr = 0;
     double teta = t - step;
-    RSNCAP(kUnitTerminalOut, kA, kB, kTT, kTB, kTW, fac.data(), teta, 0, lo, unused, ecc, ierr);
+    RSNCAP(kUnitTerminalOut, kBoxResidualCapacityA, kBoxResidualCapacityB, kTT, kTB, kTW, fac.data(), teta, 0, lo,
+           unused, ecc, ierr);
     teta = t + step;
-    RSNCAP(kUnitTerminalOut, kA, kB, kTT, kTB, kTW, fac.data(), teta, 0, hi, unused, ecc, ierr);
+    RSNCAP(kUnitTerminalOut, kBoxResidualCapacityA, kBoxResidualCapacityB, kTT, kTB, kTW, fac.data(), teta, 0, hi,
+           unused, ecc, ierr);
     double mid = 0;
     teta = t;
-    RSNCAP(kUnitTerminalOut, kA, kB, kTT, kTB, kTW, fac.data(), teta, 1, mid, d, ecc, ierr);
+    RSNCAP(kUnitTerminalOut, kBoxResidualCapacityA, kBoxResidualCapacityB, kTT, kTB, kTW, fac.data(), teta, 1, mid, d,
+           ecc, ierr);
     EXPECT_NEAR(d, (hi - lo) / (2 * step), 1e-4 * std::abs(d));
   }
 }
@@ -137,7 +142,7 @@ TEST_F(ResidualCapacity, AxialCapacityErrors) {
     std::string message;
   };
   const Case cases[] = {
-      {"negative rotation", kA, -0.2, 30.0,
+      {"negative rotation", kBoxResidualCapacityA, -0.2, 30.0,
        "**** ERROR IN RSNCAP: ILLEGAL PLASTIC ROTATION\n" + inputs +
            " FAC=  3.000000E+01 -5.000000E+00  1.000000E-01\n"
            " TETA= -2.000000E-01\n"
@@ -159,7 +164,7 @@ TEST_F(ResidualCapacity, AxialCapacityErrors) {
     SCOPED_TRACE(c.what);
     double teta = c.teta, rncap = 0, drncap = 0, ecc = 99.0;
     int ierr = 0;
-    RSNCAP(kUnitTerminalOut, c.a, kB, kTT, kTB, kTW, fac.data(), teta, 1, rncap, drncap, ecc,
+    RSNCAP(kUnitTerminalOut, c.a, kBoxResidualCapacityB, kTT, kTB, kTW, fac.data(), teta, 1, rncap, drncap, ecc,
            ierr);
     EXPECT_EQ(ierr, -1);
     EXPECT_EQ(rncap, c.rncap);

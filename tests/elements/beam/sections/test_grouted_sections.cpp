@@ -20,15 +20,15 @@ namespace zanto {
 namespace {
 
 using std::int32_t;
-constexpr double kPi = std::numbers::pi;
+constexpr double kGroutedSectionsPi = std::numbers::pi;
 const double kSqrt3 = sp(std::sqrt(3.0));  // as the capacities use it
 constexpr double kSentinel = -7.0;
 
 // Section record of a thin tube of mean diameter dm and wall t.
 std::vector<double> tube_record(double dm, double t) {
   std::vector<double> g(20, 0.0);
-  const double area = kPi * dm * t;
-  const double inertia = kPi * dm * dm * dm * t / 8.0;
+  const double area = kGroutedSectionsPi * dm * t;
+  const double inertia = kGroutedSectionsPi * dm * dm * dm * t / 8.0;
   g[0] = area;
   g[1] = 2.0 * inertia;
   g[2] = inertia;
@@ -36,7 +36,7 @@ std::vector<double> tube_record(double dm, double t) {
   g[4] = dm * dm * t;
   g[6] = area / 2.0;
   g[7] = area / 2.0;
-  g[8] = kPi * dm * dm * t / 2.0;
+  g[8] = kGroutedSectionsPi * dm * dm * t / 2.0;
   g[9] = dm;
   g[10] = t;
   return g;
@@ -106,7 +106,7 @@ TEST_F(GroutedSection, SetUpGivesTheCompositePropertiesAndCapacities) {
 
   const double as = tb.g[0], inertia = tb.g[2];
   const double d = tb.dm - tb.t;
-  const double ag = kPi / 4 * d * d, ig = kPi / 64 * std::pow(d, 4);
+  const double ag = kGroutedSectionsPi / 4 * d * d, ig = kGroutedSectionsPi / 64 * std::pow(d, 4);
   const Grout& gr = tb.grout;
   const double ns = as * tb.fy, ng = ag * gr.fc;
   const double mmax = tb.g[4] * tb.fy + gr.fc * d * d * d / 12.0;  // D/t = 25: no slenderness
@@ -138,7 +138,8 @@ TEST_F(GroutedSection, SetUpGivesTheCompositePropertiesAndCapacities) {
   int ierr = 5;
   const double alpha = FiGrout(ng, ns, 6, ierr);
   EXPECT_EQ(ierr, 0);
-  EXPECT_NEAR(alpha, (0.5 * ng * std::sin(2 * alpha) + kPi * ns) / (2 * ns + ng), 2e-4);
+  EXPECT_NEAR(alpha, (0.5 * ng * std::sin(2 * alpha) + kGroutedSectionsPi * ns) / (2 * ns + ng),
+              2e-4);
   const double ms = tb.g[4] * tb.fy, mg = mmax - ms;
   const double m0 = ms * std::sin(alpha) + mg * std::pow(std::sin(alpha), 3);
   EXPECT_NEAR(tb.GRD(17), m0 + gr.fmr * (mmax - m0), 1e-9 * mmax);
@@ -342,10 +343,10 @@ TEST_F(GroutedSection, ChecksFailTheSetUpAndWarningsKeepTheData) {
       EXPECT_EQ(tb.GRD(29), 1.0);
       const Grout& gr = tb.grout;
       const double d = tb.dm - tb.t;
-      const double ng = kPi / 4 * d * d * gr.fc, ns = tb.g[0] * tb.fy;
+      const double ng = kGroutedSectionsPi / 4 * d * d * gr.fc, ns = tb.g[0] * tb.fy;
       EXPECT_NEAR(tb.GRD(21), -(gr.fcr * ng + ns), 1e-9 * ns);
       EXPECT_NEAR(tb.GRD(25), tb.g[6] * tb.fy / kSqrt3 * gr.fs, 1e-9 * ns);
-      const double ig = kPi / 64 * std::pow(d, 4);
+      const double ig = kGroutedSectionsPi / 64 * std::pow(d, 4);
       EXPECT_NEAR(tb.GRD(14), tb.g[2] + ig * gr.fb * gr.eg / tb.e, 1e-9 * tb.g[2]);
     }
   }
@@ -353,7 +354,7 @@ TEST_F(GroutedSection, ChecksFailTheSetUpAndWarningsKeepTheData) {
 
 // ------------------------------------------------------------------ element records
 
-struct Model {
+struct GroutedSectionsModel {
   static constexpr int kMxelre = 60, kMxgepr = 20, kMxmapr = 12, kNel = 6;
   std::vector<int32_t> melgeo{1, 1, 2, 0, 1, 3};
   std::vector<int32_t> melmat{1, 1, 1, 1, 1, 1};
@@ -365,7 +366,7 @@ struct Model {
   std::vector<double> boimpdat{7, 1, 0.25, 6, 0, 99, -3};
   double dm = 0.48, t = 0.02;
 
-  Model() {
+  GroutedSectionsModel() {
     tgepa = tube_record(dm, t);
     std::vector<double> ipro(20);
     for (int k = 0; k < 20; ++k) ipro[k] = 0.01 * (k + 1);
@@ -391,10 +392,11 @@ struct Model {
 };
 
 TEST_F(GroutedSection, ElementRecordsReceiveTheirSectionCapacityWords) {
-  Model m;
+  GroutedSectionsModel m;
   m.run(1, 2);
   EXPECT_EQ(printed(), kHead + "ERROR: Moment reduction factor out of bounds <0.0 - 1.0>\n");
-  for (int e = 1; e <= Model::kNel; ++e) EXPECT_EQ(m.word(e, 17), 20.0) << "element " << e;
+  for (int e = 1; e <= GroutedSectionsModel::kNel; ++e)
+    EXPECT_EQ(m.word(e, 17), 20.0) << "element " << e;
 
   struct Word {
     int element, word;
@@ -455,7 +457,7 @@ TEST_F(GroutedSection, ElementRecordsReceiveTheirSectionCapacityWords) {
 }
 
 TEST_F(GroutedSection, ARecordTooShortForTheGroutLeavesTheTubeUngrouted) {
-  Model m;
+  GroutedSectionsModel m;
   m.melgrout = {2, 0, 0, 0, 0, 0};
   m.boimpdat[1] = 0.0;  // impact list switched off
   const int mxelre = 40;

@@ -1,0 +1,588 @@
+#include "analysis/nonlinear/classic_beam_hinge_update.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <string>
+
+#include "analysis/nonlinear/element_vector_transforms.h"
+#include "analysis/nonlinear/event_list.h"
+#include "base/process_records.h"
+#include "base/step_state.h"
+#include "base/views.h"
+#include "data/work_array_store.h"
+#include "elements/beam/classic/midspan_section.h"
+#include "elements/beam/classic/section_plasticity.h"
+#include "elements/element_vector_services.h"
+#include "platform/edit.h"
+#include "platform/units.h"
+
+namespace zanto {
+
+namespace {
+
+using Index = std::ptrdiff_t;
+
+// Tolerance of the yield and bounding functions.
+constexpr double kTol = sp(1e-4);
+// Initial distance of a hinge of the one-surface model.
+constexpr double kNoDistance = sp(1e20);
+// Share of the axial capacity at which a beam counts as axially yielded.
+constexpr double kAxialShare = sp(0.99);
+// Dent ratio below which the dent orientation follows the moment.
+constexpr double kDentRatio = 0.00011;
+constexpr int kPipe = 1;
+constexpr int kBox = 3;
+// Hinge states of a position.
+constexpr int kElastic = 0;
+constexpr int kYielded = 1;
+constexpr int kHinge = 2;
+// Failure codes: the midspan node bit and the plastic tension failure mode.
+constexpr int kMidspanBit = 4;
+constexpr int kTensionMode = 8;
+// Event codes and the midspan position.
+constexpr int kEventHinge = 1;
+constexpr int kEventTension = 3;
+constexpr int kEventYield = 5;
+constexpr int kMidspan = 3;
+// Words of the dent record per position p (added to p).
+constexpr int kDentValue = 3, kDentState = 6, kDentAngle = 9, kDentSelector = 12;
+constexpr int kElementDent = 13, kDentModel = 16, kLocalDent = 19;
+// Words of an element's extra record.
+constexpr int kMidDisp = 7;       // midspan displacements m (6)
+constexpr int kHalf1Disp = 25;    // half 1's displacements (12)
+constexpr int kHalf2Disp = 49;    // half 2's displacements (12)
+constexpr int kHalf1DN1 = 61;     // increment of half 1's end-1 axial force
+constexpr int kHalf1Forces = 73;  // half 1's forces (12: end 1, midspan)
+constexpr int kHalf2Forces = 97;  // half 2's forces (12: midspan, end 2)
+constexpr int kHalf1Mid = 79;
+constexpr int kHalf2End2 = 103;
+constexpr int kAxes1 = 535, kAxes2 = 544;  // axes of the halves (3 x 3 each)
+constexpr int kInit1 = 553, kInit2 = 565;  // initial rotations of the halves (12 each)
+constexpr int kMidBound = 577, kMidYield = 589;
+
+void blank_lines(int lpu, int n) {
+  for (int k = 0; k < n; ++k) unit_write_line(lpu, "");
+}
+
+// One classic beam under update: its records and the values shared by its
+// positions.
+struct Beam {
+  ClassicHingeArrays& a;
+  int iel;
+  Index i;
+  int lpu;
+  int node[2];
+  const double* geo;
+  int igtyp;
+  double* r;       // RELPA record
+  double* dent;    // TDENT record
+  const double* tz;  // size ratios of the geometry
+  const double* rscpar;
+  const std::int32_t* aux;
+  int impcod = 0;
+  double imp[3] = {0.0, 0.0, 0.0};
+  double axial = 0.0;
+  double denominator = 0.0;
+  double* fl = nullptr;  // TFLE record (12)
+  double* x = nullptr;  // extra record, 0-based (x[k - 1] is word k)
+  int dentsw = 0;
+
+  double& D(int k) { return dent[k - 1]; }
+  double& R(int k) { return r[k - 1]; }
+  double& X(int k) { return x[k - 1]; }
+  int& code() { return a.mmfail[i]; }
+  int& mmfc(int p) { return a.mmfc[3 * i + p - 1]; }
+  double& dinit(int p) { return a.dinit[3 * i + p - 1]; }
+  double& dcur(int p) { return a.dcur[3 * i + p - 1]; }
+  double zy(int p) const { return tz[a.mcycl[6 * i + 2 * (p - 1)]]; }
+  double zb(int p) const { return tz[a.mcycl[6 * i + 2 * (p - 1)] + 1]; }
+  const double* bso(int p) const { return a.bso + 12 * i + 6 * (p - 1); }
+  const double* yso(int p) const { return a.yso + 12 * i + 6 * (p - 1); }
+  double* upl() const { return a.upl + 12 * i; }
+  double* ul() const { return a.ul + 12 * i; }
+};
+
+// The two section evaluations of position p under forces s, against the
+// yield surface (centre y) and the bounding surface (centre b). Writes the
+// function values to RELPA and the dent words of the position; e is the
+// dent value of the evaluation.
+bool evaluate(Beam& b, int p, const double* s, const double* y, const double* bc,
+              const double* upl6, double& e) {
+  const int iloc = p == kMidspan ? 0 : 1;
+  const int iend = p == 1 ? 1 : 2;
+  double shared[9] = {};
+  if (b.igtyp == kBox) {
+    shared[0] = b.D(p);
+    shared[1] = b.D(p + kDentValue);
+    shared[2] = b.D(p + kDentState);
+    shared[3] = b.D(p + kDentAngle);
+  }
+  double values[2] = {0.0, 0.0};
+  const double* centres[2] = {y, bc};
+  const double sizes[2] = {b.zy(p), b.zb(p)};
+  for (int k = 0; k < 2; ++k) {
+    e = 0.0;
+    double dentst = b.D(p + kDentState);
+    double grad[6] = {};
+    int impst = 0, st = 0;
+    EL01PL(s, b.r, b.geo, b.rscpar, centres[k], b.D(p + kDentAngle), b.D(p + kDentValue),
+           b.D(p), dentst, sizes[k], b.igtyp, 0, iloc, iend, b.lpu, 1, b.dentsw, b.impcod,
+           b.imp[0], b.imp[1], b.imp[2], e, values[k], grad, impst, shared, upl6,
+           b.D(p + kElementDent), nint(b.D(p + kDentModel)), nint(b.D(p + kDentSelector)),
+           b.aux, 0, st);
+    if (st < 0) return false;
+  }
+  b.R(7 + p) = values[0];
+  b.R(10 + p) = values[1];
+  const double local = EL01PL_local_dent_depth();
+  b.D(p + kElementDent) = local;
+  b.D(p + kLocalDent) = local;
+  if (b.igtyp == kPipe && b.impcod == p) b.D(p) = local;
+  if (b.impcod == 0 && b.D(p) / b.denominator < kDentRatio) {
+    const double my = s[4], mz = s[5];
+    b.D(p + kDentAngle) = p == 1 ? MOMANG(my, -mz) : MOMANG(-my, mz);
+  }
+  return true;
+}
+
+// Distance of position p's force point from the bounding surface.
+bool distance(Beam& b, int p, const double* s, const double* bc, const double* y, double& d,
+              int& ierr) {
+  int st = 0;
+  d = 0.0;
+  DINO(bc, s, b.r, b.geo, y, b.zy(p) / b.zb(p), b.igtyp, d, st);
+  if (st < 0) {
+    report_strnew_return(b.lpu, "DINO", "***");
+    ierr = std::abs(st);
+    return false;
+  }
+  return true;
+}
+
+// Position p yields: yielded state (two-surface model) or hinge at once
+// (one-surface model). The event code to append.
+bool yield_entry(Beam& b, int p, const double* s, const double* bc, const double* y, int& event,
+                 int& ierr) {
+  if (swtcom().ISURF1 == 1) {
+    b.mmfc(p) = kHinge;
+    b.dinit(p) = kNoDistance;
+    b.dcur(p) = 0.0;
+    event = kEventHinge;
+    return true;
+  }
+  double d = 0.0;
+  if (!distance(b, p, s, bc, y, d, ierr)) return false;
+  b.mmfc(p) = kYielded;
+  b.dinit(p) = std::max(b.dinit(p), d);
+  b.dcur(p) = d;
+  event = kEventYield;
+  return true;
+}
+
+bool append(Beam& b, int pos, int code, int& ierr) {
+  int st = 0;
+  UPEVEN(step_iteration_state().NEV, b.a.mevent, b.a.melex[b.i], code, pos, b.lpu, st);
+  if (st != 0) ierr = 1;
+  return st == 0;
+}
+
+// Steps 4 and 5 for one position of an element that is not in the tension
+// failure mode. prev is the yield-function value before the update.
+bool update_position(Beam& b, int p, const double* s, const double* bc, const double* y,
+                     double prev, double e, bool with_node, int& ierr) {
+  const int acode = std::abs(b.code());
+  const bool in_code = p == kMidspan ? b.code() > 3 : (acode & p) != 0;
+  int event = 0;
+  if (in_code) {
+    b.D(p + kDentValue) = e;
+    if (b.mmfc(p) == kYielded) {
+      if (b.R(10 + p) < -kTol) {
+        double d = 0.0;
+        if (!distance(b, p, s, bc, y, d, ierr)) return false;
+        b.dcur(p) = std::min(b.dcur(p), d);
+      } else {
+        b.mmfc(p) = kHinge;
+        b.dcur(p) = 0.0;
+        event = kEventHinge;
+      }
+    }
+  } else {
+    const double f = b.R(7 + p);
+    if ((prev <= 0.0 && f < -kTol) || (prev > 0.0 && f < prev + kTol)) {
+      b.dcur(p) = 0.0;
+      return true;
+    }
+    if (p == kMidspan) {
+      b.code() = acode;
+    } else {
+      const int n = b.node[p - 1];
+      if (b.a.melhin[3 * b.i + p - 1] != 0 || b.a.mnfnp[n - 1] >= b.a.mxafnp[n - 1]) return true;
+      ++b.a.mnfnp[n - 1];
+      const int next = acode + p;
+      b.code() = with_node && b.code() < 0 ? -next : next;
+    }
+    b.D(p + kDentValue) = e;
+    if (!yield_entry(b, p, s, bc, y, event, ierr)) return false;
+  }
+  return event == 0 || append(b, p, event, ierr);
+}
+
+// Midspan displacements m and section forces s of an element without a
+// midspan node, by the failure routine or the difference routine.
+void midspan_values(Beam& b, double* m, double* s) {
+  const AnalysisSwitches& sw = swtcom();
+  const double n1 = b.fl[0];
+  const double cap = std::max(b.R(2), b.R(3));
+  const bool above = cap > 0.0 ? std::abs(n1) / cap > sw.SHFLEV : n1 != 0.0;
+  const double* q = b.a.dloadt + 6 * b.i;
+  if (sw.ISHAPE == 1 || (sw.ISHAPE == 2 && above))
+    ELFAIL(b.ul(), b.upl(), b.fl, q, b.r, b.geo, nullptr, m, s);
+  else
+    ELDIFM(b.ul(), b.upl(), b.fl, q, b.r, b.geo, nullptr, m, s);
+}
+
+// Storage message of an exhausted supply of extra records.
+void report_storage(int lpu, int iel, int last_start, int end) {
+  blank_lines(lpu, 2);
+  unit_write_line(lpu, std::string(" * ERROR   IN ROUTINE STRNEW - INSUFFICIENT STORAGE") +
+                           " SPACE FOR MORE");
+  unit_write_line(lpu, edit_x(31) + "BEAM ELEMENTS WITH PLASTIC " + "HINGE AT MIDSPAN");
+  unit_write_line(lpu, " " + edit_i(iel, 8) + edit_i(last_start, 8) + edit_i(end, 8));
+}
+
+// Axes of a half element from its chord (dx, dy, dz): rows e1, e2, e3 of T,
+// stored by columns. Returns the chord length.
+double half_axes(double dx, double dy, double dz, double* t) {
+  const double h = std::sqrt(dx * dx + dy * dy);
+  const double l = std::sqrt(h * h + dz * dz);
+  const double e1[3] = {dx / l, dy / l, dz / l};
+  const double e2[3] = {-dy / h, dx / h, 0.0};
+  const double e3[3] = {-dz * dx / (h * l), -dz * dy / (h * l), h * h / (h * l)};
+  for (int c = 0; c < 3; ++c) {
+    t[3 * c] = e1[c];
+    t[3 * c + 1] = e2[c];
+    t[3 * c + 2] = e3[c];
+  }
+  return l;
+}
+
+// Inserts the midspan node of an element (m and s: its midspan
+// displacements and section forces) and gives the midspan its yield entry.
+bool insert_midspan_node(Beam& b, const std::int32_t* iwa, const double* m, const double* s,
+                         int& ierr) {
+  ClassicHingeArrays& a = b.a;
+  const int mxelrx = maxcom().MXELRX;
+  const double L = b.R(1);
+  // 1. The extra record.
+  b.code() = std::abs(b.code()) + kMidspanBit;
+  int& nelxtr = step_iteration_state().NELXTR;
+  std::int32_t& end = rextra_cursor();
+  const int last_start = nelxtr >= 1 ? end - mxelrx : 0;
+  ++nelxtr;
+  end += mxelrx;
+  if (nelxtr > sizcom().MX2DEL || end - 1 > DMSINF(iwa, 5) / 2 || a.rextra == nullptr) {
+    report_storage(b.lpu, b.iel, last_start, end);
+    ierr = 1;
+    return false;
+  }
+  a.mpxtra[b.i] = nelxtr;
+  b.x = a.rextra + Index(mxelrx) * (nelxtr - 1);
+  // 2. Initial rotations of the halves of an element with an initial
+  // deformation.
+  if (a.melimp != nullptr && a.melimp[b.i] != 0 && a.rindef != nullptr) {
+    const double* d0 = a.rindef + 12 * b.i;
+    const double zero12[12] = {}, zero6[6] = {};
+    double m0[6], s0[6];
+    ELFAIL(d0, zero12, b.fl, zero6, b.r, b.geo, nullptr, m0, s0);
+    for (int k = 0; k < 6; ++k) b.X(kMidDisp + k) = m0[k];
+    const double rr = m0[2] / (L / 2.0), ss = m0[1] / (L / 2.0);
+    b.X(kInit1 + 4) = d0[4] + rr;
+    b.X(kInit1 + 10) = m0[4] + rr;
+    b.X(kInit1 + 5) = d0[5] - ss;
+    b.X(kInit1 + 11) = m0[5] - ss;
+    b.X(kInit2 + 4) = m0[4] - rr;
+    b.X(kInit2 + 10) = d0[10] - rr;
+    b.X(kInit2 + 5) = m0[5] + ss;
+    b.X(kInit2 + 11) = d0[11] + ss;
+  }
+  // 3, 4. Midspan displacements and the vectors of the halves.
+  const double* u = b.ul();
+  for (int k = 0; k < 6; ++k) {
+    b.X(kMidDisp + k) = m[k];
+    b.X(kHalf1Forces + k) = b.fl[k];
+    b.X(kHalf1Mid + k) = s[k];
+    b.X(kHalf2Forces + k) = -s[k];
+    b.X(kHalf2End2 + k) = b.fl[6 + k];
+    b.X(kHalf1Disp + k) = u[k];
+    b.X(kHalf1Disp + 6 + k) = m[k];
+    b.X(kHalf2Disp + k) = m[k];
+    b.X(kHalf2Disp + 6 + k) = u[6 + k];
+  }
+  // 5. Axes of the halves.
+  const double dx = (L + m[0] - u[0] - u[6]) * 0.5, dy = m[1] - u[1], dz = m[2] - u[2];
+  double* t1 = &b.X(kAxes1);
+  double* t2 = &b.X(kAxes2);
+  const double l1 = half_axes(dx, dy, dz, t1);
+  const double l2 = half_axes(L - dx, u[7] - m[1], u[8] - m[2], t2);
+  // 6. The vectors and the plastic end displacements into the halves' axes.
+  TGL12E(0, 0, t1, nullptr, nullptr, &b.X(kHalf1Forces), &b.X(kHalf1Forces));
+  TGL12E(0, 0, t1, nullptr, nullptr, &b.X(kHalf1Disp), &b.X(kHalf1Disp));
+  TGL12E(0, 0, t2, nullptr, nullptr, &b.X(kHalf2Forces), &b.X(kHalf2Forces));
+  TGL12E(0, 0, t2, nullptr, nullptr, &b.X(kHalf2Disp), &b.X(kHalf2Disp));
+  double* P = b.upl();
+  TRFVEC(t1, P, P);
+  TRFVEC(t2, P + 6, P + 6);
+  // 7. The mean half length.
+  b.R(1) = (l1 + l2) / 2.0;
+  // 8. The halves' displacements onto their chords.
+  const auto H1 = [&](int k) -> double& { return b.X(kHalf1Disp + k - 1); };
+  const auto H2 = [&](int k) -> double& { return b.X(kHalf2Disp + k - 1); };
+  const auto p = [&](int k) { return P[k - 1]; };
+  const double r1 = (H1(9) - H1(3) + p(3)) / l1;
+  const double s1 = (H1(8) - H1(2) + p(2)) / l1;
+  H1(5) += r1;
+  H1(11) += r1;
+  H1(6) -= s1;
+  H1(12) -= s1;
+  H1(7) -= H1(1) - p(1);
+  H1(1) = p(1);
+  H1(10) -= H1(4) - p(4);
+  H1(4) = p(4);
+  H1(2) = p(2);
+  H1(3) = p(3);
+  H1(8) = 0.0;
+  H1(9) = 0.0;
+  const double r2 = (H2(9) - p(9) - H2(3)) / l2;
+  const double s2 = (H2(8) - p(8) - H2(2)) / l2;
+  H2(5) += r2;
+  H2(11) += r2;
+  H2(6) -= s2;
+  H2(12) -= s2;
+  H2(7) -= H2(1);
+  H2(1) = 0.0;
+  H2(10) -= H2(4);
+  H2(4) = 0.0;
+  H2(2) = 0.0;
+  H2(3) = 0.0;
+  H2(8) = p(8);
+  H2(9) = p(9);
+  // 9. The midspan's yield entry with its forces in half 1's axes.
+  int event = 0;
+  if (!yield_entry(b, kMidspan, &b.X(kHalf1Mid), &b.X(kMidBound), &b.X(kMidYield), event, ierr))
+    return false;
+  return append(b, kMidspan, event, ierr);
+}
+
+// The other element at node n whose end there carries its plastic bit
+// loses it; false when no element qualifies.
+bool release_other_end(Beam& b, int n) {
+  ClassicHingeArrays& a = b.a;
+  const int mxelnp = sizcom().MXELNP;
+  for (int k = 1; k <= a.mnelnp[n - 1]; ++k) {
+    const int o = a.melnp[Index(n - 1) * mxelnp + (k - 1)];
+    if (o == b.iel || o < 1) continue;
+    const Index j = o - 1;
+    const int ocode = a.mmfail[j];
+    const int aocode = std::abs(ocode);
+    if (aocode == kTensionMode) continue;
+    const int bit = a.mnpc[a.mpmnpc[j] - 1] == n ? 1 : 2;
+    if ((aocode & bit) == 0) continue;
+    a.mmfail[j] = ocode < 0 ? -(aocode - bit) : aocode - bit;
+    return true;
+  }
+  return false;
+}
+
+// Step 9: the plastic tension failure mode of an element with a midspan
+// node.
+bool tension_failure(Beam& b, int& ierr) {
+  const double c = kAxialShare * b.axial * b.R(6);
+  const double n1 = b.X(kHalf1Forces), dn1 = b.X(kHalf1DN1), nm = b.X(kHalf1Mid);
+  const double n2 = b.X(kHalf2End2), bm = b.X(kMidBound);
+  const double* bs = b.a.bso + 12 * b.i;
+  if (!(n1 * dn1 >= 0.0 && std::abs(nm - bm) >= c && std::abs(n1 - bs[0]) >= c &&
+        std::abs(n2 - bs[6]) >= c))
+    return true;
+  const int acode = std::abs(b.code());
+  for (int e = 1; e <= 2; ++e) {
+    if ((acode & e) != 0) continue;
+    const int n = b.node[e - 1];
+    ++b.a.mnfnp[n - 1];
+    if (b.a.mnfnp[n - 1] > b.a.mxafnp[n - 1] && release_other_end(b, n)) --b.a.mnfnp[n - 1];
+  }
+  b.code() = kTensionMode;
+  for (int p = 1; p <= 3; ++p) b.mmfc(p) = kHinge;
+  return append(b, kMidspan, kEventTension, ierr);
+}
+
+}  // namespace
+
+void report_strnew_return(int lpu, std::string_view routine, std::string_view tail) {
+  std::string line = "     *** STRNEW : ERROR RETURN FROM  ";
+  line.append(routine).append(" ").append(tail);
+  unit_write_line(lpu, line);
+  blank_lines(lpu, 2);
+}
+
+bool find_classic_hinge_arrays(const WorkArrays& w, int mxsrfimp, int mxauxelm,
+                               ClassicHingeArrays& h, int& ierr) {
+  h.mpmnpc = w.ints("MPMNPC");
+  h.mnpc = w.ints("MNPC");
+  h.melgeo = w.ints("MELGEO");
+  h.mgetyp = w.ints("MGETYP");
+  h.melprs = w.ints("MELPRS");
+  h.melhin = w.ints("MELHIN");
+  h.mimpct = w.ints("MIMPCT");
+  h.msurfimp = mxsrfimp > 0 ? w.ints("MSURFIMP") : nullptr;
+  h.mpevec = w.ints("MPEVEC");
+  h.melex = w.ints("MELEX");
+  h.mcycl = w.ints("MCYCL");
+  h.melimp = w.ints("MELIMP");
+  h.mmfold = w.ints("MMFOLD");
+  h.m_auxelm = mxauxelm > 0 ? w.ints("M_AUXELM") : nullptr;
+  h.melnp = w.ints("MELNP");
+  h.mnelnp = w.ints("MNELNP");
+  h.mxafnp = w.ints("MXAFNP");
+  h.mnfnp = w.ints("MNFNP");
+  h.mmfail = w.ints("MMFAIL");
+  h.mmfc = w.ints("MMFC");
+  h.mpxtra = w.ints("MPXTRA");
+  h.mevent = w.ints("MEVENT");
+  h.tgepa = w.reals("TGEPA");
+  h.tzyb = w.reals("TZYB");
+  h.tfle = w.reals("TFLE");
+  h.timpct = w.reals("TIMPCT");
+  h.timpfo = w.reals("TIMPFO");
+  h.tsurfimp = mxsrfimp > 0 ? w.reals("TSURFIMP") : nullptr;
+  h.ul = w.reals("UL");
+  h.dloadt = w.reals("DLOADT");
+  h.rindef = w.reals("RINDEF");
+  h.rscpar = w.reals("RSCPAR");
+  h.bso = w.reals("BSO");
+  h.yso = w.reals("YSO");
+  h.relpa = w.reals("RELPA");
+  h.tdent = w.reals("TDENT");
+  h.dinit = w.reals("DINIT");
+  h.dcur = w.reals("DCUR");
+  h.upl = w.reals("UPL");
+  h.rextra = w.reals("REXTRA");
+  h.mxsrfimp = mxsrfimp;
+  h.mxauxelm = mxauxelm;
+  const bool complete = h.mpmnpc && h.mnpc && h.melgeo && h.mgetyp && h.melhin && h.mpevec &&
+                        h.melex && h.mcycl && h.mmfold && h.melnp && h.mnelnp && h.mxafnp &&
+                        h.mnfnp && h.mmfail && h.mmfc && h.mpxtra && h.mevent && h.tgepa &&
+                        h.tzyb && h.tfle && h.ul && h.dloadt && h.bso && h.yso && h.relpa &&
+                        h.tdent && h.dinit && h.dcur && h.upl;
+  if (!complete) ierr = 1;
+  return complete;
+}
+
+void classic_beam_hinge_update(ClassicHingeArrays& a, const std::int32_t* iwa, int iel, int lpu,
+                               int& ierr) {
+  ierr = 0;
+  const Index i = iel - 1;
+  const std::int32_t* hin = a.melhin + 3 * i;
+  if (hin[0] == 1 && hin[1] == 1 && hin[2] == 1) return;
+  const CapacityLimits& mx = maxcom();
+
+  const int geo = a.melgeo[i];
+  Beam b{a, iel, i, lpu, {a.mnpc[a.mpmnpc[i] - 1], a.mnpc[a.mpmnpc[i]]},
+         a.tgepa + Index(mx.MXGEPR) * (geo - 1), a.mgetyp[geo - 1],
+         a.relpa + Index(mx.MXELRE) * i, a.tdent + Index(mx.MXDNPR) * i,
+         a.tzyb + Index(mx.MXZYB) * (geo - 1),
+         a.rscpar != nullptr ? a.rscpar + Index(mx.MXRSCP) * i : nullptr,
+         a.m_auxelm != nullptr ? a.m_auxelm + Index(a.mxauxelm) * i : nullptr};
+  b.fl = a.tfle + (a.mpevec[i] - 1);
+  b.dentsw = swtcom().DENTSW;
+  EL01PL_set_element(a.melex[i]);
+
+  // 1. Axial capacity term, dent ratio denominator and impact data.
+  b.axial = b.geo[0];
+  if (a.melprs != nullptr && a.melprs[i] == 1)
+    b.axial *= 1.0 - b.geo[15] * std::pow(std::max(b.R(15), b.R(16)), 1.2);
+  b.denominator = std::max(b.geo[9], 1e-10);
+  const Index col = std::max(step_iteration_state().LDCONT, 1) - 1;
+  if (a.mimpct != nullptr && a.timpct != nullptr && a.mimpct[3 * col] == iel) {
+    b.impcod = a.mimpct[3 * col + 1];
+    b.imp[0] = a.timpfo != nullptr ? a.timpfo[0] : 0.0;
+    b.imp[1] = a.timpct[7 * col];
+    b.imp[2] = a.timpct[7 * col + 1];
+  } else if (a.msurfimp != nullptr && a.tsurfimp != nullptr) {
+    double r1 = 0.0, r3 = 0.0, r4 = 0.0;
+    ELGTFV(iel, b.impcod, r1, r3, r4, a.mxsrfimp, a.msurfimp, a.tsurfimp);
+    b.imp[0] = r4;
+    b.imp[1] = r3;
+    b.imp[2] = r1;
+  }
+
+  // 2. The positions and their forces.
+  const int acode = std::abs(b.code());
+  const bool with_node = acode >= kMidspanBit;
+  const bool tension = acode == kTensionMode;
+  const bool was_tension = std::abs(a.mmfold[i]) == kTensionMode;
+  if (with_node) {
+    const int rec = a.mpxtra[i];
+    if (rec < 1 || a.rextra == nullptr) {
+      unit_write_line(lpu, "");
+      unit_write_line(lpu, " * ERROR   IN ROUTINE STRNEW - NO EXTRA RECORD FOR MIDSPAN NODE");
+      unit_write_line(lpu, " " + edit_i(iel, 8));
+      ierr = 1;
+      return;
+    }
+    b.x = a.rextra + Index(mx.MXELRX) * (rec - 1);
+  }
+  static const double kZero[6] = {};
+  struct Position {
+    int p;
+    const double* s;
+    const double* b;
+    const double* y;
+    const double* upl;
+  };
+  double m[6] = {}, s[6] = {};
+  Position pos[3];
+  if (with_node) {
+    pos[0] = {1, &b.X(kHalf1Forces), b.bso(1), b.yso(1), b.upl()};
+    pos[1] = {kMidspan, &b.X(kHalf1Mid), &b.X(kMidBound), &b.X(kMidYield), kZero};
+    pos[2] = {2, &b.X(kHalf2End2), b.bso(2), b.yso(2), b.upl() + 6};
+  } else {
+    midspan_values(b, m, s);
+    pos[0] = {1, b.fl, b.bso(1), b.yso(1), b.upl()};
+    pos[1] = {2, b.fl + 6, b.bso(2), b.yso(2), b.upl() + 6};
+    pos[2] = {kMidspan, s, kZero, kZero, kZero};
+  }
+
+  for (const Position& q : pos) {
+    const double prev = b.R(7 + q.p);
+    double e = 0.0;
+    if (!evaluate(b, q.p, q.s, q.y, q.b, q.upl, e)) {
+      report_strnew_return(lpu, "EL01PL", "***");
+      ierr = 1;
+      return;
+    }
+    if (tension) continue;
+    if (!with_node && q.p == kMidspan) {
+      // 7. Midspan of an element without a midspan node.
+      const double c = kAxialShare * b.axial * b.R(6);
+      const double* bs = a.bso + 12 * i;
+      const bool axially_yielded = b.fl[6] - bs[6] >= c && b.fl[0] - bs[0] <= -c;
+      if (!axially_yielded && b.R(10) < -kTol) {
+        b.dcur(kMidspan) = 0.0;
+      } else if (hin[2] == 0) {
+        b.D(kMidspan + kDentValue) = e;
+        if (!insert_midspan_node(b, iwa, m, s, ierr)) return;
+      }
+      continue;
+    }
+    if (!update_position(b, q.p, q.s, q.b, q.y, was_tension ? b.R(7 + q.p) : prev, e, with_node,
+                         ierr))
+      return;
+  }
+
+  // 9. Tension failure of an element that had its midspan node already.
+  if (with_node && !tension) tension_failure(b, ierr);
+}
+
+}  // namespace zanto

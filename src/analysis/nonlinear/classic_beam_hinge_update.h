@@ -1,0 +1,46 @@
+// Plastic state of the classic beams after a solution: the yield and
+// bounding functions at end 1, end 2 and midspan under the current forces,
+// the moves from elastic to yielded to plastic hinge (events "Yield at" and
+// "Plastic hinge at"), the insertion of a midspan node when the midspan
+// yields, the limit of plastic beam ends per node, and the switch of a
+// fully yielded beam to the plastic tension failure mode.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "analysis/nonlinear/work_array_lookup.h"
+
+namespace zanto {
+
+// The named arrays the update reads and writes, found once for a pass over
+// the elements (find again after any call that may book).
+struct ClassicHingeArrays {
+  std::int32_t *mpmnpc, *mnpc, *melgeo, *mgetyp, *melprs, *melhin, *mimpct, *msurfimp;
+  std::int32_t *mpevec, *melex, *mcycl, *melimp, *mmfold, *m_auxelm, *melnp, *mnelnp;
+  std::int32_t *mxafnp, *mnfnp, *mmfail, *mmfc, *mpxtra, *mevent;
+  double *tgepa, *tzyb, *tfle, *timpct, *timpfo, *tsurfimp, *ul, *dloadt, *rindef, *rscpar;
+  double *bso, *yso, *relpa, *tdent, *dinit, *dcur, *upl, *rextra;
+  int mxsrfimp = 0;  // words per element of the surface-impact records
+  int mxauxelm = 0;  // words per element of the auxiliary records
+};
+
+// Finds the arrays; false (and ierr 1) when one that every model of classic
+// beams has is missing. mxsrfimp and mxauxelm are the named parameters
+// "MxSrfImp" and "MxAuxElm".
+bool find_classic_hinge_arrays(const WorkArrays& a, int mxsrfimp, int mxauxelm,
+                               ClassicHingeArrays& h, int& ierr);
+
+// Updates the plastic state of classic beam iel (internal number) and
+// appends its events. The one-surface model is the switch ISURF1, the
+// midspan shape function ISHAPE with its level SHFLEV. ierr: 0; the failing
+// routine's status made positive, or 1 when the extra records of midspan
+// nodes are exhausted or an event cannot be appended (the message is on
+// lpu).
+void classic_beam_hinge_update(ClassicHingeArrays& h, const std::int32_t* iwa, int iel, int lpu,
+                               int& ierr);
+
+// "     *** STRNEW : ERROR RETURN FROM  <routine> <tail>" and two blank lines.
+void report_strnew_return(int lpu, std::string_view routine, std::string_view tail);
+
+}  // namespace zanto

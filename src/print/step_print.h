@@ -1,0 +1,51 @@
+// The companions of the step print (OUTPT1, step_results.h): the rewriting of
+// the step's event list for printing (joint and pile events), the hinge
+// limitations of the step, the explanation of negative pivots and the
+// reaction print.
+#pragma once
+
+#include <cstdint>
+
+namespace zanto {
+
+// Rewrites the events of tubular-joint elements (element entry negative) as
+// events of the brace the joint belongs to.
+//   nev, mevent  the step's event count and list (triples)
+//   ierr         out: 0, or -1 with "*** ERROR IN JNINFO ***" on lpu
+void JNINFO(int nev, std::int32_t* mevent, int lpu, int& ierr);
+
+// Rewrites the events of pile elements as pile events (pile number, soil
+// layer or tip, pile/soil/pile-fracture type). Nothing when npile < 1.
+//   ierr  out: 0, or -1 with "*** ERROR IN PileInfo ***" on lpu
+void PileInfo(int npile, int nev, std::int32_t* mevent, int lpu, int& ierr);
+
+// Prints the hinge limitations of the step: every negative entry of the first
+// nhinglim entries of MHINLIM (an element restricted in this step, its
+// internal number negated) gets a line with its L/D ratio and the kind of
+// its hinge (by |MMFAIL|); the entry is then set to 0.
+//   mhinlim          MHINLIM (in/out)
+//   melex, mmfail    MELEX, MMFAIL
+//   mnpc, mpmnpc     element node lists
+//   melgeo, mgetyp   geometry of each element and type of each geometry
+//   tcrgeo, mxgepr   geometry records (mxgepr values each)
+//   tcoord           node coordinates
+void PRIHLM(int nhinglim, std::int32_t* mhinlim, const std::int32_t* melex,
+            const std::int32_t* mmfail, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+            const std::int32_t* melgeo, const std::int32_t* mgetyp, const double* tcrgeo,
+            int mxgepr, const double* tcoord, int lpu);
+
+// Explains each of the count equations of list (negative pivots) by the
+// solver-failure explanation, called with the negated equation number. A
+// failing explanation writes "*** ERROR IN WRINND ***" and lowers ierr by 1.
+//   meqn ... melnp, mxelnp   the model tables ERRSOL reads
+void WRINND(const std::int32_t* list, int count, int nnp, std::int32_t* meqn,
+            std::int32_t* madof, std::int32_t* mnpex, std::int32_t* melex, std::int32_t* mnelnp,
+            std::int32_t* melnp, int mxelnp, int lpu, int& ierr);
+
+// Prints the support reactions of the step node by node with their total,
+// the pile head and tip forces, and the base shear and overturning moment;
+// nothing when lpu < 6.
+//   ierr  out: 0, or -1 with "*** ERROR IN Reac_Pri ***" on lpu
+void Reac_Pri(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+
+}  // namespace zanto

@@ -1,0 +1,106 @@
+// Companions of the step print: the event list rewritten for printing (joint
+// and pile events), the hinge limitations of the step and the explanation of
+// negative pivots.
+#include <cstdint>
+#include <string>
+
+#include "analysis/nonlinear/solution_diagnostics.h"
+#include "base/error_reporter.h"
+#include "model/element_geometry.h"
+#include "model/section_measures.h"
+#include "platform/edit.h"
+#include "platform/units.h"
+#include "print/step_print.h"
+
+namespace zanto {
+
+namespace {
+
+void error_line(int lpu, const char* routine) {
+  unit_write_line(lpu, "");
+  unit_write_line(lpu, std::string("  *** ERROR IN ") + routine + " ***");
+}
+
+// The 26-character text of a hinge restriction by its code.
+std::string restriction_text(int code) {
+  switch (code) {
+    case 1: return ".  Hinge in End-1 only.   ";
+    case 2: return ".  Hinge in End-2 only.   ";
+    case 4: return ".  Hinge at Mid Span only.";
+    default: return std::string(26, ' ');
+  }
+}
+
+}  // namespace
+
+void JNINFO(int nev, std::int32_t* mevent, int lpu, int& ierr) {
+  ierr = 0;
+  for (int k = 1; k <= nev; ++k) {
+    if (mevent[3 * (k - 1)] >= 0) continue;
+    // A tubular-joint element: its brace comes from the joint tables.
+    report_unavailable("JNINFO", lpu);
+    error_line(lpu, "JNINFO");
+    ierr = -1;
+    return;
+  }
+}
+
+void PileInfo(int npile, int nev, std::int32_t* /*mevent*/, int lpu, int& ierr) {
+  ierr = 0;
+  if (npile < 1 || nev < 1) return;
+  // Events of a model with piles are named from the pile tables.
+  report_unavailable("PileInfo", lpu);
+  error_line(lpu, "PileInfo");
+  ierr = -1;
+}
+
+void PRIHLM(int nhinglim, std::int32_t* mhinlim, const std::int32_t* melex,
+            const std::int32_t* mmfail, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+            const std::int32_t* melgeo, const std::int32_t* mgetyp, const double* tcrgeo,
+            int mxgepr, const double* tcoord, int lpu) {
+  bool boxed = false;
+  for (int k = 1; k <= nhinglim; ++k) {
+    const int e = -mhinlim[k - 1];
+    if (e <= 0) continue;
+    if (!boxed) {
+      for (int n = 0; n < 3; ++n) unit_write_line(lpu, "");
+      const std::string indent(15, ' ');
+      unit_write_line(lpu, indent + "--------------------------------------------------------");
+      unit_write_line(lpu, indent + "----     H i n g e     L i m i t a t i o n s        ----");
+      unit_write_line(lpu, indent + "--------------------------------------------------------");
+      boxed = true;
+    }
+    const int first = mnpc[mpmnpc[e - 1] - 1];
+    const int last = mnpc[mpmnpc[e] - 2];
+    const double length = DIST2P(tcoord + 3 * (first - 1), tcoord + 3 * (last - 1));
+    const int g = melgeo[e - 1];
+    const double d = g >= 1 ? GEODIA(tcrgeo + static_cast<std::ptrdiff_t>(g - 1) * mxgepr,
+                                     mgetyp[g - 1])
+                            : 0.0;
+    // A section without a size has no ratio: 0 is shown.
+    const double ratio = d > 0.0 ? length / d : 0.0;
+    const int code = mmfail[e - 1] < 0 ? -mmfail[e - 1] : mmfail[e - 1];
+    unit_write_line(lpu, Edit().x(3)
+                             .a(" Element: ")
+                             .i(melex[e - 1], 10)
+                             .a(", with L/D ratio:")
+                             .f(ratio, 8, 2)
+                             .a(restriction_text(code)));
+    mhinlim[k - 1] = 0;
+  }
+}
+
+void WRINND(const std::int32_t* list, int count, int nnp, std::int32_t* meqn,
+            std::int32_t* madof, std::int32_t* mnpex, std::int32_t* melex, std::int32_t* mnelnp,
+            std::int32_t* melnp, int mxelnp, int lpu, int& ierr) {
+  for (int k = 0; k < count; ++k) {
+    int err = 0;
+    ERRSOL(-list[k], nnp, 6 * nnp, meqn, madof, mnpex, melex, mnelnp, melnp, mxelnp, lpu, err);
+    if (err < 0) {
+      error_line(lpu, "WRINND");
+      ierr -= 1;
+    }
+  }
+}
+
+}  // namespace zanto

@@ -1,0 +1,461 @@
+// Plastic state of the classic beams after a solution: yield and hinge
+// events at the ends, the limit of plastic ends per node, the midspan node
+// insertion and the plastic tension failure mode.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "analysis/nonlinear/classic_beam_hinge_update.h"
+#include "base/process_records.h"
+#include "base/step_state.h"
+#include "base/views.h"
+#include "data/named_array_register.h"
+#include "elements/beam/classic/section_plasticity.h"
+#include "platform/edit.h"
+#include "support/classic_beam_model.h"
+
+namespace zanto {
+namespace {
+
+using std::int32_t;
+using Events = std::vector<int32_t>;
+
+// Pipe section values: area, plastic moduli, shear areas, torsion modulus
+// and diameter (TGEPA slots 1, 5 to 10), and the yield stress.
+constexpr double kArea = 1.0e-2, kW = 1.0e-3, kShear = 5.0e-3, kTorsion = 2.0e-3;
+constexpr double kDiameter = 0.5;
+// Size ratios of the yield and the bounding surface.
+constexpr double kYieldSize = 0.8, kBoundSize = 1.0;
+
+class HingeUpdate : public ClassicBeamTest {
+ protected:
+  // Beams along x of length 4 between the given node pairs.
+  void make(const std::vector<P3>& points, const std::vector<std::vector<int>>& elements) {
+    m_ = std::make_unique<ClassicBeamModel>(points, elements);
+    ClassicBeamModel& m = *m_;
+    const int nel = m.nel(), nnp = m.nnp();
+    const struct {
+      const char* name;
+      const char* type;
+      int length;
+    } extra[] = {{"MELHIN", "IN", 3 * nel}, {"MMFOLD", "IN", nel},   {"MMFC", "IN", 3 * nel},
+                 {"MMFCO", "IN", 3 * nel},  {"MNFNP", "IN", nnp},    {"MXAFNP", "IN", nnp},
+                 {"MELNP", "IN", 4 * nnp},  {"MNELNP", "IN", nnp},   {"MEVENT", "IN", 12 * nel},
+                 {"MELPRS", "IN", nel},     {"MELIMP", "IN", nel}};
+    for (const auto& a : extra) {
+      int32_t pos = 0, err = 0;
+      ARBOOK(m.iw(), a.name, pos, a.length, "SKIP", a.type, 0, err);
+      ASSERT_EQ(err, 0) << a.name;
+    }
+    ModelSizes& z = sizcom();
+    z.NEL = nel, z.NNP = nnp, z.MXELNP = 4, z.MX2DEL = nel;
+    CapacityLimits& mx = maxcom();
+    mx.MXELRE = ClassicBeamModel::kMxElRe, mx.MXGEPR = ClassicBeamModel::kMxGePr;
+    mx.MXDNPR = ClassicBeamModel::kMxDnPr;
+    StepIterationState& s = step_iteration_state();
+    s.NEV = 0, s.NEVMAX = 4 * nel, s.NELXTR = 0;
+    saved_cursor_ = rextra_cursor();
+    int32_t err = 0;
+    rextra_cursor() = ARGTIP(m.iw(), "REXTRA", 0, err);
+    start_ = rextra_cursor();
+    swtcom().ISURF1 = 0;
+    swtcom().DENTSW = 0;
+
+    m.set_geometry_type(1);
+    double* g = m.ra("TGEPA");
+    g[0] = kArea, g[4] = kW, g[5] = kW, g[6] = kShear, g[7] = kShear, g[8] = kTorsion;
+    g[9] = kDiameter;
+    m.ra("TZYB")[1] = kYieldSize;
+    m.ra("TZYB")[2] = kBoundSize;
+    for (int n = 1; n <= nnp; ++n) m.in("MXAFNP", n) = 4;
+    for (int e = 1; e <= nel; ++e) {
+      for (int k = 0; k < 2; ++k) {
+        const int n = m.in("MNPC", m.in("MPMNPC", e) + k);
+        m.ia("MELNP")[4 * (n - 1) + m.in("MNELNP", n)++] = e;
+      }
+    }
+  }
+  void TearDown() override {
+    rextra_cursor() = saved_cursor_;
+    ClassicBeamTest::TearDown();
+  }
+
+  double mp() const { return m_->material().fy * kW; }
+  double np() const { return m_->material().fy * kArea; }
+  // The axial share c of the tension test.
+  double c() const { return sp(0.99) * np(); }
+
+  int update(int e) {
+    ClassicHingeArrays h{};
+    int ierr = 0;
+    const WorkArrays w{m_->iw(), m_->rw()};
+    EXPECT_TRUE(find_classic_hinge_arrays(w, ClassicBeamModel::kMxSrf, ClassicBeamModel::kMxAux,
+                                          h, ierr));
+    classic_beam_hinge_update(h, m_->iw(), e, kUnitTerminalOut, ierr);
+    return ierr;
+  }
+  Events events() {
+    const int32_t* ev = m_->ia("MEVENT");
+    return {ev, ev + 3 * step_iteration_state().NEV};
+  }
+  double* tfle(int e) { return m_->vec("TFLE", e); }
+  double& relpa(int e, int k) { return m_->relpa(e)[k - 1]; }
+  int32_t& mmfc(int e, int p) { return m_->in("MMFC", 3 * (e - 1) + p); }
+  double& dcur(int e, int p) { return m_->re("DCUR", 3 * (e - 1) + p); }
+  double& dinit(int e, int p) { return m_->re("DINIT", 3 * (e - 1) + p); }
+  int32_t& melhin(int e, int p) { return m_->in("MELHIN", 3 * (e - 1) + p); }
+  double& x(int e, int k) { return m_->extra(e)[k - 1]; }
+  // The yield function of end 1 of element 1 under a moment My alone, as
+  // the section evaluation gives it.
+  double end1_yield_value(double my) {
+    const double s[6] = {0, 0, 0, 0, my, 0}, zero[6] = {};
+    double dentst = 0.0, e = 0.0, f = 0.0, g[6], r[9] = {};
+    int impst = 0, st = 0;
+    EL01PL(s, m_->relpa(1), m_->ra("TGEPA"), m_->ra("RSCPAR"), zero, 0, 0, 0, dentst, kYieldSize,
+           1, 0, 1, 1, 0, 1, 0, 0, 0, 0, 0, e, f, g, impst, r, zero, 0, 0, 0, nullptr, 0, st);
+    return f;
+  }
+
+  std::unique_ptr<ClassicBeamModel> m_;
+  int32_t saved_cursor_ = 0;
+  int32_t start_ = 0;
+};
+
+// One beam from node 1 to node 2, its midspan barred from hinges.
+class OneBeam : public HingeUpdate {
+ protected:
+  void SetUp() override {
+    HingeUpdate::SetUp();
+    make({{0, 0, 0}, {4, 0, 0}}, {{1, 2}});
+    melhin(1, 3) = 1;
+  }
+};
+
+TEST_F(OneBeam, TwoSurfaceModelYieldsFirstThenFormsTheHinge) {
+  // My alone at end 1: yield function M/(0.8 Mp) - 1, bounding function
+  // M/Mp - 1; the distance to the bounding surface is (1/0.8 - 1) M/Mp.
+  struct Step {
+    double m;  // end-1 moment over Mp
+    Events events;
+    int mmfc;
+    double dcur;
+  };
+  const double d1 = (1.0 / kYieldSize - 1.0) * 0.9;
+  const Step steps[] = {
+      {0.9, {101, 1, 5}, 1, d1},
+      {0.95, {101, 1, 5}, 1, d1},  // inside the bounding surface: the smaller distance stays
+      {1.0, {101, 1, 5, 101, 1, 1}, 2, 0.0},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.m);
+    tfle(1)[4] = s.m * mp();
+    ASSERT_EQ(update(1), 0);
+    EXPECT_NEAR(relpa(1, 8), s.m / kYieldSize - 1.0, 1e-12);
+    EXPECT_NEAR(relpa(1, 11), s.m - 1.0, 1e-12);
+    EXPECT_EQ(events(), s.events);
+    EXPECT_EQ(mmfc(1, 1), s.mmfc);
+    EXPECT_NEAR(dcur(1, 1), s.dcur, 1e-12);
+    EXPECT_NEAR(dinit(1, 1), d1, 1e-12);
+    EXPECT_EQ(m_->in("MMFAIL", 1), 1);
+    EXPECT_EQ(m_->in("MNFNP", 1), 1);
+    EXPECT_EQ(m_->in("MNFNP", 2), 0);
+  }
+}
+
+TEST_F(OneBeam, OneSurfaceModelFormsTheHingeAtOnce) {
+  swtcom().ISURF1 = 1;
+  tfle(1)[4] = 0.9 * mp();
+  ASSERT_EQ(update(1), 0);
+  EXPECT_EQ(events(), (Events{101, 1, 1}));
+  EXPECT_EQ(mmfc(1, 1), 2);
+  EXPECT_EQ(dinit(1, 1), sp(1e20));
+  EXPECT_EQ(dinit(1, 1), 1.0000000200408773e+20);
+  EXPECT_EQ(dcur(1, 1), 0.0);
+}
+
+TEST_F(OneBeam, YieldingAgainstThePreviousValue) {
+  // The moment whose yield value is exactly -1e-4 (single precision), and
+  // the next smaller one.
+  const double tol = sp(1e-4);
+  double at = (1.0 - tol) * kYieldSize * mp();
+  while (end1_yield_value(at) < -tol) at = std::nextafter(at, 1e300);
+  while (end1_yield_value(at) > -tol) at = std::nextafter(at, 0.0);
+  ASSERT_EQ(end1_yield_value(at), -tol);
+  const double below = std::nextafter(at, 0.0);
+  ASSERT_LT(end1_yield_value(below), -tol);
+  const double f05 = 0.05;
+  struct Case {
+    const char* name;
+    double previous, moment;
+    bool yields;
+  };
+  const Case cases[] = {
+      {"exactly -1e-4 after 0", 0.0, at, true},
+      {"exactly -1e-4 after a negative value", -0.5, at, true},
+      {"below -1e-4", 0.0, below, false},
+      {"positive before, not 1e-4 above it", f05, (1.0 + f05 + 0.5 * tol) * kYieldSize * mp(),
+       false},
+      {"positive before, 1e-4 above it", f05, (1.0 + f05 + 2.0 * tol) * kYieldSize * mp(), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    step_iteration_state().NEV = 0;
+    m_->in("MMFAIL", 1) = 0;
+    m_->in("MNFNP", 1) = 0;
+    mmfc(1, 1) = 0;
+    dcur(1, 1) = 0.5;
+    relpa(1, 8) = c.previous;
+    tfle(1)[4] = c.moment;
+    ASSERT_EQ(update(1), 0);
+    EXPECT_EQ(mmfc(1, 1), c.yields ? 1 : 0);
+    EXPECT_EQ(events(), c.yields ? (Events{101, 1, 5}) : Events{});
+    if (!c.yields) {
+      EXPECT_EQ(dcur(1, 1), 0.0);
+    }
+  }
+}
+
+TEST_F(OneBeam, AnEndAtAFullNodeOrBarredKeepsItsState) {
+  struct Case {
+    const char* name;
+    int mnfnp, mxafnp, melhin;
+  };
+  const Case cases[] = {{"node at its limit", 1, 1, 0}, {"end barred", 0, 4, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_->in("MNFNP", 1) = c.mnfnp;
+    m_->in("MXAFNP", 1) = c.mxafnp;
+    melhin(1, 1) = c.melhin;
+    relpa(1, 8) = 0.0;
+    dcur(1, 1) = 0.3;
+    tfle(1)[4] = 0.9 * mp();
+    ASSERT_EQ(update(1), 0);
+    EXPECT_EQ(events(), Events{});
+    EXPECT_EQ(mmfc(1, 1), 0);
+    EXPECT_EQ(m_->in("MMFAIL", 1), 0);
+    EXPECT_EQ(m_->in("MNFNP", 1), c.mnfnp);
+    EXPECT_EQ(dcur(1, 1), 0.3);
+  }
+}
+
+TEST_F(OneBeam, AnElementBarredEverywhereIsNeverChanged) {
+  melhin(1, 1) = melhin(1, 2) = melhin(1, 3) = 1;
+  tfle(1)[4] = 2.0 * mp();
+  relpa(1, 8) = -0.25;
+  ASSERT_EQ(update(1), 0);
+  EXPECT_EQ(relpa(1, 8), -0.25);
+  EXPECT_EQ(events(), Events{});
+  EXPECT_EQ(m_->in("MMFAIL", 1), 0);
+}
+
+// A plain beam whose ends are axially yielded in tension relative to their
+// bounding centres gets a midspan node although its midspan yield value is
+// far below -1e-4; the record's words follow the insertion rules.
+TEST_F(OneBeam, MidspanNodeOfABeamYieldedInTension) {
+  melhin(1, 3) = 0;
+  double* bso = m_->ra("BSO");
+  bso[0] = 1.01 * c();
+  bso[6] = -1.01 * c();
+  // End displacements and plastic displacements in element axes.
+  const std::array<double, 12> ul = {1e-3, 2e-3, -1e-3, 1e-4, 2e-4, -3e-4,
+                                     5e-3, -1e-3, 2e-3, -2e-4, 1e-4, 4e-4};
+  const std::array<double, 12> upl = {0, 1e-4, 2e-4, 0, 3e-5, -2e-5, 0, -1e-4, 3e-4, 0, 1e-5, 2e-5};
+  for (int k = 0; k < 12; ++k) {
+    m_->per12("UL", 1)[k] = ul[k];
+    m_->per12("UPL", 1)[k] = upl[k];
+  }
+  const double L = relpa(1, 1);
+  ASSERT_EQ(update(1), 0);
+  EXPECT_LT(relpa(1, 10), -0.5);
+  EXPECT_EQ(m_->in("MMFAIL", 1), 4);
+  EXPECT_EQ(m_->in("MPXTRA", 1), 1);
+  EXPECT_EQ(step_iteration_state().NELXTR, 1);
+  EXPECT_EQ(rextra_cursor(), start_ + ClassicBeamModel::kMxElRx);
+  EXPECT_EQ(events(), (Events{101, 3, 5}));
+  EXPECT_EQ(mmfc(1, 3), 1);
+
+  // Midspan displacements by cubic interpolation of ul - upl (the rotation
+  // about y turns against the slope of w).
+  std::array<double, 12> d{};
+  for (int k = 0; k < 12; ++k) d[k] = ul[k] - upl[k];
+  const double m[6] = {(d[0] + d[6]) / 2, (d[1] + d[7]) / 2 + (d[5] - d[11]) * L / 8,
+                       (d[2] + d[8]) / 2 + (d[10] - d[4]) * L / 8, (d[3] + d[9]) / 2,
+                       -1.5 * (d[8] - d[2]) / L - (d[4] + d[10]) / 4,
+                       1.5 * (d[7] - d[1]) / L - (d[5] + d[11]) / 4};
+  for (int k = 0; k < 6; ++k) EXPECT_NEAR(x(1, 7 + k), m[k], 1e-15) << k;
+  // Axes of the halves from their chords.
+  auto axes = [](double dx, double dy, double dz, std::array<double, 9>& t) {
+    const double h = std::hypot(dx, dy), l = std::hypot(h, dz);
+    const double rows[3][3] = {{dx / l, dy / l, dz / l},
+                               {-dy / h, dx / h, 0},
+                               {-dz * dx / (h * l), -dz * dy / (h * l), h / l}};
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 3; ++c) t[3 * c + r] = rows[r][c];
+    return l;
+  };
+  std::array<double, 9> t1{}, t2{};
+  const double dx = (L + m[0] - ul[0] - ul[6]) * 0.5;
+  const double l1 = axes(dx, m[1] - ul[1], m[2] - ul[2], t1);
+  const double l2 = axes(L - dx, ul[7] - m[1], ul[8] - m[2], t2);
+  for (int k = 0; k < 9; ++k) {
+    EXPECT_NEAR(x(1, 535 + k), t1[k], 1e-14) << k;
+    EXPECT_NEAR(x(1, 544 + k), t2[k], 1e-14) << k;
+  }
+  EXPECT_NEAR(relpa(1, 1), (l1 + l2) / 2, 1e-14);
+  // The plastic end displacements in the halves' axes.
+  auto turn = [](const std::array<double, 9>& t, const double* v, double* w) {
+    for (int r = 0; r < 3; ++r)
+      w[r] = t[r] * v[0] + t[3 + r] * v[1] + t[6 + r] * v[2];
+  };
+  double p[12];
+  for (int b = 0; b < 4; ++b) turn(b < 2 ? t1 : t2, upl.data() + 3 * b, p + 3 * b);
+  for (int k = 0; k < 12; ++k) EXPECT_NEAR(m_->per12("UPL", 1)[k], p[k], 1e-16) << k;
+  // Half 1 starts at the plastic values and has no lateral displacement at
+  // its midspan end; half 2 starts at zero and ends at the plastic values.
+  for (int k : {1, 2, 3, 4}) EXPECT_NEAR(x(1, 24 + k), p[k - 1], 1e-16) << k;
+  EXPECT_EQ(x(1, 25 + 7), 0.0);
+  EXPECT_EQ(x(1, 25 + 8), 0.0);
+  for (int k : {1, 2, 3, 4}) EXPECT_EQ(x(1, 48 + k), 0.0) << k;
+  EXPECT_NEAR(x(1, 48 + 8), p[7], 1e-16);
+  EXPECT_NEAR(x(1, 48 + 9), p[8], 1e-16);
+  // The half forces: end forces and the midspan forces, equal and opposite.
+  for (int k = 0; k < 6; ++k) EXPECT_NEAR(x(1, 79 + k), -x(1, 97 + k), 1e-9) << k;
+  // No initial deformation: the initial rotations stay unwritten.
+  for (int k = 553; k <= 576; ++k) EXPECT_EQ(x(1, k), 0.0) << k;
+}
+
+TEST_F(OneBeam, AnInitialDeformationGivesTheHalvesInitialRotations) {
+  melhin(1, 1) = 1;
+  melhin(1, 3) = 0;
+  m_->in("MELIMP", 1) = 1;
+  double* r0 = m_->per12("RINDEF", 1);
+  r0[4] = 1e-3, r0[10] = -1e-3;  // a bow in the x-z plane
+  tfle(1)[4] = 2.0 * mp();
+  ASSERT_EQ(update(1), 0);
+  ASSERT_EQ(m_->in("MMFAIL", 1), 4);
+  // Beam-column midspan deflection of the bow without axial force (phi =
+  // pi/10 from P/100) and its rotation over half the length; the midspan
+  // rotation of the bow is 0.
+  const double L = 4.0, phi = sp(3.14159265358979) / 10.0;
+  const double wm = (r0[10] - r0[4]) * (1.0 - std::cos(phi / 2)) * L / (2 * phi * std::sin(phi / 2));
+  const double r = wm / (L / 2);
+  EXPECT_NE(r, 0.0);
+  EXPECT_NEAR(x(1, 557), r0[4] + r, 1e-12);
+  EXPECT_NEAR(x(1, 563), r, 1e-12);
+  EXPECT_NEAR(x(1, 569), -r, 1e-12);
+  EXPECT_NEAR(x(1, 575), r0[10] - r, 1e-12);
+  for (int k : {558, 564, 570, 576}) EXPECT_NEAR(x(1, k), 0.0, 1e-15) << k;
+  for (int k : {553, 554, 555, 556, 559, 565, 571}) EXPECT_EQ(x(1, k), 0.0) << k;
+}
+
+// Elements 1 and 2 both need a midspan node and there is room for one.
+TEST_F(HingeUpdate, NoRoomForAnotherMidspanNodeStopsTheRun) {
+  make({{0, 0, 0}, {4, 0, 0}, {8, 0, 0}}, {{1, 2}, {2, 3}});
+  sizcom().MX2DEL = 1;
+  for (int e : {1, 2}) tfle(e)[4] = 2.0 * mp();
+  ASSERT_EQ(update(1), 0);
+  printed();
+  EXPECT_EQ(update(2), 1);
+  const int mx = ClassicBeamModel::kMxElRx;
+  EXPECT_EQ(printed(), "\n\n * ERROR   IN ROUTINE STRNEW - INSUFFICIENT STORAGE SPACE FOR MORE\n" +
+                           std::string(31, ' ') + "BEAM ELEMENTS WITH PLASTIC HINGE AT MIDSPAN\n" +
+                           " " + edit_i(2, 8) + edit_i(start_, 8) + edit_i(start_ + 2 * mx, 8) +
+                           "\n");
+  EXPECT_EQ(step_iteration_state().NELXTR, 2);
+  EXPECT_EQ(m_->in("MPXTRA", 2), 0);
+}
+
+// The tension failure mode: element 1 has a midspan node and is axially
+// yielded at all three positions.
+class TensionMode : public HingeUpdate {
+ protected:
+  void SetUp() override {
+    HingeUpdate::SetUp();
+    make({{0, 0, 0}, {4, 0, 0}, {8, 0, 0}, {4, 4, 0}}, {{1, 2}, {2, 3}, {2, 4}});
+    m_->in("MPXTRA", 1) = 1;
+    step_iteration_state().NELXTR = 1;
+    rextra_cursor() = start_ + ClassicBeamModel::kMxElRx;
+    m_->in("MMFAIL", 1) = 4;
+    mmfc(1, 3) = 2;
+    melhin(1, 1) = melhin(1, 2) = 1;
+    const double n = np();
+    x(1, 73) = -n;   // half 1, end 1
+    x(1, 61) = -1;   // growing tension
+    x(1, 79) = n;    // half 1, midspan
+    x(1, 103) = n;   // half 2, end 2
+  }
+};
+
+TEST_F(TensionMode, AnAxiallyYieldedElementEntersTheMode) {
+  ASSERT_EQ(update(1), 0);
+  EXPECT_EQ(m_->in("MMFAIL", 1), 8);
+  for (int p = 1; p <= 3; ++p) EXPECT_EQ(mmfc(1, p), 2);
+  EXPECT_EQ(events(), (Events{101, 3, 3}));
+  EXPECT_EQ(m_->in("MNFNP", 1), 1);
+  EXPECT_EQ(m_->in("MNFNP", 2), 1);
+  // In the mode nothing changes any more and no event follows.
+  ASSERT_EQ(update(1), 0);
+  EXPECT_EQ(events(), (Events{101, 3, 3}));
+  EXPECT_EQ(m_->in("MNFNP", 1), 1);
+}
+
+TEST_F(TensionMode, NotWhenTheForceFallsOrAPositionIsBelowTheShare) {
+  struct Case {
+    const char* name;
+    int word;
+    double value;
+  };
+  const Case cases[] = {{"tension falling", 61, 1.0},
+                        {"midspan below the share", 79, 0.5 * np()},
+                        {"end 2 below the share", 103, 0.98 * np()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double old = x(1, c.word);
+    x(1, c.word) = c.value;
+    ASSERT_EQ(update(1), 0);
+    EXPECT_EQ(m_->in("MMFAIL", 1), 4);
+    x(1, c.word) = old;
+  }
+}
+
+TEST_F(TensionMode, APlainElementGetsItsNodeButNotTheMode) {
+  // Element 2 without a midspan node, its end forces at the same level.
+  tfle(2)[0] = -np();
+  tfle(2)[6] = np();
+  ASSERT_EQ(update(2), 0);
+  EXPECT_EQ(m_->in("MMFAIL", 2), 4 + 1 + 2);
+  EXPECT_EQ(mmfc(2, 3), 1);
+}
+
+// Over-full node 2 (limit 1): element 3's end 1 holds the plastic end there,
+// element 2's end at node 2 has none.
+TEST_F(TensionMode, AtAnOverFullNodeTheElementWithTheHingeThereLosesIt) {
+  m_->in("MXAFNP", 2) = 1;
+  m_->in("MNFNP", 2) = 1;
+  m_->in("MMFAIL", 2) = 2;   // plastic at node 3 only
+  m_->in("MMFAIL", 3) = -1;  // plastic at node 2
+  ASSERT_EQ(update(1), 0);
+  EXPECT_EQ(m_->in("MMFAIL", 1), 8);
+  EXPECT_EQ(m_->in("MMFAIL", 2), 2);
+  EXPECT_EQ(m_->in("MMFAIL", 3), 0);
+  EXPECT_EQ(m_->in("MNFNP", 2), 1);
+}
+
+TEST_F(TensionMode, WithoutAnElementHoldingAHingeThereNothingIsLowered) {
+  m_->in("MXAFNP", 2) = 1;
+  m_->in("MNFNP", 2) = 1;
+  m_->in("MMFAIL", 2) = 2;
+  m_->in("MMFAIL", 3) = 8;  // in the tension mode itself
+  ASSERT_EQ(update(1), 0);
+  EXPECT_EQ(m_->in("MMFAIL", 2), 2);
+  EXPECT_EQ(m_->in("MMFAIL", 3), 8);
+  EXPECT_EQ(m_->in("MNFNP", 2), 2);
+}
+
+}  // namespace
+}  // namespace zanto

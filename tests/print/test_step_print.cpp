@@ -1,0 +1,268 @@
+// The print of a converged step: the results-table rows on the terminal and
+// in the print file, the full step print by print level, and its companions
+// (hinge limitations, joint and pile events, negative pivots).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/process_records.h"
+#include "platform/units.h"
+#include "print/step_print.h"
+#include "print/step_results.h"
+#include "support/element_model.h"
+#include "support/print_file.h"
+
+namespace zanto {
+namespace {
+
+constexpr int kPrintUnit = 17;
+constexpr int kWidth = 40;
+
+// Two beams, elements 101 (nodes 11-12) and 102 (nodes 12-13), node 13 the
+// control node; the step's record in row 1 of the global results.
+class StepPrintTest : public ElementModel {
+ protected:
+  void SetUp() override {
+    ElementModel::SetUp();
+    build({{15, 0, {1, 2}}, {15, 0, {2, 3}}}, {{0, 0, 0}, {0, 0, 8}, {6, 0, 8}}, 1,
+          {{"MXELRE", 13}});
+    dir_ = std::filesystem::temp_directory_path() /
+           ("zanto_step_print_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir_);
+    OpenSpec spec;
+    spec.file = (dir_ / "step.out").string();
+    ASSERT_EQ(unit_open(kPrintUnit, spec), 0);
+    unitcm().LPU = kPrintUnit;
+    sizcom().NCNODS = 1;
+    sizcom().IPRIN2 = 2;
+    for (const auto& [name, value] :
+         {std::pair{"NEWLTY", 0}, {"ISTFIL", 1}, {"ISTTRM", 1}, {"INCPRI", 1}, {"ITOTST", 7},
+          {"nHingLim", 0}, {"NPILE", 0}}) {
+      put(name, value);
+    }
+    for (int k = 1; k <= 2; ++k) ints("MELSO")[k - 1] = k;
+    for (int k = 1; k <= 3; ++k) ints("NPSO")[k - 1] = k;
+    ints("MCNODI")[0] = 3;
+    ints("MCNODI")[1] = 1;
+    const double fy[2][3] = {{-0.1, -0.3, -0.9}, {-0.9, -0.6, -0.7}};
+    const double fb[2][3] = {{-0.05, -0.2, -0.8}, {-0.85, -0.55, -0.65}};
+    for (int e = 0; e < 2; ++e) {
+      for (int p = 0; p < 3; ++p) {
+        reals("RELPA")[13 * e + 7 + p] = fy[e][p];
+        reals("RELPA")[13 * e + 10 + p] = fb[e][p];
+      }
+    }
+    ints("MMFAIL")[0] = 1;
+    for (int d = 0; d < 6; ++d) reals("U")[12 + d] = 0.001 * (d + 1);
+    ints("MEVENT")[0] = 101;
+    ints("MEVENT")[1] = 1;
+    ints("MEVENT")[2] = 1;
+    StepState& s = stpcom();
+    s.load_increment = 0.5;
+    s.applied_factor = 0.5;
+    set_row(1, 1, 1, 1, 1);
+  }
+  void adjust_sizes(ModelSizes&) override {
+    maxcom().MXELRE = 13;
+    maxcom().MXGLPR = kWidth;
+    maxcom().MXSTEP = 12;
+    maxcom().MXCNDS = 2;
+  }
+  void TearDown() override {
+    unit_close(kPrintUnit);
+    std::filesystem::remove_all(dir_);
+    ElementModel::TearDown();
+  }
+
+  // Row r of the global results: combination 1, the step, its events, the
+  // scaling code and element; load level 1.5, stiffness 0.8, control
+  // displacement 1.234E-03, energy 56.78, accuracy 0.0025, log-determinant
+  // 3.2; it becomes the current row.
+  void set_row(int r, int step, int nev, int code, int element) {
+    std::int32_t* mg = ints("MGLRES") + (r - 1) * kWidth;
+    double* tg = reals("TGLRES") + (r - 1) * kWidth;
+    for (int k = 0; k < kWidth; ++k) mg[k] = 0, tg[k] = 0.0;
+    mg[1] = 1, mg[2] = step, mg[3] = nev, mg[4] = element, mg[5] = code, mg[9] = 1;
+    tg[0] = 1.5, tg[1] = 0.8, tg[2] = 1.234e-3, tg[3] = 56.78, tg[4] = 0.0025, tg[5] = 3.2;
+    stpcom().LSTSTO = r;
+    stpcom().ICSTEP = step;
+    stpcom().NEV = nev;
+  }
+  double* row_reals(int r) { return reals("TGLRES") + (r - 1) * kWidth; }
+  std::int32_t* row_ints(int r) { return ints("MGLRES") + (r - 1) * kWidth; }
+
+  int run(int nsteps = 1, int frac_state = 0) {
+    const std::string heading[4] = {"PORTAL TEST", "SECOND", "THIRD", "STATIC"};
+    int ierr = 99;
+    OUTPT1(iw(), rw(), heading, ints("MGLRES"), reals("TGLRES"), nsteps, frac_state, 0, ierr);
+    return ierr;
+  }
+  std::string print_file() { return print_file_since(kPrintUnit, dir_ / "step.out", seen_); }
+
+  std::filesystem::path dir_;
+  std::size_t seen_ = 0;
+};
+
+// The print file up to the reactions, which end every full print.
+std::string before_reactions(const std::string& text) {
+  for (const char* mark : {"\n\n\n\n  --------     G L O B A L     R E A C T I O N",
+                           "\n\n *** ERROR FROM THE"}) {
+    const auto at = text.find(mark);
+    if (at != std::string::npos) return text.substr(0, at + 1);
+  }
+  return text;
+}
+
+const std::string kTitles =
+    "        PORTAL TEST" + std::string(61, ' ') + "\n        SECOND" + std::string(66, ' ') +
+    "\n        THIRD" + std::string(67, ' ') + "\n";
+
+TEST_F(StepPrintTest, FirstStepFullPrintAtLevelOne) {
+  sizcom().IPRIN2 = 1;
+  run();
+  EXPECT_EQ(before_reactions(print_file()),
+            "\f\n"
+            "  Load step   1 /     1\n\n\n\n"
+            "  ========     STATIC     A N A L Y S I S     R E S U L T S      ========\n\n" +
+                kTitles +
+                "\n\n"
+                "\n"
+                "               ZANTO load combination no              =         1\n"
+                "               Load step no.                          =         1\n"
+                "               Load increment scaled by new            \n"
+                "               plastic hinge at first node of element         101\n"
+                "\n               Load increment                         =      0.250\n"
+                "\n               New load level                         =      1.500\n"
+                "\n               Current stiffness parameter            =      0.800\n"
+                "\n               Solution accuracy parameter            =  2.500*E-00003\n"
+                "\n               Determinant of tangential matrix       =  1.585*E 00003\n"
+                "\n               Number of Negative Pivot Element       =        0\n"
+                "\n               Total energy absorbtion                =  5.678*E 00001\n"
+                "\n\n\n"
+                "  --------    I N T E R A C T I O N  F U N C T I O N   V A L U E S  Fb(Fy) ---\n\n"
+                "     ELEM  ES     Node1         Midspan         Node2 \n\n"
+                "      101" + std::string(47, ' ') + "Plastic hinge at end 1  \n"
+                "      101   1 -0.05(-0.10)  -0.80(-0.90)  -0.20(-0.30)         O---+---+\n"
+                "\n\n\n"
+                "  --------     G L O B A L   T O T A L   D I S P L A C E M E N T S     --------\n\n"
+                "     NODE        X-dis      Y-dis      Z-dis      X-rot      Y-rot      Z-rot\n\n"
+                "       13      1.000E-03  2.000E-03  3.000E-03  4.000E-03  5.000E-03  6.000E-03\n");
+  // The terminal gets the table with the step's row.
+  EXPECT_NE(printed().find("     1     1      1.500   0.800   1.234E-03   5.678E+01                        \n"
+                           "                                                             101   PLAST   END1\n"),
+            std::string::npos);
+}
+
+TEST_F(StepPrintTest, LaterStepsByLevel) {
+  // Step 2, scaled to the maximum load level: no element number.
+  set_row(2, 2, 0, 7, 1);
+  struct Case {
+    int level;
+    bool titles;
+    bool second_beam;
+    bool distances;
+  };
+  for (const Case& c : {Case{1, false, false, false}, Case{2, true, false, false},
+                        Case{3, true, true, true}}) {
+    SCOPED_TRACE(c.level);
+    sizcom().IPRIN2 = c.level;
+    run(2);
+    const std::string text = before_reactions(print_file());
+    const std::string top = "  Load step   1 /     2\n\n\n\n"
+                            "  ========     I N C R E M E N T A L        S O L U T I O N         ========\n\n";
+    EXPECT_EQ(text.substr(0, top.size() + (c.titles ? kTitles.size() + 2 : 1)),
+              top + (c.titles ? kTitles + "\n\n" : "\n"));
+    EXPECT_NE(text.find("               Load increment scaled to                \n"
+                        "               maximum load level                      \n\n"),
+              std::string::npos);
+    EXPECT_EQ(text.find("      101   1 -0.05(-0.10)") != std::string::npos, true);
+    EXPECT_EQ(text.find("      102   0 -0.85(-0.90)  -0.65(-0.70)  -0.55(-0.60)         " +
+                        std::string(9, ' ')) != std::string::npos,
+              c.second_beam);
+    EXPECT_EQ(text.find("               No elements in transition range\n") != std::string::npos,
+              c.distances);
+    printed();
+  }
+}
+
+TEST_F(StepPrintTest, NoListedElementsAndEnergyForms) {
+  for (int p = 0; p < 3; ++p) reals("RELPA")[7 + p] = -0.9;
+  struct Case {
+    int level;
+    double energy;
+    std::string none;
+    std::string energy_text;
+  };
+  const Case cases[] = {
+      {1, -5300.0, "               No elements at 80% stress level\n", "-5.300*E 00003"},
+      {2, 0.0, "               No elements at 50% stress level\n", " 0.000*E-00001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    sizcom().IPRIN2 = c.level;
+    row_reals(1)[3] = c.energy;
+    run();
+    const std::string text = print_file();
+    EXPECT_NE(text.find(c.none), std::string::npos);
+    EXPECT_NE(text.find("Total energy absorbtion                = " + c.energy_text + "\n"),
+              std::string::npos);
+  }
+}
+
+TEST_F(StepPrintTest, LevelZeroRowsOnThePrintIntervalOnly) {
+  sizcom().IPRIN2 = 0;
+  put("INCPRI", 5);
+  std::string terminal;
+  for (int step = 1; step <= 10; ++step) {
+    set_row(step, step, 0, 4, 0);
+    EXPECT_EQ(run(step), 0);
+    terminal += printed();
+  }
+  const auto row = [](int step) {
+    return "     1" + std::string(step < 10 ? 5 : 4, ' ') + std::to_string(step) +
+           "      1.500   0.800   1.234E-03   5.678E+01      MIN   STEP  LENGTH\n";
+  };
+  EXPECT_EQ(print_file(), row(5) + row(10));
+  for (int step = 1; step <= 10; ++step) EXPECT_NE(terminal.find(row(step)), std::string::npos);
+}
+
+TEST_F(StepPrintTest, NothingWithoutAPrintUnit) {
+  unitcm().LPU = 0;
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(StepPrintTest, JointEventsNeedTheJointTables) {
+  ints("MEVENT")[0] = -7;
+  sizcom().IPRIN2 = 2;
+  EXPECT_EQ(run(), -1);
+  EXPECT_NE(print_file().find("  *** ERROR IN JNINFO ***\n"), std::string::npos);
+}
+
+TEST_F(StepPrintTest, HingeLimitationsOfTheStep) {
+  // Element 1 (length 8) restricted in this step, element 2 tested only.
+  ints("MHINLIM")[0] = -1;
+  ints("MHINLIM")[1] = 2;
+  ints("MGETYP")[0] = 1;
+  reals("TCRGEO")[1] = 0.5;  // a tube of diameter 0.5: L/D = 16
+  PRIHLM(2, ints("MHINLIM"), ints("MELEX"), ints("MMFAIL"), ints("MNPC"), ints("MPMNPC"),
+         ints("MELGEO"), ints("MGETYP"), reals("TCRGEO"), kMxGePr, reals("TCOORD"), kLpu);
+  const std::string indent(15, ' ');
+  EXPECT_EQ(printed(), "\n\n\n" + indent +
+                           "--------------------------------------------------------\n" +
+                           indent + "----     H i n g e     L i m i t a t i o n s        ----\n" +
+                           indent + "--------------------------------------------------------\n"
+                           "    Element:        101, with L/D ratio:   16.00.  Hinge in End-1 only.   \n");
+  EXPECT_EQ(ints("MHINLIM")[0], 0);
+  EXPECT_EQ(ints("MHINLIM")[1], 2);
+  // Reported once.
+  PRIHLM(2, ints("MHINLIM"), ints("MELEX"), ints("MMFAIL"), ints("MNPC"), ints("MPMNPC"),
+         ints("MELGEO"), ints("MGETYP"), reals("TCRGEO"), kMxGePr, reals("TCOORD"), kLpu);
+  EXPECT_EQ(printed(), "");
+}
+
+}  // namespace
+}  // namespace zanto
