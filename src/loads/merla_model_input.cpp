@@ -15,6 +15,7 @@
 #include "data/pointer_lists.h"
 #include "input/keyword_records.h"
 #include "loads/combined_load_cases.h"
+#include "loads/merla_loads.h"
 #include "loads/qaf_loads.h"
 #include "model/files/merla_readers.h"
 #include "model/files/number_conversion.h"
@@ -57,7 +58,7 @@ void REDMRL(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const st
   // 1. The counts of the file.
   const int nnpf = z.NNP - z.NSURNP - z.NJNTNP - nnp_add;
   const int nelf = z.NEL - z.NSHELL - z.NJNTNP - nel_add;
-  const int ngef = z.NGE - z.NJNTNP;
+  int ngef = z.NGE - z.NJNTNP;
   const int nmaf = z.NMA - m.get("nMaPrJnt") * z.NJOINT - nma_add;
   const int neccf = z.NECC - z.NOLBRA;
   // 2-4. Materials, cross sections, eccentricities.
@@ -78,8 +79,8 @@ void REDMRL(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const st
   PROELM(nelf, ifirst, ilast, rwa, m.I("MELTYP"), m.I("MELMAT"), m.I("MELGEO"), m.I("MELECC"),
          m.I("MELLOC"), m.I("MNPC"), m.I("MPMNPC"), m.I("MELEX"), m.I("NBOUN"), nnpf, lpu, e);
   if (failed()) return;
-  MrlMas2Nod(nelf, m.I("MELTYP"), m.I("MNPC"), m.I("MPMNPC"), m.I("MELMAT"), m.I("MATYP"),
-             m.R("TMAPA"), c.MXMAPR, m.R("TNMASS"), lpu, e);
+  MrlMas2Nod(nelf, m.I("MELTYP"), m.I("MNPC"), m.I("MPMNPC"), m.I("MELMAT"), m.I("MEXMAT"), nmaf,
+             m.I("MATYP"), m.R("TMAPA"), c.MXMAPR, m.R("TNMASS"), lpu, e);
   if (failed()) return;
   // 9. Each node with mass once, in node order.
   nmass = 0;
@@ -91,7 +92,7 @@ void REDMRL(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const st
   if (occurs(nocc, "SUBSTRU") == 0) {
     std::int32_t* nboun = m.I("NBOUN");
     if (failed()) return;
-    std::replace(nboun, nboun + 6 * static_cast<std::ptrdiff_t>(z.NNP), 4, 0);
+    IREPLC(nboun, 6 * z.NNP, 4, 0);
   }
   // 12-15. The MERLA loads, with the element eccentricities as internal
   // numbers in a scratch copy.

@@ -11,6 +11,7 @@
 #include "data/named_array_register.h"
 #include "linalg/element_assembly.h"
 #include "linalg/skyline_solver.h"
+#include "elements/superelement_stiffness_print.h"
 #include "model/superelement_output.h"
 #include "platform/units.h"
 
@@ -47,7 +48,6 @@ void SUBSTR(std::int32_t* iwa, double* rwa, int& ierr) {
   std::int32_t st = 0;
   const std::int32_t* mpar = int_array_at(iwa, "MPAR", lpu, st);
   if (st != 0) return from("ARBOOK");
-  const int nel = mpar[1];
   const int ncond = mpar[3];
   const int nret = mpar[4];
   const int neq = mpar[10];
@@ -62,13 +62,13 @@ void SUBSTR(std::int32_t* iwa, double* rwa, int& ierr) {
   }
 
   // 3. The super-element's nodes by their boundary codes.
-  std::array<std::int32_t, 16> block{};
+  int nsup = 0;
   {
     const std::int32_t* nboun = int_array_at(iwa, "NBOUN", lpu, st);
     const std::int32_t* mnpex = int_array_at(iwa, "MNPEX", lpu, st);
     std::int32_t* mscra = int_array_at(iwa, "MSCRA", lpu, st);
     int cst = 0;
-    if (st == 0) SUPEND(nboun, mnpex, mscra, sizcom().NNP, nel, block.data(), lpu, cst);
+    if (st == 0) SUPEND(nboun, mnpex, mscra, sizcom().NNP, nsup, cst);
     if (st != 0 || cst != 0) head();
   }
 
@@ -118,7 +118,7 @@ void SUBSTR(std::int32_t* iwa, double* rwa, int& ierr) {
     } else {
       const std::int32_t* mscra = int_array_at(iwa, "MSCRA", lpu, st);
       int pst = 0;
-      PRISUP(1, block.data(), mscra, se, nret, 6, lpu, pst);
+      PRISUP(1, nsup, mscra, se, nret, 6, lpu, pst);
       if (pst != 0) head();
     }
     release("TSCRA2");

@@ -16,4 +16,9 @@ namespace zanto {
 void GEMAEL(std::int32_t* iwa, double* rwa, std::string_view instruction, int iel, int iter,
             int& ndof, double* ek, double* buffer, int lpu, int& ierr);
 
+// Writes the n x n stiffness block b (column by column) of material id
+// between nodes i and j as an "AMDSTIFF" record on unit lpu. ierr -1 on a
+// write failure.
+void SUBW02(const double* b, int id, int i, int j, int n, int lpu, int& ierr);
+
 }  // namespace zanto

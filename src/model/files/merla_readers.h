@@ -1,16 +1,27 @@
 // Readers of the records of a MERLA interface file: materials, cross
 // sections, eccentricities, nodes, elements, masses of mass elements,
-// boundary codes, loads, load-case titles and transformations.
+// boundary codes and transformations (the loads: loads/merla_loads.h).
 #pragma once
 
 #include <cstdint>
 
 namespace zanto {
 
+// Finds the record of identifier slot `slot` whose second value is
+// `number`. pos 0 starts at the slot's first record, otherwise at the
+// record after pos; the search wraps to the first record once. pos becomes
+// the record's position, 0 when there is none.
+void FNDRC2(int slot, int number, const std::int32_t* ifirst, const std::int32_t* ilast,
+            const double* rwa, int& pos);
+
+// Replaces every entry equal to old_value among list(1..n) by new_value.
+void IREPLC(std::int32_t* list, int n, std::int32_t old_value, std::int32_t new_value);
+
 void MRLMAT(int nma, const std::int32_t* ifirst, const std::int32_t* ilast, const double* rwa,
             int mxmapr, std::int32_t* mexmat, std::int32_t* matyp, double* tmapa, int lpu,
             int& ierr);
-void PROGE1(int nge, const std::int32_t* ifirst, const std::int32_t* ilast, const double* rwa,
+// nge: the geometry slots available; lowered to the number filled.
+void PROGE1(int& nge, const std::int32_t* ifirst, const std::int32_t* ilast, const double* rwa,
             int mxgepr, std::int32_t* mexgeo, std::int32_t* mgetyp, double* tcrgeo, int lpu,
             int& ierr);
 void PROECC(int necc, const std::int32_t* ifirst, const std::int32_t* ilast, const double* rwa,
@@ -21,19 +32,16 @@ void PROELM(int nel, const std::int32_t* ifirst, const std::int32_t* ilast, cons
             std::int32_t* meltyp, std::int32_t* melmat, std::int32_t* melgeo, std::int32_t* melecc,
             std::int32_t* melloc, std::int32_t* mnpc, std::int32_t* mpmnpc, std::int32_t* melex,
             std::int32_t* nboun, int nnp, int lpu, int& ierr);
+// Adds the mass diagonal of the material of every mass element (type 11)
+// to the six nodal masses of its node. melmat holds external material
+// numbers, found among the nma entries of mexmat; a material that is not
+// there or not a mass matrix (kind 6) fails with ierr -1.
 void MrlMas2Nod(int nel, const std::int32_t* meltyp, const std::int32_t* mnpc,
-                const std::int32_t* mpmnpc, const std::int32_t* melmat, const std::int32_t* matyp,
+                const std::int32_t* mpmnpc, const std::int32_t* melmat,
+                const std::int32_t* mexmat, int nma, const std::int32_t* matyp,
                 const double* tmapa, int mxmapr, double* tnmass, int lpu, int& ierr);
 void PROBOU(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nnp,
             std::int32_t* nboun, int lpu, int& ierr);
-void MRLLOA(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nldcs,
-            std::int32_t* mexloa, const std::int32_t* mnpex, const std::int32_t* melex, int option,
-            double* cloadi, double* dloadi, double* dloadi2, double* gloadi, int nnploa, int nelloa,
-            const std::int32_t* mnpc, const std::int32_t* mpmnpc, const double* tcoord,
-            double* tempi, int mxtpel, std::int32_t* mlotyp, const std::int32_t* meltyp,
-            const std::int32_t* melecc, const double* ecc, int necc9, int lpu, int& ierr);
-void Pro_TDLOAD(int nldcs, const std::int32_t* mexloa, std::int32_t* icloty, int lablen,
-                const std::int32_t* icfile, int lrufem, int lpu, int& ierr);
 void PROTRA(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nlc,
             std::int32_t* mexloc, double* zloc, double* rntran, int ntrans, std::int32_t* mextra,
             int lpu, int& ierr);

@@ -125,17 +125,22 @@ TEST_F(SubstructureRun, SubstructureRunCondensesOntoTheRetainedDofs) {
   I32 nboun = 0, booked = 0;
   ARBOOK(m.iw(), "NBOUN", nboun, 6 * m.nnp(), "SKIP", "IN", 0, booked);
   ASSERT_EQ(booked, 0);
+  // Node 3 is the retained node of the super-element (boundary code 4).
+  for (int d = 0; d < 6; ++d) m.iw()[nboun - 1 + 12 + d] = 4;
   swtcom().EPSSOL = 1e-12;
 
   printed();
   int ierr = 0;
   SUBSTR(m.iw(), m.rw(), ierr);
-  // The node classification and the output are not part of this build: two
-  // failures reported, the condensation done between them.
-  EXPECT_EQ(ierr, -2);
+  // The stiffness-block records are not part of this build: one failure
+  // reported after the node table and the material record.
+  EXPECT_EQ(ierr, -1);
   const std::string out = printed();
-  EXPECT_NE(out.find("SUPEND is not available in this build"), std::string::npos);
-  EXPECT_NE(out.find("PRISUP is not available in this build"), std::string::npos);
+  EXPECT_NE(out.find("                         1            13\n"
+                     "AMATRIX                 12             1             0             1\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("SUBW02 is not available in this build"), std::string::npos);
   EXPECT_NE(out.find("**** ERROR IN ROUTINE - SUBSTR ****"), std::string::npos);
 
   // K_rr - K_rc K_cc^-1 K_cr from the element matrices.
@@ -197,7 +202,7 @@ TEST_F(SubstructureRun, SubstructureRunReportsAFailedAssembly) {
   printed();
   int ierr = 0;
   SUBSTR(m.iw(), m.rw(), ierr);
-  EXPECT_EQ(ierr, -2);  // the classification and the assembly
+  EXPECT_EQ(ierr, -1);  // the assembly
   const std::string out = printed();
   EXPECT_NE(out.find("**** ERROR IN ROUTINE - SUBSTR ****\n"
                      "**** Error Return from Routine: STIFMA\n"),
