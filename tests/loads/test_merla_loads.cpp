@@ -18,7 +18,7 @@ using RV = std::vector<double>;
 
 // Nodes 1, 2, 3 at x = 0, 2, 4; element 1 a beam (nodes 1-2), element 2 a
 // membrane-typed element on nodes 2-3; three load cases.
-constexpr int kNnp = 3, kNel = 2, kCases = 3, kTemp = 2;
+constexpr int kNnp = 3, kMerlaLoadsNel = 2, kCases = 3, kTemp = 2;
 
 class MerlaLoads : public SizingDeck {
  protected:
@@ -28,7 +28,7 @@ class MerlaLoads : public SizingDeck {
     RV cloadi, dloadi, gloadi, tempi;
     std::string print;
     RV node(int lc, int n) const { return slice(cloadi, 6 * ((lc - 1) * kNnp + n - 1), 6); }
-    RV element(int lc, int e) const { return slice(dloadi, 6 * ((lc - 1) * kNel + e - 1), 6); }
+    RV element(int lc, int e) const { return slice(dloadi, 6 * ((lc - 1) * kMerlaLoadsNel + e - 1), 6); }
     static RV slice(const RV& v, int from, int n) {
       return RV(v.begin() + from, v.begin() + from + n);
     }
@@ -38,16 +38,16 @@ class MerlaLoads : public SizingDeck {
     read(deck);
     Loads r;
     r.mexloa.assign(kCases, 9);
-    r.mlotyp.assign(kNel * kCases, 9);
+    r.mlotyp.assign(kMerlaLoadsNel * kCases, 9);
     r.cloadi.assign(6 * kNnp * kCases, 9.0);
-    r.dloadi.assign(6 * kNel * kCases, 9.0);
+    r.dloadi.assign(6 * kMerlaLoadsNel * kCases, 9.0);
     r.gloadi.assign(3 * kCases, 9.0);
-    r.tempi.assign(kTemp * kNel * kCases, 9.0);
+    r.tempi.assign(kTemp * kMerlaLoadsNel * kCases, 9.0);
     const IV mnpex = {11, 12, 13}, melex = {101, 102}, mnpc = {1, 2, 2, 3}, mpmnpc = {1, 3, 5};
     const IV meltyp = {15, 9}, melecc = {0, 0, 0, 0};
     const RV tcoord = {0, 0, 0, 2, 0, 0, 4, 0, 0}, ecc(9, 0.0);
     MRLLOA(rwa(), first(), last(), kCases, r.mexloa.data(), mnpex.data(), melex.data(), 0,
-           r.cloadi.data(), r.dloadi.data(), r.dloadi.data(), r.gloadi.data(), kNnp, kNel,
+           r.cloadi.data(), r.dloadi.data(), r.dloadi.data(), r.gloadi.data(), kNnp, kMerlaLoadsNel,
            mnpc.data(), mpmnpc.data(), tcoord.data(), r.tempi.data(), kTemp, r.mlotyp.data(),
            meltyp.data(), melecc.data(), ecc.data(), 9, kPrint, r.ierr);
     r.print = print_file();

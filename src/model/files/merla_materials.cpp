@@ -25,9 +25,9 @@ constexpr int kSlotGelth = 43;
 
 // The error report of MRLMAT: its header after two blank lines, then the
 // record line and the case line; the status becomes negative.
-class MaterialError {
+class MerlaMaterialError {
  public:
-  MaterialError(int lpu, int& ierr) : lpu_(lpu), ierr_(ierr) {}
+  MerlaMaterialError(int lpu, int& ierr) : lpu_(lpu), ierr_(ierr) {}
   void header() const {
     write_line(lpu_, "");
     write_line(lpu_, "");
@@ -103,7 +103,7 @@ void MRLMAT(int nma, const std::int32_t* ifirst, const std::int32_t* ilast, cons
     std::fill(matyp, matyp + nma, 0);
     std::fill(tmapa, tmapa + static_cast<std::ptrdiff_t>(mxmapr) * nma, 0.0);
   }
-  const MaterialError error(lpu, ierr);
+  const MerlaMaterialError error(lpu, ierr);
   struct Kind {
     std::string_view keyword;
     int minimum;
