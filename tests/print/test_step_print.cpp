@@ -235,6 +235,36 @@ TEST_F(StepPrintTest, NothingWithoutAPrintUnit) {
   EXPECT_EQ(printed(), "");
 }
 
+TEST_F(StepPrintTest, ShipImpactBlockWhileTheImpactRunsAndOnceAfter) {
+  // Dent 0.02, ship indentation 0.3, dent energy 150, ship energy 450 of a
+  // total 1000 absorbed: the structure took 1000 - 150 - 450 = 400.
+  const double timpfo[7] = {2000.0, 0.02, 0.3, 150.0, 450.0, 0.0, 0.0};
+  for (int k = 0; k < 7; ++k) reals("TIMPFO")[k] = timpfo[k];
+  stpcom().impact_energy = 1000.0;
+  const std::string block =
+      "\n               Total energy absorbtion                =  5.678*E 00001\n"
+      "\n               Denting of the tube wall               =  2.000E-02\n"
+      "               Ship indentation                       =  3.000E-01\n"
+      "               Dent      deformation energy           =  1.500E+02\n"
+      "               Ship      deformation energy           =  4.500E+02\n"
+      "               Structure deformation energy           =  4.000E+02\n"
+      "               Total Absorbed Ship Impact Energy      =  1.000E+03\n"
+      "\n\n\n  --------    I N T E R A C T I O N";
+  struct Case {
+    int mode;
+    bool shown;
+    int mode_after;
+  };
+  for (const Case& c : {Case{1, true, 1}, Case{-2, true, 2}, Case{2, false, 2}, Case{0, false, 0}}) {
+    swtcom().IMPCSW = c.mode;
+    run();
+    const std::string text = print_file();
+    EXPECT_EQ(text.find(block) != std::string::npos, c.shown) << c.mode;
+    EXPECT_EQ(text.find("Denting of the tube wall") != std::string::npos, c.shown) << c.mode;
+    EXPECT_EQ(swtcom().IMPCSW, c.mode_after) << c.mode;
+  }
+}
+
 TEST_F(StepPrintTest, JointEventsNeedTheJointTables) {
   ints("MEVENT")[0] = -7;
   sizcom().IPRIN2 = 2;
