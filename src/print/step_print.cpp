@@ -229,7 +229,9 @@ class StepPrint {
     if (ierr != 0) return fail(ierr);
     const int npile = int_param(a_.mstru, "NPILE");
     if (npile >= 1) {
-      PileInfo(npile, nev_, a_.mevent, lpu_, ierr);
+      std::int32_t st = 0;
+      const std::int32_t* mel2pi = int_array_at(iwa_, "MEL2PI", lpu_, st);
+      PileInfo(npile, nev_, a_.mevent, z.NEL, a_.melex, a_.meltyp, mel2pi, lpu_, ierr);
       if (ierr != 0) return fail(ierr);
     }
     if (z.IFRASW > 0 || z.ITFRSW > 0) fracture_frame(frac_state, lpu_);
