@@ -229,7 +229,9 @@ class StepPrint {
     if (ierr != 0) return fail(ierr);
     const int npile = int_param(a_.mstru, "NPILE");
     if (npile >= 1) {
-      PileInfo(npile, nev_, a_.mevent, lpu_, ierr);
+      std::int32_t st = 0;
+      const std::int32_t* mel2pi = int_array_at(iwa_, "MEL2PI", lpu_, st);
+      PileInfo(npile, nev_, a_.mevent, z.NEL, a_.melex, a_.meltyp, mel2pi, lpu_, ierr);
       if (ierr != 0) return fail(ierr);
     }
     if (z.IFRASW > 0 || z.ITFRSW > 0) fracture_frame(frac_state, lpu_);
@@ -395,12 +397,37 @@ class StepPrint {
       number("Time                                   = ", edit_f(t, 9, 2));
     }
 
+    ship_impact(s);
     interaction_values();
     if (level_ >= 3) distances_to_bound();
     displacements();
     int err = 0;
     Reac_Pri(iwa_, rwa_, lpu_, err);
     if (err != 0 && status_ == 0) status_ = err;
+  }
+
+  // The impact of the step: dent and ship deformation and energies, from the
+  // impact force record TIMPFO and the accumulated impact energy. After the
+  // impact case has ended (mode -2) the block is shown once more.
+  void ship_impact(const StepState& s) {
+    int& mode = swtcom().IMPCSW;
+    if (mode != 1 && mode != -2) return;
+    if (mode == -2) mode = 2;
+    std::int32_t st = 0;
+    const double* timpfo = real_array_at(iwa_, rwa_, "TIMPFO", 0, st);
+    const double zero[7] = {};
+    if (timpfo == nullptr) timpfo = zero;
+    const double dent = timpfo[3], ship = timpfo[4], total = s.impact_energy;
+    const auto value = [&](std::string_view label, double v) {
+      line(kIndent + std::string(label) + edit_e(v, 10, 3));
+    };
+    blank();
+    value("Denting of the tube wall               = ", timpfo[1]);
+    value("Ship indentation                       = ", timpfo[2]);
+    value("Dent      deformation energy           = ", dent);
+    value("Ship      deformation energy           = ", ship);
+    value("Structure deformation energy           = ", total - dent - ship);
+    value("Total Absorbed Ship Impact Energy      = ", total);
   }
 
   void hinge_limitations(int nhinglim) {

@@ -16,8 +16,13 @@ void JNINFO(int nev, std::int32_t* mevent, int lpu, int& ierr);
 
 // Rewrites the events of pile elements as pile events (pile number, soil
 // layer or tip, pile/soil/pile-fracture type). Nothing when npile < 1.
-//   ierr  out: 0, or -1 with "*** ERROR IN PileInfo ***" on lpu
-void PileInfo(int npile, int nev, std::int32_t* mevent, int lpu, int& ierr);
+// Event elements are external numbers, found in melex (nel entries); an
+// element of a pile has a positive pile number in word 1 of its MEL2PI pair
+// and its place on the pile in word 2 (a soil layer, negative at the tip).
+//   ierr  out: 0, or -1 with "*** ERROR IN PileInfo ***" on lpu when an
+//         event's element is not in melex or MEL2PI is missing
+void PileInfo(int npile, int nev, std::int32_t* mevent, int nel, const std::int32_t* melex,
+              const std::int32_t* meltyp, const std::int32_t* mel2pi, int lpu, int& ierr);
 
 // Prints the hinge limitations of the step: every negative entry of the first
 // nhinglim entries of MHINLIM (an element restricted in this step, its

@@ -16,6 +16,13 @@ namespace zanto {
 
 namespace {
 
+constexpr int kStepPrintBeamType = 15;
+constexpr int kStepPrintPileTip = 8;
+constexpr int kStepPrintFracture = 6;
+constexpr int kStepPrintPileEvent = 13;
+constexpr int kStepPrintSoilEvent = 14;
+constexpr int kStepPrintPileFracture = 18;
+
 void step_print_companions_error_line(int lpu, const char* routine) {
   unit_write_line(lpu, "");
   unit_write_line(lpu, std::string("  *** ERROR IN ") + routine + " ***");
@@ -45,13 +52,30 @@ void JNINFO(int nev, std::int32_t* mevent, int lpu, int& ierr) {
   }
 }
 
-void PileInfo(int npile, int nev, std::int32_t* /*mevent*/, int lpu, int& ierr) {
+void PileInfo(int npile, int nev, std::int32_t* mevent, int nel, const std::int32_t* melex,
+              const std::int32_t* meltyp, const std::int32_t* mel2pi, int lpu, int& ierr) {
   ierr = 0;
   if (npile < 1 || nev < 1) return;
-  // Events of a model with piles are named from the pile tables.
-  report_unavailable("PileInfo", lpu);
-  step_print_companions_error_line(lpu, "PileInfo");
-  ierr = -1;
+  for (int k = 1; k <= nev; ++k) {
+    std::int32_t* ev = mevent + 3 * (k - 1);
+    int e = 0;
+    for (int i = 1; i <= nel && e == 0; ++i) {
+      if (melex[i - 1] == ev[0]) e = i;
+    }
+    if (e == 0 || mel2pi == nullptr) {
+      step_print_companions_error_line(lpu, "PileInfo");
+      ierr = -1;
+      return;
+    }
+    const int pile = mel2pi[2 * (e - 1)];
+    if (pile <= 0) continue;
+    const int place = mel2pi[2 * (e - 1) + 1];
+    const bool beam = meltyp[e - 1] == kStepPrintBeamType;
+    ev[0] = pile;
+    ev[1] = place < 0 ? kStepPrintPileTip : -place;
+    ev[2] = !beam ? kStepPrintSoilEvent
+                  : (ev[2] == kStepPrintFracture ? kStepPrintPileFracture : kStepPrintPileEvent);
+  }
 }
 
 void PRIHLM(int nhinglim, std::int32_t* mhinlim, const std::int32_t* melex,

@@ -235,6 +235,92 @@ TEST_F(StepPrintTest, NothingWithoutAPrintUnit) {
   EXPECT_EQ(printed(), "");
 }
 
+TEST_F(StepPrintTest, ShipImpactBlockWhileTheImpactRunsAndOnceAfter) {
+  // Dent 0.02, ship indentation 0.3, dent energy 150, ship energy 450 of a
+  // total 1000 absorbed: the structure took 1000 - 150 - 450 = 400.
+  const double timpfo[7] = {2000.0, 0.02, 0.3, 150.0, 450.0, 0.0, 0.0};
+  for (int k = 0; k < 7; ++k) reals("TIMPFO")[k] = timpfo[k];
+  stpcom().impact_energy = 1000.0;
+  const std::string block =
+      "\n               Total energy absorbtion                =  5.678*E 00001\n"
+      "\n               Denting of the tube wall               =  2.000E-02\n"
+      "               Ship indentation                       =  3.000E-01\n"
+      "               Dent      deformation energy           =  1.500E+02\n"
+      "               Ship      deformation energy           =  4.500E+02\n"
+      "               Structure deformation energy           =  4.000E+02\n"
+      "               Total Absorbed Ship Impact Energy      =  1.000E+03\n"
+      "\n\n\n  --------    I N T E R A C T I O N";
+  struct Case {
+    int mode;
+    bool shown;
+    int mode_after;
+  };
+  for (const Case& c : {Case{1, true, 1}, Case{-2, true, 2}, Case{2, false, 2}, Case{0, false, 0}}) {
+    swtcom().IMPCSW = c.mode;
+    run();
+    const std::string text = print_file();
+    EXPECT_EQ(text.find(block) != std::string::npos, c.shown) << c.mode;
+    EXPECT_EQ(text.find("Denting of the tube wall") != std::string::npos, c.shown) << c.mode;
+    EXPECT_EQ(swtcom().IMPCSW, c.mode_after) << c.mode;
+  }
+}
+
+TEST(PileInfoTest, PileEventsNamedByPileLayerAndKind) {
+  // Elements 101 (beam of pile 3, layer 2), 102 (beam of pile 3 at the tip),
+  // 103 (soil spring of pile 4, layer 5), 104 (no pile).
+  const std::int32_t melex[4] = {101, 102, 103, 104};
+  const std::int32_t meltyp[4] = {15, 15, 18, 15};
+  const std::int32_t mel2pi[8] = {3, 2, 3, -1, 4, 5, 0, 0};
+  struct Case {
+    std::int32_t in[3];
+    std::int32_t out[3];
+  };
+  const Case cases[] = {
+      {{101, 1, 1}, {3, -2, 13}},  // yield in the pile
+      {{101, 1, 6}, {3, -2, 18}},  // fracture of the pile
+      {{102, 2, 1}, {3, 8, 13}},   // at the tip
+      {{103, 4, 1}, {4, -5, 14}},  // yield in the soil
+      {{103, 4, 6}, {4, -5, 14}},  // a soil spring never fractures as a pile
+      {{104, 3, 1}, {104, 3, 1}},  // no pile: left alone
+  };
+  for (const Case& c : cases) {
+    std::int32_t ev[3] = {c.in[0], c.in[1], c.in[2]};
+    int ierr = 9;
+    PileInfo(2, 1, ev, 4, melex, meltyp, mel2pi, kUnitTerminalOut, ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(ev[0], c.out[0]) << c.in[0] << " " << c.in[2];
+    EXPECT_EQ(ev[1], c.out[1]) << c.in[0] << " " << c.in[2];
+    EXPECT_EQ(ev[2], c.out[2]) << c.in[0] << " " << c.in[2];
+  }
+  // Without piles nothing is looked at.
+  std::int32_t unknown[3] = {999, 1, 1};
+  int ierr = 9;
+  PileInfo(0, 1, unknown, 4, melex, meltyp, mel2pi, kUnitTerminalOut, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(unknown[0], 999);
+}
+
+TEST_F(StepPrintTest, PileEventOfAnUnknownElementEndsThePrint) {
+  put("NPILE", 1);
+  ints("MEVENT")[0] = 999;
+  sizcom().IPRIN2 = 2;
+  EXPECT_EQ(run(), -1);
+  EXPECT_NE(print_file().find("\n  *** ERROR IN PileInfo ***\n"), std::string::npos);
+}
+
+TEST_F(StepPrintTest, PileEventsPrintedWithPileAndLayer) {
+  put("NPILE", 1);
+  // Element 102 (internal 2) is a beam of pile 102 in soil layer 3, yielding.
+  ints("MEL2PI")[2] = 102;
+  ints("MEL2PI")[3] = 3;
+  ints("MEVENT")[0] = 102;
+  ints("MEVENT")[2] = 6;
+  sizcom().IPRIN2 = 2;
+  EXPECT_EQ(run(), 0);
+  EXPECT_NE(print_file().find("      102" + std::string(47, ' ') + "Fract in Pile at  Layer03"),
+            std::string::npos);
+}
+
 TEST_F(StepPrintTest, JointEventsNeedTheJointTables) {
   ints("MEVENT")[0] = -7;
   sizcom().IPRIN2 = 2;
