@@ -241,7 +241,6 @@ int internal_node(const ResultsFile& f, const Register& reg, int node) {
 // closed form, the reactions against the applied loads, the completion
 // banner and exit status 0.
 TEST_F(BeamFrameRuns, CantileverFollowsTheBeamFormulaAndCompletes) {
-  GTEST_SKIP() << "waits for Reac_Pri, the reaction print of the step print (OUTPT1)";
   const DeckRecords d = read_deck(deck("cantilever_structure.fem"));
   const auto x = read_expectations(deck("cantilever.expect"));
   ASSERT_EQ(x.at("check"), "cantilever");
@@ -295,7 +294,6 @@ TEST_F(BeamFrameRuns, CantileverFollowsTheBeamFormulaAndCompletes) {
 // 2. The portal: hinges in the order of a hinge-by-hinge analysis, the last
 // load level at the sway mechanism, the run ended by the post-collapse count.
 TEST_F(BeamFrameRuns, PortalHingesInOrderAndReachesTheSwayMechanism) {
-  GTEST_SKIP() << "waits for Reac_Pri, the reaction print of the step print (OUTPT1)";
   const DeckRecords d = read_deck(deck("portal_structure.fem"));
   const auto x = read_expectations(deck("portal.expect"));
   ASSERT_EQ(x.at("check"), "portal");
@@ -362,7 +360,6 @@ TEST_F(BeamFrameRuns, PortalHingesInOrderAndReachesTheSwayMechanism) {
 // 3. The bowed column: the load stays below the Euler load, and the current
 // stiffness parameter turns non-positive close to it.
 TEST_F(BeamFrameRuns, BowedColumnStaysBelowTheEulerLoad) {
-  GTEST_SKIP() << "waits for Reac_Pri, the reaction print of the step print (OUTPT1)";
   const DeckRecords d = read_deck(deck("column_structure.fem"));
   const auto x = read_expectations(deck("column.expect"));
   ASSERT_EQ(x.at("check"), "column");
@@ -444,7 +441,6 @@ TEST_F(BeamFrameRuns, ResultsFileReadsBackThroughItsFormat) {
 // The stored rows of the portal run: combination, step, restart and result
 // words, and the load level that the print shows.
 TEST_F(BeamFrameRuns, StoredRowsOfTheResultsFileMatchThePrint) {
-  GTEST_SKIP() << "waits for Reac_Pri, the reaction print of the step print (OUTPT1)";
   const zanto::ProgramRun r = run_deck("portal");
   const ResultsFile f(dir_ / "run.raf");
   const Register reg(f);
