@@ -625,17 +625,14 @@ TEST_F(MainRoutine, RealPhasesTakeASmallDeckThroughInputSizingAndAllocation) {
   const std::string out = print_file();
   const std::string failed(trim_right(main_routine_state().failing_phase));
   // The sizing pass counted the deck and the allocation booked the model
-  // arrays from its counts; the run ended at a later phase, not yet built.
+  // arrays from its counts; the run went on through every phase.
   EXPECT_EQ(get("NNP"), 4);
   EXPECT_EQ(get("NEL"), 3);
   EXPECT_GT(arpnts().TCOORD, 0);
   EXPECT_GT(arpnts().MNPC, 0);
-  EXPECT_EQ(status, -200) << out;
-  EXPECT_FALSE(failed.empty());
-  for (const char* done : {"INPUT", "PROPAR", "NEWMAN"}) EXPECT_NE(failed, done);
-  EXPECT_NE(out.find("     Error return from routine  -" + pad_to(failed, 8) + "-\n"),
-            std::string::npos)
-      << out;
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_TRUE(failed.empty()) << failed;
+  EXPECT_EQ(out.find("     Error return from routine  -"), std::string::npos) << out;
   EXPECT_TRUE(fs::exists(dir_ / "run.raf"));
   EXPECT_EQ(std::string(trim_right(input_phase_tables().heading_lines[0])),
             "Portal frame pushover");

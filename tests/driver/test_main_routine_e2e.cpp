@@ -63,36 +63,33 @@ TEST_F(MainRoutineEndToEnd, DeckIsReadAndTheRunReportsItsStatus) {
   // The print file was opened under the result prefix, with the banner.
   EXPECT_NE(r.print_file.find("Analysis initiated at"), std::string::npos);
   EXPECT_TRUE(fs::exists(dir_ / "run.raf"));
-  // The analysis loop is not built: the run ends with a failure status,
-  // shown in the return block and handed on as the exit status.
-  const std::size_t at = r.terminal.find("\n Return value from ZANTO: ");
-  ASSERT_NE(at, std::string::npos) << r.terminal;
-  const int value = std::stoi(r.terminal.substr(at + 27));
-  EXPECT_LT(value, 0);
-  EXPECT_EQ(r.terminal.substr(at), return_block(value));
-  EXPECT_EQ(r.status, value & 0xff);
+  // The analysis runs to its end: the completion banner and exit status 0,
+  // no return block of a failure.
+  EXPECT_NE(r.terminal.find("Z A N T O    A N A L Y S I S    C O M P L E T E D"),
+            std::string::npos)
+      << r.terminal;
+  EXPECT_EQ(r.terminal.find("\n Return value from ZANTO: -"), std::string::npos) << r.terminal;
+  EXPECT_EQ(r.status, 0);
 }
 
-TEST_F(MainRoutineEndToEnd, RunGetsThroughInputSizingAndAllocationAndNamesTheFirstMissingPhase) {
+TEST_F(MainRoutineEndToEnd, RunGetsThroughEveryPhaseToTheCompletionBanner) {
   const E2eRunResult r = run("4", deck_answers());
-  EXPECT_EQ(r.status, 56) << r.terminal;  // -200 in the low byte
-  EXPECT_NE(r.terminal.find(return_block(-200)), std::string::npos) << r.terminal;
-  const std::string phase = failing_phase(r.print_file);
-  EXPECT_FALSE(phase.empty()) << r.print_file;
-  for (const char* done : {"INPUT", "PROPAR", "NEWMAN"}) EXPECT_NE(phase, done);
-  EXPECT_NE(r.print_file.find(" *** ERROR FROM THE   Z A N T O - A M ***\n"
-                              "     Error return from routine  -"),
+  EXPECT_EQ(r.status, 0) << r.terminal;
+  EXPECT_TRUE(failing_phase(r.print_file).empty()) << r.print_file;
+  EXPECT_EQ(r.print_file.find(" *** ERROR FROM THE   Z A N T O - A M ***"), std::string::npos)
+      << r.print_file;
+  EXPECT_NE(r.print_file.find("Z A N T O    A N A L Y S I S    C O M P L E T E D"),
             std::string::npos);
 }
 
 TEST_F(MainRoutineEndToEnd, PortalDeckGetsThroughTheModelInputProcessing) {
   const std::string deck = std::string(ZANTO_FIXTURES) + "/input_processing/portal_";
   const E2eRunResult r = run("4", deck + "control\n" + deck + "structure\n\nrun\n");
-  EXPECT_EQ(r.status, 56) << r.terminal;
-  const std::string phase = failing_phase(r.print_file);
-  EXPECT_FALSE(phase.empty()) << r.print_file;
-  for (const char* done : {"INPUT", "PROPAR", "NEWMAN", "INPPRO"}) EXPECT_NE(phase, done);
+  EXPECT_EQ(r.status, 0) << r.terminal;
+  EXPECT_TRUE(failing_phase(r.print_file).empty()) << r.print_file;
   EXPECT_EQ(r.print_file.find("IN ROUTINE INPPRO"), std::string::npos) << r.print_file;
+  EXPECT_NE(r.print_file.find("Z A N T O    A N A L Y S I S    C O M P L E T E D"),
+            std::string::npos);
 }
 
 TEST_F(MainRoutineEndToEnd, ASecondNewRunOnTheSamePrefixReplacesItsFiles) {
