@@ -435,6 +435,31 @@ i32 ARGTIP(i32* iwa, std::string_view name, i32 lpu, i32& ierr) {
   return ptr;
 }
 
+namespace {
+
+// Position of an array that the model may lack, 0 when it has none.
+i32 optional_array_position(i32* iwa, std::string_view name) {
+  i32 st = 0, num = 0;
+  ARNUMB(iwa, name, num, 0, st);
+  if (st != 0 || num == 0 || ArStat(iwa, name, 0, st) != 3 || ARSIZE(iwa, name, 0, st) < 1 ||
+      st != 0)
+    return 0;
+  const i32 pos = ARGTIP(iwa, name, 0, st);
+  return st == 0 && pos > 0 ? pos : 0;
+}
+
+}  // namespace
+
+std::int32_t* optional_int_array(i32* iwa, std::string_view name) {
+  const i32 pos = optional_array_position(iwa, name);
+  return pos > 0 ? iwa + (pos - 1) : nullptr;
+}
+
+double* optional_real_array(i32* iwa, double* rwa, std::string_view name) {
+  const i32 pos = optional_array_position(iwa, name);
+  return pos > 0 ? rwa + (pos - 1) : nullptr;
+}
+
 void ARZERO(i32* iwa, std::string_view name, i32 lpu, i32& ierr) {
   const std::string_view nm = trim_right(name);
   const i32 w = DMSIFN(iwa, nm, 2);

@@ -85,6 +85,11 @@ inline double* real_array_at(std::int32_t* iwa, double* rwa, std::string_view na
   const std::int32_t pos = ARGTIP(iwa, name, lpu, ierr);
   return pos > 0 ? rwa + (pos - 1) : nullptr;
 }
+// The start of an array that the model may lack: nullptr, without a message
+// and without touching any status, when the store does not know the name,
+// the array has no storage or it is empty.
+std::int32_t* optional_int_array(std::int32_t* iwa, std::string_view name);
+double* optional_real_array(std::int32_t* iwa, double* rwa, std::string_view name);
 // Sets the array's words to 0 (nothing when it has no storage).
 void ARZERO(std::int32_t* iwa, std::string_view name, std::int32_t lpu, std::int32_t& ierr);
 // Length in items as last booked or shrunk (0 after a failure).

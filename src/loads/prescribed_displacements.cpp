@@ -184,17 +184,9 @@ void PDi000(std::int32_t* iwa, double* rwa, int kcase, double d, double* drpdis,
   const int nvessel = GTSTRU(mstru, "nVessel", lpu, st);
   // Optional tables: wave records and vessels exist only in models that
   // use them.
-  const auto maybe_int = [&](std::string_view name) -> const std::int32_t* {
-    std::int32_t err = 0, num = 0;
-    ARNUMB(iwa, name, num, 0, err);
-    if (num == 0 || ArStat(iwa, name, 0, err) != 3 || ARSIZE(iwa, name, 0, err) < 1) return nullptr;
-    return int_array_at(iwa, name, 0, err);
-  };
-  const auto maybe_real = [&](std::string_view name) -> const double* {
-    std::int32_t err = 0, num = 0;
-    ARNUMB(iwa, name, num, 0, err);
-    if (num == 0 || ArStat(iwa, name, 0, err) != 3 || ARSIZE(iwa, name, 0, err) < 1) return nullptr;
-    return real_array_at(iwa, rwa, name, 0, err);
+  const auto maybe_int = [&](std::string_view name) { return optional_int_array(iwa, name); };
+  const auto maybe_real = [&](std::string_view name) {
+    return optional_real_array(iwa, rwa, name);
   };
   const std::int32_t* mpmpwl = maybe_int("MPMPWL");
   const std::int32_t* mpwalo = maybe_int("MPWALO");

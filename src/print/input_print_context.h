@@ -23,6 +23,12 @@ struct PrintLines {
 void print_number_rows(const PrintLines& out, const std::int32_t* values, int count, int per_line,
                        int lead, int w);
 
+// The external number of an internal one through a 1-based table; 0 for an
+// internal number of 0 or less or without a table.
+inline int external_number(const std::int32_t* table, int internal) {
+  return table != nullptr && internal >= 1 ? table[internal - 1] : 0;
+}
+
 // The work array and the settings of one input print.
 struct InputPrintContext {
   std::int32_t* iw = nullptr;

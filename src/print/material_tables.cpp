@@ -17,10 +17,6 @@ namespace {
 // A load value counts as present above this magnitude.
 constexpr double kPresent = 1.0e-10;
 
-int external(const std::int32_t* table, int internal) {
-  return table != nullptr && internal >= 1 ? table[internal - 1] : 0;
-}
-
 // Material m's parameter k (1-based) of a table of `width` values each.
 double value(const double* table, int width, int m, int k) { return table[width * (m - 1) + k - 1]; }
 
@@ -115,7 +111,7 @@ void for_materials(const InputPrintContext& c, int type, F f) {
 
 Edit material_lead(const std::int32_t* mexmat, int m, int type) {
   Edit row;
-  row.x(1).i(external(mexmat, m), 7).x(1).i(type, 3).x(2);
+  row.x(1).i(external_number(mexmat, m), 7).x(1).i(type, 3).x(2);
   return row;
 }
 
@@ -186,10 +182,10 @@ void print_material_curves(const InputPrintContext& c) {
       heading = true;
     }
     Edit row;
-    row.i(external(mexmat, m), 9).x(1).i(3, 3).x(2);
+    row.i(external_number(mexmat, m), 9).x(1).i(3, 3).x(2);
     for (int k = 1; k <= 6; ++k) {
       const int ref = nint(value(tmapa, w, m, k));
-      row.i(ref == 0 ? 0 : external(mexmat, ref), k == 1 ? 8 : 11);
+      row.i(ref == 0 ? 0 : external_number(mexmat, ref), k == 1 ? 8 : 11);
     }
     out(row);
   });
@@ -212,7 +208,7 @@ void print_material_curves(const InputPrintContext& c) {
       const int n = std::clamp(nint(value(tmapa, w, m, 7)), 0, std::max((w - 7) / 2, 0));
       out.blank();
       out.at(6, "MAT  TYP     NPOINTS  ");
-      out(Edit().i(external(mexmat, m), 9).x(1).i(2, 3).x(2).i(n, 9));
+      out(Edit().i(external_number(mexmat, m), 9).x(1).i(2, 3).x(2).i(n, 9));
       out.at(6, "force/moment    displ./rotation ");
       for (int i = 1; i <= n; ++i)
         out(Edit()
@@ -239,7 +235,7 @@ void print_fracture_parameters(const InputPrintContext& c) {
   if (fracpa == nullptr) return;
   for_materials(c, 1, [&](int m) {
     Edit row;
-    row.x(1).i(external(mexmat, m), 7).x(2);
+    row.x(1).i(external_number(mexmat, m), 7).x(2);
     for (int k = 1; k <= 5; ++k) row.e(value(fracpa, 8, m, k), 11, 3);
     out(row);
   });
@@ -370,7 +366,7 @@ void print_numbering_tables(const InputPrintContext& c) {
         if (q > z.NCEQ) break;
         const int first = mpmceq[q - 1], last = mpmceq[q];
         Edit row;
-        row.x(4).i(external(mnpex, rec[0]), 6).x(6).i(external(melex, rec[1]), 6).x(3);
+        row.x(4).i(external_number(mnpex, rec[0]), 6).x(6).i(external_number(melex, rec[1]), 6).x(3);
         int j = first;
         for (; j < last && j < first + 7; ++j) row.i(mmceq[j - 1], 6);
         out(row);
@@ -405,7 +401,7 @@ void print_numbering_tables(const InputPrintContext& c) {
         row = Edit();
         row.x(21);
       }
-      row.i(external(melex, melnp[z.MXELNP * (n - 1) + j]), 8);
+      row.i(external_number(melex, melnp[z.MXELNP * (n - 1) + j]), 8);
     }
     out(row);
   }
@@ -481,7 +477,7 @@ void print_load_tables(const InputPrintContext& c) {
           .i(load_case_number(mexloa, lc), 3)
           .i(melex[e - 1], 8)
           .i(mnpex[node - 1], 8)
-          .i(imp[2] >= 1 ? external(mexshp, imp[2]) : 0, 7)
+          .i(imp[2] >= 1 ? external_number(mexshp, imp[2]) : 0, 7)
           .e(t[3], 11, 3)
           .e(t[1] * prop9, 10, 2)
           .x(1);

@@ -34,23 +34,18 @@ std::string_view section_name(int type) {
   return type >= 1 && type <= 17 ? kNames[static_cast<std::size_t>(type - 1)] : "    ";
 }
 
-// External number through a 1-based table, 0 for an entry of 0 or less.
-int model_data_prints_external(const std::int32_t* table, int internal) {
-  return table != nullptr && internal >= 1 ? table[internal - 1] : 0;
-}
-
 int node_count(const std::int32_t* mpmnpc, int e) { return mpmnpc[e] - mpmnpc[e - 1]; }
 
 // External node and eccentricity numbers of node k (1-based) of element e.
 int element_node(const std::int32_t* mpmnpc, const std::int32_t* mnpc,
                  const std::int32_t* mnpex, int e, int k) {
   if (k > node_count(mpmnpc, e)) return 0;
-  return model_data_prints_external(mnpex, mnpc[mpmnpc[e - 1] + k - 2]);
+  return external_number(mnpex, mnpc[mpmnpc[e - 1] + k - 2]);
 }
 int element_ecc(const std::int32_t* mpmnpc, const std::int32_t* melecc,
                 const std::int32_t* mexecc, int e, int k) {
   if (melecc == nullptr || k > node_count(mpmnpc, e)) return 0;
-  return model_data_prints_external(mexecc, melecc[mpmnpc[e - 1] + k - 2]);
+  return external_number(mexecc, melecc[mpmnpc[e - 1] + k - 2]);
 }
 
 std::string text_without_trailing_blanks(std::string s) {
@@ -144,7 +139,7 @@ void Pri_Grout(int nel, const std::int32_t* melgrout, const std::int32_t* melex,
       out.blank();
       heading = true;
     }
-    out(Edit().x(5).i(melex[e - 1], 9).x(2).i(model_data_prints_external(mexmat, melgrout[e - 1]), 11));
+    out(Edit().x(5).i(melex[e - 1], 9).x(2).i(external_number(mexmat, melgrout[e - 1]), 11));
   }
 }
 
@@ -166,7 +161,7 @@ void print_hinge_limitations(int nhinglim, int ihinglim, const std::int32_t* mhi
   for (int k = 0; k < nhinglim; k += 5) {
     Edit line;
     line.x(10);
-    for (int j = k; j < std::min(k + 5, nhinglim); ++j) line.i(model_data_prints_external(melex, mhinlim[j]), 12);
+    for (int j = k; j < std::min(k + 5, nhinglim); ++j) line.i(external_number(melex, mhinlim[j]), 12);
     out(line);
   }
 }
@@ -186,7 +181,7 @@ void print_element_class_codes(int e, const std::int32_t* meltyp, const std::int
   const auto ecc = [&](int k) {
     if (melecc == nullptr || k > n) return 0;
     const int entry = melecc[mpmnpc[e - 1] + k - 2];
-    return entry <= 0 ? entry : model_data_prints_external(mexecc, entry);
+    return entry <= 0 ? entry : external_number(mexecc, entry);
   };
   out(Edit()
           .x(1)
@@ -194,8 +189,8 @@ void print_element_class_codes(int e, const std::int32_t* meltyp, const std::int
           .i(e, 6)
           .x(1)
           .a(label, 7)
-          .i(model_data_prints_external(mexgeo, melgeo[e - 1]), 8)
-          .i(model_data_prints_external(mexmat, melmat[e - 1]), 8)
+          .i(external_number(mexgeo, melgeo[e - 1]), 8)
+          .i(external_number(mexmat, melmat[e - 1]), 8)
           .i(element_node(mpmnpc, mnpc, mnpex, e, 1), 8)
           .i(element_node(mpmnpc, mnpc, mnpex, e, 2), 8)
           .i(melloc != nullptr ? melloc[e - 1] : 0, 8)
@@ -238,10 +233,10 @@ void print_dependency_check(const std::int32_t* mnpex, const std::int32_t* mtceq
     const bool far = s < -1.0 || s > 2.0 || d > length;
     out(Edit()
             .x(5)
-            .i(model_data_prints_external(mnpex, node), 8)
+            .i(external_number(mnpex, node), 8)
             .i(melex[e - 1], 10)
-            .i(model_data_prints_external(mnpex, n1), 10)
-            .i(model_data_prints_external(mnpex, n2), 9)
+            .i(external_number(mnpex, n1), 10)
+            .i(external_number(mnpex, n2), 9)
             .f(d, 12, 3)
             .f(s, 12, 3)
             .a(far ? " * Warning *" : "            "));
@@ -269,7 +264,7 @@ void print_element_transformations(int nel, const std::int32_t* meltrans,
                  .i(element_node(mpmnpc, mnpc, mnpex, e, -rule), 10)
                  .str();
     } else {
-      text = Edit("                   Global Node : ").i(model_data_prints_external(mnpex, rule), 10).str();
+      text = Edit("                   Global Node : ").i(external_number(mnpex, rule), 10).str();
     }
     if (!heading) {
       out.blank(2);
@@ -302,7 +297,7 @@ void print_nodal_mass_transformations(int nnp, const std::int32_t* mlocnmas,
             .i(mnpex[n - 1], 9)
             .x(2)
             .a("        Element : ")
-            .i(model_data_prints_external(melex, mlocnmas[n - 1]), 10));
+            .i(external_number(melex, mlocnmas[n - 1]), 10));
   }
 }
 
@@ -341,7 +336,7 @@ void print_imperfections(const InputPrintContext& c) {
   for (int k = 0; k < last; ++k) {
     const int e = melso[k];
     if (e < 1 || e > z.NEL || melimp[e - 1] == 0) continue;
-    out(Edit().x(23).i(melex[e - 1], 8).i(model_data_prints_external(meximp, melimp[e - 1]), 8));
+    out(Edit().x(23).i(melex[e - 1], 8).i(external_number(meximp, melimp[e - 1]), 8));
   }
 }
 
@@ -510,7 +505,7 @@ void print_nodes_and_elements(const InputPrintContext& c) {
     const bool type20 = type == 20;
     const int np2 = one_node || type20 ? 0 : element_node(mpmnpc, mnpc, mnpex, e, 2);
     const std::int32_t* systems = type == 18 || type == 48 || type == 49 ? mextra : mexloc;
-    const int lcoor = melloc != nullptr ? model_data_prints_external(systems, melloc[e - 1]) : 0;
+    const int lcoor = melloc != nullptr ? external_number(systems, melloc[e - 1]) : 0;
     const int ecc1 = type20 ? 0 : element_ecc(mpmnpc, melecc, mexecc, e, 1);
     const int ecc2 =
         type20 || type == 18 || type == 48 ? 0 : element_ecc(mpmnpc, melecc, mexecc, e, 2);
@@ -519,8 +514,8 @@ void print_nodes_and_elements(const InputPrintContext& c) {
             .i(e, 6)
             .x(1)
             .a(element_table_label(type, model, passive), 7)
-            .i(model_data_prints_external(mexgeo, melgeo != nullptr ? melgeo[e - 1] : 0), 8)
-            .i(model_data_prints_external(mexmat, melmat != nullptr ? melmat[e - 1] : 0), 8)
+            .i(external_number(mexgeo, melgeo != nullptr ? melgeo[e - 1] : 0), 8)
+            .i(external_number(mexmat, melmat != nullptr ? melmat[e - 1] : 0), 8)
             .i(element_node(mpmnpc, mnpc, mnpex, e, 1), 8)
             .i(np2, 8)
             .i(lcoor, 8)
@@ -565,7 +560,7 @@ void print_linear_dependencies(const InputPrintContext& c) {
     const bool single = meltyp[e - 1] == 18 || meltyp[e - 1] == 48;
     Edit row;
     row.x(5)
-        .i(model_data_prints_external(mnpex, rec[0]), 7)
+        .i(external_number(mnpex, rec[0]), 7)
         .i(melex[e - 1], 10)
         .i(element_node(mpmnpc, mnpc, mnpex, e, 1), 10)
         .i(single ? 0 : element_node(mpmnpc, mnpc, mnpex, e, 2), 9);
@@ -600,7 +595,7 @@ void print_local_systems(const InputPrintContext& c) {
     const bool by_tra = type == 18 || type == 48 || type == 181 || type == 484;
     if (!by_loc && !by_tra && type != 49) continue;
     int lcno = 0;
-    if (type != 49 && melloc != nullptr) lcno = model_data_prints_external(by_loc ? mexloc : mextra, melloc[e - 1]);
+    if (type != 49 && melloc != nullptr) lcno = external_number(by_loc ? mexloc : mextra, melloc[e - 1]);
     Edit row;
     row.i(melex[e - 1], 9).i(lcno, 8).x(1);
     // Stored column by column: local axis a is (t[a], t[a+3], t[a+6]).

@@ -63,20 +63,6 @@ void label_failure(int lpu, std::string_view routine, int label, std::string_vie
   unit_write_line(lpu, detail);
 }
 
-// An array that the model may lack (no storage booked): nullptr then.
-template <class T>
-T* optional_array(std::int32_t* iwa, double* rwa, std::string_view name, int lpu) {
-  std::int32_t st = 0;
-  if (ArStat(iwa, name, 0, st) != 3 || ARSIZE(iwa, name, 0, st) < 1 || st != 0) return nullptr;
-  const std::int32_t pos = ARGTIP(iwa, name, lpu, st);
-  if (st != 0 || pos < 1) return nullptr;
-  if constexpr (std::is_same_v<T, double>) {
-    return rwa + (pos - 1);
-  } else {
-    return iwa + (pos - 1);
-  }
-}
-
 }  // namespace
 
 void MKINTF(std::int32_t* iwa, double* rwa, const double* ev, const std::int32_t* mp,
@@ -98,8 +84,8 @@ void MKINTF(std::int32_t* iwa, double* rwa, const double* ev, const std::int32_t
     ierr -= 1;
     return;
   }
-  const std::int32_t* melecc = optional_array<std::int32_t>(iwa, rwa, "MELECC", lpu);
-  const double* ecc = optional_array<double>(iwa, rwa, "ECC", lpu);
+  const std::int32_t* melecc = optional_int_array(iwa, "MELECC");
+  const double* ecc = optional_real_array(iwa, rwa, "ECC");
   if (ecc == nullptr) melecc = nullptr;
   auto& buf = gather_buffer();
   for (int iel = 1; iel <= nel; ++iel) {

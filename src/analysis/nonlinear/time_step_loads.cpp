@@ -47,19 +47,6 @@ constexpr KindPointers kKinds[] = {
     {"MPMPSPDI", TimeStepLoadsKind::SpringDisp},
 };
 
-// A named array that the model may lack (not booked or empty): nullptr then.
-template <class T>
-T* time_step_loads_optional_array(std::int32_t* iwa, double* rwa, std::string_view name) {
-  std::int32_t st = 0, num = 0;
-  ARNUMB(iwa, name, num, 0, st);
-  if (num == 0 || ArStat(iwa, name, 0, st) != 3 || ARSIZE(iwa, name, 0, st) < 1) return nullptr;
-  if constexpr (std::is_same_v<T, double>) {
-    return real_array_at(iwa, rwa, name, 0, st);
-  } else {
-    return int_array_at(iwa, name, 0, st);
-  }
-}
-
 // Internal number of an external load case (0 when MEXLOA lacks it).
 int internal_case(const std::int32_t* mexloa, int nldcs, int number) {
   for (int k = 1; k <= nldcs; ++k)
@@ -125,11 +112,11 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int /*idynsw*/, int 
   if (pst != 0) return fail(0);
   const int first_wave_step = jwlcou == 0 ? 1 : 0;
   if (npdof > 0) {
-    double* drpdis = time_step_loads_optional_array<double>(iwa, rwa, "DRPDIS");
+    double* drpdis = optional_real_array(iwa, rwa, "DRPDIS");
     if (drpdis == nullptr) return fail(0);
     std::fill_n(drpdis, npdof, 0.0);
   }
-  if (std::int32_t* mflowmas = time_step_loads_optional_array<std::int32_t>(iwa, rwa, "MFLOWMAS")) {
+  if (std::int32_t* mflowmas = optional_int_array(iwa, "MFLOWMAS")) {
     std::int32_t zst = 0;
     std::fill_n(mflowmas, ARSIZE(iwa, "MFLOWMAS", 0, zst), 0);
   }
@@ -166,7 +153,7 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int /*idynsw*/, int 
 
   // 7. Total vertical gravity acceleration at T.
   if (igravdef == 1) {
-    const double* gloadi = time_step_loads_optional_array<double>(iwa, rwa, "GLOADI");
+    const double* gloadi = optional_real_array(iwa, rwa, "GLOADI");
     double grav = 0.0;
     for (int pair = 1; pair <= nlohst && gloadi != nullptr; ++pair) {
       const int i = internal_case(mexloa, nldcs, loahst[2 * pair - 2]);
@@ -221,7 +208,7 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int /*idynsw*/, int 
   std::fill_n(timpct, kImpactCopied, 0.0);
   std::fill_n(mimpct, kTimeStepLoadsImpactInts, 0);
   PTSTRU(mstru, "NewLoInc", 1, lpu, pst);
-  double* kmblc = time_step_loads_optional_array<double>(iwa, rwa, "KMBLC");
+  double* kmblc = optional_real_array(iwa, rwa, "KMBLC");
   std::int32_t kst = 0;
   const int kmblc_room = kmblc != nullptr ? ARSIZE(iwa, "KMBLC", 0, kst) : 0;
   if (pst != 0) return fail(0);
@@ -253,7 +240,7 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int /*idynsw*/, int 
     double* dload = dloadi + i * nd;
     TimeStepLoadsKind kind = TimeStepLoadsKind::Plain;
     for (const KindPointers& k : kKinds) {
-      const std::int32_t* mp = time_step_loads_optional_array<std::int32_t>(iwa, rwa, k.name);
+      const std::int32_t* mp = optional_int_array(iwa, k.name);
       std::int32_t sst = 0;
       if (mp != nullptr && ARSIZE(iwa, k.name, 0, sst) > i && mp[i] > mp[i - 1]) {
         kind = k.kind;
@@ -262,9 +249,9 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int /*idynsw*/, int 
     }
     switch (kind) {
       case TimeStepLoadsKind::Wave: {
-        const std::int32_t* mpmpwl = time_step_loads_optional_array<std::int32_t>(iwa, rwa, "MPMPWL");
-        const std::int32_t* mpwalo = time_step_loads_optional_array<std::int32_t>(iwa, rwa, "MPWALO");
-        const double* walo = time_step_loads_optional_array<double>(iwa, rwa, "WALOPR");
+        const std::int32_t* mpmpwl = optional_int_array(iwa, "MPMPWL");
+        const std::int32_t* mpwalo = optional_int_array(iwa, "MPWALO");
+        const double* walo = optional_real_array(iwa, rwa, "WALOPR");
         const bool counted = mpwalo == nullptr || walo == nullptr ||
                              nint(walo[mpwalo[mpmpwl[i - 1] - 1] - 1]) != kWaveRecordNotCounted;
         if (counted && ++counted_waves > 1) {
@@ -287,7 +274,7 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int /*idynsw*/, int 
       }
       case TimeStepLoadsKind::Wind:
         if (timeloop > 1e-10) {
-          double* wilopr = time_step_loads_optional_array<double>(iwa, rwa, "WILOPR");
+          double* wilopr = optional_real_array(iwa, rwa, "WILOPR");
           if (wilopr == nullptr) return fail(0);
           Wind_TimeLoop(wilopr, timeloop, T, lpu, st);
           if (st != 0) return fail(st);
