@@ -25,9 +25,10 @@ constexpr int kQafUnit = 88;
 
 // What a read-back must reproduce, every item keyed by its external number.
 struct ModelImage {
-  IV node_ids, codes, elem_ids, types, elem_nodes, elem_mats, elem_geos, mat_ids, mat_types,
-      geo_ids, geo_kinds, load_cases;
-  RV coords, mat_values, geo_values, node_loads, gravity;
+  IV node_ids, codes, elem_ids, types, elem_nodes, elem_mats, elem_geos, elem_locs, mat_ids,
+      mat_types, geo_ids, geo_kinds, load_cases;
+  RV coords, masses, mat_values, geo_values, node_loads, elem_loads, gravity, unit_vectors,
+      elem_eccs;
   bool operator==(const ModelImage&) const = default;
 };
 
@@ -61,6 +62,11 @@ class QafModelRoundTrip : public PortalInputDeck {
     const RV tcoord = reals("TCOORD", 0, 3 * nnp), tmapa = reals("TMAPA", 0, mxmapr * nma);
     const RV tcrgeo = reals("TCRGEO", 0, mxgepr * nge);
     const RV cloadi = reals("CLOADI", 6 * param("NNPLOA"), 6 * nnp);
+    const RV dloadi = reals("DLOADI", 6 * param("NELLOA"), 6 * nel);
+    const RV tnmass = reals("TNMASS", 0, 6 * nnp), zloc = reals("ZLOC", 0, 3 * param("NLC"));
+    const RV ecc = reals("ECC", 0, 9 * param("NECC"));
+    const IV melloc = ints("MELLOC", nel), melecc = ints("MELECC", mpmnpc.back() - 1);
+    const IV mexloc = ints("MEXLOC", param("NLC"));
     auto sorted = [](const IV& ids) {
       IV order(ids.size());
       for (std::size_t i = 0; i < ids.size(); ++i) order[i] = static_cast<std::int32_t>(i);
@@ -72,6 +78,7 @@ class QafModelRoundTrip : public PortalInputDeck {
       for (int j = 0; j < 6; ++j) m.codes.push_back(nboun[6 * i + j]);
       for (int j = 0; j < 3; ++j) m.coords.push_back(tcoord[3 * i + j]);
       for (int j = 0; j < 6; ++j) m.node_loads.push_back(cloadi[6 * i + j]);
+      for (int j = 0; j < 6; ++j) m.masses.push_back(tnmass[6 * i + j]);
     }
     for (int e : sorted(melex)) {
       m.elem_ids.push_back(melex[e]);
@@ -79,6 +86,14 @@ class QafModelRoundTrip : public PortalInputDeck {
       for (int k = mpmnpc[e]; k < mpmnpc[e + 1]; ++k) m.elem_nodes.push_back(mnpex[mnpc[k - 1] - 1]);
       m.elem_mats.push_back(mexmat[melmat[e] - 1]);
       m.elem_geos.push_back(mexgeo[melgeo[e] - 1]);
+      // The orientation as its vector, each end's eccentricity as its offset.
+      const int loc = melloc[e];
+      m.elem_locs.push_back(loc > 0 ? mexloc[loc - 1] : loc);
+      for (int j = 0; j < 3; ++j) m.unit_vectors.push_back(loc > 0 ? zloc[3 * (loc - 1) + j] : 0.0);
+      for (int k = mpmnpc[e]; k < mpmnpc[e + 1]; ++k)
+        for (int j = 0; j < 3; ++j)
+          m.elem_eccs.push_back(melecc[k - 1] > 0 ? ecc[9 * (melecc[k - 1] - 1) + j] : 0.0);
+      for (int j = 0; j < 6; ++j) m.elem_loads.push_back(dloadi[6 * e + j]);
     }
     for (int k : sorted(mexmat)) {
       m.mat_ids.push_back(mexmat[k]);
@@ -88,7 +103,7 @@ class QafModelRoundTrip : public PortalInputDeck {
     for (int g : sorted(mexgeo)) {
       m.geo_ids.push_back(mexgeo[g]);
       m.geo_kinds.push_back(mgetyp[g]);
-      for (int j = 0; j < 3; ++j) m.geo_values.push_back(tcrgeo[mxgepr * g + j]);
+      for (int j = 0; j < 8; ++j) m.geo_values.push_back(tcrgeo[mxgepr * g + j]);
     }
     m.load_cases = ints("MEXLOA", param("NLDCS"));
     m.gravity = reals("GLOADI", 0, 3);
@@ -97,7 +112,7 @@ class QafModelRoundTrip : public PortalInputDeck {
 
   // The dump as the end of a run makes it: one load case in CONLOA, DISLOA,
   // SURLOA and VOLMLO, the result prefix in ICRPRE; returns the file text.
-  std::string dump(int ilofil = 0) {
+  std::string dump() {
     const int nnp = param("NNP"), nel = param("NEL");
     std::int32_t ptr = 0, e = 0;
     for (std::string_view name : {"CONLOA", "DISLOA", "SURLOA", "VOLMLO"}) ARFREE(iwa(), name, "NOCLEAN", 0, e);
@@ -108,23 +123,26 @@ class QafModelRoundTrip : public PortalInputDeck {
     ARBOOK(iwa(), "VOLMLO", ptr, 3, "STRU", "RE", kPrint, e);
     EXPECT_EQ(e, 0) << print_file();
     const RV node_loads = reals("CLOADI", 6 * param("NNPLOA"), 6 * nnp);
+    const RV elem_loads = reals("DLOADI", 6 * param("NELLOA"), 6 * nel);
     const RV gravity = reals("GLOADI", 0, 3);
     std::copy(node_loads.begin(), node_loads.end(), real_array_at(iwa(), rwa(), "CONLOA", 0, e));
+    std::copy(elem_loads.begin(), elem_loads.end(), real_array_at(iwa(), rwa(), "DISLOA", 0, e));
     std::copy(gravity.begin(), gravity.end(), real_array_at(iwa(), rwa(), "VOLMLO", 0, e));
     set_param("NLDCS", 1);
     set_param("LPUQAF", kQafUnit);
-    set_param("ILOFIL", ilofil);
     const std::string prefix = (dir_ / "dump").string();
     std::int32_t* icrpre = int_array_at(iwa(), "ICRPRE", 0, e);
     for (int k = 0; k < 256; ++k)
       icrpre[k] = k < static_cast<int>(prefix.size()) ? prefix[static_cast<std::size_t>(k)] : ' ';
     std::string title(216, ' ');
     title.replace(0, 22, "Portal frame, dumped  ");
-    int ierr = 0;
-    QAFWRI(iwa(), rwa(), title, kPrint, ierr);
+    status_ = 0;
+    QAFWRI(iwa(), rwa(), title, kPrint, status_);
     unit_close(kQafUnit);
-    EXPECT_EQ(ierr, 0) << print_file();
     return text(prefix + "_qaf.fem");
+  }
+  static std::string fixture(const std::string& name) {
+    return text(std::string(ZANTO_FIXTURES) + "/input_processing/" + name + ".fem");
   }
   static std::string text(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
@@ -132,7 +150,9 @@ class QafModelRoundTrip : public PortalInputDeck {
     s << in.rdbuf();
     return s.str();
   }
+  std::string load_file() const { return text((dir_ / "dump_qaf_load.fem").string()); }
   std::int32_t err_ = 0;
+  int status_ = 0;
 };
 
 TEST_F(QafModelRoundTrip, PortalFrameReadsBackAsTheSameModel) {
@@ -140,10 +160,110 @@ TEST_F(QafModelRoundTrip, PortalFrameReadsBackAsTheSameModel) {
   ASSERT_EQ(process(), 0) << print_file();
   const ModelImage before = image();
   const std::string written = dump();
+  ASSERT_EQ(status_, 0) << print_file();
   ASSERT_NE(written.find(" HEAD     Portal frame, dumped"), std::string::npos) << written;
   prepare(written);
   ASSERT_EQ(process(), 0) << print_file() << written;
   EXPECT_EQ(image(), before) << written;
+}
+
+TEST_F(QafModelRoundTrip, EveryRecordKindReadsBack) {
+  prepare(fixture("qaf_record_kinds"));
+  ASSERT_EQ(process(), 0) << print_file();
+  const ModelImage before = image();
+  const std::string written = dump();
+  ASSERT_EQ(status_, 0) << print_file();
+  prepare(written);
+  ASSERT_EQ(process(), 0) << print_file() << written;
+  EXPECT_EQ(image(), before) << written;
+}
+
+TEST_F(QafModelRoundTrip, LoadsInAFileOfTheirOwnReadBackWithTheModel) {
+  prepare(fixture("qaf_record_kinds"));
+  ASSERT_EQ(process(), 0) << print_file();
+  const ModelImage before = image();
+  set_param("ILOFIL", 1);
+  const std::string model = dump();
+  ASSERT_EQ(status_, 0) << print_file();
+  const std::string loads = load_file();
+  // The model file ends with the element transformations; the loads file
+  // starts with the node loads and has no HEAD record.
+  EXPECT_EQ(model.find("LOAD"), std::string::npos) << model;
+  EXPECT_EQ(loads.find(" HEAD"), std::string::npos) << loads;
+  EXPECT_EQ(loads.rfind("'\n'            Load Case  Node ID", 0), 0u) << loads;
+  EXPECT_NE(loads.find(" BEAMLOAD          1         5"), std::string::npos) << loads;
+  prepare(model + loads);
+  ASSERT_EQ(process(), 0) << print_file();
+  EXPECT_EQ(image(), before);
+}
+
+TEST_F(QafModelRoundTrip, SwitchesEndTheFileEarlyOrLeaveOutItsHead) {
+  struct Case {
+    const char* name;
+    int value;
+    const char* last_line;  // the file's last line starts so
+    bool head;
+  };
+  for (const Case& c : {Case{"IDPROG", 11, " MISOIEP          2", true},
+                        Case{"iSkipLOA", 1, " NODEMASS          6", false},
+                        Case{"iOpenQAF", -1, " GRAVITY", false}}) {
+    prepare(fixture("qaf_record_kinds"));
+    ASSERT_EQ(process(), 0) << print_file();
+    set_param(c.name, c.value);
+    std::string written;
+    if (c.value == -1) {
+      // The caller has opened the unit itself.
+      OpenSpec s;
+      s.file = (dir_ / "own.fem").string();
+      ASSERT_EQ(unit_open(kQafUnit, s), 0);
+      dump();
+      written = text(s.file);
+    } else {
+      written = dump();
+    }
+    ASSERT_EQ(status_, 0) << c.name << print_file();
+    EXPECT_EQ(written.find(" HEAD") != std::string::npos, c.name != std::string("iOpenQAF"))
+        << written;
+    std::string last = written.substr(0, written.size() - 1);
+    last = last.substr(last.rfind('\n') + 1);
+    if (std::string(c.name) == "iSkipLOA") {
+      // The six-value mass record ends on its continuation line.
+      EXPECT_NE(written.find(" NODEMASS          6"), std::string::npos);
+      EXPECT_EQ(written.find("LOAD"), std::string::npos) << written;
+    } else {
+      EXPECT_EQ(last.rfind(c.last_line, 0), 0u) << c.name << "\n" << written;
+    }
+  }
+}
+
+TEST_F(QafModelRoundTrip, ANumberDefinedTwiceStopsTheWriterBeforeTheFile) {
+  prepare(fixture("qaf_record_kinds"));
+  ASSERT_EQ(process(), 0) << print_file();
+  int_array_at(iwa(), "MNPEX", 0, err_)[1] = 1;
+  const std::string written = dump();
+  EXPECT_EQ(status_, -1);
+  EXPECT_EQ(written, "");
+  const std::string printed = print_file();
+  EXPECT_NE(printed.find("   Conflict during genreration of IDs for: Nodes   \n"), std::string::npos)
+      << printed;
+  EXPECT_NE(printed.find("* ERROR   IN ROUTINE QAFWRI *"), std::string::npos) << printed;
+}
+
+TEST_F(QafModelRoundTrip, ABeamWhoseEndsCoincideIsWrittenAsAComment) {
+  prepare(portal("structure"));
+  ASSERT_EQ(process(), 0) << print_file();
+  // Node 3 moved onto node 2: beam 2 has no length.
+  double* xyz = real_array_at(iwa(), rwa(), "TCOORD", 0, err_);
+  for (int c = 0; c < 3; ++c) xyz[6 + c] = xyz[3 + c];
+  const std::string written = dump();
+  ASSERT_EQ(status_, 0) << print_file();
+  EXPECT_NE(written.find("'\n' *** Warning ! Beams with Zero Length ****\n'            Elem ID"),
+            std::string::npos)
+      << written;
+  EXPECT_NE(written.find("#BEAM             2        2        3        1        2\n"),
+            std::string::npos)
+      << written;
+  EXPECT_EQ(ints("MELTYP", 3), (IV{15, -15, 15}));
 }
 
 }  // namespace

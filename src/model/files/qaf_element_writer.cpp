@@ -328,10 +328,13 @@ void UWRELM(int nel, const std::int32_t* meltyp, const std::int32_t* melmat,
                  g.record == ElementRecord::TriShell || g.record == ElementRecord::ZeroSpring);
     if (g.record == ElementRecord::ZeroSpring) qaf_element_writer_zero_spring_banner(lpuqaf);
     if (g.record == ElementRecord::ZeroBeam) {
+      // The warning takes the place of the heading's first line.
       unit_write_line(lpuqaf, "'");
       unit_write_line(lpuqaf, "' *** Warning ! Beams with Zero Length ****");
+      unit_write_line(lpuqaf, "'" + std::string(g.titles));
+    } else {
+      qaf_element_writer_heading(lpuqaf, g.titles);
     }
-    qaf_element_writer_heading(lpuqaf, g.titles);
 
     if (g.record == ElementRecord::Super ||
         (g.record == ElementRecord::EightNodeShell && is82q4 == 1)) {
