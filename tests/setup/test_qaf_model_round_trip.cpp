@@ -236,6 +236,29 @@ TEST_F(QafModelRoundTrip, SwitchesEndTheFileEarlyOrLeaveOutItsHead) {
   }
 }
 
+TEST_F(QafModelRoundTrip, PartsFromStructureVersion503On) {
+  for (int version : {502, 503}) {
+    prepare(fixture("qaf_record_kinds"));
+    ASSERT_EQ(process(), 0) << print_file();
+    set_param("iStruVer", version);
+    const std::string written = dump();
+    ASSERT_EQ(status_, 0) << print_file();
+    const std::size_t at = written.find(" PartData ");
+    if (version < 503) {
+      EXPECT_EQ(at, std::string::npos) << written;
+      continue;
+    }
+    // The stored transparency (255 - 55) goes back as it was given.
+    EXPECT_EQ(written.substr(at),
+              " PartData         1      55    10    20    30     1     1\n"
+              "'\n'                PartID      name  \n"
+              " Name    Part        1    Part ID :         1                    \n"
+              "'\n'             PartID    ListType   ElemID ..... \n"
+              " PartElem         1      Elem  \n"
+              "                   1         2         8\n");
+  }
+}
+
 TEST_F(QafModelRoundTrip, ANumberDefinedTwiceStopsTheWriterBeforeTheFile) {
   prepare(fixture("qaf_record_kinds"));
   ASSERT_EQ(process(), 0) << print_file();

@@ -139,6 +139,50 @@ TEST_F(QafRecordWriters, SectionDecimalsAndOptionalFields) {
   EXPECT_EQ(printed(), "'\n'            Geom ID     Type      Diam or Depth  Model \n");
 }
 
+TEST_F(QafRecordWriters, WingProfilesEachUnderTheirOwnHeading) {
+  // Geometry 1 shaped, geometry 2 straight; section values from parameter 10.
+  std::vector<double> p(40, 0.0);
+  const double shaped[] = {10, 2, 1.5, -0.1, 0.2, 0.03, 4.0, 0.25, 0.1};
+  const double straight[] = {10, 1, 0.8, 0.15, 0.02, 0.3, 0.05};
+  for (int k = 0; k < 9; ++k) p[k] = shaped[k];
+  for (int k = 0; k < 7; ++k) p[20 + k] = straight[k];
+  for (int k = 9; k < 19; ++k) p[k] = k + 1;
+  const std::vector<std::int32_t> mexgeo = {1, 2}, mgetyp = {6, 6};
+  std::vector<std::int32_t> ids = {0, 0}, order(2);
+  int ierr = 0;
+  UWRGEO(2, 20, mexgeo.data(), mgetyp.data(), p.data(), ids.data(), order.data(), 6, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(printed(),
+            "'\n'            Geom ID     Type    B1     dBdL    HoB    Thick    Twist  AeroOffs "
+            "YDisNose\n"
+            " WINGPROF          1 Shaped      1.500  -0.100   0.200   0.030   4.000   0.250   0.100\n"
+            "          1.000E+01 1.100E+01 1.200E+01 1.300E+01 1.500E+01 1.600E+01 1.700E+01"
+            " 1.800E+01 1.900E+01\n"
+            "'\n'            Geom ID    Type     B      HoB     Thick AeroOffs YDisNose        "
+            "               \n"
+            " WINGPROF          2 Straight    0.800   0.150   0.020   0.300   0.050\n"
+            "          0.000E+00 0.000E+00 0.000E+00 0.000E+00 0.000E+00 0.000E+00 0.000E+00"
+            " 0.000E+00 0.000E+00\n");
+}
+
+TEST_F(QafRecordWriters, UnitVectorHeadingWithoutVectorsAndNoTransformationHeading) {
+  std::vector<std::int32_t> order(1);
+  int ierr = 0;
+  UWRTRA(0, nullptr, nullptr, 0, nullptr, nullptr, order.data(), 6, ierr);
+  EXPECT_EQ(printed(), "'\n'            Loc-Coo           dx             dy             dz \n");
+  // A transformation matrix stored by column is written row by row.
+  const std::vector<std::int32_t> mextra = {12};
+  const std::vector<double> t = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  UWRTRA(0, nullptr, nullptr, 1, mextra.data(), t.data(), order.data(), 6, ierr);
+  const std::string out = printed();
+  EXPECT_NE(out.find("'\n'           Node_Trans                 Matrix  \n"
+                     " NODTRANS         12          1.000          4.000          7.000\n"
+                     "                              2.000          5.000          8.000\n"
+                     "                              3.000          6.000          9.000\n"),
+            std::string::npos)
+      << out;
+}
+
 TEST_F(QafRecordWriters, GroupsListOnlyWrittenElementsAndLeaveTheirNumbers) {
   // Group 7 "Legs   of  jacket" with elements 1 and 2, group 8 with only
   // element 3 (type 9999), group 9 with a blank name.
