@@ -1,8 +1,10 @@
-// The model writer QAFWRI on models read and processed by INPPRO: the file it
-// writes, read back through the same input processing, gives the same model.
+// The model writer QAFWRI on models read and processed by INPPRO from QAF and
+// MERLA structure files: the file it writes, read back through the same
+// input processing, gives the same model.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -29,8 +31,31 @@ struct ModelImage {
       mat_types, geo_ids, geo_kinds, load_cases;
   RV coords, masses, mat_values, geo_values, node_loads, elem_loads, gravity, unit_vectors,
       elem_eccs;
-  bool operator==(const ModelImage&) const = default;
 };
+
+// Reals agree to rounding: a value the reader derives (an inner diameter
+// from the outer one and the wall) may differ in its last bit from the same
+// value given.
+::testing::AssertionResult same_values(const RV& a, const RV& b) {
+  if (a.size() != b.size()) return ::testing::AssertionFailure() << "sizes differ";
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::abs(a[i] - b[i]) > 1e-12 * std::max(std::abs(a[i]), std::abs(b[i])))
+      return ::testing::AssertionFailure() << "value " << i << ": " << a[i] << " vs " << b[i];
+  return ::testing::AssertionSuccess();
+}
+bool same_values(const IV& a, const IV& b) { return a == b; }
+
+// Field by field, so that a difference names what differs.
+void expect_same(const ModelImage& a, const ModelImage& b, const std::string& context = "") {
+#define ZANTO_SAME(f) EXPECT_TRUE(same_values(a.f, b.f)) << #f << "\n" << context
+  ZANTO_SAME(node_ids); ZANTO_SAME(codes); ZANTO_SAME(coords); ZANTO_SAME(masses);
+  ZANTO_SAME(elem_ids); ZANTO_SAME(types); ZANTO_SAME(elem_nodes); ZANTO_SAME(elem_mats);
+  ZANTO_SAME(elem_geos); ZANTO_SAME(elem_locs); ZANTO_SAME(unit_vectors); ZANTO_SAME(elem_eccs);
+  ZANTO_SAME(mat_ids); ZANTO_SAME(mat_types); ZANTO_SAME(mat_values); ZANTO_SAME(geo_ids);
+  ZANTO_SAME(geo_kinds); ZANTO_SAME(geo_values); ZANTO_SAME(load_cases); ZANTO_SAME(node_loads);
+  ZANTO_SAME(elem_loads); ZANTO_SAME(gravity);
+#undef ZANTO_SAME
+}
 
 class QafModelRoundTrip : public PortalInputDeck {
  protected:
@@ -164,7 +189,7 @@ TEST_F(QafModelRoundTrip, PortalFrameReadsBackAsTheSameModel) {
   ASSERT_NE(written.find(" HEAD     Portal frame, dumped"), std::string::npos) << written;
   prepare(written);
   ASSERT_EQ(process(), 0) << print_file() << written;
-  EXPECT_EQ(image(), before) << written;
+  expect_same(image(), before, written);
 }
 
 TEST_F(QafModelRoundTrip, EveryRecordKindReadsBack) {
@@ -175,7 +200,31 @@ TEST_F(QafModelRoundTrip, EveryRecordKindReadsBack) {
   ASSERT_EQ(status_, 0) << print_file();
   prepare(written);
   ASSERT_EQ(process(), 0) << print_file() << written;
-  EXPECT_EQ(image(), before) << written;
+  expect_same(image(), before, written);
+}
+
+TEST_F(QafModelRoundTrip, MerlaPortalIsTheQafPortalAndWritesBackAsIt) {
+  prepare(portal("structure"));
+  ASSERT_EQ(process(), 0) << print_file();
+  const ModelImage qaf = image();
+  // The same frame as a MERLA interface file, its structure file named in
+  // ICFILE so that the load-case title is found there.
+  prepare(fixture("portal_structure_merla"));
+  const std::string deck = (dir_ / "deck.fem").string();
+  std::int32_t* icfile = int_array_at(iwa(), "ICFILE", 0, err_);
+  for (std::size_t k = 0; k < 256; ++k) icfile[256 + k] = k < deck.size() ? deck[k] : ' ';
+  ASSERT_EQ(param("INPQAF"), 0);
+  ASSERT_EQ(process(), 0) << print_file();
+  expect_same(image(), qaf);
+  const int lablen = param("LABLEN");
+  const IV label = ints("ICLOTY", lablen);
+  EXPECT_EQ(std::string(label.begin(), label.end()).substr(0, 25), "LATERAL PUSH AT THE KNEE ");
+  // Written as QAF records, it reads back as the QAF portal.
+  const std::string written = dump();
+  ASSERT_EQ(status_, 0) << print_file();
+  prepare(written);
+  ASSERT_EQ(process(), 0) << print_file() << written;
+  expect_same(image(), qaf, written);
 }
 
 TEST_F(QafModelRoundTrip, LoadsInAFileOfTheirOwnReadBackWithTheModel) {
@@ -194,7 +243,7 @@ TEST_F(QafModelRoundTrip, LoadsInAFileOfTheirOwnReadBackWithTheModel) {
   EXPECT_NE(loads.find(" BEAMLOAD          1         5"), std::string::npos) << loads;
   prepare(model + loads);
   ASSERT_EQ(process(), 0) << print_file();
-  EXPECT_EQ(image(), before);
+  expect_same(image(), before);
 }
 
 TEST_F(QafModelRoundTrip, SwitchesEndTheFileEarlyOrLeaveOutItsHead) {
