@@ -251,10 +251,11 @@ TEST_F(QafModelRoundTrip, SwitchesEndTheFileEarlyOrLeaveOutItsHead) {
     const char* name;
     int value;
     const char* last_line;  // the file's last line starts so
-    bool head;
+    bool head;              // the file has its HEAD record
   };
-  for (const Case& c : {Case{"IDPROG", 11, " MISOIEP          2", true},
-                        Case{"iSkipLOA", 1, " NODEMASS          6", false},
+  // The longer file first: the file is written from its start each time.
+  for (const Case& c : {Case{"iSkipLOA", 1, " NODEMASS          6", true},
+                        Case{"IDPROG", 11, " MISOIEP          2", true},
                         Case{"iOpenQAF", -1, " GRAVITY", false}}) {
     prepare(fixture("qaf_record_kinds"));
     ASSERT_EQ(process(), 0) << print_file();
@@ -271,8 +272,7 @@ TEST_F(QafModelRoundTrip, SwitchesEndTheFileEarlyOrLeaveOutItsHead) {
       written = dump();
     }
     ASSERT_EQ(status_, 0) << c.name << print_file();
-    EXPECT_EQ(written.find(" HEAD") != std::string::npos, c.name != std::string("iOpenQAF"))
-        << written;
+    EXPECT_EQ(written.find(" HEAD") != std::string::npos, c.head) << written;
     std::string last = written.substr(0, written.size() - 1);
     last = last.substr(last.rfind('\n') + 1);
     if (std::string(c.name) == "iSkipLOA") {

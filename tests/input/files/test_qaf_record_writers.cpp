@@ -28,7 +28,9 @@ TEST_F(QafRecordWriters, NodeDecimalsFollowTheLargestCoordinate) {
   };
   for (const Case& c : {Case{12345678.9, " NODE              1         1.0000  12345678.9000         0.0000"},
                         Case{1e8, " NODE              1          1.000  100000000.000          0.000"},
-                        Case{9999999.0, " NODE              1        1.00000  9999999.00000        0.00000"}}) {
+                        Case{9999999.0, " NODE              1        1.00000  9999999.00000        0.00000"},
+                        // Too wide for F15.3: the field is asterisks.
+                        Case{1e12, " NODE              1          1.000***************          0.000"}}) {
     const std::vector<std::int32_t> mnpex = {1}, nboun(6, 0);
     const std::vector<double> xyz = {1.0, c.y, 0.0};
     std::vector<std::int32_t> order(1);
