@@ -55,6 +55,8 @@ void Pro_TDLOAD(int nldcs, const std::int32_t* mexloa, std::int32_t* icloty, int
     write_error_in(lpu, "Pro_TDLOAD");
     ierr = -1;
   };
+  // Without the arrays there is nowhere to look or to store.
+  if (mexloa == nullptr || icloty == nullptr || icfile == nullptr) return fail();
   for (int f = 0; f < 3; ++f) {
     std::string name(256, ' ');
     int st = 0;

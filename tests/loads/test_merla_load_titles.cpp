@@ -85,6 +85,11 @@ TEST_F(MerlaLoadTitles, AFileThatCannotBeOpenedFails) {
   const std::string missing = (dir_ / "missing.fem").string();
   for (std::size_t k = 0; k < missing.size(); ++k) icfile_[256 + k] = missing[k];
   EXPECT_EQ(run({1}), -1);
+  // No title array booked.
+  int ierr = 0;
+  const std::vector<std::int32_t> mexloa = {1};
+  Pro_TDLOAD(1, mexloa.data(), nullptr, kLablen, icfile_.data(), kFileUnit, 0, ierr);
+  EXPECT_EQ(ierr, -1);
 }
 
 }  // namespace
