@@ -34,23 +34,26 @@ TEST(NodeMerging, MergeMapOfTheDirectAndTheGridSearch) {
   const double t = kTol;
   struct Case {
     const char* what;
+    double tol;
     R x;
     I map;
   } cases[] = {
       // Node 3 is 1.2 TOL from node 1 but 0.6 TOL from node 2: a chain.
-      {"chain at 0.6 TOL", {0, 0, 0, 0.6 * t, 0, 0, 1.2 * t, 0, 0}, {0, 1, 2}},
-      {"exactly TOL", {1, 2, 3, 1, 2, 3 + t, 5, 5, 5}, {0, 1, 0}},
-      {"just beyond TOL", {1, 2, 3, 1, 2, 3 + 1.0001 * t, 5, 5, 5}, {0, 0, 0}},
+      {"chain at 0.6 TOL", t, {0, 0, 0, 0.6 * t, 0, 0, 1.2 * t, 0, 0}, {0, 1, 2}},
+      // Distances of exactly TOL: along an axis, and 1.25 as (0.75, 1, 0).
+      {"exactly TOL on an axis", 0.25, {1, 2, 3, 1, 2, 3.25, 5, 5, 5}, {0, 1, 0}},
+      {"exactly TOL in space", 1.25, {-1, -1, 0, -0.25, 0, 0, 5, 5, 5}, {0, 1, 0}},
+      {"just beyond TOL", t, {1, 2, 3, 1, 2, 3 + 1.0001 * t, 5, 5, 5}, {0, 0, 0}},
       // Within TOL on every axis but not in distance.
-      {"box but not sphere", {0, 0, 0, 0.8 * t, 0.8 * t, 0, 9, 9, 9}, {0, 0, 0}},
-      {"none coincident", {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}, {0, 0, 0, 0}},
+      {"box but not sphere", t, {0, 0, 0, 0.8 * t, 0.8 * t, 0, 9, 9, 9}, {0, 0, 0}},
+      {"none coincident", t, {0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1}, {0, 0, 0, 0}},
       // The lowest node within TOL wins, merged or not.
-      {"lowest first", {0, 0, 0, 2, 2, 2, 0.5 * t, 0, 0, 2, 2, 2 + 0.5 * t}, {0, 0, 1, 2}},
+      {"lowest first", t, {0, 0, 0, 2, 2, 2, 0.5 * t, 0, 0, 2, 2, 2 + 0.5 * t}, {0, 0, 1, 2}},
   };
   for (const Case& c : cases)
     for (const bool grid : {false, true}) {
       int ierr = 0;
-      EXPECT_EQ(merge_map(c.x, t, grid, ierr), c.map) << c.what << " grid " << grid;
+      EXPECT_EQ(merge_map(c.x, c.tol, grid, ierr), c.map) << c.what << " grid " << grid;
       EXPECT_EQ(ierr, 0) << c.what;
     }
 }
@@ -256,6 +259,23 @@ TEST_F(MergePass, PrintsTheMergeAndCompactsTheModel) {
             "       105             102\n"
             "       108             103\n"
             " ---------------------------------------\n");
+}
+
+TEST_F(MergePass, NoCoincidentNodesLeaveTheModel) {
+  int nnp = 3;
+  R tcoord = {0, 0, 0, 1, 0, 0, 2, 0, 0};
+  I mnpc = {1, 2, 2, 3}, mnpex = {7, 8, 9}, newnum(3), map(3);
+  const I mpmnpc = {1, 3, 5};
+  int ierr = 0;
+  MOD_0039(2, nnp, kTol, tcoord.data(), mnpc.data(), mpmnpc.data(), mnpex.data(), newnum.data(),
+           map.data(), kUnitPrint, ierr);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(nnp, 3);
+  EXPECT_EQ(mnpc, (I{1, 2, 2, 3}));
+  EXPECT_EQ(mnpex, (I{7, 8, 9}));
+  EXPECT_EQ(tcoord, (R{0, 0, 0, 1, 0, 0, 2, 0, 0}));
+  EXPECT_NE(print_file().find("      Node       is merged with \n ---"), std::string::npos);
+  printed();
 }
 
 TEST_F(MergePass, FailureLeavesTheNodeCount) {
