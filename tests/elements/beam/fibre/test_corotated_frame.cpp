@@ -11,6 +11,7 @@
 
 #include "elements/beam/fibre/corotated_frame.h"
 #include "elements/beam/fibre/end_transformations.h"
+#include "support/rotation_matrix.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {
@@ -33,25 +34,6 @@ Mat3 frame_mul(const Mat3& a, const Mat3& b) {
   return c;
 }
 
-Mat3 frame_transpose(const Mat3& a) {
-  Mat3 t(9);
-  for (int i = 1; i <= 3; ++i)
-    for (int j = 1; j <= 3; ++j) frame_at(t, i, j) = frame_get(a, j, i);
-  return t;
-}
-
-// Rotation by angle phi about the unit axis n (Rodrigues): R v turns v.
-Mat3 frame_rotation(std::vector<double> n, double phi) {
-  const double len = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-  for (double& x : n) x /= len;
-  const double c = std::cos(phi), s = std::sin(phi);
-  Mat3 r(9);
-  const double k[3][3] = {{0, -n[2], n[1]}, {n[2], 0, -n[0]}, {-n[1], n[0], 0}};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      r[i + 3 * j] = (i == j ? c : 0.0) + s * k[i][j] + (1 - c) * n[i] * n[j];
-  return r;
-}
 
 std::vector<double> frame_apply(const Mat3& r, const std::vector<double>& v) {
   std::vector<double> w(3, 0.0);
@@ -119,7 +101,7 @@ TEST_F(CorotatedFrame, RigidMotionsDeformNothing) {
   std::mt19937 gen(53);
   std::uniform_real_distribution<double> u(-1.0, 1.0);
   for (int trial = 0; trial < 5; ++trial) {
-    const Mat3 rot = frame_rotation({u(gen), u(gen), u(gen)}, 3.0 * u(gen));
+    const Mat3 rot = rotation_about({u(gen), u(gen), u(gen)}, 3.0 * u(gen));
     const std::vector<double> c = {u(gen), u(gen), u(gen)};
     auto moved = [&](const std::vector<double>& x) {
       std::vector<double> rel = {x[0] - c[0], x[1] - c[1], x[2] - c[2]};
@@ -127,7 +109,7 @@ TEST_F(CorotatedFrame, RigidMotionsDeformNothing) {
       for (int i = 0; i < 3; ++i) w[i] += c[i] - x[i] + 0.3;  // plus a translation
       return w;
     };
-    const Mat3 tnod = frame_transpose(rot);  // carries v to rot v
+    const Mat3 tnod = transpose3(rot);  // carries v to rot v
     r = frame_state(b, tnod, tnod, moved(b.x1), moved(b.x2));
     ASSERT_EQ(r.ierr, 0);
     for (double d : r.eldisp) EXPECT_NEAR(d, 0.0, 1e-12);
@@ -144,7 +126,7 @@ TEST_F(CorotatedFrame, EndRotationsAboutTheCurrentAxes) {
   for (double phi : {0.7, 2.5}) {
     double rot[3];
     int ierr = 5;
-    const Mat3 tnod = frame_transpose(frame_rotation({0, 0, 1}, phi));
+    const Mat3 tnod = transpose3(rotation_about({0, 0, 1}, phi));
     LNOROT(0, 6, id.data(), id.data(), tnod.data(), rot, ierr);
     EXPECT_EQ(ierr, 0);
     EXPECT_NEAR(rot[0], 0.0, 1e-15);
@@ -155,7 +137,7 @@ TEST_F(CorotatedFrame, EndRotationsAboutTheCurrentAxes) {
   for (double phi : {M_PI, M_PI - 1e-9}) {
     double rot[3];
     int ierr = 5;
-    const Mat3 tnod = frame_transpose(frame_rotation({1, 2, 2}, phi));
+    const Mat3 tnod = transpose3(rotation_about({1, 2, 2}, phi));
     LNOROT(0, 6, id.data(), id.data(), tnod.data(), rot, ierr);
     EXPECT_NEAR(std::sqrt(rot[0] * rot[0] + rot[1] * rot[1] + rot[2] * rot[2]), phi, 1e-9);
     EXPECT_NEAR(std::fabs(rot[0]) * 3, phi, 1e-6);
@@ -164,7 +146,7 @@ TEST_F(CorotatedFrame, EndRotationsAboutTheCurrentAxes) {
   }
   // A bending rotation of end 2 of a beam along x shows in ELDISP(7).
   Beam b{2.0, {0, 0, 0}, {2, 0, 0}, {0, 0, 0}, {0, 0, 0}, id};
-  const Mat3 bend = frame_transpose(frame_rotation({0, 0, 1}, 0.01));
+  const Mat3 bend = transpose3(rotation_about({0, 0, 1}, 0.01));
   const FrameResult r = frame_state(b, id, bend, {0, 0, 0}, {0, 0, 0});
   EXPECT_EQ(r.iecc[0], 0);
   EXPECT_EQ(r.iecc[1], 0);
@@ -175,12 +157,12 @@ TEST_F(CorotatedFrame, EndRotationsAboutTheCurrentAxes) {
 
 TEST_F(CorotatedFrame, EccentricityOnOneEndOnly) {
   const Beam b = frame_beam({0, 0, 0.5}, {0, 0, 0});
-  const Mat3 tn = frame_transpose(frame_rotation({1, 0, 0}, 0.2));
+  const Mat3 tn = transpose3(rotation_about({1, 0, 0}, 0.2));
   const FrameResult r = frame_state(b, tn, tn, {0, 0, 0}, {0, 0, 0});
   EXPECT_EQ(r.iecc[0], 1);
   EXPECT_EQ(r.iecc[1], 0);
   for (double e : r.eccd2) EXPECT_EQ(e, 0.0);
-  const std::vector<double> e1 = frame_apply(frame_rotation({1, 0, 0}, 0.2), b.e1);
+  const std::vector<double> e1 = frame_apply(rotation_about({1, 0, 0}, 0.2), b.e1);
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(r.eccd1[i], e1[i], 1e-15);
 }
 
@@ -263,7 +245,7 @@ TEST_F(CorotatedFrame, EndForcesToTheNodes) {
   // Any frame and eccentricities: E^T Tb^T f.
   std::mt19937 gen(7);
   std::uniform_real_distribution<double> u(-1.0, 1.0);
-  const Mat3 t = frame_rotation({u(gen), u(gen), u(gen)}, 2.0);
+  const Mat3 t = rotation_about({u(gen), u(gen), u(gen)}, 2.0);
   const std::vector<double> a = {u(gen), u(gen), u(gen)}, b = {u(gen), u(gen), u(gen)};
   const int both[2] = {1, 1};
   std::vector<double> g(12);
@@ -283,7 +265,7 @@ TEST_F(CorotatedFrame, StiffnessToTheNodes) {
   Mat12 k(144);
   for (int i = 0; i < 12; ++i)
     for (int j = 0; j <= i; ++j) k[i + 12 * j] = k[j + 12 * i] = u(gen);
-  const Mat3 t = frame_rotation({u(gen), u(gen), u(gen)}, 1.3);
+  const Mat3 t = rotation_about({u(gen), u(gen), u(gen)}, 1.3);
   const std::vector<double> a = {u(gen), u(gen), u(gen)}, b = {u(gen), u(gen), u(gen)};
   const int both[2] = {1, 1};
   const Mat12 tb = frame_blocks(t), e = frame_links(a, b);
