@@ -31,7 +31,7 @@ M3 core_identity() { return {1, 0, 0, 0, 1, 0, 0, 0, 1}; }
 // general section (corner areas 1 at y = +-1, z = +-2; centre area 2), its
 // material the hardening law without hardening.
 struct CoreBeam {
-  int nis = 3, nip = 5, mtyp = 1, nrwmat = kCoreWords, lstiff = 1, transform = 0, temp_flag = 0;
+  int ipri = 0, nis = 3, nip = 5, mtyp = 1, nrwmat = kCoreWords, lstiff = 1, transform = 0, temp_flag = 0;
   double sy = 1e30;
   int kind = -1;
   std::vector<double> stations = std::vector<double>(22 * 8);
@@ -73,7 +73,7 @@ struct CoreBeam {
     mat[5] = kind;
     const std::int32_t mp[1] = {1};
     const std::int32_t curves[4] = {0, 0, 0, 0};
-    BEAM3D(0, 6, 1, lstiff, 1, mtyp, nip, nis, kCoreL, kCoreRit, mp, stations.data(), points.data(),
+    BEAM3D(ipri, 6, 1, lstiff, 1, mtyp, nip, nis, kCoreL, kCoreRit, mp, stations.data(), points.data(),
            e1.data(), e2.data(), mat.data(), temdat.data(), tc0.data(), tnod1.data(),
            tnod2.data(), x1.data(), x2.data(), u1.data(), u2.data(), rw.data(), nrwmat,
            ekt.data(), sint.data(), ekt2.data(), sint2.data(), 1, curves, nullptr, transform,
@@ -359,6 +359,19 @@ TEST_F(SectionCore, TransformedResults) {
       EXPECT_NEAR(local.sint2[6 * end + 3 + i], m[i], 1e-9) << end << i;
     }
   }
+}
+
+// Print level 3 writes the entering lines of the core and of the routines
+// it calls, nothing more.
+TEST_F(SectionCore, EnteringLinesAtLevelThree) {
+  CoreBeam b;
+  b.ipri = 3;
+  b.run();
+  ASSERT_EQ(b.ierr, 0);
+  EXPECT_EQ(printed(),
+            " ENTERING SUBROUTINE BEAM3D\n ENTERING SUBROUTINE BECO3D\n"
+            " ENTERING SUBROUTINE LNOROT\n ENTERING SUBROUTINE LNOROT\n"
+            " ENTERING SUBROUTINE TBEF3D\n ENTERING SUBROUTINE TBES3D\n");
 }
 
 TEST_F(SectionCore, ErrorExit) {
