@@ -203,8 +203,11 @@ void qaf_element_writer_record(int lpu, const ElementSource& s, ElementRecord r,
              s.geo(iel)},
             9);
       unit_write_line(lpu, f.line.str());
-      bool any = false;
-      const std::vector<std::int32_t> e = qaf_element_writer_eccs(s, iel, 4, any);
+      // Each corner keeps its own eccentricity: the entries of nodes 1, 3,
+      // 5 and 7, in the order the corners are written.
+      const std::vector<std::int32_t> e = {s.ecc(iel, 1), s.ecc(iel, 3), s.ecc(iel, 5),
+                                           s.ecc(iel, 7)};
+      const bool any = e[0] + e[1] + e[2] + e[3] != 0;
       if (any) {
         Fields c("");
         c.line.x(44);

@@ -11,8 +11,9 @@ namespace zanto {
 // BEAM, Equip_4N, Equip_1N, Equip_2N), each group under its comment lines and
 // in ascending element number. Every reference is written as the external
 // number. Eight-node shells (type 28) are written as one QUADSHEL through
-// their corners (is82q4 0) or split into four QUADSHEL around a new centre
-// node (is82q4 1; ids from iaddex + 1, centre nodes nnp + k + iaddex).
+// their corners with the corners' eccentricities (is82q4 0) or split into
+// four QUADSHEL around a new centre node (is82q4 1; ids from iaddex + 1,
+// centre nodes nnp + k + iaddex).
 // Load-carrying-only shells (133, 134) are written as TRISHELL and QUADSHEL.
 // When an element or node number reaches 100,000,000, or a referenced
 // number 1,000,000, the records with a wide form use it throughout. ids and

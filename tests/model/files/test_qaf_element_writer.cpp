@@ -141,10 +141,17 @@ TEST_F(QafElementWriter, EightNodeShellsSplitAroundNewCentreNodes) {
   EXPECT_NE(out.find(" NODE           1502"), std::string::npos) << out;
   EXPECT_NE(out.find(" QUADSHEL      1008      108     1502      106      107"), std::string::npos)
       << out;
-  // Written whole: one QUADSHEL through the corners.
+  // Written whole: one QUADSHEL through the corners, each corner with its
+  // own eccentricity.
+  m.melecc[2] = 2;  // node 3 of element 71
+  m.melecc[1] = 1;  // a mid-side node: not written
   ASSERT_EQ(m.write(0, 1000), 0);
-  EXPECT_NE(printed().find(" QUADSHEL        71      101      103      105      107      302      502\n"),
-            std::string::npos);
+  const std::string whole = printed();
+  EXPECT_NE(whole.find(" QUADSHEL        71      101      103      105      107      302      502\n"
+                       "                                                    0      702        0"
+                       "        0\n"),
+            std::string::npos)
+      << whole;
 }
 
 TEST_F(QafElementWriter, CentreNodeNeedsEightNodesAndAPlane) {
