@@ -48,12 +48,6 @@ void Pro_MembImp(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
                  const std::int32_t* ilast, int lpu, int& ierr);
 void MembImp00(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
                const std::int32_t* ilast, int lpu, int& ierr);
-void MKPASS(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
-            int lpu, int& ierr);
-void Prodl2nl(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nel,
-              const std::int32_t* melact, const std::int32_t* meltyp, const std::int32_t* melex,
-              int lpu, std::int32_t* mdl2nl, int& ndl2nl, int& ierr);
-void Pass00(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void BuckInfo_Ini(int nel, int& ipancake, int mxauxelm, std::int32_t* m_auxelm, double* t_auxelm,
                   const std::int32_t* meltyp, const std::int32_t* mgetyp,
                   const std::int32_t* melgeo, const std::int32_t* mnpc, const std::int32_t* mpmnpc,

@@ -76,15 +76,6 @@ void Pro_Grout(const double* rwa, const std::int32_t* ifirst, const std::int32_t
   if (any_records({"GROUTED"}, ifirst, ilast, rwa)) unavailable("Pro_Grout", lpu, ierr);
 }
 
-void PROACT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int, int nel,
-            int, int, int, const std::int32_t*, const std::int32_t*, const std::int32_t*,
-            const std::int32_t*, const std::int32_t*, const std::int32_t*, const std::int32_t*,
-            std::int32_t*, int lpu, std::int32_t* melact, int& nsleep, int& ierr) {
-  for (int e = 1; e <= nel; ++e) v1(melact)(e) = 0;
-  nsleep = 0;
-  if (any_records({"ACTIVELM"}, ifirst, ilast, rwa)) unavailable("PROACT", lpu, ierr);
-}
-
 void Pro_DamDef(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
                 std::int32_t*, int nel, int, int, int, const std::int32_t*, const std::int32_t*,
                 const std::int32_t*, const std::int32_t*, const std::int32_t*, const std::int32_t*,

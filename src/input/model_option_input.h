@@ -54,13 +54,6 @@ void Pro_Grout(const double* rwa, const std::int32_t* ifirst, const std::int32_t
                const std::int32_t* megr, const std::int32_t* mpmgrp,
                const std::int32_t* mmgrup, int lpu, int& ierr);
 
-// Sleeping elements (ACTIVELM): MELACT cleared over nel elements, nsleep 0.
-void PROACT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int newlty,
-            int nel, int nnp, int nma, int nge, const std::int32_t* melex,
-            const std::int32_t* mnpex, const std::int32_t* meltyp, const std::int32_t* melmat,
-            const std::int32_t* mexmat, const std::int32_t* melgeo, const std::int32_t* mexgeo,
-            std::int32_t* scratch, int lpu, std::int32_t* melact, int& nsleep, int& ierr);
-
 // Damage definitions (DAMAGE): MDAMDEF cleared over nel elements.
 void Pro_DamDef(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
                 std::int32_t* scratch, int nel, int nge, int nma, int nelgrp,

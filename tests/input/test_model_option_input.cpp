@@ -44,8 +44,8 @@ struct Processor {
 };
 
 TEST_F(ModelOptionInput, ModelsWithoutTheirRecordsPassAndRecordsAreRefused) {
-  I melact(3, 9), mdamdef(3, 9), melgrout(3, 0), melpas(3, 0), nboun(24, 0);
-  int nsleep = -1, nelgrp = 0, ngroups = -1;
+  I mdamdef(3, 9), melgrout(3, 0), melpas(3, 0), nboun(24, 0);
+  int nelgrp = 0, ngroups = -1;
   const Processor processors[] = {
       {"Pro_Grup", "GROUPDEF 1 1 11\n",
        [&](int& ierr) {
@@ -65,12 +65,6 @@ TEST_F(ModelOptionInput, ModelsWithoutTheirRecordsPassAndRecordsAreRefused) {
        [&](int& ierr) {
          Pro_Grout(rwa(), first(), last(), 3, melex, melgrout.data(), melgeo, mexgeo,
                    1, melmat, mexmat, 1, 0, nullptr, nullptr, nullptr, nullptr, kPrint, ierr);
-       }},
-      {"PROACT", "ACTIVELM 0 2 11\n",
-       [&](int& ierr) {
-         PROACT(rwa(), first(), last(), 0, 3, 4, 1, 1, melex, mnpex, meltyp, melmat,
-                mexmat, melgeo, mexgeo, scratch.data(), kPrint, melact.data(), nsleep,
-                ierr);
        }},
       {"Pro_DamDef", "DAMAGE 3 1 2 4\n",
        [&](int& ierr) {
@@ -93,9 +87,6 @@ TEST_F(ModelOptionInput, ModelsWithoutTheirRecordsPassAndRecordsAreRefused) {
   EXPECT_EQ(nelgrp, 0);
   EXPECT_EQ(ngroups, 0);
   run("", processors[3].call);
-  EXPECT_EQ(melact, (I{0, 0, 0}));
-  EXPECT_EQ(nsleep, 0);
-  run("", processors[4].call);
   EXPECT_EQ(mdamdef, (I{0, 0, 0}));
   EXPECT_EQ(nboun, I(24, 0));
   EXPECT_EQ(melgrout, (I{0, 0, 0}));
