@@ -16,6 +16,7 @@
 #include "input/analysis_control_records.h"
 #include "input/analysis_parameters.h"
 #include "input/deformation_hinge_input.h"
+#include "input/damage_definitions.h"
 #include "input/element_activation_input.h"
 #include "input/element_parameters.h"
 #include "input/load_case_numbering.h"

@@ -160,5 +160,31 @@ TEST_F(PassiveParts, SkippedNodesKeepTheirLoadsWhenAskedTo) {
   EXPECT_EQ(print_file().find("Skipped Nodes"), std::string::npos);
 }
 
+TEST_F(PassiveParts, SleepingPassiveAndDamagedElementsThroughTheDriver) {
+  // Beams 2 and 3 sleep until load case 2, the arm is passive, beam 2 has a
+  // damage definition.
+  ASSERT_EQ(run(std::string(kPassivePartsArm) +
+                "ACTIVELM 0 2 2 3\nMAKEPASS 3 4\nDAMAGE 3 0.5 0.5 1 2\n"),
+            0)
+      << print_file();
+  const int nel = param("NEL");
+  const IV melex = ints("MELEX", 0, nel);
+  const IV melact = ints("MELACT", 0, nel), melpas = ints("MELPAS", 0, nel);
+  const IV mdamdef = ints("MDAMDEF", 0, nel);
+  int sleeping = 0, passive = 0;
+  for (int e = 0; e < nel; ++e) {
+    const int id = melex[static_cast<std::size_t>(e)];
+    EXPECT_EQ(melact[static_cast<std::size_t>(e)], id == 2 || id == 3 ? 2 : 0) << id;
+    EXPECT_EQ(melpas[static_cast<std::size_t>(e)], id == 4 ? 1 : 0) << id;
+    EXPECT_EQ(mdamdef[static_cast<std::size_t>(e)], id == 2 ? 1 : 0) << id;
+    sleeping += melact[static_cast<std::size_t>(e)] != 0;
+    passive += melpas[static_cast<std::size_t>(e)];
+  }
+  EXPECT_EQ(param("nSleepDf"), sleeping);
+  EXPECT_EQ(param("NPASS"), passive);
+  EXPECT_EQ(param("NSKIPNOD"), 1);
+  EXPECT_EQ(param("nDamDef"), 1);
+}
+
 }  // namespace
 }  // namespace zanto
