@@ -44,10 +44,6 @@ void Pro_JntGap(const double* rwa, const std::int32_t* ifirst, const std::int32_
 // first error: its report, ierr -1.
 void Pro_Invis(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nma,
                const std::int32_t* mexmat, int lpu, std::int32_t* matinv, int& nmainv, int& ierr);
-void Pro_MembImp(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
-                 const std::int32_t* ilast, int lpu, int& ierr);
-void MembImp00(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
-               const std::int32_t* ilast, int lpu, int& ierr);
 void BuckInfo_Ini(int nel, int& ipancake, int mxauxelm, std::int32_t* m_auxelm, double* t_auxelm,
                   const std::int32_t* meltyp, const std::int32_t* mgetyp,
                   const std::int32_t* melgeo, const std::int32_t* mnpc, const std::int32_t* mpmnpc,

@@ -5,18 +5,6 @@
 
 namespace zanto {
 
-void Pro_MembImp(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu,
-                 int& ierr) {
-  report_unavailable("Pro_MembImp", lpu);
-  ierr = -1;
-}
-
-void MembImp00(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu,
-               int& ierr) {
-  report_unavailable("MembImp00", lpu);
-  ierr = -1;
-}
-
 void BuckInfo_Ini(int, int&, int, std::int32_t*, double*, const std::int32_t*, const std::int32_t*,
                   const std::int32_t*, const std::int32_t*, const std::int32_t*, const double*,
                   const double*, int, const std::int32_t*, int lpu, int& ierr) {

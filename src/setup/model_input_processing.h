@@ -54,6 +54,7 @@
 #include "model/material_input.h"
 #include "model/model_array_completion.h"
 #include "model/model_input_services.h"
+#include "model/member_imperfections.h"
 #include "model/model_renumbering.h"
 #include "model/passive_parts.h"
 #include "model/reaction_nodes.h"

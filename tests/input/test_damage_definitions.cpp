@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/named_array_register.h"
 #include "input/damage_definitions.h"
+#include "support/booked_arrays.h"
 #include "support/sizing_deck.h"
 
 namespace zanto {
@@ -122,16 +122,7 @@ class DamageControlSetUp : public SizingDeck {
  protected:
   template <class T>
   void book(std::string_view name, const std::vector<T>& values) {
-    std::int32_t ptr = 0, e = 0;
-    const bool real = std::is_same_v<T, double>;
-    ARBOOK(iwa(), name, ptr, static_cast<std::int32_t>(values.size()), "STRU", real ? "RE" : "IN",
-           kPrint, e);
-    ASSERT_EQ(e, 0) << name;
-    if constexpr (std::is_same_v<T, double>) {
-      std::copy(values.begin(), values.end(), rwa() + ptr - 1);
-    } else {
-      std::copy(values.begin(), values.end(), iwa() + ptr - 1);
-    }
+    book_filled(iwa(), rwa(), name, values, kPrint);
   }
   // ndef definitions of kMx values: kinds and limits given.
   int set_up(int ndef, const R& defs, const I& mdamdef, int boat, int surf, const I& mimpct,
@@ -162,15 +153,8 @@ class DamageControlSetUp : public SizingDeck {
     DamCtr_Ini_00(iwa(), rwa(), kPrint, ierr);
     return ierr;
   }
-  I ints(std::string_view name, int n) {
-    std::int32_t e = 0;
-    const std::int32_t* p = int_array_at(iwa(), name, 0, e);
-    return I(p, p + n);
-  }
-  double real(std::string_view name, int k) {
-    std::int32_t e = 0;
-    return real_array_at(iwa(), rwa(), name, 0, e)[k - 1];
-  }
+  I ints(std::string_view name, int n) { return booked_ints(iwa(), name, n); }
+  double real(std::string_view name, int k) { return booked_reals(iwa(), rwa(), name, k)[k - 1]; }
   static constexpr int kMx = 10;
 };
 
