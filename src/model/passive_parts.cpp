@@ -156,8 +156,10 @@ void Pass00(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   const int nldcs = std::max(m.get("NLDCS"), m.get("MXLDCS"));
   const int nelgrp = m.get("NELGRP"), iskppslo = m.get("iSkpPsLo");
   // Scratch: element flags, a second per-element area, the map of pass 1,
-  // the search list.
-  const int words = 2 * nel + nnp * (mxelnp + 3);
+  // the search list. The search list gathers the node lists of the node
+  // groups that hold a skipped node: room for all of them when they are more.
+  const int search = std::max(nnp * (mxelnp + 1), nelgrp >= 1 ? m.size("MMGNOD") : 0);
+  const int words = 2 * nel + 2 * nnp + search;
   int nmap = 0;
   for (int pass = 1; pass <= 2; ++pass) {
     if (pass == 2 && !m.book("MSN2KN", 2 * nmap, "STRU", "IN")) return fail();

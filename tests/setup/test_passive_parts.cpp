@@ -160,6 +160,20 @@ TEST_F(PassiveParts, SkippedNodesKeepTheirLoadsWhenAskedTo) {
   EXPECT_EQ(print_file().find("Skipped Nodes"), std::string::npos);
 }
 
+TEST_F(PassiveParts, NoActiveElementLeavesNoNodeToTakeTheLoads) {
+  // The selection is accepted; the set-up finds no kept node for the loads.
+  EXPECT_EQ(run("MAKEPASS -1 100 100 100 101 101 101\n"), 1);
+  const std::string out = print_file();
+  EXPECT_NE(out.find("*** ERROR IN Mk_MSN2KN ***\n * ERROR   IN ROUTINE Pass00 *"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(param("NPASS"), 3);
+  // Asked to leave the loads where they are, the set-up only fixes the nodes.
+  ASSERT_EQ(run("MAKEPASS -1 100 100 100 101 101 101\nNONSTRU 10\n"), 0) << print_file();
+  EXPECT_EQ(param("NSKIPNOD"), 0);
+  EXPECT_EQ(ints("NBOUN", 0, 24), IV(24, 1));
+}
+
 TEST_F(PassiveParts, SleepingPassiveAndDamagedElementsThroughTheDriver) {
   // Beams 2 and 3 sleep until load case 2, the arm is passive, beam 2 has a
   // damage definition.
