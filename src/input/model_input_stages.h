@@ -1,9 +1,8 @@
 // Processors of the model input that later stages of input processing call
 // only when the model asks for them (super-element shells, joint-shell
-// keys, wind parameters, joint gaps, invisible materials, member
-// imperfections, passive parts, pile nodes, buckling data, the fire check,
-// model changes). Those not yet part of this build report
-// "<NAME> is not available in this build" and fail with status -1.
+// keys, wind parameters, joint gaps, invisible materials, model changes).
+// Those not yet part of this build report "<NAME> is not available in this
+// build" and fail with status -1.
 // Routines whose arrays are not listed take the work-array views and the
 // record tables and find their arrays by name.
 #pragma once
@@ -44,26 +43,6 @@ void Pro_JntGap(const double* rwa, const std::int32_t* ifirst, const std::int32_
 // first error: its report, ierr -1.
 void Pro_Invis(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nma,
                const std::int32_t* mexmat, int lpu, std::int32_t* matinv, int& nmainv, int& ierr);
-void Pro_MembImp(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
-                 const std::int32_t* ilast, int lpu, int& ierr);
-void MembImp00(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
-               const std::int32_t* ilast, int lpu, int& ierr);
-void MKPASS(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
-            int lpu, int& ierr);
-void Prodl2nl(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nel,
-              const std::int32_t* melact, const std::int32_t* meltyp, const std::int32_t* melex,
-              int lpu, std::int32_t* mdl2nl, int& ndl2nl, int& ierr);
-void Pass00(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
-void BuckInfo_Ini(int nel, int& ipancake, int mxauxelm, std::int32_t* m_auxelm, double* t_auxelm,
-                  const std::int32_t* meltyp, const std::int32_t* mgetyp,
-                  const std::int32_t* melgeo, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
-                  const double* tcoord, const double* tcrgeo, int mxgepr, const std::int32_t* melex,
-                  int lpu, int& ierr);
-void FireChk(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
-             int lpu, int& ierr);
-void Pile_Nodes(const std::int32_t* mnpc, const std::int32_t* mpmnpc, int nel, std::int32_t* mel2pi,
-                int nnp, std::int32_t* mnp2pi, std::int32_t* mpilex, int npile, std::int32_t* nboun,
-                int lpu, int& ierr);
 void Pro_ChgModel(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
                   const std::int32_t* ilast, int lpu, int& ierr);
 

@@ -76,42 +76,4 @@ void Pro_Grout(const double* rwa, const std::int32_t* ifirst, const std::int32_t
   if (any_records({"GROUTED"}, ifirst, ilast, rwa)) unavailable("Pro_Grout", lpu, ierr);
 }
 
-void PROACT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int, int nel,
-            int, int, int, const std::int32_t*, const std::int32_t*, const std::int32_t*,
-            const std::int32_t*, const std::int32_t*, const std::int32_t*, const std::int32_t*,
-            std::int32_t*, int lpu, std::int32_t* melact, int& nsleep, int& ierr) {
-  for (int e = 1; e <= nel; ++e) v1(melact)(e) = 0;
-  nsleep = 0;
-  if (any_records({"ACTIVELM"}, ifirst, ilast, rwa)) unavailable("PROACT", lpu, ierr);
-}
-
-void Pro_DamDef(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
-                std::int32_t*, int nel, int, int, int, const std::int32_t*, const std::int32_t*,
-                const std::int32_t*, const std::int32_t*, const std::int32_t*, const std::int32_t*,
-                double*, int, const std::int32_t*, const std::int32_t*, const std::int32_t*,
-                const std::int32_t*, std::int32_t* mdamdef, int, const std::int32_t*,
-                const std::int32_t*, const std::int32_t*, int, int, int lpu, int& ierr) {
-  for (int e = 1; e <= nel; ++e) v1(mdamdef)(e) = 0;
-  if (any_records({"DAMAGE"}, ifirst, ilast, rwa)) unavailable("Pro_DamDef", lpu, ierr);
-}
-
-void DamCtr_Ini_00(std::int32_t* iwa, double*, int lpu, int& ierr) {
-  int st = 0;
-  const std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, st);
-  if (mstru == nullptr) {
-    MSGSTO(lpu, -1, "*** ERROR IN DamCtr_Ini_00 ***", "Store");
-    ierr = -1;
-    return;
-  }
-  const int ndamdef = GTSTRU(mstru, "nDamDef", lpu, st);
-  const int nboatimp = GTSTRU(mstru, "nBoatImp", lpu, st);
-  const int nsurfimp = GTSTRU(mstru, "nSurfImp", lpu, st);
-  if (st != 0) {
-    MSGSTO(lpu, -1, "*** ERROR IN DamCtr_Ini_00 ***", "Store");
-    ierr = -1;
-    return;
-  }
-  if (ndamdef != 0 || nboatimp + nsurfimp >= 1) unavailable("DamCtr_Ini_00", lpu, ierr);
-}
-
 }  // namespace zanto

@@ -54,29 +54,6 @@ void Pro_Grout(const double* rwa, const std::int32_t* ifirst, const std::int32_t
                const std::int32_t* megr, const std::int32_t* mpmgrp,
                const std::int32_t* mmgrup, int lpu, int& ierr);
 
-// Sleeping elements (ACTIVELM): MELACT cleared over nel elements, nsleep 0.
-void PROACT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int newlty,
-            int nel, int nnp, int nma, int nge, const std::int32_t* melex,
-            const std::int32_t* mnpex, const std::int32_t* meltyp, const std::int32_t* melmat,
-            const std::int32_t* mexmat, const std::int32_t* melgeo, const std::int32_t* mexgeo,
-            std::int32_t* scratch, int lpu, std::int32_t* melact, int& nsleep, int& ierr);
-
-// Damage definitions (DAMAGE): MDAMDEF cleared over nel elements.
-void Pro_DamDef(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
-                std::int32_t* scratch, int nel, int nge, int nma, int nelgrp,
-                const std::int32_t* melgeo, const std::int32_t* mexgeo,
-                const std::int32_t* melmat, const std::int32_t* mexmat,
-                const std::int32_t* melex, const std::int32_t* meltyp, double* damdef,
-                int mxdamdef, const std::int32_t* mpmegr, const std::int32_t* megr,
-                const std::int32_t* mpmgrp, const std::int32_t* mmgrup, std::int32_t* mdamdef,
-                int nthist, const std::int32_t* mexhst, const std::int32_t* mexloa,
-                const std::int32_t* matyp, int nldcs, int ndamdef, int lpu, int& ierr);
-
-// Damage-control set-up: nothing to do for a model without damage
-// definitions (nDamDef 0) and without ship or surface impacts (nBoatImp +
-// nSurfImp 0), read from MSTRU.
-void DamCtr_Ini_00(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
-
 // Linear dependencies (BLINDP2) into MTCEQ (8 words each: slave node,
 // master element, six codes) and NBOUN (a dependent degree of freedom
 // becomes 3, an independent one of a fixed node 0, each change with a

@@ -20,4 +20,11 @@ void ISO_Buck00(int, int, int, int, const std::int32_t*, const std::int32_t*,
   ierr = -1;
 }
 
+void BuckInfo_Geo(int, int, int, const std::int32_t*, const std::int32_t*, const std::int32_t*,
+                  const std::int32_t*, const double*, int, const std::int32_t*, const double*,
+                  double&, double&, double&, double&, int&, int lpu, int& ierr) {
+  report_unavailable("BuckInfo_Geo", lpu);
+  ierr = -1;
+}
+
 }  // namespace zanto

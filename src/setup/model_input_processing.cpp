@@ -1474,6 +1474,7 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
     std::copy(tempt, tempt + static_cast<std::ptrdiff_t>(z.MXTPEL) * z.NEL, chktmp);
     p.FireChk(iwa, rwa, ifirst, ilast, lpu, st);
     if (failed()) return;
+    z.NMA = m.get("NMA");
     if (!sort_list(m, "MEXMAT", "MASORT", z.NMA, true, lpu, st)) st = -1;
     if (failed()) return;
     z.NPASS = m.get("NPASS");

@@ -44,8 +44,8 @@ struct Processor {
 };
 
 TEST_F(ModelOptionInput, ModelsWithoutTheirRecordsPassAndRecordsAreRefused) {
-  I melact(3, 9), mdamdef(3, 9), melgrout(3, 0), melpas(3, 0), nboun(24, 0);
-  int nsleep = -1, nelgrp = 0, ngroups = -1;
+  I melgrout(3, 0), melpas(3, 0), nboun(24, 0);
+  int nelgrp = 0, ngroups = -1;
   const Processor processors[] = {
       {"Pro_Grup", "GROUPDEF 1 1 11\n",
        [&](int& ierr) {
@@ -66,19 +66,6 @@ TEST_F(ModelOptionInput, ModelsWithoutTheirRecordsPassAndRecordsAreRefused) {
          Pro_Grout(rwa(), first(), last(), 3, melex, melgrout.data(), melgeo, mexgeo,
                    1, melmat, mexmat, 1, 0, nullptr, nullptr, nullptr, nullptr, kPrint, ierr);
        }},
-      {"PROACT", "ACTIVELM 0 2 11\n",
-       [&](int& ierr) {
-         PROACT(rwa(), first(), last(), 0, 3, 4, 1, 1, melex, mnpex, meltyp, melmat,
-                mexmat, melgeo, mexgeo, scratch.data(), kPrint, melact.data(), nsleep,
-                ierr);
-       }},
-      {"Pro_DamDef", "DAMAGE 3 1 2 4\n",
-       [&](int& ierr) {
-         Pro_DamDef(rwa(), first(), last(), scratch.data(), 3, 1, 1, 0, melgeo,
-                    mexgeo, melmat, mexmat, melex, meltyp, nullptr, 10, nullptr,
-                    nullptr, nullptr, nullptr, mdamdef.data(), 0, nullptr, nullptr, nullptr, 1,
-                    1, kPrint, ierr);
-       }},
   };
   for (const Processor& p : processors) {
     EXPECT_EQ(run("", p.call), 0) << p.name << print_file();
@@ -92,11 +79,6 @@ TEST_F(ModelOptionInput, ModelsWithoutTheirRecordsPassAndRecordsAreRefused) {
   run("", processors[0].call);
   EXPECT_EQ(nelgrp, 0);
   EXPECT_EQ(ngroups, 0);
-  run("", processors[3].call);
-  EXPECT_EQ(melact, (I{0, 0, 0}));
-  EXPECT_EQ(nsleep, 0);
-  run("", processors[4].call);
-  EXPECT_EQ(mdamdef, (I{0, 0, 0}));
   EXPECT_EQ(nboun, I(24, 0));
   EXPECT_EQ(melgrout, (I{0, 0, 0}));
 }
@@ -150,26 +132,6 @@ TEST_F(ModelOptionInput, NonStructuralSwitchesAndCount) {
     EXPECT_EQ(skp, c.skppslo) << c.deck;
     EXPECT_EQ(npass, 2) << c.deck;
     EXPECT_EQ(melpas, (I{1, 0, 1})) << c.deck;
-  }
-}
-
-TEST_F(ModelOptionInput, DamageControlNeedsDefinitionsOrImpacts) {
-  struct Case {
-    const char* name;
-    int value;
-    int status;
-  };
-  const Case cases[] = {{"nDamDef", 0, 0}, {"nDamDef", 1, -1}, {"nBoatImp", 1, -1},
-                        {"nSurfImp", 2, -1}};
-  for (const Case& c : cases) {
-    start_up();
-    set_param(c.name, c.value);
-    int ierr = 0;
-    DamCtr_Ini_00(iwa(), rwa(), kPrint, ierr);
-    EXPECT_EQ(ierr, c.status) << c.name;
-    EXPECT_EQ(print_file().find("DamCtr_Ini_00 is not available") != std::string::npos,
-              c.status != 0)
-        << c.name;
   }
 }
 
