@@ -18,8 +18,8 @@ namespace {
 
 using I = std::vector<std::int32_t>;
 using R = std::vector<double>;
-constexpr int kBase = 44000000;
-constexpr int kOut = 59;
+constexpr int kReplacementBase = 44000000;
+constexpr int kReplacementUnit = 59;
 
 // Node 1 (external 11) at the origin with a pile element 1 down to node 2
 // (external 12, geometry 301); node 3 (external 13) in element 2 (3-3,
@@ -33,12 +33,12 @@ class ReplacementInput : public ::testing::Test {
     set_unopened_prefix((dir_ / "run").string());
   }
   void TearDown() override {
-    unit_close(kOut);
+    unit_close(kReplacementUnit);
     set_unopened_prefix("zanto" + std::to_string(static_cast<long>(::getpid())));
     std::filesystem::remove_all(dir_);
   }
   std::vector<std::string> written() {
-    unit_close(kOut);
+    unit_close(kReplacementUnit);
     return lines_of(dir_ / "run_unit59.txt");
   }
   static std::vector<std::string> records(const std::vector<std::string>& lines,
@@ -49,8 +49,8 @@ class ReplacementInput : public ::testing::Test {
     return out;
   }
   void spring(int first, int node, const I& d, int& ierr) {
-    MOD_0164(first, node, d.data(), nelc, nmac, nlcc, kBase, mnpc.data(), mpmnpc.data(),
-             tcoord.data(), 2, melgeo.data(), mnpex.data(), mexgeo.data(), kOut, 0, ierr);
+    MOD_0164(first, node, d.data(), nelc, nmac, nlcc, kReplacementBase, mnpc.data(), mpmnpc.data(),
+             tcoord.data(), 2, melgeo.data(), mnpex.data(), mexgeo.data(), kReplacementUnit, 0, ierr);
   }
 
   std::filesystem::path dir_;
@@ -61,7 +61,7 @@ class ReplacementInput : public ::testing::Test {
   int nelc = 100, nmac = 20, nlcc = 5, nnpc = 50;
 };
 
-std::string ints(std::initializer_list<long> v) {
+std::string replacement_ints(std::initializer_list<long> v) {
   std::string s;
   for (long x : v) {
     std::string t = std::to_string(x);
@@ -79,23 +79,23 @@ TEST_F(ReplacementInput, SpringSupportsNumberedFromTheModelCounts) {
   const auto lines = written();
   const auto beams = records(lines, " BEAM ");
   ASSERT_EQ(beams.size(), 3u);
-  const long b = kBase;
-  EXPECT_EQ(beams[0], " BEAM     " + ints({b + 101, 900, 11, b + 21, 301, b + 6}));
-  EXPECT_EQ(beams[1], " BEAM     " + ints({b + 102, 901, 11, b + 25, 301, b + 7}));
-  EXPECT_EQ(records(lines, " UnitVec")[0], " UnitVec  " + ints({b + 6}) +
+  const long b = kReplacementBase;
+  EXPECT_EQ(beams[0], " BEAM     " + replacement_ints({b + 101, 900, 11, b + 21, 301, b + 6}));
+  EXPECT_EQ(beams[1], " BEAM     " + replacement_ints({b + 102, 901, 11, b + 25, 301, b + 7}));
+  EXPECT_EQ(records(lines, " UnitVec")[0], " UnitVec  " + replacement_ints({b + 6}) +
                                                "     0.000     0.000    -1.000");
   // Dof digits 1100: axial fixed, the rest free; 1000: axial rest; 0010:
   // the transverse references fixed, axial free.
   const auto mref = records(lines, " MREF ");
   ASSERT_EQ(mref.size(), 3u);
-  EXPECT_EQ(mref[0], " MREF     " + ints({b + 21, b + 22, b + 24, b + 24, b + 24, b + 24, b + 24}));
-  EXPECT_EQ(mref[1], " MREF     " + ints({b + 25, b + 27, b + 28, b + 28, b + 28, b + 28, b + 28}));
-  EXPECT_EQ(mref[2], " MREF     " + ints({b + 29, b + 32, b + 30, b + 30, b + 32, b + 32, b + 32}));
+  EXPECT_EQ(mref[0], " MREF     " + replacement_ints({b + 21, b + 22, b + 24, b + 24, b + 24, b + 24, b + 24}));
+  EXPECT_EQ(mref[1], " MREF     " + replacement_ints({b + 25, b + 27, b + 28, b + 28, b + 28, b + 28, b + 28}));
+  EXPECT_EQ(mref[2], " MREF     " + replacement_ints({b + 29, b + 32, b + 30, b + 30, b + 32, b + 32, b + 32}));
   const auto hyp = records(lines, " HYPELAST");
   ASSERT_EQ(hyp.size(), 9u);
-  EXPECT_EQ(hyp[0], " HYPELAST " + ints({b + 22}) + " -1E8  -1    1E8   1 ! Fixed  ");
-  EXPECT_EQ(hyp[1], " HYPELAST " + ints({b + 23}) + " -1E8  -1    0     1 ! Rest   ");
-  EXPECT_EQ(hyp[2], " HYPELAST " + ints({b + 24}) + " -1E3  -1    1E3   1 ! Free   ");
+  EXPECT_EQ(hyp[0], " HYPELAST " + replacement_ints({b + 22}) + " -1E8  -1    1E8   1 ! Fixed  ");
+  EXPECT_EQ(hyp[1], " HYPELAST " + replacement_ints({b + 23}) + " -1E8  -1    0     1 ! Rest   ");
+  EXPECT_EQ(hyp[2], " HYPELAST " + replacement_ints({b + 24}) + " -1E3  -1    1E3   1 ! Free   ");
   EXPECT_EQ(nmac, 32);
   // Every record group has its two comment lines.
   const auto at = std::find(lines.begin(), lines.end(), beams[0]);
@@ -119,11 +119,11 @@ TEST_F(ReplacementInput, SpringSupportErrors) {
 TEST_F(ReplacementInput, SupportNodesBelowTheNode) {
   const I d = {1, 1, 1, 0};
   int ierr = 0;
-  CHMWRI(0, 1, d.data(), nelc, nnpc, nmac, nlcc, kBase, 0, mnpc.data(), mpmnpc.data(),
-         tcoord.data(), 2, melgeo.data(), mnpex.data(), mexgeo.data(), 0, mexmat.data(), kOut, 0,
+  CHMWRI(0, 1, d.data(), nelc, nnpc, nmac, nlcc, kReplacementBase, 0, mnpc.data(), mpmnpc.data(),
+         tcoord.data(), 2, melgeo.data(), mnpex.data(), mexgeo.data(), 0, mexmat.data(), kReplacementUnit, 0,
          ierr);
-  CHMWRI(1, 1, d.data(), nelc, nnpc, nmac, nlcc, kBase, 1, mnpc.data(), mpmnpc.data(),
-         tcoord.data(), 2, melgeo.data(), mnpex.data(), mexgeo.data(), 1, mexmat.data(), kOut, 0,
+  CHMWRI(1, 1, d.data(), nelc, nnpc, nmac, nlcc, kReplacementBase, 1, mnpc.data(), mpmnpc.data(),
+         tcoord.data(), 2, melgeo.data(), mnpex.data(), mexgeo.data(), 1, mexmat.data(), kReplacementUnit, 0,
          ierr);
   EXPECT_EQ(ierr, 0);
   const auto lines = written();
@@ -134,9 +134,9 @@ TEST_F(ReplacementInput, SupportNodesBelowTheNode) {
   EXPECT_EQ(nodes[2], " NODE       44000053          0.000          0.000         -2.000   1 1 1 1 1 1");
   const auto beams = records(lines, " BEAM ");
   ASSERT_EQ(beams.size(), 3u);
-  EXPECT_EQ(beams[0], " BEAM     " + ints({kBase + 101L, kBase + 51L, 11, kBase + 21L, 301, kBase + 6L}));
-  EXPECT_EQ(beams[1], " BEAM     " + ints({kBase + 102L, kBase + 53L, kBase + 52L, 71, 301}));
-  EXPECT_EQ(beams[2], " BEAM     " + ints({kBase + 103L, kBase + 52L, 11, kBase + 25L, 301, kBase + 7L}));
+  EXPECT_EQ(beams[0], " BEAM     " + replacement_ints({kReplacementBase + 101L, kReplacementBase + 51L, 11, kReplacementBase + 21L, 301, kReplacementBase + 6L}));
+  EXPECT_EQ(beams[1], " BEAM     " + replacement_ints({kReplacementBase + 102L, kReplacementBase + 53L, kReplacementBase + 52L, 71, 301}));
+  EXPECT_EQ(beams[2], " BEAM     " + replacement_ints({kReplacementBase + 103L, kReplacementBase + 52L, 11, kReplacementBase + 25L, 301, kReplacementBase + 7L}));
 }
 
 TEST_F(ReplacementInput, PontoonsOnBoxMembers) {
@@ -157,7 +157,7 @@ TEST_F(ReplacementInput, PontoonsOnBoxMembers) {
   int ierr = 0;
   MOD_0127(1, boxes.data(), set, mnpex.data(), tcoord.data(), melex.data(), meltyp.data(),
            mnpc.data(), mpmnpc.data(), melgeo2.data(), melecc.data(), ecc.data(), mgetyp.data(),
-           tcrgeo.data(), 20, mexgeo2.data(), 2, 3, kOut, 0, ierr);
+           tcrgeo.data(), 20, mexgeo2.data(), 2, 3, kReplacementUnit, 0, ierr);
   EXPECT_EQ(ierr, 0);
   auto lines = written();
   EXPECT_TRUE(records(lines, " NODE ").empty());  // the zero-length member gets no pontoon
@@ -178,7 +178,7 @@ TEST_F(ReplacementInput, PontoonsOnBoxMembers) {
     ierr = 0;
     MOD_0127(1, list.data(), set, mnpex.data(), tcoord.data(), melex.data(), meltyp.data(),
              mnpc.data(), mpmnpc.data(), melgeo3.data(), melecc.data(), ecc.data(),
-             mgetyp.data(), tcrgeo.data(), 20, mexgeo2.data(), 2, 3, kOut, 0, ierr);
+             mgetyp.data(), tcrgeo.data(), 20, mexgeo2.data(), 2, 3, kReplacementUnit, 0, ierr);
     EXPECT_EQ(ierr, -1) << list[0];
   }
   lines = written();

@@ -106,7 +106,7 @@ TEST(ModelChangeMembers, JoinMaterialToAPile) {
 }
 
 // Unit vectors of the beam tests: room for four, one in use (global y).
-struct Vectors {
+struct MemberVectors {
   int nlc = 1;
   I mexloc = {11, 0, 0, 0};
   R zloc = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -117,7 +117,7 @@ TEST(ModelChangeMembers, TurnABeamAboutItsAxis) {
   const R xyz = {0, 0, 0, 5, 0, 0, 0, 3, 0, 5, 3, 0, 0, 0, 0, 0, 0, 5};
   const I mnpc = {1, 2, 3, 4, 5, 6}, mp = {1, 3, 5, 7}, melecc(6, 0);
   const R ecc(9, 0.0);
-  Vectors v;
+  MemberVectors v;
   I melloc = {0, 0, 0};
   int ierr = 0;
   MOD_0162(3, v.nlc, 4, 500, mnpc.data(), mp.data(), xyz.data(), melloc.data(), v.mexloc.data(),
@@ -158,7 +158,7 @@ TEST(ModelChangeMembers, SystemFromTheNeighbouringMember) {
     int ierr;
   } cases[] = {{3, -1.0, 0}, {-3, -1.0, 0}, {2, 0.0, -1}};
   for (const Case& c : cases) {
-    Vectors v;
+    MemberVectors v;
     I melloc = {0, 0, 0};
     int ierr = 0;
     MOD_0163(1, v.nlc, 4, 500, mnpc.data(), mp.data(), xyz.data(), melloc.data(),
@@ -170,7 +170,7 @@ TEST(ModelChangeMembers, SystemFromTheNeighbouringMember) {
   }
   // With no other element at the joint node nothing changes.
   const I alone = {1, 2, 3, 4, 3, 4, 5}, mpa = {1, 3, 5, 8};
-  Vectors v;
+  MemberVectors v;
   I melloc = {0, 0, 0};
   int ierr = 0;
   MOD_0163(1, v.nlc, 4, 500, alone.data(), mpa.data(), xyz.data(), melloc.data(), v.mexloc.data(),
