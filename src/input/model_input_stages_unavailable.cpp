@@ -51,10 +51,4 @@ void Pile_Nodes(const std::int32_t*, const std::int32_t*, int, std::int32_t*, in
   ierr = -1;
 }
 
-void Pro_ChgModel(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu,
-                  int& ierr) {
-  report_unavailable("Pro_ChgModel", lpu);
-  ierr = -1;
-}
-
 }  // namespace zanto
