@@ -20,9 +20,6 @@ set(ZANTO_UNITY_BATCH 8 CACHE STRING "Sources per unity batch (0: the whole fold
 # Files that cannot share a batch, each with the reason; they compile on
 # their own.
 set(ZANTO_LIBRARY_UNITY_SKIP
-  # Defines keyword_slot out of line, which input/record_processing.h, included
-  # by its neighbours, also defines inline.
-  src/input/keyword_records.cpp
 )
 set(ZANTO_TEST_UNITY_SKIP
 )

@@ -87,15 +87,6 @@ inline SlotRecords records_of(int slot, const std::int32_t* ifirst, const std::i
   return SlotRecords(slot, ifirst, ilast, rwa);
 }
 
-// The slot of a keyword; 0 when the vocabulary does not know it (nothing
-// printed).
-inline int keyword_slot(std::string_view keyword) {
-  int slot = 0;
-  int flag = 0;
-  GTIDEN(keyword, slot, -1, flag);
-  return slot;
-}
-
 // True when any of the keywords has a stored record.
 inline bool any_records(std::initializer_list<std::string_view> keywords,
                         const std::int32_t* ifirst, const std::int32_t* ilast, const double* rwa) {

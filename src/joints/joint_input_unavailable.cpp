@@ -17,19 +17,6 @@ void Pro_Fatigue(std::int32_t*, double*, const std::int32_t*, const std::int32_t
   ierr = -1;
 }
 
-void JNT_Size(int, int, const std::int32_t*, const std::int32_t*, const std::int32_t*,
-              const std::int32_t*, int, int&, int&, int&, int&, int&, int lpu, int& ierr) {
-  report_unavailable("JNT_Size", lpu);
-  ierr = -1;
-}
-
-void JNT_MkMPs(int, int, const std::int32_t*, const std::int32_t*, const std::int32_t*,
-               const std::int32_t*, int, std::int32_t*, std::int32_t*, std::int32_t*, double*,
-               int lpu, int& ierr) {
-  report_unavailable("JNT_MkMPs", lpu);
-  ierr = -1;
-}
-
 void Jnt_UpdEcc(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int&, int lpu,
                 int& ierr) {
   report_unavailable("Jnt_UpdEcc", lpu);

@@ -37,6 +37,31 @@ std::string curve_line(std::string_view name) {
   return Edit("   Error during read of \"").a(name, 10).a("\" reduction ").str();
 }
 
+// The factor of a user curve record at temperature t: a table of points (at
+// least two; one point has no slope) or a function of PREFUN (at least one
+// coefficient). A record with too few values prints ROUTINE's header and the
+// curve lines and gives status -1 and 1.0; a failing PREFUN gives its status
+// and value, after its own lines and, with `header_after_function`,
+// ROUTINE's header.
+double temperature_reduction_curve(std::string_view routine, std::string_view name,
+                                   const double* row, double t, bool header_after_function,
+                                   int lpu, int& status) {
+  const int ifunc = nint(row[0]);
+  const int n = nint(row[1]);
+  if (n < (ifunc == 0 ? 2 : 1)) {
+    write_temperature_reduction(lpu, error_in_line(routine));
+    write_temperature_reduction(lpu, curve_line(name));
+    write_temperature_reduction(lpu,
+                                Edit("   curve, too few parameters specified : ").i(n, 10).str());
+    status = -1;
+    return 1.0;
+  }
+  if (ifunc == 0) return XYINTP(t, row + 2, n);
+  const double f = PREFUN(ifunc, t, row + 2, n, lpu, status);
+  if (status != 0 && header_after_function) write_temperature_reduction(lpu, error_in_line(routine));
+  return f;
+}
+
 }  // namespace
 
 void Tmp_EmodDef(double& t, double& f) {
@@ -80,6 +105,47 @@ double PREFUN(int ifunc, double t, const double* coef, int n, int lpu, int& ierr
   return value;
 }
 
+namespace {
+
+// A property name the routine does not know: its report, status -1, 1.0.
+double temperature_reduction_unknown(std::string_view routine, std::string_view name, int lpu,
+                                     int& status) {
+  write_temperature_reduction(lpu, error_in_line(routine));
+  write_temperature_reduction(
+      lpu, Edit("   \"").a(name, 10).a("\" identificator not recogniced").str());
+  status = -1;
+  return 1.0;
+}
+
+// The factor of property KIND (1 modulus, 2 yield, 3 plastic, 4 expansion)
+// by its curve number: 0 the built-in curve (none for the expansion), a
+// positive number the record of TABLE (NPAR reals each), a negative one is
+// reported with status -1 and gives 1.0.
+double temperature_reduction_factor(std::string_view routine, std::string_view name, int kind,
+                                    int curve, const double* table, int npar, double t,
+                                    bool header_after_function, int lpu, int& status) {
+  if (curve < 0) {
+    write_temperature_reduction(lpu, error_in_line(routine));
+    write_temperature_reduction(lpu, curve_line(name));
+    write_temperature_reduction(lpu, Edit("   curve , illegal curve number ").i(curve, 10).str());
+    status = -1;
+    return 1.0;
+  }
+  double f = 1.0;
+  if (curve == 0) {
+    if (kind == 1) {
+      Tmp_EmodDef(t, f);
+    } else if (kind != 4) {
+      Tmp_YieldDef(t, f);
+    }
+    return f;
+  }
+  const double* row = table + static_cast<std::ptrdiff_t>(curve - 1) * npar;
+  return temperature_reduction_curve(routine, name, row, t, header_after_function, lpu, status);
+}
+
+}  // namespace
+
 double TMPRED(std::string_view name, double t, int imat, int mxthpr, int mxdppr,
               const std::int32_t* matdep, const double* tmpdep, int lpu, int& ierr) {
   ierr = 0;
@@ -92,42 +158,34 @@ double TMPRED(std::string_view name, double t, int imat, int mxthpr, int mxdppr,
   } else if (name.substr(0, 5) == "PLAST") {
     kind = 3;
   } else {
-    write_temperature_reduction(lpu, error_in_line("TMPRED"));
-    write_temperature_reduction(
-        lpu, Edit("   \"").a(name, 10).a("\" identificator not recogniced").str());
-    ierr = -1;
-    return 1.0;
+    return temperature_reduction_unknown("TMPRED", name, lpu, ierr);
   }
   const int curve = matdep[static_cast<std::ptrdiff_t>(imat - 1) * mxthpr + kind - 1];
-  if (curve < 0) {
-    write_temperature_reduction(lpu, error_in_line("TMPRED"));
-    write_temperature_reduction(lpu, curve_line(name));
-    write_temperature_reduction(lpu, Edit("   curve , illegal curve number ").i(curve, 10).str());
-    ierr = -1;
-    return 1.0;
+  return temperature_reduction_factor("TMPRED", name, kind, curve, tmpdep, mxdppr, t, false, lpu,
+                                      ierr);
+}
+
+double TMPRED_2(std::string_view name, double t, const std::int32_t* curves, const double* table,
+                int npar, int lpu, int& ierr) {
+  if (t <= 0.0) return 1.0;
+  const std::string_view key = name.substr(0, 3);
+  int kind = 0;
+  if (key == "EMO") {
+    kind = 1;
+  } else if (key == "YIE") {
+    kind = 2;
+  } else if (key == "PLA") {
+    kind = 3;
+  } else if (key == "EXP") {
+    kind = 4;
+  } else {
+    return temperature_reduction_unknown("TMPRED_2", name, lpu, ierr);
   }
-  double f = 1.0;
-  if (curve == 0) {
-    if (kind == 1) {
-      Tmp_EmodDef(t, f);
-    } else {
-      Tmp_YieldDef(t, f);
-    }
-    return f;
-  }
-  const double* row = tmpdep + static_cast<std::ptrdiff_t>(curve - 1) * mxdppr;
-  const int ifunc = nint(row[0]);
-  const int n = nint(row[1]);
-  if (n < 1) {
-    write_temperature_reduction(lpu, error_in_line("TMPRED"));
-    write_temperature_reduction(lpu, curve_line(name));
-    write_temperature_reduction(lpu,
-                                Edit("   curve, too few parameters specified : ").i(n, 10).str());
-    ierr = -1;
-    return 1.0;
-  }
-  if (ifunc == 0) return XYINTP(t, row + 2, n);
-  return PREFUN(ifunc, t, row + 2, n, lpu, ierr);
+  int status = 0;
+  const double f = temperature_reduction_factor("TMPRED_2", name, kind, curves[kind - 1], table,
+                                                npar, t, true, lpu, status);
+  if (status != 0) ierr = -1;
+  return f;
 }
 
 }  // namespace zanto

@@ -37,8 +37,8 @@ double PREFUN(int ifunc, double t, const double* coef, int n, int lpu, int& ierr
 // characters, "YIELD" and "PLAST" on five) for material IMAT at temperature
 // T. MXTHPR is the row width of the curve-number table MATDEP, MXDPPR that
 // of the curve table TMPDEP. Returns 1.0 for T <= 0 whatever the name.
-// A name it does not know, a negative curve number or a curve with fewer
-// than one value are reported on LPU and give IERR -1 and the factor 1.0; a
+// A name it does not know, a negative curve number, a table of fewer than
+// two points or a function without coefficients are reported on LPU and give IERR -1 and the factor 1.0; a
 // failing PREFUN gives its status and value. IERR is 0 otherwise.
 double TMPRED(std::string_view name, double t, int imat, int mxthpr, int mxdppr,
               const std::int32_t* matdep, const double* tmpdep, int lpu, int& ierr);
@@ -46,7 +46,10 @@ double TMPRED(std::string_view name, double t, int imat, int mxthpr, int mxdppr,
 // Reduction factor of the property named by the first three characters of
 // NAME ("EMO", "YIE", "PLA", "EXP") at temperature T, with the curve numbers
 // CURVES (four, one per property: 0 built-in, positive a record of TABLE)
-// and the curve records of TABLE, NPAR reals each. 1.0 for T <= 0. IERR is
+// and the curve records of TABLE, NPAR reals each. 1.0 for T <= 0 whatever
+// the name or curve. The expansion has no built-in curve (1.0). Failures
+// are those of TMPRED, reported under "*** ERROR IN TMPRED_2 ***" (after
+// PREFUN's own lines when the function fails, with PREFUN's value); IERR is
 // set to -1 on failure and left alone on success.
 double TMPRED_2(std::string_view name, double t, const std::int32_t* curves, const double* table,
                 int npar, int lpu, int& ierr);

@@ -1,21 +1,11 @@
-// Placeholder of the weld-line, node-set and boundary-change input until it
-// is built. Every routine of this file reports that it is not available in
-// this build and returns a failing status; the model input processing calls
-// them only for a model with such records.
+// Placeholder of the node-set and boundary-change input until it is built.
+// Every routine of this file reports that it is not available in this build
+// and returns a failing status; the model input processing calls them only
+// for a model with such records.
 #include "base/error_reporter.h"
 #include "model/weld_line_and_node_set_input.h"
 
 namespace zanto {
-
-void MOD_4010(std::int32_t*, double*, int lpu, int& ierr) {
-  report_unavailable("MOD_4010", lpu);
-  ierr = -1;
-}
-
-void MOD_4030(std::int32_t*, double*, int lpu, int& ierr) {
-  report_unavailable("MOD_4030", lpu);
-  ierr = -1;
-}
 
 void Pro_NodeSet(const double*, const std::int32_t*, const std::int32_t*, std::int32_t*, double*,
                  int&, std::int32_t*, int lpu, int& ierr) {

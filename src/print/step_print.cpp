@@ -225,7 +225,17 @@ class StepPrint {
     const auto mg = m1(mglres_, width_);
     nev_ = mg(4, row_);
 
-    JNINFO(nev_, a_.mevent, lpu_, ierr);
+    {
+      const int nconnect = int_param(a_.mstru, "nConnect");
+      const std::int32_t* mjcd = nconnect >= 1 ? optional_int_array(iwa_, "MJCD") : nullptr;
+      const std::int32_t* mpmjcd = nconnect >= 1 ? optional_int_array(iwa_, "MPMJCD") : nullptr;
+      const std::int32_t* mnpc = optional_int_array(iwa_, "MNPC");
+      const std::int32_t* mpmnpc = optional_int_array(iwa_, "MPMNPC");
+      const bool joints = mjcd != nullptr && mpmjcd != nullptr && mnpc != nullptr &&
+                          mpmnpc != nullptr;
+      JNINFO(nev_, a_.mevent, z.NEL, a_.melex, mnpc, mpmnpc, joints ? nconnect : 0, mjcd, mpmjcd,
+             lpu_, ierr);
+    }
     if (ierr != 0) return fail(ierr);
     const int npile = int_param(a_.mstru, "NPILE");
     if (npile >= 1) {

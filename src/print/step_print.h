@@ -8,11 +8,21 @@
 
 namespace zanto {
 
-// Rewrites the events of tubular-joint elements (element entry negative) as
-// events of the brace the joint belongs to.
-//   nev, mevent  the step's event count and list (triples)
-//   ierr         out: 0, or -1 with "*** ERROR IN JNINFO ***" on lpu
-void JNINFO(int nev, std::int32_t* mevent, int lpu, int& ierr);
+// Rewrites the events of tubular-joint elements (element entry negative: the
+// joint element's external number negated) as events of the brace the joint
+// belongs to: the brace's external number, position 5 (JNT1) or 6 (JNT2) by
+// the brace end at the joint element, and an axial event (3) becomes a joint
+// event (7). Events of other elements are left as they are.
+//   nev, mevent     the step's event count and list (triples)
+//   nel, melex      element count and external numbers
+//   mnpc, mpmnpc    element node lists
+//   nconnect, mjcd, mpmjcd  the joint connection records (may be null when
+//                   there are no connections)
+//   ierr  out: 0, or -1 with "*** ERROR IN JNINFO ***" on lpu when a joint
+//         element, its connection or its brace cannot be found
+void JNINFO(int nev, std::int32_t* mevent, int nel, const std::int32_t* melex,
+            const std::int32_t* mnpc, const std::int32_t* mpmnpc, int nconnect,
+            const std::int32_t* mjcd, const std::int32_t* mpmjcd, int lpu, int& ierr);
 
 // Rewrites the events of pile elements as pile events (pile number, soil
 // layer or tip, pile/soil/pile-fracture type). Nothing when npile < 1.

@@ -6,6 +6,7 @@
 
 #include "analysis/nonlinear/solution_diagnostics.h"
 #include "base/error_reporter.h"
+#include "joints/joint_records.h"
 #include "model/element_geometry.h"
 #include "model/section_measures.h"
 #include "platform/edit.h"
@@ -22,6 +23,10 @@ constexpr int kStepPrintFracture = 6;
 constexpr int kStepPrintPileEvent = 13;
 constexpr int kStepPrintSoilEvent = 14;
 constexpr int kStepPrintPileFracture = 18;
+constexpr int kStepPrintJointEnd1 = 5;
+constexpr int kStepPrintJointEnd2 = 6;
+constexpr int kStepPrintAxialEvent = 3;
+constexpr int kStepPrintJointEvent = 7;
 
 void step_print_companions_error_line(int lpu, const char* routine) {
   unit_write_line(lpu, "");
@@ -40,15 +45,50 @@ std::string restriction_text(int code) {
 
 }  // namespace
 
-void JNINFO(int nev, std::int32_t* mevent, int lpu, int& ierr) {
+void JNINFO(int nev, std::int32_t* mevent, int nel, const std::int32_t* melex,
+            const std::int32_t* mnpc, const std::int32_t* mpmnpc, int nconnect,
+            const std::int32_t* mjcd, const std::int32_t* mpmjcd, int lpu, int& ierr) {
   ierr = 0;
-  for (int k = 1; k <= nev; ++k) {
-    if (mevent[3 * (k - 1)] >= 0) continue;
-    // A tubular-joint element: its brace comes from the joint tables.
-    report_unavailable("JNINFO", lpu);
+  auto fail = [&] {
     step_print_companions_error_line(lpu, "JNINFO");
     ierr = -1;
-    return;
+  };
+  for (int k = 1; k <= nev; ++k) {
+    std::int32_t* ev = mevent + 3 * (k - 1);
+    if (ev[0] >= 0) continue;
+    const int external = -ev[0];
+    int joint_element = 0;
+    for (int e = 1; e <= nel && joint_element == 0; ++e) {
+      if (melex[e - 1] == external) joint_element = e;
+    }
+    int connection = 0;
+    for (int i = 1; i <= nconnect && joint_element != 0 && mjcd != nullptr && connection == 0;
+         ++i) {
+      if (Jnt_CnJntEl(i, mjcd, mpmjcd) == joint_element) connection = i;
+    }
+    if (connection == 0) return fail();
+    const int brace = Jnt_CnNextEl(connection, mjcd, mpmjcd, nel, mnpc, mpmnpc);
+    if (brace == 0) return fail();
+    // The joint element's node away from the joint node is where the brace
+    // was attached by the joint expansion.
+    const int joint_node = Jnt_CnNode(connection, mjcd, mpmjcd);
+    int attached = 0;
+    for (int q = mpmnpc[joint_element - 1]; q < mpmnpc[joint_element] && attached == 0; ++q) {
+      if (mnpc[q - 1] != joint_node) attached = mnpc[q - 1];
+    }
+    const int first = mpmnpc[brace - 1];
+    const int last = mpmnpc[brace] - 1;
+    int position = 0;
+    if (mnpc[first - 1] == attached) {
+      position = kStepPrintJointEnd1;
+    } else if (mnpc[last - 1] == attached) {
+      position = kStepPrintJointEnd2;
+    } else {
+      return fail();
+    }
+    ev[0] = melex[brace - 1];
+    ev[1] = position;
+    if (ev[2] == kStepPrintAxialEvent) ev[2] = kStepPrintJointEvent;
   }
 }
 

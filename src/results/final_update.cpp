@@ -279,16 +279,18 @@ bool FinalUpdate::dynamic_copies() {
   return st_ == 0;
 }
 
+// The shell results of an element are one row per element node, so the
+// first result row of each element is its MPMNPC pointer.
 bool FinalUpdate::weld_lines() {
-  const std::int32_t* melex = ints("MELEX");
   const std::int32_t* mpmnpc = ints("MPMNPC");
-  double* telres = reals("TELRES");
-  const std::int32_t* melres = ints("MELRES");
-  const std::int32_t* mwlelm = ints("MWLELM");
+  const std::int32_t* mwlelm = optional_int_array(iwa_, "MWLELM");
   const std::int32_t* mpmwlelm = ints("MPMWLELM");
   const std::int32_t* melweld = ints("MELWELD");
   if (st_ != 0) return false;
-  MOD_4033(nel_, melex, mpmnpc, telres, melres, nwmnpc_, mwlelm, mpmwlelm, neresshl_, melweld,
+  double* telres = optional_real_array(iwa_, rwa_, "TELRES");
+  const std::size_t values =
+      telres != nullptr ? static_cast<std::size_t>(ARSIZE(iwa_, "TELRES", lpu_, st_)) : 0;
+  MOD_4033(nel_, mpmnpc, std::span<double>(telres, values), nwmnpc_, mwlelm, mpmwlelm, melweld,
            if2smeth_, f2sstscl_, if2sang_, lpu_, st_);
   return st_ == 0;
 }

@@ -801,7 +801,7 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
     // Joint capacity data.
     int nconnect = 0, nwmjcd = 0, nwtjpd = 0, nwtjcr = 0, maxbrace = 0;
     p.JNT_Size(z.NJOINT, z.NNP, I("MNELNP"), I("MJNTDA"), I("MELTYP"), I("MELNP"), z.MXELNP,
-               nconnect, nwmjcd, nwtjpd, nwtjcr, maxbrace, lpu, st);
+               m.get("MxBrace"), nconnect, nwmjcd, nwtjpd, nwtjcr, maxbrace, lpu, st);
     if (failed()) return;
     book("MJCD", nwmjcd, "STRU", "IN");
     book("MPMJCD", nconnect + 1, "STRU", "IN");
@@ -819,7 +819,7 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
     m.put("NwMJCD", nwmjcd);
     m.put("NwTJPD", nwtjpd);
     p.JNT_MkMPs(z.NJOINT, z.NNP, I("MNELNP"), I("MJNTDA"), I("MELTYP"), I("MELNP"), z.MXELNP,
-                I("MJCD"), I("MPMJCD"), I("MPTJPD"), R("TJPD"), lpu, st);
+                nconnect, nwmjcd, nwtjpd, I("MJCD"), I("MPMJCD"), I("MPTJPD"), R("TJPD"), lpu, st);
     if (failed()) return;
     book("TJCR", nwtjcr, "SCRA", "RE");
     if (failed()) return;

@@ -4,10 +4,14 @@
 // element vector to nodes, surface loads to nodal loads and the element-load
 // driver.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,7 @@
 #include "elements/element_instructions.h"
 #include "elements/element_stiffness_followup.h"
 #include "platform/edit.h"
+#include "platform/process.h"
 #include "platform/units.h"
 #include "support/element_model.h"
 
@@ -581,6 +586,40 @@ TEST_F(ElementLoads, FollowerPressureOnlyForRecordedElements) {
   }
 }
 
+// The run's stop, caught so that the test goes on.
+struct ElementLoadsStop {
+  int code;
+};
+
+void element_loads_throw_stop(int code) { throw ElementLoadsStop{code}; }
+
+TEST_F(ElementLoads, APressureLoadFileEndsTheRunWhenWritten) {
+  build({{24, 1, {1, 2, 5, 4}}}, points());
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("zanto_pressure_loads_" +
+                                                std::to_string(::getpid()) + ".txt");
+  OpenSpec spec;
+  spec.file = file.string();
+  spec.status = OpenStatus::Unknown;
+  ASSERT_EQ(unit_open(39, spec), 0);
+  put("NCONSLOA", 1);
+  put("iWriPrss", 1);
+  set_stop_hook(element_loads_throw_stop);
+  int code = -1;
+  try {
+    load("N");
+  } catch (const ElementLoadsStop& stop) {
+    code = stop.code;
+  }
+  set_stop_hook(nullptr);
+  EXPECT_EQ(code, 0);
+  // The load records are on the file, which the stop closed.
+  std::ifstream in(file);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("Load Case  Node ID"), std::string::npos) << text;
+  std::filesystem::remove(file);
+}
+
 TEST_F(ElementLoads, AFailedPressureLoadFileIsAnErrorNotAStop) {
   build({{24, 1, {1, 2, 5, 4}}}, points());
   OpenSpec scratch;
@@ -588,8 +627,13 @@ TEST_F(ElementLoads, AFailedPressureLoadFileIsAnErrorNotAStop) {
   ASSERT_EQ(unit_open(39, scratch), 0);
   put("NCONSLOA", 1);
   put("iWriPrss", 1);
-  // The load-record writer is not part of this build.
-  EXPECT_EQ(load("N"), -1);
+  // Two nodes with one external number: the records cannot be ordered.
+  ints("MNPEX")[1] = ints("MNPEX")[0];
+  set_stop_hook(element_loads_throw_stop);
+  int ierr = 0;
+  EXPECT_NO_THROW(ierr = load("N"));
+  set_stop_hook(nullptr);
+  EXPECT_EQ(ierr, -1);
   EXPECT_TRUE(ends_with(printed(), "*** ERROR IN X_Load  ***\n"));
   // The scratch array is released again.
   int err = 0;

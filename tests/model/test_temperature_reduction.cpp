@@ -156,5 +156,99 @@ TEST_F(TemperatureReduction, Polynomials) {
             "*** ERROR IN PREFUN ***\n Illegal temperature dependency curve , IFUNC =     0\n");
 }
 
+// The curve-argument form: three characters of the name count, the
+// expansion has no built-in curve, the user curves give TMPRED's factors.
+TEST_F(TemperatureReduction, CurveArgumentsByName) {
+  const Curves c;
+  const std::int32_t builtin[4] = {0, 0, 0, 0};
+  const std::int32_t illegal[4] = {-1, -1, -1, -1};
+  const std::int32_t user[4] = {1, 2, 3, 4};
+  struct Case {
+    std::string_view name;
+    double t;
+    const std::int32_t* curves;
+    double expected;
+  };
+  double emod600 = 0.0, yield600 = 0.0;
+  {
+    double t = 600.0;
+    Tmp_EmodDef(t, emod600);
+    Tmp_YieldDef(600.0, yield600);
+  }
+  const Case cases[] = {
+      {"EMOD", 0.0, illegal, 1.0},      {"nonsense", -5.0, illegal, 1.0},
+      {"EXP", 500.0, builtin, 1.0},     {"EMOD", 600.0, builtin, emod600},
+      {"EMODULUS", 600.0, builtin, emod600},
+      {"YIELD", 600.0, builtin, yield600}, {"PLAST", 600.0, builtin, yield600},
+      {"EXP", 300.0, user, 0.0},        // function 2 of curve 4
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.name) + " at " + std::to_string(k.t));
+    int ierr = 9;
+    EXPECT_EQ(TMPRED_2(k.name, k.t, k.curves, c.table.data(), kCurve, kTemperatureReductionLpu,
+                       ierr),
+              k.expected);
+    EXPECT_EQ(ierr, 9);
+  }
+  // The user curves of material 2 (curves 1, 2, 3) as TMPRED reads them.
+  for (std::string_view name : {"EMOD", "YIELD", "PLAST"}) {
+    for (double t : {150.0, 500.0, 900.0}) {
+      int e1 = 0, e2 = 0;
+      EXPECT_EQ(TMPRED_2(name, t, user, c.table.data(), kCurve, kTemperatureReductionLpu, e1),
+                c.reduce(name, t, 2, e2))
+          << name << " " << t;
+      EXPECT_EQ(e1 + e2, 0);
+    }
+  }
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(TemperatureReduction, CurveArgumentsThatCannotBeRead) {
+  Curves c;
+  c.set(3, {0, 1, 100.0, 0.5});  // a table of one point
+  const std::int32_t numbers[4] = {-3, 5, 3, 6};
+  struct Case {
+    std::string_view name;
+    double value;
+    std::string report;
+  };
+  const std::string head = "*** ERROR IN TMPRED_2 ***\n";
+  const Case cases[] = {
+      {"emod", 1.0, head + "   \"      emod\" identificator not recogniced\n"},
+      {"EMOD", 1.0,
+       head + "   Error during read of \"      EMOD\" reduction \n"
+              "   curve , illegal curve number         -3\n"},
+      {"YIELD", 1.0,
+       head + "   Error during read of \"     YIELD\" reduction \n"
+              "   curve, too few parameters specified :          0\n"},
+      {"PLAST", 1.0,
+       head + "   Error during read of \"     PLAST\" reduction \n"
+              "   curve, too few parameters specified :          1\n"},
+      {"EXP", 0.0,
+       "*** ERROR IN PREFUN ***\n Illegal temperature dependency curve , IFUNC =    -1\n" +
+           head},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    int ierr = 0;
+    EXPECT_EQ(TMPRED_2(k.name, 300.0, numbers, c.table.data(), kCurve, kTemperatureReductionLpu,
+                       ierr),
+              k.value);
+    EXPECT_EQ(ierr, -1);
+    EXPECT_EQ(printed(), k.report);
+  }
+  // TMPRED refuses the one-point table too: it has no slope to interpolate.
+  std::array<std::int32_t, 4 * kRow> one{};
+  one[kRow] = 3;
+  int ierr = 0;
+  EXPECT_EQ(TMPRED("EMOD", 300.0, 2, kRow, kCurve, one.data(), c.table.data(),
+                   kTemperatureReductionLpu, ierr),
+            1.0);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(printed(),
+            "*** ERROR IN TMPRED ***\n   Error during read of \"      EMOD\" reduction \n"
+            "   curve, too few parameters specified :          1\n");
+}
+
 }  // namespace
 }  // namespace zanto

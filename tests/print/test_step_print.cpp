@@ -3,7 +3,9 @@
 // (hinge limitations, joint and pile events, negative pivots).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -298,6 +300,50 @@ TEST(PileInfoTest, PileEventsNamedByPileLayerAndKind) {
   PileInfo(0, 1, unknown, 4, melex, meltyp, mel2pi, kUnitTerminalOut, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(unknown[0], 999);
+}
+
+TEST(JointInfoTest, JointEventsBecomeEventsOfTheirBrace) {
+  // Joint at node 1: chords 101 (2-1) and 103 (1-3); joint element 104 (1-4)
+  // carries brace 105 (4-5) at its end 1; joint element 106 (1-6) carries
+  // brace 102 (7-6) at its end 2.
+  const std::int32_t melex[6] = {101, 102, 103, 104, 105, 106};
+  const std::int32_t mnpc[12] = {2, 1, 7, 6, 1, 3, 1, 4, 4, 5, 1, 6};
+  const std::int32_t mpmnpc[7] = {1, 3, 5, 7, 9, 11, 13};
+  const std::int32_t mjcd[20] = {1, 1, 4, 1, -6, 1, 1, 2, 0, 0, 1, 1, 6, 2, -6, 1, 1, 2, 0, 0};
+  const std::int32_t mpmjcd[3] = {1, 11, 21};
+  struct Case {
+    std::int32_t in[3];
+    std::int32_t out[3];
+    int ierr;
+  };
+  const Case cases[] = {
+      {{-104, 0, 3}, {105, 5, 7}, 0},    // axial event of the joint: JOINT at JNT1
+      {{-106, 0, 5}, {102, 6, 5}, 0},    // other kinds keep their type, JNT2
+      {{101, 1, 1}, {101, 1, 1}, 0},     // not a joint element: left alone
+      {{-999, 0, 3}, {-999, 0, 3}, -1},  // no such element
+      {{-101, 0, 3}, {-101, 0, 3}, -1},  // an element that is no joint element
+  };
+  for (const Case& c : cases) {
+    std::int32_t ev[3] = {c.in[0], c.in[1], c.in[2]};
+    int ierr = 9;
+    JNINFO(1, ev, 6, melex, mnpc, mpmnpc, 2, mjcd, mpmjcd, kUnitTerminalOut, ierr);
+    EXPECT_EQ(ierr, c.ierr) << c.in[0];
+    for (int w = 0; w < 3; ++w) EXPECT_EQ(ev[w], c.out[w]) << c.in[0] << " word " << w + 1;
+  }
+  // Brace 105 turned round (8-4) has the joint at its end 2.
+  std::int32_t moved[12];
+  std::copy(std::begin(mnpc), std::end(mnpc), moved);
+  moved[8] = 8;
+  moved[9] = 4;
+  std::int32_t ev[3] = {-104, 0, 3};
+  int ierr = 9;
+  JNINFO(1, ev, 6, melex, moved, mpmnpc, 2, mjcd, mpmjcd, kUnitTerminalOut, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(ev[1], 6);
+  // Joint events without connection records cannot be placed.
+  std::int32_t lone[3] = {-104, 0, 3};
+  JNINFO(1, lone, 6, melex, mnpc, mpmnpc, 0, nullptr, nullptr, kUnitTerminalOut, ierr);
+  EXPECT_EQ(ierr, -1);
 }
 
 TEST_F(StepPrintTest, PileEventOfAnUnknownElementEndsThePrint) {

@@ -270,15 +270,39 @@ TEST_F(FinalUpdateTest, DynamicPreviousStepCopiesOnlyWithIterations) {
   }
 }
 
-// Weld lines are updated before the end-of-step updates; while that is not
-// available a model with weld lines fails there.
+// Weld lines are updated before the end-of-step updates: the hot-spot
+// stresses of a weld element go into values 21 to 23 of its result rows, one
+// row per element node; a failure there stops the final update.
 TEST_F(FinalUpdateTest, WeldLinesAreUpdatedBeforeTheEndOfStepUpdates) {
-  build({{15, 0, {1, 2}}}, {{0, 0, 0}, {1, 0, 0}});
+  build({{15, 0, {1, 2}}, {24, 0, {1, 2, 3, 4}}}, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, 1,
+        {{"NELRES", 23}, {"nWeldLin", 1}, {"NwMWLELM", 1}});
   put("nWeldLin", 1);
+  put("NWMNPC", 6);
+  put("iF2SMeth", 12);
+  put_real("F2SStScl", 2.0);
+  ints("MELWELD")[1] = 1;
+  for (int e = 0; e <= 2; ++e) ints("MPMWLELM")[e] = 1;
+  const int rows = 6;  // two beam ends, four shell corners
+  double* telres = reals("TELRES");
+  const auto at = [&](int row, int value) -> double& {
+    return telres[(value - 1) * rows + row - 1];
+  };
+  at(3, 7) = 100.0, at(3, 13) = 50.0, at(3, 16) = 20.0;
+  ASSERT_EQ(run(), 0) << printed();
+  for (int row = 3; row <= 6; ++row) {
+    EXPECT_EQ(at(row, 21), 100.0) << row;
+    EXPECT_EQ(at(row, 22), 40.0) << row;
+    EXPECT_EQ(at(row, 23), 200.0) << row;
+  }
+  EXPECT_EQ(at(1, 23), 0.0);  // the beam is no weld element
+  EXPECT_EQ(updates(), kAlways);
+
+  put("iF2SMeth", 7);
+  calls_seen().clear();
   EXPECT_EQ(run(), -1);
   EXPECT_EQ(updates(), std::vector<std::string>{});
   const std::string out = printed();
-  EXPECT_NE(out.find("MOD_4033 is not available in this build"), std::string::npos) << out;
+  EXPECT_NE(out.find("*** ERROR IN MOD_4033 ***"), std::string::npos) << out;
   EXPECT_NE(out.find("*** ERROR IN Final_Update ***"), std::string::npos) << out;
 }
 

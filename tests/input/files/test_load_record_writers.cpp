@@ -80,3 +80,74 @@ TEST_F(LoadRecords, ANodeWithoutANumberFailsBeforeWriting) {
 
 }  // namespace
 }  // namespace zanto
+
+namespace zanto {
+namespace {
+
+using ModelLoadRecords = TerminalTest;
+
+TEST_F(ModelLoadRecords, BeamLoadsOneOrTwoLinesAndOnlyOnBeams) {
+  // Elements 4 (beam, 1.0 and 1.0005: one line), 2 (beam, 1.0 and 1.002:
+  // two lines), 3 (a shell: never a BEAMLOAD).
+  const std::vector<std::int32_t> melex = {4, 2, 3}, meltyp = {15, 15, 24}, mexloa = {5};
+  const std::vector<double> disloa = {0, 0, 1.0, 0, 0, 1.0005, 0, 0, 1.0, 0, 0, 1.002,
+                                      1, 1, 1,   1, 1, 1};
+  std::vector<std::int32_t> order(3, 0);
+  int ierr = 0;
+  UWRBLO(3, 1, melex.data(), mexloa.data(), meltyp.data(), disloa.data(), order.data(), 6, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(printed(),
+            "'\n'            Load Case  Elem ID        L O A D   I N T E N S I T Y \n"
+            " BEAMLOAD          5         2    0.00000E+00    0.00000E+00    1.00000E+00\n"
+            "                                  0.00000E+00    0.00000E+00    1.00200E+00\n"
+            " BEAMLOAD          5         4    0.00000E+00    0.00000E+00    1.00000E+00\n");
+}
+
+TEST_F(ModelLoadRecords, SurfaceAndGravityLoadsByTypeAndCasesInIdOrder) {
+  // Three cases with ids 30, 10, 20; one shell element; case 30 (block 1)
+  // carries pressures 1..4 of type 2 (one ShelPres of 2.5), case 10 a
+  // pressure of type 1, case 20 a shell load vector (type 0) and gravity.
+  const std::vector<std::int32_t> mnpex = {1}, melex = {7}, meltyp = {24}, mexloa = {30, 10, 20};
+  const std::vector<std::int32_t> mlotyp = {2, 1, 0};
+  const std::vector<double> conloa(18, 0.0), disloa(18, 0.0);
+  const std::vector<double> surloa = {1, 2, 3, 4, 0, 0, 5, 5, 5, 5, 0, 0, 0, 0, -3, 0, 0, 0};
+  const std::vector<double> volmlo = {0, 0, 0, 0, 0, 0, 0, 0, -9.81};
+  std::vector<std::int32_t> order(1, 0);
+  int ierr = 0;
+  UWRLOA(1, 1, 3, mnpex.data(), melex.data(), mexloa.data(), meltyp.data(), conloa.data(),
+         disloa.data(), surloa.data(), volmlo.data(), mlotyp.data(), order.data(), 6, ierr);
+  EXPECT_EQ(ierr, 0);
+  const std::string out = printed();
+  const std::string surface =
+      "'            Load Case  Elem ID    Press1      Press2      Press3      Press4\n"
+      " PRESSURE         10         7  5.0000E+00  5.0000E+00  5.0000E+00  5.0000E+00\n"
+      " ShelLoad         20  0.0000E+00  0.0000E+00 -3.0000E+00 Elem          7\n"
+      "'\n'            Load Case   Type      Press     ListTyp     Elem ... \n"
+      " ShelPres         30     Cons   2.5000E+00    Elem          7\n";
+  EXPECT_NE(out.find(surface), std::string::npos) << out;
+  EXPECT_NE(out.find(" GRAVITY          20  0.0000E+00  0.0000E+00 -9.8100E+00\n"),
+            std::string::npos)
+      << out;
+}
+
+TEST_F(ModelLoadRecords, MerlaRecordsInTheirRealForm) {
+  // Node 2 of the list (internal node 1) with Fx 1000 and Mz 5; internal
+  // node 2 with six values of 1e-16 (square sum 6e-32) gets no record.
+  const std::vector<double> nodloa = {1000, 0, 0, 0, 0, 5, 1e-16, 1e-16, 1e-16, 1e-16, 1e-16, 1e-16};
+  const std::vector<std::int32_t> cases = {3}, nodlst = {2, 1};
+  MRLWNL(nodloa.data(), cases.data(), nodlst.data(), 2, 1, 6);
+  EXPECT_EQ(printed(),
+            "BNLOAD    0.30000000E+01  0.10000000E+01  0.00000000E+00  0.00000000E+00\n"
+            "          0.20000000E+01  0.60000000E+01  0.10000000E+04  0.00000000E+00\n"
+            "          0.00000000E+00  0.00000000E+00  0.00000000E+00  0.50000000E+01\n");
+  const std::vector<double> elmloa = {0, 0, -2, 0, 0, -4};
+  MRLWBL(elmloa.data(), cases.data(), 1, 1, 6);
+  EXPECT_EQ(printed(),
+            "BELOAD1   0.30000000E+01  0.00000000E+00  0.00000000E+00  0.00000000E+00\n"
+            "          0.10000000E+01  0.00000000E+00  0.00000000E+00  0.60000000E+01\n"
+            "          0.00000000E+00  0.00000000E+00  0.00000000E+00 -0.20000000E+01\n"
+            "          0.00000000E+00  0.00000000E+00 -0.40000000E+01  0.00000000E+00\n");
+}
+
+}  // namespace
+}  // namespace zanto
