@@ -141,7 +141,8 @@ void MOD_0114(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
   const int nel = std::min({a.size("MELEX"), a.size("MELTYP"), a.size("MELTRANS"),
                             a.size("MELGEO"), a.size("MELMAT"), a.size("MPMNPC") - 1});
   const int nnp = std::min(a.size("MNPEX"), a.size("TCOORD") / 3);
-  const int nma = std::min(a.size("MEXMAT"), a.size("MATYP"));
+  const int nma = std::min({a.size("MEXMAT"), a.size("MATYP"),
+                            mxmapr > 0 ? a.size("TMAPA") / mxmapr : 0});
   const int nwmnpc = std::min({a.get("NWMNPC"), a.size("MNPC"), a.size("MELFIX")});
   const int necc = a.get("NECC");
   const int nel_h2e = a.get("NEL_H2E"), nnp_h2e = a.get("NNP_H2E"), nma_h2e = a.get("NMA_H2E");
