@@ -20,21 +20,6 @@ void unavailable(std::string_view routine, int lpu, int& ierr) {
 
 }  // namespace
 
-void Pro_Grup(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nmrlset,
-              const std::int32_t*, int, int& ngroups, int, int, int, std::int32_t*, std::int32_t*,
-              std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*,
-              std::int32_t*, int, int, int, const std::int32_t*, const std::int32_t*,
-              const std::int32_t*, const std::int32_t*, const std::int32_t*, const std::int32_t*,
-              const std::int32_t*, const std::int32_t*, const std::int32_t*, int, const double*,
-              const double*, const std::int32_t*, std::int32_t*, int, int& nelgrp, int,
-              const std::int32_t*, const std::int32_t*, const std::int32_t*, int lpu, int& ierr) {
-  if (nelgrp > 0 || nmrlset > 0 || any_records({"GROUPDEF", "GROUPNOD"}, ifirst, ilast, rwa)) {
-    return unavailable("Pro_Grup", lpu, ierr);
-  }
-  nelgrp = 0;
-  ngroups = 0;
-}
-
 void Pro_ChgProp(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int,
                  const std::int32_t*, std::int32_t*, const std::int32_t*, int, std::int32_t*,
                  const std::int32_t*, int, int, const std::int32_t*, const std::int32_t*,

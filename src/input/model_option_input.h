@@ -10,10 +10,11 @@
 
 namespace zanto {
 
-// Element groups (GROUPDEF, GROUPNOD). Without groups on entry, MERLA sets
-// or group records: no group, ngroups = nelgrp = 0. (Group names come from
-// the model files, not from the record store; with no group there is none
-// to name.)
+// Element groups (GROUPDEF, GROUPNOD; defined with the model generation).
+// This build makes the groups of the element sets of a MERLA interface file
+// (nmrlset > 0), their node lists and the group names of the model files'
+// NAME records; groups on entry or GROUPDEF and GROUPNOD records are refused
+// as not available. ngroups = nelgrp = the groups made.
 void Pro_Grup(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
               int nmrlset, const std::int32_t* icfile, int lrufem, int& ngroups, int nwmegr,
               int nwmmgrup, int nwmmgnod, std::int32_t* mpmgrp, std::int32_t* mmgrup,

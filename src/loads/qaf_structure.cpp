@@ -155,7 +155,7 @@ void QAFSTR(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const st
   if (failed()) return;
   // 13. Hinges as elements.
   if (ihin == 1) {
-    MOD_0114(iwa, rwa, ifirst, ilast, iconv == 1 ? 1 : 0, lpu, e);
+    MOD_0114(iwa, rwa, ifirst, ilast, 0, lpu, e);
     if (failed()) return;
     nel = m.get("NEL");
     nnp = m.get("NNP");

@@ -18,10 +18,4 @@ void Pro_Name_nSet(std::int32_t*, double*, int lpu, int& ierr) {
   ierr = -1;
 }
 
-void Pro_ChgBou(const double*, const std::int32_t*, const std::int32_t*, std::int32_t*, double*,
-                int lpu, int& ierr) {
-  report_unavailable("Pro_ChgBou", lpu);
-  ierr = -1;
-}
-
 }  // namespace zanto

@@ -4,6 +4,7 @@
 // leaves it; then the start-index record passes its check.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -35,7 +36,9 @@ class QafStructure : public SizingDeck {
  protected:
   // Reads the control deck and the structure text, sizes and books the
   // model, books the load buffers and runs QAFSTR; its status.
-  int run(const std::string& structure, int ntherm = 0) {
+  // qaf_input: the structure file is named as QAF input (INPUFO 1), which
+  // the hinge-to-element switch needs.
+  int run(const std::string& structure, int ntherm = 0, bool qaf_input = false) {
     const std::string ex = ZANTO_EXAMPLES;
     // The read-in store in the upper part of the work array, as the main
     // routine places it, so that the model arrays do not cover it.
@@ -50,6 +53,7 @@ class QafStructure : public SizingDeck {
            ierr);
     EXPECT_EQ(ierr, 0) << print_file();
     read(structure);
+    if (qaf_input) set_param("INPUFO", 1);
     CTRPAR(nocc(), first(), rwa(), surfplot.data(), mstru(), last(), irest2, irest1, heading, "",
            ierr);
     // The main routine books the names of the global results after INPUT.
@@ -164,6 +168,59 @@ TEST_F(QafStructure, FailingReaderLeavesItsTrace) {
   EXPECT_NE(out.find("   Nonexisting  Node ID number :          9\n*** ERROR IN QAFSTR ***\n"),
             std::string::npos)
       << out;
+}
+
+TEST_F(QafStructure, HingedBeamEndsBecomeSpringElements) {
+  // End 2 of beam 2 released about y and z: a node at its end, a spring
+  // element from node 3 to it and a bearing material, numbered from
+  // 77000000; the element arrays keep external numbers.
+  const std::string portal = file_text(std::string(ZANTO_EXAMPLES) + "/portal_structure.fem");
+  ASSERT_EQ(run(portal + "SWITCHES 151 151 1\nBEAMHING 1 1 1 1 1 1 1 1 1 1 0 0 2\n", 0, true), 0)
+      << print_file();
+  ASSERT_EQ(param("NNP"), 5);
+  ASSERT_EQ(param("NEL"), 4);
+  EXPECT_EQ(ints("MNPEX", 5), (IV{1, 2, 3, 4, 77000005}));
+  EXPECT_EQ(ints("MELEX", 4), (IV{1, 2, 3, 77000004}));
+  EXPECT_EQ(ints("MNPC", 8), (IV{1, 2, 2, 5, 3, 4, 3, 5}));
+  EXPECT_EQ(ints("MELFIX", 8), (IV(8, 111111)));
+  EXPECT_EQ(ints("MELMAT", 4), (IV{1, 1, 1, 77000002}));
+  EXPECT_EQ(ints("MELGEO", 4), (IV{1, 2, 1, 2}));
+  EXPECT_EQ(ints("MATYP", 2), (IV{1, 18}));
+  EXPECT_EQ(reals("TCOORD", 15)[12], 15.0);
+  // 1000 A E / L of the 0.8 x 0.025 pipe, 15 long.
+  const double k = 1000.0 * std::acos(-1.0) * (0.8 - 0.025) * 0.025 * 2.1e11 / 15.0;
+  const int mxmapr = param("MXMAPR");
+  const std::vector<double> spring = reals("TMAPA", 2 * mxmapr);
+  const std::vector<double> expected = {1.0, k, k, k, k, 0.0, 0.0};
+  for (int j = 0; j < 7; ++j) EXPECT_NEAR(spring[mxmapr + j], expected[j], 1e-6 * k) << j;
+}
+
+TEST_F(QafStructure, HingeConversionCountMismatchStopsTheReading) {
+  // A zero-length hinged beam was counted by the sizing pass but gets no
+  // spring: the counts differ and the reading stops.
+  const std::string portal = file_text(std::string(ZANTO_EXAMPLES) + "/portal_structure.fem");
+  ASSERT_EQ(run(portal + "NODE 5 0.0 0.0 0.0\nBEAM 4 1 5 1 1\nSWITCHES 151 151 1\n"
+                         "BEAMHING 1 1 1 1 1 1 1 1 1 1 0 0 4\n",
+                0, true),
+            -1);
+  EXPECT_NE(print_file().find("*** ERROR IN MOD_0114 ***\n"), std::string::npos) << print_file();
+}
+
+TEST_F(QafStructure, HingeConversionIdentifiersThatClashAreReported) {
+  // An identifier offset of -1 gives the new node the identifier 4, the new
+  // element 3 and the new material 1, which the model holds already.
+  const std::string portal = file_text(std::string(ZANTO_EXAMPLES) + "/portal_structure.fem");
+  EXPECT_EQ(run(portal + "SWITCHES 151 151 1\nSWITCHES 151 151 153 -1\n"
+                         "BEAMHING 1 1 1 1 1 1 1 1 1 1 0 0 2\n",
+                0, true),
+            -1);
+  const std::string out = print_file();
+  for (const char* kind : {"Nodes", "Elements", "Material"})  // trailing blanks dropped
+    EXPECT_NE(out.find(std::string("*** ERROR in MOD_0114   ***\n"
+                                   " Conflict during genreration of IDs for: ") +
+                       kind + "\n Use a different IdAdd\n"),
+              std::string::npos)
+        << out;
 }
 
 }  // namespace
