@@ -9,43 +9,6 @@
 
 namespace zanto {
 
-void Beam10(int, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, double*,
-            double*, int, double*, int, double*, double*, double*, int, std::int32_t*,
-            std::int32_t*, std::int32_t*, std::int32_t*, double*, double*, int, double*, int,
-            int lpu, int& ierr) {
-  report_unavailable("Beam10", lpu);
-  ierr -= 1;
-}
-
-void Beam30(int, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, double*,
-            double*, int, double*, int, double*, double*, double*, std::int32_t*, std::int32_t*,
-            std::int32_t*, double*, double*, int, double*, int, int lpu, int& ierr) {
-  report_unavailable("Beam30", lpu);
-  ierr -= 1;
-}
-
-void Beam40(int, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, double*,
-            double*, int, double*, int, double*, double*, double*, std::int32_t*, std::int32_t*,
-            std::int32_t*, double*, double*, int, double*, int, int lpu, int& ierr) {
-  report_unavailable("Beam40", lpu);
-  ierr -= 1;
-}
-
-void Beam50(int, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, double*,
-            double*, int, double*, int, double*, double*, double*, double*, int, std::int32_t*, int,
-            std::int32_t*, std::int32_t*, std::int32_t*, double*, double*, int, int lpu,
-            int& ierr) {
-  report_unavailable("Beam50", lpu);
-  ierr -= 1;
-}
-
-void Beam60(int, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, std::int32_t*, double*,
-            double*, int, double*, int, double*, double*, double*, std::int32_t*, std::int32_t*,
-            std::int32_t*, double*, double*, int, double*, int, int lpu, int& ierr) {
-  report_unavailable("Beam60", lpu);
-  ierr -= 1;
-}
-
 void Beam11(int, double*, double*, int, double*, std::int32_t*, std::int32_t*, double*, double*,
             double*, double*, double*, double*, int, std::int32_t*, double*, int, int&, int lpu,
             int& ierr) {
