@@ -288,7 +288,9 @@ TEST_F(BeamHandler, FracturedBeamHasZeroStiffnessAndForces) {
 // the built routines refuse them with their own line, the others report
 // that they are not part of this build; either way through the error exit.
 bool model_routine_built(std::string_view routine) {
-  const std::string_view built[] = {"Beam10", "Beam30", "Beam40", "Beam50", "Beam60"};
+  const std::string_view built[] = {"Beam10", "Beam30", "Beam40", "Beam50", "Beam60", "Beam11",
+                                    "Beam31", "Beam41", "Beam61", "Beam12", "Beam32", "Beam42",
+                                    "Beam62"};
   return std::find(std::begin(built), std::end(built), routine) != std::end(built);
 }
 

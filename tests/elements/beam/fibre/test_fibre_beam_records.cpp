@@ -10,64 +10,11 @@
 
 #include "elements/beam/beam_models.h"
 #include "elements/beam/fibre/fibre_beam_records.h"
+#include "support/fibre_beam_model.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {
 namespace {
-
-using i32 = std::int32_t;
-constexpr int kRecordsLpu = 6;
-
-// One pipe element (D 0.5, wall 0.02) from the origin to (4, 0, 0); material
-// 1 of type `mattype`; element temperature 20.
-struct RecordsModel {
-  std::vector<i32> mnpc = {1, 2};
-  std::vector<i32> mpmnpc = {1, 3};
-  std::vector<double> tcoord = {0, 0, 0, 4, 0, 0};
-  std::vector<i32> melmat = {1}, melgeo = {1}, melecc = {0, 0}, melact = {1};
-  std::vector<double> ecc = std::vector<double>(9, 0.0);
-  std::vector<double> tmapa = {3, 2.0e5, 0.5, 0, 1, -1, 0, 0, 0, 0};
-  std::vector<double> tcrgeo = {0, 0.5, 0.02, 0, 0};
-  std::vector<double> tgepa = {0.03, 0.002, 0, 0, 0};
-  std::vector<double> tempt = {20, 0, 0};
-  std::vector<i32> matyp = {1}, mgetyp = {1}, melint = {0, 0, 0};
-  std::vector<double> trot = std::vector<double>(9, 0.0);
-  std::vector<double> thapa = std::vector<double>(31, 0.0);
-  std::vector<double> timhst = {0};
-  std::vector<i32> mexhst = {7};
-  std::vector<double> hist;
-
-  int init(int model, int lhist) {
-    hist.assign(static_cast<std::size_t>(lhist) + 20, 0.0);
-    int ierr = 0;
-    switch (model) {
-      case 1:
-        Beam10(1, mnpc.data(), mpmnpc.data(), melmat.data(), melgeo.data(), melecc.data(),
-               ecc.data(), tcoord.data(), 10, tmapa.data(), 5, tcrgeo.data(), tgepa.data(),
-               tempt.data(), 0, melact.data(), matyp.data(), mgetyp.data(), melint.data(),
-               trot.data(), thapa.data(), 31, hist.data(), lhist, kRecordsLpu, ierr);
-        break;
-      case 3:
-      case 4:
-      case 6: {
-        auto* f = model == 3 ? &Beam30 : model == 4 ? &Beam40 : &Beam60;
-        f(1, mnpc.data(), mpmnpc.data(), melmat.data(), melgeo.data(), melecc.data(), ecc.data(),
-          tcoord.data(), 10, tmapa.data(), 5, tcrgeo.data(), tgepa.data(), tempt.data(),
-          matyp.data(), mgetyp.data(), melint.data(), trot.data(), thapa.data(), 31, hist.data(),
-          lhist, kRecordsLpu, ierr);
-        break;
-      }
-      default:
-        Beam50(1, mnpc.data(), mpmnpc.data(), melmat.data(), melgeo.data(), melecc.data(),
-               ecc.data(), tcoord.data(), 10, tmapa.data(), 5, tcrgeo.data(), tgepa.data(),
-               tempt.data(), timhst.data(), 1, mexhst.data(), 1, matyp.data(), mgetyp.data(),
-               melint.data(), trot.data(), hist.data(), lhist, kRecordsLpu, ierr);
-        break;
-    }
-    return ierr;
-  }
-  double w(int k) const { return hist[static_cast<std::size_t>(k - 1)]; }
-};
 
 using FibreBeamRecords = TerminalTest;
 
@@ -85,14 +32,14 @@ TEST_F(FibreBeamRecords, LengthsAndLayoutOfEachModel) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.model);
-    RecordsModel r;
+    FibreBeamModel r;
     r.matyp[0] = c.mattype;
     r.tmapa[4] = 0;  // model 5: no time history
     ASSERT_EQ(r.init(c.model, c.lhist), 0) << printed();
     for (int k = 1; k <= 13; ++k) EXPECT_EQ(r.w(k), c.head[static_cast<std::size_t>(k - 1)]) << k;
     EXPECT_DOUBLE_EQ(r.w(14), 4.0);
     // A record one word longer or shorter is refused.
-    RecordsModel wrong;
+    FibreBeamModel wrong;
     wrong.matyp[0] = c.mattype;
     wrong.tmapa[4] = 0;
     EXPECT_EQ(wrong.init(c.model, c.lhist + 1), -1);
@@ -103,7 +50,7 @@ TEST_F(FibreBeamRecords, LengthsAndLayoutOfEachModel) {
 }
 
 TEST_F(FibreBeamRecords, PipeRecordOfModelOne) {
-  RecordsModel r;
+  FibreBeamModel r;
   r.thapa[28] = 101;
   r.thapa[29] = 40;
   r.thapa[30] = 5;
@@ -140,7 +87,7 @@ TEST_F(FibreBeamRecords, PerModelWords) {
   // A stored frame is kept; only models 1 and 6 build one for a zero frame.
   for (int model : {1, 3, 4, 6}) {
     SCOPED_TRACE(model);
-    RecordsModel r;
+    FibreBeamModel r;
     r.melecc = {0, 1};
     r.ecc = {0, 0, 1, 0, 0, 0, 0, 0, 0};
     const int lhist = model == 1 ? 1148 : model == 6 ? 1170 : 287;
@@ -157,7 +104,7 @@ TEST_F(FibreBeamRecords, PerModelWords) {
 }
 
 TEST_F(FibreBeamRecords, LinearMaterialLeavesThePointsAlone) {
-  RecordsModel r;
+  FibreBeamModel r;
   r.matyp[0] = 10;
   // NRWMAT 2: 62 + 102 + 8 * (3 + 12).
   ASSERT_EQ(r.init(1, 284), 0) << printed();
@@ -169,7 +116,7 @@ TEST_F(FibreBeamRecords, LinearMaterialLeavesThePointsAlone) {
 }
 
 TEST_F(FibreBeamRecords, GapLinkRecord) {
-  RecordsModel r;
+  FibreBeamModel r;
   r.matyp[0] = 12;
   r.tmapa = {3, 500, 0, 0, 7, 100, 0, 0, 0, 0};
   r.melecc = {1, 0};
@@ -183,7 +130,7 @@ TEST_F(FibreBeamRecords, GapLinkRecord) {
   EXPECT_EQ(r.w(39), 1.0);
   EXPECT_EQ(r.w(109), 0.03);
 
-  RecordsModel bad;
+  FibreBeamModel bad;
   bad.matyp[0] = 12;
   bad.tmapa[4] = 9;
   EXPECT_EQ(bad.init(5, 169), -1);
