@@ -9,18 +9,6 @@
 
 namespace zanto {
 
-void Beam51(int, double*, double*, double*, std::int32_t*, std::int32_t*, double*, double*, double*,
-            double*, double, double*, int, int, int, int, int lpu, int& ierr) {
-  report_unavailable("Beam51", lpu);
-  ierr -= 1;
-}
-
-void Beam52(int, double*, std::int32_t*, std::int32_t*, double*, double*, double*, double*, double*,
-            int&, int, int lpu, int& ierr) {
-  report_unavailable("Beam52", lpu);
-  ierr -= 1;
-}
-
 void Beam13(double*, double*, double*, double, int lpu, int& ierr) {
   report_unavailable("Beam13", lpu);
   ierr -= 1;

@@ -290,7 +290,7 @@ TEST_F(BeamHandler, FracturedBeamHasZeroStiffnessAndForces) {
 bool model_routine_built(std::string_view routine) {
   const std::string_view built[] = {"Beam10", "Beam30", "Beam40", "Beam50", "Beam60", "Beam11",
                                     "Beam31", "Beam41", "Beam61", "Beam12", "Beam32", "Beam42",
-                                    "Beam62"};
+                                    "Beam62", "Beam51", "Beam52"};
   return std::find(std::begin(built), std::end(built), routine) != std::end(built);
 }
 
