@@ -285,15 +285,7 @@ TEST_F(BeamHandler, FracturedBeamHasZeroStiffnessAndForces) {
 // ------------------------------------------- Model routines that fail
 
 // The fixture's 20-word history records are not records of these models:
-// the built routines refuse them with their own line, the others report
-// that they are not part of this build; either way through the error exit.
-bool model_routine_built(std::string_view routine) {
-  const std::string_view built[] = {"Beam10", "Beam30", "Beam40", "Beam50", "Beam60", "Beam11",
-                                    "Beam31", "Beam41", "Beam61", "Beam12", "Beam32", "Beam42",
-                                    "Beam62", "Beam51", "Beam52"};
-  return std::find(std::begin(built), std::end(built), routine) != std::end(built);
-}
-
+// each routine refuses them with its own line, through the error exit.
 TEST_F(BeamHandler, ModelRoutineFailsThroughTheErrorExit) {
   struct Case {
     int model;
@@ -321,10 +313,8 @@ TEST_F(BeamHandler, ModelRoutineFailsThroughTheErrorExit) {
     const std::string what = std::string(k.routine) + " " + std::string(k.instr);
     EXPECT_EQ(c.ierr, -2) << what;  // the routine's -1, then the handler's
     const std::string out = printed();
-    const std::string line = model_routine_built(k.routine)
-                                 ? "*** ERROR IN " + std::string(k.routine) + " ***"
-                                 : std::string(k.routine) + " is not available in this build";
-    EXPECT_NE(out.find(line), std::string::npos) << what;
+    EXPECT_NE(out.find("*** ERROR IN " + std::string(k.routine) + " ***"), std::string::npos)
+        << what;
     const std::string tail = kBeamError + element_line(103) + "\n";
     ASSERT_GE(out.size(), tail.size()) << what;
     EXPECT_EQ(out.substr(out.size() - tail.size()), tail) << what;
