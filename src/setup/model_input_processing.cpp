@@ -1182,6 +1182,9 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
     m.put("NWEVEC", mpevec[z.NEL] - 1);
     m.put("NWESEL", mpesel[z.NEL] - 1);
     m.put("MXELHI", mpelhi[z.NEL] - 1);
+    // ELHIST is booked from the limit record: it must hold every element's
+    // history record.
+    maxcom().MXELHI = std::max(maxcom().MXELHI, mpelhi[z.NEL] - 1);
     m.put("MXWELK", mxwelk);
     m.put("NPASS", z.NPASS);
     m.put("NwELSTRA", mpstra[z.NEL] - 1);

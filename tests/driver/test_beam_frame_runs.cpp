@@ -291,6 +291,45 @@ TEST_F(BeamFrameRuns, CantileverFollowsTheBeamFormulaAndCompletes) {
   EXPECT_NEAR(last_level, 1.0, 1e-4);
 }
 
+// 1a. The cantilever of one fibre beam (BEAMTYPE 1): tip deflection at every
+// stored step against the closed form with EI of its section points, the
+// completion banner and exit status 0.
+TEST_F(BeamFrameRuns, FibreCantileverFollowsTheBeamFormulaAndCompletes) {
+  const DeckRecords d = read_deck(deck("fibre_cantilever_structure.fem"));
+  const auto x = read_expectations(deck("fibre_cantilever.expect"));
+  ASSERT_EQ(x.at("check"), "fibre_cantilever");
+  const auto& nodes = d.at("NODE");
+  const double l = std::abs(nodes[1][1] - nodes[0][1]);
+  const double e = d.at("MISOIEP")[0][1];
+  const double dd = d.at("PIPE")[0][1], t = d.at("PIPE")[0][2];
+  const double r_mean = (2.0 * dd - 2.0 * t) / 4.0;
+  const double ei = e * pipe(dd, t).area * r_mean * r_mean / 2.0;
+  const double per_level = -d.at("NODELOAD")[0][4] * l * l * l / (3.0 * ei);
+
+  const zanto::ProgramRun r = run_deck("fibre_cantilever");
+  EXPECT_EQ(r.status, std::stoi(x.at("status"))) << r.terminal;
+  EXPECT_NE(r.print_file.find(x.at("banner")), std::string::npos) << r.print_file;
+
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 2);
+  const int tip = internal_node(f, reg, std::stoi(x.at("node")));
+  ASSERT_GT(tip, 0);
+  const double tolerance = std::stod(x.at("tolerance"));
+  const int dof = std::stoi(x.at("dof"));
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double level = rows.value(row, 1);
+    const std::vector<float> u = f.reals(reg.slot("U", row));
+    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip)) << row;
+    const double w = -u[static_cast<std::size_t>(6 * (tip - 1) + dof - 1)];
+    EXPECT_NEAR(w / (level * per_level), 1.0, tolerance) << "row " << row << " level " << level;
+  }
+  EXPECT_NEAR(rows.value(rows.rows, 1), 1.0, 1e-4);
+}
+
 // 2. The portal: hinges in the order of a hinge-by-hinge analysis, the last
 // load level at the sway mechanism, the run ended by the post-collapse count.
 TEST_F(BeamFrameRuns, PortalHingesInOrderAndReachesTheSwayMechanism) {

@@ -1,6 +1,6 @@
 // The beam element handler BEAM on a small model of three two-node beams:
 // the lookups of "**Pointers**", the fractured element, the error exit after
-// a model routine that is not built, unknown model codes and instructions,
+// a model routine that fails, unknown model codes and instructions,
 // the transformation of the kept stiffness on recall (BeamU1), and the
 // element-axes forces of Mk_FleLoc.
 #include <gtest/gtest.h>
@@ -282,9 +282,11 @@ TEST_F(BeamHandler, FracturedBeamHasZeroStiffnessAndForces) {
   }
 }
 
-// ------------------------------------------- Model routines not yet built
+// ------------------------------------------- Model routines that fail
 
-TEST_F(BeamHandler, ModelRoutineThatIsNotBuiltFailsThroughTheErrorExit) {
+// The fixture's 20-word history records are not records of these models:
+// each routine refuses them with its own line, through the error exit.
+TEST_F(BeamHandler, ModelRoutineFailsThroughTheErrorExit) {
   struct Case {
     int model;
     std::string_view instr;
@@ -311,8 +313,7 @@ TEST_F(BeamHandler, ModelRoutineThatIsNotBuiltFailsThroughTheErrorExit) {
     const std::string what = std::string(k.routine) + " " + std::string(k.instr);
     EXPECT_EQ(c.ierr, -2) << what;  // the routine's -1, then the handler's
     const std::string out = printed();
-    EXPECT_NE(out.find(std::string(k.routine) + " is not available in this build"),
-              std::string::npos)
+    EXPECT_NE(out.find("*** ERROR IN " + std::string(k.routine) + " ***"), std::string::npos)
         << what;
     const std::string tail = kBeamError + element_line(103) + "\n";
     ASSERT_GE(out.size(), tail.size()) << what;
