@@ -34,9 +34,4 @@ void EL05ST(std::int32_t*, double*, int, int, int, int&, double*, int& ierr) {
   ierr = 1;
 }
 
-void SPUNL1(int, const double*, double*, double, double, int&, int lpu, int& ierr) {
-  report_unavailable("SPUNL1", lpu);
-  ierr -= 1;
-}
-
 }  // namespace zanto
