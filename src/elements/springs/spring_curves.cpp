@@ -21,7 +21,7 @@ const double kCurvePastPoint = sp(1.00001);
 
 // Displacement (column 1 or 3) or force (2 or 4) of row r; row 0 is the
 // origin.
-double curve_cell(const double *tab, int r, int col) {
+double curve_cell(const double* tab, int r, int col) {
   return r == 0 ? 0.0 : tab[4 * (r - 1) + (col - 1)];
 }
 
@@ -41,8 +41,8 @@ struct CurveScratch {
 };
 
 // Reorganises the curve into scratch; on failure writes the caller's lines.
-bool curve_scratch(int np, const double *curve, CurveScratch &c, std::string_view caller, int lpu,
-                   int &ierr) {
+bool curve_scratch(int np, const double* curve, CurveScratch& c, std::string_view caller, int lpu,
+                   int& ierr) {
   c.tab.fill(0.0);
   SPREOR(np, c.nneg, c.npos, curve, c.tab.data(), lpu, ierr);
   if (ierr == 0) return true;
@@ -51,10 +51,10 @@ bool curve_scratch(int np, const double *curve, CurveScratch &c, std::string_vie
 }
 
 // Origin shift of a state record: word 2 when the code is negative.
-double curve_shift(const double *state) { return nint(state[0]) < 0 ? state[1] : 0.0; }
+double curve_shift(const double* state) { return nint(state[0]) < 0 ? state[1] : 0.0; }
 
 // Displacement of row |r| of the branch of x's sign.
-double curve_branch_disp(const double *tab, int r, double x) {
+double curve_branch_disp(const double* tab, int r, double x) {
   return curve_cell(tab, std::abs(r), x >= 0.0 ? 3 : 1);
 }
 
@@ -75,7 +75,7 @@ std::string spring_state_name(double code) {
   }
 }
 
-void SPREOR(int np, int &nneg, int &npos, const double *curve, double *tab, int lpu, int &ierr) {
+void SPREOR(int np, int& nneg, int& npos, const double* curve, double* tab, int lpu, int& ierr) {
   nneg = 0;
   npos = 0;
   if (np > kCurveMaxPoints) {
@@ -103,7 +103,7 @@ void SPREOR(int np, int &nneg, int &npos, const double *curve, double *tab, int 
   while (nneg < n && d[nneg] <= 0.0) ++nneg;
   npos = n - nneg;
   std::fill(tab, tab + 4 * (std::max(np, 0) + 1), 0.0);
-  const auto at = [tab](int r, int col) -> double & { return tab[4 * (r - 1) + (col - 1)]; };
+  const auto at = [tab](int r, int col) -> double& { return tab[4 * (r - 1) + (col - 1)]; };
   for (int i = 1; i <= nneg; ++i) {
     at(i, 1) = d[nneg - i];
     at(i, 2) = p[nneg - i];
@@ -114,7 +114,7 @@ void SPREOR(int np, int &nneg, int &npos, const double *curve, double *tab, int 
   }
   // The far point of a branch (columns c, c + 1) with n rows; the other
   // branch's first segment, mirrored, stands in for an empty one.
-  const auto far = [&](int &rows, int c, int other) {
+  const auto far = [&](int& rows, int c, int other) {
     if (rows == 0) {
       at(1, c) = -kCurveFar * at(1, other);
       at(1, c + 1) = -kCurveFar * at(1, other + 1);
@@ -130,7 +130,7 @@ void SPREOR(int np, int &nneg, int &npos, const double *curve, double *tab, int 
   far(npos, 3, 1);
 }
 
-void Crv_FindSeg(int npos, int nneg, const double *tab, double x, int &ilow, int &ihigh) {
+void Crv_FindSeg(int npos, int nneg, const double* tab, double x, int& ilow, int& ihigh) {
   ilow = 0;
   ihigh = 1;
   if (x == 0.0) return;
@@ -149,8 +149,8 @@ void Crv_FindSeg(int npos, int nneg, const double *tab, double x, int &ilow, int
   ihigh = -rows;
 }
 
-void SPRTAB(int npos, int nneg, const double *tab, double x, double &slope, std::string_view state,
-            int /*lpu*/, int & /*ierr*/) {
+void SPRTAB(int npos, int nneg, const double* tab, double x, double& slope, std::string_view state,
+            int /*lpu*/, int& /*ierr*/) {
   const auto segment_slope = [tab](int lo, int hi, int col) {
     const double dd = curve_cell(tab, hi, col) - curve_cell(tab, lo, col);
     // Only a curve without points has a segment of no length.
@@ -170,21 +170,21 @@ void SPRTAB(int npos, int nneg, const double *tab, double x, double &slope, std:
   slope = segment_slope(std::abs(ilow), std::abs(ihigh), x > 0.0 ? 3 : 1);
 }
 
-void SPRSTF(int np, const double *curve, const double *state, int iflag, double scale, double disp,
-            double &stiff, int lpu, int &ierr) {
+void SPRSTF(int np, const double* curve, const double* state, int iflag, double scale, double disp,
+            double& stiff, int lpu, int& ierr) {
   const double shift = curve_shift(state);
   const std::string name = spring_state_name(state[0]);
   CurveScratch c;
   if (!curve_scratch(np, curve, c, "SPRSTF", lpu, ierr)) return;
   if (iflag == 1 && scale > 1.0e-9) {
-    for (double &v : c.tab) v *= scale;
+    for (double& v : c.tab) v *= scale;
   }
   SPRTAB(c.npos, c.nneg, c.tab.data(), disp - shift, stiff, name, lpu, ierr);
   if (ierr != 0) curve_lines(lpu, "SPRSTF", "ERROR RETURN FROM SPRTAB");
 }
 
-void SPUNL1(int np, const double *curve, double *state, double du, double u, int &iunl, int lpu,
-            int &ierr) {
+void SPUNL1(int np, const double* curve, double* state, double du, double u, int& iunl, int lpu,
+            int& ierr) {
   iunl = 0;
   CurveScratch c;
   if (!curve_scratch(np, curve, c, "SPUNL1", lpu, ierr)) return;
@@ -210,13 +210,13 @@ void SPUNL1(int np, const double *curve, double *state, double du, double u, int
   }
 }
 
-void SPSCAL(int np, const double *curve, const double *state, double du, double u, double &scale,
-            int lpu, int &ierr) {
+void SPSCAL(int np, const double* curve, const double* state, double du, double u, double& scale,
+            int lpu, int& ierr) {
   scale = 1.0;
   const double shift = curve_shift(state);
   CurveScratch c;
   if (!curve_scratch(np, curve, c, "SPSCAL", lpu, ierr)) return;
-  const double *tab = c.tab.data();
+  const double* tab = c.tab.data();
   const double x1 = u - shift, x2 = x1 + du;
   if (du == 0.0) return;
   const auto past = [&](double row_disp) {
@@ -243,15 +243,15 @@ void SPSCAL(int np, const double *curve, const double *state, double du, double 
   }
 }
 
-void SPSTAT(int np, const double *curve, double *state, double u, double du, int &ievt, int lpu,
-            int &ierr) {
+void SPSTAT(int np, const double* curve, double* state, double u, double du, int& ievt, int lpu,
+            int& ierr) {
   ievt = 0;
   CurveScratch c;
   if (!curve_scratch(np, curve, c, "SPSTAT", lpu, ierr)) {
     --ierr;
     return;
   }
-  const double *tab = c.tab.data();
+  const double* tab = c.tab.data();
   const double code0 = state[0];
   double code = code0;
   const int istate = nint(code0);
@@ -291,14 +291,14 @@ void SPSTAT(int np, const double *curve, double *state, double u, double du, int
   state[0] = code;
 }
 
-double Crv_MaxFrc(const double *slot) {
+double Crv_MaxFrc(const double* slot) {
   const int np = nint(slot[7]);
   double fmax = 0.0;
   for (int k = 0; k < np; ++k) fmax = std::max(fmax, slot[8 + 2 * k]);
   return fmax;
 }
 
-double Crv_PeakDisp(const double *slot) {
+double Crv_PeakDisp(const double* slot) {
   const int np = nint(slot[7]);
   double fmax = 0.0, disp = 0.0;
   for (int k = 0; k < np; ++k) {
@@ -310,7 +310,7 @@ double Crv_PeakDisp(const double *slot) {
   return disp;
 }
 
-double Crv_Interp(double x, const double *table, int n) {
+double Crv_Interp(double x, const double* table, int n) {
   if (n < 2) return 0.0;
   int k = 2;
   if (x >= table[2 * (n - 1)]) {
@@ -321,7 +321,7 @@ double Crv_Interp(double x, const double *table, int n) {
   return (table[2 * k - 1] - table[2 * k - 3]) / (table[2 * k - 2] - table[2 * k - 4]);
 }
 
-void Crv_PlastShift(double k0, double s, const double *table, double *out, int n) {
+void Crv_PlastShift(double k0, double s, const double* table, double* out, int n) {
   if (k0 < 1.0e-9 || n <= 0) return;
   for (int k = 0; k < n; ++k) {
     out[2 * k] = table[2 * k] - table[2 * k + 1] * s / k0;

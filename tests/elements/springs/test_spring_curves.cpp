@@ -21,19 +21,13 @@ TEST(SpringCurves, SlopeOfTheSegmentThatHoldsTheValue) {
   struct Case {
     double x, slope;
   };
-  const Case cases[] = {{-5.0, 1.0}, {-1.0, 1.0}, {-0.5, 1.0}, {0.0, 1.0},  {1e-12, 3.0},
+  const Case cases[] = {{-5.0, 1.0}, {-1.0, 1.0}, {-0.5, 1.0}, {0.0, 1.0}, {1e-12, 3.0},
                         {1.0, 3.0},  {2.0, -2.0}, {3.0, -2.0}, {40.0, -2.0}};
-  for (const Case &c : cases) EXPECT_EQ(Crv_Interp(c.x, curve, 4), c.slope) << c.x;
+  for (const Case& c : cases) EXPECT_EQ(Crv_Interp(c.x, curve, 4), c.slope) << c.x;
   EXPECT_EQ(Crv_Interp(0.5, curve, 2), 1.0);  // two points: one segment
   EXPECT_EQ(Crv_Interp(0.5, curve, 1), 0.0);
   EXPECT_EQ(Crv_Interp(0.5, curve, 0), 0.0);
 }
-
-}  // namespace
-}  // namespace zanto
-
-namespace zanto {
-namespace {
 
 // Symmetric bilinear curve: initial stiffness 100 up to (+-1, +-100), then 25.
 const double kSpringCurvesBilinear[] = {-150.0, -3.0, -100.0, -1.0, 100.0, 1.0, 150.0, 3.0};
@@ -101,7 +95,7 @@ TEST_F(SpringCurveTable, PointInTheSecondQuadrantIsRefusedByEveryRoutine) {
   double state[4] = {2.0, 0.0, 0.0, 1.0};
   double out = 9.0;
   int ierr = 0, flag = 9;
-  const auto caller = [](const char *r) {
+  const auto caller = [](const char* r) {
     return std::string("*** ERROR IN ") + r + " ***\nERROR RETURN FROM SPREOR\nLEAVING " + r + "\n";
   };
   SPRSTF(1, curve, state, 0, 1.0, 0.5, out, kUnitTerminalOut, ierr);
@@ -135,7 +129,7 @@ TEST(SpringCurveSegments, SegmentSearchAndSlopesByState) {
   };
   const Case segs[] = {{0.0, 0, 1},  {0.5, 0, 1},  {1.0, 0, 1},   {2.0, 1, 2},
                        {-1.0, 0, 1}, {-1.5, 1, 2}, {1e7, -2, -3}, {-1e7, -2, -3}};
-  for (const Case &c : segs) {
+  for (const Case& c : segs) {
     int lo = 9, hi = 9;
     Crv_FindSeg(t.npos, t.nneg, t.tab, c.x, lo, hi);
     EXPECT_EQ(lo, c.ilow) << c.x;
@@ -143,7 +137,7 @@ TEST(SpringCurveSegments, SegmentSearchAndSlopesByState) {
   }
   struct Slope {
     double x;
-    const char *state;
+    const char* state;
     double slope;
   };
   const Slope slopes[] = {{2.0, "PLAST", 25.0},
@@ -155,7 +149,7 @@ TEST(SpringCurveSegments, SegmentSearchAndSlopesByState) {
                           {-2.0, "UNLOD", 25.0},
                           {0.5, "HYPER", 100.0},
                           {1e7, "PLAST", 25.0}};
-  for (const Slope &c : slopes) {
+  for (const Slope& c : slopes) {
     double s = 0.0;
     int ierr = 0;
     SPRTAB(t.npos, t.nneg, t.tab, c.x, s, c.state, kUnitTerminalOut, ierr);
@@ -165,7 +159,7 @@ TEST(SpringCurveSegments, SegmentSearchAndSlopesByState) {
 
 TEST(SpringCurveStiffness, ShiftedOriginAndScaledCurve) {
   struct Case {
-    const char *name;
+    const char* name;
     double state[4];
     int iflag;
     double scale, disp, stiff;
@@ -179,7 +173,7 @@ TEST(SpringCurveStiffness, ShiftedOriginAndScaledCurve) {
       {"scale ignored without the flag", {2.0, 0.0, 0.0, 0.0}, 0, 2.0, 1.5, 25.0},
       {"scale ignored at 1e-9", {2.0, 0.0, 0.0, 0.0}, 1, 1e-9, 1.5, 25.0},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     double k = 0.0;
     int ierr = 0;
     SPRSTF(4, kSpringCurvesBilinear, c.state, c.iflag, c.scale, c.disp, k, kUnitTerminalOut, ierr);
@@ -192,7 +186,7 @@ TEST(SpringCurveStates, StepsThroughTheStates) {
   // One row a call, applied in order to one state record.
   enum Call { kUnl, kScal, kStat };
   struct Step {
-    const char *name;
+    const char* name;
     Call call;
     double u, du;
     double dir;  // word 4 set before the call (kept by the step update)
@@ -219,7 +213,7 @@ TEST(SpringCurveStates, StepsThroughTheStates) {
       {"past the first negative point", kStat, -1.2, -1.0, -1.0, 5, 0.0, -2.0, 0.5, 0.0},
   };
   double state[4] = {1.0, 0.0, 0.0, 0.0};
-  for (const Step &s : steps) {
+  for (const Step& s : steps) {
     SCOPED_TRACE(s.name);
     state[3] = s.dir;
     int flag = 9, ierr = 0;
@@ -310,7 +304,7 @@ TEST(SpringCurveFunctions, PeakForceDisplacementAndPlasticShift) {
       {{-5.0, -1.0, -2.0, -0.5}, 0.0, 0.0},
       {{}, 0.0, 0.0},
   };
-  for (const Case &c : cases) {
+  for (const Case& c : cases) {
     std::vector<double> slot(8, 0.0);
     slot[7] = static_cast<double>(c.points.size() / 2);
     slot.insert(slot.end(), c.points.begin(), c.points.end());
