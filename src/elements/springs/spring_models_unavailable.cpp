@@ -69,11 +69,6 @@ void Spring90(int, double*, int, const double*, int, const std::int32_t*, const 
   unavailable("Spring90", lpu, ierr);
 }
 
-void Spring_x10_0(int, double*, int, const std::int32_t*, const std::int32_t*, const double*,
-                  const double*, int, const std::int32_t*, const double*, int lpu, int& ierr) {
-  unavailable("Spring_x10_0", lpu, ierr);
-}
-
 void Spring11(int, int, const double*, int, const double*, double*, double*, double*, int lpu,
               int& ierr) {
   unavailable("Spring11", lpu, ierr);
@@ -111,11 +106,6 @@ void spring71(int, double*, double*, double*, int lpu, int& ierr) {
 
 void spring91(int, double*, double*, double*, int lpu, int& ierr) {
   unavailable("spring91", lpu, ierr);
-}
-
-void Spring_x10_1(int, double*, double*, int, const std::int32_t*, const std::int32_t*,
-                  const double*, int lpu, int& ierr) {
-  unavailable("Spring_x10_1", lpu, ierr);
 }
 
 void Spring12(int, int, int, int, const double*, double*, const double*, double*, double*, double*,
@@ -163,18 +153,11 @@ void Spring92(int, double*, const double*, double*, const std::int32_t*, int, in
   unavailable("Spring92", lpu, ierr);
 }
 
-void Spring_x10_2(int, double*, double*, int, const std::int32_t*, const std::int32_t*,
-                  const double*, const double*, int lpu, int& ierr) {
-  unavailable("Spring_x10_2", lpu, ierr);
-}
-
 void Spring13(double*, int lpu, int& ierr) { unavailable("Spring13", lpu, ierr); }
 
 void Spring43(double*, int lpu, int& ierr) { unavailable("Spring43", lpu, ierr); }
 
 void Spring83(double*, int lpu, int& ierr) { unavailable("Spring83", lpu, ierr); }
-
-void Spring_x10_3(double*, int lpu, int& ierr) { unavailable("Spring_x10_3", lpu, ierr); }
 
 void Spring23(int, double*, double*, const double*, int, const std::int32_t*, const std::int32_t*,
               const std::int32_t*, const std::int32_t*, const std::int32_t*, std::int32_t*, int&,

@@ -172,7 +172,7 @@ TEST_F(SpringInterface, FailingModelRoutineGoesToTheErrorExit) {
       {kInstrUpdate, 1, "Spring12"},            {kInstrFinalUpdate, 1, "Spring13"},
       {kInstrCalculateStiffness, 6, "Spring41"}, {kInstrUpdate, 6, "Spring42"},
       {kInstrCalculateStiffness, 2, "Spring51"}, {kInstrInitiate, 4, "Spring30"},
-      {kInstrUpdate, 3, "Spring_x10_2"},
+      {kInstrUpdate, 2, "Spring52"},
   };
   open();
   pointers();
@@ -190,6 +190,17 @@ TEST_F(SpringInterface, FailingModelRoutineGoesToTheErrorExit) {
     EXPECT_EQ(istep_, 7) << c.routine;
     EXPECT_EQ(ndof_, 3) << c.routine;
   }
+}
+
+TEST_F(SpringInterface, LinearNodeSpringRefusesAHistoryRecordNotOf89Words) {
+  open();
+  pointers();
+  int ierr = 0;
+  send(kInstrInitiate, 3, ierr);
+  EXPECT_EQ(ierr, -1);
+  const std::string out = printed();
+  EXPECT_NE(out.find("*** ERROR IN Spring_x10_0 ***"), std::string::npos) << out;
+  EXPECT_TRUE(ends_with(out, exit_lines(103))) << out;
 }
 
 TEST_F(SpringInterface, UnknownModelCodeFailsOnEveryElementInstruction) {
