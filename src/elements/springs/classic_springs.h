@@ -21,4 +21,12 @@ void EL04ST(std::int32_t* iwa, double* rwa, int iel, int iter, int icalc, int& n
 void EL05ST(std::int32_t* iwa, double* rwa, int iel, int iter, int icalc, int& ndof, double* ek,
             int& ierr);
 
+// The equation correction of a curve spring: dql (its 6 or 12 values) = the
+// element's forces tfle minus the forces its curves give at the
+// displacements ul (element slots). ierr -1 on failure.
+void SPRFOR_CORR(int iel, const double* tfle, const std::int32_t* melmat, const double* tmapa,
+                 int mxmapr, const double* elhist, const std::int32_t* mpelhi, const double* ul,
+                 const std::int32_t* meldamg, const double* elmdamg, int mxdamgpr, int type,
+                 double* dql, int lpu, int& ierr);
+
 }  // namespace zanto
