@@ -21,11 +21,6 @@ void unavailable(std::string_view routine, int lpu, int& ierr) {
 
 }  // namespace
 
-void Spring10(int, double*, const std::int32_t*, const double*, int, const std::int32_t*,
-              const std::int32_t*, int lpu, int& ierr) {
-  unavailable("Spring10", lpu, ierr);
-}
-
 void Spring80(int, double*, const std::int32_t*, const double*, int, const std::int32_t*,
               const std::int32_t*, int lpu, int& ierr) {
   unavailable("Spring80", lpu, ierr);
@@ -69,11 +64,6 @@ void Spring90(int, double*, int, const double*, int, const std::int32_t*, const 
   unavailable("Spring90", lpu, ierr);
 }
 
-void Spring11(int, int, const double*, int, const double*, double*, double*, double*, int lpu,
-              int& ierr) {
-  unavailable("Spring11", lpu, ierr);
-}
-
 void Spring81(int, int, const double*, int, const double*, double*, double*, double*, int lpu,
               int& ierr) {
   unavailable("Spring81", lpu, ierr);
@@ -106,11 +96,6 @@ void spring71(int, double*, double*, double*, int lpu, int& ierr) {
 
 void spring91(int, double*, double*, double*, int lpu, int& ierr) {
   unavailable("spring91", lpu, ierr);
-}
-
-void Spring12(int, int, int, int, const double*, double*, const double*, double*, double*, double*,
-              int&, int lpu, int& ierr) {
-  unavailable("Spring12", lpu, ierr);
 }
 
 void Spring82(int, int, int, int, const double*, double*, const double*, double*, double*, double*,
@@ -152,8 +137,6 @@ void Spring92(int, double*, const double*, double*, const std::int32_t*, int, in
               int& ierr) {
   unavailable("Spring92", lpu, ierr);
 }
-
-void Spring13(double*, int lpu, int& ierr) { unavailable("Spring13", lpu, ierr); }
 
 void Spring43(double*, int lpu, int& ierr) { unavailable("Spring43", lpu, ierr); }
 

@@ -168,8 +168,8 @@ TEST_F(SpringInterface, FailingModelRoutineGoesToTheErrorExit) {
     const char* routine;
   };
   const Case cases[] = {
-      {kInstrInitiate, 1, "Spring10"},          {kInstrCalculateStiffness, 1, "Spring11"},
-      {kInstrUpdate, 1, "Spring12"},            {kInstrFinalUpdate, 1, "Spring13"},
+      {kInstrInitiate, 2, "Spring50"},          {kInstrInitiate, 6, "Spring40"},
+      {kInstrFinalUpdate, 2, "Spring53"},       {kInstrFinalUpdate, 6, "Spring43"},
       {kInstrCalculateStiffness, 6, "Spring41"}, {kInstrUpdate, 6, "Spring42"},
       {kInstrCalculateStiffness, 2, "Spring51"}, {kInstrInitiate, 4, "Spring30"},
       {kInstrUpdate, 2, "Spring52"},
