@@ -36,11 +36,6 @@ void Spring30(int, double*, int, const double*, int, const std::int32_t*, const 
   unavailable("Spring30", lpu, ierr);
 }
 
-void Spring40(int, double*, int, const double*, int, const std::int32_t*, const std::int32_t*,
-              int lpu, int& ierr) {
-  unavailable("Spring40", lpu, ierr);
-}
-
 void Spring50(int, double*, int, const std::int32_t*, const std::int32_t*, const double*,
               const double*, int, const std::int32_t*, const std::int32_t*, const double*,
               const double*, int lpu, int& ierr) {
@@ -79,8 +74,6 @@ void Spring31(int, double*, double*, double*, const double*, double*, const std:
   unavailable("Spring31", lpu, ierr);
 }
 
-void Spring41(double*, double*, int, int lpu, int& ierr) { unavailable("Spring41", lpu, ierr); }
-
 void Spring51(int, double*, double*, int, const std::int32_t*, const std::int32_t*, const double*,
               const double*, int lpu, int& ierr) {
   unavailable("Spring51", lpu, ierr);
@@ -114,10 +107,6 @@ void Spring32(int, double*, double*, const double*, double*, const std::int32_t*
   unavailable("Spring32", lpu, ierr);
 }
 
-void Spring42(const double*, double*, double*, int, int lpu, int& ierr) {
-  unavailable("Spring42", lpu, ierr);
-}
-
 void Spring52(int, double*, double*, int, const std::int32_t*, const std::int32_t*, const double*,
               const double*, const double*, int lpu, int& ierr) {
   unavailable("Spring52", lpu, ierr);
@@ -137,8 +126,6 @@ void Spring92(int, double*, const double*, double*, const std::int32_t*, int, in
               int& ierr) {
   unavailable("Spring92", lpu, ierr);
 }
-
-void Spring43(double*, int lpu, int& ierr) { unavailable("Spring43", lpu, ierr); }
 
 void Spring83(double*, int lpu, int& ierr) { unavailable("Spring83", lpu, ierr); }
 
