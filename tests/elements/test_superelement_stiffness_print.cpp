@@ -59,10 +59,11 @@ TEST_F(SuperelementPrint, EveryUpperBlockGoesToTheStiffnessRecords) {
                      "                         2             7\n"),
             std::string::npos)
       << out;
-  for (const char* head : {"AMDSTIFF                 3             1             1          6006\n",
-                           "AMDSTIFF                 3             1             2          6006\n",
-                           "AMDSTIFF                 3             2             2          6006\n"})
+  for (const char* nodes : {"1             1", "1             2", "2             2"}) {
+    const std::string head = std::string("AMDSTIFF                 3             ") + nodes +
+                             "          6006\n";
     EXPECT_NE(out.find(head), std::string::npos) << head << out;
+  }
   int blocks = 0;
   for (auto p = out.find("AMDSTIFF"); p != std::string::npos; p = out.find("AMDSTIFF", p + 1))
     ++blocks;
