@@ -47,21 +47,25 @@ TEST_F(SuperelementPrint, WithoutRetainedNodesOnlyTheHeadAndMaterial) {
 }
 
 TEST_F(SuperelementPrint, EveryUpperBlockGoesToTheStiffnessRecords) {
-  // Two retained nodes: blocks (1,1), (1,2), (2,2), each through the
-  // stiffness-record writer (not part of this build: a failure per block).
+  // Two retained nodes: blocks (1,1), (1,2), (2,2), each as a stiffness
+  // record.
   const IV list = {5, 7};
   const std::vector<double> k(144, 1.0);
   int ierr = 0;
   PRISUP(3, 2, list.data(), k.data(), 12, 6, kPrint, ierr);
-  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(ierr, 0);
   const std::string out = print_file();
   EXPECT_NE(out.find("                         1             5\n"
                      "                         2             7\n"),
             std::string::npos)
       << out;
+  for (const char* nodes : {"1             1", "1             2", "2             2"}) {
+    const std::string head = std::string("AMDSTIFF                 3             ") + nodes +
+                             "          6006\n";
+    EXPECT_NE(out.find(head), std::string::npos) << head << out;
+  }
   int blocks = 0;
-  for (auto p = out.find("SUBW02 is not available"); p != std::string::npos;
-       p = out.find("SUBW02 is not available", p + 1))
+  for (auto p = out.find("AMDSTIFF"); p != std::string::npos; p = out.find("AMDSTIFF", p + 1))
     ++blocks;
   EXPECT_EQ(blocks, 3);
 }

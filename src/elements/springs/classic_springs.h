@@ -1,11 +1,13 @@
 // The classic-route spring and general-matrix elements (model code 0): the
 // stiffness of the spring to ground (type 18), the nonlinear spring to
 // ground (48), the two-node nonlinear spring (49, 491) and the general
-// matrix element (70), and the unloading test of one spring curve.
+// matrix element (70); the curve routines come with spring_curves.h.
 #pragma once
 
 #include <cstdint>
 #include <string_view>
+
+#include "elements/springs/spring_curves.h"
 
 namespace zanto {
 
@@ -19,13 +21,12 @@ void EL04ST(std::int32_t* iwa, double* rwa, int iel, int iter, int icalc, int& n
 void EL05ST(std::int32_t* iwa, double* rwa, int iel, int iter, int icalc, int& ndof, double* ek,
             int& ierr);
 
-// Whether the increment d (already scaled by the step factor) reverses the
-// load on a spring curve so that it unloads: answer 1 (the four history
-// words then take the curve's new state and origin), else 0. curve_type is
-// the curve's type code, data its values from word 9 of its material
-// record, x the total deformation. ierr: negative when the curve cannot be
-// arranged.
-void SPUNL1(int curve_type, const double* data, double* hist, double d, double x, int& answer,
-            int lpu, int& ierr);
+// The equation correction of a curve spring: dql (its 6 or 12 values) = the
+// element's forces tfle minus the forces its curves give at the
+// displacements ul (element slots). ierr -1 on failure.
+void SPRFOR_CORR(int iel, const double* tfle, const std::int32_t* melmat, const double* tmapa,
+                 int mxmapr, const double* elhist, const std::int32_t* mpelhi, const double* ul,
+                 const std::int32_t* meldamg, const double* elmdamg, int mxdamgpr, int type,
+                 double* dql, int lpu, int& ierr);
 
 }  // namespace zanto

@@ -11,9 +11,4 @@ void GEMAEL(std::int32_t*, double*, std::string_view, int, int, int&, double*, d
   ierr = -1;
 }
 
-void SUBW02(const double*, int, int, int, int, int lpu, int& ierr) {
-  report_unavailable("SUBW02", lpu);
-  ierr = -1;
-}
-
 }  // namespace zanto

@@ -21,11 +21,6 @@ void unavailable(std::string_view routine, int lpu, int& ierr) {
 
 }  // namespace
 
-void Spring10(int, double*, const std::int32_t*, const double*, int, const std::int32_t*,
-              const std::int32_t*, int lpu, int& ierr) {
-  unavailable("Spring10", lpu, ierr);
-}
-
 void Spring80(int, double*, const std::int32_t*, const double*, int, const std::int32_t*,
               const std::int32_t*, int lpu, int& ierr) {
   unavailable("Spring80", lpu, ierr);
@@ -39,11 +34,6 @@ void Spring30(int, double*, int, const double*, int, const std::int32_t*, const 
               const std::int32_t*, const std::int32_t*, const std::int32_t*, const std::int32_t*,
               const std::int32_t*, const std::int32_t*, int, const double*, int lpu, int& ierr) {
   unavailable("Spring30", lpu, ierr);
-}
-
-void Spring40(int, double*, int, const double*, int, const std::int32_t*, const std::int32_t*,
-              int lpu, int& ierr) {
-  unavailable("Spring40", lpu, ierr);
 }
 
 void Spring50(int, double*, int, const std::int32_t*, const std::int32_t*, const double*,
@@ -69,16 +59,6 @@ void Spring90(int, double*, int, const double*, int, const std::int32_t*, const 
   unavailable("Spring90", lpu, ierr);
 }
 
-void Spring_x10_0(int, double*, int, const std::int32_t*, const std::int32_t*, const double*,
-                  const double*, int, const std::int32_t*, const double*, int lpu, int& ierr) {
-  unavailable("Spring_x10_0", lpu, ierr);
-}
-
-void Spring11(int, int, const double*, int, const double*, double*, double*, double*, int lpu,
-              int& ierr) {
-  unavailable("Spring11", lpu, ierr);
-}
-
 void Spring81(int, int, const double*, int, const double*, double*, double*, double*, int lpu,
               int& ierr) {
   unavailable("Spring81", lpu, ierr);
@@ -93,8 +73,6 @@ void Spring31(int, double*, double*, double*, const double*, double*, const std:
               int& ierr) {
   unavailable("Spring31", lpu, ierr);
 }
-
-void Spring41(double*, double*, int, int lpu, int& ierr) { unavailable("Spring41", lpu, ierr); }
 
 void Spring51(int, double*, double*, int, const std::int32_t*, const std::int32_t*, const double*,
               const double*, int lpu, int& ierr) {
@@ -113,16 +91,6 @@ void spring91(int, double*, double*, double*, int lpu, int& ierr) {
   unavailable("spring91", lpu, ierr);
 }
 
-void Spring_x10_1(int, double*, double*, int, const std::int32_t*, const std::int32_t*,
-                  const double*, int lpu, int& ierr) {
-  unavailable("Spring_x10_1", lpu, ierr);
-}
-
-void Spring12(int, int, int, int, const double*, double*, const double*, double*, double*, double*,
-              int&, int lpu, int& ierr) {
-  unavailable("Spring12", lpu, ierr);
-}
-
 void Spring82(int, int, int, int, const double*, double*, const double*, double*, double*, double*,
               int&, int lpu, int& ierr) {
   unavailable("Spring82", lpu, ierr);
@@ -137,10 +105,6 @@ void Spring22(int, int, int, const double*, int, const double*, double*, double*
 void Spring32(int, double*, double*, const double*, double*, const std::int32_t*, const double*,
               const std::int32_t*, const std::int32_t*, const double*, int lpu, int& ierr) {
   unavailable("Spring32", lpu, ierr);
-}
-
-void Spring42(const double*, double*, double*, int, int lpu, int& ierr) {
-  unavailable("Spring42", lpu, ierr);
 }
 
 void Spring52(int, double*, double*, int, const std::int32_t*, const std::int32_t*, const double*,
@@ -163,18 +127,7 @@ void Spring92(int, double*, const double*, double*, const std::int32_t*, int, in
   unavailable("Spring92", lpu, ierr);
 }
 
-void Spring_x10_2(int, double*, double*, int, const std::int32_t*, const std::int32_t*,
-                  const double*, const double*, int lpu, int& ierr) {
-  unavailable("Spring_x10_2", lpu, ierr);
-}
-
-void Spring13(double*, int lpu, int& ierr) { unavailable("Spring13", lpu, ierr); }
-
-void Spring43(double*, int lpu, int& ierr) { unavailable("Spring43", lpu, ierr); }
-
 void Spring83(double*, int lpu, int& ierr) { unavailable("Spring83", lpu, ierr); }
-
-void Spring_x10_3(double*, int lpu, int& ierr) { unavailable("Spring_x10_3", lpu, ierr); }
 
 void Spring23(int, double*, double*, const double*, int, const std::int32_t*, const std::int32_t*,
               const std::int32_t*, const std::int32_t*, const std::int32_t*, std::int32_t*, int&,

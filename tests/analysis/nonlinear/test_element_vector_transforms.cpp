@@ -225,9 +225,9 @@ TEST_F(SpringUnloading, UnloadingTestRunsOnlyAtIterationZeroOnSpringTypes) {
       // Later iterations do not look at the curves.
       {49, 1, 0, ""},
       {48, 3, 0, ""},
-      // At iteration 0 a curve goes to its curve routine, which this build
-      // does not have: the refusal follows its report.
-      {491, 0, -1, "SPUNL1 is not available in this build"},
+      // At iteration 0 a curve goes to its curve routine; a spring that has
+      // no state yet does not unload.
+      {491, 0, 0, ""},
       // Not a nonlinear spring.
       {15, 0, -1, refusal},
   };

@@ -132,16 +132,16 @@ TEST_F(SubstructureRun, SubstructureRunCondensesOntoTheRetainedDofs) {
   printed();
   int ierr = 0;
   SUBSTR(m.iw(), m.rw(), ierr);
-  // The stiffness-block records are not part of this build: one failure
-  // reported after the node table and the material record.
-  EXPECT_EQ(ierr, -1);
+  // The node table, the material record and the stiffness-block record of
+  // the retained node.
+  EXPECT_EQ(ierr, 0);
   const std::string out = printed();
   EXPECT_NE(out.find("                         1            13\n"
                      "AMATRIX                 12             1             0             1\n"),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find("SUBW02 is not available in this build"), std::string::npos);
-  EXPECT_NE(out.find("**** ERROR IN ROUTINE - SUBSTR ****"), std::string::npos);
+  EXPECT_NE(out.find("\nAMDSTIFF      "), std::string::npos) << out;
+  EXPECT_EQ(out.find("**** ERROR IN ROUTINE - SUBSTR ****"), std::string::npos);
 
   // K_rr - K_rc K_cc^-1 K_cr from the element matrices.
   const Vec k = fs.global_matrix(points, elements, frame_section(m), [](int) { return true; });

@@ -168,11 +168,10 @@ TEST_F(SpringInterface, FailingModelRoutineGoesToTheErrorExit) {
     const char* routine;
   };
   const Case cases[] = {
-      {kInstrInitiate, 1, "Spring10"},          {kInstrCalculateStiffness, 1, "Spring11"},
-      {kInstrUpdate, 1, "Spring12"},            {kInstrFinalUpdate, 1, "Spring13"},
-      {kInstrCalculateStiffness, 6, "Spring41"}, {kInstrUpdate, 6, "Spring42"},
+      {kInstrInitiate, 2, "Spring50"},          {kInstrFinalUpdate, 4, "Spring33"},
+      {kInstrFinalUpdate, 2, "Spring53"},       {kInstrUpdate, 4, "Spring32"},
       {kInstrCalculateStiffness, 2, "Spring51"}, {kInstrInitiate, 4, "Spring30"},
-      {kInstrUpdate, 3, "Spring_x10_2"},
+      {kInstrUpdate, 2, "Spring52"},
   };
   open();
   pointers();
@@ -190,6 +189,17 @@ TEST_F(SpringInterface, FailingModelRoutineGoesToTheErrorExit) {
     EXPECT_EQ(istep_, 7) << c.routine;
     EXPECT_EQ(ndof_, 3) << c.routine;
   }
+}
+
+TEST_F(SpringInterface, LinearNodeSpringRefusesAHistoryRecordNotOf89Words) {
+  open();
+  pointers();
+  int ierr = 0;
+  send(kInstrInitiate, 3, ierr);
+  EXPECT_EQ(ierr, -1);
+  const std::string out = printed();
+  EXPECT_NE(out.find("*** ERROR IN Spring_x10_0 ***"), std::string::npos) << out;
+  EXPECT_TRUE(ends_with(out, exit_lines(103))) << out;
 }
 
 TEST_F(SpringInterface, UnknownModelCodeFailsOnEveryElementInstruction) {

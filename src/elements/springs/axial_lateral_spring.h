@@ -1,0 +1,32 @@
+// Spring model 1: an axial and a lateral elasto-plastic component with
+// isotropic hardening along a curve, solved by a cutting-plane return. The
+// phases Spring10 .. Spring13 are declared with the other spring models
+// (spring_models.h); this header declares the two kernels they share.
+//
+// A curve slot of this model holds, from its word 7: k = word 7 (a word
+// number within the slot), the elastic stiffness K0 = word k, the point
+// count NP = word k+1 and the points (x, y) from word k+2, x the normalised
+// hardening measure and y the yield force; the first y is the reference
+// yield force Fy.
+#pragma once
+
+#include <cstdint>
+
+namespace zanto {
+
+// Yield function r and its gradient (n values) of a component of n = 1
+// (axial) or 2 (lateral) forces f, with the hardening curve (np points)
+// read at x.
+void SPRINGYF(int iel, int n, double fy, const double* curve, double x, const double* f, int np,
+              double* grad, double& r, int lpu, int& ierr);
+
+// Return mapping of component n (1 axial, 2 lateral) of the element with
+// material mat for the displacement increment du (n values) from the forces
+// f: the event iev (0 elastic, 1 plastic), the multiplier lambda, the plastic
+// increment dup and the force increment df; the hardening measure in hist
+// advances when the return converges. r is the last yield-function value.
+void CUTPLAN(int iel, int mat, const double* du, const double* upl, const double* f, int n,
+             const double* tmapa, int& iev, int mxmapr, double& lambda, double* dup, double* df,
+             double* hist, double& r, int step, int& ierr, int lpu);
+
+}  // namespace zanto

@@ -1,0 +1,152 @@
+// Spring model 1: the yield function of a component, the cutting-plane
+// update with its first-yield event, the tangent after yield, and the
+// record at initiation and final update.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "elements/springs/axial_lateral_spring.h"
+#include "elements/springs/spring_models.h"
+#include "platform/units.h"
+
+namespace zanto {
+namespace {
+
+// Materials: 1 the spring (axial curve 2, lateral curves 3 / 3 as given);
+// curves 2 and 3: K0 1000, yield force 100 hardening with slope 50 (per
+// unit of the normalised measure x).
+struct AxialLateralModel {
+  static constexpr int kMx = 20;
+  std::vector<double> tmapa = std::vector<double>(3 * kMx, 0.0);
+  std::vector<double> hist = std::vector<double>(37, 0.0);
+  std::vector<double> upl = std::vector<double>(6, 0.0), relpa = std::vector<double>(13, 0.0);
+  std::vector<double> f = std::vector<double>(6, 0.0);
+  AxialLateralModel(int axial, int lateral) {
+    tmapa[0] = axial;
+    tmapa[1] = lateral;
+    tmapa[2] = lateral;
+    for (int c : {2, 3}) {
+      double* s = tmapa.data() + (c - 1) * kMx;
+      s[6] = 9.0;  // K0 at word 9
+      s[8] = 1000.0;
+      s[9] = 2.0;
+      s[10] = 0.0, s[11] = 100.0, s[12] = 1.0, s[13] = 150.0;
+    }
+    hist[0] = 6.0;
+    hist[1] = 5.0;
+  }
+  int update(std::vector<double> d, int step = 1) {
+    int ev = 9, ierr = 0;
+    Spring12(1, step, 1, kMx, tmapa.data(), hist.data(), d.data(), upl.data(), relpa.data(),
+             f.data(), ev, kUnitTerminalOut, ierr);
+    EXPECT_EQ(ierr, 0);
+    return ev;
+  }
+  std::vector<double> tangent() {
+    std::vector<double> k(36, -1.0), floc(6, -1.0);
+    int ierr = 0;
+    Spring11(1, 1, tmapa.data(), kMx, f.data(), hist.data(), k.data(), floc.data(),
+             kUnitTerminalOut, ierr);
+    EXPECT_EQ(floc, f);
+    return k;
+  }
+};
+
+TEST(AxialLateralSpring, YieldFunctionAndGradient) {
+  const double curve[] = {0.0, 100.0, 1.0, 150.0};
+  struct Case {
+    int n;
+    double f1, f2, x;
+    double r, g1, g2;
+  };
+  const Case cases[] = {
+      {1, 120.0, 0.0, 0.0, 0.2, 0.01, 0.0},
+      {1, -80.0, 0.0, 0.0, -0.2, -0.01, 0.0},
+      {1, 125.0, 0.0, 0.5, 0.0, 0.01, 0.0},   // hardened to 125
+      {1, 200.0, 0.0, 3.0, -0.5, 0.01, 0.0},  // extrapolated beyond the last point
+      {2, 60.0, 80.0, 0.0, 0.0, 0.006, 0.008},
+      // A resultant below 0.001 Fy: (1/Fy, 1/Fy).
+      {2, 0.05, -0.05, 0.0, std::sqrt(0.5) * 1e-3 - 1.0, 0.01, 0.01},
+  };
+  for (const Case& c : cases) {
+    const double f[2] = {c.f1, c.f2};
+    double g[2] = {}, r = 9.0;
+    int ierr = 0;
+    SPRINGYF(1, c.n, 100.0, curve, c.x, f, 2, g, r, kUnitTerminalOut, ierr);
+    EXPECT_NEAR(r, c.r, 1e-12) << c.f1;
+    EXPECT_NEAR(g[0], c.g1, 1e-15) << c.f1;
+    if (c.n == 2) {
+      EXPECT_NEAR(g[1], c.g2, 1e-15) << c.f1;
+    }
+  }
+}
+
+TEST(AxialLateralSpring, AxialOnlyMaterialReportsItsFirstYieldOnce) {
+  AxialLateralModel m(2, 0);
+  const double s = 50.0, k0 = 1000.0, kt = k0 * s / (k0 + s);
+  EXPECT_EQ(m.update({0.05, 0.3, 0, 0, 0, 0}), 0);
+  EXPECT_DOUBLE_EQ(m.f[0], 50.0);
+  EXPECT_EQ(m.f[1], 0.0);  // no lateral component: no lateral force
+  EXPECT_EQ(m.hist[8], 0.0);
+  EXPECT_EQ(m.tangent()[0], k0);
+  // Through the yield point: 0.05 elastic, 0.05 on the hardening branch.
+  EXPECT_EQ(m.update({0.1, 0, 0, 0, 0, 0}), 1);
+  EXPECT_NEAR(m.f[0], 100.0 + kt * 0.05, 1e-9);
+  EXPECT_EQ(m.hist[2], 1.0);
+  EXPECT_EQ(m.hist[8], 1.0);
+  EXPECT_NEAR(m.upl[0], 0.15 - m.f[0] / k0, 1e-12);  // total minus elastic
+  // After yield the tangent is K0 s / (K0 + s); the lateral block is empty.
+  const std::vector<double> k = m.tangent();
+  EXPECT_NEAR(k[0], kt, 1e-9);
+  for (int q = 1; q < 36; ++q) EXPECT_EQ(k[q], 0.0) << q;
+  EXPECT_EQ(m.relpa[11], -1.0);
+  // Yielding further is no new event.
+  EXPECT_EQ(m.update({0.1, 0, 0, 0, 0, 0}), 0);
+  EXPECT_NEAR(m.f[0], 100.0 + kt * 0.15, 1e-9);
+  // Unloading is elastic.
+  const double before = m.f[0];
+  EXPECT_EQ(m.update({-0.01, 0, 0, 0, 0, 0}), 0);
+  EXPECT_NEAR(m.f[0], before - 10.0, 1e-9);
+  EXPECT_EQ(m.hist[8], 0.0);
+}
+
+TEST(AxialLateralSpring, TrialForceOnTheSurfaceCountsAsPlastic) {
+  AxialLateralModel m(2, 0);
+  EXPECT_EQ(m.update({0.1, 0, 0, 0, 0, 0}), 0);  // exactly at 100: no multiplier
+  EXPECT_DOUBLE_EQ(m.f[0], 100.0);
+  EXPECT_EQ(m.hist[8], 1.0);
+  EXPECT_EQ(m.hist[7], 0.0);
+}
+
+TEST(AxialLateralSpring, LateralYieldInTheFirstStepAndFinalUpdate) {
+  AxialLateralModel m(0, 3);
+  EXPECT_EQ(m.update({0.4, 0.09, 0.12, 0, 0, 0}, 0), 1);
+  EXPECT_EQ(m.f[0], 0.0);
+  const double res = std::hypot(m.f[1], m.f[2]);
+  EXPECT_GT(res, 100.0);
+  EXPECT_NEAR(m.f[2] / m.f[1], 0.12 / 0.09, 1e-9);  // radial return
+  EXPECT_EQ(m.relpa[10], -1.0);
+  // The lateral tangent is softer along the force than across it.
+  const std::vector<double> k = m.tangent();
+  EXPECT_EQ(k[0], 0.0);
+  const double along = (0.6 * (0.6 * k[7] + 0.8 * k[13]) + 0.8 * (0.6 * k[8] + 0.8 * k[14]));
+  const double across = (0.8 * (0.8 * k[7] - 0.6 * k[13]) - 0.6 * (0.8 * k[8] - 0.6 * k[14]));
+  EXPECT_LT(along, 1000.0);
+  EXPECT_NEAR(across, 1000.0, 1e-6);
+  int ierr = 0;
+  Spring13(m.hist.data(), kUnitTerminalOut, ierr);
+  for (int w = 6; w <= 21; ++w) EXPECT_EQ(m.hist[w + 15], m.hist[w - 1]) << w;
+  // Initiation clears the record of its element only.
+  std::vector<double> elhist(80, 5.0);
+  const std::vector<std::int32_t> mpelhi{1, 38, 75};
+  Spring10(2, elhist.data(), mpelhi.data(), nullptr, 0, nullptr, nullptr, kUnitTerminalOut, ierr);
+  EXPECT_EQ(elhist[36], 5.0);
+  EXPECT_EQ(elhist[37], 6.0);
+  EXPECT_EQ(elhist[38], 5.0);
+  for (int w = 40; w < 74; ++w) EXPECT_EQ(elhist[w], 0.0);
+  EXPECT_EQ(elhist[74], 5.0);
+}
+
+}  // namespace
+}  // namespace zanto
