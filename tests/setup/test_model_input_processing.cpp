@@ -855,5 +855,15 @@ TEST_F(InputProcessing, PropertyEditsChangeTheModelArrays) {
   EXPECT_EQ(ints("MELGROUT", 3), (IV{0, 0, 2}));
 }
 
+TEST_F(InputProcessing, NodeSetsOfTheStructureFile) {
+  // The two top nodes and, by the x plane, the left column; repeated nodes once.
+  prepare(portal("structure") + "NODESET 1 5 7 2 3 2\nNODESET 1 6 11 0.0\n");
+  EXPECT_EQ(run(), 0) << print_file();
+  EXPECT_EQ(ints("MEXNSET", 2), (IV{5, 6}));
+  EXPECT_EQ(ints("MPMNSET", 3), (IV{1, 3, 5}));
+  EXPECT_EQ(ints("MNSET", 4), (IV{2, 3, 1, 2}));
+  EXPECT_EQ(param("NwMnSet"), 4);
+}
+
 }  // namespace
 }  // namespace zanto
