@@ -1,9 +1,8 @@
 // Keyword processors of the model options that the input-processing driver
 // runs on every model: element groups, property changes, non-structural
 // elements, grouted members, element activation, damage definitions and
-// linear dependencies. This build processes a model that gives none of
-// their records; a model that gives them is refused with
-// "<NAME> is not available in this build" and status -1.
+// linear dependencies. The processors are defined with the model layer
+// whose tables they use.
 #pragma once
 
 #include <cstdint>
@@ -29,16 +28,22 @@ void Pro_Grup(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
               const std::int32_t* mpmnset, const std::int32_t* mnset,
               const std::int32_t* mexnset, int lpu, int& ierr);
 
-// Material and geometry changes (CHG_MAT, CHG_GEO).
+// Material and geometry changes: CHG_MAT records give the selected elements
+// a new material (MELMAT), then CHG_GEO records a new geometry (MELGEO).
+// Selection by element IDs (1), material IDs (2, CHG_GEO only), geometry IDs
+// (3, CHG_MAT only), all elements (4) or group IDs (5). A record error stops
+// at once with status -1; changes of earlier records stay.
 void Pro_ChgProp(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nel,
                  const std::int32_t* melex, std::int32_t* melgeo, const std::int32_t* mexgeo,
                  int nge, std::int32_t* melmat, const std::int32_t* mexmat, int nma, int nelgrp,
                  const std::int32_t* mpmegr, const std::int32_t* megr,
                  const std::int32_t* mpmgrp, const std::int32_t* mmgrup, int lpu, int& ierr);
 
-// Non-structural elements (NONSTRU, STRUCTEL): list types -1 and 0 change
-// nothing, 4 sets ivizpass, 10 sets iskppslo; npass is the number of
-// elements with MELPAS 1. Element selections are refused as unavailable.
+// Non-structural elements: NONSTRU records set MELPAS 1 for elements
+// selected by element (1), material (2), geometry (3) or group IDs (5); list
+// types -1 and 0 change nothing, 4 sets ivizpass, 10 sets iskppslo. Then
+// STRUCTEL records (types 1-3) set MELPAS 0. npass is the number of elements
+// with MELPAS 1. A record error stops at once with status -1.
 void Pro_NonStru(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
                  int nel, const std::int32_t* melex, std::int32_t* melpas,
                  const std::int32_t* melgeo, const std::int32_t* mexgeo, int nge,
@@ -47,7 +52,9 @@ void Pro_NonStru(const double* rwa, const std::int32_t* ifirst, const std::int32
                  const std::int32_t* mpmgrp, const std::int32_t* mmgrup, int& iskppslo,
                  int& ivizpass, int& npass, int lpu, int& ierr);
 
-// Grouted members (GROUTED) into MELGROUT.
+// Grouted members: GROUTED records give the elements selected by element (1),
+// material (2), geometry (3) or group IDs (5) the internal grout material in
+// MELGROUT. A record error stops at once with status -1.
 void Pro_Grout(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nel,
                const std::int32_t* melex, std::int32_t* melgrout, const std::int32_t* melgeo,
                const std::int32_t* mexgeo, int nge, const std::int32_t* melmat,

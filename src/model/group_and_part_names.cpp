@@ -67,9 +67,13 @@ void names_record_error(std::string_view routine, std::string_view key, std::str
 // free-format reader.
 class NamesFileRecords {
  public:
-  NamesFileRecords()
-      : itype_(kNameFileItems), rval_(kNameFileItems), cval_(kNameFileItems, std::string(16, ' ')),
-        cnext_(16, ' ') {}
+  // Texts of up to `width` characters (16 or 32).
+  explicit NamesFileRecords(int width = 16)
+      : width_(width),
+        itype_(kNameFileItems),
+        rval_(kNameFileItems),
+        cval_(kNameFileItems, std::string(static_cast<std::size_t>(width), ' ')),
+        cnext_(static_cast<std::size_t>(width), ' ') {}
 
   // Opens the file on lun and prepares the reader; false on failure.
   bool open(const std::string& file, int lun, int lpu) {
@@ -101,7 +105,10 @@ class NamesFileRecords {
       return -1;
     }
     int npar = 1;
-    GEN_RDMIX(npar, itype_, rval_, cval_, cnext_, lpu, e);
+    if (width_ == 32)
+      GEN_RDMIX_32(npar, itype_, rval_, cval_, cnext_, lpu, e);
+    else
+      GEN_RDMIX(npar, itype_, rval_, cval_, cnext_, lpu, e);
     // At the end of the input the search would find this record again.
     if (FIIEOF()) done_ = true;
     if (e != 0) {
@@ -130,6 +137,7 @@ class NamesFileRecords {
   }
 
  private:
+  int width_;
   std::vector<int> itype_;
   std::vector<double> rval_;
   std::vector<std::string> cval_;
@@ -280,6 +288,65 @@ void Pro_MrlSet(const double* rwa, const std::int32_t* ifirst, const std::int32_
   names_say(lpu, "           Group ID       Set Name");
   for (int k : added)
     names_say(lpu, edit_x(11) + edit_i(sets[k].number, 8) + edit_x(7) + sets[k].name);
+}
+
+void Pro_Name_nSet(int nnset, const std::int32_t* mexnset, std::int32_t* icnset,
+                   const std::int32_t* icfile, int lrufem, int lpu, int& ierr) {
+  constexpr std::string_view kRoutine = "Pro_Name_nSet";
+  if (icfile == nullptr) return;
+  int lun = lrufem;
+  for (int i = 1; i <= 3; ++i) {
+    const std::string file = names_file(icfile, i);
+    if (file.empty() || file.find("fem") == std::string::npos) continue;
+    NamesFileRecords records(32);
+    if (!records.open(file, lun++, lpu)) return names_routine_error(kRoutine, lpu, ierr);
+    int e = 0;
+    for (int n; (n = records.next("NAME", lpu, e)) >= 0;) {
+      if (n <= 1) continue;
+      if (n < 4) {
+        records.close();
+        return names_record_error(kRoutine, "NAME", "   Too few parameters specified          : ",
+                                  n - 2, lpu, ierr);
+      }
+      // The first text names the kind, the first number the set; the texts
+      // after the number are the words of the name.
+      int kind = 0, number = 0;
+      for (int k = 2; k <= n && (kind == 0 || number == 0); ++k) {
+        if (records.is_text(k) && kind == 0) kind = k;
+        if (!records.is_text(k) && number == 0) number = k;
+      }
+      if (kind == 0 || upper_ascii(records.text(kind)) != "NODESET") continue;
+      const int id = number > 0 ? records.whole(number) : 0;
+      std::string name;
+      for (int k = number + 1; number > 0 && k <= n; ++k) {
+        if (!records.is_text(k)) continue;
+        if (!name.empty()) name += ' ';
+        name += records.text(k);
+      }
+      if (name.size() > 256) name.resize(256);
+      if (name.size() > 32) name.resize(32);
+      if (IPOSIN(id, mexnset, nnset) == 0) {
+        records.close();
+        names_record_error(kRoutine, "NAME", "   Nonexisting Set ID                    : ", id,
+                           lpu, ierr);
+        names_say(lpu, "   Set Name                              : " + name.substr(0, 16));
+        return;
+      }
+      // The store takes identifiers without blanks: the words are kept
+      // joined.
+      std::string key;
+      for (char ch : name)
+        if (ch != ' ') key += ch;
+      int put = 0;
+      PTSTRU_32(icnset, key, id, lpu, put);
+      if (put != 0) {
+        records.close();
+        return names_routine_error(kRoutine, lpu, ierr);
+      }
+    }
+    records.close();
+    if (e != 0) return names_routine_error(kRoutine, lpu, ierr);
+  }
 }
 
 }  // namespace zanto

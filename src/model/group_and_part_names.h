@@ -38,4 +38,15 @@ void Pro_Name_Grup(int nelgrp, std::int32_t* icegr, int mxicegpr, const std::int
                    const std::int32_t* mmgrup, const std::int32_t* icfile, int lrufem, int lpu,
                    int& ierr);
 
+// Node-set names from the NAME records of the first three model files
+// (names containing "fem", opened on lrufem, lrufem + 1, ...): a record whose
+// first text is NODESET names the set of its first number with its further
+// texts joined by single blanks, cut to 32 characters, and stored without
+// its blanks (the store takes no blank in a name) in the STROPN_32 store
+// icnset (a later name of the same text wins). A record of
+// one to three items, or a set ID not in MEXNSET (with a line of the name's
+// first 16 characters): a record error, status -1.
+void Pro_Name_nSet(int nnset, const std::int32_t* mexnset, std::int32_t* icnset,
+                   const std::int32_t* icfile, int lrufem, int lpu, int& ierr);
+
 }  // namespace zanto

@@ -287,13 +287,15 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
     }
     book("MSCRA", z.NNP, "SKIP", "IN");
     if (failed()) return;
-    int nwmnset = 0;
-    p.Pro_NodeSet(store, ifirst, ilast, iwa, rwa, nwmnset, I("MSCRA"), lpu, st);
+    int nwmnset = m.size("MNSET");
+    p.Pro_NodeSet(store, ifirst, ilast, nnp_in + nnpzon, I("MNPEX"), R("TCOORD"), nnset, nwmnset,
+                  I("MPMNSET"), I("MNSET"), I("MEXNSET"), I("MSCRA"), I("MNPC"), I("MPMNPC"),
+                  I("MELTYP"), I("MELEX"), I("MELGEO"), I("MELMAT"), z.NEL, lpu, st);
     if (failed()) return;
     m.put("NwMnSet", nwmnset);
     release("MSCRA", "NOCLEAN");
     if (failed()) return;
-    p.Pro_Name_nSet(iwa, rwa, lpu, st);
+    p.Pro_Name_nSet(nnset, I("MEXNSET"), I("ICNSET"), I("ICFILE"), m.get("LRUFEM"), lpu, st);
     if (failed()) return;
     p.SETLEN(nnset, I("MPMNSET"), I("MNSET"), R("SETLENGT"), R("TCOORD"));
     if (failed()) return;

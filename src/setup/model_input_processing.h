@@ -65,6 +65,7 @@
 #include "model/surface_sections.h"
 #include "model/temperature_dependency.h"
 #include "model/time_dependent_material.h"
+#include "model/group_and_part_names.h"
 #include "model/weld_line_and_node_set_input.h"
 #include "results/result_column_tables.h"
 #include "results/result_series_input.h"

@@ -44,7 +44,7 @@ struct Processor {
 };
 
 TEST_F(ModelOptionInput, ModelsWithoutTheirRecordsPassAndRecordsAreRefused) {
-  I melgrout(3, 0), melpas(3, 0), nboun(24, 0);
+  I nboun(24, 0);
   int nelgrp = 0, ngroups = -1;
   const Processor processors[] = {
       {"Pro_Grup", "GROUPDEF 1 1 11\n",
@@ -54,17 +54,6 @@ TEST_F(ModelOptionInput, ModelsWithoutTheirRecordsPassAndRecordsAreRefused) {
                   mexmat, mnpex, melex, nullptr, nullptr, meltyp, mexgeo, melgeo, 1,
                   nullptr, nullptr, nullptr, scratch.data(), 0, nelgrp, 0, nullptr, nullptr,
                   nullptr, kPrint, ierr);
-       }},
-      {"Pro_ChgProp", "CHG_MAT 7 4\n",
-       [&](int& ierr) {
-         I mm(melmat, melmat + 3), mg(melgeo, melgeo + 3);
-         Pro_ChgProp(rwa(), first(), last(), 3, melex, mg.data(), mexgeo, 1, mm.data(),
-                     mexmat, 1, 0, nullptr, nullptr, nullptr, nullptr, kPrint, ierr);
-       }},
-      {"Pro_Grout", "GROUTED 7 1 11\n",
-       [&](int& ierr) {
-         Pro_Grout(rwa(), first(), last(), 3, melex, melgrout.data(), melgeo, mexgeo,
-                   1, melmat, mexmat, 1, 0, nullptr, nullptr, nullptr, nullptr, kPrint, ierr);
        }},
   };
   for (const Processor& p : processors) {
@@ -80,7 +69,6 @@ TEST_F(ModelOptionInput, ModelsWithoutTheirRecordsPassAndRecordsAreRefused) {
   EXPECT_EQ(nelgrp, 0);
   EXPECT_EQ(ngroups, 0);
   EXPECT_EQ(nboun, I(24, 0));
-  EXPECT_EQ(melgrout, (I{0, 0, 0}));
 }
 
 TEST_F(ModelOptionInput, GroupNodeListsAndExistingGroupsNeedTheGroupInput) {
@@ -95,44 +83,6 @@ TEST_F(ModelOptionInput, GroupNodeListsAndExistingGroupsNeedTheGroupInput) {
   EXPECT_EQ(run("GROUPNOD 1 2 3\n", call), -1);
   nelgrp = 2;
   EXPECT_EQ(run("", call), -1);
-}
-
-TEST_F(ModelOptionInput, NonStructuralSwitchesAndCount) {
-  struct Case {
-    const char* deck;
-    int status;
-    int vizpass;
-    int skppslo;
-  };
-  const Case cases[] = {
-      {"", 0, 0, 0},
-      // Lists of modes -1 and 0 are the driver's own; they change nothing here.
-      {"NONSTRU -1 11 12\nNONSTRU 0 11 13 1\n", 0, 0, 0},
-      {"NONSTRU 4\n", 0, 1, 0},
-      {"NONSTRU 10\nNONSTRU 0\n", 0, 0, 1},
-      {"NONSTRU 1 11\n", -1, 0, 0},
-      {"NONSTRU 7\n", -1, 0, 0},
-      {"STRUCTEL 1 11\n", -1, 0, 0},
-  };
-  for (const Case& c : cases) {
-    I melpas = {1, 0, 1};
-    int viz = -1, skp = -1, npass = -1;
-    const int st = run(c.deck, [&](int& ierr) {
-      Pro_NonStru(rwa(), first(), last(), 3, melex, melpas.data(), melgeo, mexgeo, 1,
-                  melmat, mexmat, 1, 0, nullptr, nullptr, nullptr, nullptr, skp, viz, npass,
-                  kPrint, ierr);
-    });
-    EXPECT_EQ(st, c.status) << c.deck;
-    if (c.status != 0) {
-      EXPECT_NE(print_file().find("Pro_NonStru is not available in this build"),
-                std::string::npos);
-      continue;
-    }
-    EXPECT_EQ(viz, c.vizpass) << c.deck;
-    EXPECT_EQ(skp, c.skppslo) << c.deck;
-    EXPECT_EQ(npass, 2) << c.deck;
-    EXPECT_EQ(melpas, (I{1, 0, 1})) << c.deck;
-  }
 }
 
 }  // namespace

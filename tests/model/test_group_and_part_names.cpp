@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/named_parameters.h"
 #include "model/element_parts.h"
 #include "model/group_and_part_names.h"
 #include "support/sizing_deck.h"
@@ -144,6 +145,38 @@ TEST_F(GroupAndPartNames, MerlaSetRecordsOfTooFewValues) {
   EXPECT_EQ(print_file(), "\n  *** ERROR IN Pro_MrlSet ***\n\n\n"
                           "   Error during read of \"GSETMEMB        \" input \n"
                           "   Too few parameters specified          :          4\n");
+}
+
+TEST_F(GroupAndPartNames, NodeSetNamesFromNameRecords) {
+  const I icfile = model_file(
+      "NODE 1 0 0 0\n"
+      "NAME GROUP 3 Legs\n"
+      "NAME NODESET 4 Upper deck   level\n"
+      "NAME nodeset 7 A_node_set_name_of_more_than_32_characters\n");
+  const I mexnset = {7, 4};
+  I icnset(9 * 2 + 73, 0);
+  int ierr = 0;
+  STROPN_32(icnset.data(), static_cast<int>(icnset.size()), 1, 1, kPrint, ierr);
+  ASSERT_EQ(ierr, 0);
+  Pro_Name_nSet(2, mexnset.data(), icnset.data(), icfile.data(), kNamesUnit, kPrint, ierr);
+  EXPECT_EQ(ierr, 0) << print_file();
+  // The words of the name joined (the store keeps no blank), in its upper case.
+  EXPECT_EQ(Id2Nam_32(4, icnset.data(), kPrint, ierr), "UPPERDECKLEVEL" + std::string(18, ' '));
+  EXPECT_EQ(Id2Nam_32(7, icnset.data(), kPrint, ierr), "A_NODE_SET_NAME_OF_MORE_THAN_32_");
+}
+
+TEST_F(GroupAndPartNames, NodeSetNameOfAnUnknownSet) {
+  const I icfile = model_file("NAME NODESET 9 Boat landing level two\n");
+  const I mexnset = {7};
+  I icnset(9 + 73, 0);
+  int ierr = 0;
+  STROPN_32(icnset.data(), static_cast<int>(icnset.size()), 1, 1, kPrint, ierr);
+  Pro_Name_nSet(1, mexnset.data(), icnset.data(), icfile.data(), kNamesUnit, kPrint, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(print_file(), "\n  *** ERROR IN Pro_Name_nSet ***\n\n\n"
+                          "   Error during read of \"NAME            \" input \n"
+                          "   Nonexisting Set ID                    :          9\n"
+                          "   Set Name                              : Boat landing lev\n");
 }
 
 }  // namespace

@@ -839,5 +839,31 @@ TEST_F(InputProcessing, JointGapsInvisibleMaterialsAndLinearDependencies) {
 }
 
 
+TEST_F(InputProcessing, PropertyEditsChangeTheModelArrays) {
+  // A second material; element 2 takes it, then the geometry of material 2's
+  // elements, passive by material, grouted by element.
+  prepare(portal("structure") +
+          "MATERIAL 2    1    2.1E+11  0.3  4.20E+08  7850.0\n"
+          "CHG_MAT 2 1 2\nCHG_GEO 1 2 2\nNONSTRU 2 2\nGROUTED 2 1 3\n");
+  InputProcessors& p = input_processors();
+  RECORD(Pass00);
+  EXPECT_EQ(run(), 0) << print_file();
+  EXPECT_EQ(ints("MELMAT", 3), (IV{1, 2, 1}));
+  EXPECT_EQ(ints("MELGEO", 3), (IV{1, 1, 1}));
+  EXPECT_EQ(ints("MELPAS", 3), (IV{0, 1, 0}));
+  EXPECT_EQ(param("NPASS"), 1);
+  EXPECT_EQ(ints("MELGROUT", 3), (IV{0, 0, 2}));
+}
+
+TEST_F(InputProcessing, NodeSetsOfTheStructureFile) {
+  // The two top nodes and, by the x plane, the left column; repeated nodes once.
+  prepare(portal("structure") + "NODESET 1 5 7 2 3 2\nNODESET 1 6 11 0.0\n");
+  EXPECT_EQ(run(), 0) << print_file();
+  EXPECT_EQ(ints("MEXNSET", 2), (IV{5, 6}));
+  EXPECT_EQ(ints("MPMNSET", 3), (IV{1, 3, 5}));
+  EXPECT_EQ(ints("MNSET", 4), (IV{2, 3, 1, 2}));
+  EXPECT_EQ(param("NwMnSet"), 4);
+}
+
 }  // namespace
 }  // namespace zanto
