@@ -248,7 +248,7 @@ TEST_F(BearingSpring, ElementMatrixGivesTheForcesOfSmallNodeMotions) {
   for (int i = 0; i < 12; ++i) {
     double kv = 0.0;
     for (int j = 0; j < 12; ++j) kv += ek[12 * j + i] * v[j];
-    EXPECT_NEAR(m.fe[i] / eps, kv, 1e-5 * 100.0) << i;
+    EXPECT_NEAR(m.fe[i] / eps, kv, 1e-3) << i;  // first order in eps
   }
   // Moment balance of the nodal forces about the origin.
   const double p[6] = {0, 0, 0, 1, 2, 3};
