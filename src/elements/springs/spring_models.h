@@ -96,7 +96,7 @@ void Spring32(int iel, double* hist, double* fe, const double* tcoord, double* t
 void Spring42(const double* u, double* hist, double* f, int it, int lpu, int& ierr);
 // ul: elem. UL.
 void Spring52(int iel, double* hist, double* fe, int it, const std::int32_t* mnpc,
-              const std::int32_t* mpmnpc, const double* tnrot, const double* u, const double* ul,
+              const std::int32_t* mpmnpc, const double* tnrot, const double* u, double* ul,
               int lpu, int& ierr);
 void Spring62(int iel, double* hist, double* fe, const std::int32_t* mnpc,
               const std::int32_t* mpmnpc, const double* u, const double* trot, int lpu, int& ierr);
@@ -120,7 +120,7 @@ void Spring23(int iel, double* hist, double* relpa, const double* tmapa, int mxm
               int lpu, int& ierr);
 // upl: elem. UPL.
 void Spring33(int iel, double* hist, double* relpa, double* upl, int& ev, int lpu, int& ierr);
-void Spring53(double* hist, const double* ul, int lpu, int& ierr);
+void Spring53(double* hist, double* ul, int lpu, int& ierr);
 void Spring63(int iel, double* hist, const std::int32_t* mvessnod, int nvessel, double* vessdir,
               const std::int32_t* mnpc, const std::int32_t* mpmnpc, const double* tnrot, int lpu,
               int& ierr);

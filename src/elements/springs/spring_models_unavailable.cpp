@@ -36,19 +36,6 @@ void Spring30(int, double*, int, const double*, int, const std::int32_t*, const 
   unavailable("Spring30", lpu, ierr);
 }
 
-void Spring50(int, double*, int, const std::int32_t*, const std::int32_t*, const double*,
-              const double*, int, const std::int32_t*, const std::int32_t*, const double*,
-              const double*, int lpu, int& ierr) {
-  unavailable("Spring50", lpu, ierr);
-}
-
-void Spring60(int, double*, int, const std::int32_t*, const std::int32_t*, const double*,
-              const double*, int, const std::int32_t*, const double*, const std::int32_t*,
-              const std::int32_t*, int, const std::int32_t*, const double*, const double*,
-              std::int32_t*, int lpu, int& ierr) {
-  unavailable("Spring60", lpu, ierr);
-}
-
 void Spring70(int, double*, int, const double*, int, const std::int32_t*, const std::int32_t*,
               int lpu, int& ierr) {
   unavailable("Spring70", lpu, ierr);
@@ -72,15 +59,6 @@ void Spring31(int, double*, double*, double*, const double*, double*, const std:
               const double*, const std::int32_t*, const std::int32_t*, const double*, int lpu,
               int& ierr) {
   unavailable("Spring31", lpu, ierr);
-}
-
-void Spring51(int, double*, double*, int, const std::int32_t*, const std::int32_t*, const double*,
-              const double*, int lpu, int& ierr) {
-  unavailable("Spring51", lpu, ierr);
-}
-
-void Spring61(int, double*, double*, const double*, int lpu, int& ierr) {
-  unavailable("Spring61", lpu, ierr);
 }
 
 void spring71(int, double*, double*, double*, int lpu, int& ierr) {
@@ -107,16 +85,6 @@ void Spring32(int, double*, double*, const double*, double*, const std::int32_t*
   unavailable("Spring32", lpu, ierr);
 }
 
-void Spring52(int, double*, double*, int, const std::int32_t*, const std::int32_t*, const double*,
-              const double*, const double*, int lpu, int& ierr) {
-  unavailable("Spring52", lpu, ierr);
-}
-
-void Spring62(int, double*, double*, const std::int32_t*, const std::int32_t*, const double*,
-              const double*, int lpu, int& ierr) {
-  unavailable("Spring62", lpu, ierr);
-}
-
 void spring72(int, double*, const double*, double*, const std::int32_t*, int, int&, int lpu,
               int& ierr) {
   unavailable("spring72", lpu, ierr);
@@ -137,13 +105,6 @@ void Spring23(int, double*, double*, const double*, int, const std::int32_t*, co
 
 void Spring33(int, double*, double*, double*, int&, int lpu, int& ierr) {
   unavailable("Spring33", lpu, ierr);
-}
-
-void Spring53(double*, const double*, int lpu, int& ierr) { unavailable("Spring53", lpu, ierr); }
-
-void Spring63(int, double*, const std::int32_t*, int, double*, const std::int32_t*,
-              const std::int32_t*, const double*, int lpu, int& ierr) {
-  unavailable("Spring63", lpu, ierr);
 }
 
 void Spring73(int, double*, double*, const std::int32_t*, std::int32_t*, int lpu, int& ierr) {

@@ -168,10 +168,8 @@ TEST_F(SpringInterface, FailingModelRoutineGoesToTheErrorExit) {
     const char* routine;
   };
   const Case cases[] = {
-      {kInstrInitiate, 2, "Spring50"},          {kInstrFinalUpdate, 4, "Spring33"},
-      {kInstrFinalUpdate, 2, "Spring53"},       {kInstrUpdate, 4, "Spring32"},
-      {kInstrCalculateStiffness, 2, "Spring51"}, {kInstrInitiate, 4, "Spring30"},
-      {kInstrUpdate, 2, "Spring52"},
+      {kInstrFinalUpdate, 4, "Spring33"}, {kInstrUpdate, 4, "Spring32"},
+      {kInstrCalculateStiffness, 4, "Spring31"}, {kInstrInitiate, 4, "Spring30"},
   };
   open();
   pointers();
