@@ -197,7 +197,9 @@ int main(int argc, char** argv) {
   }
   if (frames.empty()) frames = frame_set(set);
 #ifdef ZANTO_BENCH_CHOLMOD
-  if (cholmod) bench::cholmod_single_thread(argv);
+  // One thread also without the comparison: the BLAS that CHOLMOD loads
+  // starts its threads anyway, and idle ones spin inside the CPU time.
+  bench::cholmod_single_thread(argv);
 #endif
 
   std::printf("times: %s\n", wall ? "wall-clock seconds" : "CPU seconds of the process");
