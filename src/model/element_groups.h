@@ -16,6 +16,12 @@ void MOD_0047(int m, const double* segs, double t, int nel, const double* tcoord
               const double* ecc, const std::int32_t* melecc, const std::int32_t* mnpc,
               const std::int32_t* mpmnpc, std::int32_t* list, int& n, int lpu, int& ierr);
 
+// The elements inside the m boxes boxes(6, m) (two corners each), in
+// element order.
+void MOD_0038(int m, const double* boxes, int nel, const double* tcoord, const double* ecc,
+              const std::int32_t* melecc, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+              std::int32_t* list, int& n, int lpu, int& ierr);
+
 // The elements of q nodes all of whose nodes are among nodes(1..nn), each
 // once, in the order their first listed node finds them.
 void ELMSPN(int nn, const std::int32_t* nodes, int q, int nel, const std::int32_t* mnpc,
