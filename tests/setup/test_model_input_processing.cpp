@@ -865,5 +865,30 @@ TEST_F(InputProcessing, NodeSetsOfTheStructureFile) {
   EXPECT_EQ(param("NwMnSet"), 4);
 }
 
+TEST_F(InputProcessing, NodeSetBoundaryChangeGroupsAndPropertyEditsTogether) {
+  // The top nodes in set 5 get free rotations; group 10 holds the columns,
+  // group 20 the elements of geometry 2 (the beam); the columns take
+  // material 2 by their group and become non-structural by that material.
+  prepare(portal("structure") +
+          "MATERIAL 2    1    2.1E+11  0.3  4.20E+08  7850.0\n"
+          "NODESET 1 5 7 2 3\nCHG_BOUN 1 1 1 0 0 0 41 5\n"
+          "GROUPDEF 10 1 1 3\nGROUPDEF 20 3 2\nCHG_MAT 2 5 10\nNONSTRU 2 2\n");
+  EXPECT_EQ(run(), 0) << print_file();
+  EXPECT_EQ(param("NELGRP"), 2);
+  EXPECT_EQ(ints("MPMEGR", 3), (IV{1, 3, 4}));
+  EXPECT_EQ(ints("MEGR", 3), (IV{1, 3, 2}));
+  EXPECT_EQ(ints("MPGNOD", 3), (IV{1, 5, 7}));
+  EXPECT_EQ(ints("MMGNOD", 6), (IV{1, 2, 3, 4, 2, 3}));
+  EXPECT_EQ(ints("MELMAT", 3), (IV{2, 1, 2}));
+  EXPECT_EQ(ints("MELPAS", 3), (IV{1, 0, 1}));
+  EXPECT_EQ(param("NPASS"), 2);
+  const IV fixed(6, 1), pinned = {1, 1, 1, 0, 0, 0};
+  IV nboun = fixed;
+  nboun.insert(nboun.end(), pinned.begin(), pinned.end());
+  nboun.insert(nboun.end(), pinned.begin(), pinned.end());
+  nboun.insert(nboun.end(), fixed.begin(), fixed.end());
+  EXPECT_EQ(ints("NBOUN", 24), nboun);
+}
+
 }  // namespace
 }  // namespace zanto
