@@ -863,6 +863,8 @@ TEST_F(InputProcessing, NodeSetsOfTheStructureFile) {
   EXPECT_EQ(ints("MPMNSET", 3), (IV{1, 3, 5}));
   EXPECT_EQ(ints("MNSET", 4), (IV{2, 3, 1, 2}));
   EXPECT_EQ(param("NwMnSet"), 4);
+  // Running lengths along each set: the beam span 15, the column height 12.
+  EXPECT_EQ(reals("SETLENGT", 0, 4), (std::vector<double>{0.0, 15.0, 0.0, 12.0}));
 }
 
 TEST_F(InputProcessing, NodeSetBoundaryChangeGroupsAndPropertyEditsTogether) {
