@@ -143,16 +143,22 @@ int Jnt_CnOfBrace(int j, int k, int nconnect, const std::int32_t* mjcd,
   return 0;
 }
 
-int Jnt_CnNextEl(int i, const std::int32_t* mjcd, const std::int32_t* mpmjcd, int nel,
-                 const std::int32_t* mnpc, const std::int32_t* mpmnpc) {
+int Jnt_CnFarNode(int i, const std::int32_t* mjcd, const std::int32_t* mpmjcd, int nel,
+                  const std::int32_t* mnpc, const std::int32_t* mpmnpc) {
   const int joint_node = Jnt_CnNode(i, mjcd, mpmjcd);
   const int je = Jnt_CnJntEl(i, mjcd, mpmjcd);
   if (je < 1 || je > nel) return 0;
-  int far = 0;
-  for (int q = mpmnpc[je - 1]; q < mpmnpc[je] && far == 0; ++q) {
-    if (mnpc[q - 1] != joint_node) far = mnpc[q - 1];
+  for (int q = mpmnpc[je - 1]; q < mpmnpc[je]; ++q) {
+    if (mnpc[q - 1] != joint_node) return mnpc[q - 1];
   }
+  return 0;
+}
+
+int Jnt_CnNextEl(int i, const std::int32_t* mjcd, const std::int32_t* mpmjcd, int nel,
+                 const std::int32_t* mnpc, const std::int32_t* mpmnpc) {
+  const int far = Jnt_CnFarNode(i, mjcd, mpmjcd, nel, mnpc, mpmnpc);
   if (far == 0) return 0;
+  const int je = Jnt_CnJntEl(i, mjcd, mpmjcd);
   for (int e = 1; e <= nel; ++e) {
     if (e == je) continue;
     for (int q = mpmnpc[e - 1]; q < mpmnpc[e]; ++q) {

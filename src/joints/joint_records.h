@@ -55,6 +55,11 @@ int Jnt_CnForm(int i, const std::int32_t* mjcd, const std::int32_t* mpmjcd);
 int Jnt_CnOfBrace(int j, int k, int nconnect, const std::int32_t* mjcd,
                   const std::int32_t* mpmjcd);
 
+// The node of connection i's joint element that is not the joint node (the
+// node the brace was moved to by the joint expansion); 0 when there is none.
+int Jnt_CnFarNode(int i, const std::int32_t* mjcd, const std::int32_t* mpmjcd, int nel,
+                  const std::int32_t* mnpc, const std::int32_t* mpmnpc);
+
 // The brace member of connection i: of the elements (in element order) at
 // the joint element's node that is not the joint node, the first one that
 // is not the joint element. 0 when there is none.

@@ -6,6 +6,7 @@
 
 #include "analysis/nonlinear/solution_diagnostics.h"
 #include "base/error_reporter.h"
+#include "data/pointer_lists.h"
 #include "joints/joint_records.h"
 #include "model/element_geometry.h"
 #include "model/section_measures.h"
@@ -56,11 +57,7 @@ void JNINFO(int nev, std::int32_t* mevent, int nel, const std::int32_t* melex,
   for (int k = 1; k <= nev; ++k) {
     std::int32_t* ev = mevent + 3 * (k - 1);
     if (ev[0] >= 0) continue;
-    const int external = -ev[0];
-    int joint_element = 0;
-    for (int e = 1; e <= nel && joint_element == 0; ++e) {
-      if (melex[e - 1] == external) joint_element = e;
-    }
+    const int joint_element = IPOSIN(-ev[0], melex, nel);
     int connection = 0;
     for (int i = 1; i <= nconnect && joint_element != 0 && mjcd != nullptr && connection == 0;
          ++i) {
@@ -69,13 +66,7 @@ void JNINFO(int nev, std::int32_t* mevent, int nel, const std::int32_t* melex,
     if (connection == 0) return fail();
     const int brace = Jnt_CnNextEl(connection, mjcd, mpmjcd, nel, mnpc, mpmnpc);
     if (brace == 0) return fail();
-    // The joint element's node away from the joint node is where the brace
-    // was attached by the joint expansion.
-    const int joint_node = Jnt_CnNode(connection, mjcd, mpmjcd);
-    int attached = 0;
-    for (int q = mpmnpc[joint_element - 1]; q < mpmnpc[joint_element] && attached == 0; ++q) {
-      if (mnpc[q - 1] != joint_node) attached = mnpc[q - 1];
-    }
+    const int attached = Jnt_CnFarNode(connection, mjcd, mpmjcd, nel, mnpc, mpmnpc);
     const int first = mpmnpc[brace - 1];
     const int last = mpmnpc[brace] - 1;
     int position = 0;
@@ -98,10 +89,7 @@ void PileInfo(int npile, int nev, std::int32_t* mevent, int nel, const std::int3
   if (npile < 1 || nev < 1) return;
   for (int k = 1; k <= nev; ++k) {
     std::int32_t* ev = mevent + 3 * (k - 1);
-    int e = 0;
-    for (int i = 1; i <= nel && e == 0; ++i) {
-      if (melex[i - 1] == ev[0]) e = i;
-    }
+    const int e = IPOSIN(ev[0], melex, nel);
     if (e == 0 || mel2pi == nullptr) {
       step_print_companions_error_line(lpu, "PileInfo");
       ierr = -1;
