@@ -9,6 +9,7 @@
 #include "data/named_array_copy.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
+#include "data/pointer_lists.h"
 #include "model/node_selections.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -17,7 +18,6 @@ namespace zanto {
 
 namespace {
 
-int edge_tables_nodes(const std::int32_t* mpmnpc, int e) { return mpmnpc[e] - mpmnpc[e - 1]; }
 
 // Releases an earlier table of this name, if there is one, without clearing
 // it.
@@ -31,7 +31,7 @@ void edge_tables_release(std::int32_t* iwa, std::string_view name, int lpu, std:
 
 void EDGEND(int iel, int k, const std::int32_t* mnpc, const std::int32_t* mpmnpc, int& na,
             int& nb) {
-  const int first = mpmnpc[iel - 1], n = edge_tables_nodes(mpmnpc, iel);
+  const int first = mpmnpc[iel - 1], n = NENTRY(iel, mpmnpc);
   na = mnpc[first + k - 2];
   nb = mnpc[first + (k == n ? 0 : k) - 1];
 }
@@ -46,7 +46,7 @@ void EDGNOD(int nel, const std::int32_t* mnpc, const std::int32_t* mpmnpc, int& 
   mpmedc[0] = 1;
   for (int e = 1; e <= nel; ++e) {
     mpmedc[e] = mpmedc[e - 1];
-    const int n = edge_tables_nodes(mpmnpc, e);
+    const int n = NENTRY(e, mpmnpc);
     if (n != 3 && n != 4) continue;
     for (int k = 1; k <= n; ++k) {
       int na = 0, nb = 0;

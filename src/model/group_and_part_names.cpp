@@ -323,7 +323,6 @@ void Pro_Name_nSet(int nnset, const std::int32_t* mexnset, std::int32_t* icnset,
         if (!name.empty()) name += ' ';
         name += records.text(k);
       }
-      if (name.size() > 256) name.resize(256);
       if (name.size() > 32) name.resize(32);
       if (IPOSIN(id, mexnset, nnset) == 0) {
         records.close();

@@ -27,16 +27,12 @@ const double* model_change_members_xyz(const double* tcoord, int node) {
   return tcoord + 3 * (node - 1);
 }
 
-int model_change_members_count(int iel, const std::int32_t* mpmnpc) {
-  return mpmnpc[iel] - mpmnpc[iel - 1];
-}
-
 }  // namespace
 
 void MOD_0123(int iel, int node, int eccflag, std::int32_t* mnpc, const std::int32_t* mpmnpc,
               const double* tcoord, std::int32_t* melecc, std::int32_t* mexecc, double* ecc,
               int nwecc, int& necc, int base, int end, int lpu, int& ierr) {
-  const int n = model_change_members_count(iel, mpmnpc);
+  const int n = NENTRY(iel, mpmnpc);
   if (end < 0 || end > 2 || end > n || (end == 0 && n < 2))
     return model_change_members_fail("MOD_0123", lpu, ierr);
   const int p = mpmnpc[iel - 1];
@@ -80,8 +76,8 @@ void MOD_0124(int ma, int mb, int end, double tol, int nel, std::int32_t* mnpc,
 
 void MOD_0125(int a, int b, int enda, int endb, double tol, std::int32_t* mnpc,
               const std::int32_t* mpmnpc, const double* tcoord, int lpu, int& ierr) {
-  const int na = model_change_members_count(a, mpmnpc);
-  const int nb = model_change_members_count(b, mpmnpc);
+  const int na = NENTRY(a, mpmnpc);
+  const int nb = NENTRY(b, mpmnpc);
   if (enda < 0 || endb < 0 || enda > na || endb > nb)
     return model_change_members_fail("MOD_0125", lpu, ierr);
   const int pa = mpmnpc[a - 1], pb = mpmnpc[b - 1];
@@ -107,7 +103,7 @@ void MOD_0126(int mat, int pile, int end, double tol, int nel, std::int32_t* mnp
   std::vector<int> nodes;
   for (int a = 1; a <= nel; ++a) {
     if (melmat[a - 1] != mat) continue;
-    const int n = model_change_members_count(a, mpmnpc), p = mpmnpc[a - 1];
+    const int n = NENTRY(a, mpmnpc), p = mpmnpc[a - 1];
     if (end < 0 || end > n) return model_change_members_fail("MOD_0126", lpu, ierr);
     // The candidates as the element was when it was taken up.
     nodes.assign(mnpc + p - 1, mnpc + p - 1 + n);
@@ -155,7 +151,7 @@ void MOD_0162(int iel, int& nlc, int mxlc, int base, const std::int32_t* mnpc,
               const std::int32_t* mpmnpc, const double* tcoord, std::int32_t* melloc,
               std::int32_t* mexloc, double* zloc, const std::int32_t* melecc, const double* ecc,
               double angle, int lpu, int& ierr) {
-  if (model_change_members_count(iel, mpmnpc) != 2)
+  if (NENTRY(iel, mpmnpc) != 2)
     return model_change_members_fail("MOD_0162", lpu, ierr);
   double x[6];
   int st = 0;
@@ -176,7 +172,7 @@ void MOD_0162(int iel, int& nlc, int mxlc, int base, const std::int32_t* mnpc,
 void MOD_0163(int iel, int& nlc, int mxlc, int base, const std::int32_t* mnpc,
               const std::int32_t* mpmnpc, const double* tcoord, std::int32_t* melloc,
               std::int32_t* mexloc, double* zloc, int nel, int option, int lpu, int& ierr) {
-  if (model_change_members_count(iel, mpmnpc) != 2 || (option != 3 && option != -3))
+  if (NENTRY(iel, mpmnpc) != 2 || (option != 3 && option != -3))
     return model_change_members_fail("MOD_0163", lpu, ierr);
   const int p = mpmnpc[iel - 1];
   const int n1 = mnpc[p - 1], n2 = mnpc[p];

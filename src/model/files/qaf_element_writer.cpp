@@ -98,7 +98,7 @@ struct ElementSource {
     return ref > 0 ? list[ref - 1] : ref;
   }
   int first(int iel) const { return mpmnpc[iel - 1]; }
-  int nodes(int iel) const { return mpmnpc[iel] - mpmnpc[iel - 1]; }
+  int nodes(int iel) const { return NENTRY(iel, mpmnpc); }
   std::int32_t node(int iel, int k) const { return mnpex[mnpc[first(iel) + k - 2] - 1]; }
   std::int32_t ecc(int iel, int k) const { return ext(mexecc, melecc[first(iel) + k - 2]); }
   std::int32_t mat(int iel) const { return mexmat[melmat[iel - 1] - 1]; }
