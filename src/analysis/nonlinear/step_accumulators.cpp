@@ -130,9 +130,11 @@ void Acc_Up00(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   if (!taccup) return fail();
   const std::int32_t* mpxtra = a.ints("MPXTRA");
   const double* rextra = a.reals("REXTRA");
+  const std::int32_t* mpevec = a.ints("MPEVEC");
+  const double* tduple = a.reals("TDUPLE");
   for (int i = 1; i <= nel; ++i) {
-    Acc_Up01(i, dupl, a.ints("MPEVEC"), a.reals("TDUPLE"), mmfail, meltyp, mpxtra, rextra, mxelrx,
-             mpaccup, taccup, lpu, ierr);
+    Acc_Up01(i, dupl, mpevec, tduple, mmfail, meltyp, mpxtra, rextra, mxelrx, mpaccup, taccup, lpu,
+             ierr);
   }
 }
 

@@ -203,11 +203,12 @@ void fibre_beam_records_init(std::string_view routine, int model, int iel, const
   if (fibre && std::fabs(t[0]) + std::fabs(t[1]) + std::fabs(t[2]) < 1e-10) {
     // No frame yet: the member axes from the end points with the default
     // reference.
-    const std::vector<i32> melloc(static_cast<std::size_t>(iel), 0);
+    // Passed as element 1 of a one-entry list with no local-axis reference.
+    const i32 no_reference = 0;
     const double zloc[3] = {0.0, 0.0, 0.0};
     std::array<double, 12> t12{};
     int st = 0;
-    BTRAN1(iel, melloc.data(), zloc, e.ends.data(), t12.data(), lpu, st);
+    BTRAN1(1, &no_reference, zloc, e.ends.data(), t12.data(), lpu, st);
     if (st != 0) return fibre_beam_records_fail(routine, lpu, ierr);
     std::copy_n(t12.begin(), 9, t);
   }
