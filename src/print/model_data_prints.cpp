@@ -9,10 +9,12 @@
 
 #include "base/process_records.h"
 #include "data/named_array_register.h"
+#include "data/pointer_lists.h"
 #include "elements/element_types.h"
 #include "model/element_geometry.h"
 #include "model/geometric_measures.h"
 #include "platform/edit.h"
+#include "platform/fixed_text.h"
 
 namespace zanto {
 
@@ -34,23 +36,16 @@ std::string_view section_name(int type) {
   return type >= 1 && type <= 17 ? kNames[static_cast<std::size_t>(type - 1)] : "    ";
 }
 
-int node_count(const std::int32_t* mpmnpc, int e) { return mpmnpc[e] - mpmnpc[e - 1]; }
-
 // External node and eccentricity numbers of node k (1-based) of element e.
 int element_node(const std::int32_t* mpmnpc, const std::int32_t* mnpc,
                  const std::int32_t* mnpex, int e, int k) {
-  if (k > node_count(mpmnpc, e)) return 0;
+  if (k > NENTRY(e, mpmnpc)) return 0;
   return external_number(mnpex, mnpc[mpmnpc[e - 1] + k - 2]);
 }
 int element_ecc(const std::int32_t* mpmnpc, const std::int32_t* melecc,
                 const std::int32_t* mexecc, int e, int k) {
-  if (melecc == nullptr || k > node_count(mpmnpc, e)) return 0;
+  if (melecc == nullptr || k > NENTRY(e, mpmnpc)) return 0;
   return external_number(mexecc, melecc[mpmnpc[e - 1] + k - 2]);
-}
-
-std::string text_without_trailing_blanks(std::string s) {
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
 }
 
 }  // namespace
@@ -176,7 +171,7 @@ void print_element_class_codes(int e, const std::int32_t* meltyp, const std::int
   const PrintLines out{lpu};
   const bool passive = melpas != nullptr && melpas[e - 1] >= 1;
   const std::string_view label = passive ? "NONSTRU" : meltyp[e - 1] == 70 ? "  SUPER" : "SPUDCAN";
-  const int n = node_count(mpmnpc, e);
+  const int n = NENTRY(e, mpmnpc);
   // The class elements print their eccentricity entries as stored.
   const auto ecc = [&](int k) {
     if (melecc == nullptr || k > n) return 0;
@@ -223,7 +218,7 @@ void print_dependency_check(const std::int32_t* mnpex, const std::int32_t* mtceq
     const std::int32_t* rec = mtceq + 8 * r;
     const int node = rec[0], e = rec[1];
     const int n1 = mnpc[mpmnpc[e - 1] - 1];
-    const int n2 = node_count(mpmnpc, e) >= 2 ? mnpc[mpmnpc[e - 1]] : n1;
+    const int n2 = NENTRY(e, mpmnpc) >= 2 ? mnpc[mpmnpc[e - 1]] : n1;
     const double* p1 = tcoord + 3 * (n1 - 1);
     const double* p2 = tcoord + 3 * (n2 - 1);
     const double* p = tcoord + 3 * (node - 1);
@@ -273,7 +268,7 @@ void print_element_transformations(int nel, const std::int32_t* meltrans,
       out.at(6, " Element_ID    -- Transformation Update Based on --");
       heading = true;
     }
-    out(Edit().x(5).i(melex[e - 1], 9).x(2).a(text_without_trailing_blanks(text)));
+    out(Edit().x(5).i(melex[e - 1], 9).x(2).a(trim_right(text)));
   }
 }
 
