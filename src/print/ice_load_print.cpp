@@ -25,65 +25,53 @@ namespace {
 constexpr int kIceMaterialValues = 500;
 
 std::string_view ice_load_type_text(int type) {
-  return type == 1 ? " Quasistatic Ice Pressure     "
-                   : " Dynamic Ice-Struct Interact. ";
+  return type == 1 ? " Quasistatic Ice Pressure     " : " Dynamic Ice-Struct Interact. ";
 }
 
 std::string_view ice_shape_text(int shape) {
-  return shape == 1 ? " Circular Drift Ice           "
-                    : " Quadrilateral Drift Ice      ";
+  return shape == 1 ? " Circular Drift Ice           " : " Quadrilateral Drift Ice      ";
 }
 
 std::string_view ice_model_text(int model) {
   switch (model) {
-  case 1:
-    return " Regional Ice Data            ";
-  case 2:
-    return " Measured Ice Data            ";
-  case 3:
-    return " Zonal Ice Data               ";
-  default:
-    return " ..... Undefined .....";
+    case 1:
+      return " Regional Ice Data            ";
+    case 2:
+      return " Measured Ice Data            ";
+    case 3:
+      return " Zonal Ice Data               ";
+    default:
+      return " ..... Undefined .....";
   }
 }
 
 struct IceLine {
   std::string_view label;
-  int value; // 1-based value of the record or of the material
+  int value;  // 1-based value of the record or of the material
 };
 
-} // namespace
+}  // namespace
 
-void Pri_IceData(int lc, const double *rec, int mxmapr,
-                 const std::int32_t *mexmat, const double *tmapa, int lpu,
-                 int &) {
+void Pri_IceData(int lc, const double* rec, int mxmapr, const std::int32_t* mexmat,
+                 const double* tmapa, int lpu, int&) {
   const int type = nint(rec[0]), shape = nint(rec[3]);
   const int mat = nint(rec[1]);
   std::array<double, kIceMaterialValues> m{};
   if (mat >= 1 && tmapa != nullptr) {
-    const double *slot =
-        tmapa + static_cast<std::ptrdiff_t>(mxmapr) * (mat - 1);
+    const double* slot = tmapa + static_cast<std::ptrdiff_t>(mxmapr) * (mat - 1);
     std::copy(slot, slot + std::min(mxmapr, kIceMaterialValues), m.begin());
   }
-  if ((shape != 1 && shape != 2) || (type != 1 && type != 2))
-    return;
+  if ((shape != 1 && shape != 2) || (type != 1 && type != 2)) return;
   const PrintLines out{lpu};
-  const auto line = [&](std::string_view label) {
-    return Edit().x(10).a(label);
-  };
-  const auto value = [&](std::string_view label, double v) {
-    out(line(label).f(v, 12, 3));
-  };
+  const auto line = [&](std::string_view label) { return Edit().x(10).a(label); };
+  const auto value = [&](std::string_view label, double v) { out(line(label).f(v, 12, 3)); };
   out.blank();
   out(line(" Load Case Number       :").i(lc, 10));
   out.blank();
   out(line(" Ice Load Type          :").a(ice_load_type_text(type)));
   out(line(" Ice Material ID        :").i(external_number(mexmat, mat), 10));
   value(" Ice Temperature        :", rec[2]);
-  out(line(" Ice Center(XYZ)        :")
-          .f(rec[4], 12, 3)
-          .f(rec[5], 12, 3)
-          .f(rec[6], 12, 3));
+  out(line(" Ice Center(XYZ)        :").f(rec[4], 12, 3).f(rec[5], 12, 3).f(rec[6], 12, 3));
   // A circular ice sheet keeps its thickness in value 9, a quadrilateral one
   // in value 10.
   value(" Ice Thickness          :", shape == 1 ? rec[8] : rec[9]);
@@ -116,48 +104,37 @@ void Pri_IceData(int lc, const double *rec, int mxmapr,
       {" Low speed fric. coeff  :", 10}, {" High speed fricn coeff :", 11},
       {" Ise pressure coeff     :", 12}, {" Crushing length coeff1 :", 13},
       {" Crushing length coeff2 :", 14}, {" Initial Seed           :", 15}};
-  const auto lines = [&](const auto &table) {
-    for (const IceLine &l : table)
-      value(l.label, m[static_cast<std::size_t>(l.value - 1)]);
+  const auto lines = [&](const auto& table) {
+    for (const IceLine& l : table) value(l.label, m[static_cast<std::size_t>(l.value - 1)]);
   };
-  if (model == 1)
-    lines(kRegional);
-  if (model == 2)
-    lines(kMeasured);
-  if (model == 3)
-    lines(kZonal);
+  if (model == 1) lines(kRegional);
+  if (model == 2) lines(kMeasured);
+  if (model == 3) lines(kZonal);
 }
 
-void Pri_IceLoad(std::int32_t *iwa, double *rwa, int lpu, int &ierr) {
+void Pri_IceLoad(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   const int nldcs = sizcom().NLDCS;
-  if (nldcs < 1)
-    return;
-  const std::int32_t *mpmpiclo = optional_int_array(iwa, "MPMPICLO");
-  const std::int32_t *mpiceloa = optional_int_array(iwa, "MPICELOA");
-  const double *ticeload = optional_real_array(iwa, rwa, "TICELOAD");
-  if (mpmpiclo == nullptr || mpiceloa == nullptr || ticeload == nullptr)
-    return;
-  const std::int32_t *mexmat = optional_int_array(iwa, "MEXMAT");
-  const double *tmapa = optional_real_array(iwa, rwa, "TMAPA");
+  if (nldcs < 1) return;
+  const std::int32_t* mpmpiclo = optional_int_array(iwa, "MPMPICLO");
+  const std::int32_t* mpiceloa = optional_int_array(iwa, "MPICELOA");
+  const double* ticeload = optional_real_array(iwa, rwa, "TICELOAD");
+  if (mpmpiclo == nullptr || mpiceloa == nullptr || ticeload == nullptr) return;
+  const std::int32_t* mexmat = optional_int_array(iwa, "MEXMAT");
+  const double* tmapa = optional_real_array(iwa, rwa, "TMAPA");
   const PrintLines out{lpu};
   bool heading = false;
   for (int i = 1; i <= nldcs; ++i) {
     const int n = NENTRY(i, mpmpiclo);
-    if (n < 1)
-      continue;
+    if (n < 1) continue;
     if (!heading) {
       heading = true;
       out.blank(2);
-      out(Edit()
-              .x(5)
-              .a("----      I C E  -  L O A D    D A T A    ")
-              .a("         -----"));
+      out(Edit().x(5).a("----      I C E  -  L O A D    D A T A    ").a("         -----"));
     }
     for (int j = 0; j < n; ++j) {
       const int start = mpiceloa[mpmpiclo[i - 1] - 1 + j];
       int st = 0;
-      Pri_IceData(i, ticeload + (start - 1), maxcom().MXMAPR, mexmat, tmapa,
-                  lpu, st);
+      Pri_IceData(i, ticeload + (start - 1), maxcom().MXMAPR, mexmat, tmapa, lpu, st);
       if (st < 0) {
         ierr = -1;
         MSGSTO(lpu, -1, "*** ERROR IN Pri_IceLoad ***", "Store");
@@ -167,4 +144,4 @@ void Pri_IceLoad(std::int32_t *iwa, double *rwa, int lpu, int &ierr) {
   }
 }
 
-} // namespace zanto
+}  // namespace zanto

@@ -10,6 +10,6 @@ namespace zanto {
 // whose first value exceeds 1e20 or is not a number. At most 1000 records
 // are looked at, and none past the column's length values; 0 when no end
 // is found among them.
-int Soil_NPts(const double *column, int length);
+int Soil_NPts(const double* column, int length);
 
-} // namespace zanto
+}  // namespace zanto

@@ -11,18 +11,16 @@
 namespace zanto {
 namespace {
 
-std::vector<double> soil_column(double format, int layers, int stride,
-                                int length) {
+std::vector<double> soil_column(double format, int layers, int stride, int length) {
   std::vector<double> c(static_cast<std::size_t>(length), 9.9e36);
   c[0] = 1, c[1] = format;
-  for (int j = 0; j < layers; ++j)
-    c[static_cast<std::size_t>(6 + stride * j)] = -j;
+  for (int j = 0; j < layers; ++j) c[static_cast<std::size_t>(6 + stride * j)] = -j;
   return c;
 }
 
 TEST(SoilLayers, CountsTheRecordsBeforeTheEndMarker) {
   struct Case {
-    const char *name;
+    const char* name;
     double format;
     int layers, stride, length, expected;
   };
@@ -33,9 +31,8 @@ TEST(SoilLayers, CountsTheRecordsBeforeTheEndMarker) {
       {"format 7 after format 2", 7, 3, 3, 60, 3},
       {"no end marker within the column", 1, 10, 5, 56, 0},
   };
-  for (const Case &c : cases) {
-    const std::vector<double> col =
-        soil_column(c.format, c.layers, c.stride, c.length);
+  for (const Case& c : cases) {
+    const std::vector<double> col = soil_column(c.format, c.layers, c.stride, c.length);
     EXPECT_EQ(Soil_NPts(col.data(), c.length), c.expected) << c.name;
   }
   std::vector<double> nan_end = soil_column(1, 2, 5, 40);
@@ -43,5 +40,5 @@ TEST(SoilLayers, CountsTheRecordsBeforeTheEndMarker) {
   EXPECT_EQ(Soil_NPts(nan_end.data(), 40), 2);
 }
 
-} // namespace
-} // namespace zanto
+}  // namespace
+}  // namespace zanto
