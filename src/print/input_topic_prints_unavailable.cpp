@@ -96,8 +96,4 @@ void PRIWDA(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
     unavailable("PRIWDA", lpu, ierr);
 }
 
-void Pri_Wind(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
-  if (has_reals(iwa, rwa, "WILOPR")) unavailable("Pri_Wind", lpu, ierr);
-}
-
 }  // namespace zanto
