@@ -16,7 +16,7 @@
 namespace zanto {
 namespace {
 
-using IV = std::vector<std::int32_t>;
+using SeriesInts = std::vector<std::int32_t>;
 
 constexpr const char* kHead = "*** ERROR IN ProDynRes2 ***\n";
 constexpr const char* kSetUpFailed = "*** ERROR IN ProDynRes3 ***\n";
@@ -26,7 +26,7 @@ class DynamicSeriesInput : public DynamicSeriesModel {};
 TEST_F(DynamicSeriesInput, AcceptedRecordsGiveTheirDefinitions) {
   struct Case {
     const char* deck;
-    std::vector<IV> records;
+    std::vector<SeriesInts> records;
   };
   const Case cases[] = {
       {"DYNRES_N 1 12 3\n", {{1, 1, 12, 2, 3}}},
@@ -111,7 +111,7 @@ TEST_F(DynamicSeriesInput, GlobalMinusOneOnlyHidesTheVisualisation) {
   ASSERT_EQ(r.ierr, 0) << r.print;
   EXPECT_EQ(r.noviz, 1);
   EXPECT_EQ(r.ndynres, 1);
-  EXPECT_EQ(definitions(1), (std::vector<IV>{{3, 9}}));
+  EXPECT_EQ(definitions(1), (std::vector<SeriesInts>{{3, 9}}));
 }
 
 TEST_F(DynamicSeriesInput, MultForceGivesAForceSeriesPerElementAndDof) {
@@ -119,13 +119,13 @@ TEST_F(DynamicSeriesInput, MultForceGivesAForceSeriesPerElementAndDof) {
   const SetUpResult r = set_up("DYNRES_E 12 1 156 101 102 103\n", 9);
   ASSERT_EQ(r.ierr, 0) << r.print;
   ASSERT_EQ(r.ndynres, 9);
-  std::vector<IV> expected;
+  std::vector<SeriesInts> expected;
   for (const auto& [id, e] : {std::pair{101, 1}, {102, 2}, {103, 3}})
     for (int dof : {1, 5, 6}) expected.push_back({2, 2, id, e, 1, dof});
   EXPECT_EQ(definitions(9), expected);
   // The model data for the reader came along.
-  EXPECT_EQ(area_ints("MELEX", 4), (IV{101, 102, 103, 104}));
-  EXPECT_EQ(area_ints("MELLOC", 4), (IV{1, 2, 3, 4}));
+  EXPECT_EQ(area_ints("MELEX", 4), (SeriesInts{101, 102, 103, 104}));
+  EXPECT_EQ(area_ints("MELLOC", 4), (SeriesInts{1, 2, 3, 4}));
 }
 
 TEST_F(DynamicSeriesInput, MultForceRefusals) {
@@ -171,27 +171,27 @@ TEST_F(DynamicSeriesInput, JointSeriesTakeEachChordOnce) {
   // Joints 1 and 2 at node 2 with braces 102 and 103 and chord 101; joint
   // 3 at node 3 with brace 104 and chord 102. Records of 10 words: node is
   // word 2, brace word 3, chord word 7.
-  IV mjcd(30, 0);
+  SeriesInts mjcd(30, 0);
   const int joints[3][3] = {{2, 2, 1}, {2, 3, 1}, {3, 4, 2}};
   for (int j = 0; j < 3; ++j) {
     mjcd[static_cast<std::size_t>(10 * j + 1)] = joints[j][0];
     mjcd[static_cast<std::size_t>(10 * j + 2)] = joints[j][1];
     mjcd[static_cast<std::size_t>(10 * j + 6)] = joints[j][2];
   }
-  const IV mpmjcd = {1, 11, 21, 31};
-  const IV melex = {101, 102, 103, 104};
-  const IV mnpc = {1, 2, 2, 3, 2, 3, 4, 5, 3, 4, 5};
-  const IV mpmnpc = {1, 3, 5, 9, 12};
-  IV mpdynr(16, 0), mdynr(200, 0);
+  const SeriesInts mpmjcd = {1, 11, 21, 31};
+  const SeriesInts melex = {101, 102, 103, 104};
+  const SeriesInts mnpc = {1, 2, 2, 3, 2, 3, 4, 5, 3, 4, 5};
+  const SeriesInts mpmnpc = {1, 3, 5, 9, 12};
+  SeriesInts mpdynr(16, 0), mdynr(200, 0);
   mpdynr[0] = 1;
   int ndr = 0, ierr = 0;
   DynRes_IdMap(ndr, 3, mpmjcd.data(), mjcd.data(), melex.data(), mnpc.data(), mpmnpc.data(),
                mpdynr.data(), mdynr.data(), 15, 200, 0, ierr);
   ASSERT_EQ(ierr, 0);
   ASSERT_EQ(ndr, 15);
-  std::vector<IV> got;
+  std::vector<SeriesInts> got;
   for (int k = 0; k < ndr; ++k) got.emplace_back(mdynr.begin() + (mpdynr[k] - 1), mdynr.begin() + (mpdynr[k + 1] - 1));
-  std::vector<IV> expected;
+  std::vector<SeriesInts> expected;
   const auto three = [&](int id, int e, int end) {
     for (int dof : {1, 5, 6}) expected.push_back({2, 2, id, e, end, dof});
   };
@@ -207,7 +207,7 @@ TEST_F(DynamicSeriesInput, JointSeriesTakeEachChordOnce) {
 }
 
 TEST_F(DynamicSeriesInput, HeadingsOfEverySeriesKind) {
-  const std::vector<IV> records = {
+  const std::vector<SeriesInts> records = {
       {1, 1, 12, 2, 3},        {1, 2, 12, 2, 3},    {1, 3, 12, 2, 3},   {1, 5, 12, 2, 3},
       {1, -1, 12, 2, 3},       {1, -2, 12, 2, 3},   {1, -3, 12, 2, 3},
       {1, 4, 11, 1, 1, 13, 3, 2}, {1, 6, 11, 1, 15, 5},
@@ -231,13 +231,13 @@ TEST_F(DynamicSeriesInput, HeadingsOfEverySeriesKind) {
       "Wave Load Y-component",
       "Time History  ID          7",
   };
-  IV mpdynr = {1}, mdynr;
-  for (const IV& r : records) {
+  SeriesInts mpdynr = {1}, mdynr;
+  for (const SeriesInts& r : records) {
     mdynr.insert(mdynr.end(), r.begin(), r.end());
     mpdynr.push_back(static_cast<std::int32_t>(mdynr.size()) + 1);
   }
   const int n = static_cast<int>(records.size());
-  IV icdynr(static_cast<std::size_t>(80 * n), -1);
+  SeriesInts icdynr(static_cast<std::size_t>(80 * n), -1);
   int ierr = 0;
   DynRes_Text(n, mpdynr.data(), mdynr.data(), icdynr.data(), 0, ierr);
   ASSERT_EQ(ierr, 0);
