@@ -89,7 +89,9 @@ void DynRes_IdMap(int& ndr, int nconnect, const i32* mpmjcd, const i32* mjcd, co
                   int nwmdynr, int lpu, int& ierr) {
   std::vector<i32> handled;
   const auto three = [&](int element, int node) {
+    // An element that does not reach the joint node has no end there.
     const int end = IPOSSG(element, node, mnpc, mpmnpc);
+    if (end == 0) return false;
     const i32 id = melex[element - 1];
     for (const i32 dof : {1, 5, 6})
       if (!dynamic_series_append(ndr, mpdynr, mdynr, mxdr, nwmdynr, {2, 2, id, element, end, dof}))
@@ -420,7 +422,9 @@ void ProDynRes3(i32* iwa, double* rwa, const i32* ifirst, const i32* ilast, int 
   for (const std::string_view name : {"MSTRU", "MPDYNR", "MDYNR", "ICDYNR", "DYNRES"})
     ARZERO(iwd, name, lpu, e);
   if (e != 0) return fail();
-  int_array_at(iwd, "MPDYNR", lpu, e)[0] = 1;
+  i32* first = int_array_at(iwd, "MPDYNR", lpu, e);
+  if (first == nullptr) return fail();
+  first[0] = 1;
 
   i32* store = int_array_at(iwd, "MSTRU", lpu, e);
   int serr = 0;

@@ -204,6 +204,12 @@ TEST_F(DynamicSeriesInput, JointSeriesTakeEachChordOnce) {
   DynRes_IdMap(ndr, 3, mpmjcd.data(), mjcd.data(), melex.data(), mnpc.data(), mpmnpc.data(),
                mpdynr.data(), mdynr.data(), 14, 200, 0, ierr);
   EXPECT_EQ(ierr, -1);
+  // A chord that does not reach its joint node has no end there: refused.
+  mjcd[26] = 1;  // joint 3 at node 3 with chord 101 (nodes 1 and 2)
+  ndr = 0, ierr = 0;
+  DynRes_IdMap(ndr, 3, mpmjcd.data(), mjcd.data(), melex.data(), mnpc.data(), mpmnpc.data(),
+               mpdynr.data(), mdynr.data(), 15, 200, 0, ierr);
+  EXPECT_EQ(ierr, -1);
 }
 
 TEST_F(DynamicSeriesInput, HeadingsOfEverySeriesKind) {
