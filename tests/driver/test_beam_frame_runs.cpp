@@ -291,6 +291,47 @@ TEST_F(BeamFrameRuns, CantileverFollowsTheBeamFormulaAndCompletes) {
   EXPECT_NEAR(last_level, 1.0, 1e-4);
 }
 
+// 1b. The cantilever whose tip rests on a linear spring to ground: the tip
+// deflection at every stored step is the load over the spring's stiffness
+// plus the cantilever's tip stiffness.
+TEST_F(BeamFrameRuns, CantileverOnASpringSharesTheLoadWithIt) {
+  const DeckRecords d = read_deck(deck("spring_cantilever_structure.fem"));
+  const auto x = read_expectations(deck("spring_cantilever.expect"));
+  ASSERT_EQ(x.at("check"), "spring_cantilever");
+  const auto& nodes = d.at("NODE");
+  const double l = std::abs(nodes[1][1] - nodes[0][1]);
+  const auto& mat = d.at("MISOIEP")[0];
+  const double e = mat[1], nu = mat[2];
+  const Pipe p = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
+  const int dof = std::stoi(x.at("dof"));
+  const double k = d.at("SPRIDIAG")[0][static_cast<std::size_t>(dof)];
+  const double flexibility =
+      l * l * l / (3.0 * e * p.inertia) + l / (e / (2.0 * (1.0 + nu)) * p.shear_area);
+  const double per_level = -d.at("NODELOAD")[0][4] / (k + 1.0 / flexibility);
+
+  const zanto::ProgramRun r = run_deck("spring_cantilever");
+  EXPECT_EQ(r.status, std::stoi(x.at("status"))) << r.terminal;
+  EXPECT_NE(r.print_file.find(x.at("banner")), std::string::npos) << r.print_file;
+
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 2);
+  const int tip = internal_node(f, reg, std::stoi(x.at("node")));
+  ASSERT_GT(tip, 0);
+  const double tolerance = std::stod(x.at("tolerance"));
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double level = rows.value(row, 1);
+    const std::vector<float> u = f.reals(reg.slot("U", row));
+    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip)) << row;
+    const double w = -u[static_cast<std::size_t>(6 * (tip - 1) + dof - 1)];
+    EXPECT_NEAR(w / (level * per_level), 1.0, tolerance) << "row " << row << " level " << level;
+  }
+  EXPECT_NEAR(rows.value(rows.rows, 1), 1.0, 1e-4);
+}
+
 // 1a. The cantilever of one fibre beam (BEAMTYPE 1): tip deflection at every
 // stored step against the closed form with EI of its section points, the
 // completion banner and exit status 0.
