@@ -332,6 +332,59 @@ TEST_F(BeamFrameRuns, CantileverOnASpringSharesTheLoadWithIt) {
   EXPECT_NEAR(rows.value(rows.rows, 1), 1.0, 1e-4);
 }
 
+// 1c. A two-node spring pulled along its axis past the first point of its
+// curve: the step that would pass the point stops on it, scaled by the
+// spring, the spring's yield is logged, and the next step follows the
+// curve's second segment.
+TEST_F(BeamFrameRuns, CurveSpringStepStopsAtTheFirstPointOfItsCurve) {
+  const DeckRecords d = read_deck(deck("curve_spring_structure.fem"));
+  const auto x = read_expectations(deck("curve_spring.expect"));
+  ASSERT_EQ(x.at("check"), "curve_spring");
+  const auto& curve = d.at("ELPLCURV")[0];
+  const double p1 = curve[1], d1 = curve[2], p2 = curve[3], d2 = curve[4];
+  const double pull = d.at("NODELOAD")[0][2];
+  // The load-control entry follows the four values of the CZANTO line.
+  const double increment = read_deck(deck("curve_spring_control.fem")).at("CZANTO")[0].at(5);
+
+  const zanto::ProgramRun r = run_deck("curve_spring");
+  EXPECT_EQ(r.status, std::stoi(x.at("status"))) << r.terminal;
+  EXPECT_NE(r.print_file.find(x.at("event")), std::string::npos) << r.print_file;
+
+  const ResultsFile f(dir_ / "run.raf");
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  const int n = std::stoi(x.at("node")), dof = std::stoi(x.at("dof"));
+  const int node = internal_node(f, reg, n);
+  ASSERT_GT(node, 0);
+  const double tolerance = std::stod(x.at("tolerance"));
+  // The first step that reaches the point stops on it.
+  int on_point = 0;
+  for (int row = 1; row <= rows.rows && on_point == 0; ++row)
+    if (rows.value(row, 1) * pull > p1 * (1.0 - tolerance)) on_point = row;
+  ASSERT_GT(on_point, 1) << r.terminal;
+  EXPECT_NEAR(rows.value(on_point, 1) * pull / p1, 1.0, tolerance);
+  // A whole increment would have passed it.
+  EXPECT_GT((rows.value(on_point - 1, 1) + increment) * pull, p1 * (1.0 + tolerance));
+  const auto stretch = [&](int row) {
+    const std::vector<float> u = f.reals(reg.slot("U", row));
+    return static_cast<double>(u[static_cast<std::size_t>(6 * (node - 1) + dof - 1)]);
+  };
+  EXPECT_NEAR(stretch(on_point) / d1, 1.0, tolerance);
+  char level[16];
+  std::snprintf(level, sizeof level, "%11.3f", rows.value(on_point, 1));
+  const std::size_t line = r.terminal.find(std::string(level) + "   1.000");
+  ASSERT_NE(line, std::string::npos) << r.terminal;
+  EXPECT_NE(r.terminal.substr(line, r.terminal.find('\n', line) - line).find("Nonlinear Spring"),
+            std::string::npos)
+      << r.terminal;
+  // The next step follows the second segment.
+  ASSERT_GT(rows.rows, on_point);
+  const double slope = (p2 - p1) / (d2 - d1);
+  const double next = rows.value(on_point + 1, 1) * pull;
+  EXPECT_NEAR((stretch(on_point + 1) - d1) * slope / (next - p1), 1.0, 1e-3);
+}
+
 // 1a. The cantilever of one fibre beam (BEAMTYPE 1): tip deflection at every
 // stored step against the closed form with EI of its section points, the
 // completion banner and exit status 0.
