@@ -87,8 +87,8 @@ void Jim_Check(int njoint, const std::int32_t* mjntda, const std::int32_t* mpjim
             for (int dof = 1; dof <= 6; ++dof) {
               const int c = nint(spring[dof - 1]);
               if (c == 0) continue;
-              measure = std::max(
-                  measure, JNTRAT(u[dof + 5] - u[dof - 1], joint_interaction_record(tmapa, mxmapr, c)));
+              const double* curve = joint_interaction_record(tmapa, mxmapr, c);
+              measure = std::max(measure, JNTRAT(u[dof + 5] - u[dof - 1], curve));
             }
             measure = std::clamp(measure, 0.0, kJointMeasureMax);
           }

@@ -42,7 +42,9 @@ struct Joint {
     tmapa[0] = 2.0;
     tmapa[2 * kWords] = 4.0;
   }
-  double force(int curve, int point) const { return tmapa[(curve - 1) * kWords + 8 + 2 * (point - 1)]; }
+  double force(int curve, int point) const {
+    return tmapa[(curve - 1) * kWords + 8 + 2 * (point - 1)];
+  }
   // Relative axial deformation of spring e.
   void deform(int e, double d) { ul[12 * (e - 1) + 6] = ul[12 * (e - 1)] + d; }
   int check() {
