@@ -120,6 +120,17 @@ TEST_F(ForceUpdate, ClassicSpringsAreUpdatedInTheFirstPassOnly) {
   EXPECT_EQ(events(), Events{});
   for (int k = 0; k < 3; ++k) EXPECT_EQ(ratios[k], 0.0) << k;
   EXPECT_EQ(print_file(), "");
+  // A curve the state routine refuses (its point in the second quadrant)
+  // ends the update with status 1: the material names itself as the curve
+  // of the axial direction.
+  double* m = reals("TMAPA");
+  m[0] = 1.0, m[7] = 1.0, m[8] = 50.0, m[9] = -3.0;
+  EXPECT_EQ(strnew(0), 1);
+  const std::string out = print_file();
+  EXPECT_NE(out.find("     *** SPRCH2 : ERROR RETURN FROM SPSTAT *** \n\n\n"
+                     " ** ERROR RETURN FROM SPRCH2  **\n"),
+            std::string::npos)
+      << out;
 }
 
 TEST_F(ForceUpdate, TheCoatingCheckRunsOnlyWhenAskedFor) {
