@@ -330,9 +330,10 @@ TEST_F(BeamFrameRuns, CantileverFollowsTheBeamFormulaAndCompletes) {
   EXPECT_NEAR(last_level, 1.0, 1e-4);
 }
 
-// 1b. The cantilever whose tip rests on a linear spring to ground: the tip
-// deflection at every stored step is the load over the spring's stiffness
-// plus the cantilever's tip stiffness.
+// 1b. The cantilever whose tip rests on a linear spring to ground in all
+// six directions: the tip deflection at every stored step solves the tip
+// stiffness of the shear-flexible cantilever (deflection and rotation about
+// y) with the spring's stiffnesses added.
 TEST_F(BeamFrameRuns, CantileverOnASpringSharesTheLoadWithIt) {
   const DeckRecords d = read_deck(deck("spring_cantilever_structure.fem"));
   const auto x = read_expectations(deck("spring_cantilever.expect"));
@@ -343,10 +344,13 @@ TEST_F(BeamFrameRuns, CantileverOnASpringSharesTheLoadWithIt) {
   const double e = mat[1], nu = mat[2];
   const Pipe p = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
   const int dof = std::stoi(x.at("dof"));
-  const double k = d.at("SPRIDIAG")[0][static_cast<std::size_t>(dof)];
-  const double flexibility =
-      l * l * l / (3.0 * e * p.inertia) + l / (e / (2.0 * (1.0 + nu)) * p.shear_area);
-  const double per_level = -d.at("NODELOAD")[0][4] / (k + 1.0 / flexibility);
+  const auto& k = d.at("SPRIDIAG")[0];
+  const double ei = e * p.inertia;
+  const double phi = 12.0 * ei / (e / (2.0 * (1.0 + nu)) * p.shear_area * l * l);
+  const double kww = 12.0 * ei / (l * l * l * (1.0 + phi)) + k[3];
+  const double kwt = 6.0 * ei / (l * l * (1.0 + phi));
+  const double ktt = (4.0 + phi) * ei / (l * (1.0 + phi)) + k[5];
+  const double per_level = -d.at("NODELOAD")[0][4] * ktt / (kww * ktt - kwt * kwt);
 
   const zanto::ProgramRun r = run_deck("spring_cantilever");
   EXPECT_EQ(r.status, std::stoi(x.at("status"))) << r.terminal;

@@ -185,6 +185,8 @@ TEST_F(ClassicSprings, LinearSpringWithAndWithoutLocalSystem) {
   EXPECT_EQ(ndof, 6);
   for (int j = 0; j < 6; ++j)
     for (int i = 0; i < 6; ++i) EXPECT_EQ(ek[i + 6 * j], mat(1, 1 + i + 6 * j)) << i << " " << j;
+  // The kept matrix is the local 6 x 6 one, as the force increments read it.
+  for (int k = 0; k < 36; ++k) EXPECT_EQ(kept_stiffness(1)[k], mat(1, 1 + k)) << k;
   // A local system turned 90 degrees about z, no eccentricity: the springs
   // along local x and y act along global y and x.
   ints("MELECC")[0] = 0;
