@@ -23,7 +23,6 @@
 #include "analysis/nonlinear/increment_updates.h"
 #include "analysis/nonlinear/iteration_control.h"
 #include "analysis/nonlinear/load_step_setup.h"
-#include "analysis/nonlinear/step_limit_criteria.h"
 #include "analysis/nonlinear/time_controls.h"
 #include "joints/joint_classification.h"
 #include "loads/accidental/fracture_handling.h"
@@ -139,8 +138,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       // load-step services
       {"DamCtr_Level", Where::Given, 0, -1,
        [&](int u, int& e) { DamCtr_Level(1, 1, 0.5, DamageTables{}, i, u, e); }},
-      {"SPRCH1", Where::Given, 0, -1,
-       [&](int u, int& e) { SPRCH1(1, a, ip, rp, 1, rp, ip, rp, rp, 48, u, e); }},
       // results file and result storage
       {"RECSTR", Where::PrintFile, 0, -1,
        [&](int, int& e) { RECSTR(ip, rp, out_texts, out_texts, out_texts, ip, 3, 5, 128, e); }},
