@@ -11,12 +11,6 @@
 
 namespace zanto {
 
-void Pro_SprFrc(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
-                const std::int32_t* ilast, int lpu, int& ierr);
-void Pro_SprDmp(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
-                const std::int32_t* ilast, int lpu, int& ierr);
-void Pro_SpriDisp(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
-                  const std::int32_t* ilast, int lpu, int& ierr);
 void Pro_PipeFlow(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
                   const std::int32_t* ilast, int lpu, int& ierr);
 void Pro_PushDown(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
@@ -25,9 +19,6 @@ void Pro_F2S(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const s
              int lpu, int& ierr);
 void Pro_Magnet(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
                 const std::int32_t* ilast, int lpu, int& ierr);
-void Pro_AccField(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
-                  const std::int32_t* mexloa, int nldcs, std::int32_t* maccf_lc, double* accfield,
-                  int mxaccfld, int lpu, int& ierr);
 void Pro_PH00(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
               int lpu, int& ierr);
 

@@ -5,24 +5,6 @@
 
 namespace zanto {
 
-void Pro_SprFrc(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu,
-                int& ierr) {
-  report_unavailable("Pro_SprFrc", lpu);
-  ierr = -1;
-}
-
-void Pro_SprDmp(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu,
-                int& ierr) {
-  report_unavailable("Pro_SprDmp", lpu);
-  ierr = -1;
-}
-
-void Pro_SpriDisp(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu,
-                  int& ierr) {
-  report_unavailable("Pro_SpriDisp", lpu);
-  ierr = -1;
-}
-
 void Pro_PipeFlow(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu,
                   int& ierr) {
   report_unavailable("Pro_PipeFlow", lpu);
@@ -43,12 +25,6 @@ void Pro_F2S(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, i
 void Pro_Magnet(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu,
                 int& ierr) {
   report_unavailable("Pro_Magnet", lpu);
-  ierr = -1;
-}
-
-void Pro_AccField(const double*, const std::int32_t*, const std::int32_t*, const std::int32_t*, int,
-                  std::int32_t*, double*, int, int lpu, int& ierr) {
-  report_unavailable("Pro_AccField", lpu);
   ierr = -1;
 }
 

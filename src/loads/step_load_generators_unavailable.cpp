@@ -24,12 +24,6 @@ void Load_Flow(std::int32_t*, double*, int, double, double, double*, double*, in
   ierr = -1;
 }
 
-void Load_SprDis(std::int32_t*, double*, int, int, double, double, double, double*, int lpu,
-                 int& ierr) {
-  report_unavailable("Load_SprDis", lpu);
-  ierr = -1;
-}
-
 void Load_SI(std::int32_t*, double*, double*, double, int lpu, int& ierr) {
   report_unavailable("Load_SI", lpu);
   ierr = -1;
@@ -37,16 +31,6 @@ void Load_SI(std::int32_t*, double*, double*, double, int lpu, int& ierr) {
 
 void Load_Damp(std::int32_t*, double*, double*, int, int, int lpu, int& ierr) {
   report_unavailable("Load_Damp", lpu);
-  ierr = -1;
-}
-
-void Load_SprForce(std::int32_t*, double*, double*, int, double, double, int lpu, int& ierr) {
-  report_unavailable("Load_SprForce", lpu);
-  ierr = -1;
-}
-
-void Load_Weight(std::int32_t*, double*, double*, double, double, int lpu, int& ierr) {
-  report_unavailable("Load_Weight", lpu);
   ierr = -1;
 }
 
