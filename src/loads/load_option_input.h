@@ -11,15 +11,11 @@
 
 namespace zanto {
 
-void Pro_PipeFlow(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
-                  const std::int32_t* ilast, int lpu, int& ierr);
 void Pro_PushDown(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
                   const std::int32_t* ilast, int lpu, int& ierr);
 void Pro_F2S(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
              int lpu, int& ierr);
 void Pro_Magnet(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
                 const std::int32_t* ilast, int lpu, int& ierr);
-void Pro_PH00(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
-              int lpu, int& ierr);
 
 }  // namespace zanto

@@ -5,12 +5,6 @@
 
 namespace zanto {
 
-void Pro_PipeFlow(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu,
-                  int& ierr) {
-  report_unavailable("Pro_PipeFlow", lpu);
-  ierr = -1;
-}
-
 void Pro_PushDown(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu,
                   int& ierr) {
   report_unavailable("Pro_PushDown", lpu);
@@ -25,12 +19,6 @@ void Pro_F2S(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, i
 void Pro_Magnet(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu,
                 int& ierr) {
   report_unavailable("Pro_Magnet", lpu);
-  ierr = -1;
-}
-
-void Pro_PH00(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu,
-              int& ierr) {
-  report_unavailable("Pro_PH00", lpu);
   ierr = -1;
 }
 

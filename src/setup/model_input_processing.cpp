@@ -1366,7 +1366,14 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
   if (m.get("nPipFlow") >= 1) {
     book("MSCRA", z.NEL, "SKIP", "IN");
     if (failed()) return;
-    p.Pro_PipeFlow(iwa, rwa, ifirst, ilast, lpu, st);
+    const ElementGroups g = groups();
+    p.Pro_PipeFlow(store, ifirst, ilast, z.NLDCS, z.NEL, z.NNP, I("MEXLOA"), I("MPFLOWLO"),
+                   R("FLOWDATA"), m.get("MxFlowPr"), I("MELFLOW"), m.get("MxElFlow"), I("MNPEX"),
+                   I("MELEX"), I("MELTYP"), I("MNPC"), I("MPMNPC"), z.NGE, z.NMA, g.NELGRP,
+                   I("MELGEO"), I("MEXGEO"), I("MELMAT"), I("MEXMAT"), g.MPMEGR, g.MEGR, g.MPMGRP,
+                   g.MMGRUP, I("MSCRA"), I("MGETYP"), R("TCRGEO"), c.MXGEPR, I("MEXHST"),
+                   c.NTHIST, R("X_ELMASS"), m.get("nWavData"), m.get("nNSet"), I("MEXNSET"), lpu,
+                   st);
     if (failed()) return;
     release("MSCRA", "CLEAN");
     if (failed()) return;
@@ -1528,7 +1535,9 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
     if (failed()) return;
   }
   if (m.get("nPHAssgn") >= 1) {
-    p.Pro_PH00(iwa, rwa, ifirst, ilast, lpu, st);
+    p.Pro_PH00(store, ifirst, ilast, z.NLDCS, I("MEXLOA"), I("MPMPPH"), I("MPPHST"), R("PRSHST"),
+               z.NEL, I("MELTYP"), I("MNPC"), I("MPMNPC"), I("MELEX"), I("MELMAT"), I("MEXMAT"),
+               z.NMA, R("TCOORD"), m.size("PRSHST"), m.size("MPPHST"), lpu, st);
     if (failed()) return;
   } else {
     std::int32_t* mpmpph = I("MPMPPH");

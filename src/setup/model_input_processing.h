@@ -42,6 +42,8 @@
 #include "loads/load_option_input.h"
 #include "loads/merla_model_input.h"
 #include "loads/node_set_loads.h"
+#include "loads/pipe_flow_input.h"
+#include "loads/pressure_history_input.h"
 #include "loads/prescribed_motion_histories.h"
 #include "loads/prescribed_motion_input.h"
 #include "loads/qaf_structure.h"
