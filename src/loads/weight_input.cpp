@@ -118,6 +118,9 @@ void Pro_Weight(const double* rwa, const std::int32_t* ifirst, const std::int32_
     if (option < kWeightFirstOption) continue;
     int word = 0;
     double value = 0.0;
+    // History and scale options need their value field.
+    if ((option == 50 || option == 60) && r.n() < 4)
+      return star("   Too few parameters given      : ", r.n());
     if (option == 50) {
       const int id = r.iv(4);
       if (id < 1) return star("   Illegal History  ID number : ", id);

@@ -85,6 +85,8 @@ TEST_F(WeightInput, Refusals) {
       {"WEIGHT -1 3 10 2.0 -1 1\nWEIGHT -1 6 70\n", true,
        {"   Weight Option is assigned to a nonexising package. ",
         "   Package ID :          6"}},
+      {"WEIGHT -1 3 10 2.0 -1 1\nWEIGHT -1 3 60\n", true,
+       {"   Too few parameters given      :          3"}},
       {"WEIGHT -1 3 10 2.0 -1 1\nWEIGHT -1 3 80\n", false,
        {"   Illegal ID List Type                  :         80"}},
   };
