@@ -24,7 +24,7 @@ constexpr int kSprFrcControlWords = 3000;  // a control column of type 3 or 4
 constexpr int kSprFrcMaxListed = 9;        // controlled elements of a type-3 record
 constexpr int kSprFrcSlotValue = 1;        // SPRFRC word of slot k's value: k + 1
 constexpr int kSprFrcSlotIndex = 13;       // SPRFRC word of slot k's index: k + 13
-constexpr int kSprFrcNameUnit = 97;        // unit of the file-name search
+constexpr int kSprFrcNameUnit = 40;        // first unit tried for the file-name search
 
 bool spring_load_force_type(int t) {
   return t == 15 || t == 18 || t == 48 || t == 49 || t == 181 || t == 491;
@@ -198,8 +198,11 @@ void Pro_SprFrc(const double* rinp, const std::int32_t* ifirst, const std::int32
         if (n > 1) return (void)rd.refuse(kw, "   Too many parameters given             : ", n);
         int st = 0;
         std::string file;
-        INP_0200(icfile, kSprFrcNameUnit, "Control", file, nullptr, st);
-        if (st != 0) return (void)rd.routine_only();
+        if (icfile != nullptr) {
+          std::int32_t msg = lpu;
+          INP_0200(icfile, unit_free(kSprFrcNameUnit), "Control", file, &msg, st);
+          if (st != 0) return (void)rd.routine_only();
+        }
         file = std::string(trim_right(file));
         if (file.empty()) {
           unit_write_prompt(kUnitTerminalOut, "Give Control Commands File        :  ");
