@@ -36,16 +36,6 @@ void Spring30(int, double*, int, const double*, int, const std::int32_t*, const 
   unavailable("Spring30", lpu, ierr);
 }
 
-void Spring70(int, double*, int, const double*, int, const std::int32_t*, const std::int32_t*,
-              int lpu, int& ierr) {
-  unavailable("Spring70", lpu, ierr);
-}
-
-void Spring90(int, double*, int, const double*, int, const std::int32_t*, const std::int32_t*,
-              const double*, int, int lpu, int& ierr) {
-  unavailable("Spring90", lpu, ierr);
-}
-
 void Spring81(int, int, const double*, int, const double*, double*, double*, double*, int lpu,
               int& ierr) {
   unavailable("Spring81", lpu, ierr);
@@ -59,14 +49,6 @@ void Spring31(int, double*, double*, double*, const double*, double*, const std:
               const double*, const std::int32_t*, const std::int32_t*, const double*, int lpu,
               int& ierr) {
   unavailable("Spring31", lpu, ierr);
-}
-
-void spring71(int, double*, double*, double*, int lpu, int& ierr) {
-  unavailable("spring71", lpu, ierr);
-}
-
-void spring91(int, double*, double*, double*, int lpu, int& ierr) {
-  unavailable("spring91", lpu, ierr);
 }
 
 void Spring82(int, int, int, int, const double*, double*, const double*, double*, double*, double*,
@@ -85,16 +67,6 @@ void Spring32(int, double*, double*, const double*, double*, const std::int32_t*
   unavailable("Spring32", lpu, ierr);
 }
 
-void spring72(int, double*, const double*, double*, const std::int32_t*, int, int&, int lpu,
-              int& ierr) {
-  unavailable("spring72", lpu, ierr);
-}
-
-void Spring92(int, double*, const double*, double*, const std::int32_t*, int, int&, int lpu,
-              int& ierr) {
-  unavailable("Spring92", lpu, ierr);
-}
-
 void Spring83(double*, int lpu, int& ierr) { unavailable("Spring83", lpu, ierr); }
 
 void Spring23(int, double*, double*, const double*, int, const std::int32_t*, const std::int32_t*,
@@ -105,14 +77,6 @@ void Spring23(int, double*, double*, const double*, int, const std::int32_t*, co
 
 void Spring33(int, double*, double*, double*, int&, int lpu, int& ierr) {
   unavailable("Spring33", lpu, ierr);
-}
-
-void Spring73(int, double*, double*, const std::int32_t*, std::int32_t*, int lpu, int& ierr) {
-  unavailable("Spring73", lpu, ierr);
-}
-
-void Spring93(int, double*, double*, const std::int32_t*, std::int32_t*, int lpu, int& ierr) {
-  unavailable("Spring93", lpu, ierr);
 }
 
 void Spring2_Aux1(const double*, const double*, int, double*, int lpu, int& ierr) {
