@@ -88,8 +88,8 @@ void Spring7_Cut20(int /*flag*/, double alpha, double k0, double f, double up, d
                    double dd, double& dup, double& dfe, double f1, int np, const double* curve,
                    double& /*yield*/, int lpu, int& status) {
   const double a[5] = {alpha, 0.0, 0.0, 0.0, 0.0};
-  fracture_spring_predictor(kCurveSpringRule, 1, a, &k0, &f, &up, dlam, &dd, &dup, &dfe, &f1, np,
-                            curve, lpu, status);
+  fracture_spring_predictor(kCurveSpringRule, 1, a, &k0, &f, &up, dlam, &dd, &dup, &dfe, &f1,
+                            fracture_curve_set(1, np, curve), lpu, status);
 }
 
 void Spring7_Cut2(int& req, int& flag, double alpha, double k0, double f, double up, double& dlam,
@@ -97,7 +97,7 @@ void Spring7_Cut2(int& req, int& flag, double alpha, double k0, double f, double
                   double& yield, int lpu, int& status) {
   const double a[5] = {alpha, 0.0, 0.0, 0.0, 0.0};
   fracture_spring_substep(kCurveSpringRule, 1, req, flag, a, &k0, &f, &up, dlam, &dd, &dup, &df,
-                          &f1, np, curve, yield, lpu, status);
+                          &f1, fracture_curve_set(1, np, curve), yield, lpu, status);
 }
 
 void Spring72a(const double* curve, int np, double f1, double k0, int /*dof*/, double alpha,
@@ -111,8 +111,8 @@ void Spring72a(const double* curve, int np, double f1, double k0, int /*dof*/, d
   const double a[5] = {alpha, 0.0, 0.0, 0.0, 0.0};
   int st = 0;
   const FractureSpringStep r =
-      fracture_spring_update(kCurveSpringRule, 1, a, &k0, &fc, &upc, s0, &dd, &f1, np, curve, lpu,
-                             st);
+      fracture_spring_update(kCurveSpringRule, 1, a, &k0, &fc, &upc, s0, &dd, &f1,
+                             fracture_curve_set(1, np, curve), lpu, st);
   if (st != 0) {
     write_routine_error("Spring72", lpu);
     status = -1;

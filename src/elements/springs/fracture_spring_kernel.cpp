@@ -28,21 +28,16 @@ constexpr int kFractureKernelMaxSub = 1024;
 constexpr int kFractureKernelPos[3] = {0, 4, 5};
 constexpr std::string_view kFractureKernelNames[3] = {"Fx", "My", "Mz"};
 
-const double* fracture_kernel_curve(const double* curves, int np, int i) {
-  return curves + 2 * np * i;
-}
-
 // Normalised curve force of component i at |x|, at least floor.
-double fracture_kernel_fy(const double* curves, int np, int i, double x, double floor) {
-  return std::max(XYINTP(std::abs(x), fracture_kernel_curve(curves, np, i), np), floor);
+double fracture_kernel_fy(const FractureCurveSet& curves, int i, double x, double floor) {
+  return std::max(XYINTP(std::abs(x), curves.c[i], curves.np[i]), floor);
 }
 
 // Hardening term of component i: the curve's value or slope at |up| times
 // g F1, negated for a force at or below zero.
-double fracture_kernel_h(bool from_value, const double* curves, int np, int i, double up,
+double fracture_kernel_h(bool from_value, const FractureCurveSet& curves, int i, double up,
                          double fy, double g, double f1, double force) {
-  const double base =
-      from_value ? fy : Crv_Interp(std::abs(up), fracture_kernel_curve(curves, np, i), np);
+  const double base = from_value ? fy : Crv_Interp(std::abs(up), curves.c[i], curves.np[i]);
   const double h = base * g * f1;
   return force <= 0.0 ? -h : h;
 }
@@ -113,13 +108,29 @@ void Spring9_Gam(int mode, int n, const double* f, const double* alpha, const do
   if (err != 0) status = -1;
 }
 
+FractureCurveSet fracture_curve_set(int n, int np, const double* curves) {
+  FractureCurveSet set;
+  for (int i = 0; i < n; ++i) {
+    set.c[i] = curves + 2 * np * i;
+    set.np[i] = np;
+  }
+  return set;
+}
+
 void Spring9_STF(int n, int flag, const double* alpha, const double* k, const double* f,
                  const double* up, double* kt, const double* f1, int np, const double* curves,
                  double& yield, int lpu, int& status) {
+  fracture_spring_tangent(n, flag, alpha, k, f, up, kt, f1, fracture_curve_set(n, np, curves),
+                          yield, lpu, status);
+}
+
+void fracture_spring_tangent(int n, int flag, const double* alpha, const double* k,
+                             const double* f, const double* up, double* kt, const double* f1,
+                             const FractureCurveSet& curves, double& yield, int lpu, int& status) {
   std::copy(k, k + n * n, kt);
   if (flag != 1) return;
   double fy[3] = {}, g[3] = {}, gg[3] = {}, h[3] = {};
-  for (int i = 0; i < n; ++i) fy[i] = fracture_kernel_fy(curves, np, i, up[i], 1.0e-10);
+  for (int i = 0; i < n; ++i) fy[i] = fracture_kernel_fy(curves, i, up[i], 1.0e-10);
   int st = 0;
   Spring9_Gam(1, n, f, alpha, f1, fy, yield, g, gg, lpu, st);
   if (st != 0) {
@@ -127,7 +138,7 @@ void Spring9_STF(int n, int flag, const double* alpha, const double* k, const do
     return;
   }
   for (int i = 0; i < n; ++i) {
-    h[i] = fracture_kernel_h(false, curves, np, i, up[i], fy[i], g[i], f1[i], f[i]);
+    h[i] = fracture_kernel_h(false, curves, i, up[i], fy[i], g[i], f1[i], f[i]);
   }
   const double den = fracture_kernel_den(n, k, g, gg, h);
   // A vanishing plastic modulus keeps the elastic tangent.
@@ -141,10 +152,10 @@ void Spring9_STF(int n, int flag, const double* alpha, const double* k, const do
 void fracture_spring_predictor(const FractureSubstepRule& rule, int n, const double* alpha,
                                const double* k, const double* f, const double* up, double& dlam,
                                const double* dd, double* dup, double* dfe, const double* f1,
-                               int np, const double* curves, int lpu, int& status) {
+                               const FractureCurveSet& curves, int lpu, int& status) {
   double fy[3] = {}, g[3] = {}, gg[3] = {}, h[3] = {}, yield = 0.0;
   for (int i = 0; i < n; ++i) {
-    fy[i] = fracture_kernel_fy(curves, np, i, up[i], rule.predictor_fy_floor);
+    fy[i] = fracture_kernel_fy(curves, i, up[i], rule.predictor_fy_floor);
   }
   int st = 0;
   Spring9_Gam(1, n, f, alpha, f1, fy, yield, g, gg, lpu, st);
@@ -154,7 +165,7 @@ void fracture_spring_predictor(const FractureSubstepRule& rule, int n, const dou
     return;
   }
   for (int i = 0; i < n; ++i) {
-    h[i] = fracture_kernel_h(rule.hardening_from_value, curves, np, i, up[i], fy[i], g[i], f1[i],
+    h[i] = fracture_kernel_h(rule.hardening_from_value, curves, i, up[i], fy[i], g[i], f1[i],
                              f[i]);
   }
   const double den = fracture_kernel_den(n, k, g, gg, h);
@@ -174,14 +185,14 @@ void fracture_spring_predictor(const FractureSubstepRule& rule, int n, const dou
 void Spring9_Cut20(int n, const double* alpha, const double* k, const double* f, const double* up,
                    double& dlam, const double* dd, double* dup, double* dfe, const double* f1,
                    int np, const double* curves, int lpu, int& status) {
-  fracture_spring_predictor(kPlasticSpringRule, n, alpha, k, f, up, dlam, dd, dup, dfe, f1, np,
-                            curves, lpu, status);
+  fracture_spring_predictor(kPlasticSpringRule, n, alpha, k, f, up, dlam, dd, dup, dfe, f1,
+                            fracture_curve_set(n, np, curves), lpu, status);
 }
 
 void fracture_spring_substep(const FractureSubstepRule& rule, int n, int& req, int& flag,
                              const double* alpha, const double* k, const double* f,
                              const double* up, double& dlam, const double* dd, double* dup,
-                             double* df, const double* f1, int np, const double* curves,
+                             double* df, const double* f1, const FractureCurveSet& curves,
                              double& yield, int lpu, int& status) {
   dlam = 0.0;
   req = 0;
@@ -189,7 +200,7 @@ void fracture_spring_substep(const FractureSubstepRule& rule, int n, int& req, i
   fracture_kernel_kv(n, k, dd, dfe);
   for (int i = 0; i < n; ++i) {
     dup[i] = 0.0;
-    fy[i] = fracture_kernel_fy(curves, np, i, up[i], rule.fy_floor);
+    fy[i] = fracture_kernel_fy(curves, i, up[i], rule.fy_floor);
   }
   const int s0 = flag;
 
@@ -198,7 +209,8 @@ void fracture_spring_substep(const FractureSubstepRule& rule, int n, int& req, i
   double r = 1.0;
   if (s0 == 1) {
     for (int i = 0; i < n; ++i) {
-      const double q = std::abs(f[i]) < 1.0e-6 ? 1.0 : dfe[i] / f[i];
+      const bool zero = rule.zero_force > 0.0 ? std::abs(f[i]) < rule.zero_force : f[i] == 0.0;
+      const double q = zero ? 1.0 : dfe[i] / f[i];
       if (q < -1.0) r = std::min(r, std::abs(1.0 / q));
     }
   }
@@ -222,8 +234,7 @@ void fracture_spring_substep(const FractureSubstepRule& rule, int n, int& req, i
   }
 
   if (s0 == 1) {
-    fracture_spring_predictor(rule, n, alpha, k, f, up, dlam, dd, dup, dfe, f1, np, curves, lpu,
-                              st);
+    fracture_spring_predictor(rule, n, alpha, k, f, up, dlam, dd, dup, dfe, f1, curves, lpu, st);
     if (st != 0) {
       status = -1;
       return;
@@ -235,7 +246,7 @@ void fracture_spring_substep(const FractureSubstepRule& rule, int n, int& req, i
     for (int i = 0; i < n; ++i) {
       ft[i] = f[i] + dfe[i];
       upt[i] = up[i] + dup[i];
-      fy[i] = fracture_kernel_fy(curves, np, i, upt[i], rule.fy_floor);
+      fy[i] = fracture_kernel_fy(curves, i, upt[i], rule.fy_floor);
     }
     Spring9_Gam(1, n, ft, alpha, f1, fy, yield, g, gg, lpu, st);
     if (st != 0) {
@@ -245,7 +256,7 @@ void fracture_spring_substep(const FractureSubstepRule& rule, int n, int& req, i
     }
     if (std::abs(yield) < kFractureKernelTol) break;
     for (int i = 0; i < n; ++i) {
-      h[i] = fracture_kernel_h(rule.hardening_from_value, curves, np, i, upt[i], fy[i], g[i],
+      h[i] = fracture_kernel_h(rule.hardening_from_value, curves, i, upt[i], fy[i], g[i],
                                f1[i], f[i]);
     }
     const double den = fracture_kernel_den(n, k, g, gg, h);
@@ -254,7 +265,7 @@ void fracture_spring_substep(const FractureSubstepRule& rule, int n, int& req, i
     double rmin = 1.0;
     for (int i = 0; i < n; ++i) {
       const double q = dfe[i] / (fy[i] * f1[i]);
-      if (den < 0.0 || std::abs(q) > 1.0) {
+      if ((rule.refine_on_negative_den && den < 0.0) || std::abs(q) > 1.0) {
         const double ri = std::abs(q) < sp(1.0e-20) ? 1.0 : std::abs(1.0 / q);
         rmin = std::min(rmin, ri);
       }
@@ -281,18 +292,19 @@ void Spring9_Cut2(int n, int& req, int& flag, const double* alpha, const double*
                   double* df, const double* f1, int np, const double* curves, double& yield,
                   int lpu, int& status) {
   fracture_spring_substep(kPlasticSpringRule, n, req, flag, alpha, k, f, up, dlam, dd, dup, df, f1,
-                          np, curves, yield, lpu, status);
+                          fracture_curve_set(n, np, curves), yield, lpu, status);
 }
 
 FractureSpringStep fracture_spring_update(const FractureSubstepRule& rule, int n,
                                           const double* alpha, const double* k, const double* fc,
                                           const double* upc, int s0, const double* dd,
-                                          const double* f1, int np, const double* curves,
+                                          const double* f1, const FractureCurveSet& curves,
                                           int lpu, int& status) {
   FractureSpringStep out;
   out.flag = s0;
   int nsub = 1;
   for (;;) {
+    if (rule.flag_restarts) out.flag = s0;
     std::fill(out.df, out.df + 3, 0.0);
     std::fill(out.dup, out.dup + 3, 0.0);
     bool restart = false;
@@ -305,7 +317,7 @@ FractureSpringStep fracture_spring_update(const FractureSubstepRule& rule, int n
       }
       int req = 0, st = 0;
       fracture_spring_substep(rule, n, req, out.flag, alpha, k, f, up, out.lambda, ddi, dups, dfs,
-                              f1, np, curves, out.yield, lpu, st);
+                              f1, curves, out.yield, lpu, st);
       if (st != 0) {
         status = -1;
         return out;

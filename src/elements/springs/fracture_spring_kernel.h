@@ -48,27 +48,48 @@ void Spring9_Cut2(int n, int& req, int& flag, const double* alpha, const double*
                   double* df, const double* f1, int np, const double* curves, double& yield,
                   int lpu, int& status);
 
-// The rules in which the curve spring (model 7) differs from the plastic
-// spring (model 9) in a sub-step.
+// The curves of up to three components: component i has np[i] pairs at
+// c[i].
+struct FractureCurveSet {
+  const double* c[3] = {};
+  int np[3] = {};
+};
+// Curves that follow each other at a stride of 2 np reals.
+FractureCurveSet fracture_curve_set(int n, int np, const double* curves);
+
+// The rules in which the capacity-interaction joint spring (model 2), the
+// curve spring (model 7) and the plastic spring (model 9) differ in a
+// sub-step.
 struct FractureSubstepRule {
   double fy_floor;            // capacity floor of the trial and the passes
   double predictor_fy_floor;  // capacity floor of the predictor
-  bool hardening_from_value;  // H from the curve's value (model 9) or its slope (model 7)
+  bool hardening_from_value;  // H from the curve's value (model 9) or its slope
+  double zero_force;          // a force below this counts as zero in the reversal test
+                              // (0: only an exact zero)
+  bool refine_on_negative_den;  // a negative modulus asks for sub-steps too
+  bool flag_restarts;           // each new trial starts from the committed flag
   std::string_view cut2, cut20;
 };
-inline constexpr FractureSubstepRule kCurveSpringRule{1.0e-10, 1.0e-10, false, "Spring7_Cut2",
-                                                      "Spring7_Cut20"};
-inline constexpr FractureSubstepRule kPlasticSpringRule{1.0e-9, 1.0e-20, true, "Spring9_Cut2",
-                                                        "Spring9_Cut20"};
+inline constexpr FractureSubstepRule kJointSpringRule{
+    1.0e-10, 1.0e-10, false, 0.0, false, true, "Spr2_SubStep", "Spr2_PlasPred"};
+inline constexpr FractureSubstepRule kCurveSpringRule{
+    1.0e-10, 1.0e-10, false, 1.0e-6, true, false, "Spring7_Cut2", "Spring7_Cut20"};
+inline constexpr FractureSubstepRule kPlasticSpringRule{
+    1.0e-9, 1.0e-20, true, 1.0e-6, true, false, "Spring9_Cut2", "Spring9_Cut20"};
+
+// Spring9_STF on a curve set.
+void fracture_spring_tangent(int n, int flag, const double* alpha, const double* k,
+                             const double* f, const double* up, double* kt, const double* f1,
+                             const FractureCurveSet& curves, double& yield, int lpu, int& status);
 
 void fracture_spring_predictor(const FractureSubstepRule& rule, int n, const double* alpha,
                                const double* k, const double* f, const double* up, double& dlam,
                                const double* dd, double* dup, double* dfe, const double* f1,
-                               int np, const double* curves, int lpu, int& status);
+                               const FractureCurveSet& curves, int lpu, int& status);
 void fracture_spring_substep(const FractureSubstepRule& rule, int n, int& req, int& flag,
                              const double* alpha, const double* k, const double* f,
                              const double* up, double& dlam, const double* dd, double* dup,
-                             double* df, const double* f1, int np, const double* curves,
+                             double* df, const double* f1, const FractureCurveSet& curves,
                              double& yield, int lpu, int& status);
 
 // The outcome of a sub-incremented update of the components.
@@ -86,7 +107,7 @@ struct FractureSpringStep {
 FractureSpringStep fracture_spring_update(const FractureSubstepRule& rule, int n,
                                           const double* alpha, const double* k, const double* fc,
                                           const double* upc, int s0, const double* dd,
-                                          const double* f1, int np, const double* curves,
+                                          const double* f1, const FractureCurveSet& curves,
                                           int lpu, int& status);
 
 // Event of a completed update: -1 unloading, 5 first yield (step counter 0,

@@ -224,8 +224,8 @@ void Spring92a(int external, int step, int& ev, int np, int col, const double* d
       fc[i] = plastic_spring_row(com, col, i + 1, kPlasticRowForce);
     }
     int st = 0;
-    r = fracture_spring_update(kPlasticSpringRule, n, alpha, kel, fc, upc, s0, dd, f1, np, curves,
-                               lpu, st);
+    r = fracture_spring_update(kPlasticSpringRule, n, alpha, kel, fc, upc, s0, dd, f1,
+                               fracture_curve_set(n, np, curves), lpu, st);
     if (st != 0) {
       write_routine_error("Spring92a", lpu);
       status = -1;

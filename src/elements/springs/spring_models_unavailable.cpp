@@ -26,29 +26,9 @@ void Spring80(int, double*, const std::int32_t*, const double*, int, const std::
   unavailable("Spring80", lpu, ierr);
 }
 
-void Spring20(int, double*, int, const double*, int, const std::int32_t*, int lpu, int& ierr) {
-  unavailable("Spring20", lpu, ierr);
-}
-
-void Spring30(int, double*, int, const double*, int, const std::int32_t*, const double*, int,
-              const std::int32_t*, const std::int32_t*, const std::int32_t*, const std::int32_t*,
-              const std::int32_t*, const std::int32_t*, int, const double*, int lpu, int& ierr) {
-  unavailable("Spring30", lpu, ierr);
-}
-
 void Spring81(int, int, const double*, int, const double*, double*, double*, double*, int lpu,
               int& ierr) {
   unavailable("Spring81", lpu, ierr);
-}
-
-void Spring21(int, int, int, const double*, double*, double*, double*, int lpu, int& ierr) {
-  unavailable("Spring21", lpu, ierr);
-}
-
-void Spring31(int, double*, double*, double*, const double*, double*, const std::int32_t*,
-              const double*, const std::int32_t*, const std::int32_t*, const double*, int lpu,
-              int& ierr) {
-  unavailable("Spring31", lpu, ierr);
 }
 
 void Spring82(int, int, int, int, const double*, double*, const double*, double*, double*, double*,
@@ -56,32 +36,7 @@ void Spring82(int, int, int, int, const double*, double*, const double*, double*
   unavailable("Spring82", lpu, ierr);
 }
 
-void Spring22(int, int, int, const double*, int, const double*, double*, double*,
-              const std::int32_t*, const std::int32_t*, const std::int32_t*, const std::int32_t*,
-              int&, int lpu, int& ierr) {
-  unavailable("Spring22", lpu, ierr);
-}
-
-void Spring32(int, double*, double*, const double*, double*, const std::int32_t*, const double*,
-              const std::int32_t*, const std::int32_t*, const double*, int lpu, int& ierr) {
-  unavailable("Spring32", lpu, ierr);
-}
-
 void Spring83(double*, int lpu, int& ierr) { unavailable("Spring83", lpu, ierr); }
-
-void Spring23(int, double*, double*, const double*, int, const std::int32_t*, const std::int32_t*,
-              const std::int32_t*, const std::int32_t*, const std::int32_t*, std::int32_t*, int&,
-              int lpu, int& ierr) {
-  unavailable("Spring23", lpu, ierr);
-}
-
-void Spring33(int, double*, double*, double*, int&, int lpu, int& ierr) {
-  unavailable("Spring33", lpu, ierr);
-}
-
-void Spring2_Aux1(const double*, const double*, int, double*, int lpu, int& ierr) {
-  unavailable("Spring2_Aux1", lpu, ierr);
-}
 
 void Spring8_Aux1(int, const std::int32_t*, const std::int32_t*, int, const double*, double*,
                   int lpu, int& ierr) {
