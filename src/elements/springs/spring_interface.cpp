@@ -199,7 +199,9 @@ void initiate(const SpringElement& e, int m, int lpu, int& st) {
                p.nVessel, e.ia(p.MELECC), e.ra(p.ECC), e.ra(p.TROT), e.ia(p.MELTRANS), lpu, st);
       break;
     case 7:
-      Spring70(e.iel, h, hl, e.ra(p.TMAPA), p.MXMAPR, e.ia(p.MELMAT), e.auxelm(), lpu, st);
+      // A row too short to hold the keep flag (fourth value) is no row.
+      Spring70(e.iel, h, hl, e.ra(p.TMAPA), p.MXMAPR, e.ia(p.MELMAT),
+               p.MxAuxElm >= 4 ? e.auxelm() : nullptr, lpu, st);
       break;
     case 8:
       Spring80(e.iel, e.ra(p.ELHIST), e.ia(p.MPELHI), e.ra(p.TMAPA), p.MXMAPR, e.ia(p.MELTYP),
