@@ -153,6 +153,32 @@ TEST_F(CapacityJointSpring, ReversalThroughZeroForceAsksForMoreSubSteps) {
   }
 }
 
+TEST_F(CapacityJointSpring, VanishingPlasticModulusKeepsTheElasticTangent) {
+  // The axial force on its surface (S cap = 100) and a plastic curve that
+  // falls by k0 / S per unit plastic displacement: the modulus is zero.
+  JointSpringModel m;
+  const double ke[9] = {kJointTestK0, 0, 0, 0, kJointTestK0, 0, 0, 0, kJointTestK0};
+  const double s[3] = {kJointTestS, kJointTestS, kJointTestS};
+  const double curves[3][4] = {{0, 1, 0.005, 0.5}, {0, 1, 0.035, 1.5}, {0, 1, 0.035, 1.5}};
+  const int np2[3] = {2, 2, 2};
+  const double ex[5] = {1, 0, 2, 2, 1};
+  const double f[3] = {100.0, 0, 0}, up[3] = {};
+  for (int state : {1, 0}) {
+    double kt[9], yield = 0;
+    int ierr = 0;
+    SPRINGSTF(1, 1, 3, state, &curves[0][0], ex, np2, ke, s, 4, f, up, kt, m.hist.data(), yield,
+              ierr, kJointTestLpu);
+    EXPECT_EQ(ierr, 0);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(kt[i], ke[i]) << state << " " << i;
+  }
+  double kt[9], yield = 0;
+  int ierr = 0;
+  SPRINGSTF(1, 1, 3, 2, &curves[0][0], ex, np2, ke, s, 4, f, up, kt, m.hist.data(), yield, ierr,
+            kJointTestLpu);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(printed(), "**** ERROR IN ROUTINE - SPRINGSTF  \n");
+}
+
 TEST_F(CapacityJointSpring, NormalisedForcesBeyondFiveAreTakenAtTheLimit) {
   const double ex[5] = {1, 0, 2, 2, 1};
   const double s[3] = {100, 100, 100}, cap[3] = {1.0, 1.0, 2.0};
