@@ -61,6 +61,14 @@ void fracture_kernel_kv(int n, const double* k, const double* v, double* out) {
   }
 }
 
+// round(1 / r) + 1 sub-steps for the fraction r; a request beyond the most
+// sub-steps an update may take is held just above it (it ends the update
+// either way), so that counts stay within integers.
+int fracture_kernel_request(double r) {
+  const double m = std::round(1.0 / r) + 1.0;
+  return m > kFractureKernelMaxSub ? kFractureKernelMaxSub + 1 : static_cast<int>(m);
+}
+
 }  // namespace
 
 void write_routine_error(std::string_view name, int lpu) {
@@ -226,7 +234,7 @@ void fracture_spring_substep(const FractureSubstepRule& rule, int n, int& req, i
   flag = yield < -kFractureKernelTol ? 0 : 1;
   if (flag == 0) {
     if (shortened) {
-      req = nint(1.0 / r) + 1;
+      req = fracture_kernel_request(r);
     } else {
       std::copy(dfe, dfe + n, df);
     }
@@ -271,7 +279,7 @@ void fracture_spring_substep(const FractureSubstepRule& rule, int n, int& req, i
       }
     }
     if (rmin < 1.0) {
-      req = nint(1.0 / rmin) + 1;
+      req = fracture_kernel_request(rmin);
       return;
     }
     dlam += ddl;
