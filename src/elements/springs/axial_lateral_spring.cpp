@@ -66,15 +66,23 @@ void SPRINGYF(int /*iel*/, int n, double fy, const double* curve, double x, cons
   }
 }
 
-void CUTPLAN(int iel, int mat, const double* du, const double* /*upl*/, const double* f, int n,
+void CUTPLAN(int iel, int mat, const double* du, const double* upl, const double* f, int n,
              const double* tmapa, int& iev, int mxmapr, double& lambda, double* dup, double* df,
-             double* hist, double& r, int /*step*/, int& ierr, int lpu) {
+             double* hist, double& r, int step, int& ierr, int lpu) {
+  axial_lateral_cutplan(kAxialLateralWords, iel, mat, du, upl, f, n, tmapa, iev, mxmapr, lambda,
+                        dup, df, hist, r, step, ierr, lpu);
+}
+
+void axial_lateral_cutplan(const AxialLateralWords& words, int iel, int mat, const double* du,
+                           const double* /*upl*/, const double* f, int n, const double* tmapa,
+                           int& iev, int mxmapr, double& lambda, double* dup, double* df,
+                           double* hist, double& r, int /*step*/, int& ierr, int lpu) {
   const AxialLateralCurve cv =
-      axial_lateral_curve(tmapa, mxmapr, axial_lateral_word(tmapa, mxmapr, mat, n));
+      axial_lateral_curve(tmapa, mxmapr, axial_lateral_word(tmapa, mxmapr, mat, words[n - 1]));
   double ke[2] = {cv.k0, cv.k0};
   for (int j = 1; j <= n; ++j) {
     // A lateral word 3 that names no curve keeps the stiffness of word 2.
-    const int c = axial_lateral_word(tmapa, mxmapr, mat, n + j - 1);
+    const int c = axial_lateral_word(tmapa, mxmapr, mat, words[n + j - 2]);
     if (c > 0) ke[j - 1] = axial_lateral_curve(tmapa, mxmapr, c).k0;
   }
   double& kappa = hist[5 + 5 * (n - 1)];
@@ -120,8 +128,14 @@ void Spring10(int iel, double* elhist, const std::int32_t* mpelhi, const double*
 
 void Spring11(int iel, int mat, const double* tmapa, int mxmapr, const double* tfle, double* hist,
               double* k, double* f, int lpu, int& ierr) {
+  axial_lateral_tangent(kAxialLateralWords, iel, mat, tmapa, mxmapr, tfle, hist, k, f, lpu, ierr);
+}
+
+void axial_lateral_tangent(const AxialLateralWords& words, int iel, int mat, const double* tmapa,
+                           int mxmapr, const double* tfle, double* hist, double* k, double* f,
+                           int lpu, int& ierr) {
   std::fill(k, k + 36, 0.0);
-  const int ca = axial_lateral_word(tmapa, mxmapr, mat, 1);
+  const int ca = axial_lateral_word(tmapa, mxmapr, mat, words[0]);
   if (ca > 0) {
     const AxialLateralCurve cv = axial_lateral_curve(tmapa, mxmapr, ca);
     const double x = hist[5] / cv.fy;
@@ -134,7 +148,7 @@ void Spring11(int iel, int mat, const double* tmapa, int mxmapr, const double* t
     }
     k[0] = kt;
   }
-  const int cl = axial_lateral_word(tmapa, mxmapr, mat, 2);
+  const int cl = axial_lateral_word(tmapa, mxmapr, mat, words[1]);
   if (cl > 0) {
     const AxialLateralCurve cv = axial_lateral_curve(tmapa, mxmapr, cl);
     const double x = hist[10] / cv.fy;
@@ -156,23 +170,30 @@ void Spring11(int iel, int mat, const double* tmapa, int mxmapr, const double* t
 
 void Spring12(int iel, int it, int mat, int mxmapr, const double* tmapa, double* hist,
               const double* d, double* upl, double* relpa, double* f, int& ev, int lpu, int& ierr) {
+  axial_lateral_update(kAxialLateralWords, iel, it, mat, mxmapr, tmapa, hist, d, upl, relpa, f, ev,
+                       lpu, ierr);
+}
+
+void axial_lateral_update(const AxialLateralWords& words, int iel, int it, int mat, int mxmapr,
+                          const double* tmapa, double* hist, const double* d, double* upl,
+                          double* relpa, double* f, int& ev, int lpu, int& ierr) {
   double force[6], df[6] = {}, dup[6] = {};
   std::copy(hist + 15, hist + 21, force);
   double lam1 = 0.0, lam2 = 0.0, r1 = -1.0, r2 = -1.0;
   int iev1 = 0, iev2 = 0;
-  if (axial_lateral_word(tmapa, mxmapr, mat, 1) < 1) {
+  if (axial_lateral_word(tmapa, mxmapr, mat, words[0]) < 1) {
     force[0] = 0.0;
   } else {
-    CUTPLAN(iel, mat, d, upl, force, 1, tmapa, iev1, mxmapr, lam1, dup, df, hist, r1, it, ierr,
-            lpu);
+    axial_lateral_cutplan(words, iel, mat, d, upl, force, 1, tmapa, iev1, mxmapr, lam1, dup, df,
+                          hist, r1, it, ierr, lpu);
     hist[7] = r1;
     hist[8] = iev1;
   }
-  if (axial_lateral_word(tmapa, mxmapr, mat, 2) < 1) {
+  if (axial_lateral_word(tmapa, mxmapr, mat, words[1]) < 1) {
     force[1] = force[2] = 0.0;
   } else {
-    CUTPLAN(iel, mat, d + 1, upl, force + 1, 2, tmapa, iev2, mxmapr, lam2, dup + 1, df + 1, hist,
-            r2, it, ierr, lpu);
+    axial_lateral_cutplan(words, iel, mat, d + 1, upl, force + 1, 2, tmapa, iev2, mxmapr, lam2,
+                          dup + 1, df + 1, hist, r2, it, ierr, lpu);
     hist[12] = r2;
     hist[13] = iev2;
   }

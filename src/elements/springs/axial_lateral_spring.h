@@ -29,4 +29,23 @@ void CUTPLAN(int iel, int mat, const double* du, const double* upl, const double
              const double* tmapa, int& iev, int mxmapr, double& lambda, double* dup, double* df,
              double* hist, double& r, int step, int& ierr, int lpu);
 
+// The material words that name the curves: the axial curve, the lateral
+// curve and the curve whose elastic stiffness serves the second lateral
+// value. Model 1 reads words 1, 2, 3; the routines below are model 1's
+// phases with the words as given, in model 1's local order (axial force
+// first, then the lateral pair).
+using AxialLateralWords = int[3];
+inline constexpr AxialLateralWords kAxialLateralWords = {1, 2, 3};
+
+void axial_lateral_cutplan(const AxialLateralWords& words, int iel, int mat, const double* du,
+                           const double* upl, const double* f, int n, const double* tmapa,
+                           int& iev, int mxmapr, double& lambda, double* dup, double* df,
+                           double* hist, double& r, int step, int& ierr, int lpu);
+void axial_lateral_tangent(const AxialLateralWords& words, int iel, int mat, const double* tmapa,
+                           int mxmapr, const double* tfle, double* hist, double* k, double* f,
+                           int lpu, int& ierr);
+void axial_lateral_update(const AxialLateralWords& words, int iel, int it, int mat, int mxmapr,
+                          const double* tmapa, double* hist, const double* d, double* upl,
+                          double* relpa, double* f, int& ev, int lpu, int& ierr);
+
 }  // namespace zanto

@@ -40,7 +40,8 @@ struct SpringPositions {
       ESKEL = 0, MPESEL = 0, MELMOD = 0, RELPA = 0, MELEX = 0, MNPEX = 0, MJCD = 0, MPMJCD = 0,
       MFRACT = 0, MELNP = 0, MNELNP = 0, TCOORD = 0, U = 0, RAORW = 0, MPRAORW = 0, MVESSNOD = 0,
       MVESSELM = 0, VESSDIR = 0, MELTRANS = 0, M_AUXELM = 0, T_AUXELM = 0;
-  int MXMAPR = 0, MXGEPR = 0, MXELNP = 0, MXELRE = 0, nVessel = 0, MxAuxElm = 0, iSpriOTM = 0;
+  int MXMAPR = 0, MXGEPR = 0, MXELNP = 0, MXELRE = 0, nVessel = 0, MxAuxElm = 0, iSpriOTM = 0,
+      nConnect = 0;
 };
 
 struct NamedPosition {
@@ -76,7 +77,7 @@ constexpr std::array<NamedPosition, 46> kArrays = {{
     {"M_AUXELM", &SpringPositions::M_AUXELM},    {"T_AUXELM", &SpringPositions::T_AUXELM},
 }};
 
-constexpr std::array<NamedPosition, 7> kParameters = {{
+constexpr std::array<NamedPosition, 8> kParameters = {{
     {"MXMAPR", &SpringPositions::MXMAPR},
     {"MXGEPR", &SpringPositions::MXGEPR},
     {"MXELNP", &SpringPositions::MXELNP},
@@ -84,6 +85,7 @@ constexpr std::array<NamedPosition, 7> kParameters = {{
     {"nVessel", &SpringPositions::nVessel},
     {"MxAuxElm", &SpringPositions::MxAuxElm},
     {"iSpriOTM", &SpringPositions::iSpriOTM},
+    {"nConnect", &SpringPositions::nConnect},
 }};
 
 // Work buffers kept between calls: the local tangent (room for 12 x 12), the
@@ -197,7 +199,9 @@ void initiate(const SpringElement& e, int m, int lpu, int& st) {
                p.nVessel, e.ia(p.MELECC), e.ra(p.ECC), e.ra(p.TROT), e.ia(p.MELTRANS), lpu, st);
       break;
     case 7:
-      Spring70(e.iel, h, hl, e.ra(p.TMAPA), p.MXMAPR, e.ia(p.MELMAT), e.auxelm(), lpu, st);
+      // A row too short to hold the keep flag (fourth value) is no row.
+      Spring70(e.iel, h, hl, e.ra(p.TMAPA), p.MXMAPR, e.ia(p.MELMAT),
+               p.MxAuxElm >= 4 ? e.auxelm() : nullptr, lpu, st);
       break;
     case 8:
       Spring80(e.iel, e.ra(p.ELHIST), e.ia(p.MPELHI), e.ra(p.TMAPA), p.MXMAPR, e.ia(p.MELTYP),
@@ -341,7 +345,7 @@ void update(const SpringElement& e, int m, int it, double* fe, int& ev, int lpu,
     case 2:
       Spring_RelDisp(e.ul(), n, b.u);
       Spring22(e.iel, e.material(), it, b.u, p.MXMAPR, e.ra(p.TMAPA), h, e.relpa(), e.ia(p.MELEX),
-               e.ia(p.MNPEX), e.ia(p.MJCD), e.ia(p.MPMJCD), ev, lpu, st);
+               e.ia(p.MNPEX), e.ia(p.MJCD), e.ia(p.MPMJCD), p.nConnect, ev, lpu, st);
       if (st == 0) Spring2_Aux1(h, e.tfle(), n, fe, lpu, st);
       break;
     case 3:

@@ -87,9 +87,11 @@ void Spring12(int iel, int it, int mat, int mxmapr, const double* tmapa, double*
 void Spring82(int iel, int it, int mat, int mxmapr, const double* tmapa, double* hist,
               const double* d, double* upl, double* relpa, double* f, int& ev, int lpu, int& ierr);
 // u: the six total relative displacements.
+// nconnect: the number of joint connections (MPMJCD has nconnect + 1 entries).
 void Spring22(int iel, int mat, int it, const double* u, int mxmapr, const double* tmapa,
               double* hist, double* relpa, const std::int32_t* melex, const std::int32_t* mnpex,
-              const std::int32_t* mjcd, const std::int32_t* mpmjcd, int& ev, int lpu, int& ierr);
+              const std::int32_t* mjcd, const std::int32_t* mpmjcd, int nconnect, int& ev, int lpu,
+              int& ierr);
 void Spring32(int iel, double* hist, double* fe, const double* tcoord, double* trot,
               const std::int32_t* melecc, const double* ecc, const std::int32_t* mnpc,
               const std::int32_t* mpmnpc, const double* u, int lpu, int& ierr);

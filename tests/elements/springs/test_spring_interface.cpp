@@ -166,10 +166,14 @@ TEST_F(SpringInterface, FailingModelRoutineGoesToTheErrorExit) {
     std::string_view instr;
     int iel;
     const char* routine;
+    const char* text;
   };
+  // Element 4 (model 3) has a history record of 10 words, never initiated.
   const Case cases[] = {
-      {kInstrFinalUpdate, 4, "Spring33"}, {kInstrUpdate, 4, "Spring32"},
-      {kInstrCalculateStiffness, 4, "Spring31"}, {kInstrInitiate, 4, "Spring30"},
+      {kInstrFinalUpdate, 4, "Spring33", "*** ERROR IN Spring33 ***"},
+      {kInstrUpdate, 4, "Spring32", "**** ERROR IN ROUTINE - Spring32    "},
+      {kInstrCalculateStiffness, 4, "Spring31", "**** ERROR IN ROUTINE - Spring31    "},
+      {kInstrInitiate, 4, "Spring30", "*** Error in Spring30 ***"},
   };
   open();
   pointers();
@@ -180,9 +184,7 @@ TEST_F(SpringInterface, FailingModelRoutineGoesToTheErrorExit) {
     send(c.instr, c.iel, ierr);
     const std::string out = printed();
     EXPECT_EQ(ierr, -3) << c.routine;
-    EXPECT_NE(out.find(std::string(c.routine) + " is not available in this build"),
-              std::string::npos)
-        << out;
+    EXPECT_NE(out.find(c.text), std::string::npos) << c.routine << ":\n" << out;
     EXPECT_TRUE(ends_with(out, exit_lines(100 + c.iel))) << out;
     EXPECT_EQ(istep_, 7) << c.routine;
     EXPECT_EQ(ndof_, 3) << c.routine;

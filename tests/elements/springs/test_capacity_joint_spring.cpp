@@ -1,0 +1,328 @@
+// Spring model 2, the capacity-interaction joint spring: initiation, the
+// elastic update, the cut-back of a reversal, the clipped interaction
+// function, the fracture procedure and its decay, the fracture event and
+// the joint algorithm limit, the size limit of the material slots and the
+// element force vector with its linear degrees of freedom.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "elements/springs/capacity_joint_spring.h"
+#include "elements/springs/spring_models.h"
+#include "joints/joint_sections.h"
+#include "platform/units.h"
+#include "support/terminal_capture.h"
+
+namespace zanto {
+namespace {
+
+constexpr int kJointTestLpu = kUnitTerminalOut;
+constexpr double kJointTestK0 = 10000.0, kJointTestS = 100.0, kJointTestKLin = 500.0;
+
+// Material slot 1: dof 1, 5, 6 on curve slot 2, dof 2 on the linear slot 3;
+// exponents (1, 0, 2, 2, 1). Curve slot 2: the classic points (100, 0.01),
+// (150, 0.05), (0, 0.2) and from word 20 K0, S, NP2 = 3 and the ordinates
+// (0.01, 1), (0.05, 1.5), (0.2, 0).
+struct JointSpringModel {
+  int mx;
+  std::vector<double> tmapa;
+  std::vector<std::int32_t> melmat{1}, melex{4567}, mnpex{0, 0, 1234}, mfract{0};
+  std::vector<std::int32_t> mjcd{7, 3, 1, 1, 0, 0, 0, 0, 0, 0}, mpmjcd{1, 11};
+  std::vector<double> hist = std::vector<double>(182, 0.0);
+  std::vector<double> relpa = std::vector<double>(13, 0.0);
+  explicit JointSpringModel(int mxmapr = 60) : mx(mxmapr), tmapa(3 * mxmapr, 0.0) {
+    double* m = tmapa.data();
+    m[0] = 2, m[1] = 3, m[4] = 2, m[5] = 2;
+    const double ex[5] = {1, 0, 2, 2, 1};
+    for (int a = 0; a < 5; ++a) m[40 + a] = ex[a];
+    double* c = tmapa.data() + mx;
+    c[6] = 20, c[7] = 3;
+    const double pts[6] = {100, 0.01, 150, 0.05, 0, 0.2};
+    for (int i = 0; i < 6; ++i) c[8 + i] = pts[i];
+    c[19] = kJointTestK0, c[20] = kJointTestS, c[21] = 3;
+    const double ord[6] = {0.01, 1.0, 0.05, 1.5, 0.2, 0.0};
+    for (int i = 0; i < 6; ++i) c[22 + i] = ord[i];
+    double* l = tmapa.data() + 2 * mx;
+    l[6] = 10, l[9] = kJointTestKLin;
+  }
+  int init(int hl = 182) {
+    int ierr = 0;
+    Spring20(1, hist.data(), hl, tmapa.data(), mx, melmat.data(), kJointTestLpu, ierr);
+    return ierr;
+  }
+  std::vector<double> update(std::vector<double> u, int step, int& ev, int& ierr) {
+    Spring22(1, 1, step, u.data(), mx, tmapa.data(), hist.data(), relpa.data(), melex.data(),
+             mnpex.data(), mjcd.data(), mpmjcd.data(), 1, ev, kJointTestLpu, ierr);
+    return std::vector<double>(hist.begin() + 176, hist.end());
+  }
+  std::vector<double> update(std::vector<double> u, int step, int& ev) {
+    int ierr = 0;
+    std::vector<double> f = update(u, step, ev, ierr);
+    EXPECT_EQ(ierr, 0);
+    return f;
+  }
+  std::vector<double> tangent(int& ierr) {
+    std::vector<double> k(36, -1.0);
+    Spring21(1, 1, mx, tmapa.data(), hist.data(), k.data(), relpa.data(), kJointTestLpu, ierr);
+    return k;
+  }
+  void commit() {
+    int ierr = 0, ev = 0;
+    Spring23(1, hist.data(), relpa.data(), tmapa.data(), mx, melmat.data(), melex.data(),
+             mnpex.data(), mjcd.data(), mpmjcd.data(), mfract.data(), ev, kJointTestLpu, ierr);
+    EXPECT_EQ(ierr, 0);
+  }
+  // Committed state of interacting degree of freedom j (1-based): plastic.
+  void set_committed(int j, double u0, double up0, double f0) {
+    hist[96 + 3] = 1.0;
+    hist[96 + 4 + 25 * (j - 1)] = u0;
+    hist[96 + 6 + 25 * (j - 1)] = up0;
+    hist[96 + 7 + 25 * (j - 1)] = f0;
+    hist[21 + 3] = 1.0;
+  }
+};
+
+using CapacityJointSpring = TerminalTest;
+
+TEST_F(CapacityJointSpring, InitiationWritesTheSelfDescribingHead) {
+  JointSpringModel m;
+  ASSERT_EQ(m.init(), 0);
+  const double head[16] = {182, 7, 22, 97, 172, 177, 25, 3, 1, 5, 6, 3, 2, 3, 4, 0};
+  for (int w = 1; w <= 16; ++w) EXPECT_EQ(m.hist[w - 1], head[w - 1]) << w;
+  const double ex[5] = {1, 0, 2, 2, 1};
+  for (int a = 0; a < 5; ++a) EXPECT_EQ(m.hist[171 + a], ex[a]);
+  EXPECT_EQ(m.init(181), -1);
+  EXPECT_EQ(printed(), "*** Error in Spring20 ***\n");
+}
+
+TEST_F(CapacityJointSpring, ElasticUpdateAddsKeTimesTheIncrement) {
+  JointSpringModel m;
+  ASSERT_EQ(m.init(), 0);
+  int ev = -9;
+  std::vector<double> f = m.update({0.005, 0.01, 0.3, 0.4, 0.002, 0.0}, 0, ev);
+  const double want[6] = {50.0, 5.0, 0.0, 0.0, 20.0, 0.0};
+  for (int i = 0; i < 6; ++i) EXPECT_NEAR(f[i], want[i], 1e-9) << i;
+  EXPECT_EQ(ev, 0);
+  EXPECT_EQ(m.hist[21 + 3], 0.0);  // state
+  m.commit();
+  // From the committed state: the increment only.
+  f = m.update({0.006, 0.01, 0, 0, 0.001, 0.0}, 1, ev);
+  EXPECT_NEAR(f[0], 60.0, 1e-9);
+  EXPECT_NEAR(f[4], 10.0, 1e-9);
+  EXPECT_EQ(m.hist[21 + 6], 0.0);  // no plastic displacement
+  // The utilisation of the committed forces against the curve's largest.
+  const double x[6] = {50.0 / 150.0, 0, 0, 0, 20.0 / 150.0, 0};
+  const double ex[5] = {1, 0, 2, 2, 1};
+  int st = 0;
+  EXPECT_NEAR(m.relpa[7], JNTGAM(x, ex, 0, st) + 1.0, 1e-12);
+  EXPECT_EQ(m.relpa[12], m.relpa[7]);
+  int ierr = 0;
+  const std::vector<double> k = m.tangent(ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(k[0], kJointTestK0);
+  EXPECT_EQ(k[28], kJointTestK0);
+  EXPECT_EQ(k[35], kJointTestK0);
+  EXPECT_EQ(k[7], kJointTestKLin);
+  EXPECT_EQ(k[14], 0.0);  // no curve: no stiffness
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(CapacityJointSpring, ReversalThroughZeroForceAsksForMoreSubSteps) {
+  JointSpringModel m;
+  const double ke[9] = {kJointTestK0, 0, 0, 0, kJointTestK0, 0, 0, 0, kJointTestK0};
+  const double s[3] = {kJointTestS, kJointTestS, kJointTestS};
+  const double plastic[3][4] = {{0, 1, 0.035, 1.5}, {0, 1, 0.035, 1.5}, {0, 1, 0.035, 1.5}};
+  const int np2[3] = {2, 2, 2};
+  const double ex[5] = {1, 0, 2, 2, 1};
+  struct Case {
+    double du;
+    int refine;
+  };
+  // From 50: an elastic trial of -200 reaches zero at c = 0.25; of -70 at 5/7.
+  for (const Case c : {Case{-0.02, 5}, Case{-0.007, 2}}) {
+    const double du[3] = {c.du, 0, 0}, up[3] = {}, f[3] = {50, 0, 0};
+    double lambda = 0, dup[3], df[3], yield = 0;
+    int state = 1, refine = -1, ierr = 0;
+    Spr2_SubStep(1, 1, du, up, f, 3, &plastic[0][0], ex, state, np2, ke, s, 4, lambda, dup, df,
+                 m.hist.data(), yield, 0, refine, 4567, ierr, kJointTestLpu);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(refine, c.refine) << c.du;
+    EXPECT_EQ(state, 0);
+  }
+}
+
+TEST_F(CapacityJointSpring, VanishingPlasticModulusKeepsTheElasticTangent) {
+  // The axial force on its surface (S cap = 100) and a plastic curve that
+  // falls by k0 / S per unit plastic displacement: the modulus is zero.
+  JointSpringModel m;
+  const double ke[9] = {kJointTestK0, 0, 0, 0, kJointTestK0, 0, 0, 0, kJointTestK0};
+  const double s[3] = {kJointTestS, kJointTestS, kJointTestS};
+  const double curves[3][4] = {{0, 1, 0.005, 0.5}, {0, 1, 0.035, 1.5}, {0, 1, 0.035, 1.5}};
+  const int np2[3] = {2, 2, 2};
+  const double ex[5] = {1, 0, 2, 2, 1};
+  const double f[3] = {100.0, 0, 0}, up[3] = {};
+  for (int state : {1, 0}) {
+    double kt[9], yield = 0;
+    int ierr = 0;
+    SPRINGSTF(1, 1, 3, state, &curves[0][0], ex, np2, ke, s, 4, f, up, kt, m.hist.data(), yield,
+              ierr, kJointTestLpu);
+    EXPECT_EQ(ierr, 0);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(kt[i], ke[i]) << state << " " << i;
+  }
+  double kt[9], yield = 0;
+  int ierr = 0;
+  SPRINGSTF(1, 1, 3, 2, &curves[0][0], ex, np2, ke, s, 4, f, up, kt, m.hist.data(), yield, ierr,
+            kJointTestLpu);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(printed(), "**** ERROR IN ROUTINE - SPRINGSTF  \n");
+}
+
+TEST_F(CapacityJointSpring, NormalisedForcesBeyondFiveAreTakenAtTheLimit) {
+  const double ex[5] = {1, 0, 2, 2, 1};
+  const double s[3] = {100, 100, 100}, cap[3] = {1.0, 1.0, 2.0};
+  struct Case {
+    double f[3];
+    double yield;
+  };
+  const Case cases[] = {
+      {{1000.0, 0, 0}, 4.900000095367432 - 1.0},
+      {{-600.0, 0, 0}, 4.900000095367432 - 1.0},
+      {{0, 0, 1200.0}, 4.900000095367432 * 4.900000095367432 - 1.0},
+      {{499.0, 0, 0}, 4.99 - 1.0},
+  };
+  for (const Case& c : cases) {
+    double yield = 0, g[3], dfdcap[3];
+    int ierr = 0;
+    Spr2_YieldFn(1, 3, c.f, ex, s, cap, yield, g, dfdcap, ierr, kJointTestLpu);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_NEAR(yield, c.yield, 1e-12) << c.f[0] << " " << c.f[2];
+  }
+}
+
+TEST_F(CapacityJointSpring, UnsettledStepStartsTheFractureProcedureAndTheForcesDecay) {
+  JointSpringModel m;
+  ASSERT_EQ(m.init(), 0);
+  int ev = 0;
+  m.update({0.005, 0, 0, 0, 0.002, 0}, 0, ev);
+  m.commit();
+  int ierr = 0;
+  m.tangent(ierr);  // the tangent kept for after the fracture
+  m.commit();
+  // Far beyond the zero-capacity end of the curve: no sub-division settles.
+  std::vector<double> f = m.update({1.0, 0.01, 0, 0, 0.002, 0}, 1, ev);
+  EXPECT_EQ(printed(), "     Fracture Procedure started for elem:      4567\n");
+  EXPECT_EQ(ev, 0);
+  EXPECT_NEAR(f[0], 0.9 * 50.0, 1e-9);
+  EXPECT_NEAR(f[4], 0.9 * 20.0, 1e-9);
+  EXPECT_NEAR(f[1], 5.0, 1e-12);  // the linear spring carries on
+  m.commit();
+  f = m.update({1.0, 0.01, 0, 0, 0.002, 0}, 2, ev);
+  EXPECT_NEAR(f[0], 0.81 * 50.0, 1e-9);
+  std::vector<double> k = m.tangent(ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_NEAR(k[0], 0.9 * kJointTestK0, 1e-6);  // committed factor times the kept diagonal
+  EXPECT_EQ(k[4 + 6 * 0], 0.0);
+  for (int step = 3; step <= 80; ++step) {
+    m.commit();
+    f = m.update({1.0, 0.01, 0, 0, 0.002, 0}, step, ev);
+    ASSERT_GE(f[0], 0.001 * 50.0 - 1e-12) << step;
+  }
+  EXPECT_NEAR(f[0], 0.001 * 50.0, 1e-12);
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(CapacityJointSpring, LowCommittedForcePastHalfTheCurveIsAFractureEvent) {
+  JointSpringModel m;
+  ASSERT_EQ(m.init(), 0);
+  // On the softening branch: capacity 0.1 S at up = 0.189.
+  m.set_committed(1, 0.19, 0.189, 10.0);
+  int ev = 0;
+  m.update({0.1901, 0, 0, 0, 0, 0}, 3, ev);
+  EXPECT_EQ(m.hist[21 + 3], 1.0);  // ended plastic
+  EXPECT_EQ(ev, 6);
+  EXPECT_EQ(m.hist[21 + 2], -1.0);
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(CapacityJointSpring, ShorteningPastNineTenthsOfTheLastDisplacementStopsTheAnalysis) {
+  JointSpringModel m;
+  ASSERT_EQ(m.init(), 0);
+  m.set_committed(1, -0.185, -0.183, -20.0);
+  int ev = 0, ierr = 0;
+  m.update({-0.1851, 0, 0, 0, 0, 0}, 3, ev, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(printed(),
+            "     -----     JOINT ALGORITHM LIMIT      -----\n"
+            "     Excessive chord ovalisation.\n"
+            "     Joint element shortening exceeds chord radius\n"
+            "     Joint    1234       Brace     456     DOF 1\n"
+            "     Joint deformation =  -1.850E-01\n"
+            "     Max   deformation =   2.000E-01 x 0.9\n"
+            "\n"
+            "     Use different joint formulation (JNT_FORM) \n"
+            "     if results are required beyond this point\n");
+}
+
+TEST_F(CapacityJointSpring, MaterialSlotsOfMoreThan1000WordsAreRefused) {
+  for (int mx : {1000, 1001}) {
+    JointSpringModel m(mx);
+    ASSERT_EQ(m.init(), 0);
+    int ierr = 0;
+    m.tangent(ierr);
+    int ev = 0, uerr = 0;
+    m.update({0.001, 0, 0, 0, 0, 0}, 0, ev, uerr);
+    if (mx == 1000) {
+      EXPECT_EQ(ierr, 0);
+      EXPECT_EQ(uerr, 0);
+      EXPECT_EQ(printed(), "");
+    } else {
+      EXPECT_EQ(ierr, -1);
+      EXPECT_EQ(uerr, -1);
+      const std::string size = "   MxMaPr exceeds Local Size.      \n"
+                               "   Local Size                    :       1000\n"
+                               "   Global Size                   :       1001\n";
+      EXPECT_EQ(printed(), "**** ERROR IN ROUTINE - Spring21d   \n" + size +
+                               "**** ERROR IN ROUTINE - Spring21    \n"
+                               "**** ERROR IN ROUTINE - Spring22   \n" + size);
+    }
+  }
+}
+
+TEST_F(CapacityJointSpring, ElementForceVectorTakesTheLinearForcesFromTheElementVector) {
+  JointSpringModel m;
+  ASSERT_EQ(m.init(), 0);
+  for (int i = 0; i < 6; ++i) m.hist[176 + i] = 10.0 * (i + 1);
+  std::vector<double> tfle(12);
+  for (int i = 0; i < 12; ++i) tfle[i] = -(i + 1);
+  std::vector<double> fe(12, 0.0);
+  int ierr = 0;
+  Spring2_Aux1(m.hist.data(), tfle.data(), 2, fe.data(), kJointTestLpu, ierr);
+  EXPECT_EQ(ierr, 0);
+  // Linear dofs 2, 3, 4 from node 2 of the element vector.
+  const double f6[6] = {10, -8, -9, -10, 50, 60};
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(fe[i], -f6[i]) << i;
+    EXPECT_EQ(fe[i + 6], f6[i]) << i;
+  }
+  Spring2_Aux1(m.hist.data(), tfle.data(), 1, fe.data(), kJointTestLpu, ierr);
+  const double g6[6] = {10, -2, -3, -4, 50, 60};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(fe[i], g6[i]) << i;
+  Spring2_Aux1(m.hist.data(), tfle.data(), 3, fe.data(), kJointTestLpu, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(printed(), "*** ERROR IN Spring2_Aux1 ***\n");
+}
+
+TEST_F(CapacityJointSpring, LastDisplacementAndConnectionLookUp) {
+  JointSpringModel m;
+  EXPECT_EQ(Crv_LastDisp(m.tmapa.data() + m.mx), 0.2);
+  EXPECT_EQ(Spr2_FindConn(1, m.mjcd.data(), m.mpmjcd.data(), 1), 1);
+  EXPECT_EQ(Spr2_FindConn(2, m.mjcd.data(), m.mpmjcd.data(), 1), 0);
+  EXPECT_EQ(Spr2_FindConn(1, m.mjcd.data(), m.mpmjcd.data(), 0), 0);
+  const std::vector<std::int32_t> empty{1, 1};  // an empty record ends the walk
+  EXPECT_EQ(Spr2_FindConn(1, m.mjcd.data(), empty.data(), 1), 0);
+}
+
+}  // namespace
+}  // namespace zanto
