@@ -401,7 +401,7 @@ void PRIINP(std::int32_t* iwa, double* rwa, int lpu, int nlines, int irscmb, int
       Pri_Grout(nel, melgrout, melex, melso, c.ia("MEXMAT"), c.out.unit, st);
   }
   if (level >= 1 && sizcom().NJOINT >= 1) {
-    if (failed(Pri_JntOpt) || failed(Pri_JntScale)) return;
+    if (failed(print_joint_data)) return;
   }
   if (level >= 1) {
     print_linear_dependencies(c);
@@ -421,14 +421,14 @@ void PRIINP(std::int32_t* iwa, double* rwa, int lpu, int nlines, int irscmb, int
     if (failed(PRIEPR)) return;
     int gt = 0;
     if (GTNOCC("DYNIMPCT", idocc, 0, gt) > 0 && failed(PRIDSH)) return;
-    if (c.ip("NPDOF") >= 1 && failed(PRIPDI)) return;
+    if (c.ip("NPDOF") >= 1 && failed(print_prescribed_nodes)) return;
     if (failed(Pri_WindMill)) return;
     if (c.ip("MxCoefPr") >= 1 && failed(Pri_ElmCoeff)) return;
     if (c.ip("NSPRFORC") + c.ip("nControl") >= 1 && failed(Pri_EngCtrl)) return;
     if (c.ip("nSprDamp") >= 1 && failed(Pri_ElmDamp)) return;
-    if (c.ip("nWghPack") >= 1 && failed(Pri_Weight)) return;
+    if (c.ip("nWghPack") >= 1 && failed(print_weights)) return;
     if (c.ip("nMag") >= 1 && failed(Pri_Magnet)) return;
-    if (c.ip("nAccFld") >= 1 && failed(Pri_AccField)) return;
+    if (c.ip("nAccFld") >= 1 && failed(print_acceleration_fields)) return;
     if (c.ip("nOccurs") >= 1 && failed(Pri_Occur)) return;
   }
   if (failed(PRIWDA)) return;

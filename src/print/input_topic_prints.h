@@ -11,20 +11,22 @@
 
 namespace zanto {
 
-void Pri_JntOpt(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
-void Pri_JntScale(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+// The calls of the input print into the topic prints that are built: each
+// looks up its arrays and named parameters and calls its print.
+void print_joint_data(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+void print_prescribed_nodes(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+void print_weights(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+void print_acceleration_fields(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+
 void Pri_Spudcan(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void Pri_GenMatrix(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void PRIEPR(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void PRIDSH(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
-void PRIPDI(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void Pri_WindMill(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void Pri_ElmCoeff(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void Pri_EngCtrl(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void Pri_ElmDamp(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
-void Pri_Weight(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void Pri_Magnet(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
-void Pri_AccField(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void Pri_Occur(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void PRIWDA(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void Pri_Wind(std::int32_t* iwa, double* rwa, int lpu, int& ierr);

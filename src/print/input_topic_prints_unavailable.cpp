@@ -43,12 +43,7 @@ int parameter(std::int32_t* iwa, std::string_view name) {
 
 }  // namespace
 
-void Pri_JntOpt(std::int32_t*, double*, int lpu, int& ierr) { unavailable("Pri_JntOpt", lpu, ierr); }
-void Pri_JntScale(std::int32_t*, double*, int lpu, int& ierr) {
-  unavailable("Pri_JntScale", lpu, ierr);
-}
 void PRIDSH(std::int32_t*, double*, int lpu, int& ierr) { unavailable("PRIDSH", lpu, ierr); }
-void PRIPDI(std::int32_t*, double*, int lpu, int& ierr) { unavailable("PRIPDI", lpu, ierr); }
 void Pri_ElmCoeff(std::int32_t*, double*, int lpu, int& ierr) {
   unavailable("Pri_ElmCoeff", lpu, ierr);
 }
@@ -58,11 +53,7 @@ void Pri_EngCtrl(std::int32_t*, double*, int lpu, int& ierr) {
 void Pri_ElmDamp(std::int32_t*, double*, int lpu, int& ierr) {
   unavailable("Pri_ElmDamp", lpu, ierr);
 }
-void Pri_Weight(std::int32_t*, double*, int lpu, int& ierr) { unavailable("Pri_Weight", lpu, ierr); }
 void Pri_Magnet(std::int32_t*, double*, int lpu, int& ierr) { unavailable("Pri_Magnet", lpu, ierr); }
-void Pri_AccField(std::int32_t*, double*, int lpu, int& ierr) {
-  unavailable("Pri_AccField", lpu, ierr);
-}
 void Pri_Occur(std::int32_t*, double*, int lpu, int& ierr) { unavailable("Pri_Occur", lpu, ierr); }
 void PRIPIL(std::int32_t*, double*, int lpu, int& ierr) { unavailable("PRIPIL", lpu, ierr); }
 void PRIPIL_API(std::int32_t*, double*, int lpu, int& ierr) { unavailable("PRIPIL_API", lpu, ierr); }

@@ -1,0 +1,95 @@
+// The calls of the input print into its topic prints: each looks up the
+// arrays and named parameters its print needs and hands them over. A
+// lookup that fails (ARGTIP has printed why) fails the call.
+#include <cstdint>
+
+#include "base/process_records.h"
+#include "print/input_print_context.h"
+#include "print/input_topic_prints.h"
+#include "print/joint_capacity_prints.h"
+#include "print/load_input_prints.h"
+
+namespace zanto {
+
+namespace {
+
+InputPrintContext topic_call_context(std::int32_t* iwa, double* rwa, int lpu) {
+  InputPrintContext c;
+  c.iw = iwa;
+  c.rw = rwa;
+  c.lpu = lpu;
+  c.out = PrintLines{unitcm().LPU};
+  c.level = sizcom().IPRIN1;
+  return c;
+}
+
+template <class... P>
+bool topic_call_found(int& ierr, const P*... p) {
+  if (((p != nullptr) && ...)) return true;
+  ierr = -1;
+  return false;
+}
+
+}  // namespace
+
+void print_joint_data(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
+  const InputPrintContext c = topic_call_context(iwa, rwa, lpu);
+  const std::int32_t* mnpex = c.ia("MNPEX");
+  const std::int32_t* melex = c.ia("MELEX");
+  const std::int32_t* mnpc = c.ia("MNPC");
+  const std::int32_t* mpmnpc = c.ia("MPMNPC");
+  const std::int32_t* mjcd = c.ia("MJCD");
+  const std::int32_t* mpmjcd = c.ia("MPMJCD");
+  const double* tjpd = c.ra("TJPD");
+  const std::int32_t* mptjpd = c.ia("MPTJPD");
+  const double* scalejnt = c.ra("SCALEJNT");
+  if (!topic_call_found(ierr, mnpex, melex, mnpc, mpmnpc, mjcd, mpmjcd, tjpd, mptjpd, scalejnt))
+    return;
+  const int nconnect = c.ip("nConnect");
+  Pri_JntOpt(nconnect, mnpex, melex, mnpc, mpmnpc, sizcom().NEL, mjcd, mpmjcd, tjpd, mptjpd,
+             c.out.unit, ierr);
+  if (ierr != 0) return;
+  Pri_JntScale(nconnect, scalejnt, mnpex, melex, mnpc, mpmnpc, sizcom().NEL, mjcd, mpmjcd,
+               c.out.unit, ierr);
+}
+
+void print_prescribed_nodes(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
+  const InputPrintContext c = topic_call_context(iwa, rwa, lpu);
+  const std::int32_t* mpmppd = c.ia("MPMPPD");
+  const std::int32_t* mpprdi = c.ia("MPPRDI");
+  const double* predis = c.ra("PREDIS");
+  const std::int32_t* madof = c.ia("MADOF");
+  const std::int32_t* mnpex = c.ia("MNPEX");
+  if (!topic_call_found(ierr, mpmppd, mpprdi, predis, madof, mnpex)) return;
+  PRIPDI(sizcom().NLDCS, mpmppd, mpprdi, predis, madof, mnpex, c.out.unit, ierr);
+}
+
+void print_weights(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
+  const InputPrintContext c = topic_call_context(iwa, rwa, lpu);
+  const double* wghtdata = c.ra("WGHTDATA");
+  const std::int32_t* mnpex = c.ia("MNPEX");
+  const std::int32_t* melex = c.ia("MELEX");
+  const std::int32_t* mexhst = c.ia("MEXHST");
+  const std::int32_t* meltyp = c.ia("MELTYP");
+  const std::int32_t* mnpc = c.ia("MNPC");
+  const std::int32_t* mpmnpc = c.ia("MPMNPC");
+  const std::int32_t* melecc = c.ia("MELECC");
+  const double* tcoord = c.ra("TCOORD");
+  const double* ecc = c.ra("ECC");
+  if (!topic_call_found(ierr, wghtdata, mnpex, melex, mexhst, meltyp, mnpc, mpmnpc, melecc,
+                        tcoord, ecc))
+    return;
+  Pri_Weight(c.ip("nWghPack"), c.ip("MxWghtPr"), wghtdata, mnpex, melex, mexhst, meltyp, mnpc,
+             mpmnpc, melecc, tcoord, ecc, c.out.unit, ierr);
+}
+
+void print_acceleration_fields(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
+  const InputPrintContext c = topic_call_context(iwa, rwa, lpu);
+  const std::int32_t* maccf_lc = c.ia("MACCF_LC");
+  const double* accfield = c.ra("ACCFIELD");
+  if (!topic_call_found(ierr, maccf_lc, accfield)) return;
+  Pri_AccField(c.ip("nAccFld"), maccf_lc, accfield, c.ip("MxAccFld"), sizcom().NLDCS, c.out.unit,
+               ierr);
+}
+
+}  // namespace zanto
