@@ -422,15 +422,16 @@ void PRIINP(std::int32_t* iwa, double* rwa, int lpu, int nlines, int irscmb, int
     int gt = 0;
     if (GTNOCC("DYNIMPCT", idocc, 0, gt) > 0 && failed(PRIDSH)) return;
     if (c.ip("NPDOF") >= 1 && failed(print_prescribed_nodes)) return;
-    if (failed(Pri_WindMill)) return;
+    if (failed(print_wind_mill)) return;
     if (c.ip("MxCoefPr") >= 1 && failed(Pri_ElmCoeff)) return;
-    if (c.ip("NSPRFORC") + c.ip("nControl") >= 1 && failed(Pri_EngCtrl)) return;
+    if (c.ip("NSPRFORC") + c.ip("nControl") >= 1 && failed(print_engine_control)) return;
     if (c.ip("nSprDamp") >= 1 && failed(Pri_ElmDamp)) return;
     if (c.ip("nWghPack") >= 1 && failed(print_weights)) return;
-    if (c.ip("nMag") >= 1 && failed(Pri_Magnet)) return;
+    if (c.ip("nMag") >= 1 && failed(print_magnets)) return;
     if (c.ip("nAccFld") >= 1 && failed(print_acceleration_fields)) return;
-    if (c.ip("nOccurs") >= 1 && failed(Pri_Occur)) return;
+    if (c.ip("nOccurs") >= 1 && failed(print_occurrence)) return;
   }
+  if (level < 1 && failed(print_wind_mill)) return;
   if (failed(PRIWDA)) return;
   if (level >= 1) {
     const std::int32_t* melex = c.ia("MELEX");

@@ -1,13 +1,17 @@
 // The calls of the input print into its topic prints: each looks up the
 // arrays and named parameters its print needs and hands them over. A
 // lookup that fails (ARGTIP has printed why) fails the call.
+#include <cmath>
 #include <cstdint>
 
 #include "base/process_records.h"
+#include "data/named_parameters.h"
+#include "print/drive_train_prints.h"
 #include "print/input_print_context.h"
 #include "print/input_topic_prints.h"
 #include "print/joint_capacity_prints.h"
 #include "print/load_input_prints.h"
+#include "print/wind_mill_print.h"
 
 namespace zanto {
 
@@ -90,6 +94,71 @@ void print_acceleration_fields(std::int32_t* iwa, double* rwa, int lpu, int& ier
   if (!topic_call_found(ierr, maccf_lc, accfield)) return;
   Pri_AccField(c.ip("nAccFld"), maccf_lc, accfield, c.ip("MxAccFld"), sizcom().NLDCS, c.out.unit,
                ierr);
+}
+
+void print_magnets(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
+  const InputPrintContext c = topic_call_context(iwa, rwa, lpu);
+  const std::int32_t* mpmagdat = c.ia("MPMAGDAT");
+  const double* tmagdat = c.ra("TMAGDAT");
+  const std::int32_t* mnpex = c.ia("MNPEX");
+  const std::int32_t* melex = c.ia("MELEX");
+  const std::int32_t* mexmag = c.ia("MEXMAG");
+  const double* ctrldata = c.ra("CTRLDATA");
+  const std::int32_t* mexhst = c.ia("MEXHST");
+  if (!topic_call_found(ierr, mpmagdat, tmagdat, mnpex, melex, mexmag, ctrldata, mexhst)) return;
+  Pri_Magnet(c.ip("nMag"), mpmagdat, tmagdat, mnpex, melex, mexmag, c.ip("MxCtrlPr"), ctrldata,
+             mexhst, c.out.unit, ierr);
+}
+
+void print_occurrence(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
+  const InputPrintContext c = topic_call_context(iwa, rwa, lpu);
+  const double* occurs = c.ra("OCCURS");
+  if (!topic_call_found(ierr, occurs)) return;
+  Pri_Occur(c.ip("nOccurs"), c.ip("iActOcc"), occurs, c.ip("MxOccPr"), c.out.unit, ierr);
+}
+
+void print_engine_control(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
+  const InputPrintContext c = topic_call_context(iwa, rwa, lpu);
+  const std::int32_t* melex = c.ia("MELEX");
+  const std::int32_t* melso = c.ia("MELSO");
+  const double* sprfrc = c.ra("SPRFRC");
+  const std::int32_t* mexhst = c.ia("MEXHST");
+  const std::int32_t* mnpex = c.ia("MNPEX");
+  const double* ctrldata = c.ra("CTRLDATA");
+  if (!topic_call_found(ierr, melex, melso, sprfrc, mexhst, mnpex, ctrldata)) return;
+  Pri_EngCtrl(sizcom().NEL, melex, melso, c.ip("MXSPRFRC"), sprfrc, mexhst, mnpex,
+              c.ip("MxCtrlPr"), ctrldata, c.out.unit, ierr);
+}
+
+// The wind-mill print runs at every input print level: below level 1 it
+// only turns the node values of WMILLDAT into internal numbers. Those
+// values are converted once a run: a run that finds them converted already
+// (a restart) hands the print their external numbers again.
+void print_wind_mill(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
+  const InputPrintContext c = topic_call_context(iwa, rwa, lpu);
+  double* wmilldat = c.ra("WMILLDAT");
+  const std::int32_t* mblade = c.ia("MBLADE");
+  const std::int32_t* mpmblade = c.ia("MPMBLADE");
+  const double* tblade = c.ra("TBLADE");
+  const std::int32_t* mptblade = c.ia("MPTBLADE");
+  const std::int32_t* mnpex = c.ia("MNPEX");
+  const std::int32_t* melex = c.ia("MELEX");
+  const double* tcoord = c.ra("TCOORD");
+  std::int32_t* mstru = c.ia("MSTRU");
+  if (!topic_call_found(ierr, wmilldat, mblade, mpmblade, tblade, mptblade, mnpex, melex, tcoord,
+                        mstru))
+    return;
+  const int mxmillpr = c.ip("MxMillPr");
+  const bool mill = mxmillpr >= 27 && wmilldat[0] >= 0.5;
+  int st = 0;
+  if (mill && GTSTRU(mstru, "iWMilInt", lpu, st) == 1) {
+    for (int k : {12, 21, 22})
+      wmilldat[k] = external_number(mnpex, static_cast<int>(std::lround(wmilldat[k])));
+  }
+  Pri_WindMill(wmilldat, mxmillpr, mblade, mpmblade, c.ip("nBlade"), tblade, mptblade,
+               c.ip("nBladElm"), mnpex, melex, tcoord, sizcom().NNP, c.level >= 1 ? c.out.unit : 0,
+               ierr);
+  if (mill) PTSTRU(mstru, "iWMilInt", 1, lpu, st);
 }
 
 }  // namespace zanto

@@ -17,17 +17,18 @@ void print_joint_data(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void print_prescribed_nodes(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void print_weights(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void print_acceleration_fields(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+void print_magnets(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+void print_occurrence(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+void print_engine_control(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+// Runs at every input print level; below level 1 it prints nothing.
+void print_wind_mill(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 
 void Pri_Spudcan(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void Pri_GenMatrix(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void PRIEPR(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void PRIDSH(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
-void Pri_WindMill(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void Pri_ElmCoeff(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
-void Pri_EngCtrl(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void Pri_ElmDamp(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
-void Pri_Magnet(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
-void Pri_Occur(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void PRIWDA(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void Pri_Wind(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void Pri_IceLoad(std::int32_t* iwa, double* rwa, int lpu, int& ierr);

@@ -47,14 +47,9 @@ void PRIDSH(std::int32_t*, double*, int lpu, int& ierr) { unavailable("PRIDSH", 
 void Pri_ElmCoeff(std::int32_t*, double*, int lpu, int& ierr) {
   unavailable("Pri_ElmCoeff", lpu, ierr);
 }
-void Pri_EngCtrl(std::int32_t*, double*, int lpu, int& ierr) {
-  unavailable("Pri_EngCtrl", lpu, ierr);
-}
 void Pri_ElmDamp(std::int32_t*, double*, int lpu, int& ierr) {
   unavailable("Pri_ElmDamp", lpu, ierr);
 }
-void Pri_Magnet(std::int32_t*, double*, int lpu, int& ierr) { unavailable("Pri_Magnet", lpu, ierr); }
-void Pri_Occur(std::int32_t*, double*, int lpu, int& ierr) { unavailable("Pri_Occur", lpu, ierr); }
 void PRIPIL(std::int32_t*, double*, int lpu, int& ierr) { unavailable("PRIPIL", lpu, ierr); }
 void PRIPIL_API(std::int32_t*, double*, int lpu, int& ierr) { unavailable("PRIPIL_API", lpu, ierr); }
 void Pri_PileCap(std::int32_t*, double*, int lpu, int& ierr) {
@@ -75,15 +70,6 @@ void Pri_GenMatrix(std::int32_t*, double*, int lpu, int& ierr) {
 
 void PRIEPR(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   if (has_reals(iwa, rwa, "PRESSI")) unavailable("PRIEPR", lpu, ierr);
-}
-
-void Pri_WindMill(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
-  std::int32_t st = 0;
-  const double* wmill = ARSIZE(iwa, "WMILLDAT", 0, st) > 0
-                            ? real_array_at(iwa, rwa, "WMILLDAT", 0, st)
-                            : nullptr;
-  if ((wmill != nullptr && wmill[0] >= 1.0) || parameter(iwa, "nBlade") > 0)
-    unavailable("Pri_WindMill", lpu, ierr);
 }
 
 void PRIWDA(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
