@@ -250,9 +250,9 @@ bool material_data(const InputPrintContext& c, int& ierr) {
     }
   }
   print_spring_characteristics(c);
-  Pri_Spudcan(c.iw, c.rw, c.lpu, st);
+  print_spudcans(c.iw, c.rw, c.lpu, st);
   if (st != 0) return fail(st);
-  Pri_GenMatrix(c.iw, c.rw, c.lpu, st);
+  print_general_matrix(c.iw, c.rw, c.lpu, st);
   if (st != 0) return fail(st);
   print_ship_indentation(c);
   if (mexmat != nullptr && matyp != nullptr && tmapa != nullptr)
@@ -418,14 +418,14 @@ void PRIINP(std::int32_t* iwa, double* rwa, int lpu, int nlines, int irscmb, int
   if (level >= 5) print_numbering_tables(c);
   if (level >= 2) print_load_tables(c);
   if (level >= 1) {
-    if (failed(PRIEPR)) return;
+    if (failed(print_external_pressure)) return;
     int gt = 0;
-    if (GTNOCC("DYNIMPCT", idocc, 0, gt) > 0 && failed(PRIDSH)) return;
+    if (GTNOCC("DYNIMPCT", idocc, 0, gt) > 0 && failed(print_dynamic_impact)) return;
     if (c.ip("NPDOF") >= 1 && failed(print_prescribed_nodes)) return;
     if (failed(print_wind_mill)) return;
-    if (c.ip("MxCoefPr") >= 1 && failed(Pri_ElmCoeff)) return;
+    if (c.ip("MxCoefPr") >= 1) print_element_coefficients(iwa, rwa, lpu, st);
     if (c.ip("NSPRFORC") + c.ip("nControl") >= 1 && failed(print_engine_control)) return;
-    if (c.ip("nSprDamp") >= 1 && failed(Pri_ElmDamp)) return;
+    if (c.ip("nSprDamp") >= 1 && failed(print_element_damping)) return;
     if (c.ip("nWghPack") >= 1 && failed(print_weights)) return;
     if (c.ip("nMag") >= 1 && failed(print_magnets)) return;
     if (c.ip("nAccFld") >= 1 && failed(print_acceleration_fields)) return;

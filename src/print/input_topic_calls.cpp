@@ -7,10 +7,12 @@
 #include "base/process_records.h"
 #include "data/named_parameters.h"
 #include "print/drive_train_prints.h"
+#include "print/element_data_prints.h"
 #include "print/input_print_context.h"
 #include "print/input_topic_prints.h"
 #include "print/joint_capacity_prints.h"
 #include "print/load_input_prints.h"
+#include "print/spudcan_matrix_prints.h"
 #include "print/wind_mill_print.h"
 
 namespace zanto {
@@ -159,6 +161,74 @@ void print_wind_mill(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
                c.ip("nBladElm"), mnpex, melex, tcoord, sizcom().NNP, c.level >= 1 ? c.out.unit : 0,
                ierr);
   if (mill) PTSTRU(mstru, "iWMilInt", 1, lpu, st);
+}
+
+void print_spudcans(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
+  const InputPrintContext c = topic_call_context(iwa, rwa, lpu);
+  const std::int32_t* matyp = c.ia("MATYP");
+  const std::int32_t* mexmat = c.ia("MEXMAT");
+  const std::int32_t* masort = c.ia("MASORT");
+  double* tmapa = c.ra("TMAPA");
+  if (!topic_call_found(ierr, matyp, mexmat, masort, tmapa)) return;
+  Pri_Spudcan(sizcom().NMA, nullptr, matyp, mexmat, masort, tmapa, maxcom().MXMAPR, c.out.unit,
+              ierr);
+}
+
+void print_general_matrix(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
+  if (sizcom().NAMD == 0) return;
+  const InputPrintContext c = topic_call_context(iwa, rwa, lpu);
+  const std::int32_t* matyp = c.ia("MATYP");
+  const std::int32_t* mexmat = c.ia("MEXMAT");
+  const std::int32_t* masort = c.ia("MASORT");
+  const double* tmapa = c.ra("TMAPA");
+  const double* tamd = c.ra("TAMD");
+  if (!topic_call_found(ierr, matyp, mexmat, masort, tmapa, tamd)) return;
+  Pri_GenMatrix(sizcom().NMA, sizcom().NAMD, maxcom().MXAMPR, nullptr, matyp, mexmat, masort,
+                nullptr, tmapa, maxcom().MXMAPR, tamd, c.out.unit, ierr);
+}
+
+void print_external_pressure(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
+  const InputPrintContext c = topic_call_context(iwa, rwa, lpu);
+  const std::int32_t* melprs = c.ia("MELPRS");
+  const std::int32_t* melex = c.ia("MELEX");
+  const std::int32_t* melso = c.ia("MELSO");
+  const double* relpa = c.ra("RELPA");
+  if (!topic_call_found(ierr, melprs, melex, melso, relpa)) return;
+  PRIEPR(sizcom().NEL, melprs, melex, melso, maxcom().MXELRE, relpa, c.out.unit, ierr);
+}
+
+void print_dynamic_impact(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
+  const InputPrintContext c = topic_call_context(iwa, rwa, lpu);
+  const double* timpct = c.ra("TIMPCT");
+  const std::int32_t* mnpex = c.ia("MNPEX");
+  const std::int32_t* meltyp = c.ia("MELTYP");
+  const std::int32_t* moptnp = c.ia("MOPTNP");
+  const std::int32_t* mnelnp = c.ia("MNELNP");
+  const std::int32_t* melnp = c.ia("MELNP");
+  const std::int32_t* melmat = c.ia("MELMAT");
+  const std::int32_t* mexmat = c.ia("MEXMAT");
+  if (!topic_call_found(ierr, timpct, mnpex, meltyp, moptnp, mnelnp, melnp, melmat, mexmat))
+    return;
+  PRIDSH(sizcom().NLDCS, timpct, nullptr, nullptr, nullptr, mnpex, meltyp, moptnp, mnelnp, melnp,
+         sizcom().MXELNP, sizcom().NNP, melmat, mexmat, c.out.unit, ierr);
+}
+
+void print_element_coefficients(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
+  const InputPrintContext c = topic_call_context(iwa, rwa, lpu);
+  const std::int32_t* melex = c.ia("MELEX");
+  const std::int32_t* melso = c.ia("MELSO");
+  const double* elmcoeff = c.ra("ELMCOEFF");
+  if (!topic_call_found(ierr, melex, melso, elmcoeff)) return;
+  Pri_ElmCoeff(sizcom().NEL, melex, melso, elmcoeff, c.ip("MxCoefPr"), c.out.unit, ierr);
+}
+
+void print_element_damping(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
+  const InputPrintContext c = topic_call_context(iwa, rwa, lpu);
+  const std::int32_t* melex = c.ia("MELEX");
+  const std::int32_t* melso = c.ia("MELSO");
+  const double* sprdmp = c.ra("SPRDMP");
+  if (!topic_call_found(ierr, melex, melso, sprdmp)) return;
+  Pri_ElmDamp(sizcom().NEL, melex, melso, c.ip("MxSprDmp"), sprdmp, c.out.unit, ierr);
 }
 
 }  // namespace zanto

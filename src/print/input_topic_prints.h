@@ -22,13 +22,13 @@ void print_occurrence(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void print_engine_control(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 // Runs at every input print level; below level 1 it prints nothing.
 void print_wind_mill(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+void print_spudcans(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+void print_general_matrix(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+void print_external_pressure(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+void print_dynamic_impact(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+void print_element_coefficients(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+void print_element_damping(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 
-void Pri_Spudcan(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
-void Pri_GenMatrix(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
-void PRIEPR(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
-void PRIDSH(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
-void Pri_ElmCoeff(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
-void Pri_ElmDamp(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void PRIWDA(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void Pri_Wind(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void Pri_IceLoad(std::int32_t* iwa, double* rwa, int lpu, int& ierr);

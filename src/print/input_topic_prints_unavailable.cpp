@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "base/error_reporter.h"
-#include "base/process_records.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 
@@ -43,33 +42,10 @@ int parameter(std::int32_t* iwa, std::string_view name) {
 
 }  // namespace
 
-void PRIDSH(std::int32_t*, double*, int lpu, int& ierr) { unavailable("PRIDSH", lpu, ierr); }
-void Pri_ElmCoeff(std::int32_t*, double*, int lpu, int& ierr) {
-  unavailable("Pri_ElmCoeff", lpu, ierr);
-}
-void Pri_ElmDamp(std::int32_t*, double*, int lpu, int& ierr) {
-  unavailable("Pri_ElmDamp", lpu, ierr);
-}
 void PRIPIL(std::int32_t*, double*, int lpu, int& ierr) { unavailable("PRIPIL", lpu, ierr); }
 void PRIPIL_API(std::int32_t*, double*, int lpu, int& ierr) { unavailable("PRIPIL_API", lpu, ierr); }
 void Pri_PileCap(std::int32_t*, double*, int lpu, int& ierr) {
   unavailable("Pri_PileCap", lpu, ierr);
-}
-
-// Spud cans are materials of type 8 or 9.
-void Pri_Spudcan(std::int32_t* iwa, double*, int lpu, int& ierr) {
-  std::int32_t st = 0;
-  const std::int32_t* matyp = int_array_at(iwa, "MATYP", 0, st);
-  for (int m = 0; matyp != nullptr && m < sizcom().NMA; ++m)
-    if (matyp[m] == 8 || matyp[m] == 9) return unavailable("Pri_Spudcan", lpu, ierr);
-}
-
-void Pri_GenMatrix(std::int32_t*, double*, int lpu, int& ierr) {
-  if (sizcom().NAMD != 0) unavailable("Pri_GenMatrix", lpu, ierr);
-}
-
-void PRIEPR(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
-  if (has_reals(iwa, rwa, "PRESSI")) unavailable("PRIEPR", lpu, ierr);
 }
 
 void PRIWDA(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
