@@ -423,7 +423,10 @@ void PRIINP(std::int32_t* iwa, double* rwa, int lpu, int nlines, int irscmb, int
     if (GTNOCC("DYNIMPCT", idocc, 0, gt) > 0 && failed(print_dynamic_impact)) return;
     if (c.ip("NPDOF") >= 1 && failed(print_prescribed_nodes)) return;
     if (failed(print_wind_mill)) return;
-    if (c.ip("MxCoefPr") >= 1) print_element_coefficients(iwa, rwa, lpu, st);
+    if (c.ip("MxCoefPr") >= 1) {
+      int coeff_status = 0;  // the coefficient print never stops the input print
+      print_element_coefficients(iwa, rwa, lpu, coeff_status);
+    }
     if (c.ip("NSPRFORC") + c.ip("nControl") >= 1 && failed(print_engine_control)) return;
     if (c.ip("nSprDamp") >= 1 && failed(print_element_damping)) return;
     if (c.ip("nWghPack") >= 1 && failed(print_weights)) return;

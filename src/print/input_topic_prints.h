@@ -1,10 +1,10 @@
-// Topic prints of the input print that belong to later parts of the printed
-// output: joints, prescribed displacements, weights, acceleration fields,
-// magnets, occurrences, wind mills, engine control, spud cans, general
-// matrix elements, element pressures, dynamic impacts, element
-// coefficients and damping, waves, wind, ice and piles. The input print
-// calls each under its own condition; each prints on the print unit of the
-// unit record and reports a failure through ierr (negative).
+// Topic prints of the input print: joints, prescribed displacements,
+// weights, acceleration fields, magnets, occurrences, wind mills, engine
+// control, spud cans, general matrix elements, element pressures, dynamic
+// impacts, element coefficients and damping, waves, wind, ice and piles.
+// The input print calls each under its own condition; each prints on the
+// print unit of the unit record and reports a failure through ierr
+// (negative).
 #pragma once
 
 #include <cstdint>
