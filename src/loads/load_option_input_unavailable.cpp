@@ -29,23 +29,6 @@ void Pro_PipeFlow(std::int32_t*, double*, const std::int32_t*, const std::int32_
   ierr = -1;
 }
 
-void Pro_PushDown(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu,
-                  int& ierr) {
-  report_unavailable("Pro_PushDown", lpu);
-  ierr = -1;
-}
-
-void Pro_F2S(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu, int& ierr) {
-  report_unavailable("Pro_F2S", lpu);
-  ierr = -1;
-}
-
-void Pro_Magnet(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu,
-                int& ierr) {
-  report_unavailable("Pro_Magnet", lpu);
-  ierr = -1;
-}
-
 void Pro_AccField(const double*, const std::int32_t*, const std::int32_t*, const std::int32_t*, int,
                   std::int32_t*, double*, int, int lpu, int& ierr) {
   report_unavailable("Pro_AccField", lpu);

@@ -9,7 +9,6 @@
 
 #include "base/error_reporter.h"
 #include "data/named_array_register.h"
-#include "data/named_parameters.h"
 
 namespace zanto {
 
@@ -33,34 +32,12 @@ bool has_reals(std::int32_t* iwa, double* rwa, std::string_view name) {
   return false;
 }
 
-int parameter(std::int32_t* iwa, std::string_view name) {
-  std::int32_t st = 0;
-  const std::int32_t* mstru = int_array_at(iwa, "MSTRU", 0, st);
-  int err = 0;
-  return mstru != nullptr ? GTSTRU(mstru, name, 0, err) : 0;
-}
-
 }  // namespace
-
-void PRIPIL(std::int32_t*, double*, int lpu, int& ierr) { unavailable("PRIPIL", lpu, ierr); }
-void PRIPIL_API(std::int32_t*, double*, int lpu, int& ierr) { unavailable("PRIPIL_API", lpu, ierr); }
-void Pri_PileCap(std::int32_t*, double*, int lpu, int& ierr) {
-  unavailable("Pri_PileCap", lpu, ierr);
-}
 
 void PRIWDA(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   if (has_reals(iwa, rwa, "WALOPR") || has_reals(iwa, rwa, "TWLHYD") ||
       has_reals(iwa, rwa, "ADMA"))
     unavailable("PRIWDA", lpu, ierr);
-}
-
-void Pri_Wind(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
-  if (has_reals(iwa, rwa, "WILOPR")) unavailable("Pri_Wind", lpu, ierr);
-}
-
-void Pri_IceLoad(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
-  if (parameter(iwa, "nIceLoad") > 0 || has_reals(iwa, rwa, "TICELOAD"))
-    unavailable("Pri_IceLoad", lpu, ierr);
 }
 
 }  // namespace zanto

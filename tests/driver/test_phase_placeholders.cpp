@@ -138,7 +138,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
   const std::vector<Case> cases = {
       // nonlinear incremental solution
       // load-step services
-      {"SurfImp_Loa1", Where::Given, 0, -1, [&](int u, int& e) { SurfImp_Loa1(ip, rp, u, e); }},
       {"DamCtr_Level", Where::Given, 0, -1,
        [&](int u, int& e) { DamCtr_Level(1, 1, 0.5, DamageTables{}, i, u, e); }},
       {"SPRCH1", Where::Given, 0, -1,

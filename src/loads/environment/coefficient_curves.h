@@ -1,12 +1,12 @@
-// Flow coefficient curves of elements: the tangential, drag, lift and
-// moment coefficients of an element's coefficient record at a flow angle.
+// The flow-angle coefficient curves of an element (tangential, drag, lift
+// and moment coefficients).
 #pragma once
 
 namespace zanto {
 
-// The four coefficients (tangential, drag, lift, moment) of the element's
-// ELMCOEFF record at the angle in degrees, and their slopes per radian.
-// ierr = -1 on failure.
+// The four coefficients of the element coefficient record `record` at the
+// flow angle (degrees) in values, their slopes per radian in slopes. ierr -1
+// on failure.
 void LOA_2013(double angle, const double* record, double* values, double* slopes, int lpu,
               int& ierr);
 

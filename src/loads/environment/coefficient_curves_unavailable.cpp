@@ -1,9 +1,7 @@
-// Placeholder of the coefficient curves until the environmental load set-up
-// builds them: reaching it reports that it is not available in this build
-// and fails, leaving the outputs untouched.
-#include "loads/environment/coefficient_curves.h"
-
+// Placeholder of the coefficient curves until the coefficient input is
+// built: a model without element coefficient tables never reaches it.
 #include "base/error_reporter.h"
+#include "loads/environment/coefficient_curves.h"
 
 namespace zanto {
 
