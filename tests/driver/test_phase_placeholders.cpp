@@ -33,7 +33,6 @@
 #include "loads/hydro/fluid_structure_coupling.h"
 #include "loads/load_combination_services.h"
 #include "platform/units.h"
-#include "results/dynamic_results.h"
 #include "results/global_results.h"
 #include "results/model_dumps.h"
 #include "results/restart_recovery.h"
@@ -151,10 +150,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       {"WriUpdCoo", Where::Given, 0, -1, [&](int u, int& e) { WriUpdCoo(ip, rp, u, e); }},
       {"Wri_Stru00", Where::Given, 0, -1,
        [&](int u, int& e) { Wri_Stru00(ip, rp, texts, u, e); }},
-      {"WriDynRes3", Where::Given, 0, -1,
-       [&](int u, int& e) {
-         WriDynRes3(1, rp, ip, rp, rp, rp, ip, rp, rp, ip, 0, rp, rp, rp, rp, rp, u, e);
-       }},
       // loads
       {"WAVMAX", Where::Given, -2, -3, [&](int u, int& e) { WAVMAX(ip, rp, 1, u, e); }},
       {"WindMax00", Where::Given, 0, -1, [&](int u, int& e) { WindMax00(ip, rp, 1, u, e); }},
