@@ -16,4 +16,8 @@ void CTR_0100(std::int32_t* iwa, double* rwa, std::string_view mode, int len, in
 void CTR_0300(std::int32_t* iwa, double* rwa, double T, double dt, int lpu, int& ierr);
 void CTR_0200(std::int32_t* iwa, double* rwa, double T, double dt, int lpu, int& ierr);
 
+// Prints the data block a of a built-in turbine controller of the ULSALS
+// family on lpu. ierr non-zero on failure.
+void Pri_UlsAls(const double* a, int lpu, int& ierr);
+
 }  // namespace zanto

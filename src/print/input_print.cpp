@@ -251,9 +251,9 @@ bool material_data(const InputPrintContext& c, int& ierr) {
     }
   }
   print_spring_characteristics(c);
-  Pri_Spudcan(c.iw, c.rw, c.lpu, st);
+  print_spudcans(c.iw, c.rw, c.lpu, st);
   if (st != 0) return fail(st);
-  Pri_GenMatrix(c.iw, c.rw, c.lpu, st);
+  print_general_matrix(c.iw, c.rw, c.lpu, st);
   if (st != 0) return fail(st);
   print_ship_indentation(c);
   if (mexmat != nullptr && matyp != nullptr && tmapa != nullptr)
@@ -402,7 +402,7 @@ void PRIINP(std::int32_t* iwa, double* rwa, int lpu, int nlines, int irscmb, int
       Pri_Grout(nel, melgrout, melex, melso, c.ia("MEXMAT"), c.out.unit, st);
   }
   if (level >= 1 && sizcom().NJOINT >= 1) {
-    if (failed(Pri_JntOpt) || failed(Pri_JntScale)) return;
+    if (failed(print_joint_data)) return;
   }
   if (level >= 1) {
     print_linear_dependencies(c);
@@ -419,19 +419,23 @@ void PRIINP(std::int32_t* iwa, double* rwa, int lpu, int nlines, int irscmb, int
   if (level >= 5) print_numbering_tables(c);
   if (level >= 2) print_load_tables(c);
   if (level >= 1) {
-    if (failed(PRIEPR)) return;
+    if (failed(print_external_pressure)) return;
     int gt = 0;
-    if (GTNOCC("DYNIMPCT", idocc, 0, gt) > 0 && failed(PRIDSH)) return;
-    if (c.ip("NPDOF") >= 1 && failed(PRIPDI)) return;
-    if (failed(Pri_WindMill)) return;
-    if (c.ip("MxCoefPr") >= 1 && failed(Pri_ElmCoeff)) return;
-    if (c.ip("NSPRFORC") + c.ip("nControl") >= 1 && failed(Pri_EngCtrl)) return;
-    if (c.ip("nSprDamp") >= 1 && failed(Pri_ElmDamp)) return;
-    if (c.ip("nWghPack") >= 1 && failed(Pri_Weight)) return;
-    if (c.ip("nMag") >= 1 && failed(Pri_Magnet)) return;
-    if (c.ip("nAccFld") >= 1 && failed(Pri_AccField)) return;
-    if (c.ip("nOccurs") >= 1 && failed(Pri_Occur)) return;
+    if (GTNOCC("DYNIMPCT", idocc, 0, gt) > 0 && failed(print_dynamic_impact)) return;
+    if (c.ip("NPDOF") >= 1 && failed(print_prescribed_nodes)) return;
+    if (failed(print_wind_mill)) return;
+    if (c.ip("MxCoefPr") >= 1) {
+      int coeff_status = 0;  // the coefficient print never stops the input print
+      print_element_coefficients(iwa, rwa, lpu, coeff_status);
+    }
+    if (c.ip("NSPRFORC") + c.ip("nControl") >= 1 && failed(print_engine_control)) return;
+    if (c.ip("nSprDamp") >= 1 && failed(print_element_damping)) return;
+    if (c.ip("nWghPack") >= 1 && failed(print_weights)) return;
+    if (c.ip("nMag") >= 1 && failed(print_magnets)) return;
+    if (c.ip("nAccFld") >= 1 && failed(print_acceleration_fields)) return;
+    if (c.ip("nOccurs") >= 1 && failed(print_occurrence)) return;
   }
+  if (level < 1 && failed(print_wind_mill)) return;
   if (failed(PRIWDA)) return;
   // The wind print stores the profile variants of the wind field types as
   // the height profile; without the print the same codes are stored here,

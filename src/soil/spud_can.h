@@ -17,4 +17,12 @@ namespace zanto {
 void SPUCEL(std::int32_t* iwa, double* rwa, std::string_view instr, int iel, int& w1, int& w2,
             double& w3, double* work, int lpu, int& ierr);
 
+// Capacity of a spud-can material column (TMAPA, word 50 the type: 8 sand,
+// 9 clay) at the vertical plastic displacement up: the effective radius
+// reff and the vertical capacity v0. A sand cone penetrates until its
+// capacity meets the preload (word 1); a flat sand base (apex angle 90)
+// takes the full radius and writes its capacity into word 1. Any other
+// type leaves both outputs unchanged.
+void SPUCAP(double* column, double up, double& reff, double& v0);
+
 }  // namespace zanto
