@@ -35,8 +35,6 @@
 #include "platform/units.h"
 #include "results/dynamic_results.h"
 #include "results/global_results.h"
-#include "results/model_dumps.h"
-#include "results/restart_recovery.h"
 #include "results/structure_storage.h"
 #include "support/terminal_capture.h"
 #include "tools/side_modes.h"
@@ -130,8 +128,6 @@ struct Case {
 TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
   std::int32_t* ip = nullptr;
   double* rp = nullptr;
-  std::span<const std::string> texts;
-  std::span<std::string> out_texts;
   int i = 7, j = 8, k = 9;
   double a = 1.5, b = 2.5, c = 3.5, d = 4.5;
 
@@ -144,14 +140,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       {"SPRCH1", Where::Given, 0, -1,
        [&](int u, int& e) { SPRCH1(1, a, ip, rp, 1, rp, ip, rp, rp, 48, u, e); }},
       // results file and result storage
-      {"RECSTR", Where::PrintFile, 0, -1,
-       [&](int, int& e) { RECSTR(ip, rp, out_texts, out_texts, out_texts, ip, 3, 5, 128, e); }},
-      {"INPRES", Where::PrintFile, 0, 1, [&](int, int& e) { INPRES(ip, rp, ip, ip, 1, 1, e); }},
-      {"RECRES", Where::PrintFile, 0, -1,
-       [&](int, int& e) { RECRES(ip, rp, 1, 1, a, b, c, i, j, k, i, e); }},
-      {"WriUpdCoo", Where::Given, 0, -1, [&](int u, int& e) { WriUpdCoo(ip, rp, u, e); }},
-      {"Wri_Stru00", Where::Given, 0, -1,
-       [&](int u, int& e) { Wri_Stru00(ip, rp, texts, u, e); }},
       {"WriDynRes3", Where::Given, 0, -1,
        [&](int u, int& e) {
          WriDynRes3(1, rp, ip, rp, rp, rp, ip, rp, rp, ip, 0, rp, rp, rp, rp, rp, u, e);
