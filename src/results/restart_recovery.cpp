@@ -11,6 +11,7 @@
 #include "data/array_start_index.h"
 #include "data/named_array_register.h"
 #include "data/named_arrays_on_file.h"
+#include "data/named_parameters.h"
 #include "data/raf/results_file.h"
 #include "elements/element_types.h"
 #include "results/global_results.h"
@@ -71,6 +72,11 @@ void RECRES(std::int32_t* iwa, double* rwa, int irest1, int irest2, double& curs
   // The continued run is the next run on the file: its history row and its
   // load-specification rows follow those of the runs before it.
   s.IRUNNO += 1;
+  // The continued run counts its steps on from the restart row, and its
+  // next stored step is the row after it.
+  int perr = 0;
+  PTSTRU(mstru, "ITOTST", s.LSTSTO, lpu, perr);
+  PTSTRU(mstru, "LSTSTO", s.LSTSTO, lpu, perr);
 
   // 3. The result and restart data of the restart row.
   if (s.LSTSTO > 0) {

@@ -114,6 +114,9 @@ void RECSTR(std::int32_t* iwa, double* rwa, std::span<std::string>, std::span<st
   // 5. The register stored on the file must be the one just built.
   ARINI3(iwa, lunraf, lpu, st);
   if (st != 0) return fail("Restore storage size parameters", kRecstrSizesLabel);
+  // The arrays are found where the run that wrote the file put them.
+  ARPOSF(iwa, lunraf, lpu, st);
+  if (st != 0) return fail("Restore storage size parameters", kRecstrSizesLabel);
   // 6. The structure and control data.
   ARRECL(iwa, rwa, "**Recall structure data**", 0, lunraf, lpu, st);
   if (st != 0) return fail("Store structure data", kRecstrStructureLabel);
