@@ -679,4 +679,30 @@ TEST_F(BeamFrameRuns, RestartControlNodesReplaceTheStoredOnes) {
   EXPECT_EQ(mcnodr[2], 0.0f);
 }
 
+// A results file whose register has other group sizes than the one the
+// restart builds (a model of other sizes) is refused by the register check.
+TEST_F(BeamFrameRuns, RestartOnAFileOfOtherModelSizesIsRefused) {
+  const std::string dir = std::string(ZANTO_FIXTURES) + "/restart/";
+  const std::string structure = dir + "restart_structure\n\nrun\n";
+  ASSERT_EQ(run("4", dir + "restart_control\n" + structure).status, 0);
+  {
+    // Word 1 of the stored register header: the size of the structure group.
+    const ResultsFile f(dir_ / "run.raf");
+    const ResultsFile::Entry e = f.entry(101);
+    ASSERT_GT(e.first, 0);
+    std::fstream io(dir_ / "run.raf", std::ios::binary | std::ios::in | std::ios::out);
+    i32 word = f.ints(101).at(0) + 1;
+    io.seekp(static_cast<std::streamoff>(e.first - 1) * 512);
+    io.write(reinterpret_cast<const char*>(&word), sizeof word);
+  }
+  std::ofstream(dir_ / "sizes_control.fem")
+      << std::ifstream(dir + "restart_control.fem").rdbuf() << "CRESTART 1 7\n";
+  const zanto::ProgramRun r = run("4", "sizes_control\n" + structure);
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.print_file.find("  *** ERROR IN ARINI3 ***"), std::string::npos) << r.print_file;
+  EXPECT_NE(r.print_file.find("     Restore storage size parameters failed\n"
+                              "     Detected by routine -RECSTR- called at or near label    901"),
+            std::string::npos);
+}
+
 }  // namespace
