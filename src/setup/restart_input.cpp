@@ -2,7 +2,9 @@
 // restart_input.h).
 #include "setup/restart_input.h"
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "base/error_reporter.h"
 #include "base/process_records.h"
@@ -13,6 +15,7 @@
 #include "data/named_arrays_on_file.h"
 #include "data/named_parameters.h"
 #include "data/pointer_lists.h"
+#include "data/raf/results_file.h"
 #include "input/analysis_control_records.h"
 #include "input/analysis_parameters.h"
 #include "input/deformation_hinge_input.h"
@@ -20,6 +23,7 @@
 #include "input/small_utilities.h"
 #include "input/user_criteria_input.h"
 #include "platform/units.h"
+#include "results/structure_storage.h"
 #include "setup/equation_numbering.h"
 #include "setup/model_array_allocation.h"
 
@@ -31,6 +35,10 @@ namespace {
 constexpr int kRecstrSizesLabel = 901;
 constexpr int kRecstrStructureLabel = 903;
 constexpr int kRecstrControlLabel = 904;
+
+// The history rows on the file: their length and the code of their array.
+constexpr int kRecstrHistoryLength = 76;
+constexpr int kRecstrHistoryCode = 15;
 
 // Print level below which INPRES starts a new page.
 constexpr int kInpresPageLevel = 4;
@@ -86,7 +94,8 @@ void restart_input_error(int lpu, std::string_view line) {
 }  // namespace
 
 void RECSTR(std::int32_t* iwa, double* rwa, std::span<std::string>, std::span<std::string>,
-            std::span<std::string>, std::int32_t* nocc, int, int, int, int& ierr) {
+            std::span<std::string> long_texts, std::int32_t* nocc, int, int, int ntext,
+            int& ierr) {
   ierr = 0;
   const int lpu = unitcm().LPU;
   const int lunraf = unitcm().LUNRAF;
@@ -122,6 +131,16 @@ void RECSTR(std::int32_t* iwa, double* rwa, std::span<std::string>, std::span<st
   if (st != 0) return fail("Store structure data", kRecstrStructureLabel);
   ARRECL(iwa, rwa, "**Recall control data  **", 0, lunraf, lpu, st);
   if (st != 0) return fail("Store control data", kRecstrControlLabel);
+  // The history rows of the earlier runs, so that they stay on the file
+  // when the structure store writes the rows again with this run's row.
+  const int nhist = std::min<int>(ntext, static_cast<int>(long_texts.size()));
+  if (nhist > 0) {
+    std::vector<std::string> rows(static_cast<std::size_t>(nhist),
+                                  std::string(kRecstrHistoryLength, ' '));
+    RAFGCH(rows.data(), nhist, RESTYP(kRecstrHistoryCode), lunraf, st);
+    if (st != 0) return fail("Restore storage size parameters", kRecstrSizesLabel);
+    std::copy(rows.begin(), rows.end(), long_texts.begin());
+  }
 }
 
 void INPRES(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* ilast, int, int,

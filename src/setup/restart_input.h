@@ -12,7 +12,9 @@ namespace zanto {
 // First restart step: recalls MSTRU, the model sizes, books the model arrays
 // (NEWMAN restart mode), checks the stored register and recalls the
 // structure and control arrays.
-//   heading_lines, file_names, long_texts, nhead, nfile, ntext   not used
+//   heading_lines, file_names, nhead, nfile   not used
+//   long_texts, ntext   the history rows: the first ntext are read back from
+//              the file
 //   nocc       occurrence table of the input-record store (for NEWMAN)
 //   ierr       out: 0, -48 after NPMERR 48, or NEWMAN's status
 void RECSTR(std::int32_t* iwa, double* rwa, std::span<std::string> heading_lines,

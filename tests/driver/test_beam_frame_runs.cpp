@@ -601,6 +601,18 @@ TEST_F(BeamFrameRuns, RestartContinuesBehindTheLastRestartRow) {
     EXPECT_EQ(mlspec[static_cast<std::size_t>(5 * run + 2)], 12) << run;  // steps
   }
   EXPECT_EQ(mlspec[16], 0);
+  // The history rows (76 characters each, array 5): one per run, each run
+  // number in columns 1 and 2, the rows of the earlier runs kept.
+  const ResultsFile::Entry history = f.entry(5);
+  ASSERT_GT(history.first, 0);
+  std::ifstream in(dir_ / "run.raf", std::ios::binary);
+  in.seekg(static_cast<std::streamoff>(history.first - 1) * 512);
+  std::string rows(4 * 76, '?');
+  in.read(rows.data(), static_cast<std::streamsize>(rows.size()));
+  EXPECT_EQ(rows.substr(0, 2), " 0");
+  EXPECT_EQ(rows.substr(76, 2), " 1");
+  EXPECT_EQ(rows.substr(152, 2), " 2");
+  EXPECT_EQ(rows.substr(228), std::string(76, ' '));
 }
 
 // A restart at a step the results file does not have: both reports, and the
