@@ -23,6 +23,7 @@
 #include "input/small_utilities.h"
 #include "input/user_criteria_input.h"
 #include "platform/units.h"
+#include "results/load_case_store.h"
 #include "results/structure_storage.h"
 #include "setup/equation_numbering.h"
 #include "setup/model_array_allocation.h"
@@ -128,7 +129,8 @@ void RECSTR(std::int32_t* iwa, double* rwa, std::span<std::string>, std::span<st
   if (st != 0) return fail("Restore storage size parameters", kRecstrSizesLabel);
   // 6. The structure and control data.
   ARRECL(iwa, rwa, "**Recall structure data**", 0, lunraf, lpu, st);
-  if (st != 0) return fail("Store structure data", kRecstrStructureLabel);
+  if (st != 0 || !recall_load_cases(iwa, rwa, lunraf, lpu))
+    return fail("Store structure data", kRecstrStructureLabel);
   ARRECL(iwa, rwa, "**Recall control data  **", 0, lunraf, lpu, st);
   if (st != 0) return fail("Store control data", kRecstrControlLabel);
   // The history rows of the earlier runs, so that they stay on the file

@@ -544,12 +544,29 @@ TEST_F(BeamFrameRuns, RestartContinuesBehindTheLastRestartRow) {
   const std::string structure = dir + "restart_structure\n\nrun\n";
   const zanto::ProgramRun first = run("4", dir + "restart_control\n" + structure);
   ASSERT_EQ(first.status, 0) << first.terminal;
+  // The vertical tip displacement of every stored step.
+  const auto tip_displacements = [&] {
+    const ResultsFile f(dir_ / "run.raf");
+    const Register reg(f);
+    EXPECT_TRUE(reg.readable());
+    const int tip = internal_node(f, reg, 2);
+    std::vector<double> w;
+    for (int row = 1; row <= 12; ++row) {
+      const std::vector<float> u = f.reals(reg.slot("U", row));
+      w.push_back(u.size() >= static_cast<std::size_t>(6 * tip)
+                      ? u[static_cast<std::size_t>(6 * (tip - 1) + 2)]
+                      : 0.0);
+    }
+    return w;
+  };
   const StoredRows before = [&] {
     const ResultsFile f(dir_ / "run.raf");
     const Register reg(f);
     EXPECT_TRUE(reg.readable());
     return stored_rows(f, reg);
   }();
+  const std::vector<double> w_before = tip_displacements();
+  ASSERT_NE(w_before[11], 0.0);
   ASSERT_EQ(before.rows, 12);
   const auto size_before = fs::file_size(dir_ / "run.raf");
   for (int row = 1; row <= 12; ++row) {
@@ -575,6 +592,11 @@ TEST_F(BeamFrameRuns, RestartContinuesBehindTheLastRestartRow) {
       EXPECT_EQ(after.word(row, 3), row) << row;
       EXPECT_NEAR(after.value(row, 1), before.value(row, 1), 1e-5 * before.value(row, 1)) << row;
     }
+    // The continued steps move the tip as the uninterrupted run did: the
+    // load cases came back with the structure.
+    const std::vector<double> w_after = tip_displacements();
+    for (int row = 1; row <= 12; ++row)
+      EXPECT_NEAR(w_after[row - 1], w_before[row - 1], 1e-5 * std::abs(w_before[row - 1])) << row;
     // The deleted blocks were compacted away: the same steps take the same
     // room again.
     EXPECT_EQ(fs::file_size(dir_ / "run.raf"), size_before);
