@@ -24,32 +24,29 @@ bool load_case_store_array(std::int32_t* iwa, double* rwa, std::string_view name
   return e == 0 && (len == 0 || data != nullptr);
 }
 
-}  // namespace
-
-bool store_load_cases(std::int32_t* iwa, double* rwa, int lunraf, int lpu) {
+// Writes (put) or reads every load-case array under its array number.
+bool load_case_store_transfer(std::int32_t* iwa, double* rwa, int lunraf, int lpu, bool put) {
   int iarr = kLoadCaseFirstArray;
   for (std::string_view name : kLoadCaseArrays) {
     double* data = nullptr;
     std::int32_t len = 0, e = 0;
     if (!load_case_store_array(iwa, rwa, name, lpu, data, len)) return false;
-    if (len > 0) RAFPDP(data, len, iarr, lunraf, e);
+    if (len > 0 && put) RAFPDP(data, len, iarr, lunraf, e);
+    if (len > 0 && !put) RAFGDP(data, len, iarr, lunraf, e);
     if (e != 0) return false;
     ++iarr;
   }
   return true;
 }
 
+}  // namespace
+
+bool store_load_cases(std::int32_t* iwa, double* rwa, int lunraf, int lpu) {
+  return load_case_store_transfer(iwa, rwa, lunraf, lpu, true);
+}
+
 bool recall_load_cases(std::int32_t* iwa, double* rwa, int lunraf, int lpu) {
-  int iarr = kLoadCaseFirstArray;
-  for (std::string_view name : kLoadCaseArrays) {
-    double* data = nullptr;
-    std::int32_t len = 0, e = 0;
-    if (!load_case_store_array(iwa, rwa, name, lpu, data, len)) return false;
-    if (len > 0) RAFGDP(data, len, iarr, lunraf, e);
-    if (e != 0) return false;
-    ++iarr;
-  }
-  return true;
+  return load_case_store_transfer(iwa, rwa, lunraf, lpu, false);
 }
 
 }  // namespace zanto
