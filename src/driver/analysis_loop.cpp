@@ -827,7 +827,6 @@ class Loop {
   // pack of them).
   Flow dynamic_results() {
     const std::int32_t rwdynr = lookup("RWDYNR");
-    const std::int32_t reacnp = lookup("REACNP");
     const std::int32_t tnrot = lookup("TNROT");
     const std::int32_t tfleloc = lookup("TFLELOC");
     const std::int32_t ures = st_.INI_TIME == 2 ? lookup("URES") : 0;
@@ -835,7 +834,7 @@ class Loop {
     if (IERR != 0) return Flow::kEndOfRun;
     ph_.WriDynRes3(st_.NDYNRES, r(rwdynr), i(a_.MEQN), st_.INI_TIME == 2 ? r(ures) : r(a_.U),
                    r(a_.DYNV), r(a_.DYNA), mstru(), r(a_.UL), r(tfleloc), i(a_.MPEVEC),
-                   maxcom().MXTHST, r(a_.TIMHST), st_.nFdiNod > 0 ? r(reac_fdi) : r(reacnp),
+                   maxcom().MXTHST, r(a_.TIMHST), st_.nFdiNod > 0 ? r(reac_fdi) : r(a_.REAC),
                    r(a_.TCOORD), r(a_.TROT), r(tnrot), lpu(), IERR);
     return phase_ok() ? Flow::kOn : Flow::kEndOfRun;
   }

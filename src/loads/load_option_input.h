@@ -1,34 +1,18 @@
-// Load options of the model input that the input processing calls only
-// when the model gives them: spring forces and damping, prescribed spring
-// displacements, pipe flow, push-down, fatigue-to-stress data, magnets,
-// acceleration fields and pressure histories. Not available in this build:
-// each reports "<NAME> is not available in this build" and fails with
-// status -1. The routines take the work-array views and the record tables
-// and find their arrays by name.
+// The work-array forms of the push-down, fatigue-to-stress and magnet
+// readers that the input processing calls when the model gives them: each
+// finds its arrays by name and reads its records (the full forms are in
+// push_down_and_linear_mode_input.h and magnet_input.h).
 #pragma once
 
 #include <cstdint>
 
 namespace zanto {
 
-void Pro_SprFrc(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
-                const std::int32_t* ilast, int lpu, int& ierr);
-void Pro_SprDmp(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
-                const std::int32_t* ilast, int lpu, int& ierr);
-void Pro_SpriDisp(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
-                  const std::int32_t* ilast, int lpu, int& ierr);
-void Pro_PipeFlow(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
-                  const std::int32_t* ilast, int lpu, int& ierr);
 void Pro_PushDown(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
                   const std::int32_t* ilast, int lpu, int& ierr);
 void Pro_F2S(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
              int lpu, int& ierr);
 void Pro_Magnet(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
                 const std::int32_t* ilast, int lpu, int& ierr);
-void Pro_AccField(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
-                  const std::int32_t* mexloa, int nldcs, std::int32_t* maccf_lc, double* accfield,
-                  int mxaccfld, int lpu, int& ierr);
-void Pro_PH00(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
-              int lpu, int& ierr);
 
 }  // namespace zanto

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "loads/accidental/ship_impact_contact.h"
+
 namespace zanto {
 
 // Overwrite the blocks of internal load case icase with its load between
@@ -23,7 +25,21 @@ void Load_SprDis(std::int32_t* iwa, double* rwa, int icase, int lext, double t, 
                  double a, double* cload, int lpu, int& ierr);
 
 // Add into the step's nodal block (6 values per node).
+//
+// Load_SI (when NSI >= 1): the contact forces of the step and their change
+// into the block; the contact state IPENTR goes 0 -> 1 at a penetration
+// above 1e-10 ("New Contact" after 68 blanks on the terminal), 1 <-> -1 as
+// the penetration grows or shrinks, and back to 0 when it falls below
+// 1e-10 ("No  Contact"). The impact routines come from `impact` (the ship
+// impact routines by default).
+struct ShipImpactRoutines {
+  decltype(&zanto::SI_Impact) SI_Impact = &zanto::SI_Impact;
+  decltype(&zanto::SI_LoadUpd) SI_LoadUpd = &zanto::SI_LoadUpd;
+  decltype(&zanto::SI_Velo) SI_Velo = &zanto::SI_Velo;
+};
 void Load_SI(std::int32_t* iwa, double* rwa, double* cload, double dt, int lpu, int& ierr);
+void Load_SI(std::int32_t* iwa, double* rwa, double* cload, double dt,
+             const ShipImpactRoutines& impact, int lpu, int& ierr);
 void Load_Damp(std::int32_t* iwa, double* rwa, double* cload, int nel, int flag, int lpu,
                int& ierr);
 void Load_SprForce(std::int32_t* iwa, double* rwa, double* cload, int nel, double T, double dt,

@@ -14,6 +14,7 @@
 #include "input/input_record_store.h"
 #include "platform/edit.h"
 #include "print/analysis_control_prints.h"
+#include "print/environment_prints.h"
 #include "print/buckling_info_print.h"
 #include "print/group_prints.h"
 #include "print/input_print_context.h"
@@ -432,6 +433,10 @@ void PRIINP(std::int32_t* iwa, double* rwa, int lpu, int nlines, int irscmb, int
     if (c.ip("nOccurs") >= 1 && failed(Pri_Occur)) return;
   }
   if (failed(PRIWDA)) return;
+  // The wind print stores the profile variants of the wind field types as
+  // the height profile; without the print the same codes are stored here,
+  // so that the wind loads do not depend on the print level.
+  if (level < 1) normalise_wind_field_types(iwa, rwa);
   if (level >= 1) {
     const std::int32_t* melex = c.ia("MELEX");
     const std::int32_t* melso = c.ia("MELSO");

@@ -64,11 +64,6 @@ void Pri_AccField(std::int32_t*, double*, int lpu, int& ierr) {
   unavailable("Pri_AccField", lpu, ierr);
 }
 void Pri_Occur(std::int32_t*, double*, int lpu, int& ierr) { unavailable("Pri_Occur", lpu, ierr); }
-void PRIPIL(std::int32_t*, double*, int lpu, int& ierr) { unavailable("PRIPIL", lpu, ierr); }
-void PRIPIL_API(std::int32_t*, double*, int lpu, int& ierr) { unavailable("PRIPIL_API", lpu, ierr); }
-void Pri_PileCap(std::int32_t*, double*, int lpu, int& ierr) {
-  unavailable("Pri_PileCap", lpu, ierr);
-}
 
 // Spud cans are materials of type 8 or 9.
 void Pri_Spudcan(std::int32_t* iwa, double*, int lpu, int& ierr) {
@@ -99,15 +94,6 @@ void PRIWDA(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   if (has_reals(iwa, rwa, "WALOPR") || has_reals(iwa, rwa, "TWLHYD") ||
       has_reals(iwa, rwa, "ADMA"))
     unavailable("PRIWDA", lpu, ierr);
-}
-
-void Pri_Wind(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
-  if (has_reals(iwa, rwa, "WILOPR")) unavailable("Pri_Wind", lpu, ierr);
-}
-
-void Pri_IceLoad(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
-  if (parameter(iwa, "nIceLoad") > 0 || has_reals(iwa, rwa, "TICELOAD"))
-    unavailable("Pri_IceLoad", lpu, ierr);
 }
 
 }  // namespace zanto

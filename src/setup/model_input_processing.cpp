@@ -601,7 +601,10 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
     }
   }
   if (m.get("nSprForc") + m.get("nControl") >= 1) {
-    p.Pro_SprFrc(iwa, rwa, ifirst, ilast, lpu, st);
+    p.Pro_SprFrc(store, ifirst, ilast, z.NEL, I("MELEX"), I("MELMAT"), I("MELTYP"),
+                 m.get("MXSPRFRC"), I("MATYP"), I("MEXMAT"), R("SPRFRC"), c.NTHIST, I("MEXHST"),
+                 z.NNP, I("MNPEX"), m.get("nControl"), m.get("MxCtrlPr"), R("CTRLDATA"),
+                 m.get("nSprForc"), I("ICFILE"), lpu, st);
     if (failed()) return;
   }
   {
@@ -621,7 +624,12 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
     if (nsprdamp >= 1) {
       book("MSCRA", z.NEL, "SKIP", "IN");
       if (failed()) return;
-      p.Pro_SprDmp(iwa, rwa, ifirst, ilast, lpu, st);
+      p.Pro_SprDmp(store, ifirst, ilast, z.NEL, I("MELEX"), I("MELMAT"), I("MELTYP"), mxsprdmp,
+                   I("MATYP"), I("MEXMAT"), R("SPRDMP"), I("MPDMPDEP"), R("DAMPDEP"),
+                   m.get("nDampDep"), z.NMA, R("TMAPA"), c.MXMAPR, I("MSCRA"), c.MXTHST,
+                   I("MEXHST"), R("TIMHST"), c.NTHIST, m.get("nControl"), m.get("MxCtrlPr"),
+                   R("CTRLDATA"), m.get("nDmpData"), m.get("MxDmpDat"), R("DAMPDATA"),
+                   I("MEXDAMP"), I("MELDAMP"), nsprdamp, m.size("DAMPDEP"), lpu, st);
       if (failed()) return;
       // Without system damping the pointer array holds no blocks.
       p.MPEMAT(z.NEL, I("MELTYP"), I("MPMNPC"), mxsprdmp, R("SPRDMP"), I("MPELDAMP"), isysdamp, lpu,
@@ -791,7 +799,8 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
     if (failed()) return;
   }
   if (m.get("NwMpSpDi") >= 1) {
-    p.Pro_SpriDisp(iwa, rwa, ifirst, ilast, lpu, st);
+    p.Pro_SpriDisp(store, ifirst, ilast, z.NLDCS, I("MEXLOA"), I("MPMPSPDI"), I("MPSPRDIS"),
+                   R("SPRDIS"), z.NEL, I("MELEX"), m.get("NwMpSpDi"), m.size("SPRDIS"), lpu, st);
     if (failed()) return;
   }
   p.MKELNP(I("MNPC"), I("MPMNPC"), nel_in, nnp_in, z.MXELNP, I("MNELNP"), I("MELNP"), I("MELEX"),
@@ -1357,7 +1366,14 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
   if (m.get("nPipFlow") >= 1) {
     book("MSCRA", z.NEL, "SKIP", "IN");
     if (failed()) return;
-    p.Pro_PipeFlow(iwa, rwa, ifirst, ilast, lpu, st);
+    const ElementGroups g = groups();
+    p.Pro_PipeFlow(store, ifirst, ilast, z.NLDCS, z.NEL, z.NNP, I("MEXLOA"), I("MPFLOWLO"),
+                   R("FLOWDATA"), m.get("MxFlowPr"), I("MELFLOW"), m.get("MxElFlow"), I("MNPEX"),
+                   I("MELEX"), I("MELTYP"), I("MNPC"), I("MPMNPC"), z.NGE, z.NMA, g.NELGRP,
+                   I("MELGEO"), I("MEXGEO"), I("MELMAT"), I("MEXMAT"), g.MPMEGR, g.MEGR, g.MPMGRP,
+                   g.MMGRUP, I("MSCRA"), I("MGETYP"), R("TCRGEO"), c.MXGEPR, I("MEXHST"),
+                   c.NTHIST, R("X_ELMASS"), m.get("nWavData"), m.get("nNSet"), I("MEXNSET"), lpu,
+                   st);
     if (failed()) return;
     release("MSCRA", "CLEAN");
     if (failed()) return;
@@ -1514,12 +1530,14 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
     if (failed()) return;
   }
   if (m.get("nAccFld") >= 1) {
-    p.Pro_AccField(store, ifirst, ilast, I("MEXLOA"), z.NLDCS, I("MACCF_LC"), R("ACCFIELD"),
-                   m.get("MxAccFld"), lpu, st);
+    p.Pro_AccField(store, ifirst, ilast, m.get("nAccFld"), m.get("MxAccFld"), R("ACCFIELD"),
+                   z.NLDCS, I("MEXLOA"), I("MACCF_LC"), lpu, st);
     if (failed()) return;
   }
   if (m.get("nPHAssgn") >= 1) {
-    p.Pro_PH00(iwa, rwa, ifirst, ilast, lpu, st);
+    p.Pro_PH00(store, ifirst, ilast, z.NLDCS, I("MEXLOA"), I("MPMPPH"), I("MPPHST"), R("PRSHST"),
+               z.NEL, I("MELTYP"), I("MNPC"), I("MPMNPC"), I("MELEX"), I("MELMAT"), I("MEXMAT"),
+               z.NMA, R("TCOORD"), m.size("PRSHST"), m.size("MPPHST"), lpu, st);
     if (failed()) return;
   } else {
     std::int32_t* mpmpph = I("MPMPPH");

@@ -50,6 +50,7 @@ constexpr double kTimeStep = 0.2;   // time increment of the load-control entry
 struct AnalysisLoopScript {
   std::vector<std::string> calls;
   std::map<std::string, int> status;  // label -> status the double returns
+  const double* dyn_reactions = nullptr;  // the reactions the dynamic results got
   int steps = 3;                      // load steps of the load history
   int ldcomb_calls = 0;
   // Per step (ITOTST, 1-based; the last value holds for later steps).
@@ -296,8 +297,11 @@ void install_doubles(double* rwa_base) {
                     int, int& ierr) { step_into("ImpEng_Sto", ierr); };
   p.ENG000 = [](std::int32_t*, double*, int, int& ierr) { step_into("ENG000", ierr); };
   p.WriDynRes3 = [](int, double*, std::int32_t*, double*, double*, double*, std::int32_t*,
-                    double*, double*, std::int32_t*, int, double*, double*, double*, double*,
-                    double*, int, int& ierr) { step_into("WriDynRes3", ierr); };
+                    double*, double*, std::int32_t*, int, double*, double* r, double*, double*,
+                    double*, int, int& ierr) {
+    g.dyn_reactions = r;
+    step_into("WriDynRes3", ierr);
+  };
   p.FSID00 = [](double*, double*, double*, double*, std::int32_t*, int, int& ierr) {
     step_into("FSID00", ierr);
   };
@@ -1053,7 +1057,7 @@ TEST_F(AnalysisLoop, TimeControlledRunFlushesTheDynamicResultsAtTheEnd) {
   maxcom().NEWLTY = 1;
   main_routine_state().NDYNRES = 1;
   std::int32_t pos = 0, ierr = 0;
-  for (const char* name : {"RWDYNR", "REACNP", "TNROT", "TFLELOC"}) {
+  for (const char* name : {"RWDYNR", "TNROT", "TFLELOC"}) {
     ARBOOK(iwa(), name, pos, 4, "REST", "RE", 0, ierr);
   }
   ASSERT_EQ(ierr, 0);
@@ -1063,6 +1067,8 @@ TEST_F(AnalysisLoop, TimeControlledRunFlushesTheDynamicResultsAtTheEnd) {
   EXPECT_EQ(count(g.calls, "WriDynRes3"), 3u);
   EXPECT_EQ(g.calls.back(), "WriDynRes3");
   EXPECT_EQ(get("iDRflush"), 1);
+  // Node-force series read the nodal reactions, six per node.
+  EXPECT_EQ(g.dyn_reactions, vec(arpnts().REAC));
 }
 
 }  // namespace

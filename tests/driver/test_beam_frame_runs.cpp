@@ -2,8 +2,9 @@
 // decks of tests/fixtures/beam_frames, each with a file of expected results
 // (<deck>.expect) that says which closed form the test computes from the
 // deck's own numbers: a pipe cantilever under a tip load and its own weight,
-// a fixed-base pipe portal pushed to its sway mechanism, and a slightly
-// bowed pinned box column. The results file is read back by a reader of the
+// a cantilever given as one general matrix element, a fixed-base pipe
+// portal pushed to its sway mechanism, and a slightly bowed pinned box
+// column. The results file is read back by a reader of the
 // test's own, written from the file format alone.
 #include <gtest/gtest.h>
 
@@ -204,6 +205,14 @@ class BeamFrameRuns : public zanto::ProgramRunTest {
   zanto::ProgramRun run_deck(const std::string& name) {
     return run("4", deck(name) + "_control\n" + deck(name) + "_structure\n\nrun\n");
   }
+  // Runs the deck of a cantilever and checks its exit status and banner,
+  // the deflection of the expectations' node and dof at every stored step
+  // against per_level times the load level, and (when reaction is not 0)
+  // the vertical reaction against reaction times the level; the last level
+  // is 1.
+  void expect_tip_deflection(const std::string& name,
+                             const std::map<std::string, std::string>& x, double per_level,
+                             double reaction);
 };
 
 // The rows of the global results record that a run filled: MSTRU on the
@@ -235,6 +244,36 @@ int internal_node(const ResultsFile& f, const Register& reg, int node) {
   for (std::size_t k = 0; k < mnpex.size(); ++k)
     if (mnpex[k] == node) return static_cast<int>(k + 1);
   return 0;
+}
+
+void BeamFrameRuns::expect_tip_deflection(const std::string& name,
+                                          const std::map<std::string, std::string>& x,
+                                          double per_level, double reaction) {
+  const zanto::ProgramRun r = run_deck(name);
+  EXPECT_EQ(r.status, std::stoi(x.at("status"))) << r.terminal;
+  EXPECT_NE(r.print_file.find(x.at("banner")), std::string::npos) << r.print_file;
+
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 2);
+  const int tip = internal_node(f, reg, std::stoi(x.at("node")));
+  ASSERT_GT(tip, 0);
+  const double tolerance = std::stod(x.at("tolerance"));
+  const int dof = std::stoi(x.at("dof"));
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double level = rows.value(row, 1);
+    const std::vector<float> u = f.reals(reg.slot("U", row));
+    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip)) << row;
+    const double w = -u[static_cast<std::size_t>(6 * (tip - 1) + dof - 1)];
+    EXPECT_NEAR(w / (level * per_level), 1.0, tolerance) << "row " << row << " level " << level;
+    if (reaction != 0.0) {
+      EXPECT_NEAR(rows.value(row, 16), level * reaction, tolerance * level * reaction) << row;
+    }
+  }
+  EXPECT_NEAR(rows.value(rows.rows, 1), 1.0, 1e-4);
 }
 
 // 1. The cantilever: tip deflection at every stored step against the
@@ -291,6 +330,104 @@ TEST_F(BeamFrameRuns, CantileverFollowsTheBeamFormulaAndCompletes) {
   EXPECT_NEAR(last_level, 1.0, 1e-4);
 }
 
+// 1b. The cantilever whose tip rests on a linear spring to ground in all
+// six directions: the tip deflection at every stored step solves the tip
+// stiffness of the shear-flexible cantilever (deflection and rotation about
+// y) with the spring's stiffnesses added.
+TEST_F(BeamFrameRuns, CantileverOnASpringSharesTheLoadWithIt) {
+  const DeckRecords d = read_deck(deck("spring_cantilever_structure.fem"));
+  const auto x = read_expectations(deck("spring_cantilever.expect"));
+  ASSERT_EQ(x.at("check"), "spring_cantilever");
+  const auto& nodes = d.at("NODE");
+  const double l = std::abs(nodes[1][1] - nodes[0][1]);
+  const auto& mat = d.at("MISOIEP")[0];
+  const double e = mat[1], nu = mat[2];
+  const Pipe p = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
+  const int dof = std::stoi(x.at("dof"));
+  const auto& k = d.at("SPRIDIAG")[0];
+  const double ei = e * p.inertia;
+  const double phi = 12.0 * ei / (e / (2.0 * (1.0 + nu)) * p.shear_area * l * l);
+  const double kww = 12.0 * ei / (l * l * l * (1.0 + phi)) + k[3];
+  const double kwt = 6.0 * ei / (l * l * (1.0 + phi));
+  const double ktt = (4.0 + phi) * ei / (l * (1.0 + phi)) + k[5];
+  const double per_level = -d.at("NODELOAD")[0][4] * ktt / (kww * ktt - kwt * kwt);
+
+  const zanto::ProgramRun r = run_deck("spring_cantilever");
+  EXPECT_EQ(r.status, std::stoi(x.at("status"))) << r.terminal;
+  EXPECT_NE(r.print_file.find(x.at("banner")), std::string::npos) << r.print_file;
+
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 2);
+  const int tip = internal_node(f, reg, std::stoi(x.at("node")));
+  ASSERT_GT(tip, 0);
+  const double tolerance = std::stod(x.at("tolerance"));
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double level = rows.value(row, 1);
+    const std::vector<float> u = f.reals(reg.slot("U", row));
+    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip)) << row;
+    const double w = -u[static_cast<std::size_t>(6 * (tip - 1) + dof - 1)];
+    EXPECT_NEAR(w / (level * per_level), 1.0, tolerance) << "row " << row << " level " << level;
+  }
+  EXPECT_NEAR(rows.value(rows.rows, 1), 1.0, 1e-4);
+}
+
+// 1c. A two-node spring pulled along its axis past the first point of its
+// curve: the step that would pass the point stops on it, scaled by the
+// spring, the spring's yield is logged, and the next step follows the
+// curve's second segment.
+TEST_F(BeamFrameRuns, CurveSpringStepStopsAtTheFirstPointOfItsCurve) {
+  const DeckRecords d = read_deck(deck("curve_spring_structure.fem"));
+  const auto x = read_expectations(deck("curve_spring.expect"));
+  ASSERT_EQ(x.at("check"), "curve_spring");
+  const auto& curve = d.at("ELPLCURV")[0];
+  const double p1 = curve[1], d1 = curve[2], p2 = curve[3], d2 = curve[4];
+  const double pull = d.at("NODELOAD")[0][2];
+  // The load-control entry follows the four values of the CZANTO line.
+  const double increment = read_deck(deck("curve_spring_control.fem")).at("CZANTO")[0].at(5);
+
+  const zanto::ProgramRun r = run_deck("curve_spring");
+  EXPECT_EQ(r.status, std::stoi(x.at("status"))) << r.terminal;
+  EXPECT_NE(r.print_file.find(x.at("event")), std::string::npos) << r.print_file;
+
+  const ResultsFile f(dir_ / "run.raf");
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  const int n = std::stoi(x.at("node")), dof = std::stoi(x.at("dof"));
+  const int node = internal_node(f, reg, n);
+  ASSERT_GT(node, 0);
+  const double tolerance = std::stod(x.at("tolerance"));
+  // The first step that reaches the point stops on it.
+  int on_point = 0;
+  for (int row = 1; row <= rows.rows && on_point == 0; ++row)
+    if (rows.value(row, 1) * pull > p1 * (1.0 - tolerance)) on_point = row;
+  ASSERT_GT(on_point, 1) << r.terminal;
+  EXPECT_NEAR(rows.value(on_point, 1) * pull / p1, 1.0, tolerance);
+  // A whole increment would have passed it.
+  EXPECT_GT((rows.value(on_point - 1, 1) + increment) * pull, p1 * (1.0 + tolerance));
+  const auto stretch = [&](int row) {
+    const std::vector<float> u = f.reals(reg.slot("U", row));
+    return static_cast<double>(u[static_cast<std::size_t>(6 * (node - 1) + dof - 1)]);
+  };
+  EXPECT_NEAR(stretch(on_point) / d1, 1.0, tolerance);
+  char level[16];
+  std::snprintf(level, sizeof level, "%11.3f", rows.value(on_point, 1));
+  const std::size_t line = r.terminal.find(std::string(level) + "   1.000");
+  ASSERT_NE(line, std::string::npos) << r.terminal;
+  EXPECT_NE(r.terminal.substr(line, r.terminal.find('\n', line) - line).find("Nonlinear Spring"),
+            std::string::npos)
+      << r.terminal;
+  // The next step follows the second segment.
+  ASSERT_GT(rows.rows, on_point);
+  const double slope = (p2 - p1) / (d2 - d1);
+  const double next = rows.value(on_point + 1, 1) * pull;
+  EXPECT_NEAR((stretch(on_point + 1) - d1) * slope / (next - p1), 1.0, 1e-3);
+}
+
 // 1a. The cantilever of one fibre beam (BEAMTYPE 1): tip deflection at every
 // stored step against the closed form with EI of its section points, the
 // completion banner and exit status 0.
@@ -306,28 +443,21 @@ TEST_F(BeamFrameRuns, FibreCantileverFollowsTheBeamFormulaAndCompletes) {
   const double ei = e * pipe(dd, t).area * r_mean * r_mean / 2.0;
   const double per_level = -d.at("NODELOAD")[0][4] * l * l * l / (3.0 * ei);
 
-  const zanto::ProgramRun r = run_deck("fibre_cantilever");
-  EXPECT_EQ(r.status, std::stoi(x.at("status"))) << r.terminal;
-  EXPECT_NE(r.print_file.find(x.at("banner")), std::string::npos) << r.print_file;
+  expect_tip_deflection("fibre_cantilever", x, per_level, 0.0);
+}
 
-  const ResultsFile f(dir_ / "run.raf");
-  ASSERT_TRUE(f.readable());
-  const Register reg(f);
-  ASSERT_TRUE(reg.readable());
-  const StoredRows rows = stored_rows(f, reg);
-  ASSERT_GE(rows.rows, 2);
-  const int tip = internal_node(f, reg, std::stoi(x.at("node")));
-  ASSERT_GT(tip, 0);
-  const double tolerance = std::stod(x.at("tolerance"));
-  const int dof = std::stoi(x.at("dof"));
-  for (int row = 1; row <= rows.rows; ++row) {
-    const double level = rows.value(row, 1);
-    const std::vector<float> u = f.reals(reg.slot("U", row));
-    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip)) << row;
-    const double w = -u[static_cast<std::size_t>(6 * (tip - 1) + dof - 1)];
-    EXPECT_NEAR(w / (level * per_level), 1.0, tolerance) << "row " << row << " level " << level;
-  }
-  EXPECT_NEAR(rows.value(rows.rows, 1), 1.0, 1e-4);
+// 1b. A cantilever given as one general matrix element (the blocks of a
+// beam's stiffness, read from a MERLA structure file): tip deflection and
+// reaction at every stored step against the beam formula and the load, the
+// completion banner and exit status 0.
+TEST_F(BeamFrameRuns, MatrixCantileverDeflectsLikeTheBeam) {
+  const DeckRecords d = read_deck(deck("matrix_cantilever_structure.fem"));
+  const auto x = read_expectations(deck("matrix_cantilever.expect"));
+  ASSERT_EQ(x.at("check"), "matrix_cantilever");
+  const double l = std::stod(x.at("length")), ei = std::stod(x.at("bending"));
+  // BNLOAD: load case, three words, node, a word, then the six components.
+  const double tip_load = -d.at("BNLOAD")[0][8];
+  expect_tip_deflection("matrix_cantilever", x, tip_load * l * l * l / (3.0 * ei), tip_load);
 }
 
 // 2. The portal: hinges in the order of a hinge-by-hinge analysis, the last

@@ -23,7 +23,6 @@
 #include "analysis/nonlinear/increment_updates.h"
 #include "analysis/nonlinear/iteration_control.h"
 #include "analysis/nonlinear/load_step_setup.h"
-#include "analysis/nonlinear/step_limit_criteria.h"
 #include "analysis/nonlinear/time_controls.h"
 #include "joints/joint_classification.h"
 #include "loads/accidental/fracture_handling.h"
@@ -33,7 +32,6 @@
 #include "loads/hydro/fluid_structure_coupling.h"
 #include "loads/load_combination_services.h"
 #include "platform/units.h"
-#include "results/dynamic_results.h"
 #include "results/global_results.h"
 #include "results/structure_storage.h"
 #include "support/terminal_capture.h"
@@ -134,16 +132,9 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
   const std::vector<Case> cases = {
       // nonlinear incremental solution
       // load-step services
-      {"SurfImp_Loa1", Where::Given, 0, -1, [&](int u, int& e) { SurfImp_Loa1(ip, rp, u, e); }},
       {"DamCtr_Level", Where::Given, 0, -1,
        [&](int u, int& e) { DamCtr_Level(1, 1, 0.5, DamageTables{}, i, u, e); }},
-      {"SPRCH1", Where::Given, 0, -1,
-       [&](int u, int& e) { SPRCH1(1, a, ip, rp, 1, rp, ip, rp, rp, 48, u, e); }},
       // results file and result storage
-      {"WriDynRes3", Where::Given, 0, -1,
-       [&](int u, int& e) {
-         WriDynRes3(1, rp, ip, rp, rp, rp, ip, rp, rp, ip, 0, rp, rp, rp, rp, rp, u, e);
-       }},
       // loads
       {"WAVMAX", Where::Given, -2, -3, [&](int u, int& e) { WAVMAX(ip, rp, 1, u, e); }},
       {"WindMax00", Where::Given, 0, -1, [&](int u, int& e) { WindMax00(ip, rp, 1, u, e); }},

@@ -560,29 +560,29 @@ TEST_F(ElementLoads, FollowerPressureOnlyForRecordedElements) {
     const char* mode;
     int nconsloa;
     double prelfo;
-    bool fails;
+    double fz;  // force in z at each node of element 2 (block 0)
   };
-  // The pressure routines of the shells are not part of this build: a
-  // call of one fails the driver.
+  // Element 2, a unit square with normal +z, carries a step pressure of 4:
+  // a new step puts 1 on each of its nodes; a correction before any update
+  // and an update add nothing to the nodal block.
   const Case cases[] = {
-      {"no follower loads", "N", 0, 1.0, false},
-      {"no element with a record", "C", 1, 0.0, false},
-      {"record rounds to 0", "N", 1, 0.4, false},
-      {"a recorded shell, new step", "N", 1, 1.0, true},
-      {"a recorded shell, correction", "C", 1, 0.6, true},
-      {"a recorded shell, update", "U", 1, 1.0, true},
-      {"an unknown mode", "X", 1, 1.0, false},
+      {"no follower loads", "N", 0, 1.0, 0.0},
+      {"no element with a record", "C", 1, 0.0, 0.0},
+      {"record rounds to 0", "N", 1, 0.4, 0.0},
+      {"a recorded shell, new step", "N", 1, 1.0, 1.0},
+      {"a recorded shell, correction", "C", 1, 0.6, 0.0},
+      {"a recorded shell, update", "U", 1, 1.0, 0.0},
+      {"an unknown mode", "X", 1, 1.0, 0.0},
   };
+  pressi(2, 0) = 4.0;
   for (const Case& c : cases) {
     put("NCONSLOA", c.nconsloa);
     prelfo(2) = c.prelfo;
-    EXPECT_EQ(load(c.mode), c.fails ? -1 : 0) << c.what;
-    const std::string out = printed();
-    if (c.fails) {
-      EXPECT_TRUE(ends_with(out, "*** ERROR IN X_Load  ***\n")) << c.what << out;
-    } else {
-      EXPECT_EQ(out, "") << c.what;
-    }
+    for (int node = 1; node <= 7; ++node) std::fill_n(cload(node, 0), 6, 0.0);
+    EXPECT_EQ(load(c.mode), 0) << c.what;
+    EXPECT_EQ(printed(), "") << c.what;
+    for (int node : {4, 5, 6, 7}) EXPECT_NEAR(cload(node, 0)[2], c.fz, 1e-12) << c.what;
+    EXPECT_EQ(cload(1, 0)[2], 0.0) << c.what;
   }
 }
 

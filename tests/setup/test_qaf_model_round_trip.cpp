@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "data/named_array_copy.h"
 #include "data/named_array_register.h"
 #include "model/files/qaf_model_writer.h"
 #include "platform/units.h"

@@ -24,6 +24,7 @@
 #include "elements/element_instructions.h"
 #include "elements/element_types.h"
 #include "elements/shells/classic_shells.h"
+#include "elements/springs/spring_curve_forces.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 #include "soil/spud_can.h"
@@ -137,11 +138,19 @@ void spring_state(const WorkArrays& a, int iel, int type, int lpu, int& st) {
   std::int32_t* mevent = a.ints("MEVENT");
   SPRCH2(iel, 0, melmat, tmapa, mx.MXMAPR, elhist, mpelhi, ul, dul, type,
          step_iteration_state().NEV, mevent, melex, lpu, st);
-  if (st != 0) return;
+  if (st < 0) {
+    unit_write_line(lpu, " ** ERROR RETURN FROM SPRCH2  **");
+    st = 1;
+    return;
+  }
   SPRDSP(iel, melmat, tmapa, mx.MXMAPR, elhist, mpelhi, dul, type, lpu, st);
-  if (st != 0) return;
-  SPRRAT(iel, tfle + (mpevec[iel - 1] - 1), relpa + Index(mx.MXELRE) * (iel - 1), type, melmat,
-         mx.MXMAPR, tmapa, lpu, st);
+  if (st >= 0)
+    SPRRAT(iel, tfle + (mpevec[iel - 1] - 1), relpa + Index(mx.MXELRE) * (iel - 1), type,
+           melmat, mx.MXMAPR, tmapa, lpu, st);
+  if (st < 0) {
+    unit_write_line(lpu, " ** ERROR RETURN FROM SPUPDA  **");
+    st = 1;
+  }
 }
 
 // Step 10, the spud can: its failure code from the element routine and the

@@ -23,6 +23,17 @@ void FRCH21(std::int32_t& mfract, int& result, const double* upl1, const double*
             double strength, double length, double emod, double radius, int part, int lpu,
             int& ierr);
 
+// The fraction f of the step at which a hinged tube (or one half of it: part
+// 0 whole, 1 first half, 2 second half) reaches its fracture criterion:
+// plastic increments and totals and the total forces of the part's two
+// ends, the material's 8 FRACPA words, the section's axial term, the
+// strength and length words of the element record, the elastic modulus and
+// half the diameter.
+void FRCH11(const double* dupl1, const double* dupl2, const double* upl1, const double* upl2,
+            const double* f1, const double* f2, const double* fracpa, double& f, double axial,
+            double strength, double length, double emod, double radius, int part, int iel,
+            int lpu, int& ierr);
+
 // User-defined fracture criteria, by the type of their definition record
 // (the record of definition idef of TZANRA).
 void FRCH22(std::int32_t* iwa, double* rwa, int idef, int lpu, int& ierr);

@@ -21,6 +21,13 @@ void FRCH21(std::int32_t&, int&, const double*, const double*, const double*, co
   ierr = -1;
 }
 
+void FRCH11(const double*, const double*, const double*, const double*, const double*,
+            const double*, const double*, double&, double, double, double, double, double, int,
+            int, int lpu, int& ierr) {
+  report_unavailable("FRCH11", lpu);
+  ierr = -1;
+}
+
 #define ZANTO_USER_FRACTURE(NAME)                              \
   void NAME(std::int32_t*, double*, int, int lpu, int& ierr) { \
     report_unavailable(#NAME, lpu);                            \

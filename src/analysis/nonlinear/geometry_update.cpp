@@ -13,7 +13,6 @@
 
 #include "analysis/nonlinear/impact_pressure_updates.h"
 #include "analysis/nonlinear/increment_updates.h"
-#include "analysis/nonlinear/spring_curve_forces.h"
 #include "analysis/nonlinear/work_array_lookup.h"
 #include "base/process_records.h"
 #include "base/views.h"
@@ -25,6 +24,7 @@
 #include "elements/pressure_reduction.h"
 #include "elements/shells/joint_flexibility.h"
 #include "elements/springs/general_matrix_element.h"
+#include "elements/springs/spring_curve_forces.h"
 #include "model/temperature_reduction.h"
 #include "numerics/dense_primitives.h"
 #include "numerics/element_vector_sums.h"

@@ -1,7 +1,8 @@
 // State update of the classic nonlinear springs in the first pass of a
 // step: the state of each degree of freedom on its curve (with a yield or
-// unloading event), the deformation increment kept in the spring's history
-// and the force ratios of the element results.
+// unloading event) and the deformation increment kept in the spring's
+// history; the force ratios of the element results are SPRRAT's
+// (elements/springs/spring_curve_forces.h).
 #pragma once
 
 #include <cstdint>
@@ -19,9 +20,5 @@ void SPRCH2(int iel, int istep, const std::int32_t* melmat, const double* tmapa,
 void SPRDSP(int iel, const std::int32_t* melmat, const double* tmapa, int mxmapr,
             double* elhist, const std::int32_t* mpelhi, const double* dul, int itype, int lpu,
             int& ierr);
-
-// Stores the force ratios of the spring in its element results.
-void SPRRAT(int iel, const double* force, double* relpa, int itype, const std::int32_t* melmat,
-            int mxmapr, const double* tmapa, int lpu, int& ierr);
 
 }  // namespace zanto

@@ -21,22 +21,6 @@ constexpr int kLoadIntsPerEntry = 2;
 constexpr int kShipCurveWords = 5;
 constexpr int kEnergyPasses = 20;
 
-// The impacted tube's dent displacement under the impact force after the
-// step (the depth update of the impacted-tube kernel only).
-double dent_under_force(int lpu, int pos, const double* v, const double* geo,
-                        const double* relpa, double force, double dforce, double param,
-                        const double* dent) {
-  double depth = dent[pos - 1];
-  double dentval = pos == 1 ? -dent[pos + 2] : dent[pos + 2];
-  double state = dent[pos + 5];
-  const double dentang = dent[pos + 8];
-  double p = 0.0, f = 0.0, g[6] = {}, ks = 0.0;
-  int impst = 0, ierr = 0;
-  Imp_CapTub(lpu, pos, 1, -1, v, geo, relpa, force, dforce, param, depth, state, dentang,
-             dentval, p, f, g, impst, ks, ierr);
-  return p;
-}
-
 // Energy taken by the striking ship between the forces d0 and d1 (linear
 // and quadratic parts), from its curve A0, A1, Smax, m and its deformation
 // so far sp.
@@ -61,6 +45,20 @@ void ship_energy(const double* c, double d0, double d1, double sp_, double& e1, 
 }
 
 }  // namespace
+
+double dent_under_force(int lpu, int pos, const double* v, const double* geo,
+                        const double* relpa, double force, double dforce, double param,
+                        const double* dent) {
+  double depth = dent[pos - 1];
+  double dentval = pos == 1 ? -dent[pos + 2] : dent[pos + 2];
+  double state = dent[pos + 5];
+  const double dentang = dent[pos + 8];
+  double p = 0.0, f = 0.0, g[6] = {}, ks = 0.0;
+  int impst = 0, ierr = 0;
+  Imp_CapTub(lpu, pos, 1, -1, v, geo, relpa, force, dforce, param, depth, state, dentang,
+             dentval, p, f, g, impst, ks, ierr);
+  return p;
+}
 
 void SCSTEP(std::int32_t* mloadi, const double* mloadr, const std::int32_t* mcnodi,
             const double* mcnodr, const double* u, const double* du, double rditot,

@@ -9,6 +9,16 @@
 
 namespace zanto {
 
+// The impacted tube's dent displacement at impact position pos (1 or 2)
+// under the impact force force (increment dforce) after the step: v the
+// normalised force excess (6), geo and relpa the section and element
+// records, param the impact case's dent-capacity word, dent the element's
+// dent record (the second group negated for position 1). Only the depth
+// update of the impacted-tube kernel is used.
+double dent_under_force(int lpu, int pos, const double* v, const double* geo,
+                        const double* relpa, double force, double dforce, double param,
+                        const double* dent);
+
 // mloadi, mloadr  the load-control table (2 integers, 5 reals per entry);
 //                 the entry's step limit MLOADI(2) may be set
 // mcnodi, mcnodr  control nodes (node, degree of freedom) and weights

@@ -245,7 +245,9 @@ void EL02ST(std::int32_t* iwa, double* rwa, int iel, int /*iter*/, int /*icalc*/
   std::array<double, 144> kl{};
   for (int j = 0; j < 6; ++j)
     for (int i = 0; i < 6; ++i) kl[i + 12 * j] = k6[i + 6 * j];
-  std::copy(kl.begin(), kl.end(), a.eskel + (a.mpesel[iel - 1] - 1));
+  // The kept matrix of a one-node element is its 6 x 6 block: the force
+  // increments read it so, and its slot holds no more.
+  std::copy(k6, k6 + 36, a.eskel + (a.mpesel[iel - 1] - 1));
   // Without a local system neither a rotation nor the eccentricities.
   const int loc = a.melloc != nullptr ? a.melloc[iel - 1] : 0;
   const double* t = loc > 0 && a.rntran != nullptr ? a.rntran + 9 * Index(loc - 1) : nullptr;

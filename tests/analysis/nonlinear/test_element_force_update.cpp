@@ -45,6 +45,11 @@ class ForceUpdate : public ElementModel {
     print_.reset();
     ElementModel::TearDown();
   }
+  // One tubular joint and room for two load-control entries.
+  void adjust_sizes(ModelSizes& s) override {
+    s.NJOINT = 1;
+    maxcom().MXLDS = 2;
+  }
   std::string print_file() { return print_->text(); }
   Events events() {
     const int32_t* ev = ints("MEVENT");
@@ -104,12 +109,28 @@ TEST_F(ForceUpdate, OnlyIntactActiveElementsReachTheirRoutine) {
 }
 
 TEST_F(ForceUpdate, ClassicSpringsAreUpdatedInTheFirstPassOnly) {
+  // The spring has no curves: no event, and force ratios 0 in its result
+  // words, written in the first pass only.
   ints("MELPAS")[2] = 0;
+  double* ratios = reals("RELPA") + 2 * kMxElRe + 7;
+  ratios[0] = ratios[1] = ratios[2] = 9.0;
   ASSERT_EQ(strnew(1), 0);
+  EXPECT_EQ(ratios[0], 9.0);
+  ASSERT_EQ(strnew(0), 0);
+  EXPECT_EQ(events(), Events{});
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(ratios[k], 0.0) << k;
   EXPECT_EQ(print_file(), "");
-  // The element routine's own status ends the update.
-  EXPECT_EQ(strnew(0), -1);
-  EXPECT_NE(print_file().find("SPRCH2 is not available in this build"), std::string::npos);
+  // A curve the state routine refuses (its point in the second quadrant)
+  // ends the update with status 1: the material names itself as the curve
+  // of the axial direction.
+  double* m = reals("TMAPA");
+  m[0] = 1.0, m[7] = 1.0, m[8] = 50.0, m[9] = -3.0;
+  EXPECT_EQ(strnew(0), 1);
+  const std::string out = print_file();
+  EXPECT_NE(out.find("     *** SPRCH2 : ERROR RETURN FROM SPSTAT *** \n\n\n"
+                     " ** ERROR RETURN FROM SPRCH2  **\n"),
+            std::string::npos)
+      << out;
 }
 
 TEST_F(ForceUpdate, TheCoatingCheckRunsOnlyWhenAskedFor) {
@@ -158,21 +179,50 @@ TEST_F(ForceUpdate, JointInteractionNeedsJointsAndTheFirstPass) {
   sizcom().NJOINT = 1;
   EXPECT_EQ(strnew(1), 0);
   EXPECT_EQ(print_file(), "");
+  // The joint at node 1 should carry one joint spring but carries none.
+  ints("MJNTDA")[0] = 1;
+  ints("MPDIV")[0] = 1;
+  ints("MPDIV")[1] = 2;
   EXPECT_EQ(strnew(0), 1);
-  EXPECT_NE(print_file().find("Jim_Check is not available in this build"), std::string::npos);
+  EXPECT_EQ(print_file(), "\n\n     *** ERROR  IN Jim_Check  *** \n\n\n");
 }
 
-// The routines of the ship-impact termination not built yet report and
-// fail; the impact test reaches them only while an impact is active.
+// The impact test runs only while an impact is active: once the absorbed
+// energy reaches the specified one the unloading entry is inserted after
+// the current entry; a full load-control table fails the update.
 TEST_F(ForceUpdate, ImpactTestOnlyWhileAnImpactIsActive) {
+  StepIterationState& st = step_iteration_state();
   swtcom().IMPCSW = -2;
-  EXPECT_EQ(strnew(1), 0);
-  swtcom().IMPCSW = 1;
+  st.impact_energy = 20.0;
   reals("TIMPCT")[3] = 10.0;
+  EXPECT_EQ(strnew(1), 0);
+  EXPECT_EQ(sizcom().NLOADS, 0);
+
+  swtcom().IMPCSW = 1;
+  sizcom().NLOADS = 1;
+  st.ILDENT = 1;
+  st.IESTEP = 3;
+  st.CURLOD = 2.0;
+  put_real("UnLoFact", 0.5);
+  reals("MLOADR")[0] = 0.25;
+  ints("MLOADI")[1] = 99;
+  EXPECT_EQ(strnew(1), 0);
+  EXPECT_EQ(swtcom().IMPCSW, -2);
+  EXPECT_EQ(sizcom().NLOADS, 2);
+  EXPECT_EQ(ints("MLOADI")[1], 3);
+  EXPECT_EQ(ints("MLOADI")[3], 99);
+  EXPECT_EQ(reals("MLOADR")[5], -1.0);
+  EXPECT_EQ(reals("MLOADR")[6], double(1.0e-4f));
+  EXPECT_EQ(real_param("RelImpEn"), 2.0);
+  EXPECT_EQ(real_param("TlcMXimp"), 2.0);
+
+  // No room for another entry.
+  swtcom().IMPCSW = 1;
   EXPECT_EQ(strnew(1), 1);
-  const std::string printed = print_file();
-  EXPECT_NE(printed.find("RSCOLL is not available in this build"), std::string::npos);
-  EXPECT_NE(printed.find("     *** STRNEW : ERROR RETURN FROM  RSCOLL *\n\n\n"), std::string::npos);
+  EXPECT_EQ(sizcom().NLOADS, 2);
+  EXPECT_EQ(swtcom().IMPCSW, 1);
+  EXPECT_EQ(print_file(),
+            "\n  *** ERROR IN IMPCON ***\n      NLOADS IS GREATER THAN MXLDS  \n");
   swtcom().IMPCSW = 0;
 }
 

@@ -68,16 +68,19 @@ TEST_F(ElementUpdate, WithoutElementLayerElementsTheFactorAndFollowUpsStillRun) 
   EXPECT_EQ(printed(), "");
 }
 
-// Control systems and magnets are brought up to date after the elements;
-// while they are not available a model that has them fails here.
+// Control systems and magnets are brought up to date after the elements:
+// control systems are not available, and a magnet without its records
+// fails the magnet update; either fails here.
 TEST_F(ElementUpdate, FollowUpsOfControlSystemsAndMagnetsAreReached) {
   for (const char* follow_up : {"CTR_0100", "LOA_4200"}) {
     build({{15, 0, {1, 2}}}, points());
     limits(sp(-0.01), 1.0);
-    put(std::string(follow_up) == "CTR_0100" ? "nControl" : "nMag", 1);
+    const bool control = std::string(follow_up) == "CTR_0100";
+    put(control ? "nControl" : "nMag", 1);
     EXPECT_EQ(run(1.0), -1) << follow_up;
     const std::string out = printed();
-    EXPECT_NE(out.find(std::string(follow_up) + " is not available in this build"),
+    EXPECT_NE(out.find(control ? std::string(follow_up) + " is not available in this build"
+                               : "*** ERROR IN LOA_4200 ***"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("*** ERROR IN X_ELEM ***"), std::string::npos) << out;

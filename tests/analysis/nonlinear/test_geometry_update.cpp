@@ -349,5 +349,47 @@ TEST_F(GeometryUpdate, FailuresAreReported) {
   EXPECT_EQ(element_vector("TFLE", 2)[1], 5.0);
 }
 
+
+// A spring to ground whose material names itself as the curve of its
+// vertical direction: one point (10, 2), a line of slope 5.
+class GeometryUpdateCurveSpring : public GeometryUpdate {
+ protected:
+  void adjust_sizes(ModelSizes& s) override {
+    GeometryUpdate::adjust_sizes(s);
+    maxcom().MXELHI = 60;
+  }
+  void spring() {
+    model({{48, 0, {2}}}, {{0, 0, 0}, {4, 0, 0}});
+    double* m = reals("TMAPA");
+    for (int w = 0; w < 10; ++w) m[w] = 0.0;
+    m[2] = 1.0, m[7] = 1.0, m[8] = 10.0, m[9] = 2.0;
+    ints("MPELHI")[1] = 28;
+    step(0.5);
+    per12("DUL", 1)[2] = 1.0;
+    element_vector("TDFLE", 1)[2] = 1.0;
+  }
+};
+
+// Without equilibrium iterations the force accumulates its increments; with
+// them it is read from the curve at the total displacement.
+TEST_F(GeometryUpdateCurveSpring, ForceFromTheCurveOnlyWhenIterating) {
+  for (int itmax : {0, 1}) {
+    SCOPED_TRACE(itmax);
+    spring();
+    swtcom().ITMAX = itmax;
+    ASSERT_EQ(geonew(1), 0) << printed();
+    EXPECT_EQ(per12("UL", 1)[2], 0.5);
+    EXPECT_DOUBLE_EQ(element_vector("TFLE", 1)[2], itmax == 0 ? 0.5 : 2.5);
+  }
+  // A spring that mixes curve kinds ends the update.
+  spring();
+  swtcom().ITMAX = 1;
+  reals("TMAPA")[0] = 1.0;
+  reals("ELHIST")[0] = 3.0;
+  EXPECT_EQ(geonew(1), 1);
+  EXPECT_NE(printed().find("*** ERROR  IN SPRFOR  *** \n ElastoPlastic and HyperElastic"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace zanto

@@ -119,6 +119,38 @@ TEST_F(ClassicSprings, TwoNodeCurveSpringAndFracture) {
   for (double v : ek) EXPECT_EQ(v, 0.0);
 }
 
+// With IEQCOR -1 the spring's drift from its curve, scaled by EqCorFac,
+// goes into its part of DQL; a spring that mixes curve kinds fails there.
+TEST_F(ClassicSprings, EquationCorrectionPullsTheSpringBackOntoItsCurve) {
+  make(49, {1, 2});
+  curves();
+  mat(1, 1) = 0.0;  // only the elasto-plastic curve on dof 3
+  put_real("EqCorFac", 0.5);
+  ul()[8] = 0.5;  // on the curve: 50
+  double* tfle = element_vector("TFLE", 1);
+  double* dql = element_vector("DQL", 1);
+  tfle[2] = -40.0, tfle[8] = 40.0;
+  for (int i = 0; i < 12; ++i) dql[i] = 7.0;
+  int ndof = 0, ierr = 0;
+  put("IEQCOR", 0);
+  stiffness(49, 1, 1, ndof, ierr);
+  ASSERT_EQ(ierr, 0);
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(dql[i], 7.0) << i;
+  put("IEQCOR", -1);
+  stiffness(49, 1, 1, ndof, ierr);
+  ASSERT_EQ(ierr, 0);
+  for (int i = 0; i < 12; ++i) EXPECT_DOUBLE_EQ(dql[i], i == 2 ? 5.0 : i == 8 ? -5.0 : 0.0) << i;
+  EXPECT_EQ(printed(), "");
+  mat(1, 1) = 2.0;  // hyperelastic dof 1 beside the elasto-plastic dof 3
+  stiffness(49, 1, 1, ndof, ierr);
+  EXPECT_GT(ierr, 0);
+  const std::string out = printed();
+  EXPECT_NE(out.find("*** ERROR  IN SPRFOR_CORR  *** \n"
+                     "*** EL05ST : ERROR RETURN FROM SPRFOR_CORR***\n"),
+            std::string::npos)
+      << out;
+}
+
 TEST_F(ClassicSprings, CurveSpringsRefuseOtherMaterials) {
   struct Case {
     int type;
@@ -153,6 +185,8 @@ TEST_F(ClassicSprings, LinearSpringWithAndWithoutLocalSystem) {
   EXPECT_EQ(ndof, 6);
   for (int j = 0; j < 6; ++j)
     for (int i = 0; i < 6; ++i) EXPECT_EQ(ek[i + 6 * j], mat(1, 1 + i + 6 * j)) << i << " " << j;
+  // The kept matrix is the local 6 x 6 one, as the force increments read it.
+  for (int k = 0; k < 36; ++k) EXPECT_EQ(kept_stiffness(1)[k], mat(1, 1 + k)) << k;
   // A local system turned 90 degrees about z, no eccentricity: the springs
   // along local x and y act along global y and x.
   ints("MELECC")[0] = 0;

@@ -1,0 +1,199 @@
+// The time-dependent load cases (pressure histories, drag, pipe flow) and
+// the ship-impact contribution of a time step; the physics of the element
+// loads and of the impact contact belongs to the hydrodynamic and the
+// accidental-load routines they call.
+#include "loads/step_load_generators.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "base/views.h"
+#include "data/named_array_register.h"
+#include "data/named_parameters.h"
+#include "loads/accidental/ship_impact_contact.h"
+#include "loads/hydro/element_field_loads.h"
+#include "loads/load_input_messages.h"
+#include "numerics/number_utilities.h"
+#include "platform/units.h"
+
+namespace zanto {
+
+namespace {
+
+// An empty line and "  <line>", the status lowered by 1.
+void step_generator_fail(int lpu, std::string_view line, int& ierr) {
+  unit_write_line(lpu, "");
+  unit_write_line(lpu, "  " + std::string(line));
+  ierr -= 1;
+}
+
+int step_generator_param(std::int32_t* iwa, std::string_view name, int lpu, int& st) {
+  std::int32_t ast = 0;
+  const std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, ast);
+  if (ast != 0 || mstru == nullptr) {
+    st = -1;
+    return 0;
+  }
+  return GTSTRU(mstru, name, lpu, st);
+}
+
+}  // namespace
+
+void Load_PH(std::int32_t* iwa, double* rwa, int icase, double t, double T, double* cload,
+             int lpu, int& ierr) {
+  const auto fail = [&] { step_generator_fail(lpu, "*** ERROR IN Load_PH  ***", ierr); };
+  int pst = 0;
+  const int nnp = step_generator_param(iwa, "NNP", lpu, pst);
+  std::int32_t ast = 0;
+  const std::int32_t* mpmpph = int_array_at(iwa, "MPMPPH", lpu, ast);
+  const std::int32_t* mpphst = int_array_at(iwa, "MPPHST", lpu, ast);
+  const double* prshst = real_array_at(iwa, rwa, "PRSHST", lpu, ast);
+  if (pst != 0 || ast != 0) return fail();
+  std::fill_n(cload, 6 * static_cast<std::ptrdiff_t>(nnp), 0.0);
+  for (int r = mpmpph[icase - 1]; r < mpmpph[icase]; ++r) {
+    // Re-found at every record: the face-pressure routine may book arrays.
+    prshst = real_array_at(iwa, rwa, "PRSHST", lpu, ast);
+    if (ast != 0) return fail();
+    const double* rec = prshst + (mpphst[r - 1] - 1);
+    const int len = nint(rec[0]), n = nint(rec[1]);
+    const int pairs = (len - 2 * n - 2) / 2;
+    const double* table = rec + 2 + 2 * n;
+    const double dp = XYINTP(T, table, pairs) - XYINTP(t, table, pairs);
+    for (int k = 0; k < n; ++k) {
+      const int e = nint(rec[2 + k]);
+      const double s = rec[2 + n + k];
+      if (e < 1) continue;  // removed from the hit set
+      int st = 0;
+      LOA_0405(iwa, rwa, e, dp * s, cload, lpu, st);
+      if (st != 0) return fail();
+      prshst = real_array_at(iwa, rwa, "PRSHST", lpu, ast);
+      if (ast != 0) return fail();
+      rec = prshst + (mpphst[r - 1] - 1);
+    }
+  }
+}
+
+void Load_Drag(std::int32_t* iwa, double* rwa, int icase, double t, double T, double* cload,
+               double* dload, int lpu, int& ierr) {
+  const auto fail = [&] { step_generator_fail(lpu, "*** ERROR IN Load_Drag***", ierr); };
+  int pst = 0;
+  const int nnp = step_generator_param(iwa, "NNP", lpu, pst);
+  const int nel = step_generator_param(iwa, "NEL", lpu, pst);
+  std::int32_t ast = 0;
+  const std::int32_t* mpmpdrag = int_array_at(iwa, "MPMPDRAG", lpu, ast);
+  double* rwdrag = real_array_at(iwa, rwa, "RWDRAG", lpu, ast);
+  if (pst != 0 || ast != 0) return fail();
+  std::fill_n(cload, 6 * static_cast<std::ptrdiff_t>(nnp), 0.0);
+  std::fill_n(dload, 6 * static_cast<std::ptrdiff_t>(nel), 0.0);
+  double* record = rwdrag + (mpmpdrag[icase - 1] - 1);
+  const int kind = nint(record[0]);
+  int st = 0;
+  if (kind == 3) {
+    record[9] += 1.0;
+    Drag_SegInc(iwa, rwa, record, t, T, dload, lpu, st);
+  } else if (kind == 12 || kind == 13) {
+    record[19] += 1.0;
+    LOA_1260(iwa, rwa, record, t, T, dload, lpu, st);
+  } else {
+    std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, ast);
+    if (ast != 0) return fail();
+    const double first = GTTSTR(mstru, "TimeFst", lpu, pst);
+    const double last = GTTSTR(mstru, "TimeLst", lpu, pst);
+    const double zone = GTTSTR(mstru, "TimeZone", lpu, pst);
+    if (pst != 0) return fail();
+    const double tau = t - zone;
+    if (!(first <= tau && tau < last)) return;
+    Drag_TimInt(iwa, rwa, record, t, T, dload, lpu, st);
+  }
+  if (st == 0) LOA_1246(iwa, rwa, dload, cload, lpu, st);
+  if (st != 0) fail();
+}
+
+void Load_Flow(std::int32_t* iwa, double* rwa, int icase, double t, double T, double* cload,
+               double* dload, int& nflowmas, int lpu, int& ierr) {
+  const auto fail = [&] { step_generator_fail(lpu, "*** ERROR IN Load_Flow***", ierr); };
+  int pst = 0;
+  const int nnp = step_generator_param(iwa, "NNP", lpu, pst);
+  const int nel = step_generator_param(iwa, "NEL", lpu, pst);
+  std::int32_t ast = 0;
+  const std::int32_t* mpflowlo = int_array_at(iwa, "MPFLOWLO", lpu, ast);
+  if (pst != 0 || ast != 0) return fail();
+  std::fill_n(cload, 6 * static_cast<std::ptrdiff_t>(nnp), 0.0);
+  std::fill_n(dload, 6 * static_cast<std::ptrdiff_t>(nel), 0.0);
+  for (int row = mpflowlo[icase - 1]; row < mpflowlo[icase]; ++row) {
+    int st = 0;
+    LOA_1241(iwa, rwa, row, t, T, cload, nflowmas, lpu, st);
+    if (st != 0) return fail();
+  }
+}
+
+void Load_SI(std::int32_t* iwa, double* rwa, double* cload, double dt, int lpu, int& ierr) {
+  Load_SI(iwa, rwa, cload, dt, ShipImpactRoutines{}, lpu, ierr);
+}
+
+void Load_SI(std::int32_t* iwa, double* rwa, double* cload, double dt,
+             const ShipImpactRoutines& impact, int lpu, int& ierr) {
+  const auto fail = [&] { step_generator_fail(lpu, "*** ERROR IN Load_SI ***", ierr); };
+  std::int32_t ast = 0;
+  std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, ast);
+  if (ast != 0 || mstru == nullptr) return fail();
+  int pst = 0;
+  if (GTSTRU(mstru, "NSI", lpu, pst) < 1 || pst != 0) return;
+  const int nnp = GTSTRU(mstru, "NNP", lpu, pst);
+  int nhitfo = GTSTRU(mstru, "NHITFO", lpu, pst);
+  int nsirec = GTSTRU(mstru, "NSIREC", lpu, pst);
+  int ipentr = GTSTRU(mstru, "IPENTR", lpu, pst);
+  const double previous = GTTSTR(mstru, "PentrMax", lpu, pst);
+  const double time = GTTSTR(mstru, "Time", lpu, pst);
+  if (pst != 0) return fail();
+
+  // 1. The contact forces of the step start from zero.
+  double* hitfor = real_array_at(iwa, rwa, "HITFOR", lpu, ast);
+  std::int32_t* mhitfo = int_array_at(iwa, "MHITFO", lpu, ast);
+  if (ast != 0) return fail();
+  if (GTSTRU(mstru, "ISIFLG", lpu, pst) == 0) {
+    PTSTRU(mstru, "ISIFLG", 1, lpu, pst);
+    nhitfo = 0;
+    std::fill_n(hitfor, ARSIZE(iwa, "HITFOR", lpu, ast), 0.0);
+    std::fill_n(mhitfo, ARSIZE(iwa, "MHITFO", lpu, ast), 0);
+  } else {
+    std::fill_n(hitfor, 6 * static_cast<std::ptrdiff_t>(nnp), 0.0);
+  }
+  if (pst != 0 || ast != 0) return fail();
+
+  // 2.-3. Contact forces and their change into the step load.
+  double p = 0.0;
+  int st = 0;
+  impact.SI_Impact(iwa, rwa, time, dt, p, nhitfo, nsirec, lpu, st);
+  if (st == 0) impact.SI_LoadUpd(iwa, rwa, cload, nhitfo, lpu, st);
+  if (st != 0) return fail();
+  PTSTRU(mstru, "NHITFO", nhitfo, lpu, pst);
+  PTSTRU(mstru, "NSIREC", nsirec, lpu, pst);
+
+  // 4. Contact state.
+  constexpr double kContact = 1e-10;
+  const std::string pad(68, ' ');
+  const int before = ipentr;
+  if (ipentr == 0) {
+    if (p > kContact) ipentr = 1;
+  } else if (p < kContact) {
+    ipentr = 0;
+  } else if (ipentr == 1) {
+    if (p < previous) ipentr = -1;
+  } else if (p > previous) {
+    ipentr = 1;
+  }
+  if (before == 0 && ipentr != 0) unit_write_line(kUnitTerminalOut, pad + "New Contact");
+  if (before != 0 && ipentr == 0) unit_write_line(kUnitTerminalOut, pad + "No  Contact");
+  PTSTRU(mstru, "IPENTR", ipentr, lpu, pst);
+  PTTSTR(mstru, "PentrMax", p, lpu, pst);
+  if (pst != 0) return fail();
+
+  // 5. Impact velocities.
+  impact.SI_Velo(iwa, rwa, dt, lpu, st);
+  if (st != 0) fail();
+}
+
+}  // namespace zanto

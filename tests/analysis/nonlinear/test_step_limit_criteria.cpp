@@ -1,0 +1,146 @@
+// Fracture and temperature step limits of the step scaling, and the
+// surface-impact loads after an iteration, on a small model in the work
+// array.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "analysis/nonlinear/impact_pressure_updates.h"
+#include "analysis/nonlinear/step_limit_criteria.h"
+#include "base/process_records.h"
+#include "base/step_state.h"
+#include "model/temperature_reduction.h"
+#include "support/element_model.h"
+
+namespace zanto {
+namespace {
+
+// Two pipe beams and a spring; the messages go to the terminal.
+class StepLimitCriteria : public ElementModel {
+ protected:
+  void SetUp() override {
+    ElementModel::SetUp();
+    build({{15, 0, {1, 2}}, {15, 0, {2, 3}}, {48, 0, {3}}},
+          {{0, 0, 0}, {4, 0, 0}, {8, 0, 0}}, 1, {{"MxSrfImp", 5}});
+    ints("MGETYP")[0] = 1;
+    unitcm().LPU = kLpu;
+    stpcom().LDCONT = 1;
+  }
+  double frach1(int& element, int& ierr) {
+    double f = 0.0;
+    FRACH1(iw(), rw(), f, element, ierr);
+    return f;
+  }
+  double tfrac1(int& element, int& ierr) {
+    double f = 0.0;
+    TFRAC1(iw(), rw(), f, element, ierr);
+    return f;
+  }
+  double yield(double t) {
+    int st = 0;
+    return TMPRED("YIELD", t, 1, kMxThPr, kMxDpPr, ints("MATDEP"), reals("TMPDEP"), kLpu, st);
+  }
+};
+
+TEST_F(StepLimitCriteria, OnlyHingedIntactPipesAreExaminedForFracture) {
+  struct Case {
+    const char* name;
+    int user_definitions, code, fractured, section_type;
+    bool examined;
+  };
+  const Case cases[] = {
+      {"no hinges", 0, 0, 0, 1, false},
+      {"user fracture definitions", 2, 1, 0, 1, false},
+      {"fractured already", 0, 1, 1, 1, false},
+      {"not a pipe", 0, 1, 0, 2, false},
+      {"hinged pipe", 0, 1, 0, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sizcom().NZANRA = c.user_definitions;
+    ints("MMFAIL")[0] = c.code;
+    ints("MFRACT2")[0] = c.fractured;
+    ints("MGETYP")[0] = c.section_type;
+    int element = 0, ierr = 0;
+    const double f = frach1(element, ierr);
+    const std::string out = printed();
+    if (c.examined) {
+      // The tube criterion itself is not part of this build.
+      EXPECT_EQ(ierr, -1);
+      EXPECT_NE(out.find("FRCH11 is not available in this build"), std::string::npos);
+      EXPECT_NE(out.find("*** ERROR IN FRACH1 ***\nERROR RETURN FROM FRCH11\nLEAVING FRACH1\n"),
+                std::string::npos)
+          << out;
+    } else {
+      EXPECT_EQ(ierr, 0);
+      EXPECT_EQ(f, 1000.0);
+      EXPECT_EQ(element, 0);
+      EXPECT_EQ(out, "");
+    }
+  }
+}
+
+TEST_F(StepLimitCriteria, TemperatureCriteria) {
+  // Beam 1 from T by dT; beam 2 always at 1 + 0 (below everything); the
+  // spring is never examined. Material 1: critical temperature tc, yield
+  // factor yc, modulus factor 0 (never reached).
+  const double y450 = yield(450.0), y550 = yield(550.0);
+  ASSERT_LT(y550, y450);
+  struct Case {
+    const char* name;
+    double t, dt, tc, yc;
+    double f;
+    int element;
+  };
+  const Case cases[] = {
+      {"no temperature increments", 500.0, 0.0, 550.0, 0.0, 1000.0, 0},
+      {"reaches the critical temperature", 500.0, 100.0, 550.0, 0.0, 0.5, 1},
+      {"hotter than the critical temperature", 600.0, 100.0, 550.0, 0.0, -0.5, 1},
+      {"reaches the critical yield factor", 450.0, 100.0, 2000.0, 0.5 * (y450 + y550), 0.5, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double* fracpa = reals("FRACPA");
+    fracpa[5] = c.tc, fracpa[6] = c.yc, fracpa[7] = 0.0;
+    reals("TEMPT")[0] = c.t;
+    reals("TEMPI")[0] = c.dt;
+    reals("TEMPT")[kMxTpEl] = 1.0;
+    int element = 0, ierr = 0;
+    const double f = tfrac1(element, ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_NEAR(f, c.f, 1e-12);
+    EXPECT_EQ(element, c.element);
+  }
+  // A hot element without an increment cannot reach a criterion in the
+  // step: element 1 only switches the check on.
+  reals("FRACPA")[5] = 550.0;
+  reals("FRACPA")[6] = 0.0;
+  reals("TEMPT")[0] = 0.0;
+  reals("TEMPI")[0] = 1.0;
+  reals("TEMPT")[kMxTpEl] = 600.0;
+  int element = 0, ierr = 0;
+  EXPECT_EQ(tfrac1(element, ierr), 1000.0);
+  EXPECT_EQ(element, 0);
+  // A fractured element is not examined.
+  reals("TEMPT")[0] = 600.0;
+  ints("MFRACT")[0] = -3;
+  EXPECT_EQ(tfrac1(element, ierr), 1000.0);
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(StepLimitCriteria, SurfaceImpactLoadsOnlyForElementsWithAReference) {
+  int ierr = 0;
+  SurfImp_Loa2(iw(), rw(), kLpu, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(printed(), "");
+  ints("MSURFIMP")[5] = 1;  // element 2 refers to element 1
+  SurfImp_Loa2(iw(), rw(), kLpu, ierr);
+  EXPECT_EQ(ierr, -1);
+  const std::string out = printed();
+  EXPECT_NE(out.find("SurfImp_Spd is not available in this build"), std::string::npos);
+  EXPECT_NE(out.find("*** ERROR IN SurfImp_Loa2 ***"), std::string::npos) << out;
+}
+
+}  // namespace
+}  // namespace zanto
