@@ -4,6 +4,7 @@
 #include "data/named_arrays_on_file.h"
 
 #include <algorithm>
+#include <vector>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -561,7 +562,8 @@ void ARRECL(i32* iwa, double* rwa, std::string_view instruction, i32 istep, i32 
     i32 ptr = 0, err = 0;
     ARBOOK(iwa, nm, ptr, k.rec.len, k.ctext, type_text(k.rec), lpu, err);
     if (err != 0) return fail("");
-    if (get_items(iwa, rwa, k.rec, ptr, k.slot, lunraf) != 0)
+    // An empty array was never stored (ARSTOR passes it over).
+    if (k.rec.len > 0 && get_items(iwa, rwa, k.rec, ptr, k.slot, lunraf) != 0)
       return fail("Occured during recall  of: " + name);
   }
 }
@@ -603,6 +605,29 @@ void ARINI3(i32* iwa, i32 lunraf, i32 lpu, i32& ierr) {
   i32 err = 0;
   CMPARE("NUMRAF", stored.data(), r.numraf(), 6, 1, lpu, err);
   if (err != 0) fail();
+}
+
+void ARPOSF(i32* iwa, i32 lunraf, i32 lpu, i32& ierr) {
+  const auto fail = [&] {
+    print(lpu, {"", "  *** ERROR IN ARPOSF ***"});
+    ierr -= 1;
+  };
+  Reg r;
+  if (!find_register(iwa, lpu, r)) return fail();
+  const i64 words = i64{r.krecl()} * r.n();
+  if (words > 10000) return fail();
+  std::vector<i32> stored(static_cast<std::size_t>(std::max<i64>(words, 1)));
+  i32 code = 0;
+  RAFGIN(stored.data(), static_cast<i32>(words), r.nr(10) + 2, lunraf, code);
+  if (code != 0) return fail();
+  // Word 4 of a record is the array's class code, word 5 its place within
+  // its group on the file.
+  for (i32 j = 1; j <= r.n(); ++j) {
+    const i64 at = i64{j - 1} * r.krecl();
+    i32* rec = r.keyraf() + at;
+    if (rec[3] == stored[static_cast<std::size_t>(at + 3)])
+      rec[4] = stored[static_cast<std::size_t>(at + 4)];
+  }
 }
 
 void CMPARE(std::string_view name, const i32* a, const i32* b, i32 m, i32 n, i32 lpu, i32& ierr) {

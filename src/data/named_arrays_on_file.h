@@ -74,6 +74,11 @@ void ARREC1(std::int32_t* iwa, double* rwa, std::string_view name, std::int32_t&
 // Checks that the register stored on the file (NUMRAF words 1..6) matches
 // the current one. ierr - 1 on failure.
 void ARINI3(std::int32_t* iwa, std::int32_t lunraf, std::int32_t lpu, std::int32_t& ierr);
+// Takes the places of the arrays within their groups on the file from the
+// register stored on the file, for every array whose class is the same in
+// both: a register built anew books its arrays in another order than the
+// run that wrote the file. ierr - 1 on failure.
+void ARPOSF(std::int32_t* iwa, std::int32_t lunraf, std::int32_t lpu, std::int32_t& ierr);
 // Compares the integer matrices a and b (m rows, n columns, column-major)
 // item by item, printing every difference. ierr := 0, then - 1 a difference.
 void CMPARE(std::string_view name, const std::int32_t* a, const std::int32_t* b, std::int32_t m,

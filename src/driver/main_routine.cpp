@@ -32,6 +32,7 @@
 #include "setup/data_generation.h"
 #include "setup/model_array_allocation.h"
 #include "setup/model_input_processing.h"
+#include "setup/restart_input.h"
 #include "setup/sizing_pass.h"
 
 namespace zanto {

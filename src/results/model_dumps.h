@@ -16,4 +16,9 @@ void WriUpdCoo(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 void Wri_Stru00(std::int32_t* iwa, double* rwa, std::span<const std::string> heading_lines,
                 int lpu, int& ierr);
 
+// Gives every negative entry at position k (from 1) of the n external
+// numbers of `list` the number offset + k; count: the number replaced.
+// Neither lpu nor ierr is used.
+void NEGOFF(std::int32_t* list, int n, int offset, int& count, int lpu, int& ierr);
+
 }  // namespace zanto

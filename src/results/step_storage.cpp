@@ -320,23 +320,10 @@ bool StepStore::substitute(std::string_view target, std::string_view source) {
 int StepStore::restart_data() {
   const StepState& s = stpcom();
   const CapacityLimits& m = maxcom();
-  // The hinge rows, sized anew for the elements that hold extra results. An
-  // array of a stored class keeps its register record, and so its place on
-  // the results file, while its storage is released and booked again (the
-  // register's own release refuses such an array).
+  // The hinge rows, sized anew for the elements that hold extra results.
   const int rows = std::max(0, s.NELXTR);
-  const int length = std::max(1, m.MXHIPR * rows);
-  if (ARSIZE(iwa_, "THIRES", lpu_, st_) != length) {
-    ARZERO(iwa_, "THIRES", lpu_, st_);
-    if (st_ != 0) return kAssignLabel;
-    DMSRLN(iwa_, "THIRES", 0);
-    if (DMSERR(iwa_) < 0) return kAssignLabel;
-  }
   std::int32_t thires = 0;
-  ARBOOK(iwa_, "THIRES", thires, length, "REST", "RE", lpu_, st_);
-  if (st_ != 0) return kAssignLabel;
-  ARZERO(iwa_, "THIRES", lpu_, st_);
-  if (st_ != 0) return kAssignLabel;
+  if (!book_hinge_rows(iwa_, rows, lpu_, thires, st_)) return kAssignLabel;
   const int nel = sizcom().NEL;
   const std::int32_t* meltyp = ints("MELTYP");
   const std::int32_t* mpxtra = ints("MPXTRA");
@@ -361,6 +348,24 @@ int StepStore::restart_data() {
 }
 
 }  // namespace
+
+bool book_hinge_rows(std::int32_t* iwa, int rows, int lpu, std::int32_t& thires,
+                     std::int32_t& ierr) {
+  // An array of a stored class keeps its register record, and so its place
+  // on the results file, while its storage is released and booked again
+  // (the register's own release refuses such an array).
+  const int length = std::max(1, maxcom().MXHIPR * rows);
+  if (ARSIZE(iwa, "THIRES", lpu, ierr) != length) {
+    ARZERO(iwa, "THIRES", lpu, ierr);
+    if (ierr != 0) return false;
+    DMSRLN(iwa, "THIRES", 0);
+    if (DMSERR(iwa) < 0) return false;
+  }
+  ARBOOK(iwa, "THIRES", thires, length, "REST", "RE", lpu, ierr);
+  if (ierr != 0) return false;
+  ARZERO(iwa, "THIRES", lpu, ierr);
+  return ierr == 0;
+}
 
 void STORES(std::int32_t* iwa, double* rwa, double curstf, double enrgy1, double tol, int ievelm,
             int ievcod, int& ierr) {

@@ -43,6 +43,12 @@ inline constexpr int kHingeRowReach = 594;
 // ierr: always 0.
 void HINPAK(int mode, double* rextra, double* thires, int& ierr);
 
+// Books the temporary hinge results THIRES (class "REST", "RE") anew with
+// MXHIPR x rows reals, at least 1, all zero; thires receives its position.
+// False after a failure (ierr set by the register).
+bool book_hinge_rows(std::int32_t* iwa, int rows, int lpu, std::int32_t& thires,
+                     std::int32_t& ierr);
+
 // Stores the node coordinates TCOORD on the results file (store set 0).
 // ierr: 0, or -1 after "*** ERROR IN INIFIN ***".
 void INIFIN(std::int32_t* iwa, double* rwa, int lpu, int& ierr);

@@ -17,6 +17,7 @@
 #include "data/raf/results_file.h"
 #include "platform/text_conversion.h"
 #include "platform/units.h"
+#include "results/load_case_store.h"
 
 namespace zanto {
 
@@ -243,6 +244,7 @@ void STOSTR(std::int32_t* iwa, double* rwa, std::span<const std::string> heading
       const double* usermass = real_array_at(iwa, rwa, "USERMASS", lpu, serr);
       if (usermass != nullptr) ArFool_R(iwa, rwa, "TNMASS", usermass, 0, lunraf, lpu, serr);
     }
+    if (serr == 0 && !store_load_cases(iwa, rwa, lunraf, lpu)) serr = -1;
     if (serr != 0) return fail("Store structure data", 903);
   }
 

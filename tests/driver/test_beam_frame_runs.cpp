@@ -663,4 +663,210 @@ TEST_F(BeamFrameRuns, YieldedEndsUnloadElasticallyInTheNextEntry) {
   EXPECT_NE(r.print_file.find("        2" + unloading + "1"), std::string::npos);
 }
 
+// A run of twelve steps with restart data every fifth step, continued at
+// (combination 1, step 7): the continued run starts behind the last restart
+// row at or before that step (step 5), the blocks of the later steps leave
+// the file before the steps are stored again, the load levels are those of
+// the uninterrupted run, and the rows of the continued run carry the next
+// run number. A second restart at step 12 continues behind step 10.
+TEST_F(BeamFrameRuns, RestartContinuesBehindTheLastRestartRow) {
+  const std::string dir = std::string(ZANTO_FIXTURES) + "/restart/";
+  const std::string structure = dir + "restart_structure\n\nrun\n";
+  const zanto::ProgramRun first = run("4", dir + "restart_control\n" + structure);
+  ASSERT_EQ(first.status, 0) << first.terminal;
+  // The vertical tip displacement of every stored step.
+  const auto tip_displacements = [&] {
+    const ResultsFile f(dir_ / "run.raf");
+    const Register reg(f);
+    EXPECT_TRUE(reg.readable());
+    const int tip = internal_node(f, reg, 2);
+    std::vector<double> w;
+    for (int row = 1; row <= 12; ++row) {
+      const std::vector<float> u = f.reals(reg.slot("U", row));
+      w.push_back(u.size() >= static_cast<std::size_t>(6 * tip)
+                      ? u[static_cast<std::size_t>(6 * (tip - 1) + 2)]
+                      : 0.0);
+    }
+    return w;
+  };
+  const StoredRows before = [&] {
+    const ResultsFile f(dir_ / "run.raf");
+    const Register reg(f);
+    EXPECT_TRUE(reg.readable());
+    return stored_rows(f, reg);
+  }();
+  const std::vector<double> w_before = tip_displacements();
+  ASSERT_NE(w_before[11], 0.0);
+  ASSERT_EQ(before.rows, 12);
+  const auto size_before = fs::file_size(dir_ / "run.raf");
+  for (int row = 1; row <= 12; ++row) {
+    EXPECT_EQ(before.word(row, 1), 0) << row;
+    EXPECT_EQ(before.word(row, 9), row == 1 || row % 5 == 0 ? 1 : 0) << row;
+  }
+
+  // The continued control file is the same with a CRESTART record.
+  std::ofstream(dir_ / "continue_control.fem")
+      << std::ifstream(dir + "restart_control.fem").rdbuf() << "CRESTART 1 7\n";
+  const zanto::ProgramRun second = run("4", "continue_control\n" + structure);
+  ASSERT_EQ(second.status, 0) << second.terminal << second.print_file;
+  EXPECT_NE(second.print_file.find("Analysis restart from load combination =   1"),
+            std::string::npos);
+  {
+    const ResultsFile f(dir_ / "run.raf");
+    const Register reg(f);
+    ASSERT_TRUE(reg.readable());
+    const StoredRows after = stored_rows(f, reg);
+    ASSERT_EQ(after.rows, 12);
+    for (int row = 1; row <= 12; ++row) {
+      EXPECT_EQ(after.word(row, 1), row <= 5 ? 0 : 1) << row;
+      EXPECT_EQ(after.word(row, 3), row) << row;
+      EXPECT_NEAR(after.value(row, 1), before.value(row, 1), 1e-5 * before.value(row, 1)) << row;
+    }
+    // The continued steps move the tip as the uninterrupted run did: the
+    // load cases came back with the structure.
+    const std::vector<double> w_after = tip_displacements();
+    for (int row = 1; row <= 12; ++row)
+      EXPECT_NEAR(w_after[row - 1], w_before[row - 1], 1e-5 * std::abs(w_before[row - 1])) << row;
+    // The deleted blocks were compacted away: the same steps take the same
+    // room again.
+    EXPECT_EQ(fs::file_size(dir_ / "run.raf"), size_before);
+  }
+
+  std::ofstream(dir_ / "again_control.fem")
+      << std::ifstream(dir + "restart_control.fem").rdbuf() << "CRESTART 1 12\n";
+  const zanto::ProgramRun third = run("4", "again_control\n" + structure);
+  ASSERT_EQ(third.status, 0) << third.terminal << third.print_file;
+  const ResultsFile f(dir_ / "run.raf");
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows again = stored_rows(f, reg);
+  ASSERT_EQ(again.rows, 12);
+  for (int row = 1; row <= 12; ++row)
+    EXPECT_EQ(again.word(row, 1), row <= 5 ? 0 : row <= 10 ? 1 : 2) << row;
+  // One load-specification row per run (five words a row), each with its
+  // run number, and the row after them empty.
+  const std::vector<i32> mlspec = f.ints(reg.slot("MLSPEC", 0));
+  ASSERT_GE(mlspec.size(), 20u);
+  for (int run = 0; run <= 2; ++run) {
+    EXPECT_EQ(mlspec[static_cast<std::size_t>(5 * run)], run) << run;
+    EXPECT_EQ(mlspec[static_cast<std::size_t>(5 * run + 1)], 1) << run;   // combination
+    EXPECT_EQ(mlspec[static_cast<std::size_t>(5 * run + 2)], 12) << run;  // steps
+  }
+  EXPECT_EQ(mlspec[16], 0);
+  // The history rows (76 characters each, array 5): one per run, each run
+  // number in columns 1 and 2, the rows of the earlier runs kept.
+  const ResultsFile::Entry history = f.entry(5);
+  ASSERT_GT(history.first, 0);
+  std::ifstream in(dir_ / "run.raf", std::ios::binary);
+  in.seekg(static_cast<std::streamoff>(history.first - 1) * 512);
+  std::string rows(4 * 76, '?');
+  in.read(rows.data(), static_cast<std::streamsize>(rows.size()));
+  EXPECT_EQ(rows.substr(0, 2), " 0");
+  EXPECT_EQ(rows.substr(76, 2), " 1");
+  EXPECT_EQ(rows.substr(152, 2), " 2");
+  EXPECT_EQ(rows.substr(228), std::string(76, ' '));
+}
+
+// A restart at a step the results file does not have: both reports, and the
+// run ends with an error status.
+TEST_F(BeamFrameRuns, RestartAtAnAbsentStepIsRefused) {
+  const std::string dir = std::string(ZANTO_FIXTURES) + "/restart/";
+  const std::string structure = dir + "restart_structure\n\nrun\n";
+  ASSERT_EQ(run("4", dir + "restart_control\n" + structure).status, 0);
+  std::ofstream(dir_ / "absent_control.fem")
+      << std::ifstream(dir + "restart_control.fem").rdbuf() << "CRESTART 3 2\n";
+  const zanto::ProgramRun r = run("4", "absent_control\n" + structure);
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.print_file.find("    Cannot find load step : "), std::string::npos) << r.print_file;
+  EXPECT_NE(r.print_file.find("    Illegal restart spesification"), std::string::npos);
+}
+
+// The restart input checked against the stored model: a changed load
+// combination, a combination number out of range and more control nodes
+// than the stored model has room for end the run with their messages.
+TEST_F(BeamFrameRuns, RestartInputThatContradictsTheStoredModelIsRefused) {
+  const std::string dir = std::string(ZANTO_FIXTURES) + "/restart/";
+  const std::string structure = dir + "restart_structure\n\nrun\n";
+  struct Case {
+    const char* records;
+    const char* line;
+  } const cases[] = {
+      {"CCOMB   1  2\n", " *ERROR* in routine INPRES"},
+      {"CCOMB   1  2\n", "Loadcomb is changed !    "},
+      {"CCOMB   0  1\n", " * ERROR   IN ROUTINE INPRES - INCORRECT LOAD COMBINATION NO."},
+      {"CCOMB   5000  1\n", " * ERROR   IN ROUTINE INPRES - INCORRECT LOAD COMBINATION NO."},
+      // A stored combination beyond those of the model was never defined as
+      // undefined (c, 0, 0): it counts as changed.
+      {"CCOMB   9  1\n", "Loadcomb is changed !    "},
+      {nullptr, " * ERROR   IN ROUTINE INPRES - NO. OF CONTROL NODES EXCEEDS LIMIT"},
+  };
+  // One control node more than the stored model's 128.
+  std::string cnodes = "CNODES";
+  for (int k = 1; k <= 129; ++k) cnodes += k % 6 == 0 ? "\n        2 3 1.0" : "  2 3 1.0";
+  cnodes += "\n";
+  for (const Case& c : cases) {
+    const std::string records = c.records != nullptr ? c.records : cnodes;
+    SCOPED_TRACE(records);
+    std::filesystem::remove(dir_ / "run.out");
+    ASSERT_EQ(run("4", dir + "restart_control\n" + structure).status, 0);
+    std::ofstream(dir_ / "bad_control.fem")
+        << std::ifstream(dir + "restart_control.fem").rdbuf() << "CRESTART 1 7\n" << records;
+    const zanto::ProgramRun r = run("4", "bad_control\n" + structure);
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.print_file.find(c.line), std::string::npos) << r.print_file;
+    EXPECT_NE(r.print_file.find("Error return from routine  -INPRES"), std::string::npos);
+  }
+}
+
+// Control nodes of the restart input replace the stored ones; a degree of
+// freedom outside 1 to 6 becomes 4 with weight 0.
+TEST_F(BeamFrameRuns, RestartControlNodesReplaceTheStoredOnes) {
+  const std::string dir = std::string(ZANTO_FIXTURES) + "/restart/";
+  const std::string structure = dir + "restart_structure\n\nrun\n";
+  ASSERT_EQ(run("4", dir + "restart_control\n" + structure).status, 0);
+  std::ofstream(dir_ / "nodes_control.fem") << std::ifstream(dir + "restart_control.fem").rdbuf()
+                                            << "CRESTART 1 7\nCNODES  2 9 1.0  2 3 0.5\n";
+  const zanto::ProgramRun r = run("4", "nodes_control\n" + structure);
+  ASSERT_EQ(r.status, 0) << r.print_file;
+  const ResultsFile f(dir_ / "run.raf");
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const std::vector<i32> mcnodi = f.ints(reg.slot("MCNODI", 0));
+  const std::vector<float> mcnodr = f.reals(reg.slot("MCNODR", 0));
+  ASSERT_GE(mcnodi.size(), 6u);
+  ASSERT_GE(mcnodr.size(), 3u);
+  const int node = internal_node(f, reg, 2);
+  EXPECT_EQ(std::vector<i32>(mcnodi.begin(), mcnodi.begin() + 6),
+            (std::vector<i32>{node, 4, node, 3, 0, 0}));
+  EXPECT_EQ(mcnodr[0], 0.0f);
+  EXPECT_EQ(mcnodr[1], 0.5f);
+  EXPECT_EQ(mcnodr[2], 0.0f);
+}
+
+// A results file whose register has other group sizes than the one the
+// restart builds (a model of other sizes) is refused by the register check.
+TEST_F(BeamFrameRuns, RestartOnAFileOfOtherModelSizesIsRefused) {
+  const std::string dir = std::string(ZANTO_FIXTURES) + "/restart/";
+  const std::string structure = dir + "restart_structure\n\nrun\n";
+  ASSERT_EQ(run("4", dir + "restart_control\n" + structure).status, 0);
+  {
+    // Word 1 of the stored register header: the size of the structure group.
+    const ResultsFile f(dir_ / "run.raf");
+    const ResultsFile::Entry e = f.entry(101);
+    ASSERT_GT(e.first, 0);
+    std::fstream io(dir_ / "run.raf", std::ios::binary | std::ios::in | std::ios::out);
+    i32 word = f.ints(101).at(0) + 1;
+    io.seekp(static_cast<std::streamoff>(e.first - 1) * 512);
+    io.write(reinterpret_cast<const char*>(&word), sizeof word);
+  }
+  std::ofstream(dir_ / "sizes_control.fem")
+      << std::ifstream(dir + "restart_control.fem").rdbuf() << "CRESTART 1 7\n";
+  const zanto::ProgramRun r = run("4", "sizes_control\n" + structure);
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.print_file.find("  *** ERROR IN ARINI3 ***"), std::string::npos) << r.print_file;
+  EXPECT_NE(r.print_file.find("     Restore storage size parameters failed\n"
+                              "     Detected by routine -RECSTR- called at or near label    901"),
+            std::string::npos);
+}
+
 }  // namespace

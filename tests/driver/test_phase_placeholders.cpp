@@ -33,8 +33,6 @@
 #include "loads/load_combination_services.h"
 #include "platform/units.h"
 #include "results/global_results.h"
-#include "results/model_dumps.h"
-#include "results/restart_recovery.h"
 #include "results/structure_storage.h"
 #include "support/terminal_capture.h"
 #include "tools/side_modes.h"
@@ -128,8 +126,6 @@ struct Case {
 TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
   std::int32_t* ip = nullptr;
   double* rp = nullptr;
-  std::span<const std::string> texts;
-  std::span<std::string> out_texts;
   int i = 7, j = 8, k = 9;
   double a = 1.5, b = 2.5, c = 3.5, d = 4.5;
 
@@ -139,14 +135,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       {"DamCtr_Level", Where::Given, 0, -1,
        [&](int u, int& e) { DamCtr_Level(1, 1, 0.5, DamageTables{}, i, u, e); }},
       // results file and result storage
-      {"RECSTR", Where::PrintFile, 0, -1,
-       [&](int, int& e) { RECSTR(ip, rp, out_texts, out_texts, out_texts, ip, 3, 5, 128, e); }},
-      {"INPRES", Where::PrintFile, 0, 1, [&](int, int& e) { INPRES(ip, rp, ip, ip, 1, 1, e); }},
-      {"RECRES", Where::PrintFile, 0, -1,
-       [&](int, int& e) { RECRES(ip, rp, 1, 1, a, b, c, i, j, k, i, e); }},
-      {"WriUpdCoo", Where::Given, 0, -1, [&](int u, int& e) { WriUpdCoo(ip, rp, u, e); }},
-      {"Wri_Stru00", Where::Given, 0, -1,
-       [&](int u, int& e) { Wri_Stru00(ip, rp, texts, u, e); }},
       // loads
       {"WAVMAX", Where::Given, -2, -3, [&](int u, int& e) { WAVMAX(ip, rp, 1, u, e); }},
       {"WindMax00", Where::Given, 0, -1, [&](int u, int& e) { WindMax00(ip, rp, 1, u, e); }},

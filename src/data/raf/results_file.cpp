@@ -255,6 +255,22 @@ void RAFPCH(const std::string* ca, std::int32_t n, std::int32_t iarr, std::int32
             nrec * kRafRecordWords, iarr, unit, ierr);
 }
 
+void RAFGCH(std::string* ca, std::int32_t n, std::int32_t iarr, std::int32_t unit,
+            std::int32_t& ierr) {
+  const std::int64_t len = n > 0 ? static_cast<std::int64_t>(ca[0].size()) : 0;
+  const std::int64_t count = static_cast<std::int64_t>(n) * len;
+  if (count > std::numeric_limits<std::int32_t>::max()) {
+    ierr = raf_message(1027, "RAFGCH", unit);
+    return;
+  }
+  const std::int64_t nrec = count > 0 ? raf_records(count, 5) : 0;
+  std::vector<char> buf(static_cast<std::size_t>(nrec * kRafRecordBytes), ' ');
+  get_array("RAFGCH", 5, "CH", buf.data(), static_cast<std::int32_t>(count), iarr, unit, ierr);
+  if (ierr != 0) return;
+  for (std::int32_t i = 0; i < n; ++i)
+    ca[i].assign(buf.data() + static_cast<std::size_t>(i * len), static_cast<std::size_t>(len));
+}
+
 void RAFGIN(std::int32_t* ia, std::int32_t n, std::int32_t iarr, std::int32_t unit,
             std::int32_t& ierr) {
   get_array("RAFGIN", 1, "IN", ia, n, iarr, unit, ierr);

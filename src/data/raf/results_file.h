@@ -54,6 +54,10 @@ void RAFPDW(const double* da, std::int32_t n, float* scratch, std::int32_t iarr,
 void RAFPCH(const std::string* ca, std::int32_t n, std::int32_t iarr, std::int32_t unit,
             std::int32_t& ierr);
 
+// Gets n texts of equal length (that of the first) from a character array
+// that RAFPCH put.
+void RAFGCH(std::string* ca, std::int32_t n, std::int32_t iarr, std::int32_t unit,
+            std::int32_t& ierr);
 // Gets n items of array number iarr; n may lie anywhere from the written to
 // the allocated count of the array.
 void RAFGIN(std::int32_t* ia, std::int32_t n, std::int32_t iarr, std::int32_t unit,

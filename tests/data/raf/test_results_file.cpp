@@ -246,6 +246,28 @@ TEST_F(ResultsFileTest, CharacterTextsFillWholeRecordsWithBlanks) {
   EXPECT_EQ(b.substr(5 * 512, 512), std::string(88, 'B') + std::string(424, ' '));
 }
 
+TEST_F(ResultsFileTest, CharacterTextsComeBackAfterReopen) {
+  std::int32_t ierr = 0;
+  RAFNEW(10, path("t.raf"), "N", 64, ierr);
+  std::string texts[3] = {std::string(299, 'A') + "a", std::string(300, 'B'), "C"};
+  texts[2].resize(300, ' ');
+  RAFPCH(texts, 3, 4, 10, ierr);
+  RAFCLS(10, ierr);
+  RAFOLD(10, path("t.raf"), ierr);
+  ASSERT_EQ(ierr, 0);
+  std::string back[3] = {std::string(300, '?'), std::string(300, '?'), std::string(300, '?')};
+  RAFGCH(back, 3, 4, 10, ierr);
+  EXPECT_EQ(ierr, 0);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(back[k], texts[k]) << k;
+  // An array of another type is refused.
+  std::int32_t ints[2] = {1, 2};
+  RAFPIN(ints, 2, 5, 10, ierr);
+  std::string wrong[1] = {std::string(8, '?')};
+  RAFGCH(wrong, 1, 5, 10, ierr);
+  EXPECT_NE(ierr, 0);
+  RAFCLS(10, ierr);
+}
+
 TEST_F(ResultsFileTest, EmptyArrayOccupiesNoRecord) {
   std::int32_t ierr = 0;
   RAFNEW(10, path("z.raf"), "N", 64, ierr);
