@@ -11,9 +11,14 @@
 // computed in full from zero padding and only their lower-triangle entries
 // inside the front are stored.
 //
-// Two kernels: a portable one written with vector types of two doubles,
-// and on x86-64 processors with AVX2 and FMA an 8 x 6 kernel using fused
-// multiply-adds, chosen once at run time.
+// Three kernels, the widest one the processor runs chosen once at run time:
+// a portable 4 x 4 one written with vector types of two doubles; on x86-64
+// with AVX2 and FMA an 8 x 6 kernel of fused multiply-adds on 256-bit
+// vectors; with AVX-512 a 16 x 12 kernel on 512-bit vectors (24 of the 32
+// registers accumulate) with larger blocks, so that each packed tile of
+// target columns serves more rows. The wider kernels are compiled for their
+// instruction sets function by function (target attributes); the rest of
+// the program keeps targeting baseline x86-64.
 #include "linalg/sparse_dense_kernels.h"
 
 #include <algorithm>
@@ -29,17 +34,16 @@ namespace {
 using I32 = std::int32_t;
 using I64 = std::int64_t;
 
-constexpr int kKc = 64;   // pivot columns per packed block
-constexpr int kMc = 96;   // target rows per packed block (a multiple of every MR)
-
 using Kernel = void (*)(int kc, const double* ap, const double* bp, double* acc);
 
 // Offset of column c: entry (r, c), r >= c, of the packed front is a[off + r].
 inline I64 column_offset(I64 n, I64 c) { return packed_diag_pos(n, c) - 1 - c; }
 
-template <int MR, int NR, Kernel K>
+// KC pivot columns per packed block, MC target rows per packed block.
+template <int MR, int NR, int MC, int KC, Kernel K>
 [[gnu::always_inline]] inline void update_blocked(double* a, I64 n, I32 i0, I32 i1, I32 t0,
                                                   I32 t1, bool weighted) {
+  constexpr int kMc = MC, kKc = KC;
   static_assert(kMc % MR == 0, "row block must hold whole micro-panels");
   alignas(64) double ap[kMc * kKc];
   alignas(64) double bp[kKc * NR];
@@ -161,33 +165,138 @@ __attribute__((target("avx2,fma"))) void kernel_avx2(int kc, const double* ap, c
   _mm256_store_pd(acc + 44, c51);
 }
 
+// 16 x 12 kernel on 512-bit vectors: twenty-four accumulators of eight,
+// written out so that they stay in registers.
+#define ZANTO_KERNEL_AVX512_COLUMN(j)         \
+  bk = _mm512_set1_pd(b[j]);                  \
+  c##j##0 = _mm512_fmadd_pd(a0, bk, c##j##0); \
+  c##j##1 = _mm512_fmadd_pd(a1, bk, c##j##1)
+#define ZANTO_KERNEL_AVX512_STORE(j)          \
+  _mm512_store_pd(acc + 16 * j, c##j##0);     \
+  _mm512_store_pd(acc + 16 * j + 8, c##j##1)
+
+__attribute__((target("avx512f,avx2,fma"))) void kernel_avx512(int kc, const double* ap,
+                                                               const double* bp, double* acc) {
+  __m512d c00 = _mm512_setzero_pd(), c01 = c00, c10 = c00, c11 = c00, c20 = c00, c21 = c00;
+  __m512d c30 = c00, c31 = c00, c40 = c00, c41 = c00, c50 = c00, c51 = c00;
+  __m512d c60 = c00, c61 = c00, c70 = c00, c71 = c00, c80 = c00, c81 = c00;
+  __m512d c90 = c00, c91 = c00, c100 = c00, c101 = c00, c110 = c00, c111 = c00;
+  for (int k = 0; k < kc; ++k) {
+    const __m512d a0 = _mm512_load_pd(ap + 16 * k);
+    const __m512d a1 = _mm512_load_pd(ap + 16 * k + 8);
+    const double* b = bp + 12 * k;
+    __m512d bk;
+    ZANTO_KERNEL_AVX512_COLUMN(0);
+    ZANTO_KERNEL_AVX512_COLUMN(1);
+    ZANTO_KERNEL_AVX512_COLUMN(2);
+    ZANTO_KERNEL_AVX512_COLUMN(3);
+    ZANTO_KERNEL_AVX512_COLUMN(4);
+    ZANTO_KERNEL_AVX512_COLUMN(5);
+    ZANTO_KERNEL_AVX512_COLUMN(6);
+    ZANTO_KERNEL_AVX512_COLUMN(7);
+    ZANTO_KERNEL_AVX512_COLUMN(8);
+    ZANTO_KERNEL_AVX512_COLUMN(9);
+    ZANTO_KERNEL_AVX512_COLUMN(10);
+    ZANTO_KERNEL_AVX512_COLUMN(11);
+  }
+  ZANTO_KERNEL_AVX512_STORE(0);
+  ZANTO_KERNEL_AVX512_STORE(1);
+  ZANTO_KERNEL_AVX512_STORE(2);
+  ZANTO_KERNEL_AVX512_STORE(3);
+  ZANTO_KERNEL_AVX512_STORE(4);
+  ZANTO_KERNEL_AVX512_STORE(5);
+  ZANTO_KERNEL_AVX512_STORE(6);
+  ZANTO_KERNEL_AVX512_STORE(7);
+  ZANTO_KERNEL_AVX512_STORE(8);
+  ZANTO_KERNEL_AVX512_STORE(9);
+  ZANTO_KERNEL_AVX512_STORE(10);
+  ZANTO_KERNEL_AVX512_STORE(11);
+}
+#undef ZANTO_KERNEL_AVX512_COLUMN
+#undef ZANTO_KERNEL_AVX512_STORE
+
 __attribute__((target("avx2,fma"))) void update_avx2(double* a, I64 n, I32 i0, I32 i1, I32 t0,
                                                      I32 t1, bool weighted) {
-  update_blocked<8, 6, kernel_avx2>(a, n, i0, i1, t0, t1, weighted);
+  update_blocked<8, 6, 96, 64, kernel_avx2>(a, n, i0, i1, t0, t1, weighted);
 }
 
-bool has_avx2_fma() {
-  static const bool yes = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-  return yes;
+__attribute__((target("avx512f,avx2,fma"))) void update_avx512(double* a, I64 n, I32 i0, I32 i1,
+                                                               I32 t0, I32 t1, bool weighted) {
+  update_blocked<16, 12, 288, 128, kernel_avx512>(a, n, i0, i1, t0, t1, weighted);
 }
 #endif
 
+// The widest path this build and processor run.
+DenseKernelPath widest_dense_kernel_path() {
+#ifdef ZANTO_KERNELS_X86
+  static const DenseKernelPath widest = [] {
+    __builtin_cpu_init();
+    if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma"))
+      return DenseKernelPath::kPortable;
+    if (!__builtin_cpu_supports("avx512f")) return DenseKernelPath::kAvx2;
+    return DenseKernelPath::kAvx512;
+  }();
+  return widest;
+#else
+  return DenseKernelPath::kPortable;
+#endif
+}
+
+// The path taken; starts as the widest one.
+DenseKernelPath& taken_dense_kernel_path() {
+  static DenseKernelPath taken = widest_dense_kernel_path();
+  return taken;
+}
+
 }  // namespace
+
+bool dense_kernel_path_available(DenseKernelPath path) {
+  return static_cast<int>(path) >= 0 &&
+         static_cast<int>(path) <= static_cast<int>(widest_dense_kernel_path());
+}
+
+DenseKernelPath dense_kernel_path() { return taken_dense_kernel_path(); }
+
+DenseKernelPath select_dense_kernel_path(DenseKernelPath path) {
+  const DenseKernelPath before = taken_dense_kernel_path();
+  const int widest = static_cast<int>(widest_dense_kernel_path());
+  taken_dense_kernel_path() =
+      static_cast<DenseKernelPath>(std::clamp(static_cast<int>(path), 0, widest));
+  return before;
+}
+
+const char* dense_kernel_path_name(DenseKernelPath path) {
+  switch (path) {
+    case DenseKernelPath::kAvx2:
+      return "AVX2";
+    case DenseKernelPath::kAvx512:
+      return "AVX-512";
+    case DenseKernelPath::kPortable:
+      break;
+  }
+  return "portable";
+}
 
 void front_update_portable(double* a, I32 n, I32 i0, I32 i1, I32 t0, I32 t1, bool weighted) {
   if (i0 > i1 || t0 > t1) return;
-  update_blocked<4, 4, kernel_portable>(a, n, i0, i1, t0, t1, weighted);
+  update_blocked<4, 4, 96, 64, kernel_portable>(a, n, i0, i1, t0, t1, weighted);
 }
 
 void front_update(double* a, I32 n, I32 i0, I32 i1, I32 t0, I32 t1, bool weighted) {
   if (i0 > i1 || t0 > t1) return;
+  switch (taken_dense_kernel_path()) {
 #ifdef ZANTO_KERNELS_X86
-  if (has_avx2_fma()) {
-    update_avx2(a, n, i0, i1, t0, t1, weighted);
-    return;
-  }
+    case DenseKernelPath::kAvx512:
+      update_avx512(a, n, i0, i1, t0, t1, weighted);
+      return;
+    case DenseKernelPath::kAvx2:
+      update_avx2(a, n, i0, i1, t0, t1, weighted);
+      return;
 #endif
-  update_blocked<4, 4, kernel_portable>(a, n, i0, i1, t0, t1, weighted);
+    default:
+      break;
+  }
+  update_blocked<4, 4, 96, 64, kernel_portable>(a, n, i0, i1, t0, t1, weighted);
 }
 
 }  // namespace zanto
