@@ -52,6 +52,20 @@ const char* dense_kernel_path_name(DenseKernelPath path);
 void front_update(double* a, std::int32_t n, std::int32_t i0, std::int32_t i1, std::int32_t t0,
                   std::int32_t t1, bool weighted);
 
+// The same update of a front held in two parts: columns 1..SPLIT at LEAD,
+// packed as the first columns of the packed triangle of order N, and
+// columns SPLIT+1..N at TAIL, packed as the trailing triangle of order
+// N - SPLIT (the factorisation keeps a supernode's own columns in the factor
+// storage and only its update matrix in the work area). With SPLIT = N it is
+// front_update(LEAD, N, ...).
+void front_update_split(double* lead, double* tail, std::int32_t split, std::int32_t n,
+                        std::int32_t i0, std::int32_t i1, std::int32_t t0, std::int32_t t1,
+                        bool weighted);
+
+// y(0..n-1) -= alpha * x(0..n-1), on the path of dense_kernel_path(): the
+// column updates within a block of pivot columns.
+void dense_axpy_sub(std::int64_t n, double alpha, const double* x, double* y);
+
 // The same update with the portable kernel only, whatever the processor
 // offers; front_update() gives the same results to rounding.
 void front_update_portable(double* a, std::int32_t n, std::int32_t i0, std::int32_t i1,
