@@ -5,11 +5,10 @@
 // diagonal of a trapezoid column divides before the column's update
 // (Cholesky, L has its own diagonal) or after all updates (D of L D L^T).
 //
-// Within a supernode the trapezoid is a triangle over its own rows and a
-// dense rectangle below. The forward step updates the rows below four
-// columns at a time in one pass over them; the backward step forms the
-// rectangle's dot products first (the rows below are final) and then the
-// triangle's, each with independent vector accumulators. The loops are
+// Within a supernode the columns of the trapezoid go in groups of four:
+// the forward step updates all rows below a group in one pass over them,
+// the backward step forms the group's four dot products with the rows below
+// it (final already) in one pass, with independent vector accumulators. The loops are
 // compiled once for each instruction-set path of the dense kernels
 // (sparse_dense_kernels.h) and the path taken is chosen at run time; the
 // results differ between the paths only by rounding.
@@ -89,28 +88,27 @@ struct SubstitutionVector {
 
 // Forward step of one supernode on its gathered rows w(0..nrows-1): fac[0]
 // is the supernode's first factor entry, start[k] the offset of own column
-// k's diagonal from it.
+// k's diagonal from it. Columns go in groups of four: first among
+// themselves, then all rows below the group in one pass.
 template <SparseSubstitutionVariant V, int W>
 [[gnu::always_inline]] inline void forward_supernode(double* w, const double* fac,
                                                      const I32* start, I32 ncols, I32 nrows) {
   using Vec = typename SubstitutionVector<W>::type;
-  // The triangle: column by column over the own rows.
-  for (I32 k = 0; k < ncols; ++k) {
-    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k] /= fac[start[k]];
-    const double wk = w[k];
-    if (wk == 0.0) continue;
-    const double* l = fac + start[k] - k;  // l[p] = l(p,k), 0-based rows
-    for (I32 p = k + 1; p < ncols; ++p) w[p] -= wk * l[p];
-  }
-  // The rectangle: the rows below, four columns in one pass.
   I32 k = 0;
   for (; k + 4 <= ncols; k += 4) {
-    const double a0 = w[k], a1 = w[k + 1], a2 = w[k + 2], a3 = w[k + 3];
-    if (a0 == 0.0 && a1 == 0.0 && a2 == 0.0 && a3 == 0.0) continue;
-    const double* l0 = fac + start[k] - k;
+    const double* l0 = fac + start[k] - k;  // l0[p] = l(p,k), 0-based rows
     const double* l1 = fac + start[k + 1] - (k + 1);
     const double* l2 = fac + start[k + 2] - (k + 2);
     const double* l3 = fac + start[k + 3] - (k + 3);
+    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k] /= l0[k];
+    w[k + 1] -= w[k] * l0[k + 1];
+    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k + 1] /= l1[k + 1];
+    w[k + 2] -= w[k] * l0[k + 2] + w[k + 1] * l1[k + 2];
+    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k + 2] /= l2[k + 2];
+    w[k + 3] -= w[k] * l0[k + 3] + w[k + 1] * l1[k + 3] + w[k + 2] * l2[k + 3];
+    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k + 3] /= l3[k + 3];
+    const double a0 = w[k], a1 = w[k + 1], a2 = w[k + 2], a3 = w[k + 3];
+    if (a0 == 0.0 && a1 == 0.0 && a2 == 0.0 && a3 == 0.0) continue;
     Vec v0, v1, v2, v3;
     for (int q = 0; q < W; ++q) {
       v0[q] = a0;
@@ -118,7 +116,7 @@ template <SparseSubstitutionVariant V, int W>
       v2[q] = a2;
       v3[q] = a3;
     }
-    I32 p = ncols;
+    I32 p = k + 4;
     for (; p + W <= nrows; p += W) {
       Vec x, m0, m1, m2, m3;
       __builtin_memcpy(&x, w + p, sizeof x);
@@ -132,10 +130,11 @@ template <SparseSubstitutionVariant V, int W>
     for (; p < nrows; ++p) w[p] -= (a0 * l0[p] + a1 * l1[p]) + (a2 * l2[p] + a3 * l3[p]);
   }
   for (; k < ncols; ++k) {
+    const double* l = fac + start[k] - k;
+    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k] /= l[k];
     const double wk = w[k];
     if (wk == 0.0) continue;
-    const double* l = fac + start[k] - k;
-    for (I32 p = ncols; p < nrows; ++p) w[p] -= wk * l[p];
+    for (I32 p = k + 1; p < nrows; ++p) w[p] -= wk * l[p];
   }
   if constexpr (V == SparseSubstitutionVariant::kLdlt) {
     for (I32 k = 0; k < ncols; ++k) w[k] /= fac[start[k]];
@@ -177,8 +176,9 @@ template <int W>
 }
 
 // Backward step of one supernode on its gathered rows; fac[0] is the
-// supernode's first factor entry. The rows below the own columns are final,
-// so the rectangle's dot products come first, four columns in one pass.
+// supernode's first factor entry. Columns go from the last, the odd ones
+// one by one, then in groups of four: the dot products with all rows below
+// the group (final already) in one pass, then the group among itself.
 template <SparseSubstitutionVariant V, int W>
 [[gnu::always_inline]] inline void backward_supernode(double* w, const double* fac, I32 ncols,
                                                       I32 nrows) {
@@ -188,19 +188,22 @@ template <SparseSubstitutionVariant V, int W>
     const I64 ck = static_cast<I64>(k) * nrows - static_cast<I64>(k) * (k - 1) / 2;
     return fac + ck - k;  // column(k)[p] = l(p,k)
   };
-  const I32 nb = nrows - ncols;
-  const double* wb = w + ncols;
-  I32 k = 0;
-  for (; k + 4 <= ncols; k += 4) {
-    const double* l0 = column(k) + ncols;
-    const double* l1 = column(k + 1) + ncols;
-    const double* l2 = column(k + 2) + ncols;
-    const double* l3 = column(k + 3) + ncols;
+  I32 k = ncols - 1;
+  for (; k >= 0 && (k + 1) % 4 != 0; --k) {
+    const double* l = column(k);
+    w[k] -= substitution_dot<W>(l + k + 1, w + k + 1, nrows - k - 1);
+    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k] /= l[k];
+  }
+  for (k -= 3; k >= 0; k -= 4) {
+    const double* l0 = column(k);
+    const double* l1 = column(k + 1);
+    const double* l2 = column(k + 2);
+    const double* l3 = column(k + 3);
     Vec s0 = {}, s1 = {}, s2 = {}, s3 = {};
-    I32 p = 0;
-    for (; p + W <= nb; p += W) {
+    I32 p = k + 4;
+    for (; p + W <= nrows; p += W) {
       Vec x, m0, m1, m2, m3;
-      __builtin_memcpy(&x, wb + p, sizeof x);
+      __builtin_memcpy(&x, w + p, sizeof x);
       __builtin_memcpy(&m0, l0 + p, sizeof m0);
       __builtin_memcpy(&m1, l1 + p, sizeof m1);
       __builtin_memcpy(&m2, l2 + p, sizeof m2);
@@ -217,23 +220,20 @@ template <SparseSubstitutionVariant V, int W>
       t2 += s2[q];
       t3 += s3[q];
     }
-    for (; p < nb; ++p) {
-      t0 += l0[p] * wb[p];
-      t1 += l1[p] * wb[p];
-      t2 += l2[p] * wb[p];
-      t3 += l3[p] * wb[p];
+    for (; p < nrows; ++p) {
+      t0 += l0[p] * w[p];
+      t1 += l1[p] * w[p];
+      t2 += l2[p] * w[p];
+      t3 += l3[p] * w[p];
     }
-    w[k] -= t0;
-    w[k + 1] -= t1;
-    w[k + 2] -= t2;
     w[k + 3] -= t3;
-  }
-  for (; k < ncols; ++k) w[k] -= substitution_dot<W>(column(k) + ncols, wb, nb);
-  // The triangle, last column first.
-  for (k = ncols - 1; k >= 0; --k) {
-    const double* l = column(k);
-    w[k] -= substitution_dot<W>(l + k + 1, w + k + 1, ncols - k - 1);
-    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k] /= l[k];
+    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k + 3] /= l3[k + 3];
+    w[k + 2] -= t2 + l2[k + 3] * w[k + 3];
+    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k + 2] /= l2[k + 2];
+    w[k + 1] -= t1 + l1[k + 2] * w[k + 2] + l1[k + 3] * w[k + 3];
+    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k + 1] /= l1[k + 1];
+    w[k] -= t0 + l0[k + 1] * w[k + 1] + l0[k + 2] * w[k + 2] + l0[k + 3] * w[k + 3];
+    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k] /= l0[k];
   }
 }
 
