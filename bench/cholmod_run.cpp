@@ -50,6 +50,11 @@ void cholmod_single_thread(char** argv) {
   // controls of the libraries.
   static const char* const kVars[] = {"OPENBLAS_NUM_THREADS", "OMP_NUM_THREADS",
                                       "OMP_THREAD_LIMIT"};
+  // OpenBLAS takes the kernels and cache size that these name instead of
+  // those of the processor it runs on; the comparison is with the native
+  // kernels, so the restarted program runs without them (the environment
+  // of the caller is untouched).
+  static const char* const kUnset[] = {"OPENBLAS_CORETYPE", "OPENBLAS_L2_SIZE"};
   bool set = true;
   for (const char* v : kVars) {
     const char* now = std::getenv(v);
@@ -57,7 +62,17 @@ void cholmod_single_thread(char** argv) {
     set = false;
     setenv(v, "1", 1);
   }
+  for (const char* v : kUnset) {
+    if (!std::getenv(v)) continue;
+    set = false;
+    unsetenv(v);
+  }
   if (!set) execv("/proc/self/exe", argv);
+}
+
+std::string cholmod_blas_kernel() {
+  if (openblas_get_corename) return std::string("OpenBLAS ") + openblas_get_corename();
+  return "BLAS";
 }
 
 std::string cholmod_setup() {
@@ -78,6 +93,7 @@ SolverRun run_cholmod(const LowerCsc& a, const std::vector<double>& b,
                       const std::vector<std::int64_t>& order) {
   SolverRun run;
   run.label = order.empty() ? "CHOLMOD (AMD)" : "CHOLMOD (ZANTO order)";
+  run.kernel = cholmod_blas_kernel();
   run.equations = a.n;
   Common cm;
   cholmod_common* c = &cm.c;

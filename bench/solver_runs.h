@@ -14,6 +14,7 @@ struct SolverRun {
   bool ok = false;
   std::string error;
   std::string label;
+  std::string kernel;  // the dense kernels: ZANTO's path, or the BLAS and its kernels
   // Seconds (see now_seconds); a negative time means the phase is not part
   // of that run.
   double ordering = -1.0;
@@ -50,13 +51,30 @@ SolverRun run_cholmod(const LowerCsc& a, const std::vector<double>& b,
                       const std::vector<std::int64_t>& order);
 
 // Starts the program again (ARGV as given to main) with the BLAS and
-// OpenMP limited to one thread by their environment variables, unless they
-// are set so already. Call first thing in main.
+// OpenMP limited to one thread by their environment variables and without
+// the variables that force OpenBLAS's kernels (OPENBLAS_CORETYPE,
+// OPENBLAS_L2_SIZE), unless the environment is so already. Call first
+// thing in main.
 void cholmod_single_thread(char** argv);
+
+// The BLAS that CHOLMOD calls and, for OpenBLAS, the kernels it chose.
+std::string cholmod_blas_kernel();
 
 // Limits the BLAS and OpenMP to one thread and returns a line naming the
 // library version and the BLAS thread count. Call before run_cholmod.
 std::string cholmod_setup();
+
+// The single-thread dense rate of this machine in Gflop/s: OWN from a
+// register-tiled multiply of packed panels held in cache, written for the
+// widest vector instructions the processor runs (OWN_KERNEL names it;
+// negative without AVX2), and BLAS from the dgemm of the BLAS loaded with
+// CHOLMOD on square matrices of order 1200 (negative when there is none).
+struct DenseRate {
+  double own = -1.0;
+  std::string own_kernel = "none";
+  double blas = -1.0;
+};
+DenseRate dense_rate();
 
 // Seconds since an arbitrary start: CPU time of the process (default), or
 // wall-clock time after use_wall_clock(). CPU time keeps the phases of a

@@ -4,7 +4,7 @@
 // phase, the size of the factor and the residual, and the time ratios.
 //
 //   zanto_bench [--set quick|standard|large] [--frame NX NY NZ]... [--elm FILE]...
-//               [--wall] [--no-cholmod]
+//               [--wall] [--no-cholmod] [--kernel portable|avx2|avx512]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame_model.h"
+#include "linalg/sparse_dense_kernels.h"
 #include "solver_runs.h"
 
 namespace {
@@ -41,6 +42,7 @@ void usage(std::FILE* f) {
   std::fprintf(f,
                "usage: zanto_bench [--set quick|standard|large] [--frame NX NY NZ]...\n"
                "                   [--elm FILE]... [--wall] [--no-cholmod]\n"
+               "                   [--kernel portable|avx2|avx512]\n"
                "  --set      frame set (default quick):\n"
                "             quick     10x10x10, 4x4x200, 6x6x100 (5 400 to 21 384 equations)\n"
                "             standard  quick + 20x20x20, 8x8x400 (45 600, 153 216 equations)\n"
@@ -48,7 +50,9 @@ void usage(std::FILE* f) {
                "  --frame    a frame of NX x NY x NZ nodes instead of a set (repeatable)\n"
                "  --elm      a frame read from an element file (repeatable)\n"
                "  --wall     wall-clock times (default: CPU time of the process)\n"
-               "  --no-cholmod  ZANTO's solver only\n");
+               "  --no-cholmod  ZANTO's solver only\n"
+               "  --kernel   instruction-set path of ZANTO's dense kernels (default: the\n"
+               "             widest the processor runs)\n");
 }
 
 bool positive(const char* s, int& v) {
@@ -95,6 +99,16 @@ std::string grouped(long long v) {
   return out;
 }
 
+std::string percent(double v) {
+  if (v < 0.0) return "-";
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.0f %%", 100.0 * v);
+  return buf;
+}
+
+// The dense rate that the factorisation rates are set against (Gflop/s).
+double dense_reference = -1.0;
+
 struct Result {
   std::string frame;
   long long equations = 0;
@@ -104,26 +118,28 @@ struct Result {
 
 void print_run(const Result& r, const SolverRun& s) {
   if (!s.ok) {
-    std::printf("| %s | %s | %s | failed: %s |||||||||\n", r.frame.c_str(),
+    std::printf("| %s | %s | %s | failed: %s |||||||||||\n", r.frame.c_str(),
                 grouped(r.equations).c_str(), s.label.c_str(), s.error.c_str());
     return;
   }
   const double rate = s.factor > 0.0 ? s.flops / s.factor / 1e9 : 0.0;
   char gf[32];
   std::snprintf(gf, sizeof gf, "%.2f", rate);
-  std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", r.frame.c_str(),
-              grouped(r.equations).c_str(), s.label.c_str(), seconds(s.ordering).c_str(),
-              seconds(s.symbolic).c_str(), seconds(s.assembly).c_str(), seconds(s.factor).c_str(),
-              seconds(s.solve).c_str(), sci(double(s.factor_entries)).c_str(),
-              sci(s.flops).c_str(), gf, sci(s.residual, 2).c_str());
+  const std::string share = dense_reference > 0.0 ? percent(rate / dense_reference) : "-";
+  std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n",
+              r.frame.c_str(), grouped(r.equations).c_str(), s.label.c_str(), s.kernel.c_str(),
+              seconds(s.ordering).c_str(), seconds(s.symbolic).c_str(),
+              seconds(s.assembly).c_str(), seconds(s.factor).c_str(), seconds(s.solve).c_str(),
+              sci(double(s.factor_entries)).c_str(), sci(s.flops).c_str(), gf, share.c_str(),
+              sci(s.residual, 2).c_str());
 }
 
 void print_tables(const std::vector<Result>& results) {
   if (results.empty()) return;
   std::printf(
-      "\n| frame | equations | solver | ordering s | symbolic s | assembly s | factor s | solve s "
-      "| factor entries | factor flops | Gflop/s | residual |\n"
-      "|---|--:|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+      "\n| frame | equations | solver | kernels | ordering s | symbolic s | assembly s | factor s "
+      "| solve s | factor entries | factor flops | Gflop/s | of dense rate | residual |\n"
+      "|---|--:|---|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
   for (const Result& r : results) {
     print_run(r, r.zanto);
     if (r.compared) {
@@ -131,23 +147,28 @@ void print_tables(const std::vector<Result>& results) {
       print_run(r, r.amd);
     }
   }
-  bool any = false;
-  for (const Result& r : results) any = any || r.compared;
-  if (!any) return;
   std::printf(
-      "\nTime ratio ZANTO / CHOLMOD (above 1: ZANTO slower). Ordering: ZANTO's minimum degree "
-      "against AMD;\nsymbolic, factor and solve against CHOLMOD with ZANTO's ordering; "
-      "\"factor vs AMD\" against CHOLMOD with its own AMD.\n\n"
-      "| frame | equations | ordering | symbolic | factor | factor vs AMD | solve | "
-      "factor entries MMD/AMD |\n"
-      "|---|--:|--:|--:|--:|--:|--:|--:|\n");
+      "\nTime ratios. Assembly: ZANTO's element assembly against its factorisation. With "
+      "CHOLMOD (above 1: ZANTO\nslower): ordering, ZANTO's minimum degree against AMD; "
+      "symbolic, factor and solve against CHOLMOD with\nZANTO's ordering; \"factor vs AMD\" "
+      "against CHOLMOD with its own AMD.\n\n"
+      "| frame | equations | assembly / factor | ordering | symbolic | factor | factor vs AMD | "
+      "solve | factor entries MMD/AMD |\n"
+      "|---|--:|--:|--:|--:|--:|--:|--:|--:|\n");
   for (const Result& r : results) {
-    if (!r.compared) continue;
     const SolverRun &z = r.zanto, &c = r.same_order, &a = r.amd;
-    std::printf("| %s | %s | %s | %s | %s | %s | %s | %s |\n", r.frame.c_str(),
-                grouped(r.equations).c_str(), ratio(z.ordering, a.ordering).c_str(),
-                ratio(z.symbolic, c.symbolic).c_str(), ratio(z.factor, c.factor).c_str(),
-                ratio(z.factor, a.factor).c_str(), ratio(z.solve, c.solve).c_str(),
+    if (!z.ok) continue;
+    const std::string assembly = z.factor > 0.0 ? percent(z.assembly / z.factor) : "-";
+    if (!r.compared) {
+      std::printf("| %s | %s | %s | - | - | - | - | - | - |\n", r.frame.c_str(),
+                  grouped(r.equations).c_str(), assembly.c_str());
+      continue;
+    }
+    std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s |\n", r.frame.c_str(),
+                grouped(r.equations).c_str(), assembly.c_str(),
+                ratio(z.ordering, a.ordering).c_str(), ratio(z.symbolic, c.symbolic).c_str(),
+                ratio(z.factor, c.factor).c_str(), ratio(z.factor, a.factor).c_str(),
+                ratio(z.solve, c.solve).c_str(),
                 ratio(double(z.exact_entries), double(a.exact_entries)).c_str());
   }
 }
@@ -186,6 +207,18 @@ int main(int argc, char** argv) {
       bench::use_wall_clock();
     } else if (a == "--no-cholmod") {
       cholmod = false;
+    } else if (a == "--kernel" && i + 1 < argc) {
+      const std::string k = argv[++i];
+      const zanto::DenseKernelPath path = k == "portable" ? zanto::DenseKernelPath::kPortable
+                                          : k == "avx2"   ? zanto::DenseKernelPath::kAvx2
+                                                          : zanto::DenseKernelPath::kAvx512;
+      if ((k != "portable" && k != "avx2" && k != "avx512") ||
+          !zanto::dense_kernel_path_available(path)) {
+        std::fprintf(stderr, "zanto_bench: kernel path %s unknown or not available here\n",
+                     k.c_str());
+        return 2;
+      }
+      zanto::select_dense_kernel_path(path);
     } else if (a == "--help" || a == "-h") {
       usage(stdout);
       return 0;
@@ -209,6 +242,18 @@ int main(int argc, char** argv) {
   if (cholmod) std::printf("CHOLMOD not built in: ZANTO's solver only\n");
   cholmod = false;
 #endif
+  std::printf("ZANTO's dense kernels: %s\n",
+              zanto::dense_kernel_path_name(zanto::dense_kernel_path()));
+  const bench::DenseRate rate = bench::dense_rate();
+  dense_reference = rate.own > 0.0 ? rate.own : rate.blas;
+  auto gflops = [](double v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.1f", v);
+    return v > 0.0 ? std::string(buf) : std::string("-");
+  };
+  std::printf("single-thread dense rate: %s Gflop/s (%s, packed panels in cache); BLAS dgemm "
+              "(order 1200): %s Gflop/s\n",
+              gflops(rate.own).c_str(), rate.own_kernel.c_str(), gflops(rate.blas).c_str());
   std::fflush(stdout);
 
   std::vector<Result> results;

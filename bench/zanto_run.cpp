@@ -10,6 +10,7 @@
 
 #include "linalg/sparse_assembly.h"
 #include "linalg/sparse_control.h"
+#include "linalg/sparse_dense_kernels.h"
 #include "linalg/sparse_factor.h"
 #include "linalg/sparse_ordering.h"
 #include "linalg/sparse_setup.h"
@@ -140,6 +141,7 @@ bool sparse_setup(SystemArrays& s, Setup& st, SolverRun& run) {
 SolverRun run_zanto(const FrameModel& model, const LowerCsc& a, const std::vector<double>& b) {
   SolverRun run;
   run.label = "ZANTO (MMD)";
+  run.kernel = dense_kernel_path_name(dense_kernel_path());
   SystemArrays s(model);
   Setup st;
   if (!sparse_setup(s, st, run)) return run;

@@ -11,9 +11,14 @@
 // computed in full from zero padding and only their lower-triangle entries
 // inside the front are stored.
 //
-// Two kernels: a portable one written with vector types of two doubles,
-// and on x86-64 processors with AVX2 and FMA an 8 x 6 kernel using fused
-// multiply-adds, chosen once at run time.
+// Three kernels, the widest one the processor runs chosen once at run time:
+// a portable 4 x 4 one written with vector types of two doubles; on x86-64
+// with AVX2 and FMA an 8 x 6 kernel of fused multiply-adds on 256-bit
+// vectors; with AVX-512 a 16 x 12 kernel on 512-bit vectors (24 of the 32
+// registers accumulate) with larger blocks, so that each packed tile of
+// target columns serves more rows. The wider kernels are compiled for their
+// instruction sets function by function (target attributes); the rest of
+// the program keeps targeting baseline x86-64.
 #include "linalg/sparse_dense_kernels.h"
 
 #include <algorithm>
@@ -29,23 +34,41 @@ namespace {
 using I32 = std::int32_t;
 using I64 = std::int64_t;
 
-constexpr int kKc = 64;   // pivot columns per packed block
-constexpr int kMc = 96;   // target rows per packed block (a multiple of every MR)
-
 using Kernel = void (*)(int kc, const double* ap, const double* bp, double* acc);
 
-// Offset of column c: entry (r, c), r >= c, of the packed front is a[off + r].
-inline I64 column_offset(I64 n, I64 c) { return packed_diag_pos(n, c) - 1 - c; }
+// A front of order n in two parts: columns 1..split packed at lead, the
+// trailing triangle of columns split+1..n packed at tail.
+struct SplitFront {
+  double* lead;
+  double* tail;
+  I64 n, split, zsplit;  // zsplit: entries of columns 1..split
+  SplitFront(double* l, double* t, I64 order, I64 s)
+      : lead(l), tail(t), n(order), split(s), zsplit(packed_diag_pos(order, s + 1) - 1) {}
+  // The diagonal entry of column c; entry (r, c) is diag(c)[r - c].
+  double* diag(I64 c) const {
+    const I64 pos = packed_diag_pos(n, c) - 1;
+    return c <= split ? lead + pos : tail + (pos - zsplit);
+  }
+};
 
-template <int MR, int NR, Kernel K>
-[[gnu::always_inline]] inline void update_blocked(double* a, I64 n, I32 i0, I32 i1, I32 t0,
+// KC pivot columns per packed block, MC target rows per packed block.
+template <int MR, int NR, int MC, int KC, Kernel K>
+[[gnu::always_inline]] inline void update_blocked(const SplitFront& a, I32 i0, I32 i1, I32 t0,
                                                   I32 t1, bool weighted) {
+  const I64 n = a.n;
+  constexpr int kMc = MC, kKc = KC;
   static_assert(kMc % MR == 0, "row block must hold whole micro-panels");
   alignas(64) double ap[kMc * kKc];
   alignas(64) double bp[kKc * NR];
   alignas(64) double acc[MR * NR];
+  const double* dcol[kKc];  // diagonal entries of the block's pivot columns
+  double wcol[kKc];         // and their weights
   for (I32 k0 = i0; k0 <= i1; k0 += kKc) {
     const int kc = static_cast<int>(std::min<I64>(kKc, I64{i1} - k0 + 1));
+    for (int k = 0; k < kc; ++k) {
+      dcol[k] = a.diag(k0 + k);
+      wcol[k] = weighted ? dcol[k][0] : 1.0;
+    }
     for (I64 r0 = t0; r0 <= n; r0 += kMc) {
       const I64 r1 = std::min<I64>(n, r0 + kMc - 1);
       const I64 tend = std::min<I64>(t1, r1);
@@ -53,21 +76,29 @@ template <int MR, int NR, Kernel K>
       const int np = static_cast<int>((r1 - r0 + MR) / MR);
       // Rows r0..r1 of the pivot columns, zero beyond r1.
       for (int k = 0; k < kc; ++k) {
-        const double* src = a + column_offset(n, k0 + k);
+        const double* src = dcol[k] - (k0 + k);  // src[r]: entry (r, k0 + k)
         for (int p = 0; p < np; ++p) {
           double* dst = ap + (static_cast<I64>(p) * kc + k) * MR;
           const I64 rp = r0 + static_cast<I64>(p) * MR;
-          for (int q = 0; q < MR; ++q) dst[q] = rp + q <= r1 ? src[rp + q] : 0.0;
+          if (rp + MR - 1 <= r1) {
+            for (int q = 0; q < MR; ++q) dst[q] = src[rp + q];
+          } else {
+            for (int q = 0; q < MR; ++q) dst[q] = rp + q <= r1 ? src[rp + q] : 0.0;
+          }
         }
       }
       for (I64 tb = t0; tb <= tend; tb += NR) {
         const int nr = static_cast<int>(std::min<I64>(NR, tend - tb + 1));
         // Rows tb..tb+nr-1 of the pivot columns, weighted; zero beyond.
         for (int k = 0; k < kc; ++k) {
-          const I64 col = k0 + k;
-          const double* src = a + column_offset(n, col);
-          const double w = weighted ? src[col] : 1.0;
-          for (int c = 0; c < NR; ++c) bp[k * NR + c] = c < nr ? w * src[tb + c] : 0.0;
+          const double* src = dcol[k] + (tb - (k0 + k));
+          const double w = wcol[k];
+          double* dst = bp + k * NR;
+          if (nr == NR) {
+            for (int c = 0; c < NR; ++c) dst[c] = w * src[c];
+          } else {
+            for (int c = 0; c < NR; ++c) dst[c] = c < nr ? w * src[c] : 0.0;
+          }
         }
         // Micro-panels holding rows at or below the tile's first column.
         const int p0 = tb > r0 ? static_cast<int>((tb - r0) / MR) : 0;
@@ -77,7 +108,7 @@ template <int MR, int NR, Kernel K>
           const bool inside = rp >= tb + nr - 1 && rp + MR - 1 <= r1;
           for (int c = 0; c < nr; ++c) {
             const I64 t = tb + c;
-            double* ct = a + column_offset(n, t) + rp;
+            double* ct = a.diag(t) + (rp - t);  // ct[q]: entry (rp + q, t)
             const double* at = acc + c * MR;
             if (inside) {
               for (int q = 0; q < MR; ++q) ct[q] -= at[q];
@@ -161,33 +192,201 @@ __attribute__((target("avx2,fma"))) void kernel_avx2(int kc, const double* ap, c
   _mm256_store_pd(acc + 44, c51);
 }
 
-__attribute__((target("avx2,fma"))) void update_avx2(double* a, I64 n, I32 i0, I32 i1, I32 t0,
+// 16 x 12 kernel on 512-bit vectors: twenty-four accumulators of eight,
+// written out so that they stay in registers.
+#define ZANTO_KERNEL_AVX512_COLUMN(j)         \
+  bk = _mm512_set1_pd(b[j]);                  \
+  c##j##0 = _mm512_fmadd_pd(a0, bk, c##j##0); \
+  c##j##1 = _mm512_fmadd_pd(a1, bk, c##j##1)
+#define ZANTO_KERNEL_AVX512_STORE(j)          \
+  _mm512_store_pd(acc + 16 * j, c##j##0);     \
+  _mm512_store_pd(acc + 16 * j + 8, c##j##1)
+
+__attribute__((target("avx512f,avx2,fma"))) void kernel_avx512(int kc, const double* ap,
+                                                               const double* bp, double* acc) {
+  __m512d c00 = _mm512_setzero_pd(), c01 = c00, c10 = c00, c11 = c00, c20 = c00, c21 = c00;
+  __m512d c30 = c00, c31 = c00, c40 = c00, c41 = c00, c50 = c00, c51 = c00;
+  __m512d c60 = c00, c61 = c00, c70 = c00, c71 = c00, c80 = c00, c81 = c00;
+  __m512d c90 = c00, c91 = c00, c100 = c00, c101 = c00, c110 = c00, c111 = c00;
+  for (int k = 0; k < kc; ++k) {
+    const __m512d a0 = _mm512_load_pd(ap + 16 * k);
+    const __m512d a1 = _mm512_load_pd(ap + 16 * k + 8);
+    const double* b = bp + 12 * k;
+    __m512d bk;
+    ZANTO_KERNEL_AVX512_COLUMN(0);
+    ZANTO_KERNEL_AVX512_COLUMN(1);
+    ZANTO_KERNEL_AVX512_COLUMN(2);
+    ZANTO_KERNEL_AVX512_COLUMN(3);
+    ZANTO_KERNEL_AVX512_COLUMN(4);
+    ZANTO_KERNEL_AVX512_COLUMN(5);
+    ZANTO_KERNEL_AVX512_COLUMN(6);
+    ZANTO_KERNEL_AVX512_COLUMN(7);
+    ZANTO_KERNEL_AVX512_COLUMN(8);
+    ZANTO_KERNEL_AVX512_COLUMN(9);
+    ZANTO_KERNEL_AVX512_COLUMN(10);
+    ZANTO_KERNEL_AVX512_COLUMN(11);
+  }
+  ZANTO_KERNEL_AVX512_STORE(0);
+  ZANTO_KERNEL_AVX512_STORE(1);
+  ZANTO_KERNEL_AVX512_STORE(2);
+  ZANTO_KERNEL_AVX512_STORE(3);
+  ZANTO_KERNEL_AVX512_STORE(4);
+  ZANTO_KERNEL_AVX512_STORE(5);
+  ZANTO_KERNEL_AVX512_STORE(6);
+  ZANTO_KERNEL_AVX512_STORE(7);
+  ZANTO_KERNEL_AVX512_STORE(8);
+  ZANTO_KERNEL_AVX512_STORE(9);
+  ZANTO_KERNEL_AVX512_STORE(10);
+  ZANTO_KERNEL_AVX512_STORE(11);
+}
+#undef ZANTO_KERNEL_AVX512_COLUMN
+#undef ZANTO_KERNEL_AVX512_STORE
+
+__attribute__((target("avx2,fma"))) void update_avx2(const SplitFront& a, I32 i0, I32 i1, I32 t0,
                                                      I32 t1, bool weighted) {
-  update_blocked<8, 6, kernel_avx2>(a, n, i0, i1, t0, t1, weighted);
+  update_blocked<8, 6, 96, 64, kernel_avx2>(a, i0, i1, t0, t1, weighted);
 }
 
-bool has_avx2_fma() {
-  static const bool yes = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-  return yes;
+__attribute__((target("avx512f,avx2,fma"))) void update_avx512(const SplitFront& a, I32 i0,
+                                                               I32 i1, I32 t0, I32 t1,
+                                                               bool weighted) {
+  update_blocked<16, 12, 288, 128, kernel_avx512>(a, i0, i1, t0, t1, weighted);
 }
 #endif
+
+// Vector of W doubles (W = 2, 4 or 8).
+template <int W>
+struct KernelVector {
+  typedef double type __attribute__((vector_size(8 * W)));
+};
+
+// y -= alpha * x over n entries in vectors of W doubles.
+template <int W>
+[[gnu::always_inline]] inline void axpy_sub_vectors(I64 n, double alpha, const double* x,
+                                                   double* y) {
+  using Vec = typename KernelVector<W>::type;
+  Vec va;
+  for (int q = 0; q < W; ++q) va[q] = alpha;
+  I64 p = 0;
+  for (; p + 2 * W <= n; p += 2 * W) {
+    Vec x0, x1, y0, y1;
+    __builtin_memcpy(&x0, x + p, sizeof x0);
+    __builtin_memcpy(&x1, x + p + W, sizeof x1);
+    __builtin_memcpy(&y0, y + p, sizeof y0);
+    __builtin_memcpy(&y1, y + p + W, sizeof y1);
+    y0 -= va * x0;
+    y1 -= va * x1;
+    __builtin_memcpy(y + p, &y0, sizeof y0);
+    __builtin_memcpy(y + p + W, &y1, sizeof y1);
+  }
+  for (; p < n; ++p) y[p] -= alpha * x[p];
+}
+
+#ifdef ZANTO_KERNELS_X86
+__attribute__((target("avx2,fma"))) void axpy_sub_avx2(I64 n, double alpha, const double* x,
+                                                       double* y) {
+  axpy_sub_vectors<4>(n, alpha, x, y);
+}
+
+__attribute__((target("avx512f,avx2,fma"))) void axpy_sub_avx512(I64 n, double alpha,
+                                                                 const double* x, double* y) {
+  axpy_sub_vectors<8>(n, alpha, x, y);
+}
+#endif
+
+// The widest path this build and processor run.
+DenseKernelPath widest_dense_kernel_path() {
+#ifdef ZANTO_KERNELS_X86
+  static const DenseKernelPath widest = [] {
+    __builtin_cpu_init();
+    if (!__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("fma"))
+      return DenseKernelPath::kPortable;
+    if (!__builtin_cpu_supports("avx512f")) return DenseKernelPath::kAvx2;
+    return DenseKernelPath::kAvx512;
+  }();
+  return widest;
+#else
+  return DenseKernelPath::kPortable;
+#endif
+}
+
+// The path taken; starts as the widest one.
+DenseKernelPath& taken_dense_kernel_path() {
+  static DenseKernelPath taken = widest_dense_kernel_path();
+  return taken;
+}
 
 }  // namespace
 
+bool dense_kernel_path_available(DenseKernelPath path) {
+  return static_cast<int>(path) >= 0 &&
+         static_cast<int>(path) <= static_cast<int>(widest_dense_kernel_path());
+}
+
+DenseKernelPath dense_kernel_path() { return taken_dense_kernel_path(); }
+
+DenseKernelPath select_dense_kernel_path(DenseKernelPath path) {
+  const DenseKernelPath before = taken_dense_kernel_path();
+  const int widest = static_cast<int>(widest_dense_kernel_path());
+  taken_dense_kernel_path() =
+      static_cast<DenseKernelPath>(std::clamp(static_cast<int>(path), 0, widest));
+  return before;
+}
+
+const char* dense_kernel_path_name(DenseKernelPath path) {
+  switch (path) {
+    case DenseKernelPath::kAvx2:
+      return "AVX2";
+    case DenseKernelPath::kAvx512:
+      return "AVX-512";
+    case DenseKernelPath::kPortable:
+      break;
+  }
+  return "portable";
+}
+
+void dense_axpy_sub(I64 n, double alpha, const double* x, double* y) {
+  switch (taken_dense_kernel_path()) {
+#ifdef ZANTO_KERNELS_X86
+    case DenseKernelPath::kAvx512:
+      axpy_sub_avx512(n, alpha, x, y);
+      return;
+    case DenseKernelPath::kAvx2:
+      axpy_sub_avx2(n, alpha, x, y);
+      return;
+#endif
+    default:
+      break;
+  }
+  axpy_sub_vectors<2>(n, alpha, x, y);
+}
+
 void front_update_portable(double* a, I32 n, I32 i0, I32 i1, I32 t0, I32 t1, bool weighted) {
   if (i0 > i1 || t0 > t1) return;
-  update_blocked<4, 4, kernel_portable>(a, n, i0, i1, t0, t1, weighted);
+  update_blocked<4, 4, 96, 64, kernel_portable>(SplitFront(a, a, n, n), i0, i1, t0, t1, weighted);
+}
+
+void front_update_split(double* lead, double* tail, I32 split, I32 n, I32 i0, I32 i1, I32 t0,
+                        I32 t1, bool weighted) {
+  if (i0 > i1 || t0 > t1) return;
+  const SplitFront a(lead, tail, n, split);
+  switch (taken_dense_kernel_path()) {
+#ifdef ZANTO_KERNELS_X86
+    case DenseKernelPath::kAvx512:
+      update_avx512(a, i0, i1, t0, t1, weighted);
+      return;
+    case DenseKernelPath::kAvx2:
+      update_avx2(a, i0, i1, t0, t1, weighted);
+      return;
+#endif
+    default:
+      break;
+  }
+  update_blocked<4, 4, 96, 64, kernel_portable>(a, i0, i1, t0, t1, weighted);
 }
 
 void front_update(double* a, I32 n, I32 i0, I32 i1, I32 t0, I32 t1, bool weighted) {
-  if (i0 > i1 || t0 > t1) return;
-#ifdef ZANTO_KERNELS_X86
-  if (has_avx2_fma()) {
-    update_avx2(a, n, i0, i1, t0, t1, weighted);
-    return;
-  }
-#endif
-  update_blocked<4, 4, kernel_portable>(a, n, i0, i1, t0, t1, weighted);
+  front_update_split(a, a, n, n, i0, i1, t0, t1, weighted);
 }
 
 }  // namespace zanto

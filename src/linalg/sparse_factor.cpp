@@ -84,8 +84,7 @@ I32 factor_columns(double* a, I32 nrows, I32 k0, I32 k1, I32 first, double* sm, 
       const double* ci = &at(i, i);  // ci[r-i]: entry of row r, ci[0] the diagonal
       const double coef = ci[k - i] * update_weight<V>(ci[0]);
       if (coef == 0.0) continue;
-      const double* src = ci + (k - i);
-      for (I32 r = 0; r <= nrows - k; ++r) ck[r] -= coef * src[r];
+      dense_axpy_sub(nrows - k + 1, coef, ci + (k - i), ck);
     }
     const I32 eq = first + k - 1;
     double stored = 0.0, scale = 0.0;
@@ -97,22 +96,25 @@ I32 factor_columns(double* a, I32 nrows, I32 k0, I32 k1, I32 first, double* sm, 
   return 0;
 }
 
-// Partial factorisation of the front a(1..) of order nrows with ncols pivot
-// columns, equations first..first+ncols-1. SM holds the assembled diagonal of
-// each equation and receives its pivot. Returns 0, or the own column (1..)
-// whose pivot was rejected. The dense kernel of both factorisations:
-// right-looking by blocks of pivot columns, each block applied to every
-// later column of the front (the rest of the supernode and the update
-// matrix) as soon as it is eliminated.
+// Partial factorisation of the front of order nrows with ncols pivot
+// columns, equations first..first+ncols-1: the pivot columns (the
+// supernode's trapezoid) at a, the update matrix (the trailing triangle of
+// order nrows - ncols) at upd. SM holds the assembled diagonal of each
+// equation and receives its pivot. Returns 0, or the own column (1..) whose
+// pivot was rejected. The dense kernel of both factorisations: right-looking
+// by blocks of pivot columns, each block applied to every later column of
+// the front (the rest of the supernode and the update matrix) as soon as it
+// is eliminated.
 template <Variant V>
-I32 factor_front(double* a, I32 nrows, I32 ncols, I32 first, double* sm, double tol1,
-                 double& tol2, I32& nneg) {
+I32 factor_front(double* a, double* upd, I32 nrows, I32 ncols, I32 first, double* sm,
+                 double tol1, double& tol2, I32& nneg) {
   if (nrows < 1 || ncols < 1) return 0;
   for (I32 k0 = 1; k0 <= ncols; k0 += kPanelColumns) {
     const I32 k1 = std::min(ncols, k0 + kPanelColumns - 1);
     const I32 bad = factor_columns<V>(a, nrows, k0, k1, first, sm, tol1, tol2, nneg);
     if (bad > 0) return bad;
-    if (k1 < nrows) front_update(a, nrows, k0, k1, k1 + 1, nrows, V == Variant::kLdlt);
+    if (k1 < nrows)
+      front_update_split(a, upd, ncols, nrows, k0, k1, k1 + 1, nrows, V == Variant::kLdlt);
   }
   return 0;
 }
@@ -179,7 +181,10 @@ void factorise(I32* mspar, const I32* mtrees, const I32* msifa, double* sm, doub
     const I64 nu = nrows - ncols;
     const I64 u = nu * (nu + 1) / 2;
     const I64 z = s - u;
-    const I64 base = top - s;  // front at RWORK(base..top-1)
+    // The front: its pivot columns are the supernode's trapezoid, eliminated
+    // in place in the factor storage; its update matrix is at
+    // RWORK(base..top-1), below the children's update matrices.
+    const I64 base = top - u;
     if (base <= 0) {
       kerr = -10;
       neqerr = part[j];
@@ -192,9 +197,14 @@ void factorise(I32* mspar, const I32* mtrees, const I32* msifa, double* sm, doub
       neqerr = part[j];
       break;
     }
-    double* front = &rw[base];
-    std::copy(&fac[f], &fac[f] + z, front);
-    std::fill(front + z, front + s, 0.0);
+    double* lead = &fac[f];
+    double* tail = &rw[base];
+    std::fill(tail, tail + u, 0.0);
+    // Entry (r, c) of the front, c <= r: in the trapezoid or the update matrix.
+    auto entry = [&](I64 r, I64 c) -> double& {
+      const I64 pos = diag_pos(nrows, c) - 1 + (r - c);
+      return c <= ncols ? lead[pos] : tail[pos - z];
+    };
 
     // Children's update matrices, topmost first.
     for (I32 p = cptr[j + 1] - 1; p >= cptr[j]; --p) {
@@ -215,31 +225,28 @@ void factorise(I32* mspar, const I32* mtrees, const I32* msifa, double* sm, doub
         I64 e = 0;
         for (I32 sc = 0; sc < nupd; ++sc) {
           const I64 col = iwork[sc];
-          const I64 off = diag_pos(nrows, col) - 1 - col;  // entry (row, col) at off + row
-          for (I32 r = sc; r < nupd; ++r) front[off + iwork[r]] += upd[e++];
+          double* d = &entry(col, col);  // entry (row, col) at d[row - col]
+          for (I32 r = sc; r < nupd; ++r) d[iwork[r] - col] += upd[e++];
         }
       } else {
-        for (I64 e = 0; e < s; ++e) front[e] += upd[e];
+        for (I64 e = 0; e < z; ++e) lead[e] += upd[e];
+        for (I64 e = z; e < s; ++e) tail[e - z] += upd[e];
       }
       top += uc;
     }
 
-    const I32 bad = factor_front<V>(front, nrows, ncols, part[j], sm, tol1, tol2, nneg);
+    const I32 bad = factor_front<V>(lead, tail, nrows, ncols, part[j], sm, tol1, tol2, nneg);
     if (bad > 0) {
       kerr = -30;
       neqerr = part[j] + bad - 1;
       break;
     }
-    if (z > 0) {
-      std::copy(front, front + z, &fac[f]);
-      f += z;
-    }
+    f += z;
     if (u > 0) {
-      // Move the trailing triangle to RWORK(top-u..top-1); the move is
-      // upward (or none), so copy from the last entry to the first.
+      // Move the update matrix to RWORK(top-u..top-1); the move is upward
+      // (or none), so copy from the last entry to the first.
       double* dst = &rw[top - u];
-      const double* src = front + z;
-      if (dst != src) std::copy_backward(src, src + u, dst + u);
+      if (dst != tail) std::copy_backward(tail, tail + u, dst + u);
       top -= u;
     }
   }

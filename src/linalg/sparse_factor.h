@@ -4,8 +4,10 @@
 // Multifrontal over the supernodes of the symbolic set-up: each supernode is
 // eliminated in a dense frontal matrix (packed lower triangle by columns,
 // rows and columns its row structure) into which the update matrices of its
-// children are added; its own update matrix (the trailing triangle of the
-// front) is left on a downward-growing stack in RWORK for its parent.
+// children are added. The front's pivot columns are the supernode's
+// trapezoid, eliminated in place in the factor storage; its update matrix
+// (the trailing triangle of the front) is formed in RWORK and left there on
+// a downward-growing stack for its parent.
 //
 // SM(NEQ+1..NEQ+MSPAR(16)) holds one trapezoid per supernode, back to back
 // in supernode order; column k of a supernode with nrows rows holds

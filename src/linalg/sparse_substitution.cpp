@@ -4,11 +4,20 @@
 // factors share the storage layout; the variant decides only whether the
 // diagonal of a trapezoid column divides before the column's update
 // (Cholesky, L has its own diagonal) or after all updates (D of L D L^T).
+//
+// Within a supernode the columns of the trapezoid go in groups of four:
+// the forward step updates all rows below a group in one pass over them,
+// the backward step forms the group's four dot products with the rows below
+// it (final already) in one pass, with independent vector accumulators. The loops are
+// compiled once for each instruction-set path of the dense kernels
+// (sparse_dense_kernels.h) and the path taken is chosen at run time; the
+// results differ between the paths only by rounding.
 #include "linalg/sparse_substitution.h"
 
 #include <string_view>
 
 #include "linalg/sparse_control.h"
+#include "linalg/sparse_dense_kernels.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 
@@ -71,16 +80,60 @@ inline I64 trapezoid(I64 nrows, I64 ncols) {
   return nrows * (nrows + 1) / 2 - nu * (nu + 1) / 2;
 }
 
+// Vector of W doubles (W = 2, 4 or 8).
+template <int W>
+struct SubstitutionVector {
+  typedef double type __attribute__((vector_size(8 * W)));
+};
+
 // Forward step of one supernode on its gathered rows w(0..nrows-1): fac[0]
 // is the supernode's first factor entry, start[k] the offset of own column
-// k's diagonal from it.
-template <SparseSubstitutionVariant V>
-void forward_supernode(double* w, const double* fac, const I32* start, I32 ncols, I32 nrows) {
-  for (I32 k = 0; k < ncols; ++k) {
-    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k] /= fac[start[k]];
+// k's diagonal from it. Columns go in groups of four: first among
+// themselves, then all rows below the group in one pass.
+template <SparseSubstitutionVariant V, int W>
+[[gnu::always_inline]] inline void forward_supernode(double* w, const double* fac,
+                                                     const I32* start, I32 ncols, I32 nrows) {
+  using Vec = typename SubstitutionVector<W>::type;
+  I32 k = 0;
+  for (; k + 4 <= ncols; k += 4) {
+    const double* l0 = fac + start[k] - k;  // l0[p] = l(p,k), 0-based rows
+    const double* l1 = fac + start[k + 1] - (k + 1);
+    const double* l2 = fac + start[k + 2] - (k + 2);
+    const double* l3 = fac + start[k + 3] - (k + 3);
+    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k] /= l0[k];
+    w[k + 1] -= w[k] * l0[k + 1];
+    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k + 1] /= l1[k + 1];
+    w[k + 2] -= w[k] * l0[k + 2] + w[k + 1] * l1[k + 2];
+    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k + 2] /= l2[k + 2];
+    w[k + 3] -= w[k] * l0[k + 3] + w[k + 1] * l1[k + 3] + w[k + 2] * l2[k + 3];
+    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k + 3] /= l3[k + 3];
+    const double a0 = w[k], a1 = w[k + 1], a2 = w[k + 2], a3 = w[k + 3];
+    if (a0 == 0.0 && a1 == 0.0 && a2 == 0.0 && a3 == 0.0) continue;
+    Vec v0, v1, v2, v3;
+    for (int q = 0; q < W; ++q) {
+      v0[q] = a0;
+      v1[q] = a1;
+      v2[q] = a2;
+      v3[q] = a3;
+    }
+    I32 p = k + 4;
+    for (; p + W <= nrows; p += W) {
+      Vec x, m0, m1, m2, m3;
+      __builtin_memcpy(&x, w + p, sizeof x);
+      __builtin_memcpy(&m0, l0 + p, sizeof m0);
+      __builtin_memcpy(&m1, l1 + p, sizeof m1);
+      __builtin_memcpy(&m2, l2 + p, sizeof m2);
+      __builtin_memcpy(&m3, l3 + p, sizeof m3);
+      x -= (v0 * m0 + v1 * m1) + (v2 * m2 + v3 * m3);
+      __builtin_memcpy(w + p, &x, sizeof x);
+    }
+    for (; p < nrows; ++p) w[p] -= (a0 * l0[p] + a1 * l1[p]) + (a2 * l2[p] + a3 * l3[p]);
+  }
+  for (; k < ncols; ++k) {
+    const double* l = fac + start[k] - k;
+    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k] /= l[k];
     const double wk = w[k];
     if (wk == 0.0) continue;
-    const double* l = fac + start[k] - k;  // l[p] = l(p,k), 0-based rows
     for (I32 p = k + 1; p < nrows; ++p) w[p] -= wk * l[p];
   }
   if constexpr (V == SparseSubstitutionVariant::kLdlt) {
@@ -88,19 +141,177 @@ void forward_supernode(double* w, const double* fac, const I32* start, I32 ncols
   }
 }
 
+// Sum of x[p] * y[p], p = 0..n-1, in 4 W partial sums.
+template <int W>
+[[gnu::always_inline]] inline double substitution_dot(const double* x, const double* y, I32 n) {
+  using Vec = typename SubstitutionVector<W>::type;
+  Vec s0 = {}, s1 = {}, s2 = {}, s3 = {};
+  I32 p = 0;
+  for (; p + 4 * W <= n; p += 4 * W) {
+    Vec x0, x1, x2, x3, y0, y1, y2, y3;
+    __builtin_memcpy(&x0, x + p, sizeof x0);
+    __builtin_memcpy(&x1, x + p + W, sizeof x1);
+    __builtin_memcpy(&x2, x + p + 2 * W, sizeof x2);
+    __builtin_memcpy(&x3, x + p + 3 * W, sizeof x3);
+    __builtin_memcpy(&y0, y + p, sizeof y0);
+    __builtin_memcpy(&y1, y + p + W, sizeof y1);
+    __builtin_memcpy(&y2, y + p + 2 * W, sizeof y2);
+    __builtin_memcpy(&y3, y + p + 3 * W, sizeof y3);
+    s0 += x0 * y0;
+    s1 += x1 * y1;
+    s2 += x2 * y2;
+    s3 += x3 * y3;
+  }
+  for (; p + W <= n; p += W) {
+    Vec x0, y0;
+    __builtin_memcpy(&x0, x + p, sizeof x0);
+    __builtin_memcpy(&y0, y + p, sizeof y0);
+    s0 += x0 * y0;
+  }
+  const Vec s = (s0 + s1) + (s2 + s3);
+  double sum = 0.0;
+  for (int q = 0; q < W; ++q) sum += s[q];
+  for (; p < n; ++p) sum += x[p] * y[p];
+  return sum;
+}
+
 // Backward step of one supernode on its gathered rows; fac[0] is the
-// supernode's first factor entry.
-template <SparseSubstitutionVariant V>
-void backward_supernode(double* w, const double* fac, I32 ncols, I32 nrows) {
-  for (I32 k = ncols - 1; k >= 0; --k) {
-    // Column k starts at its diagonal: the sum of the earlier columns' sizes.
+// supernode's first factor entry. Columns go from the last, the odd ones
+// one by one, then in groups of four: the dot products with all rows below
+// the group (final already) in one pass, then the group among itself.
+template <SparseSubstitutionVariant V, int W>
+[[gnu::always_inline]] inline void backward_supernode(double* w, const double* fac, I32 ncols,
+                                                      I32 nrows) {
+  using Vec = typename SubstitutionVector<W>::type;
+  // Column k starts at its diagonal: the sum of the earlier columns' sizes.
+  auto column = [&](I32 k) {
     const I64 ck = static_cast<I64>(k) * nrows - static_cast<I64>(k) * (k - 1) / 2;
-    const double* l = fac + ck - k;  // l[p] = l(p,k)
-    double sum = 0.0;
-    for (I32 p = k + 1; p < nrows; ++p) sum += l[p] * w[p];
-    w[k] -= sum;
+    return fac + ck - k;  // column(k)[p] = l(p,k)
+  };
+  I32 k = ncols - 1;
+  for (; k >= 0 && (k + 1) % 4 != 0; --k) {
+    const double* l = column(k);
+    w[k] -= substitution_dot<W>(l + k + 1, w + k + 1, nrows - k - 1);
     if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k] /= l[k];
   }
+  for (k -= 3; k >= 0; k -= 4) {
+    const double* l0 = column(k);
+    const double* l1 = column(k + 1);
+    const double* l2 = column(k + 2);
+    const double* l3 = column(k + 3);
+    Vec s0 = {}, s1 = {}, s2 = {}, s3 = {};
+    I32 p = k + 4;
+    for (; p + W <= nrows; p += W) {
+      Vec x, m0, m1, m2, m3;
+      __builtin_memcpy(&x, w + p, sizeof x);
+      __builtin_memcpy(&m0, l0 + p, sizeof m0);
+      __builtin_memcpy(&m1, l1 + p, sizeof m1);
+      __builtin_memcpy(&m2, l2 + p, sizeof m2);
+      __builtin_memcpy(&m3, l3 + p, sizeof m3);
+      s0 += m0 * x;
+      s1 += m1 * x;
+      s2 += m2 * x;
+      s3 += m3 * x;
+    }
+    double t0 = 0.0, t1 = 0.0, t2 = 0.0, t3 = 0.0;
+    for (int q = 0; q < W; ++q) {
+      t0 += s0[q];
+      t1 += s1[q];
+      t2 += s2[q];
+      t3 += s3[q];
+    }
+    for (; p < nrows; ++p) {
+      t0 += l0[p] * w[p];
+      t1 += l1[p] * w[p];
+      t2 += l2[p] * w[p];
+      t3 += l3[p] * w[p];
+    }
+    w[k + 3] -= t3;
+    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k + 3] /= l3[k + 3];
+    w[k + 2] -= t2 + l2[k + 3] * w[k + 3];
+    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k + 2] /= l2[k + 2];
+    w[k + 1] -= t1 + l1[k + 2] * w[k + 2] + l1[k + 3] * w[k + 3];
+    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k + 1] /= l1[k + 1];
+    w[k] -= t0 + l0[k + 1] * w[k + 1] + l0[k + 2] * w[k + 2] + l0[k + 3] * w[k + 3];
+    if constexpr (V == SparseSubstitutionVariant::kCholesky) w[k] /= l0[k];
+  }
+}
+
+// The supernode steps on each instruction-set path; the wider ones are
+// compiled for their instruction sets.
+template <SparseSubstitutionVariant V>
+void forward_supernode_portable(double* w, const double* fac, const I32* start, I32 ncols,
+                                I32 nrows) {
+  forward_supernode<V, 2>(w, fac, start, ncols, nrows);
+}
+
+template <SparseSubstitutionVariant V>
+void backward_supernode_portable(double* w, const double* fac, I32 ncols, I32 nrows) {
+  backward_supernode<V, 2>(w, fac, ncols, nrows);
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define ZANTO_SUBSTITUTION_X86 1
+template <SparseSubstitutionVariant V>
+__attribute__((target("avx2,fma"))) void forward_supernode_avx2(double* w, const double* fac,
+                                                                const I32* start, I32 ncols,
+                                                                I32 nrows) {
+  forward_supernode<V, 4>(w, fac, start, ncols, nrows);
+}
+
+template <SparseSubstitutionVariant V>
+__attribute__((target("avx2,fma"))) void backward_supernode_avx2(double* w, const double* fac,
+                                                                 I32 ncols, I32 nrows) {
+  backward_supernode<V, 4>(w, fac, ncols, nrows);
+}
+
+template <SparseSubstitutionVariant V>
+__attribute__((target("avx512f,avx2,fma"))) void forward_supernode_avx512(double* w,
+                                                                          const double* fac,
+                                                                          const I32* start,
+                                                                          I32 ncols, I32 nrows) {
+  forward_supernode<V, 8>(w, fac, start, ncols, nrows);
+}
+
+template <SparseSubstitutionVariant V>
+__attribute__((target("avx512f,avx2,fma"))) void backward_supernode_avx512(double* w,
+                                                                           const double* fac,
+                                                                           I32 ncols, I32 nrows) {
+  backward_supernode<V, 8>(w, fac, ncols, nrows);
+}
+#endif
+
+using ForwardStep = void (*)(double*, const double*, const I32*, I32, I32);
+using BackwardStep = void (*)(double*, const double*, I32, I32);
+
+template <SparseSubstitutionVariant V>
+ForwardStep forward_step() {
+#ifdef ZANTO_SUBSTITUTION_X86
+  switch (dense_kernel_path()) {
+    case DenseKernelPath::kAvx512:
+      return forward_supernode_avx512<V>;
+    case DenseKernelPath::kAvx2:
+      return forward_supernode_avx2<V>;
+    case DenseKernelPath::kPortable:
+      break;
+  }
+#endif
+  return forward_supernode_portable<V>;
+}
+
+template <SparseSubstitutionVariant V>
+BackwardStep backward_step() {
+#ifdef ZANTO_SUBSTITUTION_X86
+  switch (dense_kernel_path()) {
+    case DenseKernelPath::kAvx512:
+      return backward_supernode_avx512<V>;
+    case DenseKernelPath::kAvx2:
+      return backward_supernode_avx2<V>;
+    case DenseKernelPath::kPortable:
+      break;
+  }
+#endif
+  return backward_supernode_portable<V>;
 }
 
 template <SparseSubstitutionVariant V>
@@ -113,6 +324,7 @@ void forward(I32* mspar, const I32* mtrees, const I32* msifa, const double* sm, 
   const I32* xrow = mtrees + 3 * ns + 2;
   const I32* rows = msifa - 1;
   const double* fac = sm + neq;  // fac[f-1]: factor entry f
+  const ForwardStep step = forward_step<V>();
   for (I32 col = 1; col <= nrhs; ++col) {
     double* x = b + static_cast<I64>(col - 1) * ldb - 1;  // x[eq]
     I64 f = 0;
@@ -128,7 +340,7 @@ void forward(I32* mspar, const I32* mtrees, const I32* msifa, const double* sm, 
         iwork[k] = start;
         start += nrows - k;
       }
-      forward_supernode<V>(w, fac + f, iwork, ncols, nrows);
+      step(w, fac + f, iwork, ncols, nrows);
       for (I32 p = 0; p < nrows; ++p) x[r[p]] = w[p];
       f += trapezoid(nrows, ncols);
     }
@@ -145,6 +357,7 @@ void backward(I32* mspar, const I32* mtrees, const I32* msifa, const double* sm,
   const I32* xrow = mtrees + 3 * ns + 2;
   const I32* rows = msifa - 1;
   const double* fac = sm + neq;
+  const BackwardStep step = backward_step<V>();
   for (I32 col = 1; col <= nrhs; ++col) {
     double* x = b + static_cast<I64>(col - 1) * ldb - 1;
     I64 f = mspar[kSpFactorEntries - 1];  // one past the last factor entry
@@ -155,7 +368,7 @@ void backward(I32* mspar, const I32* mtrees, const I32* msifa, const double* sm,
       const I32* r = &rows[xrow[j]];
       double* w = rwork;
       for (I32 p = 0; p < nrows; ++p) w[p] = x[r[p]];
-      backward_supernode<V>(w, fac + f, ncols, nrows);
+      step(w, fac + f, ncols, nrows);
       for (I32 p = 0; p < nrows; ++p) x[r[p]] = w[p];
     }
   }

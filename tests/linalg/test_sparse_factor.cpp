@@ -18,6 +18,7 @@
 #include "linalg/sparse_ordering.h"
 #include "linalg/sparse_substitution.h"
 #include "linalg/sparse_tree.h"
+#include "support/dense_kernel_paths.h"
 #include "support/sparse_model.h"
 #include "support/terminal_capture.h"
 
@@ -279,6 +280,114 @@ TEST(SparseFactor, IdentityColumnsGiveTheInverse) {
         for (I32 q = 1; q <= n; ++q) s += a(i, q) * x[(j - 1) * n + q - 1];
         EXPECT_NEAR(s, i == j ? 1.0 : 0.0, 1e-10);
       }
+  }
+}
+
+// Space frame of NX x NY x NZ nodes: beams along the three grid directions
+// and one diagonal in every bay of the planes of constant x and of constant
+// y; every node is one vertex of six equations.
+SparseFactorModel space_frame(I32 nx, I32 ny, I32 nz) {
+  SparseFactorModel m;
+  m.nv = nx * ny * nz;
+  m.weight.assign(m.nv + 1, 6);
+  auto node = [&](I32 i, I32 j, I32 k) { return 1 + i + nx * (j + ny * k); };
+  for (I32 k = 0; k < nz; ++k)
+    for (I32 j = 0; j < ny; ++j)
+      for (I32 i = 0; i < nx; ++i) {
+        if (i + 1 < nx) m.els.push_back({node(i, j, k), node(i + 1, j, k)});
+        if (j + 1 < ny) m.els.push_back({node(i, j, k), node(i, j + 1, k)});
+        if (k + 1 < nz) m.els.push_back({node(i, j, k), node(i, j, k + 1)});
+        if (i + 1 < nx && k + 1 < nz) m.els.push_back({node(i, j, k), node(i + 1, j, k + 1)});
+        if (j + 1 < ny && k + 1 < nz) m.els.push_back({node(i, j, k), node(i, j + 1, k + 1)});
+      }
+  return m;
+}
+
+// What a factorisation and solve of one matrix give: the factor storage,
+// the negative pivots, log|det| and the solutions of two right-hand sides.
+struct SparseFactorOutcome {
+  std::vector<double> sm, x;
+  I32 negatives = -1;
+  double logdet = 0.0;
+};
+
+SparseFactorOutcome factor_and_solve(Structure& st, SparseFactorDense& a, bool cholesky,
+                                     const std::vector<double>& b) {
+  SparseFactorOutcome out;
+  Numeric nu{factor_storage(st, a), {0.0, -1.0, -1.0}, {}, {}, 99};
+  nu.iwork.assign(std::max(st.mspar[13] + 1, st.mspar[12]), -3);
+  nu.rwork.assign(std::max(st.mspar[16], st.mspar[13]), -5.0);
+  (cholesky ? SPRFC2 : SPRFC1)(st.mspar.data(), st.mtrees.data(), st.msifa.data(), nu.sm.data(),
+                               nu.tol, nu.iwork.data(), nu.rwork.data(), 6, nu.ierr);
+  EXPECT_EQ(nu.ierr, 0);
+  out.negatives = st.mspar[25];
+  for (I32 i = 0; i < st.neq; ++i) out.logdet += std::log(std::fabs(nu.sm[i]));
+  out.x = b;
+  const I32 nrhs = static_cast<I32>(b.size()) / st.neq;
+  I32 ierr = 99;
+  (cholesky ? SPRFS2 : SPRFS1)(st.mspar.data(), st.mtrees.data(), st.msifa.data(), nu.sm.data(),
+                               out.x.data(), st.neq, nrhs, nu.iwork.data(), nu.rwork.data(), 6,
+                               ierr);
+  EXPECT_EQ(ierr, 0);
+  (cholesky ? SPRBS2 : SPRBS1)(st.mspar.data(), st.mtrees.data(), st.msifa.data(), nu.sm.data(),
+                               out.x.data(), st.neq, nrhs, nu.iwork.data(), nu.rwork.data(), 6,
+                               ierr);
+  EXPECT_EQ(ierr, 0);
+  out.sm = std::move(nu.sm);
+  return out;
+}
+
+// The factorisations and substitutions of space-frame matrices (fronts of a
+// few hundred rows) on every instruction-set path this processor runs equal
+// those of the portable path to rounding: every factor entry and pivot, the
+// solutions, and exactly the same negative-pivot count.
+TEST(SparseFactor, EveryKernelPathMatchesThePortablePath) {
+  struct Case {
+    const char* name;
+    I32 nx, ny, nz;
+    bool spd, cholesky;
+    double shift;
+  };
+  const Case cases[] = {
+      {"tower 4x4x10, L D L^T", 4, 4, 10, true, false, 0.1},
+      {"block 6x6x6, L D L^T", 6, 6, 6, true, false, 0.1},
+      {"block 6x6x6, shifted below its lowest eigenvalues", 6, 6, 6, true, false, -8.0},
+      {"tower 4x4x10, Cholesky", 4, 4, 10, true, true, 0.1},
+  };
+  std::mt19937 gen(31);
+  for (const auto& c : cases) {
+    Structure st(space_frame(c.nx, c.ny, c.nz), {});
+    SparseFactorDense a = element_matrix(st, gen, c.spd, c.shift);
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    std::vector<double> b(2 * static_cast<size_t>(st.neq));
+    for (auto& x : b) x = u(gen);
+    SparseFactorOutcome ref;
+    {
+      DenseKernelPathScope scope(DenseKernelPath::kPortable);
+      ref = factor_and_solve(st, a, c.cholesky, b);
+    }
+    if (c.shift < 0.0) {
+      EXPECT_GT(ref.negatives, 0) << c.name;
+    }
+    double xmax = 0.0;
+    for (double x : ref.x) xmax = std::max(xmax, std::fabs(x));
+    for (DenseKernelPath path : available_dense_kernel_paths()) {
+      SCOPED_TRACE(std::string(c.name) + ", " + dense_kernel_path_name(path));
+      DenseKernelPathScope scope(path);
+      const SparseFactorOutcome got = factor_and_solve(st, a, c.cholesky, b);
+      EXPECT_EQ(got.negatives, ref.negatives);
+      EXPECT_NEAR(got.logdet, ref.logdet, 1e-12 * std::fabs(ref.logdet) + 1e-10);
+      I32 wrong = 0;
+      for (size_t e = 0; e < ref.sm.size(); ++e)
+        if (std::fabs(got.sm[e] - ref.sm[e]) > 1e-11 * std::max(1.0, std::fabs(ref.sm[e])) &&
+            ++wrong <= 5)
+          ADD_FAILURE() << "factor storage entry " << e + 1 << ": " << got.sm[e] << " against "
+                        << ref.sm[e];
+      for (size_t e = 0; e < ref.x.size(); ++e)
+        if (std::fabs(got.x[e] - ref.x[e]) > 1e-11 * xmax && ++wrong <= 10)
+          ADD_FAILURE() << "solution entry " << e + 1 << ": " << got.x[e] << " against "
+                        << ref.x[e];
+    }
   }
 }
 

@@ -14,6 +14,7 @@
 #include "linalg/sparse_control.h"
 #include "linalg/sparse_dense_kernels.h"
 #include "linalg/sparse_factor.h"
+#include "support/dense_kernel_paths.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {
@@ -44,7 +45,8 @@ struct UpdateCase {
 };
 
 // Every entry of the front: the targeted ones equal to the plain update to
-// rounding, all others bit for bit unchanged.
+// rounding, all others bit for bit unchanged; with the portable kernel and
+// with the dispatched one on every instruction-set path this processor runs.
 TEST(SparseKernels, FrontUpdateMatchesPlainUpdate) {
   const std::vector<UpdateCase> cases = {
       {2, 1, 1, 2, 2},        // one pivot column, one target entry
@@ -56,11 +58,20 @@ TEST(SparseKernels, FrontUpdateMatchesPlainUpdate) {
       {97, 10, 60, 75, 97},   // a gap between pivot and target columns
       {300, 1, 131, 132, 300},  // more pivot columns than one packed block
       {260, 3, 40, 41, 203},  // several row blocks, targets stop inside them
+      {700, 2, 135, 136, 650},  // several blocks of the widest kernel in both directions
   };
   std::mt19937 gen(2024);
   std::uniform_real_distribution<double> w(0.5, 2.0);
-  const std::vector<std::pair<const char*, Update>> kernels = {
-      {"dispatched", front_update}, {"portable", front_update_portable}};
+  struct Kernel {
+    std::string name;
+    Update update;
+    DenseKernelPath path;
+  };
+  std::vector<Kernel> kernels = {
+      {"portable", front_update_portable, DenseKernelPath::kPortable}};
+  for (DenseKernelPath path : available_dense_kernel_paths())
+    kernels.push_back({std::string("dispatched ") + dense_kernel_path_name(path), front_update,
+                       path});
   for (const auto& c : cases) {
     for (bool weighted : {true, false}) {
       Packed a0 = random_front(c.n, gen);
@@ -71,13 +82,16 @@ TEST(SparseKernels, FrontUpdateMatchesPlainUpdate) {
           const double m = (weighted ? ref(i, i) : 1.0) * ref(t, i);
           for (I32 r = t; r <= c.n; ++r) ref(r, t) -= m * ref(r, i);
         }
-      for (const auto& [name, update] : kernels) {
-        SCOPED_TRACE(std::string(name) + " n=" + std::to_string(c.n) + " i=" +
+      for (const auto& [name, update, path] : kernels) {
+        SCOPED_TRACE(name + " n=" + std::to_string(c.n) + " i=" +
                      std::to_string(c.i0) + ".." + std::to_string(c.i1) + " t=" +
                      std::to_string(c.t0) + ".." + std::to_string(c.t1) +
                      (weighted ? " weighted" : " unweighted"));
         Packed a = a0;
-        update(a.v.data(), c.n, c.i0, c.i1, c.t0, c.t1, weighted);
+        {
+          DenseKernelPathScope scope(path);
+          update(a.v.data(), c.n, c.i0, c.i1, c.t0, c.t1, weighted);
+        }
         I32 wrong = 0;
         for (I32 col = 1; col <= c.n; ++col)
           for (I32 r = col; r <= c.n; ++r) {
