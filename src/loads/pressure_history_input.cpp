@@ -9,6 +9,7 @@
 
 #include "base/views.h"
 #include "data/pointer_lists.h"
+#include "input/identifier_lists.h"
 #include "input/record_processing.h"
 #include "loads/hydro/element_field_loads.h"
 #include "loads/load_reader_frames.h"
@@ -84,9 +85,12 @@ void Pro_PH02(int source, const double* fields, int nfields, int type, int NEL,
   std::vector<std::int32_t> listed(static_cast<std::size_t>(std::max(NEL, 1)));
   int n = 0;
   if (list_type == 1) {
-    for (int k = 1; k < nfields; ++k) {
-      const int e = IPOSIN(nint(fields[k]), MELEX, NEL);
-      if (e != 0 && n < NEL) listed[n++] = e;
+    int st = 0;
+    Pro_Elm2ElmNo(fields + 1, nfields - 1, "PRESSHIS", MELEX, NEL, n, listed, lpu, st);
+    if (st != 0) {
+      load_routine_line(lpu, "Pro_PH02 ");
+      ierr = -1;
+      return;
     }
   } else if (list_type == 2) {
     int st = 0;

@@ -85,7 +85,7 @@ void Pro_SprFrc(const double* rinp, const std::int32_t* ifirst, const std::int32
                 int lpu, int& ierr) {
   SprFrcReader rd{MELEX, MELMAT, MELTYP, MATYP, nelx, lpu, ierr};
 
-  // Part 1: history-driven slots.
+  // First the history-driven slots.
   if (nSprForc >= 1) {
     const int slot = keyword_slot("SPRIFORC");
     if (slot == 0) return (void)rd.routine_only();
@@ -120,13 +120,15 @@ void Pro_SprFrc(const double* rinp, const std::int32_t* ifirst, const std::int32
     }
   }
 
-  // Part 2: controlled slots.
+  // Then the controlled slots.
   if (nControl < 1) return;
   const int slot = keyword_slot("CONTROL");
   if (slot == 0) return (void)rd.routine_only();
   const std::string kw = keyword8("CONTROL");
   int c = 0;
-  std::vector<double> column(kSprFrcControlWords);
+  // A column as long as a control column, at least as long as the longest
+  // layout written into it.
+  std::vector<double> column(static_cast<std::size_t>(std::max(MxCtrlPr, kSprFrcControlWords)));
   for (InputRecord r : records_of(slot, ifirst, ilast, rinp)) {
     std::fill(column.begin(), column.end(), 0.0);
     std::array<int, kSprFrcMaxListed> listed{};

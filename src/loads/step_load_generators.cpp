@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "base/views.h"
 #include "data/named_array_register.h"
@@ -52,11 +53,13 @@ void Load_PH(std::int32_t* iwa, double* rwa, int icase, double t, double T, doub
   const double* prshst = real_array_at(iwa, rwa, "PRSHST", lpu, ast);
   if (pst != 0 || ast != 0) return fail();
   std::fill_n(cload, 6 * static_cast<std::ptrdiff_t>(nnp), 0.0);
-  for (int r = mpmpph[icase - 1]; r < mpmpph[icase]; ++r) {
-    // Re-found at every record: the face-pressure routine may book arrays.
+  // The face-pressure routine may book arrays: the case's records are held
+  // as indexes, and the record table is found afresh after every call.
+  std::vector<std::int32_t> starts(mpphst + (mpmpph[icase - 1] - 1), mpphst + (mpmpph[icase] - 1));
+  for (const std::int32_t start : starts) {
     prshst = real_array_at(iwa, rwa, "PRSHST", lpu, ast);
     if (ast != 0) return fail();
-    const double* rec = prshst + (mpphst[r - 1] - 1);
+    const double* rec = prshst + (start - 1);
     const int len = nint(rec[0]), n = nint(rec[1]);
     const int pairs = (len - 2 * n - 2) / 2;
     const double* table = rec + 2 + 2 * n;
@@ -70,7 +73,7 @@ void Load_PH(std::int32_t* iwa, double* rwa, int icase, double t, double T, doub
       if (st != 0) return fail();
       prshst = real_array_at(iwa, rwa, "PRSHST", lpu, ast);
       if (ast != 0) return fail();
-      rec = prshst + (mpphst[r - 1] - 1);
+      rec = prshst + (start - 1);
     }
   }
 }

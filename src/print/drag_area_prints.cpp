@@ -24,7 +24,7 @@ namespace {
 
 using Index = std::ptrdiff_t;
 
-using DragSums = std::array<double, kDragAreaLength>;
+using DragAreaSums = std::array<double, kDragAreaLength>;
 
 // The wave and the wind variant of the drag-area print.
 struct DragAreaKind {
@@ -32,7 +32,7 @@ struct DragAreaKind {
   std::string_view routine;
 };
 
-void drag_area_clear(DragSums& s) {
+void drag_area_clear(DragAreaSums& s) {
   for (int k = 0; k < 8; ++k) {
     s[static_cast<std::size_t>(2 * k)] = 45.0 * k;
     s[static_cast<std::size_t>(2 * k + 1)] = 0.0;
@@ -41,7 +41,7 @@ void drag_area_clear(DragSums& s) {
 
 // One element's contribution (weighted) to the sums; false when a service
 // fails.
-bool drag_area_element(const DragAreaKind& kind, const DragAreaModel& m, int iel, DragSums& sums,
+bool drag_area_element(const DragAreaKind& kind, const DragAreaModel& m, int iel, DragAreaSums& sums,
                        bool& contributed) {
   const int lpu = m.lpu;
   if (NENTRY(iel, m.mpmnpc) != 2) return true;
@@ -67,7 +67,7 @@ bool drag_area_element(const DragAreaKind& kind, const DragAreaModel& m, int iel
   }
   if (st != 0) return false;
   if (d <= 1e-9) return true;
-  DragSums table{};
+  DragAreaSums table{};
   LOA_2022(iel, d, t.data(), m.mnpc, m.mpmnpc, m.melecc, m.melloc, m.zloc, m.tcoord, m.ecc,
            table.data(), lpu, st);
   if (st != 0) return false;
@@ -82,7 +82,7 @@ bool drag_area_element(const DragAreaKind& kind, const DragAreaModel& m, int iel
 
 // The eight sums after the label: two decimals while the largest is below
 // 10, whole numbers otherwise.
-std::string drag_area_row(std::string_view label, const DragSums& s) {
+std::string drag_area_row(std::string_view label, const DragAreaSums& s) {
   double largest = 0.0;
   for (int k = 0; k < 8; ++k) largest = std::max(largest, s[static_cast<std::size_t>(2 * k + 1)]);
   Edit e;
@@ -98,7 +98,7 @@ std::string drag_area_row(std::string_view label, const DragSums& s) {
   return e.str();
 }
 
-std::string drag_area_angles(const DragSums& s, std::string_view lead) {
+std::string drag_area_angles(const DragAreaSums& s, std::string_view lead) {
   Edit e(lead);
   for (int k = 0; k < 8; ++k) e.i(nint(s[static_cast<std::size_t>(2 * k)]), 7);
   return e.str();
@@ -134,7 +134,7 @@ void drag_area_print(const DragAreaKind& kind, const DragAreaModel& m, int& ierr
     out("  *** ERROR IN " + std::string(kind.routine) + "  ***");
     ierr = -1;
   };
-  DragSums total{};
+  DragAreaSums total{};
   drag_area_clear(total);
   bool any = false;
   for (int e = 1; e <= m.nel; ++e) {
@@ -154,7 +154,7 @@ void drag_area_print(const DragAreaKind& kind, const DragAreaModel& m, int& ierr
   out(drag_area_row("Entire Structure", total));
   bool heading = false;
   for (int g = 1; g <= m.nelgrp && m.megr != nullptr && m.mpmegr != nullptr; ++g) {
-    DragSums sums{};
+    DragAreaSums sums{};
     drag_area_clear(sums);
     bool contributed = false;
     for (int k = m.mpmegr[g - 1]; k < m.mpmegr[g]; ++k) {

@@ -45,7 +45,7 @@ std::string_view ice_model_text(int model) {
   }
 }
 
-struct IceLine {
+struct IceLoadLine {
   std::string_view label;
   int value;  // 1-based value of the record or of the material
 };
@@ -88,15 +88,15 @@ void Pri_IceData(int lc, const double* rec, int mxmapr, const std::int32_t* mexm
   const int model = nint(m[0]);
   out.blank();
   out(line(" Ice Material           :").a(ice_model_text(model)));
-  static constexpr IceLine kRegional[] = {{" Gamma SG               :", 2},
+  static constexpr IceLoadLine kIceLoadRegional[] = {{" Gamma SG               :", 2},
                                           {" Cr                     :", 3},
                                           {" n                      :", 4},
                                           {" m                      :", 5}};
-  static constexpr IceLine kMeasured[] = {{" Gamma SG               :", 2},
+  static constexpr IceLoadLine kIceLoadMeasured[] = {{" Gamma SG               :", 2},
                                           {" P_LF0                  :", 3},
                                           {" h0                     :", 4},
                                           {" n                      :", 5}};
-  static constexpr IceLine kZonal[] = {
+  static constexpr IceLoadLine kIceLoadZonal[] = {
       {" Ice breadth/thick ratio:", 2},  {" Transit. ice strength  :", 3},
       {" Brittle ice strength   :", 4},  {" Ductile-transition rate:", 5},
       {" Transition-brittle rate:", 6},  {" Brittle rate           :", 7},
@@ -105,11 +105,11 @@ void Pri_IceData(int lc, const double* rec, int mxmapr, const std::int32_t* mexm
       {" Ise pressure coeff     :", 12}, {" Crushing length coeff1 :", 13},
       {" Crushing length coeff2 :", 14}, {" Initial Seed           :", 15}};
   const auto lines = [&](const auto& table) {
-    for (const IceLine& l : table) value(l.label, m[static_cast<std::size_t>(l.value - 1)]);
+    for (const IceLoadLine& l : table) value(l.label, m[static_cast<std::size_t>(l.value - 1)]);
   };
-  if (model == 1) lines(kRegional);
-  if (model == 2) lines(kMeasured);
-  if (model == 3) lines(kZonal);
+  if (model == 1) lines(kIceLoadRegional);
+  if (model == 2) lines(kIceLoadMeasured);
+  if (model == 3) lines(kIceLoadZonal);
 }
 
 void Pri_IceLoad(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {

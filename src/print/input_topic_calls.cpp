@@ -154,8 +154,19 @@ void print_wind_mill(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   const bool mill = mxmillpr >= 27 && wmilldat[0] >= 0.5;
   int st = 0;
   if (mill && GTSTRU(mstru, "iWMilInt", lpu, st) == 1) {
-    for (int k : {12, 21, 22})
-      wmilldat[k] = external_number(mnpex, static_cast<int>(std::lround(wmilldat[k])));
+    // Back to the external numbers the print converts: the hub node always,
+    // the two wake nodes only when both were given; an internal number
+    // outside the model is left as it is.
+    const int nnp = sizcom().NNP;
+    const auto back = [&](int k) {
+      const int n = static_cast<int>(std::lround(wmilldat[k]));
+      if (n >= 1 && n <= nnp) wmilldat[k] = mnpex[n - 1];
+    };
+    back(12);
+    if (std::lround(wmilldat[21]) > 0 && std::lround(wmilldat[22]) > 0) {
+      back(21);
+      back(22);
+    }
   }
   Pri_WindMill(wmilldat, mxmillpr, mblade, mpmblade, c.ip("nBlade"), tblade, mptblade,
                c.ip("nBladElm"), mnpex, melex, tcoord, sizcom().NNP, c.level >= 1 ? c.out.unit : 0,

@@ -44,7 +44,7 @@ std::string_view ldpri_weight_label(int kind, int type) {
 }
 
 // Pack identifiers with their running totals, in order of first appearance.
-struct WeightPacks {
+struct LoadInputWeightPacks {
   std::vector<int> id;
   std::vector<double> total;
   // False when a new pack would pass the limit.
@@ -62,7 +62,7 @@ struct WeightPacks {
   }
 };
 
-void ldpri_totals(const PrintLines& out, std::string_view title, const WeightPacks& packs) {
+void ldpri_totals(const PrintLines& out, std::string_view title, const LoadInputWeightPacks& packs) {
   if (packs.id.empty()) return;
   out.blank(2);
   out(Edit().x(5).a(title).a("  -----"));
@@ -151,7 +151,7 @@ void Pri_Weight(int nwghpack, int mxwghtpr, const double* wghtdata, const std::i
                 const std::int32_t* mpmnpc, const std::int32_t* melecc, const double* tcoord,
                 const double* ecc, int lpu, int& ierr) {
   const PrintLines out{lpu};
-  WeightPacks concentrated, distributed;
+  LoadInputWeightPacks concentrated, distributed;
   out.blank(2);
   out(Edit().x(5).a("----      W E I G H T       D A T A       ").a("         -----"));
   out.blank();

@@ -26,11 +26,11 @@ namespace {
 
 using Index = std::ptrdiff_t;
 
-constexpr int kPileWords = 20;
-constexpr int kMaxSoilLayers = 100;
-constexpr double kNoScaling = -9876.0;
+constexpr int kPileSoilPileWords = 20;
+constexpr int kPileSoilMaxLayers = 100;
+constexpr double kPileSoilNoScaling = -9876.0;
 // Pairs of a curve on one line.
-constexpr int kPairsPerLine = 40;
+constexpr int kPileSoilPairsPerLine = 40;
 
 // The record length of a soil format: 5 values for format 1, 3 for format
 // 2, else the length of the previous soil.
@@ -53,7 +53,7 @@ void pile_soil_curve(const PrintLines& out, std::string_view label, const double
   Edit line;
   line.a(label, 6).i(np, 4);
   for (int k = 0; k < np; ++k) {
-    if (k > 0 && k % kPairsPerLine == 0) {
+    if (k > 0 && k % kPileSoilPairsPerLine == 0) {
       out(line);
       line = Edit();
       line.x(10);
@@ -99,7 +99,7 @@ void PRIPIL_1(int mxsoil, const double* soil, int s, int lpu, int& ierr) {
   if (format == 2) pile_soil_stride = 3;
   const int stride = pile_soil_stride;
   const int n = Soil_NPts(soil, mxsoil);
-  if (n < 1 || n > kMaxSoilLayers) {
+  if (n < 1 || n > kPileSoilMaxLayers) {
     pile_soil_error(out, "PRIPIL_1");
     ierr = -1;
     return;
@@ -146,9 +146,9 @@ void PriPil_2(int npileopt, int mxpilopt, const double* pileopt, const std::int3
               const double* soilcyc, const std::int32_t* msoilrat, const double* soilrate, int lpu,
               int&) {
   const auto column = [&](int o) { return pileopt + Index(mxpilopt) * (o - 1); };
-  const auto pile = [&](int k) { return mpile + Index(kPileWords) * (k - 1); };
+  const auto pile = [&](int k) { return mpile + Index(kPileSoilPileWords) * (k - 1); };
   const auto no_scaling = [&](int o) {
-    return o >= 1 && o <= npileopt && column(o)[0] == kNoScaling;
+    return o >= 1 && o <= npileopt && column(o)[0] == kPileSoilNoScaling;
   };
   const auto id_of = [&](const std::int32_t* ids, int o) {
     return o >= 1 && o <= npileopt && ids != nullptr ? ids[o - 1] : 0;
@@ -178,7 +178,7 @@ void PriPil_2(int npileopt, int mxpilopt, const double* pileopt, const std::int3
     for (int l = 0; l < 4; ++l) pile_soil_add(lists[l], ids[l]);
   }
   if (npileopt < 1) return;
-  static constexpr PileSoilSection kSections[4] = {
+  static constexpr PileSoilSection kPileSoilSections[4] = {
       {"--------------  S O I L   D E P T H   S C A L I N G  -----",
        "  Typ    Np      Z1     Fac1       Z2     Fac2    .....", 3, true, true},
       {"--------------  S O I L   D A M P I N G   C O E F F. -----",
@@ -187,11 +187,11 @@ void PriPil_2(int npileopt, int mxpilopt, const double* pileopt, const std::int3
        "  Typ    Np      Cyc      Cap           Cyc       Cap ...", 2, false, false},
       {"--------------  S O I L   R A T E   E F F E C T      -----",
        "  Typ    Np      Rate     Fac           Rate      Fac ...", 2, false, false}};
-  static constexpr std::string_view kLabels[3] = {"  P-Y ", "  T-Z ", "  Q-Z "};
+  static constexpr std::string_view kPileSoilLabels[3] = {"  P-Y ", "  T-Z ", "  Q-Z "};
   const int counts[4] = {scaled, damp, degr, rate};
   for (int sec = 0; sec < 4; ++sec) {
     if (counts[sec] == 0) continue;
-    const PileSoilSection& section = kSections[sec];
+    const PileSoilSection& section = kPileSoilSections[sec];
     out.blank(3);
     out(pile_soil_rule(section.heading));
     const std::int32_t* ids = sec < 2 ? mpileopt : sec == 2 ? msoilcyc : msoilrat;
@@ -218,7 +218,7 @@ void PriPil_2(int npileopt, int mxpilopt, const double* pileopt, const std::int3
           if (sets == nullptr) break;
           block = sets + Index(3) * mxpilopt * (o - 1) + Index(mxpilopt) * c;
         }
-        pile_soil_curve(out, kLabels[c], block, section.reversed, section.fixed_values);
+        pile_soil_curve(out, kPileSoilLabels[c], block, section.reversed, section.fixed_values);
       }
     }
   }
@@ -260,7 +260,7 @@ void PRIPIL(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
       "pipes");
   int pipes = 0;
   for (int k = 1; k <= npile; ++k) {
-    const std::int32_t* p = mpile + Index(kPileWords) * (k - 1);
+    const std::int32_t* p = mpile + Index(kPileSoilPileWords) * (k - 1);
     // The pile's element has the pile ID as its external number: its first
     // node is the pile top, its second the tip.
     const int e = IPOSIN(p[0], melex, nel);
@@ -395,7 +395,7 @@ void Pri_PileCap(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   out("      ID        Capacity        Capacity         Length        Mass ");
   double tension = 0.0, compression = 0.0, mass = 0.0;
   for (int k = 1; k <= npile; ++k) {
-    const int id = mpile[Index(kPileWords) * (k - 1)];
+    const int id = mpile[Index(kPileSoilPileWords) * (k - 1)];
     const int e = IPOSIN(id, melex, nel);
     double length = 0.0;
     if (e >= 1 && NENTRY(e, mpmnpc) >= 2) {

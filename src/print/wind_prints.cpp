@@ -71,138 +71,137 @@ std::string_view wind_print_label_of(int code) {
 
 // One line of a layout group: a blank line before it or not, the label and
 // what follows it.
-enum class WindValue { Value, Only, RefHeight, Direction, Integer };
-struct WindLine {
+enum class WindPrintValue { Value, Only, RefHeight, Direction, Integer };
+struct WindPrintLine {
   bool blank;
   std::string_view label;
-  WindValue kind;
+  WindPrintValue kind;
   int at;  // offset from the record's load type
 };
 
-constexpr std::string_view kA1 = " Ref. Height, Glob Coo :";
-constexpr std::string_view kA2 = "     ....     Loc  Coo :";
-constexpr std::string_view kB0 = " Wind Speed at zRef    :";
-constexpr std::string_view kBX = "            X-comp.    :";
-constexpr std::string_view kBY = "            Y-comp.    :";
-constexpr std::string_view kBZ = "            Z-comp.    :";
-constexpr std::string_view kC1 = " Origo of wind coordsys:";
-constexpr std::string_view kC2 = " Lowest Z for windcalc :";
-constexpr std::string_view kC3 = " (wind coord sys)       ";
-constexpr std::string_view kD = " Air Density           :";
-constexpr std::string_view kE = " Power for Z_Variation :";
+constexpr std::string_view kWindPrintA1 = " Ref. Height, Glob Coo :";
+constexpr std::string_view kWindPrintA2 = "     ....     Loc  Coo :";
+constexpr std::string_view kWindPrintB0 = " Wind Speed at zRef    :";
+constexpr std::string_view kWindPrintBX = "            X-comp.    :";
+constexpr std::string_view kWindPrintBY = "            Y-comp.    :";
+constexpr std::string_view kWindPrintBZ = "            Z-comp.    :";
+constexpr std::string_view kWindPrintC1 = " Origo of wind coordsys:";
+constexpr std::string_view kWindPrintC2 = " Lowest Z for windcalc :";
+constexpr std::string_view kWindPrintC3 = " (wind coord sys)       ";
+constexpr std::string_view kWindPrintD = " Air Density           :";
+constexpr std::string_view kWindPrintE = " Power for Z_Variation :";
 
-using V = WindValue;
 // The lines of the profile layout up to the air density; the event models
 // put a blank line before it.
 #define ZANTO_WIND_PROFILE_HEAD(blank_before_d)                                        \
-  {true, kA1, V::RefHeight, 10}, {false, kA2, V::Value, 10}, {true, kB0, V::Only, 0},  \
-      {false, kBX, V::Value, 2}, {false, kBY, V::Value, 3}, {false, kBZ, V::Value, 4}, \
-      {true, kC1, V::Value, 5}, {false, kC2, V::Value, 6}, {false, kC3, V::Only, 0},   \
-      {blank_before_d, kD, V::Value, 7}, {                                             \
-    false, kE, V::Value, 8                                                             \
+  {true, kWindPrintA1, WindPrintValue::RefHeight, 10}, {false, kWindPrintA2, WindPrintValue::Value, 10}, {true, kWindPrintB0, WindPrintValue::Only, 0},  \
+      {false, kWindPrintBX, WindPrintValue::Value, 2}, {false, kWindPrintBY, WindPrintValue::Value, 3}, {false, kWindPrintBZ, WindPrintValue::Value, 4}, \
+      {true, kWindPrintC1, WindPrintValue::Value, 5}, {false, kWindPrintC2, WindPrintValue::Value, 6}, {false, kWindPrintC3, WindPrintValue::Only, 0},   \
+      {blank_before_d, kWindPrintD, WindPrintValue::Value, 7}, {                                             \
+    false, kWindPrintE, WindPrintValue::Value, 8                                                             \
   }
 
-const WindLine kConstant[] = {{true, " Wind Speed X-comp.    :", V::Value, 2},
-                              {false, kBY, V::Value, 3},
-                              {false, kBZ, V::Value, 4},
-                              {true, kC1, V::Value, 5},
-                              {false, kC2, V::Value, 6},
-                              {false, kC3, V::Only, 0},
-                              {false, kD, V::Value, 7}};
-const WindLine kProfile[] = {ZANTO_WIND_PROFILE_HEAD(false)};
-const WindLine kTables[] = {{false, " Wind Speed is taken from tables", V::Only, 0},
-                            {true, kC1, V::Value, 5},
-                            {false, kC2, V::Value, 6},
-                            {false, kC3, V::Only, 0},
-                            {false, kD, V::Value, 7}};
-const WindLine kGust[] = {ZANTO_WIND_PROFILE_HEAD(true),
-                          {true, " Turb Intensity Ref.   :", V::Value, 11},
-                          {false, " Start of Gust         :", V::Value, 12},
-                          {false, " Gust Duration         :", V::Value, 13},
-                          {false, " Extreme Hub WindSpeed :", V::Value, 14},
-                          {false, " Rotor Diameter        :", V::Value, 15}};
-const WindLine kDirection[] = {ZANTO_WIND_PROFILE_HEAD(true),
-                               {true, " Turb Intensity Ref.   :", V::Value, 11},
-                               {false, " Start of Dir Change   :", V::Value, 12},
-                               {false, " Duration of Change    :", V::Value, 13},
-                               {false, " Extreme Hub WindSpeed :", V::Value, 14},
-                               {false, " Rotor Diameter        :", V::Value, 15},
-                               {false, " Rotation Direction    :", V::Direction, 16}};
-const WindLine kCoherent[] = {ZANTO_WIND_PROFILE_HEAD(true),
-                              {true, " Extreme Gust          :", V::Value, 11},
-                              {false, " Start of Coherent Gust:", V::Value, 12},
-                              {false, " Gust Duration         :", V::Value, 13},
-                              {false, " Rotation Direction    :", V::Direction, 14}};
-const WindLine kShear[] = {ZANTO_WIND_PROFILE_HEAD(true),
-                           {true, " Turb Intensity Ref.   :", V::Value, 11},
-                           {false, " Start of Extreme Shear:", V::Value, 12},
-                           {false, " Duration of XtrShear  :", V::Value, 13},
-                           {false, " Beta                  :", V::Value, 14},
-                           {false, " Rotor Diameter        :", V::Value, 15},
-                           {false, " Shear Direction       :", V::Direction, 16}};
-const WindLine kRotor[] = {ZANTO_WIND_PROFILE_HEAD(false),
-                           {true, " X-Coord to Rot Center :", V::Value, 11},
-                           {false, " Y-Coord to Rot Center :", V::Value, 12},
-                           {false, " Z-Coord to Rot Center :", V::Value, 13},
-                           {false, " Rotor Speed  [RPM]    :", V::Value, 14},
-                           {false, " Rotor Axis Direction  :", V::Integer, 15}};
-const WindLine kNorthSea[] = {{true, " Wind Speed at z=10    :", V::Only, 0},
-                              {false, kBX, V::Value, 2},
-                              {false, kBY, V::Value, 3},
-                              {false, kBZ, V::Value, 4},
-                              {true, kC1, V::Value, 5},
-                              {false, kC2, V::Value, 6},
-                              {false, kC3, V::Only, 0},
-                              {false, kD, V::Value, 7},
-                              {false, " Duration [min]        :", V::Value, 8}};
+const WindPrintLine kWindPrintConstant[] = {{true, " Wind Speed X-comp.    :", WindPrintValue::Value, 2},
+                              {false, kWindPrintBY, WindPrintValue::Value, 3},
+                              {false, kWindPrintBZ, WindPrintValue::Value, 4},
+                              {true, kWindPrintC1, WindPrintValue::Value, 5},
+                              {false, kWindPrintC2, WindPrintValue::Value, 6},
+                              {false, kWindPrintC3, WindPrintValue::Only, 0},
+                              {false, kWindPrintD, WindPrintValue::Value, 7}};
+const WindPrintLine kWindPrintProfile[] = {ZANTO_WIND_PROFILE_HEAD(false)};
+const WindPrintLine kWindPrintTables[] = {{false, " Wind Speed is taken from tables", WindPrintValue::Only, 0},
+                            {true, kWindPrintC1, WindPrintValue::Value, 5},
+                            {false, kWindPrintC2, WindPrintValue::Value, 6},
+                            {false, kWindPrintC3, WindPrintValue::Only, 0},
+                            {false, kWindPrintD, WindPrintValue::Value, 7}};
+const WindPrintLine kWindPrintGust[] = {ZANTO_WIND_PROFILE_HEAD(true),
+                          {true, " Turb Intensity Ref.   :", WindPrintValue::Value, 11},
+                          {false, " Start of Gust         :", WindPrintValue::Value, 12},
+                          {false, " Gust Duration         :", WindPrintValue::Value, 13},
+                          {false, " Extreme Hub WindSpeed :", WindPrintValue::Value, 14},
+                          {false, " Rotor Diameter        :", WindPrintValue::Value, 15}};
+const WindPrintLine kWindPrintDirection[] = {ZANTO_WIND_PROFILE_HEAD(true),
+                               {true, " Turb Intensity Ref.   :", WindPrintValue::Value, 11},
+                               {false, " Start of Dir Change   :", WindPrintValue::Value, 12},
+                               {false, " Duration of Change    :", WindPrintValue::Value, 13},
+                               {false, " Extreme Hub WindSpeed :", WindPrintValue::Value, 14},
+                               {false, " Rotor Diameter        :", WindPrintValue::Value, 15},
+                               {false, " Rotation Direction    :", WindPrintValue::Direction, 16}};
+const WindPrintLine kWindPrintCoherent[] = {ZANTO_WIND_PROFILE_HEAD(true),
+                              {true, " Extreme Gust          :", WindPrintValue::Value, 11},
+                              {false, " Start of Coherent Gust:", WindPrintValue::Value, 12},
+                              {false, " Gust Duration         :", WindPrintValue::Value, 13},
+                              {false, " Rotation Direction    :", WindPrintValue::Direction, 14}};
+const WindPrintLine kWindPrintShear[] = {ZANTO_WIND_PROFILE_HEAD(true),
+                           {true, " Turb Intensity Ref.   :", WindPrintValue::Value, 11},
+                           {false, " Start of Extreme Shear:", WindPrintValue::Value, 12},
+                           {false, " Duration of XtrShear  :", WindPrintValue::Value, 13},
+                           {false, " Beta                  :", WindPrintValue::Value, 14},
+                           {false, " Rotor Diameter        :", WindPrintValue::Value, 15},
+                           {false, " Shear Direction       :", WindPrintValue::Direction, 16}};
+const WindPrintLine kWindPrintRotor[] = {ZANTO_WIND_PROFILE_HEAD(false),
+                           {true, " X-Coord to Rot Center :", WindPrintValue::Value, 11},
+                           {false, " Y-Coord to Rot Center :", WindPrintValue::Value, 12},
+                           {false, " Z-Coord to Rot Center :", WindPrintValue::Value, 13},
+                           {false, " Rotor Speed  [RPM]    :", WindPrintValue::Value, 14},
+                           {false, " Rotor Axis Direction  :", WindPrintValue::Integer, 15}};
+const WindPrintLine kWindPrintNorthSea[] = {{true, " Wind Speed at z=10    :", WindPrintValue::Only, 0},
+                              {false, kWindPrintBX, WindPrintValue::Value, 2},
+                              {false, kWindPrintBY, WindPrintValue::Value, 3},
+                              {false, kWindPrintBZ, WindPrintValue::Value, 4},
+                              {true, kWindPrintC1, WindPrintValue::Value, 5},
+                              {false, kWindPrintC2, WindPrintValue::Value, 6},
+                              {false, kWindPrintC3, WindPrintValue::Only, 0},
+                              {false, kWindPrintD, WindPrintValue::Value, 7},
+                              {false, " Duration [min]        :", WindPrintValue::Value, 8}};
 #undef ZANTO_WIND_PROFILE_HEAD
 
 template <std::size_t N>
-std::span<const WindLine> wind_print_span(const WindLine (&lines)[N]) {
-  return std::span<const WindLine>(lines, N);
+std::span<const WindPrintLine> wind_print_span(const WindPrintLine (&lines)[N]) {
+  return std::span<const WindPrintLine>(lines, N);
 }
 
-std::span<const WindLine> wind_print_layout(int code) {
+std::span<const WindPrintLine> wind_print_layout(int code) {
   switch (code) {
     case -1:
-      return wind_print_span(kConstant);
+      return wind_print_span(kWindPrintConstant);
     case -2:
-      return wind_print_span(kProfile);
+      return wind_print_span(kWindPrintProfile);
     case -3:
-      return wind_print_span(kTables);
+      return wind_print_span(kWindPrintTables);
     case -31:
-      return wind_print_span(kGust);
+      return wind_print_span(kWindPrintGust);
     case -32:
-      return wind_print_span(kDirection);
+      return wind_print_span(kWindPrintDirection);
     case -33:
-      return wind_print_span(kCoherent);
+      return wind_print_span(kWindPrintCoherent);
     case -34:
-      return wind_print_span(kShear);
+      return wind_print_span(kWindPrintShear);
     case -35:
-      return wind_print_span(kRotor);
+      return wind_print_span(kWindPrintRotor);
     case -36:
-      return wind_print_span(kNorthSea);
+      return wind_print_span(kWindPrintNorthSea);
     default:
       return {};
   }
 }
 
-void wind_print_line(const PrintLines& out, const WindLine& l, const double* r) {
+void wind_print_line(const PrintLines& out, const WindPrintLine& l, const double* r) {
   if (l.blank) out.blank();
   Edit e(l.label);
   switch (l.kind) {
-    case V::Value:
+    case WindPrintValue::Value:
       e.f(r[l.at], 12, 3);
       break;
-    case V::Only:
+    case WindPrintValue::Only:
       break;
-    case V::RefHeight:
+    case WindPrintValue::RefHeight:
       e.f(r[10] + r[5], 12, 3);
       break;
-    case V::Direction:
+    case WindPrintValue::Direction:
       e.x(5).a(pad_to(r[l.at] >= 0.0 ? "Positive" : "Negative", 14));
       break;
-    case V::Integer:
+    case WindPrintValue::Integer:
       e.i(nint(r[l.at]), 12);
       break;
   }
@@ -235,9 +234,9 @@ void Pri_Wind_2(int n, const std::int32_t* positions, double* wilopr, int lc, in
     const int mapped = wind_print_mapped(code);
     r[1] = mapped;
     out(Edit(" Wind Field Type       :").x(5).a(wind_print_label));
-    const std::span<const WindLine> layout = wind_print_layout(mapped);
+    const std::span<const WindPrintLine> layout = wind_print_layout(mapped);
     if (layout.empty()) return fail();
-    for (const WindLine& l : layout) wind_print_line(out, l, r);
+    for (const WindPrintLine& l : layout) wind_print_line(out, l, r);
     if (mapped == -2 || mapped == -36) {
       int st = 0;
       LOA_2149(r, lpu, lpu, st);

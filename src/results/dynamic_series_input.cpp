@@ -136,6 +136,13 @@ void DynRes_Mult02(const double* record, i32* mdynr, i32* mpdynr, int& ndr, cons
   int derr = 0;
   DOFLST(r.iv(3), count, dofs.data(), lpu, derr);
   if (derr != 0) return head();
+  // A code of more than six digits leaves dofs above 6, which the writer
+  // would read from the next end's forces; a code of 0 names none.
+  if (count == 0) return fail({dynamic_series_detail("   Illegal Degree of Freedom   : ", r.iv(3))});
+  for (int d = 0; d < count; ++d) {
+    if (dofs[d] < 1 || dofs[d] > 6)
+      return fail({dynamic_series_detail("   Illegal Degree of Freedom   : ", dofs[d])});
+  }
   for (int k = 4; k <= n; ++k) {
     const int id = r.iv(k);
     if (id < 1) return fail({dynamic_series_detail("   Illegal       ID number : ", id)});

@@ -74,6 +74,9 @@ TEST_F(PressureHistoryInput, MaterialListsAndRefusals) {
       {"PRESSHIS 1 1 -1 23 0 0 1 10\nPRESSHIS 1 2 2 7\n", {"   Nonexistent Material    ID    :          7"}},
       {"PRESSHIS 1 1 -1 23 0 0 1 10\nPRESSHIS 1 2 3 7\n", {"   Illegal List Type                     :          3"}},
       {"PRESSHIS 1 1 -1 23 0 0 1 10\nPRESSHIS 1 2 1\n", {"   Too few parameters given      :          3"}},
+      // A listed element the model does not have is refused, not dropped.
+      {"PRESSHIS 1 1 -1 23 0 0 1 10\nPRESSHIS 1 2 1 29\n",
+       {"   Nonexistent Element     ID    :         29"}},
   };
   for (const Case& c : cases) {
     start_up();

@@ -89,6 +89,16 @@ TEST_F(SpringLoadInput, DisplacementControlsStoreTheirColumns) {
   EXPECT_EQ(word(1, 18), 2.0);
 }
 
+TEST_F(SpringLoadInput, ControlColumnsLongerThanTheLongestLayout) {
+  // A control column of 4000 words: the record's words, then zeros to the
+  // column's end.
+  ASSERT_EQ(forces("CONTROL 2 11 1 1 2 1 101 3 0.5 2\n", 0, 1, 4000), 0);
+  ASSERT_EQ(ctrldata.size(), 4000u);
+  EXPECT_EQ(std::vector<double>(ctrldata.begin(), ctrldata.begin() + 10),
+            (std::vector<double>{2, 1, 1, 2, 1, 101, 3, 0.5, 1, 2}));
+  EXPECT_EQ(ctrldata.back(), 0.0);
+}
+
 TEST_F(SpringLoadInput, RefusedControlRecords) {
   struct Case {
     std::string deck;

@@ -140,6 +140,9 @@ TEST_F(DynamicSeriesInput, MultForceRefusals) {
       {"DYNRES_E 12 1 1 105\n", in + "   Nonexisiting       ID number :        105\n"},
       {"DYNRES_E 12 3 1 101\n", in + "   Illegal element End         :          3\n"
                                      "   Occurs for element          :        101\n"},
+      // A dof code naming a component beyond 6, or none.
+      {"DYNRES_E 12 1 129 101\n", in + "   Illegal Degree of Freedom   :          9\n"},
+      {"DYNRES_E 12 1 0 101\n", in + "   Illegal Degree of Freedom   :          0\n"},
   };
   for (const Case& c : cases) {
     start_up();

@@ -119,11 +119,12 @@ void PRSEXT(int iprssw, const double* pressi, const double* presst, int nel, dou
     const double d = rec[k + 4];
     const double th = t[0] + std::sqrt(std::pow(0.5 * d * t[1], 2) + std::pow(0.5 * d * t[2], 2));
     const int mat = melmat[i];
-    int st = 0;
-    const double fh = TMPRED("YIELD", th, mat, mxthpr, mxdppr, matdep, tmpdep, lpu, st);
-    const double f1 = TMPRED("YIELD", t[0], mat, mxthpr, mxdppr, matdep, tmpdep, lpu, st);
-    if (st != 0) {
-      ierr = st;
+    // One status per look-up: each clears its status on entry.
+    int s1 = 0, s2 = 0;
+    const double fh = TMPRED("YIELD", th, mat, mxthpr, mxdppr, matdep, tmpdep, lpu, s1);
+    const double f1 = TMPRED("YIELD", t[0], mat, mxthpr, mxdppr, matdep, tmpdep, lpu, s2);
+    if (s1 != 0 || s2 != 0) {
+      ierr = s1 != 0 ? s1 : s2;
       return;
     }
     rec[k + 2] = pressi[block + i];

@@ -142,12 +142,14 @@ void TFRAC1(std::int32_t* iwa, double* rwa, double& f, int& element, int& ierr) 
     const int mat = melmat[i];
     const double* fp = fracpa + 8 * Index(mat - 1);
     if (fp[5] < t1 && dt != 0.0) g = std::min(g, 1.0 - (t1 - fp[5]) / dt);
-    int st = 0;
-    const double y0 = TMPRED("YIELD", t, mat, mx.MXTHPR, mx.MXDPPR, matdep, tmpdep, lpu, st);
-    const double y1 = TMPRED("YIELD", t1, mat, mx.MXTHPR, mx.MXDPPR, matdep, tmpdep, lpu, st);
-    const double e0 = TMPRED("EMOD", t, mat, mx.MXTHPR, mx.MXDPPR, matdep, tmpdep, lpu, st);
-    const double e1 = TMPRED("EMOD", t1, mat, mx.MXTHPR, mx.MXDPPR, matdep, tmpdep, lpu, st);
-    if (st != 0) {
+    // Each look-up clears its status on entry: one status per call, so that
+    // an early failure is not hidden by a later success.
+    int s1 = 0, s2 = 0, s3 = 0, s4 = 0;
+    const double y0 = TMPRED("YIELD", t, mat, mx.MXTHPR, mx.MXDPPR, matdep, tmpdep, lpu, s1);
+    const double y1 = TMPRED("YIELD", t1, mat, mx.MXTHPR, mx.MXDPPR, matdep, tmpdep, lpu, s2);
+    const double e0 = TMPRED("EMOD", t, mat, mx.MXTHPR, mx.MXDPPR, matdep, tmpdep, lpu, s3);
+    const double e1 = TMPRED("EMOD", t1, mat, mx.MXTHPR, mx.MXDPPR, matdep, tmpdep, lpu, s4);
+    if (const int st = std::min({s1, s2, s3, s4}); st != 0) {
       ierr = st;
       return;
     }

@@ -121,15 +121,6 @@ void general_matrix_entries(const double* mat, int type, const std::int32_t* mpt
   }
 }
 
-// y := k x for the ndof-square k.
-void general_matrix_product(const double* k, const double* x, double* y, int ndof) {
-  for (int r = 0; r < ndof; ++r) {
-    double s = 0.0;
-    for (int c = 0; c < ndof; ++c) s += k[r + Index(ndof) * c] * x[c];
-    y[r] = s;
-  }
-}
-
 constexpr std::string_view kHead01 = "*** ERROR IN ROUTINE : GEMA01 ***";
 constexpr std::string_view kHead03 = "*** ERROR IN ROUTINE : GEMA03 ***";
 constexpr std::string_view kHead05 = "*** ERROR IN ROUTINE : GEMA05 ***";
@@ -389,7 +380,7 @@ void GEMA02(std::int32_t* iwa, double* rwa, int iel, int lpu, int& ierr) {
       ierr += st;
       return;
     }
-    general_matrix_product(eskel + (mpesel[iel - 1] - 1), tdule, tdfle, e.ndof);
+    MPRDAB(eskel + (mpesel[iel - 1] - 1), tdule, tdfle, e.ndof, e.ndof, 1, 0);
     GEMATV(e.nenod, 6, e.t.data(), tdfle, scratch, 2, lpu, st);
     if (st != 0) {
       general_matrix_returned_from(kHead03, kReturnedFrom, "GEMATV", lpu);
@@ -477,7 +468,7 @@ void GEMA05(std::int32_t* iwa, double* rwa, int iel, int iw, double scale, int l
     if (iw == 0) {
       for (int i = 0; i < e.ndof; ++i) tfle[at + i] += tdfle[at + i];
     } else {
-      general_matrix_product(eskel + (mpesel[iel - 1] - 1), tule + at, tfle + at, e.ndof);
+      MPRDAB(eskel + (mpesel[iel - 1] - 1), tule + at, tfle + at, e.ndof, e.ndof, 1, 0);
     }
   } else {
     --ierr;

@@ -129,6 +129,18 @@ TEST_F(StepLimitCriteria, TemperatureCriteria) {
   EXPECT_EQ(printed(), "");
 }
 
+TEST_F(StepLimitCriteria, FailedYieldLookUpIsPassedOn) {
+  // An illegal yield curve of material 1: the later, successful modulus
+  // look-ups must not hide the failure.
+  reals("TEMPT")[0] = 500.0;
+  reals("TEMPI")[0] = 100.0;
+  ints("MATDEP")[1] = -1;  // material 1, kind 2 (yield)
+  int element = 0, ierr = 0;
+  tfrac1(element, ierr);
+  EXPECT_NE(ierr, 0);
+  EXPECT_NE(printed().find("illegal curve number"), std::string::npos);
+}
+
 TEST_F(StepLimitCriteria, SurfaceImpactLoadsOnlyForElementsWithAReference) {
   int ierr = 0;
   SurfImp_Loa2(iw(), rw(), kLpu, ierr);
