@@ -1,0 +1,37 @@
+#include "loads/hydro/section_submergence.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zanto {
+
+namespace {
+
+// Half the vertical extent of the section: cos(b) d/2 for a member axis at
+// the angle b to the horizontal plane below 30 degrees, else 0.
+double section_submergence_half_height(double d, const double* t) {
+  const double c = std::min(std::abs(t[6]), 0.9999);
+  const double b = std::asin(c);
+  return b < 0.5235987833333333 ? std::cos(b) * d / 2.0 : 0.0;
+}
+
+}  // namespace
+
+double WetFrac_Pts(const double* values, int n, double a, double b) {
+  if (n < 1) return 0.0;
+  int wet = 0;
+  for (int k = 0; k < n; ++k)
+    if (values[k] < 0.0) ++wet;
+  return static_cast<double>(wet) / n * a * b;
+}
+
+double SubFrac_Circ(double zrel, double d, const double* t) {
+  const double h = section_submergence_half_height(d, t);
+  const double top = zrel + h;
+  const double bottom = zrel - h;
+  if (bottom >= 0.0) return 0.0;
+  if (top <= 0.0) return 1.0;
+  return -bottom / (top - bottom);
+}
+
+}  // namespace zanto

@@ -1,0 +1,17 @@
+// How much of a member lies below the sea surface: the share of its load
+// points under water and the submerged share of a circular section.
+#pragma once
+
+namespace zanto {
+
+// (number of the n point values below 0) / n times a times b; 0 for n < 1.
+double WetFrac_Pts(const double* values, int n, double a, double b);
+
+// The submerged fraction (0 to 1) of a circular section of diameter d whose
+// centre lies zrel above the surface (negative: below), on a member with
+// transformation t (3 x 3, column-major; t[6] = T(1,3), the vertical
+// component of the member axis). Members steeper than 30 degrees count as
+// having no vertical extent.
+double SubFrac_Circ(double zrel, double d, const double* t);
+
+}  // namespace zanto
