@@ -379,7 +379,8 @@ TEST_F(BeamFrameRuns, CantileverOnASpringSharesTheLoadWithIt) {
 // slots carry spring forces F ramped by a time history, in a time-controlled
 // static run: at every stored step the node has moved F f(t) / k in each
 // loaded direction, with k the spring's stiffness there, and not at all in
-// the others; the run reaches the end of its period.
+// the others, and the energy absorbed is the spring's elastic energy, the
+// sum of (F f(t))^2 / 2k; the run reaches the end of its period.
 TEST_F(BeamFrameRuns, SpringToGroundUnderSpringForcesDeflectsForceOverStiffness) {
   const DeckRecords d = read_deck(deck("spring_force_structure.fem"));
   const DeckRecords c = read_deck(deck("spring_force_control.fem"));
@@ -412,17 +413,20 @@ TEST_F(BeamFrameRuns, SpringToGroundUnderSpringForcesDeflectsForceOverStiffness)
   ASSERT_GT(node, 0);
   const double tolerance = std::stod(x.at("tolerance"));
   for (int row = 1; row <= rows.rows; ++row) {
-    // Global result 13 is the time of the step.
+    // Global result 13 is the time of the step, 4 the energy absorbed.
     const double t = rows.value(row, 13);
     const std::vector<float> u = f.reals(reg.slot("U", row));
     ASSERT_GE(u.size(), static_cast<std::size_t>(6 * node)) << row;
+    double energy = 0.0;
     for (int dof = 1; dof <= 6; ++dof) {
       const double expected = force[dof - 1] * factor(t) / k[dof];
       const double scale = std::max(std::abs(force[0]) / k[1], std::abs(force[2]) / k[3]);
       EXPECT_NEAR(u[static_cast<std::size_t>(6 * (node - 1) + dof - 1)], expected,
                   tolerance * scale)
           << "row " << row << " time " << t << " dof " << dof;
+      energy += 0.5 * k[dof] * expected * expected;
     }
+    EXPECT_NEAR(rows.value(row, 4) / energy, 1.0, tolerance) << "row " << row << " time " << t;
   }
   EXPECT_NEAR(rows.value(rows.rows, 13), end_time, 1e-4);
 }
