@@ -820,6 +820,9 @@ class Loop {
       st_.Wi = get_real("Wi");
       if (IERR != 0) return Flow::kEndOfRun;
     }
+    // The step's row of the global results and its print take the energy
+    // absorbed from the step state.
+    stpcom().Wi = st_.Wi;
     return Flow::kOn;
   }
 

@@ -375,6 +375,62 @@ TEST_F(BeamFrameRuns, CantileverOnASpringSharesTheLoadWithIt) {
   EXPECT_NEAR(rows.value(rows.rows, 1), 1.0, 1e-4);
 }
 
+// 1d. A node held only by a linear spring to ground whose local x and z
+// slots carry spring forces F ramped by a time history, in a time-controlled
+// static run: at every stored step the node has moved F f(t) / k in each
+// loaded direction, with k the spring's stiffness there, and not at all in
+// the others, and the energy absorbed is the spring's elastic energy, the
+// sum of (F f(t))^2 / 2k; the run reaches the end of its period.
+TEST_F(BeamFrameRuns, SpringToGroundUnderSpringForcesDeflectsForceOverStiffness) {
+  const DeckRecords d = read_deck(deck("spring_force_structure.fem"));
+  const DeckRecords c = read_deck(deck("spring_force_control.fem"));
+  const auto x = read_expectations(deck("spring_force.expect"));
+  ASSERT_EQ(x.at("check"), "spring_force");
+  const auto& k = d.at("SPRIDIAG")[0];
+  // The history's points (time, factor) after its identifier and type.
+  const auto& h = c.at("TIMEHIST")[0];
+  const auto factor = [&](double t) {
+    for (std::size_t j = 2; j + 3 < h.size(); j += 2)
+      if (t <= h[j + 2]) return h[j + 1] + (t - h[j]) / (h[j + 2] - h[j]) * (h[j + 3] - h[j + 1]);
+    return h.back();
+  };
+  // Force per dof: SPRIFORC slot, force.
+  double force[6] = {0, 0, 0, 0, 0, 0};
+  for (const auto& rec : d.at("SPRIFORC")) force[static_cast<int>(rec[0]) - 1] = rec[1];
+  const double end_time = c.at("STATIC")[0][0];
+
+  const zanto::ProgramRun r = run_deck("spring_force");
+  EXPECT_EQ(r.status, std::stoi(x.at("status"))) << r.terminal;
+  EXPECT_NE(r.print_file.find(x.at("banner")), std::string::npos) << r.print_file;
+
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 2);
+  const int node = internal_node(f, reg, std::stoi(x.at("node")));
+  ASSERT_GT(node, 0);
+  const double tolerance = std::stod(x.at("tolerance"));
+  for (int row = 1; row <= rows.rows; ++row) {
+    // Global result 13 is the time of the step, 4 the energy absorbed.
+    const double t = rows.value(row, 13);
+    const std::vector<float> u = f.reals(reg.slot("U", row));
+    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * node)) << row;
+    double energy = 0.0;
+    for (int dof = 1; dof <= 6; ++dof) {
+      const double expected = force[dof - 1] * factor(t) / k[dof];
+      const double scale = std::max(std::abs(force[0]) / k[1], std::abs(force[2]) / k[3]);
+      EXPECT_NEAR(u[static_cast<std::size_t>(6 * (node - 1) + dof - 1)], expected,
+                  tolerance * scale)
+          << "row " << row << " time " << t << " dof " << dof;
+      energy += 0.5 * k[dof] * expected * expected;
+    }
+    EXPECT_NEAR(rows.value(row, 4) / energy, 1.0, tolerance) << "row " << row << " time " << t;
+  }
+  EXPECT_NEAR(rows.value(rows.rows, 13), end_time, 1e-4);
+}
+
 // 1c. A two-node spring pulled along its axis past the first point of its
 // curve: the step that would pass the point stops on it, scaled by the
 // spring, the spring's yield is logged, and the next step follows the

@@ -58,7 +58,7 @@ int internal_case(const std::int32_t* mexloa, int nldcs, int number) {
 
 void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int /*idynsw*/, int nnp, int nel,
             int nldcs, int& nstlim, int /*mxwlpr*/, int mxtpel, int nloads, int& icstep,
-            int& iestep, int& /*ilcomb*/, int& ildent, double& curlod, double& enrgy1, int& ldcont,
+            int& iestep, int& ilcomb, int& ildent, double& curlod, double& enrgy1, int& ldcont,
             double& time, double& drmlim, double& cdisp1, double& dinrm1, double& lonrm1,
             double* cloadi, double* dloadi, double* tempi, double* pressi, std::int32_t* mimpct,
             double* timpct, double* /*timpfo*/, std::int32_t* mcomb, double* tlcomb,
@@ -187,6 +187,10 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int /*idynsw*/, int 
   const double sub = dT / n;
   mloadi[(p - 1) * kTimeStepLoadsIntsPerEntry] = 1;
   mloadi[(p - 1) * kTimeStepLoadsIntsPerEntry + 1] = n;
+  // Every period runs as combination 1: the load-step set-up saves the load
+  // level, energy and step count of the combination in its first records
+  // (TLCOMB, MCOMB), from which the next step of the time axis continues.
+  ilcomb = 1;
   double* rec = mloadr + static_cast<std::ptrdiff_t>(p - 1) * kTimeStepLoadsRealsPerEntry;
   rec[0] = sub;
   rec[1] = T;

@@ -126,6 +126,10 @@ TEST_F(TimeStepLoads, StepsRunFromOneHistoryPointToTheNext) {
   EXPECT_EQ(lonrm1_, 4.0);
   EXPECT_EQ(icstep_, 7);
   EXPECT_EQ(iestep_, 1);
+  // The period runs as combination 1, whose records the load-step set-up
+  // keeps the load level and step count in from step to step: without it a
+  // time-controlled static run would start every step from level 0 again.
+  EXPECT_EQ(ilcomb_, 1);
   // Storing every 10 nominal steps, printing every step when not given.
   EXPECT_NEAR(real_param("DtRes"), 10.0, 1e-6);
   EXPECT_NEAR(real_param("DtPri"), 1.0, 1e-6);
