@@ -17,7 +17,7 @@ namespace {
 
 using I = std::vector<std::int32_t>;
 using R = std::vector<double>;
-constexpr int kAccMat = 10, kAccGeo = 5;
+constexpr int kAccMat = 10, kAccGeo = 20;  // a geometry record is 20 values
 constexpr double kAccPi = static_cast<double>(3.1415927f);
 
 // Nodes 1 (0,0,0), 2 (1,0,0), 3 (3,0,0); a tube (type 15) from node 2 to
@@ -26,7 +26,7 @@ constexpr double kAccPi = static_cast<double>(3.1415927f);
 struct AccModel {
   int nnp = 3, nel = 2;
   R tcoord = {0, 0, 0, 1, 0, 0, 3, 0, 0};
-  I meltyp = {15, 18}, mnpc = {2, 3, 1}, mpmnpc = {1, 3, 4}, melecc = {0, 0};
+  I meltyp = {15, 18}, mnpc = {2, 3, 1}, mpmnpc = {1, 3, 4}, melecc = {0, 0, 0};
   I melmat = {1, 1}, matyp = {1}, melgeo = {1, 1}, mgetyp = {1};
   R tmapa = R(kAccMat, 0.0), tcrgeo = R(kAccGeo, 0.0), ecc = R(9, 0.0);
   R usermass = R(18, 0.0);

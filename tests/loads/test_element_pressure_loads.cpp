@@ -112,7 +112,7 @@ TEST(FollowerPressure, NoPressureNoForceAndRefusals) {
 // A face of nodes (0,0,0) (2,0,0) (2,2,0) (0,2,0): area 4, normal +z.
 struct Face {
   std::vector<double> cloadi = std::vector<double>(24, 0.0);
-  std::vector<std::int32_t> mnpc = {1, 2, 3, 4}, mpmnpc = {1, 5}, melecc = {0};
+  std::vector<std::int32_t> mnpc = {1, 2, 3, 4}, mpmnpc = {1, 5}, melecc = {0, 0, 0, 0};
   std::vector<double> tcoord = {0, 0, 0, 2, 0, 0, 2, 2, 0, 0, 2, 0};
   std::vector<double> ecc = std::vector<double>(9, 0.0);
   std::vector<double> prelfo = std::vector<double>(kRec, 0.0);
