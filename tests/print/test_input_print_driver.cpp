@@ -16,61 +16,15 @@
 #include "print/input_print.h"
 #include "setup/model_array_allocation.h"
 #include "setup/sizing_pass.h"
-#include "support/sizing_deck.h"
+#include "support/portal_input_print.h"
 
 namespace zanto {
 namespace {
 
-std::string file_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class PortalInputPrint : public SizingDeck {
- protected:
-  void SetUp() override {
-    SizingDeck::SetUp();
-    const std::string ex = ZANTO_EXAMPLES;
-    read(file_text(ex + "/portal_control.fem"));
-    int irest2 = 0, irest1 = 0, ierr = 0;
-    std::vector<double> surfplot(kSurfacePlotValues, 0.0);
-    std::vector<std::string> heading(4, std::string(72, ' '));
-    CTRPAR(nocc(), first(), rwa(), surfplot.data(), mstru(), last(), irest2, irest1, heading,
-           "", ierr);
-    ASSERT_EQ(ierr, 0) << print_file();
-    read(file_text(ex + "/portal_structure.fem"));
-    CTRPAR(nocc(), first(), rwa(), surfplot.data(), mstru(), last(), irest2, irest1, heading,
-           "", ierr);
-    ASSERT_EQ(ierr, 0) << print_file();
-    PROPAR(nocc(), first(), last(), mstru(), iwa(), rwa(), store_start(), ierr);
-    ASSERT_EQ(ierr, 0) << print_file();
-    std::int32_t nerr = 0;
-    NEWMAN(iwa(), rwa(), nocc(), 11, nerr);
-    ASSERT_EQ(nerr, 0) << print_file();
-    // What the input processing leaves for the three beams.
-    std::int32_t st = 0;
-    std::int32_t* meltyp = int_array_at(iwa(), "MELTYP", 0, st);
-    for (int e = 0; e < sizcom().NEL; ++e) meltyp[e] = 15;
-    sizcom().NMA = 1;
-    sizcom().NGE = 2;
-    title_ = {heading[0], heading[1], heading[2]};
-    print_file();
-  }
-
-  // The print of PRIINP at the input print level given; its status in ierr.
-  std::string print(int level, int& ierr) {
-    sizcom().IPRIN1 = level;
-    PRIINP(iwa(), rwa(), kPrint, 23, 0, 0, title_, nocc(), ierr);
-    return print_file();
-  }
-
-  std::vector<std::string> title_;
-};
+using PortalInputPrint = PortalInputPrintDeck;
 
 TEST_F(PortalInputPrint, AnalysisParameterBlockMatchesTheStoredPrintAtLevelsZeroAndOne) {
-  const std::string golden = file_text(std::string(ZANTO_FIXTURES) + "/print/portal_parameters.txt");
+  const std::string golden = portal_input_print_file(std::string(ZANTO_FIXTURES) + "/print/portal_parameters.txt");
   for (int level : {0, 1}) {
     int ierr = -5;
     const std::string out = print(level, ierr);

@@ -15,62 +15,25 @@
 #include "print/input_print.h"
 #include "setup/model_array_allocation.h"
 #include "setup/sizing_pass.h"
-#include "support/sizing_deck.h"
+#include "support/portal_input_print.h"
 
 namespace zanto {
 namespace {
 
-std::string topic_print_file_text(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-class PortalTopicPrint : public SizingDeck {
+class PortalTopicPrint : public PortalInputPrintDeck {
  protected:
   void SetUp() override {
-    SizingDeck::SetUp();
-    const std::string ex = ZANTO_EXAMPLES;
-    read(topic_print_file_text(ex + "/portal_control.fem"));
-    int irest2 = 0, irest1 = 0, ierr = 0;
-    std::vector<double> surfplot(kSurfacePlotValues, 0.0);
-    std::vector<std::string> heading(4, std::string(72, ' '));
-    CTRPAR(nocc(), first(), rwa(), surfplot.data(), mstru(), last(), irest2, irest1, heading,
-           "", ierr);
-    ASSERT_EQ(ierr, 0) << print_file();
-    read(topic_print_file_text(ex + "/portal_structure.fem"));
-    CTRPAR(nocc(), first(), rwa(), surfplot.data(), mstru(), last(), irest2, irest1, heading,
-           "", ierr);
-    ASSERT_EQ(ierr, 0) << print_file();
-    PROPAR(nocc(), first(), last(), mstru(), iwa(), rwa(), store_start(), ierr);
-    ASSERT_EQ(ierr, 0) << print_file();
-    std::int32_t nerr = 0;
-    NEWMAN(iwa(), rwa(), nocc(), 11, nerr);
-    ASSERT_EQ(nerr, 0) << print_file();
+    PortalInputPrintDeck::SetUp();
+    if (HasFatalFailure()) return;
     std::int32_t st = 0;
-    std::int32_t* meltyp = int_array_at(iwa(), "MELTYP", 0, st);
-    for (int e = 0; e < sizcom().NEL; ++e) meltyp[e] = 15;
     std::int32_t* mnpex = int_array_at(iwa(), "MNPEX", 0, st);
     for (int n = 0; n < sizcom().NNP; ++n) mnpex[n] = 100 + n + 1;
-    sizcom().NMA = 1;
-    sizcom().NGE = 2;
-    title_ = {heading[0], heading[1], heading[2]};
-    print_file();
-  }
-
-  std::string print(int level, int& ierr) {
-    sizcom().IPRIN1 = level;
-    PRIINP(iwa(), rwa(), kPrint, 23, 0, 0, title_, nocc(), ierr);
-    return print_file();
   }
 
   double* wmilldat() {
     std::int32_t st = 0;
     return real_array_at(iwa(), rwa(), "WMILLDAT", 0, st);
   }
-
-  std::vector<std::string> title_;
 };
 
 TEST_F(PortalTopicPrint, WindMillHubNodeBecomesInternalAtEveryLevelOnce) {
