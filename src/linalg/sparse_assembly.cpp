@@ -118,10 +118,10 @@ void SPRADM(const double* ek, const double* ttcc, const I32* mpar, const I32* ms
       const I32 k = qa - part[s] + 1;
       for (I32 b = a; b <= nv; ++b) {
         const I32 wb = WIDTH(VERTEX(IW(b)));
-        const double* column = sm + neq + IW(base4 + packed(b, a, nv)) - 1;
+        I64 column = neq + IW(base4 + packed(b, a, nv)) - 1;  // index into sm
         for (I32 i = 0; i < wa; ++i) {
-          __builtin_prefetch(column + (b == a ? i : 0), 1);
-          __builtin_prefetch(column + (wb - 1), 1);
+          __builtin_prefetch(sm + column + (b == a ? i : 0), 1);
+          __builtin_prefetch(sm + column + (wb - 1), 1);
           column += n - (k + i);
         }
       }
