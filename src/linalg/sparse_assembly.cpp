@@ -106,6 +106,26 @@ void SPRADM(const double* ek, const double* ttcc, const I32* mpar, const I32* ms
         IW(base4 + packed(b, a, nv)) = static_cast<I32>(diag + (place - k));
       }
     }
+    // The factor storage is far larger than the caches and an element's
+    // entries lie in a few short runs of distant columns: request every run
+    // now, so that the bookkeeping below overlaps the memory latency instead
+    // of the scatter waiting for each line in turn.
+    for (I32 a = 1; a <= nv; ++a) {
+      const I32 qa = IW(a);
+      const I32 wa = WIDTH(VERTEX(qa));
+      const I32 s = SUPER(qa);
+      const I32 n = xrow[s + 1] - xrow[s];
+      const I32 k = qa - part[s] + 1;
+      for (I32 b = a; b <= nv; ++b) {
+        const I32 wb = WIDTH(VERTEX(IW(b)));
+        I64 column = neq + IW(base4 + packed(b, a, nv)) - 1;  // index into sm
+        for (I32 i = 0; i < wa; ++i) {
+          __builtin_prefetch(sm + column + (b == a ? i : 0), 1);
+          __builtin_prefetch(sm + column + (wb - 1), 1);
+          column += n - (k + i);
+        }
+      }
+    }
     // Local numbers of the element's equations, vertices in sorted order.
     I32 local = 0;
     for (I32 a = 1; a <= nv; ++a) {
