@@ -70,7 +70,7 @@ void RECRES(std::int32_t* iwa, double* rwa, int irest1, int irest2, double& curs
   }
   StepState& s = stpcom();
   // The continued run is the next run on the file: its history row and its
-  // load-specification rows follow those of the runs before it.
+  // load-record rows follow those of the runs before it.
   s.IRUNNO += 1;
   // The continued run counts its steps on from the restart row, and its
   // next stored step is the row after it.

@@ -799,7 +799,7 @@ TEST_F(BeamFrameRuns, RestartContinuesBehindTheLastRestartRow) {
   ASSERT_EQ(again.rows, 12);
   for (int row = 1; row <= 12; ++row)
     EXPECT_EQ(again.word(row, 1), row <= 5 ? 0 : row <= 10 ? 1 : 2) << row;
-  // One load-specification row per run (five words a row), each with its
+  // One load-record row per run (five words a row), each with its
   // run number, and the row after them empty.
   const std::vector<i32> mlspec = f.ints(reg.slot("MLSPEC", 0));
   ASSERT_GE(mlspec.size(), 20u);
