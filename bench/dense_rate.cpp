@@ -14,6 +14,7 @@
 #define ZANTO_BENCH_X86 1
 #endif
 
+#include "linalg/sparse_dense_kernels.h"
 #include "solver_runs.h"
 
 extern "C" {
@@ -144,10 +145,8 @@ DenseRate dense_rate() {
   // A block of 96 rows of A (6 or 12 micro-panels) against one micro-panel
   // of B per call: A from the second-level cache, B from the first, as in
   // the inner loops of a dgemm.
-  __builtin_cpu_init();
-  const bool avx512 = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx2") &&
-                      __builtin_cpu_supports("fma");
-  const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+  const bool avx512 = zanto::dense_kernel_path_available(zanto::DenseKernelPath::kAvx512);
+  const bool avx2 = zanto::dense_kernel_path_available(zanto::DenseKernelPath::kAvx2);
   if (avx512 || avx2) {
     const int mr = avx512 ? 16 : 8, nr = avx512 ? 12 : 6, rows = 96;
     const auto ap = dense_rate_array(static_cast<std::size_t>(rows) * kDenseKc, 1e-3);

@@ -254,12 +254,6 @@ __attribute__((target("avx512f,avx2,fma"))) void update_avx512(const SplitFront&
 }
 #endif
 
-// Vector of W doubles (W = 2, 4 or 8).
-template <int W>
-struct KernelVector {
-  typedef double type __attribute__((vector_size(8 * W)));
-};
-
 // y -= alpha * x over n entries in vectors of W doubles.
 template <int W>
 [[gnu::always_inline]] inline void axpy_sub_vectors(I64 n, double alpha, const double* x,

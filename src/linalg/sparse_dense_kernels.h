@@ -71,4 +71,10 @@ void dense_axpy_sub(std::int64_t n, double alpha, const double* x, double* y);
 void front_update_portable(double* a, std::int32_t n, std::int32_t i0, std::int32_t i1,
                            std::int32_t t0, std::int32_t t1, bool weighted);
 
+// Vector of W doubles (W = 2, 4 or 8) for the kernels compiled per path.
+template <int W>
+struct KernelVector {
+  typedef double type __attribute__((vector_size(8 * W)));
+};
+
 }  // namespace zanto

@@ -80,12 +80,6 @@ inline I64 trapezoid(I64 nrows, I64 ncols) {
   return nrows * (nrows + 1) / 2 - nu * (nu + 1) / 2;
 }
 
-// Vector of W doubles (W = 2, 4 or 8).
-template <int W>
-struct SubstitutionVector {
-  typedef double type __attribute__((vector_size(8 * W)));
-};
-
 // Forward step of one supernode on its gathered rows w(0..nrows-1): fac[0]
 // is the supernode's first factor entry, start[k] the offset of own column
 // k's diagonal from it. Columns go in groups of four: first among
@@ -93,7 +87,7 @@ struct SubstitutionVector {
 template <SparseSubstitutionVariant V, int W>
 [[gnu::always_inline]] inline void forward_supernode(double* w, const double* fac,
                                                      const I32* start, I32 ncols, I32 nrows) {
-  using Vec = typename SubstitutionVector<W>::type;
+  using Vec = typename KernelVector<W>::type;
   I32 k = 0;
   for (; k + 4 <= ncols; k += 4) {
     const double* l0 = fac + start[k] - k;  // l0[p] = l(p,k), 0-based rows
@@ -144,7 +138,7 @@ template <SparseSubstitutionVariant V, int W>
 // Sum of x[p] * y[p], p = 0..n-1, in 4 W partial sums.
 template <int W>
 [[gnu::always_inline]] inline double substitution_dot(const double* x, const double* y, I32 n) {
-  using Vec = typename SubstitutionVector<W>::type;
+  using Vec = typename KernelVector<W>::type;
   Vec s0 = {}, s1 = {}, s2 = {}, s3 = {};
   I32 p = 0;
   for (; p + 4 * W <= n; p += 4 * W) {
@@ -182,7 +176,7 @@ template <int W>
 template <SparseSubstitutionVariant V, int W>
 [[gnu::always_inline]] inline void backward_supernode(double* w, const double* fac, I32 ncols,
                                                       I32 nrows) {
-  using Vec = typename SubstitutionVector<W>::type;
+  using Vec = typename KernelVector<W>::type;
   // Column k starts at its diagonal: the sum of the earlier columns' sizes.
   auto column = [&](I32 k) {
     const I64 ck = static_cast<I64>(k) * nrows - static_cast<I64>(k) * (k - 1) / 2;

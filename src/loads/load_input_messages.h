@@ -27,15 +27,4 @@ inline void load_read_refusal(int lpu, std::string_view routine, std::string_vie
   if (!text.empty()) say(lpu, int_line(text, value));
 }
 
-// The routine line, two empty lines, "   Error during read of "KEYWORD"
-// input " and the case line (text and value in 10 columns).
-inline void load_read_refusal_quoted(int lpu, std::string_view routine, std::string_view keyword,
-                                     std::string_view text, int value) {
-  load_routine_line(lpu, routine);
-  say(lpu, "");
-  say(lpu, "");
-  say(lpu, quote_read_line(keyword));
-  say(lpu, int_line(text, value));
-}
-
 }  // namespace zanto

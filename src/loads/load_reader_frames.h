@@ -21,9 +21,4 @@ inline void load_quote_refusal(int lpu, std::string_view routine, std::string_vi
   if (!text.empty()) say(lpu, int_line(text, value));
 }
 
-// The case line alone, for a refusal with more than one case line.
-inline void load_case_line(int lpu, std::string_view text, int value) {
-  say(lpu, int_line(text, value));
-}
-
 }  // namespace zanto

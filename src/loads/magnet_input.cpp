@@ -15,6 +15,7 @@
 #include "input/record_processing.h"
 #include "loads/load_input_messages.h"
 #include "loads/load_option_input.h"
+#include "loads/load_reader_frames.h"
 
 namespace zanto {
 
@@ -76,7 +77,7 @@ void Pro_Magnet(const double* rwa, const std::int32_t* ifirst, const std::int32_
     ierr = -1;
   };
   const auto refuse = [&](std::string_view label, int value) {
-    load_read_refusal_quoted(lpu, kMagnetRoutine, kMagnetKeyword, label, value);
+    load_quote_refusal(lpu, kMagnetRoutine, kMagnetKeyword, label, value);
     ierr = -1;
   };
   const auto too_few = [&](int n) {

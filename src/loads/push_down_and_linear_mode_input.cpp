@@ -13,6 +13,7 @@
 #include "input/small_utilities.h"
 #include "loads/load_input_messages.h"
 #include "loads/load_option_input.h"
+#include "loads/load_reader_frames.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 
@@ -125,7 +126,7 @@ void Pro_F2S(const double* rwa, const std::int32_t* ifirst, const std::int32_t* 
     ierr = -1;
   };
   const auto illegal_type = [&](int value) {
-    load_read_refusal_quoted(lpu, kRoutine, kKeyword, "   Illegal ID List Type                  : ",
+    load_quote_refusal(lpu, kRoutine, kKeyword, "   Illegal ID List Type                  : ",
                              value);
     ierr = -1;
   };

@@ -57,8 +57,6 @@ void Load_PH(std::int32_t* iwa, double* rwa, int icase, double t, double T, doub
   // as indexes, and the record table is found afresh after every call.
   std::vector<std::int32_t> starts(mpphst + (mpmpph[icase - 1] - 1), mpphst + (mpmpph[icase] - 1));
   for (const std::int32_t start : starts) {
-    prshst = real_array_at(iwa, rwa, "PRSHST", lpu, ast);
-    if (ast != 0) return fail();
     const double* rec = prshst + (start - 1);
     const int len = nint(rec[0]), n = nint(rec[1]);
     const int pairs = (len - 2 * n - 2) / 2;

@@ -21,7 +21,7 @@ namespace {
 constexpr int kTsfWordsPerRecord = 128;
 constexpr int kTsfHeaderWords = 25;
 constexpr int kTsfTableWords = 5 * kTsfMaxVersions;  // 510
-constexpr int kTsfTableRecords = 4;
+constexpr int kTsfTableRecords = (kTsfTableWords + kTsfWordsPerRecord - 1) / kTsfWordsPerRecord;
 constexpr int kTsfDirectoryRecord = 2;
 constexpr int kTsfNameLength = 80;
 constexpr std::string_view kTsfUnknownName = " <unknown> ";

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/message_store.h"
+#include "base/views.h"
 #include "control/controllers.h"
 #include "platform/edit.h"
 #include "platform/text_conversion.h"
@@ -15,11 +16,9 @@ namespace zanto {
 
 namespace {
 
-int dtpri_nearest(double v) { return static_cast<int>(std::lround(v)); }
-
 // The external number of an internal number held in a real.
 int dtpri_external(const std::int32_t* table, double internal) {
-  return external_number(table, dtpri_nearest(internal));
+  return external_number(table, nint(internal));
 }
 
 // Up to five external node numbers a line, each line 20 blanks in.
@@ -90,7 +89,7 @@ struct DtPriLines {
 // Count and (x, y) pairs of a controller table: a count at the first value,
 // the pairs after it; printed only when there is more than one point.
 void dtpri_points(const PrintLines& out, const double* table, bool torque) {
-  const int n = dtpri_nearest(table[0]);
+  const int n = nint(table[0]);
   if (n <= 1) return;
   out(Edit().x(15).a(" Points:"));
   for (int k = 0; k < n; ++k) {
@@ -109,11 +108,11 @@ void dtpri_points(const PrintLines& out, const double* table, bool torque) {
 bool dtpri_turbine(const DtPriLines& l, int kind, const double* col, int mxctrlpr,
                    const std::int32_t* melex, const std::int32_t* mnpex, int lpu) {
   const PrintLines& out = l.out;
-  const int p = dtpri_nearest(col[1]);
+  const int p = nint(col[1]);
   const auto P = [&](int k) { return col[p + k - 1]; };
   // The control input file: character codes, one a word, from value 3 on.
   std::string name(256, ' ');
-  const int at = dtpri_nearest(col[2]);
+  const int at = nint(col[2]);
   if (at >= 1 && at <= mxctrlpr) {
     int st = 0;
     const auto* codes = reinterpret_cast<const std::int32_t*>(col + (at - 1));
@@ -122,7 +121,7 @@ bool dtpri_turbine(const DtPriLines& l, int kind, const double* col, int mxctrlp
   }
   name.erase(name.find_last_not_of(' ') + 1);
   out(Edit().x(10).a(" Control InputFile: ").a(name.empty() ? " not stored for old control" : name));
-  int index = dtpri_nearest(P(22));
+  int index = nint(P(22));
   if (index <= 0 || index > 4) index = 4;
   static constexpr std::string_view kNames[] = {" DISCON   ", " ULSALS   ", " DISCON_2 ", " Undefined"};
   static constexpr int kVersions[] = {100, 100, 102, 0};
@@ -130,14 +129,14 @@ bool dtpri_turbine(const DtPriLines& l, int kind, const double* col, int mxctrlp
   const int built = kind == 4 ? kVersions[index - 1] : 0;
   out(Edit().x(10).a(" Control Type     :").a(dtpri_drive_label(kind)).x(2).a(cname));
   l.i(" Version  (build) :", built);
-  l.i(" Specified Version:", dtpri_nearest(P(48)));
-  const int nblades = dtpri_nearest(P(0));
+  l.i(" Specified Version:", nint(P(48)));
+  const int nblades = nint(P(0));
   l.i(" Number of Blades :", nblades);
   Edit pitch;
   pitch.x(10).a(" Pitch Elements   :");
   for (int k = 1; k <= std::min(nblades, 3); ++k) pitch.i(dtpri_external(melex, P(k)), 10);
   out(pitch);
-  const int nyaw = dtpri_nearest(P(4));
+  const int nyaw = nint(P(4));
   l.i(" Number of Yaw Elm:", nyaw);
   if (nyaw > 0) {
     Edit yaw;
@@ -147,9 +146,9 @@ bool dtpri_turbine(const DtPriLines& l, int kind, const double* col, int mxctrlp
   }
   l.i(" Nacelle Node     :", dtpri_external(mnpex, P(8)));
   l.i(" Generator Elem   :", dtpri_external(melex, P(9)));
-  l.i(" Speed measure end:", dtpri_nearest(P(62)));
+  l.i(" Speed measure end:", nint(P(62)));
   l.i(" Axle      Elem   :", dtpri_external(melex, P(15)));
-  l.i(" Torq measure end :", dtpri_nearest(P(28)));
+  l.i(" Torq measure end :", nint(P(28)));
   l.e(" Pitch Stiffness  :", P(17));
   l.e(" Max Pitch per stp:", P(18));
   l.f(" Generator Gear   :", P(19));
@@ -167,21 +166,21 @@ bool dtpri_turbine(const DtPriLines& l, int kind, const double* col, int mxctrlp
     l.f(" Max Pitch Rate   :", P(34));
     l.e(" Opt Mode Gain    :", P(35));
     l.e(" Discon ini time  :", P(47));
-    l.i(" No of U_P points :", dtpri_nearest(P(114)));
+    l.i(" No of U_P points :", nint(P(114)));
     dtpri_points(out, &col[p + 114 - 1], false);
   } else if (kind == 4 && index == 2) {
     l.f(" Min Pitch Angle  :", P(31));
     l.f(" Max Pitch Angle  :", P(32));
     int st = 0;
-    const int block = dtpri_nearest(col[5]);
+    const int block = nint(col[5]);
     if (block >= 1 && block <= mxctrlpr) Pri_UlsAls(col + (block - 1), lpu, st);
     if (st != 0 || block < 1 || block > mxctrlpr) MSGSTO(lpu, -1, "", "Store");
-    l.i(" No of U_P points :", dtpri_nearest(P(114)));
+    l.i(" No of U_P points :", nint(P(114)));
     dtpri_points(out, &col[p + 114 - 1], false);
-    out(Edit().x(10).a(" No of Torq vs RPM points :").i(dtpri_nearest(P(63)), 10));
+    out(Edit().x(10).a(" No of Torq vs RPM points :").i(nint(P(63)), 10));
     dtpri_points(out, &col[p + 63 - 1], true);
   }
-  const int asked = dtpri_nearest(P(48));
+  const int asked = nint(P(48));
   if (asked == built) return true;
   MSGSTO(lpu, -1, "*** ERROR IN Pro_SprFrc ***", "Store");
   MSGSTO(lpu, -1, Edit("    Illegal  Controller Version Specified:").i(asked, 8).str(), "Store");
@@ -200,28 +199,28 @@ void Pri_Magnet(int nmag, const std::int32_t* mpmagdat, const double* tmagdat,
   const auto T = [&](int k) { return tmagdat[k - 1]; };
   for (int m = 1; m <= nmag; ++m) {
     const int h = mpmagdat[m - 1];
-    const int g = dtpri_nearest(T(h + 1));
-    const int d = dtpri_nearest(T(h + 2));
-    if (dtpri_nearest(T(h)) == 11) {
+    const int g = nint(T(h + 1));
+    const int d = nint(T(h + 2));
+    if (nint(T(h)) == 11) {
       out.blank();
       out(Edit().a("  Magnet Type                    ID    ").a("                                       "));
       out(Edit().x(1).a(" Dual Wheel Magnet        ").i(mexmag[m - 1], 8));
       out(" ");
       out(Edit().x(1).a(" Center Node,     Wheel-1:").i(dtpri_external(mnpex, T(g)), 8));
       out(Edit().x(1).a(" Center Node,     Wheel-2:").i(dtpri_external(mnpex, T(g + 1)), 8));
-      const int n1 = dtpri_nearest(T(g + 2)), n2 = dtpri_nearest(T(g + 3));
+      const int n1 = nint(T(g + 2)), n2 = nint(T(g + 3));
       out(Edit().x(1).a(" Number of points Wheel-1:").i(n1, 8));
       out(Edit().x(1).a(" Number of points Wheel-2:").i(n2, 8));
       out(" ");
       out(Edit().x(1).a(" Wheel-1  Nodes          :"));
-      dtpri_wheel_nodes(out, mnpex, &tmagdat[dtpri_nearest(T(h + 3)) - 1], n1);
+      dtpri_wheel_nodes(out, mnpex, &tmagdat[nint(T(h + 3)) - 1], n1);
       out(" ");
       out(Edit().x(1).a(" Wheel-2  Nodes          :"));
-      dtpri_wheel_nodes(out, mnpex, &tmagdat[dtpri_nearest(T(h + 4)) - 1], n2);
+      dtpri_wheel_nodes(out, mnpex, &tmagdat[nint(T(h + 4)) - 1], n2);
       out(" ");
       out(Edit().x(1).a(" Initial Magnet Gap      :").f(T(g + 4), 10, 3));
     }
-    const int dep = dtpri_nearest(T(d));
+    const int dep = nint(T(d));
     if (dep == 21) {
       out.blank();
       out("  Dependency Type             Torque     History ");
@@ -231,13 +230,13 @@ void Pri_Magnet(int nmag, const std::int32_t* mpmagdat, const double* tmagdat,
     } else if (dep == 22) {
       out.blank();
       out("  Dependency Type             ControlRef         ");
-      const int c = dtpri_nearest(T(d + 2));
+      const int c = nint(T(d + 2));
       out(Edit().x(1).a(" Controlled               ").i(c, 12));
       out(" ");
       if (c < 1) continue;
       const double* col = ctrldata + static_cast<std::size_t>(c - 1) * mxctrlpr;
-      const int p = dtpri_nearest(col[1]), q = dtpri_nearest(col[3]);
-      if (p >= 1 && p + 22 <= mxctrlpr && dtpri_nearest(col[p + 22 - 1]) == 2) {
+      const int p = nint(col[1]), q = nint(col[3]);
+      if (p >= 1 && p + 22 <= mxctrlpr && nint(col[p + 22 - 1]) == 2) {
         int st = 0;
         if (q + 50 >= 1 && q + 50 <= mxctrlpr) Pri_UlsAls(col + (q + 50 - 1), lpu, st);
         if (st != 0 || q + 50 < 1 || q + 50 > mxctrlpr) MSGSTO(lpu, -1, "", "Store");
@@ -256,14 +255,14 @@ void Pri_Occur(int noccurs, int iactocc, const double* occurs, int mxoccpr, int 
   for (int r = 0; r < noccurs; ++r) {
     const double* o = occurs + static_cast<std::size_t>(r) * mxoccpr;
     const auto V = [&](int k) { return o[k - 1]; };
-    if (dtpri_nearest(V(1)) != iactocc || dtpri_nearest(V(2)) != 2) continue;
-    const int sub2 = dtpri_nearest(V(4));
+    if (nint(V(1)) != iactocc || nint(V(2)) != 2) continue;
+    const int sub2 = nint(V(4));
     Edit row;
-    row.i(iactocc, 8).x(3).a(" Turbine    ").a(dtpri_event_label(dtpri_nearest(V(3))))
+    row.i(iactocc, 8).x(3).a(" Turbine    ").a(dtpri_event_label(nint(V(3))))
         .a(dtpri_trigger_label(sub2));
     if (sub2 == 241) {
-      const int np = std::clamp(dtpri_nearest(V(5)), 0, std::max((mxoccpr - 5) / 2, 0));
-      out(row.i(dtpri_nearest(V(5)), 12));
+      const int np = std::clamp(nint(V(5)), 0, std::max((mxoccpr - 5) / 2, 0));
+      out(row.i(nint(V(5)), 12));
       dtpri_time_values(out, &o[5], np);
     } else if (sub2 == 242) {
       out(row);
@@ -283,8 +282,8 @@ void Pri_Occur(int noccurs, int iactocc, const double* occurs, int mxoccpr, int 
       dtpri_label_real(out, " Freq (Hz) for peak ShC Torq       :", V(6));
       dtpri_label_real(out, " Ratio between Mag and Rotor Freqs :", V(7));
       dtpri_label_real(out, " Brake   Torque                    :", V(9));
-      out(Edit().x(23).a(" Number of Torq-Time points        :").i(dtpri_nearest(V(10)), 12));
-      const int np = std::clamp(dtpri_nearest(V(10)), 0, std::max((mxoccpr - 10) / 2, 0));
+      out(Edit().x(23).a(" Number of Torq-Time points        :").i(nint(V(10)), 12));
+      const int np = std::clamp(nint(V(10)), 0, std::max((mxoccpr - 10) / 2, 0));
       dtpri_time_values(out, &o[10], np);
     } else {
       out(row.f(V(5), 12, 3));
@@ -297,7 +296,7 @@ void Pri_EngCtrl(int nel, const std::int32_t* melex, const std::int32_t* melso, 
                  int mxctrlpr, const double* ctrldata, int lpu, int& ierr) {
   const auto column = [&](int e) { return sprfrc + static_cast<std::size_t>(e - 1) * mxsprfrc; };
   int driven = 0;
-  for (int e = 1; e <= nel; ++e) driven += dtpri_nearest(column(e)[0]) >= 1 ? 1 : 0;
+  for (int e = 1; e <= nel; ++e) driven += nint(column(e)[0]) >= 1 ? 1 : 0;
   if (driven == 0) return;
   const PrintLines out{lpu};
   const DtPriLines l{out};
@@ -306,10 +305,10 @@ void Pri_EngCtrl(int nel, const std::int32_t* melex, const std::int32_t* melso, 
   for (int k = 0; k < nel; ++k) {
     const int e = melso[k];
     const double* s = column(e);
-    const int kind = dtpri_nearest(s[0]);
+    const int kind = nint(s[0]);
     if (kind < 1 || kind > 4) continue;
     for (int slot = 1; slot <= 6; ++slot) {
-      const int ref = dtpri_nearest(s[13 + slot - 1]);
+      const int ref = nint(s[13 + slot - 1]);
       if (ref < 1) continue;
       out.blank();
       l.i(" Element No       :", melex[e - 1]);
@@ -322,20 +321,20 @@ void Pri_EngCtrl(int nel, const std::int32_t* melex, const std::int32_t* melso, 
       }
       const double* col = ctrldata + static_cast<std::size_t>(ref - 1) * mxctrlpr;
       if (kind == 2) {
-        const int type = dtpri_nearest(col[4]);
+        const int type = nint(col[4]);
         out(Edit().x(10).a(" Control Type     :").a(dtpri_drive_label(kind)));
         out(Edit().x(10).a(" Displacement type:").a(type == 1   ? " Absolute Displacement        "
                                                         : type == 2 ? " Relative Displacement        "
                                                                     : " ..... Undefined .....        "));
         if (type == 1) {
-          l.i(" Sensor Node      :", dtpri_nearest(col[5]));
-          l.i(" Sensor D.O.F     :", dtpri_nearest(col[6]));
+          l.i(" Sensor Node      :", nint(col[5]));
+          l.i(" Sensor D.O.F     :", nint(col[6]));
           l.e(" Disp-to-force fac:", col[7]);
         } else if (type == 2) {
-          l.i(" Sensor Node 1    :", dtpri_nearest(col[5]));
-          l.i(" D.O.F  1         :", dtpri_nearest(col[6]));
-          l.i(" Sensor Node 2    :", dtpri_nearest(col[7]));
-          l.i(" D.O.F  2         :", dtpri_nearest(col[8]));
+          l.i(" Sensor Node 1    :", nint(col[5]));
+          l.i(" D.O.F  1         :", nint(col[6]));
+          l.i(" Sensor Node 2    :", nint(col[7]));
+          l.i(" D.O.F  2         :", nint(col[8]));
           l.e(" Disp-to-force fac:", col[9]);
         }
         continue;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/message_store.h"
+#include "base/views.h"
 #include "loads/environment/coefficient_curves.h"
 #include "platform/edit.h"
 #include "print/input_print_context.h"
@@ -13,8 +14,6 @@
 namespace zanto {
 
 namespace {
-
-int edpri_nearest(double v) { return static_cast<int>(std::lround(v)); }
 
 std::string_view edpri_section_label(int code) {
   static constexpr std::string_view kLabels[] = {
@@ -63,7 +62,7 @@ void PRIDSH(int nldcs, const double* timpct, const std::int32_t*, const std::int
   bool first = true;
   for (int c = 1; c <= nldcs; ++c) {
     const double* r = timpct + 7 * c;
-    const int r1 = edpri_nearest(r[0]);
+    const int r1 = nint(r[0]);
     if (r1 < 1) continue;
     const auto fail = [&] {
       out.blank();
@@ -120,7 +119,7 @@ void Pri_ElmCoeff(int nel, const std::int32_t* melex, const std::int32_t* melso,
     }
     out.blank(2);
     out(Edit().x(5).a(" Element_ID   :").i(melex[e - 1], 9));
-    out(Edit().x(5).a(" Cross Section:").x(5).a(edpri_section_label(edpri_nearest(rec[0]))));
+    out(Edit().x(5).a(" Cross Section:").x(5).a(edpri_section_label(nint(rec[0]))));
     out(Edit().x(5).a(" Width        :").f(rec[2], 9, 3));
     out(Edit().x(5).a(" Height       :").f(rec[1], 9, 3));
     out.blank();
@@ -147,7 +146,7 @@ void Pri_ElmDamp(int nel, const std::int32_t* melex, const std::int32_t* melso, 
                  const double* sprdmp, int lpu, int& ierr) {
   const auto record = [&](int e) { return sprdmp + static_cast<std::size_t>(e - 1) * mxsprdmp; };
   bool any = false;
-  for (int e = 1; e <= nel; ++e) any = any || edpri_nearest(record(e)[0]) >= 1;
+  for (int e = 1; e <= nel; ++e) any = any || nint(record(e)[0]) >= 1;
   if (!any) return;
   const PrintLines out{lpu};
   out.blank(2);
@@ -157,7 +156,7 @@ void Pri_ElmDamp(int nel, const std::int32_t* melex, const std::int32_t* melso, 
   for (int k = 0; k < nel; ++k) {
     const int e = melso[k];
     const double* v = record(e);
-    const int t = edpri_nearest(v[0]);
+    const int t = nint(v[0]);
     if (t == 0 || t > 25) continue;
     std::string_view label;
     switch (t) {
@@ -180,7 +179,7 @@ void Pri_ElmDamp(int nel, const std::int32_t* melex, const std::int32_t* melso, 
       row.i(s > 1e-20 ? 1 : 0, 2);
     }
     int deps[6], total = 0;
-    for (int d = 0; d < 6; ++d) total += deps[d] = edpri_nearest(v[13 + d]);
+    for (int d = 0; d < 6; ++d) total += deps[d] = nint(v[13 + d]);
     if (total > 0) {
       row.x(4);
       for (int d : deps) row.i(d, 2);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "base/message_store.h"
+#include "base/views.h"
 #include "joints/joint_records.h"
 #include "numerics/number_utilities.h"
 #include "platform/edit.h"
@@ -17,8 +18,6 @@ namespace {
 
 constexpr int kJntPriBraceValues = 40;
 constexpr int kJntPriJointValues = 30;
-
-int jntpri_nearest(double v) { return static_cast<int>(std::lround(v)); }
 
 // Formulation labels of the capacity codes; a code outside the table gets
 // thirteen blanks.
@@ -155,8 +154,8 @@ void Pri_JntOpt(int nconnect, const std::int32_t* mnpex, const std::int32_t* mel
   for (int i = 1; i <= nconnect; ++i) {
     JntPriConnection c;
     jntpri_fetch(i, mjcd, mpmjcd, nel, mnpc, mpmnpc, tjpd, mptjpd, c);
-    const int geo = jntpri_nearest(c.b(31));
-    int angle = jntpri_nearest(c.b(3) * 180.0 / 3.14159);
+    const int geo = nint(c.b(31));
+    int angle = nint(c.b(3) * 180.0 / 3.14159);
     if (angle > 90) angle = 180 - angle;
     if (c.node != last_node) {
       last_node = c.node;
@@ -164,8 +163,8 @@ void Pri_JntOpt(int nconnect, const std::int32_t* mnpex, const std::int32_t* mel
       out.at(5, " -----------------------------  ");
       out(Edit().x(4).a(" Joint  :").i(external_number(mnpex, c.node), 10).a(" , Rule:")
               .a(jntpri_rule_label(c.form)).a(", Yield:").e(c.j(3), 10, 3));
-      out(Edit().x(4).a(" Chord-1:").i(external_number(melex, jntpri_nearest(c.j(9))), 10));
-      out(Edit().x(4).a(" Chord-2:").i(external_number(melex, jntpri_nearest(c.j(11))), 10));
+      out(Edit().x(4).a(" Chord-1:").i(external_number(melex, nint(c.j(9))), 10));
+      out(Edit().x(4).a(" Chord-2:").i(external_number(melex, nint(c.j(11))), 10));
       out.blank();
       out.at(5, " Connect  Brace    Geom      Angle         Gap");
       out.at(5, "  no       ID     (Shape)    (deg)            ");
@@ -183,7 +182,7 @@ void Pri_JntOpt(int nconnect, const std::int32_t* mnpex, const std::int32_t* mel
     jntpri_fetch(i, mjcd, mpmjcd, nel, mnpc, mpmnpc, tjpd, mptjpd, c);
     double code = 0.0;
     Jnt_JpdVal(code, i, 31, mjcd, mpmjcd, tjpd, mptjpd);
-    const int geo = jntpri_nearest(code);
+    const int geo = nint(code);
     if (!jntpri_classified(geo)) continue;
     if (!started) {
       started = true;
@@ -246,7 +245,7 @@ void Pri_JntScale(int nconnect, const double* scalejnt, const std::int32_t* mnpe
     const double* f = scalejnt + 10 * (i - 1);
     int ones = 0;
     for (int k = 0; k < 4; ++k) ones += RELEQU(f[k], 1.0, 0.0001);
-    if (ones >= 4 || jntpri_nearest(f[3]) == 9876) continue;
+    if (ones >= 4 || nint(f[3]) == 9876) continue;
     if (!printed) {
       printed = true;
       jntpri_banner(out, "---  J O I N T  C A P A C I T Y  S C A L I N G  ---");

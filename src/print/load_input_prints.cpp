@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/message_store.h"
+#include "base/views.h"
 #include "input/small_utilities.h"
 #include "model/element_geometry.h"
 #include "platform/edit.h"
@@ -14,8 +15,6 @@
 namespace zanto {
 
 namespace {
-
-int ldpri_nearest(double v) { return static_cast<int>(std::lround(v)); }
 
 std::string_view ldpri_kind_label(int digit) {
   switch (digit) {
@@ -110,8 +109,8 @@ void PRIPDI_2(int nnodes, const std::int32_t* mpprdi, const double* predis,
   for (int k = 0; k < nnodes; ++k) {
     const int s = mpprdi[k];
     const int nvalues = mpprdi[k + 1] - s - 2;
-    const int node = ldpri_nearest(predis[s - 1]);
-    int code = ldpri_nearest(predis[s]);
+    const int node = nint(predis[s - 1]);
+    int code = nint(predis[s]);
     std::int32_t digits[9] = {};
     int nd = 9;
     IDIGIT(digits, code, 2, nd);
@@ -158,12 +157,12 @@ void Pri_Weight(int nwghpack, int mxwghtpr, const double* wghtdata, const std::i
   out(Edit().a("   Pack_ID  Nod/Elm     Weight Type         ").a("  Weight    Option      Hist  Scale"));
   for (int r = 0; r < nwghpack; ++r) {
     const double* w = wghtdata + static_cast<std::size_t>(r) * mxwghtpr;
-    const int kind = ldpri_nearest(w[0]);
-    const std::string_view label = ldpri_weight_label(kind, ldpri_nearest(w[2]));
+    const int kind = nint(w[0]);
+    const std::string_view label = ldpri_weight_label(kind, nint(w[2]));
     if (label.empty()) continue;
-    const int item = ldpri_nearest(w[1]);
-    const int hist = ldpri_nearest(w[4]);
-    const int pack = ldpri_nearest(w[5]);
+    const int item = nint(w[1]);
+    const int hist = nint(w[4]);
+    const int pack = nint(w[5]);
     const bool active = w[7] != 0.0;
     out(Edit().i(pack, 9).i(external_number(kind == 1 ? mnpex : melex, item), 9).a(label)
             .e(w[3], 11, 3).a(active ? "  ACTIVE " : "  passive")
@@ -203,7 +202,7 @@ void Pri_AccField(int naccfld, const std::int32_t* maccf_lc, const double* accfi
     const int k = maccf_lc[c - 1];
     if (k < 1 || k > naccfld) continue;
     const double* a = accfield + static_cast<std::size_t>(k - 1) * mxaccfld;
-    const int kind = ldpri_nearest(a[0]);
+    const int kind = nint(a[0]);
     if (kind == 2 && !rotational) {
       rotational = true;
       out.blank(2);

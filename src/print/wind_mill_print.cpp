@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/views.h"
 #include "data/pointer_lists.h"
 #include "platform/edit.h"
 #include "print/input_print_context.h"
@@ -12,8 +13,6 @@
 namespace zanto {
 
 namespace {
-
-int wmpri_nearest(double v) { return static_cast<int>(std::lround(v)); }
 
 // 5 blanks, the label and up to ten values a line; further lines start
 // under the first value.
@@ -33,7 +32,7 @@ void wmpri_values(const PrintLines& out, std::string_view label, int n, F put) {
 }
 
 void wmpri_switch(const PrintLines& out, std::string_view label, double v) {
-  out(Edit().x(5).a(label).a(wmpri_nearest(v) == 1 ? "  ON " : "  OFF"));
+  out(Edit().x(5).a(label).a(nint(v) == 1 ? "  ON " : "  OFF"));
 }
 
 }  // namespace
@@ -48,15 +47,15 @@ void Pri_WindMill(double* wmilldat, int mxmillpr, const std::int32_t* mblade,
   const auto blade_int = [&](int j, int k) { return mblade[mpmblade[j - 1] - 1 + k]; };
   const auto blade_real = [&](int j, int k) { return tblade[mptblade[j - 1] - 1 + k]; };
 
-  if (mxmillpr >= 27 && wmpri_nearest(W(1)) >= 1) {
+  if (mxmillpr >= 27 && nint(W(1)) >= 1) {
     out.blank(2);
     out.at(6, "----         W I N D - M I L L   D A T A    ------");
     out.blank();
     double bottom[3] = {W(2), W(3), W(4)};
     double top[3] = {W(5), W(6), W(7)};
-    const int hub = wmpri_nearest(W(13));
+    const int hub = nint(W(13));
     wmilldat[12] = IPOSIN(hub, mnpex, nnp);
-    const int lower = wmpri_nearest(W(22)), upper = wmpri_nearest(W(23));
+    const int lower = nint(W(22)), upper = nint(W(23));
     if (lower > 0 && upper > 0) {
       const int lo = IPOSIN(lower, mnpex, nnp), up = IPOSIN(upper, mnpex, nnp);
       wmilldat[21] = lo;
@@ -76,19 +75,19 @@ void Pri_WindMill(double* wmilldat, int mxmillpr, const std::int32_t* mblade,
     out(Edit().x(5).a("Drag Coeff of Tower      :").f(W(9), 12, 3));
     out(Edit().x(5).a("Cone Angle               :").f(W(11), 12, 3));
     out(Edit().x(5).a("HUB Node                 :").i(hub, 12));
-    out(Edit().x(5).a("Wind Vane Element        :").i(external_number(melex, wmpri_nearest(W(12))), 12));
+    out(Edit().x(5).a("Wind Vane Element        :").i(external_number(melex, nint(W(12))), 12));
     out(Edit().x(5).a("Syrup Factor for Alfa    :").f(W(18), 12, 3));
     out(Edit().x(5).a("Syrup Factor for Lift    :").f(W(19), 12, 3));
     out(Edit().x(5).a("Syrup Factor for Drag    :").f(W(20), 12, 3));
     out(Edit().x(5).a("Syrup Factor for GWF     :").f(W(24), 12, 3));
-    if (wmpri_nearest(W(17)) == 1) {
+    if (nint(W(17)) == 1) {
       out.blank();
       out.at(6, "Induced Wind Calculation :  ON ");
       out.blank();
       // The blade elements of the skew-angle calculation, values 14 to 16.
       std::vector<int> skew;
       for (int b = 1; b <= std::min(nblade, 3); ++b) {
-        const int j = wmpri_nearest(W(13 + b));
+        const int j = nint(W(13 + b));
         skew.push_back(j >= 1 && j <= nbladelm ? j : 0);
       }
       const int n = static_cast<int>(skew.size());

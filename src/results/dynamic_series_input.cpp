@@ -20,6 +20,7 @@
 #include "data/work_array_store.h"
 #include "input/keyword_records.h"
 #include "input/record_cursor.h"
+#include "input/record_processing.h"
 #include "input/small_utilities.h"
 #include "platform/edit.h"
 #include "platform/text_conversion.h"
@@ -51,10 +52,6 @@ int dynamic_series_end_count(int meltyp) {
   if (meltyp == 24) return 4;
   if (meltyp == 25) return 3;
   return 2;
-}
-
-std::string dynamic_series_detail(std::string_view text, std::int64_t value) {
-  return Edit(text).i(value, 10).str();
 }
 
 // Distinct joint nodes that the joint series can handle.
@@ -138,19 +135,19 @@ void DynRes_Mult02(const double* record, i32* mdynr, i32* mpdynr, int& ndr, cons
   if (derr != 0) return head();
   // A code of more than six digits leaves dofs above 6, which the writer
   // would read from the next end's forces; a code of 0 names none.
-  if (count == 0) return fail({dynamic_series_detail("   Illegal Degree of Freedom   : ", r.iv(3))});
+  if (count == 0) return fail({int_line("   Illegal Degree of Freedom   : ", r.iv(3))});
   for (int d = 0; d < count; ++d) {
     if (dofs[d] < 1 || dofs[d] > 6)
-      return fail({dynamic_series_detail("   Illegal Degree of Freedom   : ", dofs[d])});
+      return fail({int_line("   Illegal Degree of Freedom   : ", dofs[d])});
   }
   for (int k = 4; k <= n; ++k) {
     const int id = r.iv(k);
-    if (id < 1) return fail({dynamic_series_detail("   Illegal       ID number : ", id)});
+    if (id < 1) return fail({int_line("   Illegal       ID number : ", id)});
     const int e = IPOSIN(id, melex, nel);
-    if (e == 0) return fail({dynamic_series_detail("   Nonexisiting       ID number : ", id)});
+    if (e == 0) return fail({int_line("   Nonexisiting       ID number : ", id)});
     if (end < 1 || end > dynamic_series_end_count(meltyp[e - 1])) {
-      return fail({dynamic_series_detail("   Illegal element End         : ", end),
-                   dynamic_series_detail("   Occurs for element          : ", id)});
+      return fail({int_line("   Illegal element End         : ", end),
+                   int_line("   Occurs for element          : ", id)});
     }
     for (int d = 0; d < count; ++d)
       if (!dynamic_series_append(ndr, mpdynr, mdynr, mxdr, nwmdynr, {2, 2, id, e, end, dofs[d]}))
@@ -183,7 +180,7 @@ void DynRes_Text(int ndr, const i32* mpdynr, const i32* mdynr, i32* icdynr, int 
       h.a("Time History ").a(" ID ").i(w[2], 10);
     } else {
       write_line(lpu, error_in_line("DynRes_Text"));
-      write_line(lpu, dynamic_series_detail("   Illegal Dynamic Result Type       : ",
+      write_line(lpu, int_line("   Illegal Dynamic Result Type       : ",
                                             kind == 3 ? type : kind));
       ierr = -1;
       return;
@@ -210,7 +207,9 @@ void ProDynRes2(const double* rwa, const i32* ifirst, const i32* ilast, const i3
     write_line(lpu, "   Error during read of *" + key + "*  input: ");
     for (const std::string& d : details) write_line(lpu, d);
   };
-  const auto detail = dynamic_series_detail;
+  const auto detail = [](std::string_view text, std::int64_t value) {
+    return int_line(text, value);
+  };
   int serr = 0;
   const int mxdr = GTSTRU(dynstore, "nDynRes", lpu, serr);
   const int nwmdynr = ARSIZE(iwd, "MDYNR", lpu, serr);

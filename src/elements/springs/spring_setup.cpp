@@ -10,6 +10,7 @@
 
 #include "base/views.h"
 #include "elements/springs/spring_curves.h"
+#include "model/element_geometry.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 
@@ -146,14 +147,9 @@ void Spr491_Len(int iel, double* hist, int nhist, const std::int32_t* mnpc,
   }
   const int first = mpmnpc[iel - 1];
   const int n1 = mnpc[first - 1], n2 = mnpc[first];
-  double len2 = 0.0;
-  for (int c = 0; c < 3; ++c) {
-    const double d = tcoord[3 * static_cast<std::ptrdiff_t>(n2 - 1) + c] -
-                     tcoord[3 * static_cast<std::ptrdiff_t>(n1 - 1) + c];
-    len2 += d * d;
-  }
   hist[24] = iupaxspr;
-  hist[25] = std::sqrt(len2);
+  hist[25] = DIST2P(tcoord + 3 * static_cast<std::ptrdiff_t>(n1 - 1),
+                    tcoord + 3 * static_cast<std::ptrdiff_t>(n2 - 1));
   hist[26] = hist[25];
 }
 
