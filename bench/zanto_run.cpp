@@ -120,6 +120,16 @@ bool sparse_setup(SystemArrays& s, Setup& st, SolverRun& run) {
 
   msol[5] = msol[4] + mspar()[2];
   SPRMAP(at(3), at(4), s.meqn.data(), s.mpar.data(), mspar(), at(2));
+  {
+    // The element block records of the assembly, behind MSIFA.
+    const I64 nel = s.mpar[1], ev = mspar()[kSpMaxElementVertices - 1];
+    const I64 words = nel + 1 + nel * (3 * ev + ev * (ev + 1) / 2);
+    room(msol, msol[5], words);
+    if (!spr_element_blocks(mspar(), at(3), at(4), at(5), s.meqn.data(), at(2), words)) {
+      return failed("spr_element_blocks");
+    }
+    msol[5] = msol[4] + mspar()[2];
+  }
   const I32 p = std::max({mspar()[13] + 1, mspar()[38], mspar()[12]});
   const I32 neq = mspar()[7];
   room(msol, msol[5], I64{p} + neq);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "linalg/sparse_control.h"
 
@@ -20,7 +21,161 @@ constexpr I32 kSprNumberProduct = 9;
 // order n stored by columns.
 I64 packed(I64 k, I64 l, I64 n) { return (l - 1) * n - (l - 1) * (l - 2) / 2 + (k - l) + 1; }
 
+// Words of an element's block record for NV vertices: the first equation
+// of each vertex in increasing order, each vertex's equation count, each
+// vertex's column step (n - k of its first column: a column of a trapezoid
+// holds n - k + 1 rows, so column t of the vertex starts
+// t (n - k) - t (t - 1) / 2 entries after its first), and the factor
+// position of the first entry of every pair of vertex blocks (a <= b,
+// packed lower triangle by columns).
+constexpr I64 spr_block_record_words(I64 nv) { return 3 * nv + nv * (nv + 1) / 2; }
+
+// Read-only view of a block record.
+struct SprBlocks {
+  I32 nv = 0;
+  const I32* rec = nullptr;
+  I32 first(I32 a) const { return rec[a - 1]; }
+  I32 width(I32 a) const { return rec[nv + a - 1]; }
+  I32 step(I32 a) const { return rec[2 * nv + a - 1]; }
+  I32 pos(I32 b, I32 a) const { return rec[3 * nv + packed(b, a, nv) - 1]; }
+  // Entries from a block's first entry to column t of vertex a.
+  I64 column(I32 a, I64 t) const { return t * step(a) - t * (t - 1) / 2; }
+  // The vertex (1..nv) that holds equation EQ, one of the element's.
+  I32 vertex_of(I32 eq) const {
+    I32 lo = 1, hi = nv;
+    while (lo < hi) {
+      const I32 mid = (lo + hi + 1) / 2;
+      if (first(mid) <= eq) {
+        lo = mid;
+      } else {
+        hi = mid - 1;
+      }
+    }
+    return lo;
+  }
+  // Factor position of the entry of equations r >= c.
+  I64 at(I32 r, I32 c) const {
+    const I32 ar = vertex_of(r), ac = vertex_of(c);
+    return pos(ar, ac) + column(ac, c - first(ac)) + (r - first(ar));
+  }
+  // Requests every short run of the factor storage Y (positions from 1)
+  // that the blocks reach.
+  void prefetch(const double* y) const {
+    for (I32 a = 1; a <= nv; ++a) {
+      for (I32 b = a; b <= nv; ++b) {
+        I64 p = pos(b, a);
+        for (I32 i = 0; i < width(a); ++i) {
+          __builtin_prefetch(y + p + (b == a ? i : 0), 1);
+          __builtin_prefetch(y + p + (width(b) - 1), 1);
+          p += step(a) - i;
+        }
+      }
+    }
+  }
+};
+
+// The parts of the control structures that place an element's vertex
+// blocks in the factor storage, as 1-based views.
+struct SprStructure {
+  const I32* elptr;
+  const I32* elvert;
+  const I32* vptr;
+  const I32* vlist;
+  const I32* part;
+  const I32* xrow;
+  const I32* rows;
+  const I32* ystart;
+  const I32* meqn;
+  const I32* meqmap;
+  I32 neq;
+
+  SprStructure(const I32* mspar, const I32* msica, const I32* mtrees, const I32* msifa,
+               const I32* meqn_, const I32* meqmap_)
+      : elptr(view(msica, mspar[kSpOffElementPointers - 1])),
+        elvert(view(msica, mspar[kSpOffElementVertices - 1])),
+        vptr(view(msica, mspar[kSpOffVertexPointers - 1])),
+        vlist(view(msica, mspar[kSpOffVertexList - 1])),
+        part(view(mtrees, mspar[kSpOffPartition - 1])),
+        xrow(view(mtrees, mspar[kSpOffRowPointers - 1])),
+        rows(view(msifa, mspar[kSpOffRowSubscripts - 1])),
+        ystart(view(msifa, mspar[kSpOffFactorPointers - 1])),
+        meqn(meqn_),
+        meqmap(meqmap_),
+        neq(mspar[kSpNeq - 1]) {}
+  static const I32* view(const I32* base, I32 off) { return base + (off - 1) - 1; }
+
+  I32 vertices(I32 iel) const { return elptr[iel + 1] - elptr[iel]; }
+  I32 width(I32 v) const { return vptr[v + 1] - vptr[v]; }
+
+  // Writes the block record of element IEL into REC (spr_block_record_words
+  // of its vertex count). The row subscripts of a supernode increase, so the
+  // row of a later vertex is found by bisection below the current one.
+  // False when a row is missing: the structure does not match the element
+  // and must not be written through.
+  bool record(I32 iel, I32* rec) const {
+    const I32 nv = vertices(iel);
+    I32* first = rec;
+    for (I32 a = 0; a < nv; ++a) first[a] = meqn[vlist[vptr[elvert[elptr[iel] + a]]] - 1];
+    std::sort(first, first + nv);
+    I32* width_of = rec + nv;
+    I32* step = rec + 2 * nv;
+    I32* pos = rec + 3 * nv;
+    for (I32 a = 1; a <= nv; ++a) {
+      const I32 qa = first[a - 1];
+      const I32 s = meqmap[neq + qa - 1];
+      const I32 f = part[s];
+      const I32 n = xrow[s + 1] - xrow[s];
+      const I32 k = qa - f + 1;
+      const I64 diag = ystart[s] + I64{k - 1} * (n + 1) - I64{k} * (k - 1) / 2;
+      width_of[a - 1] = width(meqmap[qa - 1]);
+      step[a - 1] = n - k;
+      pos[packed(a, a, nv) - 1] = static_cast<I32>(diag);
+      const I32* row0 = rows + xrow[s] - 1;  // row0[p], p = 1..n
+      I32 place = k;  // place of the current row in the row subscripts of s
+      for (I32 b = a + 1; b <= nv; ++b) {
+        const I32 qb = first[b - 1];
+        if (meqmap[neq + qb - 1] == s) {
+          place = qb - f + 1;
+        } else {
+          place = static_cast<I32>(std::lower_bound(row0 + place, row0 + n + 1, qb) - row0);
+          if (place > n || row0[place] != qb) return false;
+        }
+        pos[packed(b, a, nv) - 1] = static_cast<I32>(diag + (place - k));
+      }
+    }
+    return true;
+  }
+};
+
+// Block records of this many vertices or fewer are built on the stack when
+// the control structures hold none.
+constexpr I32 kSprLocalVertices = 8;
+
 }  // namespace
+
+bool spr_element_blocks(I32* mspar, const I32* msica, const I32* mtrees, I32* msifa,
+                        const I32* meqn, const I32* meqmap, std::int64_t room) {
+  mspar[kSpElementBlocks - 1] = 0;
+  const I32 nel = mspar[kSpNel - 1];
+  const SprStructure st(mspar, msica, mtrees, msifa, meqn, meqmap);
+  I64 words = I64{nel} + 1;
+  for (I32 e = 1; e <= nel; ++e) words += spr_block_record_words(st.vertices(e));
+  const I64 length = mspar[kSpMsifaLength - 1];
+  if (words > room || length + words > INT32_MAX) return false;
+  // Pointers (from the table's start) to each element's record, then the
+  // records.
+  I32* table = msifa + length;
+  I32 next = nel + 2;
+  for (I32 e = 1; e <= nel; ++e) {
+    table[e - 1] = next;
+    if (!st.record(e, table + next - 1)) return false;
+    next += static_cast<I32>(spr_block_record_words(st.vertices(e)));
+  }
+  table[nel] = next;
+  mspar[kSpElementBlocks - 1] = static_cast<I32>(length + 1);
+  mspar[kSpMsifaLength - 1] = static_cast<I32>(length + words);
+  return true;
+}
 
 void SPRADM(const double* ek, const double* ttcc, const I32* mpar, const I32* mspar,
             const I32* madof, const I32* meqn, const I32* mpmnpc, const I32* mnpc,
@@ -42,117 +197,53 @@ void SPRADM(const double* ek, const double* ttcc, const I32* mpar, const I32* ms
     return fail(-2, 57, iel, nsv);
   }
 
-  // 1-based views of the control structures.
-  auto V = [](const I32* base, I32 off) { return base + (off - 1) - 1; };
-  const I32* elptr = V(msica, mspar[kSpOffElementPointers - 1]);
-  const I32* elvert = V(msica, mspar[kSpOffElementVertices - 1]);
-  const I32* vptr = V(msica, mspar[kSpOffVertexPointers - 1]);
-  const I32* vlist = V(msica, mspar[kSpOffVertexList - 1]);
-  const I32* part = V(mtrees, mspar[kSpOffPartition - 1]);
-  const I32* xrow = V(mtrees, mspar[kSpOffRowPointers - 1]);
-  const I32* rows = V(msifa, mspar[kSpOffRowSubscripts - 1]);
-  const I32* ystart = V(msifa, mspar[kSpOffFactorPointers - 1]);
   auto EQ = [&](I32 dof) { return meqn[dof - 1]; };
-  auto VERTEX = [&](I32 eq) { return meqmap[eq - 1]; };
-  auto SUPER = [&](I32 eq) { return meqmap[neq + eq - 1]; };
-  auto WIDTH = [&](I32 v) { return vptr[v + 1] - vptr[v]; };
   auto IW = [&](I64 k) -> I32& { return iwork[k - 1]; };
   auto EK = [&](I32 i, I32 j) { return ek[(j - 1) * static_cast<I64>(nedof) + (i - 1)]; };
+  double* y = sm + neq - 1;  // y[pos], factor positions counted from 1
 
-  I64 l1 = nedof;  // length of IWORK part 1
-  I64 ne = 0;      // equations of the element
-  I32 nv = 0;      // vertices of the element
-  I64 base2 = 0, base3 = 0, base4 = 0;
+  // Where the element's vertex blocks lie in the factor storage: the record
+  // the set-up stored, or one built here.
+  const SprStructure st(mspar, msica, mtrees, msifa, meqn, meqmap);
+  const I32 tab = mspar[kSpElementBlocks - 1];
+  const I32* table = tab > 0 ? msifa + tab - 1 : nullptr;
+  SprBlocks blocks;
+  I32 local[spr_block_record_words(kSprLocalVertices)];
+  std::vector<I32> large;
   if (nsv < 0) {
     if (nedof > room) return fail(-1, 34, 0, 0);
   } else {
-    const I32 first = elptr[iel];
-    nv = elptr[iel + 1] - first;
-    l1 = std::max<I64>(nedof, nv);
-    if (l1 > room) return fail(-1, 34, 0, 0);
-    for (I32 a = 1; a <= nv; ++a) {
-      const I32 v = elvert[first + a - 1];
-      IW(a) = EQ(vlist[vptr[v]]);
-      ne += WIDTH(v);
+    const I32 nv = st.vertices(iel);
+    blocks.nv = nv;
+    I64 ne = 0;  // equations of the element
+    if (table != nullptr) {
+      blocks.rec = table + table[iel - 1] - 1;
+      for (I32 a = 1; a <= nv; ++a) ne += blocks.width(a);
+    } else {
+      for (I32 a = 0; a < nv; ++a) ne += st.width(st.elvert[st.elptr[iel] + a]);
     }
-    std::sort(iwork, iwork + nv);
-    base2 = l1;
-    base3 = base2 + neq;
-    base4 = base3 + ne * (ne + 1) / 2;
-    if (base4 + I64{nv} * (nv + 1) / 2 > room) return fail(-1, 34, 0, 0);
-
-    // Position of the first entry of every pair of vertex blocks.
-    for (I32 a = 1; a <= nv; ++a) {
-      const I32 qa = IW(a);
-      const I32 s = SUPER(qa);
-      const I32 f = part[s];
-      const I32 n = xrow[s + 1] - xrow[s];
-      const I32 k = qa - f + 1;
-      const I64 diag = ystart[s] + I64{k - 1} * (n + 1) - I64{k} * (k - 1) / 2;
-      IW(base4 + packed(a, a, nv)) = static_cast<I32>(diag);
-      I32 place = k;  // place of the current row in the row subscripts of s
-      for (I32 b = a + 1; b <= nv; ++b) {
-        const I32 qb = IW(b);
-        if (SUPER(qb) == s) {
-          place = qb - f + 1;
-        } else {
-          while (place <= n && rows[xrow[s] + place - 1] < qb) {
-            place += WIDTH(VERTEX(rows[xrow[s] + place - 1]));
-          }
-          // The element's vertex list guarantees the row; a structure that
-          // lacks it is inconsistent and must not be written through.
-          if (place > n || rows[xrow[s] + place - 1] != qb) return fail(-1, 22, 0, 0);
-        }
-        IW(base4 + packed(b, a, nv)) = static_cast<I32>(diag + (place - k));
+    // IWORK must hold the element's index tables (element-sized parts and
+    // one word per equation of the system), as when they were built in it.
+    const I64 l1 = std::max<I64>(nedof, nv);
+    if (l1 > room) return fail(-1, 34, 0, 0);
+    if (l1 + neq + ne * (ne + 1) / 2 + I64{nv} * (nv + 1) / 2 > room) return fail(-1, 34, 0, 0);
+    if (table == nullptr) {
+      I32* rec = local;
+      if (nv > kSprLocalVertices) {
+        large.resize(static_cast<std::size_t>(spr_block_record_words(nv)));
+        rec = large.data();
       }
+      if (!st.record(iel, rec)) return fail(-1, 22, 0, 0);
+      blocks.rec = rec;
     }
     // The factor storage is far larger than the caches and an element's
     // entries lie in a few short runs of distant columns: request every run
-    // now, so that the bookkeeping below overlaps the memory latency instead
-    // of the scatter waiting for each line in turn.
-    for (I32 a = 1; a <= nv; ++a) {
-      const I32 qa = IW(a);
-      const I32 wa = WIDTH(VERTEX(qa));
-      const I32 s = SUPER(qa);
-      const I32 n = xrow[s + 1] - xrow[s];
-      const I32 k = qa - part[s] + 1;
-      for (I32 b = a; b <= nv; ++b) {
-        const I32 wb = WIDTH(VERTEX(IW(b)));
-        I64 column = neq + IW(base4 + packed(b, a, nv)) - 1;  // index into sm
-        for (I32 i = 0; i < wa; ++i) {
-          __builtin_prefetch(sm + column + (b == a ? i : 0), 1);
-          __builtin_prefetch(sm + column + (wb - 1), 1);
-          column += n - (k + i);
-        }
-      }
-    }
-    // Local numbers of the element's equations, vertices in sorted order.
-    I32 local = 0;
-    for (I32 a = 1; a <= nv; ++a) {
-      const I32 w = WIDTH(VERTEX(IW(a)));
-      for (I32 t = 0; t < w; ++t) IW(base2 + IW(a) + t) = ++local;
-    }
-    // Factor position of every pair of the element's equations.
-    I32 la = 0;
-    for (I32 a = 1; a <= nv; ++a) {
-      const I32 qa = IW(a);
-      const I32 wa = WIDTH(VERTEX(qa));
-      const I32 s = SUPER(qa);
-      const I32 n = xrow[s + 1] - xrow[s];
-      const I32 k = qa - part[s] + 1;
-      I32 lb = la;
-      for (I32 b = a; b <= nv; ++b) {
-        const I32 wb = WIDTH(VERTEX(IW(b)));
-        I64 column = IW(base4 + packed(b, a, nv));
-        for (I32 i = 0; i < wa; ++i) {
-          for (I32 j = (b == a ? i : 0); j < wb; ++j) {
-            IW(base3 + packed(lb + j + 1, la + i + 1, ne)) = static_cast<I32>(column + j);
-          }
-          column += n - (k + i);
-        }
-        lb += wb;
-      }
-      la += wa;
+    // now. Callers add the elements in order as a rule, so the runs of the
+    // next element are requested too when its record is at hand.
+    if (table == nullptr || iel == 1) blocks.prefetch(y);
+    if (table != nullptr && iel < nel) {
+      SprBlocks next{st.vertices(iel + 1), table + table[iel] - 1};
+      next.prefetch(y);
     }
   }
 
@@ -184,19 +275,56 @@ void SPRADM(const double* ek, const double* ttcc, const I32* mpar, const I32* ms
     }
   }
 
-  auto at = [&](I32 r, I32 c) -> double& {  // stored entry of equations r >= c
-    const I64 pos = IW(base3 + packed(IW(base2 + r), IW(base2 + c), ne));
-    return sm[neq + pos - 1];
-  };
+  auto at = [&](I32 r, I32 c) -> double& { return y[blocks.at(r, c)]; };  // r >= c
   auto pair = [&](I32 e, I32 g) -> double& { return e >= g ? at(e, g) : at(g, e); };
 
   if (nsv >= 0) {
-    for (I32 j = 1; j <= nedof; ++j) {
-      const I32 ej = IW(j);
-      if (ej <= 0) continue;
-      for (I32 i = 1; i <= j; ++i) {
-        const I32 ei = IW(i);
-        if (ei > 0) pair(ei, ej) += EK(i, j);
+    // The free DOFs fall into runs: consecutive DOFs of the element with
+    // consecutive equations of one vertex (a node's free DOFs, as a rule).
+    // Between two runs the stored entries of one column lie in one piece of
+    // the trapezoid, so the entries are added piece by piece.
+    struct Run {
+      I32 first = 0, last = 0;    // element DOFs
+      I32 vertex = 0, place = 0;  // vertex, place of the first DOF in it
+    };
+    auto run_from = [&](I32 i) {  // the run that starts at or after DOF i
+      Run r;
+      while (i <= nedof && IW(i) <= 0) ++i;
+      r.first = r.last = i;
+      if (i > nedof) return r;
+      r.vertex = blocks.vertex_of(IW(i));
+      r.place = IW(i) - blocks.first(r.vertex);
+      const I32 end = blocks.first(r.vertex) + blocks.width(r.vertex);  // past the vertex
+      while (r.last < nedof && IW(r.last + 1) == IW(r.last) + 1 && IW(r.last + 1) < end) ++r.last;
+      return r;
+    };
+    for (Run q = run_from(1); q.first <= nedof; q = run_from(q.last + 1)) {
+      const I32 eq = IW(q.first);
+      for (Run p = run_from(1); p.first < q.first; p = run_from(p.last + 1)) {
+        if (IW(p.first) > eq) {
+          // Rows from run p: for each column of run q one piece, read down
+          // a column of the element matrix.
+          const I64 b = blocks.pos(p.vertex, q.vertex) + p.place;
+          for (I32 j = q.first; j <= q.last; ++j) {
+            double* to = y + b + blocks.column(q.vertex, q.place + (j - q.first));
+            const double* from = ek + (j - 1) * static_cast<I64>(nedof) + (p.first - 1);
+            for (I32 i = 0; i <= p.last - p.first; ++i) to[i] += from[i];
+          }
+        } else {
+          // Rows from run q: for each column of run p one piece, read along
+          // a row of the upper triangle.
+          const I64 b = blocks.pos(q.vertex, p.vertex) + q.place;
+          for (I32 i = p.first; i <= p.last; ++i) {
+            double* to = y + b + blocks.column(p.vertex, p.place + (i - p.first));
+            for (I32 j = 0; j <= q.last - q.first; ++j) to[j] += EK(i, q.first + j);
+          }
+        }
+      }
+      // The run with itself: the upper triangle of its diagonal block.
+      const I64 b = blocks.pos(q.vertex, q.vertex) + q.place;
+      for (I32 i = q.first; i <= q.last; ++i) {
+        double* to = y + b + blocks.column(q.vertex, q.place + (i - q.first));
+        for (I32 j = i; j <= q.last; ++j) to[j - q.first] += EK(i, j);
       }
     }
   }

@@ -24,6 +24,20 @@ void SPRADM(const double* ek, const double* ttcc, const std::int32_t* mpar,
             std::int32_t* iwork, std::int32_t iel, std::int32_t nedof, std::int32_t lpu,
             std::int32_t nsv, std::int32_t& ierr);
 
+// Places every element's vertex blocks in the factor storage once, for
+// SPRADM: appends to MSIFA (behind its MSPAR(3) words) a pointer per
+// element and each element's block record (its vertices' first equations,
+// equation counts and column steps, and the factor position of every pair
+// of its vertex blocks), sets MSPAR(49) to the start of that table and
+// raises MSPAR(3) by its length. Needs the final equation numbers (MEQN),
+// MEQMAP and the factor structure. When the table would exceed ROOM words,
+// or a vertex pair is missing from the structure, nothing is appended,
+// MSPAR(49) is 0 and false is returned: SPRADM then places each element's
+// blocks itself, with the same result.
+bool spr_element_blocks(std::int32_t* mspar, const std::int32_t* msica,
+                        const std::int32_t* mtrees, std::int32_t* msifa,
+                        const std::int32_t* meqn, const std::int32_t* meqmap, std::int64_t room);
+
 // Y(M,N) from the symmetric matrix A (SM from entry NEQ+1 on when KSA >= 1;
 // a diagonal of NEQ values when KSA < 1) and X(M,N). IFLAG 1: Y = A X;
 // -1: Y = -A X; 2: Y = Y + A X; -2: Y = Y - A X; 88 (N = 1 only): W = A X,

@@ -20,7 +20,9 @@
 // MTREES: supernode partition, child pointers, child list, row-subscript
 // pointers (NSUPER+1 each), element order, element-group pointers,
 // group-to-supernode array. MSIFA: row subscripts (MSPAR(15)), factor
-// storage pointers (NSUPER+1), panel data (only with panels).
+// storage pointers (NSUPER+1), panel data (only with panels), and where
+// the set-up had room the element block records of the assembly
+// (spr_element_blocks, from MSPAR(49)).
 // MEQMAP: entry j the vertex of equation j, entry NEQ+j its supernode.
 // MSDIAG: entry j the index in SM of the diagonal of factor column j.
 #pragma once
@@ -83,6 +85,7 @@ enum MsparSlot : std::int32_t {
   kSpOffRowPointers = 46,
   kSpOffRowSubscripts = 47,  // offsets in MSIFA
   kSpOffFactorPointers = 48,
+  kSpElementBlocks = 49,  // start in MSIFA of the element block records, 0 none
 };
 
 // Numbers the sparse routines leave in the status word.

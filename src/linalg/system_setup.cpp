@@ -9,6 +9,7 @@
 
 #include "base/error_reporter.h"
 #include "linalg/equation_system.h"
+#include "linalg/sparse_assembly.h"
 #include "linalg/sparse_setup.h"
 #include "platform/units.h"
 
@@ -93,6 +94,12 @@ bool sparse_setup(std::int32_t* msol, std::int32_t& length, const std::int32_t* 
 
   const std::int32_t p = std::max({mspar[13] + 1, mspar[38], mspar[12]});
   const std::int32_t neq = mspar[7];
+  // The element block records of the assembly go behind MSIFA where the
+  // area has room for them besides the work area and the diagonal map;
+  // without them the assembly places each element's blocks itself.
+  spr_element_blocks(mspar, at(3), at(4), at(5), meqn, at(2),
+                     avail - (msol[5] - 1) - (std::int64_t{p} + neq));
+  msol[5] = msol[4] + mspar[2];
   // The work area and the diagonal map behind it must both fit.
   if (!fits(msol[5], std::int64_t{p} + neq)) return too_small();
   msol[6] = msol[5] + p;

@@ -57,6 +57,7 @@ struct SparseAssemblyFrame {
   SparseAssemblyIVec msol = SparseAssemblyIVec(4000, -5);
   std::vector<RVec> ek;  // element matrices, full symmetric by columns
   I32 neq = 0;
+  I32 used = 0;  // words of MSOL the set-up took
 
   SparseAssemblyFrame() {
     for (I32 d = 1; d <= 6; ++d) msc[d - 1] = 0;
@@ -94,6 +95,7 @@ struct SparseAssemblyFrame {
            msc.data(), mpmceq.data(), mmceq.data(), mpar.data(), meqn.data(), kSparseAssemblyOut,
            ierr);
     ASSERT_EQ(ierr, 0);
+    used = length;
     neq = mspar(kSpNeq);
     ASSERT_EQ(neq, 30 - 6 - 1 - 5);  // node 1, DOF 23, the constrained
     ASSERT_EQ(mpar[8], 3);  // prescribed DOFs
@@ -224,6 +226,47 @@ TEST_F(SparseAssembly, MatrixEqualsDenseReducedAssemblyAndRightHandSideTheConsta
   // One right-hand side: every prescribed and dependent constant.
   const RVec want = fr.rhs({25, 13, 24, 26, 27});
   for (I32 i = 0; i < neq; ++i) EXPECT_NEAR(sv[i], want[i], 1e-9) << i + 1;
+}
+
+// The set-up stores where every element's vertex blocks lie in the factor
+// storage when the area has room; without those records (left out for
+// want of room, or not made) the assembly places the blocks itself, with
+// the same sums bit for bit.
+TEST_F(SparseAssembly, StoredAndOwnBlockPlacesGiveTheSameAssembly) {
+  SparseAssemblyFrame fr;
+  fr.setup();
+  ASSERT_GT(fr.mspar(kSpElementBlocks), 0);
+  const I32 neq = fr.neq;
+  const I32 nsm = neq + fr.factor_entries();
+  SparseAssemblyIVec own(fr.sec(kMsolMspar), fr.sec(kMsolMspar) + kMsparLength);
+  own[kSpElementBlocks - 1] = 0;
+  for (I32 nsv : {1, 3, 0}) {
+    const I32 columns = nsv == 3 ? 3 : 1;
+    RVec sm(nsm, 0.0), sv(columns * neq, 0.0), sm_own(nsm, 0.0), sv_own(columns * neq, 0.0);
+    for (I32 e = 1; e <= fr.nel(); ++e) {
+      ASSERT_EQ(fr.assemble(e, sm, sv, nsv), 0);
+      ASSERT_EQ(fr.assemble(e, sm_own, sv_own, nsv, &own), 0);
+    }
+    EXPECT_EQ(sm, sm_own) << nsv;
+    EXPECT_EQ(sv, sv_own) << nsv;
+  }
+
+  // An area one record table short: the set-up leaves the records out and
+  // still succeeds, and the assembly is the same.
+  const I32 records = fr.mspar(kSpMsifaLength) - fr.mspar(kSpElementBlocks) + 1;
+  SparseAssemblyFrame tight;
+  tight.msol.assign(std::size_t(fr.used - records), -5);
+  tight.setup();
+  EXPECT_EQ(tight.mspar(kSpElementBlocks), 0);
+  EXPECT_EQ(tight.used, fr.used - records);
+  RVec sm(nsm, 0.0), sv(neq, 0.0), sm_tight(nsm, 0.0), sv_tight(neq, 0.0);
+  for (I32 e = 1; e <= fr.nel(); ++e) {
+    ASSERT_EQ(fr.assemble(e, sm, sv, 1), 0);
+    ASSERT_EQ(tight.assemble(e, sm_tight, sv_tight, 1), 0);
+  }
+  EXPECT_EQ(sm, sm_tight);
+  EXPECT_EQ(sv, sv_tight);
+  EXPECT_EQ(printed(), "");
 }
 
 TEST_F(SparseAssembly, RightHandSideModes) {
