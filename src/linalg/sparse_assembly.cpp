@@ -238,13 +238,8 @@ void SPRADM(const double* ek, const double* ttcc, const I32* mpar, const I32* ms
     }
     // The factor storage is far larger than the caches and an element's
     // entries lie in a few short runs of distant columns: request every run
-    // now. Callers add the elements in order as a rule, so the runs of the
-    // next element are requested too when its record is at hand.
-    if (table == nullptr || iel == 1) blocks.prefetch(y);
-    if (table != nullptr && iel < nel) {
-      SprBlocks next{st.vertices(iel + 1), table + table[iel] - 1};
-      next.prefetch(y);
-    }
+    // now, so that the runs arrive together rather than one after another.
+    blocks.prefetch(y);
   }
 
   // Equations of the element's DOFs in node order; counted before stored.
