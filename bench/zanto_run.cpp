@@ -84,6 +84,10 @@ bool sparse_setup(SystemArrays& s, Setup& st, SolverRun& run) {
   double ordering = 0.0;
 
   MXELDF(s.madof.data(), s.mpmnpc.data(), s.mnpc.data(), s.mpar.data());
+  // Room for every section is reserved (not yet touched) at once, so that
+  // growing the area does not copy it; the set-up still pays for the first
+  // touch of each page it uses, as in the program's work array.
+  msol.reserve(static_cast<std::size_t>(64 * ndof + 16 * I64{s.mpar[1]}));
   msol.assign(static_cast<std::size_t>(60 + 3 * ndof), 0);
   msol[0] = 11;
   msol[1] = 61;

@@ -168,10 +168,26 @@ bool spr_element_blocks(I32* mspar, const I32* msica, const I32* mtrees, I32* ms
   I32 next = nel + 2;
   for (I32 e = 1; e <= nel; ++e) {
     table[e - 1] = next;
-    if (!st.record(e, table + next - 1)) return false;
+    if (st.vertices(e) > 0) table[next - 1] = 0;  // no equation 0: not yet filled
     next += static_cast<I32>(spr_block_record_words(st.vertices(e)));
   }
   table[nel] = next;
+  // The records are filled in the tree's element order, supernode by
+  // supernode, so that the row subscripts searched stay in the caches; an
+  // element left out of that order is filled after.
+  const I32 ns = mspar[kSpNsuper - 1];
+  const I32* order = mtrees + 4 * ns + 4;  // order[0 .. MSPAR(19))
+  for (I32 k = 0; k < mspar[kSpActiveElements - 1]; ++k) {
+    const I32 e = order[k];
+    if (e < 1 || e > nel) return false;
+    if (st.vertices(e) > 0 && !st.record(e, table + table[e - 1] - 1)) return false;
+  }
+  for (I32 e = 1; e <= nel; ++e) {
+    if (st.vertices(e) > 0 && table[table[e - 1] - 1] == 0 &&
+        !st.record(e, table + table[e - 1] - 1)) {
+      return false;
+    }
+  }
   mspar[kSpElementBlocks - 1] = static_cast<I32>(length + 1);
   mspar[kSpMsifaLength - 1] = static_cast<I32>(length + words);
   return true;
