@@ -71,11 +71,16 @@ template <int MR>
   }
 }
 
+// Fronts of at least this order are fetched ahead of the tiles; smaller ones
+// (a packed triangle of order 512 takes 1 MB) stay mostly in the caches.
+constexpr I64 kFetchAheadOrder = 512;
+
 // KC pivot columns per packed block, MC target rows per packed block.
 template <int MR, int NR, int MC, int KC, Kernel K>
 [[gnu::always_inline]] inline void update_blocked(const SplitFront& a, I32 i0, I32 i1, I32 t0,
                                                   I32 t1, bool weighted) {
   const I64 n = a.n;
+  const bool fetch = n >= kFetchAheadOrder;
   constexpr int kMc = MC, kKc = KC;
   static_assert(kMc % MR == 0, "row block must hold whole micro-panels");
   alignas(64) double ap[kMc * kKc];
@@ -117,7 +122,8 @@ template <int MR, int NR, int MC, int KC, Kernel K>
         const I64 tn = tb + NR;  // the next tile's first column
         const int nrn = static_cast<int>(std::clamp<I64>(tend - tn + 1, 0, NR));
         for (int c = 0; c < nrn; ++c) cnext[c] = a.diag(tn + c);
-        if (tb == t0) prefetch_tile<MR>(ccol, nr, tb, r0 + static_cast<I64>(p0) * MR, r1);
+        if (fetch && tb == t0)
+          prefetch_tile<MR>(ccol, nr, tb, r0 + static_cast<I64>(p0) * MR, r1);
         // Rows tb..tb+nr-1 of the pivot columns, weighted; zero beyond.
         for (int k = 0; k < kc; ++k) {
           const double* src = dcol[k] + (tb - (k0 + k));
@@ -133,12 +139,12 @@ template <int MR, int NR, int MC, int KC, Kernel K>
         // While one is computed, the front entries of the next are fetched
         // and, a share at each panel, the pivot-column rows that the next
         // tile of target columns packs.
-        const int kshare = nrn > 0 ? (kc + (np - p0) - 1) / (np - p0) : 0;
+        const int kshare = fetch && nrn > 0 ? (kc + (np - p0) - 1) / (np - p0) : 0;
         for (int p = p0; p < np; ++p) {
           const I64 rp = r0 + static_cast<I64>(p) * MR;
-          if (p + 1 < np) {
+          if (fetch && p + 1 < np) {
             prefetch_tile<MR>(ccol, nr, tb, rp + MR, r1);
-          } else if (nrn > 0) {
+          } else if (fetch && nrn > 0) {
             const int p0n = tn > r0 ? static_cast<int>((tn - r0) / MR) : 0;
             prefetch_tile<MR>(cnext, nrn, tn, r0 + static_cast<I64>(p0n) * MR, r1);
           }
