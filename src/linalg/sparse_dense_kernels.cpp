@@ -9,7 +9,10 @@
 // columns and subtracts it from the front once. Both buffers are fixed-size
 // arrays on the stack; tiles that cross the diagonal or the last row are
 // computed in full from zero padding and only their lower-triangle entries
-// inside the front are stored.
+// inside the front are stored. The fronts of large supernodes do not fit
+// in the caches: while one tile is computed, the cache lines of the front
+// that the next tile subtracts from are requested, and a share of the
+// pivot-column rows that the next tile of target columns packs.
 //
 // Three kernels, the widest one the processor runs chosen once at run time:
 // a portable 4 x 4 one written with vector types of two doubles; on x86-64
@@ -51,11 +54,33 @@ struct SplitFront {
   }
 };
 
+// Requests the cache lines of rows rp..min(rp+MR-1, r1) of the target
+// columns tb..tb+nr-1 (diagonal entries at ccol) for writing, skipping the
+// rows above each column's diagonal.
+template <int MR>
+[[gnu::always_inline]] inline void prefetch_tile(double* const* ccol, int nr, I64 tb, I64 rp,
+                                                 I64 r1) {
+  const I64 last = std::min<I64>(rp + MR - 1, r1);
+  for (int c = 0; c < nr; ++c) {
+    const I64 t = tb + c;
+    const I64 first = std::max<I64>(rp, t);
+    if (first > last) continue;
+    const double* ct = ccol[c] + (first - t);  // entry (first, t)
+    for (I64 q = 0; q <= last - first; q += 8) __builtin_prefetch(ct + q, 1, 3);
+    __builtin_prefetch(ct + (last - first), 1, 3);
+  }
+}
+
+// Fronts of at least this order are fetched ahead of the tiles; smaller ones
+// (a packed triangle of order 512 takes 1 MB) stay mostly in the caches.
+constexpr I64 kFetchAheadOrder = 512;
+
 // KC pivot columns per packed block, MC target rows per packed block.
 template <int MR, int NR, int MC, int KC, Kernel K>
 [[gnu::always_inline]] inline void update_blocked(const SplitFront& a, I32 i0, I32 i1, I32 t0,
                                                   I32 t1, bool weighted) {
   const I64 n = a.n;
+  const bool fetch = n >= kFetchAheadOrder;
   constexpr int kMc = MC, kKc = KC;
   static_assert(kMc % MR == 0, "row block must hold whole micro-panels");
   alignas(64) double ap[kMc * kKc];
@@ -87,8 +112,18 @@ template <int MR, int NR, int MC, int KC, Kernel K>
           }
         }
       }
+      // Target columns of the tile (diagonal entries) and of the next one.
+      double* ccol[NR];
+      double* cnext[NR];
+      for (int c = 0; c < NR && t0 + c <= tend; ++c) ccol[c] = a.diag(t0 + c);
       for (I64 tb = t0; tb <= tend; tb += NR) {
         const int nr = static_cast<int>(std::min<I64>(NR, tend - tb + 1));
+        const int p0 = tb > r0 ? static_cast<int>((tb - r0) / MR) : 0;
+        const I64 tn = tb + NR;  // the next tile's first column
+        const int nrn = static_cast<int>(std::clamp<I64>(tend - tn + 1, 0, NR));
+        for (int c = 0; c < nrn; ++c) cnext[c] = a.diag(tn + c);
+        if (fetch && tb == t0)
+          prefetch_tile<MR>(ccol, nr, tb, r0 + static_cast<I64>(p0) * MR, r1);
         // Rows tb..tb+nr-1 of the pivot columns, weighted; zero beyond.
         for (int k = 0; k < kc; ++k) {
           const double* src = dcol[k] + (tb - (k0 + k));
@@ -101,14 +136,29 @@ template <int MR, int NR, int MC, int KC, Kernel K>
           }
         }
         // Micro-panels holding rows at or below the tile's first column.
-        const int p0 = tb > r0 ? static_cast<int>((tb - r0) / MR) : 0;
+        // While one is computed, the front entries of the next are fetched
+        // and, a share at each panel, the pivot-column rows that the next
+        // tile of target columns packs.
+        const int kshare = fetch && nrn > 0 ? (kc + (np - p0) - 1) / (np - p0) : 0;
         for (int p = p0; p < np; ++p) {
-          K(kc, ap + static_cast<I64>(p) * kc * MR, bp, acc);
           const I64 rp = r0 + static_cast<I64>(p) * MR;
+          if (fetch && p + 1 < np) {
+            prefetch_tile<MR>(ccol, nr, tb, rp + MR, r1);
+          } else if (fetch && nrn > 0) {
+            const int p0n = tn > r0 ? static_cast<int>((tn - r0) / MR) : 0;
+            prefetch_tile<MR>(cnext, nrn, tn, r0 + static_cast<I64>(p0n) * MR, r1);
+          }
+          const int kb = (p - p0) * kshare, ke = std::min(kc, kb + kshare);
+          for (int k = kb; k < ke; ++k) {
+            const double* src = dcol[k] + (tn - (k0 + k));
+            for (int c = 0; c < nrn; c += 8) __builtin_prefetch(src + c, 0, 3);
+            __builtin_prefetch(src + nrn - 1, 0, 3);
+          }
+          K(kc, ap + static_cast<I64>(p) * kc * MR, bp, acc);
           const bool inside = rp >= tb + nr - 1 && rp + MR - 1 <= r1;
           for (int c = 0; c < nr; ++c) {
             const I64 t = tb + c;
-            double* ct = a.diag(t) + (rp - t);  // ct[q]: entry (rp + q, t)
+            double* ct = ccol[c] + (rp - t);  // ct[q]: entry (rp + q, t)
             const double* at = acc + c * MR;
             if (inside) {
               for (int q = 0; q < MR; ++q) ct[q] -= at[q];
@@ -118,6 +168,7 @@ template <int MR, int NR, int MC, int KC, Kernel K>
             }
           }
         }
+        std::copy(cnext, cnext + nrn, ccol);
       }
     }
   }
@@ -353,6 +404,40 @@ void dense_axpy_sub(I64 n, double alpha, const double* x, double* y) {
       break;
   }
   axpy_sub_vectors<2>(n, alpha, x, y);
+}
+
+void front_extend_add(const double* upd, I32 nupd, const I32* pos, double* lead, double* tail,
+                      I32 split, I32 n) {
+  const SplitFront a(lead, tail, n, split);
+  // Runs of child rows on consecutive front rows, kExtendAddRuns at a time:
+  // run[i] is the first child row of a run, run[nrun] the end of the last.
+  constexpr I32 kExtendAddRuns = 256;
+  I32 run[kExtendAddRuns + 1];
+  for (I32 ra = 0; ra < nupd;) {
+    I32 nrun = 0, rb = ra;
+    for (; rb < nupd; ++rb) {
+      if (rb > ra && pos[rb] == pos[rb - 1] + 1) continue;
+      if (nrun == kExtendAddRuns) break;
+      run[nrun++] = rb;
+    }
+    run[nrun] = rb;
+    // Rows ra..rb-1 of every child column that has any.
+    I32 ir = 0;  // the run holding the column's first row
+    for (I32 sc = 0; sc < rb; ++sc) {
+      const I32 r0 = std::max(sc, ra);
+      while (run[ir + 1] <= r0) ++ir;
+      const I64 col = pos[sc];
+      double* d = a.diag(col);  // entry (row, col) at d[row - col]
+      const double* src = upd + (packed_diag_pos(nupd, sc + 1) - 1) + (r0 - sc);
+      for (I32 i = ir, r = r0; i < nrun; r = run[++i]) {
+        double* __restrict dst = d + (pos[r] - col);
+        const double* __restrict s = src + (r - r0);
+        const I32 len = run[i + 1] - r;
+        for (I32 k = 0; k < len; ++k) dst[k] += s[k];
+      }
+    }
+    ra = rb;
+  }
 }
 
 void front_update_portable(double* a, I32 n, I32 i0, I32 i1, I32 t0, I32 t1, bool weighted) {

@@ -1,5 +1,6 @@
 // Dense kernels of the multifrontal factorisation: the blocked update of a
-// frontal matrix held as a packed lower triangle by columns, and the choice
+// frontal matrix held as a packed lower triangle by columns, the addition of
+// a child's update matrix into its parent's front, and the choice
 // of the instruction-set path that the dense kernels of the factorisation
 // and of the substitutions take.
 #pragma once
@@ -61,6 +62,16 @@ void front_update(double* a, std::int32_t n, std::int32_t i0, std::int32_t i1, s
 void front_update_split(double* lead, double* tail, std::int32_t split, std::int32_t n,
                         std::int32_t i0, std::int32_t i1, std::int32_t t0, std::int32_t t1,
                         bool weighted);
+
+// Adds the update matrix UPD of a child front (packed lower triangle of
+// order NUPD by columns) into its parent's front, held in two parts as for
+// front_update_split: entry (r, c) of the child goes to entry
+// (POS(r), POS(c)) of the front, where POS(0..NUPD-1) are front rows
+// (1-based, increasing). Each entry receives one addition, so the result
+// does not depend on how the rows are grouped: rows that land on
+// consecutive front rows are added as contiguous blocks.
+void front_extend_add(const double* upd, std::int32_t nupd, const std::int32_t* pos, double* lead,
+                      double* tail, std::int32_t split, std::int32_t n);
 
 // y(0..n-1) -= alpha * x(0..n-1), on the path of dense_kernel_path(): the
 // column updates within a block of pivot columns.

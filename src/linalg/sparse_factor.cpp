@@ -200,11 +200,6 @@ void factorise(I32* mspar, const I32* mtrees, const I32* msifa, double* sm, doub
     double* lead = &fac[f];
     double* tail = &rw[base];
     std::fill(tail, tail + u, 0.0);
-    // Entry (r, c) of the front, c <= r: in the trapezoid or the update matrix.
-    auto entry = [&](I64 r, I64 c) -> double& {
-      const I64 pos = diag_pos(nrows, c) - 1 + (r - c);
-      return c <= ncols ? lead[pos] : tail[pos - z];
-    };
 
     // Children's update matrices, topmost first.
     for (I32 p = cptr[j + 1] - 1; p >= cptr[j]; --p) {
@@ -222,12 +217,7 @@ void factorise(I32* mspar, const I32* mtrees, const I32* msifa, double* sm, doub
           while (q < nrows && prow[q] < crow[r]) ++q;
           iwork[r] = q + 1;
         }
-        I64 e = 0;
-        for (I32 sc = 0; sc < nupd; ++sc) {
-          const I64 col = iwork[sc];
-          double* d = &entry(col, col);  // entry (row, col) at d[row - col]
-          for (I32 r = sc; r < nupd; ++r) d[iwork[r] - col] += upd[e++];
-        }
+        front_extend_add(upd, nupd, iwork, lead, tail, ncols, nrows);
       } else {
         for (I64 e = 0; e < z; ++e) lead[e] += upd[e];
         for (I64 e = z; e < s; ++e) tail[e - z] += upd[e];

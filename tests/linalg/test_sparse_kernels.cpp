@@ -1,5 +1,6 @@
 // Blocked dense kernels of the sparse factorisation: the front update against
-// a plain column-by-column update, and whole LDL-transposed and Cholesky
+// a plain column-by-column update, the addition of a child's update matrix
+// against a plain entry-by-entry scatter, and whole LDL-transposed and Cholesky
 // factorisations of dense matrices held in two supernodes (wide enough for
 // several blocks of pivot columns) against plain dense factorisations.
 #include <gtest/gtest.h>
@@ -103,6 +104,69 @@ TEST(SparseKernels, FrontUpdateMatchesPlainUpdate) {
           }
       }
     }
+  }
+}
+
+enum class RowPattern { kConsecutive, kEveryOther, kRandom };
+
+struct ExtendAddCase {
+  I32 nupd, n, split;
+  RowPattern rows;
+};
+
+// The child's update matrix added into a front held in two parts: every
+// entry equal to the plain entry-by-entry sum bit for bit (one addition
+// each), all other entries unchanged; with the child's rows on one run of
+// consecutive front rows, on isolated rows (more runs than the routine
+// groups at once) and on random rows across the two parts.
+TEST(SparseKernels, ExtendAddMatchesPlainScatter) {
+  const std::vector<ExtendAddCase> cases = {
+      {1, 3, 1, RowPattern::kConsecutive},   // a single entry
+      {64, 64, 64, RowPattern::kConsecutive},  // the whole front, all in the first part
+      {50, 80, 12, RowPattern::kConsecutive},  // one run across the two parts
+      {300, 601, 50, RowPattern::kEveryOther},  // 300 runs: two groups
+      {700, 1500, 200, RowPattern::kEveryOther},  // three groups
+      {40, 90, 30, RowPattern::kRandom},
+      {500, 640, 10, RowPattern::kRandom},
+  };
+  std::mt19937 gen(31);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE("nupd=" + std::to_string(c.nupd) + " n=" + std::to_string(c.n) +
+                 " split=" + std::to_string(c.split));
+    std::vector<I32> pos;
+    if (c.rows == RowPattern::kConsecutive) {
+      for (I32 r = 0; r < c.nupd; ++r) pos.push_back(c.n - c.nupd + 1 + r);
+    } else if (c.rows == RowPattern::kEveryOther) {
+      for (I32 r = 0; r < c.nupd; ++r) pos.push_back(2 * r + 2);
+    } else {
+      std::vector<I32> all(c.n);
+      for (I32 r = 0; r < c.n; ++r) all[r] = r + 1;
+      std::shuffle(all.begin(), all.end(), gen);
+      pos.assign(all.begin(), all.begin() + c.nupd);
+      std::sort(pos.begin(), pos.end());
+    }
+    Packed child = random_front(c.nupd, gen);
+    Packed front = random_front(c.n, gen);
+    Packed ref = front;
+    for (I32 col = 1; col <= c.nupd; ++col)
+      for (I32 r = col; r <= c.nupd; ++r) ref(pos[r - 1], pos[col - 1]) += child(r, col);
+    // The two parts in separate arrays.
+    const I64 z = packed_diag_pos(c.n, c.split + 1) - 1;
+    std::vector<double> lead(front.v.begin(), front.v.begin() + z);
+    std::vector<double> tail(front.v.begin() + z, front.v.end());
+    tail.push_back(-9.0);  // a guard after the tail
+    front_extend_add(child.v.data(), c.nupd, pos.data(), lead.data(), tail.data(), c.split, c.n);
+    EXPECT_EQ(tail.back(), -9.0);
+    tail.pop_back();
+    std::copy(lead.begin(), lead.end(), front.v.begin());
+    std::copy(tail.begin(), tail.end(), front.v.begin() + z);
+    I32 wrong = 0;
+    for (I32 col = 1; col <= c.n; ++col)
+      for (I32 r = col; r <= c.n; ++r)
+        if (front(r, col) != ref(r, col) && ++wrong <= 5)
+          ADD_FAILURE() << "entry (" << r << "," << col << "): " << front(r, col) << " against "
+                        << ref(r, col);
   }
 }
 
