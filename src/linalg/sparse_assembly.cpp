@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <vector>
 
 #include "linalg/sparse_control.h"
 
@@ -148,7 +147,7 @@ struct SprStructure {
 };
 
 // Block records of this many vertices or fewer are built on the stack when
-// the control structures hold none.
+// the control structures hold none, larger ones in IWORK.
 constexpr I32 kSprLocalVertices = 8;
 
 }  // namespace
@@ -225,7 +224,6 @@ void SPRADM(const double* ek, const double* ttcc, const I32* mpar, const I32* ms
   const I32* table = tab > 0 ? msifa + tab - 1 : nullptr;
   SprBlocks blocks;
   I32 local[spr_block_record_words(kSprLocalVertices)];
-  std::vector<I32> large;
   if (nsv < 0) {
     if (nedof > room) return fail(-1, 34, 0, 0);
   } else {
@@ -244,11 +242,10 @@ void SPRADM(const double* ek, const double* ttcc, const I32* mpar, const I32* ms
     if (l1 > room) return fail(-1, 34, 0, 0);
     if (l1 + neq + ne * (ne + 1) / 2 + I64{nv} * (nv + 1) / 2 > room) return fail(-1, 34, 0, 0);
     if (table == nullptr) {
-      I32* rec = local;
-      if (nv > kSprLocalVertices) {
-        large.resize(static_cast<std::size_t>(spr_block_record_words(nv)));
-        rec = large.data();
-      }
+      // A larger record goes behind the DOF list in IWORK, whose checked
+      // length leaves room for it: the tables it was checked for take
+      // NEQ + ne (ne + 1) / 2 >= 3 nv words more than a record.
+      I32* rec = nv <= kSprLocalVertices ? local : iwork + l1;
       if (!st.record(iel, rec)) return fail(-1, 22, 0, 0);
       blocks.rec = rec;
     }
@@ -312,7 +309,14 @@ void SPRADM(const double* ek, const double* ttcc, const I32* mpar, const I32* ms
     for (Run q = run_from(1); q.first <= nedof; q = run_from(q.last + 1)) {
       const I32 eq = IW(q.first);
       for (Run p = run_from(1); p.first < q.first; p = run_from(p.last + 1)) {
-        if (IW(p.first) > eq) {
+        if (p.vertex == q.vertex && IW(p.first) <= IW(q.last) && IW(q.first) <= IW(p.last)) {
+          // Runs that share equations (an element that names a node twice):
+          // entry by entry, each pair to its stored place; two DOFs of one
+          // equation add their coupling to the diagonal once.
+          for (I32 j = q.first; j <= q.last; ++j) {
+            for (I32 i = p.first; i <= p.last; ++i) pair(IW(i), IW(j)) += EK(i, j);
+          }
+        } else if (IW(p.first) > eq) {
           // Rows from run p: for each column of run q one piece, read down
           // a column of the element matrix.
           const I64 b = blocks.pos(p.vertex, q.vertex) + p.place;

@@ -31,9 +31,10 @@ void SPRADM(const double* ek, const double* ttcc, const std::int32_t* mpar,
 // of its vertex blocks), sets MSPAR(49) to the start of that table and
 // raises MSPAR(3) by its length. Needs the final equation numbers (MEQN),
 // MEQMAP and the factor structure. When the table would exceed ROOM words,
-// or a vertex pair is missing from the structure, nothing is appended,
-// MSPAR(49) is 0 and false is returned: SPRADM then places each element's
-// blocks itself, with the same result.
+// or a vertex pair is missing from the structure, MSPAR(3) is left as it
+// was (words behind MSIFA within ROOM may have been written), MSPAR(49) is
+// 0 and false is returned: SPRADM then places each element's blocks itself,
+// with the same result.
 bool spr_element_blocks(std::int32_t* mspar, const std::int32_t* msica,
                         const std::int32_t* mtrees, std::int32_t* msifa,
                         const std::int32_t* meqn, const std::int32_t* meqmap, std::int64_t room);

@@ -94,11 +94,17 @@ bool sparse_setup(std::int32_t* msol, std::int32_t& length, const std::int32_t* 
 
   const std::int32_t p = std::max({mspar[13] + 1, mspar[38], mspar[12]});
   const std::int32_t neq = mspar[7];
-  // The element block records of the assembly go behind MSIFA where the
-  // area has room for them besides the work area and the diagonal map;
-  // without them the assembly places each element's blocks itself.
+  // The element block records of the assembly go behind MSIFA. They only
+  // save time (without them the assembly places each element's blocks
+  // itself), so they are kept only where the area leaves room, behind them,
+  // for the work area and the diagonal map and for what the analysis books
+  // after the set-up: up to six real arrays of the factor's size (the
+  // stiffness and, in a dynamic analysis, the mass, damping and back-up
+  // matrices) and vectors of NEQ reals.
+  const std::int64_t ntk = std::int64_t{neq} + mspar[15];
+  const std::int64_t later = 12 * ntk + 64 * std::int64_t{neq};
   spr_element_blocks(mspar, at(3), at(4), at(5), meqn, at(2),
-                     avail - (msol[5] - 1) - (std::int64_t{p} + neq));
+                     avail - (msol[5] - 1) - (std::int64_t{p} + neq) - later);
   msol[5] = msol[4] + mspar[2];
   // The work area and the diagonal map behind it must both fit.
   if (!fits(msol[5], std::int64_t{p} + neq)) return too_small();

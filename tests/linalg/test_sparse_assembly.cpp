@@ -40,8 +40,8 @@ std::string header(const char* name, I32 ierr) {
 //   3  node 4 DOF 6 (DOF 24) prescribed -0.3
 //   4  node 5 DOF 2 (DOF 26) prescribed 0
 //   5  node 5 DOF 3 (DOF 27) = 0.2 + 0.5 * DOF 9 - 1.5 * DOF 21
-// Node 4 DOF 5 (DOF 23) fixed. Beams (1,2) (2,3) (3,4) (4,5) (1,3) (2,5) and
-// a one-node element on node 5.
+// Node 4 DOF 5 (DOF 23) fixed. Beams (1,2) (2,3) (3,4) (4,5) (1,3) (2,5), a
+// one-node element on node 5 and a spring that names node 2 twice.
 struct SparseAssemblyFrame {
   static constexpr I32 kNodes = 5, kDofs = 30;
   SparseAssemblyIVec madof{1, 7, 13, 19, 25, 31};
@@ -50,11 +50,11 @@ struct SparseAssemblyFrame {
   SparseAssemblyIVec mpmceq{1, 2, 4, 5, 6, 9};
   SparseAssemblyIVec mmceq{25, 13, 7, 24, 26, 27, 9, 21};
   RVec ttcc{0.01, 0.0, 2.0, -0.3, 0.0, 0.2, 0.5, -1.5};
-  SparseAssemblyIVec mpmnpc{1, 3, 5, 7, 9, 11, 13, 14};
-  SparseAssemblyIVec mnpc{1, 2, 2, 3, 3, 4, 4, 5, 1, 3, 2, 5, 5};
+  SparseAssemblyIVec mpmnpc{1, 3, 5, 7, 9, 11, 13, 14, 16};
+  SparseAssemblyIVec mnpc{1, 2, 2, 3, 3, 4, 4, 5, 1, 3, 2, 5, 5, 2, 2};
   SparseAssemblyIVec mpar = SparseAssemblyIVec(50, 0);
   SparseAssemblyIVec meqn = SparseAssemblyIVec(kDofs, 0);
-  SparseAssemblyIVec msol = SparseAssemblyIVec(4000, -5);
+  SparseAssemblyIVec msol = SparseAssemblyIVec(12000, -5);
   std::vector<RVec> ek;  // element matrices, full symmetric by columns
   I32 neq = 0;
   I32 used = 0;  // words of MSOL the set-up took
@@ -140,9 +140,14 @@ struct SparseAssemblyFrame {
       for (I32 p = mpmnpc[e - 1]; p < mpmnpc[e]; ++p) {
         for (I32 d = madof[mnpc[p - 1] - 1]; d < madof[mnpc[p - 1]]; ++d) dofs.push_back(d);
       }
+      // Two DOFs of one equation (a node named twice) add their coupling
+      // once, from the upper triangle, as the skyline assembly does.
       const std::size_t n = dofs.size();
       for (std::size_t j = 0; j < n; ++j) {
-        for (std::size_t i = 0; i < n; ++i) k[dofs[i] - 1][dofs[j] - 1] += ek[e - 1][j * n + i];
+        for (std::size_t i = 0; i < n; ++i) {
+          if (i > j && dofs[i] == dofs[j]) continue;
+          k[dofs[i] - 1][dofs[j] - 1] += ek[e - 1][j * n + i];
+        }
       }
     }
     return k;
@@ -251,11 +256,18 @@ TEST_F(SparseAssembly, StoredAndOwnBlockPlacesGiveTheSameAssembly) {
     EXPECT_EQ(sv, sv_own) << nsv;
   }
 
-  // An area one record table short: the set-up leaves the records out and
-  // still succeeds, and the assembly is the same.
+  // The records only save time: an area that holds the set-up without them
+  // and, behind it, the arrays the analysis books later (six reals of the
+  // factor's size, 64 of NEQ) does not give them room. The set-up succeeds
+  // without them, and the assembly is the same.
   const I32 records = fr.mspar(kSpMsifaLength) - fr.mspar(kSpElementBlocks) + 1;
+  const I32 later = 6 * 2 * (neq + fr.factor_entries()) + 64 * neq;
+  SparseAssemblyFrame roomy;
+  roomy.msol.assign(std::size_t(fr.used + later), -5);
+  roomy.setup();
+  EXPECT_GT(roomy.mspar(kSpElementBlocks), 0);
   SparseAssemblyFrame tight;
-  tight.msol.assign(std::size_t(fr.used - records), -5);
+  tight.msol.assign(std::size_t(fr.used - records + later), -5);
   tight.setup();
   EXPECT_EQ(tight.mspar(kSpElementBlocks), 0);
   EXPECT_EQ(tight.used, fr.used - records);
@@ -266,6 +278,68 @@ TEST_F(SparseAssembly, StoredAndOwnBlockPlacesGiveTheSameAssembly) {
   }
   EXPECT_EQ(sm, sm_tight);
   EXPECT_EQ(sv, sv_tight);
+  EXPECT_EQ(printed(), "");
+}
+
+// An element of more than eight vertices, assembled without stored block
+// places, builds its place record in the work list IWORK: ten one-DOF nodes
+// in a row (node 1 fixed), one element over all of them and springs between
+// neighbours.
+TEST_F(SparseAssembly, ElementOfManyVerticesPlacesItsBlocksInTheWorkList) {
+  constexpr I32 kNodes = 10;
+  SparseAssemblyIVec madof(kNodes + 1), mnpex(kNodes), msc(kNodes, 1);
+  for (I32 i = 0; i <= kNodes; ++i) madof[i] = i + 1;
+  for (I32 i = 0; i < kNodes; ++i) mnpex[i] = i + 1;
+  msc[0] = 0;
+  SparseAssemblyIVec mpmceq{1}, mmceq{0};
+  RVec ttcc{0.0};
+  SparseAssemblyIVec mpmnpc{1}, mnpc;
+  for (I32 n = 1; n <= kNodes; ++n) mnpc.push_back(n);
+  mpmnpc.push_back(I32(mnpc.size()) + 1);
+  for (I32 n = 1; n < kNodes; ++n) {
+    mnpc.insert(mnpc.end(), {n, n + 1});
+    mpmnpc.push_back(I32(mnpc.size()) + 1);
+  }
+  const I32 nel = I32(mpmnpc.size()) - 1;
+  SparseAssemblyIVec mpar(50, 0), meqn(kNodes, 0), msol(4000, -5);
+  mpar[0] = kNodes;
+  mpar[1] = nel;
+  mpar[2] = kNodes;
+  MXELDF(madof.data(), mpmnpc.data(), mnpc.data(), mpar.data());
+  I32 length = I32(msol.size()), ierr = 0;
+  MPRASS(2, msol.data(), length, mnpex.data(), madof.data(), mpmnpc.data(), mnpc.data(),
+         msc.data(), mpmceq.data(), mmceq.data(), mpar.data(), meqn.data(), kSparseAssemblyOut,
+         ierr);
+  ASSERT_EQ(ierr, 0);
+  auto sec = [&](I32 k) { return msol.data() + msol[k - 1] - 1; };
+  const I32* mspar = sec(kMsolMspar);
+  ASSERT_GT(mspar[kSpElementBlocks - 1], 0);
+  ASSERT_EQ(mspar[kSpMaxElementVertices - 1], kNodes - 1);
+  SparseAssemblyIVec own(mspar, mspar + kMsparLength);
+  own[kSpElementBlocks - 1] = 0;
+
+  const I32 neq = mspar[kSpNeq - 1];
+  const std::size_t nsm = std::size_t(neq) + std::size_t(mspar[kSpFactorEntries - 1]);
+  RVec stored(nsm, 0.0), built(nsm, 0.0), sv(neq, 0.0);
+  for (I32 e = 1; e <= nel; ++e) {
+    const I32 n = mpmnpc[e] - mpmnpc[e - 1];
+    RVec ek(std::size_t(n) * n);
+    for (I32 j = 0; j < n; ++j) {
+      for (I32 i = 0; i <= j; ++i) ek[j * n + i] = ek[i * n + j] = 0.25 * (i + 1) - 0.5 * j + e;
+      ek[j * n + j] += 40.0;
+    }
+    for (auto [msp, sm] : {std::pair{mspar, &stored}, std::pair{static_cast<const I32*>(own.data()), &built}}) {
+      SparseAssemblyIVec iwork(std::size_t(mspar[kSpAssemblyWork - 1]), -77);
+      ierr = 99;
+      SPRADM(ek.data(), ttcc.data(), mpar.data(), msp, madof.data(), meqn.data(),
+             mpmnpc.data(), mnpc.data(), mpmceq.data(), mmceq.data(), sec(kMsolMsica),
+             sec(kMsolMtrees), sec(kMsolMsifa), sec(kMsolMeqmap), sm->data(), sv.data(),
+             iwork.data(), e, n, kSparseAssemblyOut, 0, ierr);
+      ASSERT_EQ(ierr, 0) << e;
+    }
+  }
+  EXPECT_EQ(stored, built);
+  EXPECT_NE(stored, RVec(nsm, 0.0));
   EXPECT_EQ(printed(), "");
 }
 
