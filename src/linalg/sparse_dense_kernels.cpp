@@ -378,6 +378,21 @@ DenseKernelPath select_dense_kernel_path(DenseKernelPath path) {
   return before;
 }
 
+DenseTileKernel dense_tile_kernel(DenseKernelPath path) {
+  const int widest = static_cast<int>(widest_dense_kernel_path());
+  switch (static_cast<DenseKernelPath>(std::clamp(static_cast<int>(path), 0, widest))) {
+#ifdef ZANTO_KERNELS_X86
+    case DenseKernelPath::kAvx512:
+      return {16, 12, kernel_avx512};
+    case DenseKernelPath::kAvx2:
+      return {8, 6, kernel_avx2};
+#endif
+    default:
+      break;
+  }
+  return {4, 4, kernel_portable};
+}
+
 const char* dense_kernel_path_name(DenseKernelPath path) {
   switch (path) {
     case DenseKernelPath::kAvx2:

@@ -82,6 +82,18 @@ void dense_axpy_sub(std::int64_t n, double alpha, const double* x, double* y);
 void front_update_portable(double* a, std::int32_t n, std::int32_t i0, std::int32_t i1,
                            std::int32_t t0, std::int32_t t1, bool weighted);
 
+// The register-tile kernel of the update on PATH (the widest available one
+// not wider than PATH): MULTIPLY(KC, AP, BP, ACC) sets ACC (MR x NR, by
+// columns of MR) to the product of packed panels AP (KC columns of MR
+// rows) and BP (KC rows of NR), all three on 64-byte boundaries. 16 x 12
+// with AVX-512, 8 x 6 with AVX2, 4 x 4 portable. For benchmarks that
+// measure the tile rate with the panels in the caches.
+struct DenseTileKernel {
+  int mr, nr;
+  void (*multiply)(int kc, const double* ap, const double* bp, double* acc);
+};
+DenseTileKernel dense_tile_kernel(DenseKernelPath path);
+
 // Vector of W doubles (W = 2, 4 or 8) for the kernels compiled per path.
 template <int W>
 struct KernelVector {

@@ -328,7 +328,8 @@ TEST_F(SparseAssembly, ElementOfManyVerticesPlacesItsBlocksInTheWorkList) {
       for (I32 i = 0; i <= j; ++i) ek[j * n + i] = ek[i * n + j] = 0.25 * (i + 1) - 0.5 * j + e;
       ek[j * n + j] += 40.0;
     }
-    for (auto [msp, sm] : {std::pair{mspar, &stored}, std::pair{static_cast<const I32*>(own.data()), &built}}) {
+    const I32* own_mspar = own.data();
+    for (auto [msp, sm] : {std::pair{mspar, &stored}, std::pair{own_mspar, &built}}) {
       SparseAssemblyIVec iwork(std::size_t(mspar[kSpAssemblyWork - 1]), -77);
       ierr = 99;
       SPRADM(ek.data(), ttcc.data(), mpar.data(), msp, madof.data(), meqn.data(),

@@ -119,6 +119,30 @@ struct ExtendAddCase {
 // each), all other entries unchanged; with the child's rows on one run of
 // consecutive front rows, on isolated rows (more runs than the routine
 // groups at once) and on random rows across the two parts.
+// The tile kernel handed out for each path (the benchmark measures it) is
+// the product of its packed panels, with the tile size of that path.
+TEST(SparseKernels, TileKernelOfEveryPathMultipliesItsPanels) {
+  constexpr int kc = 37;
+  for (DenseKernelPath path : available_dense_kernel_paths()) {
+    SCOPED_TRACE(dense_kernel_path_name(path));
+    const DenseTileKernel tile = dense_tile_kernel(path);
+    const bool wide = path == DenseKernelPath::kAvx512, mid = path == DenseKernelPath::kAvx2;
+    EXPECT_EQ(tile.mr, wide ? 16 : mid ? 8 : 4);
+    EXPECT_EQ(tile.nr, wide ? 12 : mid ? 6 : 4);
+    alignas(64) double ap[16 * kc], bp[kc * 12], acc[16 * 12];
+    for (int i = 0; i < tile.mr * kc; ++i) ap[i] = 0.5 + (i % 7) * 0.25;
+    for (int i = 0; i < kc * tile.nr; ++i) bp[i] = 1.0 - (i % 5) * 0.125;
+    tile.multiply(kc, ap, bp, acc);
+    for (int c = 0; c < tile.nr; ++c) {
+      for (int r = 0; r < tile.mr; ++r) {
+        double sum = 0.0;
+        for (int k = 0; k < kc; ++k) sum += ap[k * tile.mr + r] * bp[k * tile.nr + c];
+        EXPECT_NEAR(acc[c * tile.mr + r], sum, 1e-12 * std::fabs(sum)) << r << "," << c;
+      }
+    }
+  }
+}
+
 TEST(SparseKernels, ExtendAddMatchesPlainScatter) {
   const std::vector<ExtendAddCase> cases = {
       {1, 3, 1, RowPattern::kConsecutive},   // a single entry
