@@ -343,7 +343,6 @@ TEST_F(BeamFrameRuns, CantileverOnASpringSharesTheLoadWithIt) {
   const auto& mat = d.at("MISOIEP")[0];
   const double e = mat[1], nu = mat[2];
   const Pipe p = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
-  const int dof = std::stoi(x.at("dof"));
   const auto& k = d.at("SPRIDIAG")[0];
   const double ei = e * p.inertia;
   const double phi = 12.0 * ei / (e / (2.0 * (1.0 + nu)) * p.shear_area * l * l);
@@ -352,27 +351,7 @@ TEST_F(BeamFrameRuns, CantileverOnASpringSharesTheLoadWithIt) {
   const double ktt = (4.0 + phi) * ei / (l * (1.0 + phi)) + k[5];
   const double per_level = -d.at("NODELOAD")[0][4] * ktt / (kww * ktt - kwt * kwt);
 
-  const zanto::ProgramRun r = run_deck("spring_cantilever");
-  EXPECT_EQ(r.status, std::stoi(x.at("status"))) << r.terminal;
-  EXPECT_NE(r.print_file.find(x.at("banner")), std::string::npos) << r.print_file;
-
-  const ResultsFile f(dir_ / "run.raf");
-  ASSERT_TRUE(f.readable());
-  const Register reg(f);
-  ASSERT_TRUE(reg.readable());
-  const StoredRows rows = stored_rows(f, reg);
-  ASSERT_GE(rows.rows, 2);
-  const int tip = internal_node(f, reg, std::stoi(x.at("node")));
-  ASSERT_GT(tip, 0);
-  const double tolerance = std::stod(x.at("tolerance"));
-  for (int row = 1; row <= rows.rows; ++row) {
-    const double level = rows.value(row, 1);
-    const std::vector<float> u = f.reals(reg.slot("U", row));
-    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip)) << row;
-    const double w = -u[static_cast<std::size_t>(6 * (tip - 1) + dof - 1)];
-    EXPECT_NEAR(w / (level * per_level), 1.0, tolerance) << "row " << row << " level " << level;
-  }
-  EXPECT_NEAR(rows.value(rows.rows, 1), 1.0, 1e-4);
+  expect_tip_deflection("spring_cantilever", x, per_level, 0.0);
 }
 
 // 1d. A node held only by a linear spring to ground whose local x and z
