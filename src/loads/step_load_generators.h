@@ -1,7 +1,8 @@
 // Loads that are formed anew for every step of a time-controlled run: the
 // load cases whose vector depends on time (pressure histories, drag, pipe
 // flow, spring displacements) and the contributions that belong to no load
-// case (ship impacts, spring dampers, controlled spring forces, weights).
+// case (ship impacts, weights; the spring dampers' and the controlled
+// spring forces' are declared with their elements).
 // Each sets the status negative on failure.
 #pragma once
 
@@ -40,10 +41,6 @@ struct ShipImpactRoutines {
 void Load_SI(std::int32_t* iwa, double* rwa, double* cload, double dt, int lpu, int& ierr);
 void Load_SI(std::int32_t* iwa, double* rwa, double* cload, double dt,
              const ShipImpactRoutines& impact, int lpu, int& ierr);
-void Load_Damp(std::int32_t* iwa, double* rwa, double* cload, int nel, int flag, int lpu,
-               int& ierr);
-void Load_SprForce(std::int32_t* iwa, double* rwa, double* cload, int nel, double T, double dt,
-                   int lpu, int& ierr);
 void Load_Weight(std::int32_t* iwa, double* rwa, double* cload, double T, double dt, int lpu,
                  int& ierr);
 

@@ -1,4 +1,4 @@
-// Load_Damp (declared with the other step loads): the forces of the spring
+// Load_Damp: the forces of the spring
 // dampers from the current velocities, added to a nodal block.
 #include <algorithm>
 #include <cstddef>
@@ -11,7 +11,6 @@
 #include "data/pointer_lists.h"
 #include "linalg/element_assembly.h"
 #include "loads/load_input_messages.h"
-#include "loads/step_load_generators.h"
 
 namespace zanto {
 

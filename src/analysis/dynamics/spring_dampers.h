@@ -15,4 +15,9 @@ void Damp02(int iel, const double* vel, const double* trot, const double* column
             const std::int32_t* mnpc, const std::int32_t* mpmnpc, double* cload, int lpu,
             int& ierr);
 
+// The forces of all spring dampers from the current velocities, added to the
+// step's nodal block cload (6 per node). The status is lowered on failure.
+void Load_Damp(std::int32_t* iwa, double* rwa, double* cload, int nel, int flag, int lpu,
+               int& ierr);
+
 }  // namespace zanto

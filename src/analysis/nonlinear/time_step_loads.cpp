@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "base/views.h"
+#include "analysis/dynamics/spring_dampers.h"
 #include "control/controllers.h"
 #include "data/named_array_copy.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "elements/element_drivers.h"
+#include "elements/springs/controlled_spring_forces.h"
 #include "loads/environment/environment_step_loads.h"
 #include "loads/load_combination_services.h"
 #include "loads/magnet_loads.h"

@@ -1,5 +1,5 @@
 // Controlled spring forces, and the per-step load routine that applies them
-// (Load_SprForce, declared with the other step loads).
+// (Load_SprForce).
 #include "elements/springs/controlled_spring_forces.h"
 
 #include <algorithm>
@@ -12,7 +12,6 @@
 #include "data/named_parameters.h"
 #include "data/pointer_lists.h"
 #include "loads/load_input_messages.h"
-#include "loads/step_load_generators.h"
 #include "loads/time_history_functions.h"
 #include "numerics/dense_inversion.h"
 

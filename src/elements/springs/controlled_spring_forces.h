@@ -32,4 +32,10 @@ void SpriForce04(int iel, const std::int32_t* MNPC, const std::int32_t* MPMNPC,
                  const double* trot, double* RN, double* rec, const double* CTRLDATA,
                  int MxCtrlPr, double time, double dt, int lpu, int& ierr);
 
+// Every controlled spring of the model (SPRFRC) brought to time T of a step
+// of length dt, its change added to the step's nodal block cload (6 per
+// node). The status is lowered on failure.
+void Load_SprForce(std::int32_t* iwa, double* rwa, double* cload, int nel, double T, double dt,
+                   int lpu, int& ierr);
+
 }  // namespace zanto
