@@ -99,9 +99,13 @@ FrameModel make_frame(int nx, int ny, int nz) {
   auto beam = [&](int a, int b) {
     m.ends.push_back(a + 1);
     m.ends.push_back(b + 1);
-    const std::size_t off = m.stiffness.size();
-    m.stiffness.resize(off + 144);
-    beam_stiffness(at(a), at(b), m.stiffness.data() + off);
+    double k[144];
+    beam_stiffness(at(a), at(b), k);
+    const std::size_t distinct = m.stiffness.size() / 144;
+    std::size_t d = 0;
+    while (d < distinct && std::memcmp(k, m.stiffness.data() + 144 * d, sizeof k) != 0) ++d;
+    if (d == distinct) m.stiffness.insert(m.stiffness.end(), k, k + 144);
+    m.matrix_of.push_back(static_cast<std::int32_t>(d));
   };
   for (int k = 0; k < nz; k++)
     for (int j = 0; j < ny; j++)

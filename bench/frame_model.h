@@ -20,10 +20,15 @@ struct FrameModel {
   std::string name;
   std::int32_t nodes = 0;  // nodes 1..nodes
   std::int32_t fixed = 0;  // nodes 1..fixed have no equations
-  // Beam end nodes (1-based) and the 12x12 global stiffness of each beam,
-  // row by row (symmetric), 144 reals per beam.
+  // Beam end nodes (1-based) and 12x12 global stiffnesses, row by row
+  // (symmetric), 144 reals each: one per beam, or (matrix_of not empty) one
+  // per distinct beam with matrix_of[b] the one of beam b. A generated
+  // frame's beams of one direction and length share theirs, so that the
+  // assembly finds its element matrix in the caches, as the program's finds
+  // the one its element routine has just computed.
   std::vector<std::int32_t> ends;
   std::vector<double> stiffness;
+  std::vector<std::int32_t> matrix_of;
 
   std::int32_t beams() const { return static_cast<std::int32_t>(ends.size() / 2); }
   std::int32_t equations() const { return 6 * (nodes - fixed); }
@@ -31,7 +36,9 @@ struct FrameModel {
   std::int32_t equation(std::int32_t n, std::int32_t d) const {
     return n <= fixed ? -1 : 6 * (n - fixed - 1) + d;
   }
-  const double* beam_matrix(std::int32_t b) const { return stiffness.data() + 144 * std::size_t(b); }
+  const double* beam_matrix(std::int32_t b) const {
+    return stiffness.data() + 144 * std::size_t(matrix_of.empty() ? b : matrix_of[b]);
+  }
 };
 
 // The standard frame of NX x NY x NZ nodes.

@@ -87,7 +87,7 @@ bool sparse_setup(SystemArrays& s, Setup& st, SolverRun& run) {
   // Room for every section is reserved (not yet touched) at once, so that
   // growing the area does not copy it; the set-up still pays for the first
   // touch of each page it uses, as in the program's work array.
-  msol.reserve(static_cast<std::size_t>(64 * ndof + 16 * I64{s.mpar[1]}));
+  msol.reserve(static_cast<std::size_t>(64 * ndof + 96 * I64{s.mpar[1]}));
   msol.assign(static_cast<std::size_t>(60 + 3 * ndof), 0);
   msol[0] = 11;
   msol[1] = 61;
@@ -131,6 +131,14 @@ bool sparse_setup(SystemArrays& s, Setup& st, SolverRun& run) {
     room(msol, msol[5], words);
     if (!spr_element_blocks(mspar(), at(3), at(4), at(5), s.meqn.data(), at(2), words)) {
       return failed("spr_element_blocks");
+    }
+    msol[5] = msol[4] + mspar()[2];
+    // The position lists behind them: at most 78 words per beam.
+    const I64 list_words = nel + 1 + nel * 79;
+    room(msol, msol[5], list_words);
+    if (!spr_element_positions(mspar(), at(3), at(5), s.meqn.data(), s.madof.data(),
+                               s.mpmnpc.data(), s.mnpc.data(), list_words)) {
+      return failed("spr_element_positions");
     }
     msol[5] = msol[4] + mspar()[2];
   }

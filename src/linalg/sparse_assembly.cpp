@@ -20,6 +20,16 @@ constexpr I32 kSprNumberProduct = 9;
 // order n stored by columns.
 I64 packed(I64 k, I64 l, I64 n) { return (l - 1) * n - (l - 1) * (l - 2) / 2 + (k - l) + 1; }
 
+// Requests the cache line at P. The compiler drops a loop whose only effect
+// is __builtin_prefetch, so on x86 the request is an instruction it keeps.
+inline void spr_request_line(const void* p) {
+#if defined(__x86_64__) || defined(__i386__)
+  asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
+#else
+  __builtin_prefetch(p);
+#endif
+}
+
 // Words of an element's block record for NV vertices: the first equation
 // of each vertex in increasing order, each vertex's equation count, each
 // vertex's column step (n - k of its first column: a column of a trapezoid
@@ -64,8 +74,8 @@ struct SprBlocks {
       for (I32 b = a; b <= nv; ++b) {
         I64 p = pos(b, a);
         for (I32 i = 0; i < width(a); ++i) {
-          __builtin_prefetch(y + p + (b == a ? i : 0), 1);
-          __builtin_prefetch(y + p + (width(b) - 1), 1);
+          spr_request_line(y + p + (b == a ? i : 0));
+          spr_request_line(y + p + (width(b) - 1));
           p += step(a) - i;
         }
       }
@@ -150,6 +160,16 @@ struct SprStructure {
 // the control structures hold none, larger ones in IWORK.
 constexpr I32 kSprLocalVertices = 8;
 
+// Elements of at most this many DOFs with equations get a position list:
+// beyond it the list grows with the square of the DOFs while the time saved
+// per entry falls.
+constexpr I32 kSprListDofs = 48;
+
+// The factor lines of the element this many places ahead in the element
+// order are requested while an element is added: assemblies run through the
+// elements in order, and the lines arrive in time for it.
+constexpr I32 kSprAhead = 3;
+
 }  // namespace
 
 bool spr_element_blocks(I32* mspar, const I32* msica, const I32* mtrees, I32* msifa,
@@ -188,6 +208,76 @@ bool spr_element_blocks(I32* mspar, const I32* msica, const I32* mtrees, I32* ms
     }
   }
   mspar[kSpElementBlocks - 1] = static_cast<I32>(length + 1);
+  mspar[kSpMsifaLength - 1] = static_cast<I32>(length + words);
+  return true;
+}
+
+bool spr_element_positions(I32* mspar, const I32* msica, I32* msifa, const I32* meqn,
+                           const I32* madof, const I32* mpmnpc, const I32* mnpc,
+                           std::int64_t room) {
+  mspar[kSpElementPositions - 1] = 0;
+  const I32 tab = mspar[kSpElementBlocks - 1];
+  if (tab <= 0) return false;
+  const I32* blocks_table = msifa + tab - 1;
+  const I32 nel = mspar[kSpNel - 1];
+  const I32* elptr = msica + mspar[kSpOffElementPointers - 1] - 2;  // elptr[e], e = 1..NEL+1
+  // The positive equations of element e's DOFs in DOF order, when the
+  // element gets a list (at most kSprListDofs of them, none twice); else
+  // none.
+  I32 eqs[kSprListDofs];
+  auto free_equations = [&](I32 e) {
+    I32 nf = 0;
+    for (I32 p = mpmnpc[e - 1]; p < mpmnpc[e]; ++p) {
+      const I32 node = mnpc[p - 1];
+      for (I32 dof = madof[node - 1]; dof < madof[node]; ++dof) {
+        const I32 q = meqn[dof - 1];
+        if (q <= 0) continue;
+        if (nf == kSprListDofs || std::find(eqs, eqs + nf, q) != eqs + nf) return 0;
+        eqs[nf++] = q;
+      }
+    }
+    return nf;
+  };
+  I64 words = I64{nel} + 1;
+  for (I32 e = 1; e <= nel; ++e) {
+    const I64 nf = free_equations(e);
+    words += 1 + nf * (nf + 1) / 2;
+  }
+  const I64 length = mspar[kSpMsifaLength - 1];
+  if (words > room || length + words > INT32_MAX) return false;
+  // Pointers (from the table's start) to each element's list, then the
+  // lists.
+  I32* table = msifa + length;
+  I32 next = nel + 2;
+  for (I32 e = 1; e <= nel; ++e) {
+    table[e - 1] = next;
+    I32* list = table + next - 1;
+    const I32 nf = free_equations(e);
+    list[0] = nf * (nf + 1) / 2;
+    if (nf > 0) {
+      SprBlocks blocks;
+      blocks.nv = elptr[e + 1] - elptr[e];
+      blocks.rec = blocks_table + blocks_table[e - 1] - 1;
+      // Each DOF's vertex and its place there.
+      I32 vertex[kSprListDofs], place[kSprListDofs];
+      for (I32 k = 0; k < nf; ++k) {
+        vertex[k] = blocks.vertex_of(eqs[k]);
+        place[k] = eqs[k] - blocks.first(vertex[k]);
+        if (place[k] < 0 || place[k] >= blocks.width(vertex[k])) return false;
+      }
+      I32* to = list + 1;
+      for (I32 j = 0; j < nf; ++j) {
+        for (I32 i = 0; i <= j; ++i) {
+          const I32 r = eqs[i] >= eqs[j] ? i : j, c = eqs[i] >= eqs[j] ? j : i;
+          *to++ = static_cast<I32>(blocks.pos(vertex[r], vertex[c]) +
+                                   blocks.column(vertex[c], place[c]) + place[r]);
+        }
+      }
+    }
+    next += 1 + list[0];
+  }
+  table[nel] = next;
+  mspar[kSpElementPositions - 1] = static_cast<I32>(length + 1);
   mspar[kSpMsifaLength - 1] = static_cast<I32>(length + words);
   return true;
 }
@@ -250,9 +340,15 @@ void SPRADM(const double* ek, const double* ttcc, const I32* mpar, const I32* ms
       blocks.rec = rec;
     }
     // The factor storage is far larger than the caches and an element's
-    // entries lie in a few short runs of distant columns: request every run
-    // now, so that the runs arrive together rather than one after another.
-    blocks.prefetch(y);
+    // entries lie in a few short runs of distant columns: request the runs
+    // of an element a few places ahead, so that they are there when it is
+    // added.
+    if (table != nullptr && iel + kSprAhead <= nel) {
+      SprBlocks ahead;
+      ahead.nv = st.vertices(iel + kSprAhead);
+      ahead.rec = table + table[iel + kSprAhead - 1] - 1;
+      ahead.prefetch(y);
+    }
   }
 
   // Equations of the element's DOFs in node order; counted before stored.
@@ -264,6 +360,7 @@ void SPRADM(const double* ek, const double* ttcc, const I32* mpar, const I32* ms
   }
   if (count != nedof) return fail(-3, 22, 0, 0);
   I32 nprescribed = 0, ndependent = 0;
+  I64 nfree = 0;
   {
     I32 i = 0;
     for (I32 p = n0; p < n1; ++p) {
@@ -271,6 +368,7 @@ void SPRADM(const double* ek, const double* ttcc, const I32* mpar, const I32* ms
       for (I32 dof = madof[node - 1]; dof < madof[node]; ++dof) {
         const I32 e = EQ(dof);
         IW(++i) = e;
+        if (e > 0) ++nfree;
         if (e < 0) {
           const I32 m = -e;
           if (mpmceq[m] - mpmceq[m - 1] == 1) {
@@ -286,7 +384,27 @@ void SPRADM(const double* ek, const double* ttcc, const I32* mpar, const I32* ms
   auto at = [&](I32 r, I32 c) -> double& { return y[blocks.at(r, c)]; };  // r >= c
   auto pair = [&](I32 e, I32 g) -> double& { return e >= g ? at(e, g) : at(g, e); };
 
-  if (nsv >= 0) {
+  // The element's position list, when the set-up made one that matches its
+  // DOFs: each pair i <= j of DOFs with equations in turn, j the outer loop.
+  const I32 ptab = mspar[kSpElementPositions - 1];
+  bool listed = false;
+  if (nsv >= 0 && ptab > 0 && table != nullptr) {
+    const I32* lists = msifa + ptab - 1;
+    const I32* list = lists + lists[iel - 1] - 1;
+    if (list[0] > 0 && list[0] == nfree * (nfree + 1) / 2) {
+      listed = true;
+      ++list;
+      for (I32 j = 1; j <= nedof; ++j) {
+        if (IW(j) <= 0) continue;
+        const double* column = ek + (j - 1) * static_cast<I64>(nedof);
+        for (I32 i = 1; i <= j; ++i) {
+          if (IW(i) > 0) y[*list++] += column[i - 1];
+        }
+      }
+    }
+  }
+
+  if (nsv >= 0 && !listed) {
     // The free DOFs fall into runs: consecutive DOFs of the element with
     // consecutive equations of one vertex (a node's free DOFs, as a rule).
     // Between two runs the stored entries of one column lie in one piece of

@@ -39,6 +39,24 @@ bool spr_element_blocks(std::int32_t* mspar, const std::int32_t* msica,
                         const std::int32_t* mtrees, std::int32_t* msifa,
                         const std::int32_t* meqn, const std::int32_t* meqmap, std::int64_t room);
 
+// Lists, once, the factor position of every entry an element adds, for
+// SPRADM: appends to MSIFA (behind its MSPAR(3) words) a pointer per element
+// and per element its list: the number of positions, then for each pair
+// i <= j of its DOFs with positive equations (DOFs in node order, j the
+// outer loop) the factor position of that pair's entry. An element of more
+// than 48 such DOFs, or one that names an equation twice, gets an empty
+// list. Needs the block records of spr_element_blocks (MSPAR(49)); sets
+// MSPAR(50) to the start of the table and raises MSPAR(3) by its length.
+// When there are no block records, the table would exceed ROOM words or an
+// equation lies outside its element's vertices, MSPAR(3) is left as it was
+// (words behind MSIFA within ROOM may have been written), MSPAR(50) is 0 and
+// false is returned: SPRADM then adds each element from its block record,
+// with the same result.
+bool spr_element_positions(std::int32_t* mspar, const std::int32_t* msica,
+                           std::int32_t* msifa, const std::int32_t* meqn,
+                           const std::int32_t* madof, const std::int32_t* mpmnpc,
+                           const std::int32_t* mnpc, std::int64_t room);
+
 // Y(M,N) from the symmetric matrix A (SM from entry NEQ+1 on when KSA >= 1;
 // a diagonal of NEQ values when KSA < 1) and X(M,N). IFLAG 1: Y = A X;
 // -1: Y = -A X; 2: Y = Y + A X; -2: Y = Y - A X; 88 (N = 1 only): W = A X,

@@ -22,7 +22,8 @@
 // group-to-supernode array. MSIFA: row subscripts (MSPAR(15)), factor
 // storage pointers (NSUPER+1), panel data (only with panels), and where
 // the set-up had room the element block records of the assembly
-// (spr_element_blocks, from MSPAR(49)).
+// (spr_element_blocks, from MSPAR(49)) and the element position lists
+// (spr_element_positions, from MSPAR(50)).
 // MEQMAP: entry j the vertex of equation j, entry NEQ+j its supernode.
 // MSDIAG: entry j the index in SM of the diagonal of factor column j.
 #pragma once
@@ -85,7 +86,8 @@ enum MsparSlot : std::int32_t {
   kSpOffRowPointers = 46,
   kSpOffRowSubscripts = 47,  // offsets in MSIFA
   kSpOffFactorPointers = 48,
-  kSpElementBlocks = 49,  // start in MSIFA of the element block records, 0 none
+  kSpElementBlocks = 49,     // start in MSIFA of the element block records, 0 none
+  kSpElementPositions = 50,  // start in MSIFA of the element position lists, 0 none
 };
 
 // Numbers the sparse routines leave in the status word.

@@ -103,8 +103,13 @@ bool sparse_setup(std::int32_t* msol, std::int32_t& length, const std::int32_t* 
   // matrices) and vectors of NEQ reals.
   const std::int64_t ntk = std::int64_t{neq} + mspar[15];
   const std::int64_t later = 12 * ntk + 64 * std::int64_t{neq};
-  spr_element_blocks(mspar, at(3), at(4), at(5), meqn, at(2),
-                     avail - (msol[5] - 1) - (std::int64_t{p} + neq) - later);
+  // The element position lists go behind the block records on the same
+  // terms.
+  auto left = [&] { return avail - (msol[5] - 1) - (std::int64_t{p} + neq) - later; };
+  if (spr_element_blocks(mspar, at(3), at(4), at(5), meqn, at(2), left())) {
+    msol[5] = msol[4] + mspar[2];
+    spr_element_positions(mspar, at(3), at(5), meqn, madof, mpmnpc, mnpc, left());
+  }
   msol[5] = msol[4] + mspar[2];
   // The work area and the diagonal map behind it must both fit.
   if (!fits(msol[5], std::int64_t{p} + neq)) return too_small();

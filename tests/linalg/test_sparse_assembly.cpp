@@ -185,21 +185,23 @@ using SparseAssembly = TerminalTest;
 // Visits every stored entry of the factor structure: f(row, column, index
 // in SM, 1-based).
 template <class F>
-void each_entry(SparseAssemblyFrame& fr, F f) {
-  const I32 ns = fr.mspar(kSpNsuper);
-  const I32* tr = fr.sec(kMsolMtrees);
-  const I32* ifa = fr.sec(kMsolMsifa);
-  const I32* xrow = tr + fr.mspar(kSpOffRowPointers) - 1;
-  const I32* yst = ifa + fr.mspar(kSpOffFactorPointers) - 1;
+void each_entry(const I32* mspar, const I32* tr, const I32* ifa, F f) {
+  const I32 ns = mspar[kSpNsuper - 1], neq = mspar[kSpNeq - 1];
+  const I32* xrow = tr + mspar[kSpOffRowPointers - 1] - 1;
+  const I32* yst = ifa + mspar[kSpOffFactorPointers - 1] - 1;
   for (I32 s = 1; s <= ns; ++s) {
     const I32 n = xrow[s] - xrow[s - 1];
     I32 pos = yst[s - 1];
     for (I32 q = tr[s - 1]; q < tr[s]; ++q) {
       const I32 k = q - tr[s - 1] + 1;
-      for (I32 p = k; p <= n; ++p) f(ifa[xrow[s - 1] + p - 2], q, fr.neq + pos + p - k);
+      for (I32 p = k; p <= n; ++p) f(ifa[xrow[s - 1] + p - 2], q, neq + pos + p - k);
       pos += n - k + 1;
     }
   }
+}
+template <class F>
+void each_entry(SparseAssemblyFrame& fr, F f) {
+  each_entry(fr.sec(kMsolMspar), fr.sec(kMsolMtrees), fr.sec(kMsolMsifa), f);
 }
 
 TEST_F(SparseAssembly, MatrixEqualsDenseReducedAssemblyAndRightHandSideTheConstants) {
@@ -234,113 +236,156 @@ TEST_F(SparseAssembly, MatrixEqualsDenseReducedAssemblyAndRightHandSideTheConsta
 }
 
 // The set-up stores where every element's vertex blocks lie in the factor
-// storage when the area has room; without those records (left out for
-// want of room, or not made) the assembly places the blocks itself, with
-// the same sums bit for bit.
-TEST_F(SparseAssembly, StoredAndOwnBlockPlacesGiveTheSameAssembly) {
+// storage, and the factor position of every entry an element adds, when the
+// area has room; without the position lists the assembly adds each element
+// from its block record, without the records too it places the blocks
+// itself: the same sums bit for bit.
+TEST_F(SparseAssembly, StoredPositionsBlockPlacesAndOwnGiveTheSameAssembly) {
   SparseAssemblyFrame fr;
   fr.setup();
   ASSERT_GT(fr.mspar(kSpElementBlocks), 0);
+  ASSERT_GT(fr.mspar(kSpElementPositions), 0);
+  // Element 1 (nodes 1 and 2, node 1 fixed) lists the 21 pairs of its six
+  // free DOFs, element 2 (nodes 2 and 3, DOF 13 dependent) the 66 of its
+  // eleven; the spring that names node 2 twice gets an empty list.
+  const I32* lists = fr.sec(kMsolMsifa) + fr.mspar(kSpElementPositions) - 1;
+  EXPECT_EQ(lists[lists[0] - 1], 21);
+  EXPECT_EQ(lists[lists[1] - 1], 66);
+  EXPECT_EQ(lists[lists[fr.nel() - 1] - 1], 0);
+
   const I32 neq = fr.neq;
   const I32 nsm = neq + fr.factor_entries();
-  SparseAssemblyIVec own(fr.sec(kMsolMspar), fr.sec(kMsolMspar) + kMsparLength);
+  SparseAssemblyIVec records(fr.sec(kMsolMspar), fr.sec(kMsolMspar) + kMsparLength);
+  records[kSpElementPositions - 1] = 0;
+  SparseAssemblyIVec own = records;
   own[kSpElementBlocks - 1] = 0;
   for (I32 nsv : {1, 3, 0}) {
     const I32 columns = nsv == 3 ? 3 : 1;
-    RVec sm(nsm, 0.0), sv(columns * neq, 0.0), sm_own(nsm, 0.0), sv_own(columns * neq, 0.0);
-    for (I32 e = 1; e <= fr.nel(); ++e) {
-      ASSERT_EQ(fr.assemble(e, sm, sv, nsv), 0);
-      ASSERT_EQ(fr.assemble(e, sm_own, sv_own, nsv, &own), 0);
+    for (const SparseAssemblyIVec* other : {&records, &own}) {
+      RVec sm(nsm, 0.0), sv(columns * neq, 0.0), sm_other(nsm, 0.0), sv_other(columns * neq, 0.0);
+      for (I32 e = 1; e <= fr.nel(); ++e) {
+        ASSERT_EQ(fr.assemble(e, sm, sv, nsv), 0);
+        ASSERT_EQ(fr.assemble(e, sm_other, sv_other, nsv, other), 0);
+      }
+      EXPECT_EQ(sm, sm_other) << nsv;
+      EXPECT_EQ(sv, sv_other) << nsv;
     }
-    EXPECT_EQ(sm, sm_own) << nsv;
-    EXPECT_EQ(sv, sv_own) << nsv;
   }
 
-  // The records only save time: an area that holds the set-up without them
-  // and, behind it, the arrays the analysis books later (six reals of the
-  // factor's size, 64 of NEQ) does not give them room. The set-up succeeds
-  // without them, and the assembly is the same.
-  const I32 records = fr.mspar(kSpMsifaLength) - fr.mspar(kSpElementBlocks) + 1;
+  // Both only save time: an area that holds the set-up without them and,
+  // behind it, the arrays the analysis books later (six reals of the
+  // factor's size, 64 of NEQ) gives them no room; one that holds the block
+  // records as well gives room to those alone. The set-up succeeds either
+  // way, and the assembly is the same.
+  const I32 position_words = fr.mspar(kSpMsifaLength) - fr.mspar(kSpElementPositions) + 1;
+  const I32 record_words = fr.mspar(kSpElementPositions) - fr.mspar(kSpElementBlocks);
   const I32 later = 6 * 2 * (neq + fr.factor_entries()) + 64 * neq;
-  SparseAssemblyFrame roomy;
-  roomy.msol.assign(std::size_t(fr.used + later), -5);
-  roomy.setup();
-  EXPECT_GT(roomy.mspar(kSpElementBlocks), 0);
-  SparseAssemblyFrame tight;
-  tight.msol.assign(std::size_t(fr.used - records + later), -5);
-  tight.setup();
-  EXPECT_EQ(tight.mspar(kSpElementBlocks), 0);
-  EXPECT_EQ(tight.used, fr.used - records);
-  RVec sm(nsm, 0.0), sv(neq, 0.0), sm_tight(nsm, 0.0), sv_tight(neq, 0.0);
-  for (I32 e = 1; e <= fr.nel(); ++e) {
-    ASSERT_EQ(fr.assemble(e, sm, sv, 1), 0);
-    ASSERT_EQ(tight.assemble(e, sm_tight, sv_tight, 1), 0);
+  struct Area {
+    I32 words;
+    bool records, positions;
+  };
+  for (const Area area : {Area{fr.used + later, true, true},
+                          Area{fr.used - position_words + later, true, false},
+                          Area{fr.used - position_words - record_words + later, false, false}}) {
+    SCOPED_TRACE(area.words);
+    SparseAssemblyFrame other;
+    other.msol.assign(std::size_t(area.words), -5);
+    other.setup();
+    EXPECT_EQ(other.mspar(kSpElementBlocks) > 0, area.records);
+    EXPECT_EQ(other.mspar(kSpElementPositions) > 0, area.positions);
+    EXPECT_EQ(other.used, fr.used - (area.positions ? 0 : position_words) -
+                              (area.records ? 0 : record_words));
+    RVec sm(nsm, 0.0), sv(neq, 0.0), sm_other(nsm, 0.0), sv_other(neq, 0.0);
+    for (I32 e = 1; e <= fr.nel(); ++e) {
+      ASSERT_EQ(fr.assemble(e, sm, sv, 1), 0);
+      ASSERT_EQ(other.assemble(e, sm_other, sv_other, 1), 0);
+    }
+    EXPECT_EQ(sm, sm_other);
+    EXPECT_EQ(sv, sv_other);
   }
-  EXPECT_EQ(sm, sm_tight);
-  EXPECT_EQ(sv, sv_tight);
   EXPECT_EQ(printed(), "");
 }
 
 // An element of more than eight vertices, assembled without stored block
-// places, builds its place record in the work list IWORK: ten one-DOF nodes
-// in a row (node 1 fixed), one element over all of them and springs between
-// neighbours.
+// places, builds its place record in the work list IWORK: one-DOF nodes in
+// a row (node 1 fixed), one element over all of them and springs between
+// neighbours; with 80 nodes the big element has too many DOFs for a
+// position list. Both sums are compared with a dense assembly.
 TEST_F(SparseAssembly, ElementOfManyVerticesPlacesItsBlocksInTheWorkList) {
-  constexpr I32 kNodes = 10;
-  SparseAssemblyIVec madof(kNodes + 1), mnpex(kNodes), msc(kNodes, 1);
-  for (I32 i = 0; i <= kNodes; ++i) madof[i] = i + 1;
-  for (I32 i = 0; i < kNodes; ++i) mnpex[i] = i + 1;
-  msc[0] = 0;
-  SparseAssemblyIVec mpmceq{1}, mmceq{0};
-  RVec ttcc{0.0};
-  SparseAssemblyIVec mpmnpc{1}, mnpc;
-  for (I32 n = 1; n <= kNodes; ++n) mnpc.push_back(n);
-  mpmnpc.push_back(I32(mnpc.size()) + 1);
-  for (I32 n = 1; n < kNodes; ++n) {
-    mnpc.insert(mnpc.end(), {n, n + 1});
+  for (const I32 kNodes : {10, 80}) {
+    SCOPED_TRACE(kNodes);
+    SparseAssemblyIVec madof(kNodes + 1), mnpex(kNodes), msc(kNodes, 1);
+    for (I32 i = 0; i <= kNodes; ++i) madof[i] = i + 1;
+    for (I32 i = 0; i < kNodes; ++i) mnpex[i] = i + 1;
+    msc[0] = 0;
+    SparseAssemblyIVec mpmceq{1}, mmceq{0};
+    RVec ttcc{0.0};
+    SparseAssemblyIVec mpmnpc{1}, mnpc;
+    for (I32 n = 1; n <= kNodes; ++n) mnpc.push_back(n);
     mpmnpc.push_back(I32(mnpc.size()) + 1);
-  }
-  const I32 nel = I32(mpmnpc.size()) - 1;
-  SparseAssemblyIVec mpar(50, 0), meqn(kNodes, 0), msol(4000, -5);
-  mpar[0] = kNodes;
-  mpar[1] = nel;
-  mpar[2] = kNodes;
-  MXELDF(madof.data(), mpmnpc.data(), mnpc.data(), mpar.data());
-  I32 length = I32(msol.size()), ierr = 0;
-  MPRASS(2, msol.data(), length, mnpex.data(), madof.data(), mpmnpc.data(), mnpc.data(),
-         msc.data(), mpmceq.data(), mmceq.data(), mpar.data(), meqn.data(), kSparseAssemblyOut,
-         ierr);
-  ASSERT_EQ(ierr, 0);
-  auto sec = [&](I32 k) { return msol.data() + msol[k - 1] - 1; };
-  const I32* mspar = sec(kMsolMspar);
-  ASSERT_GT(mspar[kSpElementBlocks - 1], 0);
-  ASSERT_EQ(mspar[kSpMaxElementVertices - 1], kNodes - 1);
-  SparseAssemblyIVec own(mspar, mspar + kMsparLength);
-  own[kSpElementBlocks - 1] = 0;
+    for (I32 n = 1; n < kNodes; ++n) {
+      mnpc.insert(mnpc.end(), {n, n + 1});
+      mpmnpc.push_back(I32(mnpc.size()) + 1);
+    }
+    const I32 nel = I32(mpmnpc.size()) - 1;
+    SparseAssemblyIVec mpar(50, 0), meqn(kNodes, 0), msol(400000, -5);
+    mpar[0] = kNodes;
+    mpar[1] = nel;
+    mpar[2] = kNodes;
+    MXELDF(madof.data(), mpmnpc.data(), mnpc.data(), mpar.data());
+    I32 length = I32(msol.size()), ierr = 0;
+    MPRASS(2, msol.data(), length, mnpex.data(), madof.data(), mpmnpc.data(), mnpc.data(),
+           msc.data(), mpmceq.data(), mmceq.data(), mpar.data(), meqn.data(),
+           kSparseAssemblyOut, ierr);
+    ASSERT_EQ(ierr, 0);
+    auto sec = [&](I32 k) { return msol.data() + msol[k - 1] - 1; };
+    const I32* mspar = sec(kMsolMspar);
+    ASSERT_GT(mspar[kSpElementBlocks - 1], 0);
+    ASSERT_EQ(mspar[kSpMaxElementVertices - 1], kNodes - 1);
+    ASSERT_GT(mspar[kSpElementPositions - 1], 0);
+    const I32* lists = sec(kMsolMsifa) + mspar[kSpElementPositions - 1] - 1;
+    EXPECT_EQ(lists[lists[0] - 1], kNodes <= 49 ? (kNodes - 1) * kNodes / 2 : 0);
+    EXPECT_EQ(lists[lists[1] - 1], 1);  // the spring from fixed node 1
+    SparseAssemblyIVec own(mspar, mspar + kMsparLength);
+    own[kSpElementBlocks - 1] = 0;
 
-  const I32 neq = mspar[kSpNeq - 1];
-  const std::size_t nsm = std::size_t(neq) + std::size_t(mspar[kSpFactorEntries - 1]);
-  RVec stored(nsm, 0.0), built(nsm, 0.0), sv(neq, 0.0);
-  for (I32 e = 1; e <= nel; ++e) {
-    const I32 n = mpmnpc[e] - mpmnpc[e - 1];
-    RVec ek(std::size_t(n) * n);
-    for (I32 j = 0; j < n; ++j) {
-      for (I32 i = 0; i <= j; ++i) ek[j * n + i] = ek[i * n + j] = 0.25 * (i + 1) - 0.5 * j + e;
-      ek[j * n + j] += 40.0;
+    const I32 neq = mspar[kSpNeq - 1];
+    const std::size_t nsm = std::size_t(neq) + std::size_t(mspar[kSpFactorEntries - 1]);
+    RVec stored(nsm, 0.0), built(nsm, 0.0), sv(neq, 0.0);
+    std::vector<RVec> dense(neq, RVec(neq, 0.0));
+    for (I32 e = 1; e <= nel; ++e) {
+      const I32 n = mpmnpc[e] - mpmnpc[e - 1];
+      RVec ek(std::size_t(n) * n);
+      for (I32 j = 0; j < n; ++j) {
+        for (I32 i = 0; i <= j; ++i) ek[j * n + i] = ek[i * n + j] = 0.25 * (i + 1) - 0.5 * j + e;
+        ek[j * n + j] += 40.0;
+      }
+      for (I32 j = 0; j < n; ++j) {
+        for (I32 i = 0; i < n; ++i) {
+          const I32 r = meqn[mnpc[mpmnpc[e - 1] - 1 + i] - 1];
+          const I32 c = meqn[mnpc[mpmnpc[e - 1] - 1 + j] - 1];
+          if (r > 0 && c > 0) dense[r - 1][c - 1] += ek[j * n + i];
+        }
+      }
+      const I32* own_mspar = own.data();
+      for (auto [msp, sm] : {std::pair{mspar, &stored}, std::pair{own_mspar, &built}}) {
+        SparseAssemblyIVec iwork(std::size_t(mspar[kSpAssemblyWork - 1]), -77);
+        ierr = 99;
+        SPRADM(ek.data(), ttcc.data(), mpar.data(), msp, madof.data(), meqn.data(),
+               mpmnpc.data(), mnpc.data(), mpmceq.data(), mmceq.data(), sec(kMsolMsica),
+               sec(kMsolMtrees), sec(kMsolMsifa), sec(kMsolMeqmap), sm->data(), sv.data(),
+               iwork.data(), e, n, kSparseAssemblyOut, 0, ierr);
+        ASSERT_EQ(ierr, 0) << e;
+      }
     }
-    const I32* own_mspar = own.data();
-    for (auto [msp, sm] : {std::pair{mspar, &stored}, std::pair{own_mspar, &built}}) {
-      SparseAssemblyIVec iwork(std::size_t(mspar[kSpAssemblyWork - 1]), -77);
-      ierr = 99;
-      SPRADM(ek.data(), ttcc.data(), mpar.data(), msp, madof.data(), meqn.data(),
-             mpmnpc.data(), mnpc.data(), mpmceq.data(), mmceq.data(), sec(kMsolMsica),
-             sec(kMsolMtrees), sec(kMsolMsifa), sec(kMsolMeqmap), sm->data(), sv.data(),
-             iwork.data(), e, n, kSparseAssemblyOut, 0, ierr);
-      ASSERT_EQ(ierr, 0) << e;
-    }
+    EXPECT_EQ(stored, built);
+    I32 visited = 0;
+    each_entry(mspar, sec(kMsolMtrees), sec(kMsolMsifa), [&](I32 row, I32 col, I32 idx) {
+      ++visited;
+      EXPECT_NEAR(stored[idx - 1], dense[row - 1][col - 1], 1e-9) << row << "," << col;
+    });
+    EXPECT_EQ(visited, mspar[kSpFactorEntries - 1]);
   }
-  EXPECT_EQ(stored, built);
-  EXPECT_NE(stored, RVec(nsm, 0.0));
   EXPECT_EQ(printed(), "");
 }
 
