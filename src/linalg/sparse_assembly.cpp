@@ -26,7 +26,7 @@ inline void spr_request_line(const void* p) {
 #if defined(__x86_64__) || defined(__i386__)
   asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(p)));
 #else
-  __builtin_prefetch(p);
+  __builtin_prefetch(p, 1);
 #endif
 }
 
@@ -257,6 +257,7 @@ bool spr_element_positions(I32* mspar, const I32* msica, I32* msifa, const I32* 
     if (nf > 0) {
       SprBlocks blocks;
       blocks.nv = elptr[e + 1] - elptr[e];
+      if (blocks.nv == 0) return false;  // equations outside any vertex
       blocks.rec = blocks_table + blocks_table[e - 1] - 1;
       // Each DOF's vertex and its place there.
       I32 vertex[kSprListDofs], place[kSprListDofs];

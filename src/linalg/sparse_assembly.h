@@ -51,7 +51,9 @@ bool spr_element_blocks(std::int32_t* mspar, const std::int32_t* msica,
 // equation lies outside its element's vertices, MSPAR(3) is left as it was
 // (words behind MSIFA within ROOM may have been written), MSPAR(50) is 0 and
 // false is returned: SPRADM then adds each element from its block record,
-// with the same result.
+// with the same result. Like the block records, the lists hold for the
+// equation numbers (MEQN) of the set-up; SPRADM checks only that a list's
+// length fits the element.
 bool spr_element_positions(std::int32_t* mspar, const std::int32_t* msica,
                            std::int32_t* msifa, const std::int32_t* meqn,
                            const std::int32_t* madof, const std::int32_t* mpmnpc,

@@ -100,15 +100,17 @@ bool sparse_setup(std::int32_t* msol, std::int32_t& length, const std::int32_t* 
   // for the work area and the diagonal map and for what the analysis books
   // after the set-up: up to six real arrays of the factor's size (the
   // stiffness and, in a dynamic analysis, the mass, damping and back-up
-  // matrices) and vectors of NEQ reals.
+  // matrices), vectors of NEQ reals and the solver's frontal scratch.
   const std::int64_t ntk = std::int64_t{neq} + mspar[15];
-  const std::int64_t later = 12 * ntk + 64 * std::int64_t{neq};
-  // The element position lists go behind the block records on the same
-  // terms.
+  const std::int64_t later = 12 * ntk + 64 * std::int64_t{neq} +
+                             2 * std::int64_t{std::max(mspar[kSpMaxFront - 1],
+                                                       mspar[kSpFrontalPeak - 1])};
+  // The element position lists, several times larger, go behind the block
+  // records only where as much room again remains behind them.
   auto left = [&] { return avail - (msol[5] - 1) - (std::int64_t{p} + neq) - later; };
   if (spr_element_blocks(mspar, at(3), at(4), at(5), meqn, at(2), left())) {
     msol[5] = msol[4] + mspar[2];
-    spr_element_positions(mspar, at(3), at(5), meqn, madof, mpmnpc, mnpc, left());
+    spr_element_positions(mspar, at(3), at(5), meqn, madof, mpmnpc, mnpc, left() / 2);
   }
   msol[5] = msol[4] + mspar[2];
   // The work area and the diagonal map behind it must both fit.

@@ -274,19 +274,22 @@ TEST_F(SparseAssembly, StoredPositionsBlockPlacesAndOwnGiveTheSameAssembly) {
 
   // Both only save time: an area that holds the set-up without them and,
   // behind it, the arrays the analysis books later (six reals of the
-  // factor's size, 64 of NEQ) gives them no room; one that holds the block
-  // records as well gives room to those alone. The set-up succeeds either
-  // way, and the assembly is the same.
+  // factor's size, 64 of NEQ, the frontal scratch) gives them no room; the
+  // block records need their own length beyond that, the position lists
+  // twice theirs (the areas below are the edges). The set-up succeeds
+  // either way, and the assembly is the same.
   const I32 position_words = fr.mspar(kSpMsifaLength) - fr.mspar(kSpElementPositions) + 1;
   const I32 record_words = fr.mspar(kSpElementPositions) - fr.mspar(kSpElementBlocks);
-  const I32 later = 6 * 2 * (neq + fr.factor_entries()) + 64 * neq;
+  const I32 later = 6 * 2 * (neq + fr.factor_entries()) + 64 * neq +
+                    2 * std::max(fr.mspar(kSpMaxFront), fr.mspar(kSpFrontalPeak));
   struct Area {
     I32 words;
     bool records, positions;
   };
-  for (const Area area : {Area{fr.used + later, true, true},
-                          Area{fr.used - position_words + later, true, false},
-                          Area{fr.used - position_words - record_words + later, false, false}}) {
+  for (const Area area : {Area{fr.used + later + position_words - 1, true, true},
+                          Area{fr.used + later + position_words - 2, true, false},
+                          Area{fr.used + later - position_words - 1, true, false},
+                          Area{fr.used + later - position_words - 2, false, false}}) {
     SCOPED_TRACE(area.words);
     SparseAssemblyFrame other;
     other.msol.assign(std::size_t(area.words), -5);
@@ -309,10 +312,10 @@ TEST_F(SparseAssembly, StoredPositionsBlockPlacesAndOwnGiveTheSameAssembly) {
 // An element of more than eight vertices, assembled without stored block
 // places, builds its place record in the work list IWORK: one-DOF nodes in
 // a row (node 1 fixed), one element over all of them and springs between
-// neighbours; with 80 nodes the big element has too many DOFs for a
-// position list. Both sums are compared with a dense assembly.
+// neighbours; from 50 nodes on (49 DOFs) the big element has too many DOFs
+// for a position list. Both sums are compared with a dense assembly.
 TEST_F(SparseAssembly, ElementOfManyVerticesPlacesItsBlocksInTheWorkList) {
-  for (const I32 kNodes : {10, 80}) {
+  for (const I32 kNodes : {10, 49, 50, 80}) {
     SCOPED_TRACE(kNodes);
     SparseAssemblyIVec madof(kNodes + 1), mnpex(kNodes), msc(kNodes, 1);
     for (I32 i = 0; i <= kNodes; ++i) madof[i] = i + 1;
