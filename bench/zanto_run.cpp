@@ -133,7 +133,7 @@ bool sparse_setup(SystemArrays& s, Setup& st, SolverRun& run) {
       return failed("spr_element_blocks");
     }
     msol[5] = msol[4] + mspar()[2];
-    // The position lists behind them: at most 78 words per beam.
+    // The position lists behind them: a length and 78 positions per beam.
     const I64 list_words = nel + 1 + nel * 79;
     room(msol, msol[5], list_words);
     if (!spr_element_positions(mspar(), at(3), at(5), s.meqn.data(), s.madof.data(),

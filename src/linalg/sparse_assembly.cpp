@@ -170,6 +170,45 @@ constexpr I32 kSprListDofs = 48;
 // elements in order, and the lines arrive in time for it.
 constexpr I32 kSprAhead = 3;
 
+// Lays out a table behind the MSPAR(3) words of MSIFA for the assembly: a
+// pointer per element (from the table's start, 1-based) and one past the
+// last, then SIZE(e) words for each element e, which the caller fills.
+// Returns the table and its length in WORDS, or nullptr when it would
+// exceed ROOM words or the 32-bit range of MSIFA (words within ROOM may
+// have been written).
+template <class Size>
+I32* spr_table_layout(const I32* mspar, I32* msifa, I64 room, Size size, I64& words) {
+  const I32 nel = mspar[kSpNel - 1];
+  const I64 length = mspar[kSpMsifaLength - 1];
+  words = I64{nel} + 1;
+  if (words > room || length + words > INT32_MAX) return nullptr;
+  I32* table = msifa + length;
+  // Each element's size in its pointer's place first, so that SIZE is asked
+  // once per element.
+  for (I32 e = 1; e <= nel; ++e) {
+    const I64 n = size(e);
+    words += n;
+    if (words > room || length + words > INT32_MAX) return nullptr;
+    table[e - 1] = static_cast<I32>(n);
+  }
+  I32 next = nel + 2;
+  for (I32 e = 1; e <= nel; ++e) {
+    const I32 n = table[e - 1];
+    table[e - 1] = next;
+    next += n;
+  }
+  table[nel] = next;
+  return table;
+}
+
+// Makes the laid-out table of WORDS words the one MSPAR(SLOT) points to and
+// MSIFA's length cover it.
+void spr_table_keep(I32* mspar, I32 slot, I64 words) {
+  const I64 length = mspar[kSpMsifaLength - 1];
+  mspar[slot - 1] = static_cast<I32>(length + 1);
+  mspar[kSpMsifaLength - 1] = static_cast<I32>(length + words);
+}
+
 }  // namespace
 
 bool spr_element_blocks(I32* mspar, const I32* msica, const I32* mtrees, I32* msifa,
@@ -177,20 +216,13 @@ bool spr_element_blocks(I32* mspar, const I32* msica, const I32* mtrees, I32* ms
   mspar[kSpElementBlocks - 1] = 0;
   const I32 nel = mspar[kSpNel - 1];
   const SprStructure st(mspar, msica, mtrees, msifa, meqn, meqmap);
-  I64 words = I64{nel} + 1;
-  for (I32 e = 1; e <= nel; ++e) words += spr_block_record_words(st.vertices(e));
-  const I64 length = mspar[kSpMsifaLength - 1];
-  if (words > room || length + words > INT32_MAX) return false;
-  // Pointers (from the table's start) to each element's record, then the
-  // records.
-  I32* table = msifa + length;
-  I32 next = nel + 2;
+  I64 words = 0;
+  I32* table = spr_table_layout(
+      mspar, msifa, room, [&](I32 e) { return spr_block_record_words(st.vertices(e)); }, words);
+  if (table == nullptr) return false;
   for (I32 e = 1; e <= nel; ++e) {
-    table[e - 1] = next;
-    if (st.vertices(e) > 0) table[next - 1] = 0;  // no equation 0: not yet filled
-    next += static_cast<I32>(spr_block_record_words(st.vertices(e)));
+    if (st.vertices(e) > 0) table[table[e - 1] - 1] = 0;  // no equation 0: not yet filled
   }
-  table[nel] = next;
   // The records are filled in the tree's element order, supernode by
   // supernode, so that the row subscripts searched stay in the caches; an
   // element left out of that order is filled after.
@@ -207,8 +239,7 @@ bool spr_element_blocks(I32* mspar, const I32* msica, const I32* mtrees, I32* ms
       return false;
     }
   }
-  mspar[kSpElementBlocks - 1] = static_cast<I32>(length + 1);
-  mspar[kSpMsifaLength - 1] = static_cast<I32>(length + words);
+  spr_table_keep(mspar, kSpElementBlocks, words);
   return true;
 }
 
@@ -238,20 +269,17 @@ bool spr_element_positions(I32* mspar, const I32* msica, I32* msifa, const I32* 
     }
     return nf;
   };
-  I64 words = I64{nel} + 1;
+  I64 words = 0;
+  I32* table = spr_table_layout(
+      mspar, msifa, room,
+      [&](I32 e) {
+        const I64 nf = free_equations(e);
+        return 1 + nf * (nf + 1) / 2;
+      },
+      words);
+  if (table == nullptr) return false;
   for (I32 e = 1; e <= nel; ++e) {
-    const I64 nf = free_equations(e);
-    words += 1 + nf * (nf + 1) / 2;
-  }
-  const I64 length = mspar[kSpMsifaLength - 1];
-  if (words > room || length + words > INT32_MAX) return false;
-  // Pointers (from the table's start) to each element's list, then the
-  // lists.
-  I32* table = msifa + length;
-  I32 next = nel + 2;
-  for (I32 e = 1; e <= nel; ++e) {
-    table[e - 1] = next;
-    I32* list = table + next - 1;
+    I32* list = table + table[e - 1] - 1;
     const I32 nf = free_equations(e);
     list[0] = nf * (nf + 1) / 2;
     if (nf > 0) {
@@ -275,11 +303,8 @@ bool spr_element_positions(I32* mspar, const I32* msica, I32* msifa, const I32* 
         }
       }
     }
-    next += 1 + list[0];
   }
-  table[nel] = next;
-  mspar[kSpElementPositions - 1] = static_cast<I32>(length + 1);
-  mspar[kSpMsifaLength - 1] = static_cast<I32>(length + words);
+  spr_table_keep(mspar, kSpElementPositions, words);
   return true;
 }
 

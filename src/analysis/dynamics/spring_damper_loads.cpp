@@ -1,5 +1,5 @@
-// Load_Damp: the forces of the spring
-// dampers from the current velocities, added to a nodal block.
+// Load_Damp: the forces of the spring dampers from the current velocities,
+// added to a nodal block.
 #include <algorithm>
 #include <cstddef>
 #include <vector>

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "base/views.h"
 #include "analysis/dynamics/spring_dampers.h"
+#include "base/views.h"
 #include "control/controllers.h"
 #include "data/named_array_copy.h"
 #include "data/named_array_register.h"
