@@ -107,6 +107,11 @@ struct StepIterationState {
   std::int32_t impact_equation = 0;  // first equation of the impacted node (0: none)
   std::int32_t impact_node = 0;
   std::int32_t events_shown = 0;     // event count shown in the results line
+  // A static run that keeps the state of each step: a change of the
+  // current-stiffness region (or of the count of negative pivots) during
+  // the iterations does not end them, since a step that does not reach
+  // equilibrium is taken again with a smaller increment instead of kept.
+  bool iterate_through_region_changes = false;
   // Words of the global results record (row LSTSTO belongs to the step).
   std::int32_t IRUNNO = 0;  // run counter of the results file (history row IRUNNO + 1)
   std::int32_t NELXTR = 0;  // elements holding a row of extra results

@@ -25,9 +25,11 @@
 #include "data/raf/results_file.h"
 #include "driver/end_banners.h"
 #include "driver/main_routine.h"
+#include "driver/step_rollback.h"
 #include "driver/step_computations.h"
 #include "numerics/dense_primitives.h"
 #include "numerics/number_utilities.h"
+#include "platform/edit.h"
 #include "platform/fixed_text.h"
 #include "platform/units.h"
 
@@ -57,7 +59,15 @@ enum class Flow {
   kEndOfRun,        // the end-of-run sequence (step limit, failures)
   kStructureDump,   // only the units of the run are closed
   kOnePass,         // one-pass mode: back to the caller after the pass
+  kNoEquilibrium,   // a step reached no equilibrium however far it was cut
 };
+
+// Times a static step that does not reach equilibrium is taken again, each
+// time with half the increment of the time before.
+constexpr int kMaxStepCuts = 10;
+// Largest rotation increment of a node in one solution: the node rotation
+// update refuses larger ones.
+constexpr double kMaxRotationIncrement = 3.1416;
 
 // Units closed by the end-of-run sequence besides those of the run.
 constexpr int kEndUnits[] = {38, 39, 40, 41, 42, 65, 64};
@@ -220,10 +230,75 @@ class Loop {
     if (sizcom().NEWFRA > 0) sizcom().NEWSTR = 1;
     Flow f = step_setup();
     if (f != Flow::kOn) return f;
-    f = iterations();
-    if (f == Flow::kCloseStep) f = Flow::kOn;
-    if (f != Flow::kOn) return f;
+    // A static step keeps its starting state: a step that does not reach
+    // equilibrium (or turns a node too far in one solution) is taken again
+    // from it with half the increment.
+    const bool keeps_state = swtcom().IDYNSW == 0;
+    ws_.iterate_through_region_changes = keeps_state && swtcom().ITMAX != 0;
+    step_cut_ = 1.0;
+    if (keeps_state) snapshot_.take(iwa_, st_);
+    for (int cuts = 0;; ++cuts) {
+      step_converged_ = false;
+      turned_too_far_ = false;
+      f = iterations();
+      if (f == Flow::kCloseStep) f = Flow::kOn;
+      if (f != Flow::kOn) return f;
+      const bool balanced = step_converged_ || swtcom().ITMAX == 0;
+      if (!keeps_state || (balanced && !turned_too_far_)) break;
+      const StepNorms n{ws_.ICSTEP,  ws_.ILCOMB, ws_.CURLOD,
+                        ws_.LOTEST,  ws_.DITEST, std::max(st_.ITER - 1, 0)};
+      snapshot_.restore(iwa_, st_);
+      if (cuts == kMaxStepCuts) {
+        no_equilibrium_message(n);
+        return Flow::kNoEquilibrium;
+      }
+      step_cut_ = std::ldexp(1.0, -(cuts + 1));
+      step_cut_message(n, step_cut_);
+    }
     return post_step();
+  }
+
+  // Where a step stood when it was given up.
+  struct StepNorms {
+    int step, combination;
+    double level, load_norm, displacement_norm;
+    int iterations;
+  };
+
+  std::string step_words(const StepNorms& n) const {
+    std::string t = turned_too_far_ ? " turns a node by more than 3.1416 rad in one solution"
+                                    : " is not in equilibrium after" +
+                                          edit_i(n.iterations, 4) + " iterations";
+    return " Step" + edit_i(n.step, 6) + " of load combination" + edit_i(n.combination, 4) +
+           " at load level" + edit_e(n.level, 12, 4) + t;
+  }
+
+  // A step taken again with a smaller increment: a line on the print file
+  // and on the terminal.
+  void step_cut_message(const StepNorms& n, double cut) {
+    const std::string norms = "   load norm" + edit_e(n.load_norm, 11, 3) +
+                              ", displacement norm" + edit_e(n.displacement_norm, 11, 3);
+    const std::string again =
+        "   the step is taken again with its increment times" + edit_f(cut, 12, 6);
+    for (const int unit : {lpu(), lto()}) {
+      unit_write_line(unit, step_words(n));
+      if (!turned_too_far_) unit_write_line(unit, norms);
+      unit_write_line(unit, again);
+    }
+  }
+
+  // The end of a run whose step cannot be cut further.
+  void no_equilibrium_message(const StepNorms& n) {
+    const std::string norms = "   load norm" + edit_e(n.load_norm, 11, 3) +
+                              ", displacement norm" + edit_e(n.displacement_norm, 11, 3);
+    for (const int unit : {lpu(), lto()}) {
+      unit_write_line(unit, "");
+      unit_write_line(unit, " *** NO EQUILIBRIUM ***");
+      unit_write_line(unit, step_words(n));
+      if (!turned_too_far_) unit_write_line(unit, norms);
+      unit_write_line(unit, "   even with its increment cut" + edit_i(kMaxStepCuts, 3) +
+                                " times; the run ends at the last step in equilibrium");
+    }
   }
 
   Flow array_dump() {
@@ -427,6 +502,12 @@ class Loop {
           if (!phase_ok("FMINI")) return Flow::kEndOfRun;
           put("iMaxDisp", ws_.IEVCOD == 14 ? 1 : 0);
           if (IERR != 0) return Flow::kEndOfRun;
+        }
+        if (step_cut_ < 1.0) {
+          // A step taken again: the event that scaled it lies beyond it now.
+          ws_.dRMin *= step_cut_;
+          ws_.IEVCOD = 0;
+          ws_.IEVELM = 0;
         }
         const double fac = ws_.dRMin;
         ws_.applied_factor = fac;
@@ -682,6 +763,10 @@ class Loop {
   Flow updates(bool& converged) {
     const int u = lpu();
     const int iter = st_.ITER;
+    if (snapshot_.taken() && turns_too_far()) {
+      turned_too_far_ = true;
+      return Flow::kCloseStep;
+    }
     ph_.GEONEW(iwa_, rwa_, IERR, iter);
     if (!phase_ok("GEONEW")) return Flow::kEndOfRun;
     ws_.dRMin = ws_.applied_factor;
@@ -705,14 +790,32 @@ class Loop {
     }
     if (swtcom().IDYNSW > 0 && !dyn("DYNAMIC TOTALS")) return Flow::kEndOfRun;
 
-    if (st_.NwMpSpDi == 0 && ws_.DITEST < ws_.EPSIT) {
+    // A step that keeps its starting state is in equilibrium only when the
+    // load norm is within the tolerance too.
+    if (st_.NwMpSpDi == 0 && ws_.DITEST < ws_.EPSIT &&
+        (!ws_.iterate_through_region_changes || ws_.LOTEST < ws_.EPSIT)) {
       converged = true;
+      step_converged_ = true;
       return Flow::kOn;
     }
     put("ITER", st_.ITER);
     if (IERR != 0) return Flow::kEndOfRun;
     ++st_.ITER;
     return Flow::kOn;
+  }
+
+  // Whether the solution about to be applied turns a node by more than the
+  // rotation update takes.
+  bool turns_too_far() {
+    const double* du = r(a_.DU);
+    if (du == nullptr) return false;
+    const double f = std::abs(ws_.dRMin);
+    for (int k = 0; k < sizcom().NNP; ++k) {
+      const double* t = du + 6 * k + 3;
+      if (f * std::sqrt(t[0] * t[0] + t[1] * t[1] + t[2] * t[2]) > kMaxRotationIncrement)
+        return true;
+    }
+    return false;
   }
 
   // ---- After the iterations ----------------------------------------------------------
@@ -916,6 +1019,9 @@ class Loop {
         completion();
         break;
       case Flow::kUnableToSolve: unable_to_solve_banner(lpu()); break;
+      case Flow::kNoEquilibrium:
+        if (IERR == 0) IERR = -1;
+        break;
       case Flow::kInvalidDR:
       case Flow::kInvalidRDITRY:
         invalid_vector_banner(lpu(), f == Flow::kInvalidDR ? "DR" : "RDITRY");
@@ -999,6 +1105,12 @@ class Loop {
   const AnalysisLoopPhases& ph_;
   const ArrayStartIndexes& a_;
   std::int32_t& IERR;
+  // The state at the start of the current static step, the factor its
+  // increment is cut by, and how its last attempt ended.
+  StepSnapshot snapshot_;
+  double step_cut_ = 1.0;
+  bool step_converged_ = false;
+  bool turned_too_far_ = false;
 };
 
 }  // namespace

@@ -77,8 +77,48 @@ void dump(const CorotatedVectors& v, double xlen, const Vec3& strot, int lpu) {
   unit_write_line(lpu, Edit(" strot: ").e(strot[0], 13, 5).e(strot[1], 13, 5).e(strot[2], 13, 5));
 }
 
+// The rotation vector of the turn that takes the old element axes into the
+// new ones, in the old axes; r holds the new axes as rows.
+Vec3 frame_rotation(const std::array<Vec3, 3>& r) {
+  const Vec3 w = {0.5 * (r[1][2] - r[2][1]), 0.5 * (r[2][0] - r[0][2]),
+                  0.5 * (r[0][1] - r[1][0])};
+  const double s = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+  const double c = 0.5 * (r[0][0] + r[1][1] + r[2][2] - 1.0);
+  const double angle = std::atan2(s, c);
+  // Below this the sine is the angle to round-off.
+  if (s < 1e-8 && c > 0.0) return w;
+  const double f = angle / s;
+  return {w[0] * f, w[1] * f, w[2] * f};
+}
+
+// The change of the axial end-2 force that the deformation of the
+// iteration gives, less the change the linear increment gave (row k the
+// axial row of the element stiffness, d1 and d2 the iteration's local
+// increments, w the turn of the chord, L and L' the old and new chord
+// lengths). The chord's stretch takes EA ln(L' / L), the integral of
+// EA / l dl; the end rotations relative to the chord take their coupling
+// terms, with the second-order part of the bowing (EA / L times
+// L / 30 (2 a^2 - a b + 2 b^2) for elastic end-rotation increments a, b in
+// a plane, plastic hinge rotations p1, p2 taken off) that the tangent
+// leaves out.
+double axial_force_change(const double* k, const Six& d1, const Six& d2, const Six& p1,
+                          const Six& p2, const Vec3& w, double xlen, double length) {
+  double linear = 0.0;
+  for (int j = 0; j < 6; ++j) linear += k[j] * d1[j] + k[6 + j] * d2[j];
+  const double ea = k[6] * xlen;
+  double deformation = ea * std::log1p((length - xlen) / xlen);
+  for (int i = 0; i < 3; ++i) {
+    const double a = d1[3 + i] - w[i], b = d2[3 + i] - w[i];
+    deformation += k[3 + i] * a + k[9 + i] * b;
+    if (i == 0) continue;
+    const double ae = a - p1[3 + i], be = b - p2[3 + i];
+    deformation += ea / 30.0 * (2.0 * ae * ae - ae * be + 2.0 * be * be);
+  }
+  return deformation - linear;
+}
+
 void corotate(Variant variant, const CorotatedVectors& v, double* dmid, double* tmid, double xlen,
-              int lpu, int& ierr) {
+              const CorotatedChord* exact, int lpu, int& ierr) {
   ierr = 0;
   Vec3 strot = {0.0, 0.0, 0.0};
   const auto fail = [&](int code, std::string_view text, const Vec3* vec) {
@@ -87,7 +127,7 @@ void corotate(Variant variant, const CorotatedVectors& v, double* dmid, double* 
       ZANERR("COTRAN", code, 3, 0, 0.0, std::span<const double>(vec->data(), 3), text, 0, lpu);
     else
       ZANERR("COTRAN", code, 0, 0, xlen, 0.0, text, 0, lpu);
-    if (variant == Variant::kFull) dump(v, xlen, strot, lpu);
+    if (variant == Variant::kFull) dump(v, xlen, Vec3{strot[0], -strot[1], strot[2]}, lpu);
   };
 
   // 1. Length.
@@ -99,6 +139,7 @@ void corotate(Variant variant, const CorotatedVectors& v, double* dmid, double* 
   s.fle1 = load(v.fle1), s.fle2 = load(v.fle2), s.yso1 = load(v.yso1), s.yso2 = load(v.yso2);
   s.bso1 = load(v.bso1), s.bso2 = load(v.bso2), s.dmid = load(dmid), s.tmid = load(tmid);
   const bool mid = variant == Variant::kMidSpan;
+  const Six dul1_in = s.dul1, dul2_in = s.dul2;
 
   // 2. Rigid translation: the elastic translation increment of end 1.
   for (int i = 0; i < 3; ++i) {
@@ -108,18 +149,23 @@ void corotate(Variant variant, const CorotatedVectors& v, double* dmid, double* 
   }
   const double u7 = s.ul2[0];
 
-  // 3. Rigid rotation.
-  if (variant != Variant::kTranslation) {
-    strot = {s.dul1[3] - s.dupl1[3], (s.dul2[2] - s.dupl2[2]) / xlen,
-             (s.dul2[1] - s.dupl2[1]) / xlen};
-    for (Six* u : {&s.ul1, &s.ul2}) {
-      (*u)[3] -= strot[0], (*u)[4] += strot[1], (*u)[5] -= strot[2];
-    }
-    if (mid) s.tmid[3] -= strot[0], s.tmid[4] += strot[1], s.tmid[5] -= strot[2];
+  // 3. New axes in the old local components, the y axis turned with the
+  // end-1 twist. The linear update takes the x axis from the translation
+  // increments; the exact one lies along the deformed chord from end 1 to
+  // end 2 (the caller's chord where it measured one).
+  Vec3 chord = {xlen + s.dul2[0], s.dul2[1], s.dul2[2]};
+  if (exact != nullptr) {
+    chord = {xlen + s.dul2[0] - s.dul1[0], s.dul2[1] - s.dul1[1], s.dul2[2] - s.dul1[2]};
+    if (exact->chord != nullptr) chord = {exact->chord[0], exact->chord[1], exact->chord[2]};
   }
-
-  // 4. New axes in the old local components.
-  Vec3 x = {xlen + s.dul2[0], s.dul2[1], s.dul2[2]};
+  // The chord's true change of length against the linear axial increment
+  // that formed the force increment: their difference is the second-order
+  // stretch of a turning chord.
+  const double linear = s.dul2[0] - s.dul1[0];
+  const double length =
+      std::sqrt(chord[0] * chord[0] + chord[1] * chord[1] + chord[2] * chord[2]);
+  const double stretch = exact != nullptr ? length - xlen - linear : 0.0;
+  Vec3 x = chord;
   if (!normalise(x))
     return fail(-104, " Error in corotated element transformation.  X-direction = ", &x);
   Vec3 z = cross(x, Vec3{0.0, std::cos(s.dul1[3]), std::sin(s.dul1[3])});
@@ -130,8 +176,35 @@ void corotate(Variant variant, const CorotatedVectors& v, double* dmid, double* 
     return fail(-104, " Error in corotated element transformation.  Y-direction = ", &y);
   const std::array<Vec3, 3> r = {x, y, z};
 
-  // 5. The element state in the new axes.
+  // 4. Rigid rotation, left out of the end rotations: the turn of the axes
+  // (a plastic twist of end 1 stays with them). The linear update takes the
+  // turn as the transverse increments over the length; the exact one
+  // measures it from the axes.
+  if (variant != Variant::kTranslation) {
+    if (exact != nullptr) {
+      strot = frame_rotation(r);
+      strot[0] -= s.dupl1[3];
+    } else {
+      strot = {s.dul1[3] - s.dupl1[3], -(s.dul2[2] - s.dupl2[2]) / xlen,
+               (s.dul2[1] - s.dupl2[1]) / xlen};
+    }
+    for (Six* u : {&s.ul1, &s.ul2})
+      for (int i = 0; i < 3; ++i) (*u)[3 + i] -= strot[i];
+    if (mid)
+      for (int i = 0; i < 3; ++i) s.tmid[3 + i] -= strot[i];
+  }
+
+  // 5. The element state in the new axes. The axial end forces of a full
+  // element are the chord's own: they take no share of the shear on
+  // turning.
+  const double n1 = s.fle1[0], n2 = s.fle2[0];
   for (Six* f : {&s.fle1, &s.fle2}) turn(r, *f, 0), turn(r, *f, 3);
+  if (exact != nullptr && variant == Variant::kFull) {
+    const double dn = axial_force_change(exact->axial_row, dul1_in, dul2_in, s.dupl1, s.dupl2,
+                                         strot, xlen, length);
+    s.fle1[0] = n1 - dn;
+    s.fle2[0] = n2 + dn;
+  }
   if (!mid) {
     for (Six* f : {&s.yso1, &s.yso2, &s.bso1, &s.bso2}) turn(r, *f, 0), turn(r, *f, 3);
   }
@@ -143,14 +216,15 @@ void corotate(Variant variant, const CorotatedVectors& v, double* dmid, double* 
     for (Six* f : {&s.yso1, &s.yso2, &s.bso1, &s.bso2}) (*f)[1] = 0.0, (*f)[2] = 0.0;
   }
 
-  // 6. The chord carries the end-2 translation.
+  // 6. The chord carries the end-2 translation, its axial part with the
+  // chord's true change of length.
   if (mid) {
     turn(r, s.tmid, 0), turn(r, s.tmid, 3);
     s.tmid[1] -= 0.5 * s.ul2[1];
     s.tmid[2] -= 0.5 * s.ul2[2];
     s.ul2[1] = 0.0, s.ul2[2] = 0.0;
   } else {
-    if (variant == Variant::kFull) s.ul2[0] = u7;
+    if (variant == Variant::kFull) s.ul2[0] = u7 + stretch;
     s.ul2[1] = s.upl2[1];
     s.ul2[2] = s.upl2[2];
   }
@@ -172,7 +246,16 @@ void COTRAN(double* dul1, double* dul2, double* ul1, double* ul2, double* dupl1,
             int lpu, int& ierr) {
   const CorotatedVectors v{dul1, dul2, ul1,  ul2,  dupl1, dupl2, upl1, upl2,
                            dfle1, dfle2, fle1, fle2, yso1, yso2, bso1, bso2};
-  corotate(Variant::kFull, v, nullptr, nullptr, xlen, lpu, ierr);
+  corotate(Variant::kFull, v, nullptr, nullptr, xlen, nullptr, lpu, ierr);
+}
+
+void COTRAN(double* dul1, double* dul2, double* ul1, double* ul2, double* dupl1, double* dupl2,
+            double* upl1, double* upl2, const double* dfle1, const double* dfle2, double* fle1,
+            double* fle2, double* yso1, double* yso2, double* bso1, double* bso2, double xlen,
+            const CorotatedChord& exact, int lpu, int& ierr) {
+  const CorotatedVectors v{dul1, dul2, ul1,  ul2,  dupl1, dupl2, upl1, upl2,
+                           dfle1, dfle2, fle1, fle2, yso1, yso2, bso1, bso2};
+  corotate(Variant::kFull, v, nullptr, nullptr, xlen, &exact, lpu, ierr);
 }
 
 void COTRAN_MidSpan(double* dul1, double* dul2, double* ul1, double* ul2, double* dupl1,
@@ -182,7 +265,7 @@ void COTRAN_MidSpan(double* dul1, double* dul2, double* ul1, double* ul2, double
                     int& ierr) {
   const CorotatedVectors v{dul1, dul2, ul1,  ul2,  dupl1, dupl2, upl1, upl2,
                            dfle1, dfle2, fle1, fle2, yso1, yso2, bso1, bso2};
-  corotate(Variant::kMidSpan, v, dmid, tmid, xlen, lpu, ierr);
+  corotate(Variant::kMidSpan, v, dmid, tmid, xlen, nullptr, lpu, ierr);
 }
 
 void COTRAN_Translation(double* dul1, double* dul2, double* ul1, double* ul2, double* dupl1,
@@ -192,7 +275,7 @@ void COTRAN_Translation(double* dul1, double* dul2, double* ul1, double* ul2, do
                         int& ierr) {
   const CorotatedVectors v{dul1, dul2, ul1,  ul2,  dupl1, dupl2, upl1, upl2,
                            dfle1, dfle2, fle1, fle2, yso1, yso2, bso1, bso2};
-  corotate(Variant::kTranslation, v, nullptr, nullptr, xlen, lpu, ierr);
+  corotate(Variant::kTranslation, v, nullptr, nullptr, xlen, nullptr, lpu, ierr);
 }
 
 void RELUL(double* ul, int type) {

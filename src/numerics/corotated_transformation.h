@@ -35,12 +35,37 @@ struct CorotatedVectors {
   double* bso2;
 };
 
-// The full update. On failure the sixteen vectors, the length and the rigid
+// The exact update of a whole element, for runs that iterate to
+// equilibrium: the new x axis lies along the deformed chord from end 1 to
+// end 2 (the chord the caller measured from the moved nodes, in the old
+// element axes; nullptr: from the translation increments of the two ends);
+// the turn from the old axes to the new ones is measured exactly and
+// removed from the end rotations; the axial end-2 total gets the chord's
+// true change of length. The axial end forces keep their values along the
+// chord (no share of the shear on turning), and their increment is formed
+// again from the deformation alone with row 7 of the element stiffness that
+// formed the iteration's force increment (the axial force of end 2 against
+// the 12 local displacements): the chord's change of length and the end
+// rotations relative to the chord, with the bowing of the bent element
+// taken exactly, so that the axial force depends on the state reached, not
+// on the size of the increments.
+struct CorotatedChord {
+  const double* chord = nullptr;
+  const double* axial_row = nullptr;  // 12 values; required
+};
+
+// The full update. Without CorotatedChord it is linear in the increments:
+// the new x axis from the end-2 translation increments, the rigid turn as
+// the transverse end-2 increments over the length. On failure the sixteen vectors, the length and the rigid
 // rotation are dumped on lpu after the report.
 void COTRAN(double* dul1, double* dul2, double* ul1, double* ul2, double* dupl1, double* dupl2,
             double* upl1, double* upl2, const double* dfle1, const double* dfle2, double* fle1,
             double* fle2, double* yso1, double* yso2, double* bso1, double* bso2, double xlen,
             int lpu, int& ierr);
+void COTRAN(double* dul1, double* dul2, double* ul1, double* ul2, double* dupl1, double* dupl2,
+            double* upl1, double* upl2, const double* dfle1, const double* dfle2, double* fle1,
+            double* fle2, double* yso1, double* yso2, double* bso1, double* bso2, double xlen,
+            const CorotatedChord& exact, int lpu, int& ierr);
 
 // The whole element of a beam with a mid-span point: the plastic vectors and
 // surfaces are not used (zero vectors may be passed); the mid-span increment

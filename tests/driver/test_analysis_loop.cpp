@@ -58,6 +58,9 @@ struct AnalysisLoopScript {
   std::vector<int> pivots{0};           // negative pivots of a factorisation
   double rditry_scale = 1.0;            // extra factor of RDITRY solutions
   int converge_at = -1;  // iteration whose equilibrium norm is below the tolerance
+  // Iterations after the first converge once the step's applied factor is
+  // at most this (0: not used).
+  double converges_below = 0.0;
   int itflag = 1;        // iteration result code
   double fmini_factor = 1.0;  // FMINI scales dRMin by it
   int event_code = 0;         // set by FMINI
@@ -72,6 +75,7 @@ struct AnalysisLoopScript {
   int unloading_events = 0;  // events DFUL appends at each unloading it finds
   std::vector<std::pair<int, int>> stifma_events;  // event positions of each assembly
   std::vector<double> sp_stored, e1_stored, curlod_stored;
+  std::vector<double> first_factors;  // dRMin applied by GEONEW at iteration 0
   std::vector<int> rows_stored;  // the step state's row of the global results at STORES
   std::map<int, int> msolve_modes;
   int errsol_equation = 0;
@@ -236,6 +240,9 @@ void install_doubles(double* rwa_base) {
     step_into("Iter_Control", ierr);
     itflag = g.itflag;
     ditest = (g.converge_at >= 0 && iter >= g.converge_at) ? 0.0 : 1.0;
+    if (g.converges_below > 0.0 && iter >= 1 &&
+        std::abs(step_iteration_state().applied_factor) <= g.converges_below)
+      ditest = 0.0;
   };
   // The determinant-sign test as the system defines it.
   p.STPSGN = [](int idetsw, int itkds) {
@@ -264,8 +271,9 @@ void install_doubles(double* rwa_base) {
     step_iteration_state().dRMin *= g.fmini_factor;
     if (g.event_code != 0) ievcod = g.event_code;
   };
-  p.GEONEW = [](std::int32_t*, double*, int& ierr, int) {
+  p.GEONEW = [](std::int32_t*, double*, int& ierr, int iter) {
     step_into("GEONEW", ierr);
+    if (iter == 0) g.first_factors.push_back(step_iteration_state().dRMin);
     // The displacement increment of the step grows by the scaled solution.
     const ArrayStartIndexes& a = arpnts();
     const double f = step_iteration_state().dRMin;
@@ -532,10 +540,12 @@ TEST_F(AnalysisLoop, IterationsStiffnessUpdatesAndSolutionsPerStep) {
   };
   const Case cases[] = {
       {"no iterations", 0, 1, -1, {0}, {0}, 1, 1, 0},
-      {"every iteration reassembles", 3, 1, -1, {0, 1, 2, 3}, {0, 1, 2, 3}, 4, 7, 4},
-      {"interval of 3", 6, 3, -1, {0, 1, 2, 3, 4, 5, 6}, {0, 3, 6}, 3, 13, 7},
+      // (A step is kept only in equilibrium: these converge at their last
+      // iteration.)
+      {"every iteration reassembles", 3, 1, 3, {0, 1, 2, 3}, {0, 1, 2, 3}, 4, 7, 4},
+      {"interval of 3", 6, 3, 6, {0, 1, 2, 3, 4, 5, 6}, {0, 3, 6}, 3, 13, 7},
       {"converged at iteration 2", 6, 3, 2, {0, 1, 2}, {0}, 1, 5, 3},
-      {"negative limit counts by its magnitude", -2, 1, -1, {0, 1, 2}, {0, 1, 2}, 3, 5, 3},
+      {"negative limit counts by its magnitude", -2, 1, 2, {0, 1, 2}, {0, 1, 2}, 3, 5, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -561,6 +571,52 @@ TEST_F(AnalysisLoop, IterationsStiffnessUpdatesAndSolutionsPerStep) {
     EXPECT_EQ(count(g.calls, "TIMACC"), 2u);
     EXPECT_EQ(main_routine_state().ITOTST, 2);
   }
+}
+
+// A static step that does not reach equilibrium within its iterations is
+// taken again from where it began with half the increment, until it does;
+// the next step starts with the whole increment again.
+TEST_F(AnalysisLoop, StepWithoutEquilibriumIsTakenAgainWithHalfTheIncrement) {
+  g.steps = 2;
+  g.converges_below = 0.3;
+  swtcom().ITMAX = 2;
+  main_routine_state().saved_itmax = 2;
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(g.first_factors, (std::vector<double>{1.0, 0.5, 0.25, 1.0, 0.5, 0.25}));
+  // Only the kept steps are stored, each once.
+  EXPECT_EQ(count(g.calls, "STORES"), 2u);
+  EXPECT_EQ(main_routine_state().ITOTST, 2);
+  EXPECT_NEAR(step_iteration_state().CURLOD, 2 * 0.25 * kIncrement, 1e-15);
+  const std::string out = print_file();
+  EXPECT_NE(out.find(" is not in equilibrium after   2 iterations"), std::string::npos) << out;
+  EXPECT_NE(out.find("   the step is taken again with its increment times    0.500000"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("   the step is taken again with its increment times    0.250000"),
+            std::string::npos);
+  EXPECT_NE(terminal().find("   the step is taken again with its increment times    0.250000"),
+            std::string::npos);
+}
+
+// A step that reaches no equilibrium however far it is cut ends the run with
+// a failure status after ten cuts; nothing of it is stored.
+TEST_F(AnalysisLoop, StepThatCannotBeCutFurtherEndsTheRun) {
+  g.steps = 2;
+  swtcom().ITMAX = 2;
+  main_routine_state().saved_itmax = 2;
+  EXPECT_NE(run(), 0);
+  ASSERT_EQ(g.first_factors.size(), 11u);
+  EXPECT_EQ(g.first_factors.back(), std::ldexp(1.0, -10));
+  EXPECT_EQ(count(g.calls, "STORES"), 0u);
+  const std::string out = print_file();
+  EXPECT_NE(out.find(" *** NO EQUILIBRIUM ***\n Step     1 of load combination"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("   even with its increment cut 10 times; the run ends at the last step in "
+                     "equilibrium"),
+            std::string::npos);
+  // The load level is that of the last step in equilibrium.
+  EXPECT_EQ(step_iteration_state().CURLOD, 0.0);
 }
 
 // ---- Energies and the current stiffness ------------------------------------------------

@@ -73,6 +73,7 @@ class CorotatedUpdate {
   Index evec(int iel) const { return mpevec_[iel - 1] - 1; }
   // The offset of the eccentricity entry of node k of element iel.
   Vec3 offset(int iel, int k) const;
+  Vec3 chord_vector(int iel) const;
   bool beam(int iel, int mode);
   bool chord(int iel, int mode);
   void element_failure(int iel, int mode);
@@ -85,10 +86,17 @@ class CorotatedUpdate {
   double *dul_ = nullptr, *ul_ = nullptr, *dupl_ = nullptr, *upl_ = nullptr;
   double *tdfle_ = nullptr, *tfle_ = nullptr, *yso_ = nullptr, *bso_ = nullptr;
   double *relpa_ = nullptr, *rextra_ = nullptr, *tcoord_ = nullptr, *ecc_ = nullptr;
-  double *yloc_ = nullptr, *trot_ = nullptr;
+  double *yloc_ = nullptr, *trot_ = nullptr, *eskel_ = nullptr;
+  // The coordinates follow the displacements (no suspension of their update).
+  bool coordinates_move_ = true;
+  // The run corrects the unbalance (equilibrium iterations or the
+  // equilibrium correction): classic beams take the exact update. Steps
+  // that are not iterated keep the update linear in the increments.
+  bool iterated_ = false;
   std::int32_t *meltyp_ = nullptr, *mfract_ = nullptr, *melmod_ = nullptr, *mmfail_ = nullptr;
   std::int32_t *mpxtra_ = nullptr, *mpevec_ = nullptr, *mpmnpc_ = nullptr, *mnpc_ = nullptr;
   std::int32_t *melecc_ = nullptr, *meltrans_ = nullptr, *melex_ = nullptr;
+  std::int32_t* mpesel_ = nullptr;
 };
 
 Vec3 CorotatedUpdate::offset(int iel, int k) const {
@@ -118,8 +126,29 @@ bool CorotatedUpdate::beam(int iel, int mode) {
   const double xlen = relpa(iel)[0];
   int st = 0;
   if (mode < 4) {
+    if (!iterated_ || melmod_ == nullptr || melmod_[iel - 1] != 0 || eskel_ == nullptr ||
+        mpesel_ == nullptr) {
+      COTRAN(dul, dul + 6, ul, ul + 6, dupl, dupl + 6, upl, upl + 6, tdfle, tdfle + 6, tfle,
+             tfle + 6, yso, yso + 6, bso, bso + 6, xlen, lpu_, st);
+      return st == 0;
+    }
+    // A classic beam: the chord measured from the moved nodes (while the
+    // coordinates follow the displacements), and the axial stiffness that
+    // formed the iteration's force increment.
+    CorotatedChord exact;
+    Vec3 c;
+    if (coordinates_move_ && (meltrans_ == nullptr || meltrans_[iel - 1] == 0)) {
+      const Vec3 g = chord_vector(iel);
+      const double* t = trot_ + 9 * Index(iel - 1);
+      for (int i = 0; i < 3; ++i) c[i] = t[i] * g[0] + t[i + 3] * g[1] + t[i + 6] * g[2];
+      exact.chord = c.data();
+    }
+    std::array<double, 12> row;
+    const double* k = eskel_ + (mpesel_[iel - 1] - 1);
+    for (int j = 0; j < 12; ++j) row[j] = k[6 + 12 * j];
+    exact.axial_row = row.data();
     COTRAN(dul, dul + 6, ul, ul + 6, dupl, dupl + 6, upl, upl + 6, tdfle, tdfle + 6, tfle,
-           tfle + 6, yso, yso + 6, bso, bso + 6, xlen, lpu_, st);
+           tfle + 6, yso, yso + 6, bso, bso + 6, xlen, exact, lpu_, st);
     return st == 0;
   }
   const int record = mpxtra_ != nullptr ? mpxtra_[iel - 1] : 0;
@@ -131,7 +160,10 @@ bool CorotatedUpdate::beam(int iel, int mode) {
                  tdfle, tdfle + 6, tfle, tfle + 6, z[4].data(), z[5].data(), z[6].data(),
                  z[7].data(), &x(1), &x(7), 2.0 * xlen, lpu_, st);
   if (st != 0) return false;
-  const auto half = mode == kAxialMode ? COTRAN_Translation : COTRAN;
+  using HalfUpdate = void (*)(double*, double*, double*, double*, double*, double*, double*,
+                              double*, const double*, const double*, double*, double*, double*,
+                              double*, double*, double*, double, int, int&);
+  const HalfUpdate half = mode == kAxialMode ? COTRAN_Translation : HalfUpdate{COTRAN};
   half(&x(13), &x(19), &x(25), &x(31), dupl, &x(523), upl, &x(529), &x(61), &x(67), &x(73),
        &x(79), yso, &x(589), bso, &x(577), xlen, lpu_, st);
   if (st != 0) return false;
@@ -141,8 +173,8 @@ bool CorotatedUpdate::beam(int iel, int mode) {
   return st == 0;
 }
 
-// New length and axes of the element from its chord; false on failure.
-bool CorotatedUpdate::chord(int iel, int mode) {
+// The chord from end 1 to end 2 in global axes, eccentric ends included.
+Vec3 CorotatedUpdate::chord_vector(int iel) const {
   const int na = mnpc_[mpmnpc_[iel - 1] - 1];
   const int nb = mnpc_[mpmnpc_[iel - 1]];
   const Vec3 ea = offset(iel, 1), eb = offset(iel, 2);
@@ -150,6 +182,12 @@ bool CorotatedUpdate::chord(int iel, int mode) {
   const double* xb = tcoord_ + 3 * Index(nb - 1);
   Vec3 c;
   for (int k = 0; k < 3; ++k) c[k] = (xb[k] + eb[k]) - (xa[k] + ea[k]);
+  return c;
+}
+
+// New length and axes of the element from its chord; false on failure.
+bool CorotatedUpdate::chord(int iel, int mode) {
+  const Vec3 c = chord_vector(iel);
   const double l = norm(c);
   double* r = relpa(iel);
   r[0] = l;
@@ -310,6 +348,9 @@ int CorotatedUpdate::run() {
   mmfail_ = a_.ints("MMFAIL"), mpxtra_ = a_.ints("MPXTRA"), mpevec_ = a_.ints("MPEVEC");
   mpmnpc_ = a_.ints("MPMNPC"), mnpc_ = a_.ints("MNPC"), melecc_ = a_.ints("MELECC");
   meltrans_ = a_.ints("MELTRANS"), melex_ = a_.ints("MELEX");
+  eskel_ = a_.reals("ESKEL"), mpesel_ = a_.ints("MPESEL");
+  coordinates_move_ = param("IWYKOD") < 1;
+  iterated_ = param("IEQCOR") + swtcom().ITMAX >= 1;
   bool found = meltyp_ != nullptr && mpmnpc_ != nullptr && mnpc_ != nullptr;
   if (nel_ >= 1) {
     for (const void* p : {static_cast<const void*>(dul_), static_cast<const void*>(ul_),

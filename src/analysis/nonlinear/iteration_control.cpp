@@ -11,6 +11,7 @@
 
 #include "base/error_reporter.h"
 #include "base/message_store.h"
+#include "base/step_state.h"
 #include "base/views.h"
 #include "data/named_parameters.h"
 #include "platform/edit.h"
@@ -241,6 +242,10 @@ void Iter_Control(std::string_view stage, int iterskip, int& itflag, int itmax, 
     }
   }
   if (itflag == -3 && skip[last_cause]) itflag = 1;
+  // The driver takes such a step again when it does not converge.
+  if (itflag == -3 && step_iteration_state().iterate_through_region_changes &&
+      last_cause >= kPivots && last_cause <= kSpringBack)
+    itflag = 1;
 
   bool stopped = false;
   if (itflag != 0 && iter > 0 && itmax != 0 && iarcbc == 1) {

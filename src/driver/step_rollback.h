@@ -1,0 +1,36 @@
+// The state at the start of a load step, kept so that a step that does not
+// reach equilibrium can be taken again from where it began, with a smaller
+// increment: the booked part of the work array (arrays, their register and
+// the named parameters) and the process-wide records that a step changes.
+//
+// The copy lives beside the work array, not in it: a work array sized for
+// the model has no second copy of itself to spare.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/process_records.h"
+#include "base/step_state.h"
+#include "data/array_start_index.h"
+#include "driver/main_routine_state.h"
+
+namespace zanto {
+
+class StepSnapshot {
+ public:
+  // Copies the words in use (up to the first free word) and the records.
+  void take(const std::int32_t* iwa, const MainRoutineState& state);
+  // Puts the copy back; false when none was taken.
+  bool restore(std::int32_t* iwa, MainRoutineState& state) const;
+  bool taken() const { return !words_.empty(); }
+
+ private:
+  std::vector<std::int32_t> words_;
+  ProcessRecords records_;
+  ArrayStartIndexes starts_;
+  std::int32_t rextra_cursor_ = 0;
+  MainRoutineState main_;
+};
+
+}  // namespace zanto
