@@ -102,7 +102,7 @@ Vec3 frame_rotation(const std::array<Vec3, 3>& r) {
 // a plane, plastic hinge rotations p1, p2 taken off) that the tangent
 // leaves out.
 double axial_force_change(const double* k, const Six& d1, const Six& d2, const Six& p1,
-                          const Six& p2, const Vec3& w, double xlen, double length) {
+                          const Six& p2, const Vec3& w, double xlen, double length, bool bowing) {
   double linear = 0.0;
   for (int j = 0; j < 6; ++j) linear += k[j] * d1[j] + k[6 + j] * d2[j];
   const double ea = k[6] * xlen;
@@ -110,7 +110,7 @@ double axial_force_change(const double* k, const Six& d1, const Six& d2, const S
   for (int i = 0; i < 3; ++i) {
     const double a = d1[3 + i] - w[i], b = d2[3 + i] - w[i];
     deformation += k[3 + i] * a + k[9 + i] * b;
-    if (i == 0) continue;
+    if (i == 0 || !bowing) continue;
     const double ae = a - p1[3 + i], be = b - p2[3 + i];
     deformation += ea / 30.0 * (2.0 * ae * ae - ae * be + 2.0 * be * be);
   }
@@ -201,7 +201,7 @@ void corotate(Variant variant, const CorotatedVectors& v, double* dmid, double* 
   for (Six* f : {&s.fle1, &s.fle2}) turn(r, *f, 0), turn(r, *f, 3);
   if (exact != nullptr && variant == Variant::kFull) {
     const double dn = axial_force_change(exact->axial_row, dul1_in, dul2_in, s.dupl1, s.dupl2,
-                                         strot, xlen, length);
+                                         strot, xlen, length, exact->bowing);
     s.fle1[0] = n1 - dn;
     s.fle2[0] = n2 + dn;
   }

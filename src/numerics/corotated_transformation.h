@@ -52,6 +52,9 @@ struct CorotatedVectors {
 struct CorotatedChord {
   const double* chord = nullptr;
   const double* axial_row = nullptr;  // 12 values; required
+  // False for an element with released end rotations: its ends turn apart
+  // from the nodes, and the bowing is left to the stiffness's own terms.
+  bool bowing = true;
 };
 
 // The full update. Without CorotatedChord it is linear in the increments:

@@ -55,6 +55,25 @@ void half_triad(const Vec3& d, double* t) {
            {-d[2] * d[0] / (d12 * l), -d[2] * d[1] / (d12 * l), d12 * d12 / (d12 * l)});
 }
 
+// A released end rotation turns apart from its node: what the node's
+// rotations leave in the element's totals there is no deformation of the
+// element. Its elastic end rotation relative to the chord is the one at
+// which the released end carries no moment: -1/2 of the other end's in a
+// plane with one end released, 0 with both. (The element's bent shape is
+// read from these totals.) Codes: six digits, u v w rx ry rz, 0 released.
+void released_end_rotations(int code1, int code2, double* ul, const double* upl) {
+  const auto released = [](int code, int dof) {
+    for (int k = dof; k < 5; ++k) code /= 10;
+    return code % 10 == 0;
+  };
+  for (const int dof : {4, 5}) {
+    const bool r1 = released(code1, dof), r2 = released(code2, dof);
+    const double e1 = ul[dof] - upl[dof], e2 = ul[6 + dof] - upl[6 + dof];
+    if (r1) ul[dof] = upl[dof] + (r2 ? 0.0 : -0.5 * e2);
+    if (r2) ul[6 + dof] = upl[6 + dof] + (r1 ? 0.0 : -0.5 * e1);
+  }
+}
+
 class CorotatedUpdate {
  public:
   CorotatedUpdate(std::int32_t* iwa, double* rwa, int iter, int lpu)
@@ -147,8 +166,14 @@ bool CorotatedUpdate::beam(int iel, int mode) {
     const double* k = eskel_ + (mpesel_[iel - 1] - 1);
     for (int j = 0; j < 12; ++j) row[j] = k[6 + 12 * j];
     exact.axial_row = row.data();
+    // End-release codes in words 18 and 19 (111111: rigid end).
+    const double* rec = relpa(iel);
+    const bool released = mxelre_ >= 19 && rec[17] > sp(0.001) &&
+                          (nint(rec[17]) != 111111 || nint(rec[18]) != 111111);
+    exact.bowing = !released;
     COTRAN(dul, dul + 6, ul, ul + 6, dupl, dupl + 6, upl, upl + 6, tdfle, tdfle + 6, tfle,
            tfle + 6, yso, yso + 6, bso, bso + 6, xlen, exact, lpu_, st);
+    if (st == 0 && released) released_end_rotations(nint(rec[17]), nint(rec[18]), ul, upl);
     return st == 0;
   }
   const int record = mpxtra_ != nullptr ? mpxtra_[iel - 1] : 0;
