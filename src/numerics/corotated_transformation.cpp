@@ -77,6 +77,18 @@ void dump(const CorotatedVectors& v, double xlen, const Vec3& strot, int lpu) {
   unit_write_line(lpu, Edit(" strot: ").e(strot[0], 13, 5).e(strot[1], 13, 5).e(strot[2], 13, 5));
 }
 
+// v turned by the rotation vector w (Rodrigues' formula).
+Vec3 turned(const Vec3& w, const Vec3& v) {
+  const double t = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+  if (t < 1e-300) return v;
+  const Vec3 k = {w[0] / t, w[1] / t, w[2] / t};
+  const Vec3 kv = cross(k, v);
+  const double kd = k[0] * v[0] + k[1] * v[1] + k[2] * v[2];
+  const double c = std::cos(t), s = std::sin(t);
+  return {v[0] * c + kv[0] * s + k[0] * kd * (1.0 - c), v[1] * c + kv[1] * s + k[1] * kd * (1.0 - c),
+          v[2] * c + kv[2] * s + k[2] * kd * (1.0 - c)};
+}
+
 // The rotation vector of the turn that takes the old element axes into the
 // new ones, in the old axes; r holds the new axes as rows.
 Vec3 frame_rotation(const std::array<Vec3, 3>& r) {
@@ -168,13 +180,20 @@ void corotate(Variant variant, const CorotatedVectors& v, double* dmid, double* 
   Vec3 x = chord;
   if (!normalise(x))
     return fail(-104, " Error in corotated element transformation.  X-direction = ", &x);
-  Vec3 z = cross(x, Vec3{0.0, std::cos(s.dul1[3]), std::sin(s.dul1[3])});
+  // The y axis of reference: the old one turned about the x axis by the
+  // end-1 twist; in the exact update turned by the whole end-1 rotation,
+  // so that a rigid turn of the element turns its axes with it.
+  Vec3 yref = {0.0, std::cos(s.dul1[3]), std::sin(s.dul1[3])};
+  if (exact != nullptr) yref = turned(Vec3{s.dul1[3], s.dul1[4], s.dul1[5]}, Vec3{0.0, 1.0, 0.0});
+  Vec3 z = cross(x, yref);
   if (!normalise(z))
     return fail(-104, " Error in corotated element transformation.  Z-direction = ", &z);
   Vec3 y = cross(z, x);
   if (!normalise(y))
     return fail(-104, " Error in corotated element transformation.  Y-direction = ", &y);
   const std::array<Vec3, 3> r = {x, y, z};
+  if (exact != nullptr && exact->new_y != nullptr)
+    for (int i = 0; i < 3; ++i) exact->new_y[i] = y[i];
 
   // 4. Rigid rotation, left out of the end rotations: the turn of the axes
   // (a plastic twist of end 1 stays with them). The linear update takes the

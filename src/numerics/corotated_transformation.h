@@ -38,7 +38,8 @@ struct CorotatedVectors {
 // The exact update of a whole element, for runs that iterate to
 // equilibrium: the new x axis lies along the deformed chord from end 1 to
 // end 2 (the chord the caller measured from the moved nodes, in the old
-// element axes; nullptr: from the translation increments of the two ends);
+// element axes; nullptr: from the translation increments of the two ends),
+// the y axis of reference the old one turned by the end-1 rotation;
 // the turn from the old axes to the new ones is measured exactly and
 // removed from the end rotations; the axial end-2 total gets the chord's
 // true change of length. The axial end forces keep their values along the
@@ -55,6 +56,9 @@ struct CorotatedChord {
   // False for an element with released end rotations: its ends turn apart
   // from the nodes, and the bowing is left to the stiffness's own terms.
   bool bowing = true;
+  // Out (when given): the new y axis in the old element axes, so that the
+  // caller's element axes are the ones the state was turned into.
+  double* new_y = nullptr;
 };
 
 // The full update. Without CorotatedChord it is linear in the increments:

@@ -195,6 +195,99 @@ TEST_F(CorotatedTransformation, MidSpanTakesHalfTheChordDisplacement) {
   EXPECT_NEAR(tmid[5], -phi, 1e-15);
 }
 
+// The exact update of a whole element, with the axial row of a bar of
+// stiffness EA / L (row 7: -EA / L at u1, EA / L at u7).
+void exact(Element& e, double xlen, const double* chord, int& ierr) {
+  const double ea = 2.0e9;
+  std::array<double, 12> row{};
+  row[0] = -ea / xlen;
+  row[6] = ea / xlen;
+  CorotatedChord c;
+  c.chord = chord;
+  c.axial_row = row.data();
+  COTRAN(e.dul1.data(), e.dul2.data(), e.ul1.data(), e.ul2.data(), e.dupl1.data(),
+         e.dupl2.data(), e.upl1.data(), e.upl2.data(), e.dfle1.data(), e.dfle2.data(),
+         e.fle1.data(), e.fle2.data(), e.yso1.data(), e.yso2.data(), e.bso1.data(),
+         e.bso2.data(), xlen, c, 6, ierr);
+}
+
+// A rigid turn, however large, in the exact update: the end rotations keep
+// nothing of it, the axial total and force keep their values (an axial
+// force N with the shear V of end 2 does not take V sin psi on turning),
+// and the shear turns with the forces.
+TEST_F(CorotatedTransformation, ExactUpdateTakesARigidTurnWhole) {
+  const double l = 4.0, n = -3.0e5, v = 2.0e3;
+  for (const double psi : {0.05, 0.4, 1.2}) {
+    SCOPED_TRACE(psi);
+    Element e;
+    const double c = std::cos(psi), s = std::sin(psi);
+    e.dul1 = {0, 0, 0, 0, 0, psi};
+    e.dul2 = {l * (c - 1.0), l * s, 0, 0, 0, psi};
+    e.ul1 = e.dul1;
+    e.ul2 = e.dul2;
+    e.ul2[0] += 0.001;  // an axial total from before
+    e.fle1 = {-n, -v, 0, 0, 0, 0};
+    e.fle2 = {n, v, 0, 0, 0, -v * l};
+    // The force increment of the linear increments, as the iteration formed it.
+    e.dfle2[0] = 2.0e9 / l * e.dul2[0];
+    e.fle2[0] += e.dfle2[0];
+    e.fle1[0] -= e.dfle2[0];
+    int ierr = 9;
+    exact(e, l, nullptr, ierr);
+    ASSERT_EQ(ierr, 0);
+    for (int i = 3; i < 6; ++i) {
+      EXPECT_NEAR(e.ul1[i], 0.0, 1e-14) << i;
+      EXPECT_NEAR(e.ul2[i], 0.0, 1e-14) << i;
+    }
+    EXPECT_NEAR(e.ul2[0], 0.001, 1e-14);
+    EXPECT_NEAR(e.fle2[0], n, 1e-6);
+    EXPECT_NEAR(e.fle1[0], -n, 1e-6);
+    EXPECT_NEAR(e.fle2[1], v * c - (n + e.dfle2[0]) * s, 1e-6);
+  }
+}
+
+// The axial force of a stretch depends on the length reached, not on the
+// increments: EA ln(L' / L0), the same in one increment as in ten; and the
+// chord that the caller measured sets the new axes and the length. End 2
+// moves to the same place relative to end 1, (L0 + 0.05, 0.2), in one or in
+// ten increments, each given in the axes of the chord before it.
+TEST_F(CorotatedTransformation, ExactAxialForceDependsOnTheLengthReached) {
+  const double l0 = 5.0, ea = 2.0e9;
+  const double end[2] = {l0 + 0.05, 0.2};
+  const double reached = std::hypot(end[0], end[1]);
+  for (const int parts : {1, 10}) {
+    SCOPED_TRACE(parts);
+    double l = l0, n = 0.0, phi = 0.0;  // length, force, direction of the chord
+    double at[2] = {l0, 0.0};
+    for (int k = 1; k <= parts; ++k) {
+      const double next[2] = {l0 + (end[0] - l0) * k / parts, end[1] * k / parts};
+      const double c = std::cos(phi), s = std::sin(phi);
+      const double step[2] = {next[0] - at[0], next[1] - at[1]};
+      const double chord[3] = {c * next[0] + s * next[1], -s * next[0] + c * next[1], 0.0};
+      // Both ends turn with the chord: the bar stays straight.
+      const double turn = std::atan2(chord[1], chord[0]);
+      Element e;
+      e.dul1 = {0, 0, 0, 0, 0, turn};
+      e.dul2 = {c * step[0] + s * step[1], -s * step[0] + c * step[1], 0, 0, 0, turn};
+      e.dfle2[0] = ea / l * e.dul2[0];
+      e.fle2[0] = n + e.dfle2[0];
+      e.fle1[0] = -e.fle2[0];
+      int ierr = 0;
+      exact(e, l, chord, ierr);
+      ASSERT_EQ(ierr, 0);
+      n = e.fle2[0];
+      EXPECT_EQ(e.fle1[0], -n);
+      // The new axis lies along the chord.
+      EXPECT_NEAR(e.ul2[1], 0.0, 1e-15);
+      l = std::hypot(chord[0], chord[1]);
+      phi = std::atan2(next[1], next[0]);
+      at[0] = next[0], at[1] = next[1];
+    }
+    EXPECT_NEAR(l, reached, 1e-12);
+    EXPECT_NEAR(n, ea * std::log(reached / l0), 1e-9 * ea);
+  }
+}
+
 TEST(RelativeSpringValues, EndTwoRelativeToEndOne) {
   struct Case {
     int type;

@@ -171,8 +171,16 @@ bool CorotatedUpdate::beam(int iel, int mode) {
     const bool released = mxelre_ >= 19 && rec[17] > sp(0.001) &&
                           (nint(rec[17]) != 111111 || nint(rec[18]) != 111111);
     exact.bowing = !released;
+    Vec3 y;
+    exact.new_y = y.data();
     COTRAN(dul, dul + 6, ul, ul + 6, dupl, dupl + 6, upl, upl + 6, tdfle, tdfle + 6, tfle,
            tfle + 6, yso, yso + 6, bso, bso + 6, xlen, exact, lpu_, st);
+    // The element's y axis of reference is the one its state now stands in.
+    if (st == 0 && (meltrans_ == nullptr || meltrans_[iel - 1] == 0)) {
+      const double* t = trot_ + 9 * Index(iel - 1);
+      double* y0 = yloc_ + 3 * Index(iel - 1);
+      for (int j = 0; j < 3; ++j) y0[j] = t[3 * j] * y[0] + t[3 * j + 1] * y[1] + t[3 * j + 2] * y[2];
+    }
     if (st == 0 && released) released_end_rotations(nint(rec[17]), nint(rec[18]), ul, upl);
     return st == 0;
   }
@@ -424,6 +432,16 @@ int CorotatedUpdate::run() {
         element_failure(iel, mode);
         return -1;
       }
+    }
+  }
+  // The beams that took the exact update carry the forces of their new
+  // state.
+  if (iterated_) {
+    int st = 0;
+    beam_forces_in_new_axes(a_.iwa, a_.rwa, st);
+    if (st != 0) {
+      unit_write_line(lpu_, kPhaseError);
+      return -1;
     }
   }
   return node_data();

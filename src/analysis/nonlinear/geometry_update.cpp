@@ -92,6 +92,13 @@ class GeometryUpdate {
   void beam_loads(int iel);
   void beam_material(int iel, const double* geo);
   bool y_axis(int iel);
+  const double* beam_section(int iel) const;
+  void beam_forces(int iel, const double* georec, const double* matrec, const double* tdfle);
+
+ public:
+  int forces_in_new_axes();
+
+ private:
   void after_loop();
 
   int param(std::string_view name) const {
@@ -363,6 +370,59 @@ void GeometryUpdate::beam_material(int iel, const double* geo) {
   }
 }
 
+// The section a classic beam's forces are formed with: its grouted
+// section where it has one.
+const double* GeometryUpdate::beam_section(int iel) const {
+  const int k = extension(iel);
+  if (melgrout_ != nullptr && melgrout_[iel - 1] >= 1 && k >= 1 &&
+      k - 1 + kGroutSection + mxgepr_ <= mxelre_)
+    return relpa(iel) + (k - 1) + kGroutSection;
+  return tgepa_ + Index(melgeo_[iel - 1] - 1) * mxgepr_;
+}
+
+// The end forces of a classic beam from its total elastic deformation,
+// the axial forces taking the increments `tdfle`.
+void GeometryUpdate::beam_forces(int iel, const double* georec, const double* matrec,
+                                 const double* tdfle) {
+  // A record without room for the release words has no release.
+  std::array<double, kRecordWords> short_record{};
+  const double* record = relpa(iel);
+  if (mxelre_ < kRecordWords) {
+    std::copy(record, record + std::max(mxelre_, 0), short_record.begin());
+    record = short_record.data();
+  }
+  const Index i12 = 12 * Index(iel - 1);
+  double* tfle = tfle_ + evec(iel);
+  BCFORC(lpu_, melimp_ != nullptr ? melimp_[iel - 1] : 0, record, georec, matrec,
+         dloadt_ + 6 * Index(iel - 1), tempt_ + Index(mxtpel_) * (iel - 1), dul_ + i12,
+         ul_ + i12, rindef_ + i12, dupl_ + i12, upl_ + i12, tdfle, tfle, tfle);
+}
+
+// After the corotated update: the end forces of the classic beams that
+// took its exact form (model 0, no mid-span point) formed again from their
+// deformation in the new axes, so that the unbalance of the iteration is
+// that of the geometry reached. The axial forces stay.
+int GeometryUpdate::forces_in_new_axes() {
+  lpu_ = unitcm().LPU;
+  if (!lookups()) {
+    report_label_7000(lpu_);
+    return 1;
+  }
+  if (itflag_ < 1) return 0;
+  const std::array<double, 12> no_increment{};
+  for (int iel = 1; iel <= nel_; ++iel) {
+    if (meltyp_[iel - 1] != kElemBeam || melmod_[iel - 1] != 0) continue;
+    if ((melpas_ != nullptr && melpas_[iel - 1] != 0) ||
+        (mfract_ != nullptr && mfract_[iel - 1] != 0) ||
+        (melact_ != nullptr && melact_[iel - 1] != 0))
+      continue;
+    if (mmfail_ != nullptr && std::abs(mmfail_[iel - 1]) > 3) continue;
+    const double* matrec = tmapa_ + Index(melmat_[iel - 1] - 1) * mxmapr_;
+    beam_forces(iel, beam_section(iel), matrec, no_increment.data());
+  }
+  return 0;
+}
+
 bool GeometryUpdate::y_axis(int iel) {
   const double* da = du_ + 6 * Index(node(iel, 1) - 1) + 3;
   const double* db = du_ + 6 * Index(node(iel, 2) - 1) + 3;
@@ -384,10 +444,7 @@ GeometryUpdate::Outcome GeometryUpdate::classic(int iel) {
   const double* georec = tgepa_ + Index(geo - 1) * mxgepr_;
   if (type == kElemBeam) {
     beam_loads(iel);
-    const int k = extension(iel);
-    if (melgrout_ != nullptr && melgrout_[iel - 1] >= 1 && k >= 1 &&
-        k - 1 + kGroutSection + mxgepr_ <= mxelre_)
-      georec = relpa(iel) + (k - 1) + kGroutSection;
+    georec = beam_section(iel);
   } else if (type == kElemMembrane && iter_ == 0) {
     const Index p = block_ * nel_ + (iel - 1);
     for (int c = 0; c < mxtpel_; ++c)
@@ -426,16 +483,7 @@ GeometryUpdate::Outcome GeometryUpdate::classic(int iel) {
   if (itflag_ < 1 || mode > 3 || type != kElemBeam) {
     ELMADD2(iel, mpmnpc_, tfle, tdfle);
   } else {
-    // A record without room for the release words has no release.
-    std::array<double, kRecordWords> short_record{};
-    const double* record = relpa(iel);
-    if (mxelre_ < kRecordWords) {
-      std::copy(record, record + std::max(mxelre_, 0), short_record.begin());
-      record = short_record.data();
-    }
-    BCFORC(lpu_, melimp_ != nullptr ? melimp_[iel - 1] : 0, record, georec, matrec,
-           dloadt_ + 6 * Index(iel - 1), tempt_ + Index(mxtpel_) * (iel - 1), dul_ + i12,
-           ul_ + i12, rindef_ + i12, dupl_ + i12, upl_ + i12, tdfle, tfle, tfle);
+    beam_forces(iel, georec, matrec, tdfle);
   }
 
   // Springs from their curves.
@@ -620,6 +668,10 @@ int GeometryUpdate::run() {
 
 void GEONEW(std::int32_t* iwa, double* rwa, int& ierr, int iter) {
   ierr = GeometryUpdate(iwa, rwa, iter).run();
+}
+
+void beam_forces_in_new_axes(std::int32_t* iwa, double* rwa, int& ierr) {
+  ierr = GeometryUpdate(iwa, rwa, 0).forces_in_new_axes();
 }
 
 }  // namespace zanto

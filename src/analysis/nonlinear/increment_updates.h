@@ -25,6 +25,12 @@ void FMINI(std::int32_t* iwa, double* rwa, double curstf, int& ievcod, int& ieve
 // comes before the iteration number. ierr: 0, 1 on failure.
 void GEONEW(std::int32_t* iwa, double* rwa, int& ierr, int iter);
 
+// After the corotated update of a run that iterates: the end forces of
+// the classic beams of model 0 without a mid-span point formed again from
+// their deformation in the new axes (axial forces kept). ierr: 0, 1 on
+// failure.
+void beam_forces_in_new_axes(std::int32_t* iwa, double* rwa, int& ierr);
+
 // Element force and status update. ierr: 0, positive on failure.
 void STRNEW(std::int32_t* iwa, double* rwa, int iter, int& ierr);
 

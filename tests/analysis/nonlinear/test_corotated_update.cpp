@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,52 @@ TEST_F(CorotatedUpdate, RigidMotionLeavesAnUnstressedBeamUnstressed) {
       for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) EXPECT_NEAR(t[i][j], kSlanted[i][j], 1e-15);
     }
+  }
+}
+
+// In a run that iterates, a beam turned rigidly about its end 1 through a
+// quarter turn in ten exact steps (about the local z axis, and about an
+// axis askew to it) stays unstressed: its end forces and deformations stay
+// at round-off, its length stays, and its axes follow the chord.
+TEST_F(CorotatedUpdate, QuarterTurnInTenStepsLeavesTheBeamUnstressed) {
+  const double step = std::numbers::pi / 20.0;
+  for (const P3& axis : {P3{0, 0, 1}, P3{0.6, -0.48, 0.64}}) {
+    SCOPED_TRACE(axis[0]);
+    model({{15, 0, {1, 2}}}, {{1, 2, 3}, {4, 6, 3}}, kSlanted);
+    swtcom().ITMAX = 1;
+    // The Euler loads of the two planes, which the beam-column forces read.
+    const double pi2 = std::numbers::pi * std::numbers::pi;
+    relpa(1)[1] = pi2 * kE * 8e-5 / 25.0;
+    relpa(1)[2] = pi2 * kE * kIz / 25.0;
+    P3 chord = {3, 4, 0};
+    const P3 start = chord;
+    const P3 rot = {step * axis[0], step * axis[1], step * axis[2]};
+    for (int k = 1; k <= 10; ++k) {
+      SCOPED_TRACE(k);
+      // Rodrigues' formula for the turn of the chord.
+      const double c = std::cos(step), s = std::sin(step);
+      const P3 w = cross(axis, chord);
+      const double d = axis[0] * chord[0] + axis[1] * chord[1] + axis[2] * chord[2];
+      P3 turned;
+      for (int j = 0; j < 3; ++j) turned[j] = chord[j] * c + w[j] * s + axis[j] * d * (1 - c);
+      increment(1, 1, 1, {0, 0, 0}, rot);
+      increment(1, 2, 2, {turned[0] - chord[0], turned[1] - chord[1], turned[2] - chord[2]},
+                rot);
+      chord = turned;
+      ASSERT_EQ(update(), 0) << printed();
+      for (int i = 0; i < 12; ++i) {
+        EXPECT_NEAR(per12("UL", 1)[i], 0.0, 1e-12) << i;
+        EXPECT_NEAR(reals("TFLE")[i], 0.0, 1e-3) << i;
+      }
+      EXPECT_NEAR(relpa(1)[0], 5.0, 1e-12);
+      const Rows t = axes(1);
+      for (int j = 0; j < 3; ++j) EXPECT_NEAR(t[0][j], chord[j] / 5.0, 1e-12);
+    }
+    // A quarter turn keeps only the part of the chord along the axis:
+    // chord . start = (axis . start)^2.
+    const double along = axis[0] * start[0] + axis[1] * start[1] + axis[2] * start[2];
+    EXPECT_NEAR(chord[0] * start[0] + chord[1] * start[1] + chord[2] * start[2], along * along,
+                1e-9);
   }
 }
 

@@ -1,0 +1,254 @@
+// Beams that turn far, run end to end by the built program with equilibrium
+// iterations on the decks of tests/fixtures/large_rotations, against answers
+// computed here from the decks' own numbers: a cantilever rolled up into a
+// circle by an end moment, a cantilever under a tip load of fixed direction
+// (the elastica, by shooting on its differential equation), and a shallow
+// two-bar truss snapping through (its closed form). The answer at a load
+// level must not depend on the size of the steps that reached it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <fstream>
+#include <functional>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+#include "support/results_file_reader.h"
+#include "support/test_paths.h"
+
+namespace {
+
+using namespace zanto::results_reader;
+
+constexpr double kPi = std::numbers::pi;
+
+std::string rotation_fixture(const std::string& name) {
+  return std::string(ZANTO_FIXTURES) + "/large_rotations/" + name;
+}
+
+// One stored step: its load level, the displacements of all nodes (6 a
+// node, internal order) and the end forces of the first element.
+struct Step {
+  double level = 0.0;
+  std::vector<float> u;
+  std::vector<float> forces;
+};
+
+class LargeRotationRuns : public zanto::ProgramRunTest {
+ protected:
+  // Runs the deck, its control file with the load increment of its
+  // load-control entry replaced by `increment` (0: as it stands); the
+  // stored steps, or none when the run failed.
+  std::vector<Step> run_deck(const std::string& name, double increment) {
+    std::ifstream in(rotation_fixture(name + "_control.fem"));
+    std::ostringstream control;
+    std::string line;
+    bool entry = false;
+    while (std::getline(in, line)) {
+      if (entry && increment > 0.0 && !line.empty() && line[0] == ' ') {
+        // The entry: combination, increment, maximum level, steps, minimum step.
+        std::istringstream s(line);
+        std::string comb, inc, rest;
+        s >> comb >> inc;
+        std::getline(s, rest);
+        line = "        " + comb + "  " + std::to_string(increment) + rest;
+      }
+      entry = line.rfind("CZANTO", 0) == 0;
+      control << line << '\n';
+    }
+    std::ofstream(dir_ / "deck_control.fem") << control.str();
+    last_ = run("4", "deck_control\n" + rotation_fixture(name + "_structure") + "\n\nrun\n");
+    std::vector<Step> steps;
+    if (last_.status != 0) return steps;
+    const ResultsFile f(dir_ / "run.raf");
+    const Register reg(f);
+    if (!reg.readable()) return steps;
+    const StoredRows rows = stored_rows(f, reg);
+    for (int row = 1; row <= rows.rows; ++row) {
+      Step s;
+      s.level = rows.value(row, 1);
+      s.u = f.reals(reg.slot("U", row));
+      s.forces = f.reals(reg.slot("TFLE", row));
+      steps.push_back(s);
+    }
+    nodes_.clear();
+    for (int k = 1; k <= 64; ++k) nodes_.push_back(internal_node(f, reg, k));
+    return steps;
+  }
+  // Displacement dof (1..6) of external node k at a step.
+  double u(const Step& s, int k, int dof) const {
+    const int n = nodes_[static_cast<std::size_t>(k - 1)];
+    return s.u[static_cast<std::size_t>(6 * (n - 1) + dof - 1)];
+  }
+
+  zanto::ProgramRun last_;
+  std::vector<int> nodes_;
+};
+
+// The structure of a cantilever deck: length, elements, E I of its pipe.
+struct Cantilever {
+  double length = 0.0;
+  int elements = 0;
+  double ei = 0.0;
+  std::vector<double> x;  // node coordinates along the beam, nodes 1..n+1
+};
+Cantilever cantilever(const DeckRecords& d) {
+  Cantilever c;
+  for (const auto& node : d.at("NODE")) c.x.push_back(node[1]);
+  c.length = c.x.back() - c.x.front();
+  c.elements = static_cast<int>(d.at("BEAM").size());
+  const Pipe p = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
+  c.ei = d.at("MISOIEP")[0][1] * p.inertia;
+  return c;
+}
+
+// An end moment M about y rolls the cantilever into an arc of curvature
+// kappa = lambda M / EI: tip rotation kappa L, tip at (L sin t / t,
+// L (1 - cos t) / t) for t = kappa L; each straight element spans a chord
+// of its arc, 2 R sin(Le / 2R) with R = 1 / kappa. Steps of 0.05 and 0.1
+// give the same answer at a load level.
+TEST_F(LargeRotationRuns, EndMomentRollsTheCantileverIntoACircle) {
+  const DeckRecords d = read_deck(rotation_fixture("end_moment_structure.fem"));
+  const Cantilever c = cantilever(d);
+  const double moment = std::abs(d.at("NODELOAD")[0][6]);
+  const int tip = c.elements + 1;
+  const double le = c.length / c.elements;
+  std::vector<double> ratio;  // tip rotation over kappa L at the last step
+  for (const double increment : {0.05, 0.1}) {
+    SCOPED_TRACE(increment);
+    const std::vector<Step> steps = run_deck("end_moment", increment);
+    ASSERT_GE(steps.size(), 8u) << last_.terminal;
+    for (const Step& s : steps) {
+      SCOPED_TRACE(s.level);
+      const double t = s.level * moment / c.ei * c.length;
+      // The moment about -y turns the tip about -y and lifts it.
+      EXPECT_NEAR(-u(s, tip, 5) / t, 1.0, 0.01);
+      const double x = c.length * std::sin(t) / t, z = c.length * (1.0 - std::cos(t)) / t;
+      EXPECT_NEAR(std::hypot(c.length + u(s, tip, 1) - x, u(s, tip, 3) - z), 0.0, 0.01 * c.length);
+      double chords = 0.0;
+      for (int e = 1; e <= c.elements; ++e) {
+        const double dx = c.x[static_cast<std::size_t>(e)] + u(s, e + 1, 1) -
+                          c.x[static_cast<std::size_t>(e - 1)] - u(s, e, 1);
+        const double dz = u(s, e + 1, 3) - u(s, e, 3);
+        chords += std::hypot(dx, dz);
+      }
+      const double half = t / c.elements / 2.0;  // Le / 2R
+      EXPECT_NEAR(chords, c.elements * le * std::sin(half) / half, 1e-4 * c.length);
+    }
+    EXPECT_NEAR(steps.back().level, 1.0, 2e-3);
+    const Step& s = steps.back();
+    ratio.push_back(-u(s, tip, 5) / (s.level * moment / c.ei * c.length));
+  }
+  EXPECT_NEAR(ratio[0], ratio[1], 1e-4);
+}
+
+// The elastica of a cantilever under a tip load P of fixed direction:
+// EI theta'' = -P cos theta along the arc, theta(0) = 0, theta'(L) = 0.
+// Shooting on theta'(0) with fourth-order Runge-Kutta; the tip lies at
+// (integral of cos theta, integral of sin theta) ds.
+struct ElasticaTip {
+  double along = 0.0, down = 0.0;
+};
+ElasticaTip elastica_tip(double alpha) {
+  const auto integrate = [alpha](double slope, ElasticaTip& tip) {
+    const int n = 4000;
+    const double h = 1.0 / n;
+    double th = 0.0, w = slope;
+    tip = {};
+    const auto f = [alpha](double a, double) { return -alpha * std::cos(a); };
+    for (int i = 0; i < n; ++i) {
+      // Trapezoidal sums of cos and sin over the step.
+      const double th0 = th;
+      const double k1t = w, k1w = f(th, w);
+      const double k2t = w + 0.5 * h * k1w, k2w = f(th + 0.5 * h * k1t, 0);
+      const double k3t = w + 0.5 * h * k2w, k3w = f(th + 0.5 * h * k2t, 0);
+      const double k4t = w + h * k3w, k4w = f(th + h * k3t, 0);
+      th += h / 6.0 * (k1t + 2 * k2t + 2 * k3t + k4t);
+      w += h / 6.0 * (k1w + 2 * k2w + 2 * k3w + k4w);
+      tip.along += 0.5 * h * (std::cos(th0) + std::cos(th));
+      tip.down += 0.5 * h * (std::sin(th0) + std::sin(th));
+    }
+    return w;  // theta' at the tip
+  };
+  double lo = 0.0, hi = alpha;
+  ElasticaTip tip;
+  for (int k = 0; k < 80; ++k) {
+    const double mid = 0.5 * (lo + hi);
+    (integrate(mid, tip) > 0.0 ? hi : lo) = mid;
+  }
+  integrate(0.5 * (lo + hi), tip);
+  return tip;
+}
+
+// The tip load of the deck is 10 EI / L^2 at load level 1: every stored
+// step, P L^2 / EI from about 1 to 10, lies within 1 % of the elastica.
+TEST_F(LargeRotationRuns, TipLoadFollowsTheElastica) {
+  // A check of the shooting itself: the small-load limit P L^3 / 3 EI.
+  EXPECT_NEAR(elastica_tip(1e-3).down / (1e-3 / 3.0), 1.0, 1e-4);
+  const DeckRecords d = read_deck(rotation_fixture("tip_load_structure.fem"));
+  const Cantilever c = cantilever(d);
+  const double load = std::abs(d.at("NODELOAD")[0][4]);
+  const int tip = c.elements + 1;
+  const std::vector<Step> steps = run_deck("tip_load", 0.0);
+  ASSERT_GE(steps.size(), 8u) << last_.terminal;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.level);
+    const ElasticaTip e = elastica_tip(s.level * load * c.length * c.length / c.ei);
+    EXPECT_NEAR(-u(s, tip, 3) / (e.down * c.length), 1.0, 0.01);
+    EXPECT_NEAR(-u(s, tip, 1), (1.0 - e.along) * c.length, 0.01 * e.down * c.length);
+  }
+  EXPECT_NEAR(steps.back().level, 1.0, 2e-3);
+}
+
+// A shallow two-bar truss, half-span a and rise h, pin-ended bars of axial
+// stiffness EA, apex load Q: with the apex w below its start and the bar
+// length L(w) = sqrt(a^2 + (h - w)^2), each bar carries N = EA (L - L0) / L0
+// and Q(w) = -2 N (h - w) / L. The run goes through the limit point and
+// the trough to w beyond 2h; at every stored step the load level follows
+// Q(w) of the step's own w, the bar force follows N of its geometry, and no
+// step leaps along the path. With steps of 0.05 and 0.2.
+TEST_F(LargeRotationRuns, ShallowTrussSnapsThroughOnItsClosedForm) {
+  const DeckRecords d = read_deck(rotation_fixture("snap_truss_structure.fem"));
+  const double a = d.at("NODE")[1][1] - d.at("NODE")[0][1];
+  const double h = d.at("NODE")[1][3] - d.at("NODE")[0][3];
+  const Pipe p = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
+  const double ea = d.at("MISOIEP")[0][1] * p.area;
+  const double unit = std::abs(d.at("NODELOAD")[0][4]);
+  const double l0 = std::hypot(a, h);
+  const auto bar = [&](double w) { return ea * (std::hypot(a, h - w) - l0) / l0; };
+  const auto level = [&](double w) { return -2.0 * bar(w) * (h - w) / std::hypot(a, h - w) / unit; };
+  // The limit and the trough of the closed form, by a fine search.
+  double peak = 0.0, trough = 0.0;
+  for (int k = 0; k <= 200000; ++k) {
+    const double w = 2.0 * h * k / 200000;
+    peak = std::max(peak, level(w));
+    trough = std::min(trough, level(w));
+  }
+  ASSERT_GT(peak, 1.0);
+  for (const double increment : {0.05, 0.2}) {
+    SCOPED_TRACE(increment);
+    const std::vector<Step> steps = run_deck("snap_truss", increment);
+    ASSERT_GE(steps.size(), 10u) << last_.terminal;
+    double last_w = 0.0, highest = 0.0, lowest = 0.0;
+    for (const Step& s : steps) {
+      const double w = -u(s, 2, 3);
+      SCOPED_TRACE(w);
+      EXPECT_NEAR(s.level, level(w), 0.02 * peak);
+      EXPECT_LT(std::abs(w - last_w), 0.25 * h);
+      // The end-2 axial force of bar 1, tension positive.
+      EXPECT_NEAR(s.forces.at(6), bar(w), 1e-3 * std::abs(bar(w)) + 1e-4 * std::abs(bar(h)));
+      if (w < h) highest = std::max(highest, static_cast<double>(s.level));
+      if (w < 2.0 * h) lowest = std::min(lowest, static_cast<double>(s.level));
+      last_w = w;
+    }
+    EXPECT_NEAR(highest / peak, 1.0, 0.01);
+    EXPECT_NEAR(lowest / trough, 1.0, 0.02);
+    EXPECT_GT(last_w, 2.0 * h);
+  }
+}
+
+}  // namespace
