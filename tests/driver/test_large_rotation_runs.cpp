@@ -108,19 +108,29 @@ Cantilever cantilever(const DeckRecords& d) {
 
 // An end moment M about y rolls the cantilever into an arc of curvature
 // kappa = lambda M / EI: tip rotation kappa L, tip at (L sin t / t,
-// L (1 - cos t) / t) for t = kappa L; each straight element spans a chord
-// of its arc, 2 R sin(Le / 2R) with R = 1 / kappa. Steps of 0.05 and 0.1
-// give the same answer at a load level.
+// L (1 - cos t) / t) for t = kappa L. The classic beam carries the bowing
+// of its bent shape (its arc keeps its length, so each straight element
+// spans the chord of its arc, 2 R sin(Le / 2R) with R = 1 / kappa); the
+// fibre beam (model 1) keeps its chord. Steps of 0.05 and 0.1 give the
+// same answer at a load level.
 TEST_F(LargeRotationRuns, EndMomentRollsTheCantileverIntoACircle) {
-  const DeckRecords d = read_deck(rotation_fixture("end_moment_structure.fem"));
-  const Cantilever c = cantilever(d);
-  const double moment = std::abs(d.at("NODELOAD")[0][6]);
-  const int tip = c.elements + 1;
-  const double le = c.length / c.elements;
+  struct Case {
+    const char* deck;
+    double increment;
+    bool arc;  // the chords are those of the arcs (else the element lengths)
+  };
+  const Case cases[] = {{"end_moment", 0.05, true},
+                        {"end_moment", 0.1, true},
+                        {"end_moment_fibre", 0.1, false}};
   std::vector<double> ratio;  // tip rotation over kappa L at the last step
-  for (const double increment : {0.05, 0.1}) {
-    SCOPED_TRACE(increment);
-    const std::vector<Step> steps = run_deck("end_moment", increment);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.deck) + " " + std::to_string(k.increment));
+    const DeckRecords d = read_deck(rotation_fixture(std::string(k.deck) + "_structure.fem"));
+    const Cantilever c = cantilever(d);
+    const double moment = std::abs(d.at("NODELOAD")[0][6]);
+    const int tip = c.elements + 1;
+    const double le = c.length / c.elements;
+    const std::vector<Step> steps = run_deck(k.deck, k.increment);
     ASSERT_GE(steps.size(), 8u) << last_.terminal;
     for (const Step& s : steps) {
       SCOPED_TRACE(s.level);
@@ -137,12 +147,14 @@ TEST_F(LargeRotationRuns, EndMomentRollsTheCantileverIntoACircle) {
         chords += std::hypot(dx, dz);
       }
       const double half = t / c.elements / 2.0;  // Le / 2R
-      EXPECT_NEAR(chords, c.elements * le * std::sin(half) / half, 1e-4 * c.length);
+      const double chord = k.arc ? le * std::sin(half) / half : le;
+      EXPECT_NEAR(chords, c.elements * chord, 1e-4 * c.length);
     }
     EXPECT_NEAR(steps.back().level, 1.0, 2e-3);
     const Step& s = steps.back();
     ratio.push_back(-u(s, tip, 5) / (s.level * moment / c.ei * c.length));
   }
+  // The classic beam's answer does not depend on the steps.
   EXPECT_NEAR(ratio[0], ratio[1], 1e-4);
 }
 
