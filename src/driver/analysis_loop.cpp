@@ -793,7 +793,7 @@ class Loop {
     // A step that keeps its starting state is in equilibrium only when the
     // load norm is within the tolerance too.
     if (st_.NwMpSpDi == 0 && ws_.DITEST < ws_.EPSIT &&
-        (!ws_.iterate_through_region_changes || ws_.LOTEST < ws_.EPSIT)) {
+        (!ws_.iterate_through_region_changes || load_norm_within_tolerance())) {
       converged = true;
       step_converged_ = true;
       return Flow::kOn;
@@ -802,6 +802,22 @@ class Loop {
     if (IERR != 0) return Flow::kEndOfRun;
     ++st_.ITER;
     return Flow::kOn;
+  }
+
+  // The load norm measures the unbalance against the load increment of the
+  // step; a step of small increment on a large load is in equilibrium when
+  // its unbalance is within the tolerance of the load applied in all.
+  bool load_norm_within_tolerance() {
+    const int n = neq();
+    const double* inc = r(a_.RLOINC);
+    const double* all = r(a_.RNO);
+    double scale = 1.0;
+    if (inc != nullptr && all != nullptr && n > 0) {
+      const double a = std::sqrt(DOTSTR(inc, inc, 1, 1, n));
+      const double b = std::sqrt(DOTSTR(all, all, 1, 1, n));
+      if (a > 0.0) scale = std::max(1.0, b / a);
+    }
+    return ws_.LOTEST < ws_.EPSIT * scale;
   }
 
   // Whether the solution about to be applied turns a node by more than the

@@ -218,7 +218,7 @@ void corotate(Variant variant, const CorotatedVectors& v, double* dmid, double* 
   // turning.
   const double n1 = s.fle1[0], n2 = s.fle2[0];
   for (Six* f : {&s.fle1, &s.fle2}) turn(r, *f, 0), turn(r, *f, 3);
-  if (exact != nullptr && variant == Variant::kFull) {
+  if (exact != nullptr && exact->elastic && variant == Variant::kFull) {
     const double dn = axial_force_change(exact->axial_row, dul1_in, dul2_in, s.dupl1, s.dupl2,
                                          strot, xlen, length, exact->bowing);
     s.fle1[0] = n1 - dn;

@@ -56,6 +56,11 @@ struct CorotatedChord {
   // False for an element with released end rotations: its ends turn apart
   // from the nodes, and the bowing is left to the stiffness's own terms.
   bool bowing = true;
+  // False for an element with a plastic point: its axial force keeps the
+  // increment its stiffness gave. (Its plastic state follows every
+  // iteration, and the stretch of a linear predictor, taken away again by
+  // the next iteration, would push the section along its flow for good.)
+  bool elastic = true;
   // Out (when given): the new y axis in the old element axes, so that the
   // caller's element axes are the ones the state was turned into.
   double* new_y = nullptr;

@@ -115,7 +115,7 @@ class CorotatedUpdate {
   std::int32_t *meltyp_ = nullptr, *mfract_ = nullptr, *melmod_ = nullptr, *mmfail_ = nullptr;
   std::int32_t *mpxtra_ = nullptr, *mpevec_ = nullptr, *mpmnpc_ = nullptr, *mnpc_ = nullptr;
   std::int32_t *melecc_ = nullptr, *meltrans_ = nullptr, *melex_ = nullptr;
-  std::int32_t* mpesel_ = nullptr;
+  std::int32_t *mpesel_ = nullptr, *mmfc_ = nullptr;
 };
 
 Vec3 CorotatedUpdate::offset(int iel, int k) const {
@@ -171,6 +171,9 @@ bool CorotatedUpdate::beam(int iel, int mode) {
     const bool released = mxelre_ >= 19 && rec[17] > sp(0.001) &&
                           (nint(rec[17]) != 111111 || nint(rec[18]) != 111111);
     exact.bowing = !released;
+    // (States of the plastic points: 0 elastic.)
+    const std::int32_t* pts = mmfc_ != nullptr ? mmfc_ + 3 * Index(iel - 1) : nullptr;
+    exact.elastic = mode == 0 && (pts == nullptr || (pts[0] == 0 && pts[1] == 0 && pts[2] == 0));
     Vec3 y;
     exact.new_y = y.data();
     COTRAN(dul, dul + 6, ul, ul + 6, dupl, dupl + 6, upl, upl + 6, tdfle, tdfle + 6, tfle,
@@ -381,7 +384,7 @@ int CorotatedUpdate::run() {
   mmfail_ = a_.ints("MMFAIL"), mpxtra_ = a_.ints("MPXTRA"), mpevec_ = a_.ints("MPEVEC");
   mpmnpc_ = a_.ints("MPMNPC"), mnpc_ = a_.ints("MNPC"), melecc_ = a_.ints("MELECC");
   meltrans_ = a_.ints("MELTRANS"), melex_ = a_.ints("MELEX");
-  eskel_ = a_.reals("ESKEL"), mpesel_ = a_.ints("MPESEL");
+  eskel_ = a_.reals("ESKEL"), mpesel_ = a_.ints("MPESEL"), mmfc_ = a_.ints("MMFC");
   coordinates_move_ = param("IWYKOD") < 1;
   iterated_ = param("IEQCOR") + swtcom().ITMAX >= 1;
   bool found = meltyp_ != nullptr && mpmnpc_ != nullptr && mnpc_ != nullptr;
