@@ -65,6 +65,8 @@ enum class Flow {
 // Times a static step that does not reach equilibrium is taken again, each
 // time with half the increment of the time before.
 constexpr int kMaxStepCuts = 10;
+// Event code of a step scaled to the largest load level of its entry.
+constexpr int kEventLargestLoadLevel = 7;
 // Largest rotation increment of a node in one solution: the node rotation
 // update refuses larger ones.
 constexpr double kMaxRotationIncrement = 3.1416;
@@ -248,12 +250,17 @@ class Loop {
       const StepNorms n{ws_.ICSTEP,  ws_.ILCOMB, ws_.CURLOD,
                         ws_.LOTEST,  ws_.DITEST, std::max(st_.ITER - 1, 0)};
       snapshot_.restore(iwa_, st_);
+      keeps_load_level_ = -1;
       if (cuts == kMaxStepCuts) {
         no_equilibrium_message(n);
         return Flow::kNoEquilibrium;
       }
       step_cut_ = std::ldexp(1.0, -(cuts + 1));
       step_cut_message(n, step_cut_);
+    }
+    if (keeps_load_level_ >= 0) {
+      ws_.IARCBC = keeps_load_level_;
+      keeps_load_level_ = -1;
     }
     return post_step();
   }
@@ -508,6 +515,14 @@ class Loop {
           ws_.dRMin *= step_cut_;
           ws_.IEVCOD = 0;
           ws_.IEVELM = 0;
+        }
+        // A static step scaled to the largest load level of its entry ends
+        // at that level: its iterations keep the load (no arc-length
+        // correction).
+        if (keeps_load_level_ < 0 && idynsw == 0 && ws_.IEVCOD == kEventLargestLoadLevel &&
+            swtcom().ITMAX != 0) {
+          keeps_load_level_ = ws_.IARCBC;
+          ws_.IARCBC = 0;
         }
         const double fac = ws_.dRMin;
         ws_.applied_factor = fac;
@@ -1125,6 +1140,8 @@ class Loop {
   // increment is cut by, and how its last attempt ended.
   StepSnapshot snapshot_;
   double step_cut_ = 1.0;
+  // The arc-length word of a step iterated at its load level (-1: none).
+  std::int32_t keeps_load_level_ = -1;
   bool step_converged_ = false;
   bool turned_too_far_ = false;
 };

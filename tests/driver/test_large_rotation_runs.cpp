@@ -150,7 +150,7 @@ TEST_F(LargeRotationRuns, EndMomentRollsTheCantileverIntoACircle) {
       const double chord = k.arc ? le * std::sin(half) / half : le;
       EXPECT_NEAR(chords, c.elements * chord, 1e-4 * c.length);
     }
-    EXPECT_NEAR(steps.back().level, 1.0, 2e-3);
+    EXPECT_NEAR(steps.back().level, 1.0, 1e-4);
     const Step& s = steps.back();
     ratio.push_back(-u(s, tip, 5) / (s.level * moment / c.ei * c.length));
   }
@@ -213,7 +213,7 @@ TEST_F(LargeRotationRuns, TipLoadFollowsTheElastica) {
     EXPECT_NEAR(-u(s, tip, 3) / (e.down * c.length), 1.0, 0.01);
     EXPECT_NEAR(-u(s, tip, 1), (1.0 - e.along) * c.length, 0.01 * e.down * c.length);
   }
-  EXPECT_NEAR(steps.back().level, 1.0, 2e-3);
+  EXPECT_NEAR(steps.back().level, 1.0, 1e-4);
 }
 
 // A shallow two-bar truss, half-span a and rise h, pin-ended bars of axial
@@ -260,6 +260,9 @@ TEST_F(LargeRotationRuns, ShallowTrussSnapsThroughOnItsClosedForm) {
     EXPECT_NEAR(highest / peak, 1.0, 0.01);
     EXPECT_NEAR(lowest / trough, 1.0, 0.02);
     EXPECT_GT(last_w, 2.0 * h);
+    // The run ends at the largest load level of its entry.
+    const DeckRecords control = read_deck(rotation_fixture("snap_truss_control.fem"));
+    EXPECT_NEAR(steps.back().level, control.at("CZANTO")[0].at(6), 1e-4);
   }
 }
 
