@@ -1,0 +1,104 @@
+// Every step a run keeps is in equilibrium, run end to end by the built
+// program: the reactions of every stored step balance the applied load
+// (through first yield, the plastic hinge and large deflection of a tube
+// cantilever, and along the bundled portal pushover), and a run whose next
+// step has no equilibrium near the last one ends there with a failure
+// status, its last stored step the last one in equilibrium.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+#include "support/results_file_reader.h"
+#include "support/test_paths.h"
+
+namespace {
+
+using namespace zanto::results_reader;
+
+std::string equilibrium_deck(const std::string& name) {
+  return std::string(ZANTO_FIXTURES) + "/equilibrium/" + name;
+}
+
+class EquilibriumRuns : public zanto::ProgramRunTest {
+ protected:
+  // Runs control and structure file (paths without extension); the rows of
+  // the global results of the run.
+  StoredRows run_files(const std::string& control, const std::string& structure) {
+    last_ = run("4", control + "\n" + structure + "\n\nrun\n");
+    const ResultsFile f(dir_ / "run.raf");
+    const Register reg(f);
+    if (!f.readable() || !reg.readable()) return {};
+    return stored_rows(f, reg);
+  }
+  zanto::ProgramRun last_;
+};
+
+// Global results 14 to 16: the X-, Y- and Z-reactions.
+constexpr int kReactionX = 14, kReactionY = 15, kReactionZ = 16;
+
+// The tip load P of the tube cantilever, through yield, the root hinge and
+// large deflection up to 30 P: the vertical reaction is the applied load
+// at every stored step, events included.
+TEST_F(EquilibriumRuns, TubeCantileverReactionsBalanceTheLoadAtEveryStep) {
+  const DeckRecords d = read_deck(equilibrium_deck("tube_cantilever_structure.fem"));
+  const double load = -d.at("NODELOAD")[0][4];
+  const StoredRows rows = run_files(equilibrium_deck("tube_cantilever_control"),
+                                    equilibrium_deck("tube_cantilever_structure"));
+  ASSERT_EQ(last_.status, 0) << last_.terminal;
+  ASSERT_GE(rows.rows, 10);
+  // The run passes first yield and forms the root hinge.
+  EXPECT_NE(last_.terminal.find("YIELD   END1"), std::string::npos) << last_.terminal;
+  EXPECT_NE(last_.terminal.find("PLAST   END1"), std::string::npos);
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double applied = rows.value(row, 1) * load;
+    EXPECT_NEAR(rows.value(row, kReactionZ), applied, 1e-4 * applied) << row;
+    EXPECT_NEAR(rows.value(row, kReactionX), 0.0, 1e-4 * applied) << row;
+    EXPECT_NEAR(rows.value(row, kReactionY), 0.0, 1e-4 * applied) << row;
+  }
+  EXPECT_NEAR(rows.value(rows.rows, 1), 30.0, 1e-4);
+}
+
+// The bundled portal, pushed sideways to its mechanism (steps not
+// iterated): the horizontal reaction balances the lateral load at every
+// stored step.
+TEST_F(EquilibriumRuns, BundledPortalReactionsBalanceTheLoadAtEveryStep) {
+  const std::string dir = std::string(ZANTO_EXAMPLES) + "/";
+  const DeckRecords d = read_deck(dir + "portal_structure.fem");
+  const double load = d.at("NODELOAD")[0][2];
+  const StoredRows rows = run_files(dir + "portal_control", dir + "portal_structure");
+  ASSERT_EQ(last_.status, 0) << last_.terminal;
+  ASSERT_GE(rows.rows, 10);
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double applied = rows.value(row, 1) * load;
+    EXPECT_NEAR(rows.value(row, kReactionX), -applied, 1e-4 * applied) << row;
+  }
+}
+
+// A tip moment raised in load control towards three times the plastic
+// moment Mp = fy (D^3 - d^3) / 6 of the tube, without hardening: the steps
+// close in on Mp and the run ends with its message and a failure status;
+// the last stored step lies just below Mp.
+TEST_F(EquilibriumRuns, LoadBeyondThePlasticMomentEndsAtTheLastEquilibrium) {
+  const DeckRecords d = read_deck(equilibrium_deck("plastic_moment_structure.fem"));
+  const double moment = std::abs(d.at("NODELOAD")[0][6]);
+  const double fy = d.at("MISOIEP")[0][3];
+  const double dd = d.at("PIPE")[0][1], t = d.at("PIPE")[0][2];
+  const double plastic = fy * (std::pow(dd, 3) - std::pow(dd - 2 * t, 3)) / 6.0;
+  const StoredRows rows = run_files(equilibrium_deck("plastic_moment_control"),
+                                    equilibrium_deck("plastic_moment_structure"));
+  EXPECT_NE(last_.status, 0);
+  EXPECT_NE(last_.print_file.find(" *** NO EQUILIBRIUM ***"), std::string::npos)
+      << last_.print_file;
+  EXPECT_NE(last_.terminal.find("   even with its increment cut 10 times; the run ends at the "
+                                "last step in equilibrium"),
+            std::string::npos);
+  ASSERT_GE(rows.rows, 5);
+  const double last = rows.value(rows.rows, 1) * moment;
+  EXPECT_LE(last, plastic * 1.0001);
+  EXPECT_GE(last, plastic * 0.99);
+}
+
+}  // namespace
