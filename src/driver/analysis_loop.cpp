@@ -190,6 +190,13 @@ class Loop {
   Flow loop() {
     Flow f = prepare();
     if (f != Flow::kOn) return f;
+    // A static run without equilibrium iterations says so once.
+    if (swtcom().ITMAX == 0 && swtcom().IDYNSW == 0) {
+      for (const int unit : {lpu(), lto()}) {
+        unit_write_line(unit, " *** NOTE: no equilibrium iterations are asked for (CITER, LITER):");
+        unit_write_line(unit, "     the load steps are not iterated to equilibrium");
+      }
+    }
     st_.damping_flag = !(st_.isysDamp == 1 && st_.iDampSW == 1);
     st_.one_pass = std::abs(iopt_) == 1;
     st_.rotation_check = st_.iChkRott == 1;

@@ -497,6 +497,12 @@ class AnalysisLoop : public testing::Test {
   int runs_ = 0;
 };
 
+// What a static run without equilibrium iterations says once, on the
+// print file and on the terminal, before its first step.
+const std::string kNotIterated =
+    " *** NOTE: no equilibrium iterations are asked for (CITER, LITER):\n"
+    "     the load steps are not iterated to equilibrium\n";
+
 const std::string kCompletion =
     "\n\n\n  ========    Z A N T O    A N A L Y S I S    C O M P L E T E D    ========\n";
 
@@ -519,8 +525,8 @@ TEST_F(AnalysisLoop, PhasesOfAStepRunInOrderAndTheLoadHistoryEndsTheRun) {
   EXPECT_EQ(st.pass_counter, 3);
   EXPECT_EQ(iopt_, 2);
   // The completion banner on both units, the final state in the store.
-  EXPECT_EQ(print_file(), kCompletion);
-  EXPECT_EQ(terminal(), kCompletion);
+  EXPECT_EQ(print_file(), kNotIterated + kCompletion);
+  EXPECT_EQ(terminal(), kNotIterated + kCompletion);
   EXPECT_EQ(get("IERRTERM"), 1);
   EXPECT_EQ(get("LSTSTO"), 2);
   EXPECT_FALSE(st.loop_ready);
@@ -589,6 +595,8 @@ TEST_F(AnalysisLoop, StepWithoutEquilibriumIsTakenAgainWithHalfTheIncrement) {
   EXPECT_NEAR(step_iteration_state().CURLOD, 2 * 0.25 * kIncrement, 1e-15);
   const std::string out = print_file();
   EXPECT_NE(out.find(" is not in equilibrium after   2 iterations"), std::string::npos) << out;
+  // A run with equilibrium iterations has no note of steps not iterated.
+  EXPECT_EQ(out.find("NOTE: no equilibrium iterations"), std::string::npos);
   EXPECT_NE(out.find("   the step is taken again with its increment times    0.500000"),
             std::string::npos)
       << out;
@@ -722,12 +730,13 @@ TEST_F(AnalysisLoop, MaximumNumberOfStepsEndsTheRunNormally) {
   maxcom().MXSTEP = 2;
   EXPECT_EQ(run(), 0);
   EXPECT_EQ(print_file(),
+            kNotIterated +
             "\n"
             "     Maximum number of steps is exceeded \n"
             "     Max number of steps  :          2\n"
             "     Number of steps run  :          2\n"
             "     Expand max-step by the option *CMAXSTEP* \n");
-  EXPECT_EQ(terminal(), "");
+  EXPECT_EQ(terminal(), kNotIterated);
   EXPECT_EQ(main_routine_state().ITOTST, 2);
   EXPECT_EQ(get("IERRTERM"), 1);
   EXPECT_EQ(get("LSTSTO"), 2);
@@ -815,7 +824,11 @@ TEST_F(AnalysisLoop, EveryEndPrintsItsBannerAndRunsTheEndOfRunSequence) {
     const std::string printed = print_file();
     ASSERT_GE(printed.size(), c.printed.size()) << printed;
     EXPECT_EQ(printed.substr(printed.size() - c.printed.size()), c.printed) << printed;
-    EXPECT_EQ(terminal(), c.terminal);
+    // A run that goes on from the input (not one only ended) starts with
+    // its note of the steps not iterated.
+    const std::string shown = terminal();
+    const bool noted = shown.rfind(kNotIterated, 0) == 0;
+    EXPECT_EQ(noted ? shown.substr(kNotIterated.size()) : shown, c.terminal);
     const MainRoutineState& st = main_routine_state();
     EXPECT_EQ(st.ITOTST, c.itotst);
     EXPECT_EQ(get("IERRTERM"), c.ierrterm);
@@ -900,7 +913,7 @@ TEST_F(AnalysisLoop, SolverFailures) {
                 std::string::npos)
           << printed;
     } else {
-      EXPECT_EQ(printed, "");
+      EXPECT_EQ(printed, kNotIterated);
     }
     EXPECT_EQ(get("IERRTERM"), -1);
     EXPECT_EQ(count(g.calls, "ARSTO1"), 0u);
@@ -974,7 +987,7 @@ TEST_F(AnalysisLoop, PhaseFailuresAreReportedByName) {
 TEST_F(AnalysisLoop, ServiceFailureEndsTheRunWithItsStatus) {
   g.status["SETPTR"] = -1;
   EXPECT_EQ(run(), -1);
-  EXPECT_EQ(print_file(), "");
+  EXPECT_EQ(print_file(), kNotIterated);
   EXPECT_EQ(get("IERRTERM"), -1);
 }
 
