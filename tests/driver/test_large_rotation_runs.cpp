@@ -266,4 +266,51 @@ TEST_F(LargeRotationRuns, ShallowTrussSnapsThroughOnItsClosedForm) {
   }
 }
 
+// The same truss loaded through a soft bar on its apex (its stiffness below
+// the steepest descent of Q(w)): where the truss's load falls, the bar
+// relaxes faster than the apex goes down, and the load point moves back up
+// (snap-back) while the apex goes on. The path follows Q(w) through the
+// turning point of the load point, and the bar carries the load.
+TEST_F(LargeRotationRuns, TrussBehindASoftBarSnapsBackOnItsClosedForm) {
+  const DeckRecords d = read_deck(rotation_fixture("snap_back_structure.fem"));
+  const double a = d.at("NODE")[1][1] - d.at("NODE")[0][1];
+  const double h = d.at("NODE")[1][3] - d.at("NODE")[0][3];
+  const Pipe p = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
+  const double ea = d.at("MISOIEP")[0][1] * p.area;
+  const double unit = std::abs(d.at("NODELOAD")[0][4]);
+  const double l0 = std::hypot(a, h);
+  const auto level = [&](double w) {
+    const double l = std::hypot(a, h - w);
+    return -2.0 * ea * (l - l0) / l0 * (h - w) / l / unit;
+  };
+  double peak = 0.0;
+  for (int k = 0; k <= 20000; ++k) peak = std::max(peak, level(2.0 * h * k / 20000));
+  const std::vector<Step> steps = run_deck("snap_back", 0.0);
+  ASSERT_GE(steps.size(), 20u) << last_.terminal;
+  double last_w = 0.0;
+  std::vector<double> ws, points;
+  for (const Step& s : steps) {
+    const double w = -u(s, 2, 3), point = -u(s, 4, 3);
+    SCOPED_TRACE(w);
+    EXPECT_NEAR(s.level, level(w), 0.02 * peak);
+    EXPECT_GT(w, last_w - 1e-6);
+    EXPECT_LT(w - last_w, 0.25 * h);
+    // The end-2 axial force of the bar (element 3), compression negative.
+    EXPECT_NEAR(s.forces.at(24 + 6), -s.level * unit, 1e-3 * peak * unit);
+    ws.push_back(w);
+    points.push_back(point);
+    last_w = w;
+  }
+  // The load point turns back up: from its highest point while the apex is
+  // in its first half, it rises by a good part of its way down before the
+  // apex reaches 2h.
+  std::size_t top = 0;
+  for (std::size_t k = 0; k < ws.size() && ws[k] < h; ++k)
+    if (points[k] > points[top]) top = k;
+  double lowest = points[top];
+  for (std::size_t k = top; k < ws.size() && ws[k] < 2.0 * h; ++k) lowest = std::min(lowest, points[k]);
+  EXPECT_LT(lowest, 0.8 * points[top]);
+  EXPECT_GT(last_w, 2.0 * h);
+}
+
 }  // namespace
