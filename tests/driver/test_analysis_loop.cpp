@@ -65,6 +65,7 @@ struct AnalysisLoopScript {
   double fmini_factor = 1.0;  // FMINI scales dRMin by it
   int event_code = 0;         // set by FMINI
   bool unloads = false;       // DFUL reports elastic unloading
+  double node_turn = 0.0;     // DFUL's rotation increment of node 1 about z
   int file_answer = 1;        // SCySto "File"
   int termpri_answer = 0;     // SCySto "TermPri"
   int frac_stop = 0;          // fracture-failure flag of Frac_StepUpd
@@ -254,8 +255,10 @@ void install_doubles(double* rwa_base) {
   p.TMPCON = [](std::int32_t*, double*, int&, int, int, int, int, int, int& ierr) {
     step_into("TMPCON", ierr);
   };
-  p.DFUL = [](std::int32_t*, double*, int, int, int& iunlo, int& ierr) {
+  p.DFUL = [](std::int32_t*, double*, int iter, int, int& iunlo, int& ierr) {
     step_into("DFUL", ierr);
+    const ArrayStartIndexes& a = arpnts();
+    if (a.DU > 0) real_array(rwa, a.DU)[5] = iter == 0 ? g.node_turn : 0.0;
     iunlo = g.unloads ? -1 : 0;
     if (g.unloads) stpcom().NEV += g.unloading_events;
   };
@@ -457,6 +460,7 @@ class AnalysisLoop : public testing::Test {
                                {"DUI", &ArrayStartIndexes::DUI},
                                {"REAC", &ArrayStartIndexes::REAC},
                                {"U", &ArrayStartIndexes::U},
+                               {"DU", &ArrayStartIndexes::DU},
                                {"TK", &ArrayStartIndexes::TK}}) {
       ARBOOK(w, name, a.*field, kNeq, "REST", "RE", 0, ierr);
     }
@@ -604,6 +608,27 @@ TEST_F(AnalysisLoop, StepWithoutEquilibriumIsTakenAgainWithHalfTheIncrement) {
             std::string::npos);
   EXPECT_NE(terminal().find("   the step is taken again with its increment times    0.250000"),
             std::string::npos);
+}
+
+// A solution that would turn a node by more than 3.1416 rad is not applied:
+// the step is taken again from its start with half the increment until the
+// turn fits (10 rad: a quarter of the increment).
+TEST_F(AnalysisLoop, StepThatTurnsANodeTooFarIsTakenAgainSmaller) {
+  g.steps = 2;
+  sizcom().NNP = 1;  // the node of the six values of DU
+  g.node_turn = 10.0;
+  g.converge_at = 1;
+  swtcom().ITMAX = 2;
+  main_routine_state().saved_itmax = 2;
+  EXPECT_EQ(run(), 0);
+  // GEONEW sees only the solutions that are applied.
+  EXPECT_EQ(g.first_factors, (std::vector<double>{0.25, 0.25}));
+  const std::string out = print_file();
+  EXPECT_NE(out.find(" turns a node by more than 3.1416 rad in one solution\n"
+                     "   the step is taken again with its increment times    0.500000"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(count(g.calls, "STORES"), 2u);
 }
 
 // A step that reaches no equilibrium however far it is cut ends the run with
