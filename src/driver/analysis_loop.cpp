@@ -842,6 +842,34 @@ class Loop {
     return ws_.LOTEST < ws_.EPSIT * scale;
   }
 
+  // The reactions of a static step balance the applied load: the sums the
+  // end of the step stored (reactions and applied loads along X, Y, Z)
+  // within the tolerance of the largest of them; else a warning names the
+  // step.
+  void reaction_balance() {
+    int st = 0;
+    const auto real = [&](std::string_view name) { return GTTSTR(mstru(), name, lpu(), st); };
+    const double reac[3] = {real("ReacXdir"), real("ReacYdir"), real("ReacZdir")};
+    const double appl[3] = {real("AppXdir"), real("AppYdir"), real("AppZdir")};
+    if (st != 0) return;
+    double scale = 0.0, off = 0.0;
+    for (int c = 0; c < 3; ++c) {
+      scale = std::max({scale, std::abs(reac[c]), std::abs(appl[c])});
+      off = std::max(off, std::abs(reac[c] + appl[c]));
+    }
+    // The sums are kept to six digits.
+    if (!(off > std::max(ws_.EPSIT, 1e-5) * scale)) return;
+    for (const int unit : {lpu(), lto()}) {
+      unit_write_line(unit, " *** WARNING *** Step" + edit_i(ws_.ICSTEP, 6) +
+                                " of load combination" + edit_i(ws_.ILCOMB, 4) +
+                                ": the reactions do not balance the applied load");
+      unit_write_line(unit, "     applied load X, Y, Z :" + edit_e(appl[0], 12, 4) +
+                                edit_e(appl[1], 12, 4) + edit_e(appl[2], 12, 4));
+      unit_write_line(unit, "     reactions    X, Y, Z :" + edit_e(reac[0], 12, 4) +
+                                edit_e(reac[1], 12, 4) + edit_e(reac[2], 12, 4));
+    }
+  }
+
   // Whether the solution about to be applied turns a node by more than the
   // rotation update takes.
   bool turns_too_far() {
@@ -869,6 +897,7 @@ class Loop {
     if (!phase_ok()) return Flow::kEndOfRun;
     s.NEV = get("NEV");
     if (IERR != 0) return Flow::kEndOfRun;
+    if (swtcom().IDYNSW == 0) reaction_balance();
     ph_.Event_Record00(iwa_, rwa_, s.NEV, st_.pass_counter, ws_.TIME, u, IERR);
     if (!phase_ok()) return Flow::kEndOfRun;
     if (st_.nUsrTerm > 0) {

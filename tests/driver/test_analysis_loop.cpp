@@ -66,6 +66,8 @@ struct AnalysisLoopScript {
   int event_code = 0;         // set by FMINI
   bool unloads = false;       // DFUL reports elastic unloading
   double node_turn = 0.0;     // DFUL's rotation increment of node 1 about z
+  double applied_z = 0.0;     // Final_Update: applied load per step along Z
+  int unbalanced_step = 0;    // the step whose reactions it leaves 10 % short
   int file_answer = 1;        // SCySto "File"
   int termpri_answer = 0;     // SCySto "TermPri"
   int frac_stop = 0;          // fracture-failure flag of Frac_StepUpd
@@ -295,8 +297,17 @@ void install_doubles(double* rwa_base) {
     step_into("TIMACC", ierr);
     time += tdelta;
   };
-  p.Final_Update = [](std::int32_t*, double*, int, int& ierr) {
+  p.Final_Update = [](std::int32_t* iwa, double*, int, int& ierr) {
     step_into("Final_Update", ierr);
+    // The sums of the reactions and of the applied load along Z.
+    const int step = step_iteration_state().ICSTEP;
+    if (g.applied_z != 0.0) {
+      std::int32_t* mstru = iwa + arpnts().MSTRU - 1;
+      int st = 0;
+      PTTSTR(mstru, "AppZdir", g.applied_z * step, 0, st);
+      PTTSTR(mstru, "ReacZdir", (step == g.unbalanced_step ? -0.9 : -1.0) * g.applied_z * step,
+             0, st);
+    }
   };
   p.Event_Record00 = [](std::int32_t*, double*, int, int, double, int, int& ierr) {
     step_into("Event_Record00", ierr);
@@ -629,6 +640,24 @@ TEST_F(AnalysisLoop, StepThatTurnsANodeTooFarIsTakenAgainSmaller) {
             std::string::npos)
       << out;
   EXPECT_EQ(count(g.calls, "STORES"), 2u);
+}
+
+// A step whose reactions do not balance the applied load gets a warning on
+// the print file and the terminal that names it; the others none.
+TEST_F(AnalysisLoop, ReactionsThatDoNotBalanceTheLoadAreReported) {
+  g.steps = 3;
+  g.applied_z = 1000.0;
+  g.unbalanced_step = 2;
+  EXPECT_EQ(run(), 0);
+  const std::string warning =
+      " *** WARNING *** Step     2 of load combination   1: the reactions do not balance the "
+      "applied load\n"
+      "     applied load X, Y, Z :  0.0000E+00  0.0000E+00  2.0000E+03\n"
+      "     reactions    X, Y, Z :  0.0000E+00  0.0000E+00 -1.8000E+03\n";
+  const std::string out = print_file();
+  EXPECT_NE(out.find(warning), std::string::npos) << out;
+  EXPECT_EQ(out.find("WARNING"), out.rfind("WARNING"));
+  EXPECT_NE(terminal().find(warning), std::string::npos);
 }
 
 // A step that reaches no equilibrium however far it is cut ends the run with
