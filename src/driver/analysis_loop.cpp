@@ -65,6 +65,9 @@ enum class Flow {
 // Times a static step that does not reach equilibrium is taken again, each
 // time with half the increment of the time before.
 constexpr int kMaxStepCuts = 10;
+// An arc-length step whose displacement increment is more than this many
+// times its first solution (as applied) has left its path: it is cut.
+constexpr int kLeapFactor = 4;
 // Event code of a step scaled to the largest load level of its entry.
 constexpr int kEventLargestLoadLevel = 7;
 // Largest rotation increment of a node in one solution: the node rotation
@@ -249,11 +252,13 @@ class Loop {
     for (int cuts = 0;; ++cuts) {
       step_converged_ = false;
       turned_too_far_ = false;
+      leaped_ = false;
       f = iterations();
       if (f == Flow::kCloseStep) f = Flow::kOn;
       if (f != Flow::kOn) return f;
       const bool balanced = step_converged_ || swtcom().ITMAX == 0;
-      if (!keeps_state || (balanced && !turned_too_far_)) break;
+      if (keeps_state && balanced && swtcom().ITMAX != 0 && ws_.IARCBC == 1) leaped_ = leaps();
+      if (!keeps_state || (balanced && !turned_too_far_ && !leaped_)) break;
       const StepNorms n{ws_.ICSTEP,  ws_.ILCOMB, ws_.CURLOD,
                         ws_.LOTEST,  ws_.DITEST, std::max(st_.ITER - 1, 0)};
       snapshot_.restore(iwa_, st_);
@@ -281,8 +286,10 @@ class Loop {
 
   std::string step_words(const StepNorms& n) const {
     std::string t = turned_too_far_ ? " turns a node by more than 3.1416 rad in one solution"
-                                    : " is not in equilibrium after" +
-                                          edit_i(n.iterations, 4) + " iterations";
+                    : leaped_ ? " moves more than" + edit_i(kLeapFactor, 2) +
+                                    " times as far as its first solution"
+                              : " is not in equilibrium after" + edit_i(n.iterations, 4) +
+                                    " iterations";
     return " Step" + edit_i(n.step, 6) + " of load combination" + edit_i(n.combination, 4) +
            " at load level" + edit_e(n.level, 12, 4) + t;
   }
@@ -296,7 +303,7 @@ class Loop {
         "   the step is taken again with its increment times" + edit_f(cut, 12, 6);
     for (const int unit : {lpu(), lto()}) {
       unit_write_line(unit, step_words(n));
-      if (!turned_too_far_) unit_write_line(unit, norms);
+      if (!turned_too_far_ && !leaped_) unit_write_line(unit, norms);
       unit_write_line(unit, again);
     }
   }
@@ -309,7 +316,7 @@ class Loop {
       unit_write_line(unit, "");
       unit_write_line(unit, " *** NO EQUILIBRIUM ***");
       unit_write_line(unit, step_words(n));
-      if (!turned_too_far_) unit_write_line(unit, norms);
+      if (!turned_too_far_ && !leaped_) unit_write_line(unit, norms);
       unit_write_line(unit, "   even with its increment cut" + edit_i(kMaxStepCuts, 3) +
                                 " times; the run ends at the last step in equilibrium");
     }
@@ -870,6 +877,22 @@ class Loop {
     }
   }
 
+  // Whether the step just converged has leapt along its path: in an
+  // arc-length step the iterations correct the first solution square to
+  // it, so that the step's displacement increment stays near that solution
+  // as applied; one more than kLeapFactor times as large found its
+  // equilibrium far off, on another branch of the path.
+  bool leaps() {
+    const int n = neq();
+    const double* dui = r(a_.DUI);
+    const double* first = r(a_.RDIINC);
+    if (dui == nullptr || first == nullptr || n <= 0) return false;
+    const double step = std::sqrt(DOTSTR(dui, dui, 1, 1, n));
+    const double predictor =
+        std::abs(ws_.applied_factor) * std::sqrt(DOTSTR(first, first, 1, 1, n));
+    return predictor > 0.0 && step > kLeapFactor * predictor;
+  }
+
   // Whether the solution about to be applied turns a node by more than the
   // rotation update takes.
   bool turns_too_far() {
@@ -1180,6 +1203,7 @@ class Loop {
   std::int32_t keeps_load_level_ = -1;
   bool step_converged_ = false;
   bool turned_too_far_ = false;
+  bool leaped_ = false;
 };
 
 }  // namespace

@@ -67,6 +67,7 @@ struct AnalysisLoopScript {
   bool unloads = false;       // DFUL reports elastic unloading
   double node_turn = 0.0;     // DFUL's rotation increment of node 1 about z
   double applied_z = 0.0;     // Final_Update: applied load per step along Z
+  double leap_above = 0.0;    // GEONEW: steps of a larger factor leap (0: none)
   int unbalanced_step = 0;    // the step whose reactions it leaves 10 % short
   int file_answer = 1;        // SCySto "File"
   int termpri_answer = 0;     // SCySto "TermPri"
@@ -236,11 +237,14 @@ void install_doubles(double* rwa_base) {
   p.PRIPIV = [](std::int32_t*, double*, int, int) { step_analysis_loop("PRIPIV"); };
   p.Iter_Control = [](std::string_view, int, int& itflag, int, int iter, int&, int, int, int, int,
                       double, double, double, double, double, double& ditest, double, double&,
-                      double&, double&, double&, double, double&, int, std::int32_t*, int, int,
-                      double, double&, double&, double&, double&, double*, double*, double*,
-                      double*, double*, double*, double*, double*, double*, double*, double, int,
-                      int& ierr) {
+                      double&, double&, double&, double, double&, int, std::int32_t*, int neq, int,
+                      double, double&, double&, double&, double&, double* dr, double*, double*,
+                      double* rdiinc, double*, double*, double*, double*, double*, double*, double,
+                      int, int& ierr) {
     step_into("Iter_Control", ierr);
+    // The reference increment of the step: its first solution.
+    if (iter == 0 && dr != nullptr && rdiinc != nullptr)
+      for (int k = 0; k < neq; ++k) rdiinc[k] = dr[k];
     itflag = g.itflag;
     ditest = (g.converge_at >= 0 && iter >= g.converge_at) ? 0.0 : 1.0;
     if (g.converges_below > 0.0 && iter >= 1 &&
@@ -282,8 +286,17 @@ void install_doubles(double* rwa_base) {
     // The displacement increment of the step grows by the scaled solution.
     const ArrayStartIndexes& a = arpnts();
     const double f = step_iteration_state().dRMin;
+    // The corrections of later iterations are small beside the first
+    // solution.
+    const double part = iter == 0 ? 1.0 : 0.01;
     for (int k = 0; k < kNeq; ++k) {
-      real_array(rwa, a.DUI)[k] += f * real_array(rwa, a.DR)[k];
+      real_array(rwa, a.DUI)[k] += part * f * real_array(rwa, a.DR)[k];
+    }
+    // A step of a larger factor than leap_above finds its equilibrium far
+    // off: its iterations add twenty times the solution.
+    if (g.leap_above > 0.0 && iter >= 1 &&
+        std::abs(step_iteration_state().applied_factor) > g.leap_above) {
+      for (int k = 0; k < kNeq; ++k) real_array(rwa, a.DUI)[k] += 20.0 * real_array(rwa, a.DR)[k];
     }
   };
   p.STRNEW = [](std::int32_t*, double*, int, int& ierr) { step_into("STRNEW", ierr); };
@@ -658,6 +671,24 @@ TEST_F(AnalysisLoop, ReactionsThatDoNotBalanceTheLoadAreReported) {
   EXPECT_NE(out.find(warning), std::string::npos) << out;
   EXPECT_EQ(out.find("WARNING"), out.rfind("WARNING"));
   EXPECT_NE(terminal().find(warning), std::string::npos);
+}
+
+// An arc-length step whose displacement increment ends far larger than its
+// first solution has leapt to another branch: it is taken again smaller.
+TEST_F(AnalysisLoop, ArcLengthStepThatLeapsIsTakenAgainSmaller) {
+  g.steps = 2;
+  g.converge_at = 1;
+  g.leap_above = 0.3;
+  swtcom().ITMAX = 2;
+  main_routine_state().saved_itmax = 2;
+  EXPECT_EQ(run(), 0);
+  EXPECT_EQ(g.first_factors, (std::vector<double>{1.0, 0.5, 0.25, 1.0, 0.5, 0.25}));
+  const std::string out = print_file();
+  EXPECT_NE(out.find(" moves more than 4 times as far as its first solution\n"
+                     "   the step is taken again with its increment times    0.500000"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(count(g.calls, "STORES"), 2u);
 }
 
 // A step that reaches no equilibrium however far it is cut ends the run with
