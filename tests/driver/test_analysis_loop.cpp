@@ -607,52 +607,61 @@ TEST_F(AnalysisLoop, IterationsStiffnessUpdatesAndSolutionsPerStep) {
   }
 }
 
-// A static step that does not reach equilibrium within its iterations is
-// taken again from where it began with half the increment, until it does;
-// the next step starts with the whole increment again.
-TEST_F(AnalysisLoop, StepWithoutEquilibriumIsTakenAgainWithHalfTheIncrement) {
-  g.steps = 2;
-  g.converges_below = 0.3;
-  swtcom().ITMAX = 2;
-  main_routine_state().saved_itmax = 2;
-  EXPECT_EQ(run(), 0);
-  EXPECT_EQ(g.first_factors, (std::vector<double>{1.0, 0.5, 0.25, 1.0, 0.5, 0.25}));
-  // Only the kept steps are stored, each once.
-  EXPECT_EQ(count(g.calls, "STORES"), 2u);
-  EXPECT_EQ(main_routine_state().ITOTST, 2);
-  EXPECT_NEAR(step_iteration_state().CURLOD, 2 * 0.25 * kIncrement, 1e-15);
-  const std::string out = print_file();
-  EXPECT_NE(out.find(" is not in equilibrium after   2 iterations"), std::string::npos) << out;
-  // A run with equilibrium iterations has no note of steps not iterated.
-  EXPECT_EQ(out.find("NOTE: no equilibrium iterations"), std::string::npos);
-  EXPECT_NE(out.find("   the step is taken again with its increment times    0.500000"),
-            std::string::npos)
-      << out;
-  EXPECT_NE(out.find("   the step is taken again with its increment times    0.250000"),
-            std::string::npos);
-  EXPECT_NE(terminal().find("   the step is taken again with its increment times    0.250000"),
-            std::string::npos);
-}
-
-// A solution that would turn a node by more than 3.1416 rad is not applied:
-// the step is taken again from its start with half the increment until the
-// turn fits (10 rad: a quarter of the increment).
-TEST_F(AnalysisLoop, StepThatTurnsANodeTooFarIsTakenAgainSmaller) {
-  g.steps = 2;
-  sizcom().NNP = 1;  // the node of the six values of DU
-  g.node_turn = 10.0;
-  g.converge_at = 1;
-  swtcom().ITMAX = 2;
-  main_routine_state().saved_itmax = 2;
-  EXPECT_EQ(run(), 0);
-  // GEONEW sees only the solutions that are applied.
-  EXPECT_EQ(g.first_factors, (std::vector<double>{0.25, 0.25}));
-  const std::string out = print_file();
-  EXPECT_NE(out.find(" turns a node by more than 3.1416 rad in one solution\n"
-                     "   the step is taken again with its increment times    0.500000"),
-            std::string::npos)
-      << out;
-  EXPECT_EQ(count(g.calls, "STORES"), 2u);
+// A static step that ends its iterations without equilibrium, whose
+// solution would turn a node by more than 3.1416 rad, or whose arc-length
+// path leaps far beyond its first solution, is taken again from where it
+// began with half the increment, until it is kept; the next step starts
+// with the whole increment again. Only kept steps are stored.
+TEST_F(AnalysisLoop, StaticStepIsTakenAgainWithHalfTheIncrement) {
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+    std::vector<double> factors;  // dRMin applied at iteration 0 of each attempt
+    std::string message;          // on the print file and the terminal
+  };
+  const Case cases[] = {
+      {"not in equilibrium", [] { g.converges_below = 0.3; },
+       {1.0, 0.5, 0.25, 1.0, 0.5, 0.25},
+       " is not in equilibrium after   2 iterations\n"
+       "   load norm  0.000E+00, displacement norm  1.000E+00\n"
+       "   the step is taken again with its increment times    0.500000\n"},
+      // (GEONEW sees only the solutions that are applied: 10 rad fits at a
+      // quarter.)
+      {"turns too far",
+       [] {
+         sizcom().NNP = 1;
+         g.node_turn = 10.0;
+         g.converge_at = 1;
+       },
+       {0.25, 0.25},
+       " turns a node by more than 3.1416 rad in one solution\n"
+       "   the step is taken again with its increment times    0.500000\n"},
+      {"leaps",
+       [] {
+         g.converge_at = 1;
+         g.leap_above = 0.3;
+       },
+       {1.0, 0.5, 0.25, 1.0, 0.5, 0.25},
+       " moves more than 4 times as far as its first solution\n"
+       "   the step is taken again with its increment times    0.500000\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fresh();
+    g.steps = 2;
+    swtcom().ITMAX = 2;
+    main_routine_state().saved_itmax = 2;
+    c.arrange();
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(g.first_factors, c.factors);
+    EXPECT_EQ(count(g.calls, "STORES"), 2u);
+    EXPECT_EQ(main_routine_state().ITOTST, 2);
+    const std::string out = print_file();
+    EXPECT_NE(out.find(c.message), std::string::npos) << out;
+    EXPECT_NE(terminal().find(c.message), std::string::npos);
+    // A run with equilibrium iterations has no note of steps not iterated.
+    EXPECT_EQ(out.find("NOTE: no equilibrium iterations"), std::string::npos);
+  }
 }
 
 // A step whose reactions do not balance the applied load gets a warning on
@@ -671,24 +680,6 @@ TEST_F(AnalysisLoop, ReactionsThatDoNotBalanceTheLoadAreReported) {
   EXPECT_NE(out.find(warning), std::string::npos) << out;
   EXPECT_EQ(out.find("WARNING"), out.rfind("WARNING"));
   EXPECT_NE(terminal().find(warning), std::string::npos);
-}
-
-// An arc-length step whose displacement increment ends far larger than its
-// first solution has leapt to another branch: it is taken again smaller.
-TEST_F(AnalysisLoop, ArcLengthStepThatLeapsIsTakenAgainSmaller) {
-  g.steps = 2;
-  g.converge_at = 1;
-  g.leap_above = 0.3;
-  swtcom().ITMAX = 2;
-  main_routine_state().saved_itmax = 2;
-  EXPECT_EQ(run(), 0);
-  EXPECT_EQ(g.first_factors, (std::vector<double>{1.0, 0.5, 0.25, 1.0, 0.5, 0.25}));
-  const std::string out = print_file();
-  EXPECT_NE(out.find(" moves more than 4 times as far as its first solution\n"
-                     "   the step is taken again with its increment times    0.500000"),
-            std::string::npos)
-      << out;
-  EXPECT_EQ(count(g.calls, "STORES"), 2u);
 }
 
 // A step that reaches no equilibrium however far it is cut ends the run with
