@@ -489,7 +489,11 @@ GeometryUpdate::Outcome GeometryUpdate::classic(int iel) {
   // Springs from their curves.
   if (type == kElemNlSpringToGround || type == kElemNlSpring2 || type == kElemNlSpring2b) {
     int st = 0;
-    if (iter_ == 0)
+    // A spring that measures its length takes it from the moved nodes at
+    // the first solution of a step and, in a run that iterates to
+    // equilibrium, at every iteration: its force then follows the length
+    // reached, not the linear increments of a turning spring.
+    if (iter_ == 0 || itflag_ >= 1)
       SPRLEN(iel, elhist_, mpelhi_, mnpc_, mpmnpc_, tcoord_, dul_, ul_, meltyp_, lpu_, st);
     if (st != 0) failed_ = true;
     st = 0;

@@ -391,5 +391,30 @@ TEST_F(GeometryUpdateCurveSpring, ForceFromTheCurveOnlyWhenIterating) {
             std::string::npos);
 }
 
+// A two-node spring that measures its length (type 491, length switch on):
+// node 2 moved sideways by 3 from 4 away turns the spring; its axial total
+// is the length reached less the first, 5 - 4, at the first solution of a
+// step and, in a run that iterates, at every iteration; without iterations
+// a later solution keeps the linear increment (0 here).
+TEST_F(GeometryUpdateCurveSpring, MeasuredSpringLengthAtEveryIterationWhenIterating) {
+  struct Case {
+    int itmax, iter;
+    double axial;
+  };
+  for (const Case c : {Case{0, 0, 1.0}, Case{1, 1, 1.0}, Case{0, 1, 0.0}}) {
+    SCOPED_TRACE(std::to_string(c.itmax) + " " + std::to_string(c.iter));
+    model({{491, 0, {1, 2}}}, {{0, 0, 0}, {4, 0, 0}});
+    for (int w = 0; w < 10; ++w) reals("TMAPA")[w] = 0.0;  // no curves: no force
+    ints("MPELHI")[1] = 28;
+    double* hist = reals("ELHIST");
+    hist[24] = 1.0, hist[25] = 4.0, hist[26] = 4.0;
+    swtcom().ITMAX = c.itmax;
+    step(1.0);
+    fill(node6("DU", 2), {0, 3, 0});
+    ASSERT_EQ(geonew(c.iter), 0) << printed();
+    EXPECT_DOUBLE_EQ(per12("UL", 1)[6], c.axial);
+  }
+}
+
 }  // namespace
 }  // namespace zanto
