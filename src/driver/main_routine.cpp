@@ -376,6 +376,8 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
     ph.DTGENR(iwa, rwa, IRET);
     if (IRET != 0) return fail("DTGENR");
     if (!setptr()) return Next::kEndOfRun;
+    // The energy absorbed goes on from the restart row's.
+    st.Wi = stpcom().Wi;
   }
   ph.PRIINP(iwa, rwa, lpu, st.nlines, st.irest1, st.irest2, t.heading_lines, nocc, IRET);
   if (IRET != 0) return fail("PRIINP");

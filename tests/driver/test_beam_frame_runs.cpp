@@ -562,6 +562,9 @@ TEST_F(BeamFrameRuns, RestartContinuesBehindTheLastRestartRow) {
       EXPECT_EQ(after.word(row, 1), row <= 5 ? 0 : 1) << row;
       EXPECT_EQ(after.word(row, 3), row) << row;
       EXPECT_NEAR(after.value(row, 1), before.value(row, 1), 1e-5 * before.value(row, 1)) << row;
+      // The energy absorbed goes on from the restart row's (global result 4;
+      // the step state comes back from the row's four-byte reals).
+      EXPECT_NEAR(after.value(row, 4), before.value(row, 4), 1e-4 * before.value(row, 4)) << row;
     }
     // The continued steps move the tip as the uninterrupted run did: the
     // load cases came back with the structure.
