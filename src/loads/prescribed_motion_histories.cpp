@@ -86,8 +86,11 @@ void HST_DblIntS(const double* source, double* target, int iEqDrift) {
   target[2] = dt;
   const auto f = [&](int k) { return source[2 + k]; };
   const auto d = [&](int k) -> double& { return target[2 + k]; };
-  double_integral(n, [&](int k) { return (k - 1) * dt; }, f, d);
-  if (iEqDrift == 1) remove_drift(n, [&](int k) { return k * dt; }, d);
+  // Sample k lies at (k - 1) dt, in the integral and in the drift
+  // correction alike, so that the record starts at rest as its table does.
+  const auto time = [dt](int k) { return (k - 1) * dt; };
+  double_integral(n, time, f, d);
+  if (iEqDrift == 1) remove_drift(n, time, d);
 }
 
 void PDI_VelInt(const double* source, double* target, int, int& ierr) {

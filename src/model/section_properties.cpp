@@ -227,18 +227,26 @@ void BARCRO(const double* w, double* sec, int, int& ierr) {
     S(4) = S(2) / 2.0;
     S(5) = d * d * d / 6.0;
     S(6) = S(5);
-    S(7) = 12.0 * S(2) / (d * d);
+    // The shear area of a solid circle: 0.9 of its area.
+    S(7) = 0.9 * S(1);
     S(8) = S(7);
     S(14) = 3.1415926535 * d;
   } else if (kind == 2) {
     const double a = W(2), b = W(3);
     S(1) = a * b;
-    S(2) = a * a * b * b / 32.0;
+    // St-Venant torsion constant of the rectangle, long side p and short
+    // side q: p q^3 (1/3 - 0.21 (q/p) (1 - (q/p)^4 / 12)), within 1 % of
+    // the series for every aspect ratio.
+    const double p = std::max(a, b), q = std::min(a, b);
+    const double r = p > 0.0 ? q / p : 0.0;
+    S(2) = p * q * q * q * (1.0 / 3.0 - 0.21 * r * (1.0 - r * r * r * r / 12.0));
     S(3) = a * a * a * b / 12.0;
     S(4) = a * b * b * b / 12.0;
-    S(5) = a * a * b / 6.0;
-    S(6) = a * b * b / 6.0;
-    S(7) = a * b / 2.0;
+    // Plastic moduli, as the other section kinds keep them.
+    S(5) = a * a * b / 4.0;
+    S(6) = a * b * b / 4.0;
+    // The shear area of a solid rectangle: 5/6 of its area.
+    S(7) = 5.0 / 6.0 * S(1);
     S(8) = S(7);
     S(14) = 2.0 * (a + b);
   } else {

@@ -130,6 +130,12 @@ std::string edit_f(double v, int w, int d) {
   return fit_dropping_zero(s, w);
 }
 
+std::string edit_fe(double v, int w, int d) {
+  std::string s = edit_f(v, w, d);
+  if (w <= 1 || s.front() == ' ') return s;
+  return edit_e(v, w, std::max(w - 8, 0));
+}
+
 std::string edit_e(double v, int w, int d, int e) {
   return edit_exponent_form(v, w, d, e, false);
 }

@@ -28,6 +28,11 @@ std::string edit_e(double v, int w, int d, int e = 0);
 // Ew.d[Ee]: a zero before the point, as in 0.1000E-35 (the zero is left out
 // when the field is one character too narrow for it).
 std::string edit_e0(double v, int w, int d, int e = 0);
+// Fw.d for a column of a table: the fixed form when it leaves a blank in
+// front of the number, else the exponent form of the same width (1PEw.d'
+// with d' = w - 8), so that a large value does not run into the column
+// before it.
+std::string edit_fe(double v, int w, int d);
 // A (w < 0: the text as it is) or Aw (right-justified when w exceeds the
 // length of the text, its first w characters otherwise).
 std::string edit_a(std::string_view s, int w = -1);
@@ -43,6 +48,7 @@ class Edit {
   explicit Edit(std::string_view start) : line_(start), pos_(start.size()) {}
   Edit& i(std::int64_t v, int w, int m = -1) { return put(edit_i(v, w, m)); }
   Edit& f(double v, int w, int d) { return put(edit_f(v, w, d)); }
+  Edit& fe(double v, int w, int d) { return put(edit_fe(v, w, d)); }
   Edit& e(double v, int w, int d, int ex = 0) { return put(edit_e(v, w, d, ex)); }
   Edit& e0(double v, int w, int d, int ex = 0) { return put(edit_e0(v, w, d, ex)); }
   Edit& a(std::string_view s, int w = -1) { return put(edit_a(s, w)); }

@@ -426,7 +426,7 @@ void print_nodes_and_elements(const InputPrintContext& c) {
       } else {
         row.i(mnpex[n - 1], 9).i(n, 6);
       }
-      for (int d = 0; d < 3; ++d) row.f(tcoord[3 * (n - 1) + d], 15, 6);
+      for (int d = 0; d < 3; ++d) row.fe(tcoord[3 * (n - 1) + d], 15, 6);
       row.x(2);
       for (int d = 0; d < 6; ++d) row.a(std::string{boundary_letter(nboun[6 * (n - 1) + d]), ' '});
       out(row);

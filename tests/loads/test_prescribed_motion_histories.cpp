@@ -98,6 +98,13 @@ TEST(PrescribedMotionHistories, DriftCorrectionOverTheLastTenth) {
     const double t = k - 1;
     EXPECT_NEAR(value(target, k), t * t / 2.0 - c * t, 1e-12) << k;
   }
+  // The same record as samples every second gives the same history: sample
+  // k lies at t = k - 1, so the corrected record starts at rest.
+  const Column s = samples(1.0, std::vector<double>(10, 1.0));
+  Column sampled(kMx, 0.0);
+  HST_DblIntS(s.data(), sampled.data(), 1);
+  EXPECT_EQ(sampled[2 + 1], 0.0);
+  for (int k = 1; k <= 10; ++k) EXPECT_NEAR(sampled[2 + k], value(target, k), 1e-12) << k;
 }
 
 TEST(PrescribedMotionHistories, StretchAndDelay) {

@@ -217,10 +217,20 @@ TEST_F(SectionProperties, SolidBarsAndGeneralBeams) {
   EXPECT_NEAR(rec[2], kSectionPropertiesPi / 64 * std::pow(d, 4),
               1e-12);  // a solid circle's second moment
   EXPECT_EQ(rec[2], rec[3]);
+  // Plastic moduli and the shear areas of a solid circle (0.9 of the area).
+  EXPECT_NEAR(rec[4], d * d * d / 6, 1e-15);
+  EXPECT_EQ(rec[5], rec[4]);
+  EXPECT_NEAR(rec[6], 0.9 * kSectionPropertiesPi / 4 * d * d, 1e-12);
+  EXPECT_EQ(rec[7], rec[6]);
   GEO2CR(row({2, 0.3, 0.1}).data(), rec.data(), 13, 6, ierr);
   EXPECT_NEAR(rec[0], 0.03, 1e-15);
   EXPECT_NEAR(rec[2], 0.3 * 0.3 * 0.3 * 0.1 / 12, 1e-15);
   EXPECT_NEAR(rec[3], 0.3 * 0.1 * 0.1 * 0.1 / 12, 1e-15);
+  // Plastic moduli a^2 b / 4 and a b^2 / 4; shear areas 5/6 of the area.
+  EXPECT_NEAR(rec[4], 0.3 * 0.3 * 0.1 / 4, 1e-15);
+  EXPECT_NEAR(rec[5], 0.3 * 0.1 * 0.1 / 4, 1e-15);
+  EXPECT_NEAR(rec[6], 0.025, 1e-15);
+  EXPECT_EQ(rec[7], rec[6]);
   EXPECT_NEAR(rec[13], 0.8, 1e-15);
   // General beam: values from position k = 3.
   R gb = row({3, 0, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
@@ -228,6 +238,28 @@ TEST_F(SectionProperties, SolidBarsAndGeneralBeams) {
   const double want[9] = {10, 11, 12, 13, 16, 17, 18, 19, 15};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(rec[i], want[i]) << i;
   EXPECT_EQ(ierr, 0);
+}
+
+// The torsion constant of a solid rectangle against St-Venant's series,
+// J = p q^3 / 3 (1 - 192 q / (pi^5 p) sum over odd n of tanh(n pi p / 2q) / n^5)
+// for the long side p and the short side q, whichever input side is long.
+TEST_F(SectionProperties, SolidRectangleTorsionFollowsTheSeries) {
+  for (const double ratio : {1.0, 1.5, 2.0, 4.0, 10.0, 100.0}) {
+    for (const bool long_first : {true, false}) {
+      SCOPED_TRACE(std::to_string(ratio) + (long_first ? " long side first" : " short first"));
+      const double q = 0.05, p = ratio * q;
+      double sum = 0.0;
+      for (int n = 1; n <= 401; n += 2)
+        sum += std::tanh(n * kSectionPropertiesPi * p / (2 * q)) / std::pow(n, 5);
+      const double series =
+          p * q * q * q / 3 * (1 - 192 * q / (std::pow(kSectionPropertiesPi, 5) * p) * sum);
+      R rec(60, 0.0);
+      int ierr = 0;
+      GEO2CR(row({2, long_first ? p : q, long_first ? q : p}).data(), rec.data(), 13, 6, ierr);
+      EXPECT_EQ(ierr, 0);
+      EXPECT_NEAR(rec[1] / series, 1.0, 0.01);
+    }
+  }
 }
 
 TEST_F(SectionProperties, KindsWithoutARoutineAreUntouched) {

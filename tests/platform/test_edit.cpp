@@ -68,6 +68,13 @@ TEST(Edit, RealForms) {
       {"F3.2 0.994", edit_f(0.994, 3, 2), ".99"},
       {"F3.2 0.996", edit_f(0.996, 3, 2), "***"},
       {"F3.3 0.5", edit_f(0.5, 3, 3), "***"},
+      // A table column: fixed while a blank is left in front, else the
+      // exponent form of the width.
+      {"FE15.6 9999999.999999", edit_fe(9999999.999999, 15, 6), " 9999999.999999"},
+      {"FE15.6 1e7", edit_fe(1e7, 15, 6), "  1.0000000E+07"},
+      {"FE15.6 -999999.999999", edit_fe(-999999.999999, 15, 6), " -999999.999999"},
+      {"FE15.6 -9999999.999999", edit_fe(-9999999.999999, 15, 6), " -1.0000000E+07"},
+      {"FE15.6 2.1e8", edit_fe(2.1e8, 15, 6), "  2.1000000E+08"},
       {"F7.3 -0.0005", edit_f(-0.0005, 7, 3), " -0.001"},  // binary value is above the half
       {"F4.1 0.15", edit_f(0.15, 4, 1), " 0.1"},           // binary value is below the half
       {"F5.2 0.125", edit_f(0.125, 5, 2), " 0.12"},        // exact half: even digit

@@ -261,6 +261,24 @@ TEST_F(ModelDataSections, GeneratedNodesAreMarkedWithOneFootnote) {
   EXPECT_NE(out.find("      101     1    BEAM"), std::string::npos) << out;
 }
 
+// A coordinate that fills its column of the node table prints in the
+// exponent form of the same width, so that it does not run into the node
+// number before it; one that leaves a blank stays fixed.
+TEST_F(ModelDataSections, NodeCoordinatesKeepTheirColumns) {
+  build({{15, 0, {1, 2}}}, {{9999999.999999, 0, 0}, {1e7, 0, -2.1e8}}, 1);
+  for (int n = 1; n <= 2; ++n) ints("NPSO")[n - 1] = n;
+  ints("MELSO")[0] = 1;
+  printed();
+  print_nodes_and_elements(context());
+  const std::string out = printed();
+  EXPECT_NE(out.find("\n       11     1 9999999.999999       0.000000       0.000000"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("\n       12     2  1.0000000E+07       0.000000 -2.1000000E+08"),
+            std::string::npos)
+      << out;
+}
+
 TEST_F(ModelDataSections, EachCoupledDofIsOneConstraintEquation) {
   nldp_ = 1, nceq_ = 3, nmmceq_ = 9;
   build({{15, 0, {1, 2}}}, {{0, 0, 0}, {1, 0, 0}, {0.5, 0.5, 0}}, 1, {{"NLDP", 1}});
