@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/nonlinear/element_value_checks.h"
 #include "base/process_records.h"
 #include "base/error_reporter.h"
 #include "data/named_array_copy.h"
@@ -282,6 +283,9 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
       unit_write_line(lpu, Edit(" Element Number : ").i(ext, 8).str());
       return fail();
     }
+    // A matrix entry that is not a finite number cannot be solved for: the
+    // assembly stops at the element that holds it, before the solver.
+    if (!element_stiffness_finite(p.elk, ndof, ext, "STIFMA", lpu)) return fail();
     if (ichk == 1) {
       int rst = 0;
       Rotten_DP_Arr(p.elk, ndof * ndof, &unit, rst);

@@ -25,7 +25,9 @@ void ItrCtr(std::int32_t* iwa, double* rwa, int iter, int lpu, int& ierr);
 // matrix through MADDEM. Elements of model code 1 or more go through
 // X_Stiffness, the others through the classic routine of their type; an
 // element of model code 0 whose type has no classic routine is refused
-// ("*** Illegal Element type:").
+// ("*** Illegal Element type:"), and so is an element matrix with an entry
+// that is not a finite number (element_stiffness_finite), before anything of
+// it is added.
 //   iter          the iteration number within the step
 //   first_event, last_event  positions in the event list MEVENT of the step:
 //                 first 0 makes every element calculate its matrix; first

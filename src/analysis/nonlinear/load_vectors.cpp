@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "analysis/nonlinear/element_value_checks.h"
 #include "analysis/nonlinear/element_vector_transforms.h"
 #include "base/error_reporter.h"
 #include "base/process_records.h"
@@ -84,6 +85,7 @@ void MKINTF(std::int32_t* iwa, double* rwa, const double* ev, const std::int32_t
     ierr -= 1;
     return;
   }
+  const std::int32_t* melex = optional_int_array(iwa, "MELEX");
   const std::int32_t* melecc = optional_int_array(iwa, "MELECC");
   const double* ecc = optional_real_array(iwa, rwa, "ECC");
   if (ecc == nullptr) melecc = nullptr;
@@ -102,6 +104,13 @@ void MKINTF(std::int32_t* iwa, double* rwa, const double* ev, const std::int32_t
     // behind it.
     const int have = std::clamp(NENTRY(iel, mp), 0, n);
     const double* v = ev + (mp[iel - 1] - 1);
+    // An element force or load that is not a finite number stops the
+    // gathering at that element: no such value reaches the equations.
+    const std::int32_t ext = melex != nullptr ? melex[iel - 1] : iel;
+    if (!element_vector_finite(v, have, ext, "ROUTINE MKINTF", lpu)) {
+      ierr -= 1;
+      return;
+    }
     std::fill(buf.begin(), buf.begin() + n, 0.0);
     if (global_vector(type, melmod[iel - 1])) {
       std::copy(v, v + have, buf.begin());

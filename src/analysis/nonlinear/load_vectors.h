@@ -48,7 +48,10 @@ void UNBAL(std::int32_t* iwa, double* rwa, int& ierr);
 // element of the element classes, except the general matrix element, into
 // the nodal vector (which the caller clears), turned from element to global
 // axes unless the element type keeps them in global axes. An element of more
-// than 1000 nodes: "*** ERROR IN ROUTINE MKINTF ***", ierr lowered by one.
+// than 1000 nodes: "*** ERROR IN ROUTINE MKINTF ***", ierr lowered by one;
+// the same for an element vector with an entry that is not a finite number,
+// with the lines of element_vector_finite naming the element (the elements
+// before it have been added, nothing of it).
 void MKINTF(std::int32_t* iwa, double* rwa, const double* ev, const std::int32_t* mp,
             double* nodal, int lpu, int& ierr);
 

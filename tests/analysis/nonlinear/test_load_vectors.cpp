@@ -2,7 +2,7 @@
 // beams, and the internal nodal forces: nodal increments in node axes,
 // consistent loads of a uniform line load, the load of a support
 // settlement, the unbalanced force, the internal forces of a solved frame,
-// and the refusals.
+// and the refusals (element vectors that are not finite among them).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,6 +15,7 @@
 #include "analysis/nonlinear/load_vectors.h"
 #include "base/process_records.h"
 #include "data/named_array_register.h"
+#include "platform/edit.h"
 #include "support/classic_beam_model.h"
 #include "support/frame_system.h"
 
@@ -241,6 +242,58 @@ TEST_F(LoadVectors, InternalForcesOfASolvedFrameBalanceTheLoads) {
     // At the support: the forces that hold the frame (-load overall).
     EXPECT_NEAR(m.re("REAC", dof(1, 1)), -load[0], 1e-6 * 3.0e4);
     EXPECT_NEAR(m.re("REAC", dof(1, 3)), -load[2], 1e-6 * 3.0e4);
+  }
+}
+
+TEST_F(LoadVectors, ElementVectorThatIsNotFiniteStopsTheGatheringAtTheElement) {
+  // An element load increment (DQL) or force (TFLE) that is not a finite
+  // number: the step load, the unbalanced force and the internal forces
+  // refuse it, naming the element, and gather nothing of it.
+  struct Case {
+    const char* name;
+    const char* vector;
+    int element, entry;
+    double value;
+    int iter;  // -1: the internal forces (UNBAL); else the LOAD of that iteration
+    const char* value_words;
+    const char* closing;  // the caller's last line
+  };
+  const double nan = std::nan(""), inf = HUGE_VAL;
+  const Case cases[] = {
+      {"load increment of the step", "DQL", 2, 3, nan, 0, "is not a number",
+       "*** ERROR IN  LOAD ***\n"},
+      {"load of an iteration", "DQL", 1, 12, -inf, 1, "is infinite (negative)",
+       "*** ERROR IN  LOAD ***\n"},
+      {"internal forces", "TFLE", 2, 7, inf, -1, "is infinite (positive)",
+       "*** ERROR IN ROUTINE UNBAL ***\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClassicBeamModel m(kLPoints, kLElements);
+    FS fs(m, clamped_load_vectors({1}), FS::kSkyline);
+    for (int e = 1; e <= 2; ++e)
+      for (int i = 0; i < 12; ++i) m.vec(c.vector, e)[i] = 10.0 * e + i;
+    m.vec(c.vector, c.element)[c.entry - 1] = c.value;
+    printed();
+    int ierr = 0;
+    if (c.iter < 0) {
+      UNBAL(m.iw(), m.rw(), ierr);
+      EXPECT_EQ(ierr, 1);
+    } else {
+      LOAD(m.iw(), m.rw(), c.iter, kUnitTerminalOut, ierr);
+      EXPECT_EQ(ierr, -1);
+    }
+    const std::string out = printed();
+    const std::string report = "*** ERROR IN ROUTINE MKINTF ***\n Element vector entry" +
+                               edit_i(c.entry, 5) + " " + c.value_words +
+                               "\n Element Number :      " + std::to_string(100 + c.element) +
+                               "\n";
+    EXPECT_EQ(out.substr(0, report.size()), report) << out;
+    EXPECT_TRUE(out.ends_with(c.closing)) << out;
+    // Nothing that is not finite went into the nodal or equation vectors.
+    const int n = c.iter < 0 ? 6 * m.nnp() : fs.neq();
+    const char* gathered = c.iter < 0 ? "REAC" : "DR";
+    for (int k = 1; k <= n; ++k) ASSERT_TRUE(std::isfinite(m.re(gathered, k))) << k;
   }
 }
 

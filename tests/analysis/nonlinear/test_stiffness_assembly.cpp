@@ -1,8 +1,8 @@
 // The tangent stiffness of a step on frames of classic beams: TK against the
 // sum of the transformed element matrices, the solved frames against beam
 // theory on both solvers, which elements calculate and which recall their
-// matrix, the elements that add nothing, refusals; the option check and the
-// set-up of an iteration.
+// matrix, the elements that add nothing, refusals, an element matrix that is
+// not finite; the option check and the set-up of an iteration.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -221,6 +221,50 @@ TEST_F(StiffnessAssembly, RefusedElementsFailWithStatusOneAndReleaseTheScratch) 
     std::int32_t st = 0;
     EXPECT_EQ(ArStat(m.iw(), "ELK", 0, st), 2);
     EXPECT_EQ(ArStat(m.iw(), "TSCRA", 0, st), 2);
+  }
+}
+
+TEST_F(StiffnessAssembly, ElementMatrixThatIsNotFiniteStopsTheAssemblyBeforeTheSolver) {
+  // Element e of the L-frame gets values from which its matrix cannot be
+  // computed; the assembly stops at it, naming its external number, and
+  // the system matrix holds no value that is not finite.
+  struct Case {
+    const char* name;
+    void (*spoil)(ClassicBeamModel&, int);
+  };
+  const Case cases[] = {
+      {"Young's modulus not a number",
+       [](ClassicBeamModel& m, int e) { m.relpa(e)[3] = std::nan(""); }},
+      {"Young's modulus infinite", [](ClassicBeamModel& m, int e) { m.relpa(e)[3] = HUGE_VAL; }},
+      // A million times the Euler load in tension: the hyperbolic stability
+      // functions overflow, as in a member many kilometres long.
+      {"tension far beyond the Euler load",
+       [](ClassicBeamModel& m, int e) { m.vec("TFLE", e)[0] = -1.0e6 * m.relpa(e)[1]; }},
+  };
+  for (I32 isolvr : {FrameSystem::kSkyline, FrameSystem::kSparse}) {
+    for (const Case& c : cases) {
+      for (int e : {1, 2}) {
+        SCOPED_TRACE(std::string(solver_name_stiffness_assembly(isolvr)) + ": " + c.name +
+                     ", element " + std::to_string(e));
+        ClassicBeamModel m(kStiffnessAssemblyLPoints, kStiffnessAssemblyLElements);
+        FrameSystem fs(m, clamped({1}), isolvr);
+        c.spoil(m, e);
+        printed();
+        int ierr = 0;
+        STIFMA(m.iw(), m.rw(), 0, 0, 0, ierr);
+        EXPECT_EQ(ierr, 1);
+        EXPECT_EQ(printed(), "*** ERROR IN STIFMA ***\n"
+                             " Element stiffness entry (row    1, column    1) is not a number\n"
+                             " Element Number :      " +
+                                 std::to_string(100 + e) + "\n");
+        std::int32_t st = 0;
+        const I32 ntk = ARSIZE(m.iw(), "TK", 0, st);
+        ASSERT_EQ(st, 0);
+        for (I32 k = 1; k <= ntk; ++k) ASSERT_TRUE(std::isfinite(m.re("TK", k))) << k;
+        EXPECT_EQ(ArStat(m.iw(), "ELK", 0, st), 2);
+        EXPECT_EQ(ArStat(m.iw(), "TSCRA", 0, st), 2);
+      }
+    }
   }
 }
 
