@@ -385,5 +385,35 @@ TEST_F(DentedTubeMessages, DentPertStepsAndRefusal) {
             " Section values not set up (diameter, thickness or elastic moment)\n");
 }
 
+TEST_F(DentedTubeMessages, RegimesThatKeepHandingOverWarnAndStillGiveFiniteValues) {
+  // Force points near the squash load of a D/t = 25 pipe with a dent of D/50
+  // at which the regimes of the moment contour hand over more than twice:
+  // the kernel warns, naming the element, and takes the point reached,
+  // which stays a finite distance from the forces.
+  struct Case {
+    double n, my, mz;
+  };
+  const Case cases[] = {{0.99, -1.5, 0.3}, {0.99, 0.3, -0.3}, {0.99, 1.5, -0.99}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.n) + " " + std::to_string(c.my) + " " + std::to_string(c.mz));
+    double d0 = 0.01, ks = 0.0, d = 0.0, f = 0.0, el = 0.0;
+    int flag = -1, ierr = 0;
+    DENTUB(kUnitTerminalOut, 0, 0, 0.5, 0.02, 0.1, 0.1, d0, 3.55e8, ks, 3.0e8, c.n, 0.5, 0.0,
+           c.my, c.mz, 1, 0.5, std::abs(c.n), 0.0, 0.0, d, f, el, flag, 17, ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(printed(), "*** W A R N I N G ***\n"
+                         "Some inaccuracies may have been introduced !\n"
+                         "The element did not converge in routine DENTUB\n"
+                         "Occurs for Element :      17\n");
+    EXPECT_TRUE(std::isfinite(f)) << f;
+    EXPECT_TRUE(std::isfinite(el)) << el;
+    EXPECT_TRUE(std::isfinite(d)) << d;
+    // The contour point reached lies within the unit moment capacity.
+    EXPECT_GE(el, 0.0);
+    EXPECT_LE(el, 1.0);
+    EXPECT_EQ(flag, 0);
+  }
+}
+
 }  // namespace
 }  // namespace zanto
