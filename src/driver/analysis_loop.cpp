@@ -104,6 +104,7 @@ class Loop {
       case LoopEntry::kCompletion: return finish(Flow::kCompleted);
       case LoopEntry::kLoop: break;
     }
+    looped_ = true;
     return finish(loop());
   }
 
@@ -237,6 +238,7 @@ class Loop {
     ++st_.pass_counter;
     if (st_.ITOTST >= maxcom().MXSTEP) {
       step_limit_message(lpu(), maxcom().MXSTEP, st_.ITOTST);
+      step_limit_reached_ = true;
       return Flow::kEndOfRun;
     }
     if (sizcom().NEWFRA > 0) sizcom().NEWSTR = 1;
@@ -859,11 +861,16 @@ class Loop {
     const double reac[3] = {real("ReacXdir"), real("ReacYdir"), real("ReacZdir")};
     const double appl[3] = {real("AppXdir"), real("AppYdir"), real("AppZdir")};
     if (st != 0) return;
+    // The scale: the largest of the sums and of the applied load vector
+    // (which holds the moments too: a structure loaded by moments alone has
+    // force sums of round-off).
     double scale = 0.0, off = 0.0;
     for (int c = 0; c < 3; ++c) {
       scale = std::max({scale, std::abs(reac[c]), std::abs(appl[c])});
       off = std::max(off, std::abs(reac[c] + appl[c]));
     }
+    if (const double* rno = r(a_.RNO); rno != nullptr && neq() > 0)
+      scale = std::max(scale, std::sqrt(DOTSTR(rno, rno, 1, 1, neq())));
     // The sums are kept to six digits.
     if (!(off > std::max(ws_.EPSIT, 1e-5) * scale)) return;
     for (const int unit : {lpu(), lto()}) {
@@ -1088,7 +1095,44 @@ class Loop {
     completion_banner(lpu(), lto(), st_.completion_text, st_.completion_length);
   }
 
+  // Why the run ends, in words, for the ends the loop tells apart; empty
+  // for the others (a failure reports itself).
+  std::string end_reason(Flow f) const {
+    switch (f) {
+      case Flow::kLoadHistoryEnd:
+        return ws_.IEVCOD == kEventLargestLoadLevel
+                   ? "the largest load level of the load history is reached"
+                   : "the load history is exhausted";
+      case Flow::kBadStepLimit: {
+        std::string r = "the structure is unstable in" + edit_i(swtcom().NPCSTP, 3) +
+                        " steps in a row";
+        if (ws_.last_unstable_negative_energy) r += ", negative energy increment";
+        if (ws_.last_unstable_not_positive_definite) r += ", equations not positive definite";
+        return r;
+      }
+      case Flow::kCompleted: return "the analysis is completed";
+      case Flow::kFracture: return "fracture failure";
+      case Flow::kUnableToSolve: return "the equations cannot be solved";
+      case Flow::kNoEquilibrium: return "a step reaches no equilibrium";
+      case Flow::kInvalidDR:
+      case Flow::kInvalidRDITRY: return "a solution holds a value out of range";
+      case Flow::kEndOfRun:
+        return step_limit_reached_ ? "the largest number of steps (CMAXSTEP) is reached" : "";
+      default: return "";
+    }
+  }
+
   std::int32_t finish(Flow f) {
+    // One line with the reason the run ends and its last step, on the print
+    // file and the terminal, before the banners.
+    if (const std::string reason = looped_ ? end_reason(f) : ""; !reason.empty()) {
+      // (A step given up was counted; the last step is the one before it.)
+      const int last = f == Flow::kNoEquilibrium ? st_.ITOTST - 1 : st_.ITOTST;
+      const std::string line = " Run ended: " + reason + "; last step" + edit_i(last, 6) +
+                               ", load level" +
+                               edit_e(ws_.CURLOD, 12, 4);
+      for (const int unit : {lpu(), lto()}) unit_write_line(unit, line);
+    }
     switch (f) {
       case Flow::kOnePass: return IERR;
       case Flow::kStructureDump:
@@ -1203,6 +1247,8 @@ class Loop {
   std::int32_t keeps_load_level_ = -1;
   bool step_converged_ = false;
   bool turned_too_far_ = false;
+  bool step_limit_reached_ = false;  // the run ends at the largest number of steps
+  bool looped_ = false;              // the run went through the loop of steps
   bool leaped_ = false;
 };
 

@@ -553,8 +553,11 @@ TEST_F(AnalysisLoop, PhasesOfAStepRunInOrderAndTheLoadHistoryEndsTheRun) {
   EXPECT_EQ(st.pass_counter, 3);
   EXPECT_EQ(iopt_, 2);
   // The completion banner on both units, the final state in the store.
-  EXPECT_EQ(print_file(), kNotIterated + kCompletion);
-  EXPECT_EQ(terminal(), kNotIterated + kCompletion);
+  // The reason the run ended, then the completion banner, on both units.
+  const std::string reason =
+      " Run ended: the load history is exhausted; last step     2, load level  1.0000E+00\n";
+  EXPECT_EQ(print_file(), kNotIterated + reason + kCompletion);
+  EXPECT_EQ(terminal(), kNotIterated + reason + kCompletion);
   EXPECT_EQ(get("IERRTERM"), 1);
   EXPECT_EQ(get("LSTSTO"), 2);
   EXPECT_FALSE(st.loop_ready);
@@ -811,8 +814,12 @@ TEST_F(AnalysisLoop, MaximumNumberOfStepsEndsTheRunNormally) {
             "     Maximum number of steps is exceeded \n"
             "     Max number of steps  :          2\n"
             "     Number of steps run  :          2\n"
-            "     Expand max-step by the option *CMAXSTEP* \n");
-  EXPECT_EQ(terminal(), kNotIterated);
+            "     Expand max-step by the option *CMAXSTEP* \n" +
+            " Run ended: the largest number of steps (CMAXSTEP) is reached; last step     2, "
+            "load level  1.0000E+00\n");
+  EXPECT_EQ(terminal(), kNotIterated +
+                            " Run ended: the largest number of steps (CMAXSTEP) is reached; last "
+                            "step     2, load level  1.0000E+00\n");
   EXPECT_EQ(main_routine_state().ITOTST, 2);
   EXPECT_EQ(get("IERRTERM"), 1);
   EXPECT_EQ(get("LSTSTO"), 2);
@@ -834,53 +841,54 @@ TEST_F(AnalysisLoop, EveryEndPrintsItsBannerAndRunsTheEndOfRunSequence) {
     const char* what;
     std::function<void(AnalysisLoop&)> arrange;
     std::string printed;   // the print file ends with it
-    std::string terminal;  // the terminal shows exactly this
+    std::string terminal;  // the terminal shows exactly this after the reason line
     int status, ierrterm, itotst;
     bool stored;  // MSTRU stored with the final state
+    std::string reason;  // the reason line begins " Run ended: " and this
   };
   const std::vector<Case> cases = {
       {"load history exhausted", [](AnalysisLoop&) { g.steps = 3; }, kCompletion, kCompletion,
-       0, 1, 3, true},
+       0, 1, 3, true, "the load history is exhausted"},
       {"collapse: negative energy increment",
        [](AnalysisLoop&) {
          g.steps = 20;
          g.compliance = {1.0, -1.0};
        },
-       negative + kCompletion, kCompletion, 0, 1, 6, true},
+       negative + kCompletion, kCompletion, 0, 1, 6, true, "the structure is unstable in  5 steps in a row, negative energy increment"},
       {"collapse: equations not positive definite",
        [](AnalysisLoop&) {
          g.steps = 20;
          g.pivots = {0, 1};
        },
-       nonposdef + kCompletion, kCompletion, 0, 1, 6, true},
+       nonposdef + kCompletion, kCompletion, 0, 1, 6, true, "the structure is unstable in  5 steps in a row, equations not positive definite"},
       {"collapse: both causes in the last unstable step",
        [](AnalysisLoop&) {
          g.steps = 20;
          g.pivots = {0, 1};
          g.compliance = {1.0, -1.0};
        },
-       negative + nonposdef + kCompletion, kCompletion, 0, 1, 6, true},
+       negative + nonposdef + kCompletion, kCompletion, 0, 1, 6, true, "the structure is unstable in  5 steps in a row, negative energy increment, equations not positive definite"},
       {"spring back ends the run without a collapse banner",
        [](AnalysisLoop&) {
          g.steps = 20;
          g.compliance = {1.0, 1e-4};
        },
-       kCompletion, kCompletion, 0, 1, 6, true},
+       kCompletion, kCompletion, 0, 1, 6, true, "the structure is unstable in  5 steps in a row"},
       {"substitution fails",
-       [](AnalysisLoop&) { g.status["MSOLVE 6"] = -1; }, unable, "", 0, -1, 1, false},
+       [](AnalysisLoop&) { g.status["MSOLVE 6"] = -1; }, unable, "", 0, -1, 1, false, "the equations cannot be solved"},
       {"fracture failure: the step scaled back with fractured elements",
        [](AnalysisLoop&) {
          g.fmini_factor = -1.0;
          sizcom().NFRACT = 1;
        },
-       fracture + kCompletion, fracture + kCompletion, 0, 1, 1, true},
+       fracture + kCompletion, fracture + kCompletion, 0, 1, 1, true, "fracture failure"},
       {"fracture failure after the step",
        [](AnalysisLoop&) {
          sizcom().IFRASW = 1;
          g.frac_stop = 1;
          g.steps = 5;
        },
-       fracture + kCompletion, fracture + kCompletion, 0, 1, 1, true},
+       fracture + kCompletion, fracture + kCompletion, 0, 1, 1, true, "fracture failure"},
       {"bifurcation analysis that ends the run",
        [](AnalysisLoop&) {
          swtcom().IBIFSW = -2;
@@ -888,9 +896,9 @@ TEST_F(AnalysisLoop, EveryEndPrintsItsBannerAndRunsTheEndOfRunSequence) {
          stpcom().IEIGV2 = 2;
          g.steps = 5;
        },
-       kCompletion, kCompletion, 0, 1, 2, true},
+       kCompletion, kCompletion, 0, 1, 2, true, "the analysis is completed"},
       {"linear-mode analysis", [](AnalysisLoop& t) { t.put("iF2S_SW", 1); }, kCompletion,
-       kCompletion, 0, 1, 1, true},
+       kCompletion, 0, 1, 1, true, "the analysis is completed"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -901,10 +909,14 @@ TEST_F(AnalysisLoop, EveryEndPrintsItsBannerAndRunsTheEndOfRunSequence) {
     ASSERT_GE(printed.size(), c.printed.size()) << printed;
     EXPECT_EQ(printed.substr(printed.size() - c.printed.size()), c.printed) << printed;
     // A run that goes on from the input (not one only ended) starts with
-    // its note of the steps not iterated.
-    const std::string shown = terminal();
-    const bool noted = shown.rfind(kNotIterated, 0) == 0;
-    EXPECT_EQ(noted ? shown.substr(kNotIterated.size()) : shown, c.terminal);
+    // its note of the steps not iterated; then the reason the run ended.
+    std::string shown = terminal();
+    if (shown.rfind(kNotIterated, 0) == 0) shown = shown.substr(kNotIterated.size());
+    const std::string reason = " Run ended: " + c.reason + ";";
+    EXPECT_EQ(shown.substr(0, reason.size()), reason) << shown;
+    EXPECT_NE(printed.find("\n" + reason), std::string::npos) << printed;
+    const std::size_t line_end = shown.find('\n');
+    EXPECT_EQ(line_end == std::string::npos ? "" : shown.substr(line_end + 1), c.terminal);
     const MainRoutineState& st = main_routine_state();
     EXPECT_EQ(st.ITOTST, c.itotst);
     EXPECT_EQ(get("IERRTERM"), c.ierrterm);

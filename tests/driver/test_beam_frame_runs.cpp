@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/edit.h"
 #include "support/program_run.h"
 #include "support/results_file_reader.h"
 #include "support/test_paths.h"
@@ -285,6 +286,40 @@ TEST_F(BeamFrameRuns, FibreCantileverFollowsTheBeamFormulaAndCompletes) {
   const double per_level = -d.at("NODELOAD")[0][4] * l * l * l / (3.0 * ei);
 
   expect_tip_deflection("fibre_cantilever", x, per_level, 0.0);
+}
+
+// Each run says, before its banners, why it ended, with its last step and
+// that step's load level (the last stored row's): the largest load level
+// reached, a structure unstable for the post-collapse count of steps, the
+// load history exhausted. (The largest number of steps is at least 512: the
+// loop's own test ends a run on it.)
+TEST_F(BeamFrameRuns, RunSaysWhyItEnded) {
+  struct Case {
+    const char* deck;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"cantilever", "the largest load level of the load history is reached"},
+      {"portal",
+       "the structure is unstable in  5 steps in a row, negative energy increment, equations "
+       "not positive definite"},
+      {"unloading", "the load history is exhausted"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.deck);
+    const zanto::ProgramRun r = run_deck(c.deck);
+    EXPECT_EQ(r.status, 0) << r.terminal;
+    const ResultsFile f(dir_ / "run.raf");
+    const Register reg(f);
+    ASSERT_TRUE(reg.readable());
+    const StoredRows rows = stored_rows(f, reg);
+    ASSERT_GE(rows.rows, 1);
+    const std::string line = " Run ended: " + std::string(c.reason) + "; last step" +
+                             zanto::edit_i(rows.rows, 6) + ", load level" +
+                             zanto::edit_e(rows.value(rows.rows, 1), 12, 4) + "\n";
+    EXPECT_NE(r.terminal.find(line), std::string::npos) << r.terminal;
+    EXPECT_NE(r.print_file.find(line), std::string::npos);
+  }
 }
 
 // 1b. A cantilever given as one general matrix element (the blocks of a

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/edit.h"
 #include "support/program_run.h"
 #include "support/results_file_reader.h"
 #include "support/test_paths.h"
@@ -95,6 +96,10 @@ TEST_F(EquilibriumRuns, LoadBeyondThePlasticMomentEndsAtTheLastEquilibrium) {
   EXPECT_NE(last_.terminal.find("   even with its increment cut 10 times; the run ends at the "
                                 "last step in equilibrium"),
             std::string::npos);
+  EXPECT_NE(last_.terminal.find(" Run ended: a step reaches no equilibrium; last step" +
+                                zanto::edit_i(rows.rows, 6)),
+            std::string::npos)
+      << last_.terminal;
   ASSERT_GE(rows.rows, 5);
   const double last = rows.value(rows.rows, 1) * moment;
   EXPECT_LE(last, plastic * 1.0001);

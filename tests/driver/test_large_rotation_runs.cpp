@@ -132,6 +132,9 @@ TEST_F(LargeRotationRuns, EndMomentRollsTheCantileverIntoACircle) {
     const double le = c.length / c.elements;
     const std::vector<Step> steps = run_deck(k.deck, k.increment);
     ASSERT_GE(steps.size(), 8u) << last_.terminal;
+    // A load of moments alone: the reactions balance it as well.
+    EXPECT_EQ(last_.terminal.find("the reactions do not balance"), std::string::npos)
+        << last_.terminal;
     for (const Step& s : steps) {
       SCOPED_TRACE(s.level);
       const double t = s.level * moment / c.ei * c.length;
