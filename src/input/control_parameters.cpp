@@ -634,9 +634,20 @@ void CTRPAR(const std::int32_t* nocc, const std::int32_t* ifirst, const double* 
     if (c.present) s.ISUBOP = c.r.ix_or(1, 1);
   }
   {
+    // A control node is a triplet (node, degree of freedom, weight); a
+    // record whose values do not make whole triplets is refused.
     const Command c = in.first("CNODES");
-    if (c.present) z.NCNODS = (c.r.n() - 1) / 3;
+    if (c.present) z.NCNODS = c.r.n() / 3;
+    if (c.present && c.r.n() % 3 != 0) {
+      if (lpu > 0) {
+        unit_write_line(lpu, "*** ERROR IN CTRPAR ***");
+        unit_write_line(lpu, "Error during read of *CNODES  *  input:");
+        unit_write_line(lpu, Edit("Values not in triplets of node, dof, weight :").i(c.r.n(), 6).str());
+      }
+      in.errors -= 1;
+    }
   }
+  if (failed()) return;
 
   read_intervals_control_parameters(in, z, m.NEWLTY == 1);
   const int restart = read_restart(in, m.NEWLTY == 1, irest2, irest1);

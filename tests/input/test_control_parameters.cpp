@@ -277,7 +277,10 @@ const Case kCases[] = {
     // Substructure, contact nodes, intervals and restart.
     {"SUBSTRU\n", {{"ISUBSW", 1}, {"ISUBOP", 1}, {"ISOLVR", 1}}},
     {"SUBSTRU 3\n", {{"ISUBSW", 1}, {"ISUBOP", 3}}},
-    {"CNODES 1 2 3 4 5 6 7\n", {{"NCNODS", 2}, {"MXCNDS", 128}}},
+    // One control node per triplet (node, degree of freedom, weight).
+    {"CNODES 1 2 3\n", {{"NCNODS", 1}, {"MXCNDS", 128}}},
+    {"CNODES 1 2 3 4 5 6\n", {{"NCNODS", 2}}},
+    {"CNODES 1 2 3 4 5 6 7 8 9\n", {{"NCNODS", 3}}},
     {"CSAVE 5 0 2\n", {{"INCRST", 5}, {"INCRES", -1000}, {"INCPRI", 2}}},
     {"CSAVE 5 0 2\nDYNAMIC 10.0 0.01 0.05\n", {{"INCRST", 1}, {"INCRES", 1}, {"INCPRI", 1}}},
     {"CSAVE 0 0 0\nSTATIC 1.0 0.1 0.1\n", {{"INCRST", 0}, {"INCRES", 1}, {"INCPRI", 0}}},
@@ -518,6 +521,13 @@ TEST_F(ControlParameters, RefusalsWriteTheReaderMessageAndCountTheErrors) {
        2},
       // POST70 would clear the parameter store; it is refused.
       {"POST70\n", kReaderMessage, 1},
+      // Control nodes are triplets; a record of four values counts as one
+      // error.
+      {"CNODES 1 2 3 4\n",
+       "*** ERROR IN CTRPAR ***\nError during read of *CNODES  *  input:\n"
+       "Values not in triplets of node, dof, weight :     4\n" +
+           kReaderMessage,
+       2},
   };
   for (const Refusal& c : cases) {
     SCOPED_TRACE(c.text);
