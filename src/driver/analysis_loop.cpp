@@ -244,11 +244,13 @@ class Loop {
     if (sizcom().NEWFRA > 0) sizcom().NEWSTR = 1;
     Flow f = step_setup();
     if (f != Flow::kOn) return f;
-    // A static step keeps its starting state: a step that does not reach
-    // equilibrium (or turns a node too far in one solution) is taken again
-    // from it with half the increment.
-    const bool keeps_state = swtcom().IDYNSW == 0;
-    ws_.iterate_through_region_changes = keeps_state && swtcom().ITMAX != 0;
+    // A static step that iterates keeps its starting state: a step that
+    // does not reach equilibrium (or turns a node too far in one solution,
+    // or leaps along its path) is taken again from it with half the
+    // increment. (Steps that are not iterated are not checked, and save the
+    // copy.)
+    const bool keeps_state = swtcom().IDYNSW == 0 && swtcom().ITMAX != 0;
+    ws_.iterate_through_region_changes = keeps_state;
     step_cut_ = 1.0;
     if (keeps_state) snapshot_.take(iwa_, st_);
     for (int cuts = 0;; ++cuts) {
@@ -258,8 +260,8 @@ class Loop {
       f = iterations();
       if (f == Flow::kCloseStep) f = Flow::kOn;
       if (f != Flow::kOn) return f;
-      const bool balanced = step_converged_ || swtcom().ITMAX == 0;
-      if (keeps_state && balanced && swtcom().ITMAX != 0 && ws_.IARCBC == 1) leaped_ = leaps();
+      const bool balanced = step_converged_;
+      if (keeps_state && balanced && ws_.IARCBC == 1) leaped_ = leaps();
       if (!keeps_state || (balanced && !turned_too_far_ && !leaped_)) break;
       const StepNorms n{ws_.ICSTEP,  ws_.ILCOMB, ws_.CURLOD,
                         ws_.LOTEST,  ws_.DITEST, std::max(st_.ITER - 1, 0)};
