@@ -219,6 +219,22 @@ TEST_F(LargeRotationRuns, TipLoadFollowsTheElastica) {
   EXPECT_NEAR(steps.back().level, 1.0, 1e-4);
 }
 
+// The two-bar truss of the snap decks, read from its structure deck: half-span
+// a, rise h, bar stiffness EA and the unit apex load.
+struct ShallowTruss {
+  explicit ShallowTruss(const DeckRecords& d)
+      : a(d.at("NODE")[1][1] - d.at("NODE")[0][1]),
+        h(d.at("NODE")[1][3] - d.at("NODE")[0][3]),
+        ea(d.at("MISOIEP")[0][1] * pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]).area),
+        unit(std::abs(d.at("NODELOAD")[0][4])),
+        l0(std::hypot(a, h)) {}
+  // Bar force, tension positive, with the apex w below its start.
+  double bar(double w) const { return ea * (std::hypot(a, h - w) - l0) / l0; }
+  // Load level carried by the bars at apex deflection w.
+  double level(double w) const { return -2.0 * bar(w) * (h - w) / std::hypot(a, h - w) / unit; }
+  double a, h, ea, unit, l0;
+};
+
 // A shallow two-bar truss, half-span a and rise h, pin-ended bars of axial
 // stiffness EA, apex load Q: with the apex w below its start and the bar
 // length L(w) = sqrt(a^2 + (h - w)^2), each bar carries N = EA (L - L0) / L0
@@ -227,15 +243,10 @@ TEST_F(LargeRotationRuns, TipLoadFollowsTheElastica) {
 // Q(w) of the step's own w, the bar force follows N of its geometry, and no
 // step leaps along the path. With steps of 0.05 and 0.2.
 TEST_F(LargeRotationRuns, ShallowTrussSnapsThroughOnItsClosedForm) {
-  const DeckRecords d = read_deck(rotation_fixture("snap_truss_structure.fem"));
-  const double a = d.at("NODE")[1][1] - d.at("NODE")[0][1];
-  const double h = d.at("NODE")[1][3] - d.at("NODE")[0][3];
-  const Pipe p = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
-  const double ea = d.at("MISOIEP")[0][1] * p.area;
-  const double unit = std::abs(d.at("NODELOAD")[0][4]);
-  const double l0 = std::hypot(a, h);
-  const auto bar = [&](double w) { return ea * (std::hypot(a, h - w) - l0) / l0; };
-  const auto level = [&](double w) { return -2.0 * bar(w) * (h - w) / std::hypot(a, h - w) / unit; };
+  const ShallowTruss t(read_deck(rotation_fixture("snap_truss_structure.fem")));
+  const double h = t.h;
+  const auto bar = [&](double w) { return t.bar(w); };
+  const auto level = [&](double w) { return t.level(w); };
   // The limit and the trough of the closed form, by a fine search.
   double peak = 0.0, trough = 0.0;
   for (int k = 0; k <= 200000; ++k) {
@@ -275,17 +286,9 @@ TEST_F(LargeRotationRuns, ShallowTrussSnapsThroughOnItsClosedForm) {
 // (snap-back) while the apex goes on. The path follows Q(w) through the
 // turning point of the load point, and the bar carries the load.
 TEST_F(LargeRotationRuns, TrussBehindASoftBarSnapsBackOnItsClosedForm) {
-  const DeckRecords d = read_deck(rotation_fixture("snap_back_structure.fem"));
-  const double a = d.at("NODE")[1][1] - d.at("NODE")[0][1];
-  const double h = d.at("NODE")[1][3] - d.at("NODE")[0][3];
-  const Pipe p = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
-  const double ea = d.at("MISOIEP")[0][1] * p.area;
-  const double unit = std::abs(d.at("NODELOAD")[0][4]);
-  const double l0 = std::hypot(a, h);
-  const auto level = [&](double w) {
-    const double l = std::hypot(a, h - w);
-    return -2.0 * ea * (l - l0) / l0 * (h - w) / l / unit;
-  };
+  const ShallowTruss t(read_deck(rotation_fixture("snap_back_structure.fem")));
+  const double h = t.h, unit = t.unit;
+  const auto level = [&](double w) { return t.level(w); };
   double peak = 0.0;
   for (int k = 0; k <= 20000; ++k) peak = std::max(peak, level(2.0 * h * k / 20000));
   const std::vector<Step> steps = run_deck("snap_back", 0.0);
