@@ -298,29 +298,31 @@ class Loop {
            " at load level" + edit_e(n.level, 12, 4) + t;
   }
 
+  // What failed in the step, and its norms where it was not in equilibrium.
+  void write_step_failure(int unit, const StepNorms& n) const {
+    unit_write_line(unit, step_words(n));
+    if (turned_too_far_ || leaped_) return;
+    unit_write_line(unit, "   load norm" + edit_e(n.load_norm, 11, 3) + ", displacement norm" +
+                              edit_e(n.displacement_norm, 11, 3));
+  }
+
   // A step taken again with a smaller increment: a line on the print file
   // and on the terminal.
   void step_cut_message(const StepNorms& n, double cut) {
-    const std::string norms = "   load norm" + edit_e(n.load_norm, 11, 3) +
-                              ", displacement norm" + edit_e(n.displacement_norm, 11, 3);
     const std::string again =
         "   the step is taken again with its increment times" + edit_f(cut, 12, 6);
     for (const int unit : {lpu(), lto()}) {
-      unit_write_line(unit, step_words(n));
-      if (!turned_too_far_ && !leaped_) unit_write_line(unit, norms);
+      write_step_failure(unit, n);
       unit_write_line(unit, again);
     }
   }
 
   // The end of a run whose step cannot be cut further.
   void no_equilibrium_message(const StepNorms& n) {
-    const std::string norms = "   load norm" + edit_e(n.load_norm, 11, 3) +
-                              ", displacement norm" + edit_e(n.displacement_norm, 11, 3);
     for (const int unit : {lpu(), lto()}) {
       unit_write_line(unit, "");
       unit_write_line(unit, " *** NO EQUILIBRIUM ***");
-      unit_write_line(unit, step_words(n));
-      if (!turned_too_far_ && !leaped_) unit_write_line(unit, norms);
+      write_step_failure(unit, n);
       unit_write_line(unit, "   even with its increment cut" + edit_i(kMaxStepCuts, 3) +
                                 " times; the run ends at the last step in equilibrium");
     }
