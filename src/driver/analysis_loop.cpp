@@ -798,7 +798,8 @@ class Loop {
   Flow updates(bool& converged) {
     const int u = lpu();
     const int iter = st_.ITER;
-    if (snapshot_.taken() && turns_too_far()) {
+    // (Only a step that keeps its starting state can be taken again.)
+    if (ws_.iterate_through_region_changes && turns_too_far()) {
       turned_too_far_ = true;
       return Flow::kCloseStep;
     }

@@ -23,7 +23,6 @@ class StepSnapshot {
   void take(const std::int32_t* iwa, const MainRoutineState& state);
   // Puts the copy back; false when none was taken.
   bool restore(std::int32_t* iwa, MainRoutineState& state) const;
-  bool taken() const { return !words_.empty(); }
 
  private:
   std::vector<std::int32_t> words_;
