@@ -25,6 +25,7 @@
 #include "data/raf/results_file.h"
 #include "driver/end_banners.h"
 #include "driver/main_routine.h"
+#include "driver/restart_continuation.h"
 #include "driver/step_rollback.h"
 #include "driver/step_computations.h"
 #include "numerics/dense_primitives.h"
@@ -205,10 +206,17 @@ class Loop {
     st_.one_pass = std::abs(iopt_) == 1;
     st_.rotation_check = st_.iChkRott == 1;
     for (;;) {
+      restart_stored_ = false;
       f = pass();
       if (f == Flow::kOn) {
         // End of pass.
         if (swtcom().IDYNSW == 0) judge_finished_step();
+        // A step that stored restart data leaves the whole state of the
+        // run beside them, as the next step will find it.
+        if (restart_stored_ && !store_continuation(iwa_, st_, stpcom().LSTSTO, unitcm().LUNRAF)) {
+          restart_state_message(stpcom().LSTSTO);
+          return Flow::kEndOfRun;
+        }
         if (st_.one_pass) return Flow::kOnePass;
         if (ws_.NPCCNT >= swtcom().NPCSTP) return Flow::kBadStepLimit;
       } else if (f != Flow::kNextPass) {
@@ -1062,6 +1070,7 @@ class Loop {
                  IERR);
       if (!phase_ok()) return Flow::kEndOfRun;
       if (!setptr()) return Flow::kEndOfRun;
+      restart_stored_ = restart_data_stored();
       record("OUTPT1");
       ph_.OUTPT1(iwa_, rwa_, headings(), i(a_.MGLRES), r(a_.TGLRES), st_.pass_counter,
                  st_.loop_state_word, st_.ITER, IERR);
@@ -1081,6 +1090,25 @@ class Loop {
                st_.Wi, ws_.ILCOMB, ws_.ICSTEP, ws_.events_shown, i(a_.MEVENT), ws_.IEVCOD,
                lto(), IERR);
     return IERR == 0 ? Flow::kOn : Flow::kEndOfRun;
+  }
+
+  // Whether the step's row of the global results record says that its
+  // restart data went to the results file.
+  bool restart_data_stored() {
+    const int row = stpcom().LSTSTO;
+    const std::int32_t* mglres = i(a_.MGLRES);
+    if (mglres == nullptr || row < 1 || row > maxcom().MXSTEP) return false;
+    return mglres[static_cast<std::ptrdiff_t>(row - 1) * maxcom().MXGLPR + 8] == 1;
+  }
+
+  void restart_state_message(int row) {
+    for (const int unit : {lpu(), lto()}) {
+      unit_write_line(unit, "");
+      unit_write_line(unit, Edit(" *** ERROR: the state of restart row").i(row, 6)
+                                .a(" could not be written to the results file")
+                                .str());
+    }
+    st_.IERR = -200;
   }
 
   // Bad-step judgement of a finished static step.
@@ -1253,6 +1281,7 @@ class Loop {
   bool step_converged_ = false;
   bool turned_too_far_ = false;
   bool step_limit_reached_ = false;  // the run ends at the largest number of steps
+  bool restart_stored_ = false;      // the pass stored restart data
   bool looped_ = false;              // the run went through the loop of steps
   bool leaped_ = false;
 };

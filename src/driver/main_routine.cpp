@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "analysis/nonlinear/load_step_setup.h"
 #include "analysis/nonlinear/substructure_run.h"
@@ -19,6 +21,7 @@
 #include "data/named_parameters.h"
 #include "data/work_array_store.h"
 #include "driver/input_phase.h"
+#include "driver/restart_continuation.h"
 #include "driver/startup_defaults.h"
 #include "loads/compact_load_list.h"
 #include "loads/environment/maximum_load_search.h"
@@ -160,6 +163,33 @@ void fetch_kept_switches(MainRoutineState& st, const std::int32_t* mstru) {
   st.ARCLIM = GTTSTR(mstru, "ARCLIM", u, e);
 }
 
+// Arrays of the restart row's state that the restarted model has in
+// another size (or not at all): they keep what the restart data gave them.
+void report_unrestored(const std::vector<std::string>& names, std::int32_t lpu) {
+  if (names.empty()) return;
+  std::string line = "     ";
+  unit_write_line(lpu, " *** WARNING: the restart could not put back the stored state of:");
+  for (const std::string& n : names) {
+    if (line.size() + n.size() > 72) {
+      unit_write_line(lpu, line);
+      line = "     ";
+    }
+    line += " " + n;
+  }
+  unit_write_line(lpu, line);
+  unit_write_line(lpu, "     the continued run takes them from the restart data");
+}
+
+// A restart row whose full state is not on the file (a step that ended the
+// run before its state was written).
+void no_continuation_note(std::int32_t row, std::int32_t lpu) {
+  unit_write_line(lpu, Edit(" *** NOTE: the results file holds no full state of restart row")
+                           .i(row, 6)
+                           .a(":")
+                           .str());
+  unit_write_line(lpu, "     the run continues from its four-byte restart data");
+}
+
 // The start-up and preparation phases up to the hand-over to the loop.
 Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t iopt,
               MainRoutineState& st) {
@@ -182,6 +212,9 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
     ph.SETPTR(iwa, lpu, IERR);
     return IERR == 0;
   };
+
+  // The state of the restart row, kept between the two moves of a restart.
+  Continuation continuation;
 
   // Step state.
   StepState& step = stpcom();
@@ -325,6 +358,14 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
               kFileTableSize, kLongTextCount, IRET);
     if (IRET != 0) return fail("RECSTR");
     if (!setptr()) return Next::kEndOfRun;
+    // The state of the restart row at full precision, when the file holds
+    // it: first the control arrays, on which the restart input is read.
+    int restart_row = 0;
+    if (continuation.recall(iwa, rwa, st.irest2, st.irest1, unitcm().LUNRAF, restart_row)) {
+      report_unrestored(continuation.restore_control(iwa), lpu);
+    } else if (restart_row > 0) {
+      no_continuation_note(restart_row, lpu);
+    }
     ph.INPRES(iwa, rwa, ifirst, ilast, st.irest1, st.irest2, IRET);
     if (IRET != 0) return fail("INPRES");
     if (!setptr()) return Next::kEndOfRun;
@@ -378,6 +419,9 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
     if (!setptr()) return Next::kEndOfRun;
     // The energy absorbed goes on from the restart row's.
     st.Wi = stpcom().Wi;
+    // The arrays and the step state of the restart row, in place of their
+    // four-byte copies and of what was derived from them.
+    if (continuation.present()) report_unrestored(continuation.restore_state(iwa, st), lpu);
   }
   ph.PRIINP(iwa, rwa, lpu, st.nlines, st.irest1, st.irest2, t.heading_lines, nocc, IRET);
   if (IRET != 0) return fail("PRIINP");
@@ -397,7 +441,9 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
   u.LRUFEM3 = 12;
   u.LTI = 18;
   u.LUNAUX = 15;
-  st.pass_counter = 0;
+  // The passes count on through a restart that put the state back, so that
+  // events and coordinate dumps keep the step numbers of the run.
+  if (!continuation.present()) st.pass_counter = 0;
   st.saved_itmax = swtcom().ITMAX;
 
   // A run that only builds a substructure.

@@ -159,6 +159,25 @@ void RSTTIM(const std::int32_t* mglres, const double* tglres, int mxglpr, int mx
   }
 }
 
+int restart_row(const std::int32_t* mglres, const double* tglres, int mxglpr, int mxstep,
+                int irstep, int ircomb) {
+  int comb = ircomb, step = irstep;
+  if (ircomb < 0) {
+    int terr = 0;
+    RSTTIM(mglres, tglres, mxglpr, mxstep, std::abs(ircomb) / 1000.0, comb, step, terr);
+  }
+  if (comb == 0 || step == 0) return 0;
+  const auto w = [&](int r, int k) { return mglres[static_cast<std::ptrdiff_t>(r - 1) * mxglpr + k - 1]; };
+  bool found = false;
+  for (int r = mxstep; r >= 1; --r) {
+    if (w(r, 2) == 0) continue;
+    const bool b = w(r, 3) <= step ? true : found;
+    if (w(r, 2) == comb) found = b;
+    if (found && w(r, 9) == 1) return r;
+  }
+  return -1;
+}
+
 void GLORES(int mode, int irstep, int ircomb, int& ires, double& curstf, double& enrgy1,
             double& tol, int& irst, int& ievelm, int& ievcod, int& irsrow, int& nlowst,
             std::int32_t* mcomb, double* tlcomb, std::int32_t* mstru, std::int32_t* mcnodi,
@@ -252,13 +271,9 @@ void GLORES(int mode, int irstep, int ircomb, int& ires, double& curstf, double&
   }
   if (mode != 2) return;
 
-  int comb = ircomb, step = irstep;
-  if (ircomb < 0) {
-    int terr = 0;
-    RSTTIM(mglres, tglres, width, mxstep, std::abs(ircomb) / 1000.0, comb, step, terr);
-  }
   nlowst = 0;
-  if (comb == 0 || step == 0) {
+  const int row = restart_row(mglres, tglres, width, mxstep, irstep, ircomb);
+  if (row == 0) {
     s.LSTSTO = 0;
     irsrow = 0;
     if (s.ILCOMB >= 1 && s.ILCOMB <= lim.MXLCMB) {
@@ -267,18 +282,12 @@ void GLORES(int mode, int irstep, int ircomb, int& ires, double& curstf, double&
     }
     return;
   }
-  int row = 0;
-  bool found = false;
-  for (int r = mxstep; r >= 1; --r) {
-    if (g.w(r, 2) == 0) continue;
-    const bool b = g.w(r, 3) <= step ? true : found;
-    if (g.w(r, 2) == comb) found = b;
-    if (found && g.w(r, 9) == 1) {
-      row = r;
-      break;
+  if (row < 0) {
+    int comb = ircomb, step = irstep;
+    if (ircomb < 0) {
+      int terr = 0;
+      RSTTIM(mglres, tglres, width, mxstep, std::abs(ircomb) / 1000.0, comb, step, terr);
     }
-  }
-  if (row == 0) {
     ZANERR("GLORES", -50, comb, step - 1, 0.0, 0.0, " ", 900, unitcm().LTO);
     ZANERR("GLORES", -50, comb, step - 1, 0.0, 0.0, " ", 900, lpu);
     ierr = 1;

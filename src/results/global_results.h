@@ -35,6 +35,14 @@ void GLORES(int mode, int irstep, int ircomb, int& ires, double& curstf, double&
             double* mcnodr, double* u, std::int32_t* mglres, double* tglres,
             const double* timelc, int& ierr);
 
+// The restart row of a request for step irstep of combination ircomb (or,
+// with ircomb < 0, for the time -ircomb / 1000): the last row, at or before
+// the requested step, at which restart data were stored; it may belong to
+// an earlier combination. 0 for a restart from the beginning (combination
+// or step 0), -1 when no row qualifies.
+int restart_row(const std::int32_t* mglres, const double* tglres, int mxglpr, int mxstep,
+                int irstep, int ircomb);
+
 // The analysis time of load level curlod in combination ilcomb: linear from
 // the end time of the combination before to that of ilcomb (TIMELC). 0 when
 // the combination times add up to less than 1e-10; -9.99e20 when ilcomb or

@@ -6,9 +6,9 @@
 // which occupies the upper part of the work array while the input is
 // processed.
 //
-// The table has 488 rows in booking order: rows 1..390 are the first group
+// The table has 489 rows in booking order: rows 1..390 are the first group
 // (model and input arrays, booked right after the sizing pass), rows
-// 391..488 the second (arrays whose sizes are known only after the data
+// 391..489 the second (arrays whose sizes are known only after the data
 // generation, such as the number of equations). Mode 1 books the first
 // group, mode 4 the second, any other mode (11, restart) both. The arrays lie
 // in the work array in table order, and that order is also the order of
@@ -112,10 +112,10 @@ struct ModelArrayRow {
   }
 };
 
-inline constexpr std::int32_t kModelArrayRows = 488;
+inline constexpr std::int32_t kModelArrayRows = 489;
 inline constexpr std::int32_t kFirstGroupRows = 390;
 
-// The 488 rows in booking order (row r is element r - 1).
+// The 489 rows in booking order (row r is element r - 1).
 std::span<const ModelArrayRow> model_array_table();
 
 // Books the model arrays. nocc is the occurrence table of the input-record

@@ -1,6 +1,6 @@
 // The model-array table: every array that the model-array allocation books,
 // in booking order, with its data type, its store class and the rule for its
-// length in items. Rows 1..390 form the first group, rows 391..488 the
+// length in items. Rows 1..390 form the first group, rows 391..489 the
 // second. In the length rules NNP, NEL, NMA, NGE, NECC, NTRANS and NLC are
 // the allocation values (see ModelArrayCounts).
 #include <algorithm>
@@ -576,7 +576,7 @@ const std::array<ModelArrayRow, kModelArrayRows> kRows{{
     {"CONNRES", "DP", "POST", nullptr, [](const C& c) -> I { return c.MxConRes * c.nConnect; }},
 
     // Second group: dynamics, iteration vectors, eigenmodes, global results, mid-span hinges,
-    // stiffness (rows 449 to 488).
+    // stiffness and the restart state (rows 449 to 489).
     {"UBALNP", "RE", "", post_if_full_else_skip, [](const C& c) -> I { return 6 * c.NNP; }},
     {"VELNP", "RE", "", post_if_full_else_skip,
      [](const C& c) -> I { return c.IDYNSW > 0 ? 6 * c.NNP : 0; }},
@@ -623,6 +623,9 @@ const std::array<ModelArrayRow, kModelArrayRows> kRows{{
     {"C0DMPPRE", "RE", "SKIP", nullptr,
      [](const C& c) -> I { return c.IDYNSW > 0 && c.iSysDamp > 0 ? c.NTK : 0; }},
     {"THIRES", "RE", "REST", nullptr, [](const C&) -> I { return 1; }},
+    // The whole state at a restart step: its entry on the results file
+    // takes the state, the array itself keeps one word.
+    {"RSTATE", "IN", "REST", nullptr, [](const C&) -> I { return 1; }},
 }};
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(ArrayCatalogue, HasTheNamedSlotsInOrderAndBlanksWhereNoArrayIs) {
     std::string_view entry = catalogue_name(j);
     ASSERT_EQ(entry.size(), 8u) << "slot " << j;
     const std::string name = trim(entry);
-    const bool blank_slot = j <= 10 || j == 134 || j >= 571;
+    const bool blank_slot = j <= 10 || j == 134 || j >= 572;
     EXPECT_EQ(name.empty(), blank_slot) << "slot " << j;
     if (name.empty()) continue;
     ++named;
@@ -51,7 +51,7 @@ TEST(ArrayCatalogue, HasTheNamedSlotsInOrderAndBlanksWhereNoArrayIs) {
     EXPECT_TRUE(seen.insert(name).second) << name << " repeats at slot " << j;
     EXPECT_EQ(catalogue_slot(name), j) << name;
   }
-  EXPECT_EQ(named, 559);
+  EXPECT_EQ(named, 560);
 
   struct Case {
     std::int32_t slot;
@@ -123,8 +123,8 @@ TEST(ArrayStartIndexRecord, EveryNamedSlotHasExactlyOneCheckClass) {
   }
   EXPECT_EQ(recorded, 202);
   EXPECT_EQ(exempt, 77);
-  EXPECT_EQ(looked_up, 280);
-  EXPECT_EQ(blank, 21);
+  EXPECT_EQ(looked_up, 281);
+  EXPECT_EQ(blank, 20);
 
   struct Case {
     const char* name;

@@ -592,7 +592,7 @@ const TableRow kTable[] = {
     {"TLOA", "RE", "STRU", "NwTLoa"},
     {"CONNRES", "DP", "POST", "MxConRes × nConnect"},
     // Second group: dynamics, iteration vectors, eigenmodes, global results, mid-span hinges,
-    // stiffness (449 to 488).
+    // stiffness, restart state (449 to 489).
     {"UBALNP", "RE", "POST when the input has a full-results record, else SKIP", "6 × NNP"},
     {"VELNP ACCNP", "RE", "POST when the input has a full-results record, else SKIP",
      "6 × NNP when IDYNSW > 0, else 0"},
@@ -617,6 +617,7 @@ const TableRow kTable[] = {
     {"TK", "RE", "SKIP", "NTK"},
     {"C0DAMP C0DMPPRE", "RE", "SKIP", "NTK when IDYNSW > 0 and iSysDamp > 0, else 0"},
     {"THIRES", "RE", "REST", "1"},
+    {"RSTATE", "IN", "REST", "1"},
 };
 
 // The booking order, ten arrays a line.
@@ -669,7 +670,7 @@ const char* const kBookingOrder[] = {
     "ACCNP DYNA DYNA_AVG DYNV DYNVPRE DYNAN DREFF TOTLOA SMASS RDIINC",
     "RLOINC RDITRY RNOINC WAVE_TS DUI TEIVEC TEIVNO TLSPEC TGLRES ACMENG",
     "STATUS TMIDU TMIDPL TMIDFO TMIDYS TMIDBS REXTRA EIGPER EIGMOD SKIE",
-    "SMIE SCIE TK TKBCK TKPRE C0DAMP C0DMPPRE THIRES",
+    "SMIE SCIE TK TKBCK TKPRE C0DAMP C0DMPPRE THIRES RSTATE",
 };
 
 std::vector<std::string> booking_order() {
@@ -1008,7 +1009,7 @@ TEST_F(ModelArrayAllocation, BooksEveryArrayWithTheTypeClassAndLengthOfItsRule) 
        {1, 4}},
   };
   const std::vector<std::string> order = booking_order();
-  ASSERT_EQ(order.size(), 488u);
+  ASSERT_EQ(order.size(), 489u);
 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -1025,7 +1026,7 @@ TEST_F(ModelArrayAllocation, BooksEveryArrayWithTheTypeClassAndLengthOfItsRule) 
         EXPECT_EQ(row_of.count(name), 0u) << name << " in two rows";
         row_of[name] = &row;
       }
-    EXPECT_EQ(row_of.size(), 488u);
+    EXPECT_EQ(row_of.size(), 489u);
 
     std::int32_t previous_start = 0;
     int recorded = 0;

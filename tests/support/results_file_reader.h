@@ -118,6 +118,15 @@ class ResultsFile {
     return (e.allocated * bytes + 511) / 512;
   }
   std::vector<i32> ints(long k) const { return items<i32>(k); }
+  // The written items of an entry as bytes (empty when not allocated).
+  std::string bytes(long k) const {
+    const Entry e = entry(k);
+    const long size = e.type == 3 ? 8 : e.type == 5 ? 1 : 4;
+    const std::size_t at = static_cast<std::size_t>(e.first - 1) * 512;
+    const std::size_t n = static_cast<std::size_t>(std::max(e.written, 0) * size);
+    if (e.first < 1 || at + n > bytes_.size()) return {};
+    return bytes_.substr(at, n);
+  }
   std::vector<float> reals(long k) const { return items<float>(k); }
 
  private:
@@ -146,6 +155,12 @@ class Register {
     names_ = f.ints(103);
   }
   bool readable() const { return header_.size() >= 20 && !records_.empty() && !names_.empty(); }
+  // The first and the last slot of the result and restart arrays of store
+  // set `set` (1, 2, ...).
+  long first_of_set(int set) const {
+    return header_[9] + header_[3] + static_cast<long>(set - 1) * (header_[4] + header_[5]) + 1;
+  }
+  long last_of_set(int set) const { return first_of_set(set + 1) - 1; }
   // The slot of the named array in store set `set` (0: the fixed part).
   long slot(const std::string& name, int set) const {
     const int num = number(name);

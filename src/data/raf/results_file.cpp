@@ -297,4 +297,22 @@ void RAFGDP(double* da, std::int32_t n, std::int32_t iarr, std::int32_t unit, st
   get_array("RAFGDP", 3, "DP", da, n, iarr, unit, ierr);
 }
 
+void RAFLEN(std::int32_t unit, std::int32_t iarr, std::int32_t& type, std::int32_t& allocated,
+            std::int32_t& written, std::int32_t& ierr) {
+  type = 0;
+  allocated = 0;
+  written = 0;
+  RFFINO(unit, ierr);
+  if (ierr == 0) RFFNFP(unit, iarr, 0, 0, kRafLookup, ierr);
+  if (ierr != 0) {
+    raf_trace("RAFLEN");
+    return;
+  }
+  const RafEntry& e = raf_library().entry;
+  if (e.w[0] == 0) return;
+  type = e.w[1];
+  allocated = e.w[2];
+  written = e.w[3];
+}
+
 }  // namespace zanto

@@ -67,6 +67,11 @@ void RAFGRE(float* ra, std::int32_t n, std::int32_t iarr, std::int32_t unit, std
 void RAFGRD(double* da, std::int32_t n, std::int32_t iarr, std::int32_t unit, std::int32_t& ierr);
 void RAFGDP(double* da, std::int32_t n, std::int32_t iarr, std::int32_t unit, std::int32_t& ierr);
 
+// The data type code, the allocated and the written count of array iarr
+// (all 0 when the number is not allocated).
+void RAFLEN(std::int32_t unit, std::int32_t iarr, std::int32_t& type, std::int32_t& allocated,
+            std::int32_t& written, std::int32_t& ierr);
+
 // Deletes the arrays first..last (unallocated numbers are passed over).
 void RAFDEL(std::int32_t unit, std::int32_t first, std::int32_t last, std::int32_t& ierr);
 // Compacts the file when deletions have freed records.

@@ -1,0 +1,222 @@
+#include "results/restart_state.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+
+#include "data/named_array_register.h"
+#include "data/raf/results_file.h"
+#include "data/work_array_store.h"
+
+namespace zanto {
+
+namespace {
+
+using i32 = std::int32_t;
+using i64 = std::int64_t;
+
+constexpr i32 kMark = 0x5A535431;  // "ZST1"
+constexpr i32 kLayout = 1;
+// The mark fills the first record of the entry alone (its other words are
+// 0), and the header follows it.
+constexpr std::size_t kFirstRecordWords = 128;
+constexpr std::size_t kHeaderWords = kFirstRecordWords + 3;
+// Data type code of integers on the results file.
+constexpr i32 kRafIntegers = 1;
+
+// The arrays that are not state: the register's own arrays (their places
+// follow the layout of the work array, which a restart builds anew) and the
+// entry that carries the state itself.
+bool is_bookkeeping(std::string_view name) {
+  return name == "NUMRAF" || name == "KEYRAF" || name == "IARRNM" || name == "RSTATE";
+}
+
+std::string trimmed(std::string s) {
+  const auto end = s.find_last_not_of(' ');
+  s.erase(end == std::string::npos ? 0 : end + 1);
+  return s;
+}
+
+// Up to four characters in one word, blank-padded, first character lowest.
+i32 pack4(std::string_view t) {
+  std::uint32_t w = 0;
+  for (int k = 3; k >= 0; --k) {
+    const auto c = static_cast<unsigned char>(static_cast<std::size_t>(k) < t.size() ? t[k] : ' ');
+    w = (w << 8) | c;
+  }
+  return static_cast<i32>(w);
+}
+
+std::string unpack4(i32 word) {
+  auto w = static_cast<std::uint32_t>(word);
+  std::string t(4, ' ');
+  for (int k = 0; k < 4; ++k) {
+    t[static_cast<std::size_t>(k)] = static_cast<char>(w & 0xFFu);
+    w >>= 8;
+  }
+  return t;
+}
+
+// The results-file entry of "RSTATE" in store set `row` (0 when the register
+// has none).
+i32 state_slot(i32* iwa, i32 row) {
+  i32 slot = 0, itype = 0, nwpi = 0, len = 0, iclass = 0, s1 = 0, s2 = 0, s3 = 0, single = 0;
+  std::string ctext, ttext;
+  i32 err = 0;
+  ARKEYS(iwa, "RSTATE", row, slot, itype, nwpi, len, iclass, s1, s2, s3, single, ctext, ttext, 0,
+         err);
+  return err == 0 ? slot : 0;
+}
+
+}  // namespace
+
+std::int32_t restart_array_position(std::int32_t* iwa, std::string_view name) {
+  if (DMSIFN(iwa, name, 3) <= 0) return 0;
+  const i32 w = DMSIFN(iwa, name, 2);
+  const i32 start = DMSIFN(iwa, name, 3);
+  return w > 0 ? (start - 1) / w + 1 : 0;
+}
+
+std::vector<std::int32_t> capture_restart_state(std::int32_t* iwa, std::int32_t row,
+                                                std::span<const std::int32_t> records) {
+  std::vector<i32> out(kFirstRecordWords, 0);
+  out[0] = kMark;
+  out.insert(out.end(), {kLayout, row, static_cast<i32>(records.size())});
+  out.insert(out.end(), records.begin(), records.end());
+  const std::size_t count_at = out.size();
+  out.push_back(0);
+  i32 count = 0;
+  const i32 highest = DMSINF(iwa, 9);
+  for (i32 num = 11; num <= highest; ++num) {
+    std::string name;
+    i32 nchar = 0;
+    DMSNAM(iwa, num, 0, name, nchar);
+    if (nchar <= 0) continue;
+    name = trimmed(name);
+    if (is_bookkeeping(name)) continue;
+    const i32 len = DMSIFA(iwa, num, 1);
+    const i32 w = DMSIFA(iwa, num, 2);
+    const i32 start = DMSIFA(iwa, num, 3);
+    if (start <= 0 || len <= 0 || w <= 0) continue;
+    i32 slot = 0, itype = 0, nwpi = 0, rlen = 0, iclass = 0, s1 = 0, s2 = 0, s3 = 0, single = 0;
+    std::string ctext, ttext;
+    i32 err = 0;
+    ARKEYS(iwa, name, 0, slot, itype, nwpi, rlen, iclass, s1, s2, s3, single, ctext, ttext, 0, err);
+    if (err != 0) {
+      itype = 0;
+      ctext = "    ";
+    }
+    const i64 words = i64{len} * w;
+    const std::string padded = name + std::string(8 - std::min<std::size_t>(name.size(), 8), ' ');
+    out.push_back(pack4(std::string_view(padded).substr(0, 4)));
+    out.push_back(pack4(std::string_view(padded).substr(4, 4)));
+    out.push_back(pack4(ctext));
+    out.push_back(itype);
+    out.push_back(w);
+    out.push_back(len);
+    // Most arrays are sized for the largest run and partly used: the zero
+    // words at their end are not kept.
+    const i32* first = iwa + (start - 1);
+    i64 kept = words;
+    while (kept > 0 && first[kept - 1] == 0) --kept;
+    out.push_back(static_cast<i32>(kept));
+    out.insert(out.end(), first, first + kept);
+    ++count;
+  }
+  out[count_at] = count;
+  return out;
+}
+
+bool parse_restart_state(std::span<const std::int32_t> words, RestartState& state) {
+  const std::size_t n = words.size();
+  if (n < kHeaderWords + 1 || words[0] != kMark || words[kFirstRecordWords] != kLayout)
+    return false;
+  state.row = words[kFirstRecordWords + 1];
+  const i32 nrec = words[kFirstRecordWords + 2];
+  if (nrec < 0 || static_cast<std::size_t>(nrec) + kHeaderWords + 1 > n) return false;
+  state.records = words.subspan(kHeaderWords, static_cast<std::size_t>(nrec));
+  std::size_t at = kHeaderWords + static_cast<std::size_t>(nrec);
+  const i32 count = words[at++];
+  if (count < 0) return false;
+  state.arrays.clear();
+  for (i32 k = 0; k < count; ++k) {
+    if (at + 7 > n) return false;
+    RestartStateArray a;
+    a.name = trimmed(unpack4(words[at]) + unpack4(words[at + 1]));
+    a.cls = unpack4(words[at + 2]);
+    a.itype = words[at + 3];
+    a.nwpi = words[at + 4];
+    a.len = words[at + 5];
+    const i32 kept = words[at + 6];
+    at += 7;
+    if (a.nwpi <= 0 || a.len < 0 || kept < 0 || kept > i64{a.len} * a.nwpi) return false;
+    const i64 size = kept;
+    if (size > static_cast<i64>(n - at)) return false;
+    a.words = words.subspan(at, static_cast<std::size_t>(size));
+    at += static_cast<std::size_t>(size);
+    state.arrays.push_back(std::move(a));
+  }
+  return at == n;
+}
+
+std::vector<std::string> restore_named_arrays(
+    std::int32_t* iwa, const RestartState& state,
+    const std::function<bool(std::string_view name, std::string_view cls)>& take) {
+  std::vector<std::string> missed;
+  for (const RestartStateArray& a : state.arrays) {
+    if (!take(a.name, a.cls)) continue;
+    const i32 len = DMSIFN(iwa, a.name, 1);
+    const i32 w = DMSIFN(iwa, a.name, 2);
+    const i32 start = DMSIFN(iwa, a.name, 3);
+    if (start <= 0 || len != a.len || w != a.nwpi) {
+      missed.push_back(a.name);
+      continue;
+    }
+    i32* first = iwa + (start - 1);
+    std::copy(a.words.begin(), a.words.end(), first);
+    std::fill(first + a.words.size(), first + i64{len} * w, 0);
+  }
+  return missed;
+}
+
+bool store_restart_state(std::int32_t* iwa, std::span<const std::int32_t> words,
+                         std::int32_t row, std::int32_t lunraf) {
+  const i32 slot = state_slot(iwa, row);
+  if (slot <= 0 || words.size() > static_cast<std::size_t>(std::numeric_limits<i32>::max()))
+    return false;
+  // The entry holds the one-word array of the group store; a put may not
+  // outgrow an entry, so the state takes a new one under the same number.
+  // The entry then says one word written: the group recall of the restart
+  // data reads the mark alone (the zeros of the first record are rewritten
+  // as zeros), this routine's recall the whole allocated length.
+  i32 err = 0;
+  RAFDEL(lunraf, slot, slot, err);
+  if (err != 0) return false;
+  RAFPIN(words.data(), static_cast<i32>(words.size()), slot, lunraf, err);
+  if (err != 0) return false;
+  RAFPIN(words.data(), 1, slot, lunraf, err);
+  if (err != 0) return false;
+  RAFUPD(lunraf, err);
+  return err == 0;
+}
+
+bool recall_restart_state(std::int32_t* iwa, std::int32_t row, std::int32_t lunraf,
+                          std::vector<std::int32_t>& words) {
+  words.clear();
+  const i32 slot = state_slot(iwa, row);
+  if (slot <= 0) return false;
+  i32 type = 0, count = 0, written = 0, err = 0;
+  RAFLEN(lunraf, slot, type, count, written, err);
+  if (err != 0 || type != kRafIntegers || written != 1 ||
+      static_cast<std::size_t>(count) <= kHeaderWords)
+    return false;
+  words.resize(static_cast<std::size_t>(count));
+  RAFGIN(words.data(), count, slot, lunraf, err);
+  if (err != 0) {
+    words.clear();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace zanto

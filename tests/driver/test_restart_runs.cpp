@@ -1,0 +1,173 @@
+// Restarts that continue a run exactly: a run restarted from any step at
+// which its restart data were stored writes, from the next step on, the
+// same results file as the run that was never interrupted: every result
+// and restart array of every later step equal to the byte, the same rows
+// of the global results record, the same events, and the same end. The
+// results files are read back by the test's own reader of the file format.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+#include "support/results_file_reader.h"
+#include "support/test_paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using i32 = std::int32_t;
+using namespace zanto::results_reader;
+
+std::string fixture(const std::string& name) {
+  return std::string(ZANTO_FIXTURES) + "/restart/" + name;
+}
+
+std::string read_text(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Where two entries of the results files differ ("" when they are equal).
+std::string first_difference(const std::string& a, const std::string& b) {
+  if (a.size() != b.size())
+    return "sizes " + std::to_string(a.size()) + " and " + std::to_string(b.size());
+  for (std::size_t k = 0; k < a.size(); ++k)
+    if (a[k] != b[k]) return "byte " + std::to_string(k) + " of " + std::to_string(a.size());
+  return "";
+}
+
+// A deck of the restart fixtures: its control file and structure file,
+// the steps of its uninterrupted run, and the restart record that asks for
+// step k.
+struct Deck {
+  const char* what;
+  const char* control;
+  const char* structure;
+  int steps;
+  std::vector<int> restart_steps;
+  // Time-controlled: step k ends just past the time 0.5 k, and a restart
+  // time names the last step that ended before it.
+  bool by_time = false;
+  std::string request(int k) const {
+    if (by_time) {
+      std::ostringstream t;
+      t << "CRESTART " << 0.5 * k + 0.25 << "\n";
+      return t.str();
+    }
+    return "CRESTART 1 " + std::to_string(k) + "\n";
+  }
+};
+
+class RestartRuns : public zanto::ProgramRunTest {
+ protected:
+  // Runs the control text `control` (written to the test's folder) on the
+  // deck's structure, result prefix "run".
+  zanto::ProgramRun run_control(const Deck& d, const std::string& name,
+                                const std::string& control) {
+    std::ofstream(dir_ / (name + ".fem")) << control;
+    return run("4", name + "\n" + fixture(d.structure) + "\n\nrun\n");
+  }
+  std::string control_of(const Deck& d) const { return read_text(fixture(d.control) + ".fem"); }
+
+  // The uninterrupted run, its results file kept as straight.raf.
+  void run_straight(const Deck& d) {
+    const zanto::ProgramRun r = run_control(d, "straight", control_of(d));
+    ASSERT_EQ(r.status, 0) << r.terminal;
+    ASSERT_NE(r.print_file.find("last step" + std::string(6 - std::to_string(d.steps).size(),
+                                                          ' ') +
+                                std::to_string(d.steps)),
+              std::string::npos)
+        << r.print_file.substr(r.print_file.size() > 3000 ? r.print_file.size() - 3000 : 0);
+    fs::copy_file(dir_ / "run.raf", dir_ / "straight.raf", fs::copy_options::overwrite_existing);
+  }
+
+  // Restarts run.raf from step k of combination 1 with the deck's own
+  // control records and checks it against straight.raf.
+  void restart_and_compare(const Deck& d, int k) {
+    const zanto::ProgramRun r = run_control(d, "continue", control_of(d) + d.request(k));
+    ASSERT_EQ(r.status, 0) << r.terminal;
+    EXPECT_EQ(r.print_file.find("WARNING"), std::string::npos) << r.print_file;
+    expect_same_continuation(dir_ / "straight.raf", dir_ / "run.raf", k, d.steps);
+  }
+
+  static void expect_same_continuation(const fs::path& straight_path,
+                                       const fs::path& restarted_path, int k, int steps) {
+    const ResultsFile a(straight_path), b(restarted_path);
+    const Register ra(a), rb(b);
+    ASSERT_TRUE(ra.readable());
+    ASSERT_TRUE(rb.readable());
+    // The global results record: the same rows; the rows after the restart
+    // step equal word for word but for the run counter.
+    const StoredRows ga = stored_rows(a, ra), gb = stored_rows(b, rb);
+    ASSERT_EQ(ga.rows, steps);
+    ASSERT_EQ(gb.rows, steps);
+    for (int row = 1; row <= steps; ++row) {
+      SCOPED_TRACE("row " + std::to_string(row));
+      EXPECT_EQ(gb.word(row, 1), row <= k ? 0 : 1);
+      for (int w = 2; w <= ga.width; ++w) EXPECT_EQ(ga.word(row, w), gb.word(row, w)) << w;
+      for (int c = 1; c <= ga.width; ++c) EXPECT_EQ(ga.value(row, c), gb.value(row, c)) << c;
+    }
+    // The event records and the energies of the whole run.
+    for (const char* name : {"MEVREC", "TEVREC", "ACMENG"})
+      EXPECT_EQ(first_difference(a.bytes(ra.slot(name, 0)), b.bytes(rb.slot(name, 0))), "")
+          << name;
+    // Every result and restart array of the steps after the restart step.
+    for (int set = k + 1; set <= steps; ++set) {
+      ASSERT_EQ(ra.first_of_set(set), rb.first_of_set(set));
+      for (long slot = ra.first_of_set(set); slot <= ra.last_of_set(set); ++slot)
+        EXPECT_EQ(first_difference(a.bytes(slot), b.bytes(slot)), "")
+            << "step " << set << ", array " << slot;
+    }
+    // Nothing is stored after the last step.
+    EXPECT_TRUE(b.bytes(rb.first_of_set(steps + 1)).empty());
+  }
+};
+
+const Deck kPortal{"two-storey portal", "two_storey_control", "two_storey_structure", 24,
+                   {1, 7, 12}};
+
+// Restarted from the first, a middle and a later step of the uninterrupted
+// run: the two-storey portal through its hinges (classic beams), the same
+// portal with a fibre-beam column, a curve spring restarted after it has
+// passed the first point of its curve, and the portal in a time-controlled
+// static run (restarted by time).
+TEST_F(RestartRuns, RestartedFromAnyStepContinuesTheRun) {
+  const Deck decks[] = {
+      kPortal,
+      {"fibre column", "two_storey_control", "two_storey_fibre_structure", 24, {5, 12}},
+      {"curve spring", "curve_spring_control", "curve_spring_structure", 5, {3, 4}},
+      {"time-controlled", "two_storey_time_control", "two_storey_time_structure", 24, {6, 15},
+       true},
+  };
+  for (const Deck& d : decks) {
+    SCOPED_TRACE(d.what);
+    run_straight(d);
+    for (const int k : d.restart_steps) {
+      SCOPED_TRACE("restart from step " + std::to_string(k));
+      fs::copy_file(dir_ / "straight.raf", dir_ / "run.raf", fs::copy_options::overwrite_existing);
+      restart_and_compare(d, k);
+    }
+  }
+}
+
+// A run stopped after 12 steps and continued to the step limit of its load
+// control: the limit counts the steps from the start of the run, so the
+// continued run ends at step 24 as the uninterrupted one did.
+TEST_F(RestartRuns, PortalStoppedAndContinuedEndsWhereTheRunEnds) {
+  run_straight(kPortal);
+  std::string first = control_of(kPortal);
+  const std::string limit = "CZANTO  1 24";
+  ASSERT_NE(first.find(limit), std::string::npos);
+  first.replace(first.find(limit), limit.size(), "CZANTO  1 12");
+  ASSERT_EQ(run_control(kPortal, "first", first).status, 0);
+  restart_and_compare(kPortal, 12);
+}
+
+}  // namespace
