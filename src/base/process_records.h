@@ -244,6 +244,10 @@ struct InputPhaseTables {
   std::string wide_text;
   // File extension by unit number: UNIEXT[unit - 1], 3 characters.
   std::array<std::string, kExtensionUnits> UNIEXT;
+  // A digest of the lines of the structure file (0: no structure file),
+  // kept with the model on the results file so that a restart can tell
+  // whether it continues the model of its structure file.
+  std::uint64_t structure_digest = 0;
 };
 
 // The main routine's process-wide table set. Every text starts blank-padded

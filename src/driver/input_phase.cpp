@@ -30,13 +30,6 @@ constexpr std::string_view kAdditionalPrompt = "                    Additional f
 constexpr std::string_view kBifurcationPrompt = "                    Bifurc    file  prefix  : ";
 constexpr std::string_view kResultPrompt = "                    Result    file  prefix  : ";
 
-// Entries of the file table.
-constexpr int kControlFile = 0;
-constexpr int kStructureFile = 1;
-constexpr int kAdditionalFile = 2;
-constexpr int kPrintFile = 3;
-constexpr int kResultsFile = 4;
-
 // Words of ICRPRE that take the result prefix.
 constexpr int kPrefixWords = 255;
 
@@ -84,6 +77,25 @@ bool is_restart_header(int irest1, int irest2) {
   if (!FIIINT() || FIIIVL() != irest1) return false;
   if (!FIIMAT("/")) return false;
   return FIIINT() && FIIIVL() >= irest2;
+}
+
+// FNV-1a over the lines of the file on `unit`, each without its trailing
+// blanks (and carriage return), then the unit rewound. Never 0.
+std::uint64_t structure_file_digest(int unit) {
+  std::uint64_t h = 14695981039346656037ull;
+  const auto add = [&](unsigned char c) {
+    h ^= c;
+    h *= 1099511628211ull;
+  };
+  std::string line;
+  while (unit_read_line(unit, line) == 0) {
+    const auto end = line.find_last_not_of(" \t\r");
+    for (std::size_t k = 0; end != std::string::npos && k <= end; ++k)
+      add(static_cast<unsigned char>(line[k]));
+    add('\n');
+  }
+  unit_rewind(unit);
+  return h != 0 ? h : 1;
 }
 
 }  // namespace
@@ -140,6 +152,7 @@ void INPUT(int& nlines, std::span<const std::string> uniext, std::int32_t* mstru
            lun, file_names[kStructureFile], ierr);
     if (ierr != 0) return "FILEOP";
     file_units[kStructureFile] = lun;
+    input_phase_tables().structure_digest = lun > 0 ? structure_file_digest(lun) : 0;
     lun = units.LRUFEM3;
     ASKFIL(kAdditionalPrompt, extension_field(uniext, units.LRUFEM3), "OLD", kOptional, lti, lto,
            lun, file_names[kAdditionalFile], ierr);

@@ -14,6 +14,13 @@
 
 namespace zanto {
 
+// Entries of the file table (InputPhaseTables::file_names).
+inline constexpr int kControlFile = 0;
+inline constexpr int kStructureFile = 1;
+inline constexpr int kAdditionalFile = 2;
+inline constexpr int kPrintFile = 3;
+inline constexpr int kResultsFile = 4;
+
 // Units opened by the input phase besides those of UNITCM.
 inline constexpr int kBifurcationFileUnit = 12;
 inline constexpr int kPrintFileUnit = kUnitPrint;

@@ -163,6 +163,51 @@ void fetch_kept_switches(MainRoutineState& st, const std::int32_t* mstru) {
   st.ARCLIM = GTTSTR(mstru, "ARCLIM", u, e);
 }
 
+// Names of the two halves of the structure-file digest in the parameter
+// store.
+constexpr std::string_view kDigestLow = "STRSUM1";
+constexpr std::string_view kDigestHigh = "STRSUM2";
+
+std::string file_name(int k) {
+  return std::string(trim_right(input_phase_tables().file_names[static_cast<std::size_t>(k)]));
+}
+
+// Whether the restart's structure file is the one the results file was
+// written with. A restart without a structure file, or from a results file
+// that keeps no digest, is not checked.
+bool same_model(const std::int32_t* mstru, std::int32_t lpu) {
+  const std::uint64_t digest = input_phase_tables().structure_digest;
+  int err = 0;
+  const auto low = static_cast<std::uint32_t>(GTSTRU(mstru, kDigestLow, 0, err));
+  const auto high = static_cast<std::uint32_t>(GTSTRU(mstru, kDigestHigh, 0, err));
+  const std::uint64_t stored = (std::uint64_t{high} << 32) | low;
+  if (digest == 0 || err != 0 || stored == 0 || stored == digest) return true;
+  for (const int unit : {static_cast<int>(lpu), static_cast<int>(kUnitTerminalOut)}) {
+    unit_write_line(unit, "");
+    unit_write_line(unit, " *** ERROR: the results file " + file_name(kResultsFile));
+    unit_write_line(unit, "     holds another model than the structure file " +
+                              file_name(kStructureFile) + ":");
+    unit_write_line(unit, "     the file differs from the one the results file was written with.");
+    unit_write_line(unit, "     Restart with that structure file, or with none; the results file");
+    unit_write_line(unit, "     is left as it was");
+  }
+  return false;
+}
+
+// A restart step that the results file holds no restart data for.
+void no_restart_row_message(std::int32_t irest2, std::int32_t irest1, std::int32_t lpu) {
+  const std::string asked =
+      irest1 < 0 ? "time" + Edit().f(-irest1 / 1000.0, 12, 3).str()
+                 : "step" + Edit().i(irest2, 6).str() + " of load combination" +
+                       Edit().i(irest1, 4).str();
+  for (const int unit : {static_cast<int>(lpu), static_cast<int>(kUnitTerminalOut)}) {
+    unit_write_line(unit, "");
+    unit_write_line(unit, " *** ERROR: the results file " + file_name(kResultsFile));
+    unit_write_line(unit, "     holds no restart data at or before " + asked + ";");
+    unit_write_line(unit, "     the results file is left as it was");
+  }
+}
+
 // Arrays of the restart row's state that the restarted model has in
 // another size (or not at all): they keep what the restart data gave them.
 void report_unrestored(const std::vector<std::string>& names, std::int32_t lpu) {
@@ -358,6 +403,10 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
               kFileTableSize, kLongTextCount, IRET);
     if (IRET != 0) return fail("RECSTR");
     if (!setptr()) return Next::kEndOfRun;
+    if (!same_model(mstru(), lpu)) {
+      IRET = 1;
+      return fail("RECSTR");
+    }
     // The state of the restart row at full precision, when the file holds
     // it: first the control arrays, on which the restart input is read.
     int restart_row = 0;
@@ -371,7 +420,10 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
     if (!setptr()) return Next::kEndOfRun;
     ph.RECRES(iwa, rwa, st.irest1, st.irest2, st.Sp, st.E1, st.determinant, stpcom().IEVELM,
               stpcom().IEVCOD, st.loop_state_word, stpcom().NPCCNT, IRET);
-    if (IRET != 0) return fail("RECRES");
+    if (IRET != 0) {
+      if (IRET == -51) no_restart_row_message(st.irest2, st.irest1, lpu);
+      return fail("RECRES");
+    }
     stpcom().restart_indicator = 1;
     if (!setptr()) return Next::kEndOfRun;
     // The step the run continues from, as the recalled step left it.
@@ -425,6 +477,14 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
   }
   ph.PRIINP(iwa, rwa, lpu, st.nlines, st.irest1, st.irest2, t.heading_lines, nocc, IRET);
   if (IRET != 0) return fail("PRIINP");
+  // The digest of the structure file goes to the results file with the
+  // control data, for the restarts from it.
+  if (t.structure_digest != 0) {
+    PTSTRU(mstru(), kDigestLow, static_cast<std::int32_t>(t.structure_digest & 0xFFFFFFFFu), lpu,
+           IERR);
+    PTSTRU(mstru(), kDigestHigh, static_cast<std::int32_t>(t.structure_digest >> 32), lpu, IERR);
+    if (IERR != 0) return Next::kEndOfRun;
+  }
   ph.STOSTR(iwa, rwa, t.heading_lines, t.file_names, t.long_texts, kHeadingLinesCleared,
             kFileTableSize, kLongTextCount, t.short_text, IRET);
   if (IRET != 0) return fail("STOSTR");

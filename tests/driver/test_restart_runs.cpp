@@ -170,4 +170,39 @@ TEST_F(RestartRuns, PortalStoppedAndContinuedEndsWhereTheRunEnds) {
   restart_and_compare(kPortal, 12);
 }
 
+// Restarts the results file cannot serve are refused before anything is
+// written to it: a step before which no restart data were stored, and a
+// structure file other than the one the results file was written with.
+TEST_F(RestartRuns, RefusedRestartsLeaveTheResultsFileAsItWas) {
+  struct Case {
+    const char* what;
+    const char* request;
+    const char* structure;
+    std::vector<std::string> lines;
+  } const cases[] = {
+      {"combination without steps", "CRESTART 3 2\n", "two_storey_structure",
+       {"     holds no restart data at or before step     2 of load combination   3;",
+        "    Cannot find load step : "}},
+      {"another model", "CRESTART 1 7\n", "curve_spring_structure",
+       {"     holds another model than the structure file "}},
+  };
+  const Deck d{"two-storey portal", "two_storey_control", "two_storey_structure", 24, {}};
+  run_straight(d);
+  const std::string before = read_text(dir_ / "run.raf");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(dir_ / "refused.fem") << control_of(d) << c.request;
+    const zanto::ProgramRun r = run("4", "refused\n" + fixture(c.structure) + "\n\nrun\n");
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.terminal.find(" *** ERROR: the results file run.raf"), std::string::npos)
+        << r.terminal;
+    for (const std::string& line : c.lines)
+      EXPECT_NE(r.print_file.find(line), std::string::npos) << line << "\n" << r.print_file;
+    EXPECT_TRUE(read_text(dir_ / "run.raf") == before);
+  }
+  // The same structure file, or none, is the model of the results file.
+  std::ofstream(dir_ / "accepted.fem") << control_of(d) << "CRESTART 1 23\n";
+  EXPECT_EQ(run("4", "accepted\n\n\nrun\n").status, 0);
+}
+
 }  // namespace
