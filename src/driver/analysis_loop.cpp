@@ -709,6 +709,7 @@ class Loop {
         int status = 0;
         ph_.ERRSOL(ieqerr, z.NNP, 6 * z.NNP, i(a_.MEQN), i(a_.MADOF), i(a_.MNPEX), i(a_.MELEX),
                    i(a_.MNELNP), i(a_.MELNP), z.MXELNP, u, status);
+        singular_ = true;
         outcome = Flow::kEndOfRun;
       } else if (mode == 1) {
         record("MSOLVE");
@@ -1150,6 +1151,7 @@ class Loop {
       case Flow::kInvalidDR:
       case Flow::kInvalidRDITRY: return "a solution holds a value out of range";
       case Flow::kEndOfRun:
+        if (singular_) return "the equations are singular: the structure can move freely";
         return step_limit_reached_ ? "the largest number of steps (CMAXSTEP) is reached" : "";
       default: return "";
     }
@@ -1159,8 +1161,10 @@ class Loop {
     // One line with the reason the run ends and its last step, on the print
     // file and the terminal, before the banners.
     if (const std::string reason = looped_ ? end_reason(f) : ""; !reason.empty()) {
-      // (A step given up was counted; the last step is the one before it.)
-      const int last = f == Flow::kNoEquilibrium ? st_.ITOTST - 1 : st_.ITOTST;
+      // (A step given up, or one whose equations are singular, was counted;
+      // the last step is the one before it.)
+      const bool step_failed = f == Flow::kNoEquilibrium || (f == Flow::kEndOfRun && singular_);
+      const int last = step_failed ? st_.ITOTST - 1 : st_.ITOTST;
       const std::string line = " Run ended: " + reason + "; last step" + edit_i(last, 6) +
                                ", load level" +
                                edit_e(ws_.CURLOD, 12, 4);
@@ -1185,7 +1189,14 @@ class Loop {
         fracture_banner(lpu(), lto());
         completion();
         break;
-      case Flow::kUnableToSolve: unable_to_solve_banner(lpu()); break;
+      case Flow::kUnableToSolve:
+        unable_to_solve_banner(lpu());
+        if (IERR == 0) IERR = -1;
+        break;
+      case Flow::kEndOfRun:
+        // A singular system ends the run as a failure.
+        if (singular_ && IERR == 0) IERR = -1;
+        break;
       case Flow::kNoEquilibrium:
         if (IERR == 0) IERR = -1;
         break;
@@ -1282,6 +1293,7 @@ class Loop {
   bool turned_too_far_ = false;
   bool step_limit_reached_ = false;  // the run ends at the largest number of steps
   bool restart_stored_ = false;      // the pass stored restart data
+  bool singular_ = false;            // the solver found the equations singular
   bool looped_ = false;              // the run went through the loop of steps
   bool leaped_ = false;
 };

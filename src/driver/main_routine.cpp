@@ -194,6 +194,22 @@ bool same_model(const std::int32_t* mstru, std::int32_t lpu) {
   return false;
 }
 
+// A model without elements, or without a free degree of freedom, has no
+// equations to solve: said here, before the solver finds them empty.
+bool model_can_carry_load(std::int32_t lpu) {
+  const ModelSizes& z = sizcom();
+  const char* what = z.NEL <= 0   ? " *** ERROR: the model has no elements"
+                     : z.NEQ <= 0 ? " *** ERROR: the model has no free degree of freedom: every"
+                                    " node is fixed"
+                                  : nullptr;
+  if (what == nullptr) return true;
+  for (const int unit : {static_cast<int>(lpu), static_cast<int>(kUnitTerminalOut)}) {
+    unit_write_line(unit, "");
+    unit_write_line(unit, what);
+  }
+  return false;
+}
+
 // A restart step that the results file holds no restart data for.
 void no_restart_row_message(std::int32_t irest2, std::int32_t irest1, std::int32_t lpu) {
   const std::string asked =
@@ -393,6 +409,10 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
 
     ph.DTGEND(iwa, rwa, IRET);
     if (IRET != 0) return fail("DTGEND");
+    if (!model_can_carry_load(lpu)) {
+      IRET = 1;
+      return fail("DTGEND");
+    }
     ph.NEWMAN(iwa, rwa, nocc, 4, IRET);
     if (IRET != 0) return fail("NEWMAN-4");
     if (!setptr()) return Next::kEndOfRun;

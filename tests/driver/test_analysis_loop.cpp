@@ -875,7 +875,7 @@ TEST_F(AnalysisLoop, EveryEndPrintsItsBannerAndRunsTheEndOfRunSequence) {
        },
        kCompletion, kCompletion, 0, 1, 6, true, "the structure is unstable in  5 steps in a row"},
       {"substitution fails",
-       [](AnalysisLoop&) { g.status["MSOLVE 6"] = -1; }, unable, "", 0, -1, 1, false, "the equations cannot be solved"},
+       [](AnalysisLoop&) { g.status["MSOLVE 6"] = -1; }, unable, "", -1, -1, 1, false, "the equations cannot be solved"},
       {"fracture failure: the step scaled back with fractured elements",
        [](AnalysisLoop&) {
          g.fmini_factor = -1.0;
@@ -954,8 +954,13 @@ TEST_F(AnalysisLoop, ASingularSystemEndsWithTheExplanationOfItsEquation) {
   sizcom().MXELNP = 1;
   g.status["MSOLVE 1"] = -3;
   g.ieqerr = 3;
-  EXPECT_EQ(run(), 0);
+  // A singular system ends the run as a failure, and says so.
+  EXPECT_EQ(run(), -1);
   const std::string printed = print_file();
+  EXPECT_NE(printed.find(" Run ended: the equations are singular: the structure can move freely;"
+                         " last step     0"),
+            std::string::npos)
+      << printed;
   EXPECT_NE(printed.find("  Error in equation number                   :        3\n"
                          "  Corresponding node number                  :        5\n"
                          "  Corresponding degree of freedom            :        3\n"
@@ -978,9 +983,9 @@ TEST_F(AnalysisLoop, SolverFailures) {
   };
   const Case cases[] = {
       // A singular system: the failing equation is explained, the run ends
-      // without a phase report.
-      {"MSOLVE 1", -3, 0, true, ""},
-      {"MSOLVE 5", -2, 0, true, ""},
+      // as a failure without a phase report.
+      {"MSOLVE 1", -3, -1, true, ""},
+      {"MSOLVE 5", -2, -1, true, ""},
       // A factorisation that fails otherwise is a failure of the phase.
       {"MSOLVE 1", -1, -200, false, "MSOLVE"},
   };
@@ -1001,7 +1006,9 @@ TEST_F(AnalysisLoop, SolverFailures) {
                 std::string::npos)
           << printed;
     } else {
-      EXPECT_EQ(printed, kNotIterated);
+      EXPECT_EQ(printed, kNotIterated +
+                             " Run ended: the equations are singular: the structure can move"
+                             " freely; last step     0, load level  0.0000E+00\n");
     }
     EXPECT_EQ(get("IERRTERM"), -1);
     EXPECT_EQ(count(g.calls, "ARSTO1"), 0u);

@@ -133,7 +133,13 @@ void fake_ZERORA(std::int32_t*, double*, int first, int last) {
   g_main_routine.zero_first = first;
   g_main_routine.zero_last = last;
 }
-void fake_DTGEND(std::int32_t*, double*, int& ierr) { ierr = step("DTGEND"); }
+// The data generation of a model of one element with six free degrees of
+// freedom.
+void fake_DTGEND(std::int32_t*, double*, int& ierr) {
+  sizcom().NEL = 1;
+  sizcom().NEQ = 6;
+  ierr = step("DTGEND");
+}
 void fake_RECSTR(std::int32_t* iwa, double*, std::span<std::string>, std::span<std::string>,
                  std::span<std::string>, std::int32_t*, int, int, int, int& ierr) {
   ierr = step("RECSTR");
