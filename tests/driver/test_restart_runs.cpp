@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 using i32 = std::int32_t;
 using namespace zanto::results_reader;
 
-std::string fixture(const std::string& name) {
+std::string restart_fixture(const std::string& name) {
   return std::string(ZANTO_FIXTURES) + "/restart/" + name;
 }
 
@@ -72,9 +72,9 @@ class RestartRuns : public zanto::ProgramRunTest {
   zanto::ProgramRun run_control(const Deck& d, const std::string& name,
                                 const std::string& control) {
     std::ofstream(dir_ / (name + ".fem")) << control;
-    return run("4", name + "\n" + fixture(d.structure) + "\n\nrun\n");
+    return run("4", name + "\n" + restart_fixture(d.structure) + "\n\nrun\n");
   }
-  std::string control_of(const Deck& d) const { return read_text(fixture(d.control) + ".fem"); }
+  std::string control_of(const Deck& d) const { return read_text(restart_fixture(d.control) + ".fem"); }
 
   // The uninterrupted run, its results file kept as straight.raf.
   void run_straight(const Deck& d) {
@@ -192,7 +192,7 @@ TEST_F(RestartRuns, RefusedRestartsLeaveTheResultsFileAsItWas) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::ofstream(dir_ / "refused.fem") << control_of(d) << c.request;
-    const zanto::ProgramRun r = run("4", "refused\n" + fixture(c.structure) + "\n\nrun\n");
+    const zanto::ProgramRun r = run("4", "refused\n" + restart_fixture(c.structure) + "\n\nrun\n");
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.terminal.find(" *** ERROR: the results file run.raf"), std::string::npos)
         << r.terminal;
