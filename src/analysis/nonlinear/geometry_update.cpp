@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "analysis/nonlinear/impact_pressure_updates.h"
 #include "analysis/nonlinear/increment_updates.h"
@@ -48,6 +49,8 @@ constexpr int kExtensionSlot = 17;
 constexpr int kGroutSection = 14;
 // Words of an element record up to the end-release codes.
 constexpr int kRecordWords = 19;
+// The plastic tension failure mode of a beam with a mid-span point.
+constexpr int kTensionMode = 8;
 
 // The failure report of the lookups and of a y-axis without length.
 void report_label_7000(int lpu) {
@@ -94,6 +97,7 @@ class GeometryUpdate {
   bool y_axis(int iel);
   const double* beam_section(int iel) const;
   void beam_forces(int iel, const double* georec, const double* matrec, const double* tdfle);
+  void half_forces(int iel, int mode, const double* georec, const double* matrec);
 
  public:
   int forces_in_new_axes();
@@ -398,10 +402,44 @@ void GeometryUpdate::beam_forces(int iel, const double* georec, const double* ma
          ul_ + i12, rindef_ + i12, dupl_ + i12, upl_ + i12, tdfle, tfle, tfle);
 }
 
-// After the corotated update: the end forces of the classic beams that
-// took its exact form (model 0, no mid-span point) formed again from their
-// deformation in the new axes, so that the unbalance of the iteration is
-// that of the geometry reached. The axial forces stay.
+// The end forces of the two half elements of a classic beam with a
+// mid-span point from their total elastic deformation, their axial forces
+// kept: each half as a beam of half the element's length with the mid-span
+// end rigid.
+void GeometryUpdate::half_forces(int iel, int mode, const double* georec, const double* matrec) {
+  const int record = mpxtra_ != nullptr ? mpxtra_[iel - 1] : 0;
+  if (record < 1 || rextra_ == nullptr) return;
+  auto x = v1(rextra_ + Index(record - 1) * mxelrx_);
+  const double* r = relpa(iel);
+  std::vector<double> half(r, r + std::max(mxelre_, 0));
+  if (half.size() < kRecordWords) half.resize(kRecordWords, 0.0);
+  half[1] *= 4.0;
+  half[2] *= 4.0;
+  const std::array<double, 12> no_increment{};
+  const double* upl = upl_ + 12 * Index(iel - 1);
+  const double* dloadt = dloadt_ + 6 * Index(iel - 1);
+  const double* tempt = tempt_ + Index(mxtpel_) * (iel - 1);
+  const int impflg = melimp_ != nullptr ? melimp_[iel - 1] : 0;
+  double plastic[12];
+  HALFFX(mode, "Left", 4, r, half.data());
+  for (int i = 0; i < 6; ++i) plastic[i] = upl[i], plastic[6 + i] = x(529 + i);
+  BCFORC(lpu_, impflg, half.data(), georec, matrec, dloadt, tempt, nullptr, &x(25), &x(553),
+         nullptr, plastic, no_increment.data(), &x(73), nullptr);
+  HALFFX(mode, "Right", 5, r, half.data());
+  for (int i = 0; i < 6; ++i) plastic[i] = 0.0, plastic[6 + i] = upl[6 + i];
+  BCFORC(lpu_, impflg, half.data(), georec, matrec, dloadt, tempt, nullptr, &x(49), &x(565),
+         nullptr, plastic, no_increment.data(), &x(97), nullptr);
+}
+
+// After the corotated update: the end forces of the classic beams (model 0)
+// formed again from their deformation in the new axes, those of a beam
+// with an elastic mid-span point in its two halves, so that the unbalance
+// of the iteration is that of the geometry reached. The axial forces stay.
+// (A beam whose mid-span point or ends are plastic keeps the half forces
+// its update formed, turned into the new axes: its plastic state follows
+// the increments of the iteration, and halves formed again from their
+// turned totals leave the mid-span point out of balance with the flow, so
+// that the iterations stall.)
 int GeometryUpdate::forces_in_new_axes() {
   lpu_ = unitcm().LPU;
   if (!lookups()) {
@@ -416,9 +454,16 @@ int GeometryUpdate::forces_in_new_axes() {
         (mfract_ != nullptr && mfract_[iel - 1] != 0) ||
         (melact_ != nullptr && melact_[iel - 1] != 0))
       continue;
-    if (mmfail_ != nullptr && std::abs(mmfail_[iel - 1]) > 3) continue;
+    const int mode = mmfail_ != nullptr ? std::abs(mmfail_[iel - 1]) : 0;
+    const std::int32_t* points = mmfc_ + 3 * Index(iel - 1);
+    const bool elastic = points[0] == 0 && points[1] == 0 && points[2] == 0;
+    if (mode > 3 && (mode == kTensionMode || !elastic)) continue;
     const double* matrec = tmapa_ + Index(melmat_[iel - 1] - 1) * mxmapr_;
-    beam_forces(iel, beam_section(iel), matrec, no_increment.data());
+    if (mode > 3) {
+      half_forces(iel, mode, beam_section(iel), matrec);
+    } else {
+      beam_forces(iel, beam_section(iel), matrec, no_increment.data());
+    }
   }
   return 0;
 }
