@@ -339,6 +339,33 @@ TEST_F(LargeRotationRuns, ShallowTrussSnapsThroughOnItsClosedForm) {
   }
 }
 
+// The truss made of two-node springs whose axes follow their chords (a
+// linear force-displacement curve of stiffness k along the axis): up to
+// load level 1.4, below the limit point, each spring carries
+// N = k (L - L0) of its chord's length L at every stored step, and the
+// load level follows Q(w) with that force.
+TEST_F(LargeRotationRuns, SpringTrussFollowsItsChordLengths) {
+  const DeckRecords d = read_deck(rotation_fixture("spring_truss_structure.fem"));
+  const double a = d.at("NODE")[1][1] - d.at("NODE")[0][1];
+  const double h = d.at("NODE")[1][3] - d.at("NODE")[0][3];
+  const double unit = std::abs(d.at("NODELOAD")[0][4]);
+  // The curve's first point: force over displacement.
+  const double k = d.at("ELPLCURV")[0][1] / d.at("ELPLCURV")[0][2];
+  const double l0 = std::hypot(a, h);
+  const std::vector<Step> steps = run_deck("spring_truss", 0.0);
+  ASSERT_GE(steps.size(), 20u) << last_.terminal;
+  for (const Step& s : steps) {
+    const double w = -u(s, 2, 3);
+    SCOPED_TRACE(w);
+    const double l = std::hypot(a, h - w);
+    const double n = k * (l - l0);
+    // The end-2 axial force of spring 1, tension positive.
+    EXPECT_NEAR(s.forces.at(6), n, 1e-3 * std::abs(n) + 1e-6 * k * h);
+    EXPECT_NEAR(s.level, -2.0 * n * (h - w) / l / unit, 0.01 * std::abs(s.level) + 1e-4);
+  }
+  EXPECT_NEAR(steps.back().level, 1.4, 1e-4);
+}
+
 // The same truss loaded through a soft bar on its apex (its stiffness below
 // the steepest descent of Q(w)): where the truss's load falls, the bar
 // relaxes faster than the apex goes down, and the load point moves back up

@@ -51,6 +51,13 @@ constexpr int kGroutSection = 14;
 constexpr int kRecordWords = 19;
 // The plastic tension failure mode of a beam with a mid-span point.
 constexpr int kTensionMode = 8;
+// The spring kind of model 9 (its axes follow its chord unless they follow
+// node rotations).
+constexpr int kElemSpringKind498 = 498;
+// Word of a two-node curve spring's history: its length switch.
+constexpr int kLengthSwitch = 24;
+// Shortest chord that gives a spring axes of its own (single precision).
+constexpr double kMinLength = sp(1e-10);
 
 // The failure report of the lookups and of a y-axis without length.
 void report_label_7000(int lpu) {
@@ -98,6 +105,7 @@ class GeometryUpdate {
   const double* beam_section(int iel) const;
   void beam_forces(int iel, const double* georec, const double* matrec, const double* tdfle);
   void half_forces(int iel, int mode, const double* georec, const double* matrec);
+  void chord_stretch(int iel);
 
  public:
   int forces_in_new_axes();
@@ -152,6 +160,7 @@ class GeometryUpdate {
   std::int32_t *mmfail_ = nullptr, *mmfc_ = nullptr, *mcycl_ = nullptr, *mpxtra_ = nullptr;
   std::int32_t *melimp_ = nullptr, *mpelhi_ = nullptr;
   double* elhist_ = nullptr;
+  std::int32_t *meltrans_ = nullptr, *melecc_ = nullptr;
 };
 
 bool GeometryUpdate::lookups() {
@@ -198,6 +207,7 @@ bool GeometryUpdate::lookups() {
   mmfail_ = a_.ints("MMFAIL"), mmfc_ = a_.ints("MMFC"), mcycl_ = a_.ints("MCYCL");
   mpxtra_ = a_.ints("MPXTRA"), melimp_ = a_.ints("MELIMP"), mpelhi_ = a_.ints("MPELHI");
   elhist_ = a_.reals("ELHIST");
+  meltrans_ = a_.ints("MELTRANS"), melecc_ = a_.ints("MELECC");
 
   // The arrays every model has.
   for (const void* p : {static_cast<const void*>(du_), static_cast<const void*>(u_),
@@ -402,6 +412,39 @@ void GeometryUpdate::beam_forces(int iel, const double* georec, const double* ma
          ul_ + i12, rindef_ + i12, dupl_ + i12, upl_ + i12, tdfle, tfle, tfle);
 }
 
+// In a run that iterates to equilibrium, a two-node spring whose axes
+// follow its chord takes the chord's true change of length as its axial
+// deformation: the linear increments of a turning chord lengthen it by
+// about L phi^2 / 2 with no deformation to show for it. The end-2 axial
+// total gets the difference, the chord measured from the moved nodes (and
+// turned offsets) in the axes before the iteration, where the chord before
+// it lies on the x axis.
+void GeometryUpdate::chord_stretch(int iel) {
+  if (itflag_ < 1 || iwykod_ >= 1 || mpmnpc_[iel] - mpmnpc_[iel - 1] < 2) return;
+  if (meltrans_ != nullptr && meltrans_[iel - 1] != 0) return;
+  const auto offset = [&](int k) -> std::array<double, 3> {
+    const int entry = melecc_ != nullptr && ecc_ != nullptr ? melecc_[mpmnpc_[iel - 1] + k - 2] : 0;
+    if (entry <= 0) return {0.0, 0.0, 0.0};
+    const double* e = ecc_ + 9 * Index(entry - 1);
+    return {e[7], e[2], e[3]};
+  };
+  const double* xa = tcoord_ + 3 * Index(node(iel, 1) - 1);
+  const double* xb = tcoord_ + 3 * Index(node(iel, 2) - 1);
+  const std::array<double, 3> ea = offset(1), eb = offset(2);
+  double c[3];
+  for (int k = 0; k < 3; ++k) c[k] = (xb[k] + eb[k]) - (xa[k] + ea[k]);
+  to_local(trot_ + 9 * Index(iel - 1), c);
+  double* ul = ul_ + 12 * Index(iel - 1);
+  const double* dul = dul_ + 12 * Index(iel - 1);
+  double before[3];
+  for (int k = 0; k < 3; ++k) before[k] = c[k] - (dul[6 + k] - dul[k]);
+  const double length = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+  const double old = std::sqrt(before[0] * before[0] + before[1] * before[1] + before[2] * before[2]);
+  // A spring between coincident nodes keeps its axes.
+  if (length < kMinLength || old < kMinLength) return;
+  ul[6] += length - old - (dul[6] - dul[0]);
+}
+
 // The end forces of the two half elements of a classic beam with a
 // mid-span point from their total elastic deformation, their axial forces
 // kept: each half as a beam of half the element's length with the mid-span
@@ -512,6 +555,7 @@ GeometryUpdate::Outcome GeometryUpdate::classic(int iel) {
   // Elements of the element layer.
   if (melmod_[iel - 1] >= 1) {
     if (type != kElemMembrane && type != kElemSpringToGround) ELMADD2(iel, mpmnpc_, tfle, tdfle);
+    if (type == kElemNlSpring2b || type == kElemSpringKind498) chord_stretch(iel);
     if (type == kElemBeam || type == kElemNlSpring2b) return axis();
     return Outcome::kDone;
   }
@@ -542,6 +586,10 @@ GeometryUpdate::Outcome GeometryUpdate::classic(int iel) {
       SPRLEN(iel, elhist_, mpelhi_, mnpc_, mpmnpc_, tcoord_, dul_, ul_, meltyp_, lpu_, st);
     if (st != 0) failed_ = true;
     st = 0;
+    // (Without its length switch a two-node spring's axial deformation
+    // follows its chord all the same in a run that iterates.)
+    if (type == kElemNlSpring2b && nint(elhist_[mpelhi_[iel - 1] - 1 + kLengthSwitch]) != 1)
+      chord_stretch(iel);
     SPRFOR(iel, tfle, melmat_, tmapa_, mxmapr_, elhist_, mpelhi_, ul_, meldamg_, elmdamg_,
            mxdamgpr_, type, itflag_, lpu_, st);
     if (st != 0) return Outcome::kSpringFailed;
