@@ -210,6 +210,39 @@ TEST_F(LargeRotationRuns, EndMomentRollsTheCantileverIntoACircle) {
   EXPECT_NEAR(ratio[3], ratio[4], 1e-4);
 }
 
+// The cantilever of beams with mid-span points turned at its root about y
+// by a quarter turn in ten steps: it goes round as a rigid body, every node
+// at (x cos phi, 0, -x sin phi) and turned by phi, and the end forces of
+// its first beam stay at round-off (against the axial force EA phi^2 / 2
+// that a chord stretched by the linear increments of a tenth of the turn
+// would carry).
+TEST_F(LargeRotationRuns, MidSpanBeamsTurnRigidlyAQuarterTurn) {
+  const DeckRecords d = read_deck(rotation_fixture("midspan_quarter_turn_structure.fem"));
+  const Cantilever c = cantilever(d);
+  const double area = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]).area;
+  const double ea = d.at("MISOIEP")[0][1] * area;
+  const double quarter = d.at("NODEDISP")[0][3];
+  std::vector<Step> steps = run_deck("midspan_quarter_turn", 0.0);
+  std::erase_if(steps, [](const Step& s) { return s.combination != 2; });
+  ASSERT_EQ(steps.size(), 10u) << last_.terminal;
+  expect_elastic_midspans(last_.print_file, c.elements);
+  const double stretched = ea * (quarter / 10) * (quarter / 10) / 2.0;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& s = steps[i];
+    SCOPED_TRACE(i + 1);
+    // A tenth of the turn a step.
+    const double phi = static_cast<double>(i + 1) / 10.0 * quarter;
+    for (int k = 1; k <= c.elements + 1; ++k) {
+      const double x = c.x[static_cast<std::size_t>(k - 1)];
+      // (Within the iteration tolerance.)
+      EXPECT_NEAR(u(s, k, 1), x * (std::cos(phi) - 1.0), 1e-5 * c.length) << k;
+      EXPECT_NEAR(u(s, k, 3), -x * std::sin(phi), 1e-5 * c.length) << k;
+      EXPECT_NEAR(u(s, k, 5), phi, 5e-5) << k;
+    }
+    for (int j = 0; j < 12; ++j) EXPECT_NEAR(s.forces.at(j), 0.0, 1e-6 * stretched) << j;
+  }
+}
+
 // The elastica of a cantilever under a tip load P of fixed direction:
 // EI theta'' = -P cos theta along the arc, theta(0) = 0, theta'(L) = 0.
 // Shooting on theta'(0) with fourth-order Runge-Kutta; the tip lies at
