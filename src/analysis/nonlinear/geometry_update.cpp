@@ -50,14 +50,14 @@ constexpr int kGroutSection = 14;
 // Words of an element record up to the end-release codes.
 constexpr int kRecordWords = 19;
 // The plastic tension failure mode of a beam with a mid-span point.
-constexpr int kTensionMode = 8;
+constexpr int kMidSpanTensionMode = 8;
 // The spring kind of model 9 (its axes follow its chord unless they follow
 // node rotations).
 constexpr int kElemSpringKind498 = 498;
 // Word of a two-node curve spring's history: its length switch.
 constexpr int kLengthSwitch = 24;
 // Shortest chord that gives a spring axes of its own (single precision).
-constexpr double kMinLength = sp(1e-10);
+constexpr double kShortestSpringChord = sp(1e-10);
 
 // The failure report of the lookups and of a y-axis without length.
 void report_label_7000(int lpu) {
@@ -441,7 +441,7 @@ void GeometryUpdate::chord_stretch(int iel) {
   const double length = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
   const double old = std::sqrt(before[0] * before[0] + before[1] * before[1] + before[2] * before[2]);
   // A spring between coincident nodes keeps its axes.
-  if (length < kMinLength || old < kMinLength) return;
+  if (length < kShortestSpringChord || old < kShortestSpringChord) return;
   ul[6] += length - old - (dul[6] - dul[0]);
 }
 
@@ -500,7 +500,7 @@ int GeometryUpdate::forces_in_new_axes() {
     const int mode = mmfail_ != nullptr ? std::abs(mmfail_[iel - 1]) : 0;
     const std::int32_t* points = mmfc_ + 3 * Index(iel - 1);
     const bool elastic = points[0] == 0 && points[1] == 0 && points[2] == 0;
-    if (mode > 3 && (mode == kTensionMode || !elastic)) continue;
+    if (mode > 3 && (mode == kMidSpanTensionMode || !elastic)) continue;
     const double* matrec = tmapa_ + Index(melmat_[iel - 1] - 1) * mxmapr_;
     if (mode > 3) {
       half_forces(iel, mode, beam_section(iel), matrec);
