@@ -176,7 +176,12 @@ void corotate(Variant variant, const CorotatedVectors& v, double* dmid, double* 
   const double linear = s.dul2[0] - s.dul1[0];
   const double length =
       std::sqrt(chord[0] * chord[0] + chord[1] * chord[1] + chord[2] * chord[2]);
-  const double stretch = exact != nullptr ? length - xlen - linear : 0.0;
+  // (The whole element of a beam with a mid-span point has the mean of its
+  // halves as its length: its chord before the iteration is the measured
+  // one less the increments.)
+  const double before =
+      mid && exact != nullptr && exact->chord != nullptr ? chord[0] - linear : xlen;
+  const double stretch = exact != nullptr ? length - before - linear : 0.0;
   Vec3 x = chord;
   if (!normalise(x))
     return fail(-104, " Error in corotated element transformation.  X-direction = ", &x);
@@ -237,13 +242,26 @@ void corotate(Variant variant, const CorotatedVectors& v, double* dmid, double* 
 
   // 6. The chord carries the end-2 translation, its axial part with the
   // chord's true change of length.
-  if (mid) {
+  if (mid && exact != nullptr && exact->mid_chord != nullptr) {
+    // The end-2 translation lies along the new chord; the mid-span point
+    // where the chord from end 1 to it, turned into the new axes, ends:
+    // its totals are those from which the half chords are measured,
+    // a = (1/2 (L + m1 - u1 - u7), m2 - u2, m3 - u3).
+    turn(r, s.tmid, 3);
+    s.ul2[0] = u7 + stretch;
+    s.ul2[1] = 0.0, s.ul2[2] = 0.0;
+    Six a = {exact->mid_chord[0], exact->mid_chord[1], exact->mid_chord[2], 0.0, 0.0, 0.0};
+    turn(r, a, 0);
+    s.tmid[0] = 2.0 * a[0] - length + s.ul1[0] + s.ul2[0];
+    s.tmid[1] = a[1] + s.ul1[1];
+    s.tmid[2] = a[2] + s.ul1[2];
+  } else if (mid) {
     turn(r, s.tmid, 0), turn(r, s.tmid, 3);
     s.tmid[1] -= 0.5 * s.ul2[1];
     s.tmid[2] -= 0.5 * s.ul2[2];
     s.ul2[1] = 0.0, s.ul2[2] = 0.0;
   } else {
-    if (variant == Variant::kFull) s.ul2[0] = u7 + stretch;
+    if (variant == Variant::kFull || exact != nullptr) s.ul2[0] = u7 + stretch;
     s.ul2[1] = s.upl2[1];
     s.ul2[2] = s.upl2[2];
   }
@@ -287,6 +305,16 @@ void COTRAN_MidSpan(double* dul1, double* dul2, double* ul1, double* ul2, double
   corotate(Variant::kMidSpan, v, dmid, tmid, xlen, nullptr, lpu, ierr);
 }
 
+void COTRAN_MidSpan(double* dul1, double* dul2, double* ul1, double* ul2, double* dupl1,
+                    double* dupl2, double* upl1, double* upl2, const double* dfle1,
+                    const double* dfle2, double* fle1, double* fle2, double* yso1, double* yso2,
+                    double* bso1, double* bso2, double* dmid, double* tmid, double xlen,
+                    const CorotatedChord& exact, int lpu, int& ierr) {
+  const CorotatedVectors v{dul1, dul2, ul1,  ul2,  dupl1, dupl2, upl1, upl2,
+                           dfle1, dfle2, fle1, fle2, yso1, yso2, bso1, bso2};
+  corotate(Variant::kMidSpan, v, dmid, tmid, xlen, &exact, lpu, ierr);
+}
+
 void COTRAN_Translation(double* dul1, double* dul2, double* ul1, double* ul2, double* dupl1,
                         double* dupl2, double* upl1, double* upl2, const double* dfle1,
                         const double* dfle2, double* fle1, double* fle2, double* yso1,
@@ -295,6 +323,16 @@ void COTRAN_Translation(double* dul1, double* dul2, double* ul1, double* ul2, do
   const CorotatedVectors v{dul1, dul2, ul1,  ul2,  dupl1, dupl2, upl1, upl2,
                            dfle1, dfle2, fle1, fle2, yso1, yso2, bso1, bso2};
   corotate(Variant::kTranslation, v, nullptr, nullptr, xlen, nullptr, lpu, ierr);
+}
+
+void COTRAN_Translation(double* dul1, double* dul2, double* ul1, double* ul2, double* dupl1,
+                        double* dupl2, double* upl1, double* upl2, const double* dfle1,
+                        const double* dfle2, double* fle1, double* fle2, double* yso1,
+                        double* yso2, double* bso1, double* bso2, double xlen,
+                        const CorotatedChord& exact, int lpu, int& ierr) {
+  const CorotatedVectors v{dul1, dul2, ul1,  ul2,  dupl1, dupl2, upl1, upl2,
+                           dfle1, dfle2, fle1, fle2, yso1, yso2, bso1, bso2};
+  corotate(Variant::kTranslation, v, nullptr, nullptr, xlen, &exact, lpu, ierr);
 }
 
 void RELUL(double* ul, int type) {

@@ -52,7 +52,7 @@ struct CorotatedVectors {
 // on the size of the increments.
 struct CorotatedChord {
   const double* chord = nullptr;
-  const double* axial_row = nullptr;  // 12 values; required
+  const double* axial_row = nullptr;  // 12 values; required by the full update
   // False for an element with released end rotations: its ends turn apart
   // from the nodes, and the bowing is left to the stiffness's own terms.
   bool bowing = true;
@@ -64,6 +64,12 @@ struct CorotatedChord {
   // Out (when given): the new y axis in the old element axes, so that the
   // caller's element axes are the ones the state was turned into.
   double* new_y = nullptr;
+  // The whole element of a beam with a mid-span point: the chord from end 1
+  // to the mid-span point after the iteration, in the old element axes
+  // (required with `chord`). The mid-span totals become those whose half
+  // chords, measured in the new axes, are this chord and the rest of the
+  // element chord, so that the half elements keep the lengths they reached.
+  const double* mid_chord = nullptr;
 };
 
 // The full update. Without CorotatedChord it is linear in the increments:
@@ -89,6 +95,18 @@ void COTRAN_MidSpan(double* dul1, double* dul2, double* ul1, double* ul2, double
                     const double* dfle2, double* fle1, double* fle2, double* yso1, double* yso2,
                     double* bso1, double* bso2, double* dmid, double* tmid, double xlen, int lpu,
                     int& ierr);
+// The same, exact, for runs that iterate to equilibrium: the new axes along
+// the chord of the moved nodes (`exact.chord` and `exact.mid_chord` are
+// required), the y axis of reference turned by the end-1 rotation, the turn
+// of the axes measured exactly, the axial end-2 total with the chord's true
+// change of length, and the mid-span point where the half chords put it.
+// The forces are only turned (the caller forms them from the half
+// elements).
+void COTRAN_MidSpan(double* dul1, double* dul2, double* ul1, double* ul2, double* dupl1,
+                    double* dupl2, double* upl1, double* upl2, const double* dfle1,
+                    const double* dfle2, double* fle1, double* fle2, double* yso1, double* yso2,
+                    double* bso1, double* bso2, double* dmid, double* tmid, double xlen,
+                    const CorotatedChord& exact, int lpu, int& ierr);
 
 // The half elements of a beam whose mid-span point carries only an axial
 // mechanism: no rigid rotation is removed and only the translations of the
@@ -98,6 +116,16 @@ void COTRAN_Translation(double* dul1, double* dul2, double* ul1, double* ul2, do
                         const double* dfle2, double* fle1, double* fle2, double* yso1,
                         double* yso2, double* bso1, double* bso2, double xlen, int lpu,
                         int& ierr);
+// The same, exact, for runs that iterate to equilibrium: the new x axis
+// along the chord (`exact.chord`, or the old chord of length XLEN moved by
+// the translation increments), the y axis of reference turned by the end-1
+// rotation, and the axial end-2 total with the chord's true change of
+// length. The axial forces keep their increments (the mode is plastic).
+void COTRAN_Translation(double* dul1, double* dul2, double* ul1, double* ul2, double* dupl1,
+                        double* dupl2, double* upl1, double* upl2, const double* dfle1,
+                        const double* dfle2, double* fle1, double* fle2, double* yso1,
+                        double* yso2, double* bso1, double* bso2, double xlen,
+                        const CorotatedChord& exact, int lpu, int& ierr);
 
 // End-2 values of a two-node spring made relative to end 1: for i = 1..k,
 // UL(6+i) -= UL(i) and UL(i) = 0, with k 6 for type 49, 3 for types 491 and

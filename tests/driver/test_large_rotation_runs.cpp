@@ -30,9 +30,11 @@ std::string rotation_fixture(const std::string& name) {
   return std::string(ZANTO_FIXTURES) + "/large_rotations/" + name;
 }
 
-// One stored step: its load level, the displacements of all nodes (6 a
-// node, internal order) and the end forces of the first element.
+// One stored step: its load combination and level, the displacements of
+// all nodes (6 a node, internal order) and the end forces of the first
+// element.
 struct Step {
+  int combination = 0;
   double level = 0.0;
   std::vector<float> u;
   std::vector<float> forces;
@@ -41,15 +43,17 @@ struct Step {
 class LargeRotationRuns : public zanto::ProgramRunTest {
  protected:
   // Runs the deck, its control file with the load increment of its
-  // load-control entry replaced by `increment` (0: as it stands); the
-  // stored steps, or none when the run failed.
-  std::vector<Step> run_deck(const std::string& name, double increment) {
+  // load-control entry `entry_no` (1 the first) replaced by `increment` (0: as
+  // it stands); the stored steps, or none when the run failed.
+  std::vector<Step> run_deck(const std::string& name, double increment, int entry_no = 1) {
     std::ifstream in(rotation_fixture(name + "_control.fem"));
     std::ostringstream control;
     std::string line;
-    bool entry = false;
+    int entry = 0;
     while (std::getline(in, line)) {
-      if (entry && increment > 0.0 && !line.empty() && line[0] == ' ') {
+      const bool continued = entry > 0 && !line.empty() && line[0] == ' ';
+      entry = continued ? entry + 1 : (line.rfind("CZANTO", 0) == 0 ? 1 : 0);
+      if (entry == entry_no + 1 && increment > 0.0) {
         // The entry: combination, increment, maximum level, steps, minimum step.
         std::istringstream s(line);
         std::string comb, inc, rest;
@@ -57,7 +61,6 @@ class LargeRotationRuns : public zanto::ProgramRunTest {
         std::getline(s, rest);
         line = "        " + comb + "  " + std::to_string(increment) + rest;
       }
-      entry = line.rfind("CZANTO", 0) == 0;
       control << line << '\n';
     }
     std::ofstream(dir_ / "deck_control.fem") << control.str();
@@ -70,6 +73,7 @@ class LargeRotationRuns : public zanto::ProgramRunTest {
     const StoredRows rows = stored_rows(f, reg);
     for (int row = 1; row <= rows.rows; ++row) {
       Step s;
+      s.combination = rows.word(row, 2);
       s.level = rows.value(row, 1);
       s.u = f.reals(reg.slot("U", row));
       s.forces = f.reals(reg.slot("TFLE", row));
@@ -106,35 +110,74 @@ Cantilever cantilever(const DeckRecords& d) {
   return c;
 }
 
+// The decks of beams with a mid-span point pull their cantilever first by
+// an axial tension (combination 1) until the mid-spans yield, each beam
+// getting its mid-span point, and take the tension off again, which leaves
+// the points elastic; their combination 2 is the load of the closed form.
+// The print file names each mid-span once as it yields and once as it
+// unloads, and no section yields after that.
+void expect_elastic_midspans(const std::string& print, int elements) {
+  const auto count = [&](const std::string& text) {
+    int n = 0;
+    for (std::size_t at = print.find(text); at != std::string::npos; at = print.find(text, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Yield at midspan"), elements);
+  EXPECT_EQ(count("Unloading at midspan"), elements);
+  EXPECT_EQ(count("Yield at"), elements);
+  EXPECT_EQ(count("Plastic hinge at"), 0);
+}
+
 // An end moment M about y rolls the cantilever into an arc of curvature
 // kappa = lambda M / EI: tip rotation kappa L, tip at (L sin t / t,
 // L (1 - cos t) / t) for t = kappa L. The classic beam carries the bowing
 // of its bent shape (its arc keeps its length, so each straight element
 // spans the chord of its arc, 2 R sin(Le / 2R) with R = 1 / kappa); the
 // fibre beam (model 1) keeps its chord. Steps of 0.05 and 0.1 give the
-// same answer at a load level.
+// same answer at a load level; so do beams with a mid-span point (whose
+// halves each span the chord of their arc, so that the element still spans
+// that of its own).
 TEST_F(LargeRotationRuns, EndMomentRollsTheCantileverIntoACircle) {
   struct Case {
     const char* deck;
     double increment;
-    bool arc;  // the chords are those of the arcs (else the element lengths)
+    bool arc;         // the chords are those of the arcs (else the element lengths)
+    int combination;  // of the moment, in the entry of the same number + 1
   };
-  const Case cases[] = {{"end_moment", 0.05, true},
-                        {"end_moment", 0.1, true},
-                        {"end_moment_fibre", 0.1, false}};
+  const Case cases[] = {{"end_moment", 0.05, true, 1},
+                        {"end_moment", 0.1, true, 1},
+                        {"end_moment_fibre", 0.1, false, 1},
+                        {"midspan_end_moment", 0.05, true, 2},
+                        {"midspan_end_moment", 0.1, true, 2}};
   std::vector<double> ratio;  // tip rotation over kappa L at the last step
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.deck) + " " + std::to_string(k.increment));
     const DeckRecords d = read_deck(rotation_fixture(std::string(k.deck) + "_structure.fem"));
     const Cantilever c = cantilever(d);
-    const double moment = std::abs(d.at("NODELOAD")[0][6]);
+    const double moment = std::abs(d.at("NODELOAD").at(k.combination - 1)[6]);
     const int tip = c.elements + 1;
     const double le = c.length / c.elements;
-    const std::vector<Step> steps = run_deck(k.deck, k.increment);
+    const int entry = k.combination == 1 ? 1 : 3;
+    std::vector<Step> steps = run_deck(k.deck, k.increment, entry);
+    std::erase_if(steps, [&](const Step& s) { return s.combination != k.combination; });
     ASSERT_GE(steps.size(), 8u) << last_.terminal;
-    // A load of moments alone: the reactions balance it as well.
-    EXPECT_EQ(last_.terminal.find("the reactions do not balance"), std::string::npos)
-        << last_.terminal;
+    // A load of moments alone: the reactions balance it as well. (Not
+    // asked of the step of a mid-span deck that has taken its tension off,
+    // where the applied load is round-off.)
+    for (std::size_t at = last_.terminal.find("the reactions do not balance");
+         at != std::string::npos;
+         at = last_.terminal.find("the reactions do not balance", at + 1)) {
+      const std::size_t line = last_.terminal.rfind('\n', at) + 1;
+      std::istringstream words(last_.terminal.substr(line, at - line));
+      std::string word;
+      int combination = 0;
+      while (words >> word)
+        if (word == "combination") words >> combination;
+      EXPECT_NE(combination, k.combination) << last_.terminal.substr(line, 200);
+    }
+    if (k.combination == 2) expect_elastic_midspans(last_.print_file, c.elements);
+    int quarters = 0;  // load levels 0.25, 0.5, 0.75 and 1 reached
     for (const Step& s : steps) {
       SCOPED_TRACE(s.level);
       const double t = s.level * moment / c.ei * c.length;
@@ -152,6 +195,11 @@ TEST_F(LargeRotationRuns, EndMomentRollsTheCantileverIntoACircle) {
       const double half = t / c.elements / 2.0;  // Le / 2R
       const double chord = k.arc ? le * std::sin(half) / half : le;
       EXPECT_NEAR(chords, c.elements * chord, 1e-4 * c.length);
+      for (const double q : {0.25, 0.5, 0.75, 1.0}) quarters += std::abs(s.level - q) < 1e-4;
+    }
+    // (The mid-span decks step under load control.)
+    if (k.combination == 2) {
+      EXPECT_EQ(quarters, 4);
     }
     EXPECT_NEAR(steps.back().level, 1.0, 1e-4);
     const Step& s = steps.back();
@@ -159,6 +207,40 @@ TEST_F(LargeRotationRuns, EndMomentRollsTheCantileverIntoACircle) {
   }
   // The classic beam's answer does not depend on the steps.
   EXPECT_NEAR(ratio[0], ratio[1], 1e-4);
+  EXPECT_NEAR(ratio[3], ratio[4], 1e-4);
+}
+
+// The cantilever of beams with mid-span points turned at its root about y
+// by a quarter turn in ten steps: it goes round as a rigid body, every node
+// at (x cos phi, 0, -x sin phi) and turned by phi, and the end forces of
+// its first beam stay at round-off (against the axial force EA phi^2 / 2
+// that a chord stretched by the linear increments of a tenth of the turn
+// would carry).
+TEST_F(LargeRotationRuns, MidSpanBeamsTurnRigidlyAQuarterTurn) {
+  const DeckRecords d = read_deck(rotation_fixture("midspan_quarter_turn_structure.fem"));
+  const Cantilever c = cantilever(d);
+  const double area = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]).area;
+  const double ea = d.at("MISOIEP")[0][1] * area;
+  const double quarter = d.at("NODEDISP")[0][3];
+  std::vector<Step> steps = run_deck("midspan_quarter_turn", 0.0);
+  std::erase_if(steps, [](const Step& s) { return s.combination != 2; });
+  ASSERT_EQ(steps.size(), 10u) << last_.terminal;
+  expect_elastic_midspans(last_.print_file, c.elements);
+  const double stretched = ea * (quarter / 10) * (quarter / 10) / 2.0;
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const Step& s = steps[i];
+    SCOPED_TRACE(i + 1);
+    // A tenth of the turn a step.
+    const double phi = static_cast<double>(i + 1) / 10.0 * quarter;
+    for (int k = 1; k <= c.elements + 1; ++k) {
+      const double x = c.x[static_cast<std::size_t>(k - 1)];
+      // (Within the iteration tolerance.)
+      EXPECT_NEAR(u(s, k, 1), x * (std::cos(phi) - 1.0), 1e-5 * c.length) << k;
+      EXPECT_NEAR(u(s, k, 3), -x * std::sin(phi), 1e-5 * c.length) << k;
+      EXPECT_NEAR(u(s, k, 5), phi, 5e-5) << k;
+    }
+    for (int j = 0; j < 12; ++j) EXPECT_NEAR(s.forces.at(j), 0.0, 1e-6 * stretched) << j;
+  }
 }
 
 // The elastica of a cantilever under a tip load P of fixed direction:
@@ -199,24 +281,34 @@ ElasticaTip elastica_tip(double alpha) {
   return tip;
 }
 
-// The tip load of the deck is 10 EI / L^2 at load level 1: every stored
-// step, P L^2 / EI from about 1 to 10, lies within 1 % of the elastica.
+// The tip load of the decks is 10 EI / L^2 at load level 1: every stored
+// step, P L^2 / EI from about 1 to 10, lies within 1 % of the elastica;
+// also with beams that have a mid-span point.
 TEST_F(LargeRotationRuns, TipLoadFollowsTheElastica) {
   // A check of the shooting itself: the small-load limit P L^3 / 3 EI.
   EXPECT_NEAR(elastica_tip(1e-3).down / (1e-3 / 3.0), 1.0, 1e-4);
-  const DeckRecords d = read_deck(rotation_fixture("tip_load_structure.fem"));
-  const Cantilever c = cantilever(d);
-  const double load = std::abs(d.at("NODELOAD")[0][4]);
-  const int tip = c.elements + 1;
-  const std::vector<Step> steps = run_deck("tip_load", 0.0);
-  ASSERT_GE(steps.size(), 8u) << last_.terminal;
-  for (const Step& s : steps) {
-    SCOPED_TRACE(s.level);
-    const ElasticaTip e = elastica_tip(s.level * load * c.length * c.length / c.ei);
-    EXPECT_NEAR(-u(s, tip, 3) / (e.down * c.length), 1.0, 0.01);
-    EXPECT_NEAR(-u(s, tip, 1), (1.0 - e.along) * c.length, 0.01 * e.down * c.length);
+  struct Case {
+    const char* deck;
+    int combination;  // of the tip load
+  };
+  for (const Case& k : {Case{"tip_load", 1}, Case{"midspan_tip_load", 2}}) {
+    SCOPED_TRACE(k.deck);
+    const DeckRecords d = read_deck(rotation_fixture(std::string(k.deck) + "_structure.fem"));
+    const Cantilever c = cantilever(d);
+    const double load = std::abs(d.at("NODELOAD").at(k.combination - 1)[4]);
+    const int tip = c.elements + 1;
+    std::vector<Step> steps = run_deck(k.deck, 0.0);
+    std::erase_if(steps, [&](const Step& s) { return s.combination != k.combination; });
+    ASSERT_GE(steps.size(), 8u) << last_.terminal;
+    if (k.combination == 2) expect_elastic_midspans(last_.print_file, c.elements);
+    for (const Step& s : steps) {
+      SCOPED_TRACE(s.level);
+      const ElasticaTip e = elastica_tip(s.level * load * c.length * c.length / c.ei);
+      EXPECT_NEAR(-u(s, tip, 3) / (e.down * c.length), 1.0, 0.01);
+      EXPECT_NEAR(-u(s, tip, 1), (1.0 - e.along) * c.length, 0.01 * e.down * c.length);
+    }
+    EXPECT_NEAR(steps.back().level, 1.0, 1e-4);
   }
-  EXPECT_NEAR(steps.back().level, 1.0, 1e-4);
 }
 
 // The two-bar truss of the snap decks, read from its structure deck: half-span
@@ -278,6 +370,33 @@ TEST_F(LargeRotationRuns, ShallowTrussSnapsThroughOnItsClosedForm) {
     const DeckRecords control = read_deck(rotation_fixture("snap_truss_control.fem"));
     EXPECT_NEAR(steps.back().level, control.at("CZANTO")[0].at(6), 1e-4);
   }
+}
+
+// The truss made of two-node springs whose axes follow their chords (a
+// linear force-displacement curve of stiffness k along the axis): up to
+// load level 1.4, below the limit point, each spring carries
+// N = k (L - L0) of its chord's length L at every stored step, and the
+// load level follows Q(w) with that force.
+TEST_F(LargeRotationRuns, SpringTrussFollowsItsChordLengths) {
+  const DeckRecords d = read_deck(rotation_fixture("spring_truss_structure.fem"));
+  const double a = d.at("NODE")[1][1] - d.at("NODE")[0][1];
+  const double h = d.at("NODE")[1][3] - d.at("NODE")[0][3];
+  const double unit = std::abs(d.at("NODELOAD")[0][4]);
+  // The curve's first point: force over displacement.
+  const double k = d.at("ELPLCURV")[0][1] / d.at("ELPLCURV")[0][2];
+  const double l0 = std::hypot(a, h);
+  const std::vector<Step> steps = run_deck("spring_truss", 0.0);
+  ASSERT_GE(steps.size(), 20u) << last_.terminal;
+  for (const Step& s : steps) {
+    const double w = -u(s, 2, 3);
+    SCOPED_TRACE(w);
+    const double l = std::hypot(a, h - w);
+    const double n = k * (l - l0);
+    // The end-2 axial force of spring 1, tension positive.
+    EXPECT_NEAR(s.forces.at(6), n, 1e-3 * std::abs(n) + 1e-6 * k * h);
+    EXPECT_NEAR(s.level, -2.0 * n * (h - w) / l / unit, 0.01 * std::abs(s.level) + 1e-4);
+  }
+  EXPECT_NEAR(steps.back().level, 1.4, 1e-4);
 }
 
 // The same truss loaded through a soft bar on its apex (its stiffness below

@@ -55,6 +55,22 @@ void half_triad(const Vec3& d, double* t) {
            {-d[2] * d[0] / (d12 * l), -d[2] * d[1] / (d12 * l), d12 * d12 / (d12 * l)});
 }
 
+// Row 7 of a half element's stiffness (the axial force of its end 2) in the
+// half's own axes: k the stiffness in the element axes (12 x 12 by
+// columns), t the half's axes (3 x 3 by columns, rows the axes).
+void half_axial_row(const double* k, const double* t, double* row) {
+  double r[12];
+  for (int j = 0; j < 12; ++j) {
+    r[j] = 0.0;
+    for (int c = 0; c < 3; ++c) r[j] += t[3 * c] * k[6 + c + 12 * j];
+  }
+  for (int b = 0; b < 4; ++b)
+    for (int i = 0; i < 3; ++i) {
+      row[3 * b + i] = 0.0;
+      for (int c = 0; c < 3; ++c) row[3 * b + i] += t[i + 3 * c] * r[3 * b + c];
+    }
+}
+
 // A released end rotation turns apart from its node: what the node's
 // rotations leave in the element's totals there is no deformation of the
 // element. Its elastic end rotation relative to the chord is the one at
@@ -93,7 +109,19 @@ class CorotatedUpdate {
   // The offset of the eccentricity entry of node k of element iel.
   Vec3 offset(int iel, int k) const;
   Vec3 chord_vector(int iel) const;
+  // The 12 local values of an element's displacement increments and
+  // totals, plastic increments and totals, force increments and totals,
+  // yield and bounding surfaces.
+  struct Vectors {
+    double *dul, *ul, *dupl, *upl, *tdfle, *tfle, *yso, *bso;
+  };
+  Vectors vectors(int iel) const {
+    const Index i12 = 12 * Index(iel - 1);
+    return {dul_ + i12,         ul_ + i12,         dupl_ + i12, upl_ + i12,
+            tdfle_ + evec(iel), tfle_ + evec(iel), yso_ + i12,  bso_ + i12};
+  }
   bool beam(int iel, int mode);
+  bool midspan_beam(int iel, int mode);
   bool chord(int iel, int mode);
   void element_failure(int iel, int mode);
   int node_data();
@@ -133,15 +161,7 @@ void CorotatedUpdate::element_failure(int iel, int mode) {
 
 // The corotated update of a beam's local state; false on failure.
 bool CorotatedUpdate::beam(int iel, int mode) {
-  const Index i12 = 12 * Index(iel - 1);
-  double* dul = dul_ + i12;
-  double* ul = ul_ + i12;
-  double* dupl = dupl_ + i12;
-  double* upl = upl_ + i12;
-  double* tdfle = tdfle_ + evec(iel);
-  double* tfle = tfle_ + evec(iel);
-  double* yso = yso_ + i12;
-  double* bso = bso_ + i12;
+  const auto [dul, ul, dupl, upl, tdfle, tfle, yso, bso] = vectors(iel);
   const double xlen = relpa(iel)[0];
   int st = 0;
   if (mode < 4) {
@@ -189,6 +209,9 @@ bool CorotatedUpdate::beam(int iel, int mode) {
   }
   const int record = mpxtra_ != nullptr ? mpxtra_[iel - 1] : 0;
   if (record < 1 || rextra_ == nullptr) return false;
+  if (iterated_ && melmod_ != nullptr && melmod_[iel - 1] == 0 && coordinates_move_ &&
+      (meltrans_ == nullptr || meltrans_[iel - 1] == 0))
+    return midspan_beam(iel, mode);
   auto x = v1(rextra_ + Index(record - 1) * mxelrx_);
   // Zero vectors for the parts a variant does not use.
   std::array<std::array<double, 6>, 8> z{};
@@ -199,7 +222,7 @@ bool CorotatedUpdate::beam(int iel, int mode) {
   using HalfUpdate = void (*)(double*, double*, double*, double*, double*, double*, double*,
                               double*, const double*, const double*, double*, double*, double*,
                               double*, double*, double*, double, int, int&);
-  const HalfUpdate half = mode == kAxialMode ? COTRAN_Translation : HalfUpdate{COTRAN};
+  const HalfUpdate half = mode == kAxialMode ? HalfUpdate{COTRAN_Translation} : HalfUpdate{COTRAN};
   half(&x(13), &x(19), &x(25), &x(31), dupl, &x(523), upl, &x(529), &x(61), &x(67), &x(73),
        &x(79), yso, &x(589), bso, &x(577), xlen, lpu_, st);
   if (st != 0) return false;
@@ -207,6 +230,90 @@ bool CorotatedUpdate::beam(int iel, int mode) {
   half(&x(37), &x(43), &x(49), &x(55), z[0].data(), dupl + 6, z[1].data(), upl + 6, &x(85),
        &x(91), &x(97), &x(103), z[2].data(), yso + 6, z[3].data(), bso + 6, xlen, lpu_, st);
   return st == 0;
+}
+
+// The exact corotated update of a classic beam with a mid-span point, in a
+// run that iterates to equilibrium: the whole element's axes follow the
+// chord of its moved nodes, the mid-span point keeps the place its
+// increments moved it to, and each half element is updated as a whole beam
+// of its own length, its chord that from its old chord moved by its
+// increments; false on failure.
+bool CorotatedUpdate::midspan_beam(int iel, int mode) {
+  const auto [dul, ul, dupl, upl, tdfle, tfle, yso, bso] = vectors(iel);
+  auto x = v1(rextra_ + Index(mpxtra_[iel - 1] - 1) * mxelrx_);
+  const double* t = trot_ + 9 * Index(iel - 1);
+  const Vec3 g = chord_vector(iel);
+  Vec3 c;
+  for (int i = 0; i < 3; ++i) c[i] = t[i] * g[0] + t[i + 3] * g[1] + t[i + 6] * g[2];
+  // The chord from end 1 to the mid-span point, moved by the increments,
+  // in the old element axes: the half chord of the totals before the
+  // iteration, (1/2 (L + m1 - u1 - u7), m2 - u2, m3 - u3) with the old
+  // chord length L, plus the mid-span increment less that of end 1. (At
+  // the solution that inserted the point its increments are zero and its
+  // totals already those after the iteration.)
+  const double c0 = c[0] - (dul[6] - dul[0]);
+  const auto dm = [&](int i) { return x(1 + i); };
+  const auto m0 = [&](int i) { return x(7 + i) - x(1 + i); };
+  const auto u0 = [&](int i) { return ul[i] - dul[i]; };
+  const Vec3 a0 = {0.5 * (c0 + m0(0) - u0(0) - u0(6)), m0(1) - u0(1), m0(2) - u0(2)};
+  Vec3 p, q, b0;
+  for (int i = 0; i < 3; ++i) {
+    p[i] = a0[i] + dm(i) - dul[i];
+    q[i] = c[i] - p[i];
+    b0[i] = q[i] - (dul[6 + i] - dm(i));
+  }
+
+  int st = 0;
+  CorotatedChord whole;
+  whole.chord = c.data();
+  whole.mid_chord = p.data();
+  Vec3 y;
+  whole.new_y = y.data();
+  std::array<std::array<double, 6>, 8> z{};
+  COTRAN_MidSpan(dul, dul + 6, ul, ul + 6, z[0].data(), z[1].data(), z[2].data(), z[3].data(),
+                 tdfle, tdfle + 6, tfle, tfle + 6, z[4].data(), z[5].data(), z[6].data(),
+                 z[7].data(), &x(1), &x(7), 2.0 * relpa(iel)[0], whole, lpu_, st);
+  if (st != 0) return false;
+  double* y0 = yloc_ + 3 * Index(iel - 1);
+  for (int j = 0; j < 3; ++j) y0[j] = t[3 * j] * y[0] + t[3 * j + 1] * y[1] + t[3 * j + 2] * y[2];
+
+  // The halves: end releases of the element's own ends (the mid-span ends
+  // are rigid), elastic while none of the three points is plastic.
+  const double* rec = relpa(iel);
+  const auto released = [&](int word) {
+    return mxelre_ >= 19 && rec[17] > sp(0.001) && nint(rec[word]) != 111111;
+  };
+  const std::int32_t* pts = mmfc_ != nullptr ? mmfc_ + 3 * Index(iel - 1) : nullptr;
+  const bool elastic = mode != kAxialMode &&
+                       (pts == nullptr || (pts[0] == 0 && pts[1] == 0 && pts[2] == 0));
+  std::array<double, 12> row1, row2;
+  half_axial_row(&x(157), &x(535), row1.data());
+  half_axial_row(&x(301), &x(544), row2.data());
+  CorotatedChord left, right;
+  left.axial_row = row1.data(), right.axial_row = row2.data();
+  left.bowing = !released(17), right.bowing = !released(18);
+  left.elastic = right.elastic = elastic;
+  // Each half as a beam of the length it had, the plastic tension mode by
+  // its translations only.
+  const auto half = [&](const CorotatedVectors& v, double length, const CorotatedChord& exact) {
+    if (mode == kAxialMode) {
+      COTRAN_Translation(v.dul1, v.dul2, v.ul1, v.ul2, v.dupl1, v.dupl2, v.upl1, v.upl2, v.dfle1,
+                         v.dfle2, v.fle1, v.fle2, v.yso1, v.yso2, v.bso1, v.bso2, length, exact,
+                         lpu_, st);
+    } else {
+      COTRAN(v.dul1, v.dul2, v.ul1, v.ul2, v.dupl1, v.dupl2, v.upl1, v.upl2, v.dfle1, v.dfle2,
+             v.fle1, v.fle2, v.yso1, v.yso2, v.bso1, v.bso2, length, exact, lpu_, st);
+    }
+    return st == 0;
+  };
+  if (!half({&x(13), &x(19), &x(25), &x(31), dupl, &x(523), upl, &x(529), &x(61), &x(67),
+             &x(73), &x(79), yso, &x(589), bso, &x(577)},
+            norm(a0), left))
+    return false;
+  z = {};
+  return half({&x(37), &x(43), &x(49), &x(55), z[0].data(), dupl + 6, z[1].data(), upl + 6,
+               &x(85), &x(91), &x(97), &x(103), z[2].data(), yso + 6, z[3].data(), bso + 6},
+              norm(b0), right);
 }
 
 // The chord from end 1 to end 2 in global axes, eccentric ends included.

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "analysis/nonlinear/impact_pressure_updates.h"
 #include "analysis/nonlinear/increment_updates.h"
@@ -48,6 +49,15 @@ constexpr int kExtensionSlot = 17;
 constexpr int kGroutSection = 14;
 // Words of an element record up to the end-release codes.
 constexpr int kRecordWords = 19;
+// The plastic tension failure mode of a beam with a mid-span point.
+constexpr int kMidSpanTensionMode = 8;
+// The spring kind of model 9 (its axes follow its chord unless they follow
+// node rotations).
+constexpr int kElemSpringKind498 = 498;
+// Word of a two-node curve spring's history: its length switch.
+constexpr int kLengthSwitch = 24;
+// Shortest chord that gives a spring axes of its own (single precision).
+constexpr double kShortestSpringChord = sp(1e-10);
 
 // The failure report of the lookups and of a y-axis without length.
 void report_label_7000(int lpu) {
@@ -94,6 +104,8 @@ class GeometryUpdate {
   bool y_axis(int iel);
   const double* beam_section(int iel) const;
   void beam_forces(int iel, const double* georec, const double* matrec, const double* tdfle);
+  void half_forces(int iel, int mode, const double* georec, const double* matrec);
+  void chord_stretch(int iel);
 
  public:
   int forces_in_new_axes();
@@ -148,6 +160,7 @@ class GeometryUpdate {
   std::int32_t *mmfail_ = nullptr, *mmfc_ = nullptr, *mcycl_ = nullptr, *mpxtra_ = nullptr;
   std::int32_t *melimp_ = nullptr, *mpelhi_ = nullptr;
   double* elhist_ = nullptr;
+  std::int32_t *meltrans_ = nullptr, *melecc_ = nullptr;
 };
 
 bool GeometryUpdate::lookups() {
@@ -194,6 +207,7 @@ bool GeometryUpdate::lookups() {
   mmfail_ = a_.ints("MMFAIL"), mmfc_ = a_.ints("MMFC"), mcycl_ = a_.ints("MCYCL");
   mpxtra_ = a_.ints("MPXTRA"), melimp_ = a_.ints("MELIMP"), mpelhi_ = a_.ints("MPELHI");
   elhist_ = a_.reals("ELHIST");
+  meltrans_ = a_.ints("MELTRANS"), melecc_ = a_.ints("MELECC");
 
   // The arrays every model has.
   for (const void* p : {static_cast<const void*>(du_), static_cast<const void*>(u_),
@@ -398,10 +412,77 @@ void GeometryUpdate::beam_forces(int iel, const double* georec, const double* ma
          ul_ + i12, rindef_ + i12, dupl_ + i12, upl_ + i12, tdfle, tfle, tfle);
 }
 
-// After the corotated update: the end forces of the classic beams that
-// took its exact form (model 0, no mid-span point) formed again from their
-// deformation in the new axes, so that the unbalance of the iteration is
-// that of the geometry reached. The axial forces stay.
+// In a run that iterates to equilibrium, a two-node spring whose axes
+// follow its chord takes the chord's true change of length as its axial
+// deformation: the linear increments of a turning chord lengthen it by
+// about L phi^2 / 2 with no deformation to show for it. The end-2 axial
+// total gets the difference, the chord measured from the moved nodes (and
+// turned offsets) in the axes before the iteration, where the chord before
+// it lies on the x axis.
+void GeometryUpdate::chord_stretch(int iel) {
+  if (itflag_ < 1 || iwykod_ >= 1 || mpmnpc_[iel] - mpmnpc_[iel - 1] < 2) return;
+  if (meltrans_ != nullptr && meltrans_[iel - 1] != 0) return;
+  const auto offset = [&](int k) -> std::array<double, 3> {
+    const int entry = melecc_ != nullptr && ecc_ != nullptr ? melecc_[mpmnpc_[iel - 1] + k - 2] : 0;
+    if (entry <= 0) return {0.0, 0.0, 0.0};
+    const double* e = ecc_ + 9 * Index(entry - 1);
+    return {e[7], e[2], e[3]};
+  };
+  const double* xa = tcoord_ + 3 * Index(node(iel, 1) - 1);
+  const double* xb = tcoord_ + 3 * Index(node(iel, 2) - 1);
+  const std::array<double, 3> ea = offset(1), eb = offset(2);
+  double c[3];
+  for (int k = 0; k < 3; ++k) c[k] = (xb[k] + eb[k]) - (xa[k] + ea[k]);
+  to_local(trot_ + 9 * Index(iel - 1), c);
+  double* ul = ul_ + 12 * Index(iel - 1);
+  const double* dul = dul_ + 12 * Index(iel - 1);
+  double before[3];
+  for (int k = 0; k < 3; ++k) before[k] = c[k] - (dul[6 + k] - dul[k]);
+  const double length = std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]);
+  const double old = std::sqrt(before[0] * before[0] + before[1] * before[1] + before[2] * before[2]);
+  // A spring between coincident nodes keeps its axes.
+  if (length < kShortestSpringChord || old < kShortestSpringChord) return;
+  ul[6] += length - old - (dul[6] - dul[0]);
+}
+
+// The end forces of the two half elements of a classic beam with a
+// mid-span point from their total elastic deformation, their axial forces
+// kept: each half as a beam of half the element's length with the mid-span
+// end rigid.
+void GeometryUpdate::half_forces(int iel, int mode, const double* georec, const double* matrec) {
+  const int record = mpxtra_ != nullptr ? mpxtra_[iel - 1] : 0;
+  if (record < 1 || rextra_ == nullptr) return;
+  auto x = v1(rextra_ + Index(record - 1) * mxelrx_);
+  const double* r = relpa(iel);
+  std::vector<double> half(r, r + std::max(mxelre_, 0));
+  if (half.size() < kRecordWords) half.resize(kRecordWords, 0.0);
+  half[1] *= 4.0;
+  half[2] *= 4.0;
+  const std::array<double, 12> no_increment{};
+  const double* upl = upl_ + 12 * Index(iel - 1);
+  const double* dloadt = dloadt_ + 6 * Index(iel - 1);
+  const double* tempt = tempt_ + Index(mxtpel_) * (iel - 1);
+  const int impflg = melimp_ != nullptr ? melimp_[iel - 1] : 0;
+  double plastic[12];
+  HALFFX(mode, "Left", 4, r, half.data());
+  for (int i = 0; i < 6; ++i) plastic[i] = upl[i], plastic[6 + i] = x(529 + i);
+  BCFORC(lpu_, impflg, half.data(), georec, matrec, dloadt, tempt, nullptr, &x(25), &x(553),
+         nullptr, plastic, no_increment.data(), &x(73), nullptr);
+  HALFFX(mode, "Right", 5, r, half.data());
+  for (int i = 0; i < 6; ++i) plastic[i] = 0.0, plastic[6 + i] = upl[6 + i];
+  BCFORC(lpu_, impflg, half.data(), georec, matrec, dloadt, tempt, nullptr, &x(49), &x(565),
+         nullptr, plastic, no_increment.data(), &x(97), nullptr);
+}
+
+// After the corotated update: the end forces of the classic beams (model 0)
+// formed again from their deformation in the new axes, those of a beam
+// with an elastic mid-span point in its two halves, so that the unbalance
+// of the iteration is that of the geometry reached. The axial forces stay.
+// (A beam whose mid-span point or ends are plastic keeps the half forces
+// its update formed, turned into the new axes: its plastic state follows
+// the increments of the iteration, and halves formed again from their
+// turned totals leave the mid-span point out of balance with the flow, so
+// that the iterations stall.)
 int GeometryUpdate::forces_in_new_axes() {
   lpu_ = unitcm().LPU;
   if (!lookups()) {
@@ -416,9 +497,16 @@ int GeometryUpdate::forces_in_new_axes() {
         (mfract_ != nullptr && mfract_[iel - 1] != 0) ||
         (melact_ != nullptr && melact_[iel - 1] != 0))
       continue;
-    if (mmfail_ != nullptr && std::abs(mmfail_[iel - 1]) > 3) continue;
+    const int mode = mmfail_ != nullptr ? std::abs(mmfail_[iel - 1]) : 0;
+    const std::int32_t* points = mmfc_ + 3 * Index(iel - 1);
+    const bool elastic = points[0] == 0 && points[1] == 0 && points[2] == 0;
+    if (mode > 3 && (mode == kMidSpanTensionMode || !elastic)) continue;
     const double* matrec = tmapa_ + Index(melmat_[iel - 1] - 1) * mxmapr_;
-    beam_forces(iel, beam_section(iel), matrec, no_increment.data());
+    if (mode > 3) {
+      half_forces(iel, mode, beam_section(iel), matrec);
+    } else {
+      beam_forces(iel, beam_section(iel), matrec, no_increment.data());
+    }
   }
   return 0;
 }
@@ -467,6 +555,7 @@ GeometryUpdate::Outcome GeometryUpdate::classic(int iel) {
   // Elements of the element layer.
   if (melmod_[iel - 1] >= 1) {
     if (type != kElemMembrane && type != kElemSpringToGround) ELMADD2(iel, mpmnpc_, tfle, tdfle);
+    if (type == kElemNlSpring2b || type == kElemSpringKind498) chord_stretch(iel);
     if (type == kElemBeam || type == kElemNlSpring2b) return axis();
     return Outcome::kDone;
   }
@@ -497,6 +586,10 @@ GeometryUpdate::Outcome GeometryUpdate::classic(int iel) {
       SPRLEN(iel, elhist_, mpelhi_, mnpc_, mpmnpc_, tcoord_, dul_, ul_, meltyp_, lpu_, st);
     if (st != 0) failed_ = true;
     st = 0;
+    // (Without its length switch a two-node spring's axial deformation
+    // follows its chord all the same in a run that iterates.)
+    if (type == kElemNlSpring2b && nint(elhist_[mpelhi_[iel - 1] - 1 + kLengthSwitch]) != 1)
+      chord_stretch(iel);
     SPRFOR(iel, tfle, melmat_, tmapa_, mxmapr_, elhist_, mpelhi_, ul_, meldamg_, elmdamg_,
            mxdamgpr_, type, itflag_, lpu_, st);
     if (st != 0) return Outcome::kSpringFailed;
