@@ -192,6 +192,9 @@ TEST_F(FilePromptsDeathTest, AtATerminalTheTypedAnswerEndsThePromptLine) {
   // Standard input is a pseudo-terminal: the answer typed there ends the
   // prompt's line, so the prompt adds no line end of its own. (The terminal
   // output is unit 0, standard error, so that it can be seen.)
+  const int probe = ::posix_openpt(O_RDWR | O_NOCTTY);
+  if (probe < 0) GTEST_SKIP() << "no pseudo-terminal on this machine";
+  ::close(probe);
   EXPECT_EXIT(
       {
         const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
