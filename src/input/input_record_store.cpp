@@ -304,8 +304,12 @@ void FileReader::report_unknown(const std::string& ident) const {
   // once; it is kept as the likely cause of errors that its missing record
   // brings later.
   const std::string_view file = shown_name(fname_);
-  const std::string where =
-      Edit("      in line").i(FIIBLK.NLINE, 8).a(" of file ").a(file).a(": the line is skipped").str();
+  const std::string where = Edit("      in line")
+                                .i(FIIBLK.NLINE, 8)
+                                .a(" of file ")
+                                .a(file)
+                                .a(": the line is skipped")
+                                .str();
   note_skipped_line(trim_right(ident), file, FIIBLK.NLINE);
   if (lto_ > 0) {
     unit_write_line(lto_, "");

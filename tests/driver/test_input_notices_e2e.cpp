@@ -13,18 +13,18 @@
 
 namespace {
 
-std::string fixture(const std::string& leaf) {
+std::string portal_fixture(const std::string& leaf) {
   return std::string(ZANTO_FIXTURES) + "/main_routine/" + leaf;
 }
 
-std::string read_text(const std::string& file) {
+std::string notice_text(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
 }
 
-std::size_t occurrences(const std::string& text, const std::string& part) {
+std::size_t count_of(const std::string& text, const std::string& part) {
   std::size_t n = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
   return n;
@@ -32,7 +32,7 @@ std::size_t occurrences(const std::string& text, const std::string& part) {
 
 // The drawing of the logo, without the empty lines around it.
 std::string logo_drawing() {
-  std::string logo = read_text(std::string(ZANTO_FIXTURES) + "/banners/logo.txt");
+  std::string logo = notice_text(std::string(ZANTO_FIXTURES) + "/banners/logo.txt");
   while (!logo.empty() && logo.front() == '\n') logo.erase(0, 1);
   while (logo.size() > 1 && logo[logo.size() - 2] == '\n') logo.pop_back();
   return logo;
@@ -41,7 +41,8 @@ std::string logo_drawing() {
 class InputNotices : public zanto::ProgramRunTest {
  protected:
   zanto::ProgramRun run_structure(const std::string& structure) {
-    return run("4", fixture("portal_control") + "\n" + fixture(structure) + "\n\nrun\n");
+    return run("4", portal_fixture("portal_control") + "\n" + portal_fixture(structure) +
+                        "\n\nrun\n");
   }
   // The lines of the print file that follow the material error.
   static std::string after_material_error(const std::string& printed) {
@@ -60,8 +61,8 @@ TEST_F(InputNotices, ElasticDeckIsToldWhyItsMaterialIsMissing) {
   const std::string notice =
       " ELASTIC records are not used by the analysis (1 record): give elastic-plastic materials "
       "(MISOIEP) instead\n";
-  EXPECT_EQ(occurrences(r.terminal, notice), 1u) << r.terminal;
-  EXPECT_EQ(occurrences(r.print_file, notice), 1u) << r.print_file;
+  EXPECT_EQ(count_of(r.terminal, notice), 1u) << r.terminal;
+  EXPECT_EQ(count_of(r.print_file, notice), 1u) << r.print_file;
   // The material error keeps its lines and says that a record of the number
   // was read and dropped.
   EXPECT_NE(r.print_file.find(" External number not found :          1\n"
@@ -79,7 +80,7 @@ TEST_F(InputNotices, ElasticDeckIsToldWhyItsMaterialIsMissing) {
 TEST_F(InputNotices, MisspeltKeywordIsNamedWithItsFileAndLine) {
   const zanto::ProgramRun r = run_structure("misspelt_structure");
   EXPECT_NE(r.status, 0) << r.terminal;
-  const std::string file = fixture("misspelt_structure.fem");
+  const std::string file = portal_fixture("misspelt_structure.fem");
   const std::string where = "      in line      10 of file " + file + ": the line is skipped\n";
   EXPECT_NE(r.terminal.find("\n  *** Unknown identificator: MATERIAQ\n" + where),
             std::string::npos)
@@ -104,12 +105,12 @@ TEST_F(InputNotices, RunFedFromAFilePromptsOnSeparateLinesAndShowsTheBannerOnce)
       "                     Structure file  prefix  : \n"
       "                     Additional file (Opt)   : \n"
       "                     Result    file  prefix  : \n";
-  EXPECT_EQ(occurrences(r.terminal, prompts), 1u) << r.terminal;
+  EXPECT_EQ(count_of(r.terminal, prompts), 1u) << r.terminal;
   const std::string logo = logo_drawing();
   ASSERT_GT(logo.size(), 1000u);
-  EXPECT_EQ(occurrences(r.terminal, "- Z A N T O -"), 1u) << r.terminal;
-  EXPECT_EQ(occurrences(r.terminal, logo), 1u) << r.terminal;
-  EXPECT_EQ(occurrences(r.print_file, logo), 1u) << r.print_file;
+  EXPECT_EQ(count_of(r.terminal, "- Z A N T O -"), 1u) << r.terminal;
+  EXPECT_EQ(count_of(r.terminal, logo), 1u) << r.terminal;
+  EXPECT_EQ(count_of(r.print_file, logo), 1u) << r.print_file;
   EXPECT_NE(r.terminal.find("\n Return value from ZANTO: -200 \n"), std::string::npos);
 }
 

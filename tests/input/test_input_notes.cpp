@@ -19,7 +19,8 @@ TEST(InputNotes, MissingNumbersAreExplainedByWhatTheInputLeftOut) {
     int number;
     std::vector<std::string> lines;
   };
-  const std::vector<std::string> no_record = {"   No record of the input defines material number 7"};
+  const std::vector<std::string> no_record = {
+      "   No record of the input defines material number 7"};
   const Case cases[] = {
       {"nothing left out", 0, {}, "material", 7, no_record},
       {"a dropped record of another number", 0, {5}, "material", 7, no_record},
@@ -31,7 +32,8 @@ TEST(InputNotes, MissingNumbersAreExplainedByWhatTheInputLeftOut) {
        {"   No record of the input defines geometry number 7"}},
       {"one skipped line", 1, {}, "geometry", 2,
        {"   No record of the input defines geometry number 2",
-        "   Likely cause: a line skipped for its unknown keyword:", "     PIPF in line 10 of file s.fem"}},
+        "   Likely cause: a line skipped for its unknown keyword:",
+        "     PIPF in line 10 of file s.fem"}},
       {"more skipped lines than are named", 5, {}, "eccentricity", 3,
        {"   No record of the input defines eccentricity number 3",
         "   Likely cause: lines skipped for their unknown keywords:",
