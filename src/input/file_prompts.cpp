@@ -50,6 +50,18 @@ OpenStatus status_of(std::string_view text) {
   return OpenStatus::Unknown;
 }
 
+// Reads the answer to a prompt from unit lti. An answer typed at a terminal
+// ends the prompt's line; one read from a file or a pipe is not shown, so the
+// line is ended here and the next prompt or message starts on a line of its
+// own. Returns the status of the read.
+int read_answer(int lti, int lto, std::string& answer, std::size_t width) {
+  const int rc = unit_read_line(lti, answer, static_cast<int>(width));
+  if (rc == 0 && !(lti == kUnitTerminalIn && terminal_input_is_interactive())) {
+    unit_write_line(lto, "");
+  }
+  return rc;
+}
+
 }  // namespace
 
 void WRIPRM(int lunit, std::string_view text) {
@@ -71,7 +83,7 @@ void ASKFIL(std::string_view prompt, std::string_view ext, std::string_view stat
   for (;;) {
     WRIPRM(lto, prompt);
     std::string answer(kAnswerLength, ' ');
-    if (unit_read_line(lti, answer, static_cast<int>(kAnswerLength)) != 0) {
+    if (read_answer(lti, lto, answer, kAnswerLength) != 0) {
       // The terminal input is closed (or unreadable): no later attempt can
       // be answered either. End the open prompt line and give up at once.
       unit_write_line(lto, "");
@@ -125,7 +137,7 @@ void ASKFIL(std::string_view prompt, std::string_view ext, std::string_view stat
 void OPNDMP(int lun, int lto, int& ierr) {
   WRIPRM(lto, "      Complete arraydump file name:  ");
   std::string dump(kDumpNameLength, ' ');
-  if (unit_read_line(kUnitTerminalIn, dump, static_cast<int>(kDumpNameLength)) != 0) {
+  if (read_answer(kUnitTerminalIn, lto, dump, kDumpNameLength) != 0) {
     // No answer can come: report it as a failed open.
     unit_write_line(lto, "");
     ierr = -1;

@@ -15,6 +15,7 @@
 #include "input/record_cursor.h"
 #include "input/free_format_reader.h"
 #include "input/identifier_vocabulary.h"
+#include "input/input_notes.h"
 #include "input/input_numbers.h"
 #include "input/parameter_words.h"
 #include "input/record_readers.h"
@@ -299,13 +300,26 @@ void FileReader::report_not_finite(std::string_view ident, const std::string& it
 }
 
 void FileReader::report_unknown(const std::string& ident) const {
+  // Where the skipped line stands, so that a misspelt keyword is found at
+  // once; it is kept as the likely cause of errors that its missing record
+  // brings later.
+  const std::string_view file = shown_name(fname_);
+  const std::string where = Edit("      in line")
+                                .i(FIIBLK.NLINE, 8)
+                                .a(" of file ")
+                                .a(file)
+                                .a(": the line is skipped")
+                                .str();
+  note_skipped_line(trim_right(ident), file, FIIBLK.NLINE);
   if (lto_ > 0) {
     unit_write_line(lto_, "");
     unit_write_line(lto_, "  *** Unknown identificator: " + ident);
+    unit_write_line(lto_, where);
   }
   if (lpu_ > 0) {
     unit_write_line(lpu_, "");
     unit_write_line(lpu_, " ****   " + ident + "  Unknown identificator");
+    unit_write_line(lpu_, where);
     unit_write_line(lpu_, "");
   }
 }
@@ -397,7 +411,10 @@ void RDINPF(std::string_view fname, std::int32_t* nocc, std::int32_t* ifirst, st
   FileReader(fname, nocc, ifirst, ilast, ipos, rwa, iquiet, nlines, lto, lpu, lunit, ierr).run();
 }
 
-void rdinpf_new_run() { memory() = ReaderMemory{}; }
+void rdinpf_new_run() {
+  memory() = ReaderMemory{};
+  clear_input_notes();
+}
 
 // ---------------------------------------------------------------- echo print
 

@@ -7,6 +7,7 @@
 #include "base/error_reporter.h"
 #include "base/views.h"
 #include "data/named_array_register.h"
+#include "input/input_notes.h"
 #include "model/files/number_conversion.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -25,13 +26,14 @@ void ELMX2I(std::int32_t* melmat, const std::int32_t* mexmat, std::int32_t* melg
     int ntable;
     const char* element_line;
     const char* number_line;
+    const char* kind;
   } const steps[] = {
       {melmat, nel, mexmat, nma, "   Incorrect material number for element       : ",
-       "   Material number                             : "},
+       "   Material number                             : ", "material"},
       {melgeo, nel, mexgeo, nge, "   Incorrect geometry number for element       : ",
-       "   Geometry number                             : "},
+       "   Geometry number                             : ", "geometry"},
       {melecc, nwmnpc, mexecc, necc, "   Incorrect eccentricity number for element   : ",
-       "   Eccentricity number                         : "},
+       "   Eccentricity number                         : ", "eccentricity"},
   };
   for (int s = 0; s < 3; ++s) {
     const Conversion& c = steps[s];
@@ -51,6 +53,9 @@ void ELMX2I(std::int32_t* melmat, const std::int32_t* mexmat, std::int32_t* melg
     const int ext = element >= 1 && element <= nel ? melex[element - 1] : 0;
     unit_write_line(lpu, Edit(c.element_line).i(ext, 10));
     unit_write_line(lpu, Edit(c.number_line).i(ival, 10));
+    // Why no record defines the number: one read and dropped, or a line of
+    // unknown keyword skipped when the input was read.
+    for (const std::string& l : missing_number_notes(c.kind, ival)) unit_write_line(lpu, l);
     ierr = -1;
     return;
   }

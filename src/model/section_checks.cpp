@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <vector>
 
 #include "input/keyword_records.h"
 #include "platform/edit.h"
@@ -129,6 +130,25 @@ void Check_Gen(const double* params, std::string& text, int opt, int /*lpu*/, in
     }
   }
   text = field("OK", 40);
+}
+
+std::vector<std::string> tube_parameter_faults(double d, double t) {
+  constexpr double kSmallest = 1.0e-30;
+  std::vector<std::string> lines;
+  const auto value = [](std::string_view label, double v) {
+    return Edit(label).e(v, 12, 4).str();
+  };
+  if (!(d > kSmallest)) {
+    lines.push_back(value("   Outer diameter D              :", d) + "  must be positive");
+  }
+  if (!(t > kSmallest)) {
+    lines.push_back(value("   Wall thickness t              :", t) + "  must be positive");
+  }
+  if (lines.empty() && !(d - 2.0 * t > 0.0)) {
+    lines.push_back(value("   Wall thickness t              :", t) +
+                    "  must be below half the outer diameter" + edit_e(d / 2.0, 12, 4));
+  }
+  return lines;
 }
 
 void GeoPrint(const double* params, int itype, int opt, int lpu, int& /*ierr*/) {

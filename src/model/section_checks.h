@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace zanto {
 
@@ -28,6 +29,12 @@ void Check_Box(const double* params, std::string& text, int lpu, int& iflag);
 // than the area is below 1e-10 times the area; otherwise text names the
 // failing ratio and iflag = -1. opt 1 selects the second record layout.
 void Check_Gen(const double* params, std::string& text, int opt, int lpu, int& iflag);
+
+// What is wrong with the outer diameter d and the wall thickness t of a
+// tube, each parameter named with its value: a diameter or thickness that is
+// not positive (not above 1e-30), a thickness not below half the diameter.
+// Empty for a sound tube.
+std::vector<std::string> tube_parameter_faults(double d, double t);
 
 // Prints a general beam's nine properties (type 4 only).
 void GeoPrint(const double* params, int itype, int opt, int lpu, int& ierr);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/views.h"
 #include "data/pointer_lists.h"
@@ -13,6 +14,7 @@
 #include "input/keyword_records.h"
 #include "model/arbitrary_section.h"
 #include "model/bounding_surfaces.h"
+#include "model/section_checks.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 
@@ -156,7 +158,7 @@ void QAFSUR(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     int slot = 0, flag = 0;
     GTIDEN(kw.key, slot, lpu, flag);
     if (flag != 0) return header();
-    auto fail = [&](std::initializer_list<std::string> details) {
+    auto fail = [&](const std::vector<std::string>& details) {
       header();
       write_line(lpu, "");
       write_line(lpu, "");
@@ -180,8 +182,12 @@ void QAFSUR(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       };
       if (kw.key == "SURFPIPE") {
         const double d = rec.r(2), t = rec.r(3);
-        if (d <= 1e-30 || t <= 1e-30 || d - 2.0 * t <= 0.0)
-          return fail({detail_i10("   Illegal geometry parameter(s) for   geometry number: ", id)});
+        if (d <= 1e-30 || t <= 1e-30 || d - 2.0 * t <= 0.0) {
+          std::vector<std::string> lines = {
+              detail_i10("   Illegal geometry parameter(s) for   geometry number: ", id)};
+          for (std::string& l : tube_parameter_faults(d, t)) lines.push_back(std::move(l));
+          return fail(lines);
+        }
         std::fill(s, s + mxgepr, 0.0);
         msutyp[j - 1] = 1;
         const double v[6] = {d - 2.0 * t, d, t, rec.r(4), rec.r(5), rec.r(6)};

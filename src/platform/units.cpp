@@ -397,6 +397,10 @@ int unit_free(int from) {
   return 0;
 }
 
+bool terminal_input_is_interactive() {
+  return table().in == nullptr && ::isatty(STDIN_FILENO) == 1;
+}
+
 int unit_read_line(int unit, std::string& line, int width) {
   int rc = 0;
   if (unit == kUnitTerminalIn) {

@@ -93,6 +93,9 @@ int unit_read_line(int unit, std::string& line, int width = -1);
 int unit_write_line(int unit, std::string_view text);
 // Writes text without a line end and flushes (prompts).
 int unit_write_prompt(int unit, std::string_view text);
+// True when the terminal input (unit 5) is an interactive terminal; a
+// replaced input stream never is.
+bool terminal_input_is_interactive();
 int unit_rewind(int unit);
 // Steps back one line (formatted) or one record (unformatted sequential);
 // nothing at the start of the file. After an end of file the next read

@@ -378,6 +378,7 @@ class StepPrint {
       std::string second = kIndent + pad_to(m->second, 40);
       if (names_element(code)) second += edit_i(external_element(mg(5, row_)), code == 1 ? 10 : 8);
       line(second);
+      if (names_element(code)) events_scaled_to(code, external_element(mg(5, row_)));
     }
 
     // 4. Hinge limitations.
@@ -438,6 +439,29 @@ class StepPrint {
     value("Ship      deformation energy           = ", ship);
     value("Structure deformation energy           = ", total - dent - ship);
     value("Total Absorbed Ship Impact Energy      = ", total);
+  }
+
+  // The events of the step's event list that the step was scaled to, one
+  // line each, where they are other than the fixed message says: that
+  // message names a plastic hinge for every beam position that reaches its
+  // surface, while the list tells a first yield (or an unloading) from a
+  // hinge. For the codes of a beam position the events at that position of
+  // the governing element, for the other codes that name an element all of
+  // its events.
+  void events_scaled_to(int code, int ext) {
+    constexpr int kHingeEvent = 1, kFractureEvent = 6, kFractureCode = 13;
+    const auto ev = m1(a_.mevent, 3);
+    for (int k = 1; k <= nev_; ++k) {
+      if (ev(1, k) != ext) continue;
+      if (code >= 1 && code <= 3 && (ev(2, k) != code || ev(3, k) == kHingeEvent)) continue;
+      if (code == kFractureCode && ev(3, k) == kFractureEvent) continue;
+      const std::string event(
+          trim_right(event_description(ev(3, k)) + event_place(ev(3, k), ev(2, k))));
+      if (event.empty()) continue;
+      std::string text = "Event scaled to: " + event + " of element";
+      if (text.size() < 40) text = pad_to(text, 40);
+      line(kIndent + text + edit_i(ext, 8));
+    }
   }
 
   void hinge_limitations(int nhinglim) {

@@ -12,11 +12,16 @@
 #include <string_view>
 
 #include "base/process_records.h"
+#include "base/views.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "data/pointer_lists.h"
+#include "input/identifier_vocabulary.h"
+#include "input/input_notes.h"
 #include "input/input_record_store.h"
+#include "input/input_record_walk.h"
 #include "platform/edit.h"
+#include "platform/units.h"
 #include "results/result_columns.h"
 #include "setup/sizing_checks.h"
 #include "setup/sizing_loads.h"
@@ -67,6 +72,28 @@ struct StructureExtras {
   int type11 = 0;
   int NBLFIX = 0, MXMADA = 0, MxBodDat = 0, nCones = 0;
 };
+
+// Keeps the material numbers of the ELASTIC records and says once, on the
+// print file and the terminal, that the analysis does not use them.
+void note_dropped_elastic(const std::int32_t* nocc, const std::int32_t* ifirst,
+                          const std::int32_t* ilast, const double* rwa, int lpu, int lto) {
+  int slot = 0, iflag = 0;
+  GTIDEN("ELASTIC", slot, 0, iflag);
+  if (iflag != 0 || slot < 1 || nocc[slot - 1] <= 0) return;
+  int records = 0;
+  int pos = 0;
+  for (GTNREC(slot, ifirst, ilast, rwa, pos); pos != 0; GTNREC(slot, ifirst, ilast, rwa, pos)) {
+    ++records;
+    if (nint(rwa[pos]) >= 1) note_dropped_record("ELASTIC", nint(rwa[pos + 1]));
+  }
+  const std::string line = " ELASTIC records are not used by the analysis (" +
+                           std::to_string(records) +
+                           (records == 1 ? " record" : " records") +
+                           "): give elastic-plastic materials (MISOIEP) instead";
+  for (const int unit : {lpu, lto}) {
+    if (unit > 0) unit_write_line(unit, line);
+  }
+}
 
 }  // namespace
 
@@ -168,7 +195,10 @@ void PROPAR(std::int32_t* nocc, std::int32_t* ifirst, std::int32_t* ilast, std::
   t.joints = 0;
   t.shells = 0;
 
-  // 7. ELASTIC records are invisible from here on.
+  // 7. ELASTIC records are invisible from here on. The user is told once,
+  // and their numbers are kept, so that a material number that only such a
+  // record defined is explained where it is not found.
+  note_dropped_elastic(nocc, ifirst, ilast, rwa, lpu, lto);
   if (RMIDEN("ELASTIC", ifirst, nocc, lpu) != 0) {
     stop({});
     return;
@@ -332,6 +362,10 @@ void PROPAR(std::int32_t* nocc, std::int32_t* ifirst, std::int32_t* ilast, std::
   if (failed(p.err)) return;
   if (z.NLDCS < 1) {
     stop({"   No loadcases defined", "   leaving PROPAR"});
+    // A load record whose keyword was misspelt was skipped.
+    if (lpu > 0) {
+      for (const std::string& l : skipped_line_notes()) unit_write_line(lpu, l);
+    }
     return;
   }
   const int MXLDCX = p.get("MXLDCX");

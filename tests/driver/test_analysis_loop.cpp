@@ -29,6 +29,7 @@
 #include "driver/analysis_loop.h"
 #include "driver/main_routine_state.h"
 #include "driver/step_computations.h"
+#include "platform/edit.h"
 #include "platform/fixed_text.h"
 #include "platform/units.h"
 #include "support/print_file.h"
@@ -1041,6 +1042,12 @@ TEST_F(AnalysisLoop, InvalidSolutionVectorEndsTheRunWithANegativeStatus) {
     const std::string printed = print_file();
     const std::string banner = "\n\n     *** ERROR IN  " + pad_to(c.name, 11) + "***\n\n\n";
     EXPECT_NE(printed.find(banner), std::string::npos) << printed;
+    // The reason the run ended comes before it, on both units.
+    const std::string reason = "\n Run ended: a solution holds a value out of range; last step" +
+                               edit_i(c.itotst, 6) + ", load level";
+    EXPECT_LT(printed.find(reason), printed.find(banner)) << printed;
+    const std::string shown = terminal();
+    EXPECT_NE(shown.find(reason.substr(1)), std::string::npos) << shown;
     // The full end-of-run sequence: the run is marked as failed, the status
     // report written after more than one step, the units closed.
     EXPECT_EQ(main_routine_state().ITOTST, c.itotst);

@@ -393,9 +393,12 @@ TEST_F(InputPhaseRun, NewAnalysisReadsTheFilesAndCreatesPrintAndResultsFiles) {
   run(answers(control, kStructurePrefix, "run"));
   ASSERT_EQ(ierr_, 0) << printed();
 
-  // The terminal: start banner, the four prompts in order, the logo.
-  EXPECT_EQ(printed(), banner_fixture("start_banner.txt") + kPromptControl + kPromptStructure +
-                           kPromptAdditional + kPromptResult + banner_fixture("logo.txt"));
+  // The terminal: start banner, the four prompts in order, each on a line of
+  // its own (the answers come from a stream, not typed at a terminal), the
+  // logo.
+  EXPECT_EQ(printed(), banner_fixture("start_banner.txt") + kPromptControl + "\n" +
+                           kPromptStructure + "\n" + kPromptAdditional + "\n" + kPromptResult +
+                           "\n" + banner_fixture("logo.txt"));
 
   // The file table.
   const InputPhaseTables& t = *tables_;

@@ -52,11 +52,12 @@ std::string failing_phase(const std::string& print_file) {
 
 TEST_F(MainRoutineEndToEnd, DeckIsReadAndTheRunReportsItsStatus) {
   const E2eRunResult r = run("4", deck_answers());
+  // The answers come from a file: each prompt stands on a line of its own.
   const std::string prompts =
-      "                     Control   file  prefix  : "
-      "                     Structure file  prefix  : "
-      "                     Additional file (Opt)   : "
-      "                     Result    file  prefix  : ";
+      "\n                     Control   file  prefix  : \n"
+      "                     Structure file  prefix  : \n"
+      "                     Additional file (Opt)   : \n"
+      "                     Result    file  prefix  : \n";
   EXPECT_EQ(r.terminal.rfind("\n\n 4 million words successfully allocated \n\n\n", 0), 0u)
       << r.terminal;
   EXPECT_NE(r.terminal.find(prompts), std::string::npos) << r.terminal;

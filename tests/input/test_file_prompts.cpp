@@ -1,7 +1,9 @@
 // File prompts and file opening: the prefix dialogue with its stop words,
 // retries and optional files, the array-dump prompt, and the file-name
 // routines (extension, base name, program directory, environment variables).
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -90,38 +92,42 @@ TEST_F(FilePrompts, AskfilDialogues) {
     std::string opened;         // file open on the unit afterwards, "" for none
     std::string terminal;       // everything written on the terminal
   };
+  // The answers come from a stream, not a terminal: the line of each prompt
+  // whose answer was read is ended for it (a), as a terminal ends it when
+  // the answer is typed; a prompt left without an answer ends its own line.
   const std::string p = kShownPrompt;
+  const std::string a = p + "\n";
   const std::string nf = error_lines("missing.fem", kUnitErrNotFound);
   const std::vector<Case> cases = {
-      {"prefix trimmed", "  model  \n", "fem    ", "OLD", 0, {"model.fem"}, 0, kLun, "model.fem", p},
+      {"prefix trimmed", "  model  \n", "fem    ", "OLD", 0, {"model.fem"}, 0, kLun, "model.fem", a},
       {"answer is always a prefix", "model.fem\n", "fem    ", "UNKNOWN", 0, {}, 0, kLun,
-       "model.fem.fem", p},
-      {"k2f extension", "run\n", "k2f    ", "UNKNOWN", 0, {}, 0, kLun, "run_001.k2f", p},
-      {"short extension field", "run\n", "out", "UNKNOWN", 0, {}, 0, kLun, "run.out", p},
-      {"mixed-case Hello is a prefix", "Hello\n", "fem    ", "UNKNOWN", 0, {}, 0, kLun, "Hello.fem", p},
-      {"mixed-case Stop is a prefix", "Stop\n", "fem    ", "UNKNOWN", 0, {}, 0, kLun, "Stop.fem", p},
-      {"too short for a stop word", "hel\n", "fem    ", "UNKNOWN", 0, {}, 0, kLun, "hel.fem", p},
-      {"begins with a stop word", "hello\n", "fem    ", "UNKNOWN", 0, {}, 0, kLun, "hello.fem", p},
+       "model.fem.fem", a},
+      {"k2f extension", "run\n", "k2f    ", "UNKNOWN", 0, {}, 0, kLun, "run_001.k2f", a},
+      {"short extension field", "run\n", "out", "UNKNOWN", 0, {}, 0, kLun, "run.out", a},
+      {"mixed-case Hello is a prefix", "Hello\n", "fem    ", "UNKNOWN", 0, {}, 0, kLun, "Hello.fem", a},
+      {"mixed-case Stop is a prefix", "Stop\n", "fem    ", "UNKNOWN", 0, {}, 0, kLun, "Stop.fem", a},
+      {"too short for a stop word", "hel\n", "fem    ", "UNKNOWN", 0, {}, 0, kLun, "hel.fem", a},
+      {"begins with a stop word", "hello\n", "fem    ", "UNKNOWN", 0, {}, 0, kLun, "hello.fem", a},
       {"jacket named like a stop word", "hellas_jacket\n", "fem    ", "UNKNOWN", 0, {}, 0, kLun,
-       "hellas_jacket.fem", p},
-      {"stop word with a digit", "exit2\n", "fem    ", "UNKNOWN", 0, {}, 0, kLun, "exit2.fem", p},
+       "hellas_jacket.fem", a},
+      {"stop word with a digit", "exit2\n", "fem    ", "UNKNOWN", 0, {}, 0, kLun, "exit2.fem", a},
       {"five blanks to a required prompt", "\n  \n\n\n\n", "fem    ", "OLD", 0, {}, -1, kLun, "",
-       repeat(p, 5)},
+       repeat(a, 5)},
       {"four blanks then an answer", "\n\n\n\nmodel\n", "fem    ", "OLD", 0, {"model.fem"}, 0, kLun,
-       "model.fem", repeat(p, 5)},
+       "model.fem", repeat(a, 5)},
       {"one blank to an optional prompt", "   \nmodel\n", "fem    ", "OLD", 1, {"model.fem"}, 0, 0, "",
-       p},
+       a},
       {"failed OLD open, then a good answer", "missing\nmodel\n", "fem    ", "OLD", 0, {"model.fem"},
-       0, kLun, "model.fem", p + nf + p},
+       0, kLun, "model.fem", a + nf + a},
       {"blanks and failed opens count together", "\nmissing\n\nmissing\n\nmodel\n", "fem    ", "OLD",
-       0, {"model.fem"}, -1, kLun, "", p + p + nf + p + p + nf + p},
+       0, {"model.fem"}, -1, kLun, "", a + a + nf + a + a + nf + a},
       {"after five failed opens the next answer is refused",
        "missing\nmissing\nmissing\nmissing\nmissing\nmodel\n", "fem    ", "OLD", 0, {"model.fem"}, -1,
-       kLun, "", repeat(p + nf, 5) + p},
+       kLun, "", repeat(a + nf, 5) + a},
       {"optional prompt: failed open, then blank", "missing\n\n", "fem    ", "OLD", 1, {}, 0, 0, "",
-       p + nf + p},
+       a + nf + a},
       {"closed input ends at once", "", "fem    ", "OLD", 0, {}, -1, kLun, "", p + "\n"},
-      {"closed input after a blank", "\n", "fem    ", "OLD", 0, {}, -1, kLun, "", p + p + "\n"},
+      {"closed input after a blank", "\n", "fem    ", "OLD", 0, {}, -1, kLun, "", a + p + "\n"},
       {"closed input at an optional prompt", "", "fem    ", "OLD", 1, {}, -1, kLun, "", p + "\n"},
   };
   for (const Case& c : cases) {
@@ -177,9 +183,34 @@ TEST_F(FilePromptsDeathTest, StopWordsEndTheRunWithExitZeroAfterAnEcho) {
           ASKFIL(kPrompt, "fem    ", "OLD", 1, kLti, 0, lun, name, ierr);
           std::exit(3);  // not reached
         },
-        testing::ExitedWithCode(0), kShownPrompt + c.echo + "\n$");
+        testing::ExitedWithCode(0), kShownPrompt + "\n" + c.echo + "\n$");
   }
   EXPECT_FALSE(fs::exists(dir_ / "hell.fem"));
+}
+
+TEST_F(FilePromptsDeathTest, AtATerminalTheTypedAnswerEndsThePromptLine) {
+  // Standard input is a pseudo-terminal: the answer typed there ends the
+  // prompt's line, so the prompt adds no line end of its own. (The terminal
+  // output is unit 0, standard error, so that it can be seen.)
+  const int probe = ::posix_openpt(O_RDWR | O_NOCTTY);
+  if (probe < 0) GTEST_SKIP() << "no pseudo-terminal on this machine";
+  ::close(probe);
+  EXPECT_EXIT(
+      {
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) std::exit(4);
+        const int slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+        if (slave < 0 || ::dup2(slave, 0) != 0) std::exit(4);
+        if (::write(master, "typed\n", 6) != 6) std::exit(4);
+        set_terminal_streams(nullptr, nullptr);
+        if (!terminal_input_is_interactive()) std::exit(5);
+        int lun = kLun;
+        int ierr = 0;
+        std::string name;
+        ASKFIL(kPrompt, "out    ", "UNKNOWN", 0, kLti, 0, lun, name, ierr);
+        std::exit(ierr == 0 && trim_right(name) == "typed.out" ? 0 : 6);
+      },
+      testing::ExitedWithCode(0), "^" + kShownPrompt + "$");
 }
 
 TEST_F(FilePrompts, OpndmpOpensTheDumpFileOrReports) {
@@ -191,8 +222,9 @@ TEST_F(FilePrompts, OpndmpOpensTheDumpFileOrReports) {
     std::string terminal;
   };
   const std::vector<Case> cases = {
-      {"name given", "dump.lis\n", true, prompt},
-      {"directory missing", "no/such/dir/dump.lis\n", false, prompt + "**** ERROR IN OPNDMP *****\n"},
+      {"name given", "dump.lis\n", true, prompt + "\n"},
+      {"directory missing", "no/such/dir/dump.lis\n", false,
+       prompt + "\n**** ERROR IN OPNDMP *****\n"},
       {"input closed", "", false, prompt + "\n**** ERROR IN OPNDMP *****\n"},
   };
   for (const Case& c : cases) {

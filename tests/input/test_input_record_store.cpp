@@ -15,10 +15,12 @@
 
 #include "base/process_records.h"
 #include "input/identifier_vocabulary.h"
+#include "input/input_notes.h"
 #include "input/input_record_walk.h"
 #include "input/parameter_words.h"
 #include "platform/clock.h"
 #include "platform/edit.h"
+#include "platform/fixed_text.h"
 #include "platform/units.h"
 #include "support/print_file.h"
 #include "support/test_paths.h"
@@ -174,37 +176,55 @@ TEST_F(InputRecordStore, ProgressLinesOnTheFirstAndEveryHundredthLine) {
 }
 
 TEST_F(InputRecordStore, UnknownIdentifiersAreReportedUnderTheirRuleAndSkipped) {
+  struct Reported {
+    const char* id;
+    int line;  // its line in the file
+  };
   struct Case {
     const char* text;
-    std::vector<const char*> reported;
+    std::vector<Reported> reported;
     std::vector<double> store;  // from the start to the end marker
   };
   const Case cases[] = {
       // A number before any identifier: skipped without a message.
       {"5 6\nNODE 1\n", {}, {131, 1, 1}},
       // The unknown identifier and its continuation lines are dropped.
-      {"FOO 1 2\n3\nNODE 5\n7\n", {"FOO     "}, {131, 2, 5, 7}},
+      {"FOO 1 2\n3\nNODE 5\n7\n", {{"FOO     ", 1}}, {131, 2, 5, 7}},
       // Interface-file header names silence unknown identifiers until the
       // next known identifier.
-      {"DATE 2020\nXYZ1 a\nXYZ2\nNODE 1\nXYZ3\n", {"XYZ3    "}, {131, 1, 1}},
+      {"DATE 2020\nXYZ1 a\nXYZ2\nNODE 1\nXYZ3\n", {{"XYZ3    ", 5}}, {131, 1, 1}},
       // The text lines after TDSETNAM are accepted.
-      {"TDSETNAM 1\nMYSET\nMYSET2\n", {"MYSET2  "}, {429, 1, 1}},
+      {"TDSETNAM 1\nMYSET\nMYSET2\n", {{"MYSET2  ", 3}}, {429, 1, 1}},
       // After a line without identifier nothing is reported.
-      {"NODE 1\n2\nXYZ\nABC\n", {"ABC     "}, {131, 2, 1, 2}},
+      {"NODE 1\n2\nXYZ\nABC\n", {{"ABC     ", 4}}, {131, 2, 1, 2}},
       // Only the first 8 characters are the identifier.
-      {"NODEXTRA9 4\nTDSETNAMXYZ 2\n", {"NODEXTRA"}, {429, 1, 2}},
+      {"NODEXTRA9 4\nTDSETNAMXYZ 2\n", {{"NODEXTRA", 1}}, {429, 1, 2}},
+      // Each misspelt keyword in its place.
+      {"SPRIDIAQ 1 2\nNODE 1\n' note\nPIPF 3 4\n", {{"SPRIDIAQ", 1}, {"PIPF    ", 4}},
+       {131, 1, 1}},
   };
   for (const Case& c : cases) {
     reset();
     read(c.text);
     EXPECT_EQ(ierr_, 0) << c.text;
     std::string want_terminal, want_print;
-    for (const char* id : c.reported) {
-      want_terminal += "\n  *** Unknown identificator: " + std::string(id) + "\n";
-      want_print += "\n ****   " + std::string(id) + "  Unknown identificator\n\n";
+    std::vector<std::string> want_notes;
+    for (const Reported& r : c.reported) {
+      // The keyword's file and line follow the message.
+      const std::string where =
+          "      in line" + edit_i(r.line, 8) + " of file ctl.fem: the line is skipped\n";
+      want_terminal += "\n  *** Unknown identificator: " + std::string(r.id) + "\n" + where;
+      want_print += "\n ****   " + std::string(r.id) + "  Unknown identificator\n" + where + "\n";
+      want_notes.push_back(std::string(trim_right(r.id)) + " ctl.fem " + std::to_string(r.line));
     }
     EXPECT_EQ(terminal(), want_terminal) << c.text;
     EXPECT_EQ(print_file(), want_print) << c.text;
+    // They are kept for the errors that the skipped lines cause later.
+    std::vector<std::string> notes;
+    for (const SkippedLine& l : input_notes().skipped) {
+      notes.push_back(l.keyword + " " + l.file + " " + std::to_string(l.line));
+    }
+    EXPECT_EQ(notes, want_notes) << c.text;
     std::vector<double> want = c.store;
     want.push_back(0);
     want.push_back(0);
@@ -213,15 +233,21 @@ TEST_F(InputRecordStore, UnknownIdentifiersAreReportedUnderTheirRuleAndSkipped) 
 }
 
 TEST_F(InputRecordStore, OnlyTheFirstLineOfTheRunIsJudgedByTheIgnoreStateAlone) {
+  const auto reported = [](const char* id, int line) {
+    return "\n  *** Unknown identificator: " + std::string(id) + "\n      in line" +
+           edit_i(line, 8) + " of file ctl.fem: the line is skipped\n";
+  };
   read("XYZ 1\nNODE 1\n");
-  EXPECT_EQ(terminal(), "\n  *** Unknown identificator: XYZ     \n");
+  EXPECT_EQ(terminal(), reported("XYZ     ", 1));
   // The first line of a later file follows a line without identifier.
   read("XYZ 1\nABC 2\n");
-  EXPECT_EQ(terminal(), "\n  *** Unknown identificator: ABC     \n");
-  // A new run starts over.
+  EXPECT_EQ(terminal(), reported("ABC     ", 2));
+  EXPECT_EQ(input_notes().skipped_total, 2);
+  // A new run starts over, with nothing skipped yet.
   rdinpf_new_run();
+  EXPECT_EQ(input_notes().skipped_total, 0);
   read("XYZ 1\n");
-  EXPECT_EQ(terminal(), "\n  *** Unknown identificator: XYZ     \n");
+  EXPECT_EQ(terminal(), reported("XYZ     ", 1));
 }
 
 TEST_F(InputRecordStore, CommentOnlyFileAndNoFileWriteOnlyTheEndMarker) {

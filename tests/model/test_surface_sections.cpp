@@ -65,7 +65,12 @@ TEST_F(SurfaceSections, RefusedRecords) {
   for (int k = 0; k < 100; ++k) arbi += k % 20 == 0 ? "\n 1" : " 1";  // continuation lines
   const Case cases[] = {
       {"SURFPIPE 21 1.0 0.5\n", 20,
-       {"   Illegal geometry parameter(s) for   geometry number:         21"}},
+       {"   Illegal geometry parameter(s) for   geometry number:         21",
+        "   Wall thickness t              :  5.0000E-01  must be below half the outer diameter  "
+        "5.0000E-01"}},
+      {"SURFPIPE 21 1.0 -0.05\n", 20,
+       {"   Illegal geometry parameter(s) for   geometry number:         21",
+        "   Wall thickness t              : -5.0000E-02  must be positive"}},
       {"SURFPIPE 21 1.0\n", 20,
        {"   Too few parameters given      :          2",
         "   For geometry ID               :         21"}},

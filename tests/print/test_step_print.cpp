@@ -158,6 +158,57 @@ TEST_F(StepPrintTest, FirstStepFullPrintAtLevelOne) {
             std::string::npos);
 }
 
+TEST_F(StepPrintTest, ScaledStepNamesTheEventOfTheListWhereTheMessageDoesNot) {
+  // The message of a beam position names a plastic hinge; the event list of
+  // the step tells what the position reached.
+  struct Event {
+    int element, position, type;
+  };
+  struct Case {
+    const char* what;
+    int code;
+    std::vector<Event> events;
+    std::string lines;  // the step-scaling lines
+  };
+  const std::string hinge_end1 =
+      "               Load increment scaled by new            \n"
+      "               plastic hinge at first node of element         101\n";
+  const std::string hinge_midspan =
+      "               Load increment scaled by new            \n"
+      "               plastic hinge at midspan of element          101\n";
+  const Case cases[] = {
+      {"a hinge: the message says it", 1, {{101, 1, 1}}, hinge_end1},
+      {"a first yield at the midspan", 3, {{101, 3, 5}},
+       hinge_midspan + "               Event scaled to: Yield at midspan of element     101\n"},
+      {"an unloading at end 1, among events elsewhere", 1,
+       {{102, 1, 5}, {101, 2, 1}, {101, 1, 4}},
+       hinge_end1 + "               Event scaled to: Unloading at end 1 of element     101\n"},
+      {"no event at the position", 3, {{101, 1, 5}}, hinge_midspan},
+      {"a fracture: the message says it", 13, {{101, 1, 6}},
+       "               Load increment scaled due to            \n"
+       "               fracture in element                          101\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (std::size_t k = 0; k < c.events.size(); ++k) {
+      ints("MEVENT")[3 * k] = c.events[k].element;
+      ints("MEVENT")[3 * k + 1] = c.events[k].position;
+      ints("MEVENT")[3 * k + 2] = c.events[k].type;
+    }
+    set_row(1, 1, static_cast<int>(c.events.size()), c.code, 1);
+    run();
+    const std::string text = print_file();
+    const std::string before = "               Load step no.                          =         1\n";
+    const std::string after = "\n               Load increment                         =";
+    const std::size_t from = text.find(before);
+    ASSERT_NE(from, std::string::npos) << text;
+    const std::size_t to = text.find(after, from);
+    ASSERT_NE(to, std::string::npos) << text;
+    EXPECT_EQ(text.substr(from + before.size(), to - from - before.size()), c.lines);
+    printed();
+  }
+}
+
 TEST_F(StepPrintTest, LaterStepsByLevel) {
   // Step 2, scaled to the maximum load level: no element number.
   set_row(2, 2, 0, 7, 1);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/process_records.h"
+#include "input/input_notes.h"
 #include "setup/sizing_pass.h"
 #include "setup/sizing_structure.h"
 #include "support/sizing_deck.h"
@@ -101,11 +102,28 @@ TEST_F(SizingPass, TheTwoStructureFormatsCannotBeMixed) {
 }
 
 TEST_F(SizingPass, AnInputWithoutLoadCasesIsRefused) {
-  EXPECT_EQ(sized(kPortal), -1);
-  EXPECT_EQ(print_file(),
-            "  *** ERROR IN PROPAR ***\n"
-            "   No loadcases defined\n"
-            "   leaving PROPAR\n");
+  const std::string refusal =
+      "  *** ERROR IN PROPAR ***\n"
+      "   No loadcases defined\n"
+      "   leaving PROPAR\n";
+  struct Case {
+    const char* what;
+    std::string loads;
+    std::string printed;
+  };
+  const Case cases[] = {
+      {"no load record", "", refusal},
+      // A misspelt load keyword: its skipped line is named as the cause.
+      {"misspelt load keyword", "NODELAOD 1 2 1000.0 0.0 0.0\n",
+       refusal +
+           "   Likely cause: a line skipped for its unknown keyword:\n"
+           "     NODELAOD in line 10 of file deck.fem\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(sized(kPortal + c.loads), -1);
+    EXPECT_EQ(print_file(), c.printed);
+  }
 }
 
 TEST_F(SizingPass, LoadCaseConflictsAreReportedByTheOrderOfTheRecords) {
@@ -335,6 +353,20 @@ TEST_F(SizingPass, ElasticRecordsAreInvisibleAfterThePass) {
       << print_file();
   EXPECT_EQ(occurrences("ELASTIC"), 0);
   EXPECT_EQ(param("NMA"), 1);  // the MATERIAL record only
+  // The user is told once, and the dropped material numbers are kept.
+  EXPECT_EQ(print_file(),
+            " ELASTIC records are not used by the analysis (2 records): give elastic-plastic "
+            "materials (MISOIEP) instead\n");
+  std::vector<int> dropped;
+  for (const DroppedRecord& d : input_notes().dropped) {
+    EXPECT_EQ(d.keyword, "ELASTIC");
+    dropped.push_back(d.number);
+  }
+  EXPECT_EQ(dropped, (std::vector<int>{1, 2}));
+  // Without ELASTIC records nothing is said.
+  ASSERT_EQ(sized(kPortal + "NODELOAD 1 2 1000.0 0.0 0.0\n"), 0);
+  EXPECT_EQ(print_file(), "");
+  EXPECT_TRUE(input_notes().dropped.empty());
 }
 
 TEST_F(SizingPass, KinematicsCorrectionTakesOneWaveRecordOnly) {

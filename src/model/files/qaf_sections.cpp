@@ -149,6 +149,7 @@ void QAFGEO(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       auto tube = [&](double d, double th) {
         if (!(d > 1.0e-30 && th > 1.0e-30 && d - 2 * th > 0.0)) {
           err.dimensions(key, id);
+          for (const std::string& l : tube_parameter_faults(d, th)) err.line(l);
           return false;
         }
         p(1) = d - 2 * th;
@@ -204,8 +205,18 @@ void QAFGEO(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
           err.reason("   Space exceeded.  Needed space : ", n - 1);
           return err.reason("                    Available    : ", mxgepr);
         }
-        if (np < 1 || np > kArbitraryMaxPoints || ns < 1 || ns > kArbitraryMaxSegments)
-          return err.dimensions(key, id);
+        if (np < 1 || np > kArbitraryMaxPoints || ns < 1 || ns > kArbitraryMaxSegments) {
+          err.dimensions(key, id);
+          if (np < 1 || np > kArbitraryMaxPoints) {
+            err.line(Edit("   Number of points              : ").i(np, 10)
+                         .a("  must be 1 to").i(kArbitraryMaxPoints, 4).str());
+          }
+          if (ns < 1 || ns > kArbitraryMaxSegments) {
+            err.line(Edit("   Number of segments            : ").i(ns, 10)
+                         .a("  must be 1 to").i(kArbitraryMaxSegments, 4).str());
+          }
+          return;
+        }
         std::vector<double> pts(static_cast<std::size_t>(2 * np)), thick(static_cast<std::size_t>(ns));
         std::vector<std::int32_t> pairs(static_cast<std::size_t>(2 * ns));
         for (int i = 0; i < 2 * np; ++i) pts[static_cast<std::size_t>(i)] = rec.r(4 + i);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/files/qaf_sections.h"
+#include "platform/edit.h"
 #include "support/sizing_deck.h"
 
 namespace zanto {
@@ -90,10 +91,31 @@ TEST_F(QafSections, RefusedRecords) {
     key.resize(8, ' ');
     return "*** ERROR IN QAFGEO ***\n   Error during read of *" + key + "*  input: \n";
   };
+  auto bad_tube = [](int id) {
+    return "   Illegal geometry parameter(s) for\n   geometry number:" + edit_i(id, 11) + "\n";
+  };
   const Case cases[] = {
-      {"PIPE 1 0.5 0.25\n", read_line("PIPE") +
-                                "   Illegal geometry parameter(s) for\n"
-                                "   geometry number:          1\n"},
+      // Tube dimensions: the parameter at fault is named with its value.
+      {"PIPE 1 0.5 0.25\n", read_line("PIPE") + bad_tube(1) +
+                                "   Wall thickness t              :  2.5000E-01  must be below "
+                                "half the outer diameter  2.5000E-01\n"},
+      {"PIPE 1 0.5 -0.01\n", read_line("PIPE") + bad_tube(1) +
+                                 "   Wall thickness t              : -1.0000E-02  must be "
+                                 "positive\n"},
+      {"PIPE 2 0.0 0.01\n", read_line("PIPE") + bad_tube(2) +
+                                "   Outer diameter D              :  0.0000E+00  must be "
+                                "positive\n"},
+      {"PIPE 3 -1.0 0.0\n", read_line("PIPE") + bad_tube(3) +
+                                "   Outer diameter D              : -1.0000E+00  must be "
+                                "positive\n"
+                                "   Wall thickness t              :  0.0000E+00  must be "
+                                "positive\n"},
+      {"LSBEAM 6 1 0.5 -0.02 1 1 1 1 1 1 1\n",
+       read_line("LSBEAM") + bad_tube(6) +
+           "   Wall thickness t              : -2.0000E-02  must be positive\n"},
+      {"ARBITOPN 8 0 1 1 2 0.01\n",
+       read_line("ARBITOPN") + bad_tube(8) +
+           "   Number of points              :          0  must be 1 to 200\n"},
       {"PIPE 1 0.5\n", read_line("PIPE") +
                            "   Too few parameters given      :          2\n"
                            "   For geometry ID               :          1\n"},
