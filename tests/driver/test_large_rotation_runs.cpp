@@ -117,11 +117,16 @@ Cantilever cantilever(const DeckRecords& d) {
 // The print file names each mid-span once as it yields and once as it
 // unloads, and no section yields after that.
 void expect_elastic_midspans(const std::string& print, int elements) {
-  const auto count = [&](const std::string& text) {
+  const auto occurrences = [&](const std::string& text) {
     int n = 0;
     for (std::size_t at = print.find(text); at != std::string::npos; at = print.find(text, at + 1))
       ++n;
     return n;
+  };
+  // The events as the step print lists them, not the line that names the
+  // event a step was scaled to.
+  const auto count = [&](const std::string& text) {
+    return occurrences(text) - occurrences("Event scaled to: " + text);
   };
   EXPECT_EQ(count("Yield at midspan"), elements);
   EXPECT_EQ(count("Unloading at midspan"), elements);
