@@ -251,14 +251,14 @@ RunResult run_tower(const std::string& dir, const std::string& prefix, int mword
 struct Size {
   const char* key;
   TowerSpec spec;
-  int mwords;  // work array, million words
+  int mwords;  // work array, million words: some 2.5 times what the run uses
 };
 
 const std::vector<Size>& sizes() {
   static const std::vector<Size> s = {
-      {"small", {"T5", 5, 2}, 40},
-      {"medium", {"T22", 22, 2}, 100},
-      {"large", {"T88", 88, 2}, 300},
+      {"small", {"T5", 5, 2}, 10},
+      {"medium", {"T22", 22, 2}, 25},
+      {"large", {"T88", 88, 2}, 90},
   };
   return s;
 }
