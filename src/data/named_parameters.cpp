@@ -29,8 +29,14 @@ constexpr double kRealLimit = 1.0e38;
 
 bool is_named(const std::int32_t* store) { return store[kTypeWord - 1] < 0; }
 
-// Changes at every put and opening of any parameter store of the process.
+// Changes whenever a put changes a value word, and at every opening, of any
+// parameter store of the process.
 std::uint64_t parameters_written = 1;
+
+void put_word(std::int32_t* store, int k, std::int32_t value) {
+  if (store[k - 1] != value) ++parameters_written;
+  store[k - 1] = value;
+}
 
 // The identifier table behind the values: words M+1 onward.
 const std::int32_t* table_of(const std::int32_t* store) { return store + store[kCapacityWord - 1]; }
@@ -147,8 +153,7 @@ void STROPN_32(std::int32_t* store, int n, int fold, int add, int unit, int& ier
 
 void PTSTRU(std::int32_t* store, std::string_view name, int value, int unit, int& ierr) {
   const int k = word_for_put(store, name, 8, "PTSTRU", unit, ierr);
-  ++parameters_written;
-  if (k > 0) store[k - 1] = value;
+  if (k > 0) put_word(store, k, value);
 }
 
 int GTSTRU(const std::int32_t* store, std::string_view name, int unit, int& ierr) {
@@ -158,12 +163,13 @@ int GTSTRU(const std::int32_t* store, std::string_view name, int unit, int& ierr
 
 void PTTSTR(std::int32_t* store, std::string_view name, double value, int unit, int& ierr) {
   const int k = word_for_put(store, name, 8, "PTTSTR", unit, ierr);
-  ++parameters_written;
   if (k <= 0) return;
   if (value > kRealLimit) value = kRealLimit;
   if (value < -kRealLimit) value = -kRealLimit;
   const float single = static_cast<float>(value);
-  std::memcpy(&store[k - 1], &single, sizeof single);
+  std::int32_t bits = 0;
+  std::memcpy(&bits, &single, sizeof single);
+  put_word(store, k, bits);
 }
 
 double GTTSTR(const std::int32_t* store, std::string_view name, int unit, int& ierr) {
@@ -182,8 +188,7 @@ void PTSTRU_32(std::int32_t* store, std::string_view name, int value, int unit, 
     return;
   }
   const int k = word_for_put(store, name, 32, "PTSTRU_32", unit, ierr);
-  ++parameters_written;
-  if (k > 0) store[k - 1] = value;
+  if (k > 0) put_word(store, k, value);
 }
 
 std::string Id2Nam_32(int value, const std::int32_t* store, int unit, int& ierr) {
