@@ -333,6 +333,11 @@ i32 DMSERR(const i32* iwa) { return iwa[2]; }
 
 std::uint64_t store_generation() { return generation_count; }
 
+void store_words_replaced(const i32* iwa) {
+  drop_index(iwa);
+  next_generation();
+}
+
 void DMSUPD(i32* iwa, i32 new_size) {
   const auto s = store(iwa);
   const i64 used = i64{s.first_free()} - 1;

@@ -70,6 +70,9 @@ std::int32_t DMSERR(const std::int32_t* iwa);
 // while the generation stood are valid until it changes, so a loop may look
 // its arrays up once and again only when the generation differs.
 std::uint64_t store_generation();
+// Tells the store that its words were written back from a copy (a whole
+// block restored): its name index is dropped and the generation changes.
+void store_words_replaced(const std::int32_t* iwa);
 // Changes the recorded size of the block; a size below the used words is
 // refused with a message.
 void DMSUPD(std::int32_t* iwa, std::int32_t new_size);

@@ -874,6 +874,19 @@ TEST_F(NamedArrayRegister, GenerationChangesWhenArraysMove) {
   changed_by([&] { DMSRLN(w(), "FIRST", 0); }, "a release that slides arrays down");
   changed_by([&] { ArShri(w(), "SECOND", 2, kUnit, ierr); }, "shrinking");
   changed_by([&] { DMSSTN(w(), num("THIRD"), 35000000, 0); }, "a rename");
+  // A block written back from a copy taken before THIRD was booked and
+  // FIRST released: the generation changes and the names lead to the
+  // arrays of the copy.
+  const std::vector<i32> copy = iwa;
+  const i32 second = ARGTIP(w(), "SECOND", kUnit, ierr);
+  book("FOURTH", 3, "SCRA", "IN");
+  DMSRLN(w(), "SECOND", 0);
+  changed_by([&] {
+    std::copy(copy.begin(), copy.end(), iwa.begin());
+    store_words_replaced(w());
+  }, "words written back");
+  EXPECT_EQ(ARGTIP(w(), "SECOND", kUnit, ierr), second);
+  EXPECT_EQ(DMSIFN(w(), "FOURTH", 3), -1);
   changed_by([&] { open(4000, 60, 1); }, "opening a store");
   EXPECT_EQ(ierr, 0);
 }
