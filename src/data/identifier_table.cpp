@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "base/error_reporter.h"
 #include "platform/edit.h"
@@ -96,37 +97,122 @@ std::string capacity_line(const std::int32_t* table) {
 // (2 or 8 words). False when the name is refused: blank, too long counting
 // from column 1, or holding an illegal character.
 bool prepare(const std::int32_t* table, std::string_view name, int width, std::int32_t* words) {
-  const int last = LENTRM(name);
-  if (last == 0 || last > width) return false;
-  const int first = IFNBLK(name);
-  std::string field = pad_to(name.substr(first - 1, last - first + 1), width);
-  if (word(table, kCaseFlag) == 1) UPCASE(field);
-  const int m = LENTRM(field);
+  const std::size_t tail = name.find_last_not_of(' ');
+  if (tail == std::string_view::npos) return false;
+  const int last = static_cast<int>(tail) + 1;
+  if (last > width) return false;
+  const int first = static_cast<int>(name.find_first_not_of(' ')) + 1;
+  const bool upper = word(table, kCaseFlag) == 1;
   if (width == 8) {
-    IDPACK(field, m, words[0], words[1]);
-    return words[0] >= 0 && words[1] >= 0;
+    // The name from its first non-blank character, upper-cased where the
+    // table says so, four characters a word; an illegal character refuses it.
+    const int m = last - first + 1;
+    words[0] = words[1] = 0;
+    for (int g = 0; g < 2 && 4 * g < m; ++g) {
+      std::int32_t w = 0, factor = 1000000;
+      for (int i = 4 * g; i < std::min(m, 4 * g + 4); ++i) {
+        int c = static_cast<unsigned char>(name[first - 1 + i]);
+        if (upper && c >= 97 && c <= 122) c -= 32;
+        if (c < 33 || c > 126) {
+          words[g] = -1;
+          return false;
+        }
+        w += (c - 30) * factor;
+        factor /= 100;
+      }
+      words[g] = w;
+    }
+    return true;
   }
+  std::string field = pad_to(name.substr(first - 1, last - first + 1), width);
+  if (upper) UPCASE(field);
+  const int m = LENTRM(field);
   IDPACK_32(std::string_view(field).substr(0, m), words, 8);
   return std::all_of(words, words + 8, [](std::int32_t w) { return w >= 0; });
 }
 
-// Linear search in order of addition: the first entry equal to the packed
-// words, 0 when none.
+// Beside each table (a few at a time) an index from the packed name to its
+// identifier number, so that a lookup does not search the entries. An entry
+// is a hint: it counts only while the table still holds the name under that
+// number; otherwise the entries are searched and the hint made anew. The
+// index of a table is dropped when the table is emptied.
+struct TableIndex {
+  const std::int32_t* table = nullptr;
+  std::unordered_map<std::uint64_t, int> number;
+};
+constexpr std::size_t kIndexedTables = 8;
+struct TableIndexes {
+  std::array<TableIndex, kIndexedTables> slot;
+  std::size_t last = 0;
+  std::size_t victim = 0;
+};
+TableIndexes& table_indexes() {
+  static TableIndexes x;
+  return x;
+}
+
+TableIndex& index_of_table(const std::int32_t* table) {
+  TableIndexes& x = table_indexes();
+  if (x.slot[x.last].table == table) return x.slot[x.last];
+  for (std::size_t k = 0; k < kIndexedTables; ++k) {
+    if (x.slot[k].table == table) {
+      x.last = k;
+      return x.slot[k];
+    }
+  }
+  TableIndex& taken = x.slot[x.victim];
+  x.last = x.victim;
+  x.victim = (x.victim + 1) % kIndexedTables;
+  taken.table = table;
+  taken.number.clear();
+  return taken;
+}
+
+// The key of packed words: the two words themselves for an 8-character
+// name, a hash of the eight for a 32-character one (a collision only costs
+// a search).
+std::uint64_t packed_key(const std::int32_t* words, int nwords) {
+  if (nwords == 2) {
+    return (std::uint64_t{static_cast<std::uint32_t>(words[0])} << 32) |
+           static_cast<std::uint32_t>(words[1]);
+  }
+  std::uint64_t h = 1469598103934665603ull;
+  for (int k = 0; k < nwords; ++k) {
+    h ^= static_cast<std::uint32_t>(words[k]);
+    h *= 1099511628211ull;
+  }
+  return h;
+}
+
+const std::int32_t* entry_of(const std::int32_t* table, int i, int nwords) {
+  return table + (kFirstEntry - 1) + (i - 1) * nwords;
+}
+
+// The first entry equal to the packed words, 0 when none.
 int search(const std::int32_t* table, const std::int32_t* words, int nwords) {
   const int count = word(table, kCount);
+  TableIndex& x = index_of_table(table);
+  const std::uint64_t key = packed_key(words, nwords);
+  if (const auto it = x.number.find(key); it != x.number.end()) {
+    const int i = it->second;
+    if (i >= 1 && i <= count && std::equal(words, words + nwords, entry_of(table, i, nwords))) return i;
+    x.number.erase(it);
+  }
   for (int i = 1; i <= count; ++i) {
-    const std::int32_t* entry = table + (kFirstEntry - 1) + (i - 1) * nwords;
-    if (std::equal(words, words + nwords, entry)) return i;
+    if (std::equal(words, words + nwords, entry_of(table, i, nwords))) {
+      x.number[key] = i;
+      return i;
+    }
   }
   return 0;
 }
 
-void add(std::int32_t* table, std::string_view name, int& number, int width, std::string_view heading) {
+void add(std::int32_t* table, std::string_view name, int& number, int width, std::string_view routine) {
   number = 0;
   const int nwords = width / 4;
   std::int32_t words[8] = {};
   if (!prepare(table, name, width, words)) {
-    report(table, heading, refused("  Illegal Identifier :", name));
+    report(table, error_in_line(routine, {.gap = 2}), refused("  Illegal Identifier :", name));
     return;
   }
   const int found = search(table, words, nwords);
@@ -136,19 +222,21 @@ void add(std::int32_t* table, std::string_view name, int& number, int width, std
   }
   const int next = word(table, kCount) + 1;
   if (next > word(table, kCapacity)) {
-    report(table, heading, capacity_line(table));
+    report(table, error_in_line(routine, {.gap = 2}), capacity_line(table));
     return;
   }
   std::copy(words, words + nwords, table + (kFirstEntry - 1) + (next - 1) * nwords);
   table[kCount - 1] = next;
   number = next;
+  index_of_table(table).number[packed_key(words, nwords)] = next;
 }
 
-int exists(const std::int32_t* table, std::string_view name, int width, std::string_view heading,
+// The error heading is made only when a name is refused.
+int exists(const std::int32_t* table, std::string_view name, int width, std::string_view routine,
            std::string_view label) {
   std::int32_t words[8] = {};
   if (!prepare(table, name, width, words)) {
-    report(table, heading, refused(label, name));
+    report(table, error_in_line(routine, {.gap = 2}), refused(label, name));
     return 0;
   }
   return search(table, words, width / 4);
@@ -159,20 +247,19 @@ int exists(const std::int32_t* table, std::string_view name, int width, std::str
 const std::array<std::string_view, 200> STRNAM = make_strnam();
 
 void IDADD(std::int32_t* table, std::string_view name, int& number) {
-  add(table, name, number, 8, error_in_line("IDADD", {.gap = 2}));
+  add(table, name, number, 8, "IDADD");
 }
 
 int IDXIST(const std::int32_t* table, std::string_view name) {
-  return exists(table, name, 8, error_in_line("IDXIST", {.gap = 2}),
-                "  Identifier length = 0 or > 8:");
+  return exists(table, name, 8, "IDXIST", "  Identifier length = 0 or > 8:");
 }
 
 void IDADD_32(std::int32_t* table, std::string_view name, int& number) {
-  add(table, name, number, 32, error_in_line("IDADD_32", {.gap = 2}));
+  add(table, name, number, 32, "IDADD_32");
 }
 
 int IDXIST_32(const std::int32_t* table, std::string_view name) {
-  return exists(table, name, 32, error_in_line("IDXIST_32", {.gap = 2}), "  Illegal Identifier :");
+  return exists(table, name, 32, "IDXIST_32", "  Illegal Identifier :");
 }
 
 std::string IDGTCH_32(const std::int32_t* table, int number) {

@@ -147,18 +147,37 @@ struct Register {
 
 // Finds NUMRAF, KEYRAF and IARRNM in the store. False when the register is
 // not set up there (or its arrays are too short for the numbers they cover).
+// The three array numbers are kept while the store's generation stands.
 bool locate(i32* iwa, Register& r) {
-  const i32 s1 = DMSIFN(iwa, kNumraf, 3);
-  const i32 s2 = DMSIFN(iwa, kKeyraf, 3);
-  const i32 s3 = DMSIFN(iwa, kIarrnm, 3);
+  struct Numbers {
+    const i32* block = nullptr;
+    std::uint64_t generation = 0;
+    i32 num[3] = {0, 0, 0};
+  };
+  static Numbers found;
+  if (found.block != iwa || found.generation != store_generation()) {
+    found.num[0] = find_array_number(iwa, kNumraf);
+    found.num[1] = find_array_number(iwa, kKeyraf);
+    found.num[2] = find_array_number(iwa, kIarrnm);
+    found.block = iwa;
+    found.generation = store_generation();
+  }
+  // As DMSIFN: -1 for an array the store does not define.
+  const auto query = [&](int k, i32 code) {
+    const i32 num = found.num[k];
+    return num == 0 || DMSIFA(iwa, num, 2) == 0 ? -1 : DMSIFA(iwa, num, code);
+  };
+  const i32 s1 = query(0, 3);
+  const i32 s2 = query(1, 3);
+  const i32 s3 = query(2, 3);
   if (s1 <= 0 || s2 <= 0 || s3 <= 0) return false;
-  if (DMSIFN(iwa, kNumraf, 1) < 20) return false;
+  if (query(0, 1) < 20) return false;
   r.numraf = iwa + (s1 - 1);
   r.keyraf = iwa + (s2 - 1);
   r.iarrnm = iwa + (s3 - 1);
   r.n = r.numraf[7];
-  if (r.n < 0 || i64{DMSIFN(iwa, kKeyraf, 1)} < i64{kRecordLength} * r.n ||
-      i64{DMSIFN(iwa, kIarrnm, 1)} < 2 * i64{r.n})
+  if (r.n < 0 || i64{query(1, 1)} < i64{kRecordLength} * r.n ||
+      i64{query(2, 1)} < 2 * i64{r.n})
     return false;
   return true;
 }
@@ -288,9 +307,13 @@ bool find_position(i32* iwa, std::string_view name, std::string_view routine, i3
                    bool loud, i32& ptr) {
   ptr = 0;
   const std::string_view nm = trim_right(name);
-  const i32 len = DMSIFN(iwa, nm, 1);
-  const i32 w = DMSIFN(iwa, nm, 2);
-  const i32 start = DMSIFN(iwa, nm, 3);
+  // One search for the number; the length, width and start word as DMSIFN
+  // gives them (-1 for a name the store does not define).
+  const i32 num = find_array_number(iwa, nm);
+  const bool defined = num > 0 && DMSIFA(iwa, num, 2) != 0;
+  const i32 len = defined ? DMSIFA(iwa, num, 1) : -1;
+  const i32 w = defined ? DMSIFA(iwa, num, 2) : -1;
+  const i32 start = defined ? DMSIFA(iwa, num, 3) : -1;
   const i32 unit = loud ? lpu : 0;
   if (w == 10 && len == 0) {
     error_head(unit, routine);
@@ -303,6 +326,15 @@ bool find_position(i32* iwa, std::string_view name, std::string_view routine, i3
     print_named_array_register(unit,
                                {"", "  *** Array is released   : " + std::string(nm), "", ""});
     return false;
+  }
+  if (start > 0 && w > 0 && (start - 1) % w == 0) {
+    // An allocated array: DMSPTN's answer, without its second search.
+    if (DMSERR(iwa) < 0) {
+      error_head(unit, routine);
+      return false;
+    }
+    ptr = (start - 1) / w + 1;
+    return true;
   }
   ptr = DMSPTN(iwa, nm, kLabel);
   if (DMSERR(iwa) < 0) {

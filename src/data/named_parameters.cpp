@@ -29,6 +29,15 @@ constexpr double kRealLimit = 1.0e38;
 
 bool is_named(const std::int32_t* store) { return store[kTypeWord - 1] < 0; }
 
+// Changes whenever a put changes a value word, and at every opening, of any
+// parameter store of the process.
+std::uint64_t parameters_written = 1;
+
+void put_word(std::int32_t* store, int k, std::int32_t value) {
+  if (store[k - 1] != value) ++parameters_written;
+  store[k - 1] = value;
+}
+
 // The identifier table behind the values: words M+1 onward.
 const std::int32_t* table_of(const std::int32_t* store) { return store + store[kCapacityWord - 1]; }
 std::int32_t* table_of(std::int32_t* store) { return store + store[kCapacityWord - 1]; }
@@ -107,6 +116,7 @@ void open_store(std::int32_t* store, int n, int m, int fold, int add, int unit, 
     return;
   }
   std::memset(store, 0, static_cast<std::size_t>(n) * sizeof(std::int32_t));
+  ++parameters_written;
   store[kTypeWord - 1] = -1;
   store[kCapacityWord - 1] = m;
   std::int32_t* table = store + m;
@@ -143,7 +153,7 @@ void STROPN_32(std::int32_t* store, int n, int fold, int add, int unit, int& ier
 
 void PTSTRU(std::int32_t* store, std::string_view name, int value, int unit, int& ierr) {
   const int k = word_for_put(store, name, 8, "PTSTRU", unit, ierr);
-  if (k > 0) store[k - 1] = value;
+  if (k > 0) put_word(store, k, value);
 }
 
 int GTSTRU(const std::int32_t* store, std::string_view name, int unit, int& ierr) {
@@ -157,7 +167,9 @@ void PTTSTR(std::int32_t* store, std::string_view name, double value, int unit, 
   if (value > kRealLimit) value = kRealLimit;
   if (value < -kRealLimit) value = -kRealLimit;
   const float single = static_cast<float>(value);
-  std::memcpy(&store[k - 1], &single, sizeof single);
+  std::int32_t bits = 0;
+  std::memcpy(&bits, &single, sizeof single);
+  put_word(store, k, bits);
 }
 
 double GTTSTR(const std::int32_t* store, std::string_view name, int unit, int& ierr) {
@@ -176,7 +188,7 @@ void PTSTRU_32(std::int32_t* store, std::string_view name, int value, int unit, 
     return;
   }
   const int k = word_for_put(store, name, 32, "PTSTRU_32", unit, ierr);
-  if (k > 0) store[k - 1] = value;
+  if (k > 0) put_word(store, k, value);
 }
 
 std::string Id2Nam_32(int value, const std::int32_t* store, int unit, int& ierr) {
@@ -247,5 +259,7 @@ void CH2INT(const std::string* texts, std::int32_t* iarr, int lw, int n, int uni
 }
 
 int NUMIDS() { return 570; }
+
+std::uint64_t parameter_generation() { return parameters_written; }
 
 }  // namespace zanto

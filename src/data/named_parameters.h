@@ -72,4 +72,9 @@ void CH2INT(const std::string* texts, std::int32_t* iarr, int lw, int n, int uni
 // The number of slots of the input-identifier vocabulary.
 int NUMIDS();
 
+// The generation of the parameter stores of the process: it changes
+// whenever a put (PTSTRU, PTTSTR, PTSTRU_32) changes a value and at every
+// opening, so that a loop may keep the values it got while it stands.
+std::uint64_t parameter_generation();
+
 }  // namespace zanto

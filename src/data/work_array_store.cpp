@@ -4,9 +4,11 @@
 #include "data/work_array_store.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <unordered_map>
 
 #include "base/error_reporter.h"
 #include "platform/edit.h"
@@ -57,6 +59,66 @@ struct Store {
 template <class T>
 Store<T> store(T* iwa) {
   return Store<T>{iwa};
+}
+
+// ---- Generation and name index --------------------------------------------
+//
+// The generation changes whenever an array of any store of the process
+// gains, moves or loses storage, changes its length, or a name is written,
+// and when a store is opened: a caller that keeps positions may keep them as
+// long as the generation stands.
+std::uint64_t generation_count = 1;
+void next_generation() { ++generation_count; }
+
+// Beside each block (a few at a time) an index from packed name to array
+// number, so that finding a name does not search the name block. An entry
+// is a hint: it counts only while the name block still holds the name at
+// that number within the searched range; otherwise the name block is
+// searched and the entry made anew. The index of a block is dropped when the
+// block is opened or its names are enabled.
+struct NameIndex {
+  const i32* block = nullptr;
+  std::unordered_map<std::uint64_t, i32> number;
+};
+constexpr std::size_t kIndexedBlocks = 8;
+struct NameIndexes {
+  std::array<NameIndex, kIndexedBlocks> slot;
+  std::size_t last = 0;    // the slot found last
+  std::size_t victim = 0;  // the next slot to take for a new block
+};
+NameIndexes& name_indexes() {
+  static NameIndexes x;
+  return x;
+}
+
+NameIndex& index_of(const i32* iwa) {
+  NameIndexes& x = name_indexes();
+  if (x.slot[x.last].block == iwa) return x.slot[x.last];
+  for (std::size_t k = 0; k < kIndexedBlocks; ++k) {
+    if (x.slot[k].block == iwa) {
+      x.last = k;
+      return x.slot[k];
+    }
+  }
+  NameIndex& taken = x.slot[x.victim];
+  x.last = x.victim;
+  x.victim = (x.victim + 1) % kIndexedBlocks;
+  taken.block = iwa;
+  taken.number.clear();
+  return taken;
+}
+
+void drop_index(const i32* iwa) {
+  for (NameIndex& n : name_indexes().slot) {
+    if (n.block == iwa) {
+      n.block = nullptr;
+      n.number.clear();
+    }
+  }
+}
+
+std::uint64_t name_key(i32 p1, i32 p2) {
+  return (std::uint64_t{static_cast<std::uint32_t>(p1)} << 32) | static_cast<std::uint32_t>(p2);
 }
 
 // A numbered-array error: printed by DMSEAR, counted in the error status and
@@ -176,6 +238,8 @@ void DMSOPN_32(i32* iwa, i32 nwiwa, i32 nla, i32 x, i32 lpu, i32& ierr) {
     return;
   }
   std::fill(iwa, iwa + (nla > 0 ? i64{nwiwa} : b), 0);
+  drop_index(iwa);
+  next_generation();
   const auto s = store(iwa);
   const i32 ntab = x != 0 ? 5 : 3;
   s.w(1) = static_cast<i32>(2 * m);
@@ -205,6 +269,8 @@ void DMSANN(i32* iwa, i32 impl, i32 ifold, i32 label) {
     DMSENM(iwa, 15, label, "", end - s.size());
     return;
   }
+  drop_index(iwa);
+  next_generation();
   s.name_block() = static_cast<i32>(nb);
   s.first_free() = static_cast<i32>(end + 1);
   if (s.zero_switch() == 1) std::fill(&s.w(nb), &s.w(nb) + 2 * m, 0);
@@ -265,6 +331,13 @@ void DMSSET(i32* iwa, i32 value, i32 code) {
 
 i32 DMSERR(const i32* iwa) { return iwa[2]; }
 
+std::uint64_t store_generation() { return generation_count; }
+
+void store_words_replaced(const i32* iwa) {
+  drop_index(iwa);
+  next_generation();
+}
+
 void DMSUPD(i32* iwa, i32 new_size) {
   const auto s = store(iwa);
   const i64 used = i64{s.first_free()} - 1;
@@ -315,6 +388,7 @@ void DMSPUT(i32* iwa, i32 code, i32 num, i32 value) {
   if (code < 6 || code > 10 || num < 1 || num > s.m()) return;
   if (s.w(i64{s.w(1)} + code) <= 0) return;
   s.entry(code, num) = value;
+  next_generation();
 }
 
 // ---- Names ----------------------------------------------------------------
@@ -358,8 +432,20 @@ i32 DMSFND(const i32* iwa, i32 p1, i32 p2) {
   const i64 nb = s.names();
   if (nb == 0) return 0;
   const i32 hi = std::min(s.w(nb + 2), s.m());
-  for (i32 j = 11; j <= hi; ++j)
-    if (s.w(nb + 2 * j - 2) == p1 && s.w(nb + 2 * j - 1) == p2) return j;
+  const auto holds = [&](i64 j) { return s.w(nb + 2 * j - 2) == p1 && s.w(nb + 2 * j - 1) == p2; };
+  NameIndex& x = index_of(iwa);
+  const std::uint64_t key = name_key(p1, p2);
+  if (const auto it = x.number.find(key); it != x.number.end()) {
+    const i32 j = it->second;
+    if (j >= 11 && j <= hi && holds(j)) return j;
+    x.number.erase(it);
+  }
+  for (i32 j = 11; j <= hi; ++j) {
+    if (holds(j)) {
+      x.number[key] = j;
+      return j;
+    }
+  }
   return 0;
 }
 
@@ -367,8 +453,19 @@ void DMSSTN(i32* iwa, i32 num, i32 p1, i32 p2) {
   const auto s = store(iwa);
   const i64 nb = s.names();
   if (nb == 0 || !s.user_array(num)) return;
-  s.w(nb + 2 * i64{num} - 2) = p1;
-  s.w(nb + 2 * i64{num} - 1) = p2;
+  i32& w1 = s.w(nb + 2 * i64{num} - 2);
+  i32& w2 = s.w(nb + 2 * i64{num} - 1);
+  // The index follows the name block: the old name no longer leads to num,
+  // the new one does unless a lower number holds it too (the search finds
+  // the lowest).
+  NameIndex& x = index_of(iwa);
+  if (const auto it = x.number.find(name_key(w1, w2)); it != x.number.end() && it->second == num)
+    x.number.erase(it);
+  w1 = p1;
+  w2 = p2;
+  if (const auto it = x.number.find(name_key(p1, p2)); it == x.number.end() || it->second > num)
+    x.number[name_key(p1, p2)] = num;
+  next_generation();
 }
 
 void DMSGTN(const i32* iwa, i32 num, i32& p1, i32& p2) {
@@ -443,6 +540,14 @@ i32 DMSIFN(const i32* iwa, std::string_view name, i32 code) {
   return query(iwa, num, code);
 }
 
+i32 find_array_number(const i32* iwa, std::string_view name) {
+  const auto s = store(iwa);
+  if (s.names() == 0) return 0;
+  i32 p1 = 0, p2 = 0;
+  if (pack_code(name, s.folds(), p1, p2) != 0) return 0;
+  return DMSFND(iwa, p1, p2);
+}
+
 void DMSRLN(i32* iwa, std::string_view name, i32 label) {
   i32 p1 = 0, p2 = 0, num = 0;
   if (!find_named(iwa, name, label, p1, p2, num)) return;
@@ -507,6 +612,7 @@ void DMSALL(i32* iwa, i32 num, i32& pos, i32 label, i32& ierr) {
   if (new_free > size + 1) return fail(iwa, ierr, 14, label, size, new_free - 1 - size, num);
   s.start(num) = static_cast<i32>(new_start);
   s.first_free() = static_cast<i32>(new_free);
+  next_generation();
   if (s.peak() < new_free - 1) s.peak() = static_cast<i32>(new_free - 1);
   pos = static_cast<i32>(k + 1);
 }
@@ -552,6 +658,7 @@ void DMSREL(i32* iwa, i32 num, i32 label, i32& ierr) {
   }
   s.len(num) = len;
   s.start(num) = 0;
+  next_generation();
 }
 
 void DMSSHR(i32* iwa, i32 num, i32 newlen, i32 label, i32& ierr) {
@@ -560,6 +667,7 @@ void DMSSHR(i32* iwa, i32 num, i32 newlen, i32 label, i32& ierr) {
   if (newlen < 0) return fail(iwa, ierr, 26, label, num);
   if (newlen > s.len(num)) return fail(iwa, ierr, 27, label, num);
   if (newlen == s.len(num)) return;
+  next_generation();
   const i64 start = s.start(num);
   if (start == 0) {
     s.len(num) = newlen;

@@ -64,6 +64,15 @@ std::int32_t DMSINF(const std::int32_t* iwa, std::int32_t code);
 void DMSSET(std::int32_t* iwa, std::int32_t value, std::int32_t code);
 // The error status (0 until the first error, one lower for each error).
 std::int32_t DMSERR(const std::int32_t* iwa);
+// The generation of the stores of the process: it changes whenever an array
+// of any store gains, moves or loses storage or changes its length, a name
+// is written, or a store is opened or its names enabled. Positions found
+// while the generation stood are valid until it changes, so a loop may look
+// its arrays up once and again only when the generation differs.
+std::uint64_t store_generation();
+// Tells the store that its words were written back from a copy (a whole
+// block restored): its name index is dropped and the generation changes.
+void store_words_replaced(const std::int32_t* iwa);
 // Changes the recorded size of the block; a size below the used words is
 // refused with a message.
 void DMSUPD(std::int32_t* iwa, std::int32_t new_size);
@@ -94,6 +103,10 @@ std::int32_t KP(std::int32_t* iwa, std::string_view name);
 // extension-table entries (0 without them), other codes 0; -1 when the name
 // is empty, invalid or not defined. Nothing is printed or counted.
 std::int32_t DMSIFN(const std::int32_t* iwa, std::string_view name, std::int32_t code);
+// The array number of the name without any message or count (as DMSIFN's
+// search): 0 when names are not enabled, the name is empty or invalid, or
+// no array holds it.
+std::int32_t find_array_number(const std::int32_t* iwa, std::string_view name);
 // Releases / shrinks the named array (as DMSREL / DMSSHR).
 void DMSRLN(std::int32_t* iwa, std::string_view name, std::int32_t label);
 void DMSSHN(std::int32_t* iwa, std::string_view name, std::int32_t newlen, std::int32_t label);
@@ -151,8 +164,11 @@ void DMSPAK(std::int32_t* iwa, std::string_view name, std::int32_t& p1, std::int
 // outside 3..96.
 void DMSUNP(std::int32_t* iwa, std::int32_t p1, std::int32_t p2, std::string& name,
             std::int32_t& nchar, std::int32_t label, std::int32_t& ierr);
-// Number of the array holding the packed name (searching 11 up to the highest
-// number defined); 0 when none or names are not enabled.
+// Number of the array holding the packed name (the lowest of 11 up to the
+// highest number defined); 0 when none or names are not enabled. An index
+// beside the block, kept by DMSSTN and checked against the name block at
+// every use, finds a name without searching; names are written through
+// DMSSTN (directly or by DMSDFN).
 std::int32_t DMSFND(const std::int32_t* iwa, std::int32_t p1, std::int32_t p2);
 // Store / fetch the packed name of array num (11..M; names enabled).
 void DMSSTN(std::int32_t* iwa, std::int32_t num, std::int32_t p1, std::int32_t p2);

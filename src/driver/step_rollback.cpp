@@ -18,6 +18,7 @@ void StepSnapshot::take(const std::int32_t* iwa, const MainRoutineState& state) 
 bool StepSnapshot::restore(std::int32_t* iwa, MainRoutineState& state) const {
   if (words_.empty()) return false;
   std::copy(words_.begin(), words_.end(), iwa);
+  store_words_replaced(iwa);
   process_records() = records_;
   arpnts() = starts_;
   rextra_cursor() = rextra_cursor_;

@@ -64,15 +64,31 @@ template <class Pivot>
 void pivot_statistics(std::string_view routine, Pivot pivot, std::int32_t neq,
                       double& ratio, double& detlog, std::int32_t lpu, std::int32_t& ierr) {
   ierr = 0;
-  detlog = 0.0;
   double smallest = neq >= 1 ? std::fabs(pivot(1)) : 0.0;
   double largest = smallest;
+  // The logarithm of the product of the magnitudes, from their binary
+  // mantissas and exponents: the mantissas (0.5 to 1) are multiplied and the
+  // exponents summed, the product brought back to a mantissa every 512
+  // pivots (before it could leave the normal range), and one log10 at the
+  // end. A zero pivot makes it -infinity, an infinite one +infinity, as the
+  // sum of the logarithms would.
+  constexpr std::int32_t kRenormalise = 512;
+  double mantissa = 1.0;
+  std::int64_t exponent = 0;
   for (std::int32_t i = 1; i <= neq; ++i) {
     const double a = std::fabs(pivot(i));
-    detlog += std::log10(a);
+    int e = 0;
+    mantissa *= std::frexp(a, &e);
+    exponent += e;
+    if (i % kRenormalise == 0) {
+      mantissa = std::frexp(mantissa, &e);
+      exponent += e;
+    }
     smallest = std::min(smallest, a);
     largest = std::max(largest, a);
   }
+  constexpr double kLog10Of2 = 0.301029995663981195213738894724493027;
+  detlog = std::log10(mantissa) + static_cast<double>(exponent) * kLog10Of2;
   if (largest < 1.0e-38) {
     ierr = -1;
     say_solver_interface(lpu, "***ERROR IN SUBROUTINE " + std::string(routine));

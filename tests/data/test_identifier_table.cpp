@@ -288,5 +288,40 @@ TEST_F(IdentifierTable, StrposFindsTheFixedSlot) {
   EXPECT_EQ(STRNAM[90], "ITMAX ");
 }
 
+// Look-ups follow the table itself: a copy of the table at another place
+// finds the same numbers, and a table emptied and filled again in another
+// order finds the new numbers, not those it held before.
+TEST_F(IdentifierTable, LookupsFollowTheTableWhenItIsCopiedOrRefilled) {
+  for (const int width : {8, 32}) {
+    SCOPED_TRACE(width);
+    const auto add = [width](std::vector<std::int32_t>& t, const std::string& name) {
+      int n = 0;
+      if (width == 8) IDADD(t.data(), name, n);
+      else IDADD_32(t.data(), name, n);
+      return n;
+    };
+    const auto find = [width](const std::vector<std::int32_t>& t, const std::string& name) {
+      return width == 8 ? IDXIST(t.data(), name) : IDXIST_32(t.data(), name);
+    };
+    std::vector<std::int32_t> table = make_table(200, width, 1);
+    std::vector<std::string> names;
+    for (int k = 0; k < 150; ++k) names.push_back("P" + std::to_string(k));
+    for (int k = 0; k < 150; ++k) EXPECT_EQ(add(table, names[k]), k + 1);
+    for (int k = 149; k >= 0; --k) EXPECT_EQ(find(table, names[k]), k + 1);
+    EXPECT_EQ(find(table, "p17"), 18);  // the table folds names
+    EXPECT_EQ(find(table, "P150"), 0);
+
+    const std::vector<std::int32_t> copy = table;
+    for (int k = 0; k < 150; ++k) EXPECT_EQ(find(copy, names[k]), k + 1);
+
+    // Emptied (count 0) and filled in reverse order.
+    table[2] = 0;
+    EXPECT_EQ(find(table, "P3"), 0);
+    for (int k = 149; k >= 0; --k) add(table, names[k]);
+    for (int k = 0; k < 150; ++k) EXPECT_EQ(find(table, names[k]), 150 - k);
+  }
+  EXPECT_EQ(printed(), "");
+}
+
 }  // namespace
 }  // namespace zanto

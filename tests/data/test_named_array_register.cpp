@@ -767,5 +767,129 @@ TEST_F(NamedArrayRegister, HeaderWordsAboveTenAndTheFirstFreeWord) {
   EXPECT_EQ(ARUSED(w()), used + 5);
 }
 
+// ---- Finding by name while arrays come and go -------------------------------------
+
+// Every array found by name where its contents are, after bookings, a
+// release that slides arrays down, a rename and a re-booking; names that no
+// array holds any more fail with the store's message.
+TEST_F(NamedArrayRegister, NamesAreFoundWhereverTheirArraysMove) {
+  open(4000, 60, 1);
+  const std::vector<std::string> names = {"LOW", "MID1", "MID2", "HIGH", "REAL"};
+  for (const std::string& n : names) {
+    book(n, 6, "SCRA", n == "REAL" ? "DP" : "IN");
+  }
+  // A marker in every array, written through the position ARGTIP gives.
+  const auto marker = [](const std::string& n) { return static_cast<i32>(1000 + n.size() * 7 + n[0]); };
+  i32 ierr = 0;
+  for (const std::string& n : names) {
+    if (n == "REAL") continue;
+    word(ARGTIP(w(), n, kUnit, ierr)) = marker(n);
+  }
+  double* rw = reinterpret_cast<double*>(w());
+  rw[ARGTIP(w(), "REAL", kUnit, ierr) - 1] = 2.5;
+  ASSERT_EQ(ierr, 0);
+
+  // Releasing the lowest slides the others down: each name still leads to
+  // its own contents.
+  DMSRLN(w(), "LOW", 0);
+  for (const std::string n : {"MID1", "MID2", "HIGH"}) {
+    const i32 p = ARGTIP(w(), n, kUnit, ierr);
+    ASSERT_GT(p, 0) << n;
+    EXPECT_EQ(word(p), marker(n)) << n;
+  }
+  EXPECT_EQ(rw[ARGTIP(w(), "REAL", kUnit, ierr) - 1], 2.5);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(ARGTIP(w(), "LOW", kUnit, ierr), 0);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(take(), (Lines{"", "  *** ERROR IN ARGTIP ***", "", "  *** Array is released   : LOW", "", ""}));
+
+  // A rename: the new name finds the array, the old one is undefined.
+  i32 p1 = 0, p2 = 0, err = 0;
+  DMSPAK(w(), "NEWNAME", p1, p2, 0, err);
+  ASSERT_EQ(err, 0);
+  DMSSTN(w(), num("MID2"), p1, p2);
+  ierr = 0;
+  EXPECT_EQ(word(ARGTIP(w(), "NEWNAME", kUnit, ierr)), marker("MID2"));
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(ARGTIP(w(), "MID2", kUnit, ierr), 0);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(take(), (Lines{"", "", "", kStoreHead,
+                           "     Pointer requested for an undefined array (MID2)", kLabel0, "",
+                           "  *** ERROR IN ARGTIP ***"}));
+  DMSSET(w(), 0, 1);
+
+  // The released array booked again lies above the others.
+  const i32 again = book("LOW", 6, "SCRA", "IN");
+  EXPECT_EQ(ARGTIP(w(), "LOW", kUnit, ierr), again);
+  EXPECT_GT(again, ARGTIP(w(), "HIGH", kUnit, ierr));
+  EXPECT_EQ(ierr, -1);  // unchanged since the failure above
+}
+
+// Many arrays: each name finds its own array, and names booked in the
+// store's upper-case folding are found in any case.
+TEST_F(NamedArrayRegister, EveryOneOfManyNamesFindsItsArray) {
+  constexpr i32 kMany = 300;
+  iwa.assign(20000, 0);
+  i32 ierr = 0;
+  DMSOPN_32(w(), 20000, kMany + 20, 0, kUnit, ierr);
+  ARINIT(w(), std::span<const std::string>{}, 8, kMany + 10, 1, kUnit, ierr);
+  ASSERT_EQ(ierr, 0);
+  std::vector<i32> pos;
+  for (int k = 0; k < kMany; ++k) pos.push_back(book("A" + std::to_string(k), 3, "SCRA", "IN"));
+  for (int k = kMany - 1; k >= 0; --k) {
+    EXPECT_EQ(ARGTIP(w(), "A" + std::to_string(k), kUnit, ierr), pos[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(ierr, 0);
+  }
+  EXPECT_EQ(ARGTIP(w(), "A" + std::to_string(kMany), 5, ierr), 0);
+  EXPECT_EQ(ierr, -1);
+  // The store's own message (ARGTIP adds nothing below unit 6).
+  EXPECT_EQ(take(), (Lines{"", "", "", kStoreHead,
+                           "     Pointer requested for an undefined array (A300)", kLabel0}));
+}
+
+// The generation changes when an array gains, moves or loses storage or a
+// name is written, and stands while arrays are only found or read.
+TEST_F(NamedArrayRegister, GenerationChangesWhenArraysMove) {
+  open(4000, 60, 1);
+  book("FIRST", 4, "SCRA", "IN");
+  book("SECOND", 4, "SCRA", "IN");
+  i32 ierr = 0;
+  const auto unchanged_by = [&](auto&& action, const char* what) {
+    const std::uint64_t g = store_generation();
+    action();
+    EXPECT_EQ(store_generation(), g) << what;
+  };
+  const auto changed_by = [&](auto&& action, const char* what) {
+    const std::uint64_t g = store_generation();
+    action();
+    EXPECT_NE(store_generation(), g) << what;
+  };
+  unchanged_by([&] { ARGTIP(w(), "SECOND", kUnit, ierr); }, "a look-up");
+  unchanged_by([&] { ARSIZE(w(), "SECOND", kUnit, ierr); }, "a size");
+  unchanged_by([&] { ARZERO(w(), "SECOND", kUnit, ierr); }, "clearing");
+  i32 ptr = 0;
+  unchanged_by([&] { ARBOOK(w(), "SECOND", ptr, 4, "SCRA", "IN", kUnit, ierr); },
+               "booking an allocated array again");
+  changed_by([&] { book("THIRD", 2, "SCRA", "IN"); }, "a booking");
+  changed_by([&] { DMSRLN(w(), "FIRST", 0); }, "a release that slides arrays down");
+  changed_by([&] { ArShri(w(), "SECOND", 2, kUnit, ierr); }, "shrinking");
+  changed_by([&] { DMSSTN(w(), num("THIRD"), 35000000, 0); }, "a rename");
+  // A block written back from a copy taken before THIRD was booked and
+  // FIRST released: the generation changes and the names lead to the
+  // arrays of the copy.
+  const std::vector<i32> copy = iwa;
+  const i32 second = ARGTIP(w(), "SECOND", kUnit, ierr);
+  book("FOURTH", 3, "SCRA", "IN");
+  DMSRLN(w(), "SECOND", 0);
+  changed_by([&] {
+    std::copy(copy.begin(), copy.end(), iwa.begin());
+    store_words_replaced(w());
+  }, "words written back");
+  EXPECT_EQ(ARGTIP(w(), "SECOND", kUnit, ierr), second);
+  EXPECT_EQ(DMSIFN(w(), "FOURTH", 3), -1);
+  changed_by([&] { open(4000, 60, 1); }, "opening a store");
+  EXPECT_EQ(ierr, 0);
+}
+
 }  // namespace
 }  // namespace zanto

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -415,6 +416,38 @@ TEST_F(NamedParameters, Ch2intCopiesCodesAndStopsAtATextTooLong) {
 }
 
 TEST_F(NamedParameters, VocabularyHas570Slots) { EXPECT_EQ(NUMIDS(), 570); }
+
+// The parameters' generation changes when a put changes a value or a store
+// is opened, and stands while values are got or put unchanged, so that a
+// loop may keep the values it got.
+TEST_F(NamedParameters, GenerationChangesOnlyWhenAValueChanges) {
+  std::vector<std::int32_t> store = open_store(310, 1, 1);
+  int ierr = 0;
+  PTSTRU(store.data(), "NEL", 12, kOut, ierr);
+  PTTSTR(store.data(), "EQCMIN", 0.25, kOut, ierr);
+  struct Case {
+    const char* what;
+    std::function<void()> action;
+    bool changes;
+  };
+  const std::vector<Case> cases = {
+      {"get", [&] { GTSTRU(store.data(), "NEL", kOut, ierr); }, false},
+      {"get of a name never put", [&] { GTSTRU(store.data(), "NOSUCH", kOut, ierr); }, false},
+      {"same integer", [&] { PTSTRU(store.data(), "nel", 12, kOut, ierr); }, false},
+      {"same real", [&] { PTTSTR(store.data(), "EQCMIN", 0.25, kOut, ierr); }, false},
+      {"new integer", [&] { PTSTRU(store.data(), "NEL", 13, kOut, ierr); }, true},
+      {"new real", [&] { PTTSTR(store.data(), "EQCMIN", 0.5, kOut, ierr); }, true},
+      {"new name", [&] { PTSTRU(store.data(), "ITER", 3, kOut, ierr); }, true},
+      {"opening", [&] { store = open_store(310, 1, 1); }, true},
+  };
+  for (const Case& c : cases) {
+    const std::uint64_t g = parameter_generation();
+    c.action();
+    EXPECT_EQ(parameter_generation() != g, c.changes) << c.what;
+  }
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(printed(), "");
+}
 
 }  // namespace
 }  // namespace zanto

@@ -578,6 +578,64 @@ TEST_F(SolverInterface, PivotsTooSmallFailTheStatistics) {
   EXPECT_NEAR(detlog, std::log10(8.0), 1e-15);
 }
 
+// The logarithm of the determinant against log10 of the product of the
+// pivot magnitudes in long double (a sum of long-double logarithms where
+// the product would leave even the long-double range).
+TEST(DeterminantLogarithm, MatchesTheLongDoubleProductOfThePivots) {
+  struct Case {
+    const char* name;
+    Vec pivots;
+    double tolerance;
+  };
+  std::vector<Case> cases = {
+      {"one pivot", {2.5e3}, 1e-13},
+      {"negative pivots", {-8.0, 0.5, -2.0, 3.0}, 1e-13},
+      {"tiny and huge", {1e-300, 3e250, -7.5e-200, 4e180, 1e-38}, 1e-12},
+      {"subnormal pivot", {4.9e-320, 1e300, 2.0}, 1e-12},
+      {"largest finite", {1.7976931348623157e308, 1.7976931348623157e308, 0.25}, 1e-12},
+  };
+  // Thousands of pivots, so that the product of the mantissas is brought
+  // back into range many times: a mix of magnitudes and signs.
+  Vec many;
+  const double pattern[] = {1.3e-150, -7.7e120, 0.61, 4.2e9, -3.3e-7, 9.99e299, 1e-305};
+  for (int i = 0; i < 7000; ++i) many.push_back(pattern[i % 7] * (1.0 + 1e-4 * (i % 13)));
+  cases.push_back({"seven thousand pivots", many, 1e-9});
+  Vec small_ones(3000, 0.5);
+  cases.push_back({"product below the smallest double", small_ones, 1e-10});
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    long double expected = 0.0L;
+    if (c.pivots.size() < 10) {
+      long double product = 1.0L;
+      for (double p : c.pivots) product *= std::fabs(static_cast<long double>(p));
+      expected = std::log10(product);
+    } else {
+      for (double p : c.pivots) expected += std::log10(std::fabs(static_cast<long double>(p)));
+    }
+    double ratio = 0.0, detlog = 0.0;
+    std::int32_t ierr = 0;
+    SPRDET(ratio, detlog, c.pivots.data(), static_cast<std::int32_t>(c.pivots.size()), 0, ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_NEAR(detlog, static_cast<double>(expected), c.tolerance);
+  }
+}
+
+TEST(DeterminantLogarithm, ZeroAndInfinitePivotsGiveInfiniteLogarithms) {
+  double ratio = 0.0, detlog = 0.0;
+  std::int32_t ierr = 0;
+  const Vec with_zero = {3.0, 0.0, -2.0};
+  SPRDET(ratio, detlog, with_zero.data(), 3, 0, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_TRUE(std::isinf(detlog) && detlog < 0);
+  const Vec with_infinity = {3.0, -HUGE_VAL, 1e-300};
+  SPRDET(ratio, detlog, with_infinity.data(), 3, 0, ierr);
+  EXPECT_TRUE(std::isinf(detlog) && detlog > 0);
+  const Vec none = {};
+  SPRDET(ratio, detlog, none.data(), 0, 0, ierr);
+  EXPECT_EQ(detlog, 0.0);
+}
+
 TEST(SolverWorkSpace, SizeByTheSolverCode) {
   // Sparse: MSOL(1) is the start of MSPAR; the larger of its words 14 and 17.
   SolverInterfaceIVec msol(60, 0);

@@ -15,6 +15,7 @@
 #include "base/views.h"
 #include "control/controllers.h"
 #include "data/named_array_register.h"
+#include "data/work_array_store.h"
 #include "data/named_parameters.h"
 #include "elements/beam/beam_interface.h"
 #include "elements/element_drivers.h"
@@ -94,17 +95,22 @@ void X_ELEM(std::int32_t* iwa, double* rwa, int& nev, std::int32_t* mevent, doub
     const std::string update = element_instruction(kInstrUpdate);
     const std::string initiate = element_instruction(kInstrInitiate);
     UpdateBuffers& b = update_buffers();
+    const auto table = [&](std::string_view name) {
+      return v1(int_array_at(iwa, name, lpu, st));
+    };
+    // The element tables are taken again whenever the store's generation
+    // shows that a handler has booked named arrays and so moved them.
+    std::uint64_t seen = 0;
+    decltype(table("")) meltyp{}, melmod{}, melpas{}, melact{};
     for (int iel = 1; iel <= nel; ++iel) {
-      // Positions are taken afresh for every element: a handler may book
-      // named arrays and so move them.
-      const auto table = [&](std::string_view name) {
-        return v1(int_array_at(iwa, name, lpu, st));
-      };
-      auto meltyp = table("MELTYP");
-      auto melmod = table("MELMOD");
-      auto melpas = table("MELPAS");
-      auto melact = table("MELACT");
-      if (st != 0) return fail();
+      if (iel == 1 || seen != store_generation()) {
+        meltyp = table("MELTYP");
+        melmod = table("MELMOD");
+        melpas = table("MELPAS");
+        melact = table("MELACT");
+        if (st != 0) return fail();
+        seen = store_generation();
+      }
       const int model = melmod(iel);
       if (melpas(iel) == 1 || model == 0) continue;
       const int type = meltyp(iel);

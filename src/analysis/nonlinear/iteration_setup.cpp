@@ -186,15 +186,16 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
   const std::string calc_instr = element_instruction(kInstrCalculateStiffness);
   const std::string recall_instr = element_instruction(kInstrRecallStiffness);
   std::int32_t unit = lpu;
-  // Positions of the arrays the loop reads; taken again after any element
+  // Positions of the arrays the loop reads; taken again after an element
   // routine that may book (all but the classic beam and the do-nothing
-  // routine).
+  // routine) when the store's generation shows that arrays have moved.
   struct Loop {
     const std::int32_t *meltyp, *melpas, *melact, *melex, *melmod, *mevent;
     const std::int32_t *mpar, *madof, *meqn, *mpmnpc, *mnpc, *mpmceq, *mmceq;
     std::int32_t* msol;
     double *elk, *tscra, *tk, *skie;
     std::int32_t room;
+    std::uint64_t generation;
   } p{};
   const auto refresh = [&] {
     p.meltyp = a.ints("MELTYP");
@@ -216,6 +217,7 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
     p.tscra = a.reals("TSCRA");
     p.tk = a.reals("TK");
     p.skie = npdof > 0 ? a.reals("SKIE") : nullptr;
+    p.generation = store_generation();
     return a.st == 0;
   };
   if (!refresh()) return fail();
@@ -277,7 +279,7 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
       }
     }
     if (est != 0) return fail();
-    if (may_book && !refresh()) return fail();
+    if (may_book && p.generation != store_generation() && !refresh()) return fail();
     if (ndof < 0 || static_cast<long long>(ndof) * ndof > p.room) {
       write_error_in(lpu, "STIFMA");
       unit_write_line(lpu, Edit(" Element Number : ").i(ext, 8).str());

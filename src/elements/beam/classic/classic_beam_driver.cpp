@@ -15,6 +15,7 @@
 #include "base/views.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
+#include "data/work_array_store.h"
 #include "elements/beam/classic/beam_column_stiffness.h"
 #include "elements/beam/classic/condensation.h"
 #include "elements/beam/classic/element_transformations.h"
@@ -79,8 +80,7 @@ constexpr std::array<std::string_view, kArrayCount> kArrayNames = {
     "M_AUXELM", "T_AUXELM", "MSURFIMP", "TSURFIMP", "MIMPCT", "TIMPCT", "TIMPFO", "MLOTYP",
     "MEXLOA",  "MELEX",    "MATDEP",   "TMPDEP"};
 
-// Positions of the arrays and the sizes the driver reads, found afresh on
-// every call (bookings move arrays between calls).
+// Positions of the arrays and the sizes the driver reads (see look_up).
 struct Model {
   std::array<i32, kArrayCount> pos{};
   i32* iw = nullptr;
@@ -96,7 +96,27 @@ struct Model {
   i32& in(Array a, Index k) const { return ia(a)[k - 1]; }
 };
 
+// The arrays and sizes of the last successful look-up are kept while the
+// store's generation (no array booked, moved or released) and the
+// parameters' generation (no parameter put) stand: the elements of one
+// stiffness loop find them once. Each loop books its scratch arrays before
+// its first element, so a new loop looks them up afresh.
 void look_up(i32* iw, double* rw, int lpu, Model& m, int& st) {
+  struct Kept {
+    Model m;
+    std::uint64_t arrays = 0, parameters = 0;
+    bool valid = false;
+  };
+  static Kept kept;
+  if (kept.valid && kept.m.iw == iw && kept.m.rw == rw && kept.arrays == store_generation() &&
+      kept.parameters == parameter_generation()) {
+    m = kept.m;
+    m.mxzyb = maxcom().MXZYB;
+    m.mxrscp = maxcom().MXRSCP;
+    m.mxelrx = maxcom().MXELRX;
+    return;
+  }
+  kept.valid = false;
   m.iw = iw;
   m.rw = rw;
   for (int a = 0; a < kArrayCount; ++a) m.pos[a] = ARGTIP(iw, kArrayNames[a], lpu, st);
@@ -120,6 +140,11 @@ void look_up(i32* iw, double* rw, int lpu, Model& m, int& st) {
   m.mxzyb = maxcom().MXZYB;
   m.mxrscp = maxcom().MXRSCP;
   m.mxelrx = maxcom().MXELRX;
+  if (st != 0) return;
+  kept.m = m;
+  kept.arrays = store_generation();
+  kept.parameters = parameter_generation();
+  kept.valid = true;
 }
 
 // ---- Messages ------------------------------------------------------------------------

@@ -1,0 +1,429 @@
+// Benchmark of whole runs: braced 8-leg towers (tower_model.h) in three
+// sizes, each run through the program's main routine from its control and
+// structure files (gravity, then a lateral pushover with plastic hinges and
+// equilibrium iterations), in a child process of its own. Reports per tower
+// the wall time, the iterations, the time per iteration, the time of one
+// factorisation in the same run and their ratio, the time per element of
+// the stiffness (with assembly) and of the force update, the shares of the
+// print and of the results file, and the peak memory.
+//
+// The phases are timed from outside the program: the child replaces the
+// entries of the process-wide phase tables of the main routine and of the
+// analysis loop with wrappers that read the clock around the real routine.
+// The program itself is unchanged.
+//
+//   zanto_runs [--size small|medium|large|all]... [--dir DIR] [--steps N]
+//              [--step X] [--phases]
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <new>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver/analysis_loop.h"
+#include "driver/main_routine.h"
+#include "platform/units.h"
+#include "tower_model.h"
+
+namespace {
+
+using bench::TowerCounts;
+using bench::TowerSpec;
+
+// ---- Phase clocks --------------------------------------------------------------------
+
+double wall_now() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+struct PhaseClock {
+  std::string name;
+  double seconds = 0.0;
+  long calls = 0;
+};
+
+std::vector<PhaseClock>& phase_clocks() {
+  static std::vector<PhaseClock> c;
+  return c;
+}
+
+zanto::AnalysisLoopPhases& table_of(zanto::AnalysisLoopPhases*) { return zanto::analysis_loop_phases(); }
+zanto::MainRoutinePhases& table_of(zanto::MainRoutinePhases*) { return zanto::main_routine_phases(); }
+
+// The wrapper of one table entry: the real routine between two readings of
+// the clock.
+template <typename T, T M>
+struct Hook;
+template <typename C, typename R, typename... A, R (*C::*M)(A...)>
+struct Hook<R (*C::*)(A...), M> {
+  static inline R (*real)(A...) = nullptr;
+  static inline std::size_t slot = 0;
+  static R call(A... a) {
+    const double t0 = wall_now();
+    struct Stop {
+      double t0;
+      ~Stop() {
+        PhaseClock& c = phase_clocks()[slot];
+        c.seconds += wall_now() - t0;
+        ++c.calls;
+      }
+    } stop{t0};
+    return real(a...);
+  }
+  static void install(const char* name) {
+    auto& table = table_of(static_cast<C*>(nullptr));
+    real = table.*M;
+    slot = phase_clocks().size();
+    phase_clocks().push_back({name, 0.0, 0});
+    table.*M = &call;
+  }
+};
+
+#define ZANTO_HOOK(Table, name) Hook<decltype(&zanto::Table::name), &zanto::Table::name>::install(#name)
+
+// The solver: factorisations (mode 1) apart from the substitutions.
+std::size_t factor_slot = 0, substitution_slot = 0;
+decltype(&zanto::MSOLVE) real_msolve = nullptr;
+void timed_msolve(std::int32_t isolvr, std::int32_t iflag, std::int32_t* msol,
+                  std::int32_t& ieqerr, double* sm, double* b, double* rwork, const double* eps,
+                  std::int32_t neq, std::int32_t neq1, std::int32_t nrhs, std::int32_t& kount,
+                  double& ratio, double& detlog, std::int32_t lpu, std::int32_t& ierr) {
+  const double t0 = wall_now();
+  real_msolve(isolvr, iflag, msol, ieqerr, sm, b, rwork, eps, neq, neq1, nrhs, kount, ratio,
+              detlog, lpu, ierr);
+  PhaseClock& c = phase_clocks()[iflag == 1 ? factor_slot : substitution_slot];
+  c.seconds += wall_now() - t0;
+  ++c.calls;
+}
+
+void install_hooks() {
+  // Main routine: input, preparation, the loop as a whole.
+  ZANTO_HOOK(MainRoutinePhases, INPUT);
+  ZANTO_HOOK(MainRoutinePhases, PROPAR);
+  ZANTO_HOOK(MainRoutinePhases, INPPRO);
+  ZANTO_HOOK(MainRoutinePhases, DTGENI);
+  ZANTO_HOOK(MainRoutinePhases, DTGENR);
+  ZANTO_HOOK(MainRoutinePhases, PRIINP);
+  ZANTO_HOOK(MainRoutinePhases, STOSTR);
+  ZANTO_HOOK(MainRoutinePhases, analysis_loop);
+  // The loop's phases.
+  ZANTO_HOOK(AnalysisLoopPhases, LDCOMB);
+  ZANTO_HOOK(AnalysisLoopPhases, SETPTR);
+  ZANTO_HOOK(AnalysisLoopPhases, Event_Si);
+  ZANTO_HOOK(AnalysisLoopPhases, ItrCtr);
+  ZANTO_HOOK(AnalysisLoopPhases, STIFMA);
+  ZANTO_HOOK(AnalysisLoopPhases, LOAD);
+  ZANTO_HOOK(AnalysisLoopPhases, Iter_Control);
+  ZANTO_HOOK(AnalysisLoopPhases, DFUL);
+  ZANTO_HOOK(AnalysisLoopPhases, FMINI);
+  ZANTO_HOOK(AnalysisLoopPhases, GEONEW);
+  ZANTO_HOOK(AnalysisLoopPhases, STRNEW);
+  ZANTO_HOOK(AnalysisLoopPhases, DTGENC);
+  ZANTO_HOOK(AnalysisLoopPhases, X_ELEM);
+  ZANTO_HOOK(AnalysisLoopPhases, UNBAL);
+  ZANTO_HOOK(AnalysisLoopPhases, Final_Update);
+  ZANTO_HOOK(AnalysisLoopPhases, Event_Record00);
+  ZANTO_HOOK(AnalysisLoopPhases, TermCtr_00);
+  ZANTO_HOOK(AnalysisLoopPhases, ENG000);
+  ZANTO_HOOK(AnalysisLoopPhases, STORES);
+  ZANTO_HOOK(AnalysisLoopPhases, OUTPT1);
+  ZANTO_HOOK(AnalysisLoopPhases, PRIRES);
+  ZANTO_HOOK(AnalysisLoopPhases, PRIHLS);
+  ZANTO_HOOK(AnalysisLoopPhases, ARSTO1);
+  ZANTO_HOOK(AnalysisLoopPhases, PRISTA);
+  auto& loop = zanto::analysis_loop_phases();
+  real_msolve = loop.MSOLVE;
+  factor_slot = phase_clocks().size();
+  phase_clocks().push_back({"factorisation", 0.0, 0});
+  substitution_slot = phase_clocks().size();
+  phase_clocks().push_back({"substitution", 0.0, 0});
+  loop.MSOLVE = &timed_msolve;
+}
+
+// ---- One run in a child process -------------------------------------------------------
+
+struct RunResult {
+  bool ok = false;
+  std::string error;
+  int status = 0;         // the program's return value
+  double wall = 0.0;      // s, whole run in the child (work array included)
+  double peak_mb = 0.0;   // peak resident memory of the child
+  std::map<std::string, PhaseClock> phases;
+  const PhaseClock& phase(const std::string& name) const {
+    static const PhaseClock none;
+    auto it = phases.find(name);
+    return it == phases.end() ? none : it->second;
+  }
+};
+
+constexpr std::int32_t kMillionWords = 1000000;
+
+// In the child: answers the file prompts from a file, runs the main routine
+// and writes the phase clocks to `timings.txt`.
+[[noreturn]] void child_run(const std::string& dir, const std::string& prefix, int mwords) {
+  if (chdir(dir.c_str()) != 0) _exit(90);
+  {
+    std::ofstream answers("answers.txt");
+    answers << dir << "/" << prefix << "_control\n"
+            << dir << "/" << prefix << "_structure\n\n"
+            << prefix << "\n";
+  }
+  const int in = open("answers.txt", O_RDONLY);
+  const int out = open("terminal.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0) _exit(91);
+  install_hooks();
+
+  const std::int32_t nwiwa = mwords * kMillionWords;
+  const std::size_t bytes = ((static_cast<std::size_t>(nwiwa) * 4 + 63) / 64) * 64;
+  const double t0 = wall_now();
+  void* block = ::operator new(bytes, std::align_val_t{64}, std::nothrow);
+  if (block == nullptr) _exit(92);
+  std::int32_t iopt = 0;
+  const std::int32_t value =
+      zanto::ZANTO(static_cast<std::int32_t*>(block), static_cast<double*>(block), nwiwa, iopt);
+  ::operator delete(block, std::align_val_t{64});
+  zanto::units_close_all();
+  const double t1 = wall_now();
+
+  std::ofstream t("timings.txt");
+  t.precision(9);
+  t << "status " << value << "\n"
+    << "wall " << (t1 - t0) << "\n";
+  for (const PhaseClock& c : phase_clocks()) t << "phase " << c.name << " " << c.seconds << " " << c.calls << "\n";
+  t.close();
+  _exit(0);
+}
+
+RunResult run_tower(const std::string& dir, const std::string& prefix, int mwords) {
+  RunResult r;
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid < 0) {
+    r.error = "fork failed";
+    return r;
+  }
+  if (pid == 0) child_run(dir, prefix, mwords);
+  int wstatus = 0;
+  rusage usage{};
+  if (wait4(pid, &wstatus, 0, &usage) != pid) {
+    r.error = "wait failed";
+    return r;
+  }
+  r.peak_mb = double(usage.ru_maxrss) / 1024.0;
+  if (!WIFEXITED(wstatus) || WEXITSTATUS(wstatus) != 0) {
+    r.error = "the child ended abnormally (status " + std::to_string(wstatus) + ")";
+    return r;
+  }
+  std::ifstream t(dir + "/timings.txt");
+  std::string line;
+  while (std::getline(t, line)) {
+    std::istringstream is(line);
+    std::string key;
+    is >> key;
+    if (key == "status") {
+      is >> r.status;
+    } else if (key == "wall") {
+      is >> r.wall;
+    } else if (key == "phase") {
+      PhaseClock c;
+      is >> c.name >> c.seconds >> c.calls;
+      r.phases[c.name] = c;
+    }
+  }
+  r.ok = true;
+  return r;
+}
+
+// ---- Sizes and report --------------------------------------------------------------
+
+struct Size {
+  const char* key;
+  TowerSpec spec;
+  int mwords;  // work array, million words: some 2.5 times what the run uses
+};
+
+const std::vector<Size>& sizes() {
+  static const std::vector<Size> s = {
+      {"small", {"T5", 5, 2}, 10},
+      {"medium", {"T22", 22, 2}, 25},
+      {"large", {"T88", 88, 2}, 90},
+  };
+  return s;
+}
+
+void usage(std::FILE* f) {
+  std::fprintf(f,
+               "usage: zanto_runs [--size small|medium|large|all]... [--dir DIR] [--steps N]\n"
+               "                  [--step X] [--phases]\n"
+               "  --size    tower (default all): small 5 storeys, medium 22, large 88\n"
+               "            (two beams per member)\n"
+               "  --dir     where the runs are made and kept (default: a new directory\n"
+               "            under /tmp)\n"
+               "  --steps   most lateral steps (default 40)\n"
+               "  --step    lateral load step (default 0.04)\n"
+               "  --phases  print the time of every timed phase as well\n");
+}
+
+std::string grouped(std::int64_t v) {
+  std::string s = std::to_string(v), out;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (i > 0 && (s.size() - i) % 3 == 0) out += ' ';
+    out += s[i];
+  }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<Size> chosen;
+  std::string dir;
+  int steps = 40;
+  double step = 0.04;
+  bool phases = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--size" && i + 1 < argc) {
+      const std::string k = argv[++i];
+      bool found = false;
+      for (const Size& s : sizes()) {
+        if (k == "all" || k == s.key) {
+          chosen.push_back(s);
+          found = true;
+        }
+      }
+      if (!found) {
+        usage(stderr);
+        return 2;
+      }
+    } else if (a == "--dir" && i + 1 < argc) {
+      dir = argv[++i];
+    } else if (a == "--steps" && i + 1 < argc) {
+      steps = std::atoi(argv[++i]);
+    } else if (a == "--step" && i + 1 < argc) {
+      step = std::atof(argv[++i]);
+    } else if (a == "--phases") {
+      phases = true;
+    } else if (a == "--help" || a == "-h") {
+      usage(stdout);
+      return 0;
+    } else {
+      usage(stderr);
+      return 2;
+    }
+  }
+  if (chosen.empty()) chosen = sizes();
+  if (steps < 1 || step <= 0.0) {
+    usage(stderr);
+    return 2;
+  }
+  if (dir.empty()) {
+    char tmpl[] = "/tmp/zanto_runs.XXXXXX";
+    if (mkdtemp(tmpl) == nullptr) {
+      std::perror("mkdtemp");
+      return 1;
+    }
+    dir = tmpl;
+  } else {
+    mkdir(dir.c_str(), 0755);
+  }
+  if (dir[0] != '/') {
+    char cwd[4096];
+    if (getcwd(cwd, sizeof cwd) == nullptr) return 1;
+    dir = std::string(cwd) + "/" + dir;
+  }
+  std::printf("runs in %s\n\n", dir.c_str());
+
+  struct Row {
+    Size size;
+    TowerCounts counts;
+    RunResult run;
+  };
+  std::vector<Row> rows;
+  for (const Size& s : chosen) {
+    const std::string run_dir = dir + "/" + s.spec.name;
+    mkdir(run_dir.c_str(), 0755);
+    TowerCounts counts;
+    std::string error;
+    if (!bench::write_tower(s.spec, run_dir, "tower", steps, step, counts, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
+    std::printf("%s: %s equations, %s beams ...\n", s.spec.name.c_str(),
+                grouped(counts.equations()).c_str(), grouped(counts.beams).c_str());
+    std::fflush(stdout);
+    RunResult r = run_tower(run_dir, "tower", s.mwords);
+    if (!r.ok) {
+      std::fprintf(stderr, "%s: %s\n", s.spec.name.c_str(), r.error.c_str());
+      return 1;
+    }
+    rows.push_back({s, counts, r});
+  }
+
+  std::printf(
+      "\n| tower | equations | beams | status | wall s | iterations | s per iteration | "
+      "factorisation s | ratio | stiffness us/beam | force update us/beam | print | "
+      "results file | peak MB |\n"
+      "|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+  for (const Row& w : rows) {
+    const RunResult& r = w.run;
+    const PhaseClock& loop = r.phase("analysis_loop");
+    const PhaseClock& fact = r.phase("factorisation");
+    const PhaseClock& stif = r.phase("STIFMA");
+    const PhaseClock& strn = r.phase("STRNEW");
+    const double print = r.phase("OUTPT1").seconds + r.phase("PRIRES").seconds +
+                         r.phase("PRIINP").seconds + r.phase("PRIHLS").seconds +
+                         r.phase("PRISTA").seconds;
+    const double results = r.phase("STORES").seconds + r.phase("STOSTR").seconds +
+                           r.phase("ARSTO1").seconds;
+    const long iters = fact.calls;
+    const double per_iter = iters > 0 ? loop.seconds / double(iters) : 0.0;
+    const double per_fact = iters > 0 ? fact.seconds / double(iters) : 0.0;
+    const double beams = double(w.counts.beams);
+    std::printf("| %s | %s | %s | %d | %.1f | %ld | %.4f | %.4f | %.1f | %.2f | %.2f | %.1f %% | "
+                "%.1f %% | %.0f |\n",
+                w.size.spec.name.c_str(), grouped(w.counts.equations()).c_str(),
+                grouped(w.counts.beams).c_str(), r.status, r.wall, iters, per_iter, per_fact,
+                per_fact > 0 ? per_iter / per_fact : 0.0,
+                stif.calls > 0 ? 1e6 * stif.seconds / stif.calls / beams : 0.0,
+                strn.calls > 0 ? 1e6 * strn.seconds / strn.calls / beams : 0.0,
+                100.0 * print / r.wall, 100.0 * results / r.wall, r.peak_mb);
+  }
+  if (rows.size() >= 2) {
+    // Exponent of the time per iteration against the equations, least
+    // squares over the towers.
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    for (const Row& w : rows) {
+      const long it = w.run.phase("factorisation").calls;
+      const double x = std::log(double(w.counts.equations()));
+      const double y = std::log(w.run.phase("analysis_loop").seconds / double(it > 0 ? it : 1));
+      sx += x, sy += y, sxx += x * x, sxy += x * y;
+    }
+    const double n = double(rows.size());
+    std::printf("\nscaling exponent of the time per iteration: %.3f\n",
+                (n * sxy - sx * sy) / (n * sxx - sx * sx));
+  }
+  if (phases) {
+    for (const Row& w : rows) {
+      std::printf("\n%s: phases (s, calls, share of the wall time)\n", w.size.spec.name.c_str());
+      for (const auto& [name, c] : w.run.phases) {
+        if (c.calls == 0) continue;
+        std::printf("  %-16s %10.4f %8ld %6.1f %%\n", name.c_str(), c.seconds, c.calls,
+                    100.0 * c.seconds / w.run.wall);
+      }
+    }
+  }
+  return 0;
+}
