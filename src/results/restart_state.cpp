@@ -163,6 +163,7 @@ std::vector<std::string> restore_named_arrays(
     std::int32_t* iwa, const RestartState& state,
     const std::function<bool(std::string_view name, std::string_view cls)>& take) {
   std::vector<std::string> missed;
+  bool copied = false;
   for (const RestartStateArray& a : state.arrays) {
     if (!take(a.name, a.cls)) continue;
     const i32 len = DMSIFN(iwa, a.name, 1);
@@ -175,7 +176,11 @@ std::vector<std::string> restore_named_arrays(
     i32* first = iwa + (start - 1);
     std::copy(a.words.begin(), a.words.end(), first);
     std::fill(first + a.words.size(), first + i64{len} * w, 0);
+    copied = true;
   }
+  // The arrays (the parameter store among them) hold other words now: what
+  // a loop kept of them is stale.
+  if (copied) store_words_replaced(iwa);
   return missed;
 }
 
