@@ -37,6 +37,10 @@ class KeywordRecords {
   // Value k as the nearest integer, clipped to the 32-bit range; 0 beyond
   // the count.
   std::int32_t ir(int k) const { return k >= 1 ? cursor_.iv(k) : 0; }
+  // Value k as an identifier: its nearest integer when it lies within the
+  // 32-bit range, else 0, which every reader refuses as an identifier below
+  // 1 (a value beyond the range is not taken as the largest integer).
+  std::int32_t id(int k) const { return k >= 1 ? cursor_.iv_or0(k) : 0; }
   // Number of records walked so far.
   int count() const { return count_; }
 

@@ -2,11 +2,15 @@
 // than 0 and one line on the terminal that says why: a model without
 // elements or without a free degree of freedom is refused before the
 // analysis, and a structure that can move freely ends on its singular
-// equations. (The bundled example, which reaches its end, keeps status 0:
+// equations; a record with an identifier or a material value beyond reason
+// is refused. (The bundled example, which reaches its end, keeps status 0:
 // the equilibrium runs check it.)
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "support/program_run.h"
 #include "support/test_paths.h"
@@ -34,6 +38,43 @@ TEST_F(FailedRuns, EndWithAStatusAndTheirReasonOnTheTerminal) {
     EXPECT_NE(r.status, 0);
     EXPECT_NE(r.terminal.find(c.line), std::string::npos) << r.terminal;
     EXPECT_NE(r.print_file.find(c.line), std::string::npos);
+    EXPECT_EQ(r.print_file.find("C O M P L E T E D"), std::string::npos);
+  }
+}
+
+// A structure file whose record holds an identifier beyond the integer
+// range, or a material value the elements cannot take, is refused with the
+// record's keyword and the reason; the run ends with a status other than 0.
+TEST_F(FailedRuns, RecordsWithValuesBeyondReasonAreRefused) {
+  const std::string dir = std::string(ZANTO_FIXTURES) + "/failed_runs/";
+  std::ifstream in(dir + "column_structure.fem");
+  const std::string base((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  struct Case {
+    const char* record;       // the base record
+    const char* replacement;  // the record of the deck
+    std::vector<std::string> lines;
+  } const cases[] = {
+      {"BEAM     2 ", "BEAM     1E308 ",
+       {"BEAM", "   Illegal element ID number    :          0"}},
+      {"NODE     3 ", "NODE     1E308 ",
+       {"NODE", "   Illegal external node number:          0"}},
+      {"PIPE     1 ", "PIPE     1E308 ", {"PIPE", "Illegal geometry ID number"}},
+      {"MISOIEP  1    2.1E+11", "MISOIEP  1    -1.0",
+       {"MISOIEP", "   Young's modulus E             : -1.0000E+00  must be positive"}},
+      {"0.3  3.55E+08", "0.3  1.0E+308",
+       {"MISOIEP", "   Yield stress                  :  1.0000+308  must be positive"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.replacement);
+    std::string deck = base;
+    const std::size_t at = deck.find(c.record);
+    ASSERT_NE(at, std::string::npos);
+    deck.replace(at, std::string(c.record).size(), c.replacement);
+    std::ofstream(dir_ / "deck.fem") << deck;
+    const zanto::ProgramRun r = run("4", dir + "steps_control\ndeck\n\nrun\n");
+    EXPECT_NE(r.status, 0);
+    for (const std::string& line : c.lines)
+      EXPECT_NE(r.print_file.find(line), std::string::npos) << line << "\n" << r.print_file;
     EXPECT_EQ(r.print_file.find("C O M P L E T E D"), std::string::npos);
   }
 }

@@ -125,7 +125,7 @@ void MRLMAT(int nma, const std::int32_t* ifirst, const std::int32_t* ilast, cons
         error(key, "   Too few parameters given      : ", n);
         return;
       }
-      const std::int32_t id = key == "AMATRIX" ? rec.ir(2) : rec.ir(1);
+      const std::int32_t id = key == "AMATRIX" ? rec.id(2) : rec.id(1);
       if (id < 1) {
         error(key, "   Illegal Material ID number : ", id);
         return;
@@ -258,7 +258,7 @@ void PROGE1(int& nge, const std::int32_t* ifirst, const std::int32_t* ilast, con
     KeywordRecords rec(kind.slot, ifirst, ilast, rwa);
     for (int taken = 0; taken < nge && rec.next(); ++taken) {
       const int n = rec.n();
-      const std::int32_t id = rec.ir(1);
+      const std::int32_t id = rec.id(1);
       const std::string_view key = kind.keyword;
       if (key == "GBEAMG" && qaf_find(id, mexgeo, k) > 0) continue;
       if (k + 1 > nge) {

@@ -116,7 +116,7 @@ void PRONOD(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   KeywordRecords node(kSlotGnode, ifirst, ilast, rwa);
   int k = 0;
   for (; k < nnp && node.next(); ++k) {
-    const std::int32_t ext = node.ir(1), in = node.ir(2);
+    const std::int32_t ext = node.id(1), in = node.ir(2);
     if (in < 1 || in > nnp) {
       fail("GNODE");
       qaf_reason(lpu, "   Incorrect internal node number: ", in);
@@ -338,7 +338,7 @@ void PROECC(int necc, const std::int32_t* ifirst, const std::int32_t* ilast, con
   KeywordRecords rec(slot, ifirst, ilast, rwa);
   int i = 0;
   for (; i < necc && rec.next(); ++i) {
-    const std::int32_t id = rec.ir(1);
+    const std::int32_t id = rec.id(1);
     if (id < 1) {
       error_head(lpu, "PROECC");
       write_line(lpu, " * ERROR   IN ROUTINE PROECC - INCORRECT ECCENTRICITY NO.");
@@ -400,7 +400,7 @@ void PROTRA(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
         fail(kind.keyword, "   Too few parameters given      : ", rec.n());
         return;
       }
-      const std::int32_t id = rec.ir(1);
+      const std::int32_t id = rec.id(1);
       if (id < 1) {
         fail(kind.keyword, kind.illegal, id);
         return;

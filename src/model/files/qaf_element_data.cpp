@@ -54,7 +54,7 @@ bool entries(const Block& err, const double* rwa, const std::int32_t* ifirst,
       err(key, "   Too few parameters given      : ", rec.n());
       return false;
     }
-    const std::int32_t id = rec.ir(1);
+    const std::int32_t id = rec.id(1);
     if (id < 1) {
       err(key, illegal, id);
       return false;
@@ -91,7 +91,7 @@ void QAFMAS(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   while (nm.next()) {
     const int n = nm.n();
     if (n < 1) return err("NODEMASS", "   Too few parameters specified    ");
-    const std::int32_t id = nm.ir(1);
+    const std::int32_t id = nm.id(1);
     if (id < 1) return err("NODEMASS", "   Illegal external node number: ", id);
     const int j = qaf_find(id, mnpex, nnp);
     if (j < 1) return err("NODEMASS", "   Nonexsisting  node number: ", id);

@@ -95,7 +95,7 @@ void QAFELM(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       const int nnod = super ? rec.ir(2) : kind.nnod;
       // A super-element's node count must lie within its record.
       if (super && (nnod < 1 || nnod > n - 3)) return record_error(key, kTooFew, n);
-      const std::int32_t id = rec.ir(1);
+      const std::int32_t id = rec.id(1);
       if (id < 1) return record_error(key, "   Illegal element ID number    : ", id);
       if (qaf_find(id, melex, cap) > 0) {
         if (kind.switchable && dup_switch != 0) continue;

@@ -1,6 +1,8 @@
 // Material records of a QAF structure file (see qaf_materials.h).
 #include "model/files/qaf_materials.h"
 
+#include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +13,7 @@
 #include "model/files/qaf_reports.h"
 #include "model/material_input.h"
 #include "numerics/dense_primitives.h"
+#include "platform/edit.h"
 
 namespace zanto {
 
@@ -29,7 +32,39 @@ struct MaterialError {
     qaf_reason(lpu, text, v);
     ierr = -1;
   }
+  // A value of the material that the element arithmetic cannot take.
+  void value(std::string_view key, std::int32_t id, std::string_view reason) const {
+    head();
+    write_line(lpu, qaf_read_of(key));
+    qaf_reason(lpu, "   Material ID number            : ", id);
+    write_line(lpu, reason);
+    ierr = -1;
+  }
 };
+
+// Largest modulus and yield stress: their squares and their products with
+// section measures stay finite in the element arithmetic.
+constexpr double kLargestStress = 1.0e150;
+
+// The first of the elastic-plastic values E, nu, yield stress and density
+// (those the record gives: `given` of them) that makes no sense: a text
+// naming it with its value, or "" when all are sound. A yield stress far
+// above any stress (an elastic member) is sound below that bound.
+std::string unsound_steel_value(const double* v, int given) {
+  const auto line = [](std::string_view name, double x, std::string_view rule) {
+    return std::string(name) + edit_e(x, 12, 4) + "  " + std::string(rule);
+  };
+  const double e = v[0], nu = v[1], fy = v[2], rho = v[3];
+  if (given >= 1 && !(e > 0.0 && e <= kLargestStress))
+    return line("   Young's modulus E             :", e, "must be positive, at most 1E+150");
+  if (given >= 2 && !(nu > -1.0 && nu < 0.5))
+    return line("   Poisson's ratio               :", nu, "must lie between -1 and 0.5");
+  if (given >= 3 && !(fy > 0.0 && fy <= kLargestStress))
+    return line("   Yield stress                  :", fy, "must be positive, at most 1E+150");
+  if (given >= 4 && !(std::isfinite(rho) && rho >= 0.0))
+    return line("   Density                       :", rho, "must not be negative");
+  return "";
+}
 
 constexpr std::string_view kTooFew = "   Too few parameters given      : ";
 constexpr std::string_view kTooMany = "   Too many parameters given     : ";
@@ -78,7 +113,7 @@ void QAFMAT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       for (const auto& l : kLeast)
         if (l.key == key) least = l.least;
       if (n < least) return err(key, kTooFew, n);
-      const std::int32_t id = amatrix ? rec.ir(2) : rec.ir(1);
+      const std::int32_t id = amatrix ? rec.id(2) : rec.id(1);
       if (id < 1) return err(key, kIllegalId, id);
       if (qaf_find(id, mexmat, nma) > 0) return err(key, kDoubly, id);
       // Capacity of the record's parameters.
@@ -152,6 +187,10 @@ void QAFMAT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       } else if (key == "MATERIAL") {
         for (int f = 3; f <= n && f - 2 <= mxmapr; ++f) p(f - 2) = rec.r(f);
         type = kind;
+        if (kind == 1) {
+          const std::string bad = unsound_steel_value(&p(1), std::min(n - 2, 4));
+          if (!bad.empty()) return err.value(key, id, bad);
+        }
         if (kind == 19 || kind == 27) {
           type = 1;
           p(2) = 0.0;
@@ -202,7 +241,7 @@ void PROMAT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   while (miso.count() < nma && miso.next()) {
     const int n = miso.n();
     if (n < 3) return err("MISOIEP", kTooFew, n);
-    const std::int32_t id = miso.ir(1);
+    const std::int32_t id = miso.id(1);
     if (id < 1) return err("MISOIEP", kIllegalId, id);
     int k = qaf_find(id, mexmat, nma);
     if (k > 0) {
@@ -217,11 +256,13 @@ void PROMAT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     matyp[k - 1] = 1;
     double* t = tmapa + static_cast<std::ptrdiff_t>(k - 1) * mxmapr;
     for (int f = 2; f <= n && f - 1 <= mxmapr; ++f) t[f - 2] = miso.r(f);
+    const std::string bad = unsound_steel_value(t, std::min(n - 1, 4));
+    if (!bad.empty()) return err.value("MISOIEP", id, bad);
   }
   KeywordRecords mref(smref, ifirst, ilast, rwa);
   while (mref.next()) {
     const int n = mref.n();
-    const std::int32_t id = mref.ir(1);
+    const std::int32_t id = mref.id(1);
     if (id < 1) return err("MREF", kIllegalId, id);
     if (n - 1 > mxmapr) return err("MREF", kTooMany, n);
     int k = qaf_find(id, mexmat, nma);

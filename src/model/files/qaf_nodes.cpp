@@ -43,7 +43,7 @@ void QAFNOD(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       write_line(lpu, "   Too few parameters specified    ");
       return;
     }
-    const std::int32_t id = rec.ir(1);
+    const std::int32_t id = rec.id(1);
     if (id < 1) {
       node_error(lpu, ierr);
       qaf_reason(lpu, "   Illegal external node number: ", id);

@@ -121,7 +121,7 @@ void QAFGEO(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     KeywordRecords rec(slot, ifirst, ilast, rwa);
     while (g < nge && rec.count() < nge && rec.next()) {
       const int n = rec.n();
-      const std::int32_t id = rec.ir(1);
+      const std::int32_t id = rec.id(1);
       const std::int32_t k2 = rec.ir(2);
       int least = kind.least;
       if (key == "ARBITOPN") least = 3 + 2 * k2 + 3 * rec.ir(3);

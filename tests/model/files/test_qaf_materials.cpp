@@ -135,14 +135,47 @@ TEST_F(QafMaterials, RefusedRecords) {
       // Kind 23 stores up to parameter n - 1: one more than the other kinds.
       {"MATERIAL 4 23 1 2 3 4 5 6\n", 6,
        block(q, "MATERIAL", "   Too many parameters given     :          8")},
-      {"MISOIEP 4 1 2\nMISOIEP 4 1 2\n", 83,
+      {"MISOIEP 4 1 0.2\nMISOIEP 4 1 0.2\n", 83,
        block(p, "MISOIEP", "   Material is doubly defined    :          4")},
-      {"MISOIEP 4 1 2\nMREF 4 0\n", 83,
+      {"MISOIEP 4 1 0.2\nMREF 4 0\n", 83,
        block(p, "MREF", "   Material is doubly defined    :          4")},
       {"ELASTIC 4 1\nMREF 6 4 8\n", 83,
        block(p, "MREF", "   Illegal material ID number    :          8")},
       {"ELASTIC 4 1\nMREF 6 4 4 4 4 4\n", 4,
        block(p, "MREF", "   Too many parameters given     :          6")},
+      // Elastic-plastic values the element arithmetic cannot take: the
+      // material is named with the value at fault.
+      {"MISOIEP 4 -1 0.3 3.55e8 7850\n", 83,
+       block(p, "MISOIEP",
+             "   Material ID number            :          4\n"
+             "   Young's modulus E             : -1.0000E+00  must be positive, at most 1E+150")},
+      {"MISOIEP 4 2.1e11 -1e308 3.55e8\n", 83,
+       block(p, "MISOIEP",
+             "   Material ID number            :          4\n"
+             "   Poisson's ratio               : -1.0000+308  must lie between -1 and 0.5")},
+      {"MISOIEP 4 2.1e11 0.5\n", 83,
+       block(p, "MISOIEP",
+             "   Material ID number            :          4\n"
+             "   Poisson's ratio               :  5.0000E-01  must lie between -1 and 0.5")},
+      {"MISOIEP 4 2.1e11 0.3 1e308 7850\n", 83,
+       block(p, "MISOIEP",
+             "   Material ID number            :          4\n"
+             "   Yield stress                  :  1.0000+308  must be positive, at most 1E+150")},
+      {"MISOIEP 4 2.1e11 0.3 0 7850\n", 83,
+       block(p, "MISOIEP",
+             "   Material ID number            :          4\n"
+             "   Yield stress                  :  0.0000E+00  must be positive, at most 1E+150")},
+      {"MISOIEP 4 2.1e11 0.3 3.55e8 -1\n", 83,
+       block(p, "MISOIEP",
+             "   Material ID number            :          4\n"
+             "   Density                       : -1.0000E+00  must not be negative")},
+      {"MATERIAL 4 1 2.1e11 0.3 -3.55e8 7850\n", 83,
+       block(q, "MATERIAL",
+             "   Material ID number            :          4\n"
+             "   Yield stress                  : -3.5500E+08  must be positive, at most 1E+150")},
+      // An identifier beyond the integer range is refused as one below 1.
+      {"MISOIEP 1e308 2.1e11 0.3\n", 83,
+       block(p, "MISOIEP", "   Illegal material ID number    :          0")},
       {"AMATRIX 0 6 0 0 4\n", 83,
        "*** ERROR IN QAFMAT ***\n   Error during read of AMATRIX  - input: \n"
        "   Illegal parameters detected for ID   :          6\n"},
@@ -153,6 +186,14 @@ TEST_F(QafMaterials, RefusedRecords) {
     EXPECT_NE(run(c.deck, 3, c.mxmapr), 0) << c.deck;
     EXPECT_EQ(print_file(), c.lines) << c.deck;
   }
+}
+
+// Values at the edges of what the elements take stay accepted: a yield
+// stress far above any stress (an elastic member), no density, a negative
+// Poisson's ratio above -1.
+TEST_F(QafMaterials, SoundElasticPlasticValuesAreAccepted) {
+  EXPECT_EQ(run("MISOIEP 4 2.1e11 0.3 1e100 0\nMATERIAL 5 1 2.1e11 -0.5 3.55e8 7850\n", 3), 0)
+      << print_file();
 }
 
 TEST_F(QafMaterials, NewMaterialsBeyondCapacityRefused) {
