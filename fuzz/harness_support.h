@@ -61,8 +61,9 @@ bool run_catching_stops(Body&& body) {
 
 }  // namespace zanto::fuzz
 
-// The four targets: each takes one input and returns 0.
+// The targets: each takes one input and returns 0.
 int zanto_fuzz_deck_reader(const std::uint8_t* data, std::size_t size);
 int zanto_fuzz_control_parameters(const std::uint8_t* data, std::size_t size);
 int zanto_fuzz_sizing_pass(const std::uint8_t* data, std::size_t size);
 int zanto_fuzz_results_file(const std::uint8_t* data, std::size_t size);
+int zanto_fuzz_restart_file(const std::uint8_t* data, std::size_t size);
