@@ -398,7 +398,68 @@ class Checker {
                 "a supernode"))
       return false;
     // The diagonal map: places in the factor.
-    return within("MSOL", s, w(kMsolMsdiag), w(kMsolEnd) - 1, 1, b_.ntk, "a place in the factor");
+    if (!within("MSOL", s, w(kMsolMsdiag), w(kMsolEnd) - 1, 1, b_.ntk, "a place in the factor"))
+      return false;
+    return sparse_lists(s);
+  }
+
+  // The lists of the element-vertex, tree and factor-index sections: each
+  // must lie in its section, a pointer list must start at 1, not fall and
+  // end one past what it points into, and the other words must be within
+  // their counts.
+  bool sparse_lists(const ArrayView& s) {
+    auto w = [&](i64 k) { return i64{s.words[k - 1]}; };
+    auto par = [&](i64 k) { return w(kMsparStart - 1 + k); };
+    const i64 nel = b_.nel, neq = b_.neq, nv = par(kSpNv), nelv = par(kSpNelv);
+    const i64 ns = par(kSpNsuper);
+    const i64 counts[] = {kSpNv, kSpNelv, kSpNsuper, kSpRowSubscripts};
+    const i64 highs[] = {neq, s.size, neq, s.size};
+    for (int k = 0; k < 4; ++k)
+      if (!within("MSOL", s, kMsparStart - 1 + counts[k], kMsparStart - 1 + counts[k], 0,
+                  highs[k], "a count"))
+        return false;
+    struct List {
+      i64 section;   // MSOL word with the section's start
+      i64 slot;      // MSPAR slot with the list's place in the section
+      i64 skip;      // words before the list from that place
+      i64 length;
+      i64 low, high;  // bounds of the words; low 0: a pointer list ending at high
+      const char* what;
+    };
+    const i64 dofs = items("MEQN", 1);
+    const List lists[] = {
+        {kMsolMsica, kSpOffElementPointers, 0, nel + 1, 0, nelv + 1, "an element pointer"},
+        {kMsolMsica, kSpOffElementPointers, nel + 1, nv + 1, 0, nelv + 1,
+         "a vertex-element pointer"},
+        {kMsolMsica, kSpOffVertexPointers, 0, nv + 1, 0, neq + 1, "a vertex-equation pointer"},
+        {kMsolMsica, kSpOffVertexList, 0, neq, 1, dofs, "a degree of freedom"},
+        {kMsolMsica, kSpOffVertexList, neq, nv, 1, nv, "a vertex"},
+        {kMsolMsica, kSpOffElementVertices, 0, nelv, 1, nv, "a vertex"},
+        {kMsolMsica, kSpOffElementVertices, nelv, nelv, 1, nel, "an element"},
+        {kMsolMtrees, kSpOffPartition, 0, ns + 1, 0, neq + 1, "a supernode start"},
+        {kMsolMtrees, kSpOffRowPointers, 0, ns + 1, 0, par(kSpRowSubscripts) + 1,
+         "a row-subscript pointer"},
+        {kMsolMsifa, kSpOffRowSubscripts, 0, par(kSpRowSubscripts), 1, neq, "an equation"},
+        {kMsolMsifa, kSpOffFactorPointers, 0, ns + 1, 0, par(kSpFactorEntries) + 1,
+         "a factor pointer"},
+    };
+    for (const List& l : lists) {
+      const i64 first = w(l.section) + par(l.slot) - 1 + l.skip;
+      const i64 last = first + l.length - 1;
+      if (last >= w(l.section + 1))
+        return refuse("MSOL", kMsparStart - 1 + l.slot, par(l.slot),
+                      "a place that leaves room for its list in its section");
+      if (l.low > 0) {
+        if (!within("MSOL", s, first, last, l.low, l.high, l.what)) return false;
+        continue;
+      }
+      if (w(first) != 1) return refuse("MSOL", first, w(first), std::string(l.what) + " 1");
+      for (i64 k = first + 1; k <= last; ++k)
+        if (!within("MSOL", s, k, k, w(k - 1), l.high, l.what)) return false;
+      if (w(last) != l.high)
+        return refuse("MSOL", last, w(last), std::string(l.what) + " " + std::to_string(l.high));
+    }
+    return true;
   }
 
   const ArrayViews& views_;

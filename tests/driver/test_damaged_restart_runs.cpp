@@ -155,6 +155,10 @@ TEST_F(DamagedRestartRuns, ADamagedIndexWordRefusesTheRestartAndLeavesTheFile) {
       {"MSOL", Copy::kEntry, 0, 1, kHuge, "the start of the parameter block"},
       {"MSOL", Copy::kState, 0, 3, 62, "the start of the element-vertex section"},
       {"MSOL", Copy::kEntry, 0, 61, 5, "a vertex from 1 to 4"},
+      // The first row subscript (word 1 of the factor-index section, which
+      // starts at word 208) and the second factor pointer (word 49 there).
+      {"MSOL", Copy::kState, 0, 208, 25, "an equation from 1 to 24"},
+      {"MSOL", Copy::kEntry, 0, 257, 300, "a factor pointer from 1 to 265"},
       {"MNPC", Copy::kEntry, 0, 1, kHuge, "a node number from 1 to 6"},
       {"MNPC", Copy::kState, 0, 4, 0, "a node number from 1 to 6"},
       {"MPMNPC", Copy::kEntry, 0, 1, kHuge, "a pointer list starts at 1"},
