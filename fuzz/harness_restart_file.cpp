@@ -22,9 +22,6 @@
 #include "base/process_records.h"
 #include "data/array_start_index.h"
 #include "data/raf/results_file.h"
-#include "data/raf/results_file_internals.h"
-#include "input/control_parameters.h"
-#include "input/input_record_store.h"
 #include "driver/main_routine.h"
 #include "harness_support.h"
 #include "platform/units.h"
@@ -85,15 +82,7 @@ std::string read_file(const fs::path& p) {
 
 // One whole run in the work folder with the answers to the file prompts.
 void run_program(const std::string& control_name) {
-  // Every process-wide record of a run fresh, as at the start of the process.
-  units_close_all();
-  set_unopened_prefix(fuzz::work_folder() + "/stray");
-  process_records() = ProcessRecords{};
-  input_phase_tables() = InputPhaseTables{};
-  arpnts() = ArrayStartIndexes{};
-  raf_library() = RafLibrary{};
-  ctrpar_new_run();
-  rdinpf_new_run();
+  fuzz::fresh_records();
   reset_main_routine_phases();
   main_routine_state() = MainRoutineState{};
   static std::vector<double> mem;
@@ -108,14 +97,12 @@ void run_program(const std::string& control_name) {
     ZANTO(reinterpret_cast<i32*>(mem.data()), mem.data(), kWords, iopt);
   });
   fs::current_path(old);
+  // The results file stays open after a run in the loop: closed here, so
+  // that the next run finds it as written.
   std::int32_t err = 0;
   RAFCLS(10, err);
-  units_close_all();
-  reset_main_routine_phases();
+  fuzz::fresh_records();
   main_routine_state() = MainRoutineState{};
-  process_records() = ProcessRecords{};
-  arpnts() = ArrayStartIndexes{};
-  input_phase_tables() = InputPhaseTables{};
   fuzz::finish();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,7 +66,11 @@ class Checker {
   bool step_data() { return stiffness_pointers() && cycle_words(); }
 
  private:
-  ArrayView view(std::string_view name) const { return views_(name); }
+  // Each array is looked up once.
+  ArrayView view(std::string_view name) const {
+    if (const auto at = seen_.find(name); at != seen_.end()) return at->second;
+    return seen_.emplace(std::string(name), views_(name)).first->second;
+  }
   // Items of a table (its words over `per`), 0 when it is absent.
   i64 items(std::string_view name, i64 per) const {
     const ArrayView t = view(name);
@@ -459,10 +464,27 @@ class Checker {
       if (w(last) != l.high)
         return refuse("MSOL", last, w(last), std::string(l.what) + " " + std::to_string(l.high));
     }
+    // The tables of the assembly behind the factor indexes (element block
+    // records, element position lists), where the set-up kept them: a
+    // pointer per element from the table's start, the first one past the
+    // pointers, the last one past the table's end within the section.
+    for (const i64 slot : {kSpElementBlocks, kSpElementPositions}) {
+      if (par(slot) == 0) continue;
+      const i64 first = w(kMsolMsifa) + par(slot) - 1;
+      const i64 room = w(kMsolIwork) - first;
+      if (room < nel + 1)
+        return refuse("MSOL", kMsparStart - 1 + slot, par(slot),
+                      "a place that leaves room for its table in its section");
+      if (w(first) != nel + 2)
+        return refuse("MSOL", first, w(first), "a table pointer " + std::to_string(nel + 2));
+      for (i64 k = first + 1; k <= first + nel; ++k)
+        if (!within("MSOL", s, k, k, w(k - 1), room + 1, "a table pointer")) return false;
+    }
     return true;
   }
 
   const ArrayViews& views_;
+  mutable std::map<std::string, ArrayView, std::less<>> seen_;
   DamagedWord& damage_;
   Bounds b_;
 };
@@ -501,24 +523,27 @@ bool check_stored_state_indexes(std::int32_t* iwa, std::span<const std::int32_t>
   RestartState state;
   if (!parse_restart_state(state_words, state)) return true;
   // The arrays the restart puts back, zeros after their kept words, as the
-  // restart will have them; the others as the work array holds them.
-  std::vector<std::vector<i32>> copies;
-  std::vector<std::string> names;
-  for (const RestartStateArray& a : state.arrays) {
-    if (a.cls == "CTRL" || a.name == "ICTEXT" || a.name == "MELHIN") continue;
-    const ArrayView now = work_array_view(iwa, a.name);
-    if (!now.present || DMSIFN(iwa, a.name, 1) != a.len || DMSIFN(iwa, a.name, 2) != a.nwpi)
-      continue;
-    std::vector<i32> words(a.words.begin(), a.words.end());
-    words.resize(static_cast<std::size_t>(now.size), 0);
-    names.push_back(a.name);
-    copies.push_back(std::move(words));
-  }
+  // restart will have them (copied when a check asks for them); the others
+  // as the work array holds them.
+  std::map<std::string, std::vector<i32>, std::less<>> copies;
+  const auto stored = [&](std::string_view name) -> const std::vector<i32>* {
+    if (const auto at = copies.find(name); at != copies.end()) return &at->second;
+    for (const RestartStateArray& a : state.arrays) {
+      if (a.name != name) continue;
+      if (a.cls == "CTRL" || a.name == "ICTEXT" || a.name == "MELHIN") return nullptr;
+      const ArrayView now = work_array_view(iwa, a.name);
+      if (!now.present || DMSIFN(iwa, a.name, 1) != a.len || DMSIFN(iwa, a.name, 2) != a.nwpi)
+        return nullptr;
+      std::vector<i32> words(a.words.begin(), a.words.end());
+      words.resize(static_cast<std::size_t>(now.size), 0);
+      return &copies.emplace(a.name, std::move(words)).first->second;
+    }
+    return nullptr;
+  };
   return check_restart_arrays(
       [&](std::string_view name) {
-        for (std::size_t k = 0; k < names.size(); ++k)
-          if (names[k] == name)
-            return ArrayView{copies[k].data(), static_cast<i64>(copies[k].size()), true};
+        if (const std::vector<i32>* copy = stored(name))
+          return ArrayView{copy->data(), static_cast<i64>(copy->size()), true};
         // The arrays of the step that the state does not hold are checked
         // when the step is recalled.
         if (is_step_array(name)) return ArrayView{};

@@ -159,6 +159,8 @@ TEST_F(DamagedRestartRuns, ADamagedIndexWordRefusesTheRestartAndLeavesTheFile) {
       // starts at word 208) and the second factor pointer (word 49 there).
       {"MSOL", Copy::kState, 0, 208, 25, "an equation from 1 to 24"},
       {"MSOL", Copy::kEntry, 0, 257, 300, "a factor pointer from 1 to 265"},
+      // The second pointer of the element block records behind them.
+      {"MSOL", Copy::kEntry, 0, 265, 100000, "a table pointer from 8 to"},
       {"MNPC", Copy::kEntry, 0, 1, kHuge, "a node number from 1 to 6"},
       {"MNPC", Copy::kState, 0, 4, 0, "a node number from 1 to 6"},
       {"MPMNPC", Copy::kEntry, 0, 1, kHuge, "a pointer list starts at 1"},
