@@ -68,10 +68,10 @@ constexpr const char* kStructure =
     "NODELOAD 1    3    1.0E+06  0.0  0.0\n";
 
 // The index arrays the selector picks from.
-constexpr std::array<const char*, 20> kArrays = {
-    "MSOL",   "MNPC",  "MPMNPC", "MELECC", "MELMAT", "MELGEO", "MELLOC",
-    "MELSO",  "MEQN",  "MADOF",  "MNT",    "ICTEXT", "MNELNP", "MELNP",
-    "MNODBOU", "MPEVEC", "MPESEL", "MPSTRA", "MPACCUP", "MCYCL"};
+constexpr std::array<const char*, 20> kArrays = {"MSOL",   "MNPC",   "MPMNPC", "MELECC",  "MELMAT",
+                                                 "MELGEO", "MELLOC", "MELSO",  "MEQN",    "MADOF",
+                                                 "MNT",    "ICTEXT", "MNELNP", "MELNP",   "MNODBOU",
+                                                 "MPEVEC", "MPESEL", "MPSTRA", "MPACCUP", "MCYCL"};
 
 std::string read_file(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -112,8 +112,7 @@ const std::string& clean_file() {
     const fs::path dir = fuzz::work_folder();
     std::ofstream(dir / "straight.fem") << kControl;
     std::ofstream(dir / "structure.fem") << kStructure;
-    std::ofstream(dir / "restart.fem")
-        << kControl << "CRESTART 1 " << kRestartStep << "\n";
+    std::ofstream(dir / "restart.fem") << kControl << "CRESTART 1 " << kRestartStep << "\n";
     run_program("straight");
     return read_file(dir / "run.raf");
   }();
@@ -132,11 +131,13 @@ long offset_of(const std::string& path, const std::string& bytes, const char* ar
   if (copy == 0 || copy == 1) {
     const ResultsFile::Entry e = f.entry(reg.slot(array, copy == 0 ? 0 : kRestartStep));
     if (e.first < 1 || e.written < 1) return -1;
-    return (e.first - 1) * 512L + static_cast<long>(word % static_cast<std::uint32_t>(e.written)) * 4L;
+    return (e.first - 1) * 512L +
+           static_cast<long>(word % static_cast<std::uint32_t>(e.written)) * 4L;
   }
   const ResultsFile::Entry e = f.entry(reg.slot("RSTATE", kRestartStep));
   const std::size_t at = static_cast<std::size_t>(e.first - 1) * 512;
-  if (e.first < 1 || e.allocated < 132 || at + static_cast<std::size_t>(e.allocated) * 4 > bytes.size())
+  if (e.first < 1 || e.allocated < 132 ||
+      at + static_cast<std::size_t>(e.allocated) * 4 > bytes.size())
     return -1;
   std::vector<i32> w(static_cast<std::size_t>(e.allocated));
   std::memcpy(w.data(), bytes.data() + at, w.size() * 4);
@@ -151,8 +152,9 @@ long offset_of(const std::string& path, const std::string& bytes, const char* ar
     const i32 kept = w[k + 6];
     if (kept < 0) return -1;
     if (name == want)
-      return kept == 0 ? -1
-                       : static_cast<long>(at + (k + 7 + word % static_cast<std::uint32_t>(kept)) * 4);
+      return kept == 0
+                 ? -1
+                 : static_cast<long>(at + (k + 7 + word % static_cast<std::uint32_t>(kept)) * 4);
     k += 7 + static_cast<std::size_t>(kept);
   }
   return -1;

@@ -155,12 +155,10 @@ class Checker {
     for (i64 e = 1; e <= b_.nel; ++e) {
       const i64 type = element_type(e);
       const i64 low = type == kBeamType ? 1 : INT32_MIN;
-      if (mat.present && e <= mat.size &&
-          (mat.words[e - 1] < low || mat.words[e - 1] > b_.nma))
+      if (mat.present && e <= mat.size && (mat.words[e - 1] < low || mat.words[e - 1] > b_.nma))
         return refuse("MELMAT", e, mat.words[e - 1],
                       "a material number " + range(type == kBeamType ? 1 : 0, b_.nma));
-      if (geo.present && e <= geo.size &&
-          (geo.words[e - 1] < low || geo.words[e - 1] > b_.nge))
+      if (geo.present && e <= geo.size && (geo.words[e - 1] < low || geo.words[e - 1] > b_.nge))
         return refuse("MELGEO", e, geo.words[e - 1],
                       "a geometry number " + range(type == kBeamType ? 1 : 0, b_.nge));
       if (!loc.present || e > loc.size) continue;
@@ -169,9 +167,9 @@ class Checker {
       const i64 lowest = node_referring_spring(static_cast<i32>(type)) ? -b_.nnp : 0;
       if (v < lowest || v > high)
         return refuse("MELLOC", e, v,
-                      lowest < 0 ? "a local system " + range(0, high) + " or a node " +
-                                       range(-b_.nnp, -1)
-                                 : "a local system number " + range(0, high));
+                      lowest < 0
+                          ? "a local system " + range(0, high) + " or a node " + range(-b_.nnp, -1)
+                          : "a local system number " + range(0, high));
     }
     return true;
   }
@@ -183,7 +181,8 @@ class Checker {
     std::vector<bool> seen(static_cast<std::size_t>(std::max<i64>(b_.nel, 0)), false);
     for (i64 k = 1; k <= std::min(b_.nel, s.size); ++k) {
       const i64 v = s.words[k - 1];
-      if (v < 1 || v > b_.nel) return refuse("MELSO", k, v, "an element number " + range(1, b_.nel));
+      if (v < 1 || v > b_.nel)
+        return refuse("MELSO", k, v, "an element number " + range(1, b_.nel));
       if (seen[static_cast<std::size_t>(v - 1)])
         return refuse("MELSO", k, v, "each element once in the sorted order");
       seen[static_cast<std::size_t>(v - 1)] = true;
@@ -204,9 +203,9 @@ class Checker {
     for (i64 k = 1; k <= std::min(dofs, q.size); ++k) {
       const i64 v = q.words[k - 1];
       if (v < -nceq || v > b_.neq)
-        return refuse("MEQN", k, v,
-                      "an equation " + range(1, b_.neq) + ", 0, or a constraint " +
-                          range(-nceq, -1));
+        return refuse(
+            "MEQN", k, v,
+            "an equation " + range(1, b_.neq) + ", 0, or a constraint " + range(-nceq, -1));
       if (v <= 0) continue;
       if (seen[static_cast<std::size_t>(v - 1)])
         return refuse("MEQN", k, v, "each equation at one degree of freedom only");
@@ -253,8 +252,9 @@ class Checker {
     const i64 rows = GTSTRU(store.words, "nNodwBou", 0, err);
     if (err != 0) return true;
     if (rows < 0 || rows > std::min(b_.nnp, m.size / 7))
-      return refuse("MNODBOU", 0, rows,
-                    "a count of nodes with fixed freedoms " + range(0, std::min(b_.nnp, m.size / 7)));
+      return refuse(
+          "MNODBOU", 0, rows,
+          "a count of nodes with fixed freedoms " + range(0, std::min(b_.nnp, m.size / 7)));
     for (i64 r = 1; r <= rows; ++r)
       if (!within("MNODBOU", m, 7 * (r - 1) + 1, 7 * (r - 1) + 1, 1, b_.nnp, "a node number"))
         return false;
@@ -299,8 +299,7 @@ class Checker {
     for (i64 k = 1; k <= std::min(6 * b_.nel, c.size); ++k) {
       const bool ratio = k % 2 == 1;
       const i64 high = ratio ? ratio_high : hardening_high;
-      if (!within("MCYCL", c, k, k, 1, high,
-                  ratio ? "a size-ratio word" : "a hardening-set word"))
+      if (!within("MCYCL", c, k, k, 1, high, ratio ? "a size-ratio word" : "a hardening-set word"))
         return false;
     }
     return true;
@@ -312,13 +311,15 @@ class Checker {
     const ArrayView t = view("ICTEXT");
     if (!t.present || t.size < 2 + kTextGroupWords) return true;
     const i64 length = t.words[0], count = t.words[1];
-    if (length < 1 || length > t.size) return refuse("ICTEXT", 1, length, "a slot length " + range(1, t.size));
+    if (length < 1 || length > t.size)
+      return refuse("ICTEXT", 1, length, "a slot length " + range(1, t.size));
     if (count < 1 || count > t.size / length)
       return refuse("ICTEXT", 2, count, "a slot count " + range(1, t.size / length));
     i64 before = 0;
     for (i64 k = 3; k < 3 + kTextGroupWords; ++k) {
       const i64 v = t.words[k - 1];
-      if (v < before || v > count) return refuse("ICTEXT", k, v, "a slot number " + range(before, count));
+      if (v < before || v > count)
+        return refuse("ICTEXT", k, v, "a slot number " + range(before, count));
       before = v;
     }
     return true;
@@ -335,7 +336,9 @@ class Checker {
   }
 
   bool skyline(const ArrayView& s) {
-    if (s.size < b_.neq) return refuse("MSOL", s.size, s.size, "room for " + std::to_string(b_.neq) + " diagonal positions");
+    if (s.size < b_.neq)
+      return refuse("MSOL", s.size, s.size,
+                    "room for " + std::to_string(b_.neq) + " diagonal positions");
     if (s.words[0] != 1) return refuse("MSOL", 1, s.words[0], "the diagonal of column 1 at 1");
     for (i64 j = 2; j <= b_.neq; ++j) {
       const i64 before = s.words[j - 2];
@@ -352,11 +355,11 @@ class Checker {
     auto w = [&](i64 k) { return i64{s.words[k - 1]}; };
     auto par = [&](i64 k) { return w(kMsparStart - 1 + k); };
     auto must = [&](i64 k, i64 expected, const std::string& what) {
-      return w(k) == expected ||
-             refuse("MSOL", k, w(k), what + " " + std::to_string(expected));
+      return w(k) == expected || refuse("MSOL", k, w(k), what + " " + std::to_string(expected));
     };
     if (s.size < kMeqmapStart - 1 + 2 * neq)
-      return refuse("MSOL", s.size, s.size, "an area of at least " + std::to_string(kMeqmapStart - 1 + 2 * neq) + " words");
+      return refuse("MSOL", s.size, s.size,
+                    "an area of at least " + std::to_string(kMeqmapStart - 1 + 2 * neq) + " words");
     if (!must(kMsolMspar, kMsparStart, "the start of the parameter block") ||
         !must(kMsolMeqmap, kMeqmapStart, "the start of the equation map") ||
         !must(kMsparStart - 1 + kSpNeq, neq, "the number of equations") ||
@@ -377,7 +380,8 @@ class Checker {
         !must(kMsolEnd, w(kMsolMsdiag) + neq, "the end of the diagonal map"))
       return false;
     if (w(kMsolEnd) != s.size)
-      return refuse("MSOL", kMsolEnd, w(kMsolEnd), "the length of the area " + std::to_string(s.size));
+      return refuse("MSOL", kMsolEnd, w(kMsolEnd),
+                    "the length of the area " + std::to_string(s.size));
     if (b_.ntk != neq + par(kSpFactorEntries))
       return refuse("MSOL", kMsparStart - 1 + kSpFactorEntries, par(kSpFactorEntries),
                     "the stored factor entries " + std::to_string(b_.ntk - neq));
@@ -420,13 +424,13 @@ class Checker {
     const i64 counts[] = {kSpNv, kSpNelv, kSpNsuper, kSpRowSubscripts};
     const i64 highs[] = {neq, s.size, neq, s.size};
     for (int k = 0; k < 4; ++k)
-      if (!within("MSOL", s, kMsparStart - 1 + counts[k], kMsparStart - 1 + counts[k], 0,
-                  highs[k], "a count"))
+      if (!within("MSOL", s, kMsparStart - 1 + counts[k], kMsparStart - 1 + counts[k], 0, highs[k],
+                  "a count"))
         return false;
     struct List {
-      i64 section;   // MSOL word with the section's start
-      i64 slot;      // MSPAR slot with the list's place in the section
-      i64 skip;      // words before the list from that place
+      i64 section;  // MSOL word with the section's start
+      i64 slot;     // MSPAR slot with the list's place in the section
+      i64 skip;     // words before the list from that place
       i64 length;
       i64 low, high;  // bounds of the words; low 0: a pointer list ending at high
       const char* what;
@@ -502,8 +506,7 @@ ArrayView work_array_view(std::int32_t* iwa, std::string_view name) {
 
 }  // namespace
 
-bool check_restart_arrays(const ArrayViews& views, RestartCheckScope scope,
-                          DamagedWord& damage) {
+bool check_restart_arrays(const ArrayViews& views, RestartCheckScope scope, DamagedWord& damage) {
   Checker c(views, damage);
   if (!c.structure()) return false;
   return scope == RestartCheckScope::kStructure || c.step_data();

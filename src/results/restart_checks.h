@@ -26,7 +26,7 @@ struct DamagedWord {
   std::string array;          // name of the array
   std::int64_t position = 0;  // word in the array, from 1
   std::int64_t value = 0;
-  std::string expected;       // what the word must hold
+  std::string expected;  // what the word must hold
 };
 
 // Which arrays are checked: those recalled with the structure and control

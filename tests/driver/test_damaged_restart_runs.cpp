@@ -48,9 +48,9 @@ enum class Copy {
 struct Case {
   const char* array;
   Copy copy;
-  int set;        // store set of its entry (0: structure data)
-  long word;      // from 1
-  i32 value;      // written there
+  int set;               // store set of its entry (0: structure data)
+  long word;             // from 1
+  i32 value;             // written there
   const char* expected;  // part of the refusal's explanation
 };
 
@@ -131,6 +131,9 @@ class DamagedRestartRuns : public zanto::ProgramRunTest {
       EXPECT_NE(r.terminal.find("the restart is refused and the results file is left as it was"),
                 std::string::npos);
       EXPECT_TRUE(read_text(dir_ / "run.raf") == bytes);
+      // Nothing read or written outside the arrays (in the sanitizer build).
+      EXPECT_EQ(r.terminal.find("Sanitizer"), std::string::npos) << r.terminal;
+      EXPECT_EQ(r.terminal.find("runtime error"), std::string::npos) << r.terminal;
     }
     // The clean file restarts.
     fs::copy_file(dir_ / "clean.raf", dir_ / "run.raf", fs::copy_options::overwrite_existing);
