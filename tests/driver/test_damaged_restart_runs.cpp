@@ -25,11 +25,11 @@ namespace fs = std::filesystem;
 using i32 = std::int32_t;
 using namespace zanto::results_reader;
 
-std::string fixture(const std::string& name) {
+std::string restart_fixture(const std::string& name) {
   return std::string(ZANTO_FIXTURES) + "/restart/" + name;
 }
 
-std::string read_text(const fs::path& p) {
+std::string file_bytes(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
@@ -45,7 +45,7 @@ enum class Copy {
   kState,  // its words in the full state of the restart step
 };
 
-struct Case {
+struct DamagedWordCase {
   const char* array;
   Copy copy;
   int set;               // store set of its entry (0: structure data)
@@ -56,15 +56,15 @@ struct Case {
 
 class DamagedRestartRuns : public zanto::ProgramRunTest {
  protected:
-  std::string control() const { return read_text(fixture("two_storey_control.fem")); }
+  std::string control() const { return file_bytes(restart_fixture("two_storey_control.fem")); }
   zanto::ProgramRun run_control(const std::string& name, const std::string& text) {
     std::ofstream(dir_ / (name + ".fem")) << text;
-    return run("4", name + "\n" + fixture("two_storey_structure") + "\n\nrun\n");
+    return run("4", name + "\n" + restart_fixture("two_storey_structure") + "\n\nrun\n");
   }
 
   // Offset of the word in the copy, read from the file's directory and
   // register (and for the full state from its layout).
-  static long offset_of(const std::string& path, const Case& c) {
+  static long offset_of(const std::string& path, const DamagedWordCase& c) {
     const ResultsFile f(path);
     const Register reg(f);
     if (!reg.readable()) return -1;
@@ -82,7 +82,7 @@ class DamagedRestartRuns : public zanto::ProgramRunTest {
     const ResultsFile::Entry e = f.entry(slot);
     // The entry says one word written; the state fills its allocated length.
     std::vector<i32> words(static_cast<std::size_t>(e.allocated));
-    const std::string all = read_text(path);
+    const std::string all = file_bytes(path);
     const std::size_t at = static_cast<std::size_t>(e.first - 1) * 512;
     if (e.first < 1 || at + words.size() * 4 > all.size()) return -1;
     std::memcpy(words.data(), all.data() + at, words.size() * 4);
@@ -105,15 +105,15 @@ class DamagedRestartRuns : public zanto::ProgramRunTest {
 
   // Restarts the clean results file of `control` with each case's word
   // changed, and at the end unchanged.
-  void expect_refusals(const std::string& control, const std::vector<Case>& cases) {
+  void expect_refusals(const std::string& control, const std::vector<DamagedWordCase>& cases) {
     ASSERT_EQ(run_control("first", control).status, 0);
     fs::copy_file(dir_ / "run.raf", dir_ / "clean.raf", fs::copy_options::overwrite_existing);
     const std::string restart = control + "CRESTART 1 " + std::to_string(kRestartStep) + "\n";
-    for (const Case& c : cases) {
+    for (const DamagedWordCase& c : cases) {
       SCOPED_TRACE(std::string(c.array) + (c.copy == Copy::kState ? " (full state)" : " (entry)") +
                    " word " + std::to_string(c.word) + " = " + std::to_string(c.value));
       fs::copy_file(dir_ / "clean.raf", dir_ / "run.raf", fs::copy_options::overwrite_existing);
-      std::string bytes = read_text(dir_ / "run.raf");
+      std::string bytes = file_bytes(dir_ / "run.raf");
       const long at = offset_of((dir_ / "run.raf").string(), c);
       ASSERT_GE(at, 0);
       std::memcpy(bytes.data() + at, &c.value, 4);
@@ -130,7 +130,7 @@ class DamagedRestartRuns : public zanto::ProgramRunTest {
       }
       EXPECT_NE(r.terminal.find("the restart is refused and the results file is left as it was"),
                 std::string::npos);
-      EXPECT_TRUE(read_text(dir_ / "run.raf") == bytes);
+      EXPECT_TRUE(file_bytes(dir_ / "run.raf") == bytes);
       // Nothing read or written outside the arrays (in the sanitizer build).
       EXPECT_EQ(r.terminal.find("Sanitizer"), std::string::npos) << r.terminal;
       EXPECT_EQ(r.terminal.find("runtime error"), std::string::npos) << r.terminal;
@@ -151,7 +151,7 @@ constexpr i32 kHuge = 1 << 30;
 // local systems and no node transformations.
 TEST_F(DamagedRestartRuns, ADamagedIndexWordRefusesTheRestartAndLeavesTheFile) {
   constexpr i32 kLowest = INT32_MIN;
-  const std::vector<Case> cases = {
+  const std::vector<DamagedWordCase> cases = {
       {"MSOL", Copy::kEntry, 0, 5, kLowest, "the start of the factor-index section"},
       {"MSOL", Copy::kEntry, 0, 5, 130560, "the start of the factor-index section"},
       {"MSOL", Copy::kState, 0, 5, 130560, "the start of the factor-index section"},
@@ -199,7 +199,7 @@ TEST_F(DamagedRestartRuns, ADamagedIndexWordRefusesTheRestartAndLeavesTheFile) {
 // The skyline solver keeps the diagonal positions of its 24 columns in the
 // solver area: 1, 3, 6, 10, 15, ... up to the matrix length 264.
 TEST_F(DamagedRestartRuns, ADamagedSkylineProfileRefusesTheRestart) {
-  const std::vector<Case> cases = {
+  const std::vector<DamagedWordCase> cases = {
       {"MSOL", Copy::kEntry, 0, 1, kHuge, "the diagonal of column 1 at 1"},
       {"MSOL", Copy::kEntry, 0, 5, 130560, "a diagonal position from 11 to 15"},
       {"MSOL", Copy::kState, 0, 5, 10, "a diagonal position from 11 to 15"},
