@@ -62,11 +62,8 @@ std::string write_input(const std::uint8_t* data, std::size_t size, const char* 
 
 void install_stop_hook() { set_stop_hook(throw_stop); }
 
-Run& start_up() {
-  static std::unique_ptr<Run> run;
+void fresh_records() {
   units_close_all();
-  terminal_sink().str("");
-  set_terminal_streams(nullptr, &terminal_sink(), &terminal_sink());
   set_unopened_prefix(work_folder() + "/stray");
   process_records() = ProcessRecords{};
   input_phase_tables() = InputPhaseTables{};
@@ -74,6 +71,13 @@ Run& start_up() {
   raf_library() = RafLibrary{};
   ctrpar_new_run();
   rdinpf_new_run();
+}
+
+Run& start_up() {
+  static std::unique_ptr<Run> run;
+  fresh_records();
+  terminal_sink().str("");
+  set_terminal_streams(nullptr, &terminal_sink(), &terminal_sink());
   OpenSpec print;
   print.file = work_folder() + "/print.out";
   unit_open(kUnitPrint, print);

@@ -30,6 +30,9 @@ const std::string& work_folder();
 // Writes the bytes to a file of the work folder and returns its name.
 std::string write_input(const std::uint8_t* data, std::size_t size, const char* name);
 
+// Closes every unit and resets the process-wide records of a run, as at the
+// start of the process; units never opened write to the work folder.
+void fresh_records();
 // Resets the process-wide records, opens the print file (unit 17) anew and
 // lays out the work array and the parameter store as start-up does.
 Run& start_up();
@@ -61,8 +64,9 @@ bool run_catching_stops(Body&& body) {
 
 }  // namespace zanto::fuzz
 
-// The four targets: each takes one input and returns 0.
+// The targets: each takes one input and returns 0.
 int zanto_fuzz_deck_reader(const std::uint8_t* data, std::size_t size);
 int zanto_fuzz_control_parameters(const std::uint8_t* data, std::size_t size);
 int zanto_fuzz_sizing_pass(const std::uint8_t* data, std::size_t size);
 int zanto_fuzz_results_file(const std::uint8_t* data, std::size_t size);
+int zanto_fuzz_restart_file(const std::uint8_t* data, std::size_t size);

@@ -30,6 +30,7 @@
 #include "platform/units.h"
 #include "print/end_of_run_reports.h"
 #include "print/input_print.h"
+#include "results/restart_checks.h"
 #include "results/restart_recovery.h"
 #include "results/structure_storage.h"
 #include "setup/data_generation.h"
@@ -222,6 +223,28 @@ void no_restart_row_message(std::int32_t irest2, std::int32_t irest1, std::int32
     unit_write_line(unit, "     holds no restart data at or before " + asked + ";");
     unit_write_line(unit, "     the results file is left as it was");
   }
+}
+
+// A results file whose index arrays are damaged: refused with the word.
+bool refuse_damaged_file(const DamagedWord& damage, std::int32_t lpu) {
+  for (const int unit : {static_cast<int>(lpu), static_cast<int>(kUnitTerminalOut)}) {
+    unit_write_line(unit, "");
+    for (const std::string& line : damaged_file_lines(file_name(kResultsFile), damage))
+      unit_write_line(unit, line);
+  }
+  return false;
+}
+
+// The index arrays recalled with the structure, and those of the full state
+// that the restart will put back.
+bool recalled_arrays_sound(std::int32_t* iwa, const Continuation& continuation,
+                           std::int32_t lpu) {
+  DamagedWord damage;
+  if (!check_work_array_indexes(iwa, RestartCheckScope::kStructure, damage) ||
+      (continuation.present() &&
+       !check_stored_state_indexes(iwa, continuation.words(), damage)))
+    return refuse_damaged_file(damage, lpu);
+  return true;
 }
 
 // Arrays of the restart row's state that the restarted model has in
@@ -435,6 +458,10 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
     } else if (restart_row > 0) {
       no_continuation_note(restart_row, lpu);
     }
+    if (!recalled_arrays_sound(iwa, continuation, lpu)) {
+      IRET = 1;
+      return fail("RECSTR");
+    }
     ph.INPRES(iwa, rwa, ifirst, ilast, st.irest1, st.irest2, IRET);
     if (IRET != 0) return fail("INPRES");
     if (!setptr()) return Next::kEndOfRun;
@@ -442,6 +469,7 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
               stpcom().IEVCOD, st.loop_state_word, stpcom().NPCCNT, IRET);
     if (IRET != 0) {
       if (IRET == -51) no_restart_row_message(st.irest2, st.irest1, lpu);
+      if (IRET == kDamagedRestartStatus) refuse_damaged_file(restart_damage(), lpu);
       return fail("RECRES");
     }
     stpcom().restart_indicator = 1;
@@ -494,6 +522,13 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
     // The arrays and the step state of the restart row, in place of their
     // four-byte copies and of what was derived from them.
     if (continuation.present()) report_unrestored(continuation.restore_state(iwa, st), lpu);
+    // The state the run goes on from, as put back.
+    DamagedWord damage;
+    if (!check_work_array_indexes(iwa, RestartCheckScope::kAll, damage)) {
+      refuse_damaged_file(damage, lpu);
+      IRET = 1;
+      return fail("DTGENR");
+    }
   }
   ph.PRIINP(iwa, rwa, lpu, st.nlines, st.irest1, st.irest2, t.heading_lines, nocc, IRET);
   if (IRET != 0) return fail("PRIINP");

@@ -49,6 +49,8 @@ class Continuation {
   bool recall(std::int32_t* iwa, double* rwa, std::int32_t irstep, std::int32_t ircomb,
               std::int32_t lunraf, std::int32_t& row);
   bool present() const { return !words_.empty(); }
+  // The words of the state as read.
+  std::span<const std::int32_t> words() const { return words_; }
   // First move: the control arrays. Returns the names that could not be put
   // back.
   std::vector<std::string> restore_control(std::int32_t* iwa) const;

@@ -15,6 +15,7 @@
 #include "data/raf/results_file.h"
 #include "elements/element_types.h"
 #include "results/global_results.h"
+#include "results/restart_checks.h"
 #include "results/step_storage.h"
 
 namespace zanto {
@@ -107,7 +108,17 @@ void RECRES(std::int32_t* iwa, double* rwa, int irest1, int irest2, double& curs
     }
   }
 
-  // 4. Every result and restart block after the restart row leaves the file.
+  // 4. The index arrays as recalled, before the file is cut back: a damaged
+  // file is refused as it is. The arrays of the step are there only when a
+  // step was recalled.
+  const RestartCheckScope scope =
+      s.LSTSTO > 0 ? RestartCheckScope::kAll : RestartCheckScope::kStructure;
+  if (!check_work_array_indexes(iwa, scope, restart_damage())) {
+    ierr = kDamagedRestartStatus;
+    return;
+  }
+
+  // 5. Every result and restart block after the restart row leaves the file.
   const std::int32_t* numraf = iwa + (arpnts().NUMRAF - 1);
   const int first = numraf[3] + numraf[9] + (numraf[4] + numraf[5]) * s.LSTSTO + 1;
   RAFDEL(lunraf, first, maxcom().MXFARR, st);

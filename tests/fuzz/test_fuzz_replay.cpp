@@ -30,6 +30,7 @@ const Target kTargets[] = {
     {"control_parameters", zanto_fuzz_control_parameters},
     {"sizing_pass", zanto_fuzz_sizing_pass},
     {"results_file", zanto_fuzz_results_file},
+    {"restart_file", zanto_fuzz_restart_file},
 };
 
 class FuzzReplay : public ::testing::TestWithParam<Target> {};
