@@ -25,7 +25,7 @@ namespace fs = std::filesystem;
 using i32 = std::int32_t;
 using namespace zanto::results_reader;
 
-std::string restart_fixture(const std::string& name) {
+std::string damaged_run_fixture(const std::string& name) {
   return std::string(ZANTO_FIXTURES) + "/restart/" + name;
 }
 
@@ -56,10 +56,10 @@ struct DamagedWordCase {
 
 class DamagedRestartRuns : public zanto::ProgramRunTest {
  protected:
-  std::string control() const { return file_bytes(restart_fixture("two_storey_control.fem")); }
+  std::string control() const { return file_bytes(damaged_run_fixture("two_storey_control.fem")); }
   zanto::ProgramRun run_control(const std::string& name, const std::string& text) {
     std::ofstream(dir_ / (name + ".fem")) << text;
-    return run("4", name + "\n" + restart_fixture("two_storey_structure") + "\n\nrun\n");
+    return run("4", name + "\n" + damaged_run_fixture("two_storey_structure") + "\n\nrun\n");
   }
 
   // Offset of the word in the copy, read from the file's directory and
