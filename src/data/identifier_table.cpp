@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_map>
 
 #include "base/error_reporter.h"
+#include "data/name_hints.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
 #include "platform/text_conversion.h"
@@ -134,38 +134,11 @@ bool prepare(const std::int32_t* table, std::string_view name, int width, std::i
 // Beside each table (a few at a time) an index from the packed name to its
 // identifier number, so that a lookup does not search the entries. An entry
 // is a hint: it counts only while the table still holds the name under that
-// number; otherwise the entries are searched and the hint made anew. The
-// index of a table is dropped when the table is emptied.
-struct TableIndex {
-  const std::int32_t* table = nullptr;
-  std::unordered_map<std::uint64_t, int> number;
-};
-constexpr std::size_t kIndexedTables = 8;
-struct TableIndexes {
-  std::array<TableIndex, kIndexedTables> slot;
-  std::size_t last = 0;
-  std::size_t victim = 0;
-};
-TableIndexes& table_indexes() {
-  static TableIndexes x;
-  return x;
-}
-
-TableIndex& index_of_table(const std::int32_t* table) {
-  TableIndexes& x = table_indexes();
-  if (x.slot[x.last].table == table) return x.slot[x.last];
-  for (std::size_t k = 0; k < kIndexedTables; ++k) {
-    if (x.slot[k].table == table) {
-      x.last = k;
-      return x.slot[k];
-    }
-  }
-  TableIndex& taken = x.slot[x.victim];
-  x.last = x.victim;
-  x.victim = (x.victim + 1) % kIndexedTables;
-  taken.table = table;
-  taken.number.clear();
-  return taken;
+// number; otherwise the entries are searched and the hint made anew (so a
+// table emptied and filled again needs no care).
+NameHints::Map& index_of_table(const std::int32_t* table) {
+  static NameHints hints;
+  return hints.of(table);
 }
 
 // The key of packed words: the two words themselves for an 8-character
@@ -191,16 +164,16 @@ const std::int32_t* entry_of(const std::int32_t* table, int i, int nwords) {
 // The first entry equal to the packed words, 0 when none.
 int search(const std::int32_t* table, const std::int32_t* words, int nwords) {
   const int count = word(table, kCount);
-  TableIndex& x = index_of_table(table);
+  NameHints::Map& x = index_of_table(table);
   const std::uint64_t key = packed_key(words, nwords);
-  if (const auto it = x.number.find(key); it != x.number.end()) {
+  if (const auto it = x.find(key); it != x.end()) {
     const int i = it->second;
     if (i >= 1 && i <= count && std::equal(words, words + nwords, entry_of(table, i, nwords))) return i;
-    x.number.erase(it);
+    x.erase(it);
   }
   for (int i = 1; i <= count; ++i) {
     if (std::equal(words, words + nwords, entry_of(table, i, nwords))) {
-      x.number[key] = i;
+      x[key] = i;
       return i;
     }
   }
@@ -228,7 +201,7 @@ void add(std::int32_t* table, std::string_view name, int& number, int width, std
   std::copy(words, words + nwords, table + (kFirstEntry - 1) + (next - 1) * nwords);
   table[kCount - 1] = next;
   number = next;
-  index_of_table(table).number[packed_key(words, nwords)] = next;
+  index_of_table(table)[packed_key(words, nwords)] = next;
 }
 
 // The error heading is made only when a name is refused.

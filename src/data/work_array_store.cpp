@@ -4,13 +4,12 @@
 #include "data/work_array_store.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
-#include <unordered_map>
 
 #include "base/error_reporter.h"
+#include "data/name_hints.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
 #include "platform/process.h"
@@ -76,46 +75,12 @@ void next_generation() { ++generation_count; }
 // that number within the searched range; otherwise the name block is
 // searched and the entry made anew. The index of a block is dropped when the
 // block is opened or its names are enabled.
-struct NameIndex {
-  const i32* block = nullptr;
-  std::unordered_map<std::uint64_t, i32> number;
-};
-constexpr std::size_t kIndexedBlocks = 8;
-struct NameIndexes {
-  std::array<NameIndex, kIndexedBlocks> slot;
-  std::size_t last = 0;    // the slot found last
-  std::size_t victim = 0;  // the next slot to take for a new block
-};
-NameIndexes& name_indexes() {
-  static NameIndexes x;
+NameHints& name_hints() {
+  static NameHints x;
   return x;
 }
-
-NameIndex& index_of(const i32* iwa) {
-  NameIndexes& x = name_indexes();
-  if (x.slot[x.last].block == iwa) return x.slot[x.last];
-  for (std::size_t k = 0; k < kIndexedBlocks; ++k) {
-    if (x.slot[k].block == iwa) {
-      x.last = k;
-      return x.slot[k];
-    }
-  }
-  NameIndex& taken = x.slot[x.victim];
-  x.last = x.victim;
-  x.victim = (x.victim + 1) % kIndexedBlocks;
-  taken.block = iwa;
-  taken.number.clear();
-  return taken;
-}
-
-void drop_index(const i32* iwa) {
-  for (NameIndex& n : name_indexes().slot) {
-    if (n.block == iwa) {
-      n.block = nullptr;
-      n.number.clear();
-    }
-  }
-}
+NameHints::Map& index_of(const i32* iwa) { return name_hints().of(iwa); }
+void drop_index(const i32* iwa) { name_hints().drop(iwa); }
 
 std::uint64_t name_key(i32 p1, i32 p2) {
   return (std::uint64_t{static_cast<std::uint32_t>(p1)} << 32) | static_cast<std::uint32_t>(p2);
@@ -433,16 +398,16 @@ i32 DMSFND(const i32* iwa, i32 p1, i32 p2) {
   if (nb == 0) return 0;
   const i32 hi = std::min(s.w(nb + 2), s.m());
   const auto holds = [&](i64 j) { return s.w(nb + 2 * j - 2) == p1 && s.w(nb + 2 * j - 1) == p2; };
-  NameIndex& x = index_of(iwa);
+  NameHints::Map& x = index_of(iwa);
   const std::uint64_t key = name_key(p1, p2);
-  if (const auto it = x.number.find(key); it != x.number.end()) {
+  if (const auto it = x.find(key); it != x.end()) {
     const i32 j = it->second;
     if (j >= 11 && j <= hi && holds(j)) return j;
-    x.number.erase(it);
+    x.erase(it);
   }
   for (i32 j = 11; j <= hi; ++j) {
     if (holds(j)) {
-      x.number[key] = j;
+      x[key] = j;
       return j;
     }
   }
@@ -458,13 +423,12 @@ void DMSSTN(i32* iwa, i32 num, i32 p1, i32 p2) {
   // The index follows the name block: the old name no longer leads to num,
   // the new one does unless a lower number holds it too (the search finds
   // the lowest).
-  NameIndex& x = index_of(iwa);
-  if (const auto it = x.number.find(name_key(w1, w2)); it != x.number.end() && it->second == num)
-    x.number.erase(it);
+  NameHints::Map& x = index_of(iwa);
+  if (const auto it = x.find(name_key(w1, w2)); it != x.end() && it->second == num) x.erase(it);
   w1 = p1;
   w2 = p2;
-  if (const auto it = x.number.find(name_key(p1, p2)); it == x.number.end() || it->second > num)
-    x.number[name_key(p1, p2)] = num;
+  if (const auto it = x.find(name_key(p1, p2)); it == x.end() || it->second > num)
+    x[name_key(p1, p2)] = num;
   next_generation();
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/print_file.h"
 #include "support/program_run.h"
 #include "support/results_file_reader.h"
 #include "support/test_paths.h"
@@ -27,13 +28,6 @@ using namespace zanto::results_reader;
 
 std::string damaged_run_fixture(const std::string& name) {
   return std::string(ZANTO_FIXTURES) + "/restart/" + name;
-}
-
-std::string file_bytes(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 // The restart step of the tests: its restart data are store set 7.
@@ -56,7 +50,7 @@ struct DamagedWordCase {
 
 class DamagedRestartRuns : public zanto::ProgramRunTest {
  protected:
-  std::string control() const { return file_bytes(damaged_run_fixture("two_storey_control.fem")); }
+  std::string control() const { return zanto::read_file(damaged_run_fixture("two_storey_control.fem")); }
   zanto::ProgramRun run_control(const std::string& name, const std::string& text) {
     std::ofstream(dir_ / (name + ".fem")) << text;
     return run("4", name + "\n" + damaged_run_fixture("two_storey_structure") + "\n\nrun\n");
@@ -82,7 +76,7 @@ class DamagedRestartRuns : public zanto::ProgramRunTest {
     const ResultsFile::Entry e = f.entry(slot);
     // The entry says one word written; the state fills its allocated length.
     std::vector<i32> words(static_cast<std::size_t>(e.allocated));
-    const std::string all = file_bytes(path);
+    const std::string all = zanto::read_file(path);
     const std::size_t at = static_cast<std::size_t>(e.first - 1) * 512;
     if (e.first < 1 || at + words.size() * 4 > all.size()) return -1;
     std::memcpy(words.data(), all.data() + at, words.size() * 4);
@@ -113,7 +107,7 @@ class DamagedRestartRuns : public zanto::ProgramRunTest {
       SCOPED_TRACE(std::string(c.array) + (c.copy == Copy::kState ? " (full state)" : " (entry)") +
                    " word " + std::to_string(c.word) + " = " + std::to_string(c.value));
       fs::copy_file(dir_ / "clean.raf", dir_ / "run.raf", fs::copy_options::overwrite_existing);
-      std::string bytes = file_bytes(dir_ / "run.raf");
+      std::string bytes = zanto::read_file(dir_ / "run.raf");
       const long at = offset_of((dir_ / "run.raf").string(), c);
       ASSERT_GE(at, 0);
       std::memcpy(bytes.data() + at, &c.value, 4);
@@ -130,7 +124,7 @@ class DamagedRestartRuns : public zanto::ProgramRunTest {
       }
       EXPECT_NE(r.terminal.find("the restart is refused and the results file is left as it was"),
                 std::string::npos);
-      EXPECT_TRUE(file_bytes(dir_ / "run.raf") == bytes);
+      EXPECT_TRUE(zanto::read_file(dir_ / "run.raf") == bytes);
       // Nothing read or written outside the arrays (in the sanitizer build).
       EXPECT_EQ(r.terminal.find("Sanitizer"), std::string::npos) << r.terminal;
       EXPECT_EQ(r.terminal.find("runtime error"), std::string::npos) << r.terminal;

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/print_file.h"
 #include "support/program_run.h"
 #include "support/test_paths.h"
 
@@ -15,13 +16,6 @@ namespace {
 
 std::string portal_fixture(const std::string& leaf) {
   return std::string(ZANTO_FIXTURES) + "/main_routine/" + leaf;
-}
-
-std::string notice_text(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 std::size_t count_of(const std::string& text, const std::string& part) {
@@ -32,7 +26,7 @@ std::size_t count_of(const std::string& text, const std::string& part) {
 
 // The drawing of the logo, without the empty lines around it.
 std::string logo_drawing() {
-  std::string logo = notice_text(std::string(ZANTO_FIXTURES) + "/banners/logo.txt");
+  std::string logo = zanto::read_file(std::string(ZANTO_FIXTURES) + "/banners/logo.txt");
   while (!logo.empty() && logo.front() == '\n') logo.erase(0, 1);
   while (logo.size() > 1 && logo[logo.size() - 2] == '\n') logo.pop_back();
   return logo;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/print_file.h"
 #include "support/program_run.h"
 #include "support/results_file_reader.h"
 #include "support/test_paths.h"
@@ -25,13 +26,6 @@ using namespace zanto::results_reader;
 
 std::string restart_fixture(const std::string& name) {
   return std::string(ZANTO_FIXTURES) + "/restart/" + name;
-}
-
-std::string read_text(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 // Where two entries of the results files differ ("" when they are equal).
@@ -74,7 +68,7 @@ class RestartRuns : public zanto::ProgramRunTest {
     std::ofstream(dir_ / (name + ".fem")) << control;
     return run("4", name + "\n" + restart_fixture(d.structure) + "\n\nrun\n");
   }
-  std::string control_of(const Deck& d) const { return read_text(restart_fixture(d.control) + ".fem"); }
+  std::string control_of(const Deck& d) const { return zanto::read_file(restart_fixture(d.control) + ".fem"); }
 
   // The uninterrupted run, its results file kept as straight.raf.
   void run_straight(const Deck& d) {
@@ -188,7 +182,7 @@ TEST_F(RestartRuns, RefusedRestartsLeaveTheResultsFileAsItWas) {
   };
   const Deck d{"two-storey portal", "two_storey_control", "two_storey_structure", 24, {}};
   run_straight(d);
-  const std::string before = read_text(dir_ / "run.raf");
+  const std::string before = zanto::read_file(dir_ / "run.raf");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::ofstream(dir_ / "refused.fem") << control_of(d) << c.request;
@@ -198,7 +192,7 @@ TEST_F(RestartRuns, RefusedRestartsLeaveTheResultsFileAsItWas) {
         << r.terminal;
     for (const std::string& line : c.lines)
       EXPECT_NE(r.print_file.find(line), std::string::npos) << line << "\n" << r.print_file;
-    EXPECT_TRUE(read_text(dir_ / "run.raf") == before);
+    EXPECT_TRUE(zanto::read_file(dir_ / "run.raf") == before);
   }
   // The same structure file, or none, is the model of the results file.
   std::ofstream(dir_ / "accepted.fem") << control_of(d) << "CRESTART 1 23\n";
