@@ -9,7 +9,7 @@
 #include "base/views.h"
 #include "data/model_array_access.h"
 #include "data/named_parameters.h"
-#include "loads/time_history_functions.h"
+#include "numerics/time_history_functions.h"
 #include "model/member_axes.h"
 
 namespace zanto {

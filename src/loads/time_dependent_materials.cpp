@@ -6,7 +6,7 @@
 
 #include "base/process_records.h"
 #include "base/views.h"
-#include "loads/time_history_functions.h"
+#include "numerics/time_history_functions.h"
 #include "platform/units.h"
 
 namespace zanto {

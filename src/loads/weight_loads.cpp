@@ -11,7 +11,7 @@
 #include "data/named_parameters.h"
 #include "loads/load_input_messages.h"
 #include "loads/step_load_generators.h"
-#include "loads/time_history_functions.h"
+#include "numerics/time_history_functions.h"
 #include "model/element_geometry.h"
 
 namespace zanto {

@@ -16,7 +16,7 @@
 #include "data/named_arrays_on_file.h"
 #include "data/named_parameters.h"
 #include "input/keyword_records.h"
-#include "loads/time_history_functions.h"
+#include "numerics/time_history_functions.h"
 #include "platform/edit.h"
 #include "results/dynamic_series_quantities.h"
 

@@ -6,7 +6,7 @@
 
 #include "analysis/nonlinear/event_list.h"
 #include "base/views.h"
-#include "elements/springs/spring_curves.h"
+#include "numerics/spring_curves.h"
 #include "platform/units.h"
 
 namespace zanto {

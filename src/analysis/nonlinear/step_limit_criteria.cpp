@@ -11,7 +11,7 @@
 #include "base/process_records.h"
 #include "base/step_state.h"
 #include "base/views.h"
-#include "elements/springs/spring_curves.h"
+#include "numerics/spring_curves.h"
 #include "model/temperature_reduction.h"
 #include "platform/units.h"
 

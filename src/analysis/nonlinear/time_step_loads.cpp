@@ -19,7 +19,7 @@
 #include "loads/load_combination_services.h"
 #include "loads/magnet_loads.h"
 #include "loads/step_load_generators.h"
-#include "loads/time_history_functions.h"
+#include "numerics/time_history_functions.h"
 #include "loads/wind_time_wrap.h"
 #include "platform/edit.h"
 #include "platform/units.h"

@@ -12,7 +12,7 @@
 #include <cstddef>
 
 #include "base/views.h"
-#include "elements/springs/spring_curves.h"
+#include "numerics/spring_curves.h"
 #include "elements/springs/spring_models.h"
 #include "numerics/number_utilities.h"
 

@@ -11,7 +11,7 @@
 #include "base/error_reporter.h"
 #include "base/views.h"
 #include "elements/springs/fracture_spring_kernel.h"
-#include "elements/springs/spring_curves.h"
+#include "numerics/spring_curves.h"
 #include "elements/springs/spring_models.h"
 #include "joints/joint_records.h"
 #include "joints/joint_sections.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "elements/springs/spring_curves.h"
+#include "numerics/spring_curves.h"
 
 namespace zanto {
 

@@ -12,7 +12,7 @@
 #include "data/named_parameters.h"
 #include "data/pointer_lists.h"
 #include "loads/load_input_messages.h"
-#include "loads/time_history_functions.h"
+#include "numerics/time_history_functions.h"
 #include "numerics/dense_inversion.h"
 
 namespace zanto {

@@ -8,7 +8,7 @@
 
 #include "base/error_reporter.h"
 #include "base/views.h"
-#include "elements/springs/spring_curves.h"
+#include "numerics/spring_curves.h"
 #include "joints/joint_sections.h"
 #include "numerics/number_utilities.h"
 #include "platform/edit.h"

@@ -10,7 +10,7 @@
 #include "base/error_reporter.h"
 #include "base/views.h"
 #include "elements/springs/fracture_spring_kernel.h"
-#include "elements/springs/spring_curves.h"
+#include "numerics/spring_curves.h"
 #include "elements/springs/spring_models.h"
 #include "platform/edit.h"
 #include "platform/units.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/views.h"
-#include "elements/springs/spring_curves.h"
+#include "numerics/spring_curves.h"
 #include "model/element_geometry.h"
 #include "platform/edit.h"
 #include "platform/units.h"

@@ -6,7 +6,7 @@
 #include "base/error_reporter.h"
 #include "base/views.h"
 #include "elements/beam/fibre/section_traces.h"
-#include "elements/springs/spring_curves.h"
+#include "numerics/spring_curves.h"
 #include "model/temperature_reduction.h"
 #include "numerics/matrix_print.h"
 #include "numerics/number_utilities.h"

@@ -18,7 +18,7 @@
 #include "elements/beam/fibre/corotated_frame.h"
 #include "elements/beam/fibre/end_transformations.h"
 #include "elements/beam/fibre/fibre_beam_records.h"
-#include "loads/time_history_functions.h"
+#include "numerics/time_history_functions.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "base/views.h"
-#include "loads/time_history_functions.h"
+#include "numerics/time_history_functions.h"
 
 namespace zanto {
 namespace {

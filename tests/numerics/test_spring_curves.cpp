@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "elements/springs/spring_curves.h"
+#include "numerics/spring_curves.h"
 #include "platform/units.h"
 #include "support/terminal_capture.h"
 

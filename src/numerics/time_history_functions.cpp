@@ -1,17 +1,23 @@
 // Time-history functions and the characteristic times of the histories.
-#include "loads/time_history_functions.h"
+#include "numerics/time_history_functions.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
 #include "base/views.h"
-#include "input/record_processing.h"
 #include "numerics/number_utilities.h"
+#include "platform/units.h"
 
 namespace zanto {
 
 namespace {
+
+// A line on the print unit, when there is one.
+void say_time_history(int lpu, std::string_view text) {
+  if (lpu >= 1) unit_write_line(lpu, text);
+}
 
 constexpr double kSwitchTol = 1.0e-9;
 constexpr double kFailed = -1.0e20;
@@ -253,8 +259,8 @@ void GTTIMS(const std::int32_t* LOAHST, int NLOHST, const double* TIMHST, int MX
   for (int pair = 1; pair <= NLOHST; ++pair) {
     const int h = LOAHST[2 * pair - 1];
     if (h < 1) {
-      say(lpu, "");
-      say(lpu, "  *** ERROR IN GTTIMS ***");
+      say_time_history(lpu, "");
+      say_time_history(lpu, "  *** ERROR IN GTTIMS ***");
       ierr -= 1;
       continue;
     }
@@ -338,8 +344,8 @@ void GTLVEC(const std::int32_t* LOAHST, int NLOHST, const double* TIMHST, int MX
       if (type_of(r) != 3 && dt >= 0.0) f -= TIMFUN(T - dt, r, st);
     }
     if (h < 1 || st != 0) {
-      say(lpu, "");
-      say(lpu, "  *** ERROR IN GTLVEC ***");
+      say_time_history(lpu, "");
+      say_time_history(lpu, "  *** ERROR IN GTLVEC ***");
       ierr -= 1;
       continue;
     }

@@ -1,5 +1,5 @@
 // Spring curves and their curve states (see spring_curves.h).
-#include "elements/springs/spring_curves.h"
+#include "numerics/spring_curves.h"
 
 #include <algorithm>
 #include <array>
