@@ -867,8 +867,8 @@ class Loop {
 
   // The reactions of a static step balance the applied load: the sums the
   // end of the step stored (reactions and applied loads along X, Y, Z)
-  // within the tolerance of the largest of them; else a warning names the
-  // step.
+  // within the tolerance of the largest load of the run; else a warning
+  // names the step.
   void reaction_balance() {
     int st = 0;
     const auto real = [&](std::string_view name) { return GTTSTR(mstru(), name, lpu(), st); };
@@ -885,8 +885,11 @@ class Loop {
     }
     if (const double* rno = r(a_.RNO); rno != nullptr && neq() > 0)
       scale = std::max(scale, std::sqrt(DOTSTR(rno, rno, 1, 1, neq())));
-    // The sums are kept to six digits.
-    if (!(off > std::max(ws_.EPSIT, 1e-5) * scale)) return;
+    // The sums are kept to six digits of the forces in the structure, which
+    // may be far larger than the load of a step that brings the load back
+    // to about nothing: the largest scale of the run so far counts too.
+    run_balance_scale_ = std::max(run_balance_scale_, scale);
+    if (!(off > std::max(ws_.EPSIT, 1e-5) * run_balance_scale_)) return;
     for (const int unit : {lpu(), lto()}) {
       unit_write_line(unit, " *** WARNING *** Step" + edit_i(ws_.ICSTEP, 6) +
                                 " of load combination" + edit_i(ws_.ILCOMB, 4) +
@@ -1294,6 +1297,7 @@ class Loop {
   bool step_limit_reached_ = false;  // the run ends at the largest number of steps
   bool restart_stored_ = false;      // the pass stored restart data
   bool singular_ = false;            // the solver found the equations singular
+  double run_balance_scale_ = 0.0;   // the largest load scale of the reaction checks so far
   bool looped_ = false;              // the run went through the loop of steps
   bool leaped_ = false;
 };

@@ -70,6 +70,9 @@ struct AnalysisLoopScript {
   double applied_z = 0.0;     // Final_Update: applied load per step along Z
   double leap_above = 0.0;    // GEONEW: steps of a larger factor leap (0: none)
   int unbalanced_step = 0;    // the step whose reactions it leaves 10 % short
+  // Final_Update, when given: the applied load and the reaction along Z of
+  // each step (in place of applied_z).
+  std::vector<std::pair<double, double>> sums_z;
   int file_answer = 1;        // SCySto "File"
   int termpri_answer = 0;     // SCySto "TermPri"
   int frac_stop = 0;          // fracture-failure flag of Frac_StepUpd
@@ -315,7 +318,12 @@ void install_doubles(double* rwa_base) {
     step_into("Final_Update", ierr);
     // The sums of the reactions and of the applied load along Z.
     const int step = step_iteration_state().ICSTEP;
-    if (g.applied_z != 0.0) {
+    if (!g.sums_z.empty() && step >= 1 && step <= static_cast<int>(g.sums_z.size())) {
+      std::int32_t* mstru = iwa + arpnts().MSTRU - 1;
+      int st = 0;
+      PTTSTR(mstru, "AppZdir", g.sums_z[static_cast<std::size_t>(step - 1)].first, 0, st);
+      PTTSTR(mstru, "ReacZdir", g.sums_z[static_cast<std::size_t>(step - 1)].second, 0, st);
+    } else if (g.applied_z != 0.0) {
       std::int32_t* mstru = iwa + arpnts().MSTRU - 1;
       int st = 0;
       PTTSTR(mstru, "AppZdir", g.applied_z * step, 0, st);
@@ -684,6 +692,21 @@ TEST_F(AnalysisLoop, ReactionsThatDoNotBalanceTheLoadAreReported) {
   EXPECT_NE(out.find(warning), std::string::npos) << out;
   EXPECT_EQ(out.find("WARNING"), out.rfind("WARNING"));
   EXPECT_NE(terminal().find(warning), std::string::npos);
+}
+
+// A step that takes the load back to about nothing is judged against the
+// load of the run, not against its own: its reactions differ from its load
+// by the round-off of the forces that the structure carried (the sums keep
+// six digits).
+TEST_F(AnalysisLoop, ReactionsOfANearlyUnloadedStepAreJudgedAgainstTheRunsLoad) {
+  g.steps = 3;
+  g.sums_z = {{2.0e6, -2.0e6}, {4.0e-3, 0.0}, {2.0e6, -1.8e6}};
+  EXPECT_EQ(run(), 0);
+  const std::string out = print_file();
+  EXPECT_EQ(out.find("Step     2 of load combination   1: the reactions"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find("Step     3 of load combination   1: the reactions"), std::string::npos)
+      << out;
 }
 
 // A step that reaches no equilibrium however far it is cut ends the run with
