@@ -109,6 +109,7 @@ bool store_continuation(std::int32_t* iwa, const MainRoutineState& st, std::int3
 bool Continuation::recall(std::int32_t* iwa, double* rwa, std::int32_t irstep,
                           std::int32_t ircomb, std::int32_t lunraf, std::int32_t& row) {
   words_.clear();
+  state_ = RestartState{};
   row = -1;
   const std::int32_t* mglres = optional_int_array(iwa, "MGLRES");
   if (mglres == nullptr || optional_real_array(iwa, rwa, "TGLRES") == nullptr) return false;
@@ -120,35 +121,33 @@ bool Continuation::recall(std::int32_t* iwa, double* rwa, std::int32_t irstep,
   const CapacityLimits& c = maxcom();
   row = restart_row(mglres, tglres, c.MXGLPR, c.MXSTEP, irstep, ircomb);
   if (row <= 0) return false;
-  RestartState state;
-  if (!recall_restart_state(iwa, row, lunraf, words_) || !parse_restart_state(words_, state) ||
-      state.row != row) {
+  if (!recall_restart_state(iwa, row, lunraf, words_) || !parse_restart_state(words_, state_) ||
+      state_.row != row) {
     words_.clear();
+    state_ = RestartState{};
     return false;
   }
   return true;
 }
 
 std::vector<std::string> Continuation::restore_control(std::int32_t* iwa) const {
-  RestartState state;
-  if (!parse_restart_state(words_, state)) return {};
-  return restore_named_arrays(iwa, state, [](std::string_view name, std::string_view cls) {
+  if (!present()) return {};
+  return restore_named_arrays(iwa, state_, [](std::string_view name, std::string_view cls) {
     return cls == "CTRL" && !is_run_text(name) && !is_file_history(name);
   });
 }
 
 std::vector<std::string> Continuation::restore_state(std::int32_t* iwa,
                                                      MainRoutineState& st) const {
-  RestartState state;
-  if (!parse_restart_state(words_, state)) return {};
+  if (!present()) return {};
   // The hinge restrictions may come from the restart input.
   std::vector<std::string> missed =
-      restore_named_arrays(iwa, state, [](std::string_view name, std::string_view cls) {
+      restore_named_arrays(iwa, state_, [](std::string_view name, std::string_view cls) {
         return cls != "CTRL" && !is_run_text(name) && name != "MELHIN";
       });
   // The step state, with the run counter and the restart indicator of the
   // restart.
-  Reader r{state.records};
+  Reader r{state_.records};
   visit_step_words(stpcom(), st, sizcom(), [&](auto& x) { r(x); });
   i32 offset = 0;
   r(offset);

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "driver/main_routine_state.h"
+#include "results/restart_state.h"
 
 namespace zanto {
 
@@ -41,6 +42,10 @@ bool store_continuation(std::int32_t* iwa, const MainRoutineState& st, std::int3
 // the second.
 class Continuation {
  public:
+  Continuation() = default;
+  // The parsed views point into the words: not copied.
+  Continuation(const Continuation&) = delete;
+  Continuation& operator=(const Continuation&) = delete;
   // Finds the restart row of the request (step irstep of combination
   // ircomb, or a time code) in the global results record of the file and
   // reads its state. False when there is no restart row (a restart from
@@ -59,6 +64,7 @@ class Continuation {
 
  private:
   std::vector<std::int32_t> words_;
+  RestartState state_;  // the views of words_, parsed once by recall
 };
 
 }  // namespace zanto
