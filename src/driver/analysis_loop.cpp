@@ -1074,7 +1074,10 @@ class Loop {
                  IERR);
       if (!phase_ok()) return Flow::kEndOfRun;
       if (!setptr()) return Flow::kEndOfRun;
-      restart_stored_ = restart_data_stored();
+      // (A run that asks for no restart data still has them at its first
+      // row; it keeps its memory and file room for the full state.)
+      restart_stored_ = restart_data_stored() && get("INCRST") != 0;
+      if (IERR != 0) return Flow::kEndOfRun;
       record("OUTPT1");
       ph_.OUTPT1(iwa_, rwa_, headings(), i(a_.MGLRES), r(a_.TGLRES), st_.pass_counter,
                  st_.loop_state_word, st_.ITER, IERR);
