@@ -379,7 +379,7 @@ void SKYTRA(const double* b, const double* x, double* r, double* z, const int32_
   }
 }
 
-void SSSIT(double* a, double* b, double* rtol, const int32_t* msky, const int32_t* mop,
+void SSSIT(double* a, const double* b, double* rtol, const int32_t* msky, const int32_t* mop,
            int32_t* minf, double* evl, double* rerr, double* evc, double* work, double& shift,
            int32_t n, int32_t neval, int32_t niv, int32_t lpu, int32_t iprint, int32_t& ierr) {
   ierr = 0;

@@ -35,7 +35,7 @@ namespace zanto {
 //   IPRINT <= 0 no report, >= 1 header and final report, >= 2 a report per
 //          iteration; < 0 also no error messages
 //   IERR   0; +1 fewer eigenvalues accepted than wanted; negative error
-void SSSIT(double* a, double* b, double* rtol, const std::int32_t* msky, const std::int32_t* mop,
+void SSSIT(double* a, const double* b, double* rtol, const std::int32_t* msky, const std::int32_t* mop,
            std::int32_t* minf, double* evl, double* rerr, double* evc, double* work,
            double& shift, std::int32_t n, std::int32_t neval, std::int32_t niv, std::int32_t lpu,
            std::int32_t iprint, std::int32_t& ierr);
