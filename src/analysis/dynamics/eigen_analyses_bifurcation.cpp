@@ -288,7 +288,8 @@ void BIFURC(double* tk, double* smass, int lunraf, int istep, double*, double*, 
   }
   ierr = status;
   ModelArrays m(iwa, rwa, lpu);
-  const int inpufo = m.get("INPUFO");
+  // A model read in the QAF format: the store keeps that as INPQAF.
+  const int inpufo = m.get("INPUFO") == 1 || m.get("INPQAF") == 1 ? 1 : 0;
   const double eigfofac = m.getr("EigFoFac");
   neval = sol.accepted;
   std::vector<double>& evl = sol.evl;
