@@ -68,8 +68,7 @@ void SSSHDR(const int32_t* msky, const int32_t* mop, double shift, int32_t n, in
   unit_write_line(lpu, kSubspaceFrame);
   unit_write_line(lpu, "");
   unit_write_line(lpu, Edit("     MATRIX DIMENSION  :").i(n, 5));
-  const int32_t band = n > 0 && msky != nullptr && mop[1] == 1 ? msky[n - 1] / n : 0;
-  const int32_t avg = n > 0 && msky != nullptr ? msky[n - 1] / n : band;
+  const int32_t avg = n > 0 && msky != nullptr ? msky[n - 1] / n : 0;
   unit_write_line(lpu, Edit("     AVERAGE BANDWIDTH :").i(avg, 5));
   unit_write_line(lpu, mop[1] == 1 ? "     FORM OF B-MATRIX  :  SKYLINE"
                                    : "     FORM OF B-MATRIX  :  DIAGONAL");

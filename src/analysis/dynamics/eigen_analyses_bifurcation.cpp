@@ -393,7 +393,12 @@ void Eig_Force(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   const double fac = m.getr("EigFoFac");
   // The constraint-equation arrays are empty in a model without
   // constraint equations.
-  for (std::string_view name : {"SMASS", "TEIVEC", "MSOL", "MEQN", "MNPEX", "ICRPRE"}) {
+  if (!m.booked("SMASS")) {
+    failed();
+    bifurc_line(lpu, "     The inertia forces need the system mass SMASS of a dynamic run");
+    return;
+  }
+  for (std::string_view name : {"TEIVEC", "MSOL", "MEQN", "MNPEX", "ICRPRE"}) {
     if (!m.booked(name)) return failed();
   }
   const int ndof = 6 * nnp;

@@ -317,5 +317,16 @@ TEST_F(EigenAnalyses, InertiaForcesOfTheModes) {
   EXPECT_EQ(optional_real_array(w.iw(), w.rw(), "TSCRA"), nullptr);
 }
 
+TEST_F(EigenAnalyses, InertiaForcesNeedTheSystemMass) {
+  NamedWorkArray w(100000, kEigenPrint);
+  w.put("NEIG", 1);
+  int ierr = 0;
+  Eig_Force(w.iw(), w.rw(), kEigenPrint, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(print_text(), "*** ERROR IN Eig_Force ***\n"
+                          "     The inertia forces need the system mass SMASS of a dynamic run\n");
+  EXPECT_EQ(printed(), "");
+}
+
 }  // namespace
 }  // namespace zanto
