@@ -78,8 +78,8 @@ bool bifurc_skyline_only(std::int32_t* iwa, double* rwa, std::string_view routin
 // Books TDIAG and TSSSI, runs SSSIT on A with B (the diagonal of ones when
 // ksb is 2, else the skyline matrix b), and releases both. Returns the
 // status of the check: 0, -1 (no work space), 1 (solver error or no
-// eigenvector) or the solver's positive warning; the accepted pairs are
-// usable unless the status is negative or 1.
+// eigenvector) or the solver's positive warning; the accepted pairs
+// (sol.accepted, 0 after an error) are usable after a warning too.
 int bifurc_subspace(std::int32_t* iwa, double* rwa, double* a, const double* b, int32_t ksb,
                     const int32_t* msky, double* teivec, int mxeig, int neq, int iprint,
                     std::string_view routine, int lpu, BifurcSolution& sol) {
@@ -136,7 +136,7 @@ int bifurc_subspace(std::int32_t* iwa, double* rwa, double* a, const double* b, 
     bifurc_line(lpu, Edit("   IERR =").i(1, 5).a("   refer User Manual "));
     status = 1;
   }
-  if (status != 1) {
+  if (serr >= 0) {
     sol.accepted = minf[0];
     if (sol.accepted == 0) {
       bifurc_line(lpu, " **EIGENVALUE CALCULATION - ERROR IN       S S S I T:");
@@ -176,7 +176,8 @@ void Bifurc2(std::int32_t* iwa, double* rwa, double* k, std::int32_t* msol, doub
   if (!bifurc_skyline_only(iwa, rwa, "Bifurc2", lpu, ierr)) return;
   BifurcSolution sol;
   ierr = bifurc_subspace(iwa, rwa, k, nullptr, 2, msol, teivec, mxeig, neq, 0, "Bifurc2", lpu, sol);
-  if (ierr < 0 || ierr == 1) return;
+  // A warning of the solver still leaves its accepted pairs.
+  if (ierr < 0 || sol.accepted == 0) return;
   neval = sol.accepted;
   for (int m = 1; m <= neval; ++m) {
     bifurc_expand(teivec, teivno, m, neq, ndof, ttcc, mpmceq, mmceq, meqn);
@@ -282,11 +283,10 @@ void BIFURC(double* tk, double* smass, int lunraf, int istep, double*, double*, 
   BifurcSolution sol;
   const int status = bifurc_subspace(iwa, rwa, tk, smass, dynamic ? 1 : 2, msol, teivec, mxeig,
                                      neq, 1, "BIFURC", lpu, sol);
-  if (status < 0 || status == 1) {
-    ierr = status;
-    return;
-  }
   ierr = status;
+  // A warning of the solver still leaves its accepted pairs (processed, but
+  // the status stays).
+  if (status < 0 || sol.accepted == 0) return;
   ModelArrays m(iwa, rwa, lpu);
   // A model read in the QAF format: the store keeps that as INPQAF.
   const int inpufo = m.get("INPUFO") == 1 || m.get("INPQAF") == 1 ? 1 : 0;
