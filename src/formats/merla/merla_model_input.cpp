@@ -19,7 +19,7 @@
 #include "input/input_record_walk.h"
 #include "input/keyword_records.h"
 #include "input/small_utilities.h"
-#include "loads/combined_load_cases.h"
+#include "loads/input/combined_load_cases.h"
 #include "model/number_conversion.h"
 #include "numerics/dense_primitives.h"
 #include "platform/edit.h"

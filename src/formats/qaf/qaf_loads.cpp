@@ -7,7 +7,7 @@
 #include "formats/curve_reduction.h"
 #include "input/keyword_records.h"
 #include "loads/beam_load_positions.h"
-#include "loads/load_fields.h"
+#include "loads/input/load_fields.h"
 #include "model/element_geometry.h"
 #include "model/record_reports.h"
 #include "numerics/dense_primitives.h"
