@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "formats/beam_load_positions.h"
 #include "formats/curve_reduction.h"
 #include "input/keyword_records.h"
-#include "loads/beam_load_positions.h"
 #include "model/element_geometry.h"
 #include "model/record_reports.h"
 #include "platform/edit.h"
