@@ -328,5 +328,35 @@ TEST_F(EigenAnalyses, InertiaForcesNeedTheSystemMass) {
   EXPECT_EQ(printed(), "");
 }
 
+
+TEST_F(EigenAnalyses, Bifurc2KeepsTheAcceptedModesOfAWarning) {
+  // K = 1 on the first equation, uncoupled, and a close cluster 100 + 0.01 i
+  // coupled by 0.1 on the others: in 50 iterations with 4 vectors the first
+  // pair (1, e1) is accepted, the second not. The warning is the status,
+  // and the accepted mode is expanded all the same.
+  const int n = 40, nnp = 7, ndof = 42, mxeig = 4;
+  NamedWorkArray w(200000, kEigenPrint);
+  w.put("ISOLVR", 1);
+  ChainMatrix k;
+  for (int i = 1; i <= n; ++i) {
+    if (i > 2) k.sm.push_back(0.1);
+    k.sm.push_back(i == 1 ? 1.0 : 100.0 + 0.01 * i);
+    k.msky.push_back(static_cast<int32_t>(k.sm.size()));
+  }
+  EigenIVec meqn = chain_meqn(n, nnp);
+  Vec teivec(static_cast<std::size_t>(n) * mxeig), teivno(static_cast<std::size_t>(ndof) * mxeig);
+  int neval = -1, ierr = -9;
+  Bifurc2(w.iw(), w.rw(), k.sm.data(), k.msky.data(), teivec.data(), teivno.data(), mxeig, neval,
+          nullptr, nullptr, nullptr, meqn.data(), nnp, n, ndof, nullptr, kEigenPrint, ierr);
+  EXPECT_EQ(ierr, 1);
+  ASSERT_EQ(neval, 1);
+  EXPECT_NEAR(teivno[0], 1.0, 1e-12);
+  for (int i = 1; i < ndof; ++i) EXPECT_NEAR(teivno[i], 0.0, 1e-6) << i;
+  const std::string text = print_text();
+  EXPECT_NE(text.find(" **EIGENVALUE CALCULATION - WARNING FROM   S S S I T:\n   IERR =    1\n"),
+            std::string::npos)
+      << text;
+}
+
 }  // namespace
 }  // namespace zanto
