@@ -92,7 +92,17 @@ TEST_F(DiscSoilCurves, FollowTheCodeAtItsLimitsAndBranches) {
   auto fifth_disp = [](const DiscOut& o) { return o.u(o.first_positive() + 4); };
   auto tip = [](const DiscOut& o) { return o.f(o.npts - 1); };
   const double pi = d32(3.1415);
+  // Clay lateral peak at z = 5 D (Np 4.5), D 1, c 50 kPa, phi' 30, delta'
+  // 20, OCR 1: P = 225000 N/m, K1 = (1 - s) K'; Y is raised to 0.2 D and Z
+  // cut to 3.8 / Y, and as Y Z = 3.42 / 0.9 = 3.8 before, Ze Y = 3.8; with
+  // m 2.2, M = 2.5: p5 = P K1 T(3.8) / (0.5 w M).
+  const double ra = 30.0 * d32(3.1415) / 180.0, rb = 20.0 * d32(3.1415) / 180.0;
+  const double ratio = std::cos(ra) / std::cos(rb);
+  const double k1 = (1.0 - std::sqrt(1.0 - ratio * ratio)) * 0.5 * std::sin(2.0 * rb) / std::sin(ra);
+  const double clay_p5 = 225000.0 * k1 * std::tanh(1.9) / (0.5 * d32(0.9) * 2.5);
   const std::vector<Case> cases = {
+      {"clay P-Y peak: M = m + 0.3 = 2.5", {1, 1, "P-Y", 5.0, 1.0, 18000.0, disc_clay()}, tip,
+       clay_p5, 0, ""},
       {"r 0.5 becomes 0.7", {1, 1, "T-Z", 5.0, 1.0, 18000.0, with(disc_clay(), 19, 0.5)}, residual,
        d32(0.7), 0, ""},
       {"r 0.8 stays", {1, 1, "T-Z", 5.0, 1.0, 18000.0, disc_clay()}, residual, d32(0.8), 0, ""},
