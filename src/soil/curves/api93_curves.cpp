@@ -200,14 +200,8 @@ void api93_sand(int gen, bool group, std::string_view LABEL, std::string_view LO
     const double fr = load_class == 2 ? f1 : 1.0;
     const double kx = soil_sand_modulus_at(soil_sand_modulus(PHI, X >= ZW, true), X);
     const double pmax = a * pu * fr;
-    const double ymax = std::min(sp(3.8) * pmax / kx, DFARCAP);
     double pts[20];
-    for (int i = 1; i <= 10; ++i) {
-      const double y = sp(0.1) * i * i * i * ymax;
-      const double u = kx * y / pmax;
-      pts[2 * i - 2] = y;
-      pts[2 * i - 1] = pmax * (std::exp(u) - 1.0) / (std::exp(u) + 1.0);
-    }
+    const double ymax = soil_sand_tanh_points(pmax, kx, DFARCAP, pts);
     soil_raw_symmetric(pts, 10, false, CURVE, NPTS);
     api93_set_k(K, pmax, ymax, pts[18]);
   } else if (kind == "T-Z") {
@@ -288,6 +282,17 @@ double soil_sand_modulus(double phi, bool below_water, bool with_floor) {
   const double p3 = p2 * phi;
   if (below_water) return -sp(0.0104) * p3 + sp(1.322) * p2 - sp(41.2869) * phi + sp(360.3877);
   return -sp(0.021) * p3 + sp(2.6795) * p2 - sp(85.9329) * phi + sp(761.7708);
+}
+
+double soil_sand_tanh_points(double p, double kx, double ycap, double* pts) {
+  const double ymax = std::min(sp(3.8) * p / kx, ycap);
+  for (int i = 1; i <= 10; ++i) {
+    const double y = sp(0.1) * i * i * i * ymax;
+    const double x = kx * y / p;
+    pts[2 * i - 2] = y;
+    pts[2 * i - 1] = p * (std::exp(x) - 1.0) / (std::exp(x) + 1.0);
+  }
+  return ymax;
 }
 
 double soil_sand_modulus_at(double k, double x) { return k * sp(4.44898) / sp(1.6387063e-5) * x; }

@@ -94,14 +94,8 @@ void soil1_clay_skin_table(double t, double tresf, double d, double ylast, int& 
 // The ten-point tanh(x/2) lateral table of the peak p and modulus kx, its
 // first displacement y1 = 3.8 p / kx capped at ylast.
 void soil1_tanh_table(double p, double kx, double ylast, int& npts, double* points) {
-  const double y1 = std::min(sp(3.8) * p / kx, ylast);
   double pts[20];
-  for (int i = 1; i <= 10; ++i) {
-    const double y = sp(0.1) * i * i * i * y1;
-    const double x = kx * y / p;
-    pts[2 * i - 2] = y;
-    pts[2 * i - 1] = p * (std::exp(x) - 1.0) / (std::exp(x) + 1.0);
-  }
+  soil_sand_tanh_points(p, kx, ylast, pts);
   soil_raw_symmetric(pts, 10, true, points, npts);
 }
 
