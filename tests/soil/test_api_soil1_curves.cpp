@@ -213,6 +213,15 @@ TEST_F(ApiSoil1Curves, ClayBuildersFollowTheClosedForms) {
   Soil1In layered = soft;
   layered.rec[16] = 1.0, layered.rec[17] = 0.0;
 
+  // The equivalent depth at 12 m in a sub-layer from -2 to -6: sPeak 0
+  // gives h = 0 and XLN = |-2 - -6| / 2 = 2 m (DLL 0 becomes 24 m).
+  Soil1In eq0 = soft;
+  eq0.depth = 12.0, eq0.rec[16] = 1.0, eq0.rec[17] = 1.0, eq0.rec[21] = -2.0, eq0.rec[22] = -6.0;
+  // sPeak = F(1) = 0.5 (8000 + 120000 + 5000) 2 = 133000: the search stops
+  // at the first h within 2 per cent, h = 0.99 (F(0.98) is 2.2 per cent
+  // off), so XLN = 2.99 m.
+  Soil1In eq1 = eq0;
+  eq1.rec[23] = 0.5 * 1.0 * (8000.0 + 6.0 * 20000.0 + 0.5 * 20000.0 / 2.0) * 2.0;
   auto top = [](const Soil1Out& o) { return o.f(o.npts - 1); };
   auto skin = [](const Soil1Out& o) {  // the stored point at 0.01 D
     return o.f(o.first_positive() + 4);
@@ -266,6 +275,10 @@ TEST_F(ApiSoil1Curves, ClayBuildersFollowTheClosedForms) {
       {"stiff clay of 80 kPa: warning, curve built", su_warn, top, 9.0 * 80000.0 * 2.0, 0,
        "\n  ***ERROR IN SU INPUT OR CLAY SOIL ID****\n", ""},
       {"iLayer 1 with iEqDepth 0: the plain depth", layered, top, 9.0 * 20000.0 * 2.0, 0, "", ""},
+      {"equivalent depth with sPeak 0", eq0, top, (60000.0 + 8000.0 * 2.0 + 5000.0 * 2.0) * 2.0, 0,
+       "", ""},
+      {"equivalent depth searched", eq1, top, (60000.0 + 8000.0 * 2.99 + 5000.0 * 2.99) * 2.0, 0,
+       "", ""},
   });
 }
 
