@@ -137,6 +137,10 @@ TEST_F(Api93Curves, MatchTheClosedFormsAtTheirBranchBoundaries) {
   // p0' = 20 * 10000 = 200000 Pa; tan(40) p0' = 167820 Pa exceeds the table's 114800.
   Api93In sand_tz40 = sand;
   sand_tz40.label = "T-Z", sand_tz40.delta = 40.0, sand_tz40.x = 20.0;
+  // A negative DELTA: 0.7 * 30 = 21 degrees for the friction and for its
+  // limit, 67000 + 14300 / 5 = 69860 Pa, below tan(21) p0' = 76770 Pa.
+  Api93In sand_neg = sand_tz40;
+  sand_neg.delta = -1.0;
   Api93In sand_user = sand_tz40;
   sand_user.skinlim = 50000.0;
   Api93In sand_nq = sand;
@@ -201,6 +205,8 @@ TEST_F(Api93Curves, MatchTheClosedFormsAtTheirBranchBoundaries) {
        [&](const Api93Out& o) { return o.force(9) / sand_pu(sand_1d); }, 2.2, 0, "", ""},
       {"sand T-Z, delta 40: limit 114800 Pa", sand_tz40, api93_force(0),
        114800.0 * 3.14159 * sand_tz40.d, 0, "", " SkinFric Limit:      0.115E+06"},
+      {"sand T-Z, negative DELTA: the limit of 0.7 PHI", sand_neg, api93_force(0),
+       69860.0 * 3.14159 * sand_neg.d, 0, "", " SkinFric Limit:      0.699E+05"},
       {"sand T-Z, user limit below the friction", sand_user, api93_force(0),
        50000.0 * 3.14159 * sand_user.d, 0, "", " User Defined SkinFric Limit:      0.500E+05"},
       // 0.065 625 - 1.1886 25 + 9.4286 = 20.3386
