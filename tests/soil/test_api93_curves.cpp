@@ -24,7 +24,8 @@ struct Api93In {
   double su = 50000.0, eps50 = 0.01, j = 0.5, tres = 0.8;
   double phi = 30.0, delta = 25.0, nq = 10.0;
   double qplim = 1e12, skinlim = 0.0, thick = 0.05;
-  int plug = 1, ratesw = 0, liqf = 0;
+  int plug = 1, ratesw = 0, liqf = 0, silt = 0, degsw = 0, ncyc = 0;
+  double pli = 20.0;
   double ratef = 0.1, rnum = 2.0, rden = 1.0;
 };
 
@@ -51,8 +52,8 @@ Api93Out api93_run(const Api93In& in) {
   } else {
     auto* gen = in.soil == 1 ? API93_ClaySoft : API93_ClayStif;
     gen(in.j, in.label, in.load, in.d, in.x, in.eps50, in.gamma, in.gamav, 0, in.su, out.tres, in.d,
-        in.d, out.npts, out.c.data(), lpu, out.ierr, in.thick, in.plug, in.qplim, in.skinlim, 0,
-        ratef, in.rnum, in.rden, 0, 0, 0.0, 20.0, in.ratesw);
+        in.d, out.npts, out.c.data(), lpu, out.ierr, in.thick, in.plug, in.qplim, in.skinlim,
+        in.silt, ratef, in.rnum, in.rden, in.ncyc, in.degsw, 0.0, in.pli, in.ratesw);
   }
   return out;
 }
@@ -124,6 +125,17 @@ TEST_F(Api93Curves, MatchTheClosedFormsAtTheirBranchBoundaries) {
   tres0.tres = 0.0;
   Api93In tres_neg = psi1;
   tres_neg.tres = -1.0;
+  // Cyclic clay below XR (pu = 9 SU) with the degradation factor of 10
+  // cycles, and with the cycle-count rate factor exp(-10/500) + 0.1.
+  Api93In degraded = soft;
+  degraded.load = "Cyclic  ", degraded.x = 20.0, degraded.degsw = 1, degraded.ncyc = 10;
+  Api93In degraded_pi30 = degraded;
+  degraded_pi30.pli = 30.0;
+  Api93In silt_rate = soft;
+  silt_rate.load = "Cyclic  ", silt_rate.x = 20.0, silt_rate.ratesw = 1, silt_rate.silt = 1;
+  silt_rate.ncyc = 10;
+  Api93In log_rate = silt_rate;
+  log_rate.silt = 0, log_rate.rnum = 10.0, log_rate.ratef = 0.0;
   Api93In clay_tip = soft;
   clay_tip.label = "Q-Z";
   Api93In sand;
@@ -192,6 +204,14 @@ TEST_F(Api93Curves, MatchTheClosedFormsAtTheirBranchBoundaries) {
        ""},
       {"negative TRES written back", tres_neg, [](const Api93Out& o) { return o.tres; }, f32(0.7),
        0, "", ""},
+      {"degradation, PI below 30: 0.72 + 0.28 exp(-1)", degraded, api93_force(0),
+       0.5 * 9.0 * soft.su * (f32(0.72) + f32(0.28) * std::exp(-1.0)), 0, "", ""},
+      {"degradation, PI 30: 0.4 + 0.6 exp(-1)", degraded_pi30, api93_force(0),
+       0.5 * 9.0 * soft.su * (f32(0.4) + f32(0.6) * std::exp(-1.0)), 0, "", ""},
+      {"cycle-count rate factor", silt_rate, api93_force(0),
+       0.5 * 9.0 * soft.su * (std::exp(-10.0 / 500.0) + f32(0.1)), 0, "", ""},
+      {"logarithmic rate factor, coefficient 0 read as 0.1", log_rate, api93_force(0),
+       0.5 * 9.0 * soft.su * (1.0 + f32(0.1) * std::log(10.0)), 0, "", ""},
       {"clay tip: 9 SU on the plugged section", clay_tip, api93_force(5),
        9.0 * clay_tip.su * pi_clay * 0.25, 0, "", ""},
       {"phi 29: k = 11.0072", phi29, [&](const Api93Out& o) { return sand_k_of(phi29, o); },

@@ -138,6 +138,8 @@ TEST_F(DiscSoilCurves, FollowTheCodeAtItsLimitsAndBranches) {
        fifth_disp, d32(3.8) * d32(0.9) * 4.5 / 3800.0, 0, ""},
       {"clay P-Y: 13 stored points", {1, 1, "P-Y", 5.0, 1.0, 18000.0, disc_clay()},
        [](const DiscOut& o) { return o.npts; }, 13.0, 0, ""},
+      {"sand P-Y: 13 stored points", {2, 1, "P-Y", 5.0, 1.0, 19810.0, disc_sand()},
+       [](const DiscOut& o) { return o.npts; }, 13.0, 0, ""},
       {"clay without strength", {1, 1, "P-Y", 5.0, 1.0, 18000.0, with(disc_clay(), 3, 0.0)},
        nullptr, 0.0, -1,
        "\n  *** DISK CODE 98: ERROR FROM PPEAK DATA IERR=    1\n\n  *** ERROR IN API_Soil ***\n"},
