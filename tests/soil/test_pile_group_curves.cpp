@@ -49,6 +49,7 @@ TEST_F(PileGroupCurves, ScaleTheStoredCurveByTheLimitedFactors) {
     std::vector<double> par;
     std::array<double, 20> group;
     double force_factor;  // expected ratio of the last force to the single-pile curve
+    double disp_factor;   // and of the last displacement
     int failed;           // 1: the curve fails
     const char* print;
   };
@@ -63,33 +64,36 @@ TEST_F(PileGroupCurves, ScaleTheStoredCurveByTheLimitedFactors) {
   };
   const std::vector<Case> cases = {
       {"word 1 at 1e-8: off", 1, "P-Y", group_clay_buffer(50000.0, 0.0), words({{1, 1e-8}}), 1.0,
-       0, ""},
+       1.0, 0, ""},
       // R = 0.397 ln 3 + 0.221 = 0.65715; E = 1 (S tiny against yc).
       {"word 1 at 2e-8: on", 1, "P-Y", group_clay_buffer(50000.0, 0.0), words({{1, 2e-8}}),
-       0.65715, 0, "PGLTMF= 0.657E+00  PGDMF= 0.100E+01"},
+       0.65715, 1.0, 0, "PGLTMF= 0.657E+00  PGDMF= 0.100E+01"},
       // Row 2 with r 7.7333: R 0.96; E 1 - 0.35 exp(-9) = 0.99996; V held at
       // 1.25: PGLTMF 1.2 survives the stiff-clay limit 1.25, FF = 1.
       {"stiff clay PGLTMF 1.2: force factor 1", 2, "P-Y", group_clay_buffer(150000.0, 0.0),
-       words({{1, 0.5}, {2, 7.73333}, {6, 2.0}, {10, 1.0}, {13, 1.0}}), 1.0, 0,
+       words({{1, 0.5}, {2, 7.73333}, {6, 2.0}, {10, 1.0}, {13, 1.0}}), 1.0, 1.0, 0,
        "PGLTMF= 0.120E+01"},
       // Row 2 with r 5.3333: R 0.6, E 1: liquefiable sand cuts it to 0.01.
       {"liquefiable sand: 0.6 becomes 0.01", 3, "P-Y", group_sand_buffer(),
-       words({{1, 1e-3}, {2, 5.33333}, {6, 2.0}, {20, 1.0}}), 0.01, 0,
+       words({{1, 1e-3}, {2, 5.33333}, {6, 2.0}, {20, 1.0}}), 0.01, 1.0, 0,
        "\n  *** WARNING: LIQUFACTION RISK IN SAND LAYER***\n\n"
        "  *** SOIL RESISTANCE MIGHT BE TOO LOW ***\n"},
+      // Twenty piles 0.01 m apart: 1 + 19 sqrt(1/6) (about 1) = 8.76, held at 4.5.
+      {"dynamic displacement factor held at 4.5", 1, "P-Y", group_clay_buffer(50000.0, 0.0),
+       words({{1, 0.01}, {3, 20.0}, {8, 1.0}}), 1.0, 4.5, 0, "PGLTMF= 0.100E+01  PGDMF= 0.450E+01"},
       {"clay tip without QPLIM", 1, "Q-Z", group_clay_buffer(50000.0, 0.0), words({{1, 1.0}}), 0.0,
-       1,
+       0.0, 1,
        "  *** API 93  CODE: ERROR IN TIP RESISTANCE DATAIERR=    1\n\n"
        "  *** ERROR IN API_PilGrp ***\n\n  *** ERROR IN API_Soil ***\n"},
       {"row option 5: refused", 1, "P-Y", group_clay_buffer(50000.0, 0.0),
-       words({{1, 1.0}, {6, 5.0}}), 0.0, 1,
+       words({{1, 1.0}, {6, 5.0}}), 0.0, 0.0, 1,
        "  *** Illegal Pile-Group Data for SoftClay, row option   =       5\n\n"
        "  *** ERROR IN API_PilGrp ***\n"},
       {"clay axial option 3: refused", 1, "T-Z", group_clay_buffer(50000.0, 0.0),
-       words({{1, 1.0}, {4, 3.0}}), 0.0, 1,
+       words({{1, 1.0}, {4, 3.0}}), 0.0, 0.0, 1,
        "  *** Illegal Pile-Group Data for SoftClay, axial option =       3\n"},
       {"dynamic factor without density: refused", 3, "T-Z", group_sand_buffer(),
-       words({{1, 1.0}, {9, 1.0}, {18, 0.0}}), 0.0, 1,
+       words({{1, 1.0}, {9, 1.0}, {18, 0.0}}), 0.0, 0.0, 1,
        "  *** Illegal Pile-Group Data for Sand, dynamic factor without soil density ="},
   };
   for (const Case& c : cases) {
@@ -107,7 +111,7 @@ TEST_F(PileGroupCurves, ScaleTheStoredCurveByTheLimitedFactors) {
       ASSERT_EQ(grouped.npts, single.npts) << c.name;
       const int last = single.npts - 1;
       EXPECT_NEAR(grouped.c[2 * last] / single.c[2 * last], c.force_factor, 2e-5) << c.name;
-      EXPECT_EQ(grouped.c[2 * last + 1], single.c[2 * last + 1]) << c.name;
+      EXPECT_NEAR(grouped.c[2 * last + 1] / single.c[2 * last + 1], c.disp_factor, 1e-12) << c.name;
     }
     if (*c.print != '\0') {
       EXPECT_TRUE(soil_has(print, c.print)) << c.name << "\n" << print;
