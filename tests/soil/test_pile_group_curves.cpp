@@ -103,7 +103,7 @@ TEST_F(PileGroupCurves, ScaleTheStoredCurveByTheLimitedFactors) {
     printed();
     const GroupCurve grouped = group_curve(c.soil, c.label, c.par, c.group);
     const std::string print = printed();
-    screen();
+    const std::string term = screen();
     if (c.failed != 0) {
       EXPECT_LT(grouped.ierr, 0) << c.name;
     } else {
@@ -112,6 +112,14 @@ TEST_F(PileGroupCurves, ScaleTheStoredCurveByTheLimitedFactors) {
       const int last = single.npts - 1;
       EXPECT_NEAR(grouped.c[2 * last] / single.c[2 * last], c.force_factor, 2e-5) << c.name;
       EXPECT_NEAR(grouped.c[2 * last + 1] / single.c[2 * last + 1], c.disp_factor, 1e-12) << c.name;
+    }
+    if (std::string(c.name) == "word 1 at 2e-8: on") {
+      // The factor data (n 4 first) and the factors applied, on the terminal.
+      EXPECT_TRUE(soil_has(term, "\n\n PGF-CLAY :  Contents of Data2  \n"
+                                 " Data2 parameter no:  1 :    0.400E+01\n"))
+          << term;
+      EXPECT_TRUE(soil_has(term, " ForceFac, DispFac and Depth: 0.657E+00 0.100E+01 0.500E+01\n"))
+          << term;
     }
     if (*c.print != '\0') {
       EXPECT_TRUE(soil_has(print, c.print)) << c.name << "\n" << print;
