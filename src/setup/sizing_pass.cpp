@@ -22,9 +22,9 @@
 #include "input/input_record_store.h"
 #include "input/input_record_walk.h"
 #include "loads/input/sizing_loads.h"
+#include "model/result_columns.h"
 #include "platform/edit.h"
 #include "platform/units.h"
-#include "results/result_columns.h"
 #include "setup/sizing_checks.h"
 #include "setup/sizing_pass_scans.h"
 
