@@ -1,0 +1,142 @@
+// Dynamic analyses run end to end by the built program on the decks of
+// tests/fixtures/dynamics: a steel-tube cantilever under a suddenly applied
+// tip load vibrates about its static deflection with the period of its
+// first bending mode (Euler-Bernoulli closed form), and with Rayleigh
+// damping its vibration dies out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+#include "support/results_file_reader.h"
+#include "support/test_paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace zanto::results_reader;
+
+class DynamicRuns : public zanto::ProgramRunTest {
+ protected:
+  static std::string deck(const std::string& name) {
+    return std::string(ZANTO_FIXTURES) + "/dynamics/" + name;
+  }
+  // Runs the control and structure decks given by their path prefixes.
+  zanto::ProgramRun run_deck(const std::string& control, const std::string& structure) {
+    return run("4", control + "\n" + structure + "\n\nrun\n");
+  }
+  // A control deck of the test's own folder: the given deck with lines added.
+  std::string control_with(const std::string& name, const std::string& extra) {
+    std::ifstream in(deck(name) + ".fem");
+    std::stringstream text;
+    text << in.rdbuf() << extra;
+    const fs::path p = dir_ / (name + "_extra.fem");
+    std::ofstream(p) << text.str();
+    return (dir_ / (name + "_extra")).string();
+  }
+  // The vertical deflection (downwards positive) of the tip at every
+  // stored step of run.raf.
+  std::vector<double> tip_history(int external_node) {
+    std::vector<double> w;
+    const ResultsFile f(dir_ / "run.raf");
+    if (!f.readable()) return w;
+    const Register reg(f);
+    if (!reg.readable()) return w;
+    const StoredRows rows = stored_rows(f, reg);
+    const int tip = internal_node(f, reg, external_node);
+    if (tip <= 0) return w;
+    for (int row = 1; row <= rows.rows; ++row) {
+      const std::vector<float> u = f.reals(reg.slot("U", row));
+      if (u.size() < static_cast<std::size_t>(6 * tip)) break;
+      w.push_back(-u[static_cast<std::size_t>(6 * (tip - 1) + 2)]);
+    }
+    return w;
+  }
+};
+
+// Cantilever data from the structure deck: static tip deflection P L^3/3EI
+// and the first bending frequency (1.8751^2 / 2 pi) sqrt(EI / (rho A L^4)).
+struct CantileverForms {
+  double static_deflection;
+  double period;
+};
+
+CantileverForms cantilever_forms(const DeckRecords& d) {
+  const auto& nodes = d.at("NODE");
+  const double length = std::abs(nodes.back()[1] - nodes.front()[1]);
+  const auto& mat = d.at("MISOIEP")[0];
+  const double e = mat[1], rho = mat[4];
+  const Pipe p = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
+  const double tip_load = -d.at("NODELOAD")[0][4];
+  const double ei = e * p.inertia;
+  const double beta_l = 1.87510407;
+  const double f1 = beta_l * beta_l / (2 * std::numbers::pi) *
+                    std::sqrt(ei / (rho * p.area * std::pow(length, 4)));
+  return {tip_load * std::pow(length, 3) / (3 * ei), 1.0 / f1};
+}
+
+// Times of the upward crossings of w through the level, by linear
+// interpolation between the stored steps h apart (step k at time k h).
+std::vector<double> upward_crossings(const std::vector<double>& w, double level, double h) {
+  std::vector<double> t;
+  for (std::size_t k = 1; k < w.size(); ++k) {
+    const double a = w[k - 1] - level, b = w[k] - level;
+    if (a < 0.0 && b >= 0.0) t.push_back(h * (static_cast<double>(k) + a / (a - b)));
+  }
+  return t;
+}
+
+TEST_F(DynamicRuns, SuddenTipLoadVibratesAboutTheStaticDeflectionWithTheFirstModePeriod) {
+  const DeckRecords s = read_deck(deck("cantilever_structure.fem"));
+  const DeckRecords c = read_deck(deck("cantilever_control.fem"));
+  const CantileverForms forms = cantilever_forms(s);
+  const double h = c.at("DYNAMIC")[0][1];
+
+  const zanto::ProgramRun r = run_deck(deck("cantilever_control"), deck("cantilever_structure"));
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  EXPECT_NE(r.print_file.find("A N A L Y S I S    C O M P L E T E D"), std::string::npos);
+  const std::vector<double> w = tip_history(11);
+  ASSERT_GE(w.size(), 200u);
+  // Undamped: between about 0 and twice the static deflection, about it.
+  const double lo = *std::min_element(w.begin(), w.end());
+  const double hi = *std::max_element(w.begin(), w.end());
+  const double mean = 0.5 * (lo + hi);
+  EXPECT_NEAR(mean / forms.static_deflection, 1.0, 0.02) << lo << " " << hi;
+  EXPECT_NEAR(hi / forms.static_deflection, 2.0, 0.05);
+  const std::vector<double> t = upward_crossings(w, mean, h);
+  ASSERT_GE(t.size(), 2u);
+  const double period = (t.back() - t.front()) / static_cast<double>(t.size() - 1);
+  EXPECT_NEAR(period / forms.period, 1.0, 0.02) << period << " against " << forms.period;
+}
+
+TEST_F(DynamicRuns, RayleighDampingMakesTheVibrationDieOut) {
+  // Mass- and stiffness-proportional damping of about 10 % of critical at
+  // the first mode: the swing of the last period is well below that of the
+  // first.
+  const DeckRecords s = read_deck(deck("cantilever_structure.fem"));
+  const CantileverForms forms = cantilever_forms(s);
+  const zanto::ProgramRun r =
+      run_deck(control_with("cantilever_control", "RAYLDAMP 3.0  0.0032\n"), deck("cantilever_structure"));
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  const std::vector<double> w = tip_history(11);
+  ASSERT_GE(w.size(), 200u);
+  const std::size_t per = static_cast<std::size_t>(forms.period / 0.002);
+  const auto swing = [&](std::size_t from) {
+    const auto b = w.begin() + static_cast<std::ptrdiff_t>(from);
+    const auto e = b + static_cast<std::ptrdiff_t>(per);
+    return *std::max_element(b, e) - *std::min_element(b, e);
+  };
+  const double first = swing(0), last = swing(w.size() - per);
+  EXPECT_LT(last, 0.5 * first) << first << " " << last;
+  // It settles towards the static deflection.
+  EXPECT_NEAR(w.back() / forms.static_deflection, 1.0, 0.3);
+}
+
+}  // namespace
