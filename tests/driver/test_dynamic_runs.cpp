@@ -1,5 +1,7 @@
 // Dynamic analyses run end to end by the built program on the decks of
-// tests/fixtures/dynamics: a steel-tube cantilever under a suddenly applied
+// tests/fixtures/dynamics: a mass on a spring started with a velocity
+// follows the HHT-alpha (and Newmark) recurrence that the test computes
+// itself; a steel-tube cantilever under a suddenly applied
 // tip load vibrates about its static deflection with the period of its
 // first bending mode (Euler-Bernoulli closed form), and with Rayleigh
 // damping its vibration dies out.
@@ -59,6 +61,20 @@ class DynamicRuns : public zanto::ProgramRunTest {
     }
     return w;
   }
+  // The velocity along z of a node at the last stored step, from the
+  // equation velocities DYNV kept with the restart data.
+  double velocity_z(int external_node) {
+    const ResultsFile f(dir_ / "run.raf");
+    const Register reg(f);
+    const StoredRows rows = stored_rows(f, reg);
+    const int node = internal_node(f, reg, external_node);
+    const std::vector<i32> madof = f.ints(reg.slot("MADOF", 0));
+    const std::vector<i32> meqn = f.ints(reg.slot("MEQN", 0));
+    const std::vector<float> v = f.reals(reg.slot("DYNV", rows.rows));
+    if (node <= 0 || madof.size() < static_cast<std::size_t>(node)) return 1e30;
+    const i32 e = meqn[static_cast<std::size_t>(madof[static_cast<std::size_t>(node - 1)] - 1 + 2)];
+    return e >= 1 && static_cast<std::size_t>(e) <= v.size() ? v[static_cast<std::size_t>(e - 1)] : 1e30;
+  }
 };
 
 // Cantilever data from the structure deck: static tip deflection P L^3/3EI
@@ -91,6 +107,83 @@ std::vector<double> upward_crossings(const std::vector<double>& w, double level,
     if (a < 0.0 && b >= 0.0) t.push_back(h * (static_cast<double>(k) + a / (a - b)));
   }
   return t;
+}
+
+// The standard HHT-alpha recurrence of an undamped oscillator without load:
+// m a1 + (1 + alpha) k u1 - alpha k u0 = 0 with the Newmark formulas
+// u1 = u0 + h v0 + h^2 ((1/2 - beta) a0 + beta a1),
+// v1 = v0 + h ((1 - gamma) a0 + gamma a1), from u = 0, v = v0, a = 0.
+struct OscillatorState {
+  double u, v, a;
+};
+std::vector<OscillatorState> hht_oscillator(double m, double k, double h, double v0, int steps,
+                                            double alpha, double beta, double gamma) {
+  std::vector<OscillatorState> out;
+  OscillatorState s{0.0, v0, 0.0};
+  for (int n = 0; n < steps; ++n) {
+    const double pred = s.u + h * s.v + h * h * (0.5 - beta) * s.a;
+    const double a1 = -(k * s.u + (1 + alpha) * k * (pred - s.u)) / (m + (1 + alpha) * k * h * h * beta);
+    const OscillatorState next{pred + h * h * beta * a1, s.v + h * ((1 - gamma) * s.a + gamma * a1),
+                               a1};
+    s = next;
+    out.push_back(s);
+  }
+  return out;
+}
+
+TEST_F(DynamicRuns, OscillatorFollowsTheHhtRecurrenceAndEachStepBalancesAtOnce) {
+  const DeckRecords s = read_deck(deck("sdof_structure.fem"));
+  const double k = s.at("SPRIDIAG")[0][1], m = s.at("NODEMASS")[0][1];
+  const double v0 = s.at("INI_VELO")[0][4];  // type, time, then vx, vy, vz
+  const double h = read_deck(deck("sdof_control.fem")).at("DYNAMIC")[0][1];
+  struct Case {
+    const char* name;
+    std::string extra;  // lines added to the control deck
+    double alpha, beta, gamma;
+    double u1, v1;      // at t = 1 (as printed by the issue of this test, for the eye)
+  };
+  const Case cases[] = {
+      {"Newmark average acceleration", "CDYNPAR 0.0  0.25  0.5\n", 0.0, 0.25, 0.5, -0.030881,
+       0.980995},
+      {"HHT-alpha defaults", "", -0.1, 0.3025, 0.6, -0.036311, 0.948340},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<OscillatorState> want = hht_oscillator(m, k, h, v0, 10, c.alpha, c.beta, c.gamma);
+    EXPECT_NEAR(want.back().u, c.u1, 1e-6);
+    EXPECT_NEAR(want.back().v, c.v1, 1e-6);
+    const zanto::ProgramRun r =
+        run_deck(control_with("sdof_control", c.extra), deck("sdof_structure"));
+    ASSERT_EQ(r.status, 0) << r.terminal;
+    const std::vector<double> w = tip_history(1);
+    ASSERT_EQ(w.size(), 10u);
+    for (std::size_t n = 0; n < w.size(); ++n) {
+      EXPECT_NEAR(-w[n], want[n].u, 2e-6) << "step " << n + 1;
+    }
+    EXPECT_NEAR(velocity_z(1), want.back().v, 2e-6);
+    // A linear problem is in equilibrium after the first solution of each
+    // step: the correction of the next iteration is round-off.
+    std::istringstream text(r.print_file);
+    int checked = 0;
+    bool in_table = false;
+    for (std::string line; std::getline(text, line);) {
+      if (line.find("ITER.  LOAD LEVEL") != std::string::npos) {
+        in_table = true;
+        continue;
+      }
+      std::istringstream f(line);
+      int iter = -1;
+      double level, stiffness, load_norm, displacement_norm;
+      if (!in_table || !(f >> iter >> level >> stiffness >> load_norm >> displacement_norm)) {
+        in_table = false;
+        continue;
+      }
+      if (iter != 1) continue;
+      EXPECT_LT(displacement_norm, 1e-10) << line;
+      ++checked;
+    }
+    EXPECT_EQ(checked, 10);
+  }
 }
 
 TEST_F(DynamicRuns, SuddenTipLoadVibratesAboutTheStaticDeflectionWithTheFirstModePeriod) {
