@@ -122,14 +122,12 @@ void DYN100(std::int32_t* iwa, double* rwa, int idebug, int lpu, int& ierr) {
   const std::int32_t* melgeo = a.ints("MELGEO");
   const std::int32_t* melmat = a.ints("MELMAT");
   const std::int32_t* mpesel = a.ints("MPESEL");
-  const std::int32_t* mpelhi = a.ints("MPELHI");
   const double* relpa = a.reals("RELPA");
   const double* tgepa = a.reals("TGEPA");
   const double* tmapa = a.reals("TMAPA");
   const double* adma = a.reals("ADMA");
   const double* trot = a.reals("TROT");
   double* rmass = a.reals("RMASS");
-  double* elhist = a.reals("ELHIST");
   if (!a.ok()) return lookup_failure();
 
   int status = 0;
@@ -147,10 +145,17 @@ void DYN100(std::int32_t* iwa, double* rwa, int idebug, int lpu, int& ierr) {
              mass_record(tgepa, c.MXGEPR, geo, 3), mass_record(tgepa, c.MXGEPR, geo, 4),
              mass_record(tgepa, c.MXGEPR, geo, 2), mass_record(tmapa, c.MXMAPR, mat, 4),
              s.IMASSW, s.XLUMPM, x_elmass[iel - 1], idebug, iel, lpu, st);
-    } else if (type == kFloatingBodyType) {
-      Hyd_Body_Mas02(iel, elhist + (mpelhi[iel - 1] - 1), em, trot, lpu, st);
-    } else if (type == kVesselSpringType) {
-      Spring64(iel, elhist + (mpelhi[iel - 1] - 1), em, trot, lpu, st);
+    } else if (type == kFloatingBodyType || type == kVesselSpringType) {
+      // These keep their mass in their history record.
+      const std::int32_t* mpelhi = a.ints("MPELHI");
+      double* elhist = a.reals("ELHIST");
+      if (!a.ok()) return lookup_failure();
+      double* hist = elhist + (mpelhi[iel - 1] - 1);
+      if (type == kFloatingBodyType) {
+        Hyd_Body_Mas02(iel, hist, em, trot, lpu, st);
+      } else {
+        Spring64(iel, hist, em, trot, lpu, st);
+      }
     }
     if (st != 0) status = -1;
   }
