@@ -34,13 +34,27 @@ class DynamicRuns : public zanto::ProgramRunTest {
   zanto::ProgramRun run_deck(const std::string& control, const std::string& structure) {
     return run("4", control + "\n" + structure + "\n\nrun\n");
   }
-  // A control deck of the test's own folder: the given deck with lines added.
+  // A control deck of the test's own folder: the given deck with the lines
+  // of `extra`, each replacing the deck's record of the same keyword or
+  // added at the end.
   std::string control_with(const std::string& name, const std::string& extra) {
     std::ifstream in(deck(name) + ".fem");
-    std::stringstream text;
-    text << in.rdbuf() << extra;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::istringstream add(extra);
+    for (std::string line; std::getline(add, line);) {
+      const std::string key = line.substr(0, line.find(' ')) + " ";
+      const auto same = std::find_if(lines.begin(), lines.end(),
+                                     [&](const std::string& l) { return l.rfind(key, 0) == 0; });
+      if (same != lines.end()) {
+        *same = line;
+      } else {
+        lines.push_back(line);
+      }
+    }
     const fs::path p = dir_ / (name + "_extra.fem");
-    std::ofstream(p) << text.str();
+    std::ofstream out(p);
+    for (const std::string& l : lines) out << l << "\n";
     return (dir_ / (name + "_extra")).string();
   }
   // The vertical deflection (downwards positive) of the tip at every
@@ -146,6 +160,10 @@ TEST_F(DynamicRuns, OscillatorFollowsTheHhtRecurrenceAndEachStepBalancesAtOnce) 
       {"Newmark average acceleration", "CDYNPAR 0.0  0.25  0.5\n", 0.0, 0.25, 0.5, -0.030881,
        0.980995},
       {"HHT-alpha defaults", "", -0.1, 0.3025, 0.6, -0.036311, 0.948340},
+      // The stiffness assembled only every third iteration: iterations
+      // without assembly solve with the effective stiffness of the last.
+      {"HHT-alpha, stiffness every third iteration", "CITER   0.0 -2.0 20 3\n", -0.1, 0.3025,
+       0.6, -0.036311, 0.948340},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -209,27 +227,47 @@ TEST_F(DynamicRuns, SuddenTipLoadVibratesAboutTheStaticDeflectionWithTheFirstMod
   EXPECT_NEAR(period / forms.period, 1.0, 0.02) << period << " against " << forms.period;
 }
 
-TEST_F(DynamicRuns, RayleighDampingMakesTheVibrationDieOut) {
+// Rayleigh factors given directly stay in force from step to step (and
+// combination to combination): in a run with equilibrium iterations they
+// act through the system damping matrix, in a run without through the
+// integration formulas; both damp the same vibration alike.
+TEST_F(DynamicRuns, RayleighDampingMakesTheVibrationDieOutWithAndWithoutIterations) {
   // Mass- and stiffness-proportional damping of about 10 % of critical at
   // the first mode: the swing of the last period is well below that of the
   // first.
   const DeckRecords s = read_deck(deck("cantilever_structure.fem"));
   const CantileverForms forms = cantilever_forms(s);
-  const zanto::ProgramRun r =
-      run_deck(control_with("cantilever_control", "RAYLDAMP 3.0  0.0032\n"), deck("cantilever_structure"));
-  ASSERT_EQ(r.status, 0) << r.terminal;
-  const std::vector<double> w = tip_history(11);
-  ASSERT_GE(w.size(), 200u);
-  const std::size_t per = static_cast<std::size_t>(forms.period / 0.002);
-  const auto swing = [&](std::size_t from) {
-    const auto b = w.begin() + static_cast<std::ptrdiff_t>(from);
-    const auto e = b + static_cast<std::ptrdiff_t>(per);
-    return *std::max_element(b, e) - *std::min_element(b, e);
+  struct Case {
+    const char* name;
+    std::string extra;
   };
-  const double first = swing(0), last = swing(w.size() - per);
-  EXPECT_LT(last, 0.5 * first) << first << " " << last;
-  // It settles towards the static deflection.
-  EXPECT_NEAR(w.back() / forms.static_deflection, 1.0, 0.3);
+  const Case cases[] = {{"with iterations", "RAYLDAMP 3.0  0.0032\n"},
+                        {"without iterations", "RAYLDAMP 3.0  0.0032\nCITER   0.0 -2.0 0\n"}};
+  std::vector<std::vector<double>> runs;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const zanto::ProgramRun r =
+        run_deck(control_with("cantilever_control", c.extra), deck("cantilever_structure"));
+    ASSERT_EQ(r.status, 0) << r.terminal;
+    const std::vector<double> w = tip_history(11);
+    ASSERT_GE(w.size(), 200u);
+    const std::size_t per = static_cast<std::size_t>(forms.period / 0.002);
+    const auto swing = [&](std::size_t from) {
+      const auto b = w.begin() + static_cast<std::ptrdiff_t>(from);
+      const auto e = b + static_cast<std::ptrdiff_t>(per);
+      return *std::max_element(b, e) - *std::min_element(b, e);
+    };
+    const double first = swing(0), last = swing(w.size() - per);
+    EXPECT_LT(last, 0.5 * first) << first << " " << last;
+    // It settles towards the static deflection.
+    EXPECT_NEAR(w.back() / forms.static_deflection, 1.0, 0.3);
+    runs.push_back(w);
+  }
+  ASSERT_EQ(runs.size(), 2u);
+  ASSERT_EQ(runs[0].size(), runs[1].size());
+  for (std::size_t k = 0; k < runs[0].size(); ++k) {
+    EXPECT_NEAR(runs[0][k], runs[1][k], 0.01 * forms.static_deflection) << "step " << k + 1;
+  }
 }
 
 }  // namespace
