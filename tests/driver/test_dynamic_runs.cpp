@@ -154,16 +154,21 @@ TEST_F(DynamicRuns, OscillatorFollowsTheHhtRecurrenceAndEachStepBalancesAtOnce) 
     const char* name;
     std::string extra;  // lines added to the control deck
     double alpha, beta, gamma;
-    double u1, v1;      // at t = 1 (as printed by the issue of this test, for the eye)
+    double u1, v1;      // at t = 1, by the recurrence
+    int balanced;       // the iteration whose correction is round-off
   };
   const Case cases[] = {
       {"Newmark average acceleration", "CDYNPAR 0.0  0.25  0.5\n", 0.0, 0.25, 0.5, -0.030881,
-       0.980995},
-      {"HHT-alpha defaults", "", -0.1, 0.3025, 0.6, -0.036311, 0.948340},
+       0.980995, 1},
+      {"HHT-alpha defaults", "", -0.1, 0.3025, 0.6, -0.036311, 0.948340, 1},
+      // The predictor-corrector: iteration 0 predicts, iteration 1 corrects
+      // to the implicit solution, iteration 2 finds it balanced.
+      {"Newmark predictor-corrector", "CDYNPAR 0.0  0.25  0.5\nPCOR_ON\n", 0.0, 0.25, 0.5,
+       -0.030881, 0.980995, 2},
       // The stiffness assembled only every third iteration: iterations
       // without assembly solve with the effective stiffness of the last.
       {"HHT-alpha, stiffness every third iteration", "CITER   0.0 -2.0 20 3\n", -0.1, 0.3025,
-       0.6, -0.036311, 0.948340},
+       0.6, -0.036311, 0.948340, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -180,7 +185,8 @@ TEST_F(DynamicRuns, OscillatorFollowsTheHhtRecurrenceAndEachStepBalancesAtOnce) 
     }
     EXPECT_NEAR(velocity_z(1), want.back().v, 2e-6);
     // A linear problem is in equilibrium after the first solution of each
-    // step: the correction of the next iteration is round-off.
+    // step (of the corrector): the correction of the next iteration is
+    // round-off.
     std::istringstream text(r.print_file);
     int checked = 0;
     bool in_table = false;
@@ -196,7 +202,7 @@ TEST_F(DynamicRuns, OscillatorFollowsTheHhtRecurrenceAndEachStepBalancesAtOnce) 
         in_table = false;
         continue;
       }
-      if (iter != 1) continue;
+      if (iter != c.balanced) continue;
       EXPECT_LT(displacement_norm, 1e-10) << line;
       ++checked;
     }
