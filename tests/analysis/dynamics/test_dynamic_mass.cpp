@@ -24,6 +24,7 @@
 #include "support/booked_arrays.h"
 #include "support/classic_beam_model.h"
 #include "support/frame_system.h"
+#include "support/print_file.h"
 
 namespace zanto {
 namespace {
@@ -94,12 +95,25 @@ class SystemMass : public ClassicBeamTest {
  protected:
   static constexpr double kRho = 7850.0;
 
-  void make(ClassicBeamModel& m, FrameSystem& /*s*/) {
-    const int nel = m.nel(), nnp = m.nnp();
+  // The arrays and limits of the element mass.
+  void element_arrays(ClassicBeamModel& m) {
+    const int nel = m.nel();
     m.ra("TMAPA")[3] = kRho;
     book_filled(m.iw(), m.rw(), "ADMA", Vec(3 * nel, 0.0), 0);
     book_filled(m.iw(), m.rw(), "X_ELMASS", Vec(nel, 0.0), 0);
     book_filled(m.iw(), m.rw(), "RMASS", Vec(144 * nel, 0.0), 0);
+    CapacityLimits& c = maxcom();
+    c.MXELRE = ClassicBeamModel::kMxElRe;
+    c.MXGEPR = ClassicBeamModel::kMxGePr;
+    c.MXMAPR = ClassicBeamModel::kMxMaPr;
+    c.MXADPR = 3;
+    stpcom().IMASSW = 1;
+    stpcom().XLUMPM = sp(0.01);
+  }
+  // Those of the system mass too.
+  void make(ClassicBeamModel& m, FrameSystem& /*s*/) {
+    element_arrays(m);
+    const int nnp = m.nnp();
     std::int32_t e = 0;
     const std::int32_t ntk = ARSIZE(m.iw(), "TK", 0, e);
     book_filled(m.iw(), m.rw(), "SMASS", Vec(ntk, 0.0), 0);
@@ -109,13 +123,6 @@ class SystemMass : public ClassicBeamTest {
     sizcom().NTK = ntk;
     sizcom().NMMCEQ = ARSIZE(m.iw(), "TTCC", 0, e);
     sizcom().MXELNP = 1;
-    CapacityLimits& c = maxcom();
-    c.MXELRE = ClassicBeamModel::kMxElRe;
-    c.MXGEPR = ClassicBeamModel::kMxGePr;
-    c.MXMAPR = ClassicBeamModel::kMxMaPr;
-    c.MXADPR = 3;
-    stpcom().IMASSW = 1;
-    stpcom().XLUMPM = sp(0.01);
   }
   double param(ClassicBeamModel& m, const char* name) {
     int e = 0;
@@ -189,7 +196,7 @@ TEST_F(SystemMass, TotalsAndDiagonalWithNodalMassesInTheirOwnAxes) {
 TEST_F(SystemMass, WhichBeamsGetMass) {
   ClassicBeamModel m({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, {{1, 2}, {2, 3}});
   FrameSystem s(m, FrameSystem::clamped({1}), FrameSystem::kSkyline);
-  make(m, s);
+  element_arrays(m);
   const double per_end = kRho * m.section().area * 2.0 / 2.0;
   struct Case {
     const char* name;
@@ -216,6 +223,26 @@ TEST_F(SystemMass, WhichBeamsGetMass) {
     EXPECT_DOUBLE_EQ(m.re("RMASS", 1), per_end);
     m.in(c.array, 2) = 0;
   }
+}
+
+// A floating body (type 112) needs the floating-body subsystem, which this
+// build lacks: the element mass reports it and fails; the beam beside it
+// still gets its mass.
+TEST_F(SystemMass, FloatingBodyMassIsNotAvailable) {
+  TemporaryPrintFile print("floating_body_mass");
+  ClassicBeamModel m({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, {{1, 2}, {2, 3}});
+  FrameSystem s(m, FrameSystem::clamped({1}), FrameSystem::kSkyline);
+  element_arrays(m);
+  book_filled(m.iw(), m.rw(), "MPELHI", IVec{1, 1}, 0);
+  book_filled(m.iw(), m.rw(), "ELHIST", Vec(10, 0.0), 0);
+  m.in("MELTYP", 2) = 112;
+  int ierr = 0;
+  DYN000(m.iw(), m.rw(), "ELEMENT MASS", 0, 0, kUnitPrint, ierr);
+  EXPECT_EQ(ierr, -1);
+  const std::string text = print.text();
+  EXPECT_NE(text.find("Hyd_Body_Mas02 is not available in this build"), std::string::npos) << text;
+  EXPECT_NE(text.find(" *** ERROR in routine DYN000 "), std::string::npos) << text;
+  EXPECT_DOUBLE_EQ(m.re("RMASS", 1), kRho * m.section().area * 2.0 / 2.0);
 }
 
 }  // namespace
