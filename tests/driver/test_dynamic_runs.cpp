@@ -221,22 +221,26 @@ TEST_F(DynamicRuns, SuddenTipLoadVibratesAboutTheStaticDeflectionWithTheFirstMod
   EXPECT_NE(r.print_file.find("A N A L Y S I S    C O M P L E T E D"), std::string::npos);
   const std::vector<double> w = tip_history(11);
   ASSERT_GE(w.size(), 200u);
-  // Undamped: between about 0 and twice the static deflection, about it.
+  // Undamped: from 0 up to about twice the static deflection and back.
   const double lo = *std::min_element(w.begin(), w.end());
   const double hi = *std::max_element(w.begin(), w.end());
-  const double mean = 0.5 * (lo + hi);
-  EXPECT_NEAR(mean / forms.static_deflection, 1.0, 0.02) << lo << " " << hi;
+  EXPECT_NEAR(lo / forms.static_deflection, 0.0, 0.02);
   EXPECT_NEAR(hi / forms.static_deflection, 2.0, 0.05);
-  const std::vector<double> t = upward_crossings(w, mean, h);
+  // The period from the upward crossings of the middle level, and the
+  // level about which it swings: the mean over those whole periods.
+  const std::vector<double> t = upward_crossings(w, 0.5 * (lo + hi), h);
   ASSERT_GE(t.size(), 2u);
   const double period = (t.back() - t.front()) / static_cast<double>(t.size() - 1);
   EXPECT_NEAR(period / forms.period, 1.0, 0.02) << period << " against " << forms.period;
+  const std::size_t from = static_cast<std::size_t>(std::ceil(t.front() / h));
+  const std::size_t to = static_cast<std::size_t>(std::floor(t.back() / h));
+  ASSERT_LT(from, to);
+  double sum = 0.0;
+  for (std::size_t k = from; k < to; ++k) sum += w[k - 1];
+  const double mean = sum / static_cast<double>(to - from);
+  EXPECT_NEAR(mean / forms.static_deflection, 1.0, 0.02) << mean;
 }
 
-// Rayleigh factors given directly stay in force from step to step (and
-// combination to combination): in a run with equilibrium iterations they
-// act through the system damping matrix, in a run without through the
-// integration formulas; both damp the same vibration alike.
 TEST_F(DynamicRuns, RayleighDampingMakesTheVibrationDieOutWithAndWithoutIterations) {
   // Mass- and stiffness-proportional damping of about 10 % of critical at
   // the first mode: the swing of the last period is well below that of the
