@@ -275,7 +275,8 @@ void DYN710(const std::int32_t* mnelnp, const std::int32_t* melnp, const std::in
     const int n = nint(rec[0]);
     return n >= 1 && n <= nnp ? moptnp[n - 1] : 0;
   };
-  std::vector<std::int32_t> list(static_cast<std::size_t>(std::max(nldcs, 1)) + 3);
+  // A load case of two history pairs is listed twice.
+  std::vector<std::int32_t> list(static_cast<std::size_t>(std::max({nldcs, nlohst, 1})) + 3);
   std::vector<double> work(static_cast<std::size_t>(std::max(nlohst, 1)));
   const auto active = [&](double t, int& count) {
     int st = 0;
