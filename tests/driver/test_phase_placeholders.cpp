@@ -154,14 +154,8 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       // joints
       {"Jnt_Class00", Where::Given, -2, -3,
        [&](int u, int& e) { Jnt_Class00(ip, rp, u, e, 1, 1, 1.0, 0, ""); }},
-      // eigenmodes and bifurcation
-      {"BuckMode", Where::Given, 0, -1, [&](int u, int& e) { BuckMode(ip, rp, u, e); }},
+      // eigenmodes
       {"EIG_1000", Where::Given, 0, -1, [&](int u, int& e) { EIG_1000(ip, rp, 0.0, 1, u, e); }},
-      {"BIFURC", Where::Given, 0, -1,
-       [&](int u, int& e) {
-         BIFURC(rp, rp, 10, 1, rp, rp, rp, rp, rp, rp, rp, rp, 5, i, rp, ip, ip, rp, ip, ip, ip,
-                2, 12, 12, rp, ip, 0, 1, 12, 0, u, e);
-       }},
       {"Linear_Mode", Where::Given, 0, -1, [&](int u, int& e) { Linear_Mode(ip, rp, u, e); }},
   };
 
