@@ -16,7 +16,7 @@
 namespace zanto {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kCapPi = 3.14159265358979323846;
 
 // Four capacities of one call.
 struct Caps {
@@ -30,7 +30,7 @@ using CapRoutine = void (*)(std::string_view, double, double, double, double, do
 // A share with chord D = 1, brace angle 90 degrees (s = 1) and fy = 1, so
 // that q1 = Qu1 T^2, q3 = Qu3 T^2 d.
 Caps caps(CapRoutine f, std::string_view type, double T, double d, double g = 0.0,
-          double t = 0.0, double theta = kPi / 2, double thetap = kPi / 2) {
+          double t = 0.0, double theta = kCapPi / 2, double thetap = kCapPi / 2) {
   Caps c;
   int ierr = 0;
   f(type, 1.0, T, 1.0, d, t, 1.0, theta, g, d, t, 1.0, thetap, c.q1, c.q2, c.q3, c.q4, 0, ierr);
@@ -129,7 +129,7 @@ TEST(JointCapacityFormulas, MslAngleFactorOfKJoints) {
   struct Case {
     double theta, thetap, qtheta;
   } const cases[] = {
-      {kPi / 2, kPi / 2, 1.0},
+      {kCapPi / 2, kCapPi / 2, 1.0},
       {0.5, 0.4, 1.0},  // 0.4 <= 2 - 1.570795
       {0.5, 0.8, (2.0 + 1.9198606 - 0.8) / 3.4906556},
   };
@@ -151,14 +151,14 @@ TEST(JointCapacityFormulas, MslLevelsOfAYJoint) {
   const double T = 0.05, d = 0.5, t2 = T * T;
   Caps mean;
   int ierr = 0;
-  JNTMSL("Y", "mean", 1.0, T, 1.0, d, 0.0, 0.0, kPi / 2, 0.0, 0.0, 0.0, 0.0, kPi / 2, mean.q1,
+  JNTMSL("Y", "mean", 1.0, T, 1.0, d, 0.0, 0.0, kCapPi / 2, 0.0, 0.0, 0.0, 0.0, kCapPi / 2, mean.q1,
          mean.q2, mean.q3, mean.q4, 0, ierr);
   expect_rel(mean.q1, 1.27 * 11.4 * t2, 1e-6, "mean Qu1");
   expect_rel(mean.q2, (17.6 + 21.15) * t2, 1e-6, "mean Qu2");
   expect_rel(mean.q3, 5.5 * 0.5 * std::sqrt(10.0) * t2 * d, 1e-6, "mean Qu3");
   expect_rel(mean.q4, 4.2 * std::pow(10.0, 0.125) * t2 * d, 1e-6, "mean Qu4");
   Caps chr;
-  JNTMSL("Y", "char", 1.0, T, 1.0, d, 0.0, 0.0, kPi / 2, 0.0, 0.0, 0.0, 0.0, kPi / 2, chr.q1,
+  JNTMSL("Y", "char", 1.0, T, 1.0, d, 0.0, 0.0, kCapPi / 2, 0.0, 0.0, 0.0, 0.0, kCapPi / 2, chr.q1,
          chr.q2, chr.q3, chr.q4, 0, ierr);
   expect_rel(chr.q2, (21.0 - 4.1) * t2, 1e-6, "char Qu2");
   expect_rel(chr.q4, 3.2 * std::pow(10.0, 0.125) * t2 * d, 1e-6, "char Qu4");
@@ -168,7 +168,7 @@ TEST(JointCapacityFormulas, MslLevelsOfAYJoint) {
 TEST(JointCapacityFormulas, ApiOverlapStaysBetweenOnceAndThreeTimes) {
   // Older API K joint, gamma 10, beta 0.5, theta 60 degrees: without the
   // overlap term Q1 = Qg (3.4 + 19 * 0.5) T^2 / s with Qg = 1.8 - 0.1 g/T.
-  const double T = 0.05, d = 0.5, theta = kPi / 3, s = std::sin(theta);
+  const double T = 0.05, d = 0.5, theta = kCapPi / 3, s = std::sin(theta);
   auto plain = [&](double g) { return (1.8 - 0.1 * g / T) * 12.9 * T * T / s; };
   // Small overlap, thin brace: r1 Q1 s + r2 < Q1, so Q1 itself.
   const Caps small = caps(JNTAPICAP, "K", T, d, -0.001, 0.001, theta, theta);
@@ -181,7 +181,7 @@ TEST(JointCapacityFormulas, ApiOverlapStaysBetweenOnceAndThreeTimes) {
   EXPECT_DOUBLE_EQ(large.q2, large.q1);
   // In between (brace wall 0.2): r1 Q1 s + r2 = 0.0580 + 0.0937 itself.
   const double q = 1.0 - 0.4 * s / d;
-  const double r1 = (kPi - std::acos(q)) / kPi;
+  const double r1 = (kCapPi - std::acos(q)) / kCapPi;
   const double l2 = 0.4 * std::tan(theta) / 2 + 0.5 * (1 - std::sqrt(1 - 0.25 * (1 - q * q)));
   const Caps mid = caps(JNTAPICAP, "K", T, d, -0.4, 0.2, theta, theta);
   expect_rel(mid.q1, r1 * plain(-0.4) * s + 2 * 0.2 * l2 / std::sqrt(3.0), 1e-5, "overlap term");
@@ -195,7 +195,7 @@ TEST(JointCapacityFormulas, NegligibleForceAgainstTheMeanYCapacity) {
   const double q1 = 1.27 * 11.4 * 0.0025 * 355.0;
   Caps c;
   int ierr = 0;
-  JNTMSL("Y", "mean", 1.0, 0.05, 355.0, 0.5, 0.0, 0.0, kPi / 2, 0.0, 0.0, 0.0, 0.0, kPi / 2, c.q1,
+  JNTMSL("Y", "mean", 1.0, 0.05, 355.0, 0.5, 0.0, 0.0, kCapPi / 2, 0.0, 0.0, 0.0, 0.0, kCapPi / 2, c.q1,
          c.q2, c.q3, c.q4, 0, ierr);
   expect_rel(c.q1, q1, 1e-6, "Q1");
   const double tol = 0.002;
@@ -206,7 +206,7 @@ TEST(JointCapacityFormulas, NegligibleForceAgainstTheMeanYCapacity) {
       {0.0, 1}, {tol * c.q1, 1}, {-tol * c.q1, 1}, {tol * c.q1 * (1 + 1e-9), 0}, {-1.0, 0}};
   for (const Case& k : cases) {
     int flag = -5;
-    JNTNEGL(k.n, tol, 1.0, 0.05, 355.0, 0.5, kPi / 2, flag, 0, ierr);
+    JNTNEGL(k.n, tol, 1.0, 0.05, 355.0, 0.5, kCapPi / 2, flag, 0, ierr);
     EXPECT_EQ(flag, k.flag) << k.n;
   }
 }
@@ -256,9 +256,9 @@ TEST(JointTubeUtilities, PolarAngleInFullCircle) {
   struct Case {
     double x, y, angle;
   } const cases[] = {
-      {1, 0, 0.0},          {0, 1, kPi / 2},  {-1, 0, kPi},
-      {0, -1, 1.5 * kPi},   {1, 1, kPi / 4},  {-1, -1, 1.25 * kPi},
-      {1, -1, 1.75 * kPi},
+      {1, 0, 0.0},          {0, 1, kCapPi / 2},  {-1, 0, kCapPi},
+      {0, -1, 1.5 * kCapPi},   {1, 1, kCapPi / 4},  {-1, -1, 1.25 * kCapPi},
+      {1, -1, 1.75 * kCapPi},
   };
   for (const Case& c : cases) EXPECT_NEAR(Ang_Polar(c.x, c.y), c.angle, 1e-7) << c.x << " " << c.y;
   EXPECT_EQ(Ang_Polar(0, 0), static_cast<double>(-9.9999e23f));
@@ -280,7 +280,7 @@ TEST(JointTubeUtilities, TubeInertia) {
   EXPECT_EQ(Tube_Inertia(0.5, 0.5), 0.0);
   EXPECT_EQ(Tube_Inertia(0.5, 0.6), 0.0);
   // pi/64 (D^4 - d^4), with the program's pi/64 a little below the exact one.
-  EXPECT_NEAR(Tube_Inertia(1.0, 0.9), kPi / 64 * (1 - 0.6561), 2e-8);
+  EXPECT_NEAR(Tube_Inertia(1.0, 0.9), kCapPi / 64 * (1 - 0.6561), 2e-8);
 }
 
 }  // namespace
