@@ -1,7 +1,6 @@
 #include "joints/capacity/joint_curves.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <vector>
 
@@ -13,17 +12,14 @@ namespace zanto {
 
 namespace {
 
-// Component 1..4 of a name ("axc", "axt", "ipb", "opb"), 0 for another.
-int curve_component(std::string_view name) {
-  static constexpr std::string_view kNames[] = {"axc", "axt", "ipb", "opb"};
-  if (name.size() < 3) return 0;
-  char low[3];
-  for (int i = 0; i < 3; ++i)
-    low[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
-  for (int c = 0; c < 4; ++c) {
-    if (std::string_view(low, 3) == kNames[c]) return c + 1;
+// The component of a name; 0 after the message for another name (ierr -1).
+int curve_known_component(std::string_view name, int lpu, int& ierr) {
+  const int comp = jnt_dof_component(name);
+  if (comp == 0) {
+    jnt_print_not_a_dof(lpu, "jntMSLPdelta");
+    ierr = -1;
   }
-  return 0;
+  return comp;
 }
 
 // The block values of a component.
@@ -71,12 +67,8 @@ struct CurvePoints {
 void curve_build(std::string_view routine, bool family, bool first_crack, std::string_view name,
                  double D, double fy, const double* table, double* curve, double fdef, int lpu,
                  int& ierr) {
-  const int comp = curve_component(name);
-  if (comp == 0) {
-    jnt_print_not_a_dof(lpu, "jntMSLPdelta");
-    ierr = -1;
-    return;
-  }
+  const int comp = curve_known_component(name, lpu, ierr);
+  if (comp == 0) return;
   const CurveBlock k = curve_block(comp, table);
   auto P = [&](double delta) { return curve_p(comp, k, delta, D, fy); };
   double qp = k.q * k.qf;
@@ -155,42 +147,32 @@ void curve_build(std::string_view routine, bool family, bool first_crack, std::s
 }  // namespace
 
 double jntCrvQ(std::string_view name, const double* table) {
-  const int comp = curve_component(name);
+  const int comp = jnt_dof_component(name);
   if (comp == 0) return 0.0;
   const CurveBlock k = curve_block(comp, table);
   return k.q * k.qf;
 }
 
 double jntCrvDu(std::string_view name, const double* table) {
-  const int comp = curve_component(name);
+  const int comp = jnt_dof_component(name);
   return comp == 0 ? 0.0 : curve_block(comp, table).du;
 }
 
 double jntMSLPdelta(std::string_view name, double delta, double D, double fy, const double* table,
                     int lpu, int& ierr) {
-  const int comp = curve_component(name);
-  if (comp == 0) {
-    jnt_print_not_a_dof(lpu, "jntMSLPdelta");
-    ierr = -1;
-    return 0.0;
-  }
-  return curve_p(comp, curve_block(comp, table), delta, D, fy);
+  const int comp = curve_known_component(name, lpu, ierr);
+  return comp == 0 ? 0.0 : curve_p(comp, curve_block(comp, table), delta, D, fy);
 }
 
 double jntMSLdeltaP(std::string_view name, double p, double D, double fy, const double* table,
                     int lpu, int& ierr) {
-  const int comp = curve_component(name);
-  if (comp == 0) {
-    jnt_print_not_a_dof(lpu, "jntMSLPdelta");
-    ierr = -1;
-    return 0.0;
-  }
-  return curve_delta(comp, curve_block(comp, table), p, D, fy);
+  const int comp = curve_known_component(name, lpu, ierr);
+  return comp == 0 ? 0.0 : curve_delta(comp, curve_block(comp, table), p, D, fy);
 }
 
 void jntAPIcurv(std::string_view name, double D, double, double, const double* table,
                 double* curve, double, int, int&) {
-  const int comp = curve_component(name);
+  const int comp = jnt_dof_component(name);
   const double q = jntCrvQ(name, table);
   const double du = jntCrvDu(name, table);
   const double top = 4.0 / 3.0;
@@ -226,7 +208,7 @@ void jntCrvScale(double* points, int n, std::string_view name, double fdef) {
   double f = fdef < 1e-6 ? 1.0 : fdef;
   f = std::clamp(f, sp(0.8), sp(2.0));
   for (int k = 2; k <= std::min(n, 11); ++k) points[2 * (k - 1)] *= f;
-  if (curve_component(name) != 2 && n >= 12 && !(points[20] < points[22]))
+  if (jnt_dof_component(name) != 2 && n >= 12 && !(points[20] < points[22]))
     points[20] = sp(0.98) * points[22];
 }
 

@@ -1,7 +1,6 @@
 #include "joints/capacity/joint_deformation_parameters.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include "base/views.h"
@@ -51,18 +50,6 @@ void defp_shape(bool norsok, std::string_view type, double D, double T, double d
 // with g <= 0, which takes the compression value.
 double defp_cust_dt(char k, double g, double cf, double dt, double dc) {
   return (k == 'K' && g <= 0.0) ? dc : dt * cf;
-}
-
-// Component (1..4) of a joint degree-of-freedom name, 0 for another name.
-int defp_component(std::string_view name) {
-  static constexpr std::string_view kNames[] = {"AXC", "AXT", "IPB", "OPB"};
-  if (name.size() < 3) return 0;
-  char up[3];
-  for (int i = 0; i < 3; ++i) up[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[i])));
-  for (int c = 0; c < 4; ++c) {
-    if (std::string_view(up, 3) == kNames[c]) return c + 1;
-  }
-  return 0;
 }
 
 // The combination; msl selects the rows 2, 3 and 5 of the MSL rule.
@@ -139,7 +126,7 @@ void JNTMSLcust(std::string_view, double, std::string_view level, double cf, dou
 
 double jntMSLstiff(std::string_view name, double D, double fy, double c, double q, double a,
                    double b, int lpu, int&) {
-  const int comp = defp_component(name);
+  const int comp = jnt_dof_component(name);
   if (comp == 0) {
     jnt_print_not_a_dof(lpu, "jntMSLstiff");
     return 0.0;

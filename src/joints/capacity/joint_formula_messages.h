@@ -4,6 +4,7 @@
 // blanks (a body may hold a second, unindented line), then three empty lines.
 #pragma once
 
+#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,21 @@ inline char jnt_type_letter(std::string_view type) {
   if (type.empty()) return 0;
   const char c = type.front();
   return (c == 'Y' || c == 'X' || c == 'K') ? c : 0;
+}
+
+// The joint degree of freedom (1 axial compression, 2 axial tension,
+// 3 in-plane and 4 out-of-plane bending) of a name "axC"/"axc", "axT"/"axt",
+// "ipb", "opb", compared without case; 0 for any other name.
+inline int jnt_dof_component(std::string_view name) {
+  static constexpr std::string_view kNames[] = {"axc", "axt", "ipb", "opb"};
+  if (name.size() < 3) return 0;
+  char low[3];
+  for (int i = 0; i < 3; ++i)
+    low[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[i])));
+  for (int c = 0; c < 4; ++c) {
+    if (std::string_view(low, 3) == kNames[c]) return c + 1;
+  }
+  return 0;
 }
 
 }  // namespace zanto
