@@ -35,6 +35,7 @@ constexpr double kInputPi = 3.14159265358979323846;
 struct JointModel {
   double brace_degrees = 45.0;
   bool brace_at_joint = true;
+  bool grounded_spring = false;  // element 14 with the joint node alone
 };
 
 class JointInput : public SizingDeck {
@@ -53,9 +54,14 @@ class JointInput : public SizingDeck {
     book_filled(w, r, "MELEX", Ints{11, 12, 13, 14, 15, 16}, 0);
     book_filled(w, r, "MEXGEO", Ints{1, 2}, 0);
     book_filled(w, r, "MEXMAT", Ints{7, 8}, 0);
-    book_filled(w, r, "MNPC",
-                Ints{1, 2, 1, 3, model.brace_at_joint ? 1 : 6, 4, 1, 5, 6, 3, 3, 7}, 0);
-    book_filled(w, r, "MPMNPC", Ints{1, 3, 5, 7, 9, 11, 13}, 0);
+    if (model.grounded_spring) {
+      book_filled(w, r, "MNPC", Ints{1, 2, 1, 3, 1, 4, 1, 6, 3, 3, 7}, 0);
+      book_filled(w, r, "MPMNPC", Ints{1, 3, 5, 7, 8, 10, 12}, 0);
+    } else {
+      book_filled(w, r, "MNPC",
+                  Ints{1, 2, 1, 3, model.brace_at_joint ? 1 : 6, 4, 1, 5, 6, 3, 3, 7}, 0);
+      book_filled(w, r, "MPMNPC", Ints{1, 3, 5, 7, 9, 11, 13}, 0);
+    }
     book_filled(w, r, "TCOORD",
                 Reals{0, 0, 0, -10, 0, 0, 10, 0, 0, -5 * std::cos(th), 5 * std::sin(th), 0,
                       0, 0, 5, 0, 10, 0, 10, 0, 5},
@@ -164,6 +170,15 @@ TEST_F(JointInput, AlmostParallelBraces) {
     EXPECT_EQ(ints("MJNTDA", 5), (Ints{1, 1, 2, 1, -7}));
     EXPECT_NEAR(reals("XDATAJNT", 1)[0], 0.5, 0);
   }
+  // An element at the joint node with other than two nodes (a spring to
+  // ground) fails the check as well.
+  JointModel grounded;
+  grounded.grounded_spring = true;
+  EXPECT_EQ(run("CHJOINT 101 11 12\n", 1, grounded), -1);
+  EXPECT_EQ(print_file(), "*** ERROR IN MSC_0061 ***\n"
+                          "\n   Error during read of \"CHJOINT\" input \n"
+                          "   Problems with joint                       :        101\n" +
+                              kTraceOnly);
 }
 
 TEST_F(JointInput, ChjointErrors) {
