@@ -18,8 +18,8 @@
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "input/keyword_records.h"
+#include "model/result_column_tables.h"
 #include "platform/units.h"
-#include "results/result_column_tables.h"
 
 namespace zanto::model_input {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/message_store.h"
-#include "results/result_column_tables.h"
-#include "results/result_columns.h"
+#include "model/result_column_tables.h"
+#include "model/result_columns.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/nonlinear/event_list.h"
 #include "analysis/nonlinear/impact_event_log.h"
 #include "base/step_state.h"
+#include "data/event_list.h"
 #include "platform/units.h"
 #include "support/element_model.h"
 #include "support/terminal_capture.h"

@@ -1,7 +1,7 @@
 // Sizing of loads, piles and prescribed motions, on small decks read into a
 // real input-record store: the counts put into MSTRU, the word counts
 // returned and the refusals with their messages.
-#include "setup/sizing_loads.h"
+#include "loads/input/sizing_loads.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -2,7 +2,7 @@
 // node routines of the sizing pass, the MERLA load-case collection and the
 // two format checks. Every test reads a small deck into a real input-record
 // store and checks the counts put into MSTRU and the messages.
-#include "setup/sizing_structure.h"
+#include "formats/sizing_structure.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

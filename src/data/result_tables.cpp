@@ -1,6 +1,6 @@
 // Filling the element, node and integration-point result tables of a step
 // and reading single element-node values back.
-#include "results/result_tables.h"
+#include "data/result_tables.h"
 
 #include <algorithm>
 #include <cmath>

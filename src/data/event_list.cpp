@@ -1,4 +1,4 @@
-#include "analysis/nonlinear/event_list.h"
+#include "data/event_list.h"
 
 #include <string>
 

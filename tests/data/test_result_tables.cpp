@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "results/result_tables.h"
+#include "data/result_tables.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {
@@ -17,7 +17,7 @@ namespace {
 using I = std::vector<std::int32_t>;
 using D = std::vector<double>;
 
-constexpr int kNel = 3, kNnp = 6, kRows = 9, kMxElRe = 15, kLpu = 6;
+constexpr int kNel = 3, kNnp = 6, kRows = 9, kMxElRe = 15, kResultTablesLpu = 6;
 // Shell 2 columns, blades 37, dampers 6, control forces 6, ice 7, dent 1.
 const I kMperes = {1, 3, 40, 46, 52, 59, 60};
 constexpr int kColumns = 59;
@@ -34,7 +34,7 @@ class ResultTables : public TerminalTest {
   int elres(int iel, const D& buf, int neresshl = 2) {
     int ierr = 0;
     Sto_ElRes(iel, buf.data(), meltyp_.data(), mpmnpc_.data(), relpa_.data(), kMxElRe,
-              telres_.data(), melres_.data(), kRows, neresshl, kLpu, ierr);
+              telres_.data(), melres_.data(), kRows, neresshl, kResultTablesLpu, ierr);
     return ierr;
   }
 };
@@ -78,7 +78,7 @@ TEST_F(ResultTables, NodeAveragesIgnoreNegligibleValuesAndBeams) {
   D tnpres(kNnp * 2, -1.0);
   int ierr = 0;
   Sto_NpRes(kNnp, mnpc_.data(), mpmnpc_.data(), telres_.data(), melnp.data(), mnelnp.data(), 3,
-            kRows, tnpres.data(), 2, kLpu, ierr);
+            kRows, tnpres.data(), 2, kResultTablesLpu, ierr);
   EXPECT_EQ(ierr, 0);
   // Node 2: (2 + 6) / 2; node 3: only 3 (1e-21 ignored); node 4: the beam
   // does not count; node 6: beam only.
@@ -86,10 +86,10 @@ TEST_F(ResultTables, NodeAveragesIgnoreNegligibleValuesAndBeams) {
   EXPECT_EQ(D(tnpres.begin() + kNnp, tnpres.end()), D(kNnp, 0.0));
   // An element listed at a node it does not hold.
   const I wrong = {1};
-  EXPECT_EQ(AVRGN2(5, mnpc_.data(), mpmnpc_.data(), telres_.data(), wrong.data(), 1, kLpu, ierr),
+  EXPECT_EQ(AVRGN2(5, mnpc_.data(), mpmnpc_.data(), telres_.data(), wrong.data(), 1, kResultTablesLpu, ierr),
             0.0);
   EXPECT_EQ(ierr, -1);
-  AVRGN2(0, mnpc_.data(), mpmnpc_.data(), telres_.data(), wrong.data(), 1, kLpu, ierr);
+  AVRGN2(0, mnpc_.data(), mpmnpc_.data(), telres_.data(), wrong.data(), 1, kResultTablesLpu, ierr);
   EXPECT_EQ(ierr, -2);
   EXPECT_EQ(printed(),
             " *** ERROR   IN ROUTINE AVRGN2 ***\n *** ERROR   IN ROUTINE AVRGN2 ***\n");
@@ -118,15 +118,15 @@ TEST_F(ResultTables, SpecialGroupsAndTheUndefinedMarker) {
   int ierr = 0;
   const int* mp = kMperes.data();
   Sto_BeamRes1(kNel, meltyp_.data(), mpmnpc_.data(), mel2blad.data(), mptblade.data(),
-               tblade.data(), telres_.data(), mp, kRows, kLpu, ierr);
+               tblade.data(), telres_.data(), mp, kRows, kResultTablesLpu, ierr);
   Sto_ResColA(kNel, meltyp_.data(), mpmnpc_.data(), sprdmp.data(), kSpr, telres_.data(), mp, kRows,
-              kLpu, ierr);
+              kResultTablesLpu, ierr);
   Sto_ResColB(kNel, meltyp_.data(), mpmnpc_.data(), sprfrc.data(), kSpr, telres_.data(), mp, kRows,
-              kLpu, ierr);
+              kResultTablesLpu, ierr);
   Sto_ResFill(kNel, meltyp_.data(), mpmnpc_.data(), ice.data(), kIce, telres_.data(), mp, kRows,
-              kLpu, ierr);
+              kResultTablesLpu, ierr);
   Sto_BeamRes2(kNel, meltyp_.data(), mpmnpc_.data(), tdent.data(), kDent, telres_.data(), mp,
-               kRows, kLpu, ierr);
+               kRows, kResultTablesLpu, ierr);
   EXPECT_EQ(ierr, 0);
   struct Case {
     int row, col;
@@ -148,13 +148,13 @@ TEST_F(ResultTables, IntegrationPointsAndShellStrains) {
   D tipres(5 * 2, -1.0);
   int ierr = 0;
   Sto_IpRes(kNel, meltyp_.data(), mpmnpc_.data(), relpa_.data(), kMxElRe, tipres.data(),
-            mptipres.data(), 5, 2, kLpu, ierr);
+            mptipres.data(), 5, 2, kResultTablesLpu, ierr);
   EXPECT_EQ(tipres, (D{0.5, 0.5, 0.75, 0.0, 0.0, 0.0, 0.0, 0.0, 9.0, 9.0}));
   tel(1, 2) = 0.01, tel(5, 2) = 0.02, tel(8, 2) = 0.03;
   const I mpstra = {2, 1, 3};
   D elstra(3, -1.0);
   Sto_ShellRes(kNel, meltyp_.data(), mpmnpc_.data(), 2, kRows, mpstra.data(), telres_.data(),
-               elstra.data(), kLpu, ierr);
+               elstra.data(), kResultTablesLpu, ierr);
   EXPECT_EQ(elstra, (D{0.02, 0.01, -1.0}));
   EXPECT_EQ(ierr, 0);
 }
@@ -164,12 +164,12 @@ TEST_F(ResultTables, SingleValuesByExternalElementNumber) {
   tel(5, 4) = 11.0, tel(6, 4) = 12.0;
   int ierr = 0, inode = 0;
   EXPECT_EQ(GTERES(102, inode, 4, melex.data(), mpmnpc_.data(), telres_.data(), kColumns, kNel,
-                   kRows, kLpu, ierr),
+                   kRows, kResultTablesLpu, ierr),
             11.0);
   EXPECT_EQ(inode, 1);
   inode = 2;
   EXPECT_EQ(GTERES(102, inode, 4, melex.data(), mpmnpc_.data(), telres_.data(), kColumns, kNel,
-                   kRows, kLpu, ierr),
+                   kRows, kResultTablesLpu, ierr),
             12.0);
   EXPECT_EQ(ierr, 0);
   struct Case {
@@ -189,7 +189,7 @@ TEST_F(ResultTables, SingleValuesByExternalElementNumber) {
     ierr = 0;
     int node = c.inode;
     GTERES(c.iext, node, c.icol, melex.data(), mpmnpc_.data(), telres_.data(), kColumns, kNel,
-           kRows, kLpu, ierr);
+           kRows, kResultTablesLpu, ierr);
     EXPECT_EQ(ierr, -1) << c.text;
     EXPECT_EQ(printed(), c.text);
   }

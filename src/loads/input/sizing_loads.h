@@ -1,5 +1,5 @@
 // Sizing of loads, piles and prescribed motions: eight routines of the sizing
-// pass (sizing_pass.h) that count, before any model array exists, what the
+// pass (setup/sizing_pass.h) that count, before any model array exists, what the
 // prescribed motions, response-amplitude materials, wave/current/fluid, wind,
 // ice and drag loads, piles and prescribed-motion springs will need.
 //

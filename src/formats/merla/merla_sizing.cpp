@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "data/named_parameters.h"
+#include "formats/sizing_structure.h"
+#include "formats/sizing_structure_internal.h"
 #include "input/input_record_store.h"
 #include "platform/edit.h"
-#include "setup/sizing_structure.h"
-#include "setup/sizing_structure_internal.h"
 
 namespace zanto {
 

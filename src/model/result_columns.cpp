@@ -1,5 +1,5 @@
 // Column counts of the optional element results and the member result count.
-#include "results/result_columns.h"
+#include "model/result_columns.h"
 
 #include <algorithm>
 #include <initializer_list>

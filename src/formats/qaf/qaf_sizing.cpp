@@ -1,6 +1,6 @@
 // QAF structure sizing: QAFKEY counts the model held in the input-record store
 // into MSTRU; QAFMIX refuses MERLA structure records in a QAF model.
-#include "setup/sizing_structure.h"
+#include "formats/sizing_structure.h"
 
 #include <algorithm>
 #include <array>
@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "data/named_parameters.h"
+#include "formats/sizing_structure_internal.h"
 #include "input/control_switches.h"
 #include "input/input_record_store.h"
+#include "loads/input/sizing_loads.h"
 #include "platform/edit.h"
-#include "setup/sizing_loads.h"
-#include "setup/sizing_structure_internal.h"
 
 namespace zanto {
 

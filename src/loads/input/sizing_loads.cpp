@@ -1,5 +1,5 @@
 // Sizing of loads, piles and prescribed motions.
-#include "setup/sizing_loads.h"
+#include "loads/input/sizing_loads.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "results/result_column_tables.h"
+#include "model/result_column_tables.h"
 
 #include <algorithm>
 #include <array>
@@ -9,8 +9,8 @@
 #include "base/message_store.h"
 #include "base/views.h"
 #include "data/named_parameters.h"
+#include "model/result_columns.h"
 #include "platform/units.h"
-#include "results/result_columns.h"
 
 namespace zanto {
 

@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "data/named_parameters.h"
+#include "formats/sizing_structure.h"
+#include "formats/sizing_structure_internal.h"
 #include "input/input_record_store.h"
 #include "input/input_record_walk.h"
 #include "input/small_utilities.h"
 #include "platform/edit.h"
-#include "setup/sizing_structure.h"
-#include "setup/sizing_structure_internal.h"
 
 namespace zanto {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "results/result_columns.h"
+#include "model/result_columns.h"
 #include "support/sizing_deck.h"
 
 namespace zanto {
