@@ -30,36 +30,7 @@ constexpr std::size_t kShellTable = 1000;
 }  // namespace
 
 // Entry.
-bool stage_entry(ModelInputRun& r) {
-  const InputProcessors& p = r.p;
-  ModelSizes& z = r.z;
-  const int lpu = r.lpu;
-  ModelArrays& m = r.m;
-  int& st = r.st;
-  std::int32_t* iwa = r.iwa;
-  double* rwa = r.rwa;
-  std::int32_t* ifirst = r.ifirst;
-  std::int32_t* ilast = r.ilast;
-  std::int32_t* nocc = r.nocc;
-  const double* store = r.rwa;
-  auto failed = [&r] { return r.failed(); };
-  int& nintpart = r.nintpart;
-  std::vector<std::int32_t>& shell1 = r.shell1;
-  std::vector<std::int32_t>& shell2 = r.shell2;
-  int& nldcs_entry = r.nldcs_entry;
-  int& nnp_add = r.nnp_add;
-  int& nel_add = r.nel_add;
-  int& nma_add = r.nma_add;
-  int& nnp_in = r.nnp_in;
-  int& nel_in = r.nel_in;
-  int& nge_in = r.nge_in;
-  int& nma_in = r.nma_in;
-  int& necc_in = r.necc_in;
-  int& nnploa = r.nnploa;
-  int& nelloa = r.nelloa;
-  int& inpqaf = r.inpqaf;
-  std::ptrdiff_t& nodal0 = r.nodal0;
-  std::ptrdiff_t& line0 = r.line0;
+bool ModelInputRun::stage_entry() {
   nintpart = m.get("nIntPart");
   m.get("nMonoPil");
   const int nelsiz = m.get("NELSIZ");
@@ -100,36 +71,7 @@ bool stage_entry(ModelInputRun& r) {
 }
 
 // The structure.
-bool stage_structure(ModelInputRun& r) {
-  const InputProcessors& p = r.p;
-  ModelSizes& z = r.z;
-  const CapacityLimits& c = r.c;
-  const int lpu = r.lpu;
-  ModelArrays& m = r.m;
-  int& st = r.st;
-  std::int32_t* iwa = r.iwa;
-  double* rwa = r.rwa;
-  std::int32_t* ifirst = r.ifirst;
-  std::int32_t* ilast = r.ilast;
-  std::int32_t* nocc = r.nocc;
-  const int read_start = r.read_start;
-  const double* store = r.rwa;
-  auto failed = [&r] { return r.failed(); };
-  auto I = [&r](std::string_view name) { return r.m.I(name); };
-  auto R = [&r](std::string_view name) { return r.m.R(name); };
-  auto book = [&r](std::string_view name, int len, std::string_view cls, std::string_view type) { r.book(name, len, cls, type); };
-  auto release = [&r](std::string_view name, std::string_view option) { r.release(name, option); };
-  int& nnp_add = r.nnp_add;
-  int& nel_add = r.nel_add;
-  int& nma_add = r.nma_add;
-  int& nnploa = r.nnploa;
-  int& nelloa = r.nelloa;
-  int& inpqaf = r.inpqaf;
-  std::ptrdiff_t& nodal0 = r.nodal0;
-  std::ptrdiff_t& line0 = r.line0;
-  int& nnpzon = r.nnpzon;
-  int& nelzon = r.nelzon;
-  int& nmass = r.nmass;
+bool ModelInputRun::stage_structure() {
   nnpzon = nelzon = nmass = 0;
   if (inpqaf == 1) {
     std::int32_t ze = 0;
@@ -202,29 +144,7 @@ bool stage_structure(ModelInputRun& r) {
 }
 
 // Weld lines, connectivity copy, node sets, boundaries.
-bool stage_connectivity_and_boundaries(ModelInputRun& r) {
-  const InputProcessors& p = r.p;
-  ModelSizes& z = r.z;
-  const int lpu = r.lpu;
-  ModelArrays& m = r.m;
-  int& st = r.st;
-  std::int32_t* iwa = r.iwa;
-  double* rwa = r.rwa;
-  std::int32_t* ifirst = r.ifirst;
-  std::int32_t* ilast = r.ilast;
-  std::int32_t* nocc = r.nocc;
-  const double* store = r.rwa;
-  auto failed = [&r] { return r.failed(); };
-  auto I = [&r](std::string_view name) { return r.m.I(name); };
-  auto R = [&r](std::string_view name) { return r.m.R(name); };
-  auto book = [&r](std::string_view name, int len, std::string_view cls, std::string_view type) { r.book(name, len, cls, type); };
-  auto release = [&r](std::string_view name, std::string_view option) { r.release(name, option); };
-  int& nnp_in = r.nnp_in;
-  int& nel_in = r.nel_in;
-  int& nnploa = r.nnploa;
-  std::ptrdiff_t& nodal0 = r.nodal0;
-  int& nnpzon = r.nnpzon;
-  int& nelzon = r.nelzon;
+bool ModelInputRun::stage_connectivity_and_boundaries() {
   if (occurrences(nocc, "WELDLINE") >= 1) {
     m.get("nWeldLin");
     m.get("MxWldLin");

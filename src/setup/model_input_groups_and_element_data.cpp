@@ -24,27 +24,7 @@
 namespace zanto::model_input {
 
 // Groups, activation and passive elements.
-bool stage_groups_and_activation(ModelInputRun& r) {
-  const InputProcessors& p = r.p;
-  ModelSizes& z = r.z;
-  const CapacityLimits& c = r.c;
-  const int lpu = r.lpu;
-  ModelArrays& m = r.m;
-  int& st = r.st;
-  std::int32_t* iwa = r.iwa;
-  double* rwa = r.rwa;
-  std::int32_t* ifirst = r.ifirst;
-  std::int32_t* ilast = r.ilast;
-  std::int32_t* nocc = r.nocc;
-  const double* store = r.rwa;
-  auto failed = [&r] { return r.failed(); };
-  auto I = [&r](std::string_view name) { return r.m.I(name); };
-  auto R = [&r](std::string_view name) { return r.m.R(name); };
-  auto book = [&r](std::string_view name, int len, std::string_view cls, std::string_view type) { r.book(name, len, cls, type); };
-  auto release = [&r](std::string_view name, std::string_view option) { r.release(name, option); };
-  auto groups = [&r] { return r.groups(); };
-  bool& zones = r.zones;
-  int& ichgchld = r.ichgchld;
+bool ModelInputRun::stage_groups_and_activation() {
   {
     const int nwmegr = m.get("NWMEGR"), nwmmgrup = m.get("NwMMGRUP"),
               nwmmgnod = m.get("NwMMGNOD");
@@ -161,25 +141,7 @@ bool stage_groups_and_activation(ModelInputRun& r) {
 }
 
 // Impact, weight, flow, hydrodynamics, damage, element data.
-bool stage_impact_to_element_data(ModelInputRun& r) {
-  const InputProcessors& p = r.p;
-  ModelSizes& z = r.z;
-  const CapacityLimits& c = r.c;
-  const int lpu = r.lpu;
-  ModelArrays& m = r.m;
-  int& st = r.st;
-  std::int32_t* iwa = r.iwa;
-  double* rwa = r.rwa;
-  std::int32_t* ifirst = r.ifirst;
-  std::int32_t* ilast = r.ilast;
-  std::int32_t* nocc = r.nocc;
-  const double* store = r.rwa;
-  auto failed = [&r] { return r.failed(); };
-  auto I = [&r](std::string_view name) { return r.m.I(name); };
-  auto R = [&r](std::string_view name) { return r.m.R(name); };
-  auto book = [&r](std::string_view name, int len, std::string_view cls, std::string_view type) { r.book(name, len, cls, type); };
-  auto release = [&r](std::string_view name, std::string_view option) { r.release(name, option); };
-  auto groups = [&r] { return r.groups(); };
+bool ModelInputRun::stage_impact_to_element_data() {
   p.Pro_BImpData(store, ifirst, ilast, z.NEL, I("MELEX"), R("BOIMPDAT"), lpu, st);
   if (failed()) return false;
   {
@@ -269,25 +231,7 @@ bool stage_impact_to_element_data(ModelInputRun& r) {
 }
 
 // Parts, temperatures and fire.
-bool stage_parts_temperatures_and_fire(ModelInputRun& r) {
-  const InputProcessors& p = r.p;
-  ModelSizes& z = r.z;
-  const CapacityLimits& c = r.c;
-  const int lpu = r.lpu;
-  ModelArrays& m = r.m;
-  int& st = r.st;
-  std::int32_t* iwa = r.iwa;
-  double* rwa = r.rwa;
-  std::int32_t* ifirst = r.ifirst;
-  std::int32_t* ilast = r.ilast;
-  const double* store = r.rwa;
-  auto failed = [&r] { return r.failed(); };
-  auto I = [&r](std::string_view name) { return r.m.I(name); };
-  auto R = [&r](std::string_view name) { return r.m.R(name); };
-  auto book = [&r](std::string_view name, int len, std::string_view cls, std::string_view type) { r.book(name, len, cls, type); };
-  auto release = [&r](std::string_view name, std::string_view option) { r.release(name, option); };
-  auto groups = [&r] { return r.groups(); };
-  int& nintpart = r.nintpart;
+bool ModelInputRun::stage_parts_temperatures_and_fire() {
   {
     int nusrpart = m.get("nUsrPart");
     const int lrufem = m.get("LRUFEM");

@@ -31,29 +31,7 @@ constexpr int kSlotNonstru = 42;
 }  // namespace
 
 // Joints, shells and spring options.
-bool stage_joints_shells_and_springs(ModelInputRun& r) {
-  const InputProcessors& p = r.p;
-  ModelSizes& z = r.z;
-  const CapacityLimits& c = r.c;
-  const int lpu = r.lpu;
-  ModelArrays& m = r.m;
-  int& st = r.st;
-  int& ierr = r.ierr;
-  std::int32_t* iwa = r.iwa;
-  double* rwa = r.rwa;
-  std::int32_t* ifirst = r.ifirst;
-  std::int32_t* ilast = r.ilast;
-  const double* store = r.rwa;
-  auto failed = [&r] { return r.failed(); };
-  auto I = [&r](std::string_view name) { return r.m.I(name); };
-  auto R = [&r](std::string_view name) { return r.m.R(name); };
-  auto book = [&r](std::string_view name, int len, std::string_view cls, std::string_view type) { r.book(name, len, cls, type); };
-  auto release = [&r](std::string_view name, std::string_view option) { r.release(name, option); };
-  std::vector<std::int32_t>& shell1 = r.shell1;
-  std::vector<std::int32_t>& shell2 = r.shell2;
-  int& nnp_in = r.nnp_in;
-  int& nel_in = r.nel_in;
-  int& nge_in = r.nge_in;
+bool ModelInputRun::stage_joints_shells_and_springs() {
   if (z.NJOINT >= 1) {
     I("MJNTFORM");
     I("MJNTOPT");
@@ -212,16 +190,7 @@ bool stage_joints_shells_and_springs(ModelInputRun& r) {
 }
 
 // Non-structural elements.
-bool stage_nonstructural_elements(ModelInputRun& r) {
-  ModelSizes& z = r.z;
-  const int lpu = r.lpu;
-  ModelArrays& m = r.m;
-  int& ierr = r.ierr;
-  std::int32_t* ifirst = r.ifirst;
-  std::int32_t* ilast = r.ilast;
-  const double* store = r.rwa;
-  auto I = [&r](std::string_view name) { return r.m.I(name); };
-  int& nel_in = r.nel_in;
+bool ModelInputRun::stage_nonstructural_elements() {
   {
     int npass = 0;
     KeywordRecords rec(kSlotNonstru, ifirst, ilast, store);
@@ -277,28 +246,7 @@ bool stage_nonstructural_elements(ModelInputRun& r) {
 }
 
 // Hinges, piles, prescribed displacements and joints.
-bool stage_hinges_piles_and_joints(ModelInputRun& r) {
-  const InputProcessors& p = r.p;
-  ModelSizes& z = r.z;
-  const CapacityLimits& c = r.c;
-  const int lpu = r.lpu;
-  ModelArrays& m = r.m;
-  int& st = r.st;
-  std::int32_t* iwa = r.iwa;
-  double* rwa = r.rwa;
-  std::int32_t* ifirst = r.ifirst;
-  std::int32_t* ilast = r.ilast;
-  const double* store = r.rwa;
-  auto failed = [&r] { return r.failed(); };
-  auto I = [&r](std::string_view name) { return r.m.I(name); };
-  auto R = [&r](std::string_view name) { return r.m.R(name); };
-  auto book = [&r](std::string_view name, int len, std::string_view cls, std::string_view type) { r.book(name, len, cls, type); };
-  auto release = [&r](std::string_view name, std::string_view option) { r.release(name, option); };
-  int& nnp_in = r.nnp_in;
-  int& nel_in = r.nel_in;
-  int& nge_in = r.nge_in;
-  int& nma_in = r.nma_in;
-  int& necc_in = r.necc_in;
+bool ModelInputRun::stage_hinges_piles_and_joints() {
   p.PROHIN(store, ifirst, ilast, nel_in, nnp_in, I("MELEX"), I("MNPEX"), I("MELTYP"), I("MELHIN"),
            I("MXAFNP"), z.MXELNP, 0, lpu, st);
   if (failed()) return false;

@@ -23,23 +23,7 @@
 namespace zanto::model_input {
 
 // Late options.
-bool stage_late_options(ModelInputRun& r) {
-  const InputProcessors& p = r.p;
-  ModelSizes& z = r.z;
-  const int lpu = r.lpu;
-  ModelArrays& m = r.m;
-  int& st = r.st;
-  std::int32_t* iwa = r.iwa;
-  double* rwa = r.rwa;
-  std::int32_t* ifirst = r.ifirst;
-  std::int32_t* ilast = r.ilast;
-  std::int32_t* nocc = r.nocc;
-  const double* store = r.rwa;
-  auto failed = [&r] { return r.failed(); };
-  auto I = [&r](std::string_view name) { return r.m.I(name); };
-  auto R = [&r](std::string_view name) { return r.m.R(name); };
-  auto book = [&r](std::string_view name, int len, std::string_view cls, std::string_view type) { r.book(name, len, cls, type); };
-  auto release = [&r](std::string_view name, std::string_view option) { r.release(name, option); };
+bool ModelInputRun::stage_late_options() {
   if (occurrences(nocc, "F2S") >= 1) {
     z.NGE = m.get("NGE");
     z.NMA = m.get("NMA");
@@ -148,25 +132,7 @@ bool stage_late_options(ModelInputRun& r) {
 }
 
 // End checks and final counts.
-bool stage_final_checks(ModelInputRun& r) {
-  const InputProcessors& p = r.p;
-  ModelSizes& z = r.z;
-  const CapacityLimits& c = r.c;
-  const int lpu = r.lpu;
-  ModelArrays& m = r.m;
-  int& st = r.st;
-  int& ierr = r.ierr;
-  std::int32_t* iwa = r.iwa;
-  double* rwa = r.rwa;
-  std::int32_t* ifirst = r.ifirst;
-  std::int32_t* ilast = r.ilast;
-  auto failed = [&r] { return r.failed(); };
-  auto I = [&r](std::string_view name) { return r.m.I(name); };
-  auto R = [&r](std::string_view name) { return r.m.R(name); };
-  auto book = [&r](std::string_view name, int len, std::string_view cls, std::string_view type) { r.book(name, len, cls, type); };
-  auto release = [&r](std::string_view name, std::string_view option) { r.release(name, option); };
-  int& nldcs_entry = r.nldcs_entry;
-  int& nelloa = r.nelloa;
+bool ModelInputRun::stage_final_checks() {
   if (z.NLDCS != nldcs_entry) {
     write_line(lpu, " * ERROR   IN ROUTINE INPPRO - Load Cases Changed");
     write_line(lpu, detail_i10("   NLDCS at enter : ", nldcs_entry));

@@ -24,25 +24,7 @@
 namespace zanto::model_input {
 
 // Units and materials.
-bool stage_units_and_materials(ModelInputRun& r) {
-  const InputProcessors& p = r.p;
-  ModelSizes& z = r.z;
-  const CapacityLimits& c = r.c;
-  const int lpu = r.lpu;
-  ModelArrays& m = r.m;
-  int& st = r.st;
-  std::int32_t* ifirst = r.ifirst;
-  std::int32_t* ilast = r.ilast;
-  std::int32_t* nocc = r.nocc;
-  const double* store = r.rwa;
-  auto failed = [&r] { return r.failed(); };
-  auto I = [&r](std::string_view name) { return r.m.I(name); };
-  auto R = [&r](std::string_view name) { return r.m.R(name); };
-  auto book = [&r](std::string_view name, int len, std::string_view cls, std::string_view type) { r.book(name, len, cls, type); };
-  auto release = [&r](std::string_view name, std::string_view option) { r.release(name, option); };
-  int& nel_in = r.nel_in;
-  int& nge_in = r.nge_in;
-  int& nma_in = r.nma_in;
+bool ModelInputRun::stage_units_and_materials() {
   double unitlen = m.getr("UnitLen"), unitfor = m.getr("UnitFor");
   if (unitlen < 1e-9) {
     unitlen = p.DEFULN(nge_in, c.MXGEPR, R("TCRGEO"), I("MGETYP"), lpu, st);
@@ -104,35 +86,7 @@ bool stage_units_and_materials(ModelInputRun& r) {
 }
 
 // Loads, ice, fixations and impacts.
-bool stage_loads_and_fixations(ModelInputRun& r) {
-  const InputProcessors& p = r.p;
-  ModelSizes& z = r.z;
-  const CapacityLimits& c = r.c;
-  const int lpu = r.lpu;
-  ModelArrays& m = r.m;
-  int& st = r.st;
-  std::int32_t* iwa = r.iwa;
-  double* rwa = r.rwa;
-  std::int32_t* ifirst = r.ifirst;
-  std::int32_t* ilast = r.ilast;
-  std::int32_t* nocc = r.nocc;
-  const double* store = r.rwa;
-  auto failed = [&r] { return r.failed(); };
-  auto I = [&r](std::string_view name) { return r.m.I(name); };
-  auto R = [&r](std::string_view name) { return r.m.R(name); };
-  auto book = [&r](std::string_view name, int len, std::string_view cls, std::string_view type) { r.book(name, len, cls, type); };
-  auto release = [&r](std::string_view name, std::string_view option) { r.release(name, option); };
-  int& nnp_in = r.nnp_in;
-  int& nel_in = r.nel_in;
-  int& nge_in = r.nge_in;
-  int& nma_in = r.nma_in;
-  int& necc_in = r.necc_in;
-  int& nnploa = r.nnploa;
-  int& nelloa = r.nelloa;
-  std::ptrdiff_t& nodal0 = r.nodal0;
-  int& nnpzon = r.nnpzon;
-  int& nelzon = r.nelzon;
-  int& nmass = r.nmass;
+bool ModelInputRun::stage_loads_and_fixations() {
   p.ZANLOA(z.NLDCS, ifirst, ilast, store, I("MELEX"), I("MELTYP"), I("MELGEO"), I("MELMAT"), nelloa,
            z.MXTPEL, I("MGETYP"), I("MEXGEO"), nge_in, I("MEXMAT"), nma_in, I("MEXSHP"), z.NSHIP,
            I("MEXLOA"), R("TEMPI") + static_cast<std::ptrdiff_t>(nelloa) * z.MXTPEL,
@@ -178,25 +132,7 @@ bool stage_loads_and_fixations(ModelInputRun& r) {
 }
 
 // Element options and checks.
-bool stage_element_options(ModelInputRun& r) {
-  const InputProcessors& p = r.p;
-  ModelSizes& z = r.z;
-  const CapacityLimits& c = r.c;
-  const int lpu = r.lpu;
-  ModelArrays& m = r.m;
-  int& st = r.st;
-  std::int32_t* iwa = r.iwa;
-  double* rwa = r.rwa;
-  std::int32_t* ifirst = r.ifirst;
-  std::int32_t* ilast = r.ilast;
-  const double* store = r.rwa;
-  auto failed = [&r] { return r.failed(); };
-  auto I = [&r](std::string_view name) { return r.m.I(name); };
-  auto R = [&r](std::string_view name) { return r.m.R(name); };
-  auto book = [&r](std::string_view name, int len, std::string_view cls, std::string_view type) { r.book(name, len, cls, type); };
-  auto release = [&r](std::string_view name, std::string_view option) { r.release(name, option); };
-  int& nnp_in = r.nnp_in;
-  int& nel_in = r.nel_in;
+bool ModelInputRun::stage_element_options() {
   p.Pro_ElmTrans(store, ifirst, ilast, z.NEL, z.NNP, z.NGE, z.NMA, I("MELEX"), I("MNPEX"),
                  I("MELTYP"), I("MELGEO"), I("MEXGEO"), I("MELMAT"), I("MEXMAT"), I("MNPC"),
                  I("MPMNPC"), R("TCOORD"), I("MATYP"), I("MELTRANS"), lpu, st);
@@ -226,25 +162,7 @@ bool stage_element_options(ModelInputRun& r) {
 }
 
 // Load and analysis control records.
-bool stage_load_and_analysis_control(ModelInputRun& r) {
-  const InputProcessors& p = r.p;
-  ModelSizes& z = r.z;
-  const CapacityLimits& c = r.c;
-  const int lpu = r.lpu;
-  ModelArrays& m = r.m;
-  int& st = r.st;
-  int& ierr = r.ierr;
-  std::int32_t* ifirst = r.ifirst;
-  std::int32_t* ilast = r.ilast;
-  const double* store = r.rwa;
-  auto failed = [&r] { return r.failed(); };
-  auto I = [&r](std::string_view name) { return r.m.I(name); };
-  auto R = [&r](std::string_view name) { return r.m.R(name); };
-  auto book = [&r](std::string_view name, int len, std::string_view cls, std::string_view type) { r.book(name, len, cls, type); };
-  auto release = [&r](std::string_view name, std::string_view option) { r.release(name, option); };
-  int& nnploa = r.nnploa;
-  int& nelloa = r.nelloa;
-  int& inpqaf = r.inpqaf;
+bool ModelInputRun::stage_load_and_analysis_control() {
   p.PROT2I(store, ifirst, ilast, z.NLDCS, nnploa, nelloa, R("CLOADI"), R("DLOADI"), R("GLOADI"),
            R("TEMPI"), z.MXTPEL, I("MEXLOA"), lpu, st);
   if (failed()) return false;

@@ -48,7 +48,8 @@ bool sort_list(ModelArrays& m, std::string_view ext, std::string_view sorted, in
 
 ModelInputRun::ModelInputRun(std::int32_t* iwa_, double* rwa_, std::int32_t* ifirst_,
                              std::int32_t* ilast_, std::int32_t* nocc_, int read_start_, int& ierr_)
-    : iwa(iwa_), rwa(rwa_), ifirst(ifirst_), ilast(ilast_), nocc(nocc_), read_start(read_start_),
+    : iwa(iwa_), rwa(rwa_), store(rwa_), ifirst(ifirst_), ilast(ilast_), nocc(nocc_),
+      read_start(read_start_),
       ierr(ierr_), p(input_processors()), z(sizcom()), c(maxcom()), lpu(unitcm().LPU),
       m(iwa_, rwa_, lpu) {}
 
@@ -96,28 +97,28 @@ void INPPRO(std::int32_t* iwa, double* rwa, std::int32_t* ifirst, std::int32_t* 
   ModelInputRun r(iwa, rwa, ifirst, ilast, nocc, read_start, ierr);
   // The stages in their order; a stage that fails has set the return flag,
   // and the later stages stay unrun.
-  static constexpr bool (*kStages[])(ModelInputRun&) = {
-      stage_entry,
-      stage_structure,
-      stage_connectivity_and_boundaries,
-      stage_units_and_materials,
-      stage_loads_and_fixations,
-      stage_element_options,
-      stage_load_and_analysis_control,
-      stage_joints_shells_and_springs,
-      stage_nonstructural_elements,
-      stage_hinges_piles_and_joints,
-      stage_surfaces_and_formulations,
-      stage_renumbering_and_results,
-      stage_sort_lists_and_pointers,
-      stage_groups_and_activation,
-      stage_impact_to_element_data,
-      stage_parts_temperatures_and_fire,
-      stage_late_options,
-      stage_final_checks,
+  static constexpr bool (ModelInputRun::*kStages[])() = {
+      &ModelInputRun::stage_entry,
+      &ModelInputRun::stage_structure,
+      &ModelInputRun::stage_connectivity_and_boundaries,
+      &ModelInputRun::stage_units_and_materials,
+      &ModelInputRun::stage_loads_and_fixations,
+      &ModelInputRun::stage_element_options,
+      &ModelInputRun::stage_load_and_analysis_control,
+      &ModelInputRun::stage_joints_shells_and_springs,
+      &ModelInputRun::stage_nonstructural_elements,
+      &ModelInputRun::stage_hinges_piles_and_joints,
+      &ModelInputRun::stage_surfaces_and_formulations,
+      &ModelInputRun::stage_renumbering_and_results,
+      &ModelInputRun::stage_sort_lists_and_pointers,
+      &ModelInputRun::stage_groups_and_activation,
+      &ModelInputRun::stage_impact_to_element_data,
+      &ModelInputRun::stage_parts_temperatures_and_fire,
+      &ModelInputRun::stage_late_options,
+      &ModelInputRun::stage_final_checks,
   };
-  for (bool (*stage)(ModelInputRun&) : kStages)
-    if (!stage(r)) return;
+  for (const auto stage : kStages)
+    if (!(r.*stage)()) return;
   ierr = ierr > 0 ? 1 : std::abs(r.st);
 }
 

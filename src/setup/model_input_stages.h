@@ -1,7 +1,8 @@
 // The stages of the model input processing (INPPRO, model_input_processing.h)
-// and the state they hand on: each stage runs its processors in their fixed
-// order, and returns false when one failed (the return flag then set), so
-// that the driver runs no later stage.
+// and the state they hand on, one run record whose member functions the
+// stages are: each stage runs its processors in their fixed order, and
+// returns false when one failed (the return flag then set), so that the
+// driver runs no later stage.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +23,7 @@ struct ModelInputRun {
 
   std::int32_t* iwa;
   double* rwa;
+  const double* store;  // the input-record store, read through rwa
   std::int32_t* ifirst;
   std::int32_t* ilast;
   std::int32_t* nocc;
@@ -56,6 +58,29 @@ struct ModelInputRun {
   void release(std::string_view name, std::string_view option);
   // The element groups as now stored.
   ElementGroups groups();
+  // A named array's integer and real view.
+  std::int32_t* I(std::string_view name) { return m.I(name); }
+  double* R(std::string_view name) { return m.R(name); }
+
+  // The stages, in their order (each returns false when it failed).
+  bool stage_entry();
+  bool stage_structure();
+  bool stage_connectivity_and_boundaries();
+  bool stage_units_and_materials();
+  bool stage_loads_and_fixations();
+  bool stage_element_options();
+  bool stage_load_and_analysis_control();
+  bool stage_joints_shells_and_springs();
+  bool stage_nonstructural_elements();
+  bool stage_hinges_piles_and_joints();
+  bool stage_surfaces_and_formulations();
+  bool stage_renumbering_and_results();
+  bool stage_sort_lists_and_pointers();
+  bool stage_groups_and_activation();
+  bool stage_impact_to_element_data();
+  bool stage_parts_temperatures_and_fire();
+  bool stage_late_options();
+  bool stage_final_checks();
 };
 
 // Stops a stage with the return flag 1.
@@ -71,24 +96,5 @@ int occurrences(const std::int32_t* nocc, std::string_view key);
 // the negative numbers counted (NBELOW) or, for a list that has none, not.
 bool sort_list(ModelArrays& m, std::string_view ext, std::string_view sorted, int n,
                bool negatives, int lpu, int& st);
-
-bool stage_entry(ModelInputRun& r);
-bool stage_structure(ModelInputRun& r);
-bool stage_connectivity_and_boundaries(ModelInputRun& r);
-bool stage_units_and_materials(ModelInputRun& r);
-bool stage_loads_and_fixations(ModelInputRun& r);
-bool stage_element_options(ModelInputRun& r);
-bool stage_load_and_analysis_control(ModelInputRun& r);
-bool stage_joints_shells_and_springs(ModelInputRun& r);
-bool stage_nonstructural_elements(ModelInputRun& r);
-bool stage_hinges_piles_and_joints(ModelInputRun& r);
-bool stage_surfaces_and_formulations(ModelInputRun& r);
-bool stage_renumbering_and_results(ModelInputRun& r);
-bool stage_sort_lists_and_pointers(ModelInputRun& r);
-bool stage_groups_and_activation(ModelInputRun& r);
-bool stage_impact_to_element_data(ModelInputRun& r);
-bool stage_parts_temperatures_and_fire(ModelInputRun& r);
-bool stage_late_options(ModelInputRun& r);
-bool stage_final_checks(ModelInputRun& r);
 
 }  // namespace zanto::model_input

@@ -77,30 +77,7 @@ void renumber_nodes(ModelArrays& m, const InputProcessors& p, int nmass, int nel
 }  // namespace
 
 // Surfaces, environment and element formulations.
-bool stage_surfaces_and_formulations(ModelInputRun& r) {
-  const InputProcessors& p = r.p;
-  ModelSizes& z = r.z;
-  const CapacityLimits& c = r.c;
-  const int lpu = r.lpu;
-  ModelArrays& m = r.m;
-  int& st = r.st;
-  std::int32_t* iwa = r.iwa;
-  double* rwa = r.rwa;
-  std::int32_t* ifirst = r.ifirst;
-  std::int32_t* ilast = r.ilast;
-  std::int32_t* nocc = r.nocc;
-  const double* store = r.rwa;
-  auto failed = [&r] { return r.failed(); };
-  auto I = [&r](std::string_view name) { return r.m.I(name); };
-  auto R = [&r](std::string_view name) { return r.m.R(name); };
-  auto book = [&r](std::string_view name, int len, std::string_view cls, std::string_view type) { r.book(name, len, cls, type); };
-  auto release = [&r](std::string_view name, std::string_view option) { r.release(name, option); };
-  int& nelloa = r.nelloa;
-  int& inpqaf = r.inpqaf;
-  int& nelzon = r.nelzon;
-  bool& keep_order = r.keep_order;
-  bool& zones = r.zones;
-  int& ichgchld = r.ichgchld;
+bool ModelInputRun::stage_surfaces_and_formulations() {
   {
     std::int32_t* msutyp = I("MSUTYP");
     double* tsugeo = R("TSUGEO");
@@ -243,27 +220,7 @@ bool stage_surfaces_and_formulations(ModelInputRun& r) {
 }
 
 // Joint shells, renumbering, reaction point, results.
-bool stage_renumbering_and_results(ModelInputRun& r) {
-  const InputProcessors& p = r.p;
-  ModelSizes& z = r.z;
-  const CapacityLimits& c = r.c;
-  const int lpu = r.lpu;
-  ModelArrays& m = r.m;
-  int& st = r.st;
-  std::int32_t* iwa = r.iwa;
-  double* rwa = r.rwa;
-  std::int32_t* ifirst = r.ifirst;
-  std::int32_t* ilast = r.ilast;
-  auto failed = [&r] { return r.failed(); };
-  auto I = [&r](std::string_view name) { return r.m.I(name); };
-  auto R = [&r](std::string_view name) { return r.m.R(name); };
-  auto book = [&r](std::string_view name, int len, std::string_view cls, std::string_view type) { r.book(name, len, cls, type); };
-  auto release = [&r](std::string_view name, std::string_view option) { r.release(name, option); };
-  std::vector<std::int32_t>& shell1 = r.shell1;
-  int& nel_in = r.nel_in;
-  int& nelzon = r.nelzon;
-  int& nmass = r.nmass;
-  bool& keep_order = r.keep_order;
+bool ModelInputRun::stage_renumbering_and_results() {
   z.NSHSIZ = 0;
   if (z.NSHELL >= 1) {
     p.UPKEY2(I("MSHEBR"), I("MNENOD"), I("MCHELM"), shell1.data(), I("MNELNP"), I("MELNP"),
@@ -369,21 +326,7 @@ bool stage_renumbering_and_results(ModelInputRun& r) {
 }
 
 // Sort lists and pointer arrays.
-bool stage_sort_lists_and_pointers(ModelInputRun& r) {
-  const InputProcessors& p = r.p;
-  ModelSizes& z = r.z;
-  const int lpu = r.lpu;
-  ModelArrays& m = r.m;
-  int& st = r.st;
-  std::int32_t* iwa = r.iwa;
-  double* rwa = r.rwa;
-  std::int32_t* ifirst = r.ifirst;
-  std::int32_t* ilast = r.ilast;
-  auto failed = [&r] { return r.failed(); };
-  auto I = [&r](std::string_view name) { return r.m.I(name); };
-  auto R = [&r](std::string_view name) { return r.m.R(name); };
-  auto book = [&r](std::string_view name, int len, std::string_view cls, std::string_view type) { r.book(name, len, cls, type); };
-  auto release = [&r](std::string_view name, std::string_view option) { r.release(name, option); };
+bool ModelInputRun::stage_sort_lists_and_pointers() {
   p.SPRTR1(z.NEL, I("MELTYP"), I("MELLOC"), I("MNPEX"), z.NNP, lpu, st);
   if (failed()) return false;
   {

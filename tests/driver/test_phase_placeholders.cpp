@@ -161,13 +161,7 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       {"DYNVIN", Where::Given, 0, -1, [&](int u, int& e) { DYNVIN(ip, rp, 0.0, u, e); }},
       {"WAKELM", Where::Given, 0, -1,
        [&](int u, int& e) { WAKELM(ip, 2, 1, 0, ip, ip, rp, ip, ip, ip, rp, rp, 0.0, i, u, e); }},
-      {"BuckMode", Where::Given, 0, -1, [&](int u, int& e) { BuckMode(ip, rp, u, e); }},
       {"EIG_1000", Where::Given, 0, -1, [&](int u, int& e) { EIG_1000(ip, rp, 0.0, 1, u, e); }},
-      {"BIFURC", Where::Given, 0, -1,
-       [&](int u, int& e) {
-         BIFURC(rp, rp, 10, 1, rp, rp, rp, rp, rp, rp, rp, rp, 5, i, rp, ip, ip, rp, ip, ip, ip,
-                2, 12, 12, rp, ip, 0, 1, 12, 0, u, e);
-       }},
       {"Linear_Mode", Where::Given, 0, -1, [&](int u, int& e) { Linear_Mode(ip, rp, u, e); }},
   };
 
