@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "base/views.h"
+#include "platform/edit.h"
 #include "platform/units.h"
 
 namespace zanto {
@@ -327,6 +328,125 @@ void Crv_PlastShift(double k0, double s, const double* table, double* out, int n
     out[2 * k] = table[2 * k] - table[2 * k + 1] * s / k0;
     out[2 * k + 1] = table[2 * k + 1];
   }
+}
+
+}  // namespace zanto
+
+namespace zanto {
+
+namespace {
+
+// Stiffness and plastic-displacement floor of the soil-history record: 1e-20
+// held in single precision.
+const double kSoilHistTiny = sp(1.0e-20);
+
+}  // namespace
+
+void Spr2Soil(int n, const double* curve, double* rec, int len, int lpu, int& ierr) {
+  ierr = 0;
+  CurveScratch c;
+  if (!curve_scratch(n, curve, c, "Spr2Soil", lpu, ierr)) {
+    ierr = -1;
+    return;
+  }
+  const int rows = c.npos;  // positive points and the far point
+  const int need = 3 * rows + kSoilHistoryExtraWords;
+  if (len < need) {
+    unit_write_line(lpu, "*** ERROR IN Spr2Soil ***");
+    unit_write_line(lpu, "   Reqired soil data space     : " + edit_i(need, 10));
+    unit_write_line(lpu, "   Max available     space     : " + edit_i(len, 10));
+    ierr = -1;
+    return;
+  }
+  const double d1 = curve_cell(c.tab.data(), 1, 3);
+  const double p1 = curve_cell(c.tab.data(), 1, 4);
+  double k0 = kSoilHistTiny;
+  if (d1 > kSoilHistTiny && p1 / d1 >= kSoilHistTiny) k0 = p1 / d1;
+  rec[0] = k0;
+  int m = 0;
+  for (int i = 1; i <= rows - 1; ++i) {
+    const double d = curve_cell(c.tab.data(), i, 3);
+    const double p = curve_cell(c.tab.data(), i, 4);
+    const double dp = d - p / k0;
+    if (i > 1 && dp < kSoilHistTiny) continue;
+    rec[2 + 2 * m] = dp;
+    rec[3 + 2 * m] = p;
+    ++m;
+  }
+  rec[1] = m;
+  double pmin = 0.0, pmax = 0.0;
+  for (int k = 0; k < n; ++k) {
+    pmin = std::min(pmin, curve[2 * k]);
+    pmax = std::max(pmax, curve[2 * k]);
+  }
+  rec[2 * m + 2] = pmin;
+  rec[2 * m + 3] = pmax;
+  SoilHist_Ini(rec, len, lpu, ierr);
+  if (ierr != 0) {
+    unit_write_line(lpu, "*** ERROR IN Spr2Soil ***");
+    ierr = -1;
+  }
+}
+
+void SoilHist_Ini(double* rec, int len, int lpu, int& ierr) {
+  ierr = 0;
+  const int m = nint(rec[1]);
+  const int need = 3 * m + kSoilHistoryExtraWords;
+  if (m < 0 || len < need) {
+    unit_write_line(kUnitTerminalOut, " MxPar  : " + edit_i(len, 10));
+    unit_write_line(kUnitTerminalOut, " Needed : " + edit_i(need, 10));
+    unit_write_line(lpu, "*** ERROR IN SoilHist_Ini   ***");
+    ierr = -1;
+    return;
+  }
+  const auto W = v1(rec);
+  const double pmin = W(2 * m + 3), pmax = W(2 * m + 4);
+  const double r = std::abs(pmax) <= 1.0e-20 ? 1.0 : std::abs(pmin / pmax);
+  W(2 * m + 5) = ((r > 0.01 && r < 0.99) || r > 1.01) ? 1.0 : 0.0;
+  W(2 * m + 6) = 1.0;
+  W(2 * m + 7) = r;
+  W(2 * m + 8) = 1.0;
+  for (int i = 1; i <= m; ++i) W(2 * m + 8 + i) = W(2 + 2 * i);
+  for (int w = 3 * m + 9; w <= need; ++w) W(w) = 0.0;
+  W(3 * m + 11) = 1.0;
+  W(3 * m + 13) = SoilHist_WRef(rec + 2, m);
+  W(3 * m + 20) = 1.0;
+}
+
+double SoilHist_WRef(const double* pairs, int m) {
+  int k = 0;
+  double fmax = 0.0;
+  for (int i = 1; i <= m; ++i) {
+    if (pairs[2 * i - 1] > fmax) {
+      fmax = pairs[2 * i - 1];
+      k = i;
+    }
+  }
+  if (m == 2) {
+    k = 2;
+  } else if (m >= 3) {
+    if (k != m) k = m - 1;
+  } else {
+    k = 0;
+  }
+  if (k > 0 && fmax > 0.01) return 2.0 * CrvArea(k, pairs);
+  return 1.0e-20;
+}
+
+double CrvArea(int k, const double* pairs) {
+  double area = 0.0;
+  for (int i = 2; i <= k; ++i) {
+    const double* a = pairs + 2 * (i - 2);
+    area += 0.5 * (a[2] - a[0]) * (a[3] + a[1]);
+  }
+  return area;
+}
+
+double Crv_MinFrc(const double* slot) {
+  const int np = nint(slot[7]);
+  double fmin = 0.0;
+  for (int k = 0; k < np; ++k) fmin = std::min(fmin, slot[8 + 2 * k]);
+  return fmin;
 }
 
 }  // namespace zanto

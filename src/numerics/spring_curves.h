@@ -80,4 +80,39 @@ double Crv_Interp(double x, const double* table, int n);
 // x - y * s / k0; for k0 below 1e-9 or n not above 0 OUT is not touched.
 void Crv_PlastShift(double k0, double s, const double* table, double* out, int n);
 
+// ------------------------------------------------------ soil-history record
+//
+// The soil-history record of a curve sits behind the curve in the curve
+// material's column (its word 1 at the column word named by word 7). For a
+// record of m points, record word 1 is the initial stiffness k0, word 2 m,
+// words 3 .. 2m+2 the pairs (plastic displacement, force), 2m+3 / 2m+4 the
+// smallest / largest force of the input curve, 2m+5 the direction flag,
+// 2m+6 the loading direction, 2m+7 the direction target, 2m+8 the direction
+// factor, 2m+9 .. 3m+8 the unscaled reference forces, 3m+9 the direction seen
+// by the cyclic rule, 3m+10 the cycle measure, 3m+11 the degradation factor,
+// 3m+12 the step count, 3m+13 the work reference, 3m+14 the cumulative work,
+// 3m+19 the displacement rate, 3m+20 the rate factor, 3m+21 .. 3m+23 the
+// displacements of the last rate update. The record needs 3m + 28 words.
+inline constexpr int kSoilHistoryExtraWords = 28;
+
+// The soil-history record of the curve of n (force, displacement) pairs into
+// rec (room for len reals), from the curve's positive branch. Status -1, with
+// the lines on lpu, when the room is too small or the curve is refused.
+void Spr2Soil(int n, const double* curve, double* rec, int len, int lpu, int& ierr);
+
+// Completes a record whose words 1 to 2m+4 are set. Status -1 when the room
+// len is below 3m + 28.
+void SoilHist_Ini(double* rec, int len, int lpu, int& ierr);
+
+// The work reference of the m pairs starting at pairs (record word 3): twice
+// the area under the points up to the peak (1e-20 when there is none).
+double SoilHist_WRef(const double* pairs, int m);
+
+// The area under the polyline of the first k (x, y) pairs, by the trapezoidal
+// rule (0 for fewer than two points).
+double CrvArea(int k, const double* pairs);
+
+// The smallest force of the points of a curve material slot, never above 0.
+double Crv_MinFrc(const double* slot);
+
 }  // namespace zanto

@@ -5,7 +5,7 @@
 
 #include "base/views.h"
 #include "input/keyword_records.h"
-#include "soil/soil_services.h"
+#include "numerics/spring_curves.h"
 
 namespace zanto {
 

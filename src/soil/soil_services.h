@@ -1,6 +1,6 @@
 // Services of the pile-soil subsystem that the model input uses: the
-// integration of distributed element masses and the soil data of a spring
-// curve.
+// integration of distributed element masses. The soil data of a spring curve
+// (Spr2Soil) are curve arithmetic, in numerics/spring_curves.h.
 #pragma once
 
 #include <cstdint>
@@ -13,9 +13,5 @@ namespace zanto {
 // when a position decreases.
 void MACONV(double factor, int n, const double* x, const double* masses, int option, double* adma,
             int e, int& ierr);
-
-// The soil-history data of a spring curve of p points (p pairs displacement,
-// force) into out (room for len reals). Status -1 on failure.
-void Spr2Soil(int p, const double* curve, double* out, int len, int lpu, int& ierr);
 
 }  // namespace zanto

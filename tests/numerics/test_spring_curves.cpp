@@ -324,5 +324,156 @@ TEST(SpringCurveFunctions, PeakForceDisplacementAndPlasticShift) {
   for (double v : untouched) EXPECT_EQ(v, 9.0);
 }
 
+
+// ------------------------------------------------------ soil-history record
+
+// A record built from a curve, read by its 1-based words.
+struct SpringCurvesRecord {
+  std::vector<double> rec;
+  int ierr = 0;
+  explicit SpringCurvesRecord(std::vector<double> curve, int len = 200) : rec(200, -7.0) {
+    Spr2Soil(static_cast<int>(curve.size() / 2), curve.data(), rec.data(), len, kUnitTerminalOut,
+             ierr);
+  }
+  double w(int k) const { return rec[static_cast<std::size_t>(k - 1)]; }
+  int m() const { return static_cast<int>(w(2)); }
+};
+
+TEST(SoilHistoryRecord, PlasticPointsOfThePositiveBranch) {
+  TerminalCapture out;
+  // (force, displacement): initial stiffness 100; (200, 2) lies on the
+  // initial line (no plastic displacement) and is dropped, the negative
+  // point is not part of the record. m = 2: (0, 100) and (4 - 250/100, 250).
+  SpringCurvesRecord r({-50.0, -1.0, 100.0, 1.0, 200.0, 2.0, 250.0, 4.0});
+  ASSERT_EQ(r.ierr, 0);
+  EXPECT_EQ(r.w(1), 100.0);
+  ASSERT_EQ(r.m(), 2);
+  EXPECT_EQ(r.w(3), 0.0);
+  EXPECT_EQ(r.w(4), 100.0);
+  EXPECT_EQ(r.w(5), 1.5);
+  EXPECT_EQ(r.w(6), 250.0);
+  EXPECT_EQ(r.w(7), -50.0);  // Pmin
+  EXPECT_EQ(r.w(8), 250.0);  // Pmax
+  EXPECT_EQ(r.w(9), 1.0);    // r = 0.2: direction rule on
+  EXPECT_EQ(r.w(10), 1.0);
+  EXPECT_EQ(r.w(11), 0.2);
+  EXPECT_EQ(r.w(12), 1.0);
+  EXPECT_EQ(r.w(13), 100.0);  // reference forces
+  EXPECT_EQ(r.w(14), 250.0);
+  // Work reference: twice the trapezoid from (0, 100) to (1.5, 250).
+  EXPECT_DOUBLE_EQ(r.w(3 * 2 + 13), 2.0 * 1.5 * (100.0 + 250.0) / 2.0);
+  for (int k = 3 * 2 + 9; k <= 3 * 2 + 28; ++k) {
+    const double want = (k == 3 * 2 + 11 || k == 3 * 2 + 20) ? 1.0 : 0.0;
+    if (k != 3 * 2 + 13) {
+      EXPECT_EQ(r.w(k), want) << "word " << k;
+    }
+  }
+  EXPECT_EQ(r.w(3 * 2 + 29), -7.0);  // nothing written past the record
+  EXPECT_EQ(out.take(), "");
+}
+
+TEST(SoilHistoryRecord, StiffnessFloorAtTheSinglePrecisionTiny) {
+  // A first point at a displacement below 1e-20: k0 is the floor, and every
+  // later point then has a negative plastic displacement.
+  SpringCurvesRecord r({5.0, 1.0e-21, 10.0, 1.0});
+  ASSERT_EQ(r.ierr, 0);
+  EXPECT_EQ(r.w(1), 9.999999682655225e-21);
+  EXPECT_EQ(r.m(), 1);
+}
+
+TEST(SoilHistoryRecord, DirectionFlagFromTheCapacityRatio) {
+  struct Case {
+    double pmin, pmax, ratio, flag;
+  };
+  const Case cases[] = {
+      {-100.0, 100.0, 1.0, 0.0},   // symmetric: never rescaled
+      {-50.0, 100.0, 0.5, 1.0},    {-200.0, 100.0, 2.0, 1.0},
+      {0.0, 100.0, 0.0, 0.0},      // no negative forces
+      {-0.5, 100.0, 0.005, 0.0},   {-100.0, 0.0, 1.0, 0.0},  // no positive force
+      {-99.5, 100.0, 0.995, 0.0},  {-102.0, 100.0, 1.02, 1.0},
+  };
+  for (const Case& c : cases) {
+    // One point (P, d) = (100, 1): m = 1, Pmin and Pmax at words 5 and 6.
+    std::vector<double> rec(40, 0.0);
+    rec[0] = 100.0;
+    rec[1] = 1.0;
+    rec[3] = 100.0;
+    rec[4] = c.pmin;
+    rec[5] = c.pmax;
+    int ierr = 0;
+    SoilHist_Ini(rec.data(), 31, kUnitTerminalOut, ierr);
+    ASSERT_EQ(ierr, 0);
+    EXPECT_EQ(rec[6], c.flag) << c.pmin << " " << c.pmax;
+    EXPECT_DOUBLE_EQ(rec[8], c.ratio) << c.pmin << " " << c.pmax;
+  }
+}
+
+TEST(SoilHistoryRecord, RoomTooSmall) {
+  TerminalCapture out;
+  // Ten positive points: eleven rows with the far point, 3 * 11 + 28 = 61.
+  std::vector<double> curve;
+  for (int i = 1; i <= 10; ++i) {
+    curve.push_back(100.0 * i - 4.0 * i * i);
+    curve.push_back(1.0 * i);
+  }
+  SpringCurvesRecord small(curve, 60);
+  EXPECT_EQ(small.ierr, -1);
+  EXPECT_EQ(out.take(),
+            "*** ERROR IN Spr2Soil ***\n"
+            "   Reqired soil data space     :         61\n"
+            "   Max available     space     :         60\n");
+  EXPECT_EQ(small.w(1), -7.0);
+  SpringCurvesRecord fits(curve, 61);
+  EXPECT_EQ(fits.ierr, 0);
+  EXPECT_LE(fits.m(), 10);
+  EXPECT_EQ(out.take(), "");
+  // The completion needs 3m + 28: m = 5 does not fit into 42 words.
+  std::vector<double> rec(50, 0.0);
+  rec[1] = 5.0;
+  int ierr = 0;
+  SoilHist_Ini(rec.data(), 42, kUnitTerminalOut, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(out.take(),
+            " MxPar  :         42\n"
+            " Needed :         43\n"
+            "*** ERROR IN SoilHist_Ini   ***\n");
+}
+
+TEST(SoilHistoryRecord, WorkReferenceUpToThePeak) {
+  // Pairs (plastic displacement, force).
+  struct Case {
+    const char* what;
+    std::vector<double> pairs;
+    double want;
+  };
+  const Case cases[] = {
+      {"two points: both", {0.0, 10.0, 2.0, 30.0}, 2.0 * 40.0},
+      {"peak at the last point", {0.0, 10.0, 1.0, 20.0, 3.0, 40.0}, 2.0 * (15.0 + 60.0)},
+      {"peak inside: up to m - 1", {0.0, 10.0, 1.0, 50.0, 3.0, 20.0, 4.0, 10.0},
+       2.0 * (30.0 + 70.0)},
+      {"one point", {0.0, 10.0}, 1.0e-20},
+      {"no force above 0.01", {0.0, 0.01, 1.0, 0.005}, 1.0e-20},
+  };
+  for (const Case& c : cases) {
+    const int m = static_cast<int>(c.pairs.size() / 2);
+    EXPECT_DOUBLE_EQ(SoilHist_WRef(c.pairs.data(), m), c.want) << c.what;
+  }
+  // Area by the trapezoidal rule from the first point.
+  const double pairs[] = {1.0, 2.0, 3.0, 4.0, 4.0, 0.0};
+  EXPECT_EQ(CrvArea(3, pairs), 6.0 + 2.0);
+  EXPECT_EQ(CrvArea(1, pairs), 0.0);
+}
+
+TEST(SoilHistoryRecord, SmallestForceOfACurveSlot) {
+  std::vector<double> slot(20, 0.0);
+  slot[7] = 3;
+  const double forces[][3] = {{-5.0, 3.0, -7.0}, {5.0, 3.0, 7.0}};
+  const double want[] = {-7.0, 0.0};
+  for (int k = 0; k < 2; ++k) {
+    for (int i = 0; i < 3; ++i) slot[static_cast<std::size_t>(8 + 2 * i)] = forces[k][i];
+    EXPECT_EQ(Crv_MinFrc(slot.data()), want[k]);
+  }
+}
+
 }  // namespace
 }  // namespace zanto

@@ -76,11 +76,20 @@ TEST(LumpedSoilSprings, SpringMaterialMustBeAReferenceMaterial) {
 TEST(LumpedSoilSprings, CurvesWithoutPilesNeedTheSoilData) {
   TerminalCapture out;
   Model m;
-  // The curve's soil data come from the pile-soil subsystem; entry 7 is set
-  // before it is asked.
+  // Curve (100, 1), (150, 3): entry 7 is set before the soil data are built;
+  // they need 3 x 3 + 28 words (two points and the far point), the row has
+  // 20 - 12 = 8 behind the curve.
+  m.tmapa[28] = 100.0;
+  m.tmapa[29] = 1.0;
+  m.tmapa[30] = 150.0;
+  m.tmapa[31] = 3.0;
   EXPECT_EQ(m.run(0, kUnitTerminalOut), -1);
   EXPECT_EQ(m.tmapa[26], 2 * 2 + 9.0);
-  EXPECT_NE(out.take().find("*** Error in ELM_0100 ***\n"), std::string::npos);
+  EXPECT_EQ(out.take(),
+            "*** ERROR IN Spr2Soil ***\n"
+            "   Reqired soil data space     :         37\n"
+            "   Max available     space     :          8\n"
+            "*** Error in ELM_0100 ***\n");
   // A curve whose points do not fit its row is refused before it is read.
   Model big;
   big.tmapa[27] = 7;

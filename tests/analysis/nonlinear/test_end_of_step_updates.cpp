@@ -62,8 +62,9 @@ TEST_F(EndOfStepUpdates, ReactionsWithoutFoundationNodesUseTheStepVectors) {
 }
 
 // Pile-soil springs: only those of soil material (type 3) reach the soil
-// histories, which this build does not have.
+// histories.
 TEST_F(EndOfStepUpdates, SoilHistoriesOnlyForSoilSprings) {
+  static int reached = 0;
   struct Case {
     const char* what;
     int pile, material_type;
@@ -74,17 +75,20 @@ TEST_F(EndOfStepUpdates, SoilHistoriesOnlyForSoilSprings) {
       {"no pile", 0, 3, false},
       {"pile spring of soil", 2, 3, true},
   };
+  soil_history_services().SoilHist_01 = [](int, const double*, const std::int32_t*, int, double*,
+                                           int, std::int32_t*, int, int&) { ++reached; };
   for (const Case& c : cases) {
     model({{18, 0, {3}}});
     ints("MEL2PI")[2] = c.pile;
     ints("MATYP")[0] = c.material_type;
+    reached = 0;
     int ierr = 0;
     SoilHist_00(iw(), rw(), kLpu, ierr);
-    const std::string out = printed();
-    EXPECT_EQ(ierr, c.reached ? -1 : 0) << c.what;
-    EXPECT_EQ(out, c.reached ? unavailable("SoilHist_01", "SoilHist_00") : "")
-        << c.what;
+    EXPECT_EQ(ierr, 0) << c.what;
+    EXPECT_EQ(reached, c.reached ? 1 : 0) << c.what;
+    EXPECT_EQ(printed(), "") << c.what;
   }
+  soil_history_services() = SoilHistoryServices{};
 }
 
 // The soil histories in order, the strain-rate effect only in a dynamic run
@@ -106,7 +110,7 @@ TEST_F(EndOfStepUpdates, SoilStrainRateOnlyInDynamicRunsWithTheSwitch) {
   };
   s.SoilHist_02 = [](int, const double*, const std::int32_t*, int, double*, int, std::int32_t*,
                      const double*, int, int p, const std::int32_t*, const double*,
-                     const double*, const double*, double*, int, int, int&) {
+                     const double*, double*, double*, int, int, int&) {
     calls += "2p" + std::to_string(p) + " ";
   };
   s.SoilHist_04 = [](int, const double*, const std::int32_t*, int, double*, int, std::int32_t*,
