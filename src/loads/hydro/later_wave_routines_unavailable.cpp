@@ -1,0 +1,23 @@
+// Placeholders of the wave and current load routines of later parts.
+#include "base/error_reporter.h"
+#include "loads/hydro/later_wave_routines.h"
+
+namespace zanto {
+
+void LOAI07a(std::int32_t*, const double*, double*, const std::int32_t*, int lpu, int& ierr) {
+  report_unavailable("LOAI07a", lpu);
+  ierr = -1;
+}
+
+void FSIOPN(std::int32_t*, int, int, const std::int32_t*, int lpu, int& ierr) {
+  report_unavailable("FSIOPN", lpu);
+  ierr = -1;
+}
+
+double Curr_Near4(double, double, const double*, int, int, int lpu, int& ierr) {
+  report_unavailable("Curr_Near4", lpu);
+  ierr = -1;
+  return 1.0;
+}
+
+}  // namespace zanto
