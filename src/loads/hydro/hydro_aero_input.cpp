@@ -11,6 +11,7 @@
 #include "data/named_parameters.h"
 #include "input/record_processing.h"
 #include "loads/environment/grid_axis_location.h"
+#include "loads/hydro/hydro_aero_commands.h"
 #include "loads/hydro/hydro_element_data.h"
 #include "model/element_geometry.h"
 #include "platform/edit.h"
@@ -145,8 +146,7 @@ void Pro_Hydro_and_Aero(std::int32_t* iwa, double* rwa, const std::int32_t* ifir
     std::initializer_list<std::string_view> keywords;
   };
   const Later later[] = {
-      {"Pro_SpoolWav", {"SPOOLWAV"}},       {"Pro_MaxWave", {"MAXWAVE"}},
-      {"Pro_MaxWind", {"MAXWIND", "WINMXSCL"}}, {"Pro_vtfp", {"VTFPRESS"}},
+      {"Pro_vtfp", {"VTFPRESS"}},
       {"Pro_NetDrag", {"NET_DRAG"}},        {"Pro_BuoyHist", {"BUOYHIST", "INTFLUID"}},
       {"Pro_BuoyForm", {"BUOYFORM"}},       {"Pro_Coeffs", {"ELMCOEFF", "W_COEFFS"}},
   };
@@ -162,10 +162,6 @@ void Pro_Hydro_and_Aero(std::int32_t* iwa, double* rwa, const std::int32_t* ifir
   }
   if (irrwsw == 1) {
     report_unavailable("LoaI07_00", lpu);
-    return fail();
-  }
-  if (nkincorr >= 1) {
-    report_unavailable("Pro_WKinCorr", lpu);
     return fail();
   }
   auto I = [&](std::string_view name) { return int_array_at(iwa, name, lpu, st); };
@@ -185,13 +181,22 @@ void Pro_Hydro_and_Aero(std::int32_t* iwa, double* rwa, const std::int32_t* ifir
   Pro_HydroData(rwa, ifirst, ilast, walopr, m, mstru, twlhyd, mexhyc != nullptr ? nhydcof : 0,
                 nwhydcof, mexhyc, hycotb, scratch.data(), lpu, st);
   if (st != 0) return fail();
-  // The maximum-load searches and the buoyancy formulation without their
-  // keywords: no extra load cases, no wind scale, panel buoyancy form 1.
-  PTSTRU(mstru, "NXWAMXLO", 0, lpu, st);
-  PTSTRU(mstru, "iWavMxLC", 0, lpu, st);
-  PTSTRU(mstru, "nXWiMxLo", 0, lpu, st);
-  PTSTRU(mstru, "iWinMxLC", 0, lpu, st);
-  PTTSTR(mstru, "WINSCAL", 1.0, lpu, st);
+  Pro_SpoolWav(rwa, ifirst, ilast, mstru, lpu, st);
+  if (st != 0) return fail();
+  {
+    const std::int32_t* mexloa = optional_int_array(iwa, "MEXLOA");
+    std::int32_t* mxwa = optional_int_array(iwa, "MXWAMXLO");
+    std::int32_t* mxwi = optional_int_array(iwa, "MXWIMXLO");
+    std::vector<std::int32_t> none(static_cast<std::size_t>(std::max(nldcs, 1)), 0);
+    int count = 0;
+    Pro_MaxWave(rwa, ifirst, ilast, mxwa != nullptr ? nldcs : 0, count,
+                mxwa != nullptr ? mxwa : none.data(), mstru, mexloa, lpu, st);
+    if (st != 0) return fail();
+    Pro_MaxWind(rwa, ifirst, ilast, mxwi != nullptr ? nldcs : 0, count,
+                mxwi != nullptr ? mxwi : none.data(), mstru, mexloa, lpu, st);
+    if (st != 0) return fail();
+  }
+  // The buoyancy formulation without its keyword: panel buoyancy form 1.
   PTSTRU(mstru, "iPanBuFo", 1, lpu, st);
   PTSTRU(mstru, "iBuoyShl", 0, lpu, st);
   if (st != 0) return fail();
@@ -210,6 +215,15 @@ void Pro_Hydro_and_Aero(std::int32_t* iwa, double* rwa, const std::int32_t* ifir
   if (double* adma = optional_real_array(iwa, rwa, "ADMA"); adma != nullptr && mxadpr >= 3) {
     ADD_MASS(m.nel, mstru, adma, mxadpr, m.melex, twlhyd, m.mnpc, m.mpmnpc, m.melecc, m.tcoord,
              m.ecc, m.nwecc, m.mxhydp, lpu, st);
+    if (st != 0) return fail();
+  }
+  if (nkincorr > 0) {
+    std::int32_t* mpkincor = I("MPKINCOR");
+    double* tkincorr = R("TKINCORR");
+    double* tcorrkin = R("TCORRKIN");
+    if (st != 0) return fail();
+    Pro_WKinCorr(rwa, ifirst, ilast, m, twlhyd, scratch.data(), mpkincor, tkincorr, nkincorr,
+                 tcorrkin, ip("nWavFreq"), walopr, lpu, st);
     if (st != 0) return fail();
   }
   if (npipflow > 0) {

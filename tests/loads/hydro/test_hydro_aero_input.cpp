@@ -20,10 +20,9 @@ TEST_F(HydroAeroInput, InputOfLaterPartsIsRefused) {
   };
   const Case cases[] = {
       {"", "IRRWSW", "LoaI07_00"},
-      {"", "nKinCorr", "Pro_WKinCorr"},
       {"", "nCoeff", "Pro_Coeffs"},
       {"W_COEFFS 1 1\n", "", "Pro_Coeffs"},
-      {"MAXWAVE 1 0.1\n", "", "Pro_MaxWave"},
+      {"VTFPRESS 1 1 3\n", "", "Pro_vtfp"},
       {"BUOYFORM 2\n", "", "Pro_BuoyForm"},
   };
   for (const Case& c : cases) {
