@@ -1,7 +1,10 @@
 // Further hydro- and aerodynamic input commands.
 #include "loads/hydro/hydro_aero_commands.h"
 
+#include <algorithm>
+#include <cmath>
 #include <span>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -103,7 +106,261 @@ int wkincorr_find(int kind, int id, const std::int32_t* mpkincor, const double* 
   return 0;
 }
 
+// The element lists of the word-setting commands, with their messages.
+class WordLists {
+ public:
+  WordLists(std::string_view routine, std::string_view keyword, const double* rwa,
+            const HydroModelArrays& m, std::int32_t* mscra, int lpu, int& ierr)
+      : routine_(routine), keyword_(keyword), rwa_(rwa), m_(m), mscra_(mscra), lpu_(lpu),
+        ierr_(ierr) {}
+  void fail() const {
+    commands_say(lpu_, routine_);
+    ierr_ = -1;
+  }
+  void quote(std::string_view reason, std::int64_t v) const {
+    fail();
+    say(lpu_, quoted_read_line(keyword_));
+    say(lpu_, int_line(reason, v));
+  }
+  // Elements of IDs r(from .. from + n - 1) of kind 1 element, 2 material,
+  // 3 geometry, 5 group; 4 all elements.
+  bool elements(const InputRecord& r, int kind, int from, int n, std::vector<int>& out) const {
+    out.clear();
+    if (kind == 4) {
+      for (int e = 1; e <= m_.nel; ++e) out.push_back(e);
+      return true;
+    }
+    if (kind == 5) {
+      int count = 0, st = 0;
+      Pro_Grup2ElmNo(rwa_ + r.pos + from, n, routine_, m_.mmgrup, m_.mpmgrp, m_.mpmegr, m_.megr,
+                     m_.nelgrp, count, std::span<std::int32_t>(mscra_, static_cast<std::size_t>(m_.nel)),
+                     lpu_, st);
+      if (st != 0) {
+        fail();
+        return false;
+      }
+      out.assign(mscra_, mscra_ + std::min(count, m_.nel));
+      return true;
+    }
+    for (int q = from; q < from + n; ++q) {
+      const int id = r.iv(q);
+      if (kind == 1) {
+        const int e = id >= 1 ? IPOSIN(id, m_.melex, m_.nel) : 0;
+        if (e < 1) {
+          quote("   Illegal external element number       : ", id);
+          return false;
+        }
+        out.push_back(e);
+        continue;
+      }
+      const bool mat = kind == 2;
+      if (id < 1) {
+        quote(mat ? "   Illegal external Material ID          : "
+                  : "   Illegal external Geometry ID          : ",
+              id);
+        return false;
+      }
+      const int pos = mat ? IPOSIN(id, m_.mexmat, m_.nma) : IPOSIN(id, m_.mexgeo, m_.nge);
+      if (pos < 1) {
+        quote(mat ? "   Nonexsisting external Material ID     : "
+                  : "   Nonexsisting external Geometry ID     : ",
+              id);
+        return false;
+      }
+      const std::int32_t* of = mat ? m_.melmat : m_.melgeo;
+      for (int e = 1; e <= m_.nel; ++e) {
+        if (of[e - 1] == pos) out.push_back(e);
+      }
+    }
+    return true;
+  }
+  // More IDs than elements, materials or geometries exist.
+  bool too_many(int kind, int nids, int shown) const {
+    const int limit = kind == 1 ? m_.nel : kind == 2 ? m_.nma : m_.nge;
+    if (nids <= limit) return false;
+    quote("   Too many elements specified           : ", shown);
+    return true;
+  }
+
+ private:
+  std::string_view routine_, keyword_;
+  const double* rwa_;
+  const HydroModelArrays& m_;
+  std::int32_t* mscra_;
+  int lpu_;
+  int& ierr_;
+};
+
 }  // namespace
+
+void Pro_vtfp(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
+              const HydroModelArrays& m, double* twlhyd, std::int32_t* mscra, int lpu, int& ierr) {
+  const WordLists wl("*** ERROR IN Pro_vtfp ***", "VTFPRESS", rwa, m, mscra, lpu, ierr);
+  auto tw = m1(twlhyd, m.mxhydp);
+  std::vector<int> els;
+  for (InputRecord r : records_of(keyword_slot("VTFPRESS"), ifirst, ilast, rwa)) {
+    const int n = r.n(), type = r.iv(2);
+    if (type >= 1 && type <= 3) {
+      if (n < 2) return wl.quote("   Too few parameters specified          : ", n - 1);
+      if (wl.too_many(type, n - 2, n - 2)) return;
+      if (!wl.elements(r, type, 3, n - 2, els)) return;
+    } else if (type == 4) {
+      if (!wl.elements(r, 5, 3, n - 2, els)) return;
+    } else {
+      return wl.quote("   Illegal Input Format Type             : ", type);
+    }
+    for (int e : els) tw(9, e) = r.iv(1);
+  }
+}
+
+void Pro_NetDrag(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
+                 const HydroModelArrays& m, double* twlhyd, std::int32_t* mscra, int lpu,
+                 int& ierr) {
+  const WordLists wl("*** ERROR IN Pro_NetDrag ***", "NET_DRAG", rwa, m, mscra, lpu, ierr);
+  auto tw = m1(twlhyd, m.mxhydp);
+  std::vector<int> els;
+  for (InputRecord r : records_of(keyword_slot("NET_DRAG"), ifirst, ilast, rwa)) {
+    const int n = r.n(), type = r.iv(4);
+    if (type >= 1 && type <= 3) {
+      if (n < 4) return wl.quote("   Too few parameters specified          : ", n - 1);
+      if (wl.too_many(type, n - 4, n - 4)) return;
+      if (!wl.elements(r, type, 5, n - 4, els)) return;
+    } else if (type == 4) {
+      if (!wl.elements(r, 5, 5, n - 4, els)) return;
+    } else if (type == 5) {
+      if (n < 11) return wl.quote("   Too few parameters specified          : ", n - 1);
+      if (n > 11) return wl.quote("   Too many elements specified           : ", n - 4);
+      const double rad = r.v(5);
+      const double p1[3] = {r.v(6), r.v(7), r.v(8)}, p2[3] = {r.v(9), r.v(10), r.v(11)};
+      double ax[3], len2 = 0.0;
+      for (int c = 0; c < 3; ++c) ax[c] = p2[c] - p1[c], len2 += ax[c] * ax[c];
+      els.clear();
+      for (int e = 1; e <= m.nel; ++e) {
+        const int first = m.mpmnpc[e - 1];
+        if (m.mpmnpc[e] - first != 2) continue;
+        bool inside = len2 > 0.0;
+        for (int q = 0; q < 2 && inside; ++q) {
+          const double* x = m.tcoord + 3 * (m.mnpc[first - 1 + q] - 1);
+          double t = 0.0;
+          for (int c = 0; c < 3; ++c) t += (x[c] - p1[c]) * ax[c];
+          t /= len2;
+          double d2 = 0.0;
+          for (int c = 0; c < 3; ++c) {
+            const double dc = x[c] - (p1[c] + t * ax[c]);
+            d2 += dc * dc;
+          }
+          inside = t >= 0.0 && t <= 1.0 && std::sqrt(d2) <= rad;
+        }
+        if (inside) els.push_back(e);
+      }
+    } else {
+      return wl.quote("   Illegal Input Format Type             : ", type);
+    }
+    for (int e : els) tw(10, e) = r.iv(1), tw(11, e) = r.iv(2), tw(12, e) = r.iv(3);
+  }
+  for (int e = 1; e <= m.nel; ++e) {
+    if (tw(10, e) > 0.001 && tw(1, e) <= 1e-20) tw(1, e) = 1e-8;
+  }
+}
+
+void Pro_BuoyHist(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
+                  const HydroModelArrays& m, double* twlhyd, std::int32_t* mscra,
+                  const std::int32_t* mexhst, int nthist, int lpu, int& ierr) {
+  auto tw = m1(twlhyd, m.mxhydp);
+  std::vector<int> els;
+  // The elements of list type `type` with nids IDs from value `from`.
+  auto pick = [&](const WordLists& wl, const InputRecord& r, int type, int from, int nids,
+                  int shown) {
+    if (nids <= 0 || type == 4) return wl.elements(r, 4, from, 0, els);
+    if (type == 1) return wl.elements(r, 1, from, nids, els);
+    if (type == 2 || type == 3) return !wl.too_many(type, nids, shown) && wl.elements(r, type, from, nids, els);
+    if (type == 5) return wl.elements(r, 5, from, nids, els);
+    wl.quote("   Illegal Input Format Type             : ", type);
+    return false;
+  };
+  auto history = [&](const WordLists& wl, int h, int& p) {
+    if (h < 1) {
+      wl.quote("   Illegal external TimeHist ID          : ", h);
+      return false;
+    }
+    p = IPOSIN(h, mexhst, nthist);
+    if (p < 1) {
+      wl.quote("   Nonexsisting TimeHist ID              : ", h);
+      return false;
+    }
+    return true;
+  };
+  const WordLists wh("*** ERROR IN Pro_BuoyHist ***", "BUOYHIST", rwa, m, mscra, lpu, ierr);
+  int least = 1;
+  for (InputRecord r : records_of(keyword_slot("BUOYHIST"), ifirst, ilast, rwa)) {
+    const int n = r.n(), type = r.iv(2);
+    if (type == 2 || type == 3) least = 2;
+    if (n < least) return wh.quote("   Too few parameters specified          : ", n - 1);
+    int p = 0;
+    if (!history(wh, r.iv(1), p)) return;
+    if (!pick(wh, r, type, 3, n - 2, n - 2)) return;
+    for (int e : els) tw(8, e) = p;
+  }
+  const WordLists wf("*** ERROR IN Pro_BuoyHist ***", "INTFLUID", rwa, m, mscra, lpu, ierr);
+  for (InputRecord r : records_of(keyword_slot("INTFLUID"), ifirst, ilast, rwa)) {
+    const int n = r.n();
+    if (n < 4) return wf.quote("   Too few parameters specified          : ", n - 1);
+    const int t = r.iv(2);
+    double value = 0.0, extra = 0.0;
+    if (t == 1) {
+      int p = 0;
+      if (!history(wf, r.iv(3), p)) return;
+      value = p;
+    } else if (t == 2 || t == 4) {
+      value = r.v(3);
+    } else if (t == 3) {
+      extra = r.v(3);
+    } else {
+      return wf.quote("   Illegal TankFill Type                 : ", t);
+    }
+    if (!pick(wf, r, r.iv(4), 5, n - 4, n - 4)) return;
+    for (int e : els) tw(16, e) = r.v(1), tw(17, e) = t, tw(18, e) = value, tw(25, e) = extra;
+  }
+}
+
+void Pro_BuoyForm(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
+                  const HydroModelArrays& m, double* twlhyd, std::int32_t* mscra, int& ipanbufo,
+                  int& ibuoyshl, int lpu, int& ierr) {
+  const WordLists wl("*** ERROR IN Pro_BuoyForm ***", "BUOYFORM", rwa, m, mscra, lpu, ierr);
+  auto tw = m1(twlhyd, m.mxhydp);
+  ibuoyshl = 0;
+  ipanbufo = 1;
+  std::vector<int> els;
+  for (InputRecord r : records_of(keyword_slot("BUOYFORM"), ifirst, ilast, rwa)) {
+    const int n = r.n();
+    if (n < 1) return wl.quote("   Too few parameters specified          : ", n - 1);
+    int f = r.iv(1), k = 15, type = r.iv(2), from = 3;
+    if (f == 5) {
+      ibuoyshl = 1, k = 38, f = r.iv(2), type = r.iv(3), from = 4;
+    }
+    if (f < 0) {
+      ipanbufo = -100 - f;
+      continue;
+    }
+    const int nids = n - from + 1;
+    if (nids <= 0 || type == 4) {
+      els.clear();
+      for (int e = 1; e <= m.nel; ++e) {
+        const int t = m.meltyp[e - 1];
+        if (t == 15 || t == 24 || t == 25) els.push_back(e);
+      }
+    } else if (type == 1 || type == 5) {
+      if (!wl.elements(r, type, from, nids, els)) return;
+    } else if (type == 2 || type == 3) {
+      if (n < 2) return wl.quote("   Too few parameters specified          : ", n - 1);
+      if (wl.too_many(type, nids, nids)) return;
+      if (!wl.elements(r, type, from, nids, els)) return;
+    } else {
+      return wl.quote("   Illegal Input Format Type             : ", type);
+    }
+    for (int e : els) tw(k, e) = f;
+  }
+}
 
 void Pro_SpoolWav(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
                   std::int32_t* mstru, int lpu, int& ierr) {

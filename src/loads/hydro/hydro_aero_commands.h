@@ -47,4 +47,27 @@ void Pro_WKinCorr(const double* rwa, const std::int32_t* ifirst, const std::int3
                   std::int32_t* mpkincor, double* tkincorr, int nkincorr, double* tcorrkin,
                   int nwavfreq, const double* wave, int lpu, int& ierr);
 
+// Word settings of TWLHYD for lists of elements (list types of each keyword:
+// 1 element, 2 material, 3 geometry IDs; 4 groups for VTFPRESS and
+// NET_DRAG, all elements for the others; 5 a line segment for NET_DRAG,
+// groups for the others):
+// "VTFPRESS" word 9 (pressure switch);
+void Pro_vtfp(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
+              const HydroModelArrays& m, double* twlhyd, std::int32_t* mscra, int lpu, int& ierr);
+// "NET_DRAG" words 10 to 12 as whole numbers; afterwards an element with
+// net drag and no hydrodynamic diameter gets 1e-8 as one;
+void Pro_NetDrag(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
+                 const HydroModelArrays& m, double* twlhyd, std::int32_t* mscra, int lpu,
+                 int& ierr);
+// "BUOYHIST" word 8 (time-history position in MEXHST), "INTFLUID" words
+// 16, 17, 18 and 25 (density, tank-fill type, value, extra);
+void Pro_BuoyHist(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
+                  const HydroModelArrays& m, double* twlhyd, std::int32_t* mscra,
+                  const std::int32_t* mexhst, int nthist, int lpu, int& ierr);
+// "BUOYFORM" word 15 (or 38 for the shell pressure form 5) and the flags
+// iPanBuFo (1) and iBuoyShl (0).
+void Pro_BuoyForm(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
+                  const HydroModelArrays& m, double* twlhyd, std::int32_t* mscra, int& ipanbufo,
+                  int& ibuoyshl, int lpu, int& ierr);
+
 }  // namespace zanto

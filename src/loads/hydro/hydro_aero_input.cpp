@@ -146,9 +146,7 @@ void Pro_Hydro_and_Aero(std::int32_t* iwa, double* rwa, const std::int32_t* ifir
     std::initializer_list<std::string_view> keywords;
   };
   const Later later[] = {
-      {"Pro_vtfp", {"VTFPRESS"}},
-      {"Pro_NetDrag", {"NET_DRAG"}},        {"Pro_BuoyHist", {"BUOYHIST", "INTFLUID"}},
-      {"Pro_BuoyForm", {"BUOYFORM"}},       {"Pro_Coeffs", {"ELMCOEFF", "W_COEFFS"}},
+      {"Pro_Coeffs", {"ELMCOEFF", "W_COEFFS"}},
   };
   for (const Later& l : later) {
     if (any_records(l.keywords, ifirst, ilast, rwa)) {
@@ -196,17 +194,19 @@ void Pro_Hydro_and_Aero(std::int32_t* iwa, double* rwa, const std::int32_t* ifir
                 mxwi != nullptr ? mxwi : none.data(), mstru, mexloa, lpu, st);
     if (st != 0) return fail();
   }
-  // The buoyancy formulation without its keyword: panel buoyancy form 1.
-  PTSTRU(mstru, "iPanBuFo", 1, lpu, st);
-  PTSTRU(mstru, "iBuoyShl", 0, lpu, st);
+  Pro_vtfp(rwa, ifirst, ilast, m, twlhyd, scratch.data(), lpu, st);
   if (st != 0) return fail();
-  // Net drag without records: elements with net drag but no diameter.
-  {
-    auto tw = m1(twlhyd, m.mxhydp);
-    for (int e = 1; e <= m.nel; ++e) {
-      if (tw(10, e) > 0.001 && tw(1, e) <= 1e-20) tw(1, e) = 1e-8;
-    }
-  }
+  Pro_NetDrag(rwa, ifirst, ilast, m, twlhyd, scratch.data(), lpu, st);
+  if (st != 0) return fail();
+  Pro_BuoyHist(rwa, ifirst, ilast, m, twlhyd, scratch.data(), optional_int_array(iwa, "MEXHST"),
+               ip("NTHIST"), lpu, st);
+  if (st != 0) return fail();
+  int ipanbufo = 1, ibuoyshl = 0;
+  Pro_BuoyForm(rwa, ifirst, ilast, m, twlhyd, scratch.data(), ipanbufo, ibuoyshl, lpu, st);
+  if (st != 0) return fail();
+  PTSTRU(mstru, "iPanBuFo", ipanbufo, lpu, st);
+  PTSTRU(mstru, "iBuoyShl", ibuoyshl, lpu, st);
+  if (st != 0) return fail();
   const double* elmcoeff = optional_real_array(iwa, rwa, "ELMCOEFF");
   Pro_HydroData_2(m.nel, m.mxhydp, twlhyd, m.meltyp, m.melgeo, m.msutyp, mxcoefpr, elmcoeff,
                   m.melex, mstru, lpu, st);

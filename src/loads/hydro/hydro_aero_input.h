@@ -7,12 +7,12 @@
 namespace zanto {
 
 // Runs the hydrodynamic element data (TWLHYD, hydro_element_data.h), the
-// spooling and maximum-search commands, the finishing passes, the added
-// mass, the kinematics corrections, the pipe-flow densities and, when the
-// model has wave data, the vertical load-profile tables. The commands
-// VTFPRESS, NET_DRAG, BUOYHIST, INTFLUID and BUOYFORM, the coefficient
-// tables and the irregular-wave table are not available in this build:
-// input that needs them is refused before anything is written. Status -1 on failure,
+// further hydro and aero commands (hydro_aero_commands.h), the finishing
+// passes, the added mass, the kinematics corrections, the pipe-flow
+// densities and, when the model has wave data, the vertical load-profile
+// tables. The coefficient tables and the irregular-wave table are not
+// available in this build: input that needs them is refused before
+// anything is written. Status -1 on failure,
 // "*** ERROR IN Pro_Hydro_and_Aero ***" last.
 void Pro_Hydro_and_Aero(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
                         const std::int32_t* ilast, int lpu, int& ierr);

@@ -22,8 +22,6 @@ TEST_F(HydroAeroInput, InputOfLaterPartsIsRefused) {
       {"", "IRRWSW", "LoaI07_00"},
       {"", "nCoeff", "Pro_Coeffs"},
       {"W_COEFFS 1 1\n", "", "Pro_Coeffs"},
-      {"VTFPRESS 1 1 3\n", "", "Pro_vtfp"},
-      {"BUOYFORM 2\n", "", "Pro_BuoyForm"},
   };
   for (const Case& c : cases) {
     start_up();

@@ -12,6 +12,7 @@
 #include "base/views.h"
 #include "data/named_parameters.h"
 #include "loads/environment/grid_axis_location.h"
+#include "loads/hydro/hydro_aero_commands.h"
 #include "loads/hydro/hydro_aero_input.h"
 #include "loads/hydro/hydro_element_data.h"
 #include "support/sizing_deck.h"
@@ -239,6 +240,62 @@ TEST_F(HydroElementData, AddedMassAndFinishingPass) {
   EXPECT_EQ(st, 0);
   EXPECT_NEAR(w(1, 1), 1.3, 1e-15);
   EXPECT_EQ(w(2, 3), 0.0);
+}
+
+TEST_F(HydroElementData, WordCommands) {
+  const std::int32_t mexhst[2] = {40, 50};
+  auto commands = [&](const std::string& deck, int& ipan, int& ishl) {
+    if (run("") != 0) return -9;
+    read(deck);
+    int st = 0;
+    Pro_vtfp(rwa(), first(), last(), m, tw.data(), mscra.data(), kPrint, st);
+    Pro_NetDrag(rwa(), first(), last(), m, tw.data(), mscra.data(), kPrint, st);
+    Pro_BuoyHist(rwa(), first(), last(), m, tw.data(), mscra.data(), mexhst, 2, kPrint, st);
+    Pro_BuoyForm(rwa(), first(), last(), m, tw.data(), mscra.data(), ipan, ishl, kPrint, st);
+    return st;
+  };
+  int ipan = -1, ishl = -1;
+  // Net drag on beam 3 (dry) from a segment along the z axis above 10.
+  ASSERT_EQ(commands("VTFPRESS 1 1 2\nNET_DRAG 0.9 1.6 2.4 5 0.1 0 0 10 0 0 25\n"
+                     "BUOYHIST 50\nINTFLUID 1100 2 0.4 1 1\nBUOYFORM 5 2\nBUOYFORM -102\n",
+                     ipan, ishl),
+            0)
+      << print_file();
+  EXPECT_EQ(w(9, 2), 1.0);
+  EXPECT_EQ(w(9, 1), 0.0);
+  EXPECT_EQ(w(10, 3), 1.0);
+  EXPECT_EQ(w(11, 3), 2.0);
+  EXPECT_EQ(w(12, 3), 2.0);
+  EXPECT_EQ(w(1, 3), 1e-8);
+  EXPECT_EQ(w(10, 2), 0.0);
+  EXPECT_EQ(w(8, 4), 2.0);  // every element: position of history 50
+  EXPECT_EQ(w(16, 1), 1100.0);
+  EXPECT_EQ(w(17, 1), 2.0);
+  EXPECT_NEAR(w(18, 1), 0.4, 1e-12);
+  EXPECT_EQ(w(38, 4), 2.0);
+  EXPECT_EQ(ishl, 1);
+  EXPECT_EQ(ipan, 2);
+  ASSERT_EQ(commands("BUOYFORM -100\n", ipan, ishl), 0);
+  EXPECT_EQ(ipan, 0);
+  EXPECT_EQ(ishl, 0);
+  struct Case {
+    const char* deck;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"VTFPRESS 1 5 1\n", "   Illegal Input Format Type             :          5"},
+      {"NET_DRAG 1 1 1 5 0.1 0 0 0 0 0\n", "   Too few parameters specified          :          9"},
+      {"NET_DRAG 1 1 1 5 0.1 0 0 0 0 0 1 2\n", "   Too many elements specified           :          8"},
+      {"BUOYHIST 40 2 1\nBUOYHIST 40\n", "   Too few parameters specified          :          0"},
+      {"BUOYHIST 45\n", "   Nonexsisting TimeHist ID              :         45"},
+      {"INTFLUID 1000 7 0 4\n", "   Illegal TankFill Type                 :          7"},
+      {"VTFPRESS 1 1 9\n", "   Illegal external element number       :          9"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(commands(c.deck, ipan, ishl), -1) << c.deck;
+    const std::string out = print_file();
+    EXPECT_NE(out.find(std::string(c.line) + "\n"), std::string::npos) << c.deck << out;
+  }
 }
 
 TEST(LoadProfile, LevelsNodesAndElements) {
