@@ -200,6 +200,7 @@ TEST_F(HydroElementData, InputErrors) {
       {"HYD_CDCM 1 1 9\n", "   Nonexsisting external number          :          9"},
       {"NONHYDRO 7 1\n", "   Illegal ID List Type                  :          7"},
       {"CURRBLOC 4 1\n", "   Actual Blockage Definition not implemented:          4"},
+      {"CURRBLOC 2 1 2 1\n", "   Actual API Combination not implemented"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.deck), -1) << c.deck;
