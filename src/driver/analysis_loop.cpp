@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include "analysis/nonlinear/event_list.h"
 #include "analysis/nonlinear/iteration_control.h"
 #include "base/process_records.h"
+#include "data/event_list.h"
 #include "data/named_array_copy.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
@@ -26,8 +26,8 @@
 #include "driver/end_banners.h"
 #include "driver/main_routine.h"
 #include "driver/restart_continuation.h"
-#include "driver/step_rollback.h"
 #include "driver/step_computations.h"
+#include "driver/step_rollback.h"
 #include "numerics/dense_primitives.h"
 #include "numerics/number_utilities.h"
 #include "platform/edit.h"

@@ -13,7 +13,7 @@
 #include "data/pointer_lists.h"
 #include "elements/element_drivers.h"
 #include "elements/element_types.h"
-#include "input/files/load_record_writers.h"
+#include "formats/qaf/load_record_writers.h"
 #include "loads/element_pressure_loads.h"
 #include "model/element_areas.h"
 #include "model/element_geometry.h"

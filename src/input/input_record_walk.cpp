@@ -38,4 +38,32 @@ void GTNREC(int slot, const std::int32_t* ifirst, const std::int32_t* ilast, con
   ipos = 0;
 }
 
+void FNDRC2(int slot, int number, const std::int32_t* ifirst, const std::int32_t* ilast,
+            const double* rwa, int& pos) {
+  if (slot < 1) {
+    pos = 0;
+    return;
+  }
+  const int first = ifirst[slot - 1];
+  int p = pos;
+  if (p == 0)
+    p = first;
+  else
+    GTNREC(slot, ifirst, ilast, rwa, p);
+  int wraps = 0;
+  while (true) {
+    if (p == 0) {
+      if (++wraps >= 2 || first == 0) break;
+      p = first;
+    }
+    const RecordCursor r = RecordCursor::at(rwa, p);
+    if (r.n() >= 2 && r.iv(2) == number) {
+      pos = p;
+      return;
+    }
+    GTNREC(slot, ifirst, ilast, rwa, p);
+  }
+  pos = 0;
+}
+
 }  // namespace zanto

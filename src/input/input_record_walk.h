@@ -27,4 +27,11 @@ namespace zanto {
 void GTNREC(int slot, const std::int32_t* ifirst, const std::int32_t* ilast, const double* rwa,
             int& ipos);
 
+// Finds the record of identifier slot `slot` whose second value is
+// `number`. pos 0 starts at the slot's first record, otherwise at the
+// record after pos; the search wraps to the first record once. pos becomes
+// the record's position, 0 when there is none.
+void FNDRC2(int slot, int number, const std::int32_t* ifirst, const std::int32_t* ilast,
+            const double* rwa, int& pos);
+
 }  // namespace zanto

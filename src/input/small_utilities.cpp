@@ -86,4 +86,9 @@ void STPHIT(int interval, int& hit, int step, int a, int mode, int force, int b)
   if (force == 1) hit = 1;
 }
 
+void IREPLC(std::int32_t* list, int n, std::int32_t old_value, std::int32_t new_value) {
+  for (int i = 0; i < n; ++i)
+    if (list[i] == old_value) list[i] = new_value;
+}
+
 }  // namespace zanto

@@ -35,4 +35,7 @@ void DOFLST(int code, int& count, std::int32_t* list, int lpu, int& ierr);
 // when step is a multiple of |interval|. force == 1 always hits.
 void STPHIT(int interval, int& hit, int step, int a, int mode, int force, int b);
 
+// Replaces every entry equal to old_value among list(1..n) by new_value.
+void IREPLC(std::int32_t* list, int n, std::int32_t old_value, std::int32_t new_value);
+
 }  // namespace zanto

@@ -9,7 +9,7 @@
 #include "base/views.h"
 #include "data/model_array_access.h"
 #include "loads/hydro/rigid_body_accelerations.h"
-#include "loads/load_input_messages.h"
+#include "loads/input/load_input_messages.h"
 #include "model/structural_mass.h"
 
 namespace zanto {

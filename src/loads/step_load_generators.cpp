@@ -15,7 +15,7 @@
 #include "data/named_parameters.h"
 #include "loads/accidental/ship_impact_contact.h"
 #include "loads/hydro/element_field_loads.h"
-#include "loads/load_input_messages.h"
+#include "loads/input/load_input_messages.h"
 #include "numerics/number_utilities.h"
 #include "platform/units.h"
 

@@ -9,10 +9,10 @@
 #include "base/views.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
-#include "loads/load_input_messages.h"
+#include "loads/input/load_input_messages.h"
 #include "loads/step_load_generators.h"
-#include "numerics/time_history_functions.h"
 #include "model/element_geometry.h"
+#include "numerics/time_history_functions.h"
 
 namespace zanto {
 

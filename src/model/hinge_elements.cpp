@@ -4,16 +4,20 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/message_store.h"
 #include "data/model_array_access.h"
 #include "input/identifier_lists.h"
+#include "input/keyword_records.h"
 #include "input/small_utilities.h"
 #include "model/element_geometry.h"
-#include "model/files/qaf_structure_steps.h"
 #include "model/model_change_operations.h"
 #include "model/model_data_checks.h"
+#include "model/record_reports.h"
 #include "model/section_properties.h"
+#include "numerics/dense_primitives.h"
 
 namespace zanto {
 
@@ -221,6 +225,48 @@ void MOD_0114(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
   // The counts of the model include the new items.
   if (a.get("NEL") < nelu) a.put("NEL", nelu);
   if (a.get("NNP") < nnpu) a.put("NNP", nnpu);
+}
+
+void qafkey_h2e(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nel,
+                int nnp, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+                const std::int32_t* mnpex, const std::int32_t* melfix, std::int32_t* marks,
+                int lpu, int& ierr) {
+  constexpr int kMaxNodes = 10000;
+  SETIVA(marks, 2 * nel, 1, 0);
+  std::vector<std::int32_t> nodes;
+  auto fail = [&] {
+    write_line(lpu, "*** ERROR IN qafkey_h2e ***");
+    --ierr;
+  };
+  auto append = [&](std::int32_t id) {
+    if (static_cast<int>(nodes.size()) >= kMaxNodes) return false;
+    nodes.push_back(id >= 1 ? qaf_find(id, mnpex, nnp) : 0);
+    return true;
+  };
+  for (const char* key : {"CHJOINT", "SHELL", "FATIGUE"}) {
+    const int slot = qaf_slot(key);
+    if (slot < 1) return fail();
+    const bool fatigue = std::string_view(key) == "FATIGUE";
+    for (KeywordRecords rec(slot, ifirst, ilast, rwa); rec.next();) {
+      if (!fatigue) {
+        if (!append(rec.ir(1))) return fail();
+        continue;
+      }
+      if (rec.n() <= 2 || rec.ir(2) != 1) continue;
+      for (int f = 3; f <= rec.n(); ++f)
+        if (!append(rec.ir(f))) return fail();
+    }
+  }
+  if (nodes.empty()) return;
+  auto listed = [&](std::int32_t node) {
+    return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
+  };
+  for (int i = 1; i <= nel; ++i) {
+    const int p = mpmnpc[i - 1];
+    if (melfix[p - 1] + melfix[p] == 222222) continue;
+    if (melfix[p - 1] < 111111 && listed(mnpc[p - 1])) marks[2 * (i - 1)] = 1;
+    if (melfix[p] < 111111 && listed(mnpc[p])) marks[2 * (i - 1) + 1] = 1;
+  }
 }
 
 }  // namespace zanto

@@ -56,4 +56,16 @@ void MOD_0111(int i, int idadd, double hingstif, int& nnpu, int& nelu, int& nmau
               HingeModel& model, int mxgepr, int mxmapr, double rlsstiff, int idprog, int lpu,
               int& ierr);
 
+// The element ends that keep their hinges in the hinge-to-element
+// conversion: nodes of CHJOINT and SHELL records (field 1) and of FATIGUE
+// records whose field 2 is 1 (fields 3..n); each beam end at such a node
+// whose MELFIX code is below 111111 is marked (marks 2 per element), unless
+// both ends sum to 222222. More than 10000 nodes, or a keyword the
+// identifier table does not know: "*** ERROR IN qafkey_h2e ***", ierr
+// lowered by 1.
+void qafkey_h2e(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nel,
+                int nnp, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+                const std::int32_t* mnpex, const std::int32_t* melfix, std::int32_t* marks,
+                int lpu, int& ierr);
+
 }  // namespace zanto

@@ -8,7 +8,7 @@
 #include "base/views.h"
 #include "data/named_array_register.h"
 #include "input/input_notes.h"
-#include "model/files/number_conversion.h"
+#include "model/number_conversion.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 

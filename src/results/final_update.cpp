@@ -17,12 +17,12 @@
 #include "data/named_array_copy.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
+#include "data/result_tables.h"
 #include "elements/element_instructions.h"
 #include "elements/element_types.h"
 #include "elements/shells/shell_result_record.h"
 #include "model/weld_line_stresses.h"
 #include "numerics/dense_primitives.h"
-#include "results/result_tables.h"
 
 namespace zanto {
 

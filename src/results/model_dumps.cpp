@@ -10,9 +10,9 @@
 
 #include "base/message_store.h"
 #include "data/model_array_access.h"
+#include "formats/qaf/qaf_model_writer.h"
+#include "formats/qaf/qaf_node_writer.h"
 #include "input/file_prompts.h"
-#include "input/files/qaf_node_writer.h"
-#include "model/files/qaf_model_writer.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
 #include "platform/units.h"

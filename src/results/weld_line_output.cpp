@@ -8,10 +8,10 @@
 
 #include "base/message_store.h"
 #include "data/model_array_access.h"
+#include "data/result_tables.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 #include "results/result_prefix_files.h"
-#include "results/result_tables.h"
 
 namespace zanto {
 

@@ -1,5 +1,5 @@
 // Model-array allocation (NEWMAN) and the memory check of the input stage
-// (MEMCHK). The table of arrays is in model_array_table.cpp.
+// (MEMCHK, data/memory_check.h). The table of arrays is in model_array_table.cpp.
 #include "setup/model_array_allocation.h"
 
 #include <algorithm>
@@ -369,35 +369,6 @@ void NEWMAN(i32* iwa, double* rwa, const i32* nocc, i32 mode, i32& ierr) {
   ARSETN(iwa, 12, 0);
   // The override freezes the group sizes as they now stand; it reads no step.
   ARSTOR(iwa, rwa, "**Override NUMRAF backup*", 0, unitcm().LUNRAF, lpu, ierr);
-}
-
-i32 MEMCHK(i32* iwa, i32 lpu) {
-  i32 err = 0;
-  const i32 pos = ARGTIP(iwa, "MSTRU", lpu, err);
-  if (err != 0 || pos <= 0) return 0;
-  const I frac = GTSTRU(iwa + (pos - 1), "iIWFrac", lpu, err);
-  if (err != 0) return 0;
-  const I p = frac == 0 || frac > 100 ? 90 : frac;
-
-  // The read-in store begins at real word s, which covers the integer words
-  // 2s - 1 and 2s; the named arrays may reach up to word 2s - 2.
-  const I size = DMSINF(iwa, 5);
-  const I peak = DMSINF(iwa, 6);
-  const I s = ((size / 2) / 100) * p;
-  if (peak <= 2 * s - 2) return 0;
-
-  const I total = size / 1000000;
-  const I used = peak / 1000000;
-  const I available = p * total / 100;
-  unit_write_line(lpu, "");
-  unit_write_line(lpu, "");
-  unit_write_line(lpu, "** More than " + edit_i(p, 2) + "% of available memory is used **");
-  unit_write_line(lpu, "** before input processing is completed !    **");
-  unit_write_line(lpu, "");
-  unit_write_line(lpu, "   Used data space                 : " + edit_i(used, 10) + " mill ");
-  unit_write_line(lpu, "   Available space (during read-in): " + edit_i(available, 10) + " mill ");
-  unit_write_line(lpu, "   Total     space (after  read-in): " + edit_i(total, 10) + " mill ");
-  return 1;
 }
 
 }  // namespace zanto

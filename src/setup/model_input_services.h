@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "loads/merla_model_input.h"
+#include "formats/merla/merla_model_input.h"
 
 namespace zanto {
 

@@ -24,12 +24,12 @@ namespace zanto {
 
 namespace {
 
-void say(int unit, std::string_view text) {
+void check_say(int unit, std::string_view text) {
   if (unit > 0) unit_write_line(unit, text);
 }
 
 void heading(int lpu, std::string_view routine) {
-  say(lpu, Edit("  *** ERROR IN ").a(routine).a(" ***").str());
+  check_say(lpu, Edit("  *** ERROR IN ").a(routine).a(" ***").str());
 }
 
 // "   <text>" followed by the value in 10 columns.
@@ -136,8 +136,8 @@ void ZanLoa_Siz(std::int32_t* mstru, const std::int32_t*, const double* rwa, con
     if (IPOSIN(lcase, ildcs, len) == 0) {
       if (c >= len) {
         heading(lpu, "ZanLoa_Siz");
-        say(lpu, read_error(trim_right(walk.key())));
-        say(lpu, value_line("Too many load cases. Max      :", len));
+        check_say(lpu, read_error(trim_right(walk.key())));
+        check_say(lpu, value_line("Too many load cases. Max      :", len));
         ierr -= 1;
         return;
       }
@@ -181,9 +181,9 @@ void Chk_MixCmd(const std::int32_t* nocc, int lto, int lpu, int& ierr) {
       const std::string lines[] = {
           "   Illegal combination of commands!", Edit("   Command :  *").a(p.second).a("*").str(),
           "   cannot be used together with", Edit("   Command :  *").a(p.first).a("*").str()};
-      for (const std::string& l : lines) say(lpu, l);
+      for (const std::string& l : lines) check_say(lpu, l);
       if (lto > 0) {
-        for (const std::string& l : lines) say(lto, l);
+        for (const std::string& l : lines) check_say(lto, l);
       }
       ierr -= 1;
       return;
@@ -239,8 +239,8 @@ void Chk_WaLo(const double* rwa, const std::int32_t*, const std::int32_t*, int i
     }
     const auto refuse = [&](std::initializer_list<std::string> lines) {
       heading(lpu, "Chk_WaLo");
-      say(lpu, Edit("   Error during read of *").a(walk.key()).a("*  input:").str());
-      for (const std::string& l : lines) say(lpu, l);
+      check_say(lpu, Edit("   Error during read of *").a(walk.key()).a("*  input:").str());
+      for (const std::string& l : lines) check_say(lpu, l);
       ierr -= 1;
     };
     if (found < 0) {
@@ -297,8 +297,8 @@ void DSHKEY(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     }
     if (ndyn > 0) {
       heading(lpu, "DSHKEY");
-      say(lpu, read_error("SURFIMP"));
-      say(lpu, "   Cannot be combined with DYNIMPCT.");
+      check_say(lpu, read_error("SURFIMP"));
+      check_say(lpu, "   Cannot be combined with DYNIMPCT.");
       ierr = -1;
     }
     return;
@@ -310,8 +310,8 @@ void DSHKEY(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     const auto value = [&](int k) { return k <= n ? RecordCursor::whole(rwa[pos + k]) : 0; };
     const auto refuse = [&](const std::string& line) {
       heading(lpu, "DSHKEY");
-      say(lpu, read_error("DYNIMPCT"));
-      say(lpu, line);
+      check_say(lpu, read_error("DYNIMPCT"));
+      check_say(lpu, line);
       ierr = -1;
     };
     if (n < 8) {
@@ -352,8 +352,8 @@ void JNTKEY(int& nnp, int& nbeam, int& nel, int& nge, int& nrot, int& nlc, int n
     const int node = jntnod[k - 1];
     const auto refuse = [&](std::initializer_list<std::string> lines) {
       heading(lpu, "JNTKEY");
-      say(lpu, read_error("CHJOINT"));
-      for (const std::string& l : lines) say(lpu, l);
+      check_say(lpu, read_error("CHJOINT"));
+      for (const std::string& l : lines) check_say(lpu, l);
       ifailnode = node;
       ierr = -1;
     };
@@ -390,15 +390,15 @@ void UPKEY1(int& nnp, int nel, int& necc, int& nceq, int& nmmceq, int& nrot, int
             int nolgrp, int& ntotbr, int& nsurnp, std::span<const std::int32_t> nodcon,
             const std::int32_t* shlnod, int itrace, int mxbrace, int lpu, int& ierr) {
   const auto debug = [&](std::string_view title) {
-    say(lpu, Edit(" **** DEBUG INFO ").a(title).a("  U P K E Y 1").str());
-    say(lpu, Edit("     NNP    = ").i(nnp, 10).str());
-    say(lpu, Edit("     NEL    = ").i(nel, 10).str());
-    say(lpu, Edit("     NCEQ   = ").i(nceq, 10).str());
-    say(lpu, Edit("     NMMCEQ = ").i(nmmceq, 10).str());
-    say(lpu, Edit("     NROT   = ").i(nrot, 10).str());
-    say(lpu, Edit("     NECC   = ").i(necc, 10).str());
+    check_say(lpu, Edit(" **** DEBUG INFO ").a(title).a("  U P K E Y 1").str());
+    check_say(lpu, Edit("     NNP    = ").i(nnp, 10).str());
+    check_say(lpu, Edit("     NEL    = ").i(nel, 10).str());
+    check_say(lpu, Edit("     NCEQ   = ").i(nceq, 10).str());
+    check_say(lpu, Edit("     NMMCEQ = ").i(nmmceq, 10).str());
+    check_say(lpu, Edit("     NROT   = ").i(nrot, 10).str());
+    check_say(lpu, Edit("     NECC   = ").i(necc, 10).str());
   };
-  if (itrace > 0) say(lpu, " **** ENTERING ROUTINE  -  U P K E Y 1");
+  if (itrace > 0) check_say(lpu, " **** ENTERING ROUTINE  -  U P K E Y 1");
   if (itrace > 1) debug("AFTER ENTERING");
   ntotbr = 0;
   for (int k = 1; k <= nshell; ++k) {
@@ -407,8 +407,8 @@ void UPKEY1(int& nnp, int nel, int& necc, int& nceq, int& nmmceq, int& nrot, int
     const int braces = known ? nodcon[static_cast<std::size_t>(node - 1)] - 2 : 0;
     if (!known || braces > mxbrace) {
       heading(lpu, "UPKEY1");
-      say(lpu, read_error("SHELL  "));
-      say(lpu, known ? value_line("Too many braces connected to SHELL specif. : ", k)
+      check_say(lpu, read_error("SHELL  "));
+      check_say(lpu, known ? value_line("Too many braces connected to SHELL specif. : ", k)
                      : value_line("Nonexistent node for SHELL specif.         : ", k));
       ierr = -1;
       return;
@@ -422,7 +422,7 @@ void UPKEY1(int& nnp, int nel, int& necc, int& nceq, int& nmmceq, int& nrot, int
   nrot += nsurnp;
   necc += nolbra;
   if (itrace > 1) debug("BEFORE LEAVING");
-  if (itrace > 0) say(lpu, " **** LEAVING  ROUTINE  -   U P K E Y 1");
+  if (itrace > 0) check_say(lpu, " **** LEAVING  ROUTINE  -   U P K E Y 1");
 }
 
 // ---------------------------------------------------------------- GEKEY1
@@ -432,7 +432,7 @@ void GEKEY1(const double* nodes, int n, std::span<std::int32_t> nodcon, int& nno
   const int q = n - 4;
   if (q <= 0) {
     heading(lpu, "GEKEY1");
-    say(lpu, "   Too few parameters given for substructure element");
+    check_say(lpu, "   Too few parameters given for substructure element");
     ierr = -1;
     return;
   }
@@ -443,7 +443,7 @@ void GEKEY1(const double* nodes, int n, std::span<std::int32_t> nodcon, int& nno
     const int node = RecordCursor::whole(nodes[k]);
     if (node < 1 || static_cast<std::size_t>(node) > nodcon.size()) {
       heading(lpu, "GEKEY1");
-      say(lpu, "   Illegal node number for substructure element");
+      check_say(lpu, "   Illegal node number for substructure element");
       ierr = -1;
       return;
     }
@@ -459,7 +459,7 @@ void DynRes_Mult01(const double* record, int& nwords, int& ncols, int lpu, int& 
   const int n = RecordCursor::whole(record[1]);
   const auto value = [&](int k) { return k <= n ? RecordCursor::whole(record[1 + k]) : 0; };
   if (value(1) != 12) {
-    say(lpu, "  *** ERROR IN DynRes_Mult01    ***");
+    check_say(lpu, "  *** ERROR IN DynRes_Mult01    ***");
     ierr = -1;
     return;
   }
@@ -468,7 +468,7 @@ void DynRes_Mult01(const double* record, int& nwords, int& ncols, int lpu, int& 
   int serr = 0;
   DOFLST(value(3), d, dofs, lpu, serr);
   if (serr != 0) {
-    say(lpu, "  *** ERROR IN DynRes_Mult01    ***");
+    check_say(lpu, "  *** ERROR IN DynRes_Mult01    ***");
     ierr = -1;
     return;
   }
@@ -487,8 +487,8 @@ void SurfImp_Key(const double* rwa, const std::int32_t* ifirst, const std::int32
     const auto value = [&](int k) { return k <= n ? RecordCursor::whole(rwa[pos + k]) : 0; };
     const auto refuse = [&](const std::string& line) {
       heading(lpu, "SurfImp_Key");
-      say(lpu, "   Error during read of \"SURFIMP\" input ");
-      say(lpu, line);
+      check_say(lpu, "   Error during read of \"SURFIMP\" input ");
+      check_say(lpu, line);
       ierr = -1;
     };
     if (n < 4) {

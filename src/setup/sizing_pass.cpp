@@ -16,17 +16,17 @@
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "data/pointer_lists.h"
+#include "formats/sizing_structure.h"
 #include "input/identifier_vocabulary.h"
 #include "input/input_notes.h"
 #include "input/input_record_store.h"
 #include "input/input_record_walk.h"
+#include "loads/input/sizing_loads.h"
+#include "model/result_columns.h"
 #include "platform/edit.h"
 #include "platform/units.h"
-#include "results/result_columns.h"
 #include "setup/sizing_checks.h"
-#include "setup/sizing_loads.h"
 #include "setup/sizing_pass_scans.h"
-#include "setup/sizing_structure.h"
 
 namespace zanto {
 

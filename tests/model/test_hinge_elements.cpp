@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/hinge_elements.h"
+#include "support/sizing_deck.h"
 
 namespace zanto {
 namespace {
@@ -167,6 +168,24 @@ TEST(HingeElements, NoRoomForTheNewNodeIsRefused) {
   EXPECT_EQ(f.convert(1), -1);
   EXPECT_EQ(f.nnpu, 120);
   EXPECT_EQ(f.mnpc[1], 2);
+}
+
+// The ends that keep their hinges: beam ends at nodes named by CHJOINT,
+// SHELL and FATIGUE (field 2 = 1) records.
+using HingeIV = std::vector<std::int32_t>;
+class HingeEnds : public SizingDeck {};
+
+TEST_F(HingeEnds, EndsAtListedNodesKeepTheirHinges) {
+  read("CHJOINT 20\nFATIGUE 1 4 10\nFATIGUE 1 1 30\n");
+  const HingeIV mnpex = {10, 20, 30}, mnpc = {1, 2, 2, 3, 3, 1}, mpmnpc = {1, 3, 5, 7};
+  const HingeIV melfix = {111111, 110111, 11111, 111111, 111111, 111111};
+  HingeIV marks(6, 9);
+  int ierr = 0;
+  qafkey_h2e(rwa(), first(), last(), 3, 3, mnpc.data(), mpmnpc.data(), mnpex.data(),
+             melfix.data(), marks.data(), kPrint, ierr);
+  EXPECT_EQ(ierr, 0);
+  // Node 10 (FATIGUE field 2 is 4) is not listed; nodes 20 and 30 are.
+  EXPECT_EQ(marks, (HingeIV{0, 1, 1, 0, 0, 0}));
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "base/process_records.h"
+#include "formats/sizing_structure.h"
 #include "input/input_notes.h"
 #include "setup/sizing_pass.h"
-#include "setup/sizing_structure.h"
 #include "support/sizing_deck.h"
 
 namespace zanto {

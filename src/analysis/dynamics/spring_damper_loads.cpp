@@ -10,7 +10,7 @@
 #include "data/named_parameters.h"
 #include "data/pointer_lists.h"
 #include "linalg/element_assembly.h"
-#include "loads/load_input_messages.h"
+#include "loads/input/load_input_messages.h"
 
 namespace zanto {
 

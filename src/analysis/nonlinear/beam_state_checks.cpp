@@ -5,11 +5,11 @@
 #include <cstddef>
 #include <cstdlib>
 
-#include "analysis/nonlinear/event_list.h"
 #include "analysis/nonlinear/work_array_lookup.h"
 #include "base/process_records.h"
 #include "base/step_state.h"
 #include "base/views.h"
+#include "data/event_list.h"
 #include "platform/units.h"
 
 namespace zanto {

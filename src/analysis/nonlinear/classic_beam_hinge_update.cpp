@@ -7,10 +7,10 @@
 #include <string>
 
 #include "analysis/nonlinear/element_vector_transforms.h"
-#include "analysis/nonlinear/event_list.h"
 #include "base/process_records.h"
 #include "base/step_state.h"
 #include "base/views.h"
+#include "data/event_list.h"
 #include "data/work_array_store.h"
 #include "elements/beam/classic/midspan_section.h"
 #include "elements/beam/classic/section_plasticity.h"

@@ -5,11 +5,11 @@
 #include <cstddef>
 
 #include "analysis/nonlinear/end_of_step_updates.h"
-#include "analysis/nonlinear/event_list.h"
 #include "analysis/nonlinear/work_array_lookup.h"
 #include "base/message_store.h"
 #include "base/views.h"
 #include "data/array_start_index.h"
+#include "data/event_list.h"
 #include "data/named_parameters.h"
 #include "numerics/number_utilities.h"
 

@@ -11,7 +11,6 @@
 
 #include "analysis/nonlinear/beam_state_checks.h"
 #include "analysis/nonlinear/classic_beam_hinge_update.h"
-#include "analysis/nonlinear/event_list.h"
 #include "analysis/nonlinear/fracture_checks.h"
 #include "analysis/nonlinear/increment_updates.h"
 #include "analysis/nonlinear/ship_impact_termination.h"
@@ -20,6 +19,7 @@
 #include "analysis/nonlinear/work_array_lookup.h"
 #include "base/process_records.h"
 #include "base/step_state.h"
+#include "data/event_list.h"
 #include "data/named_parameters.h"
 #include "elements/element_instructions.h"
 #include "elements/element_types.h"

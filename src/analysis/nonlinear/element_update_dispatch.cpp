@@ -10,13 +10,13 @@
 #include <cmath>
 #include <string>
 
-#include "analysis/nonlinear/event_list.h"
 #include "base/error_reporter.h"
 #include "base/views.h"
 #include "control/controllers.h"
+#include "data/event_list.h"
 #include "data/named_array_register.h"
-#include "data/work_array_store.h"
 #include "data/named_parameters.h"
+#include "data/work_array_store.h"
 #include "elements/beam/beam_interface.h"
 #include "elements/element_drivers.h"
 #include "elements/element_handlers.h"

@@ -4,12 +4,12 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "analysis/nonlinear/event_list.h"
 #include "analysis/nonlinear/fracture_criteria.h"
 #include "analysis/nonlinear/work_array_lookup.h"
 #include "base/process_records.h"
 #include "base/step_state.h"
 #include "base/views.h"
+#include "data/event_list.h"
 #include "data/named_parameters.h"
 #include "model/temperature_reduction.h"
 #include "platform/units.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "analysis/nonlinear/event_list.h"
 #include "data/array_start_index.h"
+#include "data/event_list.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "numerics/number_utilities.h"

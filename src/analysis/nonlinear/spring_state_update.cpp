@@ -4,8 +4,8 @@
 
 #include <cstddef>
 
-#include "analysis/nonlinear/event_list.h"
 #include "base/views.h"
+#include "data/event_list.h"
 #include "numerics/spring_curves.h"
 #include "platform/units.h"
 

@@ -11,9 +11,9 @@
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "data/pointer_lists.h"
-#include "loads/load_input_messages.h"
-#include "numerics/time_history_functions.h"
+#include "loads/input/load_input_messages.h"
 #include "numerics/dense_inversion.h"
+#include "numerics/time_history_functions.h"
 
 namespace zanto {
 

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "analysis/nonlinear/event_list.h"
 #include "analysis/nonlinear/increment_updates.h"
 #include "analysis/nonlinear/surface_increments.h"
 #include "base/process_records.h"
 #include "base/views.h"
+#include "data/event_list.h"
 #include "support/element_model.h"
 
 namespace zanto {
