@@ -65,7 +65,11 @@ bool ModelInputRun::stage_late_options() {
     m.put("iActOcc", iactocc);
   }
   if (m.get("nVessel") >= 1) {
-    p.Pro_RaoRW(iwa, rwa, ifirst, ilast, lpu, st);
+    p.Pro_RaoRW(R("RAORW"), I("MPRAORW"), I("MVESSNOD"), z.NEL, m.get("nVessel"),
+                m.get("nRAOPack"), I("MELTYP"), I("MNPC"), I("MPMNPC"), I("MELMAT"), I("MEXMAT"),
+                I("MATYP"), I("ICFILE"), m.get("LRUFEM"), m.get("LRURAO"), R("TCOORD"),
+                R("VESSDIR"), I("MVESSELM"), R("TMAPA"), m.get("MXMAPR"), m.get("NwRaoRw"), lpu,
+                st);
     if (failed()) return false;
   }
   if (const int npile = m.get("NPILE"); npile >= 1) {

@@ -8,7 +8,9 @@
 
 #include "base/views.h"
 #include "data/pointer_lists.h"
+#include "input/file_prompts.h"
 #include "input/record_processing.h"
+#include "loads/hydro/later_wave_routines.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 
@@ -204,6 +206,64 @@ void Pro_HydDrag(const double* rwa, const std::int32_t* ifirst, const std::int32
     b.x(8);
     for (int w = 9; w <= 12; ++w) b.e(t(w, s), 12, 4);
     nodal_say(6, b.str());
+  }
+}
+
+void Pro_RaoRW(double* raorw, std::int32_t* mpraorw, std::int32_t* mvessnod, int nel, int,
+               int, const std::int32_t* meltyp, const std::int32_t* mnpc,
+               const std::int32_t* mpmnpc, const std::int32_t* melmat, const std::int32_t* mexmat,
+               const std::int32_t* matyp, const std::int32_t* icfile, int lrufem, int lrurao,
+               const double* tcoord, double* vessdir, std::int32_t* mvesselm, const double* tmapa,
+               int mxmapr, int nwraorw, int lpu, int& ierr) {
+  constexpr std::string_view kLine = "*** ERROR IN Pro_RaoRW  ***";
+  auto fail = [&]() {
+    nodal_say(lpu, kLine);
+    ierr = -1;
+  };
+  mpraorw[0] = 1;
+  int i = 0;
+  for (int e = 1; e <= nel; ++e) {
+    if (meltyp[e - 1] != 120) continue;
+    const int mat = melmat[e - 1];
+    if (mat < 1 || matyp[mat - 1] != 20) return fail();
+    std::string name;
+    int st = 0;
+    INP_0206(icfile, lrufem, "RAO", mexmat[mat - 1], name, lpu, st);
+    if (st != 0) return fail();
+    OPNNAM(name, lrurao, 1, st);
+    if (st != 0) {
+      fail();
+      nodal_say(lpu, "   Error during processing of RAO data.   ");
+      nodal_say(lpu, "   Cannot open RAO input file      : " + name);
+      return;
+    }
+    const double heading = MSC_0067(e, mnpc, mpmnpc, tcoord, lpu, st);
+    if (st != 0) return fail();
+    ++i;
+    int used = 0;
+    RAO_Read(lrurao, raorw + (mpraorw[i - 1] - 1), nwraorw - mpraorw[i - 1], used, lpu, st);
+    if (st != 0) return fail();
+    mpraorw[i] = mpraorw[i - 1] + used;
+    mvessnod[i - 1] = mnpc[mpmnpc[e - 1] - 1];
+    mvesselm[i - 1] = e;
+    vessdir[i - 1] = heading;
+    const double* block = raorw + (mpraorw[i - 1] - 1);
+    const double* par = tmapa + static_cast<std::ptrdiff_t>(mat - 1) * mxmapr;
+    const int nper = GtStru_IN(block, "nRAO_Per", lpu, st);
+    const int ndir = GtStru_IN(block, "nRAO_Dir", lpu, st);
+    if (st != 0) return fail();
+    for (int k = 0; k < 2; ++k) {
+      const int given = nint(par[k]), read = k == 0 ? nper : ndir;
+      if (given == read) continue;
+      fail();
+      nodal_say(lpu, "   Error during processing of RAO data.   ");
+      say(lpu, int_line("   Check Material no               : ", mexmat[mat - 1]));
+      say(lpu, int_line(k == 0 ? "   nPer given under MATERIAL       : "
+                               : "   nDir given under MATERIAL       : ", given));
+      say(lpu, int_line(k == 0 ? "   nPer given in RAO file          : "
+                               : "   nDir given in RAO file          : ", read));
+      return;
+    }
   }
 }
 

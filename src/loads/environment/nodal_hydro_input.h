@@ -30,4 +30,17 @@ void Pro_HydDrag(const double* rwa, const std::int32_t* ifirst, const std::int32
                  double* twndrg, int mxtwndrg, int& nnpwndmp, std::int32_t* mwndmp,
                  double* twndmp, int mxtwndmp, std::int32_t* scratch, int lpu, int& ierr);
 
+// Vessel RAO tables: for every element of type 120 (in element order) its
+// material must be of type 20; the RAO file named for the material ("RAO"
+// in the auxiliary file list) is read on lrurao into RAORW from
+// MPRAORW(i); the vessel's node, element and heading are recorded, and the
+// file's period and direction counts must equal T1 and T2 of the material.
+// MPRAORW(1) = 1 always.
+void Pro_RaoRW(double* raorw, std::int32_t* mpraorw, std::int32_t* mvessnod, int nel, int nvessel,
+               int nraopack, const std::int32_t* meltyp, const std::int32_t* mnpc,
+               const std::int32_t* mpmnpc, const std::int32_t* melmat, const std::int32_t* mexmat,
+               const std::int32_t* matyp, const std::int32_t* icfile, int lrufem, int lrurao,
+               const double* tcoord, double* vessdir, std::int32_t* mvesselm, const double* tmapa,
+               int mxmapr, int nwraorw, int lpu, int& ierr);
+
 }  // namespace zanto

@@ -12,6 +12,7 @@
 #include "input/record_processing.h"
 #include "loads/environment/grid_axis_location.h"
 #include "loads/hydro/hydro_aero_commands.h"
+#include "loads/hydro/later_wave_routines.h"
 #include "loads/hydro/hydro_element_data.h"
 #include "model/element_geometry.h"
 #include "platform/edit.h"
@@ -139,28 +140,15 @@ void Pro_Hydro_and_Aero(std::int32_t* iwa, double* rwa, const std::int32_t* ifir
   const double cookinhi = GTTSTR(mstru, "CooKinHi", lpu, st);
   if (st != 0) return fail();
   if (nkinplot <= 0) nkinplot = 100;
-  // Input of the parts of the hydro- and aerodynamic input that this build
-  // does not carry is refused before anything is written.
-  struct Later {
-    std::string_view routine;
-    std::initializer_list<std::string_view> keywords;
-  };
-  const Later later[] = {
-      {"Pro_Coeffs", {"ELMCOEFF", "W_COEFFS"}},
-  };
-  for (const Later& l : later) {
-    if (any_records(l.keywords, ifirst, ilast, rwa)) {
-      report_unavailable(l.routine, lpu);
-      return fail();
-    }
-  }
-  if (ncoeff >= 1) {
-    report_unavailable("Pro_Coeffs", lpu);
-    return fail();
+  // Input that needs the coefficient tables or the irregular-wave table,
+  // which this build does not carry, is refused before anything is written.
+  if (ncoeff >= 1 || any_records({"ELMCOEFF", "W_COEFFS"}, ifirst, ilast, rwa)) {
+    Pro_Coeffs(iwa, rwa, ifirst, ilast, lpu, st);
+    if (st != 0) return fail();
   }
   if (irrwsw == 1) {
-    report_unavailable("LoaI07_00", lpu);
-    return fail();
+    LoaI07_00(iwa, rwa, ip("IPIRRWIW"), lpu, st);
+    if (st != 0) return fail();
   }
   auto I = [&](std::string_view name) { return int_array_at(iwa, name, lpu, st); };
   auto R = [&](std::string_view name) { return real_array_at(iwa, rwa, name, lpu, st); };

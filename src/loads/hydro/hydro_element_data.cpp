@@ -291,8 +291,13 @@ void Pro_HydroData(const double* rwa, const std::int32_t* ifirst, const std::int
     if (r.pos == 0) continue;
     const int n = r.n();
     if (r.iv(1) == 10320 || r.iv(1) == 10321) {
-      report_unavailable("LOA_1009", lpu);
-      return in.fail();
+      // The KC-number forms: the KC number of each element comes from the
+      // coefficient routines of a later part.
+      int kst = 0;
+      const double height = walopr != nullptr ? (nint(walopr[0]) == 8 ? 4.0 : 2.0) * walopr[1] : 0.0;
+      LOA_1009(0.0, height, walopr != nullptr ? walopr[2] : 0.0, 0.0,
+               walopr != nullptr ? walopr[6] : 0.0, lpu, kst);
+      if (kst != 0) return in.fail();
     }
     if (n < 4) return in.star(kw, "   Too few parameters given      : ", n);
     if (n / 2 > kHydroMaxPairs) {
@@ -523,7 +528,6 @@ void Pro_HydroData(const double* rwa, const std::int32_t* ifirst, const std::int
       tw(34, e) = 1.0;
     }
   }
-  (void)walopr;
 }
 
 void Pro_HydroData_2(int nel, int mxhydp, double* twlhyd, const std::int32_t* meltyp,

@@ -104,5 +104,25 @@ TEST_F(NodalHydroInput, DragAndDamping) {
             std::string::npos);
 }
 
+TEST_F(NodalHydroInput, VesselRaoTables) {
+  std::vector<double> raorw(10, -1.0), vessdir(2, -1.0), tmapa(2, 0.0);
+  std::vector<std::int32_t> mp(3, -1), nod(2, -1), el(2, -1);
+  const std::int32_t melmat[2] = {1, 1}, mexmat[1] = {4}, matyp[1] = {1};
+  int ierr = 0;
+  // No vessel element: only the first pointer.
+  Pro_RaoRW(raorw.data(), mp.data(), nod.data(), 2, 0, 0, meltyp, mnpc, mpmnpc, melmat, mexmat,
+            matyp, nullptr, 7, 77, nullptr, vessdir.data(), el.data(), tmapa.data(), 2, 10,
+            kPrint, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(mp, (std::vector<std::int32_t>{1, -1, -1}));
+  // A vessel element whose material is not of type 20.
+  const std::int32_t vessel[2] = {120, 15};
+  Pro_RaoRW(raorw.data(), mp.data(), nod.data(), 2, 1, 1, vessel, mnpc, mpmnpc, melmat, mexmat,
+            matyp, nullptr, 7, 77, nullptr, vessdir.data(), el.data(), tmapa.data(), 2, 10,
+            kPrint, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(print_file(), "*** ERROR IN Pro_RaoRW  ***\n");
+}
+
 }  // namespace
 }  // namespace zanto
