@@ -491,6 +491,12 @@ void Pro_HydroData(const double* rwa, const std::int32_t* ifirst, const std::int
     for (std::int64_t k = 1; k <= ndir + 3 * std::int64_t{q} * ndir; ++k) t(2 + k, col) = r.v(3 + static_cast<int>(k));
     v1(mexhyc)(col) = id;
   }
+  // The riser vibration keywords belong to the riser load model.
+  if (any_records({"VORPAKEY", "VORPAMOD", "VORPADAT"}, ifirst, ilast, rwa)) {
+    int vst = 0;
+    Pro_VorpaKey(rwa, ifirst, ilast, mstru, nullptr, lpu, vst);
+    if (vst != 0) return in.fail();
+  }
   PTTSTR(mstru, "Cd", def[0], lpu, st);
   PTTSTR(mstru, "Cm", def[1], lpu, st);
   PTTSTR(mstru, "Cl", def[2], lpu, st);

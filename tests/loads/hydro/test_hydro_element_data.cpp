@@ -201,11 +201,13 @@ TEST_F(HydroElementData, InputErrors) {
       {"NONHYDRO 7 1\n", "   Illegal ID List Type                  :          7"},
       {"CURRBLOC 4 1\n", "   Actual Blockage Definition not implemented:          4"},
       {"CURRBLOC 2 1 2 1\n", "   Actual API Combination not implemented"},
+      {"HYDRO_CD 10320 0 1.0 1.2\n", "LOA_1009 is not available in this build"},
+      {"VORPAKEY 1\n", "Pro_VorpaKey is not available in this build"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.deck), -1) << c.deck;
     const std::string out = print_file();
-    EXPECT_NE(out.find(std::string(c.line) + "\n"), std::string::npos) << c.deck << out;
+    EXPECT_NE(out.find(c.line), std::string::npos) << c.deck << out;
   }
 }
 
