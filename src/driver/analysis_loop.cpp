@@ -399,16 +399,19 @@ class Loop {
     ph_.TimDepMat(iwa_, rwa_, ws_.TIME, u, IERR);
     if (IERR != 0) return Flow::kEndOfRun;
 
-    // Rayleigh damping factors: into the store when the system damping is
-    // switched on, into the step state in any case.
-    double alfa1 = 0.0, alfa2 = 0.0;
-    ph_.Damp00(alfa1, alfa2, mstru(), r(a_.TIMHST), maxcom().MXTHST, ws_.TIME);
-    ws_.C0ALFA1 = alfa1;
-    ws_.C0ALFA2 = alfa2;
+    // Rayleigh damping factors from damping ratios: those of the system
+    // damping in the store when it is switched on, else those of the time
+    // integration in the step state. Without ratios the factors in force
+    // (given directly) stay.
     if (!st_.damping_flag) {
+      double alfa1 = get_real("C0ALFA1"), alfa2 = get_real("C0ALFA2");
+      if (IERR != 0) return Flow::kEndOfRun;
+      ph_.Damp00(alfa1, alfa2, mstru(), r(a_.TIMHST), maxcom().MXTHST, ws_.TIME);
       put_real("C0ALFA1", alfa1);
       put_real("C0ALFA2", alfa2);
       if (IERR != 0) return Flow::kEndOfRun;
+    } else {
+      ph_.Damp00(ws_.C0ALFA1, ws_.C0ALFA2, mstru(), r(a_.TIMHST), maxcom().MXTHST, ws_.TIME);
     }
 
     ph_.SCyUpd(mstru(), st_.ITOTST, u, IERR);
@@ -597,7 +600,9 @@ class Loop {
       ph_.Linear_Mode(iwa_, rwa_, u, IERR);
       return phase_ok() ? Flow::kCompleted : Flow::kEndOfRun;
     }
-    if (idynsw != 0 && swtcom().ITMAX > 0) arcopy_2(iwa_, "TK", "TKBCK", u, IERR);
+    // The tangent stiffness of a dynamic run is kept before the solver
+    // turns it into the factor of the effective stiffness.
+    if (idynsw > 0 && reassemble) arcopy_2(iwa_, "TK", "TKBCK", u, IERR);
     if (st_.element_damping_copy == 1) arcopy_2(iwa_, "ESKEL", "ESKEL0", u, IERR);
     if (IERR != 0) return Flow::kEndOfRun;
     if (!setptr()) return Flow::kEndOfRun;
@@ -606,7 +611,7 @@ class Loop {
       if (!phase_ok()) return Flow::kEndOfRun;
       st_.IBUCMODE = -st_.IBUCMODE;
     }
-    if (idynsw > 0) {
+    if (idynsw > 0 && reassemble) {
       if (!dyn("SYSTEM MASS")) return Flow::kEndOfRun;
       if (st_.isysDamp > 0 && (!dyn("ELEMENT DAMP") || !dyn("SYSTEM DAMP"))) {
         return Flow::kEndOfRun;

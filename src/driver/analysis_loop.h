@@ -31,6 +31,7 @@
 #include "loads/hydro/fluid_structure_coupling.h"
 #include "print/end_of_run_reports.h"
 #include "print/step_results.h"
+#include "results/buckling_modes.h"
 #include "results/dynamic_results.h"
 #include "results/model_dumps.h"
 #include "results/step_storage.h"

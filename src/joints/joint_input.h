@@ -1,9 +1,10 @@
 // Tubular-joint input and expansion: joint capacity records, fatigue
 // joints, brace eccentricities, joint expansion, joint options and grouted
-// joints (the connection records are in joint_records.h). Not available in
+// joints (the connection records are in joint_records.h). The routines take
+// the work-array views and the record tables and find their arrays by name.
+// PROJNT reads the joint-capacity input; the others are not available in
 // this build: each reports "<NAME> is not available in this build" and fails
-// with status -1. The routines take the work-array views and the record tables
-// and find their arrays by name.
+// with status -1.
 #pragma once
 
 #include <cstdint>
@@ -12,8 +13,26 @@
 
 namespace zanto {
 
+// The joint-capacity input: one "CHJOINT" record per joint (NJOINT of them)
+// and the records "JSURFSIZ", "JNTPLAS ", "JNT_FORM" and "JNTOPTION"
+// (options 1 and 2). Fills MJNTDA (node, chord-1, chord-2, geometry, code per
+// joint, internal numbers), MJNTOPT words 1 to 3, MJNTFORM, XDATAJNT,
+// USJOIN, SRSJNT and HAPJNT, found by name. nnpin, nelin and ngein are the
+// node, element and geometry counts of the input (the joint items are not
+// made yet). A faulty record prints "*** ERROR IN PROJNT ***" with the
+// keyword and the reason and sets ierr -1; nothing after it is read.
 void PROJNT(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
             int nnpin, int nelin, int ngein, int lpu, int& ierr);
+
+// The check for braces almost parallel to chord-1 at a joint node (inode,
+// internal numbers): every element at the node other than the chords must
+// have two nodes; one longer than 0.001 whose line makes less than 10
+// degrees with the line from the node to chord-1's far node (or more than
+// 170) is listed on the message unit; flag -1 when one is found or an
+// element has not two nodes, else left as it was.
+void MSC_0061(int inode, int ichord1, int ichord2, const std::int32_t* mnpc,
+              const std::int32_t* mpmnpc, const double* tcoord, int nel,
+              const std::int32_t* mnpex, const std::int32_t* melex, int lpu, int& flag);
 void Pro_Fatigue(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
                  const std::int32_t* ilast, int saved, int lpu, int& ierr);
 void Jnt_UpdEcc(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,

@@ -5,12 +5,6 @@
 
 namespace zanto {
 
-void PROJNT(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int, int, int,
-            int lpu, int& ierr) {
-  report_unavailable("PROJNT", lpu);
-  ierr = -1;
-}
-
 void Pro_Fatigue(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int, int lpu,
                  int& ierr) {
   report_unavailable("Pro_Fatigue", lpu);

@@ -10,6 +10,7 @@
 #include "base/error_reporter.h"
 #include "linalg/equation_system.h"
 #include "linalg/sparse_assembly.h"
+#include "linalg/sparse_control.h"
 #include "linalg/sparse_setup.h"
 #include "platform/units.h"
 

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "analysis/dynamics/dynamic_analysis.h"
 #include "analysis/dynamics/eigen_analyses.h"
 #include "analysis/nonlinear/damage_control.h"
 #include "analysis/nonlinear/element_update_dispatch.h"
@@ -155,19 +154,8 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       // joints
       {"Jnt_Class00", Where::Given, -2, -3,
        [&](int u, int& e) { Jnt_Class00(ip, rp, u, e, 1, 1, 1.0, 0, ""); }},
-      // dynamics, eigenmodes and bifurcation
-      {"DYN000", Where::Given, 0, -1,
-       [&](int u, int& e) { DYN000(ip, rp, "SYSTEM MASS", 0, 0, u, e); }},
-      {"DYNVIN", Where::Given, 0, -1, [&](int u, int& e) { DYNVIN(ip, rp, 0.0, u, e); }},
-      {"WAKELM", Where::Given, 0, -1,
-       [&](int u, int& e) { WAKELM(ip, 2, 1, 0, ip, ip, rp, ip, ip, ip, rp, rp, 0.0, i, u, e); }},
-      {"BuckMode", Where::Given, 0, -1, [&](int u, int& e) { BuckMode(ip, rp, u, e); }},
+      // eigenmodes
       {"EIG_1000", Where::Given, 0, -1, [&](int u, int& e) { EIG_1000(ip, rp, 0.0, 1, u, e); }},
-      {"BIFURC", Where::Given, 0, -1,
-       [&](int u, int& e) {
-         BIFURC(rp, rp, 10, 1, rp, rp, rp, rp, rp, rp, rp, rp, 5, i, rp, ip, ip, rp, ip, ip, ip,
-                2, 12, 12, rp, ip, 0, 1, 12, 0, u, e);
-       }},
       {"Linear_Mode", Where::Given, 0, -1, [&](int u, int& e) { Linear_Mode(ip, rp, u, e); }},
   };
 
@@ -196,17 +184,11 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
 // Routines that cannot fail give their neutral answer, change nothing and
 // print nothing.
 TEST_F(PhasePlaceholders, RoutinesThatCannotFailGiveTheNeutralAnswer) {
-  double alfa1 = 0.25, alfa2 = 0.75;
   double ctl = 0.0;
-  const Printed p = run([&](int) {
-    Damp00(alfa1, alfa2, nullptr, nullptr, 1, 0.0);
-    ctl = CTLDSP(0, nullptr, nullptr, nullptr, 0.125);
-  });
+  const Printed p = run([&](int) { ctl = CTLDSP(0, nullptr, nullptr, nullptr, 0.125); });
   EXPECT_EQ(p.given, Lines{});
   EXPECT_EQ(p.print_file, Lines{});
   EXPECT_EQ(p.terminal, Lines{});
-  EXPECT_EQ(alfa1, 0.25);
-  EXPECT_EQ(alfa2, 0.75);
   EXPECT_EQ(ctl, 0.125);
 }
 

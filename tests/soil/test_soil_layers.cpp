@@ -30,6 +30,10 @@ TEST(SoilLayers, CountsTheRecordsBeforeTheEndMarker) {
       // A format of its own keeps the record length of the call before.
       {"format 7 after format 2", 7, 3, 3, 60, 3},
       {"no end marker within the column", 1, 10, 5, 56, 0},
+      {"word 7 still 9.9e36: no layers", 2, 0, 3, 60, 0},
+      // The marker stands after record 1000, beyond the 1000 records looked at.
+      {"1000 format-1 records without a marker among them", 1, 1000, 5, 6000, 0},
+      {"999 records, then the marker", 1, 999, 5, 6000, 999},
   };
   for (const Case& c : cases) {
     const std::vector<double> col = soil_column(c.format, c.layers, c.stride, c.length);

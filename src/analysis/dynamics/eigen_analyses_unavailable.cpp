@@ -10,21 +10,8 @@
 
 namespace zanto {
 
-void BuckMode(std::int32_t*, double*, int lpu, int& ierr) {
-  report_unavailable("BuckMode", lpu);
-  ierr = -1;
-}
-
 void EIG_1000(std::int32_t*, double*, double, int, int lpu, int& ierr) {
   report_unavailable("EIG_1000", lpu);
-  ierr = -1;
-}
-
-void BIFURC(double*, double*, int, int, double*, double*, double*, double*, double*, double*,
-            double*, double*, int, int&, double*, std::int32_t*, std::int32_t*, double*,
-            std::int32_t*, std::int32_t*, std::int32_t*, int, int, int, double*, std::int32_t*,
-            int, int, int, int, int lpu, int& ierr) {
-  report_unavailable("BIFURC", lpu);
   ierr = -1;
 }
 

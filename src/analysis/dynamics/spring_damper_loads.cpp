@@ -14,7 +14,7 @@
 
 namespace zanto {
 
-void Load_Damp(std::int32_t* iwa, double* rwa, double* cload, int nel, int /*flag*/, int lpu,
+void Load_Damp(std::int32_t* iwa, double* rwa, double* cload, int nel, int flag, int lpu,
                int& ierr) {
   const auto fail = [&] {
     load_routine_line(lpu, "Load_Damp");
@@ -34,9 +34,9 @@ void Load_Damp(std::int32_t* iwa, double* rwa, double* cload, int nel, int /*fla
   const std::int32_t* mmceq = int_array_at(iwa, "MMCEQ", lpu, ast);
   const std::int32_t* mpmceq = int_array_at(iwa, "MPMCEQ", lpu, ast);
   const double* ttcc = real_array_at(iwa, rwa, "TTCC", lpu, ast);
-  const double* sprdmp = real_array_at(iwa, rwa, "SPRDMP", lpu, ast);
+  double* sprdmp = real_array_at(iwa, rwa, "SPRDMP", lpu, ast);
   const std::int32_t* mpdmpdep = int_array_at(iwa, "MPDMPDEP", lpu, ast);
-  const double* dampdep = real_array_at(iwa, rwa, "DAMPDEP", lpu, ast);
+  double* dampdep = real_array_at(iwa, rwa, "DAMPDEP", lpu, ast);
   const double* ul = real_array_at(iwa, rwa, "UL", lpu, ast);
   const double* trot = real_array_at(iwa, rwa, "TROT", lpu, ast);
   const std::int32_t* mnpc = int_array_at(iwa, "MNPC", lpu, ast);
@@ -51,7 +51,7 @@ void Load_Damp(std::int32_t* iwa, double* rwa, double* cload, int nel, int /*fla
   // 2. The damped elements in order.
   std::vector<double> vel;
   for (int e = 1; e <= nel; ++e) {
-    const double* column = sprdmp + static_cast<std::ptrdiff_t>(e - 1) * mxsprdmp;
+    double* column = sprdmp + static_cast<std::ptrdiff_t>(e - 1) * mxsprdmp;
     if (nint(column[0]) <= 0) continue;
     const int first = mpmnpc[e - 1], nodes = NENTRY(e, mpmnpc);
     vel.assign(6 * static_cast<std::size_t>(nodes), 0.0);
@@ -60,9 +60,9 @@ void Load_Damp(std::int32_t* iwa, double* rwa, double* cload, int nel, int /*fla
       std::copy_n(velnp + 6 * static_cast<std::ptrdiff_t>(node - 1), 6, vel.begin() + 6 * j);
     }
     int st = 0;
-    Damp02(e, vel.data(), trot + 9 * static_cast<std::ptrdiff_t>(e - 1), column, mpdmpdep,
-           dampdep, time, ul + 12 * static_cast<std::ptrdiff_t>(e - 1), mnpc, mpmnpc, cload, lpu,
-           st);
+    Damp02(vel.data(), e, mnpc, mpmnpc, trot + 9 * static_cast<std::ptrdiff_t>(e - 1), cload,
+           column, time, mpdmpdep, dampdep, ul + 12 * static_cast<std::ptrdiff_t>(e - 1), flag,
+           lpu, st);
     if (st != 0) return fail();
   }
 }

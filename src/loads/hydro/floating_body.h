@@ -22,6 +22,9 @@ void Hyd_Body_Ini02(int iel, double* hist, int hl, const std::int32_t* mnpc,
                     const double* ecc, const double* trot, std::int32_t* meltrans, int lpu,
                     int& ierr);
 void Hyd_Body_Stf02(int iel, double* hist, double* ek, const double* trot, int lpu, int& ierr);
+// Mass matrix em (12 x 12, global axes) of the floating body of element
+// iel from its history record hist and the axes trot.
+void Hyd_Body_Mas02(int iel, double* hist, double* em, const double* trot, int lpu, int& ierr);
 void Hyd_Body_Upd02(int iel, double* hist, double* fe, const std::int32_t* mnpc,
                     const std::int32_t* mpmnpc, const double* u, const double* trot, int lpu,
                     int& ierr);

@@ -36,6 +36,10 @@ void Hyd_Body_Stf02(int, double*, double*, const double*, int lpu, int& ierr) {
   unavailable("Hyd_Body_Stf02", lpu, ierr);
 }
 
+void Hyd_Body_Mas02(int, double*, double*, const double*, int lpu, int& ierr) {
+  unavailable("Hyd_Body_Mas02", lpu, ierr);
+}
+
 void Hyd_Body_Upd02(int, double*, double*, const std::int32_t*, const std::int32_t*, const double*,
                     const double*, int lpu, int& ierr) {
   unavailable("Hyd_Body_Upd02", lpu, ierr);

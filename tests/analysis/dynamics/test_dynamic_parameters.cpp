@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <numbers>
 #include <string>
 
 #include "analysis/dynamics/dynamic_parameters.h"
@@ -90,16 +91,22 @@ TEST_F(DynamicParameters, RefusedRecordsPrintTheirLines) {
 }
 
 TEST_F(DynamicParameters, DampingRatiosAreStoredWithTheirHistories) {
-  // The Rayleigh factors themselves come from the damping routines, which
-  // this build does not hold: the record is stored and the run then fails.
-  Out o = run("RAYLDAMP 0.1 0.2\nDAMPRATI 0.02 0.03 0.5 2.0 12\n");
+  // Equal ratios xi at two frequencies: Alpha1 = 2 xi w1 w2 / (w1 + w2) and
+  // Alpha2 = 2 xi / (w1 + w2), w = 2 pi f (0.02285 and 0.005787 here).
+  Out o = run("RAYLDAMP 0.1 0.2\nDAMPRATI 0.02 0.02 0.1 1.0 12\n");
+  EXPECT_EQ(o.ierr, 0);
+  EXPECT_EQ(print_file(), "");
   EXPECT_EQ(param("IDAMPSW"), 1);
   EXPECT_EQ(param("IDMPHS1"), 2);
   EXPECT_EQ(param("IDMPHS2"), 2);
   int err = 0;
-  EXPECT_FLOAT_EQ(static_cast<float>(GTTSTR(mstru(), "DMPFQ2", 0, err)), 2.0f);
-  EXPECT_EQ(o.ierr, -1);
-  EXPECT_NE(print_file().find("RAYCOF is not available in this build"), std::string::npos);
+  EXPECT_FLOAT_EQ(static_cast<float>(GTTSTR(mstru(), "DMPFQ2", 0, err)), 1.0f);
+  const double w1 = 2 * std::numbers::pi * 0.1, w2 = 2 * std::numbers::pi * 1.0;
+  const double xi = 0.02;
+  EXPECT_NEAR(o.a1, 2 * xi * w1 * w2 / (w1 + w2), 1e-9);
+  EXPECT_NEAR(o.a2, 2 * xi / (w1 + w2), 1e-9);
+  EXPECT_NEAR(o.a1, 0.02285, 5e-6);
+  EXPECT_NEAR(o.a2, 0.005787, 5e-7);
 }
 
 }  // namespace

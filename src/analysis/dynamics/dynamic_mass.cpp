@@ -1,0 +1,506 @@
+// Element and system mass of the dynamic analysis (see dynamic_mass.h).
+#include "analysis/dynamics/dynamic_mass.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "analysis/dynamics/dynamic_work_arrays.h"
+#include "base/process_records.h"
+#include "base/views.h"
+#include "data/named_array_copy.h"
+#include "elements/beam/classic/element_transformations.h"
+#include "elements/springs/vessel_spring.h"
+#include "linalg/solver_interface.h"
+#include "linalg/sparse_control.h"
+#include "loads/hydro/floating_body.h"
+#include "loads/load_combination_services.h"
+#include "numerics/number_utilities.h"
+#include "platform/edit.h"
+#include "platform/units.h"
+
+namespace zanto {
+
+namespace {
+
+using Index = std::ptrdiff_t;
+
+constexpr int kBeamType = 15;
+constexpr int kFloatingBodyType = 112;
+constexpr int kVesselSpringType = 120;
+
+// Value p of record r of a table of `len` values a record.
+double mass_record(const double* table, int len, int r, int p) {
+  return table[Index(r - 1) * len + (p - 1)];
+}
+
+// The diagonal masses m (three values) given in the axes t (3 x 3, rows the
+// axes in global components) as the diagonal of the global mass tensor
+// T^T diag(m) T: each global term is sum over k of m_k T(k,i)^2, so no
+// mass is lost by a rotation that is not a quarter turn.
+void mass_tensor_diagonal(const double* t, double* m) {
+  double g[3] = {0.0, 0.0, 0.0};
+  for (int i = 0; i < 3; ++i) {
+    for (int k = 0; k < 3; ++k) g[i] += std::abs(m[k]) * t[3 * i + k] * t[3 * i + k];
+  }
+  for (int i = 0; i < 3; ++i) m[i] = g[i];
+}
+
+}  // namespace
+
+void DYN110(double* em, const double* admael, double el, double area, double i3, double i4,
+            double /*ixx*/, double rho, int masskind, double rotfac, double xmass,
+            int /*idebug*/, int /*iel*/, int lpu, int& ierr) {
+  std::fill_n(em, 144, 0.0);
+  const auto EM = m1(em, 12);
+  const double mu = rho * area;
+  const double mx = (admael[0] + xmass + mu) * el;
+  const double my = (admael[1] + xmass + mu) * el;
+  const double mz = (admael[2] + xmass + mu) * el;
+  const double j = rho * (i3 + i4) * el;
+  if (masskind == 1) {
+    const double f = rotfac;
+    const double d[6] = {mx / 2, my / 2, mz / 2, f * j / 2, f * el * mz / 2, f * el * my / 2};
+    for (int k = 1; k <= 6; ++k) {
+      EM(k, k) = d[k - 1];
+      EM(k + 6, k + 6) = d[k - 1];
+    }
+    return;
+  }
+  if (masskind != 2) {
+    unit_write_line(lpu, "***ERROR: elementmass type " + edit_i(masskind, 4) + " not implemented");
+    unit_write_line(lpu, " *** ERROR in routine DYN110");
+    ierr = -1;
+    return;
+  }
+  const double L = el;
+  EM(1, 1) = EM(7, 7) = mx / 3;
+  EM(7, 1) = mx / 6;
+  EM(4, 4) = EM(10, 10) = j / 3;
+  EM(10, 4) = j / 6;
+  EM(2, 2) = EM(8, 8) = 13 * my / 35;
+  EM(3, 3) = EM(9, 9) = 13 * mz / 35;
+  EM(6, 2) = 11 * my * L / 210;
+  EM(5, 3) = -11 * mz * L / 210;
+  EM(12, 8) = -11 * my * L / 210;
+  EM(11, 9) = 11 * mz * L / 210;
+  EM(8, 2) = 9 * my / 70;
+  EM(9, 3) = 9 * mz / 70;
+  EM(12, 2) = -13 * my * L / 420;
+  EM(11, 3) = 13 * mz * L / 420;
+  EM(8, 6) = 13 * my * L / 420;
+  EM(9, 5) = -13 * mz * L / 420;
+  EM(6, 6) = EM(12, 12) = my * L * L / 105;
+  EM(5, 5) = EM(11, 11) = mz * L * L / 105;
+  EM(12, 6) = -my * L * L / 140;
+  EM(11, 5) = -mz * L * L / 140;
+  for (int c = 1; c <= 12; ++c) {
+    for (int r = c + 1; r <= 12; ++r) EM(c, r) = EM(r, c);
+  }
+}
+
+void DYN100(std::int32_t* iwa, double* rwa, int idebug, int lpu, int& ierr) {
+  DynamicArrays a{iwa, rwa, lpu};
+  const auto lookup_failure = [&] {
+    unit_write_line(lpu, " *** ERROR in routine DYN100 ");
+    ierr = a.st != 0 ? a.st : -1;
+  };
+  const int nel = sizcom().NEL;
+  const CapacityLimits& c = maxcom();
+  const StepState& s = stpcom();
+  const std::int32_t* melmod = a.ints("MELMOD");
+  const double* x_elmass = a.reals("X_ELMASS");
+  if (!a.ok()) return lookup_failure();
+  const std::int32_t* mfract = a.ints("MFRACT");
+  const std::int32_t* meltyp = a.ints("MELTYP");
+  const std::int32_t* melpas = a.ints("MELPAS");
+  const std::int32_t* melact = a.ints("MELACT");
+  const std::int32_t* mmfail = a.ints("MMFAIL");
+  const std::int32_t* melgeo = a.ints("MELGEO");
+  const std::int32_t* melmat = a.ints("MELMAT");
+  const std::int32_t* mpesel = a.ints("MPESEL");
+  const double* relpa = a.reals("RELPA");
+  const double* tgepa = a.reals("TGEPA");
+  const double* tmapa = a.reals("TMAPA");
+  const double* adma = a.reals("ADMA");
+  const double* trot = a.reals("TROT");
+  double* rmass = a.reals("RMASS");
+  if (!a.ok()) return lookup_failure();
+
+  int status = 0;
+  for (int iel = 1; iel <= nel; ++iel) {
+    if (mfract[iel - 1] != 0) continue;
+    const int type = meltyp[iel - 1];
+    double* em = rmass + (mpesel[iel - 1] - 1);
+    int st = 0;
+    if (type == kBeamType) {
+      if (melpas[iel - 1] == 1 || melmod[iel - 1] == 5 || melact[iel - 1] != 0) continue;
+      double el = mass_record(relpa, c.MXELRE, iel, 1);
+      if (std::abs(mmfail[iel - 1]) > 3) el *= 2.0;
+      const int geo = melgeo[iel - 1], mat = melmat[iel - 1];
+      DYN110(em, adma + Index(iel - 1) * c.MXADPR, el, mass_record(tgepa, c.MXGEPR, geo, 1),
+             mass_record(tgepa, c.MXGEPR, geo, 3), mass_record(tgepa, c.MXGEPR, geo, 4),
+             mass_record(tgepa, c.MXGEPR, geo, 2), mass_record(tmapa, c.MXMAPR, mat, 4),
+             s.IMASSW, s.XLUMPM, x_elmass[iel - 1], idebug, iel, lpu, st);
+    } else if (type == kFloatingBodyType || type == kVesselSpringType) {
+      // These keep their mass in their history record.
+      const std::int32_t* mpelhi = a.ints("MPELHI");
+      double* elhist = a.reals("ELHIST");
+      if (!a.ok()) return lookup_failure();
+      double* hist = elhist + (mpelhi[iel - 1] - 1);
+      if (type == kFloatingBodyType) {
+        Hyd_Body_Mas02(iel, hist, em, trot, lpu, st);
+      } else {
+        Spring64(iel, hist, em, trot, lpu, st);
+      }
+    }
+    if (st != 0) status = -1;
+  }
+  if (status != 0) ierr = status;
+}
+
+void ADDDIA(const std::int32_t* msol, double value, int ieq, double* a, int isolvr) {
+  if (ieq <= 0) return;
+  if (isolvr == 1) {
+    a[msol[ieq - 1] - 1] += value;
+  } else if (isolvr == 2) {
+    a[msol[msol[kMsolMsdiag - 1] + ieq - 2] - 1] += value;
+  }
+}
+
+void DYN210(double* em, const double* ttcc, double* rwa, std::int32_t* iwa, int iel,
+            double* sums3, int lpu, int& ierr) {
+  DynamicArrays a{iwa, rwa, lpu};
+  const int npdof = a.get("NPDOF");
+  const int ichk = a.get("iChkRott");
+  const std::int32_t* mpmnpc = a.ints("MPMNPC");
+  const std::int32_t* mnpc = a.ints("MNPC");
+  const std::int32_t* melecc = a.ints("MELECC");
+  const std::int32_t* mnt = a.ints("MNT");
+  const double* trot = a.reals("TROT");
+  const double* ecc = a.reals("ECC");
+  double* smie = npdof > 0 ? a.reals("SMIE") : nullptr;
+  if (!a.ok()) {
+    unit_write_line(lpu, "*** ERROR IN DYN210 AT LABEL " + edit_i(4940, 4) + " ***");
+    unit_write_line(lpu, "   Error allocating scratch array ");
+    ierr = -1;
+    return;
+  }
+  // 1. Element axes to global axes with the end eccentricities.
+  const int first = mpmnpc[iel - 1];
+  const int e1 = std::max(melecc[first - 1], 0), e2 = std::max(melecc[first], 0);
+  std::array<double, 144> local{};
+  std::copy_n(em, 144, local.begin());
+  TRA12U(e1, e2, dyn_matrix3(trot, iel), e1 > 0 ? dyn_matrix3(ecc, e1) : nullptr,
+         e2 > 0 ? dyn_matrix3(ecc, e2) : nullptr, local.data(), em);
+  // 2. Nodes with axes of their own.
+  const int t1 = mnt[mnpc[first - 1] - 1], t2 = mnt[mnpc[first] - 1];
+  if (t1 > 0 || t2 > 0) {
+    int st = 0;
+    TGSM01(t1, t2, em, dyn_matrix3(trot, std::max(t1, 1)), dyn_matrix3(trot, std::max(t2, 1)),
+           st);
+    if (st != 0) {
+      unit_write_line(lpu, "*** DYN210 : ERROR RETURN FROM TGSM01 ***");
+      ierr = -1;
+      return;
+    }
+  }
+  // 3. The element's mass along X, Y, Z.
+  const auto EM = m1(em, 12);
+  for (int d = 1; d <= 3; ++d) {
+    sums3[d - 1] = EM(d, d) + EM(d + 6, d + 6) + EM(d, d + 6) + EM(d + 6, d);
+  }
+  // 4. Check and assembly.
+  if (ichk == 1) {
+    std::int32_t unit = lpu;
+    int rst = 0;
+    Rotten_DP_Arr(em, 12, &unit, rst);
+    if (rst != 0) {
+      unit_write_line(lpu, "*** ERROR IN DYN210 ***");
+      ierr = -1;
+      return;
+    }
+  }
+  std::int32_t ast = 0;
+  MADDEM(stpcom().ISOLVR, em, ttcc, a.ints("MPAR"), a.ints("MADOF"), a.ints("MEQN"), mpmnpc, mnpc,
+         a.ints("MPMCEQ"), a.ints("MMCEQ"), a.ints("MSOL"), iel, 12, lpu, npdof,
+         a.reals("SMASS"), smie, ast);
+  if (ast != 0 || !a.ok()) {
+    unit_write_line(lpu, "*** DYN210 : ERROR RETURN FROM ADDEM ***");
+    ierr = -1;
+  }
+}
+
+void DYN200(std::int32_t* iwa, double* rwa, int /*idebug*/, int lpu, int& ierr) {
+  DynamicArrays a{iwa, rwa, lpu};
+  const auto label_line = [&](int label) {
+    unit_write_line(lpu, "*** ERROR IN DYN200 AT LABEL " + edit_i(label, 4) + " ***");
+    ierr = -1;
+  };
+  const auto plain_failure = [&] {
+    unit_write_line(lpu, "*** ERROR IN DYN200  ***");
+    ierr = -1;
+  };
+  const ModelSizes& z = sizcom();
+  const int isolvr = stpcom().ISOLVR;
+  std::array<double, 6> sums{};
+
+  // 1. Parameters; SMASS cleared.
+  const int npdof = a.get("NPDOF");
+  const int nhydma = a.get("nNpHydMa");
+  const int nmovmass = a.get("nMovMass");
+  const int ichk = a.get("iChkRott");
+  const int nwnmas = a.get("nNpwnmas");
+  const int nflowmas = a.get("nFlowMas");
+  const int mxtwnmas = std::max(a.get("MxTWNMAS"), 13);
+  const int nmass = a.get("NMASNP");
+  const int nceq = a.get("NCEQ");
+  if (!a.ok()) return plain_failure();
+  {
+    double* smass = a.reals("SMASS");
+    if (!a.ok()) return plain_failure();
+    SETRVA(smass, z.NTK, 1, 0.0);
+  }
+
+  // 2. The constraint copy: every prescribed dof with the unit value, so
+  //    that the assembly puts minus its whole mass column into SMIE (as the
+  //    stiffness assembly does into SKIE): SMIE times the prescribed
+  //    accelerations is then their inertia load on the free equations.
+  std::int32_t pos = 0;
+  std::int32_t bst = 0;
+  ARBOOK(iwa, "TSCRA", pos, std::max(npdof + z.NMMCEQ, 1), "SKIP", "RE", lpu, bst);
+  if (bst != 0) {
+    label_line(901);
+    unit_write_line(lpu, "   Error allocating scratch array ");
+    return;
+  }
+  const auto release = [&] {
+    std::int32_t rst = 0;
+    ARFREE(iwa, "TSCRA", "NOCLEAN", lpu, rst);
+    return rst == 0;
+  };
+  {
+    double* tscra = a.reals("TSCRA");
+    const double* ttcc = z.NMMCEQ > 0 ? a.reals("TTCC") : nullptr;
+    if (!a.ok()) {
+      release();
+      return plain_failure();
+    }
+    for (int k = 0; k < z.NMMCEQ; ++k) tscra[npdof + k] = ttcc[k];
+    if (npdof > 0) {
+      SETRVA(tscra, npdof, 1, 1.0);
+      int pst = 0;
+      PDICEQ(tscra, tscra + npdof, nceq, npdof, a.ints("MPMCEQ"), a.ints("MMCEQ"),
+             a.ints("MPDOFS"), 1, lpu, pst);
+      if (pst != 0 || !a.ok()) {
+        release();
+        label_line(902);
+        unit_write_line(lpu, "   Error return from PDICEQ ");
+        return;
+      }
+      double* smie = a.reals("SMIE");
+      if (!a.ok()) {
+        release();
+        return plain_failure();
+      }
+      SETRVA(smie, a.size("SMIE"), 1, 0.0);
+    }
+  }
+
+  int status = 0;
+  std::int32_t unit = lpu;
+  const auto rotten = [&](const double* v, int n) {
+    if (ichk != 1) return false;
+    int rst = 0;
+    Rotten_DP_Arr(v, n, &unit, rst);
+    return rst != 0;
+  };
+  // Assembles an element matrix of nedof dofs into SMASS and SMIE.
+  const auto assemble = [&](const double* em, int iel, int nedof) {
+    if (rotten(em, nedof * nedof)) {
+      unit_write_line(lpu, "*** ERROR IN DYN200  ***");
+      status = -1;
+      return;
+    }
+    std::int32_t ast = 0;
+    const double* tscra = a.reals("TSCRA");
+    MADDEM(isolvr, em, tscra + npdof, a.ints("MPAR"), a.ints("MADOF"), a.ints("MEQN"),
+           a.ints("MPMNPC"), a.ints("MNPC"), a.ints("MPMCEQ"), a.ints("MMCEQ"), a.ints("MSOL"),
+           iel, nedof, lpu, npdof, a.reals("SMASS"), npdof > 0 ? a.reals("SMIE") : nullptr, ast);
+    if (ast != 0 || !a.ok()) {
+      label_line(902);
+      status = -1;
+    }
+  };
+
+  // 3. Elements.
+  {
+    const std::int32_t* mfract = a.ints("MFRACT");
+    const std::int32_t* meltyp = a.ints("MELTYP");
+    const std::int32_t* mpesel = a.ints("MPESEL");
+    const std::int32_t* mpmnpc = a.ints("MPMNPC");
+    if (!a.ok()) {
+      release();
+      return plain_failure();
+    }
+    std::array<double, 144> em{};
+    std::vector<double> block;
+    for (int iel = 1; iel <= z.NEL; ++iel) {
+      if (mfract[iel - 1] != 0) continue;
+      const int type = meltyp[iel - 1];
+      const double* rm = a.reals("RMASS") + (mpesel[iel - 1] - 1);
+      if (type == kBeamType) {
+        std::copy_n(rm, 144, em.begin());
+        double s3[3] = {0.0, 0.0, 0.0};
+        int st = 0;
+        DYN210(em.data(), a.reals("TSCRA") + npdof, rwa, iwa, iel, s3, lpu, st);
+        if (st != 0) {
+          status = -1;
+          continue;
+        }
+        for (int d = 0; d < 3; ++d) sums[d] += s3[d];
+      } else if (type == kVesselSpringType || (type >= 111 && type <= 113)) {
+        const int nedof = 6 * (mpmnpc[iel] - mpmnpc[iel - 1]);
+        block.assign(rm, rm + Index(nedof) * nedof);
+        assemble(block.data(), iel, nedof);
+      }
+    }
+  }
+
+  // 4-7. Nodal masses.
+  const std::int32_t* madof = a.ints("MADOF");
+  const std::int32_t* meqn = a.ints("MEQN");
+  const std::int32_t* msol = a.ints("MSOL");
+  if (!a.ok()) {
+    release();
+    return plain_failure();
+  }
+  const int neq = z.NEQ;
+  const auto equation = [&](int node, int j) { return meqn[madof[node - 1] - 1 + (j - 1)]; };
+  // Adds the six values of a node to the sums and the diagonal where the
+  // dof has a free equation; dependent dofs too when `dependent` (through
+  // the node's first element), without entering the sums.
+  const auto add_node = [&](int node, const double* v, bool dependent) {
+    if (node < 1 || node > z.NNP) return;
+    for (int j = 1; j <= 6; ++j) {
+      const int e = equation(node, j);
+      if (e > 0 && e <= neq) {
+        sums[j - 1] += v[j - 1];
+        ADDDIA(msol, v[j - 1], e, a.reals("SMASS"), isolvr);
+      } else if (e < 0 && dependent && v[j - 1] != 0.0) {
+        const std::int32_t* mnelnp = a.ints("MNELNP");
+        const std::int32_t* melnp = a.ints("MELNP");
+        const std::int32_t* mpmnpc = a.ints("MPMNPC");
+        const std::int32_t* mnpc = a.ints("MNPC");
+        if (!a.ok()) {
+          status = -1;
+          return;
+        }
+        if (mnelnp[node - 1] < 1) return;
+        const int iel = melnp[Index(node - 1) * z.MXELNP];
+        const int first = mpmnpc[iel - 1], n = mpmnpc[iel] - first;
+        int at = 0;
+        for (int k = 0; k < n; ++k) {
+          if (mnpc[first - 1 + k] == node) {
+            at = k + 1;
+            break;
+          }
+        }
+        if (at == 0) continue;
+        const int nedof = 6 * n;
+        std::vector<double> em(Index(nedof) * nedof, 0.0);
+        const int d = 6 * (at - 1) + j;
+        em[Index(d - 1) * nedof + (d - 1)] = v[j - 1];
+        assemble(em.data(), iel, nedof);
+      }
+    }
+  };
+  // The six values of a node in its mass axes turned to global axes.
+  const auto to_global = [&](int node, double* v) {
+    const std::int32_t* mlocnmas = a.ints("MLOCNMAS");
+    const double* trot = a.reals("TROT");
+    if (!a.ok() || node < 1 || node > z.NNP) return;
+    const int l = mlocnmas[node - 1];
+    if (l <= 0) return;
+    mass_tensor_diagonal(dyn_matrix3(trot, l), v);
+    mass_tensor_diagonal(dyn_matrix3(trot, l), v + 3);
+  };
+
+  {
+    const std::int32_t* mpmass = a.ints("MPMASS");
+    const double* tnmass = a.reals("TNMASS");
+    if (!a.ok()) {
+      release();
+      return plain_failure();
+    }
+    for (int k = 1; k <= nmass; ++k) {
+      const int node = mpmass[k - 1];
+      if (node < 1 || node > z.NNP) continue;
+      double v[6];
+      std::copy_n(tnmass + Index(node - 1) * 6, 6, v);
+      to_global(node, v);
+      if (rotten(v, 6)) {
+        unit_write_line(lpu, "*** ERROR IN DYN200  ***");
+        status = -1;
+        continue;
+      }
+      add_node(node, v, true);
+    }
+  }
+  const auto add_list = [&](std::string_view nodes, std::string_view values, int count) {
+    if (count < 1) return;
+    const std::int32_t* m = a.ints(nodes);
+    const double* t = a.reals(values);
+    if (!a.ok()) {
+      status = -1;
+      return;
+    }
+    for (int k = 1; k <= count; ++k) add_node(m[k - 1], t + Index(k - 1) * 6, false);
+  };
+  add_list("MHYDMA", "THYDMA", nhydma);
+  add_list("MMOVMASS", "TMOVMASS", nmovmass);
+  if (nwnmas >= 1) {
+    const std::int32_t* m = a.ints("MWNMAS");
+    const double* t = a.reals("TWNMAS");
+    if (!a.ok()) {
+      status = -1;
+    } else {
+      for (int k = 1; k <= nwnmas; ++k) {
+        const double* r = t + Index(k - 1) * mxtwnmas;
+        double v[6];
+        for (int j = 0; j < 6; ++j) v[j] = r[j] * r[12];
+        to_global(m[k - 1], v);
+        add_node(m[k - 1], v, false);
+      }
+    }
+  }
+  if (nflowmas >= 1) {
+    const std::int32_t* m = a.ints("MFLOWMAS");
+    const double* t = a.reals("FLOWMASS");
+    if (!a.ok()) {
+      status = -1;
+    } else {
+      for (int k = 1; k <= nflowmas; ++k) {
+        const double v[6] = {t[k - 1], t[k - 1], t[k - 1], 0.0, 0.0, 0.0};
+        add_node(m[k - 1], v, false);
+      }
+    }
+  }
+
+  // The tangent stiffness of this assembly is still in TK.
+  dynamic_run_state().stiffness_assembled = true;
+
+  // 8. Release and the sums.
+  if (!release()) status = -1;
+  DynamicArrays b{iwa, rwa, lpu};
+  b.put_real("SysMassX", sums[0]);
+  b.put_real("SysMassY", sums[1]);
+  b.put_real("SysMassZ", sums[2]);
+  if (!b.ok()) return plain_failure();
+  if (status != 0) ierr = -1;
+}
+
+}  // namespace zanto

@@ -1,0 +1,42 @@
+// Mass of the structure for the dynamic analysis: the element mass matrices
+// ("ELEMENT MASS") and the system mass matrix SMASS with the same storage
+// scheme as the tangent stiffness ("SYSTEM MASS"), its coupling SMIE with
+// the prescribed dofs, and the total mass in X, Y and Z.
+#pragma once
+
+#include <cstdint>
+
+namespace zanto {
+
+// "ELEMENT MASS": the mass matrix of every element that is not fractured
+// into RMASS at MPESEL(iel): beams (type 15: not passive, not model 5,
+// active) through DYN110, floating bodies (type 112) through
+// Hyd_Body_Mas02, vessel springs (type 120) through Spring64. A failing
+// element does not stop the others; ierr is then negative.
+void DYN100(std::int32_t* iwa, double* rwa, int idebug, int lpu, int& ierr);
+
+// 12 x 12 beam mass matrix em in element axes (column by column). admael
+// holds the added masses per length in element x, y, z; masskind 1 lumped
+// (rotational terms times rotfac), 2 consistent; xmass an additional mass
+// per length in all three directions. ixx is not used. Any other mass kind:
+// "***ERROR: elementmass type " and ierr -1.
+void DYN110(double* em, const double* admael, double el, double area, double i3, double i4,
+            double ixx, double rho, int masskind, double rotfac, double xmass, int idebug,
+            int iel, int lpu, int& ierr);
+
+// "SYSTEM MASS": SMASS and SMIE rebuilt from the element and nodal masses;
+// the sums "SysMassX", "SysMassY", "SysMassZ" stored in the model store.
+void DYN200(std::int32_t* iwa, double* rwa, int idebug, int lpu, int& ierr);
+
+// Turns the 12 x 12 beam mass em of element iel into global (and nodal)
+// axes, assembles it into SMASS and SMIE with the constraint copy ttcc, and
+// returns its mass along X, Y, Z in sums3. em is overwritten.
+void DYN210(double* em, const double* ttcc, double* rwa, std::int32_t* iwa, int iel,
+            double* sums3, int lpu, int& ierr);
+
+// Adds value to the diagonal of equation ieq (> 0) of the system matrix a:
+// skyline storage (isolvr 1) at MSOL(ieq), sparse storage (2) at the
+// diagonal position that MSOL keeps for the equation.
+void ADDDIA(const std::int32_t* msol, double value, int ieq, double* a, int isolvr);
+
+}  // namespace zanto

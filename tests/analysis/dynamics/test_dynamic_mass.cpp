@@ -1,0 +1,249 @@
+// Element and system mass: the beam mass matrix (lumped and consistent),
+// which elements get mass, and the system mass of a two-beam cantilever
+// with nodal masses in their own axes, by both equation solvers.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "analysis/dynamics/dynamic_analysis.h"
+#include "analysis/dynamics/dynamic_mass.h"
+#include "base/process_records.h"
+#include "base/views.h"
+#include "data/named_parameters.h"
+#include "linalg/solver_interface.h"
+#include "platform/units.h"
+#include "support/booked_arrays.h"
+#include "support/classic_beam_model.h"
+#include "support/frame_system.h"
+#include "support/print_file.h"
+
+namespace zanto {
+namespace {
+
+using Vec = std::vector<double>;
+using IVec = std::vector<std::int32_t>;
+
+// One beam: L = 2, rho A = 3 (+ 0.5 added in y, 0.25 extra in all), J term
+// rho (I3 + I4) L.
+struct BeamMassCase {
+  int kind;
+  double rotfac;
+};
+
+TEST(BeamMassMatrix, LumpedAndConsistentForms) {
+  const double adma[3] = {0.0, 0.5, 0.0};
+  const double L = 2.0, area = 0.01, rho = 300.0, i3 = 1e-4, i4 = 2e-4, xmass = 0.25;
+  const double mx = (xmass + rho * area) * L, my = (0.5 + xmass + rho * area) * L;
+  const double mz = mx, j = rho * (i3 + i4) * L;
+  std::array<double, 144> em{};
+  const auto EM = m1(em.data(), 12);
+  int ierr = 0;
+  for (const double f : {sp(0.01), 0.0}) {
+    SCOPED_TRACE(f);
+    DYN110(em.data(), adma, L, area, i3, i4, 9.9, rho, 1, f, xmass, 0, 1, 0, ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_DOUBLE_EQ(EM(1, 1), mx / 2);
+    EXPECT_DOUBLE_EQ(EM(8, 8), my / 2);
+    EXPECT_DOUBLE_EQ(EM(4, 4), f * j / 2);
+    EXPECT_DOUBLE_EQ(EM(5, 5), f * L * mz / 2);
+    EXPECT_DOUBLE_EQ(EM(12, 12), f * L * my / 2);
+    EXPECT_EQ(EM(1, 7), 0.0);
+  }
+  DYN110(em.data(), adma, L, area, i3, i4, 9.9, rho, 2, 0.01, xmass, 0, 1, 0, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_DOUBLE_EQ(EM(1, 1) + EM(1, 7) + EM(7, 1) + EM(7, 7), mx);
+  EXPECT_DOUBLE_EQ(EM(2, 2) + EM(2, 8) + EM(8, 2) + EM(8, 8), my);
+  EXPECT_DOUBLE_EQ(EM(6, 2), 11 * my * L / 210);
+  EXPECT_DOUBLE_EQ(EM(2, 6), EM(6, 2));
+  EXPECT_DOUBLE_EQ(EM(11, 5), -mz * L * L / 140);
+  EXPECT_DOUBLE_EQ(EM(10, 4), j / 6);
+}
+
+TEST(BeamMassMatrix, UnknownMassKindIsRefused) {
+  const double adma[3] = {0.0, 0.0, 0.0};
+  std::array<double, 144> em{};
+  const int unit = 61;
+  OpenSpec spec;
+  spec.file = testing::TempDir() + "dyn110_" + std::to_string(::getpid()) + ".txt";
+  ASSERT_EQ(unit_open(unit, spec), 0);
+  int ierr = 0;
+  DYN110(em.data(), adma, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 3, 0.01, 0.0, 0, 1, unit, ierr);
+  EXPECT_EQ(ierr, -1);
+  unit_close(unit);
+  std::ifstream in(spec.file);
+  std::string a, b;
+  std::getline(in, a);
+  std::getline(in, b);
+  EXPECT_EQ(a.rfind("***ERROR: elementmass type ", 0), 0u) << a;
+  EXPECT_NE(a.find("3 not implemented"), std::string::npos) << a;
+  EXPECT_EQ(b, " *** ERROR in routine DYN110");
+  std::remove(spec.file.c_str());
+}
+
+// A cantilever of two beams along x (nodes 1-2-3, 2 m each), clamped at
+// node 1, rho = 7850, A = 0.01, lumped mass; a nodal mass at node 3.
+class SystemMass : public ClassicBeamTest {
+ protected:
+  static constexpr double kRho = 7850.0;
+
+  // The arrays and limits of the element mass.
+  void element_arrays(ClassicBeamModel& m) {
+    const int nel = m.nel();
+    m.ra("TMAPA")[3] = kRho;
+    book_filled(m.iw(), m.rw(), "ADMA", Vec(3 * nel, 0.0), 0);
+    book_filled(m.iw(), m.rw(), "X_ELMASS", Vec(nel, 0.0), 0);
+    book_filled(m.iw(), m.rw(), "RMASS", Vec(144 * nel, 0.0), 0);
+    CapacityLimits& c = maxcom();
+    c.MXELRE = ClassicBeamModel::kMxElRe;
+    c.MXGEPR = ClassicBeamModel::kMxGePr;
+    c.MXMAPR = ClassicBeamModel::kMxMaPr;
+    c.MXADPR = 3;
+    stpcom().IMASSW = 1;
+    stpcom().XLUMPM = sp(0.01);
+  }
+  // Those of the system mass too.
+  void make(ClassicBeamModel& m, FrameSystem& /*s*/) {
+    element_arrays(m);
+    const int nnp = m.nnp();
+    std::int32_t e = 0;
+    const std::int32_t ntk = ARSIZE(m.iw(), "TK", 0, e);
+    book_filled(m.iw(), m.rw(), "SMASS", Vec(ntk, 0.0), 0);
+    book_filled(m.iw(), m.rw(), "MPMASS", IVec(nnp, 0), 0);
+    book_filled(m.iw(), m.rw(), "TNMASS", Vec(6 * nnp, 0.0), 0);
+    book_filled(m.iw(), m.rw(), "MLOCNMAS", IVec(nnp, 0), 0);
+    sizcom().NTK = ntk;
+    sizcom().NMMCEQ = ARSIZE(m.iw(), "TTCC", 0, e);
+    sizcom().MXELNP = 1;
+  }
+  double param(ClassicBeamModel& m, const char* name) {
+    int e = 0;
+    return GTTSTR(m.ia("MSTRU"), name, 0, e);
+  }
+  // Diagonal value of equation q of SMASS, through the solver's product.
+  double diagonal(ClassicBeamModel& m, FrameSystem& s, int q) {
+    Vec x(s.neq(), 0.0), y(s.neq(), 0.0), w(s.neq(), 0.0);
+    x[q - 1] = 1.0;
+    std::int32_t err = 0;
+    MPRMLT(s.isolvr(), m.ra("SMASS"), x.data(), y.data(), w.data(), m.ia("MSOL"), s.neq(), 1, 1,
+           1, 0, err);
+    EXPECT_EQ(err, 0);
+    return y[q - 1];
+  }
+};
+
+TEST_F(SystemMass, TotalsAndDiagonalWithNodalMassesInTheirOwnAxes) {
+  // Node frames (TROT entries after the elements' own): a quarter turn about
+  // z (local x along global Y) and an eighth turn.
+  const double c = std::sqrt(0.5);
+  const std::array<double, 9> quarter{0, -1, 0, 1, 0, 0, 0, 0, 1};
+  const std::array<double, 9> eighth{c, -c, 0, c, c, 0, 0, 0, 1};
+  struct Case {
+    const char* name;
+    const std::array<double, 9>* frame;
+    std::array<double, 3> nodal;  // masses in the node's axes
+    std::array<double, 3> global;  // as the system sees them
+  };
+  const Case cases[] = {
+      {"no axes", nullptr, {50, 60, 70}, {50, 60, 70}},
+      {"quarter turn", &quarter, {50, 60, 70}, {60, 50, 70}},
+      {"eighth turn keeps equal masses", &eighth, {40, 40, 40}, {40, 40, 40}},
+  };
+  for (const std::int32_t solver : {FrameSystem::kSkyline, FrameSystem::kSparse}) {
+    for (const Case& k : cases) {
+      SCOPED_TRACE(std::string(FrameSystem::solver_name(solver)) + " " + k.name);
+      ClassicBeamModel m({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, {{1, 2}, {2, 3}});
+      FrameSystem s(m, FrameSystem::clamped({1}), solver);
+      make(m, s);
+      m.put("NMASNP", 1);
+      m.in("MPMASS", 1) = 3;
+      for (int d = 0; d < 3; ++d) m.re("TNMASS", 12 + d + 1) = k.nodal[d];
+      if (k.frame != nullptr) {
+        const int entry = m.nel() + 1;
+        std::copy(k.frame->begin(), k.frame->end(), m.trot(entry));
+        m.in("MLOCNMAS", 3) = entry;
+      }
+      int ierr = 0;
+      DYN000(m.iw(), m.rw(), "ELEMENT MASS", 0, 0, 0, ierr);
+      DYN000(m.iw(), m.rw(), "SYSTEM MASS", 0, 0, 0, ierr);
+      ASSERT_EQ(ierr, 0);
+      const double beams = kRho * m.section().area * 4.0;
+      EXPECT_NEAR(param(m, "SysMassX"), beams + k.global[0], 1e-3);
+      EXPECT_NEAR(param(m, "SysMassY"), beams + k.global[1], 1e-3);
+      EXPECT_NEAR(param(m, "SysMassZ"), beams + k.global[2], 1e-3);
+      // Node 3 carries half of beam 2 and its nodal mass; node 2 half of
+      // each beam.
+      const double half = kRho * m.section().area * 2.0 / 2.0;
+      for (int d = 1; d <= 3; ++d) {
+        EXPECT_NEAR(diagonal(m, s, s.eq(FrameSystem::dof(3, d))), half + k.global[d - 1], 1e-9);
+        EXPECT_NEAR(diagonal(m, s, s.eq(FrameSystem::dof(2, d))), 2 * half, 1e-9);
+      }
+    }
+  }
+}
+
+// A beam whose failure code is beyond 3 in magnitude uses twice its
+// stored length; passive, model-5, sleeping and fractured elements get no
+// mass.
+TEST_F(SystemMass, WhichBeamsGetMass) {
+  ClassicBeamModel m({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, {{1, 2}, {2, 3}});
+  FrameSystem s(m, FrameSystem::clamped({1}), FrameSystem::kSkyline);
+  element_arrays(m);
+  const double per_end = kRho * m.section().area * 2.0 / 2.0;
+  struct Case {
+    const char* name;
+    const char* array;
+    int value;
+    double em11;  // EM(1,1) of beam 2 afterwards (sentinel 7 when untouched)
+  };
+  const Case cases[] = {
+      {"failure code -4", "MMFAIL", -4, 2 * per_end},
+      {"failure code 3", "MMFAIL", 3, per_end},
+      {"passive", "MELPAS", 1, 7.0},
+      {"model 5", "MELMOD", 5, 7.0},
+      {"asleep", "MELACT", 2, 7.0},
+      {"fractured", "MFRACT", 1, 7.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m.in(c.array, 2) = c.value;
+    m.re("RMASS", 144 + 1) = 7.0;
+    int ierr = 0;
+    DYN000(m.iw(), m.rw(), "ELEMENT MASS", 0, 0, 0, ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_DOUBLE_EQ(m.re("RMASS", 144 + 1), c.em11);
+    EXPECT_DOUBLE_EQ(m.re("RMASS", 1), per_end);
+    m.in(c.array, 2) = 0;
+  }
+}
+
+// A floating body (type 112) needs the floating-body subsystem, which this
+// build lacks: the element mass reports it and fails; the beam beside it
+// still gets its mass.
+TEST_F(SystemMass, FloatingBodyMassIsNotAvailable) {
+  TemporaryPrintFile print("floating_body_mass");
+  ClassicBeamModel m({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, {{1, 2}, {2, 3}});
+  FrameSystem s(m, FrameSystem::clamped({1}), FrameSystem::kSkyline);
+  element_arrays(m);
+  book_filled(m.iw(), m.rw(), "MPELHI", IVec{1, 1}, 0);
+  book_filled(m.iw(), m.rw(), "ELHIST", Vec(10, 0.0), 0);
+  m.in("MELTYP", 2) = 112;
+  int ierr = 0;
+  DYN000(m.iw(), m.rw(), "ELEMENT MASS", 0, 0, kUnitPrint, ierr);
+  EXPECT_EQ(ierr, -1);
+  const std::string text = print.text();
+  EXPECT_NE(text.find("Hyd_Body_Mas02 is not available in this build"), std::string::npos) << text;
+  EXPECT_NE(text.find(" *** ERROR in routine DYN000 "), std::string::npos) << text;
+  EXPECT_DOUBLE_EQ(m.re("RMASS", 1), kRho * m.section().area * 2.0 / 2.0);
+}
+
+}  // namespace
+}  // namespace zanto

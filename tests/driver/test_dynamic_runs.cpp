@@ -1,0 +1,283 @@
+// Dynamic analyses run end to end by the built program on the decks of
+// tests/fixtures/dynamics: a mass on a spring started with a velocity
+// follows the HHT-alpha (and Newmark) recurrence that the test computes
+// itself; a steel-tube cantilever under a suddenly applied
+// tip load vibrates about its static deflection with the period of its
+// first bending mode (Euler-Bernoulli closed form), and with Rayleigh
+// damping its vibration dies out.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+#include "support/results_file_reader.h"
+#include "support/test_paths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace zanto::results_reader;
+
+class DynamicRuns : public zanto::ProgramRunTest {
+ protected:
+  static std::string deck(const std::string& name) {
+    return std::string(ZANTO_FIXTURES) + "/dynamics/" + name;
+  }
+  // Runs the control and structure decks given by their path prefixes.
+  zanto::ProgramRun run_deck(const std::string& control, const std::string& structure) {
+    return run("4", control + "\n" + structure + "\n\nrun\n");
+  }
+  // A control deck of the test's own folder: the given deck with the lines
+  // of `extra`, each replacing the deck's record of the same keyword or
+  // added at the end.
+  std::string control_with(const std::string& name, const std::string& extra) {
+    std::ifstream in(deck(name) + ".fem");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::istringstream add(extra);
+    for (std::string line; std::getline(add, line);) {
+      const std::string key = line.substr(0, line.find(' ')) + " ";
+      const auto same = std::find_if(lines.begin(), lines.end(),
+                                     [&](const std::string& l) { return l.rfind(key, 0) == 0; });
+      if (same != lines.end()) {
+        *same = line;
+      } else {
+        lines.push_back(line);
+      }
+    }
+    const fs::path p = dir_ / (name + "_extra.fem");
+    std::ofstream out(p);
+    for (const std::string& l : lines) out << l << "\n";
+    return (dir_ / (name + "_extra")).string();
+  }
+  // The vertical deflection (downwards positive) of the tip at every
+  // stored step of run.raf.
+  std::vector<double> tip_history(int external_node) {
+    std::vector<double> w;
+    const ResultsFile f(dir_ / "run.raf");
+    if (!f.readable()) return w;
+    const Register reg(f);
+    if (!reg.readable()) return w;
+    const StoredRows rows = stored_rows(f, reg);
+    const int tip = internal_node(f, reg, external_node);
+    if (tip <= 0) return w;
+    for (int row = 1; row <= rows.rows; ++row) {
+      const std::vector<float> u = f.reals(reg.slot("U", row));
+      if (u.size() < static_cast<std::size_t>(6 * tip)) break;
+      w.push_back(-u[static_cast<std::size_t>(6 * (tip - 1) + 2)]);
+    }
+    return w;
+  }
+  // The velocity along z of a node at the last stored step, from the
+  // equation velocities DYNV kept with the restart data.
+  double velocity_z(int external_node) {
+    const ResultsFile f(dir_ / "run.raf");
+    const Register reg(f);
+    const StoredRows rows = stored_rows(f, reg);
+    const int node = internal_node(f, reg, external_node);
+    const std::vector<i32> madof = f.ints(reg.slot("MADOF", 0));
+    const std::vector<i32> meqn = f.ints(reg.slot("MEQN", 0));
+    const std::vector<float> v = f.reals(reg.slot("DYNV", rows.rows));
+    if (node <= 0 || madof.size() < static_cast<std::size_t>(node)) return 1e30;
+    const i32 e = meqn[static_cast<std::size_t>(madof[static_cast<std::size_t>(node - 1)] - 1 + 2)];
+    return e >= 1 && static_cast<std::size_t>(e) <= v.size() ? v[static_cast<std::size_t>(e - 1)] : 1e30;
+  }
+};
+
+// Cantilever data from the structure deck: static tip deflection P L^3/3EI
+// and the first bending frequency (1.8751^2 / 2 pi) sqrt(EI / (rho A L^4)).
+struct CantileverForms {
+  double static_deflection;
+  double period;
+};
+
+CantileverForms cantilever_forms(const DeckRecords& d) {
+  const auto& nodes = d.at("NODE");
+  const double length = std::abs(nodes.back()[1] - nodes.front()[1]);
+  const auto& mat = d.at("MISOIEP")[0];
+  const double e = mat[1], rho = mat[4];
+  const Pipe p = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
+  const double tip_load = -d.at("NODELOAD")[0][4];
+  const double ei = e * p.inertia;
+  const double beta_l = 1.87510407;
+  const double f1 = beta_l * beta_l / (2 * std::numbers::pi) *
+                    std::sqrt(ei / (rho * p.area * std::pow(length, 4)));
+  return {tip_load * std::pow(length, 3) / (3 * ei), 1.0 / f1};
+}
+
+// Times of the upward crossings of w through the level, by linear
+// interpolation between the stored steps h apart (step k at time k h).
+std::vector<double> upward_crossings(const std::vector<double>& w, double level, double h) {
+  std::vector<double> t;
+  for (std::size_t k = 1; k < w.size(); ++k) {
+    const double a = w[k - 1] - level, b = w[k] - level;
+    if (a < 0.0 && b >= 0.0) t.push_back(h * (static_cast<double>(k) + a / (a - b)));
+  }
+  return t;
+}
+
+// The standard HHT-alpha recurrence of an undamped oscillator without load:
+// m a1 + (1 + alpha) k u1 - alpha k u0 = 0 with the Newmark formulas
+// u1 = u0 + h v0 + h^2 ((1/2 - beta) a0 + beta a1),
+// v1 = v0 + h ((1 - gamma) a0 + gamma a1), from u = 0, v = v0, a = 0.
+struct OscillatorState {
+  double u, v, a;
+};
+std::vector<OscillatorState> hht_oscillator(double m, double k, double h, double v0, int steps,
+                                            double alpha, double beta, double gamma) {
+  std::vector<OscillatorState> out;
+  OscillatorState s{0.0, v0, 0.0};
+  for (int n = 0; n < steps; ++n) {
+    const double pred = s.u + h * s.v + h * h * (0.5 - beta) * s.a;
+    const double a1 = -(k * s.u + (1 + alpha) * k * (pred - s.u)) / (m + (1 + alpha) * k * h * h * beta);
+    const OscillatorState next{pred + h * h * beta * a1, s.v + h * ((1 - gamma) * s.a + gamma * a1),
+                               a1};
+    s = next;
+    out.push_back(s);
+  }
+  return out;
+}
+
+TEST_F(DynamicRuns, OscillatorFollowsTheHhtRecurrenceAndEachStepBalancesAtOnce) {
+  const DeckRecords s = read_deck(deck("sdof_structure.fem"));
+  const double k = s.at("SPRIDIAG")[0][1], m = s.at("NODEMASS")[0][1];
+  const double v0 = s.at("INI_VELO")[0][4];  // type, time, then vx, vy, vz
+  const double h = read_deck(deck("sdof_control.fem")).at("DYNAMIC")[0][1];
+  struct Case {
+    const char* name;
+    std::string extra;  // lines added to the control deck
+    double alpha, beta, gamma;
+    double u1, v1;      // at t = 1, by the recurrence
+    int balanced;       // the iteration whose correction is round-off
+  };
+  const Case cases[] = {
+      {"Newmark average acceleration", "CDYNPAR 0.0  0.25  0.5\n", 0.0, 0.25, 0.5, -0.030881,
+       0.980995, 1},
+      {"HHT-alpha defaults", "", -0.1, 0.3025, 0.6, -0.036311, 0.948340, 1},
+      // The predictor-corrector: iteration 0 predicts, iteration 1 corrects
+      // to the implicit solution, iteration 2 finds it balanced.
+      {"Newmark predictor-corrector", "CDYNPAR 0.0  0.25  0.5\nPCOR_ON\n", 0.0, 0.25, 0.5,
+       -0.030881, 0.980995, 2},
+      // The stiffness assembled only every third iteration: iterations
+      // without assembly solve with the effective stiffness of the last.
+      {"HHT-alpha, stiffness every third iteration", "CITER   0.0 -2.0 20 3\n", -0.1, 0.3025,
+       0.6, -0.036311, 0.948340, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<OscillatorState> want = hht_oscillator(m, k, h, v0, 10, c.alpha, c.beta, c.gamma);
+    EXPECT_NEAR(want.back().u, c.u1, 1e-6);
+    EXPECT_NEAR(want.back().v, c.v1, 1e-6);
+    const zanto::ProgramRun r =
+        run_deck(control_with("sdof_control", c.extra), deck("sdof_structure"));
+    ASSERT_EQ(r.status, 0) << r.terminal;
+    const std::vector<double> w = tip_history(1);
+    ASSERT_EQ(w.size(), 10u);
+    for (std::size_t n = 0; n < w.size(); ++n) {
+      EXPECT_NEAR(-w[n], want[n].u, 2e-6) << "step " << n + 1;
+    }
+    EXPECT_NEAR(velocity_z(1), want.back().v, 2e-6);
+    // A linear problem is in equilibrium after the first solution of each
+    // step (of the corrector): the correction of the next iteration is
+    // round-off.
+    std::istringstream text(r.print_file);
+    int checked = 0;
+    bool in_table = false;
+    for (std::string line; std::getline(text, line);) {
+      if (line.find("ITER.  LOAD LEVEL") != std::string::npos) {
+        in_table = true;
+        continue;
+      }
+      std::istringstream f(line);
+      int iter = -1;
+      double level, stiffness, load_norm, displacement_norm;
+      if (!in_table || !(f >> iter >> level >> stiffness >> load_norm >> displacement_norm)) {
+        in_table = false;
+        continue;
+      }
+      if (iter != c.balanced) continue;
+      EXPECT_LT(displacement_norm, 1e-10) << line;
+      ++checked;
+    }
+    EXPECT_EQ(checked, 10);
+  }
+}
+
+TEST_F(DynamicRuns, SuddenTipLoadVibratesAboutTheStaticDeflectionWithTheFirstModePeriod) {
+  const DeckRecords s = read_deck(deck("cantilever_structure.fem"));
+  const DeckRecords c = read_deck(deck("cantilever_control.fem"));
+  const CantileverForms forms = cantilever_forms(s);
+  const double h = c.at("DYNAMIC")[0][1];
+
+  const zanto::ProgramRun r = run_deck(deck("cantilever_control"), deck("cantilever_structure"));
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  EXPECT_NE(r.print_file.find("A N A L Y S I S    C O M P L E T E D"), std::string::npos);
+  const std::vector<double> w = tip_history(11);
+  ASSERT_GE(w.size(), 200u);
+  // Undamped: from 0 up to about twice the static deflection and back.
+  const double lo = *std::min_element(w.begin(), w.end());
+  const double hi = *std::max_element(w.begin(), w.end());
+  EXPECT_NEAR(lo / forms.static_deflection, 0.0, 0.02);
+  EXPECT_NEAR(hi / forms.static_deflection, 2.0, 0.05);
+  // The period from the upward crossings of the middle level, and the
+  // level about which it swings: the mean over those whole periods.
+  const std::vector<double> t = upward_crossings(w, 0.5 * (lo + hi), h);
+  ASSERT_GE(t.size(), 2u);
+  const double period = (t.back() - t.front()) / static_cast<double>(t.size() - 1);
+  EXPECT_NEAR(period / forms.period, 1.0, 0.02) << period << " against " << forms.period;
+  const std::size_t from = static_cast<std::size_t>(std::ceil(t.front() / h));
+  const std::size_t to = static_cast<std::size_t>(std::floor(t.back() / h));
+  ASSERT_LT(from, to);
+  double sum = 0.0;
+  for (std::size_t k = from; k < to; ++k) sum += w[k - 1];
+  const double mean = sum / static_cast<double>(to - from);
+  EXPECT_NEAR(mean / forms.static_deflection, 1.0, 0.02) << mean;
+}
+
+TEST_F(DynamicRuns, RayleighDampingMakesTheVibrationDieOutWithAndWithoutIterations) {
+  // Mass- and stiffness-proportional damping of about 10 % of critical at
+  // the first mode: the swing of the last period is well below that of the
+  // first.
+  const DeckRecords s = read_deck(deck("cantilever_structure.fem"));
+  const CantileverForms forms = cantilever_forms(s);
+  struct Case {
+    const char* name;
+    std::string extra;
+  };
+  const Case cases[] = {{"with iterations", "RAYLDAMP 3.0  0.0032\n"},
+                        {"without iterations", "RAYLDAMP 3.0  0.0032\nCITER   0.0 -2.0 0\n"}};
+  std::vector<std::vector<double>> runs;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const zanto::ProgramRun r =
+        run_deck(control_with("cantilever_control", c.extra), deck("cantilever_structure"));
+    ASSERT_EQ(r.status, 0) << r.terminal;
+    const std::vector<double> w = tip_history(11);
+    ASSERT_GE(w.size(), 200u);
+    const std::size_t per = static_cast<std::size_t>(forms.period / 0.002);
+    const auto swing = [&](std::size_t from) {
+      const auto b = w.begin() + static_cast<std::ptrdiff_t>(from);
+      const auto e = b + static_cast<std::ptrdiff_t>(per);
+      return *std::max_element(b, e) - *std::min_element(b, e);
+    };
+    const double first = swing(0), last = swing(w.size() - per);
+    EXPECT_LT(last, 0.5 * first) << first << " " << last;
+    // It settles towards the static deflection.
+    EXPECT_NEAR(w.back() / forms.static_deflection, 1.0, 0.3);
+    runs.push_back(w);
+  }
+  ASSERT_EQ(runs.size(), 2u);
+  ASSERT_EQ(runs[0].size(), runs[1].size());
+  for (std::size_t k = 0; k < runs[0].size(); ++k) {
+    EXPECT_NEAR(runs[0][k], runs[1][k], 0.01 * forms.static_deflection) << "step " << k + 1;
+  }
+}
+
+}  // namespace
