@@ -19,20 +19,20 @@ namespace {
 using IV = std::vector<std::int32_t>;
 using RV = std::vector<double>;
 
-constexpr int kMx = 80;      // MXMAPR
-constexpr int kOpt = 9;      // MxPilOpt
-constexpr int kDamg = 2;     // MxDamgPr
+constexpr int kSoilHistMx = 80;      // MXMAPR
+constexpr int kSoilHistOpt = 9;      // MxPilOpt
+constexpr int kSoilHistDamg = 2;     // MxDamgPr
 
 // Material 1 is the spring (words 1 and 2 name the axial curve 2 and the
 // lateral curve 3), materials 2 and 3 are curves with soil-history records.
 // One element, a one-node spring unless two_nodes() is called.
 struct SoilHistoryModel {
-  RV tmapa = RV(3 * kMx, 0.0);
+  RV tmapa = RV(3 * kSoilHistMx, 0.0);
   IV matyp = {3, 2, 2}, msoilmat = {0, 1, 2};
   IV mpevec = {1, 7}, mpmnpc = {1, 2};
   RV tfle = RV(12, 0.0), tdfle = RV(12, 0.0), dupl = RV(12, 0.0), ul = RV(12, 0.0);
-  RV lambac = RV(3, 0.0), elmdamg = RV(kDamg, 0.0);
-  RV soilcyc = RV(3 * kOpt, 0.0), soilrate = RV(3 * kOpt, 0.0);
+  RV lambac = RV(3, 0.0), elmdamg = RV(kSoilHistDamg, 0.0);
+  RV soilcyc = RV(3 * kSoilHistOpt, 0.0), soilrate = RV(3 * kSoilHistOpt, 0.0);
   IV mpile = IV(2 * 20, 0);  // piles 11 and 7
 
   explicit SoilHistoryModel(const RV& axial, const RV& lateral = {100.0, 1.0, 150.0, 3.0}) {
@@ -43,7 +43,7 @@ struct SoilHistoryModel {
     mpile[0] = 11;
     mpile[20] = 7;
   }
-  double* col(int mat) { return tmapa.data() + (mat - 1) * kMx; }
+  double* col(int mat) { return tmapa.data() + (mat - 1) * kSoilHistMx; }
   void curve(int mat, const RV& pts) {
     double* c = col(mat);
     const int n = static_cast<int>(pts.size() / 2);
@@ -51,7 +51,7 @@ struct SoilHistoryModel {
     c[7] = n;
     c[6] = 2 * n + 9;
     int ierr = 0;
-    Spr2Soil(n, c + 8, c + 2 * n + 8, kMx - 2 * n - 8, kUnitTerminalOut, ierr);
+    Spr2Soil(n, c + 8, c + 2 * n + 8, kSoilHistMx - 2 * n - 8, kUnitTerminalOut, ierr);
     EXPECT_EQ(ierr, 0);
   }
   // Record word w of the curve material's history.
@@ -66,27 +66,27 @@ struct SoilHistoryModel {
   int direction(double f) {
     tfle[0] = f;
     int ierr = 0;
-    SoilHist_01(1, tfle.data(), mpevec.data(), 1, tmapa.data(), kMx, msoilmat.data(),
+    SoilHist_01(1, tfle.data(), mpevec.data(), 1, tmapa.data(), kSoilHistMx, msoilmat.data(),
                 kUnitTerminalOut, ierr);
     return ierr;
   }
   int cyclic(int ipile) {
     int ierr = 0;
-    SoilHist_02(1, tfle.data(), mpevec.data(), 1, tmapa.data(), kMx, msoilmat.data(),
-                soilcyc.data(), kOpt, ipile, mpile.data(), tdfle.data(), dupl.data(),
-                lambac.data(), elmdamg.data(), kDamg, kUnitTerminalOut, ierr);
+    SoilHist_02(1, tfle.data(), mpevec.data(), 1, tmapa.data(), kSoilHistMx, msoilmat.data(),
+                soilcyc.data(), kSoilHistOpt, ipile, mpile.data(), tdfle.data(), dupl.data(),
+                lambac.data(), elmdamg.data(), kSoilHistDamg, kUnitTerminalOut, ierr);
     return ierr;
   }
   int rate(int ipile, double tdelta) {
     int ierr = 0;
-    SoilHist_04(1, ul.data(), mpmnpc.data(), 1, tmapa.data(), kMx, msoilmat.data(),
-                soilrate.data(), kOpt, ipile, mpile.data(), tdelta, elmdamg.data(), kDamg,
+    SoilHist_04(1, ul.data(), mpmnpc.data(), 1, tmapa.data(), kSoilHistMx, msoilmat.data(),
+                soilrate.data(), kSoilHistOpt, ipile, mpile.data(), tdelta, elmdamg.data(), kSoilHistDamg,
                 kUnitTerminalOut, ierr);
     return ierr;
   }
   // Option block (0 P-Y, 1 T-Z) of option 1 in table t: two (x, y) pairs.
   static void block(RV& t, int which, double x1, double y1, double x2, double y2) {
-    double* b = t.data() + which * kOpt;
+    double* b = t.data() + which * kSoilHistOpt;
     b[0] = 2;
     b[1] = x1;
     b[2] = y1;
@@ -163,7 +163,7 @@ TEST(SoilHistory, CurveWithoutTensionDecaysWhenPulledWithTheRuleOn) {
 TEST(SoilHistory, RecordOutsideItsColumnFails) {
   TerminalCapture out;
   SoilHistoryModel s(kHalfTension);
-  s.col(2)[6] = kMx - 5;  // the record would run past the column
+  s.col(2)[6] = kSoilHistMx - 5;  // the record would run past the column
   EXPECT_EQ(s.direction(-10.0), -1);
   EXPECT_EQ(out.take(), "*** ERROR IN SoilHist_01       ***\n");
 }
@@ -329,13 +329,13 @@ TEST(SoilHistory, SetCountAndWorkReferenceByName) {
 TEST(SoilHistory, CurvesWithoutCapacity) {
   TerminalCapture out;
   SoilHistoryModel s(kSymmetric);
-  EXPECT_EQ(SoilHist_ZeroCap(1, s.tmapa.data(), kMx), 0);
+  EXPECT_EQ(SoilHist_ZeroCap(1, s.tmapa.data(), kSoilHistMx), 0);
   s.w(3, 4) = 1.0e-21;  // first force of the lateral record
-  EXPECT_EQ(SoilHist_ZeroCap(1, s.tmapa.data(), kMx), -1);
+  EXPECT_EQ(SoilHist_ZeroCap(1, s.tmapa.data(), kSoilHistMx), -1);
   // A curve whose points have no force loses its reference (word 2 here).
   for (int k = 0; k < 4; ++k) s.col(3)[8 + 2 * k] = 0.0;
   int ierr = 0;
-  Spring_rm_ZeroCap(1, s.matyp.data(), s.tmapa.data(), kMx, 3, kUnitTerminalOut, ierr);
+  Spring_rm_ZeroCap(1, s.matyp.data(), s.tmapa.data(), kSoilHistMx, 3, kUnitTerminalOut, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(s.tmapa[0], 2.0);
   EXPECT_EQ(s.tmapa[1], 0.0);
@@ -343,7 +343,7 @@ TEST(SoilHistory, CurvesWithoutCapacity) {
   // A reference to a material that is no curve, or to none at all.
   for (double ref : {1.0, 4.0}) {
     s.tmapa[2] = ref;
-    Spring_rm_ZeroCap(1, s.matyp.data(), s.tmapa.data(), kMx, 3, kUnitTerminalOut, ierr);
+    Spring_rm_ZeroCap(1, s.matyp.data(), s.tmapa.data(), kSoilHistMx, 3, kUnitTerminalOut, ierr);
     EXPECT_EQ(ierr, -1) << ref;
     EXPECT_EQ(out.take(), "*** ERROR IN Spring_rm_ZeroCap ***\n") << ref;
   }

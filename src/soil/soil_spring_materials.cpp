@@ -1,0 +1,110 @@
+// Spring materials of the soil springs (see soil_spring_materials.h).
+#include "soil/soil_spring_materials.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "base/views.h"
+#include "input/keyword_records.h"
+#include "platform/units.h"
+
+namespace zanto {
+
+namespace {
+
+constexpr int kSpringMatSpringType = 3;
+constexpr int kSpringMatCurveType = 2;
+// A Q-Z curve made by the curve generator carries this marker in word 2.
+constexpr int kSpringMatGeneratedQz = -9999;
+
+double* springmat_column(double* tmapa, int mxmapr, int mat) {
+  return tmapa + static_cast<std::ptrdiff_t>(mat - 1) * mxmapr;
+}
+
+// A new material nma + 1 of type ty and external ID id, its column zeroed.
+int springmat_new(int& nma, int id, int ty, std::int32_t* mexmat, std::int32_t* matyp,
+                  double* tmapa, int mxmapr) {
+  const int mat = ++nma;
+  mexmat[mat - 1] = id;
+  matyp[mat - 1] = ty;
+  double* col = springmat_column(tmapa, mxmapr, mat);
+  for (int k = 0; k < mxmapr; ++k) col[k] = 0.0;
+  return mat;
+}
+
+// A copy (ID id) of curve material src with forces times fscale and
+// displacements times dscale; 0 with the lines on lpu when src is no curve.
+int springmat_copy(int& nma, int id, int src, double fscale, double dscale,
+                   std::int32_t* mexmat, std::int32_t* matyp, double* tmapa, int mxmapr,
+                   int lpu) {
+  if (matyp[src - 1] != kSpringMatCurveType) {
+    unit_write_line(lpu, " * ERROR   IN ROUTINE PILS04 *");
+    unit_write_line(lpu, detail_i10("   Illegal Soil Material Type             : ",
+                                    mexmat[src - 1]));
+    return 0;
+  }
+  const int mat = springmat_new(nma, id, kSpringMatCurveType, mexmat, matyp, tmapa, mxmapr);
+  const double* from = springmat_column(tmapa, mxmapr, src);
+  double* to = springmat_column(tmapa, mxmapr, mat);
+  for (int k = 0; k < mxmapr; ++k) to[k] = from[k];
+  const int n = nint(to[7]);
+  for (int i = 0; i < n; ++i) {
+    to[8 + 2 * i] *= fscale;
+    to[9 + 2 * i] *= dscale;
+  }
+  return mat;
+}
+
+}  // namespace
+
+void PILS04(int& nma, int& newmat, int id, double c, double t, double dref, double f,
+            double lambda, double d, double wall, int py, int tz, int qz, const std::int32_t*,
+            const std::int32_t*, std::int32_t* mexmat, std::int32_t* matyp, const double* depth,
+            int mxmapr, double* tmapa, int lpu, int& ierr) {
+  ierr = 0;
+  const double fp = std::abs(f) * depth[0];
+  const double ft = f < 0.0 ? depth[1] : f * depth[1];
+  const double fq = f < 0.0 ? depth[2] : f * depth[2];
+  newmat = springmat_new(nma, id, kSpringMatSpringType, mexmat, matyp, tmapa, mxmapr);
+  const int spring = newmat;
+  if (qz == 0) {
+    double* s = springmat_column(tmapa, mxmapr, spring);
+    s[6] = d;
+    s[7] = t;
+    s[8] = 4.0;
+  }
+  const double skin = d / dref * t * c / lambda;
+  const auto put = [&](int word, int mat) {
+    if (mat == 0) {
+      ierr = -1;
+      return false;
+    }
+    springmat_column(tmapa, mxmapr, spring)[word - 1] = mat;
+    return true;
+  };
+  const auto copy = [&](int add, int src, double fscale) {
+    return springmat_copy(nma, id + add, src, fscale, lambda, mexmat, matyp, tmapa, mxmapr, lpu);
+  };
+  if (py > 0) {
+    const int mat = copy(1, py, fp * skin);
+    if (!put(2, mat) || !put(3, mat)) return;
+  }
+  if (tz > 0 && !put(1, copy(2, tz, ft * skin))) return;
+  if (qz > 0) {
+    const double* q = springmat_column(tmapa, mxmapr, qz);
+    double area = d / dref;
+    if (matyp[qz - 1] == kSpringMatCurveType && nint(q[1]) == kSpringMatGeneratedQz) {
+      area = nint(q[2]) == 1 ? d * d / (q[3] * q[3]) : d * wall / (q[3] * q[4]);
+    }
+    const int mat = copy(3, qz, fq * area);
+    if (!put(1, mat)) return;
+    if (nint(q[1]) == kSpringMatGeneratedQz) {
+      double* to = springmat_column(tmapa, mxmapr, mat);
+      to[3] = d;
+      to[4] = wall;
+    }
+    if (tz < 0 && !put(4, copy(4, -tz, ft * skin))) return;
+  }
+}
+
+}  // namespace zanto
