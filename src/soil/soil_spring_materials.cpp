@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstddef>
 
+#include "base/message_store.h"
 #include "base/views.h"
 #include "input/keyword_records.h"
 #include "platform/units.h"
+#include "soil/soil_layers.h"
 
 namespace zanto {
 
@@ -105,6 +107,19 @@ void PILS04(int& nma, int& newmat, int id, double c, double t, double dref, doub
     }
     if (tz < 0 && !put(4, copy(4, -tz, ft * skin))) return;
   }
+}
+
+double Pils18(int k, const double* column, int mxsoil, int lpu, int& ierr) {
+  ierr = 0;
+  const int n = Soil_NPts(column, mxsoil);
+  if (k < 1 || k > n) {
+    MSGSTO(lpu, -1, "*** ERROR IN Pils18 ***", "Store");
+    ierr = -1;
+    return 0.0;
+  }
+  // Format 1: five words a layer from word 7, top level first.
+  const double* layer = column + 6 + 5 * (k - 1);
+  return 0.5 * (layer[0] + layer[1]);
 }
 
 }  // namespace zanto

@@ -23,4 +23,9 @@ void PILS04(int& nma, int& newmat, int id, double c, double t, double dref, doub
             std::int32_t* matyp, const double* depth, int mxmapr, double* tmapa, int lpu,
             int& ierr);
 
+// The middle level (top + bottom) / 2 of layer k of the soil column (mxsoil
+// words; layer levels are relative to the mudline). Status -1, reported
+// through the message store on lpu, when the column has no layer k.
+double Pils18(int k, const double* column, int mxsoil, int lpu, int& ierr);
+
 }  // namespace zanto

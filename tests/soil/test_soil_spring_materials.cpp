@@ -2,6 +2,7 @@
 // get, and how the copies are scaled for the pile.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -136,6 +137,29 @@ TEST(SoilSpringMaterials, CurveOfAnotherMaterialTypeFails) {
   EXPECT_EQ(out.take(),
             " * ERROR   IN ROUTINE PILS04 *\n"
             "   Illegal Soil Material Type             :        504\n");
+}
+
+TEST(SoilSpringMaterials, MiddleLevelOfALayer) {
+  TerminalCapture out;
+  // Format 1, two layers: 0 to -5 and -5 to -12; the list ends at 9.9e36.
+  RV col(30, 9.9e36);
+  const RV head = {7.0, 1.0, -80.0, 1.0, 1.0, 1.0, 0.0, -5.0, 1, 2, 3, -5.0, -12.0, 1, 2, 3};
+  std::copy(head.begin(), head.end(), col.begin());
+  int ierr = 0;
+  EXPECT_EQ(Pils18(1, col.data(), 30, kUnitTerminalOut, ierr), -2.5);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(Pils18(2, col.data(), 30, kUnitTerminalOut, ierr), -8.5);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(out.take(), "");
+  for (int k : {0, 3}) {
+    Pils18(k, col.data(), 30, kUnitTerminalOut, ierr);
+    EXPECT_EQ(ierr, -1) << k;
+    EXPECT_EQ(out.take(), "*** ERROR IN Pils18 ***\n") << k;
+  }
+  // A column without layers.
+  col[6] = 9.9e36;
+  Pils18(1, col.data(), 30, kUnitTerminalOut, ierr);
+  EXPECT_EQ(ierr, -1);
 }
 
 }  // namespace
