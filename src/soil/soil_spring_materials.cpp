@@ -7,6 +7,7 @@
 #include "base/message_store.h"
 #include "base/views.h"
 #include "input/keyword_records.h"
+#include "numerics/number_utilities.h"
 #include "platform/units.h"
 #include "soil/soil_layers.h"
 
@@ -57,7 +58,45 @@ int springmat_copy(int& nma, int id, int src, double fscale, double dscale,
   return mat;
 }
 
+// Pairs and first pair of block b (1 to 3) of a pile option column.
+int springmat_block_pairs(const double* option, int b) {
+  return nint(option[nint(option[b]) - 1]);
+}
+const double* springmat_block(const double* option, int b) {
+  return option + nint(option[b]);
+}
+
+// The block's table at level, or otherwise when it has fewer than two pairs.
+double springmat_lookup(const double* option, int b, double level, double otherwise) {
+  const int n = springmat_block_pairs(option, b);
+  return n < 2 ? otherwise : XYINTP(level, springmat_block(option, b), n);
+}
+
+bool springmat_valid(const double* option) { return option != nullptr && option[0] > 10.0; }
+
 }  // namespace
+
+void soil_depth_factors(const double* option, double level, double* s) {
+  for (int b = 1; b <= 3; ++b) {
+    s[b - 1] = springmat_valid(option) ? springmat_lookup(option, b, level, 1.0) : 1.0;
+  }
+}
+
+void soil_spring_damping(const double* option, double level, double t, int isdmpcof,
+                         double* sprdmp) {
+  if (!springmat_valid(option)) return;
+  double lateral = springmat_lookup(option, 1, level, 0.0);
+  double axial = springmat_lookup(option, 2, level, 0.0);
+  if (springmat_block_pairs(option, 1) + springmat_block_pairs(option, 2) <= 2) return;
+  if (isdmpcof == 1) {
+    lateral *= t;
+    axial *= t;
+  }
+  sprdmp[0] = 1.0;
+  sprdmp[1] = axial;
+  sprdmp[2] = lateral;
+  sprdmp[3] = lateral;
+}
 
 void PILS04(int& nma, int& newmat, int id, double c, double t, double dref, double f,
             double lambda, double d, double wall, int py, int tz, int qz, const std::int32_t*,

@@ -28,4 +28,19 @@ void PILS04(int& nma, int& newmat, int id, double c, double t, double dref, doub
 // through the message store on lpu, when the column has no layer k.
 double Pils18(int k, const double* column, int mxsoil, int lpu, int& ierr);
 
+// Depth factors s[0..2] (P-Y, T-Z, Q-Z) of a spring at level from the pile
+// option column option (nullptr: none): each of its three blocks of (level,
+// factor) pairs interpolated, extended linearly beyond its ends; 1.0 for a
+// block of fewer than two pairs, and all 1.0 for no option or a column whose
+// word 1 is not above 10.
+void soil_depth_factors(const double* option, double level, double* s);
+
+// Damping of a spring at level from the damping option column: block 1 the
+// lateral, block 2 the axial coefficient (0 for a block of fewer than two
+// pairs), both times the thickness t when isdmpcof is 1. When the two blocks
+// hold more than two pairs together the spring's four SPRDMP words become
+// 1.0, axial, lateral, lateral; otherwise they are left alone.
+void soil_spring_damping(const double* option, double level, double t, int isdmpcof,
+                         double* sprdmp);
+
 }  // namespace zanto

@@ -162,5 +162,71 @@ TEST(SoilSpringMaterials, MiddleLevelOfALayer) {
   EXPECT_EQ(ierr, -1);
 }
 
+// An option column of three blocks starting at words 11, s2, s3: block b
+// holds the (level, value) pairs given.
+RV spring_option(const std::vector<RV>& blocks, double word1 = 40.0) {
+  RV col(40, 0.0);
+  col[0] = word1;
+  int start = 11;
+  for (int b = 1; b <= 3; ++b) {
+    col[static_cast<std::size_t>(b)] = start;
+    const RV& p = blocks[static_cast<std::size_t>(b - 1)];
+    col[static_cast<std::size_t>(start - 1)] = static_cast<double>(p.size() / 2);
+    std::copy(p.begin(), p.end(), col.begin() + start);
+    start += static_cast<int>(p.size()) + 1;
+  }
+  col[4] = start;
+  return col;
+}
+
+TEST(SoilSpringMaterials, DepthFactorsFromTheOptionBlocks) {
+  struct Case {
+    const char* what;
+    RV option;
+    double level;
+    RV want;
+  };
+  const RV p = {-20.0, 2.0, 0.0, 1.0};  // factor 1 at the mudline, 2 at -20
+  const Case cases[] = {
+      {"P-Y block only (kind 1)", spring_option({p, {}, {}}), -10.0, {1.5, 1.0, 1.0}},
+      {"all blocks, beyond the last pair", spring_option({p, p, p}), -30.0, {2.5, 2.5, 2.5}},
+      {"a block of one pair", spring_option({{-5.0, 3.0}, p, {}}), -10.0, {1.0, 1.5, 1.0}},
+      {"column not valid", spring_option({p, p, p}, 10.0), -10.0, {1.0, 1.0, 1.0}},
+  };
+  for (const Case& c : cases) {
+    double s[3] = {};
+    soil_depth_factors(c.option.data(), c.level, s);
+    EXPECT_EQ((RV{s[0], s[1], s[2]}), c.want) << c.what;
+  }
+  double s[3] = {};
+  soil_depth_factors(nullptr, -10.0, s);
+  EXPECT_EQ((RV{s[0], s[1], s[2]}), (RV{1.0, 1.0, 1.0}));
+}
+
+TEST(SoilSpringMaterials, DampingFromTheOptionBlocks) {
+  struct Case {
+    const char* what;
+    RV option;
+    int isdmpcof;
+    RV want;
+  };
+  const RV lat = {-20.0, 40.0, 0.0, 20.0};  // 30 at -10
+  const RV ax = {-20.0, 10.0, 0.0, 0.0};    // 5 at -10
+  const RV untouched = {-1.0, -1.0, -1.0, -1.0};
+  const Case cases[] = {
+      {"both blocks", spring_option({lat, ax, {}}), 0, {1.0, 5.0, 30.0, 30.0}},
+      {"times the thickness", spring_option({lat, ax, {}}), 1, {1.0, 10.0, 60.0, 60.0}},
+      {"lateral only", spring_option({lat, {}, {}}), 0, untouched},
+      {"one pair in each block", spring_option({{0.0, 1.0}, {0.0, 1.0}, {}}), 0, untouched},
+      {"lateral and one axial pair", spring_option({lat, {0.0, 7.0}, {}}), 0,
+       {1.0, 0.0, 30.0, 30.0}},
+  };
+  for (const Case& c : cases) {
+    RV sprdmp = untouched;
+    soil_spring_damping(c.option.data(), -10.0, 2.0, c.isdmpcof, sprdmp.data());
+    EXPECT_EQ(sprdmp, c.want) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace zanto
