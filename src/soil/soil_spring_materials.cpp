@@ -161,4 +161,32 @@ double Pils18(int k, const double* column, int mxsoil, int lpu, int& ierr) {
   return 0.5 * (layer[0] + layer[1]);
 }
 
+void SOLDIA(int iel, int isu, const double* soilsu, int mxpldt, const std::int32_t* mnpc,
+            const std::int32_t* mpmnpc, const double* tcoord, double& d, int, int& ierr) {
+  ierr = 0;
+  if (isu < 1) return;
+  const double* col = soilsu + static_cast<std::ptrdiff_t>(isu - 1) * mxpldt;
+  const int node = mnpc[mpmnpc[iel - 1] - 1];
+  const double z = tcoord[3 * static_cast<std::ptrdiff_t>(node - 1) + 2];
+  const double ref = col[1];
+  // The points run from the top of the profile downwards; (hl, hd) is the
+  // previous point.
+  bool first = true;
+  double hl = 0.0, hd = 0.0;
+  for (int g = 0; 2 + 4 * g + 3 <= mxpldt; ++g) {
+    const double* grp = col + 2 + 4 * g;
+    if (grp[2] < 1.0e-30) break;
+    const double levels[2] = {ref + grp[0] - 0.001, ref + grp[1] + 0.001};
+    for (double l : levels) {
+      if (!first && z <= hl && z >= l) {
+        d = hl == l ? grp[2] : hd + (grp[2] - hd) * (z - hl) / (l - hl);
+        return;
+      }
+      first = false;
+      hl = l;
+      hd = grp[2];
+    }
+  }
+}
+
 }  // namespace zanto

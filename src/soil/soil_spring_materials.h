@@ -43,4 +43,15 @@ void soil_depth_factors(const double* option, double level, double* s);
 void soil_spring_damping(const double* option, double level, double t, int isdmpcof,
                          double* sprdmp);
 
+// The pile diameter d that the soil curves use at the level (global z) of
+// the first node of element iel, from column isu of the soil-diameter
+// profiles SOILSU (mxpldt words a column; isu 0: none). The profile's groups
+// (top, bottom, diameter, unused) from word 3, levels relative to word 2, end
+// at the first diameter below 1e-30; each group stands for the points
+// (top - 0.001, diameter) and (bottom + 0.001, diameter), interpolated
+// linearly. d is left alone when the level lies outside the profile. lpu and
+// ierr (always 0) are kept for the caller's status chain.
+void SOLDIA(int iel, int isu, const double* soilsu, int mxpldt, const std::int32_t* mnpc,
+            const std::int32_t* mpmnpc, const double* tcoord, double& d, int lpu, int& ierr);
+
 }  // namespace zanto

@@ -228,5 +228,39 @@ TEST(SoilSpringMaterials, DampingFromTheOptionBlocks) {
   }
 }
 
+TEST(SoilSpringMaterials, SoilDiameterAtTheSpringNode) {
+  // Profile 2 (reference level -50): diameter 2 from -50 to -60, 3 from -60
+  // to -70, then the end marker. One element, nodes 2 and 1.
+  const int mxpldt = 16;
+  RV soilsu(2 * mxpldt, 0.0);
+  const RV prof = {7.0, -50.0, 0.0, -10.0, 2.0, 0.0, -10.0, -20.0, 3.0, 0.0};
+  std::copy(prof.begin(), prof.end(), soilsu.begin() + mxpldt);
+  const IV mnpc = {2, 1}, mpmnpc = {1, 3};
+  struct Case {
+    const char* what;
+    double z;
+    int isu;
+    double want;
+  };
+  const Case cases[] = {
+      {"inside the upper group", -55.0, 2, 2.0},
+      {"inside the lower group", -65.0, 2, 3.0},
+      {"on the step: half way", -60.0, 2, 2.5},
+      {"just inside the top", -50.0011, 2, 2.0},
+      {"above the profile", -49.0, 2, 9.0},
+      {"below the profile", -71.0, 2, 9.0},
+      {"no profile", -55.0, 0, 9.0},
+  };
+  for (const Case& c : cases) {
+    const RV tcoord = {0.0, 0.0, 0.0, 1.0, 1.0, c.z};
+    double d = 9.0;
+    int ierr = 5;
+    SOLDIA(1, c.isu, soilsu.data(), mxpldt, mnpc.data(), mpmnpc.data(), tcoord.data(), d,
+           kUnitTerminalOut, ierr);
+    EXPECT_EQ(ierr, 0) << c.what;
+    EXPECT_NEAR(d, c.want, 1e-12) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace zanto
