@@ -55,6 +55,7 @@ class HydroElementData : public SizingDeck {
     PTTSTR(mstru(), "SurLev", 0.0, 0, st);
     PTTSTR(mstru(), "CrestMax", 6.0, 0, st);
     PTTSTR(mstru(), "Z_MUD", -100.0, 0, st);
+    PTTSTR(mstru(), "Z_botm", -30.0, 0, st);
     set_param("iKCCdDpt", kcdepth);
     tw.assign(kW * 4, -3.0);
     int ierr = 0;
@@ -166,7 +167,23 @@ TEST_F(HydroElementData, Keywords) {
          EXPECT_NEAR(w(14, 3), 0.85, 1e-12);
          EXPECT_FLOAT_EQ(real("CURRBLOC"), 0.85f);
        }},
-      {"CURRBLOC 3 0 0.9 -30 0.7\n", 0, [&] { EXPECT_NEAR(w(14, 1), 0.7 + 0.2 / 3.0, 1e-12); }},
+      {"CURRBLOC 3 0 0.9 -30 0.7\n", 0,
+       [&] {
+         EXPECT_NEAR(w(14, 1), 0.7 + 0.2 / 3.0, 1e-12);
+         EXPECT_FLOAT_EQ(real("CURRBLOC"), 1.0f);  // a profile leaves it alone
+       }},
+      // The factor computed for the whole frame, current along -x: every
+      // member is seen 1.2 wide (beams 1 and 2 of D 1.2; beam 4, D 0.5, lies
+      // in the flow plane), so A_frame = 20 layers * 1.2 * 1.5 = 36. Flow-
+      // normal areas: beam 1 1.2 * 20 = 24, beam 2 wet from -10 to 0
+      // 1.2 * 10 = 12, beam 4 0.5 * sqrt(500) * sin(alpha) = 0.5 * 20 = 10,
+      // beam 3 (wholly above the water) none. F = 1 / (1 + 0.7 * 46 / 144).
+      {"CURRBLOC 2 1 1\n", 0,
+       [&] {
+         const double f = 1.0 / (1.0 + 0.7 * 46.0 / 144.0);
+         for (int e : {1, 2, 3, 4}) EXPECT_NEAR(w(14, e), f, 1e-9) << e;
+         EXPECT_FLOAT_EQ(real("CURRBLOC"), static_cast<float>(f));
+       }},
       {"NONHYDRO 1 2\n", 0,
        [&] {
          EXPECT_EQ(w(1, 2), -2.0);
