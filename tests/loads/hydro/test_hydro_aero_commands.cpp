@@ -98,6 +98,22 @@ TEST_F(HydroAeroCommands, MaximumSearches) {
     EXPECT_NE(out.find("*** ERROR IN Pro_MaxWave  ***\n"), std::string::npos);
     EXPECT_NE(out.find(std::string(c.line) + "\n"), std::string::npos) << out;
   }
+  // Option 0 is taken as settings first (IWAVMAX 0 is put), then refused.
+  start_up();
+  set_param("IWAVMAX", 5);
+  read("MAXWAVE 0 0.2\n");
+  int ierr = 0;
+  Pro_MaxWave(rwa(), first(), last(), 3, count, list.data(), mstru(), mexloa, kPrint, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(param("IWAVMAX"), 0);
+  // An extra load case that names no load case, for the wind search.
+  start_up();
+  read("MAXWIND -2 20 40\n");
+  EXPECT_EQ(wind(), -1);
+  EXPECT_NE(print_file().find("*** ERROR IN Pro_MaxWind  ***\n"
+                              "   Error during read of \"MAXWIND \" input \n"
+                              "   Illegal Load Case No                  :         40\n"),
+            std::string::npos);
 }
 
 TEST_F(HydroAeroCommands, KinematicsCorrections) {

@@ -397,6 +397,14 @@ TEST_F(HydroElementData, WordCommands) {
   ASSERT_EQ(commands("BUOYFORM -100\n", ipan, ishl), 0);
   EXPECT_EQ(ipan, 0);
   EXPECT_EQ(ishl, 0);
+  // List type 4 of "VTFPRESS" names groups: group 77 holds beams 2 and 4.
+  const std::int32_t mpmgrp[2] = {1, 2}, mmgrup[1] = {77}, mpmegr[2] = {1, 3}, megr[2] = {2, 4};
+  m.nelgrp = 1, m.mpmgrp = mpmgrp, m.mmgrup = mmgrup, m.mpmegr = mpmegr, m.megr = megr;
+  ASSERT_EQ(commands("VTFPRESS 3 4 77\n", ipan, ishl), 0) << print_file();
+  for (int e : {1, 2, 3, 4}) EXPECT_EQ(w(9, e), e % 2 == 0 ? 3.0 : 0.0) << e;
+  EXPECT_EQ(commands("VTFPRESS 3 4 78\n", ipan, ishl), -1);
+  EXPECT_NE(print_file().find("*** ERROR IN Pro_vtfp ***"), std::string::npos);
+  m.nelgrp = 0;
   struct Case {
     const char* deck;
     const char* line;
