@@ -359,3 +359,54 @@ TEST_F(SubspaceEigensolvers, IterationLimitKeepsTheConvergedLeadingValues) {
 
 }  // namespace
 }  // namespace zanto
+
+namespace zanto {
+namespace {
+
+TEST_F(SubspaceEigensolvers, RenewedLastVectorStillConvergesToTheSameValues) {
+  // A negative start code renews the last right-hand side from the third
+  // iteration on (more than five vectors); the result must not change.
+  const EigsolDense a = eigsol_chain(40);
+  const Vec b = eigsol_range(40);
+  const Vec ref = eigsol_reference(a, b);
+  for (EigsolKind kind : {EigsolKind::Skyline, EigsolKind::Sparse}) {
+    EigsolRun r = eigsol_run(kind, a, b, 2, 0.0, 4, 8, {1, 2, -1, 60, 1, 0});
+    ASSERT_EQ(r.ierr, 0) << printed();
+    EXPECT_GE(r.minf[3], 3);
+    for (I32 k = 0; k < 4; ++k) EXPECT_NEAR(r.evl[k], ref[k], 1e-8 * ref[k]);
+  }
+}
+
+TEST_F(SubspaceEigensolvers, HeaderAndFinalReportLayout) {
+  const EigsolDense a = eigsol_chain(10);
+  EigsolRun r = eigsol_run(EigsolKind::Skyline, a, Vec(10, 1.0), 2, 0.0, 2, 4, {1, 2, 1, 30, 1, 1}, 1);
+  ASSERT_EQ(r.ierr, 0);
+  const std::string frame = "     " + std::string(43, '*') + "\n";
+  const std::string out = printed();
+  const std::string head = "1\n" + frame +
+                           "     PRINT from  H O B  library routine MSSIT\n"
+                           "          general eigenproblem by\n"
+                           "          SUBSPACE ITERATION\n" +
+                           frame +
+                           "\n"
+                           "     Matrix dimension  :   10\n"
+                           "     Average bandwidth :    1\n"
+                           "     Form of B-matrix  :  diagonal\n"
+                           "     Start vector code         :    1\n"
+                           "     Requested eignevalues     :    2\n"
+                           "     No. of iteration vectors  :    4\n"
+                           "     Max. number of iterations :   30\n"
+                           "     Pos.def. indicator        :    1\n"
+                           "\n"
+                           "     Shift value               : 0.000E+00\n"
+                           "     Converged eigenvectors are excluded from iteration\n";
+  EXPECT_EQ(out.substr(0, head.size()), head);
+  EXPECT_NE(out.find("\n\n\n\n" + frame + "     Leaving MSSIT\n" + frame + "\n"
+                     "     No. of eigenvalues accepted           :"),
+            std::string::npos);
+  EXPECT_NE(out.find("     No. of zero elements in diag.(B)      :    0\n"), std::string::npos);
+  EXPECT_NE(out.find("     Limit for relative eigenvalue error   : 1.000E-10\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zanto
