@@ -410,3 +410,40 @@ TEST_F(SubspaceEigensolvers, HeaderAndFinalReportLayout) {
 
 }  // namespace
 }  // namespace zanto
+
+namespace zanto {
+namespace {
+
+TEST_F(SubspaceEigensolvers, SparseToFullCopiesAndRefuses) {
+  const EigsolDense a = eigsol_chain(4);
+  EigsolSparse st(4);
+  const Vec sm = st.storage(a);
+  Vec full(16, -1.0);
+  I32 ierr = 99;
+  SPRCNV(sm.data(), full.data(), st.mspar.data(), st.mtrees.data(), st.msifa.data(), 4, 1,
+         kEigsolTerm, ierr);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(full, a.a);
+  SPRCNV(Vec{1, 2, 3, 4}.data(), full.data(), st.mspar.data(), st.mtrees.data(),
+         st.msifa.data(), 4, 2, kEigsolTerm, ierr);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(full, (Vec{1, 0, 0, 0, 0, 2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 4}));
+  EXPECT_EQ(printed(), "");
+  struct Case {
+    I32 n, form, ierr;
+  };
+  // Each refusal leaves the control array in error state, which the next
+  // call refuses in turn; the first two cases start from a sound state.
+  const I32 sound = st.mspar[0];
+  for (const Case& c : {Case{4, 3, -2}, Case{3, 1, -3}, Case{4, 1, -1}}) {
+    if (c.ierr != -1) st.mspar[0] = sound;
+    SPRCNV(sm.data(), full.data(), st.mspar.data(), st.mtrees.data(), st.msifa.data(), c.n,
+           c.form, kEigsolTerm, ierr);
+    EXPECT_EQ(ierr, c.ierr);
+    EXPECT_EQ(st.mspar[0], -11);
+    EXPECT_NE(printed().find(" *** ERROR from SPRCNV"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace zanto
