@@ -171,9 +171,11 @@ void Pro_CurrBlock(const double* rwa, const std::int32_t* ifirst, const std::int
   const double bottom = -20.0 * dz;
   std::vector<double> zmid(20);
   for (int i = 1; i <= 20; ++i) zmid[i - 1] = -(i - 0.5) * dz;
-  bool any = false;
+  // The model-wide factor is 1 until a record sets it; a depth profile
+  // leaves it as it is, never unset.
+  PTTSTR(mstru, "CURRBLOC", 1.0, lpu, st);
+  if (st != 0) return fail();
   for (InputRecord r : records_of(keyword_slot("CURRBLOC"), ifirst, ilast, rwa)) {
-    any = true;
     const int n = r.n();
     if (n < 2) {
       fail();
@@ -228,7 +230,6 @@ void Pro_CurrBlock(const double* rwa, const std::int32_t* ifirst, const std::int
       return;
     }
   }
-  if (!any) PTTSTR(mstru, "CURRBLOC", 1.0, lpu, st);
   if (st != 0) fail();
 }
 

@@ -291,8 +291,28 @@ void Pro_HydroData(const double* rwa, const std::int32_t* ifirst, const std::int
     if (r.pos == 0) continue;
     const int n = r.n();
     if (r.iv(1) == 10320 || r.iv(1) == 10321) {
-      // The KC-number forms: the KC number of each element comes from the
-      // coefficient routines of a later part.
+      // The KC-number forms: the table is checked first, then the KC
+      // number of each element comes from the coefficient routines.
+      if (r.iv(1) == 10320) {
+        const int rows = (n - 1) / 3;
+        if (n - 1 != 3 * rows) {
+          in.star(kw, "   Incorrect number of parameters: ", n - 1);
+          return say(lpu, int_line("   Number of Lines in table      : ", rows));
+        }
+        if (rows > kHydroMaxPairs) {
+          return in.star(kw, "   Number of points exceeds max of  : ", kHydroMaxPairs);
+        }
+      } else {
+        if (n < 3) return in.star(kw, "   Too few parameters given      : ", n);
+        const std::int64_t na = r.iv(2), nb = r.iv(3);
+        if (n - 3 != 2 * na * nb + na + nb) {
+          in.star(kw, "   Incorrect number of parameters: ", n - 1);
+          return say(lpu, int_line("   Number of Lines in table      : ", nb));
+        }
+        if (na > kHydroMaxPairs || nb > kHydroMaxPairs || na * nb > 2 * kHydroMaxPairs) {
+          return in.star(kw, "   Number of points exceeds max of  : ", kHydroMaxPairs);
+        }
+      }
       int kst = 0;
       const double height = walopr != nullptr ? (nint(walopr[0]) == 8 ? 4.0 : 2.0) * walopr[1] : 0.0;
       LOA_1009(0.0, height, walopr != nullptr ? walopr[2] : 0.0, 0.0,

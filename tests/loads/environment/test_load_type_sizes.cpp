@@ -140,6 +140,24 @@ TEST_F(LoadTypeSizes, FixedAndContextSizes) {
   EXPECT_EQ(print_file(), "");
 }
 
+TEST_F(LoadTypeSizes, StreamFunctionOrderAboveFiftyIsNotSized) {
+  double w[10] = {4};
+  ctx_[8] = 50;
+  ierr_ = 0;
+  LOAI04(w, "SIZE", size_, ctx_.data(), kPrint, ierr_);
+  EXPECT_EQ(ierr_, 0);
+  EXPECT_EQ(size_, 123 * 50 + 451);
+  terminal();
+  ctx_[8] = 51;
+  LOAI04(w, "SIZE", size_, ctx_.data(), kPrint, ierr_);
+  EXPECT_EQ(ierr_, -1);
+  EXPECT_NE(terminal().find("THE THEORY ORDER CAN NOT EXCEED 50\n"), std::string::npos);
+  const std::string out = print_file();
+  EXPECT_NE(out.find("*** ERROR IN LOAI04 ***"), std::string::npos) << out;
+  EXPECT_NE(out.find("Stream Function Order                        :     51"), std::string::npos)
+      << out;
+}
+
 TEST_F(LoadTypeSizes, VtkGridAndCouplingOptionOne) {
   ctx_[10] = 3;
   double w11[14] = {11};

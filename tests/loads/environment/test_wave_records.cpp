@@ -215,6 +215,54 @@ TEST_F(WaveRecords, InputErrors) {
   }
 }
 
+// A record of the leading text and `count` further values continued over
+// lines of ten values; value i is value(i).
+std::string wave_rec_long_record(const std::string& lead, int count, double (*value)(int)) {
+  std::string deck = lead;
+  for (int i = 1; i <= count; ++i) {
+    deck += " " + std::to_string(value(i));
+    if (i % 10 == 0) deck += "\n";
+  }
+  return deck + "\n";
+}
+
+// Pairs (z, v) from the surface down: z = 0, -0.01, -0.02, ...
+double wave_rec_profile_value(int i) { return i % 2 == 1 ? -0.005 * (i - 1) : 1.0; }
+
+TEST_F(WaveRecords, TablesOfMoreThan999Points) {
+  struct Case {
+    std::string deck;
+    const char* keyword;
+  };
+  const Case cases[] = {
+      {wave_rec_long_record("CURRENT 101 1.0 0 0 50", 2000, wave_rec_profile_value), "CURRENT "},
+      {wave_rec_long_record("CURRHIST", 2000, wave_rec_profile_value) + "CURRENT 101 1.0 0 0 50\n",
+       "CURRHIST"},
+      {wave_rec_long_record("CURDIROF", 2000, wave_rec_profile_value) + "CURRENT 101 1.0 0 0 50\n",
+       "CURDIROF"},
+      // The current field's limit is 2997 values; the line still names 999.
+      {wave_rec_long_record("CURFIELD 1 2 2", 2995, wave_rec_profile_value) +
+           "CURRENT 101 1.0 0 0 50\n",
+       "CURFIELD"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.deck), -1) << c.keyword;
+    const std::string out = print_file();
+    EXPECT_NE(out.find("*** ERROR IN Pro_Wave ***\n"
+                       "   Error during read of *" + std::string(c.keyword) + "*  input: \n"
+                       "   Number of points exceeds max of  :        999\n"),
+              std::string::npos)
+        << c.keyword << out;
+  }
+  // 999 profile pairs are kept, deepest first.
+  ASSERT_EQ(run(wave_rec_long_record("CURRENT 101 1.0 0 0 50", 1998, wave_rec_profile_value)), 0)
+      << print_file();
+  const double* rec = record(1);
+  EXPECT_EQ(rec[7], 999.0);
+  EXPECT_NEAR(rec[8], -0.01 * 998, 1e-9);
+  EXPECT_EQ(rec[8 + 2 * 998], 0.0);
+}
+
 TEST_F(WaveRecords, RecordsBeyondTheReservedSpaceAreRefused) {
   // A Stokes record needs 9 + 30 words; 38 reserved.
   EXPECT_EQ(run("WAVEDATA 101 2 4.0 8.0 0 0 0.0 50\n", 0.0, 38), -1);

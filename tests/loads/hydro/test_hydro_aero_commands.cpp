@@ -98,6 +98,22 @@ TEST_F(HydroAeroCommands, MaximumSearches) {
     EXPECT_NE(out.find("*** ERROR IN Pro_MaxWave  ***\n"), std::string::npos);
     EXPECT_NE(out.find(std::string(c.line) + "\n"), std::string::npos) << out;
   }
+  // Option 0 is taken as settings first (IWAVMAX 0 is put), then refused.
+  start_up();
+  set_param("IWAVMAX", 5);
+  read("MAXWAVE 0 0.2\n");
+  int ierr = 0;
+  Pro_MaxWave(rwa(), first(), last(), 3, count, list.data(), mstru(), mexloa, kPrint, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(param("IWAVMAX"), 0);
+  // An extra load case that names no load case, for the wind search.
+  start_up();
+  read("MAXWIND -2 20 40\n");
+  EXPECT_EQ(wind(), -1);
+  EXPECT_NE(print_file().find("*** ERROR IN Pro_MaxWind  ***\n"
+                              "   Error during read of \"MAXWIND \" input \n"
+                              "   Illegal Load Case No                  :         40\n"),
+            std::string::npos);
 }
 
 TEST_F(HydroAeroCommands, KinematicsCorrections) {
@@ -146,6 +162,30 @@ TEST_F(HydroAeroCommands, KinematicsCorrections) {
                tc.data(), 2, wave, kPrint, ierr);
   EXPECT_EQ(ierr, -1);
   EXPECT_NE(print_file().find("   nFreq                        :          1\n"), std::string::npos);
+  // A curve of five values has less than two pairs; a negative curve ID in
+  // a combination passes the input and fails the set-up.
+  struct Case {
+    const char* deck;
+    int records;
+    const char* lines;
+  };
+  const Case cases[] = {
+      {"WKINCORR 1 1 5 0.8 15\n", 1,
+       "*** ERROR IN Pro_WKinCorr ***\n"
+       "   Error during read of *WKINCORR*  input: \n"
+       "   Too few parameters given      :          5\n"},
+      {"WKINCORR 1 1 5 0.8 15 1.0\nWKINCORR 2 5 -1\n", 2, "*** ERROR IN Pro_WKinCorr_03 ***\n"},
+  };
+  for (const Case& c : cases) {
+    start_up();
+    read(c.deck);
+    ierr = 0;
+    Pro_WKinCorr(rwa(), first(), last(), m, tw.data(), scratch.data(), mp.data(), tk.data(),
+                 c.records, tc.data(), 1, wave, kPrint, ierr);
+    EXPECT_EQ(ierr, -1) << c.deck;
+    const std::string out = print_file();
+    EXPECT_NE(out.find(c.lines), std::string::npos) << c.deck << out;
+  }
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ class HydroElementData : public SizingDeck {
     PTTSTR(mstru(), "SurLev", 0.0, 0, st);
     PTTSTR(mstru(), "CrestMax", 6.0, 0, st);
     PTTSTR(mstru(), "Z_MUD", -100.0, 0, st);
+    PTTSTR(mstru(), "Z_botm", -30.0, 0, st);
     set_param("iKCCdDpt", kcdepth);
     tw.assign(kW * 4, -3.0);
     int ierr = 0;
@@ -166,7 +167,23 @@ TEST_F(HydroElementData, Keywords) {
          EXPECT_NEAR(w(14, 3), 0.85, 1e-12);
          EXPECT_FLOAT_EQ(real("CURRBLOC"), 0.85f);
        }},
-      {"CURRBLOC 3 0 0.9 -30 0.7\n", 0, [&] { EXPECT_NEAR(w(14, 1), 0.7 + 0.2 / 3.0, 1e-12); }},
+      {"CURRBLOC 3 0 0.9 -30 0.7\n", 0,
+       [&] {
+         EXPECT_NEAR(w(14, 1), 0.7 + 0.2 / 3.0, 1e-12);
+         EXPECT_FLOAT_EQ(real("CURRBLOC"), 1.0f);  // a profile leaves it alone
+       }},
+      // The factor computed for the whole frame, current along -x: every
+      // member is seen 1.2 wide (beams 1 and 2 of D 1.2; beam 4, D 0.5, lies
+      // in the flow plane), so A_frame = 20 layers * 1.2 * 1.5 = 36. Flow-
+      // normal areas: beam 1 1.2 * 20 = 24, beam 2 wet from -10 to 0
+      // 1.2 * 10 = 12, beam 4 0.5 * sqrt(500) * sin(alpha) = 0.5 * 20 = 10,
+      // beam 3 (wholly above the water) none. F = 1 / (1 + 0.7 * 46 / 144).
+      {"CURRBLOC 2 1 1\n", 0,
+       [&] {
+         const double f = 1.0 / (1.0 + 0.7 * 46.0 / 144.0);
+         for (int e : {1, 2, 3, 4}) EXPECT_NEAR(w(14, e), f, 1e-9) << e;
+         EXPECT_FLOAT_EQ(real("CURRBLOC"), static_cast<float>(f));
+       }},
       {"NONHYDRO 1 2\n", 0,
        [&] {
          EXPECT_EQ(w(1, 2), -2.0);
@@ -202,6 +219,17 @@ TEST_F(HydroElementData, InputErrors) {
       {"CURRBLOC 4 1\n", "   Actual Blockage Definition not implemented:          4"},
       {"CURRBLOC 2 1 2 1\n", "   Actual API Combination not implemented"},
       {"HYDRO_CD 10320 0 1.0 1.2\n", "LOA_1009 is not available in this build"},
+      // A KC table is checked before any KC number is asked for: 3 k + 2
+      // values (k = 1) leave one value over.
+      {"HYDRO_CD 10320 0 1.0 1.2 5\n",
+       "   Error during read of *HYDRO_CD*  input: \n"
+       "   Incorrect number of parameters:          4\n"
+       "   Number of Lines in table      :          1\n"},
+      // One direction, one KC value: 2 + 1 + 1 values after the counts.
+      {"HYDRO_CM 10321 1 1 0 5 1.0\n",
+       "   Incorrect number of parameters:          5\n"
+       "   Number of Lines in table      :          1\n"},
+      {"HYDRO_CD 10321 1\n", "   Too few parameters given      :          2"},
       {"VORPAKEY 1\n", "Pro_VorpaKey is not available in this build"},
   };
   for (const Case& c : cases) {
@@ -209,6 +237,70 @@ TEST_F(HydroElementData, InputErrors) {
     const std::string out = print_file();
     EXPECT_NE(out.find(c.line), std::string::npos) << c.deck << out;
   }
+}
+
+// A record of `count` values continued over lines of ten values; value i
+// is value(i).
+std::string hydro_long_record(const char* keyword, int count,
+                              const std::function<double(int)>& value) {
+  std::string deck = keyword;
+  for (int i = 1; i <= count; ++i) {
+    deck += " " + std::to_string(value(i));
+    if (i % 10 == 0) deck += "\n";
+  }
+  return deck + "\n";
+}
+
+TEST_F(HydroElementData, TablesOfMoreThan999Points) {
+  // 1000 pairs of a profile from the top down, and a KC table of 1000 rows;
+  // 999 pairs still pass.
+  auto down = [](int i) { return i % 2 == 1 ? -0.01 * i : 0.05; };
+  auto kc = [](int i) { return i == 1 ? 10320.0 : 1.0 + i; };
+  struct Case {
+    std::string deck;
+    const char* keyword;
+  };
+  const Case cases[] = {
+      {hydro_long_record("M_GROWTH", 2000, down), "M_GROWTH"},
+      {hydro_long_record("HYDRO_CD", 2000, down), "HYDRO_CD"},
+      {hydro_long_record("HYDRO_CM", 3001, kc), "HYDRO_CM"},
+      {hydro_long_record("WAVE_KRF", 2001, [](int i) { return i == 1 ? -1.0 : -0.01 * i; }),
+       "WAVE_KRF"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(run(c.deck), -1) << c.keyword;
+    const std::string out = print_file();
+    EXPECT_NE(out.find("*** ERROR IN Pro_HydroData ***\n"
+                       "   Error during read of *" + std::string(c.keyword) + "*  input: \n"
+                       "   Number of points exceeds max of  :        999\n"),
+              std::string::npos)
+        << c.keyword << out;
+  }
+  ASSERT_EQ(run(hydro_long_record("M_GROWTH", 1998, down)), 0) << print_file();
+  EXPECT_NEAR(w(19, 1), 0.05, 1e-12);
+}
+
+TEST_F(HydroElementData, NegativeMarineGrowthIsKeptWithAWarning) {
+  // Thickness 0.1 at the still-water level, -0.2 at -30: beams 1 and 4 at
+  // their mid elevation -20 get 0.1 - 0.3 * 20 / 30 = -0.1.
+  ASSERT_EQ(run("M_GROWTH 0 0.1 -30 -0.2\n"), 0) << print_file();
+  EXPECT_NEAR(w(19, 1), -0.1, 1e-12);
+  EXPECT_NEAR(w(19, 4), -0.1, 1e-12);
+  EXPECT_NEAR(w(19, 3), 0.1 + 16.0 * 0.01, 1e-12);  // above the profile: extrapolated
+  std::string term = terminal();
+  EXPECT_NE(term.find("*** Negative Value for Element: 1. Check M_GROWTH Profile!\n"),
+            std::string::npos)
+      << term;
+  EXPECT_NE(term.find("*** Negative Value for Element: 4. Check M_GROWTH Profile!\n"),
+            std::string::npos);
+  EXPECT_EQ(term.find("Element: 2."), std::string::npos);
+  // Below the lowest point the value is extrapolated: 0.1 - 0.1 * 20 / 10.
+  ASSERT_EQ(run("M_GROWTH 0 0.1 -10 0.0\n"), 0) << print_file();
+  EXPECT_NEAR(w(19, 1), -0.1, 1e-12);
+  term = terminal();
+  EXPECT_NE(term.find("*** Negative Extrapolated Value for Element: 1. Check M_GROWTH Profile!\n"),
+            std::string::npos)
+      << term;
 }
 
 TEST_F(HydroElementData, AddedMassAndFinishingPass) {
@@ -227,6 +319,30 @@ TEST_F(HydroElementData, AddedMassAndFinishingPass) {
   EXPECT_EQ(adma[3 * 1 + 1], 0.0);
   // Flooded I-beam, no inner diameter: only the surrounding water.
   EXPECT_NEAR(adma[3 * 3 + 1], 1025.0 * pi * 0.25 / 4.0, 1e-9);
+
+  // Cm = 1: no added mass from the surrounding water. A flooded member
+  // whose internal density makes the sum negative gets none, with a
+  // warning on the terminal and the print file:
+  // -2000 * pi * 0.5^2 / 4 = -392.7 kg/m.
+  tw[(1 - 1) * kW + 3 - 1] = 1.0;
+  tw[(4 - 1) * kW + 3 - 1] = 1.0;
+  tw[(4 - 1) * kW + 6 - 1] = 0.5;
+  tw[(4 - 1) * kW + 16 - 1] = -2000.0;
+  terminal();
+  print_file();
+  std::vector<double> again(3 * 4, 0.0);
+  ADD_MASS(4, mstru(), again.data(), 3, melex.data(), tw.data(), mnpc.data(), mpmnpc.data(),
+           melecc.data(), tcoord.data(), ecc.data(), 9, kW, kPrint, st);
+  ASSERT_EQ(st, 0);
+  EXPECT_EQ(again[1], 0.0);
+  EXPECT_EQ(again[3 * 3 + 1], 0.0);
+  EXPECT_EQ(again[3 * 3 + 2], 0.0);
+  const std::string term = terminal();
+  EXPECT_NE(term.find("* Negative Hydro Mass:"), std::string::npos) << term;
+  EXPECT_NE(term.find("-3.927"), std::string::npos) << term;
+  EXPECT_NE(term.find(" for element:4. Mass is Set to Zero.\n"), std::string::npos) << term;
+  EXPECT_NE(print_file().find(" for element:4.  Mass is set to Zero.\n"), std::string::npos);
+  EXPECT_EQ(term.find("element:1."), std::string::npos);
 
   // A flooded member above the still-water level gets the tank-fill law.
   tw[(2 - 1) * kW + 23 - 1] = 1.0;
@@ -281,6 +397,14 @@ TEST_F(HydroElementData, WordCommands) {
   ASSERT_EQ(commands("BUOYFORM -100\n", ipan, ishl), 0);
   EXPECT_EQ(ipan, 0);
   EXPECT_EQ(ishl, 0);
+  // List type 4 of "VTFPRESS" names groups: group 77 holds beams 2 and 4.
+  const std::int32_t mpmgrp[2] = {1, 2}, mmgrup[1] = {77}, mpmegr[2] = {1, 3}, megr[2] = {2, 4};
+  m.nelgrp = 1, m.mpmgrp = mpmgrp, m.mmgrup = mmgrup, m.mpmegr = mpmegr, m.megr = megr;
+  ASSERT_EQ(commands("VTFPRESS 3 4 77\n", ipan, ishl), 0) << print_file();
+  for (int e : {1, 2, 3, 4}) EXPECT_EQ(w(9, e), e % 2 == 0 ? 3.0 : 0.0) << e;
+  EXPECT_EQ(commands("VTFPRESS 3 4 78\n", ipan, ishl), -1);
+  EXPECT_NE(print_file().find("*** ERROR IN Pro_vtfp ***"), std::string::npos);
+  m.nelgrp = 0;
   struct Case {
     const char* deck;
     const char* line;
