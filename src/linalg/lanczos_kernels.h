@@ -1,0 +1,40 @@
+// Kernels of the truncated Lanczos eigensolvers: the skyline Cholesky
+// factorisation and shift, orthogonalisation of a vector against earlier
+// Lanczos vectors, the relative change of eigenvalue approximations and
+// the block product of Lanczos vectors with a small matrix.
+//
+// Skyline storage as the skyline solver's (MSKY(i) the position of the
+// diagonal of column i); vectors are columns of N reals.
+#pragma once
+
+#include <cstdint>
+
+namespace zanto {
+
+// A = U^T U in place (U upper triangular in A's skyline). IEQ the failing
+// equation. IERR 0; -1 N < 1; -2 not positive definite; -3 singular or
+// near-singular (remaining pivot <= TOL times the input diagonal); -4 a
+// column higher than its equation number. Messages on LPU when positive.
+void FACSKY(double* a, const std::int32_t* msky, double tol, std::int32_t n, std::int32_t lpu,
+            std::int32_t& ieq, std::int32_t& ierr);
+
+// A := A - SIGMA B over the whole skyline (KSB 1) or on the diagonal with B
+// its N diagonal values (KSB 2). Nothing when SIGMA = 0.
+void LANSHF(double* a, const double* b, const std::int32_t* msky, double sigma, std::int32_t n,
+            std::int32_t ksb);
+
+// X := X - sum (X . v_i) v_i over the first K columns of V (modified
+// Gram-Schmidt), then X := X / |X|.
+void LANORT(const double* v, double* x, std::int32_t n, std::int32_t k);
+
+// RERR(i) = |(|OLD(i)| - |NEW(i)|) / NEW(i)|; 1 when NEW(i) = 0 and OLD(i)
+// is not, 0 when both are 0.
+void LANRER(const double* old_values, const double* new_values, double* rerr, std::int32_t n);
+
+// Z(:, 1..M) = V(:, 1..K) S(:, 1..M) (MODE 0), Z - V S (MODE < 0) or
+// Z + V S (MODE > 0), row by row with the M-word BUFFER; Z may be V. S has
+// leading dimension K.
+void BLKRTZ(const double* v, const double* s, double* z, double* buffer, std::int32_t n,
+            std::int32_t k, std::int32_t m, std::int32_t mode);
+
+}  // namespace zanto

@@ -1,0 +1,449 @@
+// Subspace-iteration eigensolvers on skyline (MSSIT) and sparse (SPRSIT)
+// storage: the chain matrix tridiag(-1, 2, -1) with a diagonal B, held
+// diagonal or stored like A, against a dense reference that the test
+// computes by Jacobi rotations; shifts, locking, the direct path of small
+// problems, the count-only call and the input errors with their messages.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "linalg/sparse_control.h"
+#include "linalg/sparse_setup.h"
+#include "linalg/subspace_eigensolvers.h"
+#include "support/sparse_model.h"
+#include "support/terminal_capture.h"
+
+namespace zanto {
+namespace {
+
+using I32 = std::int32_t;
+using Vec = std::vector<double>;
+constexpr I32 kEigsolTerm = 6;
+
+// Dense column-major matrix of order n.
+struct EigsolDense {
+  I32 n;
+  Vec a;
+  explicit EigsolDense(I32 n_) : n(n_), a(static_cast<size_t>(n_) * n_, 0.0) {}
+  double& operator()(I32 i, I32 j) { return a[static_cast<size_t>(j - 1) * n + i - 1]; }
+  double operator()(I32 i, I32 j) const { return a[static_cast<size_t>(j - 1) * n + i - 1]; }
+};
+
+EigsolDense eigsol_chain(I32 n) {
+  EigsolDense k(n);
+  for (I32 i = 1; i <= n; ++i) {
+    k(i, i) = 2.0;
+    if (i > 1) k(i, i - 1) = k(i - 1, i) = -1.0;
+  }
+  return k;
+}
+
+// Eigenvalues of A x = lambda diag(b) x (b > 0), all of them, ascending:
+// cyclic Jacobi rotations on diag(b)^-1/2 A diag(b)^-1/2.
+Vec eigsol_reference(const EigsolDense& a, const Vec& b) {
+  const I32 n = a.n;
+  EigsolDense c(n);
+  for (I32 i = 1; i <= n; ++i)
+    for (I32 j = 1; j <= n; ++j) c(i, j) = a(i, j) / std::sqrt(b[i - 1] * b[j - 1]);
+  for (int sweep = 0; sweep < 100; ++sweep) {
+    double off = 0.0;
+    for (I32 p = 1; p <= n; ++p)
+      for (I32 q = p + 1; q <= n; ++q) off += c(p, q) * c(p, q);
+    if (off < 1e-30) break;
+    for (I32 p = 1; p <= n; ++p)
+      for (I32 q = p + 1; q <= n; ++q) {
+        if (std::fabs(c(p, q)) < 1e-300) continue;
+        const double theta = (c(q, q) - c(p, p)) / (2.0 * c(p, q));
+        const double t = (theta >= 0 ? 1.0 : -1.0) / (std::fabs(theta) + std::sqrt(theta * theta + 1));
+        const double cs = 1.0 / std::sqrt(t * t + 1), sn = t * cs;
+        for (I32 k = 1; k <= n; ++k) {
+          const double ckp = c(k, p), ckq = c(k, q);
+          c(k, p) = cs * ckp - sn * ckq;
+          c(k, q) = sn * ckp + cs * ckq;
+        }
+        for (I32 k = 1; k <= n; ++k) {
+          const double cpk = c(p, k), cqk = c(q, k);
+          c(p, k) = cs * cpk - sn * cqk;
+          c(q, k) = sn * cpk + cs * cqk;
+        }
+      }
+  }
+  Vec ev(n);
+  for (I32 i = 1; i <= n; ++i) ev[i - 1] = c(i, i);
+  std::sort(ev.begin(), ev.end());
+  return ev;
+}
+
+// Skyline copy of a dense banded matrix (profile from the first non-zero).
+struct EigsolSkyline {
+  Vec sm;
+  std::vector<I32> msky;
+};
+
+EigsolSkyline eigsol_skyline(const EigsolDense& a, const EigsolDense& profile) {
+  EigsolSkyline s;
+  for (I32 j = 1; j <= a.n; ++j) {
+    I32 first = j;
+    for (I32 i = 1; i <= j; ++i)
+      if (profile(i, j) != 0.0) {
+        first = i;
+        break;
+      }
+    for (I32 i = first; i <= j; ++i) s.sm.push_back(a(i, j));
+    s.msky.push_back(static_cast<I32>(s.sm.size()));
+  }
+  return s;
+}
+
+// The sparse structure of the chain (two-vertex elements, one equation per
+// vertex) through the set-up's own ordering, tree and row structure.
+struct EigsolSparse : SparseSymbolic {
+  explicit EigsolSparse(I32 n) : SparseSymbolic(sparse_unit_weights(n, chain_elements(n))) {
+    std::vector<I32> identity(n);
+    for (I32 i = 0; i < n; ++i) identity[i] = i + 1;
+    order_given(identity);
+    trees();
+    EXPECT_EQ(ierr, 0);
+    rows();
+    EXPECT_EQ(ierr, 0);
+    // The final maps give the offsets the numeric routines read.
+    std::vector<I32> mpar(50, 0), meqmap(2 * static_cast<size_t>(neq), 0);
+    SPRMAP(msica.data(), mtrees.data(), meqn.data(), mpar.data(), mspar.data(), meqmap.data());
+    // The chain keeps its numbering, so dense and sparse results compare
+    // equation by equation.
+    for (I32 i = 1; i <= n; ++i) EXPECT_EQ(meqn[i - 1], i);
+  }
+  static SparseElements chain_elements(I32 n) {
+    SparseElements els;
+    for (I32 i = 1; i < n; ++i) els.push_back({i, i + 1});
+    if (n == 1) els.push_back({1});
+    return els;
+  }
+  // SM filled from a dense matrix through the row structure.
+  Vec storage(const EigsolDense& a) const {
+    const I32 ns_ = ns(), nsub = mspar[14];
+    Vec sm(neq + mspar[15], 0.0);
+    const I32* xrow = mtrees.data() + 3 * ns_ + 3;
+    for (I32 j = 1; j <= ns_; ++j) {
+      const I32 ncols = mtrees[j] - mtrees[j - 1];
+      const I32 r0 = xrow[j - 1], nrows = xrow[j] - r0;
+      I32 pos = msifa[nsub + j - 1];
+      for (I32 k = 1; k <= ncols; ++k)
+        for (I32 p = k; p <= nrows; ++p) sm[neq + pos++ - 1] = a(msifa[r0 + p - 2], msifa[r0 + k - 2]);
+    }
+    return sm;
+  }
+};
+
+enum class EigsolKind { Skyline, Sparse };
+
+struct EigsolRun {
+  I32 ierr = 99;
+  I32 minf[4] = {-1, -1, -1, -1};
+  I32 niv = 0;
+  double shift = 0.0;
+  Vec evl, rerr, evc;
+};
+
+// One solver call on A and diag(b) (KSB 2) or diag(b) stored like A (KSB 1).
+EigsolRun eigsol_run(EigsolKind kind, const EigsolDense& a, const Vec& b, I32 ksb, double shift,
+                     I32 neval, I32 niv, std::vector<I32> mop, I32 iprint = 0) {
+  const I32 n = a.n;
+  EigsolDense bd(n);
+  for (I32 i = 1; i <= n; ++i) bd(i, i) = b[i - 1];
+  EigsolRun r;
+  r.niv = niv;
+  r.shift = shift;
+  r.evl.assign(std::max(niv, 1), 0.0);
+  r.rerr.assign(std::max(niv, 1), 0.0);
+  r.evc.assign(static_cast<size_t>(n) * std::max(niv, 1), 0.0);
+  mop.resize(6, 0);
+  double rtol[2] = {0.0, 0.0};
+  Vec work(std::max<size_t>(150, static_cast<size_t>(n + 3 * niv) * (niv + 1)), 0.0);
+  if (kind == EigsolKind::Skyline) {
+    EigsolSkyline sa = eigsol_skyline(a, a);
+    EigsolSkyline sb = eigsol_skyline(bd, a);
+    const Vec& bb = ksb == 1 ? sb.sm : b;
+    MSSIT(sa.sm.data(), bb.data(), rtol, sa.msky.data(), mop.data(), r.minf, r.evl.data(),
+          r.rerr.data(), r.evc.data(), work.data(), r.shift, n, neval, r.niv, kEigsolTerm, iprint,
+          r.ierr);
+  } else {
+    EigsolSparse st(n);
+    Vec sa = st.storage(a);
+    Vec sb = st.storage(bd);
+    const Vec& bb = ksb == 1 ? sb : b;
+    work.resize(work.size() + st.mspar[16] + n);
+    std::vector<I32> msdiag(std::max(st.mspar[13] + 1, n), 0);
+    SPRSIT(sa.data(), bb.data(), rtol, st.mspar.data(), st.mtrees.data(), st.msifa.data(),
+           mop.data(), r.minf, r.evl.data(), r.rerr.data(), r.evc.data(), work.data(),
+           msdiag.data(), r.shift, n, neval, r.niv, kEigsolTerm, iprint, r.ierr);
+  }
+  return r;
+}
+
+Vec eigsol_range(I32 n) {
+  Vec b(n);
+  for (I32 i = 1; i <= n; ++i) b[i - 1] = i;
+  return b;
+}
+
+class SubspaceEigensolvers : public TerminalTestBase<> {};
+
+TEST_F(SubspaceEigensolvers, ChainAgreesWithDenseReferenceInEveryForm) {
+  constexpr I32 n = 40;
+  const EigsolDense a = eigsol_chain(n);
+  struct Case {
+    const char* what;
+    EigsolKind kind;
+    Vec b;
+    I32 ksb;
+    double shift;
+    I32 posdef;  // MOP(5)
+    I32 lock;    // MOP(6)
+    I32 start;   // MOP(3)
+  };
+  const Vec ones(n, 1.0);
+  const Vec range = eigsol_range(n);
+  const std::vector<Case> cases = {
+      {"skyline, B = I diagonal", EigsolKind::Skyline, ones, 2, 0.0, 2, 0, 1},
+      {"skyline, B = diag(1..40) diagonal", EigsolKind::Skyline, range, 2, 0.0, 2, 0, 2},
+      {"skyline, B = diag(1..40) stored like A", EigsolKind::Skyline, range, 1, 0.0, 1, 0, 2},
+      {"skyline, inverse form, shift 0.95", EigsolKind::Skyline, ones, 2, 0.95, 1, 0, 1},
+      {"skyline, direct form, shift 0.95, locking", EigsolKind::Skyline, ones, 1, 0.95, 2, 1, 1},
+      {"skyline, locking", EigsolKind::Skyline, range, 2, 0.0, 1, 1, 2},
+      {"sparse, B = I diagonal", EigsolKind::Sparse, ones, 2, 0.0, 2, 0, 1},
+      {"sparse, B = diag(1..40) diagonal", EigsolKind::Sparse, range, 2, 0.0, 1, 0, 2},
+      {"sparse, B = diag(1..40) stored like A", EigsolKind::Sparse, range, 1, 0.0, 2, 0, 2},
+      {"sparse, inverse form, shift 0.95", EigsolKind::Sparse, ones, 1, 0.95, 1, 0, 1},
+      {"sparse, direct form, locking", EigsolKind::Sparse, range, 2, 0.0, 2, 1, 1},
+  };
+  constexpr I32 neval = 5, niv = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Vec ref = eigsol_reference(a, c.b);
+    // The NEVAL reference values nearest to the shift.
+    Vec want = ref;
+    std::stable_sort(want.begin(), want.end(), [&](double x, double y) {
+      return std::fabs(x - c.shift) < std::fabs(y - c.shift);
+    });
+    EigsolRun r = eigsol_run(c.kind, a, c.b, c.ksb, c.shift, neval, niv, {1, c.ksb, c.start, 50, c.posdef, c.lock});
+    ASSERT_EQ(r.ierr, 0) << printed();
+    EXPECT_GE(r.minf[0], neval);
+    EXPECT_EQ(r.minf[2], 0);
+    const I32 below = static_cast<I32>(std::count_if(ref.begin(), ref.end(), [&](double v) { return v < c.shift; }));
+    EXPECT_EQ(r.minf[1], below);
+    for (I32 k = 0; k < neval; ++k) {
+      EXPECT_NEAR(r.evl[k], want[k], 1e-8 * std::fabs(want[k])) << "eigenvalue " << k + 1;
+      // B-normalised eigenvector and A x = lambda B x.
+      const double* x = r.evc.data() + static_cast<size_t>(k) * n;
+      double xbx = 0.0, res = 0.0;
+      for (I32 i = 1; i <= n; ++i) {
+        xbx += x[i - 1] * c.b[i - 1] * x[i - 1];
+        double ax = 0.0;
+        for (I32 j = 1; j <= n; ++j) ax += a(i, j) * x[j - 1];
+        res = std::max(res, std::fabs(ax - r.evl[k] * c.b[i - 1] * x[i - 1]));
+      }
+      EXPECT_NEAR(xbx, 1.0, 1e-8) << "eigenvector " << k + 1;
+      EXPECT_LT(res, 1e-5) << "eigenvector " << k + 1;
+    }
+    for (I32 k = 1; k < neval; ++k)
+      EXPECT_LE(std::fabs(r.evl[k - 1] - c.shift), std::fabs(r.evl[k] - c.shift) + 1e-12);
+  }
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(SubspaceEigensolvers, SmallProblemsAreSolvedDirectly) {
+  // Order 5: all five eigenvalues 2 - 2 cos(k pi / 6) whatever NIV asks.
+  const EigsolDense a = eigsol_chain(5);
+  for (EigsolKind kind : {EigsolKind::Skyline, EigsolKind::Sparse}) {
+    for (I32 posdef : {1, 2}) {
+      EigsolRun r = eigsol_run(kind, a, Vec(5, 1.0), 1, 0.0, 2, 8, {1, 1, 1, 0, posdef, 0});
+      ASSERT_EQ(r.ierr, 0) << printed();
+      EXPECT_EQ(r.niv, 5);
+      EXPECT_EQ(r.minf[0], 5);
+      for (I32 k = 1; k <= 5; ++k)
+        EXPECT_NEAR(r.evl[k - 1], 2.0 - 2.0 * std::cos(k * M_PI / 6.0), 1e-12);
+    }
+  }
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(SubspaceEigensolvers, OneEquationReturnsTheQuotientWithoutReport) {
+  EigsolDense a(1);
+  a(1, 1) = 6.0;
+  for (EigsolKind kind : {EigsolKind::Skyline, EigsolKind::Sparse}) {
+    EigsolRun r = eigsol_run(kind, a, {4.0}, 2, 2.0, 1, 1, {1, 2, 1, 0, 2, 0}, 1);
+    ASSERT_EQ(r.ierr, 0);
+    EXPECT_DOUBLE_EQ(r.evl[0], 1.5);
+    EXPECT_DOUBLE_EQ(r.evc[0], 0.5);
+    EXPECT_EQ(r.minf[0], 1);
+    EXPECT_EQ(r.minf[1], 1);
+    // A massless single equation has no finite eigenvalue.
+    r = eigsol_run(kind, a, {0.0}, 1, 0.0, 1, 1, {1, 1, 1, 0, 1, 0}, -1);
+    EXPECT_EQ(r.ierr, -7);
+  }
+  // The header only: no iteration and no final report.
+  const std::string out = printed();
+  EXPECT_NE(out.find("PRINT from  H O B  library routine MSSIT"), std::string::npos);
+  EXPECT_EQ(out.find("Leaving"), std::string::npos);
+}
+
+TEST_F(SubspaceEigensolvers, CountOnlyCallFactorisesAndCounts) {
+  // 2 - 2 cos(k pi / 41) < 0.95 for k = 1..13.
+  const EigsolDense a = eigsol_chain(40);
+  for (EigsolKind kind : {EigsolKind::Skyline, EigsolKind::Sparse}) {
+    EigsolRun r = eigsol_run(kind, a, Vec(40, 1.0), 2, 0.95, 0, 0, {1, 2, 1, 0, 1, 0}, 1);
+    EXPECT_EQ(r.ierr, 0);
+    EXPECT_EQ(r.minf[1], 13);
+    EXPECT_EQ(r.minf[0], 0);
+  }
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(SubspaceEigensolvers, InputErrorsAndTheirMessages) {
+  const EigsolDense a = eigsol_chain(10);
+  struct Case {
+    const char* what;
+    I32 neval, niv;
+    std::vector<I32> mop;
+    Vec b;
+    I32 ierr;
+    std::string lines;
+  };
+  const std::string head = "\n\n\n *** ERROR return from  H O B  library routine MSSIT\n";
+  const std::string illegal = "     Illegal or inconsistent input parameters\n";
+  const std::vector<Case> cases = {
+      {"NEVAL 0 with KSA -1", 0, 4, {-1, 2, 1, 0, 1, 0}, Vec(10, 1.0), -1,
+       head + illegal + "     KSA =   -1  and  NEVAL =    0  are inconsistent\n"},
+      {"NEVAL = NIV > 1", 3, 3, {1, 2, 1, 0, 1, 0}, Vec(10, 1.0), -1,
+       head + illegal + "     NEVAL =    3     NIV =    3\n"},
+      {"storage code", 2, 4, {2, 2, 1, 0, 1, 0}, Vec(10, 1.0), -1,
+       head + illegal + "     Storage code :  KSA =    2\n"},
+      {"all-zero diagonal B", 2, 4, {1, 2, 1, 0, 1, 0}, Vec(10, 0.0), -7,
+       head + "     Problem has no finite eigenvalues\n"},
+      {"NIV above the finite eigenvalues", 2, 4, {1, 2, 1, 0, 1, 0},
+       {1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, -1,
+       head + illegal + "     Parameter  NIV (=    4 ) exceeds the number of\n"
+                        "     finite eigenvalues (=    3 )\n"},
+      {"indefinite B with the direct form", 2, 4, {1, 2, 1, 0, 2, 0},
+       {1, 1, -1, 1, 1, 1, 1, 1, 1, 1}, -3, head + "     Matrix B is indefinite\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EigsolRun r = eigsol_run(EigsolKind::Skyline, a, c.b, 2, 0.0, c.neval, c.niv, c.mop);
+    EXPECT_EQ(r.ierr, c.ierr);
+    EXPECT_EQ(printed(), c.lines);
+  }
+  // A negative print level silences the messages.
+  EigsolRun r = eigsol_run(EigsolKind::Sparse, a, Vec(10, 0.0), 2, 0.0, 2, 4, {1, 2, 1, 0, 1, 0}, -1);
+  EXPECT_EQ(r.ierr, -7);
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(SubspaceEigensolvers, IterationLimitKeepsTheConvergedLeadingValues) {
+  // One iteration cannot converge a 40-equation chain: with random start
+  // vectors nothing is accepted (error -6) and the final report still runs.
+  const EigsolDense a = eigsol_chain(40);
+  EigsolRun r = eigsol_run(EigsolKind::Skyline, a, Vec(40, 1.0), 2, 0.0, 3, 8, {1, 2, 1, 1, 2, 0}, 1);
+  EXPECT_EQ(r.ierr, -6);
+  EXPECT_EQ(r.minf[3], 1);
+  const std::string out = printed();
+  EXPECT_NE(out.find("     No eigenvalues accepted (after   1 iterations\n"), std::string::npos);
+  EXPECT_NE(out.find("     Leaving MSSIT\n"), std::string::npos);
+  EXPECT_NE(out.find("     Requested eignevalues     :    3\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zanto
+
+namespace zanto {
+namespace {
+
+TEST_F(SubspaceEigensolvers, RenewedLastVectorStillConvergesToTheSameValues) {
+  // A negative start code renews the last right-hand side from the third
+  // iteration on (more than five vectors); the result must not change.
+  const EigsolDense a = eigsol_chain(40);
+  const Vec b = eigsol_range(40);
+  const Vec ref = eigsol_reference(a, b);
+  for (EigsolKind kind : {EigsolKind::Skyline, EigsolKind::Sparse}) {
+    EigsolRun r = eigsol_run(kind, a, b, 2, 0.0, 4, 8, {1, 2, -1, 60, 1, 0});
+    ASSERT_EQ(r.ierr, 0) << printed();
+    EXPECT_GE(r.minf[3], 3);
+    for (I32 k = 0; k < 4; ++k) EXPECT_NEAR(r.evl[k], ref[k], 1e-8 * ref[k]);
+  }
+}
+
+TEST_F(SubspaceEigensolvers, HeaderAndFinalReportLayout) {
+  const EigsolDense a = eigsol_chain(10);
+  EigsolRun r = eigsol_run(EigsolKind::Skyline, a, Vec(10, 1.0), 2, 0.0, 2, 4, {1, 2, 1, 30, 1, 1}, 1);
+  ASSERT_EQ(r.ierr, 0);
+  const std::string frame = "     " + std::string(43, '*') + "\n";
+  const std::string out = printed();
+  const std::string head = "1\n" + frame +
+                           "     PRINT from  H O B  library routine MSSIT\n"
+                           "          general eigenproblem by\n"
+                           "          SUBSPACE ITERATION\n" +
+                           frame +
+                           "\n"
+                           "     Matrix dimension  :   10\n"
+                           "     Average bandwidth :    1\n"
+                           "     Form of B-matrix  :  diagonal\n"
+                           "     Start vector code         :    1\n"
+                           "     Requested eignevalues     :    2\n"
+                           "     No. of iteration vectors  :    4\n"
+                           "     Max. number of iterations :   30\n"
+                           "     Pos.def. indicator        :    1\n"
+                           "\n"
+                           "     Shift value               : 0.000E+00\n"
+                           "     Converged eigenvectors are excluded from iteration\n";
+  EXPECT_EQ(out.substr(0, head.size()), head);
+  EXPECT_NE(out.find("\n\n\n\n" + frame + "     Leaving MSSIT\n" + frame + "\n"
+                     "     No. of eigenvalues accepted           :"),
+            std::string::npos);
+  EXPECT_NE(out.find("     No. of zero elements in diag.(B)      :    0\n"), std::string::npos);
+  EXPECT_NE(out.find("     Limit for relative eigenvalue error   : 1.000E-10\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zanto
+
+namespace zanto {
+namespace {
+
+TEST_F(SubspaceEigensolvers, SparseToFullCopiesAndRefuses) {
+  const EigsolDense a = eigsol_chain(4);
+  EigsolSparse st(4);
+  const Vec sm = st.storage(a);
+  Vec full(16, -1.0);
+  I32 ierr = 99;
+  SPRCNV(sm.data(), full.data(), st.mspar.data(), st.mtrees.data(), st.msifa.data(), 4, 1,
+         kEigsolTerm, ierr);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(full, a.a);
+  SPRCNV(Vec{1, 2, 3, 4}.data(), full.data(), st.mspar.data(), st.mtrees.data(),
+         st.msifa.data(), 4, 2, kEigsolTerm, ierr);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(full, (Vec{1, 0, 0, 0, 0, 2, 0, 0, 0, 0, 3, 0, 0, 0, 0, 4}));
+  EXPECT_EQ(printed(), "");
+  struct Case {
+    I32 n, form, ierr;
+  };
+  // Each refusal leaves the control array in error state, which the next
+  // call refuses in turn; the first two cases start from a sound state.
+  const I32 sound = st.mspar[0];
+  for (const Case& c : {Case{4, 3, -2}, Case{3, 1, -3}, Case{4, 1, -1}}) {
+    if (c.ierr != -1) st.mspar[0] = sound;
+    SPRCNV(sm.data(), full.data(), st.mspar.data(), st.mtrees.data(), st.msifa.data(), c.n,
+           c.form, kEigsolTerm, ierr);
+    EXPECT_EQ(ierr, c.ierr);
+    EXPECT_EQ(st.mspar[0], -11);
+    EXPECT_NE(printed().find(" *** ERROR from SPRCNV"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace zanto
