@@ -12,38 +12,38 @@
 namespace zanto {
 namespace {
 
-constexpr double kTestPi = 3.141592653589793;
-constexpr int kNv = 40;
+constexpr double kBcPi = 3.141592653589793;
+constexpr int kBcNv = 40;
 
-struct Brace {
+struct BcBrace {
   double force;
   double side_y = 1.0;  // direction in the chord section (columns 5, 6)
   double side_z = 0.0;
   double x = 0.0;        // position along the chord
-  double theta = kTestPi / 4;
+  double theta = kBcPi / 4;
 };
 
-struct Entry {
+struct BcEntry {
   int type;
   int partner;
   double fraction;
   double gap;
 };
 
-struct Case {
+struct BcCase {
   std::string name;
-  std::vector<Brace> braces;
+  std::vector<BcBrace> braces;
   double given_gap;  // column 19 of brace 1
   int sign;
-  std::vector<Entry> entries;
+  std::vector<BcEntry> entries;
 };
 
 // Gap of two 0.5 braces at 45 degrees 2 apart: 2 - 2 * 0.5 / (2 sin 45).
-const double kGap45 = 2.0 - 0.5 / std::sin(kTestPi / 4);
+const double kGap45 = 2.0 - 0.5 / std::sin(kBcPi / 4);
 
 TEST(BraceClassification, EntriesOfHandMadeJoints) {
   const double none = -9999.9;
-  const std::vector<Case> cases = {
+  const std::vector<BcCase> cases = {
       {"single brace", {{100.0}}, none, 1, {{3, 1, 1.0, 0.0}}},
       {"single brace, given gap", {{100.0}}, 0.3, 1, {{3, 1, 1.0, 0.3}}},
       {"K balanced", {{100.0}, {-100.0, 1, 0, 2.0}}, none, 1, {{1, 2, 1.0, kGap45}}},
@@ -59,7 +59,7 @@ TEST(BraceClassification, EntriesOfHandMadeJoints) {
        {{2, 2, 0.5, 0.0}, {3, 1, 0.5, 0.0}}},
       {"X capped at 1", {{100.0}, {300.0, -1, 0, 0.0}, {0.0, 0, 1, 0.0}}, 0.0, 1,
        {{2, 2, 1.0, 0.0}}},
-      // Brace 2 is opposite B but fully balanced by brace 3 on its own side.
+      // BcBrace 2 is opposite B but fully balanced by brace 3 on its own side.
       {"X balanced on the far side", {{100.0}, {50.0, -1, 0, 0.0}, {-50.0, -1, 0, 2.0}}, none, 1,
        {{3, 1, 1.0, 0.0}}},
       {"opposite sense opposite side is Y", {{100.0}, {-50.0, -1, 0, 0.0}}, none, 1,
@@ -69,11 +69,11 @@ TEST(BraceClassification, EntriesOfHandMadeJoints) {
       {"on the chord axis", {{100.0, 0, 0}, {-100.0, 0, 0, 2.0}}, none, 1, {{3, 1, 1.0, 0.0}}},
   };
   const double joint[30] = {1.0, 0.05, 1.0};
-  for (const Case& c : cases) {
+  for (const BcCase& c : cases) {
     const int nb = static_cast<int>(c.braces.size());
-    std::vector<double> rows(static_cast<size_t>(nb) * kNv, 0.0);
+    std::vector<double> rows(static_cast<size_t>(nb) * kBcNv, 0.0);
     for (int k = 0; k < nb; ++k) {
-      double* r = &rows[static_cast<size_t>(k) * kNv];
+      double* r = &rows[static_cast<size_t>(k) * kBcNv];
       r[0] = 0.5;
       r[1] = 0.02;
       r[2] = c.braces[k].theta;
@@ -87,7 +87,7 @@ TEST(BraceClassification, EntriesOfHandMadeJoints) {
     std::vector<std::int32_t> codes(2 * jnt_max_entries(nb), -7);
     std::vector<double> values(2 * jnt_max_entries(nb), -7.0);
     int sign = 0, n = -1, ierr = 0;
-    JNTTYP(joint, nb, 1, rows.data(), sign, n, codes.data(), values.data(), kNv, 0, ierr);
+    JNTTYP(joint, nb, 1, rows.data(), sign, n, codes.data(), values.data(), kBcNv, 0, ierr);
     EXPECT_EQ(sign, c.sign) << c.name;
     ASSERT_EQ(n, static_cast<int>(c.entries.size())) << c.name;
     for (int e = 0; e < n; ++e) {
