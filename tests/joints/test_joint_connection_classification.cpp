@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "joints/joint_classification_print.h"
 #include "joints/joint_connection_classification.h"
 #include "joints/joint_spring_materials.h"
 #include "platform/units.h"
@@ -45,6 +46,7 @@ struct JcJoint {
       row(k, 8) = 355.0;
       row(k, 9) = 2.1e5;
       row(k, 19) = -9999.9;
+      row(k, 31) = 1.0;
     }
     jv(1) = 1.0;
     jv(2) = 0.04;
@@ -95,6 +97,28 @@ struct JcJoint {
     const int base = nb + 5 * (k - 1);
     const int slot = word <= 2 ? word : word - 1;  // parameter 3 names none
     return &tmapa[static_cast<size_t>(base + slot - 1) * kJcMxmapr];
+  }
+  // The classification print of all connections (external node and
+  // element numbers: internal + 1000 and + 100).
+  std::string print_all(const std::string& tag) {
+    std::vector<std::int32_t> mnpex(60), melex(60);
+    for (int k = 0; k < 60; ++k) {
+      mnpex[k] = k + 1001;
+      melex[k] = k + 101;
+    }
+    TemporaryPrintFile print(tag);
+    EXPECT_TRUE(print.opened());
+    int ierr = 5;
+    jntMSLpri(nb, mjcd.data(), tjpd.data(), mpmjcd.data(), mptjpd.data(), mptjcr.data(),
+              tjcr.data(), mnpex.data(), melex.data(), melmat.data(), tmapa.data(), kJcMxmapr, 2,
+              7, 0.75, 0, "title", scalejnt.data(), kUnitPrint, ierr);
+    EXPECT_EQ(ierr, 0);
+    return print.text();
+  }
+  int classify_all() {
+    int ierr = 0;
+    for (int i = 1; i <= nb; ++i) ierr += classify(i);
+    return ierr;
   }
   int classify(int i, int lpu = 0) {
     int ierr = 0;
@@ -200,6 +224,67 @@ TEST(JointConnection, TwelveBracesWithMoreEntriesThanTheTableAreRefused) {
   j.mptjcr[1] = 1;
   EXPECT_EQ(j.classify(2, kUnitPrint), 0);
   EXPECT_EQ(j.tjcr[0], 1.0);
+}
+
+std::vector<std::string> jc_lines(const std::string& text) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  for (size_t k = 0; k < text.size(); ++k) {
+    if (text[k] == '\n') {
+      out.push_back(text.substr(start, k - start));
+      start = k + 1;
+    }
+  }
+  return out;
+}
+
+const std::string kJcHead =
+    "\n\n     -----     J O I N T   C L A S S I F I C A T I O N      -----\n\n"
+    "               ZANTO load combination no              =        2\n"
+    "               Load step no                           =        7\n"
+    "               Load level                             =    0.750\n";
+
+TEST(JointClassificationPrint, OlderApiJointsGiveNoJointBlock) {
+  JcJoint j(2, -1, {100.0, -60.0});
+  ASSERT_EQ(j.classify_all(), 0);
+  EXPECT_EQ(j.print_all("jntpri1"), kJcHead);
+}
+
+TEST(JointClassificationPrint, KAndYSharesWithCombinedAndQfLines) {
+  JcJoint j(2, -9, {100.0, -60.0});
+  ASSERT_EQ(j.classify_all(), 0);
+  const std::string out = j.print_all("jntpri2");
+  ASSERT_EQ(out.substr(0, kJcHead.size()), kJcHead);
+  const std::vector<std::string> l = jc_lines(out.substr(kJcHead.size()));
+  ASSERT_GE(l.size(), 13u) << out;
+  EXPECT_EQ(l[6].substr(0, 48), "     1005         Norsok N-004 R3            1.000E+00") << out;
+  // Brace 1 (element 3, external 103) at 45 degrees: K 60 % with brace 2
+  // (external 104), gap 2 - 0.5 / sin 45 = 1.293, then Y 40 %.
+  EXPECT_EQ(l[12].substr(0, 43), "      103    45   60% K       104     1.293") << out;
+  EXPECT_EQ(l[12].substr(79), "  N/A     N/A      N/A   ") << out;
+  EXPECT_EQ(l[13].substr(0, 43), "                  40% Y                    ") << out;
+  EXPECT_EQ(l[14].substr(0, 43), "                 100% =>                   ") << out;
+  EXPECT_EQ(l[15].substr(0, 43), std::string(43, ' ')) << out;
+  EXPECT_EQ(l[15].size(), 43u + 36u) << out;
+}
+
+TEST(JointClassificationPrint, RightAngleYBraceIsTAndScaleFactorsScaleCapacitiesOnly) {
+  JcJoint j(1, -9, {100.0});
+  j.row(1, 3) = kJcPi / 2;
+  ASSERT_EQ(j.classify_all(), 0);
+  const std::vector<std::string> plain = jc_lines(j.print_all("jntpri3"));
+  j.scalejnt[2] = 0.5;
+  const std::vector<std::string> half = jc_lines(j.print_all("jntpri4"));
+  ASSERT_EQ(plain.size(), half.size());
+  const std::string& entry = plain[plain.size() - 2];
+  EXPECT_EQ(entry.substr(0, 43), "      103    90       T                    ") << entry;
+  // Only the in-plane capacity (second field) changes, to half.
+  const std::string& hentry = half[half.size() - 2];
+  EXPECT_EQ(hentry.substr(43, 12), entry.substr(43, 12));
+  EXPECT_EQ(hentry.substr(67), entry.substr(67));
+  EXPECT_NEAR(std::stod(hentry.substr(55, 12)), 0.5 * std::stod(entry.substr(55, 12)),
+              0.002 * std::stod(entry.substr(55, 12)));
+  EXPECT_EQ(plain.back(), half.back());  // the Qf line
 }
 
 }  // namespace
