@@ -257,7 +257,10 @@ TEST(JointClassificationPrint, KAndYSharesWithCombinedAndQfLines) {
   ASSERT_EQ(out.substr(0, kJcHead.size()), kJcHead);
   const std::vector<std::string> l = jc_lines(out.substr(kJcHead.size()));
   ASSERT_GE(l.size(), 13u) << out;
-  EXPECT_EQ(l[6].substr(0, 48), "     1005         Norsok N-004 R3            1.000E+00") << out;
+  // Node (I8), rule (12), label (15), 6 blanks, D (E12.3).
+  EXPECT_EQ(l[6].substr(0, 54), std::string(" ") + "    1005" + " " + "      Norsok" +
+                                    " N-004 R3      " + std::string(6, ' ') + "   1.000E+00")
+      << out;
   // Brace 1 (element 3, external 103) at 45 degrees: K 60 % with brace 2
   // (external 104), gap 2 - 0.5 / sin 45 = 1.293, then Y 40 %.
   EXPECT_EQ(l[12].substr(0, 43), "      103    45   60% K       104     1.293") << out;
