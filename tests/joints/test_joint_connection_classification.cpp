@@ -258,7 +258,7 @@ TEST(JointClassificationPrint, KAndYSharesWithCombinedAndQfLines) {
   const std::vector<std::string> l = jc_lines(out.substr(kJcHead.size()));
   ASSERT_GE(l.size(), 13u) << out;
   // Node (I8), rule (12), label (15), 6 blanks, D (E12.3).
-  EXPECT_EQ(l[6].substr(0, 54), std::string(" ") + "    1005" + " " + "      Norsok" +
+  EXPECT_EQ(l[6].substr(0, 55), std::string(" ") + "    1005" + " " + "      Norsok" +
                                     " N-004 R3      " + std::string(6, ' ') + "   1.000E+00")
       << out;
   // Brace 1 (element 3, external 103) at 45 degrees: K 60 % with brace 2
