@@ -18,6 +18,7 @@
 #include "data/pointer_lists.h"
 #include "loads/environment/current_velocity.h"
 #include "loads/environment/wave_record_services.h"
+#include "loads/environment/wave_records.h"
 #include "loads/hydro/sea_surface_motion.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
@@ -338,8 +339,8 @@ void PRIWDA(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
       if (type == 1) {
         wave = {1, 0, walopr[2]};
       } else if (type == 8) {
-        int ncomp = 0, block = 0;
-        Spect_Layout(walopr, ncomp, block, lpu, st);
+        int ncomp = 0, stride = 0, block = 0, kblock = 0, dminus = 0, dplus = 0, header = 0;
+        Spect_Layout(walopr, ncomp, stride, block, kblock, dminus, dplus, header, lpu, st);
         if (st != 0) return fail();
         wave = {ncomp, block - 1, 0.0};
       }

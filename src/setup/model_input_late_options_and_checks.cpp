@@ -65,7 +65,11 @@ bool ModelInputRun::stage_late_options() {
     m.put("iActOcc", iactocc);
   }
   if (m.get("nVessel") >= 1) {
-    p.Pro_RaoRW(iwa, rwa, ifirst, ilast, lpu, st);
+    p.Pro_RaoRW(R("RAORW"), I("MPRAORW"), I("MVESSNOD"), z.NEL, m.get("nVessel"),
+                m.get("nRAOPack"), I("MELTYP"), I("MNPC"), I("MPMNPC"), I("MELMAT"), I("MEXMAT"),
+                I("MATYP"), I("ICFILE"), m.get("LRUFEM"), m.get("LRURAO"), R("TCOORD"),
+                R("VESSDIR"), I("MVESSELM"), R("TMAPA"), m.get("MXMAPR"), m.get("NwRaoRw"), lpu,
+                st);
     if (failed()) return false;
   }
   if (const int npile = m.get("NPILE"); npile >= 1) {
@@ -91,7 +95,11 @@ bool ModelInputRun::stage_late_options() {
     book("MSCRA", z.NNP, "SKIP", "IN");
     if (failed()) return false;
     int n = 0;
-    p.Pro_HydMass(iwa, rwa, ifirst, ilast, n, lpu, st);
+    const int nnset = m.get("nNSet");
+    p.Pro_HydMass(store, ifirst, ilast, z.NNP, I("MNPEX"), nnset,
+                  nnset > 0 ? I("MPMNSET") : nullptr, nnset > 0 ? I("MNSET") : nullptr,
+                  nnset > 0 ? I("MEXNSET") : nullptr, n, I("MWNMAS"), R("TWNMAS"), m.get("MxTWNMAS"), I("MSCRA"), lpu,
+                  st);
     if (failed()) return false;
     release("MSCRA", "CLEAN");
     if (failed()) return false;
@@ -101,7 +109,12 @@ bool ModelInputRun::stage_late_options() {
     book("MSCRA", z.NNP, "SKIP", "IN");
     if (failed()) return false;
     int ndrg = 0, ndmp = 0;
-    p.Pro_HydDrag(iwa, rwa, ifirst, ilast, ndrg, ndmp, lpu, st);
+    const int nnset = m.get("nNSet");
+    p.Pro_HydDrag(store, ifirst, ilast, z.NEL, I("MELTYP"), z.NNP, I("MNPEX"), I("MNPC"),
+                  I("MPMNPC"), nnset, nnset > 0 ? I("MPMNSET") : nullptr,
+                  nnset > 0 ? I("MNSET") : nullptr, nnset > 0 ? I("MEXNSET") : nullptr, ndrg, I("MWNDRG"),
+                  R("TWNDRG"), m.get("MxTWNDRG"), ndmp, I("MWNDMP"), R("TWNDMP"),
+                  m.get("MxTWNDMP"), I("MSCRA"), lpu, st);
     if (failed()) return false;
     release("MSCRA", "CLEAN");
     if (failed()) return false;

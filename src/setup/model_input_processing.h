@@ -33,6 +33,7 @@
 #include "loads/compact_load_list.h"
 #include "loads/environment/environmental_input.h"
 #include "loads/environment/environmental_options.h"
+#include "loads/environment/nodal_hydro_input.h"
 #include "loads/environment/ice_load_input.h"
 #include "loads/fire_check.h"
 #include "loads/hydro/hydro_aero_input.h"

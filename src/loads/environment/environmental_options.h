@@ -1,6 +1,6 @@
 // Environmental options that the input processing calls only when the model
-// gives them: the rotor hub coordinate, fluid-structure coupling geometry,
-// vessel RAO data and nodal hydrodynamic mass, drag and damping. Not
+// gives them: the rotor hub coordinate and the fluid-structure coupling
+// geometry. Not
 // available in this build: each reports "<NAME> is not available in this
 // build" and fails with status -1. Routines whose arrays are not listed take
 // the work-array views and the record tables and find their arrays by name.
@@ -15,11 +15,5 @@ void Pro_HubCoord(int nldcs, std::int32_t* mpmpwilo, std::int32_t* mpwilo, doubl
                   const std::int32_t* mnpex, int lpu, int& ierr);
 void FSII10(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
             int lpu, int& ierr);
-void Pro_RaoRW(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
-               const std::int32_t* ilast, int lpu, int& ierr);
-void Pro_HydMass(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
-                 const std::int32_t* ilast, int& nnpwnmas, int lpu, int& ierr);
-void Pro_HydDrag(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
-                 const std::int32_t* ilast, int& nnpwndrg, int& nnpwndmp, int lpu, int& ierr);
 
 }  // namespace zanto

@@ -16,22 +16,4 @@ void FSII10(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, in
   ierr = -1;
 }
 
-void Pro_RaoRW(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu,
-               int& ierr) {
-  report_unavailable("Pro_RaoRW", lpu);
-  ierr = -1;
-}
-
-void Pro_HydMass(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int&, int lpu,
-                 int& ierr) {
-  report_unavailable("Pro_HydMass", lpu);
-  ierr = -1;
-}
-
-void Pro_HydDrag(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int&, int&,
-                 int lpu, int& ierr) {
-  report_unavailable("Pro_HydDrag", lpu);
-  ierr = -1;
-}
-
 }  // namespace zanto

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,6 +93,21 @@ bool LoadTypeCall::size_requested(const double* w, int own, std::string_view msg
   }
   if (!opening.other_ignored) load_type_illegal_message(routine_, msg, lpu_, ierr_);
   return false;
+}
+
+LoadTypeMessage LoadTypeCall::opened(const double* w, int own, std::string_view msg,
+                                     int& size) const {
+  size = 0;
+  std::int32_t type = 0;
+  const bool whole = load_type_whole(w[0], type);
+  if (!whole || type != own) {
+    const std::int64_t shown = whole ? type : std::int64_t{99999999999};
+    fail(Edit("Illegal Load Type      : ").i(shown, 10).str());
+    return LoadTypeMessage::Other;
+  }
+  const LoadTypeMessage m = load_type_message(msg);
+  if (m == LoadTypeMessage::Other) load_type_illegal_message(routine_, msg, lpu_, ierr_);
+  return m;
 }
 
 void LoadTypeCall::fail() const {
@@ -191,6 +208,41 @@ bool load_file_from_input(const std::int32_t* icfile, int lun, std::string_view 
   }
   return true;
 }
+
+namespace {
+
+struct LoadTypeKeptValues {
+  int load_case = 0;
+  int rank = 0;
+  std::map<std::tuple<int, int, int>, std::int64_t> values;
+};
+
+LoadTypeKeptValues& load_type_kept_values() {
+  static LoadTypeKeptValues kept;
+  return kept;
+}
+
+}  // namespace
+
+void load_type_record_key(int load_case, int rank) {
+  load_type_kept_values().load_case = load_case;
+  load_type_kept_values().rank = rank;
+}
+
+void load_type_keep(int type, std::int64_t value) {
+  auto& k = load_type_kept_values();
+  k.values[{type, k.load_case, k.rank}] = value;
+}
+
+bool load_type_kept(int type, std::int64_t& value) {
+  auto& k = load_type_kept_values();
+  auto it = k.values.find({type, k.load_case, k.rank});
+  if (it == k.values.end()) return false;
+  value = it->second;
+  return true;
+}
+
+void load_type_forget_kept() { load_type_kept_values().values.clear(); }
 
 std::string trim_right_copy(std::string_view text) {
   std::size_t n = text.size();

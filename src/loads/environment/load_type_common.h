@@ -44,6 +44,9 @@ class LoadTypeCall {
   // to compute the size.
   bool size_requested(const double* w, int own, std::string_view msg, int& size,
                       const LoadTypeOpening& opening = {}) const;
+  // The same opening for a routine that generates its special data: "INIT"
+  // is returned to the caller. Other when the call was refused.
+  LoadTypeMessage opened(const double* w, int own, std::string_view msg, int& size) const;
 
   void fail() const;
   void fail(std::string_view detail) const;
@@ -96,6 +99,16 @@ std::string icfile_name(const std::int32_t* icfile, int i);
 // one of the input files cannot be opened.
 bool load_file_from_input(const std::int32_t* icfile, int lun, std::string_view kind,
                           std::string& name);
+
+// Values that a load-type routine sees only in the sizing pass and keeps for
+// its "INIT" call, kept per load type and per record: the record is named by
+// its load-case number and its rank among the records of that load type in
+// the load case (1, 2, ...), set by the caller before each call.
+void load_type_record_key(int load_case, int rank);
+void load_type_keep(int type, std::int64_t value);
+// False when nothing was kept for the type and the current record.
+bool load_type_kept(int type, std::int64_t& value);
+void load_type_forget_kept();
 
 // The text without trailing blanks.
 std::string trim_right_copy(std::string_view text);

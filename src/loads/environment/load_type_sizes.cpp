@@ -10,8 +10,15 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "base/views.h"
 #include "loads/environment/load_type_common.h"
+#include "loads/environment/special_data_generation.h"
+#include "loads/environment/stokes_wave.h"
+#include "loads/environment/stream_function_wave.h"
+#include "loads/hydro/later_wave_routines.h"
+#include "numerics/number_utilities.h"
 #include "loads/environment/surface_geometry_files.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -41,38 +48,79 @@ bool record_whole(const LoadTypeCall& call, double value, std::int32_t& out) {
   return false;
 }
 
-// Size routines of the types with a fixed size.
-void fixed_size(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu,
-                int& ierr, int type, std::string_view routine, int words) {
-  if (!LoadTypeCall(routine, lpu, ierr).size_requested(w, type, msg, size)) return;
-  size = words;
-  wave_size_line(ctx[1], type, size, ": ", 6);
-}
-
 }  // namespace
 
 void LOAI01(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu, int& ierr) {
-  fixed_size(w, msg, size, ctx, lpu, ierr, 1, "LOAI01", 0);
+  const LoadTypeCall call("LOAI01", lpu, ierr);
+  const LoadTypeMessage m = call.opened(w, 1, msg, size);
+  if (m == LoadTypeMessage::Size) {
+    wave_size_line(ctx[1], 1, 0, ": ", 6);
+  } else if (m == LoadTypeMessage::Init) {
+    auto r = v1(w);
+    r(LOASPW(w)) = 0.0;
+    r(5) -= 1.570796;
+    say_load_type_sizes(ctx[1], Edit("No Special Data generated   for Wave Load").i(1, 4).str());
+  }
 }
 
 void LOAI02(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu, int& ierr) {
-  fixed_size(w, msg, size, ctx, lpu, ierr, 2, "LOAI02", 30);
+  const LoadTypeCall call("LOAI02", lpu, ierr);
+  const LoadTypeMessage m = call.opened(w, 2, msg, size);
+  if (m == LoadTypeMessage::Size) {
+    size = 30;
+    wave_size_line(ctx[1], 2, size, ": ", 6);
+  } else if (m == LoadTypeMessage::Init) {
+    auto r = v1(w);
+    const int j = LOASPW(w);
+    r(j) = 30.0;
+    int deep = 0, st = 0;
+    Stokes5_Coef(r(7), r(3), r(2), r(5), deep, &r(j + 2), st);
+    if (st != 0) return call.fail();
+    r(j + 1) = deep;
+    say_load_type_sizes(ctx[1], "Special Data generated for Stoke 5th order ");
+  }
 }
 
 void LOAI03(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu, int& ierr) {
-  fixed_size(w, msg, size, ctx, lpu, ierr, 3, "LOAI03", 30);
+  const LoadTypeCall call("LOAI03", lpu, ierr);
+  const LoadTypeMessage m = call.opened(w, 3, msg, size);
+  if (m == LoadTypeMessage::Size) {
+    size = 30;
+    wave_size_line(ctx[1], 3, size, ": ", 6);
+  } else if (m == LoadTypeMessage::Init) {
+    v1(w)(LOASPW(w)) = 30.0;
+    say_load_type_sizes(ctx[1], "Special Data generated for User defined Load ");
+  }
 }
 
 void LOAI04(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu, int& ierr) {
   const LoadTypeCall call("LOAI04", lpu, ierr);
-  if (!call.size_requested(w, 4, msg, size)) return;
+  const LoadTypeMessage m = call.opened(w, 4, msg, size);
+  if (m == LoadTypeMessage::Other) return;
   const i64 order = ctx[8] > 0 ? ctx[8] : 10;
+  // An order above the solver's limit is refused here already: no record
+  // could be solved in the space it would reserve.
+  if (order > kStrFunMaxOrder) {
+    say_load_type_sizes(ctx[1], "THE THEORY ORDER CAN NOT EXCEED 50");
+    return call.fail(Edit("Stream Function Order                        :").i(order, 7).str());
+  }
   const i64 words = 123 * order + 451;
-  if (!size_fits(call, words)) return;
-  size = static_cast<int>(words);
-  say_load_type_sizes(ctx[1],
-                      Edit("Stream Function Order                        :").i(order, 7).str());
-  wave_size_line(ctx[1], 4, size, ": ", 6);
+  if (m == LoadTypeMessage::Size) {
+    if (!size_fits(call, words)) return;
+    size = static_cast<int>(words);
+    say_load_type_sizes(ctx[1],
+                        Edit("Stream Function Order                        :").i(order, 7).str());
+    wave_size_line(ctx[1], 4, size, ": ", 6);
+    return;
+  }
+  auto r = v1(w);
+  const int j = LOASPW(w);
+  r(j) = static_cast<double>(words);
+  int st = 0;
+  StrFun_Front(w, &r(j + 1), 0.0, 0.0, static_cast<int>(order), kStrFunPoints, ctx[1], st);
+  // A wave that could not be solved is a failure, not a record to use.
+  if (st != 0) return call.fail();
+  say_load_type_sizes(ctx[1], "Special Data generated for Stream Function Wave ");
 }
 
 void Loai07_Pow2(int& n, int lunit) {
@@ -96,7 +144,26 @@ void Loai07_Pow2(int& n, int lunit) {
 
 void LOAI07(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu, int& ierr) {
   const LoadTypeCall call("LOAI07", lpu, ierr);
-  if (!call.size_requested(w, 7, msg, size)) return;
+  const LoadTypeMessage m = call.opened(w, 7, msg, size);
+  if (m == LoadTypeMessage::Init) {
+    i64 kept = 0;
+    if (!load_type_kept(7, kept)) return call.fail("Special data space of the record not sized");
+    auto r = v1(w);
+    const int j = LOASPW(w);
+    std::int32_t k = 0;
+    if (!record_whole(call, r(j), k)) return;
+    std::vector<double> values(static_cast<std::size_t>(std::clamp(k, 0, 6)), 0.0);
+    for (std::size_t i = 0; i < values.size(); ++i) values[i] = r(j + static_cast<int>(i));
+    r(j) = static_cast<double>(kept / 2);
+    int st = 0;
+    auto* area = reinterpret_cast<std::int32_t*>(&r(j + 1));
+    AROPEN(area, static_cast<int>(kept), "      ", 6, 30, 1, lpu, st);
+    if (st == 0) LOAI07a(area, values.data(), w, ctx, lpu, st);
+    if (st != 0) return call.fail();
+    say_load_type_sizes(ctx[1], "Irregular Wave Control Arrays Initiated");
+    return;
+  }
+  if (m != LoadTypeMessage::Size) return;
   std::int32_t elements = 0, steps = 0, work = 0, grid = 0;
   if (!record_whole(call, w[1], elements) || !record_whole(call, w[3], steps) ||
       !record_whole(call, w[4], work) || !record_whole(call, w[5], grid)) {
@@ -110,6 +177,7 @@ void LOAI07(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
   const i64 words = wanted < static_cast<long double>(quarter) ? static_cast<i64>(wanted) : quarter;
   if (!size_fits(call, words)) return;
   size = static_cast<int>(words);
+  load_type_keep(7, words);
   wave_size_line(ctx[1], 7, size, ": ", 8);
 }
 
@@ -127,9 +195,29 @@ void LOAI08(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
 
 void LOAI10(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu, int& ierr) {
   const LoadTypeCall call("LOAI10", lpu, ierr);
-  if (!call.size_requested(w, 10, msg, size)) return;
+  const LoadTypeMessage m = call.opened(w, 10, msg, size);
+  if (m == LoadTypeMessage::Other) return;
   std::int32_t option = 0;
   if (!record_whole(call, w[3], option)) return;
+  auto r = v1(w);
+  if (m == LoadTypeMessage::Init) {
+    const int j = LOASPW(w);
+    if (option == 1) {
+      r(j) = 10.0;
+      r(j + 1) = ctx[2], r(j + 2) = ctx[3], r(j + 3) = ctx[4];
+    } else {
+      i64 kept = 0;
+      if (!load_type_kept(10, kept)) return call.fail("Special data space of the record not sized");
+      r(j) = static_cast<double>(kept / 2);
+      int st = 0;
+      auto* area = reinterpret_cast<std::int32_t*>(&r(j + 1));
+      AROPEN(area, static_cast<int>(kept), "      ", 6, 30, 1, lpu, st);
+      if (st == 0) FSIOPN(area, nint(r(2)), nint(r(3)), ctx, lpu, st);
+      if (st != 0) return call.fail();
+    }
+    say_load_type_sizes(ctx[1], "Special Data generated for FSI Loading");
+    return;
+  }
   if (option == 1) {
     size = 10;
     wave_size_line(ctx[1], 10, size, ": ", 6);
@@ -144,8 +232,9 @@ void LOAI10(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
   RDMGEO(nullptr, nullptr, np, nn, nullptr, ng, nc, 1, nullptr, ctx[2], lpu, status);
   if (status != 0) return call.fail();
   const i64 words = 110 * i64{np} + 130 * i64{nn} + 120 * i64{ng} + 10 * i64{nc} + 10010;
-  if (!size_fits(call, words)) return;
+  if (!size_fits(call, words) || !size_fits(call, 2 * words)) return;
   size = static_cast<int>(words);
+  load_type_keep(10, 2 * words);
   wave_size_line(ctx[1], 10, size, ": ", 6);
 }
 

@@ -5,9 +5,12 @@
 //   "SIZE"  during the sizing pass, before the model arrays exist: the number
 //           of special-data words the record needs, in `size`, reported on
 //           the terminal output unit (context word 2);
-//   "INIT"  during input processing: generate the block in the record. Data
-//           generation is not part of this build: "INIT" is refused through
-//           the routine's error lines and the status is lowered by 1.
+//   "INIT"  during input processing: generate the block in the record from
+//           item j = LOASPW(W) on (item j the number of words m), where the
+//           record's further input values still stand; success is reported
+//           on the terminal output unit by the routine's completion line.
+//           Types 1, 2, 3, 4, 7 and 10 generate theirs; the types read from
+//           data files refuse "INIT" as not available in this build.
 // Any other first letter is refused with "Illegal Message        : ".
 //
 // Arguments, in order: the load-type record W (W(1) the load type; w[0] is
@@ -40,9 +43,12 @@
 
 namespace zanto {
 
-// Type 1, Airy wave: no special data (size 0).
+// Type 1, Airy wave: no special data (size 0); "INIT" turns the phase
+// (item 5) from crest to zero crossing: minus 1.570796.
 void LOAI01(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu, int& ierr);
-// Type 2, Stokes fifth-order wave: 30 words.
+// Type 2, Stokes fifth-order wave: 30 words, the deep-water flag and the
+// 24 coefficients of the solution (stokes_wave.h); a wave steeper than
+// H/L0 = 0.142 is refused.
 void LOAI02(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu, int& ierr);
 // Type 3, user-defined load: 30 words.
 void LOAI03(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu, int& ierr);
@@ -52,7 +58,9 @@ void LOAI04(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
 // Type 7, irregular wave from the kinematics table. In the sizing pass W is
 // the six values (7, elements, nodes, time steps, NIWORK, grid count):
 // size = min(NIWORK / 4, 20 E S + S (E + G^2) + 100000), S the steps raised
-// to a power of two, G the grid count (33 when not positive).
+// to a power of two, G the grid count (33 when not positive). The size is
+// kept for the record (load_type_record_key) and serves its "INIT", which
+// opens an array work area of that many 4-byte words behind item j.
 void LOAI07(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu, int& ierr);
 // Raises n to the next power of two (n itself when it is one); six warning
 // lines on lunit (when >= 1) when it had to be raised. n below 1 is left as
@@ -64,7 +72,9 @@ void LOAI08(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
             const std::int32_t* icfile, int lpu, int& ierr);
 // Type 10, fluid-structure coupling; W(4) is the coupling option. Option 1:
 // 10 words. Other options ask for the surface geometry file (opened on
-// LWAVE1) and size from its counts: 110 Np + 130 Nn + 120 Ng + 10 Nc + 10010.
+// LWAVE1) and size from its counts: 110 Np + 130 Nn + 120 Ng + 10 Nc + 10010;
+// twice that is kept for the record's "INIT" (4-byte words of its work area).
+// "INIT" of option 1 stores LWAVE1..LWAVE3 behind item j.
 void LOAI10(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu, int& ierr);
 // Type 11, VTK grid files: 2463 words; writes the VTK option (context word 11).
 void LOAI11(double* w, std::string_view msg, int& size, const std::int32_t* ctx,

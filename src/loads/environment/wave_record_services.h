@@ -1,6 +1,5 @@
 // Services on the wave records of a load case that the sea-state print
-// uses: the wave and current table, the layout of a spectral record, the
-// search for crests, troughs and wave cycles in time, and the shift of a
+// uses: the wave and current table, the search for crests, troughs and wave cycles in time, and the shift of a
 // spectral sea in time.
 #pragma once
 
@@ -14,11 +13,6 @@ namespace zanto {
 // printed load cases. ierr non-zero on failure.
 void PriWDa_2(int n, const std::int32_t* positions, const double* walopr, double wavkrf, int lc,
               int count, int lpu, int& ierr);
-
-// The layout of a spectral wave record (load type 8): the number of its
-// components and the start (1-based, within the record) of its component
-// block of four values a component.
-void Spect_Layout(const double* record, int& ncomp, int& block, int lpu, int& ierr);
 
 // The time of the n-th highest crest (GtMinElev) or the n-th lowest trough
 // (GtNthCrest) of the wave record at the search point between the times t0

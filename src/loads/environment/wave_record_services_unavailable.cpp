@@ -17,12 +17,6 @@ void PriWDa_2(int n, const std::int32_t* positions, const double* walopr, double
   }
 }
 
-void Spect_Layout(const double*, int& ncomp, int& block, int lpu, int& ierr) {
-  ncomp = 0, block = 0;
-  report_unavailable("Spect_Layout", lpu);
-  ierr = -1;
-}
-
 double GtMinElev(double, double, double, const double*, int, const double*, const double*, int,
                  int lpu, int& ierr) {
   report_unavailable("GtMinElev", lpu);

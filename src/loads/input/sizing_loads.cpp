@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "input/identifier_vocabulary.h"
 #include "input/input_record_store.h"
 #include "input/record_cursor.h"
+#include "loads/environment/load_type_common.h"
 #include "loads/environment/load_type_sizes.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -378,6 +381,15 @@ int LOASIZ(const std::int32_t* /*nocc*/, double* rwa, const std::int32_t* /*ifir
     ierr -= 1;
     return ok = false;
   };
+  // The sizes that types 7 and 10 keep for their "INIT" are kept per record:
+  // load-case number and rank among the records of the type in the case.
+  load_type_forget_kept();
+  std::map<std::pair<std::int32_t, int>, int> ranks;
+  auto key_record = [&](const RecordCursor& r, int type) {
+    std::int32_t lc = 0;
+    if (!RecordCursor::whole(r.v_or0(1), lc)) lc = 0;
+    load_type_record_key(lc, ++ranks[{lc, type}]);
+  };
   walk(rwa, ipos, [&](const RecordCursor& r) {
     const std::string_view key = keys.name(r.slot());
     if (key == "WAVEDATA") {
@@ -424,6 +436,7 @@ int LOASIZ(const std::int32_t* /*nocc*/, double* rwa, const std::int32_t* /*ifir
           }
           double p[6] = {7.0, double(iwave[5]), double(iwave[6]), r.v_or0(int(s + 2)),
                          double(iwave[7]), r.v_or0(int(s + 4))};
+          key_record(r, 7);
           LOAI07(p, "SIZE", size, iwave, lpu, status);
           break;
         }
@@ -461,6 +474,7 @@ int LOASIZ(const std::int32_t* /*nocc*/, double* rwa, const std::int32_t* /*ifir
       double p[4] = {10.0, 0.0, 0.0, r.v_or0(2)};
       int size = 0;
       int status = 0;
+      key_record(r, 10);
       LOAI10(p, "SIZE", size, iwave, lpu, status);
       if (status != 0) return failed_routine();
       total = add(total, add(size, 10));

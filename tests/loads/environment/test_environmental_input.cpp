@@ -142,10 +142,6 @@ TEST_F(EnvironmentalInput, EnvironmentalRecordsAreNotAvailable) {
     const char* deck;
     std::function<void(int&)> call;
   };
-  auto wave = [&](int& st) {
-    Pro_Wave(rwa(), first(), last(), 2, mexloa, mpm.data(), mp.data(), store.data(), 0, 3,
-             mstru(), tcoord, nullptr, kPrint, st);
-  };
   auto wind = [&](int& st) {
     Pro_Wind(rwa(), first(), last(), 2, mexloa, mpm.data(), mp.data(), store.data(), 0, 3,
              mstru(), nullptr, 0, kPrint, st);
@@ -166,8 +162,6 @@ TEST_F(EnvironmentalInput, EnvironmentalRecordsAreNotAvailable) {
     Pro_CFDSect(rwa(), first(), last(), 0, 0, 3, mnpex, mrisnode.data(), cfd.data(), kPrint, st);
   };
   const Case cases[] = {
-      {"Pro_Wave", "WAVEDATA 101 1 2.0 10.0 0 0 50 0\n", wave},
-      {"Pro_Wave", "CURRENT 101 1.0 0 0 50\n", wave},
       {"Pro_Wind", "WINDFIEL 101 0 0 0 0\n", wind},
       {"Pro_DragLoad", "DRAGLOAD 101 2 1.0 0 0\n", drag},
       {"Pro_MillDat", "TOWERPAR 3 1.2\n", mill(0)},

@@ -205,11 +205,12 @@ TEST_F(LoadTypeSizes, WrongTypeIllegalMessageAndInit) {
   EXPECT_EQ(ierr_, -2);
   EXPECT_EQ(print_file(), "*** ERROR IN LOAI01 ***\nIllegal Message        : XYZW\n");
 
-  // Data generation is not part of this build: INIT never succeeds.
-  LOAI01(w, "INIT", size_, ctx_.data(), kPrint, ierr_);
+  // The generation of the file-based types is not part of this build.
+  double w9[10] = {9};
+  LOAI09(w9, "INIT", size_, ctx_.data(), kPrint, ierr_);
   EXPECT_EQ(ierr_, -3);
   EXPECT_EQ(print_file(),
-            "*** ERROR IN LOAI01 ***\n"
+            "*** ERROR IN LOAI09 ***\n"
             "Special data generation (INIT) is not available in this build\n");
   EXPECT_EQ(terminal(), "");
 

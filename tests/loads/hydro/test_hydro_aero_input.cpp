@@ -1,5 +1,5 @@
-// The hydrodynamic and aerodynamic input of a model without any, and its
-// refusal of such input.
+// The hydrodynamic and aerodynamic input: input of the parts this build
+// does not carry is refused, naming the routine, before anything is written.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,19 +12,16 @@ namespace {
 
 class HydroAeroInput : public SizingDeck {};
 
-TEST_F(HydroAeroInput, OnlyAModelWithoutHydroOrAeroInputPasses) {
+TEST_F(HydroAeroInput, InputOfLaterPartsIsRefused) {
   struct Case {
     const char* deck;
     const char* count;  // a count of the sizing pass set to 1 ("" none)
-    int status;
+    const char* routine;
   };
   const Case cases[] = {
-      {"", "", 0},
-      {"", "nWavData", -1},
-      {"", "nPipFlow", -1},
-      {"", "IRRWSW", -1},
-      {"HYDROPAR 1 1.0\n", "", -1},
-      {"W_COEFFS 1 1\n", "", -1},
+      {"", "IRRWSW", "LoaI07_00"},
+      {"", "nCoeff", "Pro_Coeffs"},
+      {"W_COEFFS 1 1\n", "", "Pro_Coeffs"},
   };
   for (const Case& c : cases) {
     start_up();
@@ -32,11 +29,12 @@ TEST_F(HydroAeroInput, OnlyAModelWithoutHydroOrAeroInputPasses) {
     if (*c.count != '\0') set_param(c.count, 1);
     int ierr = 0;
     Pro_Hydro_and_Aero(iwa(), rwa(), first(), last(), kPrint, ierr);
-    EXPECT_EQ(ierr, c.status) << c.deck << c.count;
-    EXPECT_EQ(print_file().find("Pro_Hydro_and_Aero is not available in this build") !=
-                  std::string::npos,
-              c.status != 0)
-        << c.deck << c.count;
+    EXPECT_EQ(ierr, -1) << c.deck << c.count;
+    const std::string out = print_file();
+    EXPECT_NE(out.find(std::string(c.routine) + " is not available in this build"),
+              std::string::npos)
+        << c.deck << c.count << out;
+    EXPECT_NE(out.find("*** ERROR IN Pro_Hydro_and_Aero ***"), std::string::npos);
   }
 }
 

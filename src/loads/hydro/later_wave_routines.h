@@ -1,0 +1,60 @@
+// Routines of the wave and current loads that later parts of the program
+// provide. Until they exist each one reports "<NAME> is not available in
+// this build" on the print unit and fails (status -1); only input that needs
+// them reaches them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace zanto {
+
+// Books and fills the control arrays of the irregular-wave kinematics table
+// in the record work area `area`, from the record's own input values.
+void LOAI07a(std::int32_t* area, const double* values, double* record, const std::int32_t* ctx,
+             int lpu, int& ierr);
+
+// Sets up the fluid-structure coupling in the record work area: reads the
+// surface geometry file again and opens the exchange files.
+void FSIOPN(std::int32_t* area, int nel, int nnp, const std::int32_t* ctx, int lpu, int& ierr);
+
+// The factor of a current station field at the point (a, b) of its plane,
+// from the four nearest stations (inverse-distance weights); `stations` is
+// the field's data after its option and two counts na, nb.
+double Curr_Near4(double a, double b, const double* stations, int na, int nb, int lpu, int& ierr);
+
+// The Keulegan-Carpenter number of an element at elevation z in the sea
+// state of height H, period T and depth d, for the effective diameter D.
+double LOA_1009(double z, double H, double T, double D, double depth, int lpu, int& ierr);
+// A drag or inertia coefficient from a table over directions and KC numbers.
+double LOA_1095(double direction, double kc, const double* table, int ndir, int nkc, int lpu,
+                int& ierr);
+
+// The aerodynamic and hydrodynamic coefficient tables (COEFFS, ELMCOEFF)
+// of the model, found by name in the work array.
+void Pro_Coeffs(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
+                const std::int32_t* ilast, int lpu, int& ierr);
+
+// The irregular-wave kinematics table of the WALOPR record at position ip.
+void LoaI07_00(std::int32_t* iwa, double* rwa, int ip, int lpu, int& ierr);
+
+// The file-reference lookup of the auxiliary data files: the name of the
+// file of `key` for the material with external ID `id`.
+void INP_0206(const std::int32_t* icfile, int lunit, std::string_view key, int id,
+              std::string& name, int lpu, int& ierr);
+
+// The horizontal direction angle of element e's axis.
+double MSC_0067(int e, const std::int32_t* mnpc, const std::int32_t* mpmnpc, const double* tcoord,
+                int lpu, int& ierr);
+// Reads the open RAO file on `lunit` into `store` (`avail` words); used:
+// the words taken.
+void RAO_Read(int lunit, double* store, int avail, int& used, int lpu, int& ierr);
+// A named integer ("nRAO_Per", "nRAO_Dir") of a stored RAO block.
+int GtStru_IN(const double* block, std::string_view name, int lpu, int& ierr);
+
+// The riser vibration keywords VORPAKEY, VORPAMOD and VORPADAT.
+void Pro_VorpaKey(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
+                  std::int32_t* mstru, double* walopr, int lpu, int& ierr);
+
+}  // namespace zanto

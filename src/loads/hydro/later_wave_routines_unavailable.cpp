@@ -1,0 +1,77 @@
+// Placeholders of the wave and current load routines of later parts.
+#include "base/error_reporter.h"
+#include "loads/hydro/later_wave_routines.h"
+
+namespace zanto {
+
+void LOAI07a(std::int32_t*, const double*, double*, const std::int32_t*, int lpu, int& ierr) {
+  report_unavailable("LOAI07a", lpu);
+  ierr = -1;
+}
+
+void FSIOPN(std::int32_t*, int, int, const std::int32_t*, int lpu, int& ierr) {
+  report_unavailable("FSIOPN", lpu);
+  ierr = -1;
+}
+
+double Curr_Near4(double, double, const double*, int, int, int lpu, int& ierr) {
+  report_unavailable("Curr_Near4", lpu);
+  ierr = -1;
+  return 1.0;
+}
+
+double LOA_1009(double, double, double, double, double, int lpu, int& ierr) {
+  report_unavailable("LOA_1009", lpu);
+  ierr = -1;
+  return 0.0;
+}
+
+double LOA_1095(double, double, const double*, int, int, int lpu, int& ierr) {
+  report_unavailable("LOA_1095", lpu);
+  ierr = -1;
+  return 0.0;
+}
+
+void Pro_Coeffs(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu,
+                int& ierr) {
+  report_unavailable("Pro_Coeffs", lpu);
+  ierr = -1;
+}
+
+void LoaI07_00(std::int32_t*, double*, int, int lpu, int& ierr) {
+  report_unavailable("LoaI07_00", lpu);
+  ierr = -1;
+}
+
+void INP_0206(const std::int32_t*, int, std::string_view, int, std::string& name, int lpu,
+              int& ierr) {
+  name.clear();
+  report_unavailable("INP_0206", lpu);
+  ierr = -1;
+}
+
+double MSC_0067(int, const std::int32_t*, const std::int32_t*, const double*, int lpu, int& ierr) {
+  report_unavailable("MSC_0067", lpu);
+  ierr = -1;
+  return 0.0;
+}
+
+void RAO_Read(int, double*, int, int& used, int lpu, int& ierr) {
+  used = 0;
+  report_unavailable("RAO_Read", lpu);
+  ierr = -1;
+}
+
+int GtStru_IN(const double*, std::string_view, int lpu, int& ierr) {
+  report_unavailable("GtStru_IN", lpu);
+  ierr = -1;
+  return 0;
+}
+
+void Pro_VorpaKey(const double*, const std::int32_t*, const std::int32_t*, std::int32_t*, double*,
+                  int lpu, int& ierr) {
+  report_unavailable("Pro_VorpaKey", lpu);
+  ierr = -1;
+}
+
+}  // namespace zanto
