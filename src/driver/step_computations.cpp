@@ -123,8 +123,7 @@ int next_bad_step_count(int counter, const StepJudgement& judgement) {
 
 bool joint_classification_due(int jntclass, int pass) {
   if (jntclass <= 0) return false;
-  if (jntclass <= 2) return true;
-  return pass > 0 && pass % jntclass == 0;
+  return pass == 1 || pass == 2 || (pass > 0 && pass % jntclass == 0);
 }
 
 }  // namespace zanto

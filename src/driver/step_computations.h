@@ -103,8 +103,9 @@ StepJudgement judge_step(double sp, double spbcst, int stpsgn);
 // sound one.
 int next_bad_step_count(int counter, const StepJudgement& judgement);
 
-// True on the passes that classify the joints: every pass for JNTCLASS 1
-// and 2, every JNTCLASS-th pass for larger values, never for 0 or less.
+// True on the passes that classify the joints: passes 1 and 2 and every
+// JNTCLASS-th pass (the pass counted from 1 over the whole run); never for
+// JNTCLASS 0 or less.
 bool joint_classification_due(int jntclass, int pass);
 
 }  // namespace zanto

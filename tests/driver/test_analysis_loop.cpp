@@ -1140,8 +1140,8 @@ TEST_F(AnalysisLoop, JointClassificationRunsOnItsPasses) {
   };
   const Case cases[] = {
       {1, 1, {1, 2, 3, 4, 5, 6, 7}},
-      {2, 1, {1, 2, 3, 4, 5, 6, 7}},
-      {3, 1, {3, 6}},
+      {2, 1, {1, 2, 4, 6}},
+      {3, 1, {1, 2, 3, 6}},
       {0, 1, {}},
       {1, 0, {}},  // a model without joints
   };

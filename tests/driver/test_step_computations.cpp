@@ -263,9 +263,9 @@ TEST(StepComputations, JointClassificationPasses) {
       {0, {}},
       {-1, {}},
       {1, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-      {2, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
-      {3, {3, 6, 9}},
-      {4, {4, 8}},
+      {2, {1, 2, 4, 6, 8}},
+      {3, {1, 2, 3, 6, 9}},
+      {4, {1, 2, 4, 8}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.jntclass);

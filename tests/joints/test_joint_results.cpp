@@ -1,6 +1,6 @@
 // Joint connection results after a converged step: a model without joint
-// connections has nothing to store; one with connections is reported as not
-// available in this build.
+// connections has nothing to store; connections the arrays were not booked
+// for are refused.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,14 +24,14 @@ TEST_F(JointResults, WithoutConnectionsNothingIsStoredAndTheStatusStays) {
   EXPECT_EQ(printed(), "");
 }
 
-TEST_F(JointResults, ConnectionsAreReportedAsNotAvailable) {
+TEST_F(JointResults, ConnectionsBeyondTheBookedRecordsAreRefused) {
   build({{15, 0, {1, 2}}}, {{0, 0, 0}, {1, 0, 0}});
-  put("nConnect", 1);
+  put("nConnect", 1);  // the arrays were booked for none
   int ierr = 0;
   Jnt_Res00(iw(), rw(), kLpu, ierr);
   EXPECT_EQ(ierr, -1);
   const std::string out = printed();
-  EXPECT_NE(out.find("Jnt_Res00 is not available in this build"), std::string::npos) << out;
+  EXPECT_NE(out.find("*** ERROR IN Jnt_Res00 ***"), std::string::npos) << out;
 }
 
 }  // namespace
