@@ -290,5 +290,49 @@ TEST(JointClassificationPrint, RightAngleYBraceIsTAndScaleFactorsScaleCapacities
   EXPECT_EQ(plain.back(), half.back());  // the Qf line
 }
 
+// A Y brace with a can (Lc 0.6, nominal chord wall 0.02): an MSL joint
+// prints the MSL short-can factor, r = Lc / (2 D) = 0.3 for beta 0.5,
+// r + (1 - r) (Tn / T)^2 = 0.3 + 0.7 x 0.25 = 0.475; another code prints
+// brace row column 30 as it stands.
+TEST(JointClassificationPrint, YBraceShortCanFactorOfMslJoints) {
+  for (const int code : {-4, -9}) {
+    JcJoint j(1, code, {100.0});
+    j.row(1, 24) = 0.6;
+    j.row(1, 27) = 0.02;
+    ASSERT_EQ(j.classify_all(), 0) << code;
+    j.row(1, 30) = 0.777;
+    const std::vector<std::string> l = jc_lines(j.print_all("jntpri5"));
+    ASSERT_GE(l.size(), 2u);
+    const std::string& entry = l[l.size() - 2];
+    EXPECT_EQ(entry.substr(0, 43), "      103    45       Y                    ") << entry;
+    EXPECT_EQ(entry.substr(79), code == -4 ? "  0.475    0.600    0.020" : "  0.777    0.600    0.020")
+        << code << "\n" << entry;
+  }
+}
+
+// A brace in tension prints the tension capacity Q times the tension factor
+// (SCALEJNT word 2); when the end deformation du of the tension curve comes
+// before the load Q Qf, the load at du over Qf instead: with du almost 0 that
+// load is almost 0 (the curve starts at the origin).
+TEST(JointClassificationPrint, TensionCapacityIsCutAtTheEndDeformation) {
+  JcJoint j(1, -4, {100.0});
+  ASSERT_EQ(j.classify_all(), 0);
+  j.scalejnt[0] = 3.0;
+  j.scalejnt[1] = 0.5;
+  // The entry column of the record of one entry: after n, 2 codes, 2 values
+  // and the combined column.
+  double* col = j.tjcr.data() + (j.mptjcr[0] - 1) + 1 + 4 + 24;
+  const double q = col[6];
+  ASSERT_GT(q, 0.0);
+  col[11] = 1e6;
+  std::vector<std::string> l = jc_lines(j.print_all("jntpri6"));
+  ASSERT_GE(l.size(), 2u);
+  EXPECT_NEAR(std::stod(l[l.size() - 2].substr(43, 12)), 0.5 * q, 0.002 * q) << l[l.size() - 2];
+  col[11] = 1e-12;
+  l = jc_lines(j.print_all("jntpri7"));
+  ASSERT_GE(l.size(), 2u);
+  EXPECT_NEAR(std::stod(l[l.size() - 2].substr(43, 12)), 0.0, 0.002 * q) << l[l.size() - 2];
+}
+
 }  // namespace
 }  // namespace zanto
