@@ -7,11 +7,12 @@
 #include <string_view>
 
 #include "analysis/nonlinear/element_value_checks.h"
-#include "base/process_records.h"
 #include "base/error_reporter.h"
+#include "base/process_records.h"
 #include "data/named_array_copy.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
+#include "data/work_array_lookups.h"
 #include "data/work_array_store.h"
 #include "elements/beam/classic/classic_beam_driver.h"
 #include "elements/element_drivers.h"
@@ -35,17 +36,7 @@ namespace {
 // The print unit of the phases that take none.
 int print_unit() { return unitcm().LPU > 0 ? unitcm().LPU : kUnitPrint; }
 
-// Named arrays of the work array, looked up afresh on each call: bookings
-// move them. st is lowered by the look-up of a name the store lacks.
-struct Arrays {
-  std::int32_t* iw;
-  double* rw;
-  int lpu;
-  std::int32_t st = 0;
-  std::int32_t* ints(std::string_view name) { return int_array_at(iw, name, lpu, st); }
-  double* reals(std::string_view name) { return real_array_at(iw, rw, name, lpu, st); }
-  std::int32_t size(std::string_view name) { return ARSIZE(iw, name, lpu, st); }
-};
+using Arrays = WorkArrayLookups;
 
 // The smallest element matrix scratch: a two-node element of 12 dofs.
 constexpr int kLeastElementMatrix = 144;
