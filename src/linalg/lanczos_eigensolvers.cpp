@@ -70,21 +70,7 @@ void lanczos_header(const LanczosStore& s, const int32_t* mop, double shift, int
   unit_write_line(lpu, "     (General eigenproblem by truncated Lanczos)");
   unit_write_line(lpu, kLanczFrame);
   unit_write_line(lpu, "");
-  const bool like_a = std::abs(mop[1]) == 1;
-  if (!s.sparse) {
-    unit_write_line(lpu, Edit("     Matrix dimension  :").i(n, 5));
-    const int32_t avg = n > 0 && s.msky != nullptr ? s.msky[n - 1] / n : 0;
-    unit_write_line(lpu, Edit("     Average bandwidth :").i(avg, 5));
-    unit_write_line(lpu, like_a ? "     Form of B-matrix  :  skyline"
-                                : "     Form of B-matrix  :  diagonal");
-  } else {
-    unit_write_line(lpu, Edit("     Matrix dimension     :").i(n, 9));
-    const int32_t stored =
-        s.mspar == nullptr ? 0 : s.mspar[kSpNeq - 1] + s.mspar[kSpFactorEntries - 1];
-    unit_write_line(lpu, Edit("     Stored elements in A :").i(stored, 9));
-    unit_write_line(lpu, like_a ? "     Form of B-matrix     :  sparse"
-                                : "     Form of B-matrix     :  diagonal");
-  }
+  eigen_solver_matrix_lines(s.sparse, s.msky, s.mspar, std::abs(mop[1]) == 1, n, lpu);
   unit_write_line(lpu, Edit("     Start vector code        :").i(mop[2], 5));
   unit_write_line(lpu, Edit("     Factorization indicator  :").i(mop[5], 5));
   unit_write_line(lpu, Edit("     Parameter KEX            :").i(mop[4], 5));
@@ -364,6 +350,17 @@ void lanczos_run(const LanczosStore& s, double* a, double* b, double* rtol, cons
   // work of the sparse substitutions.
   int32_t* iop = iwork + 2 * static_cast<ptrdiff_t>(h);
 
+  // U^T U of a matrix stored like A, in place.
+  auto cholesky = [&](double* m, int32_t& e) {
+    if (s.sparse) {
+      double tolv[3] = {rtol[1], 0.0, 0.0};
+      SPRFC2(s.mspar, s.mtrees, s.msifa, m, tolv, iwork, work, sub_lpu, e);
+    } else {
+      int32_t ieq = 0;
+      FACSKY(m, s.msky, rtol[1], n, sub_lpu, ieq, e);
+    }
+  };
+
   // 6. Shift and factorise A.
   if (ksa == 1) {
     if (s.sparse) {
@@ -374,13 +371,7 @@ void lanczos_run(const LanczosStore& s, double* a, double* b, double* rtol, cons
     }
     int32_t e = 0;
     if (kpd == 1 && neval >= 1) {
-      if (s.sparse) {
-        double tolv[3] = {rtol[1], 0.0, 0.0};
-        SPRFC2(s.mspar, s.mtrees, s.msifa, a, tolv, iwork, work, sub_lpu, e);
-      } else {
-        int32_t ieq = 0;
-        FACSKY(a, s.msky, rtol[1], n, sub_lpu, ieq, e);
-      }
+      cholesky(a, e);
       ksa = 3;
     } else {
       int32_t nneg = 0;
@@ -432,13 +423,7 @@ void lanczos_run(const LanczosStore& s, double* a, double* b, double* rtol, cons
       ksb = -2;
     } else {
       int32_t e = 0;
-      if (s.sparse) {
-        double tolv[3] = {rtol[1], 0.0, 0.0};
-        SPRFC2(s.mspar, s.mtrees, s.msifa, b, tolv, iwork, work, sub_lpu, e);
-      } else {
-        int32_t ieq = 0;
-        FACSKY(b, s.msky, rtol[1], n, sub_lpu, ieq, e);
-      }
+      cholesky(b, e);
       if (e != 0) {
         report(22, ksb, 0, 0);
         return;
