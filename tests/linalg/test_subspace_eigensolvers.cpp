@@ -724,5 +724,30 @@ TEST_F(SubspaceEigensolvers, LanczosReportsLayout) {
   EXPECT_NE(out.find("     Relative eigenvalue tolerance    : 1.000E-10\n"), std::string::npos);
 }
 
+TEST_F(SubspaceEigensolvers, LanczosRestartsAfterABreakdown) {
+  // A = B = I: every Lanczos vector spans an invariant subspace of H = I,
+  // so each step breaks down and restarts from a fresh vector. Ten
+  // equations, ten steps: nine restarts and one solution of T at step 10,
+  // all ten eigenvalues 1.
+  EigsolDense a(10);
+  for (I32 i = 1; i <= 10; ++i) a(i, i) = 1.0;
+  for (EigsolKind kind : {EigsolKind::Skyline, EigsolKind::Sparse}) {
+    EigsolLanczos r = eigsol_lanczos(kind, a, Vec(10, 1.0), 2, 0.0, 3, 3, 10, {1, 2, 1, 1, 2, 1});
+    ASSERT_EQ(r.ierr, 0) << printed();
+    EXPECT_EQ(r.minf[9], 9);
+    EXPECT_EQ(r.minf[6], 1);
+    for (I32 k = 0; k < 3; ++k) EXPECT_NEAR(r.evl[k], 1.0, 1e-12);
+  }
+  // Thirty equations and the first solution due at step 15: the eleventh
+  // breakdown, at step 11, ends the run.
+  EigsolDense big(30);
+  for (I32 i = 1; i <= 30; ++i) big(i, i) = 1.0;
+  EigsolLanczos r = eigsol_lanczos(EigsolKind::Skyline, big, Vec(30, 1.0), 2, 0.0, 15, 15, 20,
+                                   {1, 2, 1, 1, 2, 1});
+  EXPECT_EQ(r.ierr, -8);
+  EXPECT_EQ(printed(), "\n\n\n *** ERROR return from  H O B  library routine LANCZ2\n"
+                       "     Breakdown! - 11th restart required in step no.   11\n");
+}
+
 }  // namespace
 }  // namespace zanto
