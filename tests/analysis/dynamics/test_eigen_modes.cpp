@@ -229,6 +229,9 @@ class EigenModeRuns : public EigenModes {
 
 TEST_F(EigenModeRuns, StaticAnalysisRunsOnceWhenDue) {
   const int n = 12;
+  // Position 9 says "B stored like A" (as under the time-domain commands);
+  // the static drivers pass the diagonal of ones, which the solver must
+  // read as a diagonal.
   Vec par = eigmod_parameters();
   par[0] = 1.0;   // due at time 1
   par[1] = 3;     // three values, six iteration vectors
@@ -268,6 +271,28 @@ TEST_F(EigenModeRuns, StaticAnalysisRunsOnceWhenDue) {
     EXPECT_EQ(big, 1.0) << k;
   }
   // Only once per run: iEigenSW is -1, which the main routine reads.
+}
+
+TEST_F(EigenModeRuns, FewEquationsLimitTheValuesSought) {
+  // One equation: one pair (A = 2). Five equations and three values
+  // requested: four sought with five iteration vectors, which the small
+  // problem solves directly, all five returned.
+  for (int n : {1, 5}) {
+    SCOPED_TRACE(n);
+    Vec par = eigmod_parameters();
+    par[0] = 0.0;
+    par[1] = 3;
+    NamedWorkArray w(400000, kEigmodTerm);
+    build(w, n, 6, false, par);
+    int ierr = 9;
+    EIG_1000(w.iw(), w.rw(), 0.0, 1, kEigmodTerm, ierr);
+    close_raf();
+    ASSERT_EQ(ierr, 0) << printed();
+    ASSERT_EQ(w.get("NEIG"), n);
+    const Vec per = w.reals("EIGPER", n);
+    for (int k = 1; k <= n; ++k) EXPECT_NEAR(per[k - 1], eigmod_chain_lambda(k, n), 1e-12) << k;
+    printed();
+  }
 }
 
 TEST_F(EigenModeRuns, DefaultTimeRunsNothing) {
