@@ -534,19 +534,20 @@ TEST_F(SubspaceEigensolvers, AllFourSolversAgreeOnTheSameMatrices) {
     Vec b;
     I32 ksb;
     double shift;
-    I32 lock;  // subspace MOP(6)
-    I32 ksr;   // Lanczos reorthogonalisation
+    I32 lock;   // subspace MOP(6)
+    I32 ksr;    // Lanczos reorthogonalisation
+    I32 start;  // Lanczos start vector: 1 random, 2 diagonal of B, 3 ones
   };
   const std::vector<Case> cases = {
-      {"B = I diagonal", ones, 2, 0.0, 0, 1},
-      {"B = diag(1..40) diagonal", range, 2, 0.0, 1, -1},
-      {"B = diag(1..40) stored like A", range, 1, 0.0, 0, 2},
+      {"B = I diagonal", ones, 2, 0.0, 0, 1, 1},
+      {"B = diag(1..40) diagonal", range, 2, 0.0, 1, -1, 2},
+      {"B = diag(1..40) stored like A", range, 1, 0.0, 0, 2, 2},
       // A - 1.0 B has a singular leading minor for both B (tridiag(-1, 1,
       // -1) has det 0 at order 2, A - diag(1..40) at order 3), which no
       // factorisation without pivoting passes: shift 0.95 instead.
-      {"B = I diagonal, shift 0.95", ones, 2, 0.95, 0, 1},
-      {"B = diag(1..40) diagonal, shift 0.95", range, 2, 0.95, 0, -2},
-      {"B = diag(1..40) stored like A, shift 0.95", range, 1, 0.95, 0, 1},
+      {"B = I diagonal, shift 0.95", ones, 2, 0.95, 0, 1, 3},
+      {"B = diag(1..40) diagonal, shift 0.95", range, 2, 0.95, 0, -2, 1},
+      {"B = diag(1..40) stored like A, shift 0.95", range, 1, 0.95, 0, 1, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -565,7 +566,7 @@ TEST_F(SubspaceEigensolvers, AllFourSolversAgreeOnTheSameMatrices) {
       // A shifted A is indefinite: the operator then takes the factor of B.
       const I32 kpd = c.shift == 0.0 ? 1 : 2;
       EigsolLanczos r = eigsol_lanczos(kind, a, c.b, c.ksb, c.shift, neval, neval, 30,
-                                       {1, c.ksb, 1, c.ksr, 2, kpd});
+                                       {1, c.ksb, c.start, c.ksr, 2, kpd});
       ASSERT_EQ(r.ierr, 0) << printed();
       EXPECT_GE(r.minf[0], neval);
       EXPECT_EQ(r.minf[4], neval);
