@@ -156,12 +156,13 @@ void eigmod_driver(int driver, std::string_view name, bool sparse, bool dynamic,
     mtrees = msol + (msol[kMsolMtrees - 1] - 1);
     msifa = msol + (msol[kMsolMsifa - 1] - 1);
   }
-  // The subspace solvers write one vector per iteration vector into TEIVEC.
+  // The subspace solvers write one vector per iteration vector into TEIVEC,
+  // the Lanczos drivers one per value sought.
   WorkArrayLookups look{iwa, rwa, lpu};
   const int64_t room = look.size("TEIVEC");
-  if (algorithm == 1 && int64_t{c.q} * neq > room) {
-    eigmod_fail(lpu, name, ierr,
-                Edit("*** TEIVEC holds fewer vectors than the iteration:").i(c.q, 6).str());
+  const int32_t vectors = algorithm == 1 ? c.q : c.p;
+  if (int64_t{vectors} * neq > room) {
+    eigmod_fail(lpu, name, ierr, Edit("*** TEIVEC too short for the vectors :").i(vectors, 6).str());
     return;
   }
 
@@ -362,6 +363,13 @@ void EIG_1001(int isolvr, int idynsw, double time, std::int32_t* iwa, double* rw
     return;
   }
   if (ierr < 0) return eigmod_fail(lpu, "EIG_1000", ierr);
+  if (iwa != nullptr) {
+    WorkArrayLookups look{iwa, rwa, lpu};
+    if (int64_t{neig} * ndof > look.size("TEIVNO")) {
+      eigmod_fail(lpu, "EIG_1000", ierr, "*** TEIVNO holds fewer modes than were found");
+      return;
+    }
+  }
   EIG_1010(nnp, neq, ndof, madof, ttcc, mpmceq, mmceq, meqn, teivec, teivno, eigval, neig, idynsw,
            eigenpar[19], lpu, ierr);
   if (ierr < 0) eigmod_fail(lpu, "EIG_1000", ierr);

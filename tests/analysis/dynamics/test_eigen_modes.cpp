@@ -295,6 +295,38 @@ TEST_F(EigenModeRuns, FewEquationsLimitTheValuesSought) {
   }
 }
 
+TEST_F(EigenModeRuns, VectorTablesTooShortAreRefused) {
+  // Six iteration vectors in room for four, or three Lanczos eigenvectors
+  // in room for two, do not fit: refused before the solver writes.
+  struct Case {
+    int algorithm, requested, room;
+    std::string lines;
+  };
+  const std::vector<Case> cases = {
+      {1, 3, 4,
+       "*** ERROR IN EIG_1110 ***\n*** TEIVEC too short for the vectors :     6\n"
+       "*** ERROR IN EIG_1100 ***\n*** ERROR IN EIG_1000 ***\n*** ERROR IN EIG_1000 ***\n"},
+      {2, 3, 2,
+       "*** ERROR IN EIG_1110 ***\n*** TEIVEC too short for the vectors :     3\n"
+       "*** ERROR IN EIG_1100 ***\n*** ERROR IN EIG_1000 ***\n*** ERROR IN EIG_1000 ***\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.algorithm);
+    Vec par = eigmod_parameters();
+    par[0] = 0.0;
+    par[1] = c.requested;
+    par[2] = c.algorithm;
+    NamedWorkArray w(400000, kEigmodTerm);
+    build(w, 12, c.room, false, par);
+    int ierr = 9;
+    EIG_1000(w.iw(), w.rw(), 0.0, 1, kEigmodTerm, ierr);
+    close_raf();
+    EXPECT_EQ(ierr, -1);
+    EXPECT_EQ(printed(), c.lines);
+    EXPECT_EQ(w.get("NEIG"), 0);
+  }
+}
+
 TEST_F(EigenModeRuns, DefaultTimeRunsNothing) {
   NamedWorkArray w(400000, kEigmodTerm);
   build(w, 12, 6, false, eigmod_parameters());
