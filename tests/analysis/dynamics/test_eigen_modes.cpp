@@ -327,6 +327,25 @@ TEST_F(EigenModeRuns, VectorTablesTooShortAreRefused) {
   }
 }
 
+TEST_F(EigenModeRuns, RequestAboveAThousandCountsAsAThousand) {
+  // 1500 requested on 2001 equations, static Lanczos with 1001 steps: the
+  // solver is asked for 1000 values.
+  const int n = 2001;
+  Vec par = eigmod_parameters();
+  par[0] = 0.0;
+  par[1] = 1500;
+  par[2] = 2;
+  par[14] = 1001;
+  NamedWorkArray w(24000000, kEigmodTerm);
+  build(w, n, 1000, false, par);
+  int ierr = 9;
+  EIG_1000(w.iw(), w.rw(), 0.0, 1, kEigmodTerm, ierr);
+  close_raf();
+  const std::string out = printed();
+  EXPECT_NE(out.find("     Requested eigenvalues    : 1000\n"), std::string::npos);
+  EXPECT_NE(out.find("     Max. number of steps     : 1001\n"), std::string::npos);
+}
+
 TEST_F(EigenModeRuns, DefaultTimeRunsNothing) {
   NamedWorkArray w(400000, kEigmodTerm);
   build(w, 12, 6, false, eigmod_parameters());
