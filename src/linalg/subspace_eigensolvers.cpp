@@ -493,18 +493,22 @@ void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, 
         return;
       }
     } else {
-      for (int32_t i = 1; i < js; ++i) {
-        double& aii = ar[eigsub_col(i, niv) + i - 1];
-        if (aii < 0.0) {
-          aii = -aii;
-          double& bii = br[eigsub_col(i, niv) + i - 1];
-          bii = -bii;
-        }
-      }
       double sig = 0.0;
       if (shift != 0.0 && minf[1] > 0) {
+        // A locked vector then stands as lambda - SHIFT on AR's diagonal and
+        // 1 on BR's, and the shift turns it into lambda > 0 as it turns the
+        // free part into X^T A X: no sign change, which would leave -lambda.
         sig = shift;
         for (ptrdiff_t k = 0; k < q2; ++k) ar[k] += shift * br[k];
+      } else {
+        for (int32_t i = 1; i < js; ++i) {
+          double& aii = ar[eigsub_col(i, niv) + i - 1];
+          if (aii < 0.0) {
+            aii = -aii;
+            double& bii = br[eigsub_col(i, niv) + i - 1];
+            bii = -bii;
+          }
+        }
       }
       GENHQL(br, ar, evr, qr, scratch, tol, niv, niv, 2, msg, e);
       if (e != 0) {

@@ -545,9 +545,9 @@ TEST_F(SubspaceEigensolvers, AllFourSolversAgreeOnTheSameMatrices) {
       // A - 1.0 B has a singular leading minor for both B (tridiag(-1, 1,
       // -1) has det 0 at order 2, A - diag(1..40) at order 3), which no
       // factorisation without pivoting passes: shift 0.95 instead.
-      {"B = I diagonal, shift 0.95", ones, 2, 0.95, 0, 1, 3},
+      {"B = I diagonal, shift 0.95", ones, 2, 0.95, 1, 1, 3},
       {"B = diag(1..40) diagonal, shift 0.95", range, 2, 0.95, 0, -2, 1},
-      {"B = diag(1..40) stored like A, shift 0.95", range, 1, 0.95, 0, 1, 2},
+      {"B = diag(1..40) stored like A, shift 0.95", range, 1, 0.95, 1, 1, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
