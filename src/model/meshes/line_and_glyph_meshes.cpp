@@ -80,14 +80,7 @@ void Spring_Surf(int member, int& nnode, int& npanel, const double* x, const dou
       surface_mesh_add_node(nnode, expcoo, mastel, eta, yzloc, member, p, kAt[k], y, z);
     }
   }
-  for (int k = 1; k < 9; ++k) {
-    for (int m = 1; m <= 8; ++m) {
-      const int a = first + (k - 1) * 8, b = a + 8;
-      const int m1 = m == 8 ? 1 : m + 1;
-      surface_mesh_add_panel(npanel, mnpcex, mpnpcx,
-                             {a + m - 1, a + m1 - 1, b + m1 - 1, b + m - 1});
-    }
-  }
+  surface_mesh_ring_panels(npanel, mnpcex, mpnpcx, first, 9, 8, false);
 }
 
 void SPHERE(int member, int& nnode, int& npanel, const double* x, const double* section,
@@ -116,14 +109,7 @@ void SPHERE(int member, int& nnode, int& npanel, const double* x, const double* 
                             x[1] - p[1], x[2] - p[2]);
     }
   }
-  for (int k = 1; k < nr; ++k) {
-    for (int m = 1; m <= nc; ++m) {
-      const int a = first + (k - 1) * nc, b = a + nc;
-      const int m1 = m == nc ? 1 : m + 1;
-      surface_mesh_add_panel(npanel, mnpcex, mpnpcx,
-                             {a + m - 1, a + m1 - 1, b + m1 - 1, b + m - 1});
-    }
-  }
+  surface_mesh_ring_panels(npanel, mnpcex, mpnpcx, first, nr, nc, false);
 }
 
 void Pontoon(int member, int& nnode, int& npanel, const double* x, const double* section,

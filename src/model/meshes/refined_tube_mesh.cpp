@@ -225,13 +225,7 @@ void LSMesh1(int member, int& nnode, int& npanel, const double* x, const double*
       surface_mesh_add_node(nnode, expcoo, mastel, eta, yzloc, member, p, s, y, z);
     }
   }
-  for (int i = 1; i < nr; ++i) {
-    for (int j = 1; j <= nc; ++j) {
-      const int a = first + (i - 1) * nc, b = a + nc;
-      const int j1 = j == nc ? 1 : j + 1;
-      surface_mesh_add_panel(npanel, mnpcex, mpnpcx, {a + j1 - 1, b + j1 - 1, b + j - 1, a + j - 1});
-    }
-  }
+  surface_mesh_ring_panels(npanel, mnpcex, mpnpcx, first, nr, nc, true);
 }
 
 }  // namespace zanto

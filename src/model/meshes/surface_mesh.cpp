@@ -31,6 +31,21 @@ void surface_mesh_add_panel(int& npanel, std::int32_t* mnpcex, std::int32_t* mpn
   ++npanel;
 }
 
+void surface_mesh_ring_panels(int& npanel, std::int32_t* mnpcex, std::int32_t* mpnpcx, int first,
+                              int nrings, int nc, bool axial_first) {
+  for (int j = 1; j < nrings; ++j) {
+    for (int m = 1; m <= nc; ++m) {
+      const int a = first + (j - 1) * nc - 1, b = a + nc;
+      const int m1 = m == nc ? 1 : m + 1;
+      if (axial_first) {
+        surface_mesh_add_panel(npanel, mnpcex, mpnpcx, {a + m1, b + m1, b + m, a + m});
+      } else {
+        surface_mesh_add_panel(npanel, mnpcex, mpnpcx, {a + m, a + m1, b + m1, b + m});
+      }
+    }
+  }
+}
+
 void surface_mesh_section_point(const double* t, const double* centre, double y, double z,
                                 double* out) {
   // Column j of T^T is row j of T: T(2, j) and T(3, j) at 3j+1 and 3j+2.

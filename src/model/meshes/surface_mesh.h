@@ -35,6 +35,13 @@ void surface_mesh_add_node(int& nnode, double* expcoo, std::int32_t* mastel, dou
 void surface_mesh_add_panel(int& npanel, std::int32_t* mnpcex, std::int32_t* mpnpcx,
                             std::initializer_list<int> nodes);
 
+// Rows of quadrilaterals between nrings rings of nc nodes numbered ring
+// after ring from `first`, point nc joining point 1. With `axial_first`
+// false each panel is (j, m), (j, m+1), (j+1, m+1), (j+1, m); with it true
+// (j, m+1), (j+1, m+1), (j+1, m), (j, m). Both face the same way.
+void surface_mesh_ring_panels(int& npanel, std::int32_t* mnpcex, std::int32_t* mpnpcx, int first,
+                              int nrings, int nc, bool axial_first);
+
 // out = centre + T^T (0, y, z): the point (y, z) of a cross section whose
 // centre lies on the member axis.
 void surface_mesh_section_point(const double* t, const double* centre, double y, double z,

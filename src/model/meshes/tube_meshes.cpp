@@ -77,13 +77,7 @@ void SUBCON(int member, int& nnode, int& npanel, const double* x, const double* 
       surface_mesh_add_node(nnode, expcoo, mastel, eta, yzloc, member, p, tag, y, z);
     }
   }
-  for (int j = 1; j < nr; ++j) {
-    for (int m = 1; m <= nc; ++m) {
-      const int a = first + (j - 1) * nc, b = a + nc;
-      const int m1 = m == nc ? 1 : m + 1;
-      surface_mesh_add_panel(npanel, mnpcex, mpnpcx, {a + m - 1, a + m1 - 1, b + m1 - 1, b + m - 1});
-    }
-  }
+  surface_mesh_ring_panels(npanel, mnpcex, mpnpcx, first, nr, nc, false);
 }
 
 void Cone_IP(int member, int& nnode, int& npanel, const double* x, const double* section,
@@ -117,13 +111,7 @@ void Cone_IP(int member, int& nnode, int& npanel, const double* x, const double*
       surface_mesh_add_node(nnode, expcoo, mastel, eta, yzloc, member, p, s, y, z);
     }
   }
-  for (int j = 1; j < nr; ++j) {
-    for (int m = 1; m <= nc; ++m) {
-      const int a = first + (j - 1) * nc, b = a + nc;
-      const int m1 = m == nc ? 1 : m + 1;
-      surface_mesh_add_panel(npanel, mnpcex, mpnpcx, {a + m1 - 1, b + m1 - 1, b + m - 1, a + m - 1});
-    }
-  }
+  surface_mesh_ring_panels(npanel, mnpcex, mpnpcx, first, nr, nc, true);
 }
 
 void Cone_3Part(int member, int& nnode, int& npanel, const double* x, const double* section,
