@@ -117,7 +117,8 @@ void lenpla(double* table, double x0, double length, int n, int nf, double q, in
 
 void LSMesh_A1(int& nr, int& nc, int k, double band, double a, double b, std::int32_t* band_flag,
                std::int32_t* sector_flag, double* angle, double* position, int lpu, int& ierr) {
-  if (k > nc) {
+  // A negative count would place the points outside the tables.
+  if (k > nc || k < 0) {
     ierr = -1;
     MSGSTB(lpu, -1, "*** ERROR IN LSMesh_A1 ***\n*** Illegal Mesh Param ***", "Store");
     return;

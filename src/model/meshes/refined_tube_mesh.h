@@ -30,9 +30,9 @@ void lenpla(double* table, double x0, double length, int n, int nf, double q, in
 // intervals lie on a side); a wider sector has the remaining points spread
 // evenly. The point count and angles in degrees go to unit 66 after
 // "nCirc,Phi:", the sector flags after "MPpiLS   :". The tables must hold
-// max(nc, k + 1) and max(nr, 2) entries. k above nc: ierr -1 and the stored
-// error "*** ERROR IN LSMesh_A1 ***" / "*** Illegal Mesh Param ***"; a
-// failing division: ierr -1 after lenpla's lines.
+// max(nc, k + 1) and max(nr, 2) entries. k above nc or below 0: ierr -1
+// and the stored error "*** ERROR IN LSMesh_A1 ***" / "*** Illegal Mesh
+// Param ***"; a failing division: ierr -1 after lenpla's lines.
 void LSMesh_A1(int& nr, int& nc, int k, double band, double a, double b, std::int32_t* band_flag,
                std::int32_t* sector_flag, double* angle, double* position, int lpu, int& ierr);
 

@@ -253,6 +253,8 @@ TEST_F(RefinedTube, FailuresReachTheTubeMesh) {
   const Case cases[] = {
       // More intervals in the sector than points around.
       {2, 8, 9, "*** ERROR IN LSMesh_A1 ***\n*** Illegal Mesh Param ***\n"},
+      // ... or a negative number of them.
+      {2, 8, -3, "*** ERROR IN LSMesh_A1 ***\n*** Illegal Mesh Param ***\n"},
       // Too many nodes: 100 rings of 102 points.
       {99, 102, 4,
        "*** ERROR IN  LSMesh1***\nMax Nodes Exceeded, MXNODE & actual:     10000     10200\n"},
