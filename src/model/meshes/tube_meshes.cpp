@@ -84,15 +84,16 @@ void Cone_IP(int member, int& nnode, int& npanel, const double* x, const double*
              const double* t, std::int32_t* mnpcex, std::int32_t* mpnpcx, double* expcoo,
              std::int32_t* mastel, double* eta, double* yzloc, double* vrtxpr, int ld, int nr,
              int nc, int lpu, int& ierr) {
-  // One ring has no spacing (0 / 0): it is taken like a missing count.
-  if (nr < 2) nr = 3;
+  const bool given = section[21] > 0.001;
+  // One ring at equal spacing has no place (0 / 0): it is taken like a
+  // missing count.
+  if (nr < 1 || (nr == 1 && !given)) nr = 3;
   if (nc < 1) nc = 8;
   if (static_cast<long long>(nr) * nc > 2000) {
     --ierr;
     surface_mesh_store_max_nodes(lpu, "*** ERROR IN Cone_IP        ***");
     return;
   }
-  const bool given = section[21] > 0.001;
   const int first = nnode;
   for (int j = 1; j <= nr; ++j) {
     const double s = given ? section[20 + j - 1] : static_cast<double>(j - 1) / (nr - 1);

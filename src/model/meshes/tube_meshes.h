@@ -40,8 +40,8 @@ double DentRadius(double phi, double s, double r, double d, double angle, double
 
 // nr rings at equal spacing (at section entries 21.. when entry 22 exceeds
 // 0.001), nc points around; vrtxpr entry 1 the packed tag of point m of
-// ring j. nr below 2 becomes 3, nc below 1 becomes 8. More than 2000 nodes:
-// a stored error message and ierr lowered by 1.
+// ring j. nr below 1 (or 1 at equal spacing) becomes 3, nc below 1 becomes
+// 8. More than 2000 nodes: a stored error message and ierr lowered by 1.
 void Cone_IP(int member, int& nnode, int& npanel, const double* x, const double* section,
              const double* t, std::int32_t* mnpcex, std::int32_t* mpnpcx, double* expcoo,
              std::int32_t* mastel, double* eta, double* yzloc, double* vrtxpr, int ld, int nr,

@@ -231,6 +231,14 @@ TEST_F(TubeMeshes, RingsAtGivenPositions) {
   std::int32_t one[5] = {0, 6, 0, 0, -99};
   even.call(CONE, 2, kTubeEnds, e.data(), kMeshIdentity, one, kUnitTerminalOut, ierr);
   EXPECT_EQ(ring_tags(even, 6), (std::vector<double>{0, 0.5, 1}));
+  // One ring at a given position is one ring.
+  SurfaceMeshArrays single;
+  std::vector<double> given = tube_record(1.0, 1.0, 1.0);
+  given[20] = 0.4;
+  given[21] = 0.6;
+  single.call(CONE, 2, kTubeEnds, given.data(), kMeshIdentity, one, kUnitTerminalOut, ierr);
+  EXPECT_EQ(ring_tags(single, 6), (std::vector<double>{0.4}));
+  EXPECT_EQ(single.panels(), 0);
 
   // 2000 nodes pass, 2001 do not.
   SurfaceMeshArrays over(2100, 2100);
