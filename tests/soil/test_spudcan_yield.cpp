@@ -14,8 +14,8 @@
 namespace zanto {
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr int kLpu = 6;
+constexpr double kSyPi = std::numbers::pi;
+constexpr int kSyLpu = 6;
 using R = std::vector<double>;
 
 // Sand column: shear moduli Gv, Gh, Gr, Poisson's number; switch word 14.
@@ -62,7 +62,7 @@ double sy_gamma(const R& mat, R& st, const R& f, const R& up, int& ierr, R* g = 
   double gamma = -99.0;
   R gg(6, -7.0), gr(2, -7.0);
   SPUSEC(g ? 1 : 0, f.data(), mat.data(), st.data(), up.data(), gamma, gg.data(), gr.data(), 0,
-         kLpu, ierr);
+         kSyLpu, ierr);
   if (g) *g = gg;
   if (grot) *grot = gr;
   return gamma;
@@ -82,7 +82,7 @@ TEST(SpudcanYield, SandSwitchOneClosedFormAndLoadLimits) {
     const double gamma = sy_gamma(mat, st, sy_forces(c.h, c.v, c.m), up, ierr);
     const double expected = std::pow(c.h / (0.135 * 1e7), 1.2) +
                             std::pow(c.m / (0.164 * 5 * 1e7), 1.2) -
-                            std::pow(std::sin(kPi * c.v / 1e7), 0.84);
+                            std::pow(std::sin(kSyPi * c.v / 1e7), 0.84);
     EXPECT_EQ(ierr, 0) << c.v;
     EXPECT_NEAR(gamma, expected, 1e-6) << c.v;
   }
@@ -229,7 +229,7 @@ TEST(SpudcanYield, ClayChoosesTheLightLoadSurfaceUpToHalfTheCapacity) {
   const auto light = [&](double h, double v, double m) {
     const double x = v / v0, ah = alpha + 2 * (1 - alpha) * x;
     const double am = std::max(4 * x * (1 - x), 0.05);
-    const double h0 = su * (kPi * r * r + 2 * al), m0 = 0.1 * 2 * r * v0;
+    const double h0 = su * (kSyPi * r * r + 2 * al), m0 = 0.1 * 2 * r * v0;
     const double fin = std::hypot(h / (ah * h0), m / (am * 0.5 * m0)) - 1;
     const double fout = std::hypot(h / (ah * h0), m / (am * m0)) - 1;
     return fin + std::sqrt(1 - 0.99 * 0.99) * (fout - fin);
@@ -269,14 +269,14 @@ TEST(SpudcanYield, LightLoadClayGradientRefusesTheHeavyLoad) {
   const double p[8] = {0.5, 4, 1, 1, 4, 1, 1, 1};
   R g(6, 0.0), grot(2, 0.0);
   int err = 0;
-  SP3DGA(f.data(), mat.data(), st.data(), up.data(), p, 0, g.data(), grot.data(), kLpu, err);
+  SP3DGA(f.data(), mat.data(), st.data(), up.data(), p, 0, g.data(), grot.data(), kSyLpu, err);
   EXPECT_EQ(err, -1);
   EXPECT_EQ(cap.take(),
             "** ERROR IN SP3GAM **\n"
             "Vertical force exceeding 0.5* vertical preload\n"
             "SP2GAM should be used \n");
   err = 0;
-  EXPECT_EQ(SP3GAM(f.data(), mat.data(), st.data(), up.data(), p, 0, kLpu, err), 0.0);
+  EXPECT_EQ(SP3GAM(f.data(), mat.data(), st.data(), up.data(), p, 0, kSyLpu, err), 0.0);
   EXPECT_EQ(err, -1);
   EXPECT_NE(cap.take().find("** ERROR IN SP3GAM **\nVertical force exceeding vertical preload\n"),
             std::string::npos);
