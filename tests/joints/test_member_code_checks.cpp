@@ -212,6 +212,24 @@ TEST(MemberCodeChecks, FibreStressesFromEndForces) {
   int ierr = 0;
   FIBSTR(1, 1, 3, equal.data(), rec.data(), set.data(), mx, out, ierr);
   for (double s : out) EXPECT_EQ(s, 0.0);
+  // I-section (kind 2): fibre distances half of dimension 5 and of
+  // dimension 1; another kind takes the stored moduli (words 6 and 5).
+  struct Kind {
+    int kind;
+    double w1, w2;
+  };
+  const Kind kinds[] = {{2, 30 / 0.2, 30 / 0.3}, {5, 6.0, 5.0}};
+  R irec(mx, 0.0), iset(mx, 0.0);
+  irec[0] = 0.6, irec[4] = 0.4;
+  iset[0] = 10, iset[2] = iset[3] = 30, iset[4] = 5, iset[5] = 6;
+  for (const Kind& k : kinds) {
+    double o[5] = {};
+    int st = 0;
+    FIBSTR(k.kind, 1, 1, f.data(), irec.data(), iset.data(), mx, o, st);
+    ASSERT_EQ(st, 0);
+    EXPECT_NEAR(o[0], -8.0 - 15 / k.w1, 1e-12) << k.kind;
+    EXPECT_NEAR(o[2], -8.0 + 30 / k.w2, 1e-12) << k.kind;
+  }
   // Another end code leaves the outputs as they were.
   double keep[5] = {7, 7, 7, 7, 7};
   FIBSTR(1, 1, 4, equal.data(), rec.data(), set.data(), mx, keep, ierr);

@@ -28,7 +28,7 @@ using I = std::vector<std::int32_t>;
 R se_sand(double g = 1.0e7, double nu = 0.3, double apex = 90.0, double sw = 1.0) {
   R m(60, 0.0);
   m[0] = 1.0e7, m[1] = 5.0, m[2] = apex, m[3] = g, m[4] = g, m[5] = g, m[6] = nu;
-  m[7] = 30.0, m[8] = 0.0, m[9] = 10.0, m[13] = sw, m[49] = 8;
+  m[7] = 30.0, m[8] = 0.0, m[9] = 1.0e4, m[13] = sw, m[49] = 8;
   return m;
 }
 
@@ -241,6 +241,27 @@ TEST_F(SpudcanElement, StiffnessIsKeptAndPrinted) {
   R again(36, 0.0);
   ASSERT_EQ(run("**Recall stiffness**", ndof, iter, c, again.data()), 0);
   EXPECT_EQ(again, ek);
+}
+
+TEST_F(SpudcanElement, PlasticStiffnessHasNoStiffnessAlongTheSurfaceNormal) {
+  double* f = v("TFLE");
+  f[0] = 0.1e7, f[2] = -5.0e6, f[4] = 2.0e6;
+  w.ints("MMFAIL")[0] = 1;
+  int ndof = 0, iter = 0;
+  double c = 0;
+  R ek(36);
+  ASSERT_EQ(run("**Calculate stiffness**", ndof, iter, c, ek.data()), 0);
+  printed();
+  const double* g = v("TRLA");
+  for (int j = 0; j < 6; ++j) {
+    double gk = 0.0, scale = 0.0;
+    for (int i = 0; i < 6; ++i) {
+      gk += g[i] * ek[i + 6 * j];
+      scale += std::abs(g[i] * ek[i + 6 * j]);
+    }
+    EXPECT_NEAR(gk, 0.0, 1e-9 * scale + 1e-12) << j;
+  }
+  EXPECT_NE(g[0], 0.0);
 }
 
 TEST_F(SpudcanElement, MaterialStatusNeverReturnsToElastic) {
