@@ -170,6 +170,37 @@ TEST_F(EigenRuns, EigenvalueAnalysisGivesTheCantileverFrequencies) {
   }
 }
 
+// A request that leaves the number of eigenvalues (20) and of iteration
+// vectors (40) at their defaults books room for every vector the subspace
+// solver writes, and runs (skyline solver). The cantilever is cut into 30
+// beams here, so that
+// its consistent mass has room for 40 iteration vectors.
+TEST_F(EigenRuns, EigenvalueAnalysisWithDefaultCountsNeedsNoSizeRecord) {
+  {
+    std::ofstream out(dir_ / "fine.fem");
+    out << "' The ten-beam cantilever cut into 30 beams\n";
+    out << "NODE     1     0.0  0.0  0.0   1 1 1 1 1 1\n";
+    for (int k = 1; k <= 30; ++k) out << "NODE " << k + 1 << " " << k / 3.0 << " 0.0 0.0\n";
+    for (int k = 1; k <= 30; ++k) out << "BEAM " << k << " " << k << " " << k + 1 << " 1 1\n";
+    out << "MISOIEP  1    2.1E+11  0.3  3.55E+08  7850.0\n";
+    out << "PIPE     1    0.5  0.02\n";
+    out << "NODELOAD 1   31    0.0  0.0  -1.0E+04\n";
+  }
+  const DeckRecords s = read_deck(dir_ / "fine.fem");
+  const double f1 = cantilever_frequency(s, 1.87510407);  // 4.916 Hz
+  write_control("EIGENVAL -1 0.005\nCONSIMAS\nSKYSOL\n");
+  const zanto::ProgramRun r = run("4", "ctl\nfine\n\n\nrun\n");
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  EXPECT_EQ(r.print_file.find("too short"), std::string::npos);
+  const ResultsFile raf(dir_ / "run.raf");
+  ASSERT_TRUE(raf.readable());
+  const Register reg(raf);
+  ASSERT_TRUE(reg.readable());
+  const std::vector<float> periods = raf.reals(reg.slot("EIGPER", 0));
+  ASSERT_GE(periods.size(), 20u);
+  for (std::size_t k : {0u, 1u}) EXPECT_NEAR(1.0 / (periods[k] * f1), 1.0, 0.01) << periods[k];
+}
+
 // A positive "EIGFORCE" factor writes the mode inertia forces beside the
 // results.
 TEST_F(EigenRuns, EigenvalueAnalysisWritesTheInertiaForcesOnRequest) {
