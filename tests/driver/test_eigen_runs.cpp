@@ -173,8 +173,7 @@ TEST_F(EigenRuns, EigenvalueAnalysisGivesTheCantileverFrequencies) {
 // A request that leaves the number of eigenvalues (20) and of iteration
 // vectors (40) at their defaults books room for every vector the subspace
 // solver writes, and runs (skyline solver). The cantilever is cut into 30
-// beams here, so that
-// its consistent mass has room for 40 iteration vectors.
+// beams here, so that its consistent mass has room for 40 iteration vectors.
 TEST_F(EigenRuns, EigenvalueAnalysisWithDefaultCountsNeedsNoSizeRecord) {
   {
     std::ofstream out(dir_ / "fine.fem");
