@@ -1,0 +1,238 @@
+// Wave and current force per unit length at an integration point of a beam
+// member, through the per-load-type drivers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "loads/environment/load_type_sizes.h"
+#include "loads/hydro/beam_wave_loads.h"
+#include "loads/hydro/sea_surface_motion.h"
+#include "platform/units.h"
+#include "support/terminal_capture.h"
+
+namespace zanto {
+namespace {
+
+constexpr int kBeamLpu = kUnitTerminalOut;
+const double kBeamPi = std::acos(-1.0);
+// Vertical member: local x = global z, local y = global x, local z = global
+// y. Horizontal member along global x: the identity.
+const double kBeamVertical[9] = {0, 1, 0, 0, 0, 1, 1, 0, 0};
+const double kBeamHorizontal[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+const double kBeamStill[3] = {0, 0, 0};
+
+using Driver = void (*)(double, const double*, const std::int32_t*, int, const double*,
+                        const double*, const double*, double*, const double*, const double*,
+                        double*, int, int&);
+
+class BeamWaveLoads : public TerminalTest {
+ protected:
+  // A tube of D 1, Cd 1, Cm 2 in sea water (rho 1025, g 9.81), all wave
+  // components at full weight.
+  std::vector<double> H = std::vector<double>(1006, 0.0);
+  std::vector<double> W;
+  std::vector<std::int32_t> list;
+  double c[6] = {0, 0, 0, 0, 0, 0};
+  double F[3] = {9, 9, 9};
+  BeamWaveLoads() {
+    h(1) = 1.0, h(2) = 1.0, h(3) = 2.0, h(6) = 1025.0, h(7) = 9.81;
+    h(8) = h(42) = h(43) = 1.0;
+  }
+  double& h(int i) { return H[static_cast<std::size_t>(i - 1)]; }
+  // Adds a record to the wave data array and to the list.
+  void add(const std::vector<double>& rec) {
+    list.push_back(static_cast<std::int32_t>(W.size()) + 1);
+    W.insert(W.end(), rec.begin(), rec.end());
+  }
+  // An Airy record with its crest at the origin at t = 0.
+  static std::vector<double> airy(double A, double T = 8.0, double d = 200.0) {
+    return {1.0, A, T, 0.0, -1.570796, 0.0, d, 0.0, 0.0};
+  }
+  int run(Driver drv, double t, double x, double y, double z, const double* T = kBeamVertical) {
+    const double p[3] = {x, y, z};
+    int ierr = 0;
+    drv(t, W.data(), list.data(), static_cast<int>(list.size()), p, kBeamStill, kBeamStill,
+        H.data(), T, c, F, kBeamLpu, ierr);
+    return ierr;
+  }
+};
+
+TEST_F(BeamWaveLoads, VerticalTubeInADeepWaterAiryWave) {
+  // A 1, T 8, d 200 at z = -10: under the crest the drag 0.5 rho D Cd u^2
+  // with u = omega A exp(k z), k = omega^2 / g: 89.89 N/m; a quarter period
+  // before, the inertia rho pi/4 D^2 Cm omega^2 A exp(k z): 529.59 N/m.
+  add(airy(1.0));
+  const double omega = 2 * kBeamPi / 8, k = omega * omega / 9.81, e = std::exp(-10 * k);
+  ASSERT_EQ(run(LOAD01, 0.0, 0, 0, -10), 0) << printed();
+  EXPECT_NEAR(F[0], 0.5 * 1025 * std::pow(omega * e, 2), 0.01);
+  EXPECT_NEAR(F[0], 89.89, 0.01);
+  EXPECT_NEAR(F[1], 0.0, 1e-9);
+  EXPECT_NEAR(F[2], 0.0, 1e-9);
+  EXPECT_EQ(h(9), 0.0);
+  EXPECT_NEAR(h(10), -11.0, 1e-6);
+  EXPECT_NEAR(h(11), 1.0, 1e-6);
+  EXPECT_EQ(h(12), 8.0);
+  // Water velocity in element axes: global x is local y.
+  EXPECT_NEAR(h(14), omega * e, 1e-4);
+  EXPECT_NEAR(h(13), 0.0, 1e-4);
+  ASSERT_EQ(run(LOAD01, -2.0, 0, 0, -10), 0);
+  EXPECT_NEAR(F[0], 1025 * 0.785398175 * 2 * omega * omega * e, 0.01);
+  EXPECT_NEAR(F[0], 529.59, 0.01);
+  EXPECT_NEAR(h(17), omega * omega * e, 1e-4);
+}
+
+TEST_F(BeamWaveLoads, NoLoadAtTheSeaFloorOrAboveTheSurface) {
+  add(airy(1.0));
+  // At the sea floor: nothing computed.
+  ASSERT_EQ(run(LOAD01, 0.0, 0, 0, -200), 0);
+  EXPECT_EQ(F[0], 0.0);
+  EXPECT_EQ(h(9), 0.0);
+  EXPECT_EQ(h(10), -1e6);
+  // Above the crest: dry.
+  ASSERT_EQ(run(LOAD01, 0.0, 0, 0, 1.2), 0);
+  EXPECT_EQ(F[0], 0.0);
+  EXPECT_EQ(h(9), 1.0);
+  EXPECT_NEAR(h(10), 0.2, 1e-6);
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(BeamWaveLoads, UnknownAiryVariantFails) {
+  std::vector<double> rec = airy(1.0);
+  rec[0] = 1.2;
+  add(rec);
+  EXPECT_EQ(run(LOAD01, 0.0, 0, 0, -10), -1);
+  EXPECT_EQ(printed(), "*** ERROR IN LOAD01 ***\n");
+}
+
+TEST_F(BeamWaveLoads, CurrentAlone) {
+  // Only a current record listed: no elevation, the water moves with the
+  // current: 0.5 rho Cd D U^2 across the tube.
+  add({1001.0, 1.0, 0.0, 0.0, 0.0, 0.0, 200.0, 0.0, 0.0});
+  c[0] = 1.0;
+  ASSERT_EQ(run(LOAD01, 3.0, 0, 0, -10), 0);
+  EXPECT_NEAR(F[0], 0.5 * 1025 * 1 * 1 * 1, 1e-9);
+  EXPECT_EQ(h(11), 0.0);
+  EXPECT_EQ(h(14), 1.0);
+  EXPECT_EQ(h(12), 0.0);
+}
+
+TEST_F(BeamWaveLoads, PresetSurfaceLeavesOnlyTheMemberMotion) {
+  add(airy(1.0));
+  c[0] = 1.0;
+  h(39) = 1.0, h(40) = 2.0, h(41) = 0.7;
+  ASSERT_EQ(run(LOAD01, 0.0, 0, 0, -10), 0);
+  EXPECT_EQ(F[0], 0.0);
+  EXPECT_EQ(h(11), 0.7);
+  EXPECT_NEAR(h(10), -10.7, 1e-12);
+  EXPECT_EQ(h(14), 0.0);
+}
+
+TEST_F(BeamWaveLoads, TwoWavesAddTheirElevationsAndKinematics) {
+  // Two equal records of amplitude 0.5: the elevations add to that of one
+  // record of amplitude 1, and each record's profile is referred to the
+  // level the other one raises (by eta/2), so together they carry the
+  // kinematics of the single wave taken eta/2 lower.
+  add(airy(0.5));
+  add(airy(0.5));
+  ASSERT_EQ(run(LOAD01, 0.7, 3, 0, -6), 0);
+  const double two[3] = {F[0], F[1], F[2]};
+  const double eta2 = h(11);
+  W.clear(), list.clear();
+  add(airy(1.0));
+  ASSERT_EQ(run(LOAD01, 0.7, 3, 0, -6 - eta2 / 2), 0);
+  EXPECT_NEAR(h(11), eta2, 1e-12);
+  EXPECT_GT(std::abs(eta2), 0.1);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(two[i], F[i], 1e-9) << i;
+}
+
+TEST_F(BeamWaveLoads, HorizontalMemberHalfInCalmWaterWithCurrent) {
+  // Centre at the surface: s = D/2, fraction 0.5 of the drag 0.5 rho D Cd
+  // U^2 across the member, and the surface-proximity pull pi/4 D rho U^2
+  // Cd down at full ramp (D/2 <= s <= D).
+  add(airy(0.0));
+  c[1] = 1.0;
+  ASSERT_EQ(run(LOAD01, 0.0, 0, 0, 0.0, kBeamHorizontal), 0);
+  EXPECT_NEAR(F[1], 0.5 * 0.5 * 1025, 1e-9);
+  EXPECT_NEAR(F[2], -0.785398175 * 1025, 1e-6);
+  // Stokes and stream-function drivers have no proximity term.
+  std::vector<double> rec = {2.0, 0.001, 8.0, 0.0, 0.0, 0.0, 200.0, 0.0, 0.0};
+  rec.resize(9 + 30, 0.0);
+  const std::int32_t ctx[11] = {5, kBeamLpu, 0, 0, 0, 10, 20, 100000000, 0, 0, 0};
+  int size = 0, ierr = 0;
+  LOAI02(rec.data(), "INIT", size, ctx, kBeamLpu, ierr);
+  ASSERT_EQ(ierr, 0);
+  printed();
+  W.clear(), list.clear();
+  add(rec);
+  ASSERT_EQ(run(LOAD02, 0.0, 0, 0, -0.5, kBeamHorizontal), 0);
+  EXPECT_NEAR(F[1], 0.5 * 1025, 2.0);
+  EXPECT_NEAR(F[2], 0.0, 2.0);
+}
+
+TEST_F(BeamWaveLoads, CurrentCarriesTheWaves) {
+  // With the surface current 0.5 along x the wave field at (x, t) is the
+  // one at x - 0.5 t without it.
+  add(airy(1.0));
+  c[3] = 0.5;
+  ASSERT_EQ(run(LOAD01, 2.0, 5.0, 0, -4), 0);
+  const double moved[4] = {F[0], F[1], F[2], h(11)};
+  c[3] = 0.0;
+  ASSERT_EQ(run(LOAD01, 2.0, 4.0, 0, -4), 0);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(moved[i], F[i], 1e-9) << i;
+  EXPECT_NEAR(moved[3], h(11), 1e-12);
+}
+
+TEST_F(BeamWaveLoads, SixKinematicsFactors) {
+  // Factor switch on, all six factors 2: under the crest (where the
+  // acceleration vanishes) the drag is four times as large.
+  add(airy(1.0));
+  ASSERT_EQ(run(LOAD01, 0.0, 0, 0, -10), 0);
+  const double plain = F[0];
+  h(36) = 1.0;
+  for (int i = 1001; i <= 1006; ++i) h(i) = 2.0;
+  ASSERT_EQ(run(LOAD01, 0.0, 0, 0, -10), 0);
+  EXPECT_NEAR(F[0], 4 * plain, 1e-3);
+}
+
+TEST_F(BeamWaveLoads, NonlinearWavesOfLowHeightCarryTheLinearDrag) {
+  // A 0.1, T 10, d 200 under the crest at z = -10: drag 0.5 rho D Cd u^2
+  // with the linear u = omega A exp(k z), within 3 %.
+  const double A = 0.1, T = 10.0, omega = 2 * kBeamPi / T, k = omega * omega / 9.81;
+  const double L = 2 * kBeamPi / k, u = omega * A * std::exp(-10 * k);
+  const std::int32_t ctx[11] = {5, kBeamLpu, 0, 0, 0, 10, 20, 100000000, 0, 0, 0};
+  for (int type : {2, 4}) {
+    std::vector<double> rec = {static_cast<double>(type), A, T, 0.0, 0.0, 0.0, 200.0, 0.0};
+    rec.resize(9 + (type == 2 ? 30 : 123 * 10 + 451), 0.0);
+    int size = 0, ierr = 0;
+    if (type == 2) LOAI02(rec.data(), "INIT", size, ctx, kBeamLpu, ierr);
+    if (type == 4) LOAI04(rec.data(), "INIT", size, ctx, kBeamLpu, ierr);
+    ASSERT_EQ(ierr, 0);
+    printed();
+    double best = -1e9, xc = 0.0;
+    for (int j = 0; j < 2000; ++j) {
+      const double p[4] = {L * j / 2000.0, 0, 0, 9.81};
+      int st = 0;
+      const double eta = SEALEV(0.0, rec.data(), p, kBeamLpu, st);
+      if (eta > best) best = eta, xc = p[0];
+    }
+    W.clear(), list.clear();
+    add(rec);
+    ASSERT_EQ(run(type == 2 ? LOAD02 : LOAD04, 0.0, xc, 0, -10), 0) << type;
+    EXPECT_NEAR(F[0], 0.5 * 1025 * u * u, 0.03 * 0.5 * 1025 * u * u) << type;
+  }
+}
+
+TEST_F(BeamWaveLoads, NonlinearDriversRefuseOtherRecords) {
+  add(airy(1.0));
+  EXPECT_EQ(run(LOAD02, 0.0, 0, 0, -10), -1);
+  EXPECT_EQ(run(LOAD04, 0.0, 0, 0, -10), -1);
+  EXPECT_EQ(printed(),
+            "*** ERROR IN LOA02A ***\nIllegal Load Type      :      1\n*** ERROR IN LOAD02 ***\n"
+            "*** ERROR IN LOA04A ***\nIllegal Load Type      :      1\n*** ERROR IN LOAD04 ***\n");
+}
+
+}  // namespace
+}  // namespace zanto
