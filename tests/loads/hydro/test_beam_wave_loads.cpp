@@ -234,5 +234,157 @@ TEST_F(BeamWaveLoads, NonlinearDriversRefuseOtherRecords) {
             "*** ERROR IN LOA04A ***\nIllegal Load Type      :      1\n*** ERROR IN LOAD04 ***\n");
 }
 
+// A grid record of load type 9 or 12 with its elevation, velocity and
+// acceleration flags; still-water level 0 and depth 200 as the waves.
+std::vector<double> beam_grid_record(double type, int elev, int vel, int acc) {
+  std::vector<double> g(60, 0.0);
+  g[0] = type, g[6] = 200.0;
+  // o = 9: word o+2 = h (header at o + h), word o+3 = b (flags at o + b).
+  g[10] = 20.0, g[11] = 5.0;
+  g[13] = elev, g[14] = vel, g[15] = acc;
+  return g;
+}
+
+TEST_F(BeamWaveLoads, GridDriverWithoutGridKinematicsTakesTheTheory) {
+  // The grid holds nothing for this case: the listed Airy wave alone, as
+  // LOAD01 gives it for a member deep enough to stay clear of the surface
+  // terms.
+  add(beam_grid_record(9, 0, 0, 0));
+  add(airy(1.0));
+  const std::vector<std::int32_t> both = list;
+  list = {both[1]};
+  ASSERT_EQ(run(LOAD01, 1.3, 4, 2, -12), 0) << printed();
+  const double expected[3] = {F[0], F[1], F[2]};
+  const double eta = h(11);
+  list = both;
+  for (double type : {9.0, 12.0}) {
+    W[0] = type;
+    int ierr = 0;
+    const double p[3] = {4, 2, -12};
+    (type == 9.0 ? LOAD09 : Load12)(1.3, W.data(), list.data(), 2, p, kBeamStill, kBeamStill,
+                                    H.data(), kBeamVertical, c, F, kBeamLpu, ierr);
+    ASSERT_EQ(ierr, 0) << printed();
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(F[i], expected[i], 1e-9) << type << i;
+    EXPECT_NEAR(h(11), eta, 1e-12);
+  }
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(BeamWaveLoads, GridAndDataDriversFailWhereTheirDataRoutinesAreMissing) {
+  struct Case {
+    const char* what;
+    std::vector<double> grid;
+    const char* missing;
+    const char* driver;
+  };
+  const Case cases[] = {
+      {"type 9 elevation", beam_grid_record(9, 1, 0, 0), "SEAL09", "LOAD09"},
+      {"type 9 velocity", beam_grid_record(9, 0, 1, 0), "Load09b", "LOAD09"},
+      {"type 12 elevation", beam_grid_record(12, 1, 0, 0), "SEAL12", "Load12"},
+      {"type 12 acceleration", beam_grid_record(12, 0, 0, 1), "Load12b", "Load12"},
+      {"type 11 grid", beam_grid_record(11, 0, 0, 0), "Load11b", "Load11"},
+  };
+  for (const Case& k : cases) {
+    W = k.grid;
+    list = {1};
+    add(airy(1.0));
+    const double p[3] = {0, 0, -10};
+    int ierr = 0;
+    const std::string driver = k.driver;
+    if (driver == "LOAD09") {
+      LOAD09(0.0, W.data(), list.data(), 2, p, kBeamStill, kBeamStill, H.data(), kBeamVertical,
+             c, F, kBeamLpu, ierr);
+    } else if (driver == "Load12") {
+      Load12(0.0, W.data(), list.data(), 2, p, kBeamStill, kBeamStill, H.data(), kBeamVertical,
+             c, F, kBeamLpu, ierr);
+    } else {
+      Load11(0.0, W.data(), list.data(), 2, p, kBeamStill, kBeamStill, H.data(), kBeamVertical,
+             c, F, kBeamLpu, ierr);
+    }
+    EXPECT_EQ(ierr, -1) << k.what;
+    const std::string out = printed();
+    EXPECT_NE(out.find(std::string(k.missing) + " is not available in this build"),
+              std::string::npos)
+        << k.what << out;
+    EXPECT_NE(out.find("*** ERROR IN " + driver + " ***"), std::string::npos) << k.what << out;
+  }
+}
+
+TEST_F(BeamWaveLoads, StoredIrregularSea) {
+  // Type-7 record at still-water level 0, depth 200. Element 2's range in
+  // the pointer array is empty: no load, whatever the switch; with the
+  // switch 0 the point is measured from the still-water level.
+  const std::vector<double> rec = {7.0, 0, 12.0, 0, 0, 0.0, 200.0, 0.0, 0.0, 0, 0, 0};
+  const std::vector<std::int32_t> pointers = {1, 4, 4};
+  const double p[3] = {0, 0, 0.5};
+  int ierr = 0;
+  h(10) = 0.0;
+  LOAD07(0.0, rec.data(), 2, 1, p, kBeamStill, kBeamStill, H.data(), kBeamVertical, c, F,
+         pointers.data(), kBeamLpu, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(F[0], 0.0);
+  EXPECT_EQ(h(10), 0.5);
+  EXPECT_EQ(h(11), 0.0);
+  EXPECT_EQ(h(9), 0.0);
+  EXPECT_EQ(h(12), 12.0);
+  // Element 1 has stored points: their kinematics are not part of this
+  // build.
+  h(10) = 0.0;
+  LOAD07(0.0, rec.data(), 1, 2, p, kBeamStill, kBeamStill, H.data(), kBeamVertical, c, F,
+         pointers.data(), kBeamLpu, ierr);
+  EXPECT_EQ(ierr, -1);
+  const std::string out = printed();
+  EXPECT_NE(out.find("LOAD07A is not available in this build"), std::string::npos) << out;
+  EXPECT_NE(out.find("*** ERROR IN LOAD07 ***"), std::string::npos) << out;
+}
+
+TEST_F(BeamWaveLoads, SpectralSea) {
+  // A spectral record with no components and no second-order data.
+  std::vector<double> rec(40, 0.0);
+  rec[0] = 8.0, rec[2] = 10.0, rec[6] = 200.0;
+  const double p[3] = {0, 0, -10};
+  double vs[3] = {0, -2, 0};
+  int ierr = 0;
+  // Preset surface: no water motion, the member's own velocity makes the
+  // drag 0.5 rho D Cd v^2 against it.
+  h(39) = 1.0, h(40) = 1.0, h(41) = 0.25;
+  LOAD08(0.0, rec.data(), p, vs, kBeamStill, H.data(), kBeamVertical, c, F, kBeamLpu, ierr);
+  ASSERT_EQ(ierr, 0) << printed();
+  EXPECT_NEAR(F[1], 0.5 * 1025 * 4, 1e-9);
+  EXPECT_EQ(h(11), 0.25);
+  // Otherwise the spectral elevation, which is not part of this build; with
+  // the second-order switch on and no second-order tables the driver fails
+  // on its own.
+  h(39) = 0.0;
+  LOAD08(0.0, rec.data(), p, vs, kBeamStill, H.data(), kBeamVertical, c, F, kBeamLpu, ierr);
+  EXPECT_EQ(ierr, -1);
+  const std::string out = printed();
+  EXPECT_NE(out.find("SeaL08 is not available in this build"), std::string::npos) << out;
+  EXPECT_NE(out.find("*** ERROR IN LOAD08 ***"), std::string::npos) << out;
+  h(35) = 1.0;
+  LOAD08(0.0, rec.data(), p, vs, kBeamStill, H.data(), kBeamVertical, c, F, kBeamLpu, ierr);
+  EXPECT_EQ(ierr, -2);
+  EXPECT_EQ(printed(), "*** ERROR IN LOAD08 ***\n");
+}
+
+TEST_F(BeamWaveLoads, PressureDataSetDriver) {
+  std::vector<double> rec(20, 0.0);
+  rec[0] = 7.0;
+  std::vector<double> rinc(12, 0.0), rtot(12, 0.0), coords(12, 0.0), mean(4, 0.0);
+  const std::vector<std::int32_t> mnpc = {1, 2, 3, 4}, mpmnpc = {1, 5};
+  int ierr = 0;
+  LOAD06(0.0, rec.data(), rinc.data(), rtot.data(), 1, coords.data(), mnpc.data(), mpmnpc.data(),
+         nullptr, mean.data(), kBeamLpu, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(printed(), "*** ERROR IN LOAD06 ***\n");
+  rec[0] = 6.0;
+  LOAD06(0.0, rec.data(), rinc.data(), rtot.data(), 1, coords.data(), mnpc.data(), mpmnpc.data(),
+         nullptr, mean.data(), kBeamLpu, ierr);
+  EXPECT_EQ(ierr, -2);
+  const std::string out = printed();
+  EXPECT_NE(out.find("LOAD06A is not available in this build"), std::string::npos) << out;
+  EXPECT_NE(out.find("*** ERROR IN LOAD06 ***"), std::string::npos) << out;
+}
+
 }  // namespace
 }  // namespace zanto
