@@ -9,6 +9,7 @@
 
 #include "loads/environment/load_type_sizes.h"
 #include "loads/hydro/beam_wave_loads.h"
+#include "loads/hydro/integration_points.h"
 #include "loads/hydro/sea_surface_motion.h"
 #include "platform/units.h"
 #include "support/terminal_capture.h"
@@ -384,6 +385,49 @@ TEST_F(BeamWaveLoads, PressureDataSetDriver) {
   const std::string out = printed();
   EXPECT_NE(out.find("LOAD06A is not available in this build"), std::string::npos) << out;
   EXPECT_NE(out.find("*** ERROR IN LOAD06 ***"), std::string::npos) << out;
+}
+
+TEST_F(BeamWaveLoads, VerticalTubeBaseShearFromTheIntegrationPoints) {
+  // The tube from the sea floor (z = -200) to z = 4 in 2 m elements, three
+  // integration points each: point loads by LOAD01, turned into end
+  // intensities, summed to the base shear. A quarter period before the
+  // crest (still water level, pure inertia) the exact shear is
+  // rho pi/4 D^2 Cm omega^2 A (1 - exp(-k d)) / k; in a current of 1 m/s
+  // alone every submerged metre carries 0.5 rho Cd D U^2. The point at the
+  // surface (z = 0) is dry, so the piecewise-linear load through the points
+  // ends there with 0 and misses the triangle f(0) * 1 m / 2 of the top
+  // metre; the point at the sea floor carries nothing either (a triangle
+  // of the bottom metre, which matters only in the uniform current); beyond
+  // that the points follow the profile to 0.2 %.
+  const double omega = 2 * kBeamPi / 8, k = omega * omega / 9.81;
+  const auto shear = [&](double t) {
+    double total = 0.0;
+    for (int e = 0; e < 102; ++e) {
+      const double z1 = -200.0 + 2.0 * e;
+      std::vector<double> P = {0, 0, z1, 0, 0, z1 + 2.0, 0, 0, 0};
+      IntPt_Fill(3, P.data(), 3);
+      std::vector<double> Fp(9, 0.0);
+      for (int j = 0; j < 3; ++j) {
+        EXPECT_EQ(run(LOAD01, t, P[3 * j], P[3 * j + 1], P[3 * j + 2]), 0);
+        for (int i = 0; i < 3; ++i) Fp[static_cast<std::size_t>(3 * j + i)] = F[i];
+      }
+      int ierr = 0;
+      Int2EndVal(P.data(), 3, Fp.data(), kBeamLpu, ierr);
+      EXPECT_EQ(ierr, 0);
+      total += 2.0 * (Fp[0] + Fp[3]) / 2.0;
+    }
+    return total;
+  };
+  add(airy(1.0));
+  const double f0 = 1025 * kBeamPi / 4 * 2 * omega * omega;
+  const double exact = f0 * (1 - std::exp(-200 * k)) / k;
+  EXPECT_NEAR(shear(-2.0), exact - f0 / 2, 0.002 * exact);
+  W.clear(), list.clear();
+  add({1001.0, 1.0, 0.0, 0.0, 0.0, 0.0, 200.0, 0.0, 0.0});
+  c[0] = 1.0;
+  const double drag = 0.5 * 1025 * 1 * 1 * 1;
+  EXPECT_NEAR(shear(0.0), drag * 200 - drag / 2 - drag / 2, 0.002 * drag * 200);
+  EXPECT_EQ(printed(), "");
 }
 
 }  // namespace
