@@ -86,12 +86,12 @@ double SEAL02(double t, const double* record, const double* point, int lpu, int&
   if (!elevation_type_ok(record, 2, "SEAL02", lpu, ierr)) return 0.0;
   auto r = v1(record);
   const int o = LOASPW(record);
-  double xp = elevation_xp(record, point);
-  double zb = r(7);
+  const double xp = elevation_xp(record, point);
+  double x = xp, zb = r(7);
   double u = 0.0, w = 0.0, du = 0.0, dw = 0.0, sub = 0.0, eta = 0.0;
   int wet = 0;
-  Stokes5_Eval(xp, zb, t, u, w, du, dw, sub, eta, wet, nint(r(o + 1)), &r(o + 2), 1);
-  return eta * WavAmp_Fac(t, r(3), elevation_xp(record, point), record + 7);
+  Stokes5_Eval(x, zb, t, u, w, du, dw, sub, eta, wet, nint(r(o + 1)), &r(o + 2), 1);
+  return eta * WavAmp_Fac(t, r(3), xp, record + 7);
 }
 
 double SEAL04(double t, const double* record, const double* point, int lpu, int& ierr) {
@@ -158,7 +158,7 @@ double SeaLev_Sum(double t, const double* point, const double* W, const std::int
   for (int i = 0; i < n; ++i) {
     const double* record = W + (list[i] - 1);
     if (nint(record[0]) > 1000) continue;
-    sum += SEALEV(t, record, point, 6, st);
+    sum += SEALEV(t, record, point, kUnitTerminalOut, st);
   }
   if (st != 0) stop_run(1);
   return sum;

@@ -3,6 +3,7 @@
 #include "loads/hydro/wave_data_routines.h"
 
 #include "base/error_reporter.h"
+#include "platform/units.h"
 
 namespace zanto {
 
@@ -85,7 +86,7 @@ void GWF_TimInt(int, int, double, int, const double*, const double*, const doubl
                 int, int, int, double* result) {
   // Reached only behind a successful Load09b/Load12b, which are not built
   // either; it has no status, so it reports on the terminal and gives 0.
-  report_unavailable("GWF_TimInt", 6);
+  report_unavailable("GWF_TimInt", kUnitTerminalOut);
   for (int q = 0; q < 3; ++q) result[q] = 0.0;
 }
 

@@ -13,6 +13,7 @@
 #include "loads/environment/load_type_sizes.h"
 #include "loads/hydro/sea_surface_elevation.h"
 #include "loads/hydro/wave_dispersion.h"
+#include "platform/process.h"
 #include "platform/units.h"
 #include "support/terminal_capture.h"
 
@@ -267,6 +268,35 @@ TEST_F(SeaSurface, NonlinearTheoriesGoToTheAiryElevationForALowWave) {
                 0.5 * SEALEV(0.0, rec.data(), point, kSeaLpu, ierr), 1e-12)
         << type;
   }
+}
+
+struct SeaSurfaceStop {
+  int code;
+};
+
+void sea_surface_throw_stop(int code) { throw SeaSurfaceStop{code}; }
+
+TEST_F(SeaSurface, SumStopsTheRunWhenAnElevationFails) {
+  // A spectral record (not part of this build) before an Airy one: the sum
+  // is completed, then the run ends with an error status.
+  std::vector<double> W = sea_airy(1.0, 8.0, 200.0);
+  W[0] = 8.0;
+  const std::vector<double> airy = sea_airy(1.0, 8.0, 200.0);
+  W.insert(W.end(), airy.begin(), airy.end());
+  const std::int32_t list[2] = {1, 10};
+  const double point[4] = {0, 0, 0, 9.81};
+  set_stop_hook(sea_surface_throw_stop);
+  int code = 0;
+  try {
+    SeaLev_Sum(0.0, point, W.data(), list, 2);
+  } catch (const SeaSurfaceStop& stop) {
+    code = stop.code;
+  }
+  set_stop_hook(nullptr);
+  EXPECT_NE(code, 0);
+  const std::string out = printed();
+  EXPECT_NE(out.find("SeaL08 is not available in this build"), std::string::npos) << out;
+  EXPECT_NE(out.find("*** ERROR IN SEALEV ***"), std::string::npos) << out;
 }
 
 }  // namespace
