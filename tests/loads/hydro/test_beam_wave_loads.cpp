@@ -430,5 +430,34 @@ TEST_F(BeamWaveLoads, VerticalTubeBaseShearFromTheIntegrationPoints) {
   EXPECT_EQ(printed(), "");
 }
 
+TEST_F(BeamWaveLoads, PartlySubmergedHorizontalMemberTakesItsKinematicsLower) {
+  // A horizontal member (D 1) under the crest of a low deep-water wave
+  // (A 0.2) with its centre 0.25 above the surface: a quarter submerged.
+  // The kinematics are taken D/2 lower (D with the surface-entry switch),
+  // there exp(k zeta) of the still-water values; the inertia of the
+  // vertical acceleration counts with the fraction 0.25, unless the
+  // surface-entry force replaces it.
+  add(airy(0.2));
+  const double omega = 2 * kBeamPi / 8, k = omega * omega / 9.81;
+  for (int entry : {0, 1}) {
+    h(32) = entry;
+    ASSERT_EQ(run(LOAD01, 0.0, 0, 0, 0.45, kBeamHorizontal), 0) << printed();
+    const double zeta = 0.45 - (entry == 1 ? 1.0 : 0.5);
+    const double e = std::exp(k * zeta);
+    EXPECT_NEAR(h(13), omega * 0.2 * e, 1e-6) << entry;
+    EXPECT_NEAR(h(18), -omega * omega * 0.2 * e, 1e-6) << entry;
+    if (entry == 0) {
+      EXPECT_NEAR(F[2], 0.25 * 1025 * 0.785398175 * 2 * h(18), 1e-6);
+    } else {
+      // The surface-entry drag (coefficient 1.0 at a quarter submerged) of
+      // the upward velocity replaces the vertical force, here next to 0
+      // under the crest.
+      ASSERT_GT(h(15), 0.0);
+      EXPECT_NEAR(F[2], 0.5 * 1025 * 1.0 * h(15) * h(15), 1e-9);
+    }
+    EXPECT_NEAR(h(10), 0.25, 1e-6);
+  }
+}
+
 }  // namespace
 }  // namespace zanto
