@@ -3,6 +3,7 @@
 // and the element state carried into a new combination.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -92,14 +93,17 @@ TEST_F(PrescribedDisplacements, RecordsThatDoNotFitFail) {
 }
 
 TEST_F(PrescribedDisplacements, WaveLoadCases) {
-  // Load case 1 has one wave record: the vertical dof follows the sea
-  // surface, whose elevation is not part of this build; a type-4 node that
-  // is no vessel node fails at once.
+  // Load case 1 has one wave record, an Airy wave of amplitude 0.5 and
+  // period 8 s in deep water: in the first wave step the vertical dof of the
+  // node at the origin follows the sea surface, 0.5 sin(2 pi t / 8) at the
+  // step's end time t = 1; a type-4 node that is no vessel node fails at
+  // once.
   mpmpwl = {1, 2, 2};
-  walopr = {1.0, 0.0};
+  walopr = {1.0, 0.5, 8.0, 0.0, 0.0, 0.0, 200.0, 0.0};
   record(2, 1000100, {1.0});
-  EXPECT_EQ(run(1, 1.0), -1);
-  EXPECT_NE(printed().find("SEALEV is not available in this build"), std::string::npos);
+  ASSERT_EQ(run(1, 1.0), 0) << printed();
+  EXPECT_NEAR(drpdis[0], 0.5 * std::sin(2.0 * std::acos(-1.0) / 8.0), 1e-6);
+  EXPECT_EQ(printed(), "");
 
   predis.clear();
   mpprdi = {1};

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "formats/beam_load_positions.h"
+#include "loads/beam_load_positions.h"
 #include "formats/curve_reduction.h"
 #include "input/keyword_records.h"
 #include "loads/input/load_fields.h"

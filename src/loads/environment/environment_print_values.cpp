@@ -167,10 +167,9 @@ void LOA_1099(int iel, double zref, const std::int32_t* mnpc, const std::int32_t
   }
   std::copy(c.begin(), c.begin() + 6, x);
   if (np < 1) return;
-  // The points: the two ends in the first and the last column, spread.
+  // The points: the two ends in the first two columns, spread.
   std::vector<double> pts(static_cast<std::size_t>(3 * std::max(np, 2)), 0.0);
-  std::copy(c.begin(), c.begin() + 3, pts.begin());
-  std::copy(c.begin() + 3, c.begin() + 6, pts.begin() + 3 * (std::max(np, 2) - 1));
+  std::copy(c.begin(), c.begin() + 6, pts.begin());
   IntPt_Fill(np, pts.data(), 3);
   for (int j = 0; j < np; ++j) z[j] = pts[static_cast<std::size_t>(3 * j + 2)] - zref;
 }

@@ -6,8 +6,11 @@
 
 namespace zanto {
 
-// The sea-surface elevation of the wave record at the point (X, Y, Z and a
-// fourth value 0) and time; 0 for load types without an elevation.
+// The sea-surface elevation above the still-water level of the wave record
+// at the point record (x, y, z, g) and time, by the record's load type; 0
+// for load types without an elevation (3, 10, 13 and above). A failure of
+// the type's routine adds "*** ERROR IN SEALEV ***" and lowers the status
+// by 1 (sea_surface_elevation.cpp).
 double SEALEV(double time, const double* record, const double* point, int lpu, int& ierr);
 
 // The motion of local degree of freedom k (1..6) of a point (3 reals)

@@ -34,4 +34,16 @@ double SubFrac_Circ(double zrel, double d, const double* t) {
   return -bottom / (top - bottom);
 }
 
+double SubDepth_Circ(double zrel, double d, const double* t) {
+  return section_submergence_half_height(d, t) - zrel;
+}
+
+double WetPerim_Circ(double s, double d) {
+  const double r = d / 2.0;
+  if (s <= 0.0) return 0.0;
+  if (s >= d) return 3.1415927 * d;
+  if (s <= r) return r * 2.0 * std::acos(1.0 - s / r);
+  return r * (6.2831854 - 2.0 * std::acos(1.0 - (d - s) / r));
+}
+
 }  // namespace zanto

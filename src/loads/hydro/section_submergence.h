@@ -14,4 +14,12 @@ double WetFrac_Pts(const double* values, int n, double a, double b);
 // having no vertical extent.
 double SubFrac_Circ(double zrel, double d, const double* t);
 
+// The depth below the surface of the lowest point of that section (positive:
+// partly or wholly submerged): the half vertical extent minus zrel.
+double SubDepth_Circ(double zrel, double d, const double* t);
+
+// The wetted length of the circumference of a circle of diameter d whose
+// lowest point lies s below the surface: 0 for s <= 0, pi d for s >= d.
+double WetPerim_Circ(double s, double d);
+
 }  // namespace zanto

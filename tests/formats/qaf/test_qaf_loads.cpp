@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "formats/qaf/qaf_loads.h"
-#include "formats/beam_load_positions.h"
+#include "loads/beam_load_positions.h"
 #include "support/sizing_deck.h"
 #include "support/terminal_capture.h"
 

@@ -59,9 +59,9 @@ TEST_F(WavePreparation, BadNodePairRecordsAreRefused) {
 }
 
 TEST_F(WavePreparation, TheElevationSeriesEndsAtTheEndTime) {
-  // The elevation itself comes from the hydrodynamic loads; the series'
-  // length is this routine's.
-  const double record[8] = {1, 0, 0, 0, 0, 0, 0, 0};
+  // The elevation itself comes from the hydrodynamic loads (a calm Airy
+  // wave here: amplitude 0); the series' length is this routine's.
+  const double record[8] = {1, 0, 8, 0, 0, 0, 200, 0};
   const double point[4] = {0, 0, 0, 0};
   struct Case {
     int nts, expected;

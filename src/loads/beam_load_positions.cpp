@@ -1,5 +1,5 @@
 // Beam loads at positions turned into linearly varying loads.
-#include "formats/beam_load_positions.h"
+#include "loads/beam_load_positions.h"
 
 #include <cmath>
 

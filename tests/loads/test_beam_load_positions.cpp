@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/views.h"
-#include "formats/beam_load_positions.h"
+#include "loads/beam_load_positions.h"
 #include "platform/units.h"
 #include "support/terminal_capture.h"
 
