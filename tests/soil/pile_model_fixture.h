@@ -3,6 +3,7 @@
 // and soil columns the way the model input leaves them.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -125,5 +126,32 @@ struct PileModelFixture {
     return p;
   }
 };
+
+// Three layers below a mudline at 0 as a soil column (ID 5, format 1):
+// 0 to -10 and -10 to -20 with P-Y curve 11 and T-Z curve 12, -20 to -40
+// with Q-Z curve 13 besides.
+inline std::vector<double> three_layers() {
+  std::vector<double> col(PileModelFixture::kMxsoil, 9.9e36);
+  const double v[] = {5,   1,  0.0, 1,  1,  1,   0,   -10, 11, 12, 0,
+                      -10, -20, 11, 12, 0, -20, -40, 11,  12, 13};
+  for (std::size_t i = 0; i < sizeof v / sizeof v[0]; ++i) col[i] = v[i];
+  return col;
+}
+
+// Steel material 1, curves 11 (P-Y), 12 (T-Z), 13 (Q-Z), the three layers
+// as soil column 1, pile geometry 7 (D 1.2, T 0.04) and its pipe section;
+// the steel's material number.
+inline int prepare_three_layers(PileModelFixture& f) {
+  const int steel = f.steel(1);
+  f.curve(11, {-2.0e5, -0.1, 0.0, 0.0, 1.0e5, 0.01, 2.0e5, 0.1});
+  f.curve(12, {-1.0e4, -0.01, 0.0, 0.0, 1.0e4, 0.01});
+  f.curve(13, {-1.0, -1.0, 0.0, 0.0, 5.0e5, 0.05});
+  const std::vector<double> col = three_layers();
+  std::copy(col.begin(), col.end(), f.soilda.begin());
+  f.m.nsoil = 1;
+  f.pipe_geometry(1, 7, 1.2, 0.04);
+  f.m.add_pipe(1.2, 0.04, "TEST", 0);
+  return steel;
+}
 
 }  // namespace zanto

@@ -17,14 +17,6 @@
 namespace zanto {
 namespace {
 
-// Three layers below a mudline at 0: 0 to -10, -10 to -20, -20 to -40.
-std::vector<double> three_layers() {
-  std::vector<double> col(PileModelFixture::kMxsoil, 9.9e36);
-  const double v[] = {5, 1, 0.0, 1, 1, 1, 0, -10, 11, 12, 0, -10, -20, 11, 12, 0, -20, -40, 11, 12, 13};
-  for (std::size_t i = 0; i < std::size(v); ++i) col[i] = v[i];
-  return col;
-}
-
 TEST(PileGeneration, SpringPointsFollowTheLayersAndCutTheTipLayer) {
   struct Case {
     const char* what;
@@ -63,21 +55,6 @@ TEST(PileGeneration, SpringPointsFollowTheLayersAndCutTheTipLayer) {
   }
 }
 
-// Steel material 1, curves 11 (P-Y), 12 (T-Z), 13 (Q-Z), the three layers
-// as soil column 1, pile geometry 7 (D 1.2, T 0.04) and its pipe section.
-int prepare(PileModelFixture& f) {
-  const int steel = f.steel(1);
-  f.curve(11, {-2.0e5, -0.1, 0.0, 0.0, 1.0e5, 0.01, 2.0e5, 0.1});
-  f.curve(12, {-1.0e4, -0.01, 0.0, 0.0, 1.0e4, 0.01});
-  f.curve(13, {-1.0, -1.0, 0.0, 0.0, 5.0e5, 0.05});
-  const std::vector<double> col = three_layers();
-  std::copy(col.begin(), col.end(), f.soilda.begin());
-  f.m.nsoil = 1;
-  f.pipe_geometry(1, 7, 1.2, 0.04);
-  f.m.add_pipe(1.2, 0.04, "TEST", 0);
-  return steel;
-}
-
 class PileLines : public PileModelFixture, public ::testing::Test {
  protected:
   void SetUp() override {
@@ -86,7 +63,7 @@ class PileLines : public PileModelFixture, public ::testing::Test {
     OpenSpec s;
     s.file = path_.string();
     ASSERT_EQ(unit_open(kLpu, s), 0);
-    steel_ = prepare(*this);
+    steel_ = prepare_three_layers(*this);
   }
   void TearDown() override {
     unit_close(kLpu);
@@ -185,7 +162,7 @@ TEST_F(PileLines, PilesThatDoNotFitTheirSoilAreRefused) {
   };
   for (const Case& c : cases) {
     PileModelFixture f;
-    const int steel = prepare(f);
+    const int steel = prepare_three_layers(f);
     const int head = f.node(1, 0, 0, c.zhead), tip = f.node(2, 0, 0, c.ztip);
     f.pile(1, 100, head, tip, 1, steel, 1);
     int ierr = 0;
