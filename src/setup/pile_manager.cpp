@@ -279,6 +279,11 @@ void PILEMAN(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
     pm.nlc = pilman_used(pm.mexloc, nlc0, pm.nlcsiz);
     pm.nma = pilman_last_nonzero(pm.mexmat, std::min(nma0, pm.nmasiz));
     pm.iaddex = iaddex;
+    pm.matinv = m.I("MATINV");
+    pm.nmainv = m.get("NMAINV");
+    pm.nmainv_size = m.size("MATINV");
+    pm.iwa = iwa;
+    if (!m.ok()) return fail();
   }
   const int nel_s = pm.nel, nnp_s = pm.nnp, nge_s = pm.nge, nma_s = pm.nma, ntr_s = pm.ntrans,
             nec_s = pm.necc, nlc_s = pm.nlc;

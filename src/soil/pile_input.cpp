@@ -587,6 +587,7 @@ void PROPIL(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
                 {"NLCPIL", m.nlc - nlc0},
                 {"NELGRP", m.nelgrp},
                 {"iSRateSW", rate},
+                {"NMAINV", m.nmainv},
                 {"NPILE", npile}};
   for (const auto& c : counts) {
     PTSTRU(mstru, c.name, c.value, lpu, st);

@@ -82,6 +82,13 @@ struct PileModel {
   double* sprdmp = nullptr;
   int mxsprdmp = 0;
   int isdmpcof = 0;
+  // Invisible materials (internal numbers), their count and room.
+  std::int32_t* matinv = nullptr;
+  int nmainv = 0;
+  int nmainv_size = 0;
+  // The work array, for the tables that are found by name (the parts);
+  // nullptr when the model is not held in a work array.
+  std::int32_t* iwa = nullptr;
   // Running counts and booked sizes.
   int nel = 0, nnp = 0, nge = 0, nma = 0, ntrans = 0, necc = 0, nlc = 0;
   int nelsiz = 0, nnpsiz = 0, ngesiz = 0, nmasiz = 0, ntrsiz = 0, necsiz = 0, nlcsiz = 0;
