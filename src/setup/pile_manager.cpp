@@ -146,6 +146,55 @@ void PILBMC(int nel, const std::int32_t* meltyp, const std::int32_t* mel2pi,
   }
 }
 
+void PILCAP(int npile, const std::int32_t* mpile, int nel, const std::int32_t* mel2pi,
+            const std::int32_t* meltyp, const std::int32_t* melmat, double* tmapa, int mxmapr,
+            const double* relpa, int mxelre, std::int32_t* scratch, double* pilecap) {
+  for (int p = 1; p <= npile; ++p) {
+    int n1 = 0, n2 = 0;
+    PILSEL(mpile[20 * (p - 1)], nel, mel2pi, meltyp, scratch, scratch + nel, n1, n2);
+    double tension = 0.0, compression = 0.0;
+    PILSUM(n1, 0, scratch, scratch + nel, relpa, mxelre, tension, tmapa, mxmapr, melmat,
+           compression);
+    for (int j = 0; j < n2; ++j) {
+      compression += relpa[static_cast<std::ptrdiff_t>(scratch[nel + j] - 1) * mxelre + 4];
+    }
+    pilecap[2 * (p - 1)] = tension;
+    pilecap[2 * (p - 1) + 1] = compression;
+  }
+}
+
+void PILINF(int npile, const std::int32_t* mpile, int nel, const std::int32_t* mel2pi,
+            const std::int32_t* meltyp, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+            const std::int32_t* melgeo, const std::int32_t* melmat, const double* tcoord,
+            const double* tcrgeo, int mxgepr, const double* tmapa, int mxmapr, double* info,
+            int mxinf) {
+  const auto dist = [&](int a, int b) {
+    const double* p = tcoord + 3 * static_cast<std::ptrdiff_t>(a - 1);
+    const double* q = tcoord + 3 * static_cast<std::ptrdiff_t>(b - 1);
+    return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) +
+                     (p[2] - q[2]) * (p[2] - q[2]));
+  };
+  for (int p = 1; p <= npile; ++p) {
+    const std::int32_t* pile = mpile + 20 * (p - 1);
+    double* row = info + static_cast<std::ptrdiff_t>(p - 1) * mxinf;
+    for (int k = 0; k < mxinf; ++k) row[k] = 0.0;
+    row[0] = dist(pile[1], pile[2]);
+    double mass = 0.0;
+    for (int e = 1; e <= nel; ++e) {
+      if (meltyp[e - 1] != kPilmanBeam || mel2pi[2 * (e - 1)] != pile[0]) continue;
+      const int g = melgeo[e - 1];
+      if (g < 1) continue;
+      const double d = tcrgeo[static_cast<std::ptrdiff_t>(g - 1) * mxgepr + 1];
+      const double t = tcrgeo[static_cast<std::ptrdiff_t>(g - 1) * mxgepr + 2];
+      const double area =
+          d <= d - 2.0 * t ? 0.0 : (d * d - (d - 2.0 * t) * (d - 2.0 * t)) * 3.141592653589793 / 4.0;
+      const double rho = tmapa[static_cast<std::ptrdiff_t>(melmat[e - 1] - 1) * mxmapr + 3];
+      mass += dist(mnpc[mpmnpc[e - 1] - 1], mnpc[mpmnpc[e - 1]]) * area * rho;
+    }
+    row[1] = mass;
+  }
+}
+
 void PILEMAN(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
              const std::int32_t* ilast, int& nel, int& nnp, int& nge, int& nma, int& necc,
              int lpu, int& ierr) {
@@ -365,18 +414,8 @@ void PILEMAN(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
     double* tmapa = m.R("TMAPA");
     const std::int32_t* melmat = m.I("MELMAT");
     if (!m.ok()) return fail();
-    for (int p = 1; p <= np; ++p) {
-      int n1 = 0, n2 = 0;
-      PILSEL(mpile[20 * (p - 1)], nel1, m.I("MEL2PI"), m.I("MELTYP"), list, list + nel1, n1, n2);
-      double tension = 0.0, compression = 0.0;
-      PILSUM(n1, 0, list, list + nel1, relpa, mxelre, tension, tmapa,
-             mxmapr, melmat, compression);
-      for (int j = 0; j < n2; ++j) {
-        compression += relpa[static_cast<std::ptrdiff_t>(list[nel1 + j] - 1) * mxelre + 4];
-      }
-      pilecap[2 * (p - 1)] = tension;
-      pilecap[2 * (p - 1) + 1] = compression;
-    }
+    PILCAP(np, mpile, nel1, m.I("MEL2PI"), m.I("MELTYP"), melmat, tmapa, mxmapr, relpa, mxelre,
+           list, pilecap);
     if (!m.release("MSCRA", "CLEAN")) return fail();
   }
   {
@@ -394,33 +433,13 @@ void PILEMAN(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
     const double* tcrgeo = m.R("TCRGEO");
     const double* tmapa = m.R("TMAPA");
     if (!m.ok()) return fail();
-    const auto dist = [&](int a, int b) {
-      const double* p = tcoord + 3 * static_cast<std::ptrdiff_t>(a - 1);
-      const double* q = tcoord + 3 * static_cast<std::ptrdiff_t>(b - 1);
-      return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) +
-                       (p[2] - q[2]) * (p[2] - q[2]));
-    };
     for (int p = 1; p <= np; ++p) {
       const std::int32_t* pile = mpile + 20 * (p - 1);
       PILHED(pile[0], pile[1], nel1, mel2pi, meltyp, mnpc, mpmnpc,
              hd + static_cast<std::ptrdiff_t>(p - 1) * mxpilg, mxpilg);
-      double* row = info + static_cast<std::ptrdiff_t>(p - 1) * mxinf;
-      for (int k = 0; k < mxinf; ++k) row[k] = 0.0;
-      row[0] = dist(pile[1], pile[2]);
-      double mass = 0.0;
-      for (int e = 1; e <= nel1; ++e) {
-        if (meltyp[e - 1] != kPilmanBeam || mel2pi[2 * (e - 1)] != pile[0]) continue;
-        const int g = melgeo[e - 1];
-        if (g < 1) continue;
-        const double d = tcrgeo[static_cast<std::ptrdiff_t>(g - 1) * mxgepr + 1];
-        const double t = tcrgeo[static_cast<std::ptrdiff_t>(g - 1) * mxgepr + 2];
-        const double area = d <= d - 2.0 * t ? 0.0 : (d * d - (d - 2.0 * t) * (d - 2.0 * t)) *
-                                                          3.141592653589793 / 4.0;
-        const double rho = tmapa[static_cast<std::ptrdiff_t>(melmat[e - 1] - 1) * mxmapr + 3];
-        mass += dist(mnpc[mpmnpc[e - 1] - 1], mnpc[mpmnpc[e - 1]]) * area * rho;
-      }
-      row[1] = mass;
     }
+    PILINF(np, mpile, nel1, mel2pi, meltyp, mnpc, mpmnpc, melgeo, melmat, tcoord, tcrgeo, mxgepr,
+           tmapa, mxmapr, info, mxinf);
   }
   if (nuSfra >= 1) {
     PILUFR(rwa, ifirst, ilast, nuSfra, nel1, m.R("TUSFRA"), mxufpr, nma1, m.I("MEXMAT"),

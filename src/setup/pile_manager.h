@@ -47,6 +47,22 @@ void PILS28(int nel, int nma, const std::int32_t* mel2pi, const std::int32_t* me
             const std::int32_t* matyp, const double* tmapa, int mxmapr,
             const std::int32_t* mnpc, const std::int32_t* mpmnpc, std::int32_t* msoilmat);
 
+// The upper-bound tension and compression capacity of each pile into
+// pilecap (2 words a pile): the smallest and largest force of the axial
+// curve of every skin spring (the pile-capacity sums), plus the peak of the
+// tip curve (relpa word 5) of its tip spring. scratch holds 2 nel words.
+void PILCAP(int npile, const std::int32_t* mpile, int nel, const std::int32_t* mel2pi,
+            const std::int32_t* meltyp, const std::int32_t* melmat, double* tmapa, int mxmapr,
+            const double* relpa, int mxelre, std::int32_t* scratch, double* pilecap);
+
+// Per pile, info word 1 the head-to-tip distance and word 2 the mass of its
+// beams (length x pipe area x density); the other mxinf - 2 words 0.
+void PILINF(int npile, const std::int32_t* mpile, int nel, const std::int32_t* mel2pi,
+            const std::int32_t* meltyp, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+            const std::int32_t* melgeo, const std::int32_t* melmat, const double* tcoord,
+            const double* tcrgeo, int mxgepr, const double* tmapa, int mxmapr, double* info,
+            int mxinf);
+
 // Model code 1 for every pile beam.
 void PILBMC(int nel, const std::int32_t* meltyp, const std::int32_t* mel2pi,
             std::int32_t* melmod);

@@ -83,6 +83,35 @@ TEST_F(PileRuns, AxialLoadUpToTheSkinFrictionAndTipBearingOfTheClay) {
   }
   const double capacity = skin + tip;
 
+  // The pile summary: tension capacity the skin friction, compression
+  // capacity skin friction and tip bearing, the pile's length and the mass
+  // of its pipe (length x area x density of material 1).
+  {
+    const std::size_t at = r.print_file.find("U P P E R    B O U N D");
+    ASSERT_NE(at, std::string::npos);
+    std::istringstream block(r.print_file.substr(at));
+    std::string line;
+    bool seen = false;
+    while (std::getline(block, line)) {
+      std::istringstream row(line);
+      std::string id;
+      double tension, compression, length, mass;
+      if (!(row >> id) || id != "100" || !(row >> tension >> compression >> length >> mass)) {
+        continue;
+      }
+      seen = true;
+      const double t = pile_run_records(structure, "PILEGEO").at(0)[3];
+      const double rho = pile_run_records(structure, "MATERIAL").at(0)[5];
+      EXPECT_NEAR(tension, skin, 1e-3 * skin);
+      EXPECT_NEAR(compression, capacity, 1e-3 * capacity);
+      EXPECT_NEAR(length, zhead - ztip, 0.05);
+      const double area = std::acos(-1.0) / 4.0 * (d * d - (d - 2.0 * t) * (d - 2.0 * t));
+      EXPECT_NEAR(mass, (zhead - ztip) * area * rho, 0.1);
+      break;
+    }
+    EXPECT_TRUE(seen);
+  }
+
   // Every step: the pile-head reaction equals the load on the column.
   std::istringstream text(r.print_file);
   std::string line;
