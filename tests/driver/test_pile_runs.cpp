@@ -112,6 +112,15 @@ TEST_F(PileRuns, AxialLoadUpToTheSkinFrictionAndTipBearingOfTheClay) {
     EXPECT_TRUE(seen);
   }
 
+  // Without an ID offset in the input, generated items are numbered from
+  // 1000000: the pile's beam group lists elements 3, 5 and 7 (after the
+  // column and the pile element, each beam followed by its soil spring).
+  {
+    const std::size_t at = r.print_file.find("label             : \"Pile      100\"");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(r.print_file.find("1000003   1000005   1000007", at), std::string::npos);
+  }
+
   // Every step: the pile-head reaction equals the load on the column.
   std::istringstream text(r.print_file);
   std::string line;
