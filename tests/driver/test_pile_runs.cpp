@@ -155,4 +155,29 @@ TEST_F(PileRuns, AxialLoadUpToTheSkinFrictionAndTipBearingOfTheClay) {
   EXPECT_NE(r.print_file.find("Run ended"), std::string::npos);
 }
 
+TEST_F(PileRuns, PrescribedDisplacementThroughAFoundationNode) {
+  const std::string base = std::string(ZANTO_FIXTURES) + "/piles/foundation_node";
+  const zanto::ProgramRun r = run("4", base + "_control\n" + base + "_structure\n\nrun\n");
+  EXPECT_EQ(r.status, 0) << r.terminal;
+  // The spring to ground that carries the motion, and its material.
+  EXPECT_NE(r.print_file.find("Number of springs to ground, (1 node)  =     1"), std::string::npos);
+  EXPECT_NE(r.print_file.find("Number of materials, (incl spring cha) =     2"), std::string::npos);
+  // The last reactions: the fixed end holds what the spring pushes down
+  // (upward at node 1, downward at node 2, equal in size).
+  const std::size_t at = r.print_file.rfind("G L O B A L     R E A C T I O N");
+  ASSERT_NE(at, std::string::npos);
+  std::istringstream block(r.print_file.substr(at));
+  std::string line;
+  std::map<std::string, double> fz;
+  while (std::getline(block, line) && fz.size() < 2) {
+    std::istringstream row(line);
+    std::string id;
+    double fx, fy, z;
+    if ((row >> id) && (id == "1" || id == "2") && (row >> fx >> fy >> z)) fz[id] = z;
+  }
+  ASSERT_EQ(fz.size(), 2u);
+  EXPECT_GT(fz["1"], 0.0);
+  EXPECT_NEAR(fz["1"], -fz["2"], 1e-3 * fz["1"]);
+}
+
 }  // namespace
