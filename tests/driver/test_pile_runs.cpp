@@ -35,13 +35,28 @@ std::vector<std::vector<double>> pile_run_records(const std::string& path, const
   return out;
 }
 
-class PileRuns : public zanto::ProgramRunTest {};
+class PileRuns : public zanto::ProgramRunTest {
+ protected:
+  // Runs the axial-capacity structure with the control deck and checks the
+  // pile summary, the generated IDs, the pile-head reaction at every step
+  // and the last load reached against the capacity from the deck's soil.
+  void expect_axial_capacity(const std::string& control);
+};
 
 TEST_F(PileRuns, AxialLoadUpToTheSkinFrictionAndTipBearingOfTheClay) {
-  const std::string base = std::string(ZANTO_FIXTURES) + "/piles/axial_capacity";
+  // The same pile without and with the tip element of the tip bearing model.
+  for (const char* control : {"axial_capacity_control", "axial_capacity_tip_control"}) {
+    SCOPED_TRACE(control);
+    expect_axial_capacity(control);
+  }
+}
+
+void PileRuns::expect_axial_capacity(const std::string& control) {
+  const std::string dir = std::string(ZANTO_FIXTURES) + "/piles/";
+  const std::string base = dir + "axial_capacity";
   const std::string structure = base + "_structure.fem";
   const zanto::ProgramRun r =
-      run("4", base + "_control\n" + base + "_structure\n\nrun\n");
+      run("4", dir + control + "\n" + base + "_structure\n\nrun\n");
   ASSERT_NE(r.print_file.find("P I L E         R E A C T I O N"), std::string::npos)
       << r.terminal << r.print_file.substr(0, 4000);
 
@@ -103,7 +118,11 @@ TEST_F(PileRuns, AxialLoadUpToTheSkinFrictionAndTipBearingOfTheClay) {
       const double t = pile_run_records(structure, "PILEGEO").at(0)[3];
       const double rho = pile_run_records(structure, "MATERIAL").at(0)[5];
       EXPECT_NEAR(tension, skin, 1e-3 * skin);
-      EXPECT_NEAR(compression, capacity, 1e-3 * capacity);
+      // (With the tip element the tip spring's compression side is a
+      // thousand times stiffer and stronger, and so is its share of the
+      // summed soil peaks.)
+      const double tip_peak = control == "axial_capacity_control" ? tip : 1000.0 * tip;
+      EXPECT_NEAR(compression, skin + tip_peak, 1e-3 * (skin + tip_peak));
       EXPECT_NEAR(length, zhead - ztip, 0.05);
       const double area = std::acos(-1.0) / 4.0 * (d * d - (d - 2.0 * t) * (d - 2.0 * t));
       EXPECT_NEAR(mass, (zhead - ztip) * area * rho, 0.1);
