@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "data/named_array_register.h"
+#include "numerics/spring_curves.h"
 #include "soil/pile_fracture_lists.h"
+#include "soil/soil_history.h"
 #include "soil/soil_spring_initialisation.h"
 #include "support/sizing_deck.h"
 #include "support/terminal_capture.h"
@@ -141,6 +144,64 @@ TEST_F(PileFractureLists, MaterialDefinitionWithoutMaterials) {
   EXPECT_EQ(ierr, -1);
   EXPECT_NE(print_file().find("   Too few  parameters specified         :          0\n"),
             std::string::npos);
+}
+
+}  // namespace
+}  // namespace zanto
+
+namespace zanto {
+namespace {
+
+class SoilHistoryReferences : public SizingDeck {};
+
+// Curves 1 and 2 (ten words each) behind springs 3 and 4 of elements 1 (pile
+// 100, with a cyclic-degradation option) and 2 (pile 200, without).
+TEST_F(SoilHistoryReferences, PilesWithoutDegradationLoseTheirWorkReference) {
+  constexpr int kMx = 60;
+  std::int32_t err = 0, p = 0;
+  for (const char* name : {"MELMAT", "MEL2PI", "MATYP", "MPILE"}) {
+    ARBOOK(iwa(), name, p, 40, "STRU", "IN", 0, err);
+  }
+  for (const char* name : {"YLOC", "TCOORD"}) ARBOOK(iwa(), name, p, 6, "STRU", "RE", 0, err);
+  ARBOOK(iwa(), "TMAPA", p, 4 * kMx, "STRU", "RE", 0, err);
+  ASSERT_EQ(err, 0);
+  set_param("NEL", 2);
+  set_param("nPile", 2);
+  set_param("MXMAPR", kMx);
+  std::int32_t* melmat = int_array_at(iwa(), "MELMAT", 0, err);
+  std::int32_t* mel2pi = int_array_at(iwa(), "MEL2PI", 0, err);
+  std::int32_t* matyp = int_array_at(iwa(), "MATYP", 0, err);
+  std::int32_t* mpile = int_array_at(iwa(), "MPILE", 0, err);
+  double* tmapa = real_array_at(iwa(), rwa(), "TMAPA", 0, err);
+  ASSERT_EQ(err, 0);
+  const double curve[6] = {0.0, 0.0, 100.0, 0.01, 200.0, 0.1};
+  std::vector<double*> refs;
+  for (int c = 1; c <= 2; ++c) {
+    double* col = tmapa + (c - 1) * kMx;
+    matyp[c - 1] = 2;
+    col[6] = 2 * 3 + 9;
+    col[7] = 3;
+    std::copy(curve, curve + 6, col + 8);
+    int st = 0;
+    Spr2Soil(3, col + 8, col + 14, kMx - 14, 0, st);
+    ASSERT_EQ(st, 0);
+    SoilHist_Set("WORKREF", 7, col, 5.0);
+    const int m = static_cast<int>(col[15]);
+    refs.push_back(col + 14 + 3 * m + 12);
+    EXPECT_EQ(*refs.back(), 5.0);
+    matyp[c + 1] = 3;
+    tmapa[(c + 1) * kMx] = c;  // spring c + 2: axial curve c
+    melmat[c - 1] = c + 2;
+    mel2pi[2 * (c - 1)] = 100 * c;
+    mpile[20 * (c - 1)] = 100 * c;
+  }
+  mpile[9] = 1;  // pile 100 degrades
+  TerminalCapture terminal;
+  int ierr = 0;
+  SoilHist_03(iwa(), rwa(), kPrint, ierr);
+  EXPECT_EQ(ierr, 0) << print_file();
+  EXPECT_EQ(*refs[0], 5.0);
+  EXPECT_EQ(*refs[1], 0.0);
 }
 
 }  // namespace
