@@ -40,9 +40,11 @@ struct PileModelFixture {
     mnpex = iv(nnp), nboun = iv(6 * nnp), msoiln = iv(nnp), tcoord = rv(3 * nnp);
     mexgeo = iv(nge), mgetyp = iv(nge), tcrgeo = rv(kMxgepr * nge);
     mexmat = iv(nma), matyp = iv(nma), tmapa = rv(kMxmapr * nma);
-    mexecc = iv(20), ecc = rv(9 * 20), mextra = iv(20), rntran = rv(9 * 20);
+    const int ntr = std::max(20, 2 * npile);
+    mexecc = iv(ntr), ecc = rv(9 * ntr), mextra = iv(ntr), rntran = rv(9 * ntr);
     mexloc = iv(10), zloc = rv(30);
-    mpmegr = iv(41), megr = iv(2 * nel), icegr = iv(40 * 40);
+    const int ngroups = std::max(40, 2 * npile + 2);
+    mpmegr = iv(ngroups + 1), megr = iv(2 * nel), icegr = iv(40 * ngroups);
     mpmegr[0] = 1;
     mpile = iv(20 * npile), mel2pi = iv(2 * nel);
     pilgeo = rv(kMxpilg * 4), pil_dt = rv(kMxpldt * 2), soilsu = rv(kMxpldt * 2);
@@ -61,7 +63,7 @@ struct PileModelFixture {
     m.mexecc = mexecc.data(), m.ecc = ecc.data(), m.mextra = mextra.data();
     m.rntran = rntran.data(), m.mexloc = mexloc.data(), m.zloc = zloc.data();
     m.mpmegr = mpmegr.data(), m.megr = megr.data(), m.icegr = icegr.data();
-    m.mxicegpr = 40, m.mxgrup = 40, m.nwmegr = 2 * nel;
+    m.mxicegpr = 40, m.mxgrup = ngroups, m.nwmegr = 2 * nel;
     m.mpile = mpile.data(), m.mel2pi = mel2pi.data();
     m.pilgeo = pilgeo.data(), m.mxpilg = kMxpilg, m.ngpsiz = 4;
     m.pil_dt = pil_dt.data(), m.mxpldt = kMxpldt;
@@ -70,7 +72,7 @@ struct PileModelFixture {
     m.npileopt = 4;
     m.sprdmp = sprdmp.data(), m.mxsprdmp = kMxsprdmp;
     m.nelsiz = nel, m.nnpsiz = nnp, m.ngesiz = nge, m.nmasiz = nma;
-    m.ntrsiz = 20, m.necsiz = 20, m.nlcsiz = 10, m.nwmnpc_size = 2 * nel;
+    m.ntrsiz = ntr, m.necsiz = ntr, m.nlcsiz = 10, m.nwmnpc_size = 2 * nel;
     m.iaddex = 1000000;
     m.size_pile_tables(npile);
   }

@@ -179,6 +179,49 @@ TEST_F(PileInput, EveryRecordCheckRefuses) {
   }
 }
 
+TEST_F(PileInput, MoreThanOneHundredPilesWithTheirOverrides) {
+  // 101 piles side by side, each from (x, 0, 0) to (x, 0, -30); a material
+  // override for the top 5 m of every pile.
+  const int np = 101;
+  start_up();
+  model();
+  f = std::make_unique<PileModelFixture>(1200, 600, 1200, 20, np, 4);
+  const int steel = f->steel(1);
+  f->curve(11, {-2.0e5, -0.1, 0.0, 0.0, 1.0e5, 0.01, 2.0e5, 0.1});
+  f->curve(12, {-1.0e4, -0.01, 0.0, 0.0, 1.0e4, 0.01});
+  f->curve(13, {-1.0, -1.0, 0.0, 0.0, 5.0e5, 0.05});
+  const int soft = f->steel(2);
+  std::string deck = "PILEGEO 7 1 1.2 0.04\n"
+                     "SOILCHAR 5 1 0.0 1.2 1.0 1.0  0 -10 11 12 0  -10 -40 11 12 13\n"
+                     "PILEMAT -987 0.0 -5.0 2\n";
+  for (int p = 1; p <= np; ++p) {
+    f->node(2 * p - 1, 3.0 * p, 0, 0);
+    f->node(2 * p, 3.0 * p, 0, -30);
+    deck += "PILE " + std::to_string(1000 + p) + " " + std::to_string(2 * p - 1) + " " +
+            std::to_string(2 * p) + " 5 1 7\n";
+  }
+  a.npile = np;
+  read(deck);
+  int ndamp = 0, ierr = 0;
+  {
+    TerminalCapture terminal;
+    PROPIL(rwa(), first(), last(), mstru(), f->m, a, ndamp, kPrint, ierr);
+  }
+  ASSERT_EQ(ierr, 0) << print_file();
+  EXPECT_EQ(param("NPILE"), np);
+  // The last pile's first beam (above -5 m) has the overriding material,
+  // its others the pile material.
+  int first_beam = 0, second_beam = 0;
+  for (int e = 1; e <= f->m.nel; ++e) {
+    if (f->meltyp[e - 1] != 15 || f->mel2pi[2 * (e - 1)] != 1000 + np) continue;
+    (first_beam == 0 ? first_beam : second_beam) = e;
+    if (second_beam != 0) break;
+  }
+  ASSERT_GT(second_beam, 0);
+  EXPECT_EQ(f->melmat[first_beam - 1], soft);
+  EXPECT_EQ(f->melmat[second_beam - 1], steel);
+}
+
 TEST(SoilCharacteristicCheck, AtMostOneHundredLayers) {
   for (const int n : {100, 101}) {
     std::vector<double> col(6 + 5 * 102 + 1, 9.9e36);
