@@ -148,7 +148,8 @@ void PILBMC(int nel, const std::int32_t* meltyp, const std::int32_t* mel2pi,
 
 void PILCAP(int npile, const std::int32_t* mpile, int nel, const std::int32_t* mel2pi,
             const std::int32_t* meltyp, const std::int32_t* melmat, double* tmapa, int mxmapr,
-            const double* relpa, int mxelre, std::int32_t* scratch, double* pilecap) {
+            const double* relpa, int mxelre, double tip_scale, std::int32_t* scratch,
+            double* pilecap) {
   for (int p = 1; p <= npile; ++p) {
     int n1 = 0, n2 = 0;
     PILSEL(mpile[20 * (p - 1)], nel, mel2pi, meltyp, scratch, scratch + nel, n1, n2);
@@ -156,7 +157,8 @@ void PILCAP(int npile, const std::int32_t* mpile, int nel, const std::int32_t* m
     PILSUM(n1, 0, scratch, scratch + nel, relpa, mxelre, tension, tmapa, mxmapr, melmat,
            compression);
     for (int j = 0; j < n2; ++j) {
-      compression += relpa[static_cast<std::ptrdiff_t>(scratch[nel + j] - 1) * mxelre + 4];
+      compression +=
+          tip_scale * relpa[static_cast<std::ptrdiff_t>(scratch[nel + j] - 1) * mxelre + 4];
     }
     pilecap[2 * (p - 1)] = tension;
     pilecap[2 * (p - 1) + 1] = compression;
@@ -414,8 +416,10 @@ void PILEMAN(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
     double* tmapa = m.R("TMAPA");
     const std::int32_t* melmat = m.I("MELMAT");
     if (!m.ok()) return fail();
+    // With the tip model the tip curve's compression side holds a thousand
+    // times its forces (its bearing is carried by the tip element).
     PILCAP(np, mpile, nel1, m.I("MEL2PI"), m.I("MELTYP"), melmat, tmapa, mxmapr, relpa, mxelre,
-           list, pilecap);
+           iqz >= 1 ? 1.0e-3 : 1.0, list, pilecap);
     if (!m.release("MSCRA", "CLEAN")) return fail();
   }
   {

@@ -50,10 +50,13 @@ void PILS28(int nel, int nma, const std::int32_t* mel2pi, const std::int32_t* me
 // The upper-bound tension and compression capacity of each pile into
 // pilecap (2 words a pile): the smallest and largest force of the axial
 // curve of every skin spring (the pile-capacity sums), plus the peak of the
-// tip curve (relpa word 5) of its tip spring. scratch holds 2 nel words.
+// tip curve (relpa word 5) of its tip spring times tip_scale (1e-3 when the
+// tip model has made that curve's compression side a thousand times
+// stronger, else 1). scratch holds 2 nel words.
 void PILCAP(int npile, const std::int32_t* mpile, int nel, const std::int32_t* mel2pi,
             const std::int32_t* meltyp, const std::int32_t* melmat, double* tmapa, int mxmapr,
-            const double* relpa, int mxelre, std::int32_t* scratch, double* pilecap);
+            const double* relpa, int mxelre, double tip_scale, std::int32_t* scratch,
+            double* pilecap);
 
 // Per pile, info word 1 the head-to-tip distance and word 2 the mass of its
 // beams (length x pipe area x density); the other mxinf - 2 words 0.

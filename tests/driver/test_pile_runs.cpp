@@ -118,11 +118,7 @@ void PileRuns::expect_axial_capacity(const std::string& control) {
       const double t = pile_run_records(structure, "PILEGEO").at(0)[3];
       const double rho = pile_run_records(structure, "MATERIAL").at(0)[5];
       EXPECT_NEAR(tension, skin, 1e-3 * skin);
-      // (With the tip element the tip spring's compression side is a
-      // thousand times stiffer and stronger, and so is its share of the
-      // summed soil peaks.)
-      const double tip_peak = control == "axial_capacity_control" ? tip : 1000.0 * tip;
-      EXPECT_NEAR(compression, skin + tip_peak, 1e-3 * (skin + tip_peak));
+      EXPECT_NEAR(compression, capacity, 1e-3 * capacity);
       EXPECT_NEAR(length, zhead - ztip, 0.05);
       const double area = std::acos(-1.0) / 4.0 * (d * d - (d - 2.0 * t) * (d - 2.0 * t));
       EXPECT_NEAR(mass, (zhead - ztip) * area * rho, 0.1);
