@@ -52,6 +52,38 @@ TEST(PileBoundaries, PileNodesAndSpringNodes) {
   EXPECT_EQ(nboun, want);
 }
 
+// Pile 7: beam 1 (head 1 to node 2) with skin spring 2 at node 2 (material
+// 1: axial curve 3, lateral curve 4), beam 3 (2 to 5) with tip spring 4 at
+// node 5 (material 2: axial curve 6, lateral 4); element 5 a beam of
+// another structure at the head.
+TEST(PileSoilMarks, SkinAndTipCurvesAndHeadBeams) {
+  const int mx = 10;
+  const std::vector<std::int32_t> meltyp = {15, 48, 15, 48, 15};
+  const std::vector<std::int32_t> melmat = {9, 1, 9, 2, 9};
+  const std::vector<std::int32_t> mel2pi = {7, 1, 7, 1, 7, -2, 7, -2, 0, 0};
+  const std::vector<std::int32_t> mnpc = {1, 2, 2, 2, 5, 5, 1, 8};
+  const std::vector<std::int32_t> mpmnpc = {1, 3, 4, 6, 7, 9};
+  std::vector<std::int32_t> matyp(9, 2);
+  matyp[0] = matyp[1] = 3;
+  matyp[8] = 1;
+  std::vector<double> tmapa(9 * mx, 0.0);
+  tmapa[0] = 3, tmapa[1] = 4;
+  tmapa[mx] = 6, tmapa[mx + 1] = 4;
+  std::vector<std::int32_t> marks(9, 9);
+  PILS28(5, 9, mel2pi.data(), melmat.data(), matyp.data(), tmapa.data(), mx, mnpc.data(),
+         mpmnpc.data(), marks.data());
+  // Node 2 lies in three elements: skin marks; node 5 in two: the tip's
+  // axial curve 3 and its lateral mark cleared.
+  EXPECT_EQ(marks, (std::vector<std::int32_t>{0, 0, 1, 0, 0, 3, 0, 0, 0}));
+  std::vector<std::int32_t> hd(4, -1);
+  PILHED(7, 1, 5, mel2pi.data(), meltyp.data(), mnpc.data(), mpmnpc.data(), hd.data(), 4);
+  EXPECT_EQ(hd[0], 1);
+  EXPECT_EQ(hd[1], 1);
+  std::vector<std::int32_t> melmod(5, 0);
+  PILBMC(5, meltyp.data(), mel2pi.data(), melmod.data());
+  EXPECT_EQ(melmod, (std::vector<std::int32_t>{1, 0, 1, 0, 0}));
+}
+
 TEST(LoadRelayout, SlabsKeepTheirValuesAndGrowWithZeros) {
   // Two slabs of 2 values a node, 3 nodes -> 4 nodes, then back to 2.
   std::vector<double> a = {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16, 0, 0, 0, 0};
