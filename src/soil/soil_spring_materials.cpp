@@ -147,8 +147,8 @@ void PILS04(int& nma, int& newmat, int id, double c, double t, double dref, doub
     // The spring element takes the curves of one spring either all
     // elasto-plastic or all hyperelastic (curve word 1): a tip T-Z curve of
     // the other kind than the Q-Z curve is left out of the tip spring.
-    const bool same_kind = springmat_column(tmapa, mxmapr, -tz)[0] == q[0];
-    if (tz < 0 && same_kind && !put(4, copy(4, -tz, ft * skin))) return;
+    const bool tip_tz = tz < 0 && springmat_column(tmapa, mxmapr, -tz)[0] == q[0];
+    if (tip_tz && !put(4, copy(4, -tz, ft * skin))) return;
   }
 }
 
