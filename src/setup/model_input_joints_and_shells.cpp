@@ -245,6 +245,25 @@ bool ModelInputRun::stage_nonstructural_elements() {
   return true;
 }
 
+// The model counts and load-array sizes as the pile manager (piles) or the
+// foundation-node manager stored them after adding to the model.
+void ModelInputRun::refresh_counts_after_generation(bool piles) {
+  z.NEL = m.get("NEL");
+  z.NMA = m.get("NMA");
+  if (piles) {
+    z.NNP = m.get("NNP");
+    z.NGE = m.get("NGE");
+    z.NTRANS = m.get("NTRANS");
+    z.NECC = m.get("NECC");
+    z.NLC = m.get("NLC");
+    z.NBEAM = m.get("NBEAM");
+  }
+  nnploa = m.get("NNPLOA");
+  nelloa = m.get("NELLOA");
+  nodal0 = 6 * static_cast<std::ptrdiff_t>(nnploa);
+  line0 = 6 * static_cast<std::ptrdiff_t>(nelloa);
+}
+
 // Hinges, piles, prescribed displacements and joints.
 bool ModelInputRun::stage_hinges_piles_and_joints() {
   p.PROHIN(store, ifirst, ilast, nel_in, nnp_in, I("MELEX"), I("MNPEX"), I("MELTYP"), I("MELHIN"),
@@ -252,6 +271,7 @@ bool ModelInputRun::stage_hinges_piles_and_joints() {
   if (failed()) return false;
   p.PILEMAN(iwa, rwa, ifirst, ilast, nel_in, nnp_in, nge_in, nma_in, necc_in, lpu, st);
   if (failed()) return false;
+  if (m.get("NPILE") > 0) refresh_counts_after_generation(true);
   p.PROCNO(store, ifirst, ilast, I("MCNODI"), R("MCNODR"), I("MNPEX"), z.NNP, lpu, st);
   if (failed()) return false;
   {
@@ -266,6 +286,8 @@ bool ModelInputRun::stage_hinges_piles_and_joints() {
                m.size("MPPRDI"), m.size("PREDIS"), lpu, st);
     } else {
       p.FDIMAN(rwa, ifirst, ilast, iwa, nel_in, nma_in, z.NLDCS, z.NEL, z.NNP, z.NMA, lpu, st);
+      if (failed()) return false;
+      refresh_counts_after_generation(false);
     }
     if (failed()) return false;
   }

@@ -75,11 +75,11 @@
 #include "model/time_dependent_material.h"
 #include "model/weld_line_and_node_set_input.h"
 #include "results/result_series_input.h"
+#include "setup/foundation_nodes.h"
 #include "setup/model_array_allocation.h"
+#include "setup/pile_manager.h"
 #include "setup/sizing_checks.h"
-#include "soil/foundation_nodes.h"
 #include "soil/lumped_soil_springs.h"
-#include "soil/pile_manager.h"
 
 namespace zanto {
 

@@ -62,6 +62,10 @@ struct ModelInputRun {
   std::int32_t* I(std::string_view name) { return m.I(name); }
   double* R(std::string_view name) { return m.R(name); }
 
+  // Reloads the model counts and load-array sizes from MSTRU after the
+  // pile and foundation-node managers added to the model.
+  void refresh_counts_after_generation(bool piles);
+
   // The stages, in their order (each returns false when it failed).
   bool stage_entry();
   bool stage_structure();

@@ -144,7 +144,11 @@ void PILS04(int& nma, int& newmat, int id, double c, double t, double dref, doub
       to[3] = d;
       to[4] = wall;
     }
-    if (tz < 0 && !put(4, copy(4, -tz, ft * skin))) return;
+    // The spring element takes the curves of one spring either all
+    // elasto-plastic or all hyperelastic (curve word 1): a tip T-Z curve of
+    // the other kind than the Q-Z curve is left out of the tip spring.
+    const bool tip_tz = tz < 0 && springmat_column(tmapa, mxmapr, -tz)[0] == q[0];
+    if (tip_tz && !put(4, copy(4, -tz, ft * skin))) return;
   }
 }
 

@@ -104,6 +104,16 @@ TEST(SoilSpringMaterials, TipSprings) {
   EXPECT_EQ(both.mexmat[6], 12014);
   both.expect_scaled(6, 2.0, 1.0, "Q-Z");
   both.expect_scaled(7, 2.0 * 3.0 * 1.25, 1.0, "tip T-Z");
+  // A hyperelastic Q-Z curve (word 1 = 2) and an elasto-plastic T-Z curve
+  // (word 1 = 4), as the curve generator makes them, cannot share a spring:
+  // the tip spring gets the Q-Z copy alone.
+  SpringMaterials kinds;
+  kinds.col(2)[0] = 4.0;
+  kinds.col(3)[0] = 2.0;
+  kinds.run(1.0, 1.0, 0, -2, 3);
+  ASSERT_EQ(kinds.ierr, 0);
+  EXPECT_EQ(kinds.spring_words(), (RV{6.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0}));
+  EXPECT_EQ(kinds.nma, 6);
 }
 
 TEST(SoilSpringMaterials, GeneratedQzCurvesScaleByTheTipArea) {
