@@ -1,11 +1,13 @@
-// Runs of the program on a frame with a tubular joint: a joint input that
+// Runs of the program on frames with tubular joints: a joint input that
 // names an element missing from the model ends the model input with the
-// joint input's report; a sound joint input is read and the run stops by
-// name where the joint expansion is not available yet.
+// joint input's report; a sound joint input runs through the joint
+// expansion: the joints become joint nodes and joint elements, the joint
+// springs are classified before the steps.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 
 #include "support/program_run.h"
@@ -23,6 +25,10 @@ class JointInputRuns : public zanto::ProgramRunTest {
     std::ofstream(dir_ / "joint.fem") << structure;
     const std::string control = std::string(ZANTO_FIXTURES) + "/joints/joint_frame_control";
     return run("4", control + "\njoint\n\nrun\n");
+  }
+  std::string file(const std::string& name) {
+    std::ifstream in(dir_ / name);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   }
 };
 
@@ -45,13 +51,61 @@ TEST_F(JointInputRuns, MissingChordEndsTheModelInput) {
   EXPECT_NE(r.print_file.find("Error return from routine  -INPPRO  -", pos), std::string::npos);
 }
 
-TEST_F(JointInputRuns, SoundJointInputStopsAtTheJointExpansion) {
+TEST_F(JointInputRuns, SoundJointInputRunsThroughTheJointExpansion) {
   const zanto::ProgramRun r = run_deck(fixture("joint_frame_structure.fem"));
-  EXPECT_NE(r.status, 0);
-  EXPECT_EQ(r.print_file.find("ERROR IN PROJNT"), std::string::npos) << r.print_file;
-  EXPECT_NE(r.print_file.find("JNTEXP is not available in this build"), std::string::npos)
+  EXPECT_EQ(r.status, 0) << r.print_file;
+  EXPECT_EQ(r.print_file.find("ERROR IN"), std::string::npos) << r.print_file;
+  EXPECT_NE(r.print_file.find("A N A L Y S I S    C O M P L E T E D"), std::string::npos);
+}
+
+std::size_t count_of(const std::string& text, const std::string& what) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    ++n;
+  return n;
+}
+
+TEST_F(JointInputRuns, KJointRunsWithTwoSpringJointElements) {
+  const zanto::ProgramRun r = run_deck(fixture("k_joint_structure.fem"));
+  ASSERT_EQ(r.status, 0) << r.print_file;
+  EXPECT_NE(r.print_file.find("A N A L Y S I S    C O M P L E T E D"), std::string::npos);
+  // The joint elements take the external numbers -(10 b + end) of their
+  // braces 3 and 4 and are nonlinear springs.
+  EXPECT_TRUE(std::regex_search(r.print_file, std::regex(R"(\n +-31 +5 NLSPRNG)")))
       << r.print_file;
-  EXPECT_NE(r.print_file.find("Error return from routine  -INPPRO  -"), std::string::npos);
+  EXPECT_TRUE(std::regex_search(r.print_file, std::regex(R"(\n +-41 +6 NLSPRNG)")));
+  EXPECT_NE(r.print_file.find("Rule: API RP2A-WSD"), std::string::npos);
+  // Classified before steps 1 and 2 (and every step by default).
+  const std::string table = file("run_jntclass.jnt");
+  EXPECT_NE(table.find("Load step no                           =        1"),
+            std::string::npos);
+  EXPECT_NE(table.find("Load step no                           =        2"),
+            std::string::npos);
+  EXPECT_NE(table.find("API RP2A-WSD"), std::string::npos) << table;
+  EXPECT_EQ(count_of(table, "J O I N T   C L A S S I F I C A T I O N"), 4u);
+}
+
+TEST_F(JointInputRuns, WrongJointModelForTheRuleIsRefused) {
+  std::string deck = fixture("k_joint_structure.fem");
+  deck += "JNT_FORM 1\n";
+  const zanto::ProgramRun r = run_deck(deck);
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.print_file.find("      Illegal Jnt_Form =   1 for Joint Rule: WSD"),
+            std::string::npos)
+      << r.print_file;
+}
+
+TEST_F(JointInputRuns, FlatBraceIsRefused) {
+  // The second brace at 15 degrees to the chord (slope 0.2679).
+  std::string deck = fixture("k_joint_structure.fem");
+  const std::string node = "NODE     5    6.0  0.0  12.0";
+  deck.replace(deck.find(node), node.size(), "NODE     5    1.6077  0.0  12.0");
+  const zanto::ProgramRun r = run_deck(deck);
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.print_file.find("The angle of inclination of actual brace is too small"),
+            std::string::npos)
+      << r.print_file;
+  EXPECT_NE(r.print_file.find("ERROR RETURN FROM COOSHE"), std::string::npos);
 }
 
 }  // namespace
