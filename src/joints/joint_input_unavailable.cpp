@@ -11,10 +11,4 @@ void Pro_Fatigue(std::int32_t*, double*, const std::int32_t*, const std::int32_t
   ierr = -1;
 }
 
-void Jnt_UpdEcc(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int&, int lpu,
-                int& ierr) {
-  report_unavailable("Jnt_UpdEcc", lpu);
-  ierr = -1;
-}
-
 }  // namespace zanto
