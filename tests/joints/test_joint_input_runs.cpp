@@ -5,6 +5,8 @@
 // springs are classified before the steps.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -106,6 +108,71 @@ TEST_F(JointInputRuns, FlatBraceIsRefused) {
             std::string::npos)
       << r.print_file;
   EXPECT_NE(r.print_file.find("ERROR RETURN FROM COOSHE"), std::string::npos);
+}
+
+
+TEST_F(JointInputRuns, OlderApiRuleKeepsBeamJointElementsWithTheChordMaterial) {
+  std::string deck = fixture("k_joint_structure.fem");
+  deck.replace(deck.rfind("-7"), 2, "-1");
+  const zanto::ProgramRun r = run_deck(deck);
+  ASSERT_EQ(r.status, 0) << r.print_file;
+  // Joint elements of model 0 stay beams with the chord-material copy -2.
+  EXPECT_TRUE(std::regex_search(r.print_file, std::regex(R"(\n +-31 +5 +BEAM +-3 +-2 +2 +-6)")))
+      << r.print_file;
+  EXPECT_TRUE(std::regex_search(r.print_file, std::regex(R"(\n +-41 +6 +BEAM +-4 +-2 +2 +-7)")));
+  // Braces at 45 degrees meet the chord (radius 0.6) 0.6 either side of
+  // the node; their footprints are 0.6 / sin 45 long: gap 1.2 - 0.8485.
+  const double gap = 1.2 - 0.6 / std::sin(3.141592653589793 / 4.0);
+  char line[64];
+  std::snprintf(line, sizeof line, "K       45%15.3f", gap);
+  EXPECT_NE(r.print_file.find(line), std::string::npos) << line << r.print_file;
+}
+
+TEST_F(JointInputRuns, JointOptionsScaleCapacitiesSetCanLengthsAndSkipConnections) {
+  std::string deck = fixture("k_joint_structure.fem");
+  deck +=
+      "JNTOPTION 102 1.5 4\n"
+      "JNTOPTION 201 0.8 2 2 3\n"
+      "JNTOPTION 207 0.5 4\n"
+      "JNTOPTION 300 2 2 4\n";
+  const zanto::ProgramRun r = run_deck(deck);
+  ASSERT_EQ(r.status, 0) << r.print_file;
+  // Code 102: the tension factor of every connection; 300: brace 4 is not
+  // checked.
+  EXPECT_NE(r.print_file.find("               1                3   1.00  1.50  1.00  1.00"),
+            std::string::npos)
+      << r.print_file;
+  EXPECT_NE(r.print_file.find("       2         4     NoChk      45"), std::string::npos);
+  // Code 201 on node 2, brace 3: its can length; 207 changes nothing.
+  EXPECT_NE(r.print_file.find("       1         3    0.800   1.200   0.040   0.040   0.600"),
+            std::string::npos);
+  EXPECT_EQ(file("short_can_info.usl"),
+            " BeginLabel\n"
+            " Heading Short Can Parameters\n"
+            " ElementLabel\n"
+            "         3  Joint         2, Brace         3:   Lc =     0.800\n"
+            " EndLabel\n");
+}
+
+TEST_F(JointInputRuns, JointOptionErrorsNameTheRecord) {
+  struct Case {
+    const char* record;
+    const char* message;
+  } cases[] = {
+      {"JNTOPTION 102 1.5 2 2 9", "   Nonexistent Connection"},
+      {"JNTOPTION 102 1.5 1 7", "   Nonexsisting Node ID     :          7"},
+      {"JNTOPTION 102 1.5 1 1", "   No Brace(s) attached to node :          1"},
+      {"JNTOPTION 102 1.5 3", "   Illegal List Type                     :          3"},
+      {"JNTOPTION 300 4 2 3", "   Illegal List Type                     :          4"},
+      {"JNTOPTION 102 1.5", "   Too few parameters specified          :          2"},
+  };
+  for (const Case& c : cases) {
+    const zanto::ProgramRun r = run_deck(fixture("k_joint_structure.fem") + c.record + "\n");
+    EXPECT_NE(r.status, 0) << c.record;
+    const std::string report = std::string("  *** ERROR IN Pro_JntOpt ***\n\n") +
+                               "   Error during read of \"JNTOPTIO\" input \n" + c.message;
+    EXPECT_NE(r.print_file.find(report), std::string::npos) << c.record << "\n" << r.print_file;
+  }
 }
 
 }  // namespace
