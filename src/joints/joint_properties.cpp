@@ -171,6 +171,12 @@ void JNTGEO(const JointModel& d, const JointGeoInput& in, std::string* types, in
     const int tb = d.mgetyp[gb - 1];
     double* prop = d.prop(g);
     types[k - 1] = "  ";
+    // The capacity rules take pipe braces only; a brace of another section
+    // keeps its own section under the user-spring rules.
+    const bool capacity_rule = rule == "API" || rule == "DoE" || rule == "NR3" ||
+                               rule == "NR4" || rule == "IS2" || rule == "ISO" ||
+                               rule == "NOR" || rule == "MSL" || rule == "WSD";
+    if (tb != kPropPipe && capacity_rule) return fail("ALL BRACES HAVE TO BE GPIPE");
     if (tb != kPropPipe && !usr) {
       std::copy(d.cross(gb), d.cross(gb) + d.mxgepr, d.cross(g));
       std::copy(d.prop(gb), d.prop(gb) + d.mxgepr, prop);
@@ -221,10 +227,6 @@ void JNTGEO(const JointModel& d, const JointGeoInput& in, std::string* types, in
         if (st != 0) return fail("");
       }
     } else {
-      if ((rule == "API" || rule == "DoE" || rule == "NR3" || rule == "NR4" || rule == "IS2" ||
-           rule == "ISO" || rule == "NOR" || rule == "MSL" || rule == "WSD") &&
-          tb != kPropPipe)
-        return fail("ALL BRACES HAVE TO BE GPIPE");
       if (rule != "API" && rule != "DoE" && rule != "USP" && in.model == 3) {
         JntIso(d, type, in.j, k, p, mi, mo, lpu, st);
         if (st != 0) return fail("");
