@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "joints/joint_element_springs.h"
+#include "joints/joint_expansion.h"
 #include "joints/joint_model.h"
 #include "numerics/number_utilities.h"
 
@@ -146,6 +147,38 @@ TEST(JointElementSprings, UserBranchTooLongForAMaterialIsRefused) {
   Jnt_UsrSpri_3(rec.data(), cv.data(), "T", 0, ierr);
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(cv[2], -1.0);
+}
+
+
+TEST(JointElementSprings, SoilHistoryOnlyForTheCurvesOfTheJointGiven) {
+  // Materials 1-3 belong to a joint of model 2 (1 a set, 2 a curve of two
+  // points, 3 a chord copy); material 4, a curve of a model-3 joint, is
+  // outside its range and keeps its record.
+  JointModel d;
+  d.nma = 4;
+  d.mxmapr = kEsMx;
+  std::vector<double> tmapa(4 * kEsMx, 0.0);
+  std::vector<std::int32_t> matyp{3, 2, 1, 2};
+  d.tmapa = tmapa.data();
+  d.matyp = matyp.data();
+  for (int m : {2, 4}) {
+    double* r = d.mat(m);
+    r[6] = 17.0;
+    r[7] = 2.0;
+    const double pts[4] = {-1e5, -0.01, 1e5, 0.01};
+    for (int k = 0; k < 4; ++k) r[8 + k] = pts[k];
+    r[12] = 123.0;
+  }
+  int ierr = 0;
+  Spr2Soil00(d, 1, 3, 0, ierr);
+  ASSERT_EQ(ierr, 0);
+  // n = 2 points: the history starts at word 2n + 9 = 13, with the initial
+  // stiffness 1e5 / 0.01 first.
+  EXPECT_EQ(d.mat(2)[6], 13.0);
+  EXPECT_NEAR(d.mat(2)[12], 1e7, 1e-3);
+  EXPECT_EQ(d.mat(4)[6], 17.0);
+  EXPECT_EQ(d.mat(4)[12], 123.0);
+  EXPECT_EQ(d.mat(1)[6], 0.0);
 }
 
 }  // namespace
