@@ -175,4 +175,36 @@ TEST_F(JointInputRuns, JointOptionErrorsNameTheRecord) {
   }
 }
 
+
+TEST_F(JointInputRuns, GroutedJointGetsModelOneSpringSets) {
+  // Option 1 grouts the joint although neither chord is grouted. A joint of
+  // model 0 with three braces gets three new material sets of five (the
+  // sets -3, -8 and -13 after the chord copy -2) and spring elements.
+  std::string deck = fixture("k_joint_structure.fem");
+  deck.replace(deck.rfind("-7"), 2, "-1");
+  deck +=
+      "NODE     6   -6.0  0.0   6.0  1 1 1 1 1 1\n"
+      "BEAM     5    2    6    1    2\n"
+      "JNTOPTION 1\n";
+  const zanto::ProgramRun r = run_deck(deck);
+  EXPECT_NE(r.print_file.find("       -3   3        -4         -7         -7         -7         -5"
+                              "         -6\n"
+                              "       -8   3        -9        -12        -12        -12        -10"
+                              "        -11\n"
+                              "      -13   3       -14        -17        -17        -17        -15"
+                              "        -16\n"),
+            std::string::npos)
+      << r.print_file;
+  for (const char* e : {R"(\n +-31 +6 NLSPRNG)", R"(\n +-41 +7 NLSPRNG)", R"(\n +-51 +8 NLSPRNG)"})
+    EXPECT_TRUE(std::regex_search(r.print_file, std::regex(e))) << e;
+  // A joint already of model 1 keeps its sets and runs.
+  std::string model1 = fixture("k_joint_structure.fem");
+  model1.replace(model1.rfind("-7"), 2, "-1");
+  model1 += "JNT_FORM 1\nJNTOPTION 1\n";
+  const zanto::ProgramRun m1 = run_deck(model1);
+  EXPECT_EQ(m1.status, 0) << m1.print_file;
+  EXPECT_NE(m1.print_file.find("       -3   3        -4         -7         -7         -7"),
+            std::string::npos);
+}
+
 }  // namespace
