@@ -29,7 +29,8 @@ constexpr int kExpBeam = 15;
 constexpr int kExpInert = 999;
 constexpr int kExpPipe = 1;
 constexpr int kExpMaxBraces = 12;
-constexpr int kExpFracture = 5;
+// Fracture words per material.
+constexpr int kExpFracture = 8;
 // External numbers of the left-over reserved nodes and elements.
 constexpr int kExpInertBase = 770000;
 // Slopes below which a brace meets the chord at too flat an angle.
