@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -27,6 +28,13 @@ class JointInputRuns : public zanto::ProgramRunTest {
     std::ofstream(dir_ / "joint.fem") << structure;
     const std::string control = std::string(ZANTO_FIXTURES) + "/joints/joint_frame_control";
     return run("4", control + "\njoint\n\nrun\n");
+  }
+  // A run with the frame control and the extra control records `extra`.
+  zanto::ProgramRun run_with_control(const std::string& structure, const std::string& extra) {
+    std::ofstream(dir_ / "joint.fem") << structure;
+    std::ofstream(dir_ / "ctrl.fem")
+        << fixture("joint_frame_control.fem") << "\n" << extra;
+    return run("4", (dir_ / "ctrl").string() + "\njoint\n\nrun\n");
   }
   std::string file(const std::string& name) {
     std::ifstream in(dir_ / name);
@@ -205,6 +213,46 @@ TEST_F(JointInputRuns, GroutedJointGetsModelOneSpringSets) {
   EXPECT_EQ(m1.status, 0) << m1.print_file;
   EXPECT_NE(m1.print_file.find("       -3   3        -4         -7         -7         -7"),
             std::string::npos);
+}
+
+
+TEST_F(JointInputRuns, CanDetectionGivesTheCanLengthOrAWarning) {
+  // Can walls 0.5 either side of the node, brace of diameter 0.6: the toe
+  // lies 0.5 - 0.3 inside the can, Lc = 2 * 0.2 + 0.6.
+  const std::string can = fixture("can_joint_structure.fem");
+  const std::string detect = "SWITCHES 131 131 1\nILLEGAL  -99\n";
+  zanto::ProgramRun r = run_with_control(can, detect);
+  ASSERT_EQ(r.status, 0) << r.print_file;
+  EXPECT_EQ(file("short_can_info.usl"),
+            " BeginLabel\n Heading Short Can Parameters\n ElementLabel\n"
+            "         3  Joint         2, Brace         3:   Lc =     1.000\n EndLabel\n");
+  EXPECT_EQ(r.print_file.find("S h o r t   C a n   W a r n i n g"), std::string::npos);
+  // Can ends 0.25 from the node: the toe lies 0.05 outside the can.
+  std::string short_can = can;
+  short_can.replace(short_can.find("5.5\n"), 4, "5.75\n");
+  short_can.replace(short_can.find("6.5\n"), 4, "6.25\n");
+  std::filesystem::remove(dir_ / "short_can_info.usl");
+  r = run_with_control(short_can, detect);
+  ASSERT_EQ(r.status, 0) << r.print_file;
+  EXPECT_NE(r.print_file.find("     -----  S h o r t   C a n   W a r n i n g      -----\n"),
+            std::string::npos);
+  EXPECT_NE(r.print_file.find("          2         3      Weld is     0.050 outside can\n"),
+            std::string::npos)
+      << r.print_file;
+  EXPECT_EQ(file("short_can_info.usl"),
+            " BeginLabel\n Heading Message from auto detect of can geo\n ElementLabel\n"
+            "         3  Joint         2, Brace         3:  Weld is     0.050 outside can\n"
+            " EndLabel\n");
+}
+
+TEST_F(JointInputRuns, ShortCanSwitchedOffClearsEveryCanLength) {
+  // A can length given by option 201 is dropped with the switch at 0.
+  const std::string deck = fixture("k_joint_structure.fem") + "JNTOPTION 201 0.8 2 2 3\n";
+  const zanto::ProgramRun r = run_with_control(deck, "SWITCHES 131 131 0\n");
+  ASSERT_EQ(r.status, 0) << r.print_file;
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "short_can_info.usl"));
+  EXPECT_NE(r.print_file.find("       1         3      N/A   1.200"), std::string::npos)
+      << r.print_file;
 }
 
 }  // namespace
