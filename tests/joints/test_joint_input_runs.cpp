@@ -255,4 +255,21 @@ TEST_F(JointInputRuns, ShortCanSwitchedOffClearsEveryCanLength) {
       << r.print_file;
 }
 
+
+TEST_F(JointInputRuns, NewBraceNodesLieOnTheLiftedChordCylinder) {
+  // Chord D 1.2, braces at 45 degrees: with the lift 1.9 the new nodes lie
+  // 1.9 * 0.6 from the chord axis and as far along it; with the default
+  // lift of the input processing, 1.2 * 0.6.
+  for (const auto& [extra, r] : {std::pair{std::string("SWITCHES 131 133 1.9\n"), 1.14},
+                                 std::pair{std::string(), 0.72}}) {
+    const zanto::ProgramRun run = run_with_control(fixture("k_joint_structure.fem"), extra);
+    ASSERT_EQ(run.status, 0) << run.print_file;
+    char below[96], above[96];
+    std::snprintf(below, sizeof below, "       -6     2%15.6f%15.6f%15.6f", r, 0.0, 6.0 - r);
+    std::snprintf(above, sizeof above, "       -7     6%15.6f%15.6f%15.6f", r, 0.0, 6.0 + r);
+    EXPECT_NE(run.print_file.find(below), std::string::npos) << below << run.print_file;
+    EXPECT_NE(run.print_file.find(above), std::string::npos) << above;
+  }
+}
+
 }  // namespace
