@@ -352,6 +352,8 @@ void Pro_JntOpt(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
   // 4. Completion of the brace rows.
   for (int i = 1; i <= nconnect; ++i) {
     const int e = Jnt_CnJntEl(i, mjcd, mpmjcd);
+    // A connection the expansion gave no joint element has nothing to do.
+    if (e < 1) continue;
     const double* prop = tgepa + static_cast<std::ptrdiff_t>(melgeo[e - 1] - 1) * mxgepr;
     const double type = nint(val(i, kOptType)) == -99 ? -99.0 : prop[15];
     const int code = Jnt_CnForm(i, mjcd, mpmjcd);
