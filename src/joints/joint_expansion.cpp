@@ -115,6 +115,9 @@ void JNUPDA(const JointModel& d, double eyelift, double* tscra, JointExpansionPl
       d.mnelnp[nn - 1] = 2;
       melnp(1, nn) = b;
       melnp(2, nn) = e;
+      // The node had no elements when the input fixed such nodes: it is
+      // free now that it carries the brace and the joint element.
+      for (int q = 0; q < 6; ++q) d.nboun[6 * (nn - 1) + q] = 0;
       const int end = exp_end(d, b, n);
       if (end == 0) {
         write_line(lpu, "****        ERROR IN JNUPDA       *******");

@@ -5,6 +5,7 @@
 // springs are classified before the steps.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -269,7 +270,33 @@ TEST_F(JointInputRuns, NewBraceNodesLieOnTheLiftedChordCylinder) {
     std::snprintf(above, sizeof above, "       -7     6%15.6f%15.6f%15.6f", r, 0.0, 6.0 + r);
     EXPECT_NE(run.print_file.find(below), std::string::npos) << below << run.print_file;
     EXPECT_NE(run.print_file.find(above), std::string::npos) << above;
+    // The new nodes carry no boundary codes.
+    EXPECT_EQ(run.print_file.find(std::string(below) + "  X"), std::string::npos);
   }
+}
+
+
+TEST_F(JointInputRuns, YJointPushedIntoTheChordYieldsAtItsCurvesFirstPoint) {
+  // The joint curve starts to yield at 0.6 of the capacity. API RP2A-WSD,
+  // Y brace in compression: Qu = 2.8 + (20 + 0.8 gamma) beta^1.6 (at most
+  // 2.8 + 36 beta^1.6), Pa = Qu Qf Fy T^2 / sin(theta); no chord load when
+  // the joint is first classified, Qf = 1.
+  const double D = 1.2, T = 0.04, d = 0.6, fy = 3.55e8, load = 1.0e7;
+  const double beta = d / D, gamma = D / (2.0 * T);
+  const double qu = 2.8 + std::min(20.0 + 0.8 * gamma, 36.0) * std::pow(beta, 1.6);
+  const double first_yield = 0.6 * qu * fy * T * T;
+  std::ofstream(dir_ / "joint.fem") << fixture("y_joint_structure.fem");
+  const std::string control = std::string(ZANTO_FIXTURES) + "/joints/y_joint_control";
+  const zanto::ProgramRun r = run("4", control + "\njoint\n\nrun\n");
+  const std::size_t event = r.print_file.find("Yield at joint 1");
+  ASSERT_NE(event, std::string::npos) << r.print_file;
+  const std::string level_label = "New load level                         =";
+  const std::size_t at = r.print_file.rfind(level_label, event);
+  ASSERT_NE(at, std::string::npos);
+  const double level = std::stod(r.print_file.substr(at + level_label.size(), 16));
+  EXPECT_NEAR(level * load / first_yield, 1.0, 0.02) << level;
+  // The brace reaches its joint before it yields itself.
+  EXPECT_EQ(r.print_file.find("Yield at midspan", 0), std::string::npos);
 }
 
 }  // namespace
