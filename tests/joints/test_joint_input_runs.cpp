@@ -13,8 +13,10 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "support/program_run.h"
+#include "support/results_file_reader.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -297,6 +299,27 @@ TEST_F(JointInputRuns, YJointPushedIntoTheChordYieldsAtItsCurvesFirstPoint) {
   EXPECT_NEAR(level * load / first_yield, 1.0, 0.02) << level;
   // The brace reaches its joint before it yields itself.
   EXPECT_EQ(r.print_file.find("Yield at midspan", 0), std::string::npos);
+}
+
+
+TEST_F(JointInputRuns, ConnectionResultsAreStoredEveryStep) {
+  namespace rr = zanto::results_reader;
+  const zanto::ProgramRun r = run_deck(fixture("k_joint_structure.fem"));
+  ASSERT_EQ(r.status, 0) << r.print_file;
+  const rr::ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const rr::Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  // Four steps stored; the connection results of each hold values, and the
+  // growing load changes them from step to step.
+  std::vector<std::vector<float>> sets;
+  for (int set = 1; set <= 4; ++set) {
+    const long slot = reg.slot("CONNRES", set);
+    ASSERT_GT(slot, 0) << set;
+    sets.push_back(f.reals(slot));
+    ASSERT_FALSE(sets.back().empty()) << set;
+  }
+  for (int k = 1; k < 4; ++k) EXPECT_NE(sets[k], sets[k - 1]) << k;
 }
 
 }  // namespace
