@@ -322,4 +322,32 @@ TEST_F(JointInputRuns, ConnectionResultsAreStoredEveryStep) {
   for (int k = 1; k < 4; ++k) EXPECT_NE(sets[k], sets[k - 1]) << k;
 }
 
+
+TEST_F(JointInputRuns, JointElementTypesAndModelsByJointModel) {
+  // Joint model 3 (code -7): spring elements of type 491, element model 2;
+  // the older API rule (model 0): beams of type 15, element model -1.
+  namespace rr = zanto::results_reader;
+  struct Case {
+    const char* code;
+    int type, model;
+  } cases[] = {{"-7", 491, 2}, {"-1", 15, -1}};
+  for (const Case& c : cases) {
+    std::string deck = fixture("k_joint_structure.fem");
+    deck.replace(deck.rfind("-7"), 2, c.code);
+    const zanto::ProgramRun r = run_deck(deck);
+    ASSERT_EQ(r.status, 0) << r.print_file;
+    const rr::ResultsFile f(dir_ / "run.raf");
+    const rr::Register reg(f);
+    ASSERT_TRUE(reg.readable());
+    const std::vector<std::int32_t> meltyp = f.ints(reg.slot("MELTYP", 0));
+    const std::vector<std::int32_t> melmod = f.ints(reg.slot("MELMOD", 0));
+    ASSERT_GE(meltyp.size(), 6u);
+    ASSERT_GE(melmod.size(), 6u);
+    for (int e : {5, 6}) {
+      EXPECT_EQ(meltyp[e - 1], c.type) << c.code << " element " << e;
+      EXPECT_EQ(melmod[e - 1], c.model) << c.code << " element " << e;
+    }
+  }
+}
+
 }  // namespace
