@@ -2,9 +2,8 @@
 // joints, brace eccentricities, joint expansion, joint options and grouted
 // joints (the connection records are in joint_records.h). The routines take
 // the work-array views and the record tables and find their arrays by name.
-// PROJNT reads the joint-capacity input; the others are not available in
-// this build: each reports "<NAME> is not available in this build" and fails
-// with status -1.
+// Pro_Fatigue is not available in this build: it reports "Pro_Fatigue is
+// not available in this build" and fails with status -1.
 #pragma once
 
 #include <cstdint>
@@ -35,12 +34,25 @@ void MSC_0061(int inode, int ichord1, int ichord2, const std::int32_t* mnpc,
               const std::int32_t* mnpex, const std::int32_t* melex, int lpu, int& flag);
 void Pro_Fatigue(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
                  const std::int32_t* ilast, int saved, int lpu, int& ierr);
+// Brace eccentricities at every joint moved onto the chord axis (see
+// MOD_0130); necc in/out: the eccentricity entries in use.
 void Jnt_UpdEcc(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
                 const std::int32_t* ilast, int& necc, int lpu, int& ierr);
+// The joint expansion: per brace a new node (at eyelift times the chord
+// radius) and a joint element from the chord node to it, with its geometry,
+// material and, by joint model, spring materials; the joint records are
+// filled. Left-over reserved slots become inert elements; NMA becomes the
+// number of materials in use. Failures: "*** ERROR IN JNTEXP ***" with the
+// failing step, ierr -1.
 void JNTEXP(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
             double eyelift, int lpu, int& ierr);
+// Joint options: scale factors, short-can warnings and the "JNTOPTION"
+// codes from 100, the can completion of every brace row and the label file
+// "short_can_info.usl".
 void Pro_JntOpt(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
                 const std::int32_t* ilast, int lpu, int& ierr);
+// Grouted joints: each joint whose chords are grouted (or whose option asks
+// for it) gets grouted-joint springs of joint model 1; nma in/out.
 void Jnt_Grout00(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
                  const std::int32_t* ilast, int& nma, int lpu, int& ierr);
 

@@ -57,7 +57,10 @@ void JNINFO(int nev, std::int32_t* mevent, int nel, const std::int32_t* melex,
   for (int k = 1; k <= nev; ++k) {
     std::int32_t* ev = mevent + 3 * (k - 1);
     if (ev[0] >= 0) continue;
-    const int joint_element = IPOSIN(-ev[0], melex, nel);
+    // Joint elements made by the joint expansion carry negative external
+    // numbers of their own; others are named by their number negated.
+    int joint_element = IPOSIN(ev[0], melex, nel);
+    if (joint_element == 0) joint_element = IPOSIN(-ev[0], melex, nel);
     int connection = 0;
     for (int i = 1; i <= nconnect && joint_element != 0 && mjcd != nullptr && connection == 0;
          ++i) {

@@ -397,6 +397,23 @@ TEST(JointInfoTest, JointEventsBecomeEventsOfTheirBrace) {
   EXPECT_EQ(ierr, -1);
 }
 
+TEST(JointInfoTest, JointElementsOfTheExpansionGoByTheirOwnNegativeNumbers) {
+  // The joint expansion numbers the joint element of brace 5's end 1 -51:
+  // its events carry that number as it is.
+  const std::int32_t melex[4] = {1, 2, 5, -51};
+  const std::int32_t mnpc[8] = {1, 2, 1, 3, 9, 4, 1, 9};
+  const std::int32_t mpmnpc[5] = {1, 3, 5, 7, 9};
+  const std::int32_t mjcd[10] = {1, 1, 4, 1, -7, 1, 1, 1, 0, 0};
+  const std::int32_t mpmjcd[2] = {1, 11};
+  std::int32_t ev[3] = {-51, 0, 3};
+  int ierr = 9;
+  JNINFO(1, ev, 4, melex, mnpc, mpmnpc, 1, mjcd, mpmjcd, kUnitTerminalOut, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(ev[0], 5);
+  EXPECT_EQ(ev[1], 5);
+  EXPECT_EQ(ev[2], 7);
+}
+
 TEST_F(StepPrintTest, PileEventOfAnUnknownElementEndsThePrint) {
   put("NPILE", 1);
   ints("MEVENT")[0] = 999;

@@ -1,6 +1,7 @@
 // Element records of a QAF structure file (see qaf_elements.h).
 #include "formats/qaf/qaf_elements.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "input/keyword_records.h"
@@ -77,7 +78,7 @@ void QAFELM(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   }
   SETIVA(mpmnpc, cap + 1, 1, 0);
   mpmnpc[0] = 1;
-  int i = 0;
+  int i = 0, skipped = 0;
   for (const ElementKind& kind : kKinds) {
     const std::string_view key = kind.key;
     const int slot = qaf_slot(key);
@@ -98,7 +99,10 @@ void QAFELM(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       const std::int32_t id = rec.id(1);
       if (id < 1) return record_error(key, "   Illegal element ID number    : ", id);
       if (qaf_find(id, melex, cap) > 0) {
-        if (kind.switchable && dup_switch != 0) continue;
+        if (kind.switchable && dup_switch != 0) {
+          ++skipped;
+          continue;
+        }
         return record_error(key, "   Element is doubly defined    : ", id);
       }
       const int p0 = mpmnpc[i];
@@ -167,8 +171,10 @@ void QAFELM(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       }
     }
   }
-  // Records skipped as duplicates: the model has the elements stored.
-  if (i < cap) nel = i;
+  // Records skipped as duplicates: the model has that many elements fewer.
+  // Slots the sizing pass reserved beyond the file's elements (joint
+  // elements) stay counted.
+  if (skipped > 0) nel = std::max(i, cap - skipped);
 }
 
 }  // namespace zanto

@@ -1,6 +1,5 @@
-// Joint-shell expansion while its geometry and topology services are not
-// part of the build: the failure report, the refusal of too many brace
-// groups, and a model without shell joints.
+// Joint-shell expansion: the failure report of its services, the refusal of
+// too many brace groups, and a model without shell joints.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -58,7 +57,7 @@ TEST_F(JointShellExpansion, KeyNodesFailWithTheServiceNamed) {
   }
 }
 
-TEST_F(JointShellExpansion, JointsFailAtTheTopologyStep) {
+TEST_F(JointShellExpansion, JointWithoutChordFailsAtTheAxesStep) {
   book_arrays();
   set_param("MxBrace", 12);
   ModelSizes& z = sizcom();
@@ -68,12 +67,15 @@ TEST_F(JointShellExpansion, JointsFailAtTheTopologyStep) {
   z.NSHSIZ = 0;
   EXPECT_EQ(expand(), -1);
   const std::string printed = print_file();
-  EXPECT_NE(printed.find("CSHTOP is not available in this build"), std::string::npos);
-  EXPECT_EQ(tail(printed, "\n*** ERROR IN EXPADA ***\n      ERROR RETURN FROM CSHTOP\n"
+  // No brace groups: the topology step finds none and the joint's stiffness
+  // block of one node is counted; the joint names no chord element.
+  EXPECT_NE(printed.find("CHORD-ELEMENT NOT CONNECTED TO ACTUAL CHORD-NODE"), std::string::npos)
+      << printed;
+  EXPECT_EQ(tail(printed, "\n*** ERROR IN EXPADA ***\n      ERROR RETURN FROM COOSHE\n"
                           "      LEAVING EXPADA\n\n\n"),
-            "\n*** ERROR IN EXPADA ***\n      ERROR RETURN FROM CSHTOP\n"
+            "\n*** ERROR IN EXPADA ***\n      ERROR RETURN FROM COOSHE\n"
             "      LEAVING EXPADA\n\n\n");
-  EXPECT_EQ(z.NSHSIZ, 0);
+  EXPECT_EQ(z.NSHSIZ, 36);
 }
 
 TEST_F(JointShellExpansion, MoreThanTwelveBraceGroupsAreRefusedFirst) {
