@@ -31,12 +31,18 @@ constexpr double kTinyDeterminant = 1e-10;
 // Integrals of p1^n1 p2^n2 (n1 + n2 <= 4) of one slope basis.
 struct BasisIntegrals {
   double v[5][5] = {};
-  // The cubic kernel keeps some of its coefficients in single precision.
-  bool single_precision = false;
+  // The coefficients of the terms, once and twice the integral as the
+  // kernel keeps them (set by finish()).
+  double once[5][5] = {};
+  double twice[5][5] = {};
 
-  // The coefficient of a term: MULT times the integral, as the kernel
-  // keeps it.
-  double coef(int n1, int n2, int mult) const;
+  // The coefficient of a term: MULT (1 or 2) times the integral.
+  double coef(int n1, int n2, int mult) const {
+    return mult == 1 ? once[n1][n2] : twice[n1][n2];
+  }
+  // Fills the coefficient tables from the integrals; the cubic kernel keeps
+  // some of its coefficients in single precision.
+  void finish(bool single_precision);
 };
 
 // The cubic kernel's coefficients that are single-precision constants.
@@ -55,20 +61,30 @@ double cubic_constant(double exact) {
   return exact;
 }
 
-double BasisIntegrals::coef(int n1, int n2, int mult) const {
-  const double x = mult * v[n1][n2];
-  return single_precision ? cubic_constant(x) : x;
-}
-
-BasisIntegrals cubic_basis() {
-  BasisIntegrals b;
-  b.single_precision = true;
+void BasisIntegrals::finish(bool single_precision) {
   for (int n1 = 0; n1 <= 4; ++n1) {
     for (int n2 = 0; n1 + n2 <= 4; ++n2) {
-      b.v[n1][n2] = std::pow(3.0, n1) * std::pow(2.0, n2) / double(2 * n1 + n2 + 1);
+      const double x1 = v[n1][n2];
+      const double x2 = 2 * v[n1][n2];
+      once[n1][n2] = single_precision ? cubic_constant(x1) : x1;
+      twice[n1][n2] = single_precision ? cubic_constant(x2) : x2;
     }
   }
-  return b;
+}
+
+// The cubic basis does not depend on the element: made once.
+const BasisIntegrals& cubic_basis() {
+  static const BasisIntegrals basis = [] {
+    BasisIntegrals b;
+    for (int n1 = 0; n1 <= 4; ++n1) {
+      for (int n2 = 0; n1 + n2 <= 4; ++n2) {
+        b.v[n1][n2] = std::pow(3.0, n1) * std::pow(2.0, n2) / double(2 * n1 + n2 + 1);
+      }
+    }
+    b.finish(true);
+    return b;
+  }();
+  return basis;
 }
 
 BasisIntegrals trig_basis(double kappa) {
@@ -109,6 +125,7 @@ BasisIntegrals trig_basis(double kappa) {
       b.v[n1][n2] = std::pow(-kappa, n1) * std::pow(kappa, n2) * m[n1][n2];
     }
   }
+  b.finish(false);
   return b;
 }
 
@@ -125,6 +142,7 @@ BasisIntegrals exp_basis(double kappa) {
       b.v[n1][n2] = std::pow(kappa, n1) * std::pow(-kappa, n2) * exp_integral((n1 - n2) * kappa);
     }
   }
+  b.finish(false);
   return b;
 }
 
@@ -326,7 +344,7 @@ void BCLPOL(const double* r, const double* s, const double* /*m*/, const double*
             const double* /*d*/, double* k) {
   const double el = r[0];
   const double c = axial_stiffness(r, s);
-  const BasisIntegrals bi = cubic_basis();
+  const BasisIntegrals& bi = cubic_basis();
   double gy[3], gz[3], syy[9], syz[9], szz[9];
   coupling_vector(bi, c / el, a, gy);
   coupling_vector(bi, c / el, b, gz);
