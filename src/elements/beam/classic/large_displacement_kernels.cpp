@@ -169,45 +169,105 @@ void coupling_vector(const BasisIntegrals& bi, double scale, const double* a, do
   }
 }
 
-// S(3 x 3) := SCALE * integral of v' w' p_k p_l.
-void quadratic_matrix(const BasisIntegrals& bi, double scale, const double* a, const double* b,
-                      double* s) {
+// The coefficients of S(3 x 3) := SCALE * integral of v' w' p_k p_l for
+// the upper triangle (k <= l; the integrand is symmetric in k and l): for
+// each i the term of a(i) b(i), then for each j > i half the coefficient of
+// a(i) b(j) + a(j) b(i).
+struct QuadraticCoefficients {
+  double diag[3][3][3] = {};     // [k][l][i]
+  double half[3][3][3][3] = {};  // [k][l][i][j], j > i
+};
+
+QuadraticCoefficients quadratic_coefficients(const BasisIntegrals& bi) {
+  QuadraticCoefficients q;
   for (int l = 0; l < 3; ++l) {
-    for (int k = 0; k < 3; ++k) {
-      double sum = 0.0;
+    for (int k = 0; k <= l; ++k) {
       int n1, n2;
       for (int i = 0; i < 3; ++i) {
         counts({i, i, k, l}, n1, n2);
-        sum += bi.coef(n1, n2, 1) * a[i] * b[i];
+        q.diag[k][l][i] = bi.coef(n1, n2, 1);
         for (int j = i + 1; j < 3; ++j) {
           counts({i, j, k, l}, n1, n2);
-          sum += bi.coef(n1, n2, 2) * 0.5 * (a[i] * b[j] + a[j] * b[i]);
+          q.half[k][l][i][j] = bi.coef(n1, n2, 2) * 0.5;
         }
       }
+    }
+  }
+  return q;
+}
+
+void quadratic_matrix(const QuadraticCoefficients& q, double scale, const double* a,
+                      const double* b, double* s) {
+  for (int l = 0; l < 3; ++l) {
+    for (int k = 0; k <= l; ++k) {
+      const double* d = q.diag[k][l];
+      const double(*h)[3] = q.half[k][l];
+      double sum = 0.0;
+      sum += d[0] * a[0] * b[0];
+      sum += h[0][1] * (a[0] * b[1] + a[1] * b[0]);
+      sum += h[0][2] * (a[0] * b[2] + a[2] * b[0]);
+      sum += d[1] * a[1] * b[1];
+      sum += h[1][2] * (a[1] * b[2] + a[2] * b[1]);
+      sum += d[2] * a[2] * b[2];
       s[k + 3 * l] = scale * sum;
+      s[l + 3 * k] = s[k + 3 * l];
     }
   }
 }
 
-// T(2 x 3) := SCALE * integral of v' p_k q_j for modes that lie in the
-// span of the basis: q_j = sum of Q(j,m) p_m (Q 2 x 3, column by column).
-void mode_couplings_in_span(const BasisIntegrals& bi, double scale, const double* a,
-                            const double* q, double* t) {
+// S(3 x 3) := SCALE * integral of v' w' p_k p_l.
+void quadratic_matrix(const BasisIntegrals& bi, double scale, const double* a, const double* b,
+                      double* s) {
+  quadratic_matrix(quadratic_coefficients(bi), scale, a, b, s);
+}
+
+// The terms of T(2 x 3) := SCALE * integral of v' p_k q_j for modes that
+// lie in the span of the basis, q_j = sum of Q(j,m) p_m (Q 2 x 3, column by
+// column): for each (j, k) the coefficients of a(i) in the order of i, then
+// m, leaving out the modes' zero entries.
+struct ModeCouplingTerms {
+  int count[2][3] = {};
+  int index[2][3][9] = {};
+  double coef[2][3][9] = {};
+};
+
+ModeCouplingTerms mode_coupling_terms(const BasisIntegrals& bi, const double* q) {
+  ModeCouplingTerms t;
   for (int k = 0; k < 3; ++k) {
     for (int j = 0; j < 2; ++j) {
-      double sum = 0.0;
+      int& n = t.count[j][k];
       for (int i = 0; i < 3; ++i) {
         for (int m = 0; m < 3; ++m) {
           const double qjm = q[j + 2 * m];
           if (qjm == 0.0) continue;
           int n1, n2;
           counts({i, k, m}, n1, n2);
-          sum += bi.coef(n1, n2, 1) * qjm * a[i];
+          t.index[j][k][n] = i;
+          t.coef[j][k][n] = bi.coef(n1, n2, 1) * qjm;
+          ++n;
         }
+      }
+    }
+  }
+  return t;
+}
+
+void mode_couplings_in_span(const ModeCouplingTerms& terms, double scale, const double* a,
+                            double* t) {
+  for (int k = 0; k < 3; ++k) {
+    for (int j = 0; j < 2; ++j) {
+      double sum = 0.0;
+      for (int n = 0; n < terms.count[j][k]; ++n) {
+        sum += terms.coef[j][k][n] * a[terms.index[j][k][n]];
       }
       t[j + 2 * k] = scale * sum;
     }
   }
+}
+
+void mode_couplings_in_span(const BasisIntegrals& bi, double scale, const double* a,
+                            const double* q, double* t) {
+  mode_couplings_in_span(mode_coupling_terms(bi, q), scale, a, t);
 }
 
 // H(2 x 2) := the inverse of C * M (M symmetric, given by its three
@@ -345,18 +405,23 @@ void BCLPOL(const double* r, const double* s, const double* /*m*/, const double*
   const double el = r[0];
   const double c = axial_stiffness(r, s);
   const BasisIntegrals& bi = cubic_basis();
+  // Internal modes 3x^2 - 1 = p1 - p3 and 2x - 1 = p2 - p3; the inverse of
+  // their stiffness c [[0.8, 0.5], [0.5, 1/3]]. The coefficients of the
+  // cubic basis are the same for every element: made once.
+  static const QuadraticCoefficients quadratic = quadratic_coefficients(bi);
+  static const ModeCouplingTerms modes = [&bi] {
+    const double q[6] = {1.0, 0.0, 0.0, 1.0, -1.0, -1.0};
+    return mode_coupling_terms(bi, q);
+  }();
   double gy[3], gz[3], syy[9], syz[9], szz[9];
   coupling_vector(bi, c / el, a, gy);
   coupling_vector(bi, c / el, b, gz);
-  quadratic_matrix(bi, c / (el * el), a, a, syy);
-  quadratic_matrix(bi, c / (el * el), a, b, syz);
-  quadratic_matrix(bi, c / (el * el), b, b, szz);
-  // Internal modes 3x^2 - 1 = p1 - p3 and 2x - 1 = p2 - p3; the inverse of
-  // their stiffness c [[0.8, 0.5], [0.5, 1/3]].
-  static const double q[6] = {1.0, 0.0, 0.0, 1.0, -1.0, -1.0};
+  quadratic_matrix(quadratic, c / (el * el), a, a, syy);
+  quadratic_matrix(quadratic, c / (el * el), a, b, syz);
+  quadratic_matrix(quadratic, c / (el * el), b, b, szz);
   double ty[6], tz[6];
-  mode_couplings_in_span(bi, c / el, a, q, ty);
-  mode_couplings_in_span(bi, c / el, b, q, tz);
+  mode_couplings_in_span(modes, c / el, a, ty);
+  mode_couplings_in_span(modes, c / el, b, tz);
   const double h[4] = {20.0 / c, -30.0 / c, -30.0 / c, 48.0 / c};
   condense(ty, h, ty, syy);
   condense(ty, h, tz, syz);
