@@ -270,6 +270,19 @@ void mode_couplings_in_span(const BasisIntegrals& bi, double scale, const double
   mode_couplings_in_span(mode_coupling_terms(bi, q), scale, a, t);
 }
 
+// Z(M x N) := X(M x K) Y(K x N), as BCMMUL, with the sizes known to the
+// compiler (the kernels multiply only a few small shapes).
+template <int M, int N, int K>
+void fixed_mmul(const double* x, const double* y, double* z) {
+  for (int j = 0; j < N; ++j) {
+    for (int i = 0; i < M; ++i) {
+      double sum = 0.0;
+      for (int p = 0; p < K; ++p) sum += x[i + p * M] * y[p + j * K];
+      z[i + j * M] = sum;
+    }
+  }
+}
+
 // H(2 x 2) := the inverse of C * M (M symmetric, given by its three
 // entries), determinant floored.
 void invert_mode_stiffness(double c, double m11, double m12, double m22, double* h) {
@@ -287,12 +300,12 @@ void invert_mode_stiffness(double c, double m11, double m12, double m22, double*
 // S(3 x 3) -= T1^T H T2.
 void condense(const double* t1, const double* h, const double* t2, double* s) {
   double ht2[6];
-  BCMMUL(2, 3, 2, h, t2, ht2);
+  fixed_mmul<2, 3, 2>(h, t2, ht2);
   double t1t[6];
   for (int j = 0; j < 2; ++j)
     for (int k = 0; k < 3; ++k) t1t[k + 3 * j] = t1[j + 2 * k];
   double corr[9];
-  BCMMUL(3, 3, 2, t1t, ht2, corr);
+  fixed_mmul<3, 3, 2>(t1t, ht2, corr);
   for (int i = 0; i < 9; ++i) s[i] -= corr[i];
 }
 
@@ -313,18 +326,18 @@ void assemble_kernel(const double* gy, const double* gz, const double* syy, cons
     gmz[2 * j + 1] = gz[j];
   }
   double gby[8], gbz[8];
-  BCMMUL(2, 4, 3, gmy, by, gby);
-  BCMMUL(2, 4, 3, gmz, bz, gbz);
+  fixed_mmul<2, 4, 3>(gmy, by, gby);
+  fixed_mmul<2, 4, 3>(gmz, bz, gbz);
   double byt[12], bzt[12], tmp[12];
   transpose34(by, byt);
   transpose34(bz, bzt);
   double kyy[16], kyz[16], kzz[16];
-  BCMMUL(4, 3, 3, byt, syy, tmp);
-  BCMMUL(4, 4, 3, tmp, by, kyy);
-  BCMMUL(4, 3, 3, byt, syz, tmp);
-  BCMMUL(4, 4, 3, tmp, bz, kyz);
-  BCMMUL(4, 3, 3, bzt, szz, tmp);
-  BCMMUL(4, 4, 3, tmp, bz, kzz);
+  fixed_mmul<4, 3, 3>(byt, syy, tmp);
+  fixed_mmul<4, 4, 3>(tmp, by, kyy);
+  fixed_mmul<4, 3, 3>(byt, syz, tmp);
+  fixed_mmul<4, 4, 3>(tmp, bz, kyz);
+  fixed_mmul<4, 3, 3>(bzt, szz, tmp);
+  fixed_mmul<4, 4, 3>(tmp, bz, kzz);
   BCASSM(gby, kyy, gbz, kyz, kzz, k);
 }
 
