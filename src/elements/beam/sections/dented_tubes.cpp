@@ -280,7 +280,15 @@ DentForcePoint dent_force_point(bool single, bool impact, double n, double mx, d
   const double tiny = cst(single, 1e-20);
   fp.theta = (std::abs(my) < tiny && std::abs(mz) < tiny) ? 0.0 : std::atan2(mz, my);
   fp.th = std::abs(fp.theta);
-  fp.tr = std::fmod(fp.th, kHalfPiMod);
+  // The remainder of an angle below twice the divisor is the angle itself
+  // or its difference from the divisor, both exact as the remainder is.
+  if (fp.th < kHalfPiMod) {
+    fp.tr = fp.th;
+  } else if (fp.th < 2.0 * kHalfPiMod) {
+    fp.tr = fp.th - kHalfPiMod;
+  } else {
+    fp.tr = std::fmod(fp.th, kHalfPiMod);
+  }
   if (impact && fp.tr < tiny) fp.tr = sp(1e-5);
   return fp;
 }
