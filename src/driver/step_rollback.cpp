@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "data/work_array_store.h"
 
@@ -10,14 +12,22 @@ namespace zanto {
 namespace {
 
 // True when the N words from P are all zero; looks at them a stretch at a
-// time so that a block with data is left at its first stretch with data.
+// time (two words at once) so that a block with data is left at its first
+// stretch with data.
 bool rollback_block_is_zero(const std::int32_t* p, std::size_t n) {
   constexpr std::size_t kStretch = 64;
-  for (std::size_t i = 0; i < n; i += kStretch) {
-    const std::size_t e = std::min(n, i + kStretch);
-    std::int32_t any = 0;
-    for (std::size_t j = i; j < e; ++j) any |= p[j];
+  std::size_t i = 0;
+  for (; i + kStretch <= n; i += kStretch) {
+    std::uint64_t any = 0;
+    for (std::size_t j = 0; j < kStretch; j += 2) {
+      std::uint64_t pair;
+      std::memcpy(&pair, p + i + j, sizeof pair);
+      any |= pair;
+    }
     if (any != 0) return false;
+  }
+  for (; i < n; ++i) {
+    if (p[i] != 0) return false;
   }
   return true;
 }
