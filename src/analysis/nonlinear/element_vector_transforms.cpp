@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #include "base/error_reporter.h"
 #include "data/pointer_lists.h"
@@ -69,10 +70,19 @@ void ELVMUL(int iel, const std::int32_t* mpmnpc, const double* k, const double* 
   };
   if (n <= kRowsTogether && apart(v, n, p) && apart(k, std::ptrdiff_t{n} * n, p)) {
     double sums[kRowsTogether] = {};
-    for (int j = 0; j < n; ++j) {
-      const double* col = k + static_cast<std::ptrdiff_t>(n) * j;
-      const double vj = v[j];
-      for (int i = 0; i < n; ++i) sums[i] += col[i] * vj;
+    // Two-node elements, the common case, with the length known to the
+    // compiler.
+    const auto add_columns = [&](auto rows) {
+      for (int j = 0; j < rows; ++j) {
+        const double* col = k + static_cast<std::ptrdiff_t>(rows) * j;
+        const double vj = v[j];
+        for (int i = 0; i < rows; ++i) sums[i] += col[i] * vj;
+      }
+    };
+    if (n == 12) {
+      add_columns(std::integral_constant<int, 12>{});
+    } else {
+      add_columns(n);
     }
     for (int i = 0; i < n; ++i) {
       if (sign > 0) {
