@@ -7,13 +7,20 @@
 namespace zanto {
 
 // Performs one instruction (40 characters) for element iel. w1, w2 and w3
-// are argument words whose meaning depends on the instruction (stiffness
-// instructions: w1 returns the element's degrees of freedom, 6 per node, and
-// work its matrix; "**Full increment**": ITER, the failure code, dRMin;
-// "**Elastic unloading ?**": w1 the answer; "**Scale increment**": the
-// failure code, ITMAX, the step factor; "**Update totals**": ITER, unused,
-// the step factor). work is a real work vector. ierr:
-// negative on failure.
+// are argument words whose meaning depends on the instruction:
+//   "**Calculate stiffness**", "**Recall stiffness**": w1 returns the
+//     element's degrees of freedom (6), w2 the iteration counter, work the
+//     matrix to fill (the plastic-state flag is the element's MMFAIL word);
+//   "**Full increment**": w1 the iteration counter, w2 the plastic-state flag;
+//   "**Elastic unloading ?**": w1 the answer (set to 1), w3 the load-factor
+//     increment;
+//   "**Scale increment**": w1 the plastic-state flag, w2 the force-update
+//     switch, w3 the step factor (out);
+//   "**Update totals**": w1 the iteration counter, w3 the step factor;
+//   "**Internal forces**": work the six-value global vector to add to;
+//   "**Update material status**": w1 the plastic-state flag (in and out).
+// An unknown text prints "** UNKNOWN INSTRUCTION: **" and leaves ierr as it
+// is; a failing routine adds the handler's lines and lowers ierr by 1.
 void SPUCEL(std::int32_t* iwa, double* rwa, std::string_view instr, int iel, int& w1, int& w2,
             double& w3, double* work, int lpu, int& ierr);
 

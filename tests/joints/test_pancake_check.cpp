@@ -50,12 +50,18 @@ TEST_F(PancakeCheck, ModelsWithoutTubularBeamsTurnTheCheckOff) {
   }
 }
 
-TEST_F(PancakeCheck, TubularBeamsNeedTheInLineTubeGeometry) {
+TEST_F(PancakeCheck, ThinnerTubeMeetingAThickerOneInLineIsMarked) {
+  // Element 12 (wall 0.04) follows element 11 (wall 0.02) in line: end 2
+  // of element 11 steps up by 2; end 1 of element 12 steps down.
   int ipancake = 1;
   I aux;
-  EXPECT_EQ(check({15, 15, 18}, {1, 1}, ipancake, aux), -1);
-  EXPECT_NE(print_file().find("BuckInfo_Geo is not available in this build"), std::string::npos);
-  EXPECT_EQ(aux, I(30, 0));
+  EXPECT_EQ(check({15, 15, 18}, {1, 1}, ipancake, aux), 0);
+  EXPECT_EQ(ipancake, 1);
+  EXPECT_EQ(aux[4], 2);
+  EXPECT_EQ(aux[3], 1);
+  EXPECT_EQ(aux[14], 0);
+  EXPECT_NE(terminal().find("       11        2      50.0     2.000"), std::string::npos)
+      << terminal();
 }
 
 }  // namespace

@@ -252,9 +252,11 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
                  unitcm().LUNSTF, elk, ndof, lpu, est);
           break;
         }
-        case ClassicRoutine::SPUCEL:
-          SPUCEL(iwa, rwa, instr, iel, ndof, w2, w3, elk, lpu, est);
+        case ClassicRoutine::SPUCEL: {
+          int it = iter;  // the spud can's stiffness needs the iteration counter
+          SPUCEL(iwa, rwa, instr, iel, ndof, it, w3, elk, lpu, est);
           break;
+        }
         case ClassicRoutine::PLATE: PLATE(iwa, rwa, instr, iel, ndof, w2, w3, elk, lpu, est); break;
         case ClassicRoutine::GEMAEL:
           GEMAEL(iwa, rwa, instr, iel, iter, ndof, elk, nullptr, lpu, est);

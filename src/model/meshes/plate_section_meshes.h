@@ -19,4 +19,19 @@ void B_O_X(int member, int& nnode, int& npanel, const double* x, const double* s
            std::int32_t* mastel, double* eta, double* yzloc, double* vrtxpr, int ld,
            std::int32_t* mesh, int lpu, int& ierr);
 
+// `IPROF`, `LSECT`, `ARBOPN`: the panel meshes of I-profile, L-section and
+// arbitrary open plate-section members, with the call context of `B_O_X`.
+void IPROF(int member, int& nnode, int& npanel, const double* x, const double* section,
+           const double* t, std::int32_t* mnpcex, std::int32_t* mpnpcx, double* expcoo,
+           std::int32_t* mastel, double* eta, double* yzloc, double* vrtxpr, int ld,
+           std::int32_t* mesh, int lpu, int& ierr);
+void LSECT(int member, int& nnode, int& npanel, const double* x, const double* section,
+           const double* t, std::int32_t* mnpcex, std::int32_t* mpnpcx, double* expcoo,
+           std::int32_t* mastel, double* eta, double* yzloc, double* vrtxpr, int ld,
+           std::int32_t* mesh, int lpu, int& ierr);
+void ARBOPN(int member, int& nnode, int& npanel, const double* x, const double* section,
+            const double* t, std::int32_t* mnpcex, std::int32_t* mpnpcx, double* expcoo,
+            std::int32_t* mastel, double* eta, double* yzloc, double* vrtxpr, int ld,
+            std::int32_t* mesh, int lpu, int& ierr);
+
 }  // namespace zanto

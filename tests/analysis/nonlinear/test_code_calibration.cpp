@@ -200,23 +200,21 @@ TEST_F(CodeCalibration, FailuresFailTheUpdate) {
 class CodeCalibrationDriver : public ElementModel {};
 
 // Through the driver on a booked model: only beams with an active record
-// are calibrated; this build has no member code checks.
+// are calibrated; the factor of a calibrated beam moves a tenth of the way
+// to its target (1 without a code check).
 TEST_F(CodeCalibrationDriver, OnlyBeamsWithAnActiveRecord) {
   for (int active : {0, 1}) {
     build({{15, 0, {1, 2}}, {18, 0, {2}}}, {{0, 0, 0}, {0, 0, 4}}, 1, {{"MxAuxElm", 10}});
     ints("M_AUXELM")[2] = active;
     ints("M_AUXELM")[12] = 1;  // the spring's record is never read
+    reals("T_AUXELM")[4] = 2.0;
     ints("MATYP")[0] = 1;
     put("NEV", 2);
     int ierr = 0;
     CodCalb00(iw(), rw(), kLpu, ierr);
-    EXPECT_EQ(ierr, active ? -1 : 0);
-    EXPECT_EQ(printed(), active ? "\n *** ERROR FROM THE   Z A N T O - A M ***\n"
-                                 "     Internal error situation inside routine -CodStress is not"
-                                 " available in this build-\n"
-                                 "     Detected by routine -CodStress-\n"
-                                 "*** ERROR IN CodCalb01 ***\n*** ERROR IN CodCalb00 ***\n"
-                               : "");
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(printed(), "");
+    EXPECT_DOUBLE_EQ(reals("T_AUXELM")[4], active ? 0.9 * 2.0 + 0.1 : 2.0);
     EXPECT_EQ(param("NEV"), 2);
   }
 }

@@ -4,6 +4,7 @@
 // section, and the scaled matrix print.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -184,14 +185,21 @@ TEST_F(FourNodeJointSpring, InitiationRefusals) {
   EXPECT_EQ(near.init(), 0);
 }
 
-TEST_F(FourNodeJointSpring, FormulationOneNeedsTheJointSection) {
+TEST_F(FourNodeJointSpring, FormulationOneGoesThroughTheJointSection) {
+  // Line-spring material E 1000, nu 0.3, k 10, n 0.1; crack depths 0.5 and
+  // 0 of the wall at the two ends.
   FourNodeModel m;
   m.tmapa[0] = 1;
+  m.tmapa[3] = 0.3;
   ASSERT_EQ(m.init(), 0);
-  EXPECT_EQ(m.stiffness(), -1);
-  const std::string out = printed();
-  EXPECT_NE(out.find("MSLSEC is not available in this build"), std::string::npos) << out;
-  EXPECT_NE(out.find("**** ERROR IN ROUTINE - Spring31    "), std::string::npos) << out;
+  EXPECT_EQ(m.stiffness(), 0);
+  EXPECT_EQ(printed(), "");
+  double largest = 0.0;
+  for (double v : m.ek) {
+    ASSERT_TRUE(std::isfinite(v));
+    largest = std::max(largest, std::abs(v));
+  }
+  EXPECT_GT(largest, 0.0);
 }
 
 TEST_F(FourNodeJointSpring, MatrixPrintScalesByTheLargestValue) {
