@@ -135,4 +135,41 @@ void BLKRTZ(const double* v, const double* s, double* z, double* buffer, int32_t
   }
 }
 
+bool LANOMG(const double* alpha, const double* beta, const double* wj, const double* wjm1,
+            double* wjp1, double bjp1, double eps, double threshold, int32_t j, double& wmax) {
+  wmax = eps;
+  for (int32_t k = 1; k < j; ++k) {
+    double t = beta[k] * wj[k] + (alpha[k - 1] - alpha[j - 1]) * wj[k - 1] - beta[j - 1] * wjm1[k - 1];
+    if (k > 1) t += beta[k - 1] * wj[k - 2];
+    // Rounding of the recurrence itself keeps each estimate at least at the
+    // machine precision.
+    t = (t + std::copysign(eps * (std::fabs(beta[k]) + std::fabs(bjp1)), t)) / bjp1;
+    wjp1[k - 1] = t;
+    wmax = std::max(wmax, std::fabs(t));
+  }
+  wjp1[j - 1] = eps;
+  wjp1[j] = 1.0;
+  return wmax > threshold;
+}
+
+void LANGOO(const double* rerr, const int32_t* previous, int32_t* current, double tol, int32_t n,
+            int32_t step, int32_t& good, int32_t& acceptable) {
+  good = 0;
+  acceptable = 0;
+  bool leading = true;
+  for (int32_t i = 0; i < n; ++i) {
+    if (rerr[i] < tol) {
+      ++acceptable;
+      if (current[i] == 0) current[i] = step;
+    } else {
+      current[i] = 0;
+    }
+    if (leading && current[i] != 0 && current[i] == previous[i]) {
+      ++good;
+    } else {
+      leading = false;
+    }
+  }
+}
+
 }  // namespace zanto

@@ -37,4 +37,25 @@ void LANRER(const double* old_values, const double* new_values, double* rerr, st
 void BLKRTZ(const double* v, const double* s, double* z, double* buffer, std::int32_t n,
             std::int32_t k, std::int32_t m, std::int32_t mode);
 
+// Estimate of the lost orthogonality of the next Lanczos vector j+1 against
+// v_1..v_j by the three-term recurrence of the Lanczos process. ALPHA(1..j)
+// the diagonal of T; BETA(i) the element coupling steps i-1 and i (BETA(1)
+// not read); WJ(1..j) the estimates of vector j (WJ(j) = 1), WJM1(1..j-1)
+// those of vector j-1; BJP1 the element coupling steps j and j+1 (not 0).
+// WJP1 receives the estimates of vector j+1: WJP1(j) = EPS, WJP1(j+1) = 1.
+// WMAX: the largest magnitude of WJP1(1..j), at least EPS. Returns whether
+// WMAX exceeds THRESHOLD (the vector has to be reorthogonalised).
+bool LANOMG(const double* alpha, const double* beta, const double* wj, const double* wjm1,
+            double* wjp1, double bjp1, double eps, double threshold, std::int32_t j,
+            double& wmax);
+
+// Acceptance test of the eigenvalue approximations of one tridiagonal
+// solution at Lanczos step STEP: position i with RERR(i) < TOL is acceptable
+// and keeps its step in CURRENT(i) (STEP when it had none); any other
+// position gets 0. ACCEPTABLE counts the acceptable positions; GOOD is the
+// leading run of positions whose CURRENT step is nonzero and equal to
+// PREVIOUS (acceptable at two successive solutions).
+void LANGOO(const double* rerr, const std::int32_t* previous, std::int32_t* current, double tol,
+            std::int32_t n, std::int32_t step, std::int32_t& good, std::int32_t& acceptable);
+
 }  // namespace zanto

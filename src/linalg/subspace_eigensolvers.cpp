@@ -65,20 +65,7 @@ void eigsub_header(const EigsubStore& s, const int32_t* mop, double shift, int32
   unit_write_line(lpu, "          SUBSPACE ITERATION");
   unit_write_line(lpu, kEigsubFrame);
   unit_write_line(lpu, "");
-  if (!s.sparse) {
-    unit_write_line(lpu, Edit("     Matrix dimension  :").i(n, 5));
-    const int32_t avg = n > 0 && s.msky != nullptr ? s.msky[n - 1] / n : 0;
-    unit_write_line(lpu, Edit("     Average bandwidth :").i(avg, 5));
-    unit_write_line(lpu, mop[1] == 1 ? "     Form of B-matrix  :  skyline"
-                                     : "     Form of B-matrix  :  diagonal");
-  } else {
-    unit_write_line(lpu, Edit("     Matrix dimension     :").i(n, 9));
-    const int32_t stored =
-        s.mspar == nullptr ? 0 : s.mspar[kSpNeq - 1] + s.mspar[kSpFactorEntries - 1];
-    unit_write_line(lpu, Edit("     Stored elements in A :").i(stored, 9));
-    unit_write_line(lpu, mop[1] == 1 ? "     Form of B-matrix     :  sparse"
-                                     : "     Form of B-matrix     :  diagonal");
-  }
+  eigen_solver_matrix_lines(s.sparse, s.msky, s.mspar, mop[1] == 1, n, lpu);
   unit_write_line(lpu, Edit("     Start vector code         :").i(mop[2], 5));
   unit_write_line(lpu, Edit("     Requested eignevalues     :").i(neval, 5));
   unit_write_line(lpu, Edit("     No. of iteration vectors  :").i(niv, 5));
@@ -506,18 +493,22 @@ void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, 
         return;
       }
     } else {
-      for (int32_t i = 1; i < js; ++i) {
-        double& aii = ar[eigsub_col(i, niv) + i - 1];
-        if (aii < 0.0) {
-          aii = -aii;
-          double& bii = br[eigsub_col(i, niv) + i - 1];
-          bii = -bii;
-        }
-      }
       double sig = 0.0;
       if (shift != 0.0 && minf[1] > 0) {
+        // A locked vector then stands as lambda - SHIFT on AR's diagonal and
+        // 1 on BR's, and the shift turns it into lambda > 0 as it turns the
+        // free part into X^T A X: no sign change, which would leave -lambda.
         sig = shift;
         for (ptrdiff_t k = 0; k < q2; ++k) ar[k] += shift * br[k];
+      } else {
+        for (int32_t i = 1; i < js; ++i) {
+          double& aii = ar[eigsub_col(i, niv) + i - 1];
+          if (aii < 0.0) {
+            aii = -aii;
+            double& bii = br[eigsub_col(i, niv) + i - 1];
+            bii = -bii;
+          }
+        }
       }
       GENHQL(br, ar, evr, qr, scratch, tol, niv, niv, 2, msg, e);
       if (e != 0) {
@@ -587,6 +578,24 @@ void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, 
 }
 
 }  // namespace
+
+void eigen_solver_matrix_lines(bool sparse, const int32_t* msky, const int32_t* mspar,
+                               bool b_like_a, int32_t n, int32_t lpu) {
+  if (!sparse) {
+    unit_write_line(lpu, Edit("     Matrix dimension  :").i(n, 5));
+    const int32_t avg = n > 0 && msky != nullptr ? msky[n - 1] / n : 0;
+    unit_write_line(lpu, Edit("     Average bandwidth :").i(avg, 5));
+    unit_write_line(lpu, b_like_a ? "     Form of B-matrix  :  skyline"
+                                  : "     Form of B-matrix  :  diagonal");
+  } else {
+    unit_write_line(lpu, Edit("     Matrix dimension     :").i(n, 9));
+    const int32_t stored =
+        mspar == nullptr ? 0 : mspar[kSpNeq - 1] + mspar[kSpFactorEntries - 1];
+    unit_write_line(lpu, Edit("     Stored elements in A :").i(stored, 9));
+    unit_write_line(lpu, b_like_a ? "     Form of B-matrix     :  sparse"
+                                  : "     Form of B-matrix     :  diagonal");
+  }
+}
 
 void MSSHDR(const int32_t* msky, const int32_t* mop, double shift, int32_t n, int32_t neval,
             int32_t niv, int32_t lpu) {

@@ -49,6 +49,12 @@ void SPRSIT(double* a, const double* b, double* rtol, std::int32_t* mspar,
             std::int32_t* msdiag, double& shift, std::int32_t n, std::int32_t neval,
             std::int32_t& niv, std::int32_t lpu, std::int32_t iprint, std::int32_t& ierr);
 
+// The matrix lines of the eigensolvers' headers: dimension and average
+// bandwidth (skyline, MSKY) or stored elements (sparse, MSPAR), and the form
+// of B (stored like A or diagonal).
+void eigen_solver_matrix_lines(bool sparse, const std::int32_t* msky, const std::int32_t* mspar,
+                               bool b_like_a, std::int32_t n, std::int32_t lpu);
+
 // Reports and messages of the two solvers.
 void MSSHDR(const std::int32_t* msky, const std::int32_t* mop, double shift, std::int32_t n,
             std::int32_t neval, std::int32_t niv, std::int32_t lpu);

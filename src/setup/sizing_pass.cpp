@@ -294,6 +294,13 @@ void PROPAR(std::int32_t* nocc, std::int32_t* ifirst, std::int32_t* ilast, std::
   }
   mx.MXTHST = s.MXTHST;
   mx.MXEIG = s.MXEIG;
+  // The subspace solver of an eigenvalue analysis writes two vectors per
+  // eigenvalue asked for: book room for them also when the deck leaves the
+  // number of eigenvalues at its default, so that the run is not refused for
+  // a short vector table.
+  if (s.eigen_armed && s.eigen_count >= 1 && s.eigen_count <= 1000) {
+    mx.MXEIG = std::max(mx.MXEIG, 2 * s.eigen_count);
+  }
 
   // 11. Structure counts.
   if (!qaf) {

@@ -244,6 +244,9 @@ int record_scan(const double* rwa, int ipos, SizingTables& t, int default_class,
     } else if (w.is("EIGENVAL")) {
       if (w.iv(1) == -2) {
         s.MXEIG = static_cast<int>(std::clamp<std::int64_t>(2LL * w.iv(2), INT32_MIN, INT32_MAX));
+        s.eigen_count = w.iv(2);
+      } else if (w.iv(1) == -1) {
+        s.eigen_armed = w.v(2) > 0.0;
       }
     } else if (w.is("F2S")) {
       s.NwF2Sdat += n + 1;

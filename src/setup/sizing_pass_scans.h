@@ -61,6 +61,10 @@ struct RecordScan {
   int NwBoImpD = 1;
   int nBlade = 0;
   int MXEIG = 0;  // starts from the limits record
+  // The eigenvalue analysis: armed by a positive time on an EIGENVAL -1
+  // record; the number of eigenvalues (-2) is 20 until a record sets it.
+  bool eigen_armed = false;
+  int eigen_count = 20;
   int NwF2Sdat = 0, nWghPack = 0;
   bool weight_flag = false;
   int nMag = 0, nKinCorr = 0, NwKinCor = 0;

@@ -1,8 +1,8 @@
-// Eigenvalue checks in dynamic runs of the built program: the bifurcation
-// check ("CBIFURC") of a dynamic run on the steel-tube cantilever of
-// tests/fixtures/dynamics works with the system mass and reports natural
-// vibration frequencies, which follow the Euler-Bernoulli closed form; the
-// periods go to the results file and no load file is written.
+// Eigenvalue checks in dynamic runs of the built program on the steel-tube
+// cantilever of tests/fixtures/dynamics: the bifurcation check ("CBIFURC")
+// and the eigenvalue analysis ("EIGENVAL") work with the system mass and
+// give natural vibration frequencies that follow the Euler-Bernoulli closed
+// form; the periods and modes go to the results file.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "data/named_parameters.h"
 #include "support/program_run.h"
 #include "support/results_file_reader.h"
 #include "support/test_paths.h"
@@ -35,6 +36,7 @@ class EigenRuns : public zanto::ProgramRunTest {
     std::ofstream out(dir_ / "ctl.fem");
     for (std::string line; std::getline(in, line);) {
       if (line.rfind("CMAXSTEP ", 0) == 0) line = "CMAXSTEP 3";
+      if (line.rfind("DYNAMIC ", 0) == 0) line = "DYNAMIC 0.008  0.002  0.002";
       out << line << "\n";
     }
     out << extra;
@@ -89,6 +91,123 @@ TEST_F(EigenRuns, DynamicBifurcationCheckGivesTheCantileverFrequencies) {
   ASSERT_GE(periods.size(), f.size());
   for (std::size_t k = 0; k < f.size(); ++k) EXPECT_NEAR(periods[k] * f[k], 1.0, 1e-6) << k;
   EXPECT_EQ(fs::exists(dir_ / "bif.bif") ? fs::file_size(dir_ / "bif.bif") : 0u, 0u);
+}
+
+// The eigenvalue analysis at time 0.005 (the third step of 0.002 s), six
+// values requested (each bending frequency is double, and single-vector
+// Lanczos needs the steps of six to settle the second copies): every combination of solver storage ("SKYSOL" or the
+// default sparse solver), algorithm (EIGENVAL position 3: 1 subspace, 2
+// Lanczos) and mass ("CONSIMAS" consistent, lumped otherwise) stores the
+// cantilever's two lowest bending frequencies, each twice (one per plane).
+TEST_F(EigenRuns, EigenvalueAnalysisGivesTheCantileverFrequencies) {
+  const DeckRecords s = read_deck(deck("cantilever_structure.fem"));
+  const double f1 = cantilever_frequency(s, 1.87510407);  // 4.916 Hz
+  const double f2 = cantilever_frequency(s, 4.69409113);  // 30.81 Hz
+  struct Case {
+    const char* what;
+    std::string lines;
+    bool consistent;
+  };
+  const std::string request = "EIGENVAL -1 0.005\nEIGENVAL -2 6\n";
+  const std::vector<Case> cases = {
+      {"sparse, subspace, lumped", request, false},
+      {"skyline, subspace, lumped", request + "SKYSOL\n", false},
+      {"sparse, Lanczos, lumped", request + "EIGENVAL -3 2\n", false},
+      {"skyline, Lanczos, lumped", request + "EIGENVAL -3 2\nSKYSOL\n", false},
+      {"sparse, subspace, consistent", request + "CONSIMAS\n", true},
+      {"skyline, Lanczos, consistent", request + "EIGENVAL -3 2\nSKYSOL\nCONSIMAS\n", true},
+  };
+  std::vector<float> lumped, consistent;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_control(c.lines);
+    const zanto::ProgramRun r = run("4", "ctl\n" + deck("cantilever_structure") + "\n\n\nrun\n");
+    ASSERT_EQ(r.status, 0) << r.terminal;
+    // One analysis, between the results of steps 2 and 3.
+    const std::size_t at = r.print_file.find("     Leaving ");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(r.print_file.find("     Leaving ", at + 1), std::string::npos);
+    const std::string step = "Load step no.                          =         ";
+    EXPECT_LT(r.print_file.find(step + "2"), at);
+    EXPECT_GT(r.print_file.find(step + "3"), at);
+    EXPECT_FALSE(fs::exists(dir_ / "run_EigForce.fem"));
+
+    const ResultsFile raf(dir_ / "run.raf");
+    ASSERT_TRUE(raf.readable());
+    const Register reg(raf);
+    ASSERT_TRUE(reg.readable());
+    const std::vector<i32> mstru = raf.ints(reg.slot("MSTRU", 0));
+    int err = 0;
+    const int neig = zanto::GTSTRU(mstru.data(), "NEIG", 0, err);
+    EXPECT_EQ(err, 0);
+    // At least the four lowest; at most one per iteration vector.
+    EXPECT_GE(neig, 4);
+    EXPECT_LE(neig, 12);
+    const std::vector<float> periods = raf.reals(reg.slot("EIGPER", 0));
+    ASSERT_GE(periods.size(), static_cast<std::size_t>(neig));
+    for (int k = 0; k < neig; ++k) EXPECT_GT(periods[k], 0.0f) << k;
+    for (std::size_t k : {0u, 1u}) EXPECT_NEAR(1.0 / (periods[k] * f1), 1.0, 0.01) << periods[k];
+    for (std::size_t k : {2u, 3u}) EXPECT_NEAR(1.0 / (periods[k] * f2), 1.0, 0.05) << periods[k];
+    // Each nodal mode has its largest component 1; the fixed node stays 0.
+    const std::vector<float> modes = raf.reals(reg.slot("EIGMOD", 0));
+    const std::size_t ndof = 6 * s.at("NODE").size();
+    ASSERT_GE(modes.size(), 4 * ndof);
+    for (std::size_t k = 0; k < 4; ++k) {
+      float big = 0.0f;
+      for (std::size_t i = 0; i < ndof; ++i) {
+        const float x = modes[k * ndof + i];
+        if (std::fabs(x) > std::fabs(big)) big = x;
+      }
+      EXPECT_FLOAT_EQ(big, 1.0f) << "mode " << k + 1;
+      for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(modes[k * ndof + i], 0.0f);
+    }
+    std::vector<float>& same = c.consistent ? consistent : lumped;
+    if (same.empty()) {
+      same.assign(periods.begin(), periods.begin() + 4);
+    } else {
+      for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(periods[k] / same[k], 1.0, 1e-6) << k;
+    }
+  }
+}
+
+// A request that leaves the number of eigenvalues (20) and of iteration
+// vectors (40) at their defaults books room for every vector the subspace
+// solver writes, and runs (skyline solver). The cantilever is cut into 30
+// beams here, so that its consistent mass has room for 40 iteration vectors.
+TEST_F(EigenRuns, EigenvalueAnalysisWithDefaultCountsNeedsNoSizeRecord) {
+  {
+    std::ofstream out(dir_ / "fine.fem");
+    out << "' The ten-beam cantilever cut into 30 beams\n";
+    out << "NODE     1     0.0  0.0  0.0   1 1 1 1 1 1\n";
+    for (int k = 1; k <= 30; ++k) out << "NODE " << k + 1 << " " << k / 3.0 << " 0.0 0.0\n";
+    for (int k = 1; k <= 30; ++k) out << "BEAM " << k << " " << k << " " << k + 1 << " 1 1\n";
+    out << "MISOIEP  1    2.1E+11  0.3  3.55E+08  7850.0\n";
+    out << "PIPE     1    0.5  0.02\n";
+    out << "NODELOAD 1   31    0.0  0.0  -1.0E+04\n";
+  }
+  const DeckRecords s = read_deck(dir_ / "fine.fem");
+  const double f1 = cantilever_frequency(s, 1.87510407);  // 4.916 Hz
+  write_control("EIGENVAL -1 0.005\nCONSIMAS\nSKYSOL\n");
+  const zanto::ProgramRun r = run("4", "ctl\nfine\n\n\nrun\n");
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  EXPECT_EQ(r.print_file.find("too short"), std::string::npos);
+  const ResultsFile raf(dir_ / "run.raf");
+  ASSERT_TRUE(raf.readable());
+  const Register reg(raf);
+  ASSERT_TRUE(reg.readable());
+  const std::vector<float> periods = raf.reals(reg.slot("EIGPER", 0));
+  ASSERT_GE(periods.size(), 20u);
+  for (std::size_t k : {0u, 1u}) EXPECT_NEAR(1.0 / (periods[k] * f1), 1.0, 0.01) << periods[k];
+}
+
+// A positive "EIGFORCE" factor writes the mode inertia forces beside the
+// results.
+TEST_F(EigenRuns, EigenvalueAnalysisWritesTheInertiaForcesOnRequest) {
+  write_control("EIGENVAL -1 0.001\nEIGENVAL -2 2\nEIGFORCE 1.0\n");
+  const zanto::ProgramRun r = run("4", "ctl\n" + deck("cantilever_structure") + "\n\n\nrun\n");
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  ASSERT_TRUE(fs::exists(dir_ / "run_EigForce.fem"));
+  EXPECT_GT(fs::file_size(dir_ / "run_EigForce.fem"), 0u);
 }
 
 }  // namespace

@@ -152,7 +152,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       {"TMPCON", Where::Given, 0, -1,
        [&](int u, int& e) { TMPCON(ip, rp, i, 1, 1, 10, 1, u, e); }},
       // eigenmodes
-      {"EIG_1000", Where::Given, 0, -1, [&](int u, int& e) { EIG_1000(ip, rp, 0.0, 1, u, e); }},
       {"Linear_Mode", Where::Given, 0, -1, [&](int u, int& e) { Linear_Mode(ip, rp, u, e); }},
   };
 

@@ -112,5 +112,40 @@ TEST_F(LanczosKernels, ShiftOrthogonaliseChangesAndBlockProduct) {
   EXPECT_EQ(z, (Vec{5, 7, 9, 8, 8, 12}));
 }
 
+TEST_F(LanczosKernels, OrthogonalityEstimateAndAcceptance) {
+  // Step j = 2 of T with alpha (1, 2) and the coupling 0.5, next coupling
+  // 0.25. Estimates (eps, 1) of v2 and (1) of v1: the recurrence gives
+  // 0.5 - eps - 0.5 = -eps, with the rounding term -0.75 eps, over 0.25:
+  // -7 eps, below the threshold.
+  const double eps = 1e-15;
+  const Vec alpha = {1.0, 2.0};
+  const Vec beta = {1.0, 0.5};
+  Vec next(3, 9.0);
+  double wmax = 0.0;
+  EXPECT_FALSE(LANOMG(alpha.data(), beta.data(), Vec{eps, 1.0}.data(), Vec{1.0}.data(),
+                      next.data(), 0.25, eps, 1e-8, 2, wmax));
+  EXPECT_NEAR(next[0], -7.0 * eps, 1e-17);
+  EXPECT_EQ(next[1], eps);
+  EXPECT_EQ(next[2], 1.0);
+  EXPECT_NEAR(wmax, 7.0 * eps, 1e-17);
+  // A lost orthogonality of 0.01: (-0.01 - 0.75 eps) / 0.25.
+  EXPECT_TRUE(LANOMG(alpha.data(), beta.data(), Vec{0.01, 1.0}.data(), Vec{1.0}.data(),
+                     next.data(), 0.25, eps, 1e-8, 2, wmax));
+  EXPECT_NEAR(next[0], -0.04, 1e-14);
+  EXPECT_NEAR(wmax, 0.04, 1e-14);
+
+  // Acceptance at step 9: positions 1, 2 and 4 settle; position 1 kept its
+  // step from the previous solution, position 2 is new, so only the first
+  // is good.
+  const Vec rerr = {1e-12, 1e-12, 1e-3, 1e-12};
+  const std::vector<I32> previous = {5, 0, 3, 7};
+  std::vector<I32> current = {5, 0, 3, 0};
+  I32 good = -1, acceptable = -1;
+  LANGOO(rerr.data(), previous.data(), current.data(), 1e-10, 4, 9, good, acceptable);
+  EXPECT_EQ(current, (std::vector<I32>{5, 9, 0, 9}));
+  EXPECT_EQ(acceptable, 3);
+  EXPECT_EQ(good, 1);
+}
+
 }  // namespace
 }  // namespace zanto

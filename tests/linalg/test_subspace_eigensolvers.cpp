@@ -1,8 +1,10 @@
-// Subspace-iteration eigensolvers on skyline (MSSIT) and sparse (SPRSIT)
-// storage: the chain matrix tridiag(-1, 2, -1) with a diagonal B, held
-// diagonal or stored like A, against a dense reference that the test
-// computes by Jacobi rotations; shifts, locking, the direct path of small
-// problems, the count-only call and the input errors with their messages.
+// Eigensolvers of the matrix library: subspace iteration (MSSIT, SPRSIT) and
+// truncated Lanczos (LANCZ2, SPRLAN) on skyline and sparse storage. The
+// chain matrix tridiag(-1, 2, -1) with a diagonal B, held diagonal or stored
+// like A, goes through all four solvers against a dense reference that the
+// test computes by Jacobi rotations; shifts, locking, the direct path of
+// small problems, the count-only calls and the input errors with their
+// messages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "linalg/lanczos_eigensolvers.h"
 #include "linalg/sparse_control.h"
 #include "linalg/sparse_setup.h"
 #include "linalg/subspace_eigensolvers.h"
@@ -443,6 +446,308 @@ TEST_F(SubspaceEigensolvers, SparseToFullCopiesAndRefuses) {
     EXPECT_EQ(st.mspar[0], -11);
     EXPECT_NE(printed().find(" *** ERROR from SPRCNV"), std::string::npos);
   }
+}
+
+}  // namespace
+}  // namespace zanto
+
+namespace zanto {
+namespace {
+
+struct EigsolLanczos {
+  I32 ierr = 99;
+  I32 minf[10] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+  double shift = 0.0;
+  Vec evl, v;
+};
+
+// One Lanczos call on A and diag(b) (KSB 2) or diag(b) stored like A (KSB 1).
+EigsolLanczos eigsol_lanczos(EigsolKind kind, const EigsolDense& a, const Vec& b, I32 ksb,
+                             double shift, I32 neval, I32 nevec, I32 maxlan, std::vector<I32> mop,
+                             I32 iprint = 0) {
+  const I32 n = a.n;
+  EigsolDense bd(n);
+  for (I32 i = 1; i <= n; ++i) bd(i, i) = b[i - 1];
+  EigsolLanczos r;
+  r.shift = shift;
+  const size_t h = static_cast<size_t>(std::max(maxlan, 1));
+  r.evl.assign(h, 0.0);
+  Vec rerr(h, 0.0);
+  r.v.assign(static_cast<size_t>(n) * h, 0.0);
+  Vec w(2 * static_cast<size_t>(n), 0.0);
+  Vec work(h * (h + 7), 0.0);
+  std::vector<I32> iwork(2 * h, 0);
+  mop.resize(6, 0);
+  double rtol[2] = {0.0, 0.0};
+  if (kind == EigsolKind::Skyline) {
+    EigsolSkyline sa = eigsol_skyline(a, a);
+    EigsolSkyline sb = eigsol_skyline(bd, a);
+    Vec bb = std::abs(ksb) == 1 ? sb.sm : b;
+    LANCZ2(sa.sm.data(), bb.data(), rtol, sa.msky.data(), mop.data(), r.minf, r.evl.data(),
+           rerr.data(), r.v.data(), w.data(), work.data(), iwork.data(), r.shift, n, neval, nevec,
+           maxlan, kEigsolTerm, iprint, r.ierr);
+  } else {
+    EigsolSparse st(n);
+    Vec sa = st.storage(a);
+    Vec bb = std::abs(ksb) == 1 ? st.storage(bd) : b;
+    work.resize(std::max<size_t>(work.size(), st.mspar[16]));
+    iwork.resize(2 * h + st.mspar[12] + n + st.mspar[13] + 1);
+    SPRLAN(sa.data(), bb.data(), rtol, st.mspar.data(), st.mtrees.data(), st.msifa.data(),
+           mop.data(), r.minf, r.evl.data(), rerr.data(), r.v.data(), w.data(), work.data(),
+           iwork.data(), r.shift, n, neval, nevec, maxlan, kEigsolTerm, iprint, r.ierr);
+  }
+  return r;
+}
+
+// Checks the NEVAL leading pairs against the reference nearest to SHIFT:
+// values to 1e-8 relative, B-normalised vectors with A x = lambda B x.
+void eigsol_expect_pairs(const EigsolDense& a, const Vec& b, double shift, I32 neval,
+                         const double* evl, const double* evc, bool vectors) {
+  const I32 n = a.n;
+  Vec want = eigsol_reference(a, b);
+  std::stable_sort(want.begin(), want.end(), [&](double x, double y) {
+    return std::fabs(x - shift) < std::fabs(y - shift);
+  });
+  for (I32 k = 0; k < neval; ++k) {
+    EXPECT_NEAR(evl[k], want[k], 1e-8 * std::fabs(want[k])) << "eigenvalue " << k + 1;
+    if (!vectors) continue;
+    const double* x = evc + static_cast<size_t>(k) * n;
+    double xbx = 0.0, res = 0.0;
+    for (I32 i = 1; i <= n; ++i) {
+      xbx += x[i - 1] * b[i - 1] * x[i - 1];
+      double ax = 0.0;
+      for (I32 j = 1; j <= n; ++j) ax += a(i, j) * x[j - 1];
+      res = std::max(res, std::fabs(ax - evl[k] * b[i - 1] * x[i - 1]));
+    }
+    EXPECT_NEAR(xbx, 1.0, 1e-8) << "eigenvector " << k + 1;
+    EXPECT_LT(res, 1e-5) << "eigenvector " << k + 1;
+  }
+}
+
+TEST_F(SubspaceEigensolvers, AllFourSolversAgreeOnTheSameMatrices) {
+  constexpr I32 n = 40, neval = 5;
+  const EigsolDense a = eigsol_chain(n);
+  const Vec ones(n, 1.0);
+  const Vec range = eigsol_range(n);
+  struct Case {
+    const char* what;
+    Vec b;
+    I32 ksb;
+    double shift;
+    I32 lock;   // subspace MOP(6)
+    I32 ksr;    // Lanczos reorthogonalisation
+    I32 start;  // Lanczos start vector: 1 random, 2 diagonal of B, 3 ones
+  };
+  const std::vector<Case> cases = {
+      {"B = I diagonal", ones, 2, 0.0, 0, 1, 1},
+      {"B = diag(1..40) diagonal", range, 2, 0.0, 1, -1, 2},
+      {"B = diag(1..40) stored like A", range, 1, 0.0, 0, 2, 2},
+      // A - 1.0 B has a singular leading minor for both B (tridiag(-1, 1,
+      // -1) has det 0 at order 2, A - diag(1..40) at order 3), which no
+      // factorisation without pivoting passes: shift 0.95 instead.
+      {"B = I diagonal, shift 0.95", ones, 2, 0.95, 1, 1, 3},
+      {"B = diag(1..40) diagonal, shift 0.95", range, 2, 0.95, 0, -2, 1},
+      {"B = diag(1..40) stored like A, shift 0.95", range, 1, 0.95, 1, 1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<Vec> values;
+    for (EigsolKind kind : {EigsolKind::Skyline, EigsolKind::Sparse}) {
+      SCOPED_TRACE(kind == EigsolKind::Skyline ? "subspace, skyline" : "subspace, sparse");
+      EigsolRun r = eigsol_run(kind, a, c.b, c.ksb, c.shift, neval, 2 * neval,
+                               {1, c.ksb, 1, 50, 1, c.lock});
+      ASSERT_EQ(r.ierr, 0) << printed();
+      EXPECT_GE(r.minf[0], neval);
+      eigsol_expect_pairs(a, c.b, c.shift, neval, r.evl.data(), r.evc.data(), true);
+      values.emplace_back(r.evl.begin(), r.evl.begin() + neval);
+    }
+    for (EigsolKind kind : {EigsolKind::Skyline, EigsolKind::Sparse}) {
+      SCOPED_TRACE(kind == EigsolKind::Skyline ? "Lanczos, skyline" : "Lanczos, sparse");
+      // A shifted A is indefinite: the operator then takes the factor of B.
+      const I32 kpd = c.shift == 0.0 ? 1 : 2;
+      EigsolLanczos r = eigsol_lanczos(kind, a, c.b, c.ksb, c.shift, neval, neval, 30,
+                                       {1, c.ksb, c.start, c.ksr, 2, kpd});
+      ASSERT_EQ(r.ierr, 0) << printed();
+      EXPECT_GE(r.minf[0], neval);
+      EXPECT_EQ(r.minf[4], neval);
+      // The eigenvalues below the shift are counted by the factorisation
+      // of A - SHIFT B (L D L^T only).
+      if (kpd == 2) {
+        const Vec ref = eigsol_reference(a, c.b);
+        EXPECT_EQ(r.minf[3], std::count_if(ref.begin(), ref.end(), [&](double x) { return x < c.shift; }));
+      }
+      eigsol_expect_pairs(a, c.b, c.shift, neval, r.evl.data(), r.v.data(), true);
+      values.emplace_back(r.evl.begin(), r.evl.begin() + neval);
+    }
+    for (const Vec& vals : values) {
+      for (I32 k = 0; k < neval; ++k) EXPECT_NEAR(vals[k], values[0][k], 1e-8 * std::fabs(values[0][k]));
+      for (I32 k = 1; k < neval; ++k)
+        EXPECT_LE(std::fabs(vals[k - 1] - c.shift), std::fabs(vals[k] - c.shift) + 1e-12);
+    }
+  }
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(SubspaceEigensolvers, LanczosEdgeCases) {
+  // One equation: A/B, the vector 1/sqrt(B), no final report.
+  EigsolDense one(1);
+  one(1, 1) = 6.0;
+  for (EigsolKind kind : {EigsolKind::Skyline, EigsolKind::Sparse}) {
+    EigsolLanczos r = eigsol_lanczos(kind, one, {4.0}, 2, 2.0, 1, 1, 1, {1, 2, 1, 1, 1, 2}, 1);
+    ASSERT_EQ(r.ierr, 0);
+    EXPECT_DOUBLE_EQ(r.evl[0], 1.5);
+    EXPECT_DOUBLE_EQ(r.v[0], 0.5);
+    EXPECT_EQ(r.minf[0], 1);
+    EXPECT_EQ(r.minf[3], 1);
+  }
+  std::string out = printed();
+  EXPECT_NE(out.find("     Print from  H O B  library routine LANCZ2\n"), std::string::npos);
+  EXPECT_NE(out.find("     Print from  H O B  library routine SPRLAN\n"), std::string::npos);
+  EXPECT_EQ(out.find("Leaving"), std::string::npos);
+  // A massless single equation.
+  EigsolLanczos r = eigsol_lanczos(EigsolKind::Skyline, one, {0.0}, 2, 0.0, 1, 1, 1, {1, 2, 1, 1, 1, 2});
+  EXPECT_EQ(r.ierr, -4);
+  EXPECT_EQ(printed(), "\n\n\n *** ERROR return from  H O B  library routine LANCZ2\n"
+                       "     Problem has no finite eigenvalues (N=1)\n");
+
+  const EigsolDense a = eigsol_chain(40);
+  const Vec ones(40, 1.0);
+  // NEVAL = 0: factorisation and the count below the shift only
+  // (2 - 2 cos(k pi / 41) < 0.95 for k = 1..13).
+  for (EigsolKind kind : {EigsolKind::Skyline, EigsolKind::Sparse}) {
+    r = eigsol_lanczos(kind, a, ones, 2, 0.95, 0, 0, 10, {1, 2, 1, 1, 2, 2});
+    EXPECT_EQ(r.ierr, 0);
+    EXPECT_EQ(r.minf[3], 13);
+    EXPECT_EQ(r.minf[0], 0);
+  }
+  EXPECT_EQ(printed(), "");
+  // A shift below 1e-24 is no shift: no warning of the positive definite
+  // operator, and it comes back as 0.
+  r = eigsol_lanczos(EigsolKind::Skyline, a, ones, 2, 5e-25, 3, 3, 20, {1, 2, 1, 1, 2, 1});
+  EXPECT_EQ(r.ierr, 0);
+  EXPECT_EQ(r.shift, 0.0);
+  eigsol_expect_pairs(a, ones, 0.0, 3, r.evl.data(), r.v.data(), true);
+  EXPECT_EQ(printed(), "");
+  // A nonzero shift with the positive definite operator warns; the
+  // Cholesky factorisation of the indefinite A - SHIFT B then fails.
+  r = eigsol_lanczos(EigsolKind::Skyline, a, ones, 2, 1.0, 3, 3, 20, {1, 2, 1, 1, 2, 1});
+  EXPECT_EQ(r.ierr, -2);
+  out = printed();
+  EXPECT_NE(out.find(" *** WARNING from  H O B  library routine LANCZ2\n"
+                     "     Nonzero shift may render A non-positive definite\n"
+                     "     and cause an error during Cholesky factorization\n"),
+            std::string::npos);
+  EXPECT_NE(out.find("     Error during factorization of matrix A\n"), std::string::npos);
+
+  // Input checks: every failing one is reported.
+  struct Case {
+    const char* what;
+    EigsolKind kind;
+    I32 neval, nevec, maxlan;
+    std::vector<I32> mop;
+    I32 ierr;
+    std::string lines;
+  };
+  const std::string head = "\n\n\n *** ERROR return from  H O B  library routine ";
+  const std::string illegal = "     Illegal or inconsistent input parameters\n";
+  const std::vector<Case> cases = {
+      {"KSA 2 with NEVAL 0", EigsolKind::Skyline, 0, 0, 10, {2, 2, 1, 1, 2, 2}, -1,
+       head + "LANCZ2\n" + illegal + "     Check parameters KSA and NEVAL =     2     0\n"},
+      {"MAXLAN above N, KEX out of range", EigsolKind::Sparse, 5, 5, 41, {1, 2, 1, 1, 6, 2}, -1,
+       head + "SPRLAN\n" + illegal + "     Parameter KEX (=     6 ) out of range\n" + head +
+           "SPRLAN\n" + illegal + "     Check parameters NEVAL, NEVEC and MAXLAN =     5     5    41\n"},
+      {"storage codes", EigsolKind::Skyline, 5, 5, 20, {4, 2, 1, 1, 2, 2}, -1,
+       head + "LANCZ2\n" + illegal + "     Storage codes :  KSA =     4     KSB =     2\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    r = eigsol_lanczos(c.kind, a, ones, 2, 0.0, c.neval, c.nevec, c.maxlan, c.mop);
+    EXPECT_EQ(r.ierr, c.ierr);
+    EXPECT_EQ(printed(), c.lines);
+  }
+}
+
+TEST_F(SubspaceEigensolvers, LanczosMasslessEquationsCutTheFiniteValues) {
+  // Only equations 1..3 of ten carry mass: three finite eigenvalues, the
+  // infinite ones give theta = 0 and are not converted.
+  const EigsolDense a = eigsol_chain(10);
+  Vec b(10, 0.0);
+  b[0] = b[1] = b[2] = 1.0;
+  EigsolLanczos r = eigsol_lanczos(EigsolKind::Skyline, a, b, 2, 0.0, 5, 5, 10, {1, 2, 1, 1, 1, 1});
+  EXPECT_EQ(r.ierr, 1);
+  EXPECT_EQ(r.minf[0], 3);
+  EXPECT_EQ(r.minf[5], 7);
+  EXPECT_NE(printed().find("     Problem has only    3  finite eigenvalues\n"), std::string::npos);
+  // N < 25 with MAXLAN = N: T is solved once, at step N, where it spans
+  // the whole space.
+  EXPECT_EQ(r.minf[6], 1);
+  EXPECT_EQ(r.minf[2], 10);
+  // The returned pairs satisfy A x = lambda B x.
+  for (I32 m = 0; m < r.minf[4]; ++m) {
+    const double* x = r.v.data() + static_cast<size_t>(m) * 10;
+    for (I32 i = 1; i <= 10; ++i) {
+      double ax = 0.0;
+      for (I32 j = 1; j <= 10; ++j) ax += a(i, j) * x[j - 1];
+      EXPECT_NEAR(ax, r.evl[m] * b[i - 1] * x[i - 1], 1e-8) << m << " " << i;
+    }
+  }
+}
+
+TEST_F(SubspaceEigensolvers, LanczosReportsLayout) {
+  const EigsolDense a = eigsol_chain(30);
+  EigsolLanczos r = eigsol_lanczos(EigsolKind::Skyline, a, Vec(30, 1.0), 2, 0.0, 2, 2, 20,
+                                   {1, 2, 1, -1, 2, 1}, 3);
+  ASSERT_EQ(r.ierr, 0);
+  const std::string frame = "     " + std::string(43, '*') + "\n";
+  const std::string out = printed();
+  const std::string head = "1\n" + frame +
+                           "     Print from  H O B  library routine LANCZ2\n"
+                           "     (General eigenproblem by truncated Lanczos)\n" +
+                           frame +
+                           "\n"
+                           "     Matrix dimension  :   30\n"
+                           "     Average bandwidth :    1\n"
+                           "     Form of B-matrix  :  diagonal\n"
+                           "     Start vector code        :    1\n"
+                           "     Factorization indicator  :    1\n"
+                           "     Parameter KEX            :    2\n"
+                           "     Reorthogonalization code :   -1\n"
+                           "     Requested eigenvalues    :    2\n"
+                           "     Requested eigenvectors   :    2\n"
+                           "     Max. number of steps     :   20\n"
+                           "     Shift value              : 0.000E+00\n";
+  EXPECT_EQ(out.substr(0, head.size()), head);
+  EXPECT_NE(out.find("\n\n\n\n" + frame + "     Lanczos step no.    2\n" + frame), std::string::npos);
+  EXPECT_NE(out.find("\n\n\n\n" + frame + "     Leaving LANCZ2\n" + frame + "\n"
+                     "     No. of \"good\" eigenvalues             :"),
+            std::string::npos);
+  EXPECT_NE(out.find("     No. of restarts                       :       0\n"), std::string::npos);
+  EXPECT_NE(out.find("     Relative eigenvalue tolerance    : 1.000E-10\n"), std::string::npos);
+}
+
+TEST_F(SubspaceEigensolvers, LanczosRestartsAfterABreakdown) {
+  // A = B = I: every Lanczos vector spans an invariant subspace of H = I,
+  // so each step breaks down and restarts from a fresh vector. Ten
+  // equations, ten steps: nine restarts and one solution of T at step 10,
+  // all ten eigenvalues 1.
+  EigsolDense a(10);
+  for (I32 i = 1; i <= 10; ++i) a(i, i) = 1.0;
+  for (EigsolKind kind : {EigsolKind::Skyline, EigsolKind::Sparse}) {
+    EigsolLanczos r = eigsol_lanczos(kind, a, Vec(10, 1.0), 2, 0.0, 3, 3, 10, {1, 2, 1, 1, 2, 1});
+    ASSERT_EQ(r.ierr, 0) << printed();
+    EXPECT_EQ(r.minf[9], 9);
+    EXPECT_EQ(r.minf[6], 1);
+    for (I32 k = 0; k < 3; ++k) EXPECT_NEAR(r.evl[k], 1.0, 1e-12);
+  }
+  // Thirty equations and the first solution due at step 15: the eleventh
+  // breakdown, at step 11, ends the run.
+  EigsolDense big(30);
+  for (I32 i = 1; i <= 30; ++i) big(i, i) = 1.0;
+  EigsolLanczos r = eigsol_lanczos(EigsolKind::Skyline, big, Vec(30, 1.0), 2, 0.0, 15, 15, 20,
+                                   {1, 2, 1, 1, 2, 1});
+  EXPECT_EQ(r.ierr, -8);
+  EXPECT_EQ(printed(), "\n\n\n *** ERROR return from  H O B  library routine LANCZ2\n"
+                       "     Breakdown! - 11th restart required in step no.   11\n");
 }
 
 }  // namespace

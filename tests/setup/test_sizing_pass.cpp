@@ -608,6 +608,10 @@ TEST_F(SizingPass, RecordsWhoseSizeDependsOnTheirValues) {
       {"BLADELEM 1 3\n", "nEResWin", 37},
       {"BLADELEM 1 3\n", "NELRES", 37},
       {"EIGENVAL -2 5\n", "MXEIG", 10},
+      // An armed eigenvalue analysis with the default 20 eigenvalues: room
+      // for the 40 iteration vectors of the subspace solver.
+      {"EIGENVAL -1 0.5\n", "MXEIG", 40},
+      {"EIGENVAL -1 0.5\nEIGENVAL -2 5\n", "MXEIG", 10},
       {"F2S 1 2 3\n", "NwF2Sdat", 4},
       {"WEIGHT 1 2 10 1 5 6\n", "nWghPack", 3},
       {"WEIGHT 1 2 10 2 5 6\n", "nWghPack", 3 + 3},  // flag: + NEL

@@ -1,4 +1,4 @@
-// Placeholder of the eigenvalue analyses until that subsystem is built.
+// Placeholder of the linear-mode analysis until that subsystem is built.
 // Every routine of this file reports that it is not available in this build
 // and returns a failing status; its outputs are left untouched.
 #include "analysis/dynamics/eigen_analyses.h"
@@ -9,11 +9,6 @@
 #include "base/error_reporter.h"
 
 namespace zanto {
-
-void EIG_1000(std::int32_t*, double*, double, int, int lpu, int& ierr) {
-  report_unavailable("EIG_1000", lpu);
-  ierr = -1;
-}
 
 void Linear_Mode(std::int32_t*, double*, int lpu, int& ierr) {
   report_unavailable("Linear_Mode", lpu);
