@@ -11,8 +11,18 @@ namespace zanto {
 // A single-precision constant widened to double: sp(0.01) == double(0.01f).
 constexpr double sp(double x) { return static_cast<double>(static_cast<float>(x)); }
 
-// A whole number held in a real: the nearest integer, halves away from zero.
-inline std::int32_t nint(double x) { return static_cast<std::int32_t>(std::lround(x)); }
+// A whole number held in a real: the nearest integer, halves away from zero
+// (as std::lround). Reals of moderate size, nearly all that are read this
+// way, are rounded inline from their truncation, whose remainder is exact.
+inline std::int32_t nint(double x) {
+  if (std::fabs(x) < 4503599627370496.0) {  // 2^52
+    const auto t = static_cast<std::int64_t>(x);
+    const double rest = x - static_cast<double>(t);
+    const std::int64_t r = rest >= 0.5 ? t + 1 : rest <= -0.5 ? t - 1 : t;
+    return static_cast<std::int32_t>(r);
+  }
+  return static_cast<std::int32_t>(std::lround(x));
+}
 // A whole number held in a real, truncated toward zero.
 inline std::int32_t itrunc(double x) { return static_cast<std::int32_t>(x); }
 

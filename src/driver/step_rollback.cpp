@@ -2,10 +2,37 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "data/work_array_store.h"
 
 namespace zanto {
+
+namespace {
+
+// True when the N words from P are all zero; looks at them a stretch at a
+// time (two words at once) so that a block with data is left at its first
+// stretch with data.
+bool rollback_block_is_zero(const std::int32_t* p, std::size_t n) {
+  constexpr std::size_t kStretch = 64;
+  std::size_t i = 0;
+  for (; i + kStretch <= n; i += kStretch) {
+    std::uint64_t any = 0;
+    for (std::size_t j = 0; j < kStretch; j += 2) {
+      std::uint64_t pair;
+      std::memcpy(&pair, p + i + j, sizeof pair);
+      any |= pair;
+    }
+    if (any != 0) return false;
+  }
+  for (; i < n; ++i) {
+    if (p[i] != 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 void StepSnapshot::take(const std::int32_t* iwa, const MainRoutineState& state) {
   const std::int32_t used = std::max<std::int32_t>(DMSINF(iwa, 4) - 1, 1);
@@ -14,11 +41,26 @@ void StepSnapshot::take(const std::int32_t* iwa, const MainRoutineState& state) 
   // that the two never exist side by side; the room kept beyond the need
   // lets a few words more at a later step reuse the copy.
   const auto need = static_cast<std::size_t>(used);
-  if (need > words_.capacity()) {
-    words_ = {};
-    words_.reserve(need + need / 64);
+  if (need > capacity_) {
+    words_.reset();
+    capacity_ = need + need / 64;
+    // Left unset: pages of the copy that only ever back zero blocks are
+    // never touched.
+    words_.reset(new std::int32_t[capacity_]);
   }
-  words_.assign(iwa, iwa + used);
+  used_ = need;
+  const std::size_t blocks = (need + kBlockWords - 1) / kBlockWords;
+  zero_block_.assign(blocks, false);
+  for (std::size_t b = 0; b < blocks; ++b) {
+    const std::size_t first = b * kBlockWords;
+    const std::size_t n = std::min(kBlockWords, need - first);
+    if (rollback_block_is_zero(iwa + first, n)) {
+      zero_block_[b] = true;
+    } else {
+      std::copy(iwa + first, iwa + first + n, words_.get() + first);
+    }
+  }
+  taken_ = true;
   records_ = process_records();
   starts_ = arpnts();
   rextra_cursor_ = rextra_cursor();
@@ -26,8 +68,16 @@ void StepSnapshot::take(const std::int32_t* iwa, const MainRoutineState& state) 
 }
 
 bool StepSnapshot::restore(std::int32_t* iwa, MainRoutineState& state) const {
-  if (words_.empty()) return false;
-  std::copy(words_.begin(), words_.end(), iwa);
+  if (!taken_) return false;
+  for (std::size_t b = 0; b < zero_block_.size(); ++b) {
+    const std::size_t first = b * kBlockWords;
+    const std::size_t n = std::min(kBlockWords, used_ - first);
+    if (zero_block_[b]) {
+      std::fill(iwa + first, iwa + first + n, 0);
+    } else {
+      std::copy(words_.get() + first, words_.get() + first + n, iwa + first);
+    }
+  }
   store_words_replaced(iwa);
   process_records() = records_;
   arpnts() = starts_;

@@ -7,7 +7,9 @@
 // the model has no second copy of itself to spare.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "base/process_records.h"
@@ -19,13 +21,24 @@ namespace zanto {
 
 class StepSnapshot {
  public:
+  // Words per block of the copy: a block of zeros is noted, not copied.
+  static constexpr std::size_t kBlockWords = 1024;
+
   // Copies the words in use (up to the first free word) and the records.
   void take(const std::int32_t* iwa, const MainRoutineState& state);
   // Puts the copy back; false when none was taken.
   bool restore(std::int32_t* iwa, MainRoutineState& state) const;
 
  private:
-  std::vector<std::int32_t> words_;
+  // The copy block by block: most of a model's arrays hold zeros over
+  // long stretches (room for records not yet made, results not yet
+  // reached), and a block of zeros needs no copy, only its note. A block
+  // noted as zeros keeps whatever an earlier copy left in its words.
+  std::unique_ptr<std::int32_t[]> words_;
+  std::size_t capacity_ = 0;
+  std::vector<bool> zero_block_;
+  std::size_t used_ = 0;
+  bool taken_ = false;
   ProcessRecords records_;
   ArrayStartIndexes starts_;
   std::int32_t rextra_cursor_ = 0;

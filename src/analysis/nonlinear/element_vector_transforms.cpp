@@ -3,6 +3,9 @@
 #include "analysis/nonlinear/element_vector_transforms.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
 
 #include "base/error_reporter.h"
 #include "data/pointer_lists.h"
@@ -56,6 +59,42 @@ void ELVCPY(int iel, const std::int32_t* mpmnpc, const double* a, double* b, int
 void ELVMUL(int iel, const std::int32_t* mpmnpc, const double* k, const double* v, double* p,
             int sign) {
   const int n = element_values(iel, mpmnpc);
+  // Elements of up to four nodes: the sums of all rows formed together,
+  // column by column (each row's sum in the same order as alone), unless
+  // the product is written over its own factors.
+  constexpr int kRowsTogether = 24;
+  const auto apart = [n](const double* a, std::ptrdiff_t na, const double* b) {
+    const auto x = reinterpret_cast<std::uintptr_t>(a), y = reinterpret_cast<std::uintptr_t>(b);
+    return x + sizeof(double) * static_cast<std::size_t>(na) <= y ||
+           y + sizeof(double) * static_cast<std::size_t>(n) <= x;
+  };
+  if (n <= kRowsTogether && apart(v, n, p) && apart(k, std::ptrdiff_t{n} * n, p)) {
+    double sums[kRowsTogether] = {};
+    // Two-node elements, the common case, with the length known to the
+    // compiler.
+    const auto add_columns = [&](auto rows) {
+      for (int j = 0; j < rows; ++j) {
+        const double* col = k + static_cast<std::ptrdiff_t>(rows) * j;
+        const double vj = v[j];
+        for (int i = 0; i < rows; ++i) sums[i] += col[i] * vj;
+      }
+    };
+    if (n == 12) {
+      add_columns(std::integral_constant<int, 12>{});
+    } else {
+      add_columns(n);
+    }
+    for (int i = 0; i < n; ++i) {
+      if (sign > 0) {
+        p[i] += sums[i];
+      } else if (sign < 0) {
+        p[i] -= sums[i];
+      } else {
+        p[i] = sums[i];
+      }
+    }
+    return;
+  }
   for (int i = 0; i < n; ++i) {
     double s = 0.0;
     for (int j = 0; j < n; ++j) s += k[i + static_cast<std::ptrdiff_t>(n) * j] * v[j];

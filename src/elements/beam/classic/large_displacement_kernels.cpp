@@ -31,12 +31,18 @@ constexpr double kTinyDeterminant = 1e-10;
 // Integrals of p1^n1 p2^n2 (n1 + n2 <= 4) of one slope basis.
 struct BasisIntegrals {
   double v[5][5] = {};
-  // The cubic kernel keeps some of its coefficients in single precision.
-  bool single_precision = false;
+  // The coefficients of the terms, once and twice the integral as the
+  // kernel keeps them (set by finish()).
+  double once[5][5] = {};
+  double twice[5][5] = {};
 
-  // The coefficient of a term: MULT times the integral, as the kernel
-  // keeps it.
-  double coef(int n1, int n2, int mult) const;
+  // The coefficient of a term: MULT (1 or 2) times the integral.
+  double coef(int n1, int n2, int mult) const {
+    return mult == 1 ? once[n1][n2] : twice[n1][n2];
+  }
+  // Fills the coefficient tables from the integrals; the cubic kernel keeps
+  // some of its coefficients in single precision.
+  void finish(bool single_precision);
 };
 
 // The cubic kernel's coefficients that are single-precision constants.
@@ -55,20 +61,30 @@ double cubic_constant(double exact) {
   return exact;
 }
 
-double BasisIntegrals::coef(int n1, int n2, int mult) const {
-  const double x = mult * v[n1][n2];
-  return single_precision ? cubic_constant(x) : x;
-}
-
-BasisIntegrals cubic_basis() {
-  BasisIntegrals b;
-  b.single_precision = true;
+void BasisIntegrals::finish(bool single_precision) {
   for (int n1 = 0; n1 <= 4; ++n1) {
     for (int n2 = 0; n1 + n2 <= 4; ++n2) {
-      b.v[n1][n2] = std::pow(3.0, n1) * std::pow(2.0, n2) / double(2 * n1 + n2 + 1);
+      const double x1 = v[n1][n2];
+      const double x2 = 2 * v[n1][n2];
+      once[n1][n2] = single_precision ? cubic_constant(x1) : x1;
+      twice[n1][n2] = single_precision ? cubic_constant(x2) : x2;
     }
   }
-  return b;
+}
+
+// The cubic basis does not depend on the element: made once.
+const BasisIntegrals& cubic_basis() {
+  static const BasisIntegrals basis = [] {
+    BasisIntegrals b;
+    for (int n1 = 0; n1 <= 4; ++n1) {
+      for (int n2 = 0; n1 + n2 <= 4; ++n2) {
+        b.v[n1][n2] = std::pow(3.0, n1) * std::pow(2.0, n2) / double(2 * n1 + n2 + 1);
+      }
+    }
+    b.finish(true);
+    return b;
+  }();
+  return basis;
 }
 
 BasisIntegrals trig_basis(double kappa) {
@@ -109,6 +125,7 @@ BasisIntegrals trig_basis(double kappa) {
       b.v[n1][n2] = std::pow(-kappa, n1) * std::pow(kappa, n2) * m[n1][n2];
     }
   }
+  b.finish(false);
   return b;
 }
 
@@ -125,6 +142,7 @@ BasisIntegrals exp_basis(double kappa) {
       b.v[n1][n2] = std::pow(kappa, n1) * std::pow(-kappa, n2) * exp_integral((n1 - n2) * kappa);
     }
   }
+  b.finish(false);
   return b;
 }
 
@@ -151,43 +169,116 @@ void coupling_vector(const BasisIntegrals& bi, double scale, const double* a, do
   }
 }
 
-// S(3 x 3) := SCALE * integral of v' w' p_k p_l.
-void quadratic_matrix(const BasisIntegrals& bi, double scale, const double* a, const double* b,
-                      double* s) {
+// The coefficients of S(3 x 3) := SCALE * integral of v' w' p_k p_l for
+// the upper triangle (k <= l; the integrand is symmetric in k and l): for
+// each i the term of a(i) b(i), then for each j > i half the coefficient of
+// a(i) b(j) + a(j) b(i).
+struct QuadraticCoefficients {
+  double diag[3][3][3] = {};     // [k][l][i]
+  double half[3][3][3][3] = {};  // [k][l][i][j], j > i
+};
+
+QuadraticCoefficients quadratic_coefficients(const BasisIntegrals& bi) {
+  QuadraticCoefficients q;
   for (int l = 0; l < 3; ++l) {
-    for (int k = 0; k < 3; ++k) {
-      double sum = 0.0;
+    for (int k = 0; k <= l; ++k) {
       int n1, n2;
       for (int i = 0; i < 3; ++i) {
         counts({i, i, k, l}, n1, n2);
-        sum += bi.coef(n1, n2, 1) * a[i] * b[i];
+        q.diag[k][l][i] = bi.coef(n1, n2, 1);
         for (int j = i + 1; j < 3; ++j) {
           counts({i, j, k, l}, n1, n2);
-          sum += bi.coef(n1, n2, 2) * 0.5 * (a[i] * b[j] + a[j] * b[i]);
+          q.half[k][l][i][j] = bi.coef(n1, n2, 2) * 0.5;
         }
       }
+    }
+  }
+  return q;
+}
+
+void quadratic_matrix(const QuadraticCoefficients& q, double scale, const double* a,
+                      const double* b, double* s) {
+  for (int l = 0; l < 3; ++l) {
+    for (int k = 0; k <= l; ++k) {
+      const double* d = q.diag[k][l];
+      const double(*h)[3] = q.half[k][l];
+      double sum = 0.0;
+      sum += d[0] * a[0] * b[0];
+      sum += h[0][1] * (a[0] * b[1] + a[1] * b[0]);
+      sum += h[0][2] * (a[0] * b[2] + a[2] * b[0]);
+      sum += d[1] * a[1] * b[1];
+      sum += h[1][2] * (a[1] * b[2] + a[2] * b[1]);
+      sum += d[2] * a[2] * b[2];
       s[k + 3 * l] = scale * sum;
+      s[l + 3 * k] = s[k + 3 * l];
     }
   }
 }
 
-// T(2 x 3) := SCALE * integral of v' p_k q_j for modes that lie in the
-// span of the basis: q_j = sum of Q(j,m) p_m (Q 2 x 3, column by column).
-void mode_couplings_in_span(const BasisIntegrals& bi, double scale, const double* a,
-                            const double* q, double* t) {
+// S(3 x 3) := SCALE * integral of v' w' p_k p_l.
+void quadratic_matrix(const BasisIntegrals& bi, double scale, const double* a, const double* b,
+                      double* s) {
+  quadratic_matrix(quadratic_coefficients(bi), scale, a, b, s);
+}
+
+// The terms of T(2 x 3) := SCALE * integral of v' p_k q_j for modes that
+// lie in the span of the basis, q_j = sum of Q(j,m) p_m (Q 2 x 3, column by
+// column): for each (j, k) the coefficients of a(i) in the order of i, then
+// m, leaving out the modes' zero entries.
+struct ModeCouplingTerms {
+  int count[2][3] = {};
+  int index[2][3][9] = {};
+  double coef[2][3][9] = {};
+};
+
+ModeCouplingTerms mode_coupling_terms(const BasisIntegrals& bi, const double* q) {
+  ModeCouplingTerms t;
   for (int k = 0; k < 3; ++k) {
     for (int j = 0; j < 2; ++j) {
-      double sum = 0.0;
+      int& n = t.count[j][k];
       for (int i = 0; i < 3; ++i) {
         for (int m = 0; m < 3; ++m) {
           const double qjm = q[j + 2 * m];
           if (qjm == 0.0) continue;
           int n1, n2;
           counts({i, k, m}, n1, n2);
-          sum += bi.coef(n1, n2, 1) * qjm * a[i];
+          t.index[j][k][n] = i;
+          t.coef[j][k][n] = bi.coef(n1, n2, 1) * qjm;
+          ++n;
         }
       }
+    }
+  }
+  return t;
+}
+
+void mode_couplings_in_span(const ModeCouplingTerms& terms, double scale, const double* a,
+                            double* t) {
+  for (int k = 0; k < 3; ++k) {
+    for (int j = 0; j < 2; ++j) {
+      double sum = 0.0;
+      for (int n = 0; n < terms.count[j][k]; ++n) {
+        sum += terms.coef[j][k][n] * a[terms.index[j][k][n]];
+      }
       t[j + 2 * k] = scale * sum;
+    }
+  }
+}
+
+void mode_couplings_in_span(const BasisIntegrals& bi, double scale, const double* a,
+                            const double* q, double* t) {
+  mode_couplings_in_span(mode_coupling_terms(bi, q), scale, a, t);
+}
+
+// Z(M x N) := X(M x K) Y(K x N), as BCMMUL, with the sizes known to the
+// compiler (the kernels multiply only a few small shapes).
+template <int M, int N, int K>
+void fixed_mmul(const double* x, const double* y, double* z) {
+  for (int j = 0; j < N; ++j) {
+    for (int i = 0; i < M; ++i) {
+      double sum = 0.0;
+      for (int p = 0; p < K; ++p) sum += x[i + p * M] * y[p + j * K];
+      z[i + j * M] = sum;
     }
   }
 }
@@ -209,12 +300,12 @@ void invert_mode_stiffness(double c, double m11, double m12, double m22, double*
 // S(3 x 3) -= T1^T H T2.
 void condense(const double* t1, const double* h, const double* t2, double* s) {
   double ht2[6];
-  BCMMUL(2, 3, 2, h, t2, ht2);
+  fixed_mmul<2, 3, 2>(h, t2, ht2);
   double t1t[6];
   for (int j = 0; j < 2; ++j)
     for (int k = 0; k < 3; ++k) t1t[k + 3 * j] = t1[j + 2 * k];
   double corr[9];
-  BCMMUL(3, 3, 2, t1t, ht2, corr);
+  fixed_mmul<3, 3, 2>(t1t, ht2, corr);
   for (int i = 0; i < 9; ++i) s[i] -= corr[i];
 }
 
@@ -235,18 +326,18 @@ void assemble_kernel(const double* gy, const double* gz, const double* syy, cons
     gmz[2 * j + 1] = gz[j];
   }
   double gby[8], gbz[8];
-  BCMMUL(2, 4, 3, gmy, by, gby);
-  BCMMUL(2, 4, 3, gmz, bz, gbz);
+  fixed_mmul<2, 4, 3>(gmy, by, gby);
+  fixed_mmul<2, 4, 3>(gmz, bz, gbz);
   double byt[12], bzt[12], tmp[12];
   transpose34(by, byt);
   transpose34(bz, bzt);
   double kyy[16], kyz[16], kzz[16];
-  BCMMUL(4, 3, 3, byt, syy, tmp);
-  BCMMUL(4, 4, 3, tmp, by, kyy);
-  BCMMUL(4, 3, 3, byt, syz, tmp);
-  BCMMUL(4, 4, 3, tmp, bz, kyz);
-  BCMMUL(4, 3, 3, bzt, szz, tmp);
-  BCMMUL(4, 4, 3, tmp, bz, kzz);
+  fixed_mmul<4, 3, 3>(byt, syy, tmp);
+  fixed_mmul<4, 4, 3>(tmp, by, kyy);
+  fixed_mmul<4, 3, 3>(byt, syz, tmp);
+  fixed_mmul<4, 4, 3>(tmp, bz, kyz);
+  fixed_mmul<4, 3, 3>(bzt, szz, tmp);
+  fixed_mmul<4, 4, 3>(tmp, bz, kzz);
   BCASSM(gby, kyy, gbz, kyz, kzz, k);
 }
 
@@ -326,19 +417,24 @@ void BCLPOL(const double* r, const double* s, const double* /*m*/, const double*
             const double* /*d*/, double* k) {
   const double el = r[0];
   const double c = axial_stiffness(r, s);
-  const BasisIntegrals bi = cubic_basis();
+  const BasisIntegrals& bi = cubic_basis();
+  // Internal modes 3x^2 - 1 = p1 - p3 and 2x - 1 = p2 - p3; the inverse of
+  // their stiffness c [[0.8, 0.5], [0.5, 1/3]]. The coefficients of the
+  // cubic basis are the same for every element: made once.
+  static const QuadraticCoefficients quadratic = quadratic_coefficients(bi);
+  static const ModeCouplingTerms modes = [&bi] {
+    const double q[6] = {1.0, 0.0, 0.0, 1.0, -1.0, -1.0};
+    return mode_coupling_terms(bi, q);
+  }();
   double gy[3], gz[3], syy[9], syz[9], szz[9];
   coupling_vector(bi, c / el, a, gy);
   coupling_vector(bi, c / el, b, gz);
-  quadratic_matrix(bi, c / (el * el), a, a, syy);
-  quadratic_matrix(bi, c / (el * el), a, b, syz);
-  quadratic_matrix(bi, c / (el * el), b, b, szz);
-  // Internal modes 3x^2 - 1 = p1 - p3 and 2x - 1 = p2 - p3; the inverse of
-  // their stiffness c [[0.8, 0.5], [0.5, 1/3]].
-  static const double q[6] = {1.0, 0.0, 0.0, 1.0, -1.0, -1.0};
+  quadratic_matrix(quadratic, c / (el * el), a, a, syy);
+  quadratic_matrix(quadratic, c / (el * el), a, b, syz);
+  quadratic_matrix(quadratic, c / (el * el), b, b, szz);
   double ty[6], tz[6];
-  mode_couplings_in_span(bi, c / el, a, q, ty);
-  mode_couplings_in_span(bi, c / el, b, q, tz);
+  mode_couplings_in_span(modes, c / el, a, ty);
+  mode_couplings_in_span(modes, c / el, b, tz);
   const double h[4] = {20.0 / c, -30.0 / c, -30.0 / c, 48.0 / c};
   condense(ty, h, ty, syy);
   condense(ty, h, tz, syz);

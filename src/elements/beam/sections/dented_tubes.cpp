@@ -5,7 +5,9 @@
 #include "elements/beam/sections/dented_tubes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "base/error_reporter.h"
@@ -23,6 +25,36 @@ constexpr double kHalfPiMod = 1.570796326794897;
 
 // Decimal constant in the precision of the kernel variant.
 double cst(bool single, double x) { return single ? sp(x) : x; }
+
+// The same real, bit for bit: a remembered result is reused only for the
+// very inputs it was computed from.
+bool dent_same_bits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+// The evaluations of one element's sections (two surfaces at each of
+// three positions, and the perturbed forces of a gradient) mostly share the
+// effective dent depth, the reference depth and the dent angle; the
+// trigonometric values of the last inputs are kept and reused for the same
+// inputs.
+struct DentGeometryMemo {
+  bool valid = false;
+  bool single = false;
+  double d = 0.0, D = 0.0, t = 0.0;
+  double alpha = 0.0, sa = 0.0, x = 0.0;
+};
+struct DentReducedStressMemo {
+  bool valid = false;
+  double pi = 0.0, D = 0.0, d0 = 0.0, fy = 0.0;
+  double value = 0.0;
+};
+struct DentAngleMemo {
+  bool valid = false;
+  double angle = 0.0, c = 1.0, s = 0.0;
+};
+thread_local DentGeometryMemo dent_geometry_memo;
+thread_local DentReducedStressMemo dent_reduced_stress_memo;
+thread_local DentAngleMemo dent_angle_memo;
 
 // Boundary point of the moment contour and the auxiliary angle of its shape.
 struct Bp {
@@ -248,7 +280,15 @@ DentForcePoint dent_force_point(bool single, bool impact, double n, double mx, d
   const double tiny = cst(single, 1e-20);
   fp.theta = (std::abs(my) < tiny && std::abs(mz) < tiny) ? 0.0 : std::atan2(mz, my);
   fp.th = std::abs(fp.theta);
-  fp.tr = std::fmod(fp.th, kHalfPiMod);
+  // The remainder of an angle below twice the divisor is the angle itself
+  // or its difference from the divisor, both exact as the remainder is.
+  if (fp.th < kHalfPiMod) {
+    fp.tr = fp.th;
+  } else if (fp.th < 2.0 * kHalfPiMod) {
+    fp.tr = fp.th - kHalfPiMod;
+  } else {
+    fp.tr = std::fmod(fp.th, kHalfPiMod);
+  }
   if (impact && fp.tr < tiny) fp.tr = sp(1e-5);
   return fp;
 }
@@ -266,12 +306,24 @@ void dent_capacity(const DentForcePoint& fp, bool single, bool impact, const cha
   const double pi = c.pi;
 
   // Geometry of the effective dent.
-  const double r = 0.5 * D;
-  c.alpha = std::acos(std::clamp(1.0 - d / r, -1.0, 1.0));
-  c.sa = std::sin(c.alpha);
-  const double b =
-      c.alpha < cst(single, 1e-30) ? 0.0 : (c.sa / c.alpha - std::cos(c.alpha)) * r;
-  const double x = std::sqrt(t * t + 4.0 * b * b) - 2.0 * b;
+  DentGeometryMemo& g = dent_geometry_memo;
+  if (!g.valid || g.single != single || !dent_same_bits(g.d, d) || !dent_same_bits(g.D, D) ||
+      !dent_same_bits(g.t, t)) {
+    const double r = 0.5 * D;
+    g.alpha = std::acos(std::clamp(1.0 - d / r, -1.0, 1.0));
+    g.sa = std::sin(g.alpha);
+    const double b =
+        g.alpha < cst(single, 1e-30) ? 0.0 : (g.sa / g.alpha - std::cos(g.alpha)) * r;
+    g.x = std::sqrt(t * t + 4.0 * b * b) - 2.0 * b;
+    g.valid = true;
+    g.single = single;
+    g.d = d;
+    g.D = D;
+    g.t = t;
+  }
+  c.alpha = g.alpha;
+  c.sa = g.sa;
+  const double x = g.x;
 
   // Dent wall stress: the factor is fixed at 80 once the wall reaches the
   // reduced stress, recomputed on every call otherwise.
@@ -435,8 +487,15 @@ bool dent_setup_forces(const char* routine, int lpu, const double* s, const doub
   st.np = area * st.fy;
   st.mp = z * st.fy;
   st.tp = tors * st.fy / sqrt3;
-  st.c = std::cos(dentang);
-  st.s = std::sin(dentang);
+  DentAngleMemo& a = dent_angle_memo;
+  if (!a.valid || !dent_same_bits(a.angle, dentang)) {
+    a.c = std::cos(dentang);
+    a.s = std::sin(dentang);
+    a.valid = true;
+    a.angle = dentang;
+  }
+  st.c = a.c;
+  st.s = a.s;
   const double snap = cst(single, 0.001);
   if (std::abs(st.s) < snap) {
     st.s = 0.0;
@@ -455,7 +514,9 @@ bool dent_setup_forces(const char* routine, int lpu, const double* s, const doub
   return true;
 }
 
-double dent_reduced_stress(double pi, double D, double d0, double fy) {
+namespace {
+
+double dent_reduced_stress_of(double pi, double D, double d0, double fy) {
   const double r = 0.5 * D;
   const double a0 = std::acos(std::clamp(1.0 - d0 / r, -1.0, 1.0));
   const double a = std::sin(a0) * r / (pi - a0);
@@ -464,6 +525,22 @@ double dent_reduced_stress(double pi, double D, double d0, double fy) {
   // A dent through the whole section leaves no wall to reduce.
   if (!(den > 0.0) || !std::isfinite(num / den)) return fy;
   return num / den;
+}
+
+}  // namespace
+
+double dent_reduced_stress(double pi, double D, double d0, double fy) {
+  DentReducedStressMemo& m = dent_reduced_stress_memo;
+  if (!m.valid || !dent_same_bits(m.pi, pi) || !dent_same_bits(m.D, D) ||
+      !dent_same_bits(m.d0, d0) || !dent_same_bits(m.fy, fy)) {
+    m.value = dent_reduced_stress_of(pi, D, d0, fy);
+    m.valid = true;
+    m.pi = pi;
+    m.D = D;
+    m.d0 = d0;
+    m.fy = fy;
+  }
+  return m.value;
 }
 
 double dent_reference_force(double& state, double n_force) {

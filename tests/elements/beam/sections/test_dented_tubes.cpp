@@ -417,3 +417,32 @@ TEST_F(DentedTubeMessages, RegimesThatKeepHandingOverWarnAndStillGiveFiniteValue
 
 }  // namespace
 }  // namespace zanto
+
+namespace zanto {
+namespace {
+
+// The moment angle reduced to a quarter turn (divisor 1.570796326794897):
+// the angle itself below the divisor, the excess over it up to a half turn,
+// exactly the floating-point remainder on both sides of the divisor.
+TEST(DentedTubes, MomentAngleIsReducedToAQuarterTurn) {
+  const double quarter = 1.570796326794897;
+  struct Case {
+    double my, mz;
+  };
+  const Case cases[] = {{1.0, 0.0},  {0.3, 0.4},  {0.0, 1.0},   {-1e-9, 1.0}, {-0.6, 0.2},
+                        {-1.0, 1e-12}, {-1.0, 0.0}, {-0.3, -0.4}, {1.0, -1e-3}};
+  for (const Case& c : cases) {
+    for (const bool single : {false, true}) {
+      const DentForcePoint fp = dent_force_point(single, false, 0.2, 0.1, c.my, c.mz);
+      const double theta = std::atan2(c.mz, c.my);
+      EXPECT_EQ(fp.theta, theta);
+      EXPECT_EQ(fp.th, std::abs(theta));
+      EXPECT_EQ(fp.tr, std::fmod(std::abs(theta), quarter)) << c.my << " " << c.mz;
+      EXPECT_GE(fp.tr, 0.0);
+      EXPECT_LT(fp.tr, quarter);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zanto
