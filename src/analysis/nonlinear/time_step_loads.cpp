@@ -58,7 +58,7 @@ int internal_case(const std::int32_t* mexloa, int nldcs, int number) {
 
 }  // namespace
 
-void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int /*idynsw*/, int nnp, int nel,
+void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp, int nel,
             int nldcs, int& nstlim, int /*mxwlpr*/, int mxtpel, int nloads, int& icstep,
             int& iestep, int& ilcomb, int& ildent, double& curlod, double& enrgy1, int& ldcont,
             double& time, double& drmlim, double& cdisp1, double& dinrm1, double& lonrm1,
@@ -257,7 +257,7 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int /*idynsw*/, int 
       case TimeStepLoadsKind::Wave: {
         const std::int32_t* mpmpwl = optional_int_array(iwa, "MPMPWL");
         const std::int32_t* mpwalo = optional_int_array(iwa, "MPWALO");
-        const double* walo = optional_real_array(iwa, rwa, "WALOPR");
+        double* walo = optional_real_array(iwa, rwa, "WALOPR");
         const bool counted = mpwalo == nullptr || walo == nullptr ||
                              nint(walo[mpwalo[mpmpwl[i - 1] - 1] - 1]) != kWaveRecordNotCounted;
         if (counted && ++counted_waves > 1) {
@@ -269,7 +269,10 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int /*idynsw*/, int 
           ierr -= 1;
           return;
         }
-        NewLoad00(iwa, rwa, i, T, cload, dload, lpu, st);
+        // The case's records: entries MPMPWL(i) to MPMPWL(i + 1) - 1 of MPWALO.
+        const std::int32_t* list = mpwalo != nullptr ? mpwalo + (mpmpwl[i - 1] - 1) : nullptr;
+        const int nlist = list != nullptr ? mpmpwl[i] - mpmpwl[i - 1] : 0;
+        NewLoad00(iwa, rwa, walo, list, nlist, cload, dload, nnp, nel, t, T, idynsw, lpu, st);
         if (st != 0) return fail(st);
         ++jwlcou;
         if (GTSTRU(mstru, "iStop", lpu, pst) == 1) {

@@ -15,7 +15,7 @@ namespace zanto {
 //              time (word 1 end time, 2 nominal step, 3 storing interval,
 //              4 printing interval, 5 passed on, 6 static sub-steps, 7
 //              smallest step, 10 kind: 1 dynamic, 0 static)
-//   idynsw     dynamic switch of the run (not read)
+//   idynsw     dynamic switch of the run, handed to the wave loads
 //   nnp, nel, nldcs, mxtpel   model sizes
 //   nstlim     out: number of sub-steps n of the step
 //   mxwlpr     words per wave record (not read)

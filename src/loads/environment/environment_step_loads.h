@@ -7,10 +7,17 @@
 
 namespace zanto {
 
-// icase: the internal load case; T: the target time. NewLoad00 may set the
+// The wave and current loads of one load case at TIME as increments against
+// the totals of its previous evaluation: walopr the wave record store, list
+// (n entries) the 1-based positions of the case's records in it; rinc (6 per
+// node) and dinc (6 per element) receive the nodal and element-intensity
+// increments; tprev the time at the start of the step; idynsw 1 in a
+// dynamic analysis, 0 from the maximum-wave search. NewLoad00 may set the
 // named parameter "iStop" to 1 to end the load sequence.
-void NewLoad00(std::int32_t* iwa, double* rwa, int icase, double T, double* cload, double* dload,
-               int lpu, int& ierr);
+void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_t* list, int n,
+               double* rinc, double* dinc, int nnp, int nel, double tprev, double time,
+               int idynsw, int lpu, int& ierr);
+// icase: the internal load case; T: the target time.
 void Load_Wind(std::int32_t* iwa, double* rwa, int icase, double T, double* cload, double* dload,
                int lpu, int& ierr);
 void Load_Ice(std::int32_t* iwa, double* rwa, int icase, double T, double* cload, double* dload,

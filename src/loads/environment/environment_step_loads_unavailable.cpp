@@ -7,7 +7,8 @@
 
 namespace zanto {
 
-void NewLoad00(std::int32_t*, double*, int, double, double*, double*, int lpu, int& ierr) {
+void NewLoad00(std::int32_t*, double*, double*, const std::int32_t*, int, double*, double*, int, int,
+               double, double, int, int lpu, int& ierr) {
   report_unavailable("NewLoad00", lpu);
   ierr = -1;
 }
