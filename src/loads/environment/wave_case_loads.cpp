@@ -71,7 +71,8 @@ void wave_case_point_force(int type, double t, double* walopr, const std::int32_
                            const std::int32_t* mpirrw, double* F, int lpu, int& ierr) {
   std::fill_n(F, 3, 0.0);
   int st = 0;
-  const double* first = walopr + (list[0] - 1);
+  // Types 7 and 8 take the first record of the list alone.
+  const auto first = [&]() -> const double* { return walopr + (list[0] - 1); };
   switch (type) {
     case 1: LOAD01(t, walopr, list, n, point, vs, as, H, T, c, F, lpu, st); break;
     case 2: LOAD02(t, walopr, list, n, point, vs, as, H, T, c, F, lpu, st); break;
@@ -79,8 +80,8 @@ void wave_case_point_force(int type, double t, double* walopr, const std::int32_
     case 9: LOAD09(t, walopr, list, n, point, vs, as, H, T, c, F, lpu, st); break;
     case 11: Load11(t, walopr, list, n, point, vs, as, H, T, c, F, lpu, st); break;
     case 12: Load12(t, walopr, list, n, point, vs, as, H, T, c, F, lpu, st); break;
-    case 7: LOAD07(t, first, iel, ip, point, vs, as, H, T, c, F, mpirrw, lpu, st); break;
-    case 8: LOAD08(t, first, point, vs, as, H, T, c, F, lpu, st); break;
+    case 7: LOAD07(t, first(), iel, ip, point, vs, as, H, T, c, F, mpirrw, lpu, st); break;
+    case 8: LOAD08(t, first(), point, vs, as, H, T, c, F, lpu, st); break;
     case 10: return;
     case 5:
       report_unavailable("LOAD05", lpu);
