@@ -208,6 +208,15 @@ TEST_F(JointInputRuns, GroutedJointGetsModelOneSpringSets) {
       << r.print_file;
   for (const char* e : {R"(\n +-31 +6 NLSPRNG)", R"(\n +-41 +7 NLSPRNG)", R"(\n +-51 +8 NLSPRNG)"})
     EXPECT_TRUE(std::regex_search(r.print_file, std::regex(e))) << e;
+  // The grouted axial spring carries 1.2 times the brace area in
+  // compression but the chord's axial capacity in tension: its curve is not
+  // symmetric about zero, a single-iteration step is never in equilibrium,
+  // and with equilibrium iterations the model-0 joint runs to the end.
+  const zanto::ProgramRun it = run_with_control(deck, "CITER   0.0 -2.0 20\n");
+  EXPECT_EQ(it.status, 0) << it.print_file;
+  EXPECT_EQ(it.print_file.find("is not in equilibrium"), std::string::npos);
+  EXPECT_NE(it.print_file.find("A N A L Y S I S    C O M P L E T E D"), std::string::npos)
+      << it.terminal;
   // A joint already of model 1 keeps its sets and runs.
   std::string model1 = fixture("k_joint_structure.fem");
   model1.replace(model1.rfind("-7"), 2, "-1");
