@@ -208,6 +208,15 @@ TEST_F(JointInputRuns, GroutedJointGetsModelOneSpringSets) {
       << r.print_file;
   for (const char* e : {R"(\n +-31 +6 NLSPRNG)", R"(\n +-41 +7 NLSPRNG)", R"(\n +-51 +8 NLSPRNG)"})
     EXPECT_TRUE(std::regex_search(r.print_file, std::regex(e))) << e;
+  // The grouted axial spring carries 1.2 times the brace area in
+  // compression but the chord's axial capacity in tension: its curve is not
+  // symmetric about zero, a single-iteration step is never in equilibrium,
+  // and with equilibrium iterations the model-0 joint runs to the end.
+  const zanto::ProgramRun it = run_with_control(deck, "CITER   0.0 -2.0 20\n");
+  EXPECT_EQ(it.status, 0) << it.print_file;
+  EXPECT_EQ(it.print_file.find("is not in equilibrium"), std::string::npos);
+  EXPECT_NE(it.print_file.find("A N A L Y S I S    C O M P L E T E D"), std::string::npos)
+      << it.terminal;
   // A joint already of model 1 keeps its sets and runs.
   std::string model1 = fixture("k_joint_structure.fem");
   model1.replace(model1.rfind("-7"), 2, "-1");
@@ -278,27 +287,48 @@ TEST_F(JointInputRuns, NewBraceNodesLieOnTheLiftedChordCylinder) {
 }
 
 
-TEST_F(JointInputRuns, YJointPushedIntoTheChordYieldsAtItsCurvesFirstPoint) {
-  // The joint curve starts to yield at 0.6 of the capacity. API RP2A-WSD,
-  // Y brace in compression: Qu = 2.8 + (20 + 0.8 gamma) beta^1.6 (at most
-  // 2.8 + 36 beta^1.6), Pa = Qu Qf Fy T^2 / sin(theta); no chord load when
-  // the joint is first classified, Qf = 1.
-  const double D = 1.2, T = 0.04, d = 0.6, fy = 3.55e8, load = 1.0e7;
+TEST_F(JointInputRuns, YJointPushedIntoTheChordYieldsAndCollapsesOnItsCurve) {
+  // API RP2A-WSD, Y brace in compression: Qu = 2.8 + (20 + 0.8 gamma)
+  // beta^1.6 (at most 2.8 + 36 beta^1.6), capacity Pa = Qu Qf Fy T^2 /
+  // sin(theta); no chord load when the joint is first classified, Qf = 1.
+  // The joint curve starts to yield at 0.6 Pa and peaks at Pa: beta 0.5,
+  // gamma 15, Qu = 2.8 + 32 * 0.5^1.6 = 13.357, Pa = 7.586E+06 N.
+  const double D = 1.2, T = 0.04, d = 0.6, fy = 3.55e8, load = 1.0e7, increment = 0.05;
   const double beta = d / D, gamma = D / (2.0 * T);
   const double qu = 2.8 + std::min(20.0 + 0.8 * gamma, 36.0) * std::pow(beta, 1.6);
-  const double first_yield = 0.6 * qu * fy * T * T;
+  const double peak = qu * fy * T * T / load, first_yield = 0.6 * peak;
   std::ofstream(dir_ / "joint.fem") << fixture("y_joint_structure.fem");
   const std::string control = std::string(ZANTO_FIXTURES) + "/joints/y_joint_control";
   const zanto::ProgramRun r = run("4", control + "\njoint\n\nrun\n");
+  // The load levels of the steps, and where each step's report starts.
+  const std::string level_label = "New load level                         =";
+  std::vector<double> levels;
+  std::vector<std::size_t> starts;
+  for (std::size_t at = r.print_file.find(level_label); at != std::string::npos;
+       at = r.print_file.find(level_label, at + 1)) {
+    levels.push_back(std::stod(r.print_file.substr(at + level_label.size(), 16)));
+    starts.push_back(at);
+  }
+  ASSERT_GE(levels.size(), 3u) << r.print_file;
+  // The yield is reported in the first step whose level passes 0.6 Pa.
   const std::size_t event = r.print_file.find("Yield at joint 1");
   ASSERT_NE(event, std::string::npos) << r.print_file;
-  const std::string level_label = "New load level                         =";
-  const std::size_t at = r.print_file.rfind(level_label, event);
-  ASSERT_NE(at, std::string::npos);
-  const double level = std::stod(r.print_file.substr(at + level_label.size(), 16));
-  EXPECT_NEAR(level * load / first_yield, 1.0, 0.02) << level;
+  const std::size_t k = static_cast<std::size_t>(
+      std::upper_bound(starts.begin(), starts.end(), event) - starts.begin() - 1);
+  ASSERT_GE(k, 1u);
+  EXPECT_LT(levels[k - 1], first_yield) << levels[k - 1];
+  EXPECT_GE(levels[k], first_yield) << levels[k];
   // The brace reaches its joint before it yields itself.
   EXPECT_EQ(r.print_file.find("Yield at midspan", 0), std::string::npos);
+  // Collapse at the curve's peak: the joint never carries more than Pa;
+  // the steps of at most `increment` climb to within one increment of it;
+  // past the peak the load falls while the joint deforms further.
+  const auto top = std::max_element(levels.begin(), levels.end());
+  EXPECT_LE(*top, peak * (1.0 + 1e-3)) << *top;
+  EXPECT_GE(*top, peak - increment) << *top;
+  ASSERT_NE(top + 1, levels.end()) << "no step after the peak";
+  EXPECT_LT(*(top + 1), *top);
+  EXPECT_LT(levels.back(), *top);
 }
 
 
