@@ -234,6 +234,89 @@ void eigsub_factor(const EigsubStore& s, double* a, const double* b, int32_t ksb
   }
 }
 
+// Keeps the free vectors (columns JS..NIV) B-orthogonal to the locked ones.
+// A solution with A magnifies the small parts of the locked directions that
+// the free right-hand sides still hold (the locked vectors are converged
+// only to the tolerance) by the ratio of the eigenvalues, so the free
+// vectors turn towards the locked ones and the projected matrices become
+// singular. Each free vector x_j and its B x_j in Y lose c_lj times locked
+// vector l and its B phi_l, with c_lj = phi_l' B x_j = BR(l, j); the
+// projections are transformed alike, exactly, from the couplings they hold
+// (phi_l' A phi_m = EVL(l) delta_lm on AR's diagonal, phi_l' B phi_m =
+// delta_lm on BR's), and the couplings become zero.
+void eigsub_deflate(double* x, double* y, double* ar, double* br, int32_t n, int32_t m,
+                    int32_t js) {
+  auto at = [m](int32_t i, int32_t j) { return eigsub_col(j, m) + i - 1; };
+  for (int32_t k = js; k <= m; ++k) {
+    for (int32_t j = js; j <= k; ++j) {
+      double a = ar[at(j, k)];
+      double b = br[at(j, k)];
+      for (int32_t l = 1; l < js; ++l) {
+        const double clj = br[at(l, j)];
+        const double clk = br[at(l, k)];
+        a += clj * clk * ar[at(l, l)] - clj * ar[at(l, k)] - ar[at(l, j)] * clk;
+        b -= clj * clk;
+      }
+      ar[at(j, k)] = ar[at(k, j)] = a;
+      br[at(j, k)] = br[at(k, j)] = b;
+    }
+  }
+  for (int32_t j = js; j <= m; ++j) {
+    double* xj = x + eigsub_col(j, n);
+    double* yj = y + eigsub_col(j, n);
+    for (int32_t l = 1; l < js; ++l) {
+      const double c = br[at(l, j)];
+      const double* xl = x + eigsub_col(l, n);
+      const double* yl = y + eigsub_col(l, n);
+      for (int32_t i = 0; i < n; ++i) {
+        xj[i] -= c * xl[i];
+        yj[i] -= c * yl[i];
+      }
+      ar[at(l, j)] = ar[at(j, l)] = 0.0;
+      br[at(l, j)] = br[at(j, l)] = 0.0;
+    }
+  }
+}
+
+// After the solution of the projected problem (pairs sorted by distance
+// from the shift) the pair of each locked vector i < JS is moved back to
+// place i: it is the column whose entry in row i is largest, the locked
+// vector being unit vector i of the projection. The other pairs keep their
+// order behind them. COL is NIV words of scratch.
+void eigsub_keep_locked(double* qr, double* evr, double* col, int32_t niv, int32_t js) {
+  for (int32_t i = 1; i < js; ++i) {
+    int32_t best = i;
+    for (int32_t k = i + 1; k <= niv; ++k) {
+      const double here = std::fabs(qr[eigsub_col(k, niv) + i - 1]);
+      if (here > std::fabs(qr[eigsub_col(best, niv) + i - 1])) best = k;
+    }
+    if (best == i) continue;
+    const double value = evr[best - 1];
+    std::copy(qr + eigsub_col(best, niv), qr + eigsub_col(best + 1, niv), col);
+    for (int32_t k = best; k > i; --k) {
+      evr[k - 1] = evr[k - 2];
+      std::copy(qr + eigsub_col(k - 1, niv), qr + eigsub_col(k, niv), qr + eigsub_col(k, niv));
+    }
+    evr[i - 1] = value;
+    std::copy(col, col + niv, qr + eigsub_col(i, niv));
+  }
+}
+
+// The first M accepted pairs (EVL, RERR and the columns of EVC) ordered by
+// increasing |EVL|, that is by distance from the shift.
+void eigsub_sort_accepted(double* evl, double* rerr, double* evc, int32_t n, int32_t m) {
+  for (int32_t i = 1; i < m; ++i) {
+    int32_t best = i;
+    for (int32_t k = i + 1; k <= m; ++k) {
+      if (std::fabs(evl[k - 1]) < std::fabs(evl[best - 1])) best = k;
+    }
+    if (best == i) continue;
+    std::swap(evl[i - 1], evl[best - 1]);
+    std::swap(rerr[i - 1], rerr[best - 1]);
+    std::swap_ranges(evc + eigsub_col(i, n), evc + eigsub_col(i + 1, n), evc + eigsub_col(best, n));
+  }
+}
+
 // The shared solver.
 void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, const int32_t* mop,
                 int32_t* minf, double* evl, double* rerr, double* evc, double* work,
@@ -484,6 +567,7 @@ void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, 
       return;
     }
     SUBPRJ(evc, y, br, evl, n, niv, js, 1);
+    if (locking && js > 1) eigsub_deflate(evc, y, ar, br, n, niv, js);
 
     double tol = rtol[1];
     if (mop[4] == 2) {
@@ -525,6 +609,11 @@ void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, 
       }
       SRTEVP(evr, qr, niv, niv, niv, 2);
     }
+    // The locked pairs keep their places: a free vector may uncover a value
+    // below some locked ones, and the sort would then shift a locked pair
+    // into the free columns, which would turn a free vector into a copy of a
+    // locked one.
+    if (locking && js > 1) eigsub_keep_locked(qr, evr, scratch, niv, js);
 
     for (int32_t j = js; j <= niv; ++j) {
       const double r = evr[j - 1];
@@ -563,7 +652,20 @@ void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, 
     if (iprint >= 2) eigsub_iteration(evr, rerr, rtol[0], niv, nit, nconv, lpu);
     // A fresh right-hand side in the last column, so that the replacement
     // takes effect in the next solution.
-    if (!done && renew && nit >= 3 && niv > 5 && js <= niv) RANVEC(y + eigsub_col(niv, n), seed, n);
+    if (!done && renew && nit >= 3 && niv > 5 && js <= niv) {
+      double* fresh = y + eigsub_col(niv, n);
+      RANVEC(fresh, seed, n);
+      // Like the other free right-hand sides (B times vectors B-orthogonal
+      // to the locked ones) it is made orthogonal to the locked vectors;
+      // their directions would else dominate its solution.
+      for (int32_t l = 1; l < js; ++l) {
+        const double* xl = evc + eigsub_col(l, n);
+        const double* yl = y + eigsub_col(l, n);
+        double c = 0.0;
+        for (int32_t i = 0; i < n; ++i) c += xl[i] * fresh[i];
+        for (int32_t i = 0; i < n; ++i) fresh[i] -= c * yl[i];
+      }
+    }
   }
 
   // 12. The iteration limit.
@@ -574,6 +676,9 @@ void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, 
       report(1, nconv, maxit, neval);
     }
   }
+  // Locked pairs stand in the order they were locked; a value found after
+  // higher ones were locked is moved to its place by distance from SHIFT.
+  if (locking) eigsub_sort_accepted(evl, rerr, evc, n, std::min(nconv, niv));
   finish();
 }
 

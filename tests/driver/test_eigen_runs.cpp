@@ -172,7 +172,8 @@ TEST_F(EigenRuns, EigenvalueAnalysisGivesTheCantileverFrequencies) {
 
 // A request that leaves the number of eigenvalues (20) and of iteration
 // vectors (40) at their defaults books room for every vector the subspace
-// solver writes, and runs (skyline solver). The cantilever is cut into 30
+// solver writes, and runs, on the skyline solver and on the default sparse
+// one, which locks the converged vectors. The cantilever is cut into 30
 // beams here, so that its consistent mass has room for 40 iteration vectors.
 TEST_F(EigenRuns, EigenvalueAnalysisWithDefaultCountsNeedsNoSizeRecord) {
   {
@@ -187,17 +188,31 @@ TEST_F(EigenRuns, EigenvalueAnalysisWithDefaultCountsNeedsNoSizeRecord) {
   }
   const DeckRecords s = read_deck(dir_ / "fine.fem");
   const double f1 = cantilever_frequency(s, 1.87510407);  // 4.916 Hz
-  write_control("EIGENVAL -1 0.005\nCONSIMAS\nSKYSOL\n");
-  const zanto::ProgramRun r = run("4", "ctl\nfine\n\n\nrun\n");
-  ASSERT_EQ(r.status, 0) << r.terminal;
-  EXPECT_EQ(r.print_file.find("too short"), std::string::npos);
-  const ResultsFile raf(dir_ / "run.raf");
-  ASSERT_TRUE(raf.readable());
-  const Register reg(raf);
-  ASSERT_TRUE(reg.readable());
-  const std::vector<float> periods = raf.reals(reg.slot("EIGPER", 0));
-  ASSERT_GE(periods.size(), 20u);
-  for (std::size_t k : {0u, 1u}) EXPECT_NEAR(1.0 / (periods[k] * f1), 1.0, 0.01) << periods[k];
+  const double f2 = cantilever_frequency(s, 4.69409113);  // 30.81 Hz
+  struct Case {
+    const char* what;
+    const char* solver;  // solver record of the control input
+    const char* name;    // results file name
+  };
+  for (const Case& c : {Case{"skyline", "SKYSOL\n", "runs"}, Case{"sparse, locking", "", "runp"}}) {
+    SCOPED_TRACE(c.what);
+    write_control(std::string("EIGENVAL -1 0.005\nCONSIMAS\n") + c.solver);
+    const zanto::ProgramRun r = run("4", "ctl\nfine\n\n\n" + std::string(c.name) + "\n");
+    ASSERT_EQ(r.status, 0) << r.terminal;
+    EXPECT_EQ(r.print_file.find("too short"), std::string::npos);
+    // All 20 values accepted: neither an error nor the warning of the solver.
+    EXPECT_EQ(r.print_file.find("ERROR return from  H O B"), std::string::npos);
+    EXPECT_EQ(r.print_file.find("WARNING from  H O B"), std::string::npos);
+    const ResultsFile raf(dir_ / (std::string(c.name) + ".raf"));
+    ASSERT_TRUE(raf.readable());
+    const Register reg(raf);
+    ASSERT_TRUE(reg.readable());
+    const std::vector<float> periods = raf.reals(reg.slot("EIGPER", 0));
+    ASSERT_GE(periods.size(), 20u);
+    // Each bending frequency twice, once for each plane of the tube.
+    for (std::size_t k : {0u, 1u}) EXPECT_NEAR(1.0 / (periods[k] * f1), 1.0, 0.01) << periods[k];
+    for (std::size_t k : {2u, 3u}) EXPECT_NEAR(1.0 / (periods[k] * f2), 1.0, 0.05) << periods[k];
+  }
 }
 
 // A positive "EIGFORCE" factor writes the mode inertia forces beside the

@@ -102,10 +102,11 @@ EigsolSkyline eigsol_skyline(const EigsolDense& a, const EigsolDense& profile) {
   return s;
 }
 
-// The sparse structure of the chain (two-vertex elements, one equation per
-// vertex) through the set-up's own ordering, tree and row structure.
+// The sparse structure of a band matrix (one equation per vertex) through
+// the set-up's own ordering, tree and row structure.
 struct EigsolSparse : SparseSymbolic {
-  explicit EigsolSparse(I32 n) : SparseSymbolic(sparse_unit_weights(n, chain_elements(n))) {
+  explicit EigsolSparse(I32 n, I32 band = 1)
+      : SparseSymbolic(sparse_unit_weights(n, band_elements(n, band))) {
     std::vector<I32> identity(n);
     for (I32 i = 0; i < n; ++i) identity[i] = i + 1;
     order_given(identity);
@@ -120,10 +121,20 @@ struct EigsolSparse : SparseSymbolic {
     // equation by equation.
     for (I32 i = 1; i <= n; ++i) EXPECT_EQ(meqn[i - 1], i);
   }
-  static SparseElements chain_elements(I32 n) {
+  // Elements of BAND + 1 consecutive vertices: a band matrix of half
+  // bandwidth BAND.
+  static SparseElements band_elements(I32 n, I32 band) {
     SparseElements els;
-    for (I32 i = 1; i < n; ++i) els.push_back({i, i + 1});
-    if (n == 1) els.push_back({1});
+    for (I32 i = 1; i + band <= n; ++i) {
+      std::vector<I32> e;
+      for (I32 k = 0; k <= band; ++k) e.push_back(i + k);
+      els.push_back(e);
+    }
+    if (els.empty()) {
+      std::vector<I32> all;
+      for (I32 i = 1; i <= n; ++i) all.push_back(i);
+      els.push_back(all);
+    }
     return els;
   }
   // SM filled from a dense matrix through the row structure.
@@ -152,9 +163,20 @@ struct EigsolRun {
   Vec evl, rerr, evc;
 };
 
+// Half bandwidth of a dense matrix.
+I32 eigsol_band(const EigsolDense& a) {
+  I32 band = 0;
+  for (I32 j = 1; j <= a.n; ++j)
+    for (I32 i = 1; i < j; ++i)
+      if (a(i, j) != 0.0) band = std::max(band, j - i);
+  return std::max(band, 1);
+}
+
 // One solver call on A and diag(b) (KSB 2) or diag(b) stored like A (KSB 1).
+// RTOL zero takes the solver's defaults.
 EigsolRun eigsol_run(EigsolKind kind, const EigsolDense& a, const Vec& b, I32 ksb, double shift,
-                     I32 neval, I32 niv, std::vector<I32> mop, I32 iprint = 0) {
+                     I32 neval, I32 niv, std::vector<I32> mop, I32 iprint = 0,
+                     double rtol1 = 0.0, double rtol2 = 0.0) {
   const I32 n = a.n;
   EigsolDense bd(n);
   for (I32 i = 1; i <= n; ++i) bd(i, i) = b[i - 1];
@@ -165,7 +187,7 @@ EigsolRun eigsol_run(EigsolKind kind, const EigsolDense& a, const Vec& b, I32 ks
   r.rerr.assign(std::max(niv, 1), 0.0);
   r.evc.assign(static_cast<size_t>(n) * std::max(niv, 1), 0.0);
   mop.resize(6, 0);
-  double rtol[2] = {0.0, 0.0};
+  double rtol[2] = {rtol1, rtol2};
   Vec work(std::max<size_t>(150, static_cast<size_t>(n + 3 * niv) * (niv + 1)), 0.0);
   if (kind == EigsolKind::Skyline) {
     EigsolSkyline sa = eigsol_skyline(a, a);
@@ -175,7 +197,7 @@ EigsolRun eigsol_run(EigsolKind kind, const EigsolDense& a, const Vec& b, I32 ks
           r.rerr.data(), r.evc.data(), work.data(), r.shift, n, neval, r.niv, kEigsolTerm, iprint,
           r.ierr);
   } else {
-    EigsolSparse st(n);
+    EigsolSparse st(n, eigsol_band(a));
     Vec sa = st.storage(a);
     Vec sb = st.storage(bd);
     const Vec& bb = ksb == 1 ? sb : b;
@@ -255,6 +277,70 @@ TEST_F(SubspaceEigensolvers, ChainAgreesWithDenseReferenceInEveryForm) {
     }
     for (I32 k = 1; k < neval; ++k)
       EXPECT_LE(std::fabs(r.evl[k - 1] - c.shift), std::fabs(r.evl[k] - c.shift) + 1e-12);
+  }
+  EXPECT_EQ(printed(), "");
+}
+
+// Locked vectors with many iteration vectors on a stiff, beam-like problem:
+// two uncoupled copies of the square of the chain, T^2 (pentadiagonal 1, -4,
+// 6, -4, 1 with 5 at both ends), like the two bending planes of a tube.
+// Each eigenvalue (2 - 2 cos(k pi / (m + 1)))^2 of T^2 comes twice; the
+// spectrum spreads like a beam's (lambda_k ~ k^4). A copy that the start
+// vectors miss turns up only after higher values were locked, and the
+// solutions with A magnify what the free vectors keep of the locked
+// directions; the lowest values must still all come out.
+TEST_F(SubspaceEigensolvers, LockingWithManyVectorsOnABeamLikeMatrix) {
+  constexpr I32 m = 60, n = 2 * m;
+  const EigsolDense t = eigsol_chain(m);
+  EigsolDense a(n);
+  for (I32 copy = 0; copy < 2; ++copy)
+    for (I32 i = 1; i <= m; ++i)
+      for (I32 j = std::max(1, i - 2); j <= std::min(m, i + 2); ++j) {
+        double sum = 0.0;
+        for (I32 k = 1; k <= m; ++k) sum += t(i, k) * t(k, j);
+        a(copy * m + i, copy * m + j) = sum;
+      }
+  const double pi = std::acos(-1.0);
+  auto exact = [&](I32 k) {
+    // The k-th value overall is the ((k + 1) / 2)-th of T^2.
+    const double s = 2.0 - 2.0 * std::cos(((k + 1) / 2) * pi / (m + 1));
+    return s * s;
+  };
+  const Vec ones(n, 1.0);
+  struct Case {
+    const char* what;
+    EigsolKind kind;
+    I32 ksb;
+    I32 start;  // MOP(3)
+    I32 neval, niv;
+  };
+  const std::vector<Case> cases = {
+      {"sparse, B stored like A, renewed start vectors", EigsolKind::Sparse, 1, -1, 20, 40},
+      {"sparse, B stored like A, 15 values", EigsolKind::Sparse, 1, -1, 15, 30},
+      {"sparse, B diagonal, random start vectors", EigsolKind::Sparse, 2, 1, 20, 40},
+      {"skyline, B stored like A, diagonal-ratio start vectors", EigsolKind::Skyline, 1, 2, 20, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The tolerances the eigenvalue analysis passes by default.
+    EigsolRun r = eigsol_run(c.kind, a, ones, c.ksb, 0.0, c.neval, c.niv,
+                             {1, c.ksb, c.start, 50, 1, 1}, 0, 1e-8, 1e-8);
+    ASSERT_EQ(r.ierr, 0) << printed();
+    EXPECT_GE(r.minf[0], c.neval);
+    for (I32 k = 1; k <= c.neval; ++k) {
+      EXPECT_NEAR(r.evl[k - 1], exact(k), 1e-7 * exact(k)) << "eigenvalue " << k;
+      const double* x = r.evc.data() + static_cast<size_t>(k - 1) * n;
+      double xbx = 0.0, res = 0.0, ax_max = 0.0;
+      for (I32 i = 1; i <= n; ++i) {
+        xbx += x[i - 1] * x[i - 1];
+        double ax = 0.0;
+        for (I32 j = 1; j <= n; ++j) ax += a(i, j) * x[j - 1];
+        res = std::max(res, std::fabs(ax - r.evl[k - 1] * x[i - 1]));
+        ax_max = std::max(ax_max, std::fabs(ax));
+      }
+      EXPECT_NEAR(xbx, 1.0, 1e-8) << "eigenvector " << k;
+      EXPECT_LT(res, 1e-4 * ax_max) << "eigenvector " << k;
+    }
   }
   EXPECT_EQ(printed(), "");
 }
