@@ -111,13 +111,24 @@ TEST_F(HydroMassValues, NoGrowthRingWithoutBuoyancyDiameterOrAtHundredTimesIt) {
 }
 
 TEST_F(HydroMassValues, UnknownFloodingFails) {
-  // Flooding mode 3 is unknown; fill mode 1 needs the filling ratio of the
-  // flooding routines, which this build does not have.
+  // Fill mode 3 is unknown, and so is flooding mode 5 of fill mode 2.
   Masses r = run(hydro_mass_columns(3, 0, 0, 0), {-1});
   EXPECT_EQ(r.ierr, -1);
-  r = run(hydro_mass_columns(2, 0, 0, 1), {-1});
+  r = run(hydro_mass_columns(2, 0, 0, 5), {-1});
   EXPECT_EQ(r.ierr, -1);
-  EXPECT_NE(printed().find("Flood_Ratio is not available in this build"), std::string::npos);
+}
+
+TEST_F(HydroMassValues, FillRatioOfTheFloodingMode) {
+  // Fill mode 2 takes the filling ratio: flooding mode 1 without a time
+  // history fills nothing, mode 3 the stored ratio (word 25).
+  Masses r = run(hydro_mass_columns(2, 0, 0, 1), {-1});
+  EXPECT_EQ(r.ierr, 0);
+  EXPECT_DOUBLE_EQ(r.mi, 0.0);
+  std::vector<double> cols = hydro_mass_columns(2, 0, 0, 3);
+  cols[kHydroMassCol + 24] = 0.4;
+  r = run(cols, {-1});
+  EXPECT_EQ(r.ierr, 0);
+  EXPECT_NEAR(r.mi, a6 * 1025 * 0.4, 1e-9);
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+// Point pressure of the wave load cases.
+#include "loads/hydro/wave_pressure.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/error_reporter.h"
+#include "base/views.h"
+#include "loads/hydro/airy_kinematics.h"
+#include "loads/hydro/sea_surface_motion.h"
+
+namespace zanto {
+
+namespace {
+
+constexpr double kPressureG = 9.81;
+constexpr double kPressureTwoPi = 6.2831854;
+constexpr double kPressureDegree = 0.01745329277777778;
+// g / 2 pi: the deep-water wave length is this times T^2.
+constexpr double kPressureDeepL = 1.5613099686665304;
+
+// The point advected by the current: (x - t c1, y - t c2, z - t c3, g).
+void pressure_shifted(double t, const double* P, const double* c, double* q) {
+  for (int i = 0; i < 3; ++i) q[i] = P[i] - (c != nullptr ? t * c[i] : 0.0);
+  q[3] = kPressureG;
+}
+
+}  // namespace
+
+double WavPres_Airy(double t, const double* W, const double* P, double rho, const double* c,
+                    int lpu, int& ierr) {
+  double q[4];
+  pressure_shifted(t, P, c, q);
+  const double dir = W[3] * kPressureDegree;
+  const double s = q[0] * std::cos(dir) + q[1] * std::sin(dir);
+  const double d0 = W[5], d = W[6], T = W[2];
+  const double E = P[2] - (d0 + SEALEV(t, W, q, lpu, ierr));
+  if (E >= 0.0) return 0.0;
+  const double a = W[1] * WavAmp_Fac(t, T, s, W + 7);
+  const double omega = kPressureTwoPi / T;
+  const double r = d / (kPressureG * T * T / kPressureTwoPi);
+  double k = 0.0, Z = 1.0;
+  if (r < 0.05) {
+    k = kPressureTwoPi / (std::sqrt(kPressureG * d) * T);
+  } else if (r <= 0.5) {
+    const double L0 = kPressureDeepL * T * T;
+    const double L1 = L0 * std::tanh(kPressureTwoPi * r);
+    const double L2 = L0 * std::tanh(kPressureTwoPi * d / L1);
+    const double L3 = L0 * std::tanh(kPressureTwoPi * d / L2);
+    k = kPressureTwoPi / L3;
+    Z = std::cosh(k * (d + E)) / std::cosh(k * d);
+  } else {
+    k = kPressureTwoPi / (kPressureDeepL * T * T);
+    Z = std::exp(k * E);
+  }
+  return rho * kPressureG * a * std::sin(omega * t - W[4] - k * s) * Z;
+}
+
+double WavPres_Irr(double t, const double* W, const double* P, double rho, const double* c,
+                   int lpu, int& ierr) {
+  double q[4];
+  pressure_shifted(t, P, c, q);
+  const double h = W[5] + SEALEV(t, W, q, lpu, ierr);
+  const double l = P[2] - h;
+  if (l >= 0.0) return 0.0;
+  const double T = W[2];
+  const double k0 = kPressureTwoPi / (T * T * kPressureG / kPressureTwoPi);
+  return rho * kPressureG * (h - P[2]) * std::exp(k0 * l);
+}
+
+double WavPres_Spec(double, const double*, const double*, double, const double*, int lpu,
+                    int& ierr) {
+  report_unavailable("WavPres_Spec", lpu);
+  ierr -= 1;
+  return 0.0;
+}
+
+double WavPres09(double, const double*, const double*, int lpu, int& ierr) {
+  report_unavailable("WavPres09", lpu);
+  ierr -= 1;
+  return 0.0;
+}
+
+double WavPres(double t, const double* W, const double* P, const double* H, const double* c,
+               int lpu, int& ierr) {
+  const int type = nint(W[0]);
+  // Load types without a pressure give 0 whatever the surface does.
+  if (type != 1 && type != 2 && type != 4 && type != 7 && type != 8 && type != 9) return 0.0;
+  const double z = P[2];
+  double q[4];
+  pressure_shifted(t, P, c, q);
+  int st = 0;
+  const double eta = SEALEV(t, W, q, lpu, st);
+  const double d0 = W[5];
+  double result = 0.0;
+  if (st == 0 && eta + d0 > z) {
+    const double rho = H[5];
+    const double ps = (d0 - z) * rho * kPressureG;
+    double pd = 0.0;
+    switch (type) {
+      case 1:
+      case 2:
+      case 4: pd = WavPres_Airy(t, W, P, rho, c, lpu, st); break;
+      case 7: pd = WavPres_Irr(t, W, P, rho, c, lpu, st); break;
+      case 8: pd = WavPres_Spec(t, W, P, rho, c, lpu, st); break;
+      case 9: pd = WavPres09(t, W, P, lpu, st) - ps; break;
+      default: break;
+    }
+    result = ps + pd + pd * std::max(0.0, H[2] - 1.0);
+  }
+  if (st != 0) {
+    write_error_in(lpu, "WavPres");
+    ierr -= 1;
+    return 0.0;
+  }
+  return std::max(0.0, result);
+}
+
+double WavPres_Hydro(double t, const double* W, const double* P, const double* H,
+                     const double* c, int lpu, int& ierr) {
+  double q[4];
+  pressure_shifted(t, P, c, q);
+  int st = 0;
+  const double surface = W[5] + SEALEV(t, W, q, lpu, st);
+  if (st != 0) {
+    ierr -= 1;
+    return 0.0;
+  }
+  if (P[2] >= surface) return 0.0;
+  return std::max(0.0, (surface - P[2]) * H[5] * kPressureG);
+}
+
+double Grid_Trilin(const double* point, const double* cell, const double* v) {
+  double r[3];
+  for (int i = 0; i < 3; ++i) {
+    const double lo = cell[2 * i], hi = cell[2 * i + 1];
+    r[i] = hi != lo ? 2.0 * (point[i] - lo) / (hi - lo) - 1.0 : 0.0;
+  }
+  static constexpr double kSign[8][3] = {{-1, -1, -1}, {1, -1, -1}, {1, 1, -1}, {-1, 1, -1},
+                                         {-1, -1, 1},  {1, -1, 1},  {1, 1, 1},  {-1, 1, 1}};
+  double value = 0.0;
+  for (int k = 0; k < 8; ++k)
+    value += (1 + kSign[k][0] * r[0]) * (1 + kSign[k][1] * r[1]) * (1 + kSign[k][2] * r[2]) /
+             8.0 * v[k];
+  return value;
+}
+
+}  // namespace zanto

@@ -1,0 +1,223 @@
+// Water pressure at a point under a wave load case: the hydrostatic part in
+// calm water, the linear dynamic part in its three depth regimes, the
+// inertia scaling, the load types without a pressure and the trilinear
+// interpolation of pressure grids.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "loads/hydro/sea_surface_motion.h"
+#include "loads/hydro/wave_pressure.h"
+#include "platform/units.h"
+#include "support/terminal_capture.h"
+
+namespace zanto {
+namespace {
+
+constexpr int kPresLpu = kUnitTerminalOut;
+const double kPresPi = std::acos(-1.0);
+
+// A linear-wave record: amplitude a, period T, direction 0, phase 0,
+// still-water level d0, depth d, no amplitude curve.
+std::vector<double> pres_airy(double a, double T, double d, double d0 = 0.0) {
+  return {1.0, a, T, 0.0, 0.0, d0, d, 0.0, 0.0};
+}
+
+// Hydrodynamic record with Cm in word 3 and rho in word 6.
+std::vector<double> pres_hydro(double cm, double rho = 1025.0) {
+  std::vector<double> h(40, 0.0);
+  h[2] = cm;
+  h[5] = rho;
+  h[6] = 9.81;
+  return h;
+}
+
+class WavePressure : public TerminalTest {};
+
+TEST_F(WavePressure, CalmSeaIsHydrostaticBelowStillWater) {
+  // rho g (d0 - z): 1025 x 9.81 x 10 = 100552.5 Pa at 10 m.
+  const std::vector<double> h = pres_hydro(1.0);
+  struct Case {
+    double d0, z, expected;
+  };
+  for (const Case& c : {Case{0.0, -10.0, 100552.5}, Case{5.0, -10.0, 1025 * 9.81 * 15.0},
+                        Case{0.0, 0.0, 0.0}, Case{0.0, 3.0, 0.0}, Case{-2.0, -1.0, 0.0}}) {
+    const std::vector<double> w = pres_airy(0.0, 10.0, 60.0, c.d0);
+    const double p[4] = {7.0, -3.0, c.z, 0.0};
+    int ierr = 0;
+    EXPECT_NEAR(WavPres(2.0, w.data(), p, h.data(), nullptr, kPresLpu, ierr), c.expected,
+                1e-9 * (1 + c.expected))
+        << c.d0 << " " << c.z;
+    EXPECT_EQ(ierr, 0);
+    EXPECT_NEAR(WavPres_Hydro(2.0, w.data(), p, h.data(), nullptr, kPresLpu, ierr), c.expected,
+                1e-9 * (1 + c.expected));
+  }
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(WavePressure, PointAtTheInstantaneousSurfaceGetsNothing) {
+  const std::vector<double> w = pres_airy(2.0, 9.0, 40.0);
+  const std::vector<double> h = pres_hydro(2.0);
+  for (double t : {0.7, 2.25, 5.1}) {
+    double p[4] = {3.0, 1.0, 0.0, 9.81};
+    int ierr = 0;
+    p[2] = SEALEV(t, w.data(), p, kPresLpu, ierr);
+    EXPECT_EQ(WavPres(t, w.data(), p, h.data(), nullptr, kPresLpu, ierr), 0.0) << t;
+    EXPECT_EQ(WavPres_Hydro(t, w.data(), p, h.data(), nullptr, kPresLpu, ierr), 0.0) << t;
+    // Just below it the pressure is positive and small.
+    p[2] -= 1e-3;
+    const double below = WavPres_Hydro(t, w.data(), p, h.data(), nullptr, kPresLpu, ierr);
+    EXPECT_NEAR(below, 1025 * 9.81 * 1e-3, 1e-6) << t;
+    EXPECT_EQ(ierr, 0);
+  }
+}
+
+TEST_F(WavePressure, LinearWaveUnderTheCrest) {
+  // At x = 0, phase 0 and t = T/4 the crest (eta = A) stands over the point.
+  const double A = 1.5, rho = 1025.0, g = 9.81, z = -6.0;
+  // Shallow water (d/L0 = 0.032): the pressure is hydrostatic from the
+  // crest, rho g (A - z).
+  {
+    const double T = 10.0;
+    const std::vector<double> w = pres_airy(A, T, 5.0);
+    const std::vector<double> h = pres_hydro(1.0);
+    const double p[4] = {0.0, 0.0, -3.0, 0.0};
+    int ierr = 0;
+    EXPECT_NEAR(WavPres(T / 4, w.data(), p, h.data(), nullptr, kPresLpu, ierr),
+                rho * g * (A + 3.0), 1e-3);
+    EXPECT_EQ(ierr, 0);
+  }
+  // Deep water: k = omega^2 / g, the dynamic part decays as exp(k (z - eta));
+  // Cm 2 doubles it, Cm 0.5 leaves it as it is.
+  const double T = 8.0, d = 200.0;
+  const double omega = 2 * kPresPi / T, k = omega * omega / g;
+  const double dynamic = rho * g * A * std::exp(k * (z - A));
+  struct Case {
+    double cm, factor;
+  };
+  for (const Case& c : {Case{1.0, 1.0}, Case{2.0, 2.0}, Case{0.5, 1.0}, Case{0.0, 1.0}}) {
+    const std::vector<double> w = pres_airy(A, T, d);
+    const std::vector<double> h = pres_hydro(c.cm);
+    const double p[4] = {0.0, 0.0, z, 0.0};
+    int ierr = 0;
+    EXPECT_NEAR(WavPres(T / 4, w.data(), p, h.data(), nullptr, kPresLpu, ierr),
+                -rho * g * z + c.factor * dynamic, 1e-6 * dynamic)
+        << c.cm;
+    EXPECT_EQ(ierr, 0);
+  }
+  // Under the trough (eta = -A) a large Cm makes the scaled suction exceed
+  // the hydrostatic part: rho g (2 - 30 x 1.5 exp(-0.5 k)) < 0 comes out as 0.
+  {
+    const std::vector<double> w = pres_airy(A, T, d);
+    const std::vector<double> h = pres_hydro(30.0);
+    const double p[4] = {0.0, 0.0, -2.0, 0.0};
+    int ierr = 0;
+    EXPECT_EQ(WavPres(3 * T / 4, w.data(), p, h.data(), nullptr, kPresLpu, ierr), 0.0);
+  }
+}
+
+TEST_F(WavePressure, IntermediateDepthIncludesBothLimits) {
+  // d / L0 of exactly 0.05 and 0.5 (L0 = 9.81 T^2 / 6.2831854) take
+  // rho g A cosh(k (d + z - eta)) / cosh(k d), k from the wave length of
+  // three fixed-point steps of L = L0 tanh(2 pi d / L).
+  const double T = 10.0, A = 1.0, rho = 1025.0, g = 9.81, twopi = 6.2831854;
+  const double l0 = g * T * T / twopi;
+  for (double ratio : {0.05, 0.3, 0.5}) {
+    const double d = ratio * l0;
+    double L = l0;
+    L = l0 * std::tanh(twopi * ratio);
+    L = l0 * std::tanh(twopi * d / L);
+    L = l0 * std::tanh(twopi * d / L);
+    const double k = twopi / L;
+    const double z = -0.4 * d;
+    const std::vector<double> w = pres_airy(A, T, d);
+    const std::vector<double> h = pres_hydro(1.0);
+    const double p[4] = {0.0, 0.0, z, 0.0};
+    int ierr = 0;
+    const double expected =
+        -rho * g * z + rho * g * A * std::cosh(k * (d + z - A)) / std::cosh(k * d);
+    EXPECT_NEAR(WavPres(T / 4, w.data(), p, h.data(), nullptr, kPresLpu, ierr), expected,
+                1e-6 * expected)
+        << ratio;
+    // Away from the shallow limit the three steps come close to the
+    // dispersion relation omega^2 = g k tanh(k d).
+    const double omega = twopi / T;
+    if (ratio >= 0.3) {
+      EXPECT_NEAR(g * k * std::tanh(k * d) / (omega * omega), 1.0, 0.01) << ratio;
+    }
+  }
+}
+
+TEST_F(WavePressure, CurrentAdvectsThePressureField) {
+  // A point at x = 2 t c1 under a current c1 is read at x' = x - t c1.
+  const double T = 8.0, t = T / 4;
+  const std::vector<double> w = pres_airy(1.0, T, 200.0);
+  const std::vector<double> h = pres_hydro(1.0);
+  const double cur[6] = {3.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  const double moved[4] = {t * 3.0, 0.0, -5.0, 0.0};
+  const double still[4] = {0.0, 0.0, -5.0, 0.0};
+  int ierr = 0;
+  EXPECT_NEAR(WavPres(t, w.data(), moved, h.data(), cur, kPresLpu, ierr),
+              WavPres(t, w.data(), still, h.data(), nullptr, kPresLpu, ierr), 1e-9);
+  EXPECT_EQ(ierr, 0);
+}
+
+TEST_F(WavePressure, LoadTypesWithoutPressure) {
+  // Types 3, 5, 6, 10 and unknown ones give 0 without a message.
+  const std::vector<double> h = pres_hydro(2.0);
+  const double p[4] = {1.0, 2.0, -10.0, 0.0};
+  for (double type : {3.0, 5.0, 6.0, 10.0, 13.0, 0.0}) {
+    std::vector<double> w = pres_airy(1.0, 8.0, 50.0);
+    w[0] = type;
+    int ierr = 0;
+    EXPECT_EQ(WavPres(1.0, w.data(), p, h.data(), nullptr, kPresLpu, ierr), 0.0) << type;
+    EXPECT_EQ(ierr, 0) << type;
+  }
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(WavePressure, FailingTypeRoutineIsReported) {
+  // Spectral and grid seas are not part of this build: the failure of the
+  // type routine (or of its elevation) reaches WavPres's own line, the
+  // status drops by 1 and the pressure is 0.
+  const std::vector<double> h = pres_hydro(1.0);
+  const double p[4] = {0.0, 0.0, -10.0, 0.0};
+  for (double type : {7.0, 8.0, 9.0}) {
+    std::vector<double> w = pres_airy(1.0, 8.0, 50.0);
+    w[0] = type;
+    int ierr = -2;
+    EXPECT_EQ(WavPres(1.0, w.data(), p, h.data(), nullptr, kPresLpu, ierr), 0.0) << type;
+    EXPECT_EQ(ierr, -3) << type;
+    const std::string out = printed();
+    EXPECT_NE(out.find("is not available in this build"), std::string::npos) << out;
+    EXPECT_NE(out.find("*** ERROR IN WavPres ***"), std::string::npos) << out;
+  }
+}
+
+TEST(GridTrilinear, ReproducesTrilinearFields) {
+  // f = 2 + x - 3y + 0.5z + xy - yz + 0.25xyz is trilinear: exact anywhere
+  // in the cell from its corner values.
+  auto f = [](double x, double y, double z) {
+    return 2 + x - 3 * y + 0.5 * z + x * y - y * z + 0.25 * x * y * z;
+  };
+  const double cell[6] = {1.0, 3.0, -2.0, 0.5, 4.0, 4.5};
+  const double sx[8] = {0, 1, 1, 0, 0, 1, 1, 0}, sy[8] = {0, 0, 1, 1, 0, 0, 1, 1},
+               sz[8] = {0, 0, 0, 0, 1, 1, 1, 1};
+  double v[8];
+  for (int k = 0; k < 8; ++k)
+    v[k] = f(cell[static_cast<int>(sx[k])], cell[2 + static_cast<int>(sy[k])],
+             cell[4 + static_cast<int>(sz[k])]);
+  const double pts[][3] = {{1.0, -2.0, 4.0}, {3.0, 0.5, 4.5}, {2.2, -0.7, 4.1}, {1.5, 0.0, 4.4}};
+  for (const auto& q : pts) EXPECT_NEAR(Grid_Trilin(q, cell, v), f(q[0], q[1], q[2]), 1e-12);
+  // A cell clamped at the grid's edge (both bounds equal on an axis) gives
+  // the mean of the two faces rather than dividing by zero.
+  const double flat[6] = {1.0, 1.0, -2.0, 0.5, 4.0, 4.5};
+  const double q[3] = {1.0, -2.0, 4.0};
+  const double w8[8] = {1, 3, 3, 1, 1, 3, 3, 1};
+  EXPECT_DOUBLE_EQ(Grid_Trilin(q, flat, w8), 2.0);
+}
+
+}  // namespace
+}  // namespace zanto
