@@ -8,6 +8,7 @@
 #include "base/views.h"
 #include "loads/hydro/airy_kinematics.h"
 #include "loads/hydro/sea_surface_motion.h"
+#include "loads/hydro/wave_dispersion.h"
 
 namespace zanto {
 
@@ -43,11 +44,11 @@ double WavPres_Airy(double t, const double* W, const double* P, double rho, cons
   if (r < 0.05) {
     k = kPressureTwoPi / (std::sqrt(kPressureG * d) * T);
   } else if (r <= 0.5) {
-    const double L0 = kPressureDeepL * T * T;
-    const double L1 = L0 * std::tanh(kPressureTwoPi * r);
-    const double L2 = L0 * std::tanh(kPressureTwoPi * d / L1);
-    const double L3 = L0 * std::tanh(kPressureTwoPi * d / L2);
-    k = kPressureTwoPi / L3;
+    // The converged dispersion relation, as the surface elevation takes it:
+    // three fixed-point steps of L = L0 tanh(2 pi d / L) are far from it
+    // near the shallow limit, and would put the pressure out of phase with
+    // the surface of the same wave.
+    k = dispersion_wave_number(omega, d, kPressureG);
     Z = std::cosh(k * (d + E)) / std::cosh(k * d);
   } else {
     k = kPressureTwoPi / (kPressureDeepL * T * T);

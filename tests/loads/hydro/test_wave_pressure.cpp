@@ -120,17 +120,20 @@ TEST_F(WavePressure, LinearWaveUnderTheCrest) {
 
 TEST_F(WavePressure, IntermediateDepthIncludesBothLimits) {
   // d / L0 of exactly 0.05 and 0.5 (L0 = 9.81 T^2 / 6.2831854) take
-  // rho g A cosh(k (d + z - eta)) / cosh(k d), k from the wave length of
-  // three fixed-point steps of L = L0 tanh(2 pi d / L).
+  // rho g A cosh(k (d + z - eta)) / cosh(k d), with k from the dispersion
+  // relation omega^2 = g k tanh(k d), solved here by bisection (the surface
+  // elevation of the same wave takes the same k).
   const double T = 10.0, A = 1.0, rho = 1025.0, g = 9.81, twopi = 6.2831854;
   const double l0 = g * T * T / twopi;
+  const double omega = twopi / T;
   for (double ratio : {0.05, 0.3, 0.5}) {
     const double d = ratio * l0;
-    double L = l0;
-    L = l0 * std::tanh(twopi * ratio);
-    L = l0 * std::tanh(twopi * d / L);
-    L = l0 * std::tanh(twopi * d / L);
-    const double k = twopi / L;
+    double lo = 1e-6, hi = 10.0;
+    for (int i = 0; i < 200; ++i) {
+      const double mid = 0.5 * (lo + hi);
+      (g * mid * std::tanh(mid * d) < omega * omega ? lo : hi) = mid;
+    }
+    const double k = 0.5 * (lo + hi);
     const double z = -0.4 * d;
     const std::vector<double> w = pres_airy(A, T, d);
     const std::vector<double> h = pres_hydro(1.0);
@@ -141,12 +144,6 @@ TEST_F(WavePressure, IntermediateDepthIncludesBothLimits) {
     EXPECT_NEAR(WavPres(T / 4, w.data(), p, h.data(), nullptr, kPresLpu, ierr), expected,
                 1e-6 * expected)
         << ratio;
-    // Away from the shallow limit the three steps come close to the
-    // dispersion relation omega^2 = g k tanh(k d).
-    const double omega = twopi / T;
-    if (ratio >= 0.3) {
-      EXPECT_NEAR(g * k * std::tanh(k * d) / (omega * omega), 1.0, 0.01) << ratio;
-    }
   }
 }
 
