@@ -17,8 +17,6 @@ namespace {
 constexpr double kPressureG = 9.81;
 constexpr double kPressureTwoPi = 6.2831854;
 constexpr double kPressureDegree = 0.01745329277777778;
-// g / 2 pi: the deep-water wave length is this times T^2.
-constexpr double kPressureDeepL = 1.5613099686665304;
 
 // The point advected by the current: (x - t c1, y - t c2, z - t c3, g).
 void pressure_shifted(double t, const double* P, const double* c, double* q) {
@@ -39,19 +37,14 @@ double WavPres_Airy(double t, const double* W, const double* P, double rho, cons
   if (E >= 0.0) return 0.0;
   const double a = W[1] * WavAmp_Fac(t, T, s, W + 7);
   const double omega = kPressureTwoPi / T;
-  const double r = d / (kPressureG * T * T / kPressureTwoPi);
-  double k = 0.0, Z = 1.0;
-  if (r < 0.05) {
-    k = kPressureTwoPi / (std::sqrt(kPressureG * d) * T);
-  } else if (r <= 0.5) {
-    // The converged dispersion relation, as the surface elevation takes it:
-    // three fixed-point steps of L = L0 tanh(2 pi d / L) are far from it
-    // near the shallow limit, and would put the pressure out of phase with
-    // the surface of the same wave.
-    k = dispersion_wave_number(omega, d, kPressureG);
+  // The wave number and depth regime of the surface elevation of the same
+  // wave, so that pressure and surface stay in phase.
+  const AiryWaveLength wl = airy_wave_length(T, d, kPressureG);
+  const double k = kPressureTwoPi / wl.length;
+  double Z = 1.0;
+  if (wl.regime == AiryRegime::Intermediate) {
     Z = std::cosh(k * (d + E)) / std::cosh(k * d);
-  } else {
-    k = kPressureTwoPi / (kPressureDeepL * T * T);
+  } else if (wl.regime == AiryRegime::Deep) {
     Z = std::exp(k * E);
   }
   return rho * kPressureG * a * std::sin(omega * t - W[4] - k * s) * Z;
