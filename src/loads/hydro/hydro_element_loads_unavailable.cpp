@@ -1,0 +1,43 @@
+// Placeholders of the buoyancy, added-mass, pontoon and point-kinematics
+// routines until their bodies are built.
+#include "base/error_reporter.h"
+#include "loads/hydro/added_mass.h"
+#include "loads/hydro/buoyancy_element_loads.h"
+#include "loads/hydro/point_kinematics.h"
+#include "loads/hydro/pontoon_loads.h"
+
+namespace zanto {
+
+void Buoy_ElLoad(int, int, double, const double*, const double*, const double*, const double*,
+                 const double*, const double*, int, const double*, int, const double*,
+                 const double*, double*, double*, double& total, int&, int&, double*,
+                 const double*, double, int lpu, int& ierr) {
+  total = 0.0;
+  report_unavailable("Buoy_ElLoad", lpu);
+  ierr = -1;
+}
+
+void AddMass00(int, int, double, double, const double*, double*, int, const double*, double*,
+               std::int32_t*, double*, int, int&, const std::int32_t*, const std::int32_t*,
+               double*, double*, double&, const double*, int&, int&, int, const double*, int,
+               const double*, int, const double*, double, int lpu, int& ierr) {
+  report_unavailable("AddMass00", lpu);
+  ierr = -1;
+}
+
+void WaveKin00(int, double, const double*, const std::int32_t*, int, const double*, double*,
+               double*, const double*, int, int, const std::int32_t*, int lpu, int& ierr) {
+  report_unavailable("WaveKin00", lpu);
+  ierr -= 1;
+}
+
+void Pontoon00(int, double, double*, const double*, int, int, const double*, int, const double*,
+               const double*, int, int, int, const double*, const std::int32_t*, int,
+               const double*, const double*, const double*, const double*, const double*, int,
+               double*, double*, double*, double*, int*, double&, double*, int&, double*,
+               int lpu, int& ierr) {
+  report_unavailable("Pontoon00", lpu);
+  ierr = -1;
+}
+
+}  // namespace zanto
