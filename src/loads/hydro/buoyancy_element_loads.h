@@ -40,6 +40,10 @@ void Buoy_PresInt(int mm, int nip, double t, const double* W, const double* hcop
                   const double* geo, int geotyp, const double* X, double f, double rhoi,
                   const double* cur, double* fnod, int lpu, int& ierr);
 
+// Divisions of the member surface mesh: nip along the axis and 16 around,
+// coarsened (to even numbers) when that would pass about 1000 nodes.
+void Buoy_MeshSize(int nip, int& nax, int& ncirc);
+
 // End-pressure method (code 6) for pipes (geotyp 1) and boxes (3): the
 // pressures on the two end faces; members more than 5 degrees from vertical
 // go to Buoy_EndPresIncl, which adds the pressure difference across the

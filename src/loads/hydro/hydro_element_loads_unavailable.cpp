@@ -8,12 +8,12 @@
 
 namespace zanto {
 
-void Buoy_ElLoad(int, int, double, const double*, const double*, const double*, const double*,
-                 const double*, const double*, int, const double*, int, const double*,
-                 const double*, double*, double*, double& total, int&, int&, double*,
-                 const double*, double, int lpu, int& ierr) {
-  total = 0.0;
-  report_unavailable("Buoy_ElLoad", lpu);
+void Buoy_PresInt(int mm, int, double, const double*, const double*, const double*, int,
+                  const double*, double, double, const double*, double* fnod, int lpu,
+                  int& ierr) {
+  for (int k = 0; k < 12; ++k) fnod[k] = 0.0;
+  if (mm == 0 || mm == 2) return;
+  report_unavailable("Buoy_PresInt", lpu);
   ierr = -1;
 }
 
