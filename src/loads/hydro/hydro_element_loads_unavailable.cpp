@@ -17,20 +17,6 @@ void Buoy_PresInt(int mm, int, double, const double*, const double*, const doubl
   ierr = -1;
 }
 
-void AddMass00(int, int, double, double, const double*, double*, int, const double*, double*,
-               std::int32_t*, double*, int, int&, const std::int32_t*, const std::int32_t*,
-               double*, double*, double&, const double*, int&, int&, int, const double*, int,
-               const double*, int, const double*, double, int lpu, int& ierr) {
-  report_unavailable("AddMass00", lpu);
-  ierr = -1;
-}
-
-void WaveKin00(int, double, const double*, const std::int32_t*, int, const double*, double*,
-               double*, const double*, int, int, const std::int32_t*, int lpu, int& ierr) {
-  report_unavailable("WaveKin00", lpu);
-  ierr -= 1;
-}
-
 void Pontoon00(int, double, double*, const double*, int, int, const double*, int, const double*,
                const double*, int, int, int, const double*, const std::int32_t*, int,
                const double*, const double*, const double*, const double*, const double*, int,
