@@ -17,13 +17,4 @@ void Buoy_PresInt(int mm, int, double, const double*, const double*, const doubl
   ierr = -1;
 }
 
-void Pontoon00(int, double, double*, const double*, int, int, const double*, int, const double*,
-               const double*, int, int, int, const double*, const std::int32_t*, int,
-               const double*, const double*, const double*, const double*, const double*, int,
-               double*, double*, double*, double*, int*, double&, double*, int&, double*,
-               int lpu, int& ierr) {
-  report_unavailable("Pontoon00", lpu);
-  ierr = -1;
-}
-
 }  // namespace zanto
