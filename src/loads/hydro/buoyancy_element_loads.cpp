@@ -116,7 +116,7 @@ double buoy_angle_from_vertical(const BuoyEnds& e, int& ierr) {
 
 void Buoy_ElLoad(int eltyp, int nip, double t, const double* W, const double* zsurf,
                  const double* hrec, const double* twlhyd, const double* T,
-                 const double* timhst, int mxthst, const double* geo, int geotyp,
+                 const double* timhst, int mxthst, const double* geo, int geotyp, int ld,
                  const double* points, const double* X, double* endint, double* fnod,
                  double& total, int& idist, int& inod, double* centre, const double* cur,
                  double dt, int lpu, int& ierr) {
@@ -170,8 +170,8 @@ void Buoy_ElLoad(int eltyp, int nip, double t, const double* W, const double* zs
       }
     }
     if (f > 1.0) f = 1.0;
-    Buoy_PresInt(m - 1, nip, t, W, hcopy.data(), geo, geotyp, X, f, twlhyd[15], cur, fnod, lpu,
-                 ierr);
+    Buoy_PresInt(m - 1, nip, t, W, hcopy.data(), geo, geotyp, ld, T, X, f, twlhyd[15], cur,
+                 fnod, lpu, ierr);
     if (ierr < 0) {
       ierr = -1;
       return;

@@ -8,8 +8,8 @@
 
 namespace zanto {
 
-void Buoy_PresInt(int mm, int, double, const double*, const double*, const double*, int,
-                  const double*, double, double, const double*, double* fnod, int lpu,
+void Buoy_PresInt(int mm, int, double, const double*, const double*, const double*, int, int,
+                  const double*, const double*, double, double, const double*, double* fnod, int lpu,
                   int& ierr) {
   for (int k = 0; k < 12; ++k) fnod[k] = 0.0;
   if (mm == 0 || mm == 2) return;

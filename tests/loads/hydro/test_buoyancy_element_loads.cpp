@@ -93,7 +93,7 @@ BelResult bel_run(const BelMember& m, const std::vector<double>& tw, int nip, in
   const double pipe[12] = {0, 1.0, 0, 0, 0, 0};
   BelResult r;
   Buoy_ElLoad(eltyp, nip, 0.0, kBelCalm.data(), zs.data(), h.data(), tw.data(), m.T, nullptr, 0,
-              geo ? geo : pipe, geotyp, pts.data(), m.X, r.endint, r.fnod, r.total, r.idist,
+              geo ? geo : pipe, geotyp, 12, pts.data(), m.X, r.endint, r.fnod, r.total, r.idist,
               r.inod, r.centre, nullptr, dt, kBelLpu, r.ierr);
   return r;
 }
