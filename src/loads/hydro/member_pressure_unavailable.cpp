@@ -47,11 +47,6 @@ void Surf_Dump(int, int, double*, std::int32_t*, std::int32_t*, int, int lpu, in
   ierr = -1;
 }
 
-void Cyl_FluidPres(const double*, double, double, double, double, double, int, const double*,
-                   double*, double, int lpu, int& ierr) {
-  report_unavailable("Cyl_FluidPres", lpu);
-  ierr = -1;
-}
 
 void Prof_Distrib(double, double, double, double, double, const double*, int, int, double*) {
   report_unavailable("Prof_Distrib", 6);
