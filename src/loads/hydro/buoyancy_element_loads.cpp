@@ -133,11 +133,6 @@ void Buoy_ElLoad(int eltyp, int nip, double t, const double* W, const double* zs
     ierr = -1;
     return;
   }
-  if (nip < 1 || nip > kBuoyMaxPoints) {
-    write_error_in(lpu, "Buoy_ElLoad");
-    ierr = -1;
-    return;
-  }
   auto& hcopy = buoy_record_copy();
   for (int k = 0; k < kBuoyRecordWords; ++k) hcopy[k] = hrec[k];
   hcopy[2] = 0.0;
@@ -157,6 +152,13 @@ void Buoy_ElLoad(int eltyp, int nip, double t, const double* W, const double* zs
   }
 
   if (m <= 0 || twlhyd[4] <= 1e-9) {
+    // The sectional method needs at least one point, and its point loads
+    // are kept for at most the points an element can have.
+    if (nip < 1 || nip > kBuoyMaxPoints) {
+      write_error_in(lpu, "Buoy_ElLoad");
+      ierr = -1;
+      return;
+    }
     buoy_sectional(nip, zsurf, hrec, twlhyd, T, points, L, tf, endint, total, lpu, ierr);
     if (ierr < 0) return;
     idist = 1;
