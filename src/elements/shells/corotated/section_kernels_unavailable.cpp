@@ -2,7 +2,6 @@
 // reports that it is not available in this build and ends the run.
 #include "base/error_reporter.h"
 #include "elements/shells/corotated/quad_kernels.h"
-#include "elements/shells/corotated/section_material.h"
 #include "elements/shells/corotated/triangle_kernels.h"
 #include "platform/process.h"
 #include "platform/units.h"
@@ -16,18 +15,6 @@ namespace {
 }
 
 }  // namespace
-
-void cmat_and_stress(int, const double*, double*, double, const double*, const double*,
-                     const double*, const double*, const double*, const double*, double*,
-                     double*, double*, double, double) {
-  section_kernels_unavailable("cmat_and_stress");
-}
-
-void stfpan_mat(int, const double*, double*, double, const double*, const double*,
-                const double*, const double*, const double*, const double*, double*, double*,
-                double*, double, double) {
-  section_kernels_unavailable("stfpan_mat");
-}
 
 void k_shell3(int, const ShellKernelParams&, const double*, double, int, const double*, double*,
               double*, double*, const double*, double*, double*, int, double, double, double,
