@@ -380,6 +380,96 @@ TEST(ShellSectionKernels, AShortEdgeIsReportedAndTheKernelGoesOn) {
   EXPECT_EQ(cap.err(), "");
 }
 
+TEST(ShellSectionKernels, PlasticTangentUnderAUniformState) {
+  // Elastic-plastic section (code 6) under a constant strain and curvature
+  // field, so that every material point has the same plastic state: K by
+  // rows against central differences of f over d. (Where the points differ,
+  // the stiffness of the kernels leaves out the coupling of the basic and
+  // higher-order strains; it is exact only for a uniform state.)
+  const auto props = kernel_props(2.1e5, 0.3);
+  struct Case {
+    Kernel kind;
+    const double* xy;
+  };
+  for (const Case c : {Case{Kernel::kShell3, kSkewTriangle}, Case{Kernel::kLinQuad, kRectangle},
+                       Case{Kernel::kStfpanQuad, kRectangle}}) {
+    const int n = kernel_nodes(c.kind), nd = 6 * n;
+    const int points = c.kind == Kernel::kShell3 ? 4 : 5;
+    const int stride = c.kind == Kernel::kStfpanQuad ? 15 : 5;
+    std::vector<double> d(nd), f(nd), k(nd * nd), fp(nd), fm(nd), kk(nd * nd);
+    const Field f1{0.006, 0.002, 0.0, -0.004, 0.4, 0.1, -0.2};
+    for (int a = 0; a < n; ++a) field_dofs(f1, c.xy[2 * a], c.xy[2 * a + 1], &d[6 * a]);
+    KernelState st;
+    kernel_run(c.kind, 0, c.xy, 0.01, 6, props, st, d.data(), f.data(), k.data());
+    for (int p = 0; p < points; ++p) ASSERT_GT(st.mat[stride * p + 1], 0.0) << "plastic " << p;
+    double kmax = 0.0;
+    for (double v : k) kmax = std::max(kmax, std::fabs(v));
+    for (int j = 0; j < nd; ++j) {
+      const double h = 1e-8;
+      std::vector<double> dp = d, dm = d;
+      dp[j] += h;
+      dm[j] -= h;
+      KernelState sp, sm;
+      kernel_run(c.kind, 0, c.xy, 0.01, 6, props, sp, dp.data(), fp.data(), kk.data());
+      kernel_run(c.kind, 0, c.xy, 0.01, 6, props, sm, dm.data(), fm.data(), kk.data());
+      for (int i = 0; i < nd; ++i)
+        EXPECT_NEAR((fp[i] - fm[i]) / (2 * h), k[i * nd + j], 1e-5 * kmax)
+            << "kernel " << static_cast<int>(c.kind) << " K(" << i << "," << j << ")";
+    }
+  }
+}
+
+TEST(ShellSectionKernels, ElasticForceIsStiffnessTimesDeformation) {
+  // Elastic section, zero stored state, an arbitrary d: f = K d on the
+  // triangle and on parallelograms (whose higher-order membrane strains
+  // average to zero over the element).
+  const auto props = kernel_props(1e6, 0.3);
+  const double parallelogram[8] = {0.0, 0.0, 2.0, 0.3, 2.5, 1.3, 0.5, 1.0};
+  struct Case {
+    Kernel kind;
+    const double* xy;
+  };
+  for (const Case c : {Case{Kernel::kShell3, kSkewTriangle}, Case{Kernel::kLinQuad, kRectangle},
+                       Case{Kernel::kLinQuad, parallelogram}}) {
+    const int n = kernel_nodes(c.kind), nd = 6 * n;
+    std::vector<double> d(nd), f(nd), k(nd * nd);
+    for (int i = 0; i < nd; ++i) d[i] = 1e-4 * std::sin(1.0 + i);
+    KernelState st;
+    kernel_run(c.kind, 0, c.xy, 0.02, 1, props, st, d.data(), f.data(), k.data());
+    double fmax = 0.0;
+    for (double v : f) fmax = std::max(fmax, std::fabs(v));
+    for (int r = 0; r < nd; ++r) {
+      double kd = 0.0;
+      for (int cc = 0; cc < nd; ++cc) kd += k[r * nd + cc] * d[cc];
+      EXPECT_NEAR(f[r], kd, 1e-12 * fmax) << static_cast<int>(c.kind) << " row " << r;
+    }
+  }
+}
+
+TEST(ShellSectionKernels, ElasticStepsAddUpFromTheStoredState) {
+  // With the elastic section, a committed step to d1 followed by a step to
+  // d2 gives the force of a single step to d2: the material sees the
+  // increment from the stored strains and adds it to the stored resultants.
+  const auto props = kernel_props(1e6, 0.3);
+  for (Kernel kind : {Kernel::kShell3, Kernel::kLinQuad}) {
+    const double* xy = kind == Kernel::kShell3 ? kSkewTriangle : kSkewQuad;
+    const int n = kernel_nodes(kind), nd = 6 * n;
+    std::vector<double> d1(nd), d2(nd), f1(nd), f2(nd), fs(nd), k(nd * nd);
+    for (int i = 0; i < nd; ++i) {
+      d1[i] = 1e-4 * std::sin(1.0 + i);
+      d2[i] = 1e-4 * std::cos(0.5 + 2.0 * i);
+    }
+    KernelState two;
+    kernel_run(kind, 1, xy, 0.02, 1, props, two, d1.data(), f1.data(), k.data());
+    kernel_run(kind, 0, xy, 0.02, 1, props, two, d2.data(), f2.data(), k.data());
+    KernelState one;
+    kernel_run(kind, 0, xy, 0.02, 1, props, one, d2.data(), fs.data(), k.data());
+    double fmax = 0.0;
+    for (double v : fs) fmax = std::max(fmax, std::fabs(v));
+    for (int i = 0; i < nd; ++i) EXPECT_NEAR(f2[i], fs[i], 1e-12 * fmax) << i;
+  }
+}
+
 // ---- Assembled meshes ----------------------------------------------------
 
 // Dense Gaussian elimination with partial pivoting; a (n x n by rows) and b
