@@ -19,6 +19,10 @@ using ShellSectionMaterial = void (*)(int, const double*, double*, double, const
 // node (x, y, z; z is not read).
 void shell_basic_lumping(int nnodes, const double* xl, double alpha, double* lmat);
 
+// k += scale * B^T D B: B 6 x ndof by rows (ndof at most 24), D 6 x 6 by
+// columns.
+void shell_add_btdb(const double* b, const double* d, int ndof, double scale, double* k);
+
 // The section material at one point: strains e (6) against the point's
 // stored strains and resultants; with commit on, the stored resultants and
 // strains take the new values and state entry 1 takes entry 2. Then

@@ -55,6 +55,22 @@ void shell_basic_lumping(int nnodes, const double* xl, double alpha, double* lma
   }
 }
 
+void shell_add_btdb(const double* b, const double* d, int ndof, double scale, double* k) {
+  double db[6 * 24];
+  for (int i = 0; i < 6; ++i)
+    for (int c = 0; c < ndof; ++c) {
+      double sum = 0.0;
+      for (int j = 0; j < 6; ++j) sum += d[i + 6 * j] * b[j * ndof + c];
+      db[i * ndof + c] = sum;
+    }
+  for (int r = 0; r < ndof; ++r)
+    for (int i = 0; i < 6; ++i) {
+      const double bir = scale * b[i * ndof + r];
+      if (bir == 0.0) continue;
+      for (int c = 0; c < ndof; ++c) k[r * ndof + c] += bir * db[i * ndof + c];
+    }
+}
+
 void shell_point_response(ShellSectionMaterial material, int commit, int mat_code,
                           const double* props, double* state, double* stored_nm,
                           double* stored_strains, double t, const double* e, double fe, double fy,
@@ -70,25 +86,13 @@ void shell_point_response(ShellSectionMaterial material, int commit, int mat_cod
     }
     state[0] = state[1];
   }
-  // f += scale B^T S; k += scale B^T (D B), D by columns.
+  // f += scale B^T S; k += scale B^T D B.
   for (int c = 0; c < ndof; ++c) {
     double sum = 0.0;
     for (int i = 0; i < 6; ++i) sum += b[i * ndof + c] * s[i];
     f[c] += scale * sum;
   }
-  double db[6 * 24];
-  for (int i = 0; i < 6; ++i)
-    for (int c = 0; c < ndof; ++c) {
-      double sum = 0.0;
-      for (int j = 0; j < 6; ++j) sum += d[i + 6 * j] * b[j * ndof + c];
-      db[i * ndof + c] = sum;
-    }
-  for (int r = 0; r < ndof; ++r)
-    for (int i = 0; i < 6; ++i) {
-      const double bir = scale * b[i * ndof + r];
-      if (bir == 0.0) continue;
-      for (int c = 0; c < ndof; ++c) k[r * ndof + c] += bir * db[i * ndof + c];
-    }
+  shell_add_btdb(b, d, ndof, scale, k);
 }
 
 double shell_thermal_strain(const double* props, const double* stored_strains, double fexp,
@@ -300,24 +304,9 @@ void k_shell3_lin(const ShellKernelParams& par, const double* xl, const double* 
       dsec[i + 6 * j] = dm[3 * i + j];
       dsec[(3 + i) + 6 * (3 + j)] = db[3 * i + j];
     }
-  auto add = [&](const double* b, double scale) {
-    double dbm[6 * 18];
-    for (int i = 0; i < 6; ++i)
-      for (int c = 0; c < 18; ++c) {
-        double sum = 0.0;
-        for (int j = 0; j < 6; ++j) sum += dsec[i + 6 * j] * b[j * 18 + c];
-        dbm[i * 18 + c] = sum;
-      }
-    for (int r = 0; r < 18; ++r)
-      for (int i = 0; i < 6; ++i) {
-        const double bir = scale * b[i * 18 + r];
-        if (bir == 0.0) continue;
-        for (int c = 0; c < 18; ++c) k[r * 18 + c] += bir * dbm[i * 18 + c];
-      }
-  };
   double b0[6 * 18];
   triangle_basic(g, xl, par.alpha_b, b0);
-  add(b0, g.area);
+  shell_add_btdb(b0, dsec, 18, g.area, k);
   double te[9];
   triangle_edge_transform(g, te);
   const double fm = std::sqrt(par.beta_m), fb = std::sqrt(par.beta_b);
@@ -325,7 +314,7 @@ void k_shell3_lin(const ShellKernelParams& par, const double* xl, const double* 
     double bt[6 * 18] = {};
     triangle_membrane_higher(g, te, pts + 3 * p, fm, bt);
     triangle_bending_higher(g, pts + 3 * p, fb, bt);
-    add(bt, g.area * wts[p]);
+    shell_add_btdb(bt, dsec, 18, g.area * wts[p], k);
   }
 }
 
