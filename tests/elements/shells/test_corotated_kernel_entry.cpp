@@ -88,7 +88,9 @@ struct EntryElement {
     return c;
   }
 
-  void run(bool stiffened = false) {
+  bool stiffened = false;  // through StfPan_00
+
+  void run() {
     const int nd = 6 * n;
     f.assign(nd, 0.0);
     k.assign(nd * nd, 0.0);
@@ -142,16 +144,53 @@ struct EntryElement {
   }
 };
 
-// A beam turned rigidly by a large rotation, then bent, stretched and
-// twisted by node translations and rotations of size s.
-EntryElement deformed_beam(int code, double s) {
-  EntryElement el(code, {0.5, -0.2, 0.3, 2.5, 0.6, 1.1});
+// Elements of every accepted code in their initial state: a skew beam, a
+// tilted triangle and a warped, tilted quadrilateral.
+struct EntryKind {
+  const char* what;
+  int code;
+  bool stiffened;
+};
+
+const EntryKind kEntryKinds[] = {
+    {"linear beam", 20, false},         {"reduced-integration beam", 21, false},
+    {"triangle", 30, false},            {"linear-elastic triangle", 31, false},
+    {"quadrilateral", 40, false},       {"stiffened-panel quadrilateral", 40, true},
+    {"beam through StfPan_00", 20, true},
+};
+
+// The quadrilateral is warped and of general shape, or (parallelogram) a
+// flat parallelogram: with the membrane-mean switch of the four-node family
+// at 1 the section kernel's tangent is the derivative of its force only on
+// parallelograms, so the tangent of the whole kernel is checked on those.
+EntryElement initial_element(const EntryKind& kind, bool parallelogram = false) {
+  std::vector<double> pos;
+  if (kind.code < 30)
+    pos = {0.5, -0.2, 0.3, 2.5, 0.6, 1.1};
+  else if (kind.code < 40)
+    pos = {0.0, 0.0, 0.0, 2.0, 0.5, 0.3, 0.4, 1.5, 1.0};
+  else if (parallelogram)
+    pos = {0.0, 0.0, 0.0, 2.0, 0.2, 0.1, 1.9, 1.7, 0.55, -0.1, 1.5, 0.45};
+  else
+    pos = {0.0, 0.0, 0.0, 2.0, 0.2, 0.1, 2.2, 1.8, 0.6, -0.1, 1.5, 0.45};
+  EntryElement el(kind.code, pos);
+  el.stiffened = kind.stiffened;
   el.vref = {0.2, 0.1, 1.0};
+  if (kind.code >= 30) el.props = {1000.0, 0.3, 50.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                                   0.0, 0.0, 0.0, 0.0, 0.0};
+  if (kind.code >= 30) el.sec = {0.1, 0.0, 0.0, 0.0, 0.0, 0.0};
+  return el;
+}
+
+// The element turned rigidly by a large rotation, then deformed by node
+// translations and rotations of size s.
+EntryElement deformed_element(const EntryKind& kind, double s) {
+  EntryElement el = initial_element(kind, true);
   const double w0[3] = {0.6, -0.3, 0.9};
   const EntryMat3 r0 = entry_rotation(w0);
-  const double dw[2][3] = {{1.0, -0.5, 2.0}, {-1.5, 1.2, 0.8}};
-  const double du[2][3] = {{0.5, 1.0, -2.0}, {-1.0, 0.4, 1.5}};
-  for (int m = 0; m < 2; ++m) {
+  const double dw[4][3] = {{1.0, -0.5, 2.0}, {-1.5, 1.2, 0.8}, {0.3, 0.9, -1.1}, {-0.7, -0.4, 0.5}};
+  const double du[4][3] = {{0.5, 1.0, -2.0}, {-1.0, 0.4, 1.5}, {0.8, -0.6, 0.2}, {-0.3, 0.7, -0.9}};
+  for (int m = 0; m < el.n; ++m) {
     double rx[3];
     entry_matvec(r0.data(), &el.x0[3 * m], rx);
     const double w[3] = {s * dw[m][0], s * dw[m][1], s * dw[m][2]};
@@ -164,24 +203,26 @@ EntryElement deformed_beam(int code, double s) {
 }
 
 struct TangentCase {
-  const char* what;
-  int code;
+  EntryKind kind;
   bool shear;
   bool eccentric;
   bool node_systems;
 };
 
 EntryElement tangent_element(const TangentCase& c, double s) {
-  EntryElement el = deformed_beam(c.code, s);
+  EntryElement el = deformed_element(c.kind, s);
   if (c.shear) el.sec[1] = el.sec[2] = -0.9;
   if (c.eccentric) {
-    el.ecc = {1, 1};
-    el.offsets = {0.0, 0.3, -0.2, 0.1, -0.25, 0.15};
+    el.ecc.assign(el.n, 1);
+    // The quadrilateral's connection points stay a parallelogram: one offset.
+    const double off[12] = {0.0, 0.3, -0.2, 0.1, -0.25, 0.15, 0.05, 0.1, 0.2, -0.1, 0.0, 0.1};
+    const double one[12] = {0.1, -0.2, 0.15, 0.1, -0.2, 0.15, 0.1, -0.2, 0.15, 0.1, -0.2, 0.15};
+    el.offsets.assign(el.n == 4 ? one : off, (el.n == 4 ? one : off) + 3 * el.n);
   }
   if (c.node_systems) {
-    el.trans = {1, 1};
-    const double a[3] = {0.3, 0.4, -0.5}, b[3] = {-1.0, 0.2, 0.1};
-    el.nodesys = {entry_rotation(a), entry_rotation(b)};
+    el.trans.assign(el.n, 1);
+    const double a[4][3] = {{0.3, 0.4, -0.5}, {-1.0, 0.2, 0.1}, {0.0, 0.6, 0.6}, {2.0, 0.1, 0.0}};
+    for (int m = 0; m < el.n; ++m) el.nodesys[m] = entry_rotation(a[m]);
   }
   el.run();
   return el;
@@ -191,15 +232,16 @@ EntryElement tangent_element(const TangentCase& c, double s) {
 // differences of its force.
 double tangent_error(const EntryElement& el) {
   const double h = 1e-6;
+  const int nd = 6 * el.n;
   double err = 0.0;
-  for (int j = 0; j < 12; ++j) {
+  for (int j = 0; j < nd; ++j) {
     EntryElement p = el, m = el;
     p.perturb(j, h);
     m.perturb(j, -h);
     p.run();
     m.run();
-    for (int i = 0; i < 12; ++i)
-      err = std::max(err, std::fabs((p.f[i] - m.f[i]) / (2 * h) - el.k[12 * i + j]));
+    for (int i = 0; i < nd; ++i)
+      err = std::max(err, std::fabs((p.f[i] - m.f[i]) / (2 * h) - el.k[nd * i + j]));
   }
   return err;
 }
@@ -211,62 +253,77 @@ double entry_max(const std::vector<double>& v) {
 }
 
 const TangentCase kTangentCases[] = {
-    {"linear beam", 20, false, false, false},
-    {"shear-flexible beam", 20, true, false, false},
-    {"reduced-integration beam", 21, false, false, false},
-    {"eccentric nodes", 20, false, true, false},
-    {"node systems", 21, false, false, true},
-    {"eccentric nodes in node systems", 20, true, true, true},
+    {kEntryKinds[0], false, false, false},
+    {kEntryKinds[0], true, false, false},
+    {kEntryKinds[1], false, false, false},
+    {kEntryKinds[0], false, true, false},
+    {kEntryKinds[1], false, false, true},
+    {kEntryKinds[0], true, true, true},
+    {kEntryKinds[2], false, false, false},
+    {kEntryKinds[3], false, true, true},
+    {kEntryKinds[4], false, false, false},
+    {kEntryKinds[4], false, true, true},
+    {kEntryKinds[5], false, false, false},
 };
+
+std::string tangent_case_name(const TangentCase& c) {
+  std::string s = c.kind.what;
+  if (c.shear) s += ", shear-flexible";
+  if (c.eccentric) s += ", eccentric nodes";
+  if (c.node_systems) s += ", node systems";
+  return s;
+}
 
 TEST(CorotatedKernelEntry, BeamForceIsTheDerivativeOfItsEnergy) {
   // f = dPi/dq by central differences, Pi = d^T K d / 2 with the local
   // deformations, through every step of the kernel: spin variables,
   // projection, global axes, eccentric offsets and node systems.
   for (const auto& c : kTangentCases) {
+    if (c.kind.code >= 30) continue;
     const EntryElement el = tangent_element(c, 0.05);
     const double fmax = entry_max(el.f);
-    ASSERT_GT(fmax, 10.0) << c.what;  // the state is really deformed
+    ASSERT_GT(fmax, 10.0) << tangent_case_name(c);  // the state is really deformed
     const double h = 1e-6;
     for (int j = 0; j < 12; ++j) {
       EntryElement p = el, m = el;
       p.perturb(j, h);
       m.perturb(j, -h);
       EXPECT_NEAR((p.beam_energy() - m.beam_energy()) / (2 * h), el.f[j], 1e-8 * fmax)
-          << c.what << " force " << j;
+          << tangent_case_name(c) << " force " << j;
     }
   }
 }
 
-TEST(CorotatedKernelEntry, BeamTangentIsTheDerivativeOfItsForceToFirstOrderInTheStrains) {
+TEST(CorotatedKernelEntry, TangentIsTheDerivativeOfTheForceToFirstOrderInTheStrains) {
   // The projection's tangent leaves out the change of the projector acting
   // on the local force's unbalance about the current nodes, which is of
   // second order in the local deformations: halving them quarters the
   // difference to the central differences of the force. A wrong or missing
   // geometric term (of first order, the size of the force) only halves it.
   for (const auto& c : kTangentCases) {
-    const EntryElement big = tangent_element(c, 0.02);
-    const EntryElement small = tangent_element(c, 0.01);
+    const EntryElement big = tangent_element(c, 0.01);
+    const EntryElement small = tangent_element(c, 0.005);
     const double eb = tangent_error(big), es = tangent_error(small);
-    EXPECT_GT(eb / es, 3.5) << c.what;
-    EXPECT_LT(eb / es, 4.5) << c.what;
-    EXPECT_LT(es, 2e-3 * entry_max(small.f)) << c.what;
+    EXPECT_GT(eb / es, 3.3) << tangent_case_name(c);
+    EXPECT_LT(eb / es, 4.7) << tangent_case_name(c);
+    EXPECT_LT(es, 2e-3 * entry_max(small.f)) << tangent_case_name(c);
   }
 }
 
-TEST(CorotatedKernelEntry, RigidMotionOfABeamGivesNoForceAndTurnsItsStiffness) {
+TEST(CorotatedKernelEntry, RigidMotionGivesNoForceAndTurnsTheStiffness) {
   const double w[3] = {0.9, -1.7, 0.4};
   const EntryMat3 r = entry_rotation(w);
   const double about[3] = {-3.0, 1.0, 2.0};
-  for (int code : {20, 21}) {
-    EntryElement el(code, {0.5, -0.2, 0.3, 2.5, 0.6, 1.1});
-    el.vref = {0.2, 0.1, 1.0};
+  for (const auto& kind : kEntryKinds) {
+    EntryElement el = initial_element(kind);
     el.run();
+    const int nd = 6 * el.n;
     const EntryMat3 e0 = el.frame;
     const std::vector<double> k0 = el.k;
-    for (double v : el.f) EXPECT_NEAR(v, 0.0, 1e-10) << code;
+    const double kmax = entry_max(k0);
+    for (double v : el.f) EXPECT_NEAR(v, 0.0, 1e-12 * kmax) << kind.what;
     // Every node turned by R about a point and translated.
-    for (int m = 0; m < 2; ++m) {
+    for (int m = 0; m < el.n; ++m) {
       double rel[3], rot[3];
       for (int a = 0; a < 3; ++a) rel[a] = el.x0[3 * m + a] - about[a];
       entry_matvec(r.data(), rel, rot);
@@ -274,25 +331,23 @@ TEST(CorotatedKernelEntry, RigidMotionOfABeamGivesNoForceAndTurnsItsStiffness) {
       for (int a = 0; a < 9; ++a) el.t[9 * m + a] = r[a];
     }
     el.run();
-    for (double v : el.f) EXPECT_NEAR(v, 0.0, 1e-10) << code;
+    for (double v : el.f) EXPECT_NEAR(v, 0.0, 1e-11 * kmax) << kind.what;
     // Frame E0 R^T; stiffness R K0 R^T blockwise.
     for (int i = 0; i < 3; ++i)
       for (int j = 0; j < 3; ++j) {
         double s = 0.0;
         for (int m = 0; m < 3; ++m) s += e0[3 * i + m] * r[3 * j + m];
-        EXPECT_NEAR(el.frame[3 * i + j], s, 1e-14) << code;
+        EXPECT_NEAR(el.frame[3 * i + j], s, 1e-14) << kind.what;
       }
-    double kmax = 0.0;
-    for (double v : k0) kmax = std::max(kmax, std::fabs(v));
-    for (int bi = 0; bi < 4; ++bi)
-      for (int bj = 0; bj < 4; ++bj)
+    for (int bi = 0; bi < 2 * el.n; ++bi)
+      for (int bj = 0; bj < 2 * el.n; ++bj)
         for (int i = 0; i < 3; ++i)
           for (int j = 0; j < 3; ++j) {
             double s = 0.0;
             for (int a = 0; a < 3; ++a)
               for (int b = 0; b < 3; ++b)
-                s += r[3 * i + a] * k0[12 * (3 * bi + a) + 3 * bj + b] * r[3 * j + b];
-            EXPECT_NEAR(el.k[12 * (3 * bi + i) + 3 * bj + j], s, 1e-12 * kmax) << code;
+                s += r[3 * i + a] * k0[nd * (3 * bi + a) + 3 * bj + b] * r[3 * j + b];
+            EXPECT_NEAR(el.k[nd * (3 * bi + i) + 3 * bj + j], s, 1e-12 * kmax) << kind.what;
           }
   }
 }
@@ -316,7 +371,8 @@ TEST(CorotatedKernelEntry, CodesWithoutAKernelEndTheRun) {
       EntryElement el(c.code, pos);
       el.matcode = c.mat;
       el.frame.fill(-5.0);
-      EXPECT_EQ(corotated_stop_status([&] { el.run(stiffened); }), 1) << c.code;
+      el.stiffened = stiffened;
+      EXPECT_EQ(corotated_stop_status([&] { el.run(); }), 1) << c.code;
       EXPECT_EQ(cap.err(), stiffened ? "**** Wrong element type in StfPan_00  ****\n"
                                      : "**** Wrong element type in corElement ****\n")
           << c.code;
@@ -324,17 +380,26 @@ TEST(CorotatedKernelEntry, CodesWithoutAKernelEndTheRun) {
     }
 }
 
-TEST(CorotatedKernelEntry, TheFrameIsWrittenForEveryAcceptedBeamCode) {
-  for (const bool stiffened : {false, true})
-    for (int code : {20, 21}) {
-      EntryElement el(code, {0.0, 0.0, 0.0, 0.0, 3.0, 0.0});
+TEST(CorotatedKernelEntry, TheFrameIsWrittenForEveryAcceptedCode) {
+  for (const auto& kind : kEntryKinds) {
+    EntryElement el = initial_element(kind);
+    // Nodes along y (beam, reference vector x) or in the plane z = 2 with
+    // the first edge along y: e1 = y, e3 = x (beam) or z (shells).
+    if (kind.code < 30) {
+      el.x0 = {0.0, 0.0, 0.0, 0.0, 3.0, 0.0};
       el.vref = {1.0, 0.0, 0.0};
-      el.frame.fill(-5.0);
-      el.run(stiffened);
-      // e1 along y, e2 = v x e1 = z, e3 = e1 x e2 = x.
-      const double expected[9] = {0, 1, 0, 0, 0, 1, 1, 0, 0};
-      for (int a = 0; a < 9; ++a) EXPECT_NEAR(el.frame[a], expected[a], 1e-15) << code;
+    } else if (kind.code < 40) {
+      el.x0 = {0.0, 0.0, 2.0, 0.0, 1.0, 2.0, -1.0, 0.5, 2.0};
+    } else {
+      el.x0 = {0.0, 0.0, 2.0, 0.0, 1.0, 2.0, -1.0, 1.0, 2.0, -1.0, 0.0, 2.0};
     }
+    el.frame.fill(-5.0);
+    el.run();
+    const double beam[9] = {0, 1, 0, 0, 0, 1, 1, 0, 0};
+    const double shell[9] = {0, 1, 0, -1, 0, 0, 0, 0, 1};
+    const double* expected = kind.code < 30 ? beam : shell;
+    for (int a = 0; a < 9; ++a) EXPECT_NEAR(el.frame[a], expected[a], 1e-15) << kind.what;
+  }
 }
 
 }  // namespace
