@@ -17,19 +17,6 @@ namespace {
 
 using EntryMat3 = std::array<double, 9>;  // by rows
 
-// Rotation matrix of the rotation vector w (Rodrigues), by rows.
-EntryMat3 entry_rotation(const double* w) {
-  const double phi = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
-  EntryMat3 r = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  if (phi == 0.0) return r;
-  const double a[3] = {w[0] / phi, w[1] / phi, w[2] / phi};
-  const double c = std::cos(phi), s = std::sin(phi);
-  const double k[9] = {0, -a[2], a[1], a[2], 0, -a[0], -a[1], a[0], 0};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) r[3 * i + j] = (i == j ? c : 0.0) + s * k[3 * i + j] + (1 - c) * a[i] * a[j];
-  return r;
-}
-
 EntryMat3 entry_matmul(const double* a, const double* b) {
   EntryMat3 c{};
   for (int i = 0; i < 3; ++i)
@@ -120,7 +107,7 @@ struct EntryElement {
     if (i < 3) {
       for (int a = 0; a < 3; ++a) u[3 * m + a] += g[a];
     } else {
-      const EntryMat3 r = entry_rotation(g);
+      const EntryMat3 r = corotated_rotation(g);
       const EntryMat3 nt = entry_matmul(r.data(), &t[9 * m]);
       for (int a = 0; a < 9; ++a) t[9 * m + a] = nt[a];
     }
@@ -187,14 +174,14 @@ EntryElement initial_element(const EntryKind& kind, bool parallelogram = false) 
 EntryElement deformed_element(const EntryKind& kind, double s) {
   EntryElement el = initial_element(kind, true);
   const double w0[3] = {0.6, -0.3, 0.9};
-  const EntryMat3 r0 = entry_rotation(w0);
+  const EntryMat3 r0 = corotated_rotation(w0);
   const double dw[4][3] = {{1.0, -0.5, 2.0}, {-1.5, 1.2, 0.8}, {0.3, 0.9, -1.1}, {-0.7, -0.4, 0.5}};
   const double du[4][3] = {{0.5, 1.0, -2.0}, {-1.0, 0.4, 1.5}, {0.8, -0.6, 0.2}, {-0.3, 0.7, -0.9}};
   for (int m = 0; m < el.n; ++m) {
     double rx[3];
     entry_matvec(r0.data(), &el.x0[3 * m], rx);
     const double w[3] = {s * dw[m][0], s * dw[m][1], s * dw[m][2]};
-    const EntryMat3 r = entry_rotation(w);
+    const EntryMat3 r = corotated_rotation(w);
     const EntryMat3 tm = entry_matmul(r.data(), r0.data());
     for (int a = 0; a < 3; ++a) el.u[3 * m + a] = rx[a] - el.x0[3 * m + a] + 0.3 + s * du[m][a];
     for (int a = 0; a < 9; ++a) el.t[9 * m + a] = tm[a];
@@ -222,7 +209,7 @@ EntryElement tangent_element(const TangentCase& c, double s) {
   if (c.node_systems) {
     el.trans.assign(el.n, 1);
     const double a[4][3] = {{0.3, 0.4, -0.5}, {-1.0, 0.2, 0.1}, {0.0, 0.6, 0.6}, {2.0, 0.1, 0.0}};
-    for (int m = 0; m < el.n; ++m) el.nodesys[m] = entry_rotation(a[m]);
+    for (int m = 0; m < el.n; ++m) el.nodesys[m] = corotated_rotation(a[m]);
   }
   el.run();
   return el;
@@ -312,7 +299,7 @@ TEST(CorotatedKernelEntry, TangentIsTheDerivativeOfTheForceToFirstOrderInTheStra
 
 TEST(CorotatedKernelEntry, RigidMotionGivesNoForceAndTurnsTheStiffness) {
   const double w[3] = {0.9, -1.7, 0.4};
-  const EntryMat3 r = entry_rotation(w);
+  const EntryMat3 r = corotated_rotation(w);
   const double about[3] = {-3.0, 1.0, 2.0};
   for (const auto& kind : kEntryKinds) {
     EntryElement el = initial_element(kind);

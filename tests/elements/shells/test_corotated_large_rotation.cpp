@@ -8,25 +8,12 @@
 #include <vector>
 
 #include "elements/shells/corotated/kernel_entries.h"
+#include "elements/shells/corotated_test_support.h"
 
 namespace zanto {
 namespace {
 
 const double kStripPi = std::acos(-1.0);
-
-// Rotation matrix of the rotation vector w (Rodrigues), by rows.
-std::array<double, 9> strip_rotation(const double* w) {
-  const double phi = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
-  std::array<double, 9> r = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  if (phi == 0.0) return r;
-  const double a[3] = {w[0] / phi, w[1] / phi, w[2] / phi};
-  const double c = std::cos(phi), s = std::sin(phi);
-  const double k[9] = {0, -a[2], a[1], a[2], 0, -a[0], -a[1], a[0], 0};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j)
-      r[3 * i + j] = (i == j ? c : 0.0) + s * k[3 * i + j] + (1 - c) * a[i] * a[j];
-  return r;
-}
 
 // Solves a x = b (n x n, by rows, not symmetric) by Gauss elimination with
 // partial pivoting; a and b are overwritten.
@@ -128,7 +115,7 @@ struct Strip {
       for (int node = 2; node < nnode; ++node) {
         const double* dn = &dx[6 * node - 12];
         for (int i = 0; i < 3; ++i) u[3 * node + i] += dn[i];
-        const auto rot = strip_rotation(dn + 3);
+        const auto rot = corotated_rotation(dn + 3);
         double nt[9];
         for (int i = 0; i < 3; ++i)
           for (int j = 0; j < 3; ++j)
