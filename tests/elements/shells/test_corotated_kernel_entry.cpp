@@ -76,6 +76,8 @@ struct EntryElement {
   }
 
   bool stiffened = false;  // through StfPan_00
+  int thermal = 0;
+  double efac = 1.0, yfac = 1.0, alphafac = 1.0;
 
   void run() {
     const int nd = 6 * n;
@@ -88,8 +90,8 @@ struct EntryElement {
     auto entry = stiffened ? StfPan_00 : corElement;
     entry(0, elcode, matcode, ecc.data(), trans.data(), props.data(), sec.data(), vref.data(),
           xc.data(), offsets.data(), uc.data(), t.data(), sys.data(), frame.data(),
-          mat_state.data(), stored_nm.data(), stored_strains.data(), f.data(), k.data(), 0, 1.0,
-          1.0, 1.0, temps.data());
+          mat_state.data(), stored_nm.data(), stored_strains.data(), f.data(), k.data(), thermal,
+          efac, yfac, alphafac, temps.data());
   }
 
   // Moves free parameter j (node j / 6, freedom j % 6, in the node's own
@@ -336,6 +338,38 @@ TEST(CorotatedKernelEntry, RigidMotionGivesNoForceAndTurnsTheStiffness) {
                 s += r[3 * i + a] * k0[nd * (3 * bi + a) + 3 * bj + b] * r[3 * j + b];
             EXPECT_NEAR(el.k[nd * (3 * bi + i) + 3 * bj + j], s, 1e-12 * kmax) << kind.what;
           }
+  }
+}
+
+TEST(CorotatedKernelEntry, AFreelyExpandingHeatedShellHasNoInternalForce) {
+  // Nodes moved by eps (x - c) with eps = (expansion factor) alpha T: the
+  // membrane strain is the thermal strain of the element temperature T, the
+  // mean of the node temperatures, so nothing is left to stress.
+  const double alpha = 1e-5, factor = 2.0, temp = 100.0;
+  const double eps = factor * alpha * temp;
+  for (const auto& kind : kEntryKinds) {
+    if (kind.code < 30 || kind.code == 31) continue;  // no thermal strain there
+    EntryElement el = initial_element(kind, true);
+    el.props[4] = alpha;
+    el.alphafac = factor;
+    double c[3] = {0, 0, 0};
+    for (int m = 0; m < el.n; ++m)
+      for (int a = 0; a < 3; ++a) c[a] += el.x0[3 * m + a] / el.n;
+    for (int m = 0; m < el.n; ++m)
+      for (int a = 0; a < 3; ++a) el.u[3 * m + a] = eps * (el.x0[3 * m + a] - c[a]);
+    // Node temperatures of mean T.
+    for (int m = 0; m < el.n; ++m) el.temps[m] = temp + (m % 2 == 0 ? 30.0 : -30.0) * (el.n == 4);
+    if (el.n == 3) el.temps = {temp - 20.0, temp + 50.0, temp - 30.0};
+    el.run();
+    const double cold = entry_max(el.f);
+    ASSERT_GT(cold, 1e-3) << kind.what;  // without the thermal strain it is stressed
+    el.thermal = 1;
+    el.run();
+    for (double v : el.f) EXPECT_NEAR(v, 0.0, 1e-9 * cold) << kind.what;
+    // Another mean temperature leaves a force.
+    for (double& tk : el.temps) tk += 10.0;
+    el.run();
+    EXPECT_GT(entry_max(el.f), 0.05 * cold) << kind.what;
   }
 }
 
