@@ -365,6 +365,21 @@ TEST(ShellSectionKernels, HigherOrderCurvaturesFollowACubicDeflection) {
   }
 }
 
+TEST(ShellSectionKernels, AShortEdgeIsReportedAndTheKernelGoesOn) {
+  // Side 2-3 of length 1e-25 (index 0): one line per integration point on
+  // standard output, each followed by a blank; no stop.
+  CorotatedCapture cap;
+  const double xl[9] = {-2.0 / 3.0, -1e-25 / 3.0, 0.0, 1.0 / 3.0, -1e-25 / 3.0, 0.0,
+                        1.0 / 3.0, 2e-25 / 3.0, 0.0};
+  const double dm[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  double k[324];
+  EXPECT_EQ(corotated_stop_status([&] { k_shell3_lin(kernel_params_triangle(), xl, dm, dm, k); }),
+            -1);
+  EXPECT_EQ(cap.out(), "Zero Length detected for i = 0 \n Zero Length detected for i = 0 \n "
+                       "Zero Length detected for i = 0 \n ");
+  EXPECT_EQ(cap.err(), "");
+}
+
 // ---- Assembled meshes ----------------------------------------------------
 
 // Dense Gaussian elimination with partial pivoting; a (n x n by rows) and b
@@ -618,6 +633,33 @@ TEST(ShellSectionKernels, SquarePlatesTendToTheClassicalCentreDeflection) {
         err_prev = err;
       }
     }
+}
+
+TEST(ShellSectionKernels, QuadIsExactForInPlaneBendingOfRectangles) {
+  // nu = 0, pure in-plane bending u = -k x y, v = k x^2 / 2, theta_z = k x
+  // (strain eps_x = -k y only): the element energy d^T K d / 2 equals
+  // E t k^2 a b^3 / 24 for a rectangle a x b of any aspect ratio.
+  const double e = 1e6, t = 0.01, kap = 1e-3;
+  for (double a : {0.25, 1.0, 2.0, 5.0}) {
+    const double b = 1.0;
+    const double xy[8] = {-a / 2, -b / 2, a / 2, -b / 2, a / 2, b / 2, -a / 2, b / 2};
+    double d[24] = {}, f[24], k[576];
+    for (int n = 0; n < 4; ++n) {
+      const double x = xy[2 * n], y = xy[2 * n + 1];
+      d[6 * n] = -kap * x * y;
+      d[6 * n + 1] = kap * x * x / 2.0;
+      d[6 * n + 5] = kap * x;
+    }
+    KernelState st;
+    const double zero[24] = {};
+    kernel_run(Kernel::kLinQuad, 0, xy, t, 1, kernel_props(e, 0.0), st, zero, f, k);
+    double energy = 0.0;
+    for (int r = 0; r < 24; ++r)
+      for (int c = 0; c < 24; ++c) energy += 0.5 * d[r] * k[r * 24 + c] * d[c];
+    const double exact = e * t * kap * kap * a * b * b * b / 24.0;
+    // The Gauss abscissa is tabled to nine digits.
+    EXPECT_NEAR(energy / exact, 1.0, 1e-8) << "aspect ratio " << a;
+  }
 }
 
 }  // namespace

@@ -202,7 +202,7 @@ void triangle_bending_higher(const TriangleGeometry& g, const double* z, double 
       char text[64];
       std::snprintf(text, sizeof text, "Zero Length detected for i = %d ", k);
       unit_write_line(kUnitTerminalOut, text);
-      unit_write_line(kUnitTerminalOut, " ");
+      unit_write_prompt(kUnitTerminalOut, " ");
     }
     const double mu_i = ((g.x[k] - g.x[j]) * (g.x[i] - g.x[j]) + (g.y[k] - g.y[j]) * (g.y[i] - g.y[j])) / l2;
     const double mu_j = ((g.x[k] - g.x[i]) * (g.x[j] - g.x[i]) + (g.y[k] - g.y[i]) * (g.y[j] - g.y[i])) / l2;
