@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -52,6 +54,21 @@ class CorotatedCapture {
   std::ostringstream out_;
   std::ostringstream err_;
 };
+
+// Rotation matrix of the rotation vector w by Rodrigues' formula, by rows:
+// R = cos(phi) I + sin(phi) [a]x + (1 - cos(phi)) a a^T, phi = |w|, a = w/phi.
+inline std::array<double, 9> corotated_rotation(const double* w) {
+  const double phi = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+  std::array<double, 9> r = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  if (phi == 0.0) return r;
+  const double a[3] = {w[0] / phi, w[1] / phi, w[2] / phi};
+  const double c = std::cos(phi), s = std::sin(phi);
+  const double k[9] = {0, -a[2], a[1], a[2], 0, -a[0], -a[1], a[0], 0};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      r[3 * i + j] = (i == j ? c : 0.0) + s * k[3 * i + j] + (1 - c) * a[i] * a[j];
+  return r;
+}
 
 // Runs f and returns the exit status of the stop it ends in (-1: no stop).
 template <class F>

@@ -125,5 +125,47 @@ TEST(CorotatedTangent, NoRotationGivesTheIdentityAndNoMomentTerm) {
   for (int k = 0; k < 9; ++k) EXPECT_EQ(kh[k], -0.5 * s[k]);
 }
 
+TEST(CorotatedNodeTransforms, ZeroOffsetAndIdentitySystemLeaveKAndFUnchanged) {
+  for (int n : {2, 3, 4}) {
+    const int nd = 6 * n;
+    std::vector<double> k(nd * nd), f(nd);
+    for (int i = 0; i < nd * nd; ++i) k[i] = std::sin(1.0 + 0.37 * i);
+    for (int i = 0; i < nd; ++i) f[i] = std::cos(0.5 + 1.3 * i);
+    const std::vector<double> k0 = k, f0 = f;
+    const double zero[3] = {0, 0, 0};
+    const double w[3] = {0.4, -0.2, 0.9};
+    M3 t = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    const M3 s = skew(w);
+    for (int i = 0; i < 9; ++i) t[i] += s[i];  // any node matrix: the offset is zero
+    const M3 ident = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    for (int node = 0; node < n; ++node) {
+      eccentric_node_offset(n, node, t.data(), zero, k.data(), f.data());
+      node_system_transformation(n, node, ident.data(), k.data(), f.data());
+    }
+    EXPECT_EQ(k, k0) << n;
+    EXPECT_EQ(f, f0) << n;
+  }
+}
+
+TEST(CorotatedNodeTransforms, AnOffsetAddsTheMomentOfTheForceAboutTheNode) {
+  // Two nodes; node 2 connected through the offset (0, 0, 2), turned a
+  // quarter turn about x by its node matrix: e = (0, -2, 0). A force
+  // n = (3, 0, 0) at the connection point gives the node the moment
+  // e x n = (0, 0, 6) besides its own.
+  const M3 t = {1, 0, 0, 0, 0, -1, 0, 1, 0};
+  const double offset[3] = {0, 0, 2};
+  std::vector<double> k(144, 0.0), f(12, 0.0);
+  f[6] = 3.0;
+  f[9] = 1.0;
+  eccentric_node_offset(2, 1, t.data(), offset, k.data(), f.data());
+  const double expected[12] = {0, 0, 0, 0, 0, 0, 3, 0, 0, 1, 0, 6};
+  for (int i = 0; i < 12; ++i) EXPECT_DOUBLE_EQ(f[i], expected[i]) << i;
+  // The geometric offset term S(n) S(e) on node 2's rotations.
+  const double n3[3] = {3, 0, 0}, e[3] = {0, -2, 0};
+  const M3 g = mul(skew(n3), skew(e));
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) EXPECT_DOUBLE_EQ(k[12 * (9 + i) + 9 + j], g[3 * i + j]);
+}
+
 }  // namespace
 }  // namespace zanto

@@ -186,3 +186,164 @@ void pmat_nonlin(int nnodes, const double* xl, const double* nodevec, double* p)
 }
 
 }  // namespace zanto
+
+namespace zanto {
+namespace {
+
+// The 3 x 3 block (bi, bj) of a matrix with row length ld, copied out and in.
+void tangent_get_block(const double* k, int ld, int bi, int bj, double* b) {
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) b[3 * i + j] = k[ld * (3 * bi + i) + 3 * bj + j];
+}
+
+void tangent_put_block(double* k, int ld, int bi, int bj, const double* b) {
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) k[ld * (3 * bi + i) + 3 * bj + j] = b[3 * i + j];
+}
+
+// c = A^T B.
+void tangent_tmatmul(const double* a, const double* b, double* c) {
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      c[3 * i + j] = a[i] * b[j] + a[3 + i] * b[3 + j] + a[6 + i] * b[6 + j];
+}
+
+// y = A^T x.
+void tangent_tmatvec(const double* a, const double* x, double* y) {
+  for (int i = 0; i < 3; ++i) y[i] = a[i] * x[0] + a[3 + i] * x[1] + a[6 + i] * x[2];
+}
+
+// Block rows bi of k (row length ld, nb blocks across) become A^T times
+// them; block columns bj become them times B. Either matrix may be null.
+void tangent_rows_left(double* k, int ld, int nb, int bi, const double* a) {
+  double b[9], c[9];
+  for (int bj = 0; bj < nb; ++bj) {
+    tangent_get_block(k, ld, bi, bj, b);
+    tangent_tmatmul(a, b, c);
+    tangent_put_block(k, ld, bi, bj, c);
+  }
+}
+
+void tangent_cols_right(double* k, int ld, int nb, int bj, const double* a) {
+  double b[9], c[9];
+  for (int bi = 0; bi < nb; ++bi) {
+    tangent_get_block(k, ld, bi, bj, b);
+    tangent_matmul(b, a, c);
+    tangent_put_block(k, ld, bi, bj, c);
+  }
+}
+
+}  // namespace
+
+void geo_stiffness(int nnodes, const double* g, const double* p, const double* f, double* kgr,
+                   double* kgp) {
+  const int nd = 6 * nnodes;
+  // Fnm (nd x 3): per node S(n) over S(m); Fn the same without S(m).
+  double fnm[24 * 3];
+  for (int k = 0; k < nnodes; ++k) {
+    tangent_skew(f + 6 * k, fnm + 18 * k);
+    tangent_skew(f + 6 * k + 3, fnm + 18 * k + 9);
+  }
+  for (int i = 0; i < 24 * 24; ++i) kgr[i] = kgp[i] = 0.0;
+  // kgr = -Fnm G.
+  for (int i = 0; i < nd; ++i)
+    for (int j = 0; j < nd; ++j)
+      kgr[24 * i + j] =
+          -(fnm[3 * i] * g[j] + fnm[3 * i + 1] * g[24 + j] + fnm[3 * i + 2] * g[48 + j]);
+  // Fn^T P (3 x nd): only the translational rows of Fn are non-zero.
+  double fnp[3 * 24] = {};
+  for (int r = 0; r < 3; ++r)
+    for (int k = 0; k < nnodes; ++k)
+      for (int i = 0; i < 3; ++i) {
+        const double v = fnm[18 * k + 3 * i + r];  // Fn(6k + i, r)
+        if (v == 0.0) continue;
+        for (int j = 0; j < nd; ++j) fnp[24 * r + j] += v * p[24 * (6 * k + i) + j];
+      }
+  // kgp = -G^T (Fn^T P).
+  for (int i = 0; i < nd; ++i)
+    for (int j = 0; j < nd; ++j)
+      kgp[24 * i + j] = -(g[i] * fnp[j] + g[24 + i] * fnp[24 + j] + g[48 + i] * fnp[48 + j]);
+}
+
+void spin_transformation(int nnodes, const double* d, const double* f, double* k, double* fs) {
+  const int nd = 6 * nnodes;
+  const int nb = 2 * nnodes;
+  for (int i = 0; i < nd; ++i) fs[i] = f[i];
+  for (int node = 0; node < nnodes; ++node) {
+    const double* theta = d + 6 * node + 3;
+    double h[9];
+    tinv_rotvec(theta, h);
+    tangent_rows_left(k, nd, nb, 2 * node + 1, h);
+    tangent_cols_right(k, nd, nb, 2 * node + 1, h);
+    tangent_tmatvec(h, f + 6 * node + 3, fs + 6 * node + 3);
+  }
+  for (int node = 0; node < nnodes; ++node) {
+    double kh[9];
+    moment_stiffness(d + 6 * node + 3, f + 6 * node + 3, kh);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) k[nd * (6 * node + 3 + i) + 6 * node + 3 + j] += kh[3 * i + j];
+  }
+}
+
+void element_frame_to_global(int nnodes, const double* e, double* k, double* f) {
+  const int nd = 6 * nnodes;
+  const int nb = 2 * nnodes;
+  for (int b = 0; b < nb; ++b) {
+    double v[3];
+    tangent_tmatvec(e, f + 3 * b, v);
+    for (int i = 0; i < 3; ++i) f[3 * b + i] = v[i];
+    tangent_rows_left(k, nd, nb, b, e);
+    tangent_cols_right(k, nd, nb, b, e);
+  }
+}
+
+void eccentric_node_offset(int nnodes, int node, const double* t, const double* offset, double* k,
+                           double* f) {
+  const int nd = 6 * nnodes;
+  double e[3];
+  for (int i = 0; i < 3; ++i) e[i] = t[3 * i] * offset[0] + t[3 * i + 1] * offset[1] + t[3 * i + 2] * offset[2];
+  double se[9];
+  tangent_skew(e, se);
+  const int ct = 6 * node;  // first translation of the node
+  const int cr = ct + 3;    // first rotation
+  // Columns: K[:, rot] += K[:, trans] (-S(e)).
+  for (int r = 0; r < nd; ++r) {
+    double* row = k + nd * r;
+    double add[3];
+    for (int j = 0; j < 3; ++j)
+      add[j] = -(row[ct] * se[j] + row[ct + 1] * se[3 + j] + row[ct + 2] * se[6 + j]);
+    for (int j = 0; j < 3; ++j) row[cr + j] += add[j];
+  }
+  // Rows: K[rot, :] += (-S(e))^T K[trans, :] = S(e) K[trans, :].
+  for (int c = 0; c < nd; ++c) {
+    double add[3];
+    for (int i = 0; i < 3; ++i)
+      add[i] = se[3 * i] * k[nd * ct + c] + se[3 * i + 1] * k[nd * (ct + 1) + c] +
+               se[3 * i + 2] * k[nd * (ct + 2) + c];
+    for (int i = 0; i < 3; ++i) k[nd * (cr + i) + c] += add[i];
+  }
+  // Geometric offset term S(n) S(e) on the node's rotational block.
+  double sn[9], sns[9];
+  tangent_skew(f + ct, sn);
+  tangent_matmul(sn, se, sns);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) k[nd * (cr + i) + cr + j] += sns[3 * i + j];
+  // Force: the moment about the node, m + e x n.
+  double en[3];
+  corot_cross(e, f + ct, en);
+  for (int i = 0; i < 3; ++i) f[cr + i] += en[i];
+}
+
+void node_system_transformation(int nnodes, int node, const double* m, double* k, double* f) {
+  const int nd = 6 * nnodes;
+  const int nb = 2 * nnodes;
+  for (int b = 2 * node; b < 2 * node + 2; ++b) {
+    double v[3];
+    tangent_tmatvec(m, f + 3 * b, v);
+    for (int i = 0; i < 3; ++i) f[3 * b + i] = v[i];
+    tangent_rows_left(k, nd, nb, b, m);
+    tangent_cols_right(k, nd, nb, b, m);
+  }
+}
+
+}  // namespace zanto
