@@ -11,23 +11,8 @@
 
 namespace zanto {
 
-void WavPres_Elem(int, double, int, const double*, double*, const double*, const double*,
-                  const double*, int, const std::int32_t*, const std::int32_t*, const double*,
-                  const double*, const double*, int, double*, double&, int&, double*,
-                  std::int32_t*, int&, double*, int lpu, int& ierr) {
-  report_unavailable("WavPres_Elem", lpu);
-  ierr = -1;
-}
 
-void LOA_1300(double, const double*, double*, const double*, int lpu, int& ierr) {
-  report_unavailable("LOA_1300", lpu);
-  ierr = -1;
-}
 
-void LOA_1304(const double*, const double*, int&, double&, int lpu, int& ierr) {
-  report_unavailable("LOA_1304", lpu);
-  ierr = -1;
-}
 
 
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "base/error_reporter.h"
+#include "base/message_store.h"
 #include "base/views.h"
 #include "loads/hydro/airy_kinematics.h"
 #include "loads/hydro/sea_surface_motion.h"
@@ -137,6 +138,108 @@ double Grid_Trilin(const double* point, const double* cell, const double* v) {
     value += (1 + kSign[k][0] * r[0]) * (1 + kSign[k][1] * r[1]) * (1 + kSign[k][2] * r[2]) /
              8.0 * v[k];
   return value;
+}
+
+namespace {
+
+constexpr double kHeadRhoG = 10055.25;  // 1025 x 9.81, the head of the stored points
+
+// Checks the kind (2001) and option (1) of a pressure-head record; a wrong
+// one puts the routine's error line into the message store.
+bool head_record_ok(const double* D, const char* line, int lpu, int& ierr) {
+  if (nint(D[0]) == 2001 && nint(D[1]) == 1) return true;
+  MSGSTO(lpu, -1, line, "Store");
+  ierr = -1;
+  return false;
+}
+
+}  // namespace
+
+void LOA_1300(double t, const double* W, double* D, const double* xyz, int lpu, int& ierr) {
+  static constexpr char kLine[] = "*** ERROR IN LOA_1300  ***";
+  if (!head_record_ok(D, kLine, lpu, ierr)) return;
+  const int n = nint(D[2]);
+  const double d0 = W[5];
+  D[7 * n + 3] = d0;
+  // Density 1025, no inertia scaling, no current.
+  double H[8] = {0, 0, 0, 0, 0, 1025.0, kPressureG, 0};
+  for (int j = 0; j < n; ++j) {
+    const int a = nint(D[3 + 3 * j]), b = nint(D[4 + 3 * j]);
+    if (a < 1 || b < 1) {
+      MSGSTO(lpu, -1, kLine, "Store");
+      ierr = -1;
+      return;
+    }
+    double M[4];
+    for (int c = 0; c < 3; ++c) M[c] = 0.5 * (xyz[3 * (a - 1) + c] + xyz[3 * (b - 1) + c]);
+    M[3] = kPressureG;
+    int st = 0;
+    const double p = WavPres(t, W, M, H, nullptr, lpu, st);
+    if (st != 0) {
+      MSGSTO(lpu, -1, kLine, "Store");
+      ierr = -1;
+      return;
+    }
+    double* rec = D + 3 * n + 3 + 4 * j;
+    rec[0] = M[0];
+    rec[1] = M[1];
+    rec[2] = M[2];
+    rec[3] = p / kHeadRhoG - (d0 - M[2]);
+  }
+}
+
+int LOA_1302(const double* P, const double* D, int lpu, int& ierr) {
+  if (!head_record_ok(D, "*** ERROR IN LOA_1302  ***", lpu, ierr)) return 0;
+  const int n = nint(D[2]);
+  for (int j = 0; j < n; ++j) {
+    const double* rec = D + 3 * n + 3 + 4 * j;
+    if (std::hypot(P[0] - rec[0], P[1] - rec[1]) <= D[5 + 3 * j]) return j + 1;
+  }
+  return 0;
+}
+
+double LOA_1303(int j, const double* D, int lpu, int& ierr) {
+  if (!head_record_ok(D, "*** ERROR IN LOA_1303  ***", lpu, ierr)) return 0.0;
+  const int n = nint(D[2]);
+  if (j < 1 || j > n) {
+    MSGSTO(lpu, -1, "*** ERROR IN LOA_1303  ***", "Store");
+    ierr = -1;
+    return 0.0;
+  }
+  return D[3 * n + 3 + 4 * (j - 1) + 3];
+}
+
+void LOA_1304(const double* P, const double* D, int& index, double& head, int lpu, int& ierr) {
+  index = 0;
+  head = 0.0;
+  int st = 0;
+  const int j = LOA_1302(P, D, lpu, st);
+  if (j >= 1) head = LOA_1303(j, D, lpu, st);
+  if (st != 0) {
+    MSGSTO(lpu, -1, "*** ERROR IN LOA_1304  ***", "Store");
+    ierr = -1;
+    return;
+  }
+  index = j;
+}
+
+void LOA_1305(const double* P, const double* D, double d0, int& index, double& pressure, int lpu,
+              int& ierr) {
+  index = 0;
+  pressure = 0.0;
+  int st = 0;
+  double head = 0.0;
+  const int j = LOA_1302(P, D, lpu, st);
+  if (j >= 1) head = LOA_1303(j, D, lpu, st);
+  if (st != 0) {
+    MSGSTO(lpu, -1, "*** ERROR IN LOA_1305  ***", "Store");
+    ierr = -1;
+    return;
+  }
+  index = j;
+  if (j < 1) return;
+  const double e = head + d0 - P[2];
+  pressure = e > 0.0 ? e * 1025.0 * kPressureG : 0.0;
 }
 
 }  // namespace zanto
