@@ -43,6 +43,16 @@ void panel_to_global(const double* T, const double* local, double area, double* 
     out[j] = area * (T[3 * j] * local[0] + T[3 * j + 1] * local[1] + T[3 * j + 2] * local[2]);
 }
 
+// The corners of the element's face and its panel axes; false when the
+// corners span no plane.
+bool panel_axes(const std::int32_t* nodes, int n, const double* xyz, std::vector<double>& corners,
+                double* T, int lpu) {
+  corners = panel_gather(nodes, n, xyz, 3);
+  int st = 0;
+  MSC_0126(corners.data(), n, T, lpu, st);
+  return st == 0;
+}
+
 double panel_area(int n, const double* corners) {
   return n == 3 ? TRIAAR(corners, corners + 3, corners + 6)
                 : QUADAR(corners, corners + 3, corners + 6, corners + 9);
@@ -139,14 +149,13 @@ void Pan_DragLoad(int iel, double t, int option, const double* W, double* H, con
     ierr = -1;
     return;
   }
-  const std::vector<double> corners = panel_gather(nodes, n, xyz, 3);
+  std::vector<double> corners;
   double T[9];
-  int st = 0;
-  MSC_0126(corners.data(), n, T, lpu, st);
-  if (st != 0) {
+  if (!panel_axes(nodes, n, xyz, corners, T, lpu)) {
     ierr = -1;
     return;
   }
+  int st = 0;
   int above = 0;
   for (int k = 0; k < n; ++k) {
     const double* p = corners.data() + 3 * k;
@@ -253,14 +262,13 @@ void Pan_AddMass(int iel, double, int, const double*, const double* H, double Cm
   if (n != 3 && n != 4) return;
   for (int k = 0; k < 6 * n; ++k) f[k] = 0.0;
   if (La <= 1e-9) return;
-  const std::vector<double> corners = panel_gather(nodes, n, xyz, 3);
+  std::vector<double> corners;
   double T[9];
-  int st = 0;
-  MSC_0126(corners.data(), n, T, lpu, st);
-  if (st != 0) {
+  if (!panel_axes(nodes, n, xyz, corners, T, lpu)) {
     ierr = -1;
     return;
   }
+  int st = 0;
   const std::vector<double> as = panel_gather(nodes, n, acc, 6);
   double a[12], p[4], m[4], mass[12];
   LOA_0155(n, T, kin, as.data(), a, lpu, st);

@@ -330,35 +330,38 @@ double LOA_1303(int j, const double* D, int lpu, int& ierr) {
   return D[3 * n + 3 + 4 * (j - 1) + 3];
 }
 
-void LOA_1304(const double* P, const double* D, int& index, double& head, int lpu, int& ierr) {
+namespace {
+
+// The point capturing P and its head (0 and 0 when none); a failed lookup
+// stores the caller's error line.
+bool head_lookup(const double* P, const double* D, const char* line, int& index, double& head,
+                 int lpu, int& ierr) {
   index = 0;
   head = 0.0;
   int st = 0;
   const int j = LOA_1302(P, D, lpu, st);
   if (j >= 1) head = LOA_1303(j, D, lpu, st);
   if (st != 0) {
-    MSGSTO(lpu, -1, "*** ERROR IN LOA_1304  ***", "Store");
+    MSGSTO(lpu, -1, line, "Store");
     ierr = -1;
-    return;
+    return false;
   }
   index = j;
+  return true;
+}
+
+}  // namespace
+
+void LOA_1304(const double* P, const double* D, int& index, double& head, int lpu, int& ierr) {
+  head_lookup(P, D, "*** ERROR IN LOA_1304  ***", index, head, lpu, ierr);
 }
 
 void LOA_1305(const double* P, const double* D, double d0, int& index, double& pressure, int lpu,
               int& ierr) {
-  index = 0;
   pressure = 0.0;
-  int st = 0;
   double head = 0.0;
-  const int j = LOA_1302(P, D, lpu, st);
-  if (j >= 1) head = LOA_1303(j, D, lpu, st);
-  if (st != 0) {
-    MSGSTO(lpu, -1, "*** ERROR IN LOA_1305  ***", "Store");
-    ierr = -1;
+  if (!head_lookup(P, D, "*** ERROR IN LOA_1305  ***", index, head, lpu, ierr) || index < 1)
     return;
-  }
-  index = j;
-  if (j < 1) return;
   const double e = head + d0 - P[2];
   pressure = e > 0.0 ? e * 1025.0 * kPressureG : 0.0;
 }
