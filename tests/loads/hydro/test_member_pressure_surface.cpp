@@ -124,6 +124,18 @@ std::vector<double> buoyancy_of(Surface& m, const double* X, const std::vector<d
   return v12;
 }
 
+TEST_F(MemberSurface, MeshBeyondTheSurfaceArraysIsRefused) {
+  // 5000 divisions along the member cannot fit the surface arrays: the
+  // routine's error line, status -1, nothing generated.
+  const double X[6] = {0, 0, 0, 10, 0, 0};
+  const double ex[3] = {1, 0, 0}, ey[3] = {0, 1, 0};
+  int ierr = 0;
+  const Surface m = pipe(X, axes(ex, ey), 1.0, 3, 5000, 16, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(m.nnode, 0);
+  EXPECT_NE(printed().find("*** ERROR IN WavPres_MkSurf ***"), std::string::npos);
+}
+
 TEST_F(MemberSurface, ClosedSubmergedPipeCarriesItsDisplacedWeight) {
   // A closed pipe (two caps) of D 1, L 10 under still water with its top 5 m
   // down: the surface pressures add up to rho g pi D^2/4 L upward (the

@@ -214,21 +214,26 @@ TEST_F(ShellWavePressure, HeadRecordsOfAnotherKindFail) {
   const std::vector<double> W = calm_sea(0.0);
   for (Case c : cases) {
     int ierr = 0;
-    LOA_1300(0.0, W.data(), c.d.data(), xyz.data(), -321, ierr);
+    LOA_1300(0.0, W.data(), c.d.data(), xyz.data(), kShellLpu, ierr);
     EXPECT_EQ(ierr, -1) << c.line;
+    EXPECT_NE(printed().find(c.line), std::string::npos) << c.line;
   }
+  // The lookups on a record of the wrong option: each adds its own line.
   std::vector<double> bad = {2001, 3, 0, 0};
   const double P[3] = {0, 0, 0};
   int ierr = 0, index = 0;
   double v = 0.0;
-  LOA_1304(P, bad.data(), index, v, -321, ierr);
+  LOA_1304(P, bad.data(), index, v, kShellLpu, ierr);
   EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(printed(), "*** ERROR IN LOA_1302  ***\n*** ERROR IN LOA_1304  ***\n");
   ierr = 0;
-  LOA_1305(P, bad.data(), 0.0, index, v, -321, ierr);
+  LOA_1305(P, bad.data(), 0.0, index, v, kShellLpu, ierr);
   EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(printed(), "*** ERROR IN LOA_1302  ***\n*** ERROR IN LOA_1305  ***\n");
   ierr = 0;
-  EXPECT_EQ(LOA_1302(P, bad.data(), -321, ierr), 0);
+  EXPECT_EQ(LOA_1303(1, bad.data(), kShellLpu, ierr), 0.0);
   EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(printed(), "*** ERROR IN LOA_1303  ***\n");
 }
 
 }  // namespace
