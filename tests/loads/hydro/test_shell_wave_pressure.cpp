@@ -52,10 +52,11 @@ struct ShellModel {
   std::vector<std::int32_t> mhydma = std::vector<std::int32_t>(8, 0);
   double total = 0.0, centre[3] = {0, 0, 0};
   int nodal = 0, nmass = 0;
+  std::vector<double> timhst;  // time histories of 8 words each
   int run(int option, const std::vector<double>& W, std::vector<double>& H, int iel = 1) {
     int ierr = 0;
     const double curr[6] = {0, 0, 0, 0, 0, 0};
-    WavPres_Elem(iel, 0.0, option, W.data(), H.data(), curr, twlhyd.data(), nullptr, 0,
+    WavPres_Elem(iel, 2.0, option, W.data(), H.data(), curr, twlhyd.data(), timhst.data(), 8,
                  mnpc.data(), mpmnpc.data(), xyz.data(), zeros.data(), zeros.data(), 0, f.data(),
                  total, nodal, thydma.data(), mhydma.data(), nmass, centre, kShellLpu, ierr);
     return ierr;
@@ -96,6 +97,12 @@ TEST_F(ShellWavePressure, CalmSeaPushesTheFaceByDepthTimesArea) {
   std::vector<double> H = shell_hydro(rho);
   ASSERT_EQ(m.run(1, calm_sea(5.0), H), 0);
   EXPECT_NEAR(m.total, -rho * g * 15.0 * a * a, 1e-6);
+  // Time history 2 (a point table rising from 0 at t = 0 to 1 at t = 4)
+  // scales the pressure by 0.5 at t = 2; history 1 is never read.
+  m.timhst = {1, 2, 0, 9, 9, 9, 0, 0, 1, 2, 0, 0, 4, 1, 0, 0};
+  m.twlhyd[7] = 2.0;
+  ASSERT_EQ(m.run(1, calm_sea(0.0), H), 0);
+  EXPECT_NEAR(m.total, -0.5 * F, 1e-9 * F);
   EXPECT_EQ(printed(), "");
 }
 
