@@ -8,7 +8,7 @@
 #include "base/views.h"
 #include "loads/environment/current_velocity.h"
 #include "loads/hydro/panel_pressure.h"
-#include "loads/hydro/panel_water_kinematics.h"
+#include "loads/hydro/point_kinematics.h"
 #include "model/element_areas.h"
 #include "model/geometric_measures.h"
 
@@ -161,8 +161,10 @@ void Pan_DragLoad(int iel, double t, int option, const double* W, double* H, con
     const double* p = corners.data() + 3 * k;
     double cur[6] = {0, 0, 0, 0, 0, 0};
     if (icurr == 1) CURR01(curr, p, t, cur, lpu, st);
-    const double point[4] = {p[0], p[1], p[2], H[6]};
-    panel_water_kinematics(nint(W[0]), t, W, point, kin + 6 * k, H, cur, iel, lpu, st);
+    // The record's first component only: a panel sees the sea of its load
+    // case through the point-kinematics dispatcher.
+    const std::int32_t first[1] = {1};
+    WaveKin00(nint(W[0]), t, W, first, 1, p, kin + 6 * k, H, cur, iel, 0, nullptr, lpu, st);
     if (st != 0) {
       ierr = -1;
       return;

@@ -120,6 +120,49 @@ TEST_F(PanelDragMass, EquilateralTriangleSharesEqually) {
   for (int k = 0; k < 3; ++k) EXPECT_NEAR(f[6 * k + 2], F / 3.0, 1e-9);
 }
 
+TEST_F(PanelDragMass, DragLoadTakesTheWaterKinematicsOfTheWaveRecord) {
+  // A 2 x 2 horizontal face at z -3 in a deep-water Airy wave (a 1, T 8,
+  // depth 500) at t 0: each corner gets u = omega a e^(kz) sin(-k x) and
+  // w = omega a e^(kz) cos(-k x) with k = omega^2 / g, and the drag of
+  // those velocities. The same face 5 m above the still water is dry.
+  const double a = 1.0, T = 8.0, g = 9.81, z = -3.0;
+  const double omega = 2 * std::acos(-1.0) / T, k = omega * omega / g;
+  const std::vector<double> W = {1.0, a, T, 0.0, 0.0, 0.0, 500.0, 0.0, 0.0, 0.0};
+  const std::vector<std::int32_t> mnpc = {1, 2, 3, 4}, mpmnpc = {1, 5};
+  const std::vector<double> vel(24, 0.0), acc(24, 0.0);
+  for (double level : {z, 5.0}) {
+    std::vector<double> xyz = kSquare;
+    for (int n = 0; n < 4; ++n) xyz[3 * n + 2] = level;
+    std::vector<double> H(60, 0.0);
+    H[5] = 1025.0;
+    H[6] = g;
+    H[7] = H[41] = H[42] = 1.0;
+    std::vector<double> kin(24, 0.0), f(24, 0.0);
+    int dry = -1, ierr = 0;
+    Pan_DragLoad(1, 0.0, 3, W.data(), H.data(), nullptr, 1.0, 0.0, 0, mnpc.data(),
+                 mpmnpc.data(), xyz.data(), vel.data(), acc.data(), kin.data(), f.data(), dry,
+                 kDragLpu, ierr);
+    ASSERT_EQ(ierr, 0);
+    double fz = 0.0;
+    for (int n = 0; n < 4; ++n) fz += f[6 * n + 2];
+    if (level > 0.0) {
+      EXPECT_EQ(dry, 1);
+      EXPECT_EQ(fz, 0.0);
+      continue;
+    }
+    EXPECT_EQ(dry, 0);
+    for (int n = 0; n < 4; ++n) {
+      const double x = xyz[3 * n], e = omega * a * std::exp(k * z);
+      // 1e-6: the wave routines take 2 pi as the single-precision 6.2831854.
+      EXPECT_NEAR(kin[6 * n], e * std::sin(-k * x), 1e-6 * e) << n;
+      EXPECT_NEAR(kin[6 * n + 2], e * std::cos(-k * x), 1e-6 * e) << n;
+    }
+    // The water moves up through the face at every corner: the drag lifts it.
+    EXPECT_GT(fz, 0.0);
+  }
+  EXPECT_EQ(printed(), "");
+}
+
 // One or two square shell elements sharing nodes 2 and 3.
 struct MassModel {
   std::vector<double> xyz = {0, 0, -3, 2, 0, -3, 2, 2, -3, 0, 2, -3, 4, 0, -3, 4, 2, -3};
