@@ -192,6 +192,11 @@ void put_marker(unsigned char* b, std::uint32_t v) {
 
 constexpr std::uint32_t kMaxRecord = 0x7FFFFFFFu;
 
+// Stream buffer of every file unit: big enough that writing a results file
+// costs few system calls, small enough that a read after a seek (which
+// refills the whole buffer) stays cheap.
+constexpr std::size_t kStreamBufferBytes = 64 * 1024;
+
 std::string unopened_prefix() {
   UnitTable& t = table();
   if (!t.prefix_set) {
@@ -328,6 +333,11 @@ int unit_open(int unit, const OpenSpec& spec) {
     }
     if (fp == nullptr) return os_error();
   }
+
+  // A larger stream buffer than stdio's default (one page): the results
+  // file and the print file are written in long runs of records, and one
+  // system call per page was a measurable share of a run.
+  std::setvbuf(fp, nullptr, _IOFBF, kStreamBufferBytes);
 
   Unit& u = table().units[static_cast<std::size_t>(unit)];
   u = Unit{};
