@@ -38,6 +38,14 @@ void eccentric_end(int r, const double* e, double* k) {
   }
 }
 
+// out = x1 t[0] + x2 t[1] + x3 t[2] over twelve entries, each summed in the
+// order of its three terms.
+void tra12u_combine(const double* x1, const double* x2, const double* x3, const double* t,
+                    double* out) {
+  const double t1 = t[0], t2 = t[1], t3 = t[2];
+  for (int i = 0; i < kOrder; ++i) out[i] = x1[i] * t1 + x2[i] * t2 + x3[i] * t3;
+}
+
 }  // namespace
 
 void TRA12U(int ie1, int ie2, const double* t, const double* e1, const double* e2,
@@ -53,11 +61,7 @@ void TRA12U(int ie1, int ie2, const double* t, const double* e1, const double* e
     const double* k1 = kl + kOrder * (3 * b);
     const double* k2 = k1 + kOrder;
     const double* k3 = k2 + kOrder;
-    for (int j = 0; j < 3; ++j) {
-      const double t1 = t[3 * j], t2 = t[3 * j + 1], t3 = t[3 * j + 2];
-      double* wc = w + kOrder * (3 * b + j);
-      for (int i = 0; i < kOrder; ++i) wc[i] = k1[i] * t1 + k2[i] * t2 + k3[i] * t3;
-    }
+    for (int j = 0; j < 3; ++j) tra12u_combine(k1, k2, k3, t + 3 * j, w + kOrder * (3 * b + j));
   }
   // W by rows, so that the second product combines whole rows.
   alignas(64) double wr[kOrder * kOrder];
@@ -71,8 +75,7 @@ void TRA12U(int ie1, int ie2, const double* t, const double* e1, const double* e
     const double* w2 = w1 + kOrder;
     const double* w3 = w2 + kOrder;
     for (int i = 0; i < 3; ++i) {
-      const double t1 = t[3 * i], t2 = t[3 * i + 1], t3 = t[3 * i + 2];
-      for (int c = 0; c < kOrder; ++c) row[c] = t1 * w1[c] + t2 * w2[c] + t3 * w3[c];
+      tra12u_combine(w1, w2, w3, t + 3 * i, row);
       for (int c = 0; c < kOrder; ++c) kg[kOrder * c + 3 * a + i] = row[c];
     }
   }
