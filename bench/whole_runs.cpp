@@ -35,6 +35,7 @@
 #include "driver/analysis_loop.h"
 #include "driver/main_routine.h"
 #include "platform/units.h"
+#include "platform/work_memory.h"
 #include "tower_model.h"
 
 namespace {
@@ -186,14 +187,13 @@ constexpr std::int32_t kMillionWords = 1000000;
   install_hooks();
 
   const std::int32_t nwiwa = mwords * kMillionWords;
-  const std::size_t bytes = ((static_cast<std::size_t>(nwiwa) * 4 + 63) / 64) * 64;
   const double t0 = wall_now();
-  void* block = ::operator new(bytes, std::align_val_t{64}, std::nothrow);
+  void* block = zanto::allocate_work_block(static_cast<std::size_t>(nwiwa) * 4);
   if (block == nullptr) _exit(92);
   std::int32_t iopt = 0;
   const std::int32_t value =
       zanto::ZANTO(static_cast<std::int32_t*>(block), static_cast<double*>(block), nwiwa, iopt);
-  ::operator delete(block, std::align_val_t{64});
+  zanto::release_work_block(block);
   zanto::units_close_all();
   const double t1 = wall_now();
 

@@ -10,6 +10,7 @@
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
 #include "platform/units.h"
+#include "platform/work_memory.h"
 #include "tools/side_modes.h"
 
 namespace {
@@ -40,8 +41,7 @@ int main(int argc, char** argv) {
 
   // One block of 4-byte words, 64-byte aligned; viewed as 32-bit integers
   // and as 64-bit reals over the same memory.
-  const std::size_t bytes = ((static_cast<std::size_t>(nwiwa) * 4 + 63) / 64) * 64;
-  void* block = ::operator new(bytes, std::align_val_t{64}, std::nothrow);
+  void* block = allocate_work_block(static_cast<std::size_t>(nwiwa) * 4);
   if (block == nullptr) {
     unit_write_prompt(kUnitTerminalOut, "\a");
     say("");
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     case RunMode::Dynres: value = DynRes_Menu(iwa, rwa, nwiwa); break;
     case RunMode::Soil: value = SoilConv00(); break;
   }
-  ::operator delete(block, std::align_val_t{64});
+  release_work_block(block);
 
   int code = 0;
   if (value != 0 && cl.mode == RunMode::Convert) {

@@ -183,9 +183,16 @@ void VECTRA(const double* t, double* v, double* w, int32_t m, int32_t n, int32_t
   }
   if (itrans != 1 && itrans != 2) return;
   double* seg = v + (ipos - 1);
+  // Each product is the dot product of a row (itrans 1) or a column of T
+  // with the segment, summed from zero term by term in order, as DOTSTR
+  // sums; written out here because the vectors are short (mostly three
+  // entries) and the call cost more than the sums.
+  const ptrdiff_t step = itrans == 1 ? n : 1;
   for (int32_t i = 1; i <= n; ++i) {
-    w[i - 1] = itrans == 1 ? DOTSTR(elem(t, n, i, 1), seg, n, 1, n)
-                           : DOTSTR(elem(t, n, 1, i), seg, 1, 1, n);
+    const double* row = itrans == 1 ? elem(t, n, i, 1) : elem(t, n, 1, i);
+    double sum = 0.0;
+    for (int32_t k = 0; k < n; ++k) sum += row[k * step] * seg[k];
+    w[i - 1] = sum;
   }
   CPYRVS(w, seg, n, 1, 0);
 }

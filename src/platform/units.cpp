@@ -19,6 +19,8 @@
 #include <filesystem>
 #include <iostream>
 #include <limits>
+#include <memory>
+#include <new>
 
 namespace zanto {
 
@@ -40,6 +42,7 @@ struct Unit {
   LastOp last = LastOp::None;   // direction of the last transfer on fp
   std::int64_t line_start = -1; // start of the line last read while pos is at its end
   bool echo_to_stderr = false;  // the print unit opened on its stray file: lines go to stderr too
+  std::unique_ptr<char[]> buffer;  // the stream's buffer; outlives fp (freed after fclose)
 };
 
 struct UnitTable {
@@ -192,6 +195,11 @@ void put_marker(unsigned char* b, std::uint32_t v) {
 
 constexpr std::uint32_t kMaxRecord = 0x7FFFFFFFu;
 
+// Stream buffer of every file unit: big enough that writing a results file
+// costs few system calls, small enough that a read after a seek (which
+// refills the whole buffer) stays cheap.
+constexpr std::size_t kStreamBufferBytes = 64 * 1024;
+
 std::string unopened_prefix() {
   UnitTable& t = table();
   if (!t.prefix_set) {
@@ -329,9 +337,20 @@ int unit_open(int unit, const OpenSpec& spec) {
     if (fp == nullptr) return os_error();
   }
 
+  // A larger stream buffer than stdio's default (one page): the results
+  // file and the print file are written in long runs of records, and one
+  // system call per page was a measurable share of a run. (The C library
+  // sizes a buffer it allocates itself by the file system's block, so the
+  // unit brings its own.)
+  std::unique_ptr<char[]> buffer(new (std::nothrow) char[kStreamBufferBytes]);
+  if (buffer != nullptr && std::setvbuf(fp, buffer.get(), _IOFBF, kStreamBufferBytes) != 0) {
+    buffer.reset();
+  }
+
   Unit& u = table().units[static_cast<std::size_t>(unit)];
   u = Unit{};
   u.fp = fp;
+  u.buffer = std::move(buffer);
   u.file = name;
   u.status = spec.status;
   u.access = spec.access;

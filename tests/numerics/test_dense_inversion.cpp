@@ -3,6 +3,7 @@
 // pivot tolerances on their boundary, and the printed error messages.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -232,6 +233,42 @@ TEST_F(DenseInversion, VectraTransformsASegment) {
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(v, (Vec{7, 1, -3, 2, 8}));
   EXPECT_EQ(printed(), "");
+}
+
+// Results must not change between versions: each entry is the sum from
+// zero of its products taken in order, bit for bit (so a negative zero
+// product leaves +0, and terms of very different size round in order).
+TEST_F(DenseInversion, VectraSumsEachEntryFromZeroInOrder) {
+  const double big = 1.0e16;
+  // Columns of T (column-major): row 1 is (big, 1, -big), row 2 (0, 0, 0)
+  // times a segment with a negative entry, row 3 (1/3, 2/3, 2/3).
+  const Vec t = {big, 0.0, 1.0 / 3.0, 1.0, 0.0, 2.0 / 3.0, -big, 0.0, 2.0 / 3.0};
+  const double seg[3] = {1.0, 1.0, 1.0};
+  const auto in_order = [&](int i, bool transposed) {
+    double s = 0.0;
+    for (int k = 0; k < 3; ++k) s += (transposed ? t[k + 3 * i] : t[i + 3 * k]) * seg[k];
+    return s;
+  };
+  for (const int itrans : {1, 2}) {
+    Vec v = {seg[0], seg[1], seg[2]};
+    Vec w(3);
+    int32_t ierr = 9;
+    VECTRA(t.data(), v.data(), w.data(), 3, 3, 1, itrans, kLpu, ierr);
+    ASSERT_EQ(ierr, 0);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(v[i]), std::bit_cast<std::uint64_t>(in_order(i, itrans == 2)))
+          << itrans << " " << i;
+    }
+  }
+  // Row 1: big + 1 rounds to big, minus big gives 0 (not 1 as exact sums would).
+  Vec v = {1.0, 1.0, 1.0}, w(3);
+  int32_t ierr = 0;
+  VECTRA(t.data(), v.data(), w.data(), 3, 3, 1, 1, kLpu, ierr);
+  EXPECT_EQ(v[0], 0.0);
+  // A row of zeros times (-1, -1, -1): every product is -0, the sum from +0 is +0.
+  v = {-1.0, -1.0, -1.0};
+  VECTRA(t.data(), v.data(), w.data(), 3, 3, 1, 1, kLpu, ierr);
+  EXPECT_FALSE(std::signbit(v[1]));
 }
 
 TEST_F(DenseInversion, VectraAndMattraRefuseABlockOutsideTheArray) {

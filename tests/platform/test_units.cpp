@@ -155,6 +155,46 @@ TEST_F(UnitsTest, DirectAccessOf512ByteRecordsKeepsEveryRecord) {
   EXPECT_EQ(unit_read_direct(10, n + 1, rec.data(), rec.size()), -1);
 }
 
+// The results file's pattern: a long run of records (many stream buffers
+// long) with a look back at an early record and a rewrite of the first one
+// every so often. Nothing pending in the buffer may be lost or land in the
+// wrong place, and the size seen while the file is open is the written one.
+TEST_F(UnitsTest, DirectAccessLongRunWithLookBacksKeepsEveryRecord) {
+  const std::string file = path("long.raf");
+  ASSERT_EQ(unit_open(10, spec(file, OpenStatus::New, OpenAccess::Direct, OpenForm::Unformatted, 512)), 0);
+  const auto fill = [](int r, int version, std::vector<unsigned char>& rec) {
+    for (std::size_t k = 0; k < rec.size(); ++k)
+      rec[k] = static_cast<unsigned char>((r * 31 + version * 7 + static_cast<int>(k)) & 0xFF);
+  };
+  std::vector<unsigned char> rec(512), back(512), want(512);
+  const int n = 1000;  // 512 000 bytes
+  int header_version = 0;
+  for (int r = 1; r <= n; ++r) {
+    fill(r, 0, rec);
+    ASSERT_EQ(unit_write_direct(10, r, rec.data(), 300), 0);  // padded to 512 with zeros
+    if (r % 97 == 0) {
+      ASSERT_EQ(unit_read_direct(10, r / 2, back.data(), 300), 0);
+      fill(r / 2, r / 2 == 1 ? header_version : 0, want);
+      ASSERT_EQ(std::string(back.begin(), back.begin() + 300), std::string(want.begin(), want.begin() + 300)) << r;
+      fill(1, ++header_version, rec);
+      ASSERT_EQ(unit_write_direct(10, 1, rec.data(), 300), 0);
+    }
+  }
+  UnitInquiry info;
+  ASSERT_TRUE(unit_inquire(10, info));
+  EXPECT_EQ(info.size_bytes, std::int64_t{n} * 512);
+  unit_close(10);
+
+  const std::string bytes = slurp(file);
+  ASSERT_EQ(bytes.size(), static_cast<std::size_t>(n) * 512);
+  for (int r = 1; r <= n; ++r) {
+    fill(r, r == 1 ? header_version : 0, want);
+    const std::string got = bytes.substr(static_cast<std::size_t>(r - 1) * 512, 512);
+    ASSERT_EQ(got.substr(0, 300), std::string(want.begin(), want.begin() + 300)) << r;
+    ASSERT_EQ(got.substr(300), std::string(212, '\0')) << r;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Sequential unformatted
 

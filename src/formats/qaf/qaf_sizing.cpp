@@ -240,8 +240,8 @@ void QAFKEY(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
   auto& nodes = node_numbers();
   auto& counts = element_counts();
   auto& ldcs = load_cases();
-  nodes.fill(0);
-  counts.fill(0);
+  // The node tables are cleared for the nodes of this model only (below):
+  // clearing all of their million entries touched 8 MB at every sizing.
   ldcs.fill(0);
 
   // 2. No MERLA structure records in a QAF model.
@@ -281,6 +281,7 @@ void QAFKEY(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
                   {Edit("      Too many nodes.     Max =").i(kQafMaxNodes, 10).str()});
   }
   const int nnode = static_cast<int>(node_count);
+  std::fill_n(counts.begin(), std::max(nnode, 0), 0);
   QAFNPX(rwa, ifirst, ilast, nnode, std::span<std::int32_t>(nodes), idoubnod, lpu, st);
   if (st != 0) return refuse(lpu, ierr, {});
 

@@ -38,32 +38,45 @@ void eccentric_end(int r, const double* e, double* k) {
   }
 }
 
+// out = x1 t[0] + x2 t[1] + x3 t[2] over twelve entries, each summed in the
+// order of its three terms.
+void tra12u_combine(const double* x1, const double* x2, const double* x3, const double* t,
+                    double* out) {
+  const double t1 = t[0], t2 = t[1], t3 = t[2];
+  for (int i = 0; i < kOrder; ++i) out[i] = x1[i] * t1 + x2[i] * t2 + x3[i] * t3;
+}
+
 }  // namespace
 
 void TRA12U(int ie1, int ie2, const double* t, const double* e1, const double* e2,
             const double* kl, double* kg) {
-  const auto T = m1(t, 3);
-  const auto KL = m1(kl, kOrder);
-  const auto KG = m1(kg, kOrder);
-  // Block by block: KG_IJ = T^T KL_IJ T for the sixteen 3 x 3 blocks.
-  for (int bj = 0; bj < 4; ++bj) {
-    for (int bi = 0; bi < 4; ++bi) {
-      const int r0 = 3 * bi;
-      const int c0 = 3 * bj;
-      // W = KL_IJ T
-      double w[3][3];
-      for (int i = 1; i <= 3; ++i) {
-        for (int j = 1; j <= 3; ++j) {
-          w[i - 1][j - 1] = KL(r0 + i, c0 + 1) * T(1, j) + KL(r0 + i, c0 + 2) * T(2, j) +
-                            KL(r0 + i, c0 + 3) * T(3, j);
-        }
-      }
-      for (int i = 1; i <= 3; ++i) {
-        for (int j = 1; j <= 3; ++j) {
-          KG(r0 + i, c0 + j) =
-              T(1, i) * w[0][j - 1] + T(2, i) * w[1][j - 1] + T(3, i) * w[2][j - 1];
-        }
-      }
+  // Block by block, KG_IJ = T^T (KL_IJ T), each entry summed in the order
+  // of its three terms; the blocks are formed a whole column or row of
+  // blocks at a time so that the sums run over contiguous stretches.
+  //
+  // W = KL diag(T, T, T, T), by columns: column 3b+j of W combines the three
+  // columns of block column b with column j of T.
+  alignas(64) double w[kOrder * kOrder];
+  for (int b = 0; b < 4; ++b) {
+    const double* k1 = kl + kOrder * (3 * b);
+    const double* k2 = k1 + kOrder;
+    const double* k3 = k2 + kOrder;
+    for (int j = 0; j < 3; ++j) tra12u_combine(k1, k2, k3, t + 3 * j, w + kOrder * (3 * b + j));
+  }
+  // W by rows, so that the second product combines whole rows.
+  alignas(64) double wr[kOrder * kOrder];
+  for (int c = 0; c < kOrder; ++c)
+    for (int r = 0; r < kOrder; ++r) wr[kOrder * r + c] = w[kOrder * c + r];
+  // Row 3a+i of KG combines the three rows of block row a with column i of
+  // T; formed by rows, stored by columns.
+  alignas(64) double row[kOrder];
+  for (int a = 0; a < 4; ++a) {
+    const double* w1 = wr + kOrder * (3 * a);
+    const double* w2 = w1 + kOrder;
+    const double* w3 = w2 + kOrder;
+    for (int i = 0; i < 3; ++i) {
+      tra12u_combine(w1, w2, w3, t + 3 * i, row);
+      for (int c = 0; c < kOrder; ++c) kg[kOrder * c + 3 * a + i] = row[c];
     }
   }
   if (ie1 != 0) eccentric_end(1, e1, kg);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <string>
 
@@ -169,6 +171,52 @@ TEST(TRA12U, EccentricityAtEndOneLeavesEndTwoAsRotated) {
 }
 
 // ------------------------------------------------------------------- TGSM01
+
+// Results files must not change between versions of the program: every
+// entry of a block is (T^T (KL_IJ T))(i, j) with the two sums taken in the
+// order of their three terms, bit for bit. Entries of very different sizes
+// (and an unsymmetric matrix, in place and not) make any other order of
+// summation show in the last bits.
+TEST(TRA12U, EachEntrySummedInTheOrderOfItsTerms) {
+  Mat12 kl{};
+  for (int j = 1; j <= 12; ++j) {
+    for (int i = 1; i <= 12; ++i) {
+      at_element_transformations(kl, i, j) =
+          std::sin(1.7 * i + 0.3 * j * j) * std::exp2(((i * 7 + j * 13) % 41) - 20);
+    }
+  }
+  const Mat3 t = rotation(0.61);
+  Mat12 want{};
+  for (int bj = 0; bj < 4; ++bj) {
+    for (int bi = 0; bi < 4; ++bi) {
+      double w[3][3];
+      for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+          double s = at_element_transformations(kl, 3 * bi + i, 3 * bj + 1) * at3(t, 1, j);
+          s += at_element_transformations(kl, 3 * bi + i, 3 * bj + 2) * at3(t, 2, j);
+          s += at_element_transformations(kl, 3 * bi + i, 3 * bj + 3) * at3(t, 3, j);
+          w[i - 1][j - 1] = s;
+        }
+      }
+      for (int i = 1; i <= 3; ++i) {
+        for (int j = 1; j <= 3; ++j) {
+          double s = at3(t, 1, i) * w[0][j - 1];
+          s += at3(t, 2, i) * w[1][j - 1];
+          s += at3(t, 3, i) * w[2][j - 1];
+          at_element_transformations(want, 3 * bi + i, 3 * bj + j) = s;
+        }
+      }
+    }
+  }
+  Mat12 kg{};
+  TRA12U(0, 0, t.data(), nullptr, nullptr, kl.data(), kg.data());
+  Mat12 in_place = kl;
+  TRA12U(0, 0, t.data(), nullptr, nullptr, in_place.data(), in_place.data());
+  for (int k = 0; k < 144; ++k) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(kg[k]), std::bit_cast<std::uint64_t>(want[k])) << k;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(in_place[k]), std::bit_cast<std::uint64_t>(want[k])) << k;
+  }
+}
 
 TEST(TGSM01, MatchesDenseNodeCongruence) {
   const Mat3 r1 = rotation(0.6);

@@ -1,0 +1,19 @@
+// Memory of the work array.
+#pragma once
+
+#include <cstddef>
+
+namespace zanto {
+
+// A block of at least `bytes` bytes, 64-byte aligned, for the work array;
+// nullptr when the memory cannot be had. A large block is laid out on
+// 2 MB boundaries and the system is asked to back it with huge pages, so
+// that a run that sweeps through hundreds of megabytes of work array takes
+// one page fault and one address-translation entry per 2 MB instead of per
+// 4 KB. Its content is undefined, as with any allocation.
+void* allocate_work_block(std::size_t bytes);
+
+// Gives back a block of allocate_work_block (nullptr is ignored).
+void release_work_block(void* block);
+
+}  // namespace zanto
