@@ -5,12 +5,17 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "base/error_reporter.h"
 #include "base/views.h"
 #include "loads/hydro/buoyancy_sections.h"
+#include "loads/hydro/cylinder_fill.h"
 #include "loads/hydro/flooding.h"
 #include "loads/hydro/integration_points.h"
+#include "loads/hydro/member_pressure_surface.h"
+#include "loads/hydro/panel_pressure.h"
 #include "loads/hydro/wave_pressure.h"
 #include "model/element_geometry.h"
 #include "model/geometric_measures.h"
@@ -18,6 +23,8 @@
 #include "numerics/dense_primitives.h"
 #include "numerics/time_history_functions.h"
 #include "numerics/weighted_points.h"
+#include "platform/process.h"
+#include "platform/units.h"
 
 namespace zanto {
 
@@ -116,7 +123,7 @@ double buoy_angle_from_vertical(const BuoyEnds& e, int& ierr) {
 
 void Buoy_ElLoad(int eltyp, int nip, double t, const double* W, const double* zsurf,
                  const double* hrec, const double* twlhyd, const double* T,
-                 const double* timhst, int mxthst, const double* geo, int geotyp,
+                 const double* timhst, int mxthst, const double* geo, int geotyp, int ld,
                  const double* points, const double* X, double* endint, double* fnod,
                  double& total, int& idist, int& inod, double* centre, const double* cur,
                  double dt, int lpu, int& ierr) {
@@ -170,8 +177,8 @@ void Buoy_ElLoad(int eltyp, int nip, double t, const double* W, const double* zs
       }
     }
     if (f > 1.0) f = 1.0;
-    Buoy_PresInt(m - 1, nip, t, W, hcopy.data(), geo, geotyp, X, f, twlhyd[15], cur, fnod, lpu,
-                 ierr);
+    Buoy_PresInt(m - 1, nip, t, W, hcopy.data(), geo, geotyp, ld, T, X, f, twlhyd[15], cur,
+                 fnod, lpu, ierr);
     if (ierr < 0) {
       ierr = -1;
       return;
@@ -211,6 +218,59 @@ void Buoy_MeshSize(int nip, int& nax, int& ncirc) {
     nax = 2;
     ncirc = 248;
   }
+}
+
+void Buoy_PresInt(int mm, int nip, double t, const double* W, const double* hcopy,
+                  const double* geo, int geotyp, int ld, const double* T, const double* X,
+                  double f, double rhoi, const double* cur, double* fnod, int lpu, int& ierr) {
+  for (int k = 0; k < 12; ++k) fnod[k] = 0.0;
+  if (mm != 1 && mm != 3) return;
+  // The surface mesh and its node values, kept between calls.
+  static std::vector<std::int32_t> list(kSurfMaxList), ptr(kSurfMaxPanels + 1),
+      kinds(kSurfMaxNodes);
+  static std::vector<double> xyz(3 * kSurfMaxNodes), xi(kSurfMaxNodes), yz(2 * kSurfMaxNodes),
+      p(kSurfMaxNodes), fn(6 * kSurfMaxNodes);
+  int nax = 0, ncirc = 0;
+  Buoy_MeshSize(nip, nax, ncirc);
+  int nnode = 0, npanel = 0, st = 0;
+  WavPres_MkSurf(X, geo, ld, geotyp, mm, nax, ncirc, nnode, npanel, list.data(), ptr.data(),
+                 xyz.data(), T, kinds.data(), xi.data(), yz.data(), 3, lpu, st);
+  if (st < 0) {
+    ierr = -1;
+    return;
+  }
+  if (nint(hcopy[43]) == 1) {
+    // Debugging switch: the generated surface as a structure file, then stop.
+    constexpr int kSurfDumpUnit = 89;
+    Surf_Dump(npanel, nnode, xyz.data(), list.data(), ptr.data(), kSurfDumpUnit, lpu, st);
+    unit_close(kSurfDumpUnit);
+    stop_run(0);
+  }
+  for (int n = 0; n < nnode; ++n) {
+    const double pt[4] = {xyz[3 * n], xyz[3 * n + 1], xyz[3 * n + 2], hcopy[6]};
+    p[n] = WavPres(t, W, pt, hcopy, cur, lpu, st);
+  }
+  if (st < 0) {
+    ierr = -1;
+    return;
+  }
+  if (mm == 1) {
+    // Internal fluid at the fill ratio, acting against the outside pressure.
+    Cyl_FluidPres(X, geo[1], (geo[1] - geo[0]) / 2.0, f, rhoi, 9.81, nnode, xyz.data(),
+                  p.data(), -1.0, lpu, st);
+    if (st < 0) {
+      ierr = -1;
+      return;
+    }
+  }
+  for (int k = 0; k < 6 * nnode; ++k) fn[k] = 0.0;
+  PanPres_Int(npanel, list.data(), ptr.data(), xyz.data(), p.data(), fn.data(), lpu, st);
+  if (st < 0) {
+    ierr = -1;
+    return;
+  }
+  Surf_Transfer(nnode, xi.data(), fn.data(), xyz.data(), X, T, mm, geotyp, fnod, lpu, st);
+  if (st < 0) ierr = -1;
 }
 
 void Buoy_EndPres(double t, const double* W, const double* hcopy, const double* T,

@@ -18,7 +18,8 @@ namespace zanto {
 // instantaneous surface (negative below), points (3, nip) their
 // coordinates; W the wave record of the load case; T the 3 x 3
 // transformation (column-major); timhst / mxthst the time histories; geo
-// and geotyp the geometry record and its type; X the end coordinates
+// and geotyp the geometry record and its type, ld the record's length
+// (MXGEPR, read by the surface mesh of the pressure methods); X the end coordinates
 // (X1 in 1-3, X2 in 4-6); cur the current record (six reals, may be null).
 // Out: endint (3 per end) with idist = 1, or fnod (6 per end node, global)
 // with inod = 1; total the vertical buoyancy (positive up); centre its point
@@ -26,7 +27,7 @@ namespace zanto {
 // unchanged). Status 0, or -1 on failure.
 void Buoy_ElLoad(int eltyp, int nip, double t, const double* W, const double* zsurf,
                  const double* hrec, const double* twlhyd, const double* T,
-                 const double* timhst, int mxthst, const double* geo, int geotyp,
+                 const double* timhst, int mxthst, const double* geo, int geotyp, int ld,
                  const double* points, const double* X, double* endint, double* fnod,
                  double& total, int& idist, int& inod, double* centre, const double* cur,
                  double dt, int lpu, int& ierr);
@@ -37,7 +38,7 @@ void Buoy_ElLoad(int eltyp, int nip, double t, const double* W, const double* zs
 // 3 closes both ends. hcopy is the hydrodynamic record with its inertia
 // coefficient cleared.
 void Buoy_PresInt(int mm, int nip, double t, const double* W, const double* hcopy,
-                  const double* geo, int geotyp, const double* X, double f, double rhoi,
+                  const double* geo, int geotyp, int ld, const double* T, const double* X, double f, double rhoi,
                   const double* cur, double* fnod, int lpu, int& ierr);
 
 // Divisions of the member surface mesh: nip along the axis and 16 around,

@@ -16,8 +16,8 @@
 
 namespace zanto {
 
-inline constexpr int kSurfMaxNodes = 4000;
-inline constexpr int kSurfMaxPanels = 4000;
+inline constexpr int kSurfMaxNodes = 20000;
+inline constexpr int kSurfMaxPanels = 20000;
 inline constexpr int kSurfMaxList = 4 * kSurfMaxPanels;
 
 // Builds the surface of the member from X1 to X2 (X, six reals) with the

@@ -29,23 +29,8 @@ void LOA_1304(const double*, const double*, int&, double&, int lpu, int& ierr) {
   ierr = -1;
 }
 
-void WavPres_MkSurf(const double*, const double*, int, int, int, int, int, int&, int&,
-                    std::int32_t*, std::int32_t*, double*, const double*, std::int32_t*,
-                    double*, double*, int, int lpu, int& ierr) {
-  report_unavailable("WavPres_MkSurf", lpu);
-  ierr = -1;
-}
 
-void Surf_Transfer(int, const double*, const double*, const double*, const double*,
-                   const double*, int, int, double*, int lpu, int& ierr) {
-  report_unavailable("Surf_Transfer", lpu);
-  ierr = -1;
-}
 
-void Surf_Dump(int, int, double*, std::int32_t*, std::int32_t*, int, int lpu, int& ierr) {
-  report_unavailable("Surf_Dump", lpu);
-  ierr = -1;
-}
 
 
 void Prof_Distrib(double, double, double, double, double, const double*, int, int, double*) {

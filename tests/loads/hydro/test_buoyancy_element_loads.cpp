@@ -93,7 +93,7 @@ BelResult bel_run(const BelMember& m, const std::vector<double>& tw, int nip, in
   const double pipe[12] = {0, 1.0, 0, 0, 0, 0};
   BelResult r;
   Buoy_ElLoad(eltyp, nip, 0.0, kBelCalm.data(), zs.data(), h.data(), tw.data(), m.T, nullptr, 0,
-              geo ? geo : pipe, geotyp, pts.data(), m.X, r.endint, r.fnod, r.total, r.idist,
+              geo ? geo : pipe, geotyp, 12, pts.data(), m.X, r.endint, r.fnod, r.total, r.idist,
               r.inod, r.centre, nullptr, dt, kBelLpu, r.ierr);
   return r;
 }
@@ -233,6 +233,39 @@ TEST_F(BuoyancyElementLoads, OnlyBeamElements) {
   EXPECT_EQ(r.ierr, -1);
   EXPECT_EQ(r.total, 0.0);
   EXPECT_EQ(r.idist, -7);
+}
+
+TEST_F(BuoyancyElementLoads, PressureIntegrationOverTheMemberSurface) {
+  // Pipe D 1 (geometry words 1 and 2: inner 0.9 and outer diameter 1), 8 m
+  // long, horizontal at z = -10 in calm water. The 16-sided surface has the
+  // circle's area, so the closed surface (method 4) floats with the
+  // displaced weight rho g pi D^2 / 4 L, and so does the one open at end 2
+  // (method 2, empty): its open end takes a horizontal force only.
+  const double L = 8.0, V = kBelPi / 4 * L;
+  const double geo[12] = {0.9, 1.0, 0.05, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  const double x1[3] = {0, 0, -10}, x2[3] = {L, 0, -10};
+  const BelMember m = bel_member(x1, x2);
+  for (int method : {4, 2}) {
+    const BelResult r = bel_run(m, bel_twlhyd(1.0, method), 4, 15, geo, 1);
+    ASSERT_EQ(r.ierr, 0) << method;
+    EXPECT_EQ(r.inod, 1);
+    EXPECT_EQ(r.idist, 0);
+    EXPECT_NEAR(r.total, kBelRho * kBelG * V, 1e-6 * kBelRho * kBelG * V) << method;
+    EXPECT_NEAR(r.fnod[2], r.fnod[8], 1e-6 * r.total) << method;
+    EXPECT_NEAR(r.fnod[1] + r.fnod[7], 0.0, 1e-6 * r.total);
+    // The open end: the end-1 cap pressure rho g 10 pi / 4 pushes along +x.
+    const double fx = method == 2 ? kBelRho * kBelG * 10 * kBelPi / 4 : 0.0;
+    EXPECT_NEAR(r.fnod[0] + r.fnod[6], fx, 1e-6 * r.total) << method;
+  }
+  // Method 2 flooded full (stored fill ratio 1, mode 3) with water inside:
+  // the inner pressure acts on the inner area ((D - 2t) / D)^2 = 0.81 of it.
+  std::vector<double> tw = bel_twlhyd(1.0, 2, 3);
+  tw[15] = kBelRho;
+  tw[24] = 1.0;
+  const BelResult full = bel_run(m, tw, 4, 15, geo, 1);
+  ASSERT_EQ(full.ierr, 0);
+  EXPECT_NEAR(full.total, kBelRho * kBelG * V * (1 - 0.81), 1e-5 * kBelRho * kBelG * V);
+  EXPECT_EQ(printed(), "");
 }
 
 TEST(BuoyancyMeshSize, CoarsenedBeyondAThousandNodes) {
