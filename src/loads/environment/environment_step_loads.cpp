@@ -452,7 +452,7 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
         }
         flag_m = 1;
         Buoy_ElLoad(k, nip, time, first_record, w.block10, block.data(), col, T, timhst, mxthst,
-                    geo, geokind, w.points, w.nodes, w.buoy, w.set2, buoyancy, flag_b, flag_2,
+                    geo, geokind, mxgepr, w.points, w.nodes, w.buoy, w.set2, buoyancy, flag_b, flag_2,
                     centre, cvec, tdelta, lpu, st);
         if (st != 0) return newload_fail(lpu, ierr);
       }
