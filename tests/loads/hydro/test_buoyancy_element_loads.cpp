@@ -126,6 +126,29 @@ TEST_F(BuoyancyElementLoads, SectionalMethodOfAHorizontalPipe) {
   EXPECT_EQ(printed(), "");
 }
 
+TEST_F(BuoyancyElementLoads, TimeHistoryScalesTheBuoyancy) {
+  // History 2 of the table: the constant 0.25 (history 1 is a decoy).
+  const double timhst[12] = {1, 2, 0, 9, 10, 9, 1, 2, 0, 0.25, 10, 0.25};
+  const double x1[3] = {0, 0, -5}, x2[3] = {10, 0, -5};
+  const BelMember m = bel_member(x1, x2);
+  const double zs[2] = {-5, -5}, pts[6] = {0, 0, -5, 10, 0, -5};
+  const std::vector<double> h = bel_hrec();
+  const double q = kBelRho * kBelG * kBelPi / 4.0;
+  const double pipe[12] = {0, 1.0};
+  for (int method : {0, 6}) {
+    std::vector<double> tw = bel_twlhyd(1.0, method);
+    tw[7] = 2;
+    BelResult r;
+    Buoy_ElLoad(15, 2, 1.0, kBelCalm.data(), zs, h.data(), tw.data(), m.T, timhst, 6, pipe, 1,
+                12, pts, m.X, r.endint, r.fnod, r.total, r.idist, r.inod, r.centre, nullptr, 0.0,
+                kBelLpu, r.ierr);
+    ASSERT_EQ(r.ierr, 0);
+    // The end-pressure method of a horizontal member is exact up to the
+    // rounded pi (3.14159) it takes.
+    EXPECT_NEAR(r.total, 0.25 * q * 10, 1e-5 * q * 10) << method;
+  }
+}
+
 TEST_F(BuoyancyElementLoads, SectionalMethodIsTheDefaultWithoutABuoyancyDiameter) {
   // A method code of 6 with no buoyancy diameter falls back to the sectional
   // method, whose load is then zero.

@@ -272,5 +272,86 @@ TEST_F(PontoonDriver, RefusedInput) {
   }
 }
 
+// The pontoon driver in a calm sea (Airy record of amplitude 0, still-water
+// level 0, depth 50).
+struct PonRun {
+  double F6[24] = {}, am[24] = {}, sumz = 0, xmean[3] = {};
+  int flags[4] = {}, nmass = -1, ierr = 0;
+};
+
+PonRun pon_driver(int eltyp, const std::vector<double>& X, const std::vector<double>& hcoef,
+                  int kind, const double* material = nullptr, int ihist = 0) {
+  const double W[10] = {1, 0, 10, 0, 0, 0, 50, 0, 0, 0};
+  const std::int32_t list[1] = {1};
+  const double S[1] = {double(kind)};
+  std::vector<double> hrec(60, 0.0);
+  hrec[0] = 1.0;
+  hrec[5] = 1025.0;
+  hrec[6] = 9.81;
+  hrec[7] = hrec[41] = hrec[42] = 1.0;
+  const double zeros[24] = {}, cur[6] = {};
+  // History 1: the constant factor 0.5.
+  const double timhst[6] = {1, 2, 0.0, 0.5, 100.0, 0.5};
+  double e1[6], e2[6], f2[24];
+  PonRun r;
+  Pontoon00(eltyp, 1.0, hrec.data(), timhst, 6, ihist, S, 1, hcoef.data(), material, 40,
+            material ? 1 : 0, 1, W, list, 1, X.data(), zeros, zeros, cur, nullptr, 0, e1, e2,
+            r.F6, f2, r.flags, r.sumz, r.xmean, r.nmass, r.am, kPonLpu, r.ierr);
+  return r;
+}
+
+TEST_F(PontoonDriver, StationsInCalmWater) {
+  const double rg = 1025.0 * 9.81;
+  // A sphere station (H 2) at the surface: half the sphere's volume.
+  const std::vector<double> node = {3, 4, 0};
+  PonRun r = pon_driver(101, node, pon_hcoef(0, 2, 1), 1);
+  ASSERT_EQ(r.ierr, 0);
+  const double half = 2.0 / 3.0 * kPonPi;
+  EXPECT_NEAR(r.F6[2], rg * half, 1e-6 * rg);
+  EXPECT_NEAR(r.sumz, r.F6[2], 1e-9);
+  EXPECT_EQ(r.flags[0] + r.flags[2] + r.flags[3], 0);
+  EXPECT_EQ(r.flags[1], 1);
+  EXPECT_EQ(r.nmass, 0);
+  EXPECT_EQ(r.xmean[0], 3.0);
+  // With a reduction table of constant factor 0.8 in the material and
+  // history factor 0.5.
+  std::vector<double> mat(40, 0.0);
+  const double table[5] = {2, 0.8, 0.0, 0.8, 10.0};
+  for (int k = 0; k < 5; ++k) mat[8 + k] = table[k];
+  r = pon_driver(101, node, pon_hcoef(0, 2, 1), 1, mat.data(), 1);
+  ASSERT_EQ(r.ierr, 0);
+  EXPECT_NEAR(r.F6[2], 0.5 * 0.8 * rg * half, 1e-6 * rg);
+  // Four box stations (B 3, H 2) of a pontoon whose top is at the surface:
+  // each station sits at mid-height, the whole box height under water.
+  r = pon_driver(104, pon_corners(0.0), pon_hcoef(3, 2, 4), 4);
+  ASSERT_EQ(r.ierr, 0);
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(r.F6[6 * k + 2], rg * 6, 1e-6) << k;
+  EXPECT_NEAR(r.sumz, 4 * rg * 6, 1e-6);
+  EXPECT_NEAR(r.xmean[1], 3.0, 1e-12);
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(PontoonDriver, BoxModelInCalmWater) {
+  // Box model (switch 1), 4 x 6 x 2: top at z 1 floats with 24 m^3 under
+  // water; history 0.5 scales the vertical loads only. Top at z 5: dry.
+  std::vector<double> hcoef = pon_hcoef(0, 2, 4);
+  hcoef[12] = 1;
+  const double m = 24.0 * 1025;
+  PonRun r = pon_driver(104, pon_corners(1.0), hcoef, 4, nullptr, 1);
+  ASSERT_EQ(r.ierr, 0);
+  EXPECT_EQ(r.nmass, 1);
+  EXPECT_EQ(r.flags[1], 1);
+  for (int j = 0; j < 4; ++j) {
+    EXPECT_NEAR(r.F6[6 * j + 2], 0.5 * m * 9.81 / 4, 1e-6);
+    EXPECT_NEAR(r.am[6 * j + 2], 2.0 * m / 4, 1e-9);
+  }
+  EXPECT_NEAR(r.sumz, 0.5 * m * 9.81, 1e-6);
+  r = pon_driver(104, pon_corners(5.0), hcoef, 4);
+  ASSERT_EQ(r.ierr, 0);
+  EXPECT_EQ(r.sumz, 0.0);
+  for (double a : r.am) EXPECT_EQ(a, 0.0);
+  EXPECT_EQ(printed(), "");
+}
+
 }  // namespace
 }  // namespace zanto
