@@ -367,6 +367,60 @@ TEST_F(EnvironmentStepLoads, HorizontalTubeBuoyancyAndTheBuoyancySwitch) {
   }
 }
 
+TEST_F(EnvironmentStepLoads, AddedMassOfASubmergedTube) {
+  // Cm 2, D 1, wholly under water: the element's added mass per metre
+  // across the member is (Cm - 1) rho pi D^2 / 4 = 805.03 kg/m, none along
+  // it; a dry tube gets none.
+  for (double z : {-10.0, 20.0}) {
+    SCOPED_TRACE(z);
+    start_up();
+    walopr.clear(), list.clear();
+    add_record(step_airy(0.0, 10.0, 30.0));
+    model({0, 0, z, 10, 0, z}, 1.0, 3);
+    twlhyd[29] = 1.0;  // added mass on the wetted points
+    set_param("MXADPR", 3);
+    double* adma = book<double>("ADMA", 3, "RE", {-1.0, -1.0, -1.0});
+    ASSERT_EQ(call(0.5, 0.4, 1), 0) << print_file();
+    const double m = z < 0.0 ? 1025.0 * 3.14159 / 4.0 : 0.0;
+    EXPECT_NEAR(adma[0], 0.0, 1e-9);
+    EXPECT_NEAR(adma[1], m, 1e-6);
+    EXPECT_NEAR(adma[2], m, 1e-6);
+    if (z < 0.0) {
+      EXPECT_NEAR(adma[1], 805.03, 0.005);
+    }
+  }
+}
+
+TEST_F(EnvironmentStepLoads, StoredHistoryInTimeOrder) {
+  // A ring of three stored instants, oldest at position 2: order (2, 3, 1).
+  // Two stored nodes, six values per instant each.
+  book<std::int32_t>("MSTOSWAP", 3, "IN", {2, 3, 1});
+  book<double>("STORTIME", 3, "RE", {0.3, 0.1, 0.2});
+  book<double>("STORWAVE", 3, "RE", {3.0, 1.0, 2.0});
+  std::vector<double> vel(36), acc(36);
+  for (int node = 0; node < 2; ++node)
+    for (int slot = 0; slot < 3; ++slot)
+      for (int c = 0; c < 6; ++c) {
+        vel[18 * node + 6 * slot + c] = 100 * node + 10 * slot + c;
+        acc[18 * node + 6 * slot + c] = -(100 * node + 10 * slot + c);
+      }
+  book<double>("STORVEL", 36, "RE", vel);
+  book<double>("STORACC", 36, "RE", acc);
+  std::vector<double> ht(3), hw(3), hv(36), ha(36);
+  int ierr = 0;
+  StoHist_Order(iwa(), rwa(), 3, 2, ht.data(), hw.data(), hv.data(), ha.data(), kPrint, ierr);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(ht, (std::vector<double>{0.1, 0.2, 0.3}));
+  EXPECT_EQ(hw, (std::vector<double>{1.0, 2.0, 3.0}));
+  const int from[3] = {1, 2, 0};
+  for (int node = 0; node < 2; ++node)
+    for (int i = 0; i < 3; ++i)
+      for (int c = 0; c < 6; ++c) {
+        EXPECT_EQ(hv[18 * node + 6 * i + c], 100 * node + 10 * from[i] + c);
+        EXPECT_EQ(ha[18 * node + 6 * i + c], -(100 * node + 10 * from[i] + c));
+      }
+}
+
 TEST_F(EnvironmentStepLoads, DryElementWordIsPassedOver) {
   add_record(step_airy(3.0, 10.0, 30.0));
   model(vertical(-30.0, 10.0, 10.0), 1.0, 3, 0.7, 2.0, kStepVertical);
