@@ -7,33 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/program_run.h"
+#include "support/results_file_reader.h"
 #include "support/test_paths.h"
 
 namespace zanto {
 namespace {
-
-// The values of every record of a keyword in a deck.
-std::vector<std::vector<double>> wave_run_records(const std::string& path, const std::string& key) {
-  std::vector<std::vector<double>> out;
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream s(line);
-    std::string word;
-    if (!(s >> word) || word != key) continue;
-    std::vector<double> v;
-    double x;
-    while (s >> x) v.push_back(x);
-    out.push_back(v);
-  }
-  return out;
-}
 
 // Linear-wave Morison force per unit length (x) on a fixed vertical tube
 // under a crest passing x = 0 at t = 0; the still-water kinematics hold
@@ -75,12 +58,13 @@ TEST_F(WaveLoadRuns, VerticalCylinderBaseShearAgainstTheMorisonIntegral) {
   ASSERT_EQ(r.status, 0) << r.print_file;
 
   // The deck's own numbers: wave height, period, depth; diameter; Cd, Cm.
-  const auto wave = wave_run_records(structure, "WAVEDATA").at(0);
-  const auto pipe = wave_run_records(structure, "PIPE").at(0);
-  const auto hyd = wave_run_records(structure, "HYDROPAR").at(0);
+  const results_reader::DeckRecords deck = results_reader::read_deck(structure);
+  const auto& wave = deck.at("WAVEDATA").at(0);
+  const auto& pipe = deck.at("PIPE").at(0);
+  const auto& hyd = deck.at("HYDROPAR").at(0);
   const WaveRunMorison m{wave[2], wave[3], wave[7], pipe[1], hyd[0], hyd[1]};
   std::vector<double> zs;
-  for (const auto& n : wave_run_records(structure, "NODE")) zs.push_back(n[3]);
+  for (const auto& n : deck.at("NODE")) zs.push_back(n[3]);
   const double t = 1.0, zref = -m.d;
 
   // Over the same points: each element carries the linear load between its
