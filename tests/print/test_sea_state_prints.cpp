@@ -340,9 +340,9 @@ TEST_F(SpoolSearch, HeaderAndSearchLines) {
     const char* service;
   };
   const Case cases[] = {
-      {1, 3, "            Spool to    20.0s before largest peak\n", "GtMinElev"},
-      {2, 3, "            Spool to    20.0s before  2'nd largest peak\n", "GtMinElev"},
-      {-3, 3, "            Spool to    20.0s before  3'rd lowest trough\n", "GtNthCrest"},
+      {1, 3, "            Spool to    20.0s before largest peak\n", "GtMxElev"},
+      {2, 3, "            Spool to    20.0s before  2'nd largest peak\n", "GtMxElev"},
+      {-3, 3, "            Spool to    20.0s before  3'rd lowest trough\n", "GtMinElev"},
       {4, 4, "            Spool to    20.0s before  4'th largest peak\n", "GtMxCyc"},
   };
   for (const Case& c : cases) {

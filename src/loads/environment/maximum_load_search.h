@@ -1,4 +1,7 @@
-// Searches for the governing wave, wind and ice load before the analysis.
+// Searches for the governing wave, wind and ice load before the analysis:
+// the load case is stepped through time, the instant of the largest base
+// shear or overturning moment is kept, and its loads, scaled, replace the
+// stored loads of the load case.
 #pragma once
 
 #include <cstdint>
@@ -11,5 +14,30 @@ namespace zanto {
 void WAVMAX(std::int32_t* iwa, double* rwa, int nldcs, int lpu, int& ierr);
 void WindMax00(std::int32_t* iwa, double* rwa, int nldcs, int lpu, int& ierr);
 void IceMax00(std::int32_t* iwa, double* rwa, int nldcs, int lpu, int& ierr);
+
+// Adds the extra load cases of the wave search (MXWAMXLO) at time to the
+// nodal loads R (6 per node) and element loads E (6 per element) and stores
+// the base shear of the sum (BSHEAR, OVTMOM, DIRBSH).
+void WavMax_XLoad(std::int32_t* iwa, double* rwa, double time, double* R, double* E, int lpu,
+                  int& ierr);
+
+// Appends to the list (count entries of cases and factors) every extra load
+// case that no (load case, history) pair names, with factor 1.
+void WavMax_AddLVec(int& count, std::int32_t* cases, double* factors, int npairs,
+                    const std::int32_t* pairs, int nextra, const std::int32_t* extra);
+
+// Base shear, overturning moment about the height zref and direction of the
+// shear (whole degrees, 0 to 359, held in a real) of the element loads E
+// (end intensities, 6 per element) and nodal loads R (6 per node).
+void WavMax_BShear(int nel, int nnp, const double* R, const double* E, const std::int32_t* mnpc,
+                   const std::int32_t* mpmnpc, const std::int32_t* melecc, const double* tcoord,
+                   double zref, double& bshear, double& ovtmom, double& dir, const double* ecc,
+                   int lpu, int& ierr);
+
+// The buoyancy split of the wave search: the buoyancy loads R and E (the
+// working slots) scaled by WAVSCAL, added to the load case LCBUOY and, when
+// IWRIBUOY = 1, written to "_buoy_load.fem".
+void NewBuoy00(std::int32_t* iwa, double* rwa, double* R, double* E, int nldcs, int lpu,
+               int& ierr);
 
 }  // namespace zanto

@@ -25,4 +25,26 @@ void IceMax00(std::int32_t*, double*, int, int lpu, int& ierr) {
   ierr -= 1;
 }
 
+void WavMax_XLoad(std::int32_t*, double*, double, double*, double*, int lpu, int& ierr) {
+  report_unavailable("WavMax_XLoad", lpu);
+  ierr -= 1;
+}
+
+void WavMax_AddLVec(int&, std::int32_t*, double*, int, const std::int32_t*, int,
+                    const std::int32_t*) {
+  report_unavailable("WavMax_AddLVec", 0);
+}
+
+void WavMax_BShear(int, int, const double*, const double*, const std::int32_t*,
+                   const std::int32_t*, const std::int32_t*, const double*, double, double&,
+                   double&, double&, const double*, int lpu, int& ierr) {
+  report_unavailable("WavMax_BShear", lpu);
+  ierr -= 1;
+}
+
+void NewBuoy00(std::int32_t*, double*, double*, double*, int, int lpu, int& ierr) {
+  report_unavailable("NewBuoy00", lpu);
+  ierr -= 1;
+}
+
 }  // namespace zanto

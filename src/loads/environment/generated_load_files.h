@@ -1,0 +1,40 @@
+// Generated load files: the governing loads of the maximum-load searches,
+// the buoyancy split off by the wave search and the load history of the
+// wave, wind and ice evaluations, written as load records of the structural
+// file format chosen for the run.
+#pragma once
+
+#include <cstdint>
+
+namespace zanto {
+
+// The record writers of the structural file formats. The formats layer
+// stands above the loads, so the driver hands its writers over at start-up;
+// an entry that was not handed over makes the writing fail with
+// "<NAME> is not available in this build".
+struct LoadRecordWriters {
+  // BEAMLOAD and NODELOAD records (structural file format QAF).
+  void (*UWRBLO)(int nel, int nldcs, const std::int32_t* melex, const std::int32_t* mexloa,
+                 const std::int32_t* meltyp, const double* disloa, std::int32_t* iorder, int lpu,
+                 int& ierr) = nullptr;
+  void (*UWRNLO)(int nnp, int nldcs, const std::int32_t* mnpex, const std::int32_t* mexloa,
+                 const double* conloa, std::int32_t* iorder, int lpu, int& ierr) = nullptr;
+  // BELOAD1 and BNLOAD records (MERLA interface format).
+  void (*MRLWBL)(const double* elmloa, const std::int32_t* lcids, int nel, int nlc,
+                 int lpu) = nullptr;
+  void (*MRLWNL)(const double* nodloa, const std::int32_t* lcids, const std::int32_t* nodlst,
+                 int nnp, int nlc, int lpu) = nullptr;
+};
+LoadRecordWriters& load_record_writers();
+
+// One record set of the load history file "_wave_load.fem" per evaluation
+// while LC_WAV is non-zero: the nodal increment rinc (6 per node) and the
+// element increment dinc (6 per element) at time, or the totals when
+// IWLTOT is set; first 1 opens the file and writes its header; coupling the
+// position of a coupling record (0 none); governing the governing load
+// type. Failure: "*** ERROR IN Load_Write ***", ierr lowered by 1.
+void Load_Write(std::int32_t* iwa, double* rwa, const double* rinc, const double* dinc, int nnp,
+                int nel, double time, int first, int coupling, int governing, int lpu,
+                int& ierr);
+
+}  // namespace zanto
