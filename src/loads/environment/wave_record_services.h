@@ -42,6 +42,14 @@ void GtMxCyc(double t0, double t1, double dt, const double* record, int dump, co
 // sample numbers into at, their number into m.
 void Cyc_PeakChk(const double* y, int n, double* x, int& m, std::int32_t* at);
 
+// The cycles of a series: its m extremes x (sample numbers at, 1-based,
+// into times) paired as they come, height |x(2i) - x(2i-1)| at the time of
+// extreme 2i; time and height of the n-th highest (ties to the earlier, at
+// most 100 ranked). Returns the cycle number, 0 when there is no such
+// cycle (time and height then unchanged).
+int rank_wave_cycles(const double* x, const std::int32_t* at, int m, const double* times, int n,
+                     double& time, double& height);
+
 // Shifts a spectral sea by the time dt: every component phase less
 // omega * dt. Another kind: "*** ERROR IN Loai08g ***".
 void Loai08g(double dt, double* record, int lpu, int& ierr);
