@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace zanto {
 
@@ -26,6 +27,37 @@ struct LoadRecordWriters {
                  int nnp, int nlc, int lpu) = nullptr;
 };
 LoadRecordWriters& load_record_writers();
+
+// The file of a maximum-load search, written after the governing instant
+// is chosen: the wave table of the load case (wave search only) as comment
+// lines, the table of instants (time, shear, moment, direction: four reals
+// a row, shear and moment times scale), the governing row, then the loads R
+// (6 per node) and E (6 per element) of load case lc.
+struct SearchLoadFile {
+  std::string_view routine;   // the search, named in its error line
+  std::string_view suffix;    // "_wave_load.fem", "_wind_load.fem", "_ice_load.fem"
+  std::string_view announce;  // " Writing Wave Load to File :   " ...
+  int criterion = 1;          // 1 base shear, 2 overturning moment
+  int format = 1;             // 1 QAF, 2 MERLA
+  int lc = 0;                 // load-case number written
+  double scale = 1.0;         // factor on the shear and moment of the rows
+  const double* R = nullptr;
+  const double* E = nullptr;
+  // The wave records of the load case (nullptr: no wave table).
+  int nrec = 0;
+  const std::int32_t* positions = nullptr;
+  const double* walopr = nullptr;
+};
+// Opens <prefix><suffix> on LPULOA (replacing a file of that name), writes
+// it and closes it. False on failure, with the search's error line and
+// ierr lowered by 1.
+bool write_search_load_file(std::int32_t* iwa, double* rwa, const SearchLoadFile& f,
+                            const double* rows, int nrows, int governing, int lpu, int& ierr);
+
+// "_buoy_load.fem": the buoyancy loads R, E of load case lc with the total
+// force and its centre. False on failure ("*** ERROR IN NewBuoy00 ***").
+bool write_buoyancy_load_file(std::int32_t* iwa, double* rwa, const double* R, const double* E,
+                              int lc, int lpu, int& ierr);
 
 // One record set of the load history file "_wave_load.fem" per evaluation
 // while LC_WAV is non-zero: the nodal increment rinc (6 per node) and the

@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
 
 namespace zanto {
 
@@ -14,6 +17,25 @@ namespace zanto {
 void WAVMAX(std::int32_t* iwa, double* rwa, int nldcs, int lpu, int& ierr);
 void WindMax00(std::int32_t* iwa, double* rwa, int nldcs, int lpu, int& ierr);
 void IceMax00(std::int32_t* iwa, double* rwa, int nldcs, int lpu, int& ierr);
+
+// The number of instants 0, dt, 2 dt, ... that a search up to `end`
+// evaluates (the last one kept despite rounding of the sums); 0 for dt <= 0.
+int maximum_search_instants(double dt, double end);
+
+// The loads of one instant: fills row[1..3] with the base shear, the
+// overturning moment and the direction (degrees) at time, the step starting
+// at tprev. False on failure (reported by the callee).
+using SearchInstant = std::function<bool(double tprev, double time, double* row)>;
+
+// Steps a search through its instants into rows (four reals a row: time,
+// shear, moment, direction) and returns the governing row (1-based): the
+// first with the largest magnitude of the shear (criterion 1) or the moment
+// (2). A non-positive step, a range without an instant, another criterion,
+// more than `capacity` instants or a failing instant: the routine's error
+// line after a blank one, ierr lowered by 1, 0 returned.
+int step_maximum_search(std::string_view routine, double dt, double end, int criterion,
+                        int capacity, std::vector<double>& rows, const SearchInstant& at, int lpu,
+                        int& ierr);
 
 // Adds the extra load cases of the wave search (MXWAMXLO) at time to the
 // nodal loads R (6 per node) and element loads E (6 per element) and stores
