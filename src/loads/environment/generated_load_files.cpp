@@ -117,13 +117,13 @@ bool write_case_records(ModelArrays& m, int format, int lc, const double* R, con
   return st == 0;
 }
 
-// Format 1 (QAF) or 2 (MERLA) of a switch; 0 is the model's own format.
-int load_file_format(ModelArrays& m, int sw) {
-  if (sw == 1 || sw == 2) return sw;
-  return m.get("INPUFO") == 1 ? 1 : 2;
-}
-
 }  // namespace
+
+int generated_file_format(std::int32_t* iwa, double* rwa, int sw, int lpu) {
+  if (sw == 1 || sw == 2) return sw;
+  ModelArrays m(iwa, rwa, lpu);
+  return m.get("INPUFO") == 1 || m.get("INPQAF") == 1 ? 1 : 2;
+}
 
 bool write_search_load_file(std::int32_t* iwa, double* rwa, const SearchLoadFile& f,
                             const double* rows, int nrows, int governing, int lpu, int& ierr) {
@@ -244,7 +244,7 @@ bool write_buoyancy_load_file(std::int32_t* iwa, double* rwa, const double* R, c
   load_file_line(unit,
                  Edit("#").x(20).a("  COB Z-Coordinate    :").f(m.getr("COBabsZ"), 12, 3).str());
   load_file_line(unit, "#");
-  const int format = load_file_format(m, 0);
+  const int format = generated_file_format(iwa, rwa, 0, lpu);
   const bool ok = write_case_records(m, format, lc, R, E, true, format == 1, true, unit);
   unit_close(unit);
   if (!ok) return fail();
@@ -267,7 +267,7 @@ void Load_Write(std::int32_t* iwa, double* rwa, const double* rinc, const double
   const int lc_wav = m.get("LC_WAV");
   const int total = m.get("IWLTOT");
   const int unit = m.get("LPULOA");
-  const int format = m.get("INPUFO") == 1 ? 1 : 2;
+  const int format = generated_file_format(iwa, rwa, 0, lpu);
   const int ndl2nl = m.get("NDL2NL");
   const int panel_buoyancy = m.get("iPanBuFo");
   const int lc = std::abs(lc_wav);

@@ -28,6 +28,10 @@ struct LoadRecordWriters {
 };
 LoadRecordWriters& load_record_writers();
 
+// The record format of a generated file for the format switch sw: 1 (QAF)
+// or 2 (MERLA) as given; any other value the format the model was read in.
+int generated_file_format(std::int32_t* iwa, double* rwa, int sw, int lpu);
+
 // The file of a maximum-load search, written after the governing instant
 // is chosen: the wave table of the load case (wave search only) as comment
 // lines, the table of instants (time, shear, moment, direction: four reals

@@ -243,8 +243,7 @@ void MaximumSearchRun::run() {
   if (search_range_refused(k_.routine, dt, end, lpu_, ierr_)) return;
   const int capacity = nint(end / dt) + k_.spare_rows;
   if (!m_.book(k_.history, 4 * capacity, "SCRA", "RE")) return fail();
-  int format = m_.get(k_.form);
-  if (format != 1 && format != 2) format = m_.get("INPUFO") == 1 ? 1 : 2;
+  const int format = generated_file_format(iwa_, rwa_, m_.get(k_.form), lpu_);
   const bool wave = &k_ == &kWaveSearch;
   if (wave) m_.putr("GravAcc", -9.81);
   if (!m_.book("MSORT", 6 * std::max({nel_, nnp_, 1}), "SCRA", "IN")) return fail();
