@@ -59,11 +59,15 @@ std::string cylinder_file_text(const std::filesystem::path& p) {
   return s.str();
 }
 
-// The X reaction of the first step ("TOTAL:" line of the reaction print).
-double first_step_reaction(const std::string& print) {
+// The X (k 0) or Z (k 2) reaction of the first step ("TOTAL:" line of the
+// reaction print).
+double first_step_reaction(const std::string& print, int k = 0) {
   const std::size_t at = print.find("   TOTAL:");
   if (at == std::string::npos) return NAN;
-  return std::strtod(print.c_str() + at + 10, nullptr);
+  std::istringstream in(print.substr(at + 10));
+  double v[3] = {NAN, NAN, NAN};
+  in >> v[0] >> v[1] >> v[2];
+  return v[k];
 }
 
 class MaximumWaveRuns : public ProgramRunTest {
@@ -130,6 +134,28 @@ TEST_F(MaximumWaveRuns, GoverningWaveLoadWrittenAndReadBack) {
   ASSERT_EQ(s.status, 0) << s.terminal;
   EXPECT_EQ(s.terminal.find("Writing Wave Load"), std::string::npos);
   EXPECT_DOUBLE_EQ(first_step_reaction(s.print_file), reaction) << s.print_file;
+}
+
+TEST_F(MaximumWaveRuns, BuoyancySplitOffIntoItsOwnLoadCase) {
+  // BUOYANCY 2 1: the buoyancy of the governing instant goes to load case 2
+  // and to "_buoy_load.fem"; the wave load case keeps the wave forces only.
+  std::ofstream(dir_ / "buoy_structure.fem") << cylinder_file_text(deck("structure.fem"))
+                                             << "NODELOAD 2    9    0.0  0.0  1.0\n"
+                                             << "BUOYANCY 2 1\n";
+  const ProgramRun r = run("4", deck("control") + "\nbuoy_structure\n\nrun\n");
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  EXPECT_NE(r.terminal.find(" is added to loadcase no:       2\n"), std::string::npos);
+  EXPECT_NE(r.terminal.find(" Writing Buoyancy Load to File :   run_buoy_load.fem\n"),
+            std::string::npos);
+  const std::string buoy = cylinder_file_text(dir_ / "run_buoy_load.fem");
+  // A fully submerged element: rho g pi D^2 / 4 = 1025 * 9.81 * 0.785398
+  // = 7897.37 N/m upwards.
+  EXPECT_NE(buoy.find(" BEAMLOAD          2         3    0.00000E+00    0.00000E+00    7.89737E+03"),
+            std::string::npos)
+      << buoy;
+  // No vertical load left in the wave load case.
+  EXPECT_NEAR(first_step_reaction(r.print_file, 2), 0.0, 1e-6);
+  EXPECT_GT(std::abs(first_step_reaction(r.print_file, 0)), 1000.0);
 }
 
 }  // namespace
