@@ -264,6 +264,49 @@ TEST(WaveSearchExtras, BaseShearOfMemberAndNodeLoads) {
   EXPECT_EQ(dir, 9.0);
 }
 
+TEST_F(WaveSearch, ExtraLoadCasesAddedWithTheirStoredLoads) {
+  // Node 1 at z -30, node 2 at z 0, one member between them. Load case 2
+  // (external 20) is an extra load case: 10 N in X at node 2 and 1 N/m in
+  // Y along the member. The working slot holds 5 N in X at node 2.
+  w.book<std::int32_t>("MNPC", {1, 2});
+  w.book<std::int32_t>("MPMNPC", {1, 3});
+  w.book<std::int32_t>("MELECC", {0, 0});
+  w.book<double>("TCOORD", {0, 0, -30, 0, 0, 0});
+  w.book<double>("ECC", std::vector<double>(9, 0.0));
+  w.book<std::int32_t>("MXWAMXLO", {20, 0, 0});
+  w.put("nXWaMxLo", 1);
+  w.put_real("Z_botm", -30.0);
+  double* R = w.reals("CLOADI");
+  double* E = w.reals("DLOADI");
+  R[6] = 5.0;
+  R[2 * 12 + 6] = 10.0;
+  E[2 * 6 + 1] = 1.0, E[2 * 6 + 4] = 1.0;
+  R[1 * 12 + 6] = 1000.0;  // load case 1 is no extra load case
+  int ierr = 0;
+  WavMax_XLoad(w.iw(), w.rw(), 1.0, R, E, kSearchLpu, ierr);
+  EXPECT_EQ(ierr, 0) << printed();
+  EXPECT_EQ(R[6], 15.0);
+  EXPECT_EQ(E[1], 1.0);
+  EXPECT_EQ(E[4], 1.0);
+  // Stored parameters keep about six digits.
+  // Hand calculation: Fx 15 at 30 above the floor, Fy 30 at 15 above it:
+  // shear sqrt(15^2 + 30^2), moment sqrt(450^2 + 450^2), direction
+  // atan(30 / 15) = 63.4 -> 63.
+  EXPECT_NEAR(w.get_real("BSHEAR"), std::sqrt(15.0 * 15.0 + 30.0 * 30.0), 1e-4);
+  EXPECT_NEAR(w.get_real("OVTMOM"), 450.0 * std::sqrt(2.0), 1e-3);
+  EXPECT_EQ(w.get_real("DIRBSH"), 63.0);
+  EXPECT_EQ(optional_real_array(w.iw(), w.rw(), "TSCRA"), nullptr);
+
+  // An extra load case that no load case has.
+  w.ints("MXWAMXLO")[0] = 99;
+  ierr = 0;
+  WavMax_XLoad(w.iw(), w.rw(), 1.0, R, E, kSearchLpu, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(printed(),
+            "*** ERROR IN WavMax_XLoad ***\n"
+            "   Load Case Number                :       99\n");
+}
+
 TEST_F(WaveSearch, BuoyancyScaledAndAddedToItsLoadCase) {
   w.put_real("WAVSCAL", 2.0);
   w.put_real("BUOYFORT", 1234.5);
