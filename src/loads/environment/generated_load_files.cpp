@@ -117,6 +117,17 @@ bool write_case_records(ModelArrays& m, int format, int lc, const double* R, con
   return st == 0;
 }
 
+// Closes a written file and, when its records went out, says so on the
+// terminal unit.
+bool finish_load_file(int unit, int lto, bool ok) {
+  unit_close(unit);
+  if (!ok) return false;
+  unit_write_line(lto, " Writing Completed ");
+  unit_write_line(lto, "");
+  unit_write_line(lto, "");
+  return true;
+}
+
 }  // namespace
 
 int generated_file_format(std::int32_t* iwa, double* rwa, int sw, int lpu) {
@@ -190,12 +201,7 @@ bool write_search_load_file(std::int32_t* iwa, double* rwa, const SearchLoadFile
   unit_write_line(lto, "");
   unit_write_line(lto, std::string(f.announce) + name);
   const bool ok = write_case_records(m, f.format, f.lc, f.R, f.E, true, true, false, unit);
-  unit_close(unit);
-  if (!ok) return fail();
-  unit_write_line(lto, " Writing Completed ");
-  unit_write_line(lto, "");
-  unit_write_line(lto, "");
-  return true;
+  return finish_load_file(unit, lto, ok) || fail();
 }
 
 bool write_buoyancy_load_file(std::int32_t* iwa, double* rwa, const double* R, const double* E,
@@ -246,12 +252,7 @@ bool write_buoyancy_load_file(std::int32_t* iwa, double* rwa, const double* R, c
   load_file_line(unit, "#");
   const int format = generated_file_format(iwa, rwa, 0, lpu);
   const bool ok = write_case_records(m, format, lc, R, E, true, format == 1, true, unit);
-  unit_close(unit);
-  if (!ok) return fail();
-  unit_write_line(lto, " Writing Completed ");
-  unit_write_line(lto, "");
-  unit_write_line(lto, "");
-  return true;
+  return finish_load_file(unit, lto, ok) || fail();
 }
 
 void Load_Write(std::int32_t* iwa, double* rwa, const double* rinc, const double* dinc, int nnp,

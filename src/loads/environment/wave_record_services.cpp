@@ -75,20 +75,6 @@ std::string grid_type_name(int type) {
   return pad_to(type >= 1 && type <= 6 ? kNames[type - 1] : "", 22);
 }
 
-// The density of a spectrum of kind 1, 2 or 4 at omega. The spectral
-// densities belong to the wave-component generation, which is not part of
-// this build yet: the table reports the routine it would call and fails.
-bool spectrum_table_density(int kind, double gamma, int& ierr, int lpu, double& s) {
-  s = 0.0;
-  const std::string_view routine = kind == 1   ? "Spect_PM"
-                                   : kind == 4 ? "Spect_User"
-                                   : gamma > sp(0.01) ? "Spect_Jonswap"
-                                                      : "Spect_JonswapG";
-  report_unavailable(routine, lpu);
-  ierr -= 1;
-  return false;
-}
-
 // One sample of a time search: the elevation of the record at the point
 // (px - t vx, py - t vy, pz), printed when asked.
 double search_sample(double t, const double* record, const double* vel, const double* point,
@@ -205,6 +191,7 @@ void LOA_1017(const double* s, double hs, double tspec, int lpu, int& ierr) {
   wave_table_terminal(Edit(" Spec Typ     ").i(kind, 3).str());
   if (kind < 1 || kind > 4) return;
   const double gamma = kind == 2 ? h(6) : 0.0;
+  const int npts = kind == 4 ? nint(h(6)) : 0;
   wave_table_blank(lpu, 2);
   wave_table_line(lpu, "     ------------   Print of Wave Specter, S(w)   --------------");
   wave_table_blank(lpu);
@@ -214,12 +201,15 @@ void LOA_1017(const double* s, double hs, double tspec, int lpu, int& ierr) {
   if (kind == 3) return;
   // A table of one frequency has no spacing: its one row is the upper period.
   const double dT = n > 1 ? (tup - tlow) / (n - 1) : 0.0;
-  (void)hs, (void)tspec;
   for (int k = 1; k <= n; ++k) {
     const double T = tup - (k - 1) * dT;
     const double omega = 6.28319 / T;
-    double density = 0.0;
-    if (!spectrum_table_density(kind, gamma, ierr, lpu, density)) return;
+    int st = 0;
+    const double density = wave_table_density(kind, omega, hs, tspec, gamma, npts, &h(7), lpu, st);
+    if (st != 0) {
+      ierr -= 1;
+      return;
+    }
     wave_table_line(lpu, Edit().x(10).f(omega, 12, 3).f(density, 12, 3).f(T, 12, 3).str());
   }
 }

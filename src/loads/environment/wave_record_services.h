@@ -25,6 +25,13 @@ void PriWav01(const double* record, double& height, double& crest, double& troug
 // hs and the spectrum period tspec.
 void LOA_1017(const double* s, double hs, double tspec, int lpu, int& ierr);
 
+// The density S(omega) of the spectrum table: kind 1 Pierson-Moskowitz
+// (hs, zero-crossing period tspec), 2 JONSWAP (hs, peak period tspec, the
+// peakedness gamma when above 0.01, else derived), 4 the user table of npts
+// points. ierr lowered by 1 on failure.
+double wave_table_density(int kind, double omega, double hs, double tspec, double gamma, int npts,
+                          const double* table, int lpu, int& ierr);
+
 // The time of the n-th highest crest between t0 and t1 in steps dt, the
 // point (px, py, pz) travelling against the velocity vel (vx, vy); dump 1
 // prints every sample. GtMinElev: the time of the n-th lowest trough at the
