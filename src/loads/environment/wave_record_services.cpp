@@ -107,9 +107,11 @@ bool search_rank_ok(int n, std::string_view routine, int lpu, int& ierr) {
 
 // The n-th extreme of a search, crests (sign +1) or troughs (sign -1):
 // a list of 100 slots ordered from the most extreme; one slot per wave
-// period survives.
+// period survives. A rank beyond the extremes found is refused: the slots
+// behind them hold nothing of this search.
 double search_extreme(double t0, double t1, double dt, const double* record, int dump,
-                      const double* vel, const double* point, int n, int sign, int lpu) {
+                      const double* vel, const double* point, int n, int sign,
+                      std::string_view routine, int lpu, int& ierr) {
   struct Slot {
     double time = 0.0, eta = 0.0;
   };
@@ -147,6 +149,13 @@ double search_extreme(double t0, double t1, double dt, const double* record, int
   int kept = 0;
   for (int i = 0; i < kCrestSlots; ++i) {
     if (slots[i].time >= 0.0) slots[kept++] = slots[i];
+  }
+  if (n > kept) {
+    write_error_in(lpu, routine);
+    wave_table_line(lpu, Edit("   Rank asked for                  : ").i(n, 10).str());
+    wave_table_line(lpu, Edit("   Extremes found in the window    : ").i(kept, 10).str());
+    ierr -= 1;
+    return 0.0;
   }
   return slots[n - 1].time;
 }
@@ -370,7 +379,7 @@ double GtMxElev(double t0, double t1, double dt, const double* record, int dump,
   if (!search_step_ok(dt, "GtMxElev", lpu, ierr) || !search_rank_ok(n, "GtMxElev", lpu, ierr)) {
     return 0.0;
   }
-  return search_extreme(t0, t1, dt, record, dump, vel, point, n, 1, lpu);
+  return search_extreme(t0, t1, dt, record, dump, vel, point, n, 1, "GtMxElev", lpu, ierr);
 }
 
 double GtMinElev(double t0, double t1, double dt, const double* record, int dump,
@@ -378,7 +387,7 @@ double GtMinElev(double t0, double t1, double dt, const double* record, int dump
   if (!search_step_ok(dt, "GtMinElev", lpu, ierr) || !search_rank_ok(n, "GtMinElev", lpu, ierr)) {
     return 0.0;
   }
-  return search_extreme(t0, t1, dt, record, dump, nullptr, point, n, -1, lpu);
+  return search_extreme(t0, t1, dt, record, dump, nullptr, point, n, -1, "GtMinElev", lpu, ierr);
 }
 
 void Cyc_PeakChk(const double* y, int n, double* x, int& m, std::int32_t* at) {

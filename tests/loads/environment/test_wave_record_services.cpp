@@ -321,6 +321,13 @@ TEST_F(TimeSearch, NthCrestAndTroughOnePerWave) {
   int ierr = 0;
   EXPECT_EQ(GtMxElev(0.0, 30.0, 0.1, wave.data(), 0, still, point, 0, 0, ierr), 0.0);
   EXPECT_EQ(ierr, 0);
+  // Three crests in the window: a fourth is not there.
+  EXPECT_EQ(GtMxElev(0.0, 30.0, 0.25, wave.data(), 0, still, point, 4, kWaveLpu, ierr), 0.0);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(printed(),
+            "*** ERROR IN GtMxElev ***\n"
+            "   Rank asked for                  :          4\n"
+            "   Extremes found in the window    :          3\n");
 }
 
 TEST_F(TimeSearch, CrestOfATravellingPointTroughAtAFixedOne) {
