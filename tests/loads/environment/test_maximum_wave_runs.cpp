@@ -158,5 +158,28 @@ TEST_F(MaximumWaveRuns, BuoyancySplitOffIntoItsOwnLoadCase) {
   EXPECT_GT(std::abs(first_step_reaction(r.print_file, 0)), 1000.0);
 }
 
+TEST_F(MaximumWaveRuns, TwoWaveLoadCasesNeedTheChoice) {
+  const std::string two = cylinder_file_text(deck("structure.fem")) +
+                          "WAVEDATA 2  1  3.0  10.0   0.0  0.0  0.0  30.0\n";
+  std::ofstream(dir_ / "two_structure.fem") << two;
+  const ProgramRun r = run("4", deck("control") + "\ntwo_structure\n\nrun\n");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.print_file.find("\n*** ERROR IN WAVMAX ***\n"
+                              "*** More than one Wave load case defined. \n"
+                              "*** Use the command MAXWAVE WaveLCase     \n"
+                              "*** to define the actual wave load case.  \n"),
+            std::string::npos)
+      << r.print_file;
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "run_wave_load.fem"));
+
+  // MAXWAVE -1 2 names load case 2: its wave heads the written file.
+  std::ofstream(dir_ / "two_structure.fem") << two << "MAXWAVE -1 2\n";
+  const ProgramRun c = run("4", deck("control") + "\ntwo_structure\n\nrun\n");
+  EXPECT_EQ(c.status, 0) << c.terminal;
+  const std::string file = cylinder_file_text(dir_ / "run_wave_load.fem");
+  EXPECT_NE(file.find("#              2   Airy_X     3.0  10.0"), std::string::npos) << file;
+  EXPECT_EQ(file.find("#              1   Airy_X"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace zanto
