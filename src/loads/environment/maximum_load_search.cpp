@@ -158,9 +158,10 @@ class MaximumSearchRun {
     search_error(lpu_, k_.routine, details);
     ierr_ -= 1;
   }
-  // The loads of the load case at time into the working slots; false on
+  // The loads of the load case at time into the working slots, with the
+  // extra load cases of the wave search unless `extras` is off; false on
   // failure (reported).
-  bool evaluate(double tprev, double time);
+  bool evaluate(double tprev, double time, bool extras = true);
   bool choose_case(int& lc);
   double* working_nodes() { return m_.R("CLOADI"); }
   double* working_elements() { return m_.R("DLOADI"); }
@@ -202,7 +203,7 @@ bool MaximumSearchRun::choose_case(int& lc) {
   return true;
 }
 
-bool MaximumSearchRun::evaluate(double tprev, double time) {
+bool MaximumSearchRun::evaluate(double tprev, double time, bool extras) {
   if (m_.booked(k_.totals)) {
     std::int32_t st = 0;
     ARZERO(iwa_, k_.totals, lpu_, st);
@@ -221,7 +222,7 @@ bool MaximumSearchRun::evaluate(double tprev, double time) {
     const std::int32_t* list = mpwalo + (mpmpwl[lc_ - 1] - 1);
     NewLoad00(iwa_, rwa_, walopr, list, NENTRY(lc_, mpmpwl), R, E, nnp_, nel_, tprev, time, 0,
               lpu_, st);
-    if (st == 0 && m_.get("nXWaMxLo") > 0) {
+    if (st == 0 && extras && m_.get("nXWaMxLo") > 0) {
       WavMax_XLoad(iwa_, rwa_, time, working_nodes(), working_elements(), lpu_, st);
     }
   } else if (&k_ == &kWindSearch) {
@@ -320,7 +321,7 @@ void MaximumSearchRun::run() {
       // The buoyancy goes to its own load case; the wave load case carries
       // none from now on.
       m_.put("iBuoySW", 1);
-      if (!evaluate(tstar - dt, tstar)) return done();
+      if (!evaluate(tstar - dt, tstar, false)) return done();
       int st = 0;
       NewBuoy00(iwa_, rwa_, working_nodes(), working_elements(), nldcs_, lpu_, st);
       if (st != 0) return fail(), done();

@@ -139,8 +139,12 @@ TEST_F(MaximumWaveRuns, GoverningWaveLoadWrittenAndReadBack) {
 TEST_F(MaximumWaveRuns, BuoyancySplitOffIntoItsOwnLoadCase) {
   // BUOYANCY 2 1: the buoyancy of the governing instant goes to load case 2
   // and to "_buoy_load.fem"; the wave load case keeps the wave forces only.
+  // Load case 3 (1000 N in X at the top) is an extra load case of the
+  // search: it joins the wave loads, not the buoyancy.
   std::ofstream(dir_ / "buoy_structure.fem") << cylinder_file_text(deck("structure.fem"))
                                              << "NODELOAD 2    9    0.0  0.0  1.0\n"
+                                             << "NODELOAD 3    9    1000.0  0.0  0.0\n"
+                                             << "MAXWAVE -2 3\n"
                                              << "BUOYANCY 2 1\n";
   const ProgramRun r = run("4", deck("control") + "\nbuoy_structure\n\nrun\n");
   ASSERT_EQ(r.status, 0) << r.terminal;
@@ -153,6 +157,9 @@ TEST_F(MaximumWaveRuns, BuoyancySplitOffIntoItsOwnLoadCase) {
   EXPECT_NE(buoy.find(" BEAMLOAD          2         3    0.00000E+00    0.00000E+00    7.89737E+03"),
             std::string::npos)
       << buoy;
+  EXPECT_EQ(buoy.find("1.00000E+03"), std::string::npos) << buoy;
+  const std::string wave = cylinder_file_text(dir_ / "run_wave_load.fem");
+  EXPECT_NE(wave.find(" NODELOAD          1         9    1.00000E+03"), std::string::npos) << wave;
   // No vertical load left in the wave load case.
   EXPECT_NEAR(first_step_reaction(r.print_file, 2), 0.0, 1e-6);
   EXPECT_GT(std::abs(first_step_reaction(r.print_file, 0)), 1000.0);
