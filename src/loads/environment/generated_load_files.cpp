@@ -310,9 +310,18 @@ void Load_Write(std::int32_t* iwa, double* rwa, const double* rinc, const double
       std::copy_n(waloto, 6 * nel, scratch);
       double* nodal = scratch + 6 * nel;
       if (ndl2nl > 0) {
+        const std::int32_t* melecc = m.I("MELECC");
+        const std::int32_t* mdl2nl = m.I("MDL2NL");
+        const std::int32_t* meltyp = m.I("MELTYP");
+        const std::int32_t* mnpc = m.I("MNPC");
+        const std::int32_t* mpmnpc = m.I("MPMNPC");
+        const double* tcoord = m.R("TCOORD");
+        const double* ecc = m.R("ECC");
         int st = 0;
-        NSTLOA(nel, nnp, 1, ndl2nl, m.I("MELECC"), m.I("MDL2NL"), m.I("MELTYP"), m.I("MNPC"),
-               m.I("MPMNPC"), m.R("TCOORD"), m.R("ECC"), scratch, nodal, 0, lpu, st);
+        if (m.ok()) {
+          NSTLOA(nel, nnp, 1, ndl2nl, melecc, mdl2nl, meltyp, mnpc, mpmnpc, tcoord, ecc, scratch,
+                 nodal, 0, lpu, st);
+        }
         ok = st == 0 && m.ok();
       }
       const bool nodes = format == 1 && (ndl2nl > 0 || governing == 6 || panel_buoyancy > 0 ||
