@@ -24,6 +24,8 @@
 #include "driver/restart_continuation.h"
 #include "driver/startup_defaults.h"
 #include "loads/compact_load_list.h"
+#include "formats/qaf/load_record_writers.h"
+#include "loads/environment/generated_load_files.h"
 #include "loads/environment/maximum_load_search.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
@@ -587,6 +589,14 @@ std::int32_t ZANTO(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int3
     refuse_resumption(iopt);
     return -1;
   }
+
+  // The generated load files write their records with the writers of the
+  // structural file formats, which stand above the loads.
+  LoadRecordWriters& writers = load_record_writers();
+  writers.UWRBLO = &UWRBLO;
+  writers.UWRNLO = &UWRNLO;
+  writers.MRLWBL = &MRLWBL;
+  writers.MRLWNL = &MRLWNL;
 
   // A new run starts from a fresh state, the step state of the loop included.
   st = MainRoutineState{};

@@ -190,9 +190,9 @@ void PriWDA_4(int n, const std::int32_t* positions, double* walopr, const double
     int st = 0;
     double found = 0.0, height = 0.0;
     if (criterion == 3 && order > 0) {
-      found = GtMinElev(0.0, length, dt, rec, dump, drift, point, order, lpu, st);
+      found = GtMxElev(0.0, length, dt, rec, dump, drift, point, order, lpu, st);
     } else if (criterion == 3) {
-      found = GtNthCrest(0.0, length, dt, rec, dump, drift, point, -order, lpu, st);
+      found = GtMinElev(0.0, length, dt, rec, dump, drift, point, -order, lpu, st);
     } else {
       GtMxCyc(0.0, length, dt, rec, dump, drift, found, height, point, order, lpu, st);
     }
@@ -278,7 +278,6 @@ void PRIWDA(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   std::int32_t* mstru = ints("MSTRU");
   const auto ip = [&](std::string_view name) { return sea_state_int(mstru, name, lpu); };
   const auto rp = [&](std::string_view name) { return sea_state_real(mstru, name, lpu); };
-  const double wavkrf = rp("WAVKRF");
   const double surlev = rp("SURLEV");
   const double currbloc = rp("CurrBloc");
   const double rhowat = rp("RhoWat");
@@ -298,7 +297,7 @@ void PRIWDA(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
     if (n < 1) continue;
     ++count;
     int st = 0;
-    PriWDa_2(n, first(i), walopr, wavkrf, external_number(mexloa, i), count, lpu, st);
+    PriWDa_2(n, first(i), walopr, external_number(mexloa, i), count == 1 ? 1 : 0, lpu, st);
     if (st != 0) return fail();
   }
   for (int i = 1; i <= nldcs; ++i) {

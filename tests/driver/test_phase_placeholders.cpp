@@ -27,7 +27,6 @@
 #include "loads/accidental/fracture_handling.h"
 #include "loads/accidental/load_control_insertion.h"
 #include "loads/accidental/ship_impact.h"
-#include "loads/environment/maximum_load_search.h"
 #include "loads/hydro/fluid_structure_coupling.h"
 #include "loads/load_combination_services.h"
 #include "platform/units.h"
@@ -135,9 +134,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
        [&](int u, int& e) { DamCtr_Level(1, 1, 0.5, DamageTables{}, i, u, e); }},
       // results file and result storage
       // loads
-      {"WAVMAX", Where::Given, -2, -3, [&](int u, int& e) { WAVMAX(ip, rp, 1, u, e); }},
-      {"WindMax00", Where::Given, 0, -1, [&](int u, int& e) { WindMax00(ip, rp, 1, u, e); }},
-      {"IceMax00", Where::Given, 0, -1, [&](int u, int& e) { IceMax00(ip, rp, 1, u, e); }},
       {"FSID00", Where::Given, 0, -1, [&](int u, int& e) { FSID00(rp, rp, rp, rp, ip, u, e); }},
       {"IMPIEQ", Where::Given, -2, -3,
        [&](int u, int& e) { IMPIEQ(ip, ip, ip, ip, i, j, u, e); }},

@@ -301,14 +301,23 @@ TEST_F(SeaStatePrint, SpoolSectionOnlyForAnElevationOrCycleSearch) {
   }
 }
 
-TEST_F(SeaStatePrint, AWaveRecordNeedsTheWaveTable) {
+TEST_F(SeaStatePrint, WaveTableTitleOnceThenALinePerLoadCase) {
   model();
-  currents({1, 10, 12, 0, 0, 0, 0, 0}, sea_state_current({}));
+  currents({1, 1.0, 10, 0, 0, 0, 30, 0}, {1.1, 0.5, 8, 0, 0, 0, 30, 0});
   int ierr = 0;
   const std::string out = run(ierr);
-  EXPECT_EQ(ierr, -1);
-  EXPECT_NE(out.find("PriWDa_2 is not available in this build"), std::string::npos);
-  EXPECT_NE(out.find("\n  *** ERROR IN PRIWDA ***\n"), std::string::npos) << out;
+  EXPECT_EQ(ierr, 0) << out;
+  EXPECT_EQ(sea_state_count(out, "W A V E  &  C U R R E N T"), 1u) << out;
+  const std::size_t title = out.find("W A V E  &  C U R R E N T");
+  const std::size_t first =
+      out.find("              5   Airy_X     2.0  10.0      0      0    0.00   30.00\n");
+  const std::size_t second =
+      out.find("              7   Airy_S     1.0   8.0      0      0    0.00   30.00\n");
+  ASSERT_NE(first, std::string::npos) << out;
+  ASSERT_NE(second, std::string::npos) << out;
+  EXPECT_LT(title, first);
+  EXPECT_LT(first, second);
+  EXPECT_NE(out.find("            Wave Crest    :         0.50\n"), std::string::npos);
 }
 
 // ---- The spool search ------------------------------------------------------
@@ -340,10 +349,10 @@ TEST_F(SpoolSearch, HeaderAndSearchLines) {
     const char* service;
   };
   const Case cases[] = {
-      {1, 3, "            Spool to    20.0s before largest peak\n", "GtMinElev"},
-      {2, 3, "            Spool to    20.0s before  2'nd largest peak\n", "GtMinElev"},
-      {-3, 3, "            Spool to    20.0s before  3'rd lowest trough\n", "GtNthCrest"},
-      {4, 4, "            Spool to    20.0s before  4'th largest peak\n", "GtMxCyc"},
+      {1, 3, "            Spool to    20.0s before largest peak\n", "SeaL08"},
+      {2, 3, "            Spool to    20.0s before  2'nd largest peak\n", "SeaL08"},
+      {-3, 3, "            Spool to    20.0s before  3'rd lowest trough\n", "SeaL08"},
+      {4, 4, "            Spool to    20.0s before  4'th largest peak\n", "SeaL08"},
   };
   for (const Case& c : cases) {
     int ierr = 0;
@@ -359,7 +368,7 @@ TEST_F(SpoolSearch, HeaderAndSearchLines) {
         << out;
     EXPECT_NE(out.find("            X-Coordinate for search point :     3.00\n"),
               std::string::npos);
-    // The search services of the wave loads are not in this build.
+    // The elevation of a spectral sea is not in this build.
     EXPECT_NE(out.find(std::string(c.service) + " is not available in this build"),
               std::string::npos)
         << out;

@@ -3,6 +3,7 @@
 // model with ice loads.
 #include "base/error_reporter.h"
 #include "loads/environment/ice_load_input.h"
+#include "platform/units.h"
 
 namespace zanto {
 
@@ -10,6 +11,10 @@ void Pro_IceLoad(const double*, const std::int32_t*, const std::int32_t*, std::i
                  int, int, int lpu, int& ierr) {
   report_unavailable("Pro_IceLoad", lpu);
   ierr = -1;
+}
+
+void Ice_Reset(double*, double*, int, int, const std::int32_t*, const std::int32_t*, double*) {
+  report_unavailable("Ice_Reset", kUnitTerminalOut);
 }
 
 }  // namespace zanto
