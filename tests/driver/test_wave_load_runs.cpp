@@ -56,26 +56,21 @@ class WaveLoadRuns : public ProgramRunTest {
  protected:
   const std::string dir_ = std::string(ZANTO_FIXTURES) + "/waves/";
   const std::string structure_ = dir_ + "cylinder_structure.fem";
-  // Runs the cylinder with a control deck; false when the run cannot reach
-  // the analysis in this build (then the test is skipped).
-  bool reactions(const std::string& control, WaveRunReactions& out,
+  // Runs the cylinder with a control deck and reads its reactions.
+  void reactions(const std::string& control, WaveRunReactions& out,
                  const std::string& structure = "cylinder_structure") {
     const ProgramRun r = run("4", dir_ + control + "\n" + dir_ + structure + "\n\nrun\n");
-    if (r.print_file.find("PriWDa_2 is not available in this build") != std::string::npos) {
-      return false;
-    }
     EXPECT_EQ(r.status, 0) << r.print_file;
     const std::size_t at = r.print_file.rfind("   TOTAL:");
     EXPECT_NE(at, std::string::npos) << r.print_file;
-    if (at == std::string::npos) return true;
+    if (at == std::string::npos) return;
     std::istringstream total(r.print_file.substr(at + 9));
     total >> out.rx >> out.ry >> out.rz;
     const std::size_t sh = r.print_file.find("Overturn_Mom", at);
     EXPECT_NE(sh, std::string::npos);
-    if (sh == std::string::npos) return true;
+    if (sh == std::string::npos) return;
     std::istringstream shear(r.print_file.substr(sh + 12));
     shear >> out.heading >> out.force >> out.centre >> out.moment;
-    return true;
   }
   std::vector<double> node_heights(const results_reader::DeckRecords& deck) {
     std::vector<double> zs;
@@ -86,9 +81,7 @@ class WaveLoadRuns : public ProgramRunTest {
 
 TEST_F(WaveLoadRuns, VerticalCylinderBaseShearAgainstTheMorisonIntegral) {
   WaveRunReactions re;
-  if (!reactions("cylinder_control", re)) {
-    GTEST_SKIP() << "the wave table of the input print is not in this build";
-  }
+  reactions("cylinder_control", re);
   // The deck's own numbers: wave height, period, depth; diameter; Cd, Cm.
   const results_reader::DeckRecords deck = results_reader::read_deck(structure_);
   const auto& wave = deck.at("WAVEDATA").at(0);
@@ -128,9 +121,7 @@ TEST_F(WaveLoadRuns, VerticalCylinderInASteadyCurrent) {
   // every submerged metre, nothing at the sea bed point or above the
   // still-water level; towards +x, so the reaction points to -x.
   WaveRunReactions re;
-  if (!reactions("cylinder_current_control", re)) {
-    GTEST_SKIP() << "the wave table of the input print is not in this build";
-  }
+  reactions("cylinder_current_control", re);
   const results_reader::DeckRecords deck = results_reader::read_deck(structure_);
   const double d = deck.at("WAVEDATA").at(1)[7];
   const double U = deck.at("CURRENT").at(0)[1];
@@ -150,9 +141,7 @@ TEST_F(WaveLoadRuns, SubmergedHorizontalTubeBuoyancy) {
   // A horizontal tube wholly under water in a calm sea: the load is its
   // buoyancy rho g pi D^2 / 4 L upwards, nothing horizontal.
   WaveRunReactions re;
-  if (!reactions("cylinder_control", re, "submerged_tube_structure")) {
-    GTEST_SKIP() << "the wave table of the input print is not in this build";
-  }
+  reactions("cylinder_control", re, "submerged_tube_structure");
   const results_reader::DeckRecords deck =
       results_reader::read_deck(dir_ + "submerged_tube_structure.fem");
   const double D = deck.at("PIPE").at(0)[1];

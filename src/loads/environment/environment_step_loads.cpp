@@ -3,6 +3,8 @@
 // and the time ordering of the stored kinematics history.
 #include "loads/environment/environment_step_loads.h"
 
+#include "loads/environment/generated_load_files.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -16,6 +18,7 @@
 #include "data/work_array_lookups.h"
 #include "linalg/element_assembly.h"
 #include "loads/environment/current_velocity.h"
+#include "loads/environment/generated_load_files.h"
 #include "loads/environment/wave_case_loads.h"
 #include "loads/hydro/added_mass.h"
 #include "loads/hydro/beam_wave_loads.h"
@@ -565,10 +568,10 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
     write_flag = 1;
   }
   if (lc_wav != 0) {
-    // The generated wave-load file is written by a routine not in this build.
-    (void)write_flag;
-    report_unavailable("Load_Write", lpu);
-    return newload_fail(lpu, ierr);
+    // The increments of this call go to the generated wave-load file.
+    int st = 0;
+    Load_Write(iwa, rwa, rinc, dinc, nnp, nel, time, write_flag, roles.coupling, gov, lpu, st);
+    if (st != 0) return newload_fail(lpu, ierr);
   }
   if (!a.ok()) newload_fail(lpu, ierr);
 }
