@@ -9,8 +9,8 @@
 //           item j = LOASPW(W) on (item j the number of words m), where the
 //           record's further input values still stand; success is reported
 //           on the terminal output unit by the routine's completion line.
-//           Types 1, 2, 3, 4, 7 and 10 generate theirs; the types read from
-//           data files refuse "INIT" as not available in this build.
+//           Types 1, 2, 3, 4, 7, 8 and 10 generate theirs; the types read
+//           from data files refuse "INIT" as not available in this build.
 // Any other first letter is refused with "Illegal Message        : ".
 //
 // Arguments, in order: the load-type record W (W(1) the load type; w[0] is
@@ -67,7 +67,10 @@ void LOAI07(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
 // it is; a power that does not fit a 32-bit integer gives 0.
 void Loai07_Pow2(int& n, int lunit);
 // Type 8, spectral sea: 202220 words, 8202220 with the second-order switch
-// (context word 10) equal to 1.
+// (context word 10) equal to 1. "INIT" generates the components from the
+// spectrum header behind item j (spectral_wave_input.h), the component
+// tail, the wave numbers and, with second order, the kernel tables; more
+// components than the words hold are refused.
 void LOAI08(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
             const std::int32_t* icfile, int lpu, int& ierr);
 // Type 10, fluid-structure coupling; W(4) is the coupling option. Option 1:
