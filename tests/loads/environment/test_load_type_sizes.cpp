@@ -22,6 +22,7 @@
 #include "data/named_parameters.h"
 #include "data/raf/results_file.h"
 #include "data/work_array_store.h"
+#include "loads/environment/load_type_common.h"
 #include "platform/units.h"
 #include "support/print_file.h"
 #include "support/test_paths.h"
@@ -223,13 +224,14 @@ TEST_F(LoadTypeSizes, WrongTypeIllegalMessageAndInit) {
   EXPECT_EQ(ierr_, -2);
   EXPECT_EQ(print_file(), "*** ERROR IN LOAI01 ***\nIllegal Message        : XYZW\n");
 
-  // The generation of the file-based types is not part of this build.
+  // A grid wave record whose sizing pass kept nothing cannot be generated.
   double w9[10] = {9};
+  load_type_forget_kept();
   LOAI09(w9, "INIT", size_, ctx_.data(), kPrint, ierr_);
   EXPECT_EQ(ierr_, -3);
   EXPECT_EQ(print_file(),
             "*** ERROR IN LOAI09 ***\n"
-            "Special data generation (INIT) is not available in this build\n");
+            "Special data space of the record not sized\n");
   EXPECT_EQ(terminal(), "");
 
   // A message that is neither: refused by every type, also the file-based ones.
