@@ -69,24 +69,6 @@ std::vector<KeptBinaryGrid>& kept_binary_grids() {
   return kept;
 }
 
-// The first two words of the reader's current line, upper case.
-std::vector<std::string> gwf_line_words() {
-  const std::string_view line(FIIBLK.WLINE + 1, static_cast<std::size_t>(std::max(FIIBLK.LEND, 0)));
-  std::vector<std::string> words;
-  std::string cur;
-  for (char c : line) {
-    if (c == ' ' || c == ',' || c == '\t') {
-      if (!cur.empty()) words.push_back(cur);
-      cur.clear();
-      if (words.size() == 2) break;
-    } else {
-      cur += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-  }
-  if (!cur.empty() && words.size() < 2) words.push_back(cur);
-  return words;
-}
-
 // Offsets of the sub-blocks of a grid-wave record (relative to item j),
 // 1-based like the record: 7 velocity, 8 acceleration, 9 pressure, 10
 // times, 11..13 the axes, 14 the first word after them.
@@ -186,7 +168,7 @@ void LOAI09a(int mode, int& icode, int& nstep, int& nx, int& ny, int& nz, double
     FIIREC();
     if (FIISTA() != 0) return error("");
     if (FIIEOF()) break;
-    const std::vector<std::string> head = gwf_line_words();
+    const std::vector<std::string> head = grid_line_words();
     if (head.empty() || head[0] != "GWF") continue;
     const std::string key = head.size() > 1 ? head[1].substr(0, 3) : std::string();
     // Only the records of this pass are read whole; room for a data record

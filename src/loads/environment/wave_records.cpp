@@ -71,6 +71,7 @@ std::int64_t wave_rec_expected_words(const double* w, const std::int32_t* ctx) {
       std::int64_t k = 0;
       return load_type_kept(10, k) ? k / 2 : -1;
     }
+    case 8: return ctx[9] == 1 ? 8202220 : 202220;
     case 9:
     case 12: return grid_wave_kept_size(type);
     default: return -1;
