@@ -9,9 +9,9 @@
 //           item j = LOASPW(W) on (item j the number of words m), where the
 //           record's further input values still stand; success is reported
 //           on the terminal output unit by the routine's completion line.
-//           Types 1 to 4, 7, 8, 10 and 11 generate theirs; the types
-//           read from data files that are not built yet refuse "INIT" as
-//           not available in this build.
+//           Types 1 to 4 and 7 to 12 generate theirs (type 12 stops at the
+//           data-set reader of the element loads, not built yet); the
+//           others refuse "INIT" as not available in this build.
 // Any other first letter is refused with "Illegal Message        : ".
 //
 // Arguments, in order: the load-type record W (W(1) the load type; w[0] is
