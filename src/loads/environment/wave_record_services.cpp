@@ -14,6 +14,7 @@
 #include "base/error_reporter.h"
 #include "base/views.h"
 #include "loads/environment/wave_records.h"
+#include "loads/environment/wave_spectra.h"
 #include "loads/hydro/sea_surface_motion.h"
 #include "numerics/number_utilities.h"
 #include "platform/edit.h"
@@ -190,6 +191,18 @@ void PriWav01(const double* record, double& height, double& crest, double& troug
     wave_table_terminal(" Wave Elevation vs height error ");
   }
   skewness = crest / height;
+}
+
+double wave_table_density(int kind, double omega, double hs, double tspec, double gamma, int npts,
+                          const double* table, int, int& ierr) {
+  switch (kind) {
+    case 1: return Spect_PM(omega, hs, tspec);
+    case 2:
+      return gamma > sp(0.01) ? Spect_Jonswap(omega, hs, tspec, gamma)
+                              : Spect_JonswapG(omega, hs, tspec);
+    case 4: return Spect_User(omega, npts, table);
+    default: ierr -= 1; return 0.0;
+  }
 }
 
 void LOA_1017(const double* s, double hs, double tspec, int lpu, int& ierr) {

@@ -8,9 +8,9 @@
 #include "base/error_reporter.h"
 #include "base/message_store.h"
 #include "base/views.h"
+#include "loads/environment/spectral_sea_kinematics.h"
 #include "loads/hydro/airy_kinematics.h"
 #include "loads/hydro/sea_surface_motion.h"
-#include "loads/hydro/spectral_component_elevation.h"
 #include "loads/hydro/wave_data_routines.h"
 #include "loads/hydro/wave_dispersion.h"
 #include "numerics/number_utilities.h"
@@ -70,8 +70,7 @@ double WavPres_Irr(double t, const double* W, const double* P, double rho, const
 }
 
 double WavPres_SpecComp(double t, const double* P, double d0, double d, double A, double omega,
-                        double direction, double phase, double eta, double rho, int lpu,
-                        int& ierr) {
+                        double direction, double phase, double eta, double rho, int, int&) {
   const double S = d0 + eta;
   const double z = P[2];
   if (z < S) {
@@ -81,7 +80,7 @@ double WavPres_SpecComp(double t, const double* P, double d0, double d, double A
     return rho * kPressureG * A * std::sin(omega * t - phase - k * s) * std::exp(k * (z - S));
   }
   // Above the surface of the other components: hydrostatic up to it.
-  const double Sr = S - spectral_component_elevation(t, P, A, omega, direction, phase, d, lpu, ierr);
+  const double Sr = S - SeaL08_Comp(t, P, A, omega, direction, phase, d);
   return z < Sr ? rho * kPressureG * (z - Sr) : 0.0;
 }
 

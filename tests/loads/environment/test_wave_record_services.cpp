@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "base/views.h"
 #include "loads/environment/wave_record_services.h"
 #include "platform/units.h"
 #include "support/terminal_capture.h"
@@ -250,14 +252,27 @@ TEST_F(WaveTable, GridParametersAndReadInComponents) {
   }
 }
 
-TEST_F(WaveTable, SpectrumDensitiesAreNotInThisBuild) {
-  const std::vector<SpectralComponent> comps = {{1.0, 1.0, 0.0, 0.0}};
+TEST_F(WaveTable, SpectrumTableRowsOfAJonswapSea) {
+  // Hs = 2 x item 2 = 4, Tp = item 3 = 8, gamma 3.3, periods 9 and 7: one
+  // row per period, the density by the JONSWAP formula computed here with
+  // its single-precision constants.
+  const std::vector<SpectralComponent> comps = {{1.0, 1.0, 0.0, 0.0}, {1.0, 1.0, 0.0, 0.0}};
   int ierr = 0;
-  const std::string out = print(spectral_wave(2, 5.0, 20.0, 2, 3.3, comps), 0, ierr);
-  EXPECT_EQ(ierr, -1);
-  EXPECT_NE(out.find("            Gamma Paramter                :      3.3\n"), std::string::npos);
-  EXPECT_NE(out.find("Spect_Jonswap is not available in this build"), std::string::npos) << out;
-  EXPECT_NE(out.find("*** ERROR IN PriWDa_2 ***\n"), std::string::npos);
+  const std::string out = print(spectral_wave(2, 7.0, 9.0, 2, 3.3, comps), 0, ierr);
+  EXPECT_EQ(ierr, 0) << out;
+  const double hs = 4.0, tp = 8.0, gamma = 3.3;
+  const double wp = 6.2831853 / tp;
+  for (double T : {9.0, 7.0}) {
+    const double w = 6.28319 / T;
+    const double sigma = w < wp ? sp(0.07) : sp(0.09);
+    const double r = std::exp(-std::pow(w / wp - 1.0, 2) / (2 * sigma * sigma));
+    const double S = sp(5.061) * (1 - sp(0.287) * std::log(gamma)) * hs * hs * std::pow(tp, -4) *
+                     96.2361 * std::pow(w, -5) * std::exp(-1.25 * std::pow(wp / w, 4)) *
+                     std::pow(gamma, r);
+    char row[64];
+    std::snprintf(row, sizeof row, "          %12.3f%12.3f%12.3f\n", w, S, T);
+    EXPECT_NE(out.find(row), std::string::npos) << row << out;
+  }
 }
 
 // ---- Shift of a spectral sea ------------------------------------------------

@@ -230,6 +230,20 @@ TEST(SpectralPressure, ComponentDecaysFromTheInstantaneousSurface) {
   EXPECT_NEAR(WavPres_SpecComp(t, P, d0, 500.0, A, omega, dir, phase, eta, rho, kPresLpu, ierr),
               expect, 1e-9 * rho * g);
   EXPECT_EQ(ierr, 0);
+
+  // Above the instantaneous surface S but below the surface of the other
+  // components, S - A sin(omega t - phase - k s): hydrostatic from there.
+  // Phase chosen so that this component stands in its trough (-A).
+  const double trough = omega * t - k * s + std::acos(-1.0) / 2.0;
+  const double Q[3] = {P[0], P[1], d0 + eta + 0.3};
+  const double Sr = d0 + eta - A * std::sin(omega * t - trough - k * s);
+  EXPECT_NEAR(WavPres_SpecComp(t, Q, d0, 500.0, A, omega, dir, trough, eta, rho, kPresLpu, ierr),
+              rho * g * (Q[2] - Sr), 1e-9 * rho * g);
+  // Above both: no pressure.
+  const double R[3] = {P[0], P[1], Sr + 0.1};
+  EXPECT_EQ(WavPres_SpecComp(t, R, d0, 500.0, A, omega, dir, trough, eta, rho, kPresLpu, ierr),
+            0.0);
+  EXPECT_EQ(ierr, 0);
 }
 
 // A 3 x 2 x 2 grid over 3 time steps holding a field linear in x, y, z and
