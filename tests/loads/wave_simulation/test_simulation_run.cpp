@@ -16,6 +16,7 @@
 #include "data/named_parameters.h"
 #include "data/work_array_store.h"
 #include "loads/wave_simulation/simulation_run.h"
+#include "data/raf/results_file.h"
 #include "platform/units.h"
 #include "support/print_file.h"
 
@@ -149,7 +150,8 @@ TEST(WaveSimRun, PointAndGridRecordsOfARegularWave) {
     EXPECT_NEAR(scra[0 + 6 * kk + 6 * np * 9], u * std::cos(b), 2e-3) << kk;
     EXPECT_NEAR(scra[1 + 6 * kk + 6 * np * 9], u * std::sin(b), 2e-3) << kk;
   }
-  unit_close(42);
+  std::int32_t closed = 0;
+  RAFCLS(42, closed);
   std::filesystem::remove(prefix + ".irrwav1");
   std::filesystem::remove(params);
 }
