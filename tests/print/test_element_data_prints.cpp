@@ -118,8 +118,8 @@ TEST_F(ElementDataPrint, CoefficientTablesOfElementsWithCurves) {
       "      Height       :    2.000\n\n"
       "      Alfa [deg]    Cl         Cd         Cm         Ct\n";
   ASSERT_EQ(out.substr(0, head.size()), head) << out;
-  // The curves cannot be evaluated in this build: each of the 51 angles
-  // prints its row of asterisks and the print goes on.
+  // Counts that no record can hold (1e10 points) cannot be evaluated: each
+  // of the 51 angles prints its row of asterisks and the print goes on.
   const std::string stars(44, '*');
   EXPECT_NE(out.find("      -180.0" + stars + "\n"), std::string::npos) << out;
   EXPECT_NE(out.find("        13.0" + stars + "\n"), std::string::npos);

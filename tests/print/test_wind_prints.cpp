@@ -271,12 +271,14 @@ TEST_F(DragAreaPrints, WindAreasOnlyFromTheLowestWindLevelUp) {
   Pri_Wind_CdA(m, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(capture.take(), "");
-  // An element reaching above it needs its coefficient curves, which this
-  // build does not have: the print fails with its line.
+  // An element reaching above it is printed from its coefficient curves.
   m.zwinlowg = 5.0;
   Pri_Wind_CdA(m, ierr);
-  EXPECT_EQ(ierr, -1);
-  EXPECT_NE(capture.take().find("\n  *** ERROR IN Pri_Wind_CdA  ***\n"), std::string::npos);
+  EXPECT_EQ(ierr, 0);
+  const std::string out = capture.take();
+  EXPECT_EQ(out.find("*** ERROR IN Pri_Wind_CdA"), std::string::npos) << out;
+  EXPECT_NE(out.find(" ----            CdA [m2] for  8  directions         -----"), std::string::npos)
+      << out;
 }
 
 TEST_F(DragAreaPrints, OnlyPileElementsPrintNothing) {

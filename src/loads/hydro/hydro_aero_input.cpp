@@ -10,6 +10,7 @@
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "input/record_processing.h"
+#include "loads/environment/coefficient_tables.h"
 #include "loads/environment/grid_axis_location.h"
 #include "loads/hydro/hydro_aero_commands.h"
 #include "loads/hydro/later_wave_routines.h"
@@ -140,8 +141,8 @@ void Pro_Hydro_and_Aero(std::int32_t* iwa, double* rwa, const std::int32_t* ifir
   const double cookinhi = GTTSTR(mstru, "CooKinHi", lpu, st);
   if (st != 0) return fail();
   if (nkinplot <= 0) nkinplot = 100;
-  // Input that needs the coefficient tables or the irregular-wave table,
-  // which this build does not carry, is refused before anything is written.
+  // The coefficient tables, then the irregular-wave table (refused while
+  // this build does not carry it) before anything else is written.
   if (ncoeff >= 1 || any_records({"ELMCOEFF", "W_COEFFS"}, ifirst, ilast, rwa)) {
     Pro_Coeffs(iwa, rwa, ifirst, ilast, lpu, st);
     if (st != 0) return fail();

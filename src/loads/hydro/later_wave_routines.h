@@ -25,11 +25,6 @@ void FSIOPN(std::int32_t* area, int nel, int nnp, const std::int32_t* ctx, int l
 double Curr_Near4(double a, double b, const double* stations, int na, int nb, int lpu, int& ierr);
 
 
-// The aerodynamic and hydrodynamic coefficient tables (COEFFS, ELMCOEFF)
-// of the model, found by name in the work array.
-void Pro_Coeffs(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
-                const std::int32_t* ilast, int lpu, int& ierr);
-
 // The irregular-wave kinematics table of the WALOPR record at position ip.
 void LoaI07_00(std::int32_t* iwa, double* rwa, int ip, int lpu, int& ierr);
 

@@ -20,12 +20,6 @@ double Curr_Near4(double, double, const double*, int, int, int lpu, int& ierr) {
   return 1.0;
 }
 
-void Pro_Coeffs(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu,
-                int& ierr) {
-  report_unavailable("Pro_Coeffs", lpu);
-  ierr = -1;
-}
-
 void LoaI07_00(std::int32_t*, double*, int, int lpu, int& ierr) {
   report_unavailable("LoaI07_00", lpu);
   ierr = -1;

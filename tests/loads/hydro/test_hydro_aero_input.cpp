@@ -24,8 +24,6 @@ TEST_F(HydroAeroInput, InputOfLaterPartsIsRefused) {
   };
   const Case cases[] = {
       {"", "IRRWSW", "LoaI07_00"},
-      {"", "nCoeff", "Pro_Coeffs"},
-      {"W_COEFFS 1 1\n", "", "Pro_Coeffs"},
   };
   for (const Case& c : cases) {
     start_up();

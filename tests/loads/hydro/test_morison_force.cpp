@@ -173,14 +173,21 @@ TEST_F(MorisonForce, AxialFrictionAndLift) {
   EXPECT_EQ(ierr, 0);
 }
 
-TEST_F(MorisonForce, CoefficientCurvesFailWhereTheyAreNotAvailable) {
-  const double ug[3] = {1, 0, 0}, curves[4] = {0, 0, 0, 0};
-  double Q[5] = {0, 0, 0, 0, 0}, slopes[4];
+TEST_F(MorisonForce, CoefficientCurvesAtTheFlowAngle) {
+  // Flow along global x, which is the element's local y: the angle from -y
+  // towards +z is 180 degrees (with the program's pi, just past it, folded).
+  // A constant drag 1.2 and lift 0.3 curve.
+  const double ug[3] = {1, 0, 0};
+  const double curves[11] = {1, 0.5, 0.5, 0, 1, 1, 0, 0, 1.2, 0, 0.3};
+  double Q[5] = {9, 9, 9, 9, 9}, slopes[4];
   int ierr = 0;
   LOA_1008(ug, kStill, kVertical, curves, Q, slopes, kMorisonLpu, ierr);
-  EXPECT_EQ(ierr, -1);
-  const std::string out = printed();
-  EXPECT_NE(out.find("*** ERROR IN LOA_1008 ***"), std::string::npos) << out;
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(Q[0], 0.0);
+  EXPECT_EQ(Q[1], 1.2);
+  EXPECT_EQ(Q[2], 0.3);
+  EXPECT_EQ(Q[3], 0.0);
+  EXPECT_DOUBLE_EQ(Q[4], std::atan2(0.0, -1.0) * 180.0 / 3.14159 - 360.0);
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+// Placeholder of the dynamic-stall model until it is built: a rotor without
+// dynamic stall never reaches it.
+#include "base/error_reporter.h"
+#include "loads/environment/dynamic_stall.h"
+
+namespace zanto {
+
+void DynStall_Step(double, const double*, double fprev, double, double, double& fnew, double&,
+                   int lpu, int& ierr) {
+  fnew = fprev;
+  report_unavailable("DynStall_Step", lpu);
+  ierr = -1;
+}
+
+}  // namespace zanto
