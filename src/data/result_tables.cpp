@@ -53,7 +53,7 @@ void spring_group(int nel, const std::int32_t* mpmnpc, const double* rec, int wi
 
 void Sto_ElRes(int iel, const double* elres_buf, const std::int32_t* meltyp,
                const std::int32_t* mpmnpc, double* relpa, int mxelre, double* telres,
-               const std::int32_t* melres, int nwmnpc, int neresshl, int lpu, int& ierr) {
+               const std::int32_t* melres, int nwmnpc, int neresshl, int /*lpu*/, int& /*ierr*/) {
   const int nb = static_cast<int>(std::lround(elres_buf[0]));
   const int len = static_cast<int>(std::lround(elres_buf[1]));
   const int nv = len - 1;
@@ -86,11 +86,7 @@ void Sto_ElRes(int iel, const double* elres_buf, const std::int32_t* meltyp,
         c = k;
         break;
       }
-    if (code > neresshl || c == 0) {
-      unit_write_line(lpu, "*** ERROR IN Sto_ElRes ***");
-      ierr = -1;
-      return;
-    }
+    if (c == 0) continue;
     double* col = column(telres, nwmnpc, c);
     for (int i = 1; i <= nen; ++i) {
       if (nv != 1 && i > nv) break;

@@ -15,8 +15,10 @@ inline constexpr double kUndefinedResult = 3.4028234663852886e38;
 // The shell columns of shell element iel (types 24, 25) from its result
 // record [NB, L, NB blocks of (code, L - 1 values)]; the plastic utilisation
 // (code 1) also goes to RELPA words 8 onward (unchanged when the record has
-// no such block). Codes 0 or below are skipped; a code above neresshl:
-// "*** ERROR IN Sto_ElRes ***", ierr = -1, the remaining blocks not stored.
+// no such block). A block whose code is not among the first neresshl
+// entries of melres (the shell columns the model keeps) is skipped: the
+// shell result list carries 30 codes and a model keeps as many columns as
+// it asks for.
 void Sto_ElRes(int iel, const double* elres_buf, const std::int32_t* meltyp,
                const std::int32_t* mpmnpc, double* relpa, int mxelre, double* telres,
                const std::int32_t* melres, int nwmnpc, int neresshl, int lpu, int& ierr);

@@ -60,10 +60,11 @@ TEST_F(ResultTables, ShellRecordFillsItsColumnsAndThePlasticUtilisation) {
   ASSERT_EQ(elres(2, {1, 2, 2, 4.0}), 0);
   EXPECT_EQ(rel(2, 8), 0.5);
   EXPECT_EQ(tel(6, 2), 4.0);
-  // A code beyond the shell columns stops the record.
-  EXPECT_EQ(elres(1, {2, 2, 3, 1.0, 2, 8.0}), -1);
-  EXPECT_EQ(printed(), "*** ERROR IN Sto_ElRes ***\n");
-  EXPECT_EQ(tel(1, 2), 0.5);
+  // A code beyond the shell columns the model keeps is skipped; the blocks
+  // after it are stored.
+  EXPECT_EQ(elres(1, {2, 2, 3, 1.0, 2, 8.0}), 0);
+  EXPECT_EQ(printed(), "");
+  EXPECT_EQ(tel(1, 2), 8.0);
   // Nothing to store without values.
   EXPECT_EQ(elres(1, {1, 1, 1}), 0);
 }

@@ -99,15 +99,17 @@ TEST_F(ElementDrivers, InitiateSendsClassicRouteTypesBackAndLeavesPassiveElement
 }
 
 TEST_F(ElementDrivers, InitiateStopsAtTheFirstFailingElement) {
-  // The shell handler is not part of this build: initiating a shell fails,
-  // and the membrane after it is not reached.
+  // The shell has no history record (the model gives none): its initiation
+  // fails, and the membrane after it is not reached.
   build({{24, 1, {4, 5, 7, 6}}, {9, 3, {4, 5, 6}}}, points());
   int ierr = 0;
   X_Initiate(iw(), rw(), kLpu, ierr);
   EXPECT_EQ(ierr, -1);
   const std::string out = printed();
-  EXPECT_NE(out.find("QuadSh is not available in this build"), std::string::npos) << out;
-  EXPECT_TRUE(ends_with(out, "*** ERROR IN X_Initiate ***\n")) << out;
+  EXPECT_TRUE(ends_with(out,
+                        "*** ERROR IN QuadSh10 ***\n*** ERROR IN ROUTINE QuadSh ***\n"
+                        "*** ERROR IN X_Initiate ***\n"))
+      << out;
   EXPECT_EQ(model_codes(), (std::vector<int>{1, 3}));
 }
 
@@ -299,7 +301,8 @@ TEST_F(StiffnessDriver, IllegalElementTypeIsReported) {
 }
 
 TEST_F(StiffnessDriver, AFailingHandlerFailsTheDriver) {
-  // The shell handler is not part of this build.
+  // Element 1 sent to the shell handler has no shell history record: the
+  // stiffness worker refuses it rather than read outside the record.
   ek_.assign(48 * 48, 0.0);
   int ndof = 0;
   int ierr = 0;
@@ -308,8 +311,9 @@ TEST_F(StiffnessDriver, AFailingHandlerFailsTheDriver) {
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(ndof, 24);
   const std::string out = printed();
-  EXPECT_NE(out.find("QuadSh is not available in this build"), std::string::npos) << out;
-  EXPECT_TRUE(ends_with(out, "*** ERROR IN X_Stiffness ***\n")) << out;
+  EXPECT_EQ(out,
+            "*** ERROR IN QuadSh11 ***\n*** ERROR IN ROUTINE QuadSh ***\n"
+            "*** ERROR IN X_Stiffness ***\n");
 }
 
 // ------------------------------------------------------ small vector routines

@@ -249,13 +249,16 @@ TEST_F(ShortElements, BadRecordsAreRefused) {
   }
 }
 
-TEST_F(ShortElements, ShellElementsAwaitTheirAngleCheck) {
+TEST_F(ShortElements, ShellElementsGoThroughTheAngleCheck) {
+  // A shell element of two nodes has no corner angle to speak of: it is
+  // measured as 90 degrees and passes; the check runs last.
   model({{12.0}, {12.0, 1, 0, 0, 0, 24}});
-  EXPECT_EQ(run(""), -1);
+  EXPECT_EQ(run(""), 0);
   const std::string out = print_file();
-  EXPECT_NE(out.find("Pro_Illegal_Shell is not available in this build"), std::string::npos)
+  EXPECT_NE(out.find(kIndent + "Smallest Angle Found                   :    90.00000\n"),
+            std::string::npos)
       << out;
-  EXPECT_EQ(out.substr(out.size() - 29), "*** ERROR IN Pro_Illegal ***\n");
+  EXPECT_EQ(out.find("ERROR"), std::string::npos) << out;
 }
 
 }  // namespace

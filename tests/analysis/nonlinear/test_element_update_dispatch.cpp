@@ -90,14 +90,17 @@ TEST_F(ElementUpdate, FollowUpsOfControlSystemsAndMagnetsAreReached) {
 
 // Which handler an element reaches: active shells get "**Update**", a
 // sleeping four-node shell "**Initiate**"; sleeping three-node shells and
-// passive elements are left alone.
+// passive elements are left alone. The model gives the shells no history
+// record, so the worker reached refuses the element.
 TEST_F(ElementUpdate, ShellsReachTheirHandlersByState) {
   const struct {
     int type, active, passive;
     const char* handler;  // nullptr: not reached
+    const char* worker;
   } cases[] = {
-      {24, 0, 0, "QuadSh"}, {25, 0, 0, "TRISH"}, {24, 1, 0, "QuadSh"},
-      {25, 1, 0, nullptr},  {24, 0, 1, nullptr}, {25, 0, 1, nullptr},
+      {24, 0, 0, "QuadSh", "QuadSh12"}, {25, 0, 0, "TRISH", "TriSh12"},
+      {24, 1, 0, "QuadSh", "QuadSh10"}, {25, 1, 0, nullptr, nullptr},
+      {24, 0, 1, nullptr, nullptr},     {25, 0, 1, nullptr, nullptr},
   };
   for (const auto& c : cases) {
     const std::vector<int> nodes =
@@ -106,6 +109,9 @@ TEST_F(ElementUpdate, ShellsReachTheirHandlersByState) {
     limits(sp(-0.01), 1.0);
     ints("MELACT")[0] = c.active;
     ints("MELPAS")[0] = c.passive;
+    int pst = 0;
+    X_Pointers(iw(), rw(), kLpu, pst);
+    ASSERT_EQ(pst, 0) << printed();
     const int ierr = run(1.0);
     const std::string out = printed();
     if (c.handler == nullptr) {
@@ -113,7 +119,8 @@ TEST_F(ElementUpdate, ShellsReachTheirHandlersByState) {
       EXPECT_EQ(out, "");
     } else {
       EXPECT_EQ(ierr, -1) << c.type << " " << c.active;
-      EXPECT_NE(out.find(std::string(c.handler) + " is not available in this build"),
+      EXPECT_NE(out.find("*** ERROR IN " + std::string(c.worker) + " ***\n*** ERROR IN ROUTINE " +
+                         c.handler + " ***\n"),
                 std::string::npos)
           << out;
       EXPECT_NE(out.find("*** ERROR IN X_ELEM ***"), std::string::npos) << out;

@@ -67,6 +67,8 @@ const ArraySpec kArrays[] = {
     {"RAORW", "RE", 1},     {"MPRAORW", "IN", 1},   {"MVESSNOD", "IN", 1},
     {"MVESSELM", "IN", 1},  {"VESSDIR", "RE", 1},   {"MELTRANS", "IN", 3},
     {"M_AUXELM", "IN", 1},  {"T_AUXELM", "RE", 1},
+    // And of the shell handlers.
+    {"TUSFRA", "RE", 1},
 };
 
 // The names BEAM itself must find.
