@@ -21,15 +21,7 @@ double SeaL08(double, const double*, const double*, int lpu, int& ierr) {
   return 0.0;
 }
 
-double SEAL09(double, const double*, const double*, int lpu, int& ierr) {
-  wave_data_unavailable("SEAL09", lpu, ierr);
-  return 0.0;
-}
 
-double SEAL12(double, const double*, const double*, int lpu, int& ierr) {
-  wave_data_unavailable("SEAL12", lpu, ierr);
-  return 0.0;
-}
 
 void Load06c(const std::int32_t*, const double*, double, const double*, double&, int lpu,
              int& ierr) {
@@ -41,14 +33,7 @@ void Load07c(const std::int32_t*, const double*, double, const double*, double&,
   wave_data_unavailable("Load07c", lpu, ierr);
 }
 
-void Load11b(double, const double*, const double*, int&, double*, double*, int lpu, int& ierr) {
-  wave_data_unavailable("Load11b", lpu, ierr);
-}
 
-void Load11_Kin(double, const double*, const double*, double&, double*, double*, double&,
-                int lpu, int& ierr) {
-  wave_data_unavailable("Load11_Kin", lpu, ierr);
-}
 
 double Seal08_2nd(double, const double*, double, int, int, const double*, const double*,
                   const double*, const double*, int lpu, int& ierr) {
@@ -72,15 +57,7 @@ void Loa08_2nd(double, const double*, double, double, double, double, int, int, 
   wave_data_unavailable("Loa08_2nd", lpu, ierr);
 }
 
-void Load09b(double, double*, const double*, int&, int&, int&, int&, int&, int&, int&, int&, int&,
-             int&, int&, double&, int, double*, double*, double*, int lpu, int& ierr) {
-  wave_data_unavailable("Load09b", lpu, ierr);
-}
 
-void Load12b(double, double*, const double*, int&, int&, int&, int&, int&, int&, int&, int&, int&,
-             int&, int&, double&, int, double*, double*, double*, int lpu, int& ierr) {
-  wave_data_unavailable("Load12b", lpu, ierr);
-}
 
 void LOAD07A(const std::int32_t*, const double*, int, double, double*, double*, int lpu,
              int& ierr) {

@@ -271,25 +271,33 @@ TEST_F(BeamWaveLoads, GridDriverWithoutGridKinematicsTakesTheTheory) {
   EXPECT_EQ(printed(), "");
 }
 
-TEST_F(BeamWaveLoads, GridAndDataDriversFailWhereTheirDataRoutinesAreMissing) {
+TEST_F(BeamWaveLoads, GridDriversOutsideTheirGridTakeTheTheoryAndFlagIt) {
+  // The grid's header (words o+20 on) is all zero: its box is the single
+  // point 0, so the member point lies outside. The grid routines then flag
+  // the record (header word 27) and the listed Airy wave alone loads the
+  // member; a type-11 grid has no kinematics and loads nothing.
   struct Case {
     const char* what;
     std::vector<double> grid;
-    const char* missing;
     const char* driver;
   };
   const Case cases[] = {
-      {"type 9 elevation", beam_grid_record(9, 1, 0, 0), "SEAL09", "LOAD09"},
-      {"type 9 velocity", beam_grid_record(9, 0, 1, 0), "Load09b", "LOAD09"},
-      {"type 12 elevation", beam_grid_record(12, 1, 0, 0), "SEAL12", "Load12"},
-      {"type 12 acceleration", beam_grid_record(12, 0, 0, 1), "Load12b", "Load12"},
-      {"type 11 grid", beam_grid_record(11, 0, 0, 0), "Load11b", "Load11"},
+      {"type 9 elevation", beam_grid_record(9, 1, 0, 0), "LOAD09"},
+      {"type 9 velocity", beam_grid_record(9, 0, 1, 0), "LOAD09"},
+      {"type 12 elevation", beam_grid_record(12, 1, 0, 0), "Load12"},
+      {"type 12 acceleration", beam_grid_record(12, 0, 0, 1), "Load12"},
+      {"type 11 grid", beam_grid_record(11, 0, 0, 0), "Load11"},
   };
+  const double p[3] = {0, 0, -10};
+  W.clear();
+  list.clear();
+  add(airy(1.0));
+  ASSERT_EQ(run(LOAD01, 0.0, 0, 0, -10), 0) << printed();
+  const double airy_only[3] = {F[0], F[1], F[2]};
   for (const Case& k : cases) {
     W = k.grid;
     list = {1};
     add(airy(1.0));
-    const double p[3] = {0, 0, -10};
     int ierr = 0;
     const std::string driver = k.driver;
     if (driver == "LOAD09") {
@@ -302,12 +310,13 @@ TEST_F(BeamWaveLoads, GridAndDataDriversFailWhereTheirDataRoutinesAreMissing) {
       Load11(0.0, W.data(), list.data(), 2, p, kBeamStill, kBeamStill, H.data(), kBeamVertical,
              c, F, kBeamLpu, ierr);
     }
-    EXPECT_EQ(ierr, -1) << k.what;
-    const std::string out = printed();
-    EXPECT_NE(out.find(std::string(k.missing) + " is not available in this build"),
-              std::string::npos)
-        << k.what << out;
-    EXPECT_NE(out.find("*** ERROR IN " + driver + " ***"), std::string::npos) << k.what << out;
+    EXPECT_EQ(ierr, 0) << k.what << printed();
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(F[i], driver == "Load11" ? 0.0 : airy_only[i], 1e-9) << k.what << i;
+    }
+    if (driver != "Load11") {
+      EXPECT_EQ(W[9 + 20 - 1 + 27 - 1], 1.0) << k.what;
+    }
   }
 }
 

@@ -93,7 +93,7 @@ TEST_F(SeaSurface, DispatchByLoadType) {
   EXPECT_EQ(printed(), "");
   // The kinds whose data routines are not part of this build fail through
   // SEALEV's own line.
-  const std::pair<const char*, double> later[] = {{"SeaL08", 8}, {"SEAL09", 9}, {"SEAL12", 12}};
+  const std::pair<const char*, double> later[] = {{"SeaL08", 8}};
   for (const auto& [name, type] : later) {
     std::vector<double> rec = sea_airy(2.0, 8.0, 50.0);
     rec[0] = type;
