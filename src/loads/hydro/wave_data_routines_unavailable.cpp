@@ -16,10 +16,6 @@ void wave_data_unavailable(const char* name, int lpu, int& ierr) {
 
 }  // namespace
 
-double SeaL08(double, const double*, const double*, int lpu, int& ierr) {
-  wave_data_unavailable("SeaL08", lpu, ierr);
-  return 0.0;
-}
 
 
 
@@ -35,27 +31,9 @@ void Load07c(const std::int32_t*, const double*, double, const double*, double&,
 
 
 
-double Seal08_2nd(double, const double*, double, int, int, const double*, const double*,
-                  const double*, const double*, int lpu, int& ierr) {
-  wave_data_unavailable("Seal08_2nd", lpu, ierr);
-  return 0.0;
-}
 
-void Loa08b_SumFq(double, const double*, double, int, const double*, int, double, double, double,
-                  double*, double*, int lpu, int& ierr) {
-  wave_data_unavailable("Loa08b_SumFq", lpu, ierr);
-}
 
-void Loa08b_SumFq2(double, const double*, double, int, const double*, int, double, double, double,
-                   double*, double*, const double*, int, int, const double*, int lpu, int& ierr) {
-  wave_data_unavailable("Loa08b_SumFq2", lpu, ierr);
-}
 
-void Loa08_2nd(double, const double*, double, double, double, double, int, int, const double*,
-               const double*, const double*, const double*, double*, double*, int lpu,
-               int& ierr) {
-  wave_data_unavailable("Loa08_2nd", lpu, ierr);
-}
 
 
 

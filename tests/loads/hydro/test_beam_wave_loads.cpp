@@ -362,18 +362,18 @@ TEST_F(BeamWaveLoads, SpectralSea) {
   ASSERT_EQ(ierr, 0) << printed();
   EXPECT_NEAR(F[1], 0.5 * 1025 * 4, 1e-9);
   EXPECT_EQ(h(11), 0.25);
-  // Otherwise the spectral elevation, which is not part of this build; with
-  // the second-order switch on and no second-order tables the driver fails
-  // on its own.
+  // Otherwise the spectral elevation: a sea of no components is still
+  // water, and the member's own velocity gives the same drag. With the
+  // second-order switch on and no second-order tables the driver fails on
+  // its own.
   h(39) = 0.0;
   LOAD08(0.0, rec.data(), p, vs, kBeamStill, H.data(), kBeamVertical, c, F, kBeamLpu, ierr);
-  EXPECT_EQ(ierr, -1);
-  const std::string out = printed();
-  EXPECT_NE(out.find("SeaL08 is not available in this build"), std::string::npos) << out;
-  EXPECT_NE(out.find("*** ERROR IN LOAD08 ***"), std::string::npos) << out;
+  ASSERT_EQ(ierr, 0) << printed();
+  EXPECT_NEAR(F[1], 0.5 * 1025 * 4, 1e-9);
+  EXPECT_EQ(h(11), 0.0);
   h(35) = 1.0;
   LOAD08(0.0, rec.data(), p, vs, kBeamStill, H.data(), kBeamVertical, c, F, kBeamLpu, ierr);
-  EXPECT_EQ(ierr, -2);
+  EXPECT_EQ(ierr, -1);
   EXPECT_EQ(printed(), "*** ERROR IN LOAD08 ***\n");
 }
 
