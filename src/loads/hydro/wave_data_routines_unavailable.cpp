@@ -1,5 +1,5 @@
-// Placeholders of the spectral, grid and data-set wave routines: every one
-// reports that it is not available in this build and fails.
+// Placeholders of the visualisation-file readers of the type-6 data set:
+// each reports that it is not available in this build and fails.
 #include "loads/hydro/wave_data_routines.h"
 
 #include "base/error_reporter.h"
@@ -16,36 +16,12 @@ void wave_data_unavailable(const char* name, int lpu, int& ierr) {
 
 }  // namespace
 
-
-
-
-void Load06c(const std::int32_t*, const double*, double, const double*, double&, int lpu,
-             int& ierr) {
-  wave_data_unavailable("Load06c", lpu, ierr);
+void Vtf_rGeo(std::int32_t*, double*, int lpu, int& ierr) {
+  wave_data_unavailable("Vtf_rGeo", lpu, ierr);
 }
 
-void Load07c(const std::int32_t*, const double*, double, const double*, double&, int lpu,
-             int& ierr) {
-  wave_data_unavailable("Load07c", lpu, ierr);
-}
-
-
-
-
-
-
-
-
-
-void LOAD07A(const std::int32_t*, const double*, int, double, double*, double*, int lpu,
-             int& ierr) {
-  wave_data_unavailable("LOAD07A", lpu, ierr);
-}
-
-void LOAD06A(const std::int32_t*, const double*, int, const double*, double, double*, double*,
-             const double*, double*, const std::int32_t*, const std::int32_t*, int lpu,
-             int& ierr) {
-  wave_data_unavailable("LOAD06A", lpu, ierr);
+void Vtf_rRes(std::int32_t*, double*, double*, double*, int lpu, int& ierr) {
+  wave_data_unavailable("Vtf_rRes", lpu, ierr);
 }
 
 }  // namespace zanto

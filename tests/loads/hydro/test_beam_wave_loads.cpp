@@ -324,7 +324,8 @@ TEST_F(BeamWaveLoads, StoredIrregularSea) {
   // Type-7 record at still-water level 0, depth 200. Element 2's range in
   // the pointer array is empty: no load, whatever the switch; with the
   // switch 0 the point is measured from the still-water level.
-  const std::vector<double> rec = {7.0, 0, 12.0, 0, 0, 0.0, 200.0, 0.0, 0.0, 0, 0, 0};
+  std::vector<double> rec = {7.0, 0, 12.0, 0, 0, 0.0, 200.0, 0.0, 0.0, 0, 0, 0};
+  rec.resize(60, 0.0);
   const std::vector<std::int32_t> pointers = {1, 4, 4};
   const double p[3] = {0, 0, 0.5};
   int ierr = 0;
@@ -337,14 +338,14 @@ TEST_F(BeamWaveLoads, StoredIrregularSea) {
   EXPECT_EQ(h(11), 0.0);
   EXPECT_EQ(h(9), 0.0);
   EXPECT_EQ(h(12), 12.0);
-  // Element 1 has stored points: their kinematics are not part of this
-  // build.
+  // Element 1 has stored points, but the record's special data hold no
+  // stored sea: its kinematics fail.
   h(10) = 0.0;
   LOAD07(0.0, rec.data(), 1, 2, p, kBeamStill, kBeamStill, H.data(), kBeamVertical, c, F,
          pointers.data(), kBeamLpu, ierr);
   EXPECT_EQ(ierr, -1);
   const std::string out = printed();
-  EXPECT_NE(out.find("LOAD07A is not available in this build"), std::string::npos) << out;
+  EXPECT_NE(out.find("*** ERROR IN LOAD07A ***"), std::string::npos) << out;
   EXPECT_NE(out.find("*** ERROR IN LOAD07 ***"), std::string::npos) << out;
 }
 
@@ -378,7 +379,8 @@ TEST_F(BeamWaveLoads, SpectralSea) {
 }
 
 TEST_F(BeamWaveLoads, PressureDataSetDriver) {
-  std::vector<double> rec(20, 0.0);
+  // A record whose special data hold no pressure data set.
+  std::vector<double> rec(60, 0.0);
   rec[0] = 7.0;
   std::vector<double> rinc(12, 0.0), rtot(12, 0.0), coords(12, 0.0), mean(4, 0.0);
   const std::vector<std::int32_t> mnpc = {1, 2, 3, 4}, mpmnpc = {1, 5};
@@ -392,7 +394,7 @@ TEST_F(BeamWaveLoads, PressureDataSetDriver) {
          nullptr, mean.data(), kBeamLpu, ierr);
   EXPECT_EQ(ierr, -2);
   const std::string out = printed();
-  EXPECT_NE(out.find("LOAD06A is not available in this build"), std::string::npos) << out;
+  EXPECT_NE(out.find("*** ERROR IN LOAD06A ***"), std::string::npos) << out;
   EXPECT_NE(out.find("*** ERROR IN LOAD06 ***"), std::string::npos) << out;
 }
 

@@ -283,7 +283,7 @@ TEST_F(SeaSurface, SumStopsTheRunWhenAnElevationFails) {
   set_stop_hook(nullptr);
   EXPECT_NE(code, 0);
   const std::string out = printed();
-  EXPECT_NE(out.find("Load07c"), std::string::npos) << out;
+  EXPECT_NE(out.find("*** ERROR IN Load07c ***"), std::string::npos) << out;
   EXPECT_NE(out.find("*** ERROR IN SEALEV ***"), std::string::npos) << out;
 }
 
