@@ -198,22 +198,40 @@ void Wav2nd_Coef(int m, const double* block, double* mat, int ld, double d, cons
     e0[i] = a[i] * a[i] / 2.0;
     R[i] = K(1, i) * std::tanh(K(1, i) * d);
   }
+  // What does not change from pass to pass, per ordered pair: the kernel
+  // terms over Q and the receiving bins (0: the sum lies above wmax).
   const FrequencyBins bins(m, block);
+  const auto pairs = n * n;
+  std::vector<double> base_plus(pairs, 0.0), base_minus(pairs, 0.0);
+  std::vector<int> bin_plus(pairs, 0), bin_minus(pairs, 0);
+  for (int i = 1; i <= m; ++i) {
+    for (int j = 1; j <= m; ++j) {
+      const std::size_t ij = static_cast<std::size_t>(i) * n + static_cast<std::size_t>(j);
+      const double p = std::sqrt(R[i] * R[j]);
+      if (!(p > 0.0)) continue;
+      const double dot = K(1, i) * K(1, j) * std::cos(c(4, i) - c(4, j));
+      if (c(2, i) + c(2, j) <= wmax) {
+        base_plus[ij] = (Dp(i, j) - (dot - R[i] * R[j])) / p + R[i] + R[j];
+        bin_plus[ij] = bins.nearest(c(2, i) + c(2, j));
+      }
+      base_minus[ij] = (Dm(i, j) - (dot + R[i] * R[j])) / p + R[i] + R[j];
+      bin_minus[ij] = bins.nearest(std::fabs(c(2, i) - c(2, j)));
+    }
+  }
   for (int pass = 0; pass < 20; ++pass) {
     std::fill(splus.begin(), splus.end(), 0.0);
     std::fill(sminus.begin(), sminus.end(), 0.0);
     for (int i = 1; i <= m; ++i) {
       for (int j = 1; j <= m; ++j) {
+        const std::size_t ij = static_cast<std::size_t>(i) * n + static_cast<std::size_t>(j);
+        if (bin_minus[ij] == 0) continue;
         const double q = 0.25 * a[i] * a[j];
-        const double p = std::sqrt(R[i] * R[j]);
-        if (!(p > 0.0)) continue;
-        const double dot = K(1, i) * K(1, j) * std::cos(c(4, i) - c(4, j));
-        if (c(2, i) + c(2, j) <= wmax) {
-          const double b = q * ((Dp(i, j) - (dot - R[i] * R[j])) / p + R[i] + R[j]);
-          splus[static_cast<std::size_t>(bins.nearest(c(2, i) + c(2, j)))] += b * b / 2.0;
+        if (bin_plus[ij] != 0) {
+          const double b = q * base_plus[ij];
+          splus[static_cast<std::size_t>(bin_plus[ij])] += b * b / 2.0;
         }
-        const double b = q * ((Dm(i, j) - (dot + R[i] * R[j])) / p + R[i] + R[j]);
-        sminus[static_cast<std::size_t>(bins.nearest(std::fabs(c(2, i) - c(2, j))))] += b * b / 2.0;
+        const double b = q * base_minus[ij];
+        sminus[static_cast<std::size_t>(bin_minus[ij])] += b * b / 2.0;
       }
     }
     for (int i = 1; i <= m; ++i) {

@@ -285,6 +285,10 @@ void LOAI08(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
   const int j = LOASPW(w);
   // The header is taken aside first: the components overwrite its place.
   const int hl = std::max(Spect_HdLen(&r(j)) - 1 + Spect_NPar(&r(j)), 9);
+  // A header longer than the record's words leaves no room for a sea.
+  if (hl > words - 30) {
+    return call.fail(Edit("   Spectrum header too long     : ").i(hl, 10).str());
+  }
   std::vector<double> header(static_cast<std::size_t>(std::max(hl, 10)), 0.0);
   for (int i = 1; i <= hl; ++i) header[static_cast<std::size_t>(i - 1)] = r(j + i - 1);
   r(j) = words;

@@ -225,6 +225,7 @@ void LOA_1070(double tmin, double tmax, int n, int np, const double* tpeak, doub
   auto density = [&](double f) {
     double rho = 1.0;
     for (int p = 0; p < np; ++p) {
+      if (!(tpeak[p] > 0.0)) continue;  // a period of 0 has no peak frequency
       const double fp = 1.0 / tpeak[p];
       double rise = 0.0;
       if (f >= 0.9 * fp && f <= fp) rise = (f - 0.9 * fp) / (0.1 * fp);

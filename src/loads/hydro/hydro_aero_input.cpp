@@ -155,6 +155,7 @@ void Pro_Hydro_and_Aero(std::int32_t* iwa, double* rwa, const std::int32_t* ifir
   m.melex = I("MELEX"), m.meltyp = I("MELTYP"), m.melgeo = I("MELGEO"), m.msutyp = I("MSUTYP");
   m.mexgeo = I("MEXGEO"), m.melmat = I("MELMAT"), m.mexmat = I("MEXMAT"), m.mnpc = I("MNPC");
   m.mpmnpc = I("MPMNPC"), m.melecc = I("MELECC");
+  m.melloc = optional_int_array(iwa, "MELLOC"), m.zloc = optional_real_array(iwa, rwa, "ZLOC");
   m.tsugeo = R("TSUGEO"), m.tcoord = R("TCOORD"), m.ecc = R("ECC");
   m.mpmegr = optional_int_array(iwa, "MPMEGR"), m.megr = optional_int_array(iwa, "MEGR");
   m.mpmgrp = optional_int_array(iwa, "MPMGRP"), m.mmgrup = optional_int_array(iwa, "MMGRUP");

@@ -15,6 +15,7 @@
 #include "data/pointer_lists.h"
 #include "input/identifier_lists.h"
 #include "input/record_processing.h"
+#include "loads/environment/kc_coefficients.h"
 #include "loads/hydro/later_wave_routines.h"
 #include "model/element_geometry.h"
 #include "model/geometric_measures.h"
@@ -143,6 +144,77 @@ class HydroInput {
   int lpu_;
   int& ierr_;
 };
+
+// The drag (word 2) or inertia (word 3) coefficient of every wet member from
+// a KC table of "HYDRO_CD" or "HYDRO_CM" (form 10320: rows of KC and the
+// values with and without marine growth; form 10321: directions, KC values
+// and the pairs over both), at the KC number of the model's first wave.
+// False (status set) on failure.
+bool hydro_kc_coefficients(const HydroInput& in, const InputRecord& r, int word,
+                           const double* walopr, const HydroModelArrays& m,
+                           const std::vector<double>& zmid, int ikccddpt, double* twlhyd) {
+  auto tw = m1(twlhyd, m.mxhydp);
+  const int n = r.n();
+  const bool grid = r.iv(1) == 10321;
+  int rows = 0, nA = 0, nB = 0;
+  std::vector<double> with, without, dirs, kcs;
+  int st = 0;
+  if (grid) {
+    nA = r.iv(2), nB = r.iv(3);
+    for (int i = 1; i <= nA; ++i) dirs.push_back(r.v(3 + i));
+    for (int i = 1; i <= nB; ++i) kcs.push_back(r.v(3 + nA + i));
+    std::vector<double> pairs;
+    for (int i = 4 + nA + nB; i <= n; ++i) pairs.push_back(r.v(i));
+    with.resize(static_cast<std::size_t>(nA) * nB), without.resize(with.size());
+    KCTab_SplitGrid(nB, nA, pairs.data(), with.data(), without.data(), in.lpu(), st);
+  } else {
+    rows = (n - 1) / 3;
+    std::vector<double> values;
+    for (int i = 2; i <= n; ++i) values.push_back(r.v(i));
+    with.resize(2 * static_cast<std::size_t>(rows)), without.resize(with.size());
+    KCTab_Split3(rows, values.data(), with.data(), without.data(), in.lpu(), st);
+  }
+  // The sea state of the first wave record (a spectral sea by twice its
+  // significant height).
+  const double H = walopr != nullptr ? (nint(walopr[0]) == 8 ? 4.0 : 2.0) * walopr[1] : 0.0;
+  const double T = walopr != nullptr ? walopr[2] : 0.0;
+  const double dir = walopr != nullptr ? walopr[3] : 0.0;
+  const double depth = walopr != nullptr ? walopr[6] : 0.0;
+  auto typ = v1(m.meltyp);
+  for (int e = 1; e <= m.nel; ++e) {
+    if (tw(1, e) < 0.0 || (typ(e) != 15 && typ(e) != 101 && typ(e) != 104)) continue;
+    const double t = tw(19, e);
+    const double deff = tw(1, e) + 2.0 * t;
+    const double z = ikccddpt != 0 ? zmid[e] : 0.0;
+    const double kc = LOA_1009(z, H, T, deff, depth, in.lpu(), st);
+    if (st != 0) {
+      in.fail();
+      return false;
+    }
+    const std::vector<double>& table = t > 1e-9 ? with : without;
+    double c = 0.0;
+    if (grid) {
+      LOA_1095(e, nB, nA, table.data(), kcs.data(), dirs.data(), m.mnpc, m.mpmnpc, m.tcoord,
+               m.melloc, m.zloc, m.melecc, m.ecc, kc, dir, c, in.lpu(), st);
+      if (st != 0) {
+        in.fail();
+        return false;
+      }
+    } else {
+      c = rows >= 2 ? XYINTP(kc, table.data(), rows) : (rows == 1 ? table[1] : 0.0);
+    }
+    hydro_say(6, Edit(" IEL, Add_T, Zm, HydDia, rKC, Cd:")
+                     .i(e, 8)
+                     .e(t, 12, 4)
+                     .e(z, 12, 4)
+                     .e(deff, 12, 4)
+                     .e(kc, 12, 4)
+                     .e(c, 12, 4)
+                     .str());
+    tw(word, e) = c;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -313,11 +385,8 @@ void Pro_HydroData(const double* rwa, const std::int32_t* ifirst, const std::int
           return in.star(kw, "   Number of points exceeds max of  : ", kHydroMaxPairs);
         }
       }
-      int kst = 0;
-      const double height = walopr != nullptr ? (nint(walopr[0]) == 8 ? 4.0 : 2.0) * walopr[1] : 0.0;
-      LOA_1009(0.0, height, walopr != nullptr ? walopr[2] : 0.0, 0.0,
-               walopr != nullptr ? walopr[6] : 0.0, lpu, kst);
-      if (kst != 0) return in.fail();
+      if (!hydro_kc_coefficients(in, r, word, walopr, m, zmid, ikccddpt, twlhyd)) return;
+      continue;
     }
     if (n < 4) return in.star(kw, "   Too few parameters given      : ", n);
     if (n / 2 > kHydroMaxPairs) {

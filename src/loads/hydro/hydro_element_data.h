@@ -24,8 +24,9 @@ struct HydroModelArrays {
   const std::int32_t *melex = nullptr, *meltyp = nullptr, *melgeo = nullptr,
                      *msutyp = nullptr, *mexgeo = nullptr, *melmat = nullptr,
                      *mexmat = nullptr, *mnpc = nullptr, *mpmnpc = nullptr, *melecc = nullptr,
-                     *mpmegr = nullptr, *megr = nullptr, *mpmgrp = nullptr, *mmgrup = nullptr;
-  const double *tsugeo = nullptr, *tcoord = nullptr, *ecc = nullptr;
+                     *mpmegr = nullptr, *megr = nullptr, *mpmgrp = nullptr, *mmgrup = nullptr,
+                     *melloc = nullptr;
+  const double *tsugeo = nullptr, *tcoord = nullptr, *ecc = nullptr, *zloc = nullptr;
 };
 
 // All element hydrodynamic data into TWLHYD, the HYDROCOE tables into

@@ -24,12 +24,6 @@ void FSIOPN(std::int32_t* area, int nel, int nnp, const std::int32_t* ctx, int l
 // the field's data after its option and two counts na, nb.
 double Curr_Near4(double a, double b, const double* stations, int na, int nb, int lpu, int& ierr);
 
-// The Keulegan-Carpenter number of an element at elevation z in the sea
-// state of height H, period T and depth d, for the effective diameter D.
-double LOA_1009(double z, double H, double T, double D, double depth, int lpu, int& ierr);
-// A drag or inertia coefficient from a table over directions and KC numbers.
-double LOA_1095(double direction, double kc, const double* table, int ndir, int nkc, int lpu,
-                int& ierr);
 
 // The aerodynamic and hydrodynamic coefficient tables (COEFFS, ELMCOEFF)
 // of the model, found by name in the work array.

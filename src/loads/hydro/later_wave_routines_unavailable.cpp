@@ -16,18 +16,6 @@ double Curr_Near4(double, double, const double*, int, int, int lpu, int& ierr) {
   return 1.0;
 }
 
-double LOA_1009(double, double, double, double, double, int lpu, int& ierr) {
-  report_unavailable("LOA_1009", lpu);
-  ierr = -1;
-  return 0.0;
-}
-
-double LOA_1095(double, double, const double*, int, int, int lpu, int& ierr) {
-  report_unavailable("LOA_1095", lpu);
-  ierr = -1;
-  return 0.0;
-}
-
 void Pro_Coeffs(std::int32_t*, double*, const std::int32_t*, const std::int32_t*, int lpu,
                 int& ierr) {
   report_unavailable("Pro_Coeffs", lpu);

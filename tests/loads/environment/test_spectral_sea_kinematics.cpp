@@ -8,6 +8,8 @@
 #include <cmath>
 #include <vector>
 
+#include "loads/environment/point_wave_kinematics.h"
+
 namespace zanto {
 namespace {
 
@@ -104,6 +106,31 @@ TEST(SpectralSeaKinematics, DiffractedAcceleration) {
   const double th = w * t - delta;
   EXPECT_NEAR(acc[0], w * w * A * std::cos(th) * std::exp(k * p[2]) * f, 1e-6);
   EXPECT_NEAR(acc[2], -w * w * A * std::sin(th) * std::exp(k * p[2]) * f, 1e-6);
+}
+
+TEST(SpectralSeaKinematics, OneComponentAgreesWithTheAiryComponentRoutine) {
+  // Second order off, one component: where its elevation is 0 the
+  // stretched component and the Airy component of the point kinematics
+  // (LOA08A on the equivalent type-1 record) give the same values.
+  const double A = 1.1, w = 0.7, beta = 0.4, phi = 0.3, d = 300.0, g = 9.81;
+  const double k = w * w / g;
+  const double x = 5.0, y = 2.0, z = -6.0;
+  const double xw = x * std::cos(beta) + y * std::sin(beta);
+  for (double theta : {0.0, 3.14159265358979}) {
+    const double t = (theta + phi + k * xw) / w;
+    const double p[4] = {x, y, z, g};
+    double v1[3], a1[3], v2[3] = {0, 0, 0}, a2[3] = {0, 0, 0};
+    int ierr = 0;
+    Loa08b_CompKin(t, p, 0.0, d, A, w, beta, phi, v1, a1, 0.0, k, 2.0, 6, ierr);
+    const double Wc[9] = {1.0, A, 6.2831854 / w, beta / 0.01745329277777778, phi, 0.0, d, 0.0, 0.0};
+    LOA08A(t, Wc, p, v2, a2, 0.0, g, 6, ierr);
+    ASSERT_EQ(ierr, 0);
+    for (int c = 0; c < 3; ++c) {
+      EXPECT_NEAR(v1[c], v2[c], 1e-6) << theta << " " << c;
+      EXPECT_NEAR(a1[c], a2[c], 1e-6) << theta << " " << c;
+    }
+    EXPECT_GT(std::fabs(v1[2]) + std::fabs(a1[0]), 0.1);
+  }
 }
 
 // Second-order set-up of m components in depth d, deep-water wave numbers.

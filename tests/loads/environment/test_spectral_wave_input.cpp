@@ -204,6 +204,46 @@ TEST_F(SpectralWaveInput, SecondOrderTablesMustFitTheRecord) {
             std::string::npos);
 }
 
+TEST_F(SpectralWaveInput, DirectionalSpectrumFile) {
+  // Two directions (from 0 and 90 degrees: travelling to 180 and 270), two
+  // frequency rows. Full spectrum (option 1): one component per cell above
+  // the threshold, amplitude sqrt(2 E df dtheta pi/180).
+  const std::string file = write("dnmi.txt",
+                                 "WIND SPECTRUM\n"
+                                 "0 90\n"
+                                 "0.1 0.01 4.0 1.0\n"
+                                 "0.2 0.02 2.0 0.0\n");
+  auto full = record(4.0, 8.0, {0, 3, 4, 20, 30, 1, 1e-6, 1, 0});
+  in_.str(file + "\n");
+  ASSERT_EQ(init(full), 0) << print_file();
+  EXPECT_EQ(full[9], 3.0);  // S1: three cells carry energy
+  const double dth = 90.0 * 3.14159 / 180.0;
+  EXPECT_NEAR(full[18], std::sqrt(2.0 * 4.0 * 0.01 * dth), 1e-12);
+  EXPECT_NEAR(full[21], 180.0 * 0.017453277777777776, 1e-12);  // travelling to 180 degrees
+  const std::string t = terminal();
+  EXPECT_NE(t.find("Give Wave Energy Spectrum File      :  "), std::string::npos);
+  EXPECT_NE(t.find(" Number of Freqs      :          2\n Number of Directions :          2\n"), std::string::npos);
+
+  // Window-weighted (option 0): heading 180 with a 60 degree window takes
+  // 60/90 of the sector at 180 degrees; the components share that energy.
+  auto window = record(4.0, 8.0, {6, 3, 4, 20, 60, 0, 0, 0, 0});
+  window[3] = 180.0;  // heading
+  in_.clear();
+  in_.str(file + "\n");
+  ASSERT_EQ(init(window), 0) << print_file();
+  EXPECT_EQ(window[9], 6.0);
+
+  // A name that does not open is asked again; the end of the terminal input
+  // ends the questions with a failure instead of asking forever.
+  auto missing = record(4.0, 8.0, {0, 3, 4, 20, 30, 1, 1e-6, 1, 0});
+  in_.clear();
+  in_.str((dir_ / "none.txt").string() + "\n");
+  EXPECT_LT(init(missing), 0);
+  EXPECT_NE(terminal().find("*** ERROR Opening File: " + (dir_ / "none.txt").string() + "\n      Try once more !\n"),
+            std::string::npos);
+  EXPECT_NE(print_file().find("*** ERROR IN LOAI08a ***"), std::string::npos);
+}
+
 TEST(SpectralPhases, GeneratorInWholeDegrees) {
   // x1 from seed 17 by hand: u = 343 * 17 = 5831; x = (343 u + 344) mod
   // 17256 = 2000377 mod 17256 = 15937; phase = 360 * 15937 / 17256 = 332.

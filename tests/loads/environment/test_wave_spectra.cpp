@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -199,6 +200,51 @@ TEST_F(WaveSpectra, RefinedEqualEnergyGridAroundTn) {
   int hits = 0;
   for (int k = 0; k <= 50; ++k) hits += std::fabs(f[k] - 6.28318 / tn) < 1e-12;
   EXPECT_EQ(hits, 1);
+}
+
+TEST_F(WaveSpectra, PeakDensityAndUserIntervalGrids) {
+  const double tmin = 4.0, tmax = 20.0, tp = 10.0;
+  // Type 4: one peak at 10 s, density factor 5, power 1 (S_h = S7 on).
+  auto s = header(1, tmin, tmax, 4);
+  s[6] = 1, s[7] = 5.0, s[8] = 1.0, s[9] = 10.0;
+  std::vector<double> f(60);
+  int n = 40, ierr = 0;
+  Loai08c(tmin, tmax, tp, n, f.data(), s.data(), 3.0, kSpectraPrint, ierr);
+  ASSERT_EQ(ierr, 0) << print_file();
+  EXPECT_NEAR(f[0], 6.2831854 / tmax, 1e-12);
+  EXPECT_NEAR(f[40], 6.2831854 / tmin, 1e-12);
+  // Intervals at the peak frequency are narrower than those far from it.
+  double at_peak = 1e9, far = 0.0;
+  for (int k = 0; k < 40; ++k) {
+    const double w = f[k + 1] - f[k];
+    EXPECT_GT(w, 0.0);
+    if (f[k] <= 6.2831854 / tp && f[k + 1] >= 6.2831854 / tp) at_peak = w;
+    if (f[k] > 6.2831854 / 6.0) far = std::max(far, w);
+  }
+  EXPECT_LT(at_peak * 3.0, far);
+  // No peaks: n centres equally spaced, boundaries half a spacing around them.
+  s[6] = 0;
+  n = 4;
+  Loai08c(tmin, tmax, tp, n, f.data(), s.data(), 3.0, kSpectraPrint, ierr);
+  const double wlo = 6.2831854 / tmax, whi = 6.2831854 / tmin, dw = (whi - wlo) / 3;
+  for (int k = 0; k <= 4; ++k) EXPECT_NEAR(f[k], wlo - dw / 2 + k * dw, 1e-12);
+
+  // Type 5: two intervals of equal share for n = 4: two periods from 4 s
+  // towards 8 s (4, 6), then the rest from 8 s to 20 s (8, 14, 20).
+  auto u = header(1, tmin, tmax, 5);
+  u[6] = 2;
+  const double triples[] = {0, 8, 1, 0, 20, 1};
+  for (int k = 0; k < 6; ++k) u[static_cast<std::size_t>(7 + k)] = triples[k];
+  n = 4;
+  Loai08c(tmin, tmax, tp, n, f.data(), u.data(), 3.0, kSpectraPrint, ierr);
+  ASSERT_EQ(ierr, 0);
+  const double periods[] = {20, 14, 8, 6, 4};
+  for (int k = 0; k <= 4; ++k) EXPECT_NEAR(f[k], 6.2831854 / periods[k], 1e-12) << k;
+  // Shares that do not add up to anything are refused.
+  u[9] = u[12] = 0.0;
+  Loai08c(tmin, tmax, tp, n, f.data(), u.data(), 3.0, kSpectraPrint, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_NE(print_file().find("*** ERROR IN Loai08i ***"), std::string::npos);
 }
 
 TEST_F(WaveSpectra, GeometricSeriesSumsToItsTotal) {

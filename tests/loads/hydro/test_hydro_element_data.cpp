@@ -40,7 +40,7 @@ class HydroElementData : public SizingDeck {
   std::vector<double> hycotb = std::vector<double>(2 * 40, -1.0);
   HydroModelArrays m;
 
-  int run(const std::string& deck, int kcdepth = 0) {
+  int run(const std::string& deck, int kcdepth = 0, const double* walopr = nullptr) {
     start_up();
     read(deck);
     tsugeo[1] = 1.2, tsugeo[2] = 0.04;                         // pipe
@@ -59,7 +59,7 @@ class HydroElementData : public SizingDeck {
     set_param("iKCCdDpt", kcdepth);
     tw.assign(kW * 4, -3.0);
     int ierr = 0;
-    Pro_HydroData(rwa(), first(), last(), nullptr, m, mstru(), tw.data(), 2, 40, mexhyc.data(),
+    Pro_HydroData(rwa(), first(), last(), walopr, m, mstru(), tw.data(), 2, 40, mexhyc.data(),
                   hycotb.data(), mscra.data(), kPrint, ierr);
     return ierr;
   }
@@ -205,6 +205,36 @@ TEST_F(HydroElementData, Keywords) {
   }
 }
 
+TEST_F(HydroElementData, KcTablesAtTheFirstWave) {
+  // First wave H 6, T 10, d 30. Pipe D 1.2 without growth: KC = u T / D with
+  // u = omega (H/2) cosh(k (z + 30)) / sinh(30 k) under the crest, at z = 0
+  // (iKCCdDpt 0) or at the mid elevation -20 of beam 1 (iKCCdDpt 1). The
+  // 10320 rows (0; 1.0, 1.2) and (10; 0.6, 0.8) give the value without
+  // growth, 1.2 - 0.04 KC, extrapolated beyond KC 10.
+  const double wave[10] = {1.0, 3.0, 10.0, 0.0, 0.0, 0.0, 30.0, 0.0, 0.0, 0.0};
+  const double omega = 2.0 * std::acos(-1.0) / 10.0;
+  double lo = 1e-9, hi = 10.0;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (9.81 * mid * std::tanh(mid * 30.0) < omega * omega ? lo : hi) = mid;
+  }
+  const double k = lo;
+  auto kc = [&](double z) {
+    return omega * 3.0 * std::cosh(k * (z + 30.0)) / std::sinh(k * 30.0) * 10.0 / 1.2;
+  };
+  for (int depth : {0, 1}) {
+    ASSERT_EQ(run("HYDRO_CD 10320 0 1.0 1.2 10 0.6 0.8\n", depth, wave), 0) << print_file();
+    const double z = depth != 0 ? -20.0 : 0.0;
+    EXPECT_NEAR(w(2, 1), 1.2 - 0.04 * kc(z), 1e-5) << depth;
+    EXPECT_EQ(w(3, 1), 2.0);
+    EXPECT_NE(terminal().find(" IEL, Add_T, Zm, HydDia, rKC, Cd:"), std::string::npos);
+  }
+  // The 10321 form for Cm: one direction, KC values 0 and 100, the values
+  // (with, without) 1.5/2.5 and 1.9/2.1: without growth 2.5 - 0.004 KC.
+  ASSERT_EQ(run("HYDRO_CM 10321 1 2 0 0 100 1.5 2.5 1.9 2.1\n", 0, wave), 0) << print_file();
+  EXPECT_NEAR(w(3, 1), 2.5 - 0.004 * kc(0.0), 1e-5);
+}
+
 TEST_F(HydroElementData, InputErrors) {
   struct Case {
     const char* deck;
@@ -218,7 +248,6 @@ TEST_F(HydroElementData, InputErrors) {
       {"NONHYDRO 7 1\n", "   Illegal ID List Type                  :          7"},
       {"CURRBLOC 4 1\n", "   Actual Blockage Definition not implemented:          4"},
       {"CURRBLOC 2 1 2 1\n", "   Actual API Combination not implemented"},
-      {"HYDRO_CD 10320 0 1.0 1.2\n", "LOA_1009 is not available in this build"},
       // A KC table is checked before any KC number is asked for: 3 k + 2
       // values (k = 1) leave one value over.
       {"HYDRO_CD 10320 0 1.0 1.2 5\n",

@@ -1,0 +1,146 @@
+// Added mass, internal fluid and marine growth mass per length of beam
+// elements, and the node masses of pontoons and floating bodies.
+#include "loads/hydro/added_mass.h"
+
+#include <cstddef>
+#include <string>
+
+#include "base/error_reporter.h"
+#include "base/views.h"
+#include "loads/hydro/flooding.h"
+#include "loads/hydro/section_submergence.h"
+#include "model/element_geometry.h"
+#include "numerics/time_history_functions.h"
+#include "platform/edit.h"
+#include "platform/units.h"
+
+namespace zanto {
+
+namespace {
+
+void added_mass_fail(int lpu, int& ierr) {
+  write_error_in(lpu, "AddMass00");
+  ierr = -1;
+}
+
+}  // namespace
+
+void HydMass_Nodes(int iel, double* thydma, std::int32_t* mhydma, int& nnphydma,
+                   const std::int32_t* mnpc, const std::int32_t* mpmnpc, const double* am) {
+  const int start = mpmnpc[iel - 1];
+  const int count = mpmnpc[iel] - start;
+  for (int k = 0; k < count; ++k) {
+    const std::int32_t node = mnpc[start - 1 + k];
+    int at = 0;
+    while (at < nnphydma && mhydma[at] != node) ++at;
+    if (at == nnphydma) {
+      mhydma[at] = node;
+      for (int i = 0; i < 6; ++i) thydma[6 * at + i] = 0.0;
+      ++nnphydma;
+    }
+    for (int i = 0; i < 6; ++i) thydma[6 * at + i] += am[6 * k + i];
+  }
+}
+
+void AddMass00(int iel, int eltyp, double t, double gravacc, const double* hrec, double* twlhyd,
+               int mxhydp, const double* X, double* thydma, std::int32_t* mhydma, double* adma,
+               int mxadpr, int& nnphydma, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+               double* endint, double*, double& total, const double* am, int& idist, int&,
+               int nam, const double* zsurf, int nip, const double* timhst, int mxthst,
+               const double* T, double dt, int lpu, int& ierr) {
+  ierr = 0;
+  if (eltyp == 101 || eltyp == 104 || (eltyp >= 111 && eltyp <= 113)) {
+    if (nam > 0) HydMass_Nodes(iel, thydma, mhydma, nnphydma, mnpc, mpmnpc, am);
+    return;
+  }
+  if (eltyp != 15) return;
+
+  double* w = twlhyd + static_cast<std::ptrdiff_t>(iel - 1) * mxhydp;
+  double* row = adma + static_cast<std::ptrdiff_t>(iel - 1) * mxadpr;
+  const int code = nint(w[22]);
+  const int level = nint(w[26]);
+  const bool old_mass = nint(w[29]) == 1;
+  const bool old_form = level == 0 && (code == 0 || code == 1);
+  if (old_form && !old_mass) return;
+
+  const double rho = hrec[5];
+  const double cm = w[2];
+  const double pi = 3.14159;
+  const double ah = pi / 4.0 * w[0] * w[0];
+  const double ai = pi / 4.0 * w[5] * w[5];
+  double amg = pi / 4.0 * ((w[4] + 2.0 * w[18]) * (w[4] + 2.0 * w[18]) - w[4] * w[4]);
+  if (amg < 0.0) {
+    unit_write_line(kUnitTerminalOut, "neg areaMGR: " + edit_e(amg, 14, 6));
+    amg = 0.0;
+  }
+  if (w[4] < 1e-9 || w[0] / w[4] > 100.0) amg = 0.0;
+
+  double ft = 1.0;
+  const int h = nint(w[7]);
+  if (h >= 1) {
+    int st = 0;
+    ft = TIMFUN(t, timhst + static_cast<std::ptrdiff_t>(h - 1) * mxthst, st);
+    if (st != 0) {
+      ierr = st < 0 ? st : -1;
+      return;
+    }
+  }
+
+  if (old_form) {
+    const double mass = WetFrac_Pts(zsurf, nip, ah, rho) * (cm - 1.0);
+    row[0] = 0.0;
+    row[1] = mass;
+    row[2] = mass;
+    return;
+  }
+  if (level != 0 && level != 1) return added_mass_fail(lpu, ierr);
+
+  // Internal (flooding) fluid.
+  double mf = 0.0;
+  if (code == 1) {
+    mf = ai * w[15];
+  } else if (code == 2) {
+    const int mode = nint(w[16]);
+    double f = 0.0;
+    if (mode == 2) {
+      f = Flood_Lag1(dt, zsurf, nip, w);
+    } else if (mode == 4) {
+      f = Flood_Lag0(dt, zsurf, nip, w);
+    } else {
+      int st = 0;
+      f = Flood_Ratio(t, w, timhst, mxthst, lpu, st);
+      if (st != 0) f = -1.0;
+    }
+    if (f < -0.1) return added_mass_fail(lpu, ierr);
+    w[24] = f;
+    mf = ai * w[15] * f;
+  } else if (code != 0) {
+    return added_mass_fail(lpu, ierr);
+  }
+
+  const double ma = cm > 1.0 ? ah * rho * (cm - 1.0) : 0.0;
+  const double mmg = amg * w[19];
+  double m = mf + ma + mmg;
+  if (level == 1) {
+    if (t > 1.0 && gravacc >= 0.0)
+      unit_write_line(kUnitTerminalOut,
+                      " *** Warning *** Missing Gravity :" + edit_e(gravacc, 14, 6));
+    // Share of the section under water, averaged over the points.
+    double s = 0.0;
+    for (int i = 0; i < nip; ++i) s += SubFrac_Circ(zsurf[i], w[4], T);
+    if (nip > 0) s /= nip;
+    m = ma * s + mf + mmg;
+    const int method = nint(w[14]);
+    const double wmg = method >= 1 && method <= 4 ? 0.0 : mmg * gravacc;
+    const double q = rho * hrec[6] * amg * s * ft + wmg + mf * gravacc;
+    endint[2] += q;
+    endint[5] += q;
+    total += q * DIST2P(X, X + 3);
+    idist = 1;
+  }
+  row[0] = mf + mmg;
+  row[1] = m;
+  row[2] = m;
+}
+
+}  // namespace zanto
