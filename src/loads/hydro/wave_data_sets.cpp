@@ -21,6 +21,8 @@
 #include "input/small_utilities.h"
 #include "loads/environment/load_type_sizes.h"
 #include "loads/environment/surface_geometry_files.h"
+#include "loads/hydro/binary_grid_wave_data.h"
+#include "loads/hydro/hydro_case_routines.h"
 #include "loads/hydro/later_wave_routines.h"
 #include "loads/hydro/wave_data_routines.h"
 #include "model/element_areas.h"
@@ -664,23 +666,21 @@ void LOA_0520(double t, double* record, int mode, int lpu, int& ierr) {
   if (st != 0) grid_fail("LOA_0520", lpu, ierr);
 }
 
-void LOA_0525(std::int32_t* iwa, double*, std::string& text, int mode, int lpu, int& ierr) {
+void LOA_0525(std::int32_t* iwa, double*, std::int32_t* codes, int mode, int lpu, int& ierr) {
   if (mode != 1 && mode != 2) return grid_fail("LOA_0525", lpu, ierr);
   i32 st = 0, ptr = 0;
   if (mode == 1) {
     ARBOOK(iwa, "ICGWFBIN", ptr, 256, "STRU", "IN", lpu, st);
     if (st != 0) return grid_fail("LOA_0525", lpu, ierr);
-    i32* words = iwa + (ptr - 1);
-    for (int q = 0; q < 256; ++q) {
-      words[q] = q < static_cast<int>(text.size()) ? static_cast<unsigned char>(text[q]) : 0;
-    }
+    std::copy_n(codes, 256, iwa + (ptr - 1));
   } else {
     const i32* words = int_array_at(iwa, "ICGWFBIN", lpu, st);
     if (words == nullptr) return grid_fail("LOA_0525", lpu, ierr);
-    text.clear();
-    for (int q = 0; q < 256 && words[q] != 0; ++q) text.push_back(static_cast<char>(words[q]));
+    std::copy_n(words, 256, codes);
   }
-  unit_write_line(kUnitTerminalOut, text.substr(0, text.find('\0')));
+  std::string text;
+  for (int q = 0; q < 256 && codes[q] != 0; ++q) text.push_back(static_cast<char>(codes[q]));
+  unit_write_line(kUnitTerminalOut, text);
 }
 
 }  // namespace zanto

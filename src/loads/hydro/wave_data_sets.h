@@ -16,7 +16,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 namespace zanto {
 
@@ -66,19 +65,13 @@ void Load07d(const float* S, int nGridTot, int nWKstepL, const int* nodes, int s
 // one step, is refused naming both counts.
 void GWF_Sizes(std::int32_t* iwa, double* rwa, int nStep, int nX, int nY, int nZ, int iElev,
                int iVelo, int iAcc, int iPress, int iGridTyp, int& nStepWL, int lpu, int& ierr);
-// Fills the record's tables with the first window and returns the largest
-// stored elevation (0 when none is positive or the file has none).
-void LOA_0523(std::int32_t* iwa, double* rwa, double* elev, double* velo, double* acc,
-              double* press, double* times, double* x, double* y, double* z, double& emax,
-              int lpu, int& ierr);
-// Keeps the type-12 window of the record current for time t (mode 1 at load
-// time; mode 2 restarts with a window of 3 steps).
-void LOA_0520(double t, double* record, int mode, int lpu, int& ierr);
+// The first window (LOA_0523) and the header text (LOA_0525) are declared
+// in binary_grid_wave_data.h, the window update at load time (LOA_0520) in
+// hydro_case_routines.h. LOA_0521 keeps the window of the record current
+// for time t (mode 1 at load time; mode 2 restarts with a window of 3
+// steps).
 void LOA_0521(std::int32_t* iwa, double* rwa, double* record, double t, int mode, int lpu,
               int& ierr);
-// Mode 1 stores the header text of the binary file ("ICGWFBIN", one
-// character per word), mode 2 gives it back; both write it on the terminal.
-void LOA_0525(std::int32_t* iwa, double* rwa, std::string& text, int mode, int lpu, int& ierr);
 
 // Minimum and maximum over the m x n table a (leading dimension m),
 // skipping values of 3.3994206425340002e38 and more; both 0 when no value

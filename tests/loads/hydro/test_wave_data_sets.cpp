@@ -19,6 +19,7 @@
 #include "data/named_parameters.h"
 #include "data/raf/results_file.h"
 #include "data/work_array_store.h"
+#include "loads/hydro/binary_grid_wave_data.h"
 #include "loads/hydro/later_wave_routines.h"
 #include "loads/hydro/wave_data_routines.h"
 #include "loads/hydro/wave_data_sets.h"
@@ -400,13 +401,16 @@ TEST_F(GridWindowSteps, WindowMovesWithTimeAndShortensAtTheEnd) {
 
 TEST_F(WaveDataSets, GridFileHeaderTextIsStoredAndGivenBack) {
   NamedWorkArray a;
-  std::string text = "GWF binary 2.1";
+  const std::string text = "GWF binary 2.1";
+  std::int32_t codes[256] = {};
+  for (std::size_t q = 0; q < text.size(); ++q) codes[q] = static_cast<unsigned char>(text[q]);
   int st = 0;
-  LOA_0525(a.iw(), a.rw(), text, 1, kSetLpu, st);
+  LOA_0525(a.iw(), a.rw(), codes, 1, kSetLpu, st);
   ASSERT_EQ(st, 0);
-  std::string back;
+  std::int32_t back[256];
+  std::fill(back, back + 256, 7);
   LOA_0525(a.iw(), a.rw(), back, 2, kSetLpu, st);
-  EXPECT_EQ(back, text);
+  EXPECT_TRUE(std::equal(codes, codes + 256, back));
   EXPECT_EQ(printed(), "GWF binary 2.1\nGWF binary 2.1\n");
   LOA_0525(a.iw(), a.rw(), back, 3, kSetLpu, st);
   EXPECT_EQ(st, -1);

@@ -176,7 +176,8 @@ TEST_F(WavePressure, LoadTypesWithoutPressure) {
 }
 
 TEST_F(WavePressure, FailingTypeRoutineIsReported) {
-  // Spectral and grid seas are not part of this build: the failure of the
+  // A stored sea whose record holds no data set, and the spectral and grid
+  // pressure routines that are not part of this build: the failure of the
   // type routine (or of its elevation) reaches WavPres's own line, the
   // status drops by 1 and the pressure is 0.
   const std::vector<double> h = pres_hydro(1.0);
@@ -184,11 +185,13 @@ TEST_F(WavePressure, FailingTypeRoutineIsReported) {
   for (double type : {7.0, 8.0, 9.0}) {
     std::vector<double> w = pres_airy(1.0, 8.0, 50.0);
     w[0] = type;
+    if (type == 7.0) w.resize(60, 0.0);
     int ierr = -2;
     EXPECT_EQ(WavPres(1.0, w.data(), p, h.data(), nullptr, kPresLpu, ierr), 0.0) << type;
     EXPECT_EQ(ierr, -3) << type;
     const std::string out = printed();
-    EXPECT_NE(out.find("is not available in this build"), std::string::npos) << out;
+    const char* cause = type == 7.0 ? "*** ERROR IN Load07c ***" : "is not available in this build";
+    EXPECT_NE(out.find(cause), std::string::npos) << out;
     EXPECT_NE(out.find("*** ERROR IN WavPres ***"), std::string::npos) << out;
   }
 }
