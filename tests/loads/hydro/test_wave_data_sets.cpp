@@ -66,7 +66,7 @@ struct PressureDataSet {
   }
 };
 
-TEST_F(WaveDataSets, PressureDataSetElevationIsZeroAtItsEndTimes) {
+TEST_F(WaveDataSets, PressureDataSetIsZeroAtItsEndTimes) {
   PressureDataSet d;
   struct Case {
     double t, x, want;
@@ -81,6 +81,15 @@ TEST_F(WaveDataSets, PressureDataSetElevationIsZeroAtItsEndTimes) {
     Load06c(d.a.iw(), d.a.rw(), c.t, p, eta, kSetLpu, st);
     EXPECT_EQ(st, 0);
     EXPECT_NEAR(eta, c.want, 1e-12) << c.t;
+    // The nodal pressures of a node next to surface node 1 follow the same
+    // interval: 100 + 10 (t + 1) inside, nothing at or outside the ends.
+    double nodal[3] = {-1, -1, -1};
+    const double node[3] = {1.0, 0.0, 0.0};
+    LOAD06B(nullptr, nullptr, d.a.reals("TCOORD"), c.t, d.a.reals("TIMS"), d.a.reals("PRESS"),
+            d.a.reals("ELV"), 3, 2, node, 1, nodal, kSetLpu, st);
+    const bool inside = c.t > 0.0 && c.t < 2.0;
+    EXPECT_EQ(nodal[0], 0.0);
+    EXPECT_NEAR(nodal[2], inside ? 100 + 10 * (c.t + 1) : 0.0, 1e-12) << c.t;
   }
 }
 
@@ -305,7 +314,8 @@ TEST_F(WaveDataSets, WindowLengthOfTheGridSteps) {
 }
 
 // A grid file of 6 steps at 0..5 s, 2 x 1 x 1 nodes, elevation only:
-// node m at step s is 10 s + m. The record keeps a window of 3 steps.
+// node m at step s is 10 s + m. The record keeps a window of 3 steps. Axis
+// kinds 110: x and y equally spaced (first and last coordinate), z listed.
 class GridWindowSteps : public TerminalTest {
  protected:
   static constexpr int kRaf = 84;
@@ -321,10 +331,10 @@ class GridWindowSteps : public TerminalTest {
     INIRAF("NEW", (dir_ / "grid.raf").string(), 200, kRaf, 0, 0, e);
     ASSERT_EQ(e, 0);
     a.put("nStep", 6), a.put("nX", 2), a.put("nY", 1), a.put("nZ", 1), a.put("iElev", 1);
-    a.put("nStepWL", 3), a.put("LUNRAF", kRaf), a.put("iGridTyp", 100);
+    a.put("nStepWL", 3), a.put("LUNRAF", kRaf), a.put("iGridTyp", 110);
     a.book("TIMS", std::vector<double>{0, 1, 2, 3, 4, 5});
     a.book("XCOO", std::vector<double>{-5, 5});
-    a.book("YCOO", std::vector<double>{0});
+    a.book("YCOO", std::vector<double>{3.0});
     a.book("ZCOO", std::vector<double>{-10});
     std::int32_t ptr = 0;
     ARBOOK(a.iw(), "ELEV", ptr, 2, "POST", "DP", 0, e);
@@ -362,9 +372,12 @@ class GridWindowSteps : public TerminalTest {
 TEST_F(GridWindowSteps, FirstWindowHoldsTheFirstStepsAndTheAxisEnds) {
   EXPECT_EQ(window_times(), (std::vector<double>{0, 1, 2}));
   EXPECT_EQ(std::vector<double>(table(6), table(6) + 6), (std::vector<double>{11, 12, 21, 22, 31, 32}));
-  // Digit 1 for x: first and last; the other axes all their nodes.
+  // Digit 1 for x: first and last; y, a single node with digit 1, takes its
+  // coordinate as both ends; z all its nodes.
   EXPECT_EQ(table(11)[0], -5.0);
   EXPECT_EQ(table(11)[1], 5.0);
+  EXPECT_EQ(table(12)[0], 3.0);
+  EXPECT_EQ(table(12)[1], 3.0);
   EXPECT_EQ(table(13)[0], -10.0);
 }
 
