@@ -19,17 +19,6 @@ namespace zanto {
 
 namespace {
 
-// The load-type check of the grid routines: the routine's error line and the
-// type found, status lowered by one.
-bool grid_type_ok(const double* record, int want, std::string_view name, int lpu, int& ierr) {
-  const int type = nint(record[0]);
-  if (type == want) return true;
-  write_error_in(lpu, name);
-  if (lpu > 0) unit_write_line(lpu, Edit("Illegal Load Type      : ").i(type, 6).str());
-  ierr -= 1;
-  return false;
-}
-
 // local = R (point - origin), R column-major in trans[0..8], origin in
 // trans[9..11].
 bool grid_local_point(const double* trans, const double* point, double* local, int lpu) {
@@ -48,7 +37,7 @@ void grid_locate(int want, std::string_view name, double t, double* record, cons
   inside = 0;
   node = i = j = k = i1 = i2 = 0;
   r = 0.0;
-  if (!grid_type_ok(record, want, name, lpu, ierr)) return;
+  if (!wave_record_type_ok(record, want, name, lpu, ierr)) return;
   auto w = v1(record);
   const int o = LOASPW(record);
   const int h0 = o + nint(w(o + 2)) - 1;  // header word n is w(h0 + n)
@@ -111,7 +100,7 @@ void grid_locate(int want, std::string_view name, double t, double* record, cons
 double grid_elevation(bool binary, double t, const double* record, const double* point, int lpu,
                       int& ierr) {
   const std::string_view name = binary ? "SEAL12" : "SEAL09";
-  if (!grid_type_ok(record, binary ? 12 : 9, name, lpu, ierr)) return 0.0;
+  if (!wave_record_type_ok(record, binary ? 12 : 9, name, lpu, ierr)) return 0.0;
   // The location writes only the outside flag of the record.
   double* rec = const_cast<double*>(record);
   int inside = 0, nt = 0, nx = 0, ny = 0, nz = 0, node = 0, i = 0, j = 0, k = 0, i1 = 0, i2 = 0;
@@ -140,6 +129,16 @@ double grid_elevation(bool binary, double t, const double* record, const double*
 
 }  // namespace
 
+bool wave_record_type_ok(const double* record, int want, std::string_view name, int lpu,
+                         int& ierr) {
+  const int type = nint(record[0]);
+  if (type == want) return true;
+  write_error_in(lpu, name);
+  if (lpu > 0) unit_write_line(lpu, Edit("Illegal Load Type      : ").i(type, 6).str());
+  ierr -= 1;
+  return false;
+}
+
 void Load09b(double t, double* record, const double* point, int& inside, int& nt, int& nx,
              int& ny, int& nz, int& node, int& i, int& j, int& k, int& i1, int& i2, double& r,
              int mode, double* trans, double* corners, double* local, int lpu, int& ierr) {
@@ -165,7 +164,7 @@ double SEAL12(double t, const double* record, const double* point, int lpu, int&
 void Load11b(double, const double* record, const double* point, int& inside, double* trans,
              double* local, int lpu, int& ierr) {
   inside = 0;
-  if (!grid_type_ok(record, 11, "Load11b", lpu, ierr)) return;
+  if (!wave_record_type_ok(record, 11, "Load11b", lpu, ierr)) return;
   auto w = v1(record);
   const int o = LOASPW(record);
   const double* block = &w(o + nint(w(o + 3)));

@@ -68,13 +68,7 @@ void spectral_say_rotten(const char* what, int c, int i, int j) {
 }  // namespace
 
 double SeaL08(double t, const double* record, const double* point, int lpu, int& ierr) {
-  const int type = nint(record[0]);
-  if (type != 8) {
-    write_error_in(lpu, "SeaL08");
-    if (lpu > 0) unit_write_line(lpu, Edit("Illegal Load Type      : ").i(type, 6).str());
-    ierr -= 1;
-    return 0.0;
-  }
+  if (!wave_record_type_ok(record, 8, "SeaL08", lpu, ierr)) return 0.0;
   auto r = v1(record);
   const double theta = r(4) * kSpectralDegree;
   const double xp = point[0] * std::cos(theta) + point[1] * std::sin(theta);
