@@ -72,8 +72,12 @@ void grid_locate(int want, std::string_view name, double t, double* record, cons
       for (int c = 0; c < 3 && in; ++c) {
         axes[c] = &w(o + nint(w(o + 11 + c)));
         flags[c] = digits[c] == 1 ? 1 : 0;
+        if (counts[c] < 1) {
+          in = false;
+          break;
+        }
         const double last = flags[c] == 1 ? axes[c][1] : axes[c][counts[c] - 1];
-        in = counts[c] >= 1 && axes[c][0] <= local[c] && local[c] <= last;
+        in = axes[c][0] <= local[c] && local[c] <= last;
       }
     }
     if (in) {
