@@ -11,6 +11,8 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -142,6 +144,71 @@ TEST(WaveDataSetConversions, ScalarPressuresBecomeVerticalVectorsInPlace) {
   LOAD06u3(q.data(), elv.data(), 2, 1);
   EXPECT_EQ(elv, (std::vector<double>{7, 8}));
   EXPECT_EQ(std::vector<double>(q.begin(), q.begin() + 6), (std::vector<double>{1, 2, 3, 4, 5, 6}));
+}
+
+// A fresh data set area with a register of implicit numbering.
+std::vector<double> set_fresh_area() {
+  std::vector<double> mem(50000, 0.0);
+  auto* iw = reinterpret_cast<std::int32_t*>(mem.data());
+  std::int32_t e = 0;
+  DMSOPN_32(iw, 100000, -203, 0, 0, e);
+  ARINIT(iw, std::span<const std::string_view>{}, 8, 30, 1, 0, e);
+  EXPECT_EQ(e, 0);
+  return mem;
+}
+
+TEST_F(WaveDataSets, PressureDataSetIsReadFromItsGeometryAndPressureFiles) {
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("zanto_p6_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  // Two panels (1 2 3) and (1 3 4) on four nodes; two steps at 0 and 0.5 s
+  // with scalar pressures node by node.
+  const std::string geo = (dir / "surface.geo").string(), prs = (dir / "surface.prs").string();
+  std::ofstream(geo) << "1 4 2 6\n1 2\n0 0 0  1 0 0  1 1 0  0 1 0\n1 2 -3 1 3 -4\n";
+  std::ofstream(prs) << "pressures of the test surface\n0.0, 0.5\n10 20 30\n40 11 21 31 41\n";
+  const int kGeo = 61, kPrs = 62;
+  for (int u : {kGeo, kPrs}) {
+    OpenSpec s;
+    s.file = u == kGeo ? geo : prs;
+    s.status = OpenStatus::Old;
+    ASSERT_EQ(unit_open(u, s), 0);
+  }
+  std::vector<double> mem = set_fresh_area();
+  auto* iw = reinterpret_cast<std::int32_t*>(mem.data());
+  const std::int32_t format1[1] = {1}, units[5] = {5, 6, kGeo, kPrs, 63};
+  double times[2] = {-1, -1};
+  int st = 0;
+  LOAI06a(iw, mem.data(), 2, 4, 2, 1, 6, times, format1, units, kSetLpu, st);
+  unit_close(kGeo);
+  unit_close(kPrs);
+  std::filesystem::remove_all(dir);
+  ASSERT_EQ(st, 0) << printed();
+  EXPECT_EQ(times[1], 0.5);
+  std::int32_t e = 0;
+  const double* press = real_array_at(iw, mem.data(), "PRESS", 0, e);
+  ASSERT_NE(press, nullptr);
+  // Node 4 at step 1, node 1 at step 2: vertical vectors.
+  EXPECT_EQ(std::vector<double>(press + 9, press + 15), (std::vector<double>{0, 0, 40, 0, 0, 11}));
+  const std::int32_t* store = int_array_at(iw, "MSTRU", 0, e);
+  EXPECT_EQ(GTSTRU(store, "NSNP", 0, st), 4);
+  EXPECT_EQ(GTSTRU(store, "LWAVE2", 0, st), kPrs);
+  // The elevation of the data set is then at hand: 0 here (no elevations in
+  // format 1), and no failure.
+  const double p[3] = {0.9, 0.1, 0.0};
+  double eta = -1.0;
+  Load06c(iw, mem.data(), 0.25, p, eta, kSetLpu, st);
+  EXPECT_EQ(eta, 0.0);
+  EXPECT_EQ(st, 0);
+
+  // Format 2 needs the visualisation-file reader, not part of this build.
+  std::vector<double> mem2 = set_fresh_area();
+  const std::int32_t format2[1] = {2};
+  LOAI06a(reinterpret_cast<std::int32_t*>(mem2.data()), mem2.data(), 2, 4, 2, 1, 6, times,
+          format2, units, kSetLpu, st);
+  EXPECT_LT(st, 0);
+  const std::string out = printed();
+  EXPECT_NE(out.find("Vtf_rGeo is not available in this build"), std::string::npos) << out;
+  EXPECT_NE(out.find("*** ERROR IN LOAI06a ***"), std::string::npos) << out;
 }
 
 // ---- Type 7 ----
