@@ -185,7 +185,7 @@ TEST_F(WavePressure, FailingTypeRoutineIsReported) {
   for (double type : {7.0, 8.0, 9.0}) {
     std::vector<double> w = pres_airy(1.0, 8.0, 50.0);
     w[0] = type;
-    if (type == 7.0) w.resize(60, 0.0);
+    w.resize(60, 0.0);  // room for the special data the type routines read
     int ierr = -2;
     EXPECT_EQ(WavPres(1.0, w.data(), p, h.data(), nullptr, kPresLpu, ierr), 0.0) << type;
     EXPECT_EQ(ierr, -3) << type;
