@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
 #include <vector>
 
 #include "loads/environment/point_wave_kinematics.h"
+#include "platform/units.h"
 
 namespace zanto {
 namespace {
@@ -159,6 +161,28 @@ TEST(SpectralSeaKinematics, DifferenceKernelOfAComponentWithItselfIsZero) {
   // k+ = 2k): [2 (2 sqrt k)^2 (k^2 - k^2) + 0] / (4k - 2k) = 0.
   EXPECT_NEAR(s.dplus[0], 0.0, 1e-9);  // tanh(kd) differs from 1 by 5e-10
   for (double v : s.dplus) EXPECT_TRUE(std::isfinite(v));
+}
+
+TEST(SpectralSeaKinematics, VanishingKernelDenominatorGivesZeroAndAWarning) {
+  // A component of wave number 0 with itself: the sum kernel's denominator
+  // (sqrt R + sqrt R)^2 - k+ tanh(k+ d) is 0. The kernel is 0 (never inf or
+  // NaN) and the terminal says which pair.
+  std::ostringstream out;
+  std::istringstream in;
+  set_terminal_streams(&in, &out);
+  SecondOrder s({{1.0, 0.0, 0.0, 0.0}, {0.5, 0.8, 0.0, 0.0}});
+  s.mat[0] = 0.0;
+  int ierr = 0;
+  Wav2nd_Pair(s.m, s.block.data(), s.mat.data(), 6, 100.0, s.dminus.data(), s.dplus.data(), 6, ierr);
+  unit_flush(kUnitTerminalOut);
+  set_terminal_streams(nullptr, nullptr);
+  EXPECT_EQ(s.dplus[0], 0.0);
+  for (double v : s.dplus) EXPECT_TRUE(std::isfinite(v));
+  for (double v : s.dminus) EXPECT_TRUE(std::isfinite(v));
+  EXPECT_NE(out.str().find("*** WARNING from Wav2nd_Pair: kernel D+ set to 0, vanishing denominator for pair      1      1"),
+            std::string::npos)
+      << out.str();
+  EXPECT_EQ(ierr, 0);
 }
 
 TEST(SpectralSeaKinematics, AmplitudeCorrection) {
