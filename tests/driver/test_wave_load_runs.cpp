@@ -7,33 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "support/program_run.h"
+#include "support/results_file_reader.h"
 #include "support/test_paths.h"
 
 namespace zanto {
 namespace {
-
-// The values of every record of a keyword in a deck.
-std::vector<std::vector<double>> wave_run_records(const std::string& path, const std::string& key) {
-  std::vector<std::vector<double>> out;
-  std::ifstream in(path);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::istringstream s(line);
-    std::string word;
-    if (!(s >> word) || word != key) continue;
-    std::vector<double> v;
-    double x;
-    while (s >> x) v.push_back(x);
-    out.push_back(v);
-  }
-  return out;
-}
 
 // Linear-wave Morison force per unit length (x) on a fixed vertical tube
 // under a crest passing x = 0 at t = 0; the still-water kinematics hold
@@ -63,24 +46,56 @@ struct WaveRunMorison {
   }
 };
 
-class WaveLoadRuns : public ProgramRunTest {};
+// The reactions of a run: the force sums of the "   TOTAL:" line, then the
+// shear line (direction, shear, moment centre, overturning moment).
+struct WaveRunReactions {
+  double rx = 0.0, ry = 0.0, rz = 0.0, heading = 0.0, force = 0.0, centre = 0.0, moment = 0.0;
+};
+
+class WaveLoadRuns : public ProgramRunTest {
+ protected:
+  const std::string dir_ = std::string(ZANTO_FIXTURES) + "/waves/";
+  const std::string structure_ = dir_ + "cylinder_structure.fem";
+  // Runs the cylinder with a control deck; false when the run cannot reach
+  // the analysis in this build (then the test is skipped).
+  bool reactions(const std::string& control, WaveRunReactions& out,
+                 const std::string& structure = "cylinder_structure") {
+    const ProgramRun r = run("4", dir_ + control + "\n" + dir_ + structure + "\n\nrun\n");
+    if (r.print_file.find("PriWDa_2 is not available in this build") != std::string::npos) {
+      return false;
+    }
+    EXPECT_EQ(r.status, 0) << r.print_file;
+    const std::size_t at = r.print_file.rfind("   TOTAL:");
+    EXPECT_NE(at, std::string::npos) << r.print_file;
+    if (at == std::string::npos) return true;
+    std::istringstream total(r.print_file.substr(at + 9));
+    total >> out.rx >> out.ry >> out.rz;
+    const std::size_t sh = r.print_file.find("Overturn_Mom", at);
+    EXPECT_NE(sh, std::string::npos);
+    if (sh == std::string::npos) return true;
+    std::istringstream shear(r.print_file.substr(sh + 12));
+    shear >> out.heading >> out.force >> out.centre >> out.moment;
+    return true;
+  }
+  std::vector<double> node_heights(const results_reader::DeckRecords& deck) {
+    std::vector<double> zs;
+    for (const auto& n : deck.at("NODE")) zs.push_back(n[3]);
+    return zs;
+  }
+};
 
 TEST_F(WaveLoadRuns, VerticalCylinderBaseShearAgainstTheMorisonIntegral) {
-  const std::string dir = std::string(ZANTO_FIXTURES) + "/waves/";
-  const std::string structure = dir + "cylinder_structure.fem";
-  const ProgramRun r = run("4", dir + "cylinder_control\n" + dir + "cylinder_structure\n\nrun\n");
-  if (r.print_file.find("PriWDa_2 is not available in this build") != std::string::npos) {
+  WaveRunReactions re;
+  if (!reactions("cylinder_control", re)) {
     GTEST_SKIP() << "the wave table of the input print is not in this build";
   }
-  ASSERT_EQ(r.status, 0) << r.print_file;
-
   // The deck's own numbers: wave height, period, depth; diameter; Cd, Cm.
-  const auto wave = wave_run_records(structure, "WAVEDATA").at(0);
-  const auto pipe = wave_run_records(structure, "PIPE").at(0);
-  const auto hyd = wave_run_records(structure, "HYDROPAR").at(0);
+  const results_reader::DeckRecords deck = results_reader::read_deck(structure_);
+  const auto& wave = deck.at("WAVEDATA").at(0);
+  const auto& pipe = deck.at("PIPE").at(0);
+  const auto& hyd = deck.at("HYDROPAR").at(0);
   const WaveRunMorison m{wave[2], wave[3], wave[7], pipe[1], hyd[0], hyd[1]};
-  std::vector<double> zs;
-  for (const auto& n : wave_run_records(structure, "NODE")) zs.push_back(n[3]);
+  const std::vector<double> zs = node_heights(deck);
   const double t = 1.0, zref = -m.d;
 
   // Over the same points: each element carries the linear load between its
@@ -100,25 +115,53 @@ TEST_F(WaveLoadRuns, VerticalCylinderBaseShearAgainstTheMorisonIntegral) {
     I += m.f(z, t) * h;
     J += m.f(z, t) * (z - zref) * h;
   }
+  EXPECT_NEAR(-re.rx, S, 1e-3 * std::abs(S));
+  EXPECT_NEAR(re.ry, 0.0, 1e-9);
+  EXPECT_NEAR(-re.rx, I, 0.02 * std::abs(I));
+  EXPECT_NEAR(re.centre, zref, 1e-9);
+  EXPECT_NEAR(std::abs(re.moment), std::abs(M), 2e-3 * std::abs(M));
+  EXPECT_NEAR(std::abs(re.moment), std::abs(J), 0.02 * std::abs(J));
+}
 
-  // The reactions: "   TOTAL:" with the force sums, then the shear line
-  // (direction, shear, moment centre, overturning moment).
-  const std::size_t at = r.print_file.rfind("   TOTAL:");
-  ASSERT_NE(at, std::string::npos) << r.print_file;
-  std::istringstream total(r.print_file.substr(at + 9));
-  double rx = 0.0, ry = 0.0;
-  total >> rx >> ry;
-  const std::size_t sh = r.print_file.find("Overturn_Mom", at);
-  ASSERT_NE(sh, std::string::npos);
-  std::istringstream shear(r.print_file.substr(sh + 12));
-  double heading = 0.0, force = 0.0, centre = 0.0, moment = 0.0;
-  shear >> heading >> force >> centre >> moment;
-  EXPECT_NEAR(-rx, S, 1e-3 * std::abs(S));
-  EXPECT_NEAR(ry, 0.0, 1e-9);
-  EXPECT_NEAR(-rx, I, 0.02 * std::abs(I));
-  EXPECT_NEAR(centre, zref, 1e-9);
-  EXPECT_NEAR(std::abs(moment), std::abs(M), 2e-3 * std::abs(M));
-  EXPECT_NEAR(std::abs(moment), std::abs(J), 0.02 * std::abs(J));
+TEST_F(WaveLoadRuns, VerticalCylinderInASteadyCurrent) {
+  // Load case 2: calm sea and a uniform current U: 0.5 rho Cd D U^2 on
+  // every submerged metre, nothing at the sea bed point or above the
+  // still-water level; towards +x, so the reaction points to -x.
+  WaveRunReactions re;
+  if (!reactions("cylinder_current_control", re)) {
+    GTEST_SKIP() << "the wave table of the input print is not in this build";
+  }
+  const results_reader::DeckRecords deck = results_reader::read_deck(structure_);
+  const double d = deck.at("WAVEDATA").at(1)[7];
+  const double U = deck.at("CURRENT").at(0)[1];
+  const double q = 0.5 * 1025.0 * deck.at("HYDROPAR").at(0)[0] * deck.at("PIPE").at(0)[1] * U * U;
+  const std::vector<double> zs = node_heights(deck);
+  auto f = [&](double z) { return z > -d && z < 0.0 ? q : 0.0; };
+  double S = 0.0;
+  for (std::size_t i = 0; i + 1 < zs.size(); ++i) {
+    S += (zs[i + 1] - zs[i]) * (f(zs[i]) + f(zs[i + 1])) / 2.0;
+  }
+  EXPECT_NEAR(-re.rx, S, 1e-3 * S);
+  EXPECT_NEAR(-re.rx, q * d, 0.02 * q * d);
+  EXPECT_NEAR(re.heading, 0.0, 1e-9);
+}
+
+TEST_F(WaveLoadRuns, SubmergedHorizontalTubeBuoyancy) {
+  // A horizontal tube wholly under water in a calm sea: the load is its
+  // buoyancy rho g pi D^2 / 4 L upwards, nothing horizontal.
+  WaveRunReactions re;
+  if (!reactions("cylinder_control", re, "submerged_tube_structure")) {
+    GTEST_SKIP() << "the wave table of the input print is not in this build";
+  }
+  const results_reader::DeckRecords deck =
+      results_reader::read_deck(dir_ + "submerged_tube_structure.fem");
+  const double D = deck.at("PIPE").at(0)[1];
+  const auto& nodes = deck.at("NODE");
+  const double L = nodes.back()[1] - nodes.front()[1];
+  const double buoyancy = 1025.0 * 9.81 * std::acos(-1.0) * D * D / 4.0 * L;
+  EXPECT_NEAR(-re.rz, buoyancy, 1e-3 * buoyancy);
+  EXPECT_NEAR(re.rx, 0.0, 1e-9);
+  EXPECT_NEAR(re.ry, 0.0, 1e-9);
 }
 
 }  // namespace

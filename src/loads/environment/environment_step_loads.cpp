@@ -59,7 +59,9 @@ void newload_fail(int lpu, int& ierr, std::initializer_list<std::string> details
   ierr -= 1;
 }
 
-std::string newload_count(std::string_view label, int v) { return std::string(label) + edit_i(v, 8); }
+std::string newload_count(std::string_view label, int v) {
+  return std::string(label) + edit_i(v, 8);
+}
 
 // The element work set, kept between calls (one element at a time).
 struct NewLoadWork {
@@ -104,8 +106,8 @@ void StoHist_Order(std::int32_t* iwa, double* rwa, int nstohist, int nstornnp, d
 }
 
 void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_t* list, int n,
-               double* rinc, double* dinc, int nnp, int nel, double tprev, double time,
-               int idynsw, int lpu, int& ierr) {
+               double* rinc, double* dinc, int nnp, int nel, double tprev, double time, int idynsw,
+               int lpu, int& ierr) {
   NewLoadWork& w = newload_work;
   // 1. Cleared outputs and sums.
   std::fill_n(rinc, 6 * static_cast<std::ptrdiff_t>(nnp), 0.0);
@@ -173,10 +175,11 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
 
   // 4. The kinematics-correction table.
   if (nwavfreq > kNewLoadMaxFreq) {
-    return newload_fail(lpu, ierr,
-                        {"Too many frequencies for wave correction. ",
-                         newload_count("Specified Number of frequenceis         : ", nwavfreq),
-                         newload_count("Maximum   Number                        : ", kNewLoadMaxFreq)});
+    return newload_fail(
+        lpu, ierr,
+        {"Too many frequencies for wave correction. ",
+         newload_count("Specified Number of frequenceis         : ", nwavfreq),
+         newload_count("Maximum   Number                        : ", kNewLoadMaxFreq)});
   }
 
   // 5. Real parameters.
@@ -314,11 +317,13 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
     Load05c(iwa, rwa, walopr + (roles.riser - 1), current, lpu, st);
     if (st != 0) return newload_fail(lpu, ierr);
   }
-  if (!skip_elements && gov == 6) std::fill_n(nodal_store, 6 * static_cast<std::ptrdiff_t>(nnp), 0.0);
+  if (!skip_elements && gov == 6)
+    std::fill_n(nodal_store, 6 * static_cast<std::ptrdiff_t>(nnp), 0.0);
 
   // The parameter block of the element routines: 1000 words, then the
   // kinematics-correction factors.
-  std::vector<double> block(kNewLoadCorrection - 1 + 6 * static_cast<std::size_t>(std::max(nwavfreq, 1)), 0.0);
+  std::vector<double> block(
+      kNewLoadCorrection - 1 + 6 * static_cast<std::size_t>(std::max(nwavfreq, 1)), 0.0);
   auto b = v1(block.data());
   const double* reference = roles.reference > 0 ? walopr + (roles.reference - 1) : nullptr;
 
@@ -333,8 +338,8 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
     double centre[3] = {0.0, 0.0, 0.0};
     const int k = meltyp[e - 1];
     const bool shell = k == 24 || k == 25;
-    const bool processed = k == 15 || k == 101 || k == 104 || (k >= 111 && k <= 113) ||
-                           k == 120 || gov == 6 || (shell && ibuoyshl == 1);
+    const bool processed = k == 15 || k == 101 || k == 104 || (k >= 111 && k <= 113) || k == 120 ||
+                           gov == 6 || (shell && ibuoyshl == 1);
     if (!processed) continue;
     const double* T = e <= ntrot ? trot + 9 * static_cast<std::ptrdiff_t>(e - 1) : kNewLoadIdentity;
     const double* col = twlhyd + static_cast<std::ptrdiff_t>(mxhydp) * (e - 1);
@@ -364,10 +369,11 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
       }
       if (nip <= 0) continue;
       if (nip > kNewLoadMaxPoints) {
-        return newload_fail(lpu, ierr,
-                            {newload_count("Too many Integration Points for Element : ", melex[e - 1]),
-                             newload_count("Specified Number                        : ", nip),
-                             newload_count("Maximum   Number                        : ", kNewLoadMaxPoints)});
+        return newload_fail(
+            lpu, ierr,
+            {newload_count("Too many Integration Points for Element : ", melex[e - 1]),
+             newload_count("Specified Number                        : ", nip),
+             newload_count("Maximum   Number                        : ", kNewLoadMaxPoints)});
       }
       // 6. The parameter block.
       b(1) = w1, b(2) = word(2), b(3) = word(3), b(4) = 0.0, b(5) = word(4);
@@ -417,15 +423,15 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
         WavPres_Elem(e, time, option, first_record, block.data(),
                      current != nullptr ? current : walopr, col, timhst, mxthst, mnpc, mpmnpc,
                      tcoord, motion ? velnp : kZeroMotion, motion ? accnp : kZeroMotion,
-                     current != nullptr ? 1 : 0, w.set2, buoyancy, flag_2, thydma, mhydma,
-                     nnphydma, centre, lpu, st);
+                     current != nullptr ? 1 : 0, w.set2, buoyancy, flag_2, thydma, mhydma, nnphydma,
+                     centre, lpu, st);
         if (st != 0) return newload_fail(lpu, ierr);
       } else if (k == 101 || k == 104) {
         int flags[4] = {0, 0, 0, 0};
         Pontoon00(k, time, block.data(), timhst, mxthst, nint(word(8)), geo, geokind, col, tmapa,
-                  mxmapr, mat, gov, walopr, list, n, w.nodes, w.vel, w.acc, cvec, hycotb,
-                  nwhydcof, w.morison, w.buoy, w.set1, w.set2, flags, buoyancy, centre,
-                  nmassflag, w.am, lpu, st);
+                  mxmapr, mat, gov, walopr, list, n, w.nodes, w.vel, w.acc, cvec, hycotb, nwhydcof,
+                  w.morison, w.buoy, w.set1, w.set2, flags, buoyancy, centre, nmassflag, w.am, lpu,
+                  st);
         if (st != 0) return newload_fail(lpu, ierr);
         flag_m = flags[0], flag_1 = flags[1], flag_b = flags[2], flag_2 = flags[3];
       } else if (k >= 111 && k <= 113) {
@@ -441,27 +447,25 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
         continue;
       } else {
         // The integration points: Morison forces turned into end intensities.
-        wave_case_beam_intensities(gov, time, walopr, list, n, roles.current, word(14),
-                                   nint(word(31)), e, nip, w.points, w.vel, w.acc, block.data(),
-                                   T, cvec, z_botm, mpirrw, isealupd != 0 ? 1 : 0, reference,
-                                   inetdrag > 0 ? col : nullptr, w.force, w.block10, w.morison,
-                                   lpu, st);
+        wave_case_beam_intensities(
+            gov, time, walopr, list, n, roles.current, word(14), nint(word(31)), e, nip, w.points,
+            w.vel, w.acc, block.data(), T, cvec, z_botm, mpirrw, isealupd != 0 ? 1 : 0, reference,
+            inetdrag > 0 ? col : nullptr, w.force, w.block10, w.morison, lpu, st);
         if (st != 0) {
           ierr -= 1;
           return;
         }
         flag_m = 1;
         Buoy_ElLoad(k, nip, time, first_record, w.block10, block.data(), col, T, timhst, mxthst,
-                    geo, geokind, mxgepr, w.points, w.nodes, w.buoy, w.set2, buoyancy, flag_b, flag_2,
-                    centre, cvec, tdelta, lpu, st);
+                    geo, geokind, mxgepr, w.points, w.nodes, w.buoy, w.set2, buoyancy, flag_b,
+                    flag_2, centre, cvec, tdelta, lpu, st);
         if (st != 0) return newload_fail(lpu, ierr);
       }
     }
     // 9. Added mass.
-    AddMass00(e, k, time, gravacc, block.data(), twlhyd, mxhydp, w.nodes,
-              thydma, mhydma, adma, mxadpr, nnphydma, mnpc, mpmnpc, w.buoy, w.set2, buoyancy,
-              w.am, flag_b, flag_2, nmassflag, w.block10, nip, timhst, mxthst, T, tdelta, lpu,
-              st);
+    AddMass00(e, k, time, gravacc, block.data(), twlhyd, mxhydp, w.nodes, thydma, mhydma, adma,
+              mxadpr, nnphydma, mnpc, mpmnpc, w.buoy, w.set2, buoyancy, w.am, flag_b, flag_2,
+              nmassflag, w.block10, nip, timhst, mxthst, T, tdelta, lpu, st);
     if (st != 0) return newload_fail(lpu, ierr);
     // 10. Buoyancy terms only, or no buoyancy terms.
     if (ibuoysw == 1) flag_m = flag_1 = 0;
@@ -508,10 +512,10 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
       S[0] += sums[0], S[1] += sums[1];
     }
     if (double* wavlofor = orl("WAVLOFOR"); wavlofor != nullptr) {
-      LOA_1102(nel, oi("MEL2KIN"), orl("TEL2KIN"), nnp, oi("MNP2KIN"), orl("TNP2KIN"), meltyp,
-               mnpc, mpmnpc, intensity_store, node_load_store, nnpwnmas, oi("MWNMAS"),
-               orl("TWNMAS"), mxtwnmas, nkinplot, wavlofor, nnpwndrg, oi("MWNDRG"),
-               orl("TWNDRG"), mxtwndrg, tcoord, lpu, st);
+      LOA_1102(walopr, nel, oi("MEL2KIN"), orl("TEL2KIN"), nnp, oi("MNP2KIN"), orl("TNP2KIN"),
+               meltyp, mnpc, mpmnpc, intensity_store, node_load_store, nnpwnmas, oi("MWNMAS"),
+               orl("TWNMAS"), mxtwnmas, nkinplot, wavlofor, nnpwndrg, oi("MWNDRG"), orl("TWNDRG"),
+               mxtwndrg, tcoord, lpu, st);
       if (st < 0) return newload_fail(lpu, ierr);
     }
   }
@@ -528,8 +532,8 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
   {
     int st = 0;
     if (ndl2nl > 0 && mdl2nl != nullptr) {
-      NSTLOA(nel, nnp, 1, ndl2nl, melecc, mdl2nl, meltyp, mnpc, mpmnpc, tcoord, ecc, dinc, rinc,
-             0, lpu, st);
+      NSTLOA(nel, nnp, 1, ndl2nl, melecc, mdl2nl, meltyp, mnpc, mpmnpc, tcoord, ecc, dinc, rinc, 0,
+             lpu, st);
       if (st != 0) return newload_fail(lpu, ierr);
     }
     if (nskipnod > 0) {

@@ -119,6 +119,23 @@ double buoy_angle_from_vertical(const BuoyEnds& e, int& ierr) {
   return a;
 }
 
+// Common start of the end-pressure methods: fnod cleared; false when the
+// geometry type gives no load or the member is degenerate (status -1).
+bool buoy_end_setup(const char* name, int geotyp, const double* X, double* fnod, BuoyEnds& e,
+                    double& alpha, int lpu, int& ierr) {
+  for (int k = 0; k < 12; ++k) fnod[k] = 0.0;
+  if (geotyp != 1 && geotyp != 3) return false;
+  e = buoy_ends(X);
+  int st = 0;
+  alpha = buoy_angle_from_vertical(e, st);
+  if (st < 0) {
+    write_error_in(lpu, name);
+    ierr = -1;
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void Buoy_ElLoad(int eltyp, int nip, double t, const double* W, const double* zsurf,
@@ -130,11 +147,6 @@ void Buoy_ElLoad(int eltyp, int nip, double t, const double* W, const double* zs
   total = 0.0;
   ierr = 0;
   if (eltyp != 15) {
-    ierr = -1;
-    return;
-  }
-  if (nip < 1 || nip > kBuoyMaxPoints) {
-    write_error_in(lpu, "Buoy_ElLoad");
     ierr = -1;
     return;
   }
@@ -157,6 +169,13 @@ void Buoy_ElLoad(int eltyp, int nip, double t, const double* W, const double* zs
   }
 
   if (m <= 0 || twlhyd[4] <= 1e-9) {
+    // The sectional method needs at least one point, and its point loads
+    // are kept for at most the points an element can have.
+    if (nip < 1 || nip > kBuoyMaxPoints) {
+      write_error_in(lpu, "Buoy_ElLoad");
+      ierr = -1;
+      return;
+    }
     buoy_sectional(nip, zsurf, hrec, twlhyd, T, points, L, tf, endint, total, lpu, ierr);
     if (ierr < 0) return;
     idist = 1;
@@ -276,16 +295,9 @@ void Buoy_PresInt(int mm, int nip, double t, const double* W, const double* hcop
 void Buoy_EndPres(double t, const double* W, const double* hcopy, const double* T,
                   const double* geo, int geotyp, const double* X, const double* cur,
                   double* fnod, int lpu, int& ierr) {
-  for (int k = 0; k < 12; ++k) fnod[k] = 0.0;
-  if (geotyp != 1 && geotyp != 3) return;
-  const BuoyEnds e = buoy_ends(X);
-  int st = 0;
-  const double alpha = buoy_angle_from_vertical(e, st);
-  if (st < 0) {
-    write_error_in(lpu, "Buoy_EndPres");
-    ierr = -1;
-    return;
-  }
+  BuoyEnds e{};
+  double alpha = 0.0;
+  if (!buoy_end_setup("Buoy_EndPres", geotyp, X, fnod, e, alpha, lpu, ierr)) return;
   if (std::abs(alpha * 57.29578) > 5.0) {
     Buoy_EndPresIncl(t, W, hcopy, T, geo, geotyp, X, cur, fnod, lpu, ierr);
     return;
@@ -297,16 +309,9 @@ void Buoy_EndPres(double t, const double* W, const double* hcopy, const double* 
 void Buoy_EndPresIncl(double t, const double* W, const double* hcopy, const double* T,
                       const double* geo, int geotyp, const double* X, const double* cur,
                       double* fnod, int lpu, int& ierr) {
-  for (int k = 0; k < 12; ++k) fnod[k] = 0.0;
-  if (geotyp != 1 && geotyp != 3) return;
-  const BuoyEnds e = buoy_ends(X);
-  int st = 0;
-  const double alpha = buoy_angle_from_vertical(e, st);
-  if (st < 0) {
-    write_error_in(lpu, "Buoy_EndPresIncl");
-    ierr = -1;
-    return;
-  }
+  BuoyEnds e{};
+  double alpha = 0.0;
+  if (!buoy_end_setup("Buoy_EndPresIncl", geotyp, X, fnod, e, alpha, lpu, ierr)) return;
   const double De = EQVDIA(geo, geotyp);
   const double A = De * De * 3.14159 * 0.25;
   const double phi = 1.570795 - alpha;

@@ -26,13 +26,12 @@ void profile_node(int n, const double* f, const std::int32_t* mnp2kin, const dou
 
 }  // namespace
 
-void LOA_1102(int nel, const std::int32_t* mel2kin, const double* tel2kin, int nnp,
+void LOA_1102(const double*, int nel, const std::int32_t* mel2kin, const double* tel2kin, int nnp,
               const std::int32_t* mnp2kin, const double* tnp2kin, const std::int32_t* meltyp,
               const std::int32_t* mnpc, const std::int32_t* mpmnpc, const double* ginc,
-              const double* gnod, int nnpwnmas, const std::int32_t* mwnmas,
-              const double* twnmas, int mxtwnmas, int nlevels, double* wavlofor, int nnpwndrg,
-              const std::int32_t* mwndrg, const double* twndrg, int mxtwndrg,
-              const double* tcoord, int lpu, int& ierr) {
+              const double* gnod, int nnpwnmas, const std::int32_t* mwnmas, const double* twnmas,
+              int mxtwnmas, int nlevels, double* wavlofor, int nnpwndrg, const std::int32_t* mwndrg,
+              const double* twndrg, int mxtwndrg, const double* tcoord, int lpu, int& ierr) {
   if (nlevels > kProfileMaxLevels) {
     MSGSTO(lpu, -1, "*** ERROR IN LOA_1102 ***", "Store");
     ierr = -1;

@@ -31,7 +31,7 @@ void LOA_0150(int n, const double* T, const double* kin, double* u, double* alph
               const double* vs, int lpu, int& ierr);
 
 // Pressure vectors: tangential (ux Ct, uy Ct, 0) plus the normal
-// amplitude 0.5 rho Cp |u|^2 along u / |u| times cos |alpha|; option 1
+// amplitude 0.5 rho Cp |u|^2 along u / |u| times |cos alpha|; option 1
 // only for uz < 0 (inflow on the face), 2 only for uz > 0, 3 always with the
 // tangential part doubled; any other option has no normal part.
 void Pan_DragPres(int n, const double* u, const double* alpha, double Cp, double Ct, double rho,

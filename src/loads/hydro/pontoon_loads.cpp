@@ -292,16 +292,22 @@ void Pontoon00(int eltyp, double t, double* hrec, const double* timhst, int mxth
     if (st != 0) return pont_fail(lpu, ierr);
   }
 
-  const double* redtab = nullptr;
+  // The reduction table of the material, as many pairs as its record holds.
+  static std::array<double, 1 + 2 * kPontMaxTable> redtab{};
+  redtab[0] = 0.0;
   if (mat >= 1) {
     const double* M = tmapa + static_cast<std::ptrdiff_t>(mat - 1) * mxmapr;
-    if (nint(M[8]) >= 2) redtab = M + 8;
+    const int n = std::min({nint(M[8]), kPontMaxTable, (mxmapr - 9) / 2});
+    if (n >= 2) {
+      redtab[0] = n;
+      for (int k = 1; k <= 2 * n; ++k) redtab[k] = M[8 + k];
+    }
   }
 
   if (!box) {
     for (int k = 0; k < nis; ++k) {
       double out[3] = {};
-      Pont_Station(zrel[k], hcoef, redtab, rho, g, out, kind);
+      Pont_Station(zrel[k], hcoef, redtab.data(), rho, g, out, kind);
       F6[6 * k + 2] = f * out[2];
     }
   } else {

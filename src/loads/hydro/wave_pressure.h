@@ -34,9 +34,14 @@ double WavPres_Airy(double t, const double* W, const double* P, double rho, cons
 // instantaneous surface and k0 the deep-water wave number.
 double WavPres_Irr(double t, const double* W, const double* P, double rho, const double* c,
                    int lpu, int& ierr);
-// Dynamic pressure of spectral seas (type 8) and total pressure of grid
-// waves (type 9); their data routines are not part of this build: they
-// report so and lower the status by 1.
+// Dynamic pressure of spectral seas (type 8): the amplitude factor times
+// the sum of the components (4 words each from word o + 10, o the record's
+// special-data word: amplitude, angular frequency, phase, direction),
+// advected by words 4 to 6 of the current record. Total pressure of grid
+// waves (type 9) interpolated in the record's pressure grid: 0 at or below
+// the seabed, at or above the surface, outside the grid or for a grid
+// without pressures; another load type writes "*** ERROR IN WavPres09 ***"
+// and "Illegal Load Type      :". Failures lower the status by 1.
 double WavPres_Spec(double t, const double* W, const double* P, double rho, const double* c,
                     int lpu, int& ierr);
 double WavPres09(double t, const double* W, const double* P, int lpu, int& ierr);

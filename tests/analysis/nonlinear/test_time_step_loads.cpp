@@ -234,13 +234,16 @@ TEST_F(TimeStepLoads, Refusals) {
             std::string::npos)
       << out;
 
-  // A wave load case reaches the wave generator, which this build lacks.
+  // A wave load case reaches the wave loads, whose failure (this model has
+  // no wave records) stops the step with their line and the caller's.
   ints("MPMPWL")[0] = 1;
   ints("MPMPWL")[1] = 2;
   ints("MPMPWL")[2] = 2;
   histories({kRamp}, {{7, 1}});
   EXPECT_LT(wlcomb(0.0), 0);
-  EXPECT_NE(printed().find("NewLoad00 is not available in this build"), std::string::npos);
+  const std::string wave = printed();
+  EXPECT_NE(wave.find("*** ERROR IN NewLoad00 ***"), std::string::npos) << wave;
+  EXPECT_NE(wave.find("  *** ERROR IN WLCOMB ***"), std::string::npos) << wave;
 }
 
 }  // namespace

@@ -56,8 +56,8 @@ class EnvironmentStepLoads : public SizingDeck {
   double* twlhyd = nullptr;
   // Tube elements of diameter D between consecutive points of `nodes`
   // (three coordinates each), nip integration points each.
-  void model(const std::vector<double>& nodes, double D, int nip, double Cd = 1.0,
-             double Cm = 2.0, const std::vector<double>& T = {1, 0, 0, 0, 1, 0, 0, 0, 1}) {
+  void model(const std::vector<double>& nodes, double D, int nip, double Cd = 1.0, double Cm = 2.0,
+             const std::vector<double>& T = {1, 0, 0, 0, 1, 0, 0, 0, 1}) {
     nnp = static_cast<int>(nodes.size() / 3);
     nel = nnp - 1;
     std::vector<std::int32_t> mnpc, mpmnpc = {1}, ones(nel, 1), ex, ecc0(2 * nel, 0);
@@ -105,8 +105,8 @@ class EnvironmentStepLoads : public SizingDeck {
     rinc.assign(6 * static_cast<std::size_t>(nnp), -7.0);
     dinc.assign(6 * static_cast<std::size_t>(nel), -7.0);
     int ierr = 0;
-    NewLoad00(iwa(), rwa(), walopr.data(), list.data(), static_cast<int>(list.size()),
-              rinc.data(), dinc.data(), nnp, nel, tprev, t, idynsw, kPrint, ierr);
+    NewLoad00(iwa(), rwa(), walopr.data(), list.data(), static_cast<int>(list.size()), rinc.data(),
+              dinc.data(), nnp, nel, tprev, t, idynsw, kPrint, ierr);
     return ierr;
   }
   double real(std::string_view name) {
@@ -234,8 +234,8 @@ TEST_F(EnvironmentStepLoads, VerticalTubeBaseShearAndOverturningInAnAiryWave) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const StepMorison& m = c.sea;
-    const double t_low = (std::acos(-1.0) + std::asin(1.0 / 3.0) - std::acos(-1.0) / 2.0) /
-                         m.omega();  // eta = -1
+    const double t_low =
+        (std::acos(-1.0) + std::asin(1.0 / 3.0) - std::acos(-1.0) / 2.0) / m.omega();  // eta = -1
     for (double t : {0.0, t_low}) {
       SCOPED_TRACE(t);
       start_up();
@@ -274,7 +274,8 @@ TEST_F(EnvironmentStepLoads, VerticalTubeBaseShearAndOverturningInAnAiryWave) {
       double fx = 0.0;
       for (int i = 0; i < nnp; ++i) fx += rinc[6 * i];
       double qx = 0.0;
-      for (int e = 0; e < nel; ++e) qx += (zs[e + 1] - zs[e]) * (dinc[6 * e] + dinc[6 * e + 3]) / 2.0;
+      for (int e = 0; e < nel; ++e)
+        qx += (zs[e + 1] - zs[e]) * (dinc[6 * e] + dinc[6 * e + 3]) / 2.0;
       EXPECT_NEAR(fx + qx, S, 2e-5 * std::abs(S));
     }
   }

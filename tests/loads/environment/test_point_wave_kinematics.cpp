@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "loads/environment/load_type_sizes.h"
 #include "loads/environment/point_wave_kinematics.h"
 #include "platform/units.h"
 #include "support/terminal_capture.h"
@@ -287,6 +288,38 @@ TEST_F(PointWaveKinematics, StoredKinematicsWithoutElevation) {
   EXPECT_DOUBLE_EQ(R[10], 0.0);
   EXPECT_DOUBLE_EQ(R[11], 10.0);
   for (int i = 12; i < 18; ++i) EXPECT_DOUBLE_EQ(R[i], 0.0);
+}
+
+TEST_F(PointWaveKinematics, LowNonlinearWavesAgreeWithTheLinearCrest) {
+  // A low wave (a 0.05, T 10, d 30) of Stokes fifth order and of the stream
+  // function: the highest elevation along x is a, and the horizontal
+  // velocity there on the still-water level omega a coth(k d), within 2 %.
+  const double a = 0.05, T = 10.0, d = 30.0;
+  const double k = pk_bisected_k(T, d), omega = kPkTwoPi / T;
+  const double L = kPkTwoPi / k;
+  for (int type : {2, 4}) {
+    SCOPED_TRACE(type);
+    std::vector<double> rec = {static_cast<double>(type), a, T, 0.0, 0.0, 0.0, d, 0.0};
+    rec.resize(rec.size() + 1 + (type == 2 ? 30 : 123 * 10 + 451), 0.0);
+    const std::int32_t ctx[11] = {5, kPkLpu, 0, 0, 0, 10, 20, 100000000, 0, 0, 0};
+    int size = 0, st = 0;
+    if (type == 2) LOAI02(rec.data(), "INIT", size, ctx, kPkLpu, st);
+    if (type == 4) LOAI04(rec.data(), "INIT", size, ctx, kPkLpu, st);
+    ASSERT_EQ(st, 0);
+    printed();
+    const std::int32_t list[1] = {1};
+    double best_eta = -1.0, u_at_crest = 0.0;
+    for (int j = 0; j < 400; ++j) {
+      const double P[3] = {L * j / 400.0, 0.0, -1e-6};
+      R = pk_eval();
+      if (type == 2) WaveKin02(0.0, rec.data(), list, 1, P, R.data(), V, kPkLpu, ierr);
+      if (type == 4) WaveKin04(0.0, rec.data(), list, 1, P, R.data(), V, kPkLpu, ierr);
+      ASSERT_EQ(ierr, 0) << printed();
+      if (R[10] > best_eta) best_eta = R[10], u_at_crest = R[12];
+    }
+    EXPECT_NEAR(best_eta, a, 0.02 * a);
+    EXPECT_NEAR(u_at_crest, omega * a / std::tanh(k * d), 0.02 * omega * a / std::tanh(k * d));
+  }
 }
 
 }  // namespace

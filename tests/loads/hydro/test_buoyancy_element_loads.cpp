@@ -224,6 +224,12 @@ TEST_F(BuoyancyElementLoads, EndPressureOnlyForPipesAndBoxes) {
   EXPECT_EQ(r.ierr, 0);
   EXPECT_EQ(r.total, 0.0);
   for (double f : r.fnod) EXPECT_EQ(f, 0.0);
+  // A member of zero length has no direction: a failure.
+  BelMember zero = bel_member(x1, x2);
+  for (int k = 0; k < 3; ++k) zero.X[3 + k] = zero.X[k];
+  const BelResult z = bel_run(zero, bel_twlhyd(1.0, 6), 2);
+  EXPECT_EQ(z.ierr, -1);
+  EXPECT_EQ(printed(), "*** ERROR IN Buoy_EndPres ***\n");
 }
 
 TEST_F(BuoyancyElementLoads, FloodingOnlyMethodsAndNothingMethods) {

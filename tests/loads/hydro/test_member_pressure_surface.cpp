@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "loads/hydro/cylinder_fill.h"
 #include "loads/hydro/member_pressure_surface.h"
 #include "loads/hydro/panel_pressure.h"
 #include "platform/units.h"
@@ -124,6 +125,18 @@ std::vector<double> buoyancy_of(Surface& m, const double* X, const std::vector<d
   return v12;
 }
 
+TEST_F(MemberSurface, MeshBeyondTheSurfaceArraysIsRefused) {
+  // 5000 divisions along the member cannot fit the surface arrays: the
+  // routine's error line, status -1, nothing generated.
+  const double X[6] = {0, 0, 0, 10, 0, 0};
+  const double ex[3] = {1, 0, 0}, ey[3] = {0, 1, 0};
+  int ierr = 0;
+  const Surface m = pipe(X, axes(ex, ey), 1.0, 3, 5000, 16, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(m.nnode, 0);
+  EXPECT_NE(printed().find("*** ERROR IN WavPres_MkSurf ***"), std::string::npos);
+}
+
 TEST_F(MemberSurface, ClosedSubmergedPipeCarriesItsDisplacedWeight) {
   // A closed pipe (two caps) of D 1, L 10 under still water with its top 5 m
   // down: the surface pressures add up to rho g pi D^2/4 L upward (the
@@ -162,6 +175,44 @@ TEST_F(MemberSurface, ClosedSubmergedPipeCarriesItsDisplacedWeight) {
   const std::vector<double> v = buoyancy_of(m, X, axes(ex, ey), rho, g, 0.0);
   EXPECT_NEAR(v[2], weight / 2.0, 1e-6 * weight);
   EXPECT_NEAR(v[8], weight / 2.0, 1e-6 * weight);
+}
+
+TEST_F(MemberSurface, HalfFilledClosedPipeCarriesItsInternalFluid) {
+  // Outer D 1, wall 0.05, L 8, half filled with density 800: the internal
+  // pressure against the outer one (sign -1) on the closed surface sums to
+  // the weight of the fluid, rho_i g pi (D - 2t)^2 / 4 f L, downward. Upright,
+  // half full puts the level on the middle ring of nodes, so every panel
+  // sees a linear pressure: exact. Lying, the level is measured from the
+  // lowest node of the area-keeping polygon, 0.0065 D below the circle's
+  // lowest point: the level sits that much below the axis and the fluid
+  // weighs about 1.013 x 0.0065 / (pi / 8) = 1.7 % less.
+  const double D = 1.0, t = 0.05, L = 8.0, rho = 800.0, g = 9.81, f = 0.5;
+  const double weight = rho * g * M_PI * (D - 2 * t) * (D - 2 * t) / 4.0 * f * L;
+  struct Case {
+    const char* name;
+    double X[6];
+    double ex[3], ey[3];
+    double share, tol;
+  } cases[] = {
+      {"vertical", {0, 0, -20, 0, 0, -20 + L}, {0, 0, 1}, {1, 0, 0}, 1.0, 2e-5},
+      {"horizontal", {0, 0, -20, L, 0, -20}, {1, 0, 0}, {0, 1, 0}, 1.0 - 0.0168, 2e-3},
+  };
+  for (const Case& c : cases) {
+    int ierr = 0;
+    const std::vector<double> T = axes(c.ex, c.ey);
+    Surface m = pipe(c.X, T, D, 3, 4, 16, ierr);
+    ASSERT_EQ(ierr, 0) << c.name;
+    std::vector<double> p(m.nnode, 0.0), fn(6 * m.nnode, 0.0), v(12, 0.0);
+    Cyl_FluidPres(c.X, D, t, f, rho, g, m.nnode, m.xyz.data(), p.data(), -1.0, kSurfLpu, ierr);
+    PanPres_Int(m.npanel, m.list.data(), m.ptr.data(), m.xyz.data(), p.data(), fn.data(),
+                kSurfLpu, ierr);
+    Surf_Transfer(m.nnode, m.xi.data(), fn.data(), m.xyz.data(), c.X, T.data(), 3, 1, v.data(),
+                  kSurfLpu, ierr);
+    ASSERT_EQ(ierr, 0) << c.name;
+    EXPECT_NEAR(v[2] + v[8], -c.share * weight, c.tol * weight) << c.name;
+    EXPECT_NEAR(v[0] + v[6], 0.0, 1e-9 * weight) << c.name;
+  }
+  EXPECT_EQ(printed(), "");
 }
 
 TEST_F(MemberSurface, TransferSharesByPositionWithAxialMomentsAtEnd1) {

@@ -219,5 +219,89 @@ TEST(GridTrilinear, ReproducesTrilinearFields) {
   EXPECT_DOUBLE_EQ(Grid_Trilin(q, flat, w8), 2.0);
 }
 
+TEST(SpectralPressure, ComponentDecaysFromTheInstantaneousSurface) {
+  // Deep water (k = omega^2 / g): rho g A sin(omega t - phase - k s)
+  // exp(k (z - S)) with S = d0 + eta, s along the component's direction.
+  const double rho = 1025.0, g = 9.81, A = 0.8, omega = 0.9, dir = 0.4, phase = 0.3;
+  const double d0 = 1.5, eta = 0.6, t = 3.7;
+  const double P[3] = {12.0, -4.0, -3.0};
+  const double k = omega * omega / g;
+  const double s = P[0] * std::cos(dir) + P[1] * std::sin(dir);
+  const double expect = rho * g * A * std::sin(omega * t - phase - k * s) *
+                        std::exp(k * (P[2] - d0 - eta));
+  int ierr = 0;
+  EXPECT_NEAR(WavPres_SpecComp(t, P, d0, 500.0, A, omega, dir, phase, eta, rho, kPresLpu, ierr),
+              expect, 1e-9 * rho * g);
+  EXPECT_EQ(ierr, 0);
+}
+
+// A 3 x 2 x 2 grid over 3 time steps holding a field linear in x, y, z and
+// the time step.
+struct PressureGrid {
+  int nx = 3, ny = 2, nz = 2, nt = 3;
+  std::vector<double> table;
+  static double field(int ix, int iy, int iz, int it) {
+    return 100.0 + 7.0 * ix - 3.0 * iy + 11.0 * iz + 1000.0 * it;
+  }
+  PressureGrid() {
+    for (int it = 1; it <= nt; ++it)
+      for (int iz = 1; iz <= nz; ++iz)
+        for (int iy = 1; iy <= ny; ++iy)
+          for (int ix = 1; ix <= nx; ++ix) table.push_back(field(ix, iy, iz, it));
+  }
+};
+
+// The 8 corners of the unit-spaced cell from (x0, y0, z0) in the grid
+// axes, corner 1 (-,-,-) to 8 (-,+,+).
+std::vector<double> unit_cell(double x0, double y0, double z0) {
+  const double sx[8] = {0, 1, 1, 0, 0, 1, 1, 0}, sy[8] = {0, 0, 1, 1, 0, 0, 1, 1},
+               sz[8] = {0, 0, 0, 0, 1, 1, 1, 1};
+  std::vector<double> c;
+  for (int k = 0; k < 8; ++k) c.insert(c.end(), {x0 + sx[k], y0 + sy[k], z0 + sz[k]});
+  return c;
+}
+
+TEST(GridPressure, CellAndNodeInterpolationInSpaceAndTime) {
+  // Node (ix, iy, iz) sits at grid coordinates (ix, iy, iz): a point inside
+  // cell (2, 1, 1) at (2.25, 1.5, 1.75) between time steps 2 and 3 (r 0.4)
+  // gets the linear field exactly.
+  const PressureGrid g;
+  const std::vector<double> corners = unit_cell(2.0, 1.0, 1.0);
+  const double local[3] = {2.25, 1.5, 1.75};
+  const double expect = 100.0 + 7.0 * 2.25 - 3.0 * 1.5 + 11.0 * 1.75 + 1000.0 * 2.4;
+  EXPECT_NEAR(GridPres_Interp(1, g.table.data(), 3, 2, 2, 0, 2, 1, 1, 2, 3, 0.4, corners.data(),
+                              local),
+              expect, 1e-9);
+  // An index of 0 or the last index clamps the cell to the edge nodes: the
+  // x index 3 uses node 3 on both sides, whatever the point's x.
+  const std::vector<double> edge = unit_cell(3.0, 1.0, 1.0);
+  const double at_edge[3] = {3.6, 1.0, 1.0};
+  EXPECT_NEAR(GridPres_Cell(g.table.data(), 3, 2, 2, 3, 1, 1, 1, 1, 0.0, edge.data(), at_edge),
+              PressureGrid::field(3, 1, 1, 1), 1e-9);
+  // Mode 0: the value of one node (node 5 = (2, 2, 1)) between two steps.
+  EXPECT_NEAR(GridPres_Interp(0, g.table.data(), 3, 2, 2, 5, 0, 0, 0, 1, 2, 0.25, nullptr, local),
+              0.75 * PressureGrid::field(2, 2, 1, 1) + 0.25 * PressureGrid::field(2, 2, 1, 2),
+              1e-9);
+}
+
+TEST_F(WavePressure, GridPressureOfAnotherLoadTypeOrBelowTheSeabed) {
+  const double p[4] = {0.0, 0.0, -10.0, 0.0};
+  std::vector<double> w = pres_airy(1.0, 8.0, 50.0);
+  int ierr = 0;
+  EXPECT_EQ(WavPres09(1.0, w.data(), p, kPresLpu, ierr), 0.0);
+  EXPECT_EQ(ierr, -1);
+  const std::string out = printed();
+  EXPECT_NE(out.find("*** ERROR IN WavPres09 ***"), std::string::npos) << out;
+  EXPECT_NE(out.find("Illegal Load Type      :"), std::string::npos) << out;
+  // A grid-wave record: a point at or below the seabed (d0 - d) gets 0
+  // before anything is located.
+  w[0] = 9.0;
+  const double seabed[4] = {0.0, 0.0, -50.0, 0.0};
+  ierr = 0;
+  EXPECT_EQ(WavPres09(1.0, w.data(), seabed, kPresLpu, ierr), 0.0);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(printed(), "");
+}
+
 }  // namespace
 }  // namespace zanto
