@@ -4,10 +4,6 @@
 
 namespace zanto {
 
-void LOAI07a(std::int32_t*, const double*, double*, const std::int32_t*, int lpu, int& ierr) {
-  report_unavailable("LOAI07a", lpu);
-  ierr = -1;
-}
 
 void FSIOPN(std::int32_t*, int, int, const std::int32_t*, int lpu, int& ierr) {
   report_unavailable("FSIOPN", lpu);

@@ -6,8 +6,15 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace zanto {
+
+// The load-type check of these routines: true when the record's type is
+// `want`; otherwise the routine's "*** ERROR IN <name> ***" line and
+// "Illegal Load Type      :" with the type on lpu, status lowered by one.
+bool wave_record_type_ok(const double* record, int want, std::string_view name, int lpu,
+                         int& ierr);
 
 // Surface elevation of a spectral sea (load type 8) and of the grid wave
 // files (load types 9 and 12) at the point record (x, y, z, g) and time.
@@ -80,5 +87,11 @@ void LOAD07A(const std::int32_t* iwa, const double* rwa, int ip, double t, doubl
 void LOAD06A(const std::int32_t* iwa, const double* rwa, int iel, const double* coords, double t,
              double* rinc, double* rtot, const double* unused, double* mean,
              const std::int32_t* MNPC, const std::int32_t* MPMNPC, int lpu, int& ierr);
+
+// The visualisation file of a type-6 data set: its surface geometry into the
+// data set's mesh arrays, and its vector results (two per step) with the
+// times read. Provided by the surface and pressure file input.
+void Vtf_rGeo(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+void Vtf_rRes(std::int32_t* iwa, double* rwa, double* results, double* times, int lpu, int& ierr);
 
 }  // namespace zanto

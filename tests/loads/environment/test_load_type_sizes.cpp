@@ -531,19 +531,20 @@ TEST_F(LoadTypeSizes, BinaryGridWaveFile) {
   // N = 4*3*2*3 = 72: 3*4*3 + 3*72 + 3 + 4 + 3 + 2 + 195 + A/2
   EXPECT_EQ(size_, 36 + 216 + 12 + 195 + adjusted / 2);
 
-  // "INIT" writes the record's offsets from the kept counts, then needs the
-  // data-set reader of the element loads, which is not part of this build.
+  // "INIT" writes the record's offsets from the kept counts and fills the
+  // first window of steps from the file (all elevations 0 here).
   std::vector<double> rec(static_cast<std::size_t>(9 + size_ + 1), 0.0);
   rec[0] = 12;
   LOAI12(rec.data(), "INIT", size_, ctx_.data(), icfile_.data(), kPrint, ierr_);
-  EXPECT_EQ(ierr_, -1);
+  EXPECT_EQ(ierr_, 0) << print_file();
   EXPECT_EQ(rec[8], 36 + 216 + 12 + 195 + adjusted / 2);
   EXPECT_EQ(rec[8 + 7], 91 + 36);  // the velocity block after the elevations
   const std::string init = terminal();
   EXPECT_NE(init.find(" Ip         :          9\n Elev       :         91\n Velo       :        127\n"),
             std::string::npos)
       << init;
-  EXPECT_NE(print_file().find("LOA_0523 is not available in this build"), std::string::npos);
+  EXPECT_NE(init.find(" Max elevation :   0.0000E+00"), std::string::npos) << init;
+  EXPECT_EQ(print_file(), "");
   ierr_ = 0;
 
   // A file that does not exist fails the routine.

@@ -271,25 +271,33 @@ TEST_F(BeamWaveLoads, GridDriverWithoutGridKinematicsTakesTheTheory) {
   EXPECT_EQ(printed(), "");
 }
 
-TEST_F(BeamWaveLoads, GridAndDataDriversFailWhereTheirDataRoutinesAreMissing) {
+TEST_F(BeamWaveLoads, GridDriversOutsideTheirGridTakeTheTheoryAndFlagIt) {
+  // The grid's header (words o+20 on) is all zero: its box is the single
+  // point 0, so the member point lies outside. The grid routines then flag
+  // the record (header word 27) and the listed Airy wave alone loads the
+  // member; a type-11 grid has no kinematics and loads nothing.
   struct Case {
     const char* what;
     std::vector<double> grid;
-    const char* missing;
     const char* driver;
   };
   const Case cases[] = {
-      {"type 9 elevation", beam_grid_record(9, 1, 0, 0), "SEAL09", "LOAD09"},
-      {"type 9 velocity", beam_grid_record(9, 0, 1, 0), "Load09b", "LOAD09"},
-      {"type 12 elevation", beam_grid_record(12, 1, 0, 0), "SEAL12", "Load12"},
-      {"type 12 acceleration", beam_grid_record(12, 0, 0, 1), "Load12b", "Load12"},
-      {"type 11 grid", beam_grid_record(11, 0, 0, 0), "Load11b", "Load11"},
+      {"type 9 elevation", beam_grid_record(9, 1, 0, 0), "LOAD09"},
+      {"type 9 velocity", beam_grid_record(9, 0, 1, 0), "LOAD09"},
+      {"type 12 elevation", beam_grid_record(12, 1, 0, 0), "Load12"},
+      {"type 12 acceleration", beam_grid_record(12, 0, 0, 1), "Load12"},
+      {"type 11 grid", beam_grid_record(11, 0, 0, 0), "Load11"},
   };
+  const double p[3] = {0, 0, -10};
+  W.clear();
+  list.clear();
+  add(airy(1.0));
+  ASSERT_EQ(run(LOAD01, 0.0, 0, 0, -10), 0) << printed();
+  const double airy_only[3] = {F[0], F[1], F[2]};
   for (const Case& k : cases) {
     W = k.grid;
     list = {1};
     add(airy(1.0));
-    const double p[3] = {0, 0, -10};
     int ierr = 0;
     const std::string driver = k.driver;
     if (driver == "LOAD09") {
@@ -302,12 +310,13 @@ TEST_F(BeamWaveLoads, GridAndDataDriversFailWhereTheirDataRoutinesAreMissing) {
       Load11(0.0, W.data(), list.data(), 2, p, kBeamStill, kBeamStill, H.data(), kBeamVertical,
              c, F, kBeamLpu, ierr);
     }
-    EXPECT_EQ(ierr, -1) << k.what;
-    const std::string out = printed();
-    EXPECT_NE(out.find(std::string(k.missing) + " is not available in this build"),
-              std::string::npos)
-        << k.what << out;
-    EXPECT_NE(out.find("*** ERROR IN " + driver + " ***"), std::string::npos) << k.what << out;
+    EXPECT_EQ(ierr, 0) << k.what << printed();
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(F[i], driver == "Load11" ? 0.0 : airy_only[i], 1e-9) << k.what << i;
+    }
+    if (driver != "Load11") {
+      EXPECT_EQ(W[9 + 20 - 1 + 27 - 1], 1.0) << k.what;
+    }
   }
 }
 
@@ -315,7 +324,8 @@ TEST_F(BeamWaveLoads, StoredIrregularSea) {
   // Type-7 record at still-water level 0, depth 200. Element 2's range in
   // the pointer array is empty: no load, whatever the switch; with the
   // switch 0 the point is measured from the still-water level.
-  const std::vector<double> rec = {7.0, 0, 12.0, 0, 0, 0.0, 200.0, 0.0, 0.0, 0, 0, 0};
+  std::vector<double> rec = {7.0, 0, 12.0, 0, 0, 0.0, 200.0, 0.0, 0.0, 0, 0, 0};
+  rec.resize(60, 0.0);
   const std::vector<std::int32_t> pointers = {1, 4, 4};
   const double p[3] = {0, 0, 0.5};
   int ierr = 0;
@@ -328,14 +338,14 @@ TEST_F(BeamWaveLoads, StoredIrregularSea) {
   EXPECT_EQ(h(11), 0.0);
   EXPECT_EQ(h(9), 0.0);
   EXPECT_EQ(h(12), 12.0);
-  // Element 1 has stored points: their kinematics are not part of this
-  // build.
+  // Element 1 has stored points, but the record's special data hold no
+  // stored sea: its kinematics fail.
   h(10) = 0.0;
   LOAD07(0.0, rec.data(), 1, 2, p, kBeamStill, kBeamStill, H.data(), kBeamVertical, c, F,
          pointers.data(), kBeamLpu, ierr);
   EXPECT_EQ(ierr, -1);
   const std::string out = printed();
-  EXPECT_NE(out.find("LOAD07A is not available in this build"), std::string::npos) << out;
+  EXPECT_NE(out.find("*** ERROR IN LOAD07A ***"), std::string::npos) << out;
   EXPECT_NE(out.find("*** ERROR IN LOAD07 ***"), std::string::npos) << out;
 }
 
@@ -353,23 +363,24 @@ TEST_F(BeamWaveLoads, SpectralSea) {
   ASSERT_EQ(ierr, 0) << printed();
   EXPECT_NEAR(F[1], 0.5 * 1025 * 4, 1e-9);
   EXPECT_EQ(h(11), 0.25);
-  // Otherwise the spectral elevation, which is not part of this build; with
-  // the second-order switch on and no second-order tables the driver fails
-  // on its own.
+  // Otherwise the spectral elevation: a sea of no components is still
+  // water, and the member's own velocity gives the same drag. With the
+  // second-order switch on and no second-order tables the driver fails on
+  // its own.
   h(39) = 0.0;
   LOAD08(0.0, rec.data(), p, vs, kBeamStill, H.data(), kBeamVertical, c, F, kBeamLpu, ierr);
-  EXPECT_EQ(ierr, -1);
-  const std::string out = printed();
-  EXPECT_NE(out.find("SeaL08 is not available in this build"), std::string::npos) << out;
-  EXPECT_NE(out.find("*** ERROR IN LOAD08 ***"), std::string::npos) << out;
+  ASSERT_EQ(ierr, 0) << printed();
+  EXPECT_NEAR(F[1], 0.5 * 1025 * 4, 1e-9);
+  EXPECT_EQ(h(11), 0.0);
   h(35) = 1.0;
   LOAD08(0.0, rec.data(), p, vs, kBeamStill, H.data(), kBeamVertical, c, F, kBeamLpu, ierr);
-  EXPECT_EQ(ierr, -2);
+  EXPECT_EQ(ierr, -1);
   EXPECT_EQ(printed(), "*** ERROR IN LOAD08 ***\n");
 }
 
 TEST_F(BeamWaveLoads, PressureDataSetDriver) {
-  std::vector<double> rec(20, 0.0);
+  // A record whose special data hold no pressure data set.
+  std::vector<double> rec(60, 0.0);
   rec[0] = 7.0;
   std::vector<double> rinc(12, 0.0), rtot(12, 0.0), coords(12, 0.0), mean(4, 0.0);
   const std::vector<std::int32_t> mnpc = {1, 2, 3, 4}, mpmnpc = {1, 5};
@@ -383,7 +394,7 @@ TEST_F(BeamWaveLoads, PressureDataSetDriver) {
          nullptr, mean.data(), kBeamLpu, ierr);
   EXPECT_EQ(ierr, -2);
   const std::string out = printed();
-  EXPECT_NE(out.find("LOAD06A is not available in this build"), std::string::npos) << out;
+  EXPECT_NE(out.find("*** ERROR IN LOAD06A ***"), std::string::npos) << out;
   EXPECT_NE(out.find("*** ERROR IN LOAD06 ***"), std::string::npos) << out;
 }
 

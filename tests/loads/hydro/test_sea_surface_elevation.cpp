@@ -91,20 +91,6 @@ TEST_F(SeaSurface, DispatchByLoadType) {
     EXPECT_EQ(ierr, 0) << type;
   }
   EXPECT_EQ(printed(), "");
-  // The kinds whose data routines are not part of this build fail through
-  // SEALEV's own line.
-  const std::pair<const char*, double> later[] = {{"SeaL08", 8}, {"SEAL09", 9}, {"SEAL12", 12}};
-  for (const auto& [name, type] : later) {
-    std::vector<double> rec = sea_airy(2.0, 8.0, 50.0);
-    rec[0] = type;
-    int ierr = -1;
-    SEALEV(1.0, rec.data(), point, kSeaLpu, ierr);
-    EXPECT_EQ(ierr, -2) << name;
-    const std::string out = printed();
-    EXPECT_NE(out.find(std::string(name) + " is not available in this build"), std::string::npos)
-        << out;
-    EXPECT_NE(out.find("*** ERROR IN SEALEV ***"), std::string::npos) << out;
-  }
 }
 
 TEST_F(SeaSurface, WrongTypeInTheTypeRoutine) {
@@ -277,13 +263,15 @@ struct SeaSurfaceStop {
 void sea_surface_throw_stop(int code) { throw SeaSurfaceStop{code}; }
 
 TEST_F(SeaSurface, SumStopsTheRunWhenAnElevationFails) {
-  // A spectral record (not part of this build) before an Airy one: the sum
-  // is completed, then the run ends with an error status.
+  // A stored-sea record whose special data hold no data set before an Airy
+  // one: the sum is completed, then the run ends with an error status.
   std::vector<double> W = sea_airy(1.0, 8.0, 200.0);
-  W[0] = 8.0;
+  W[0] = 7.0;
+  W[8] = 20.0;
+  W.insert(W.end(), 20, 0.0);
   const std::vector<double> airy = sea_airy(1.0, 8.0, 200.0);
   W.insert(W.end(), airy.begin(), airy.end());
-  const std::int32_t list[2] = {1, 10};
+  const std::int32_t list[2] = {1, 30};
   const double point[4] = {0, 0, 0, 9.81};
   set_stop_hook(sea_surface_throw_stop);
   int code = 0;
@@ -295,7 +283,7 @@ TEST_F(SeaSurface, SumStopsTheRunWhenAnElevationFails) {
   set_stop_hook(nullptr);
   EXPECT_NE(code, 0);
   const std::string out = printed();
-  EXPECT_NE(out.find("SeaL08 is not available in this build"), std::string::npos) << out;
+  EXPECT_NE(out.find("*** ERROR IN Load07c ***"), std::string::npos) << out;
   EXPECT_NE(out.find("*** ERROR IN SEALEV ***"), std::string::npos) << out;
 }
 

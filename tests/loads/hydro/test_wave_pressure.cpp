@@ -176,20 +176,35 @@ TEST_F(WavePressure, LoadTypesWithoutPressure) {
 }
 
 TEST_F(WavePressure, FailingTypeRoutineIsReported) {
-  // Spectral and grid seas are not part of this build: the failure of the
-  // type routine (or of its elevation) reaches WavPres's own line, the
-  // status drops by 1 and the pressure is 0.
+  // A stored sea whose record holds no data set: the failure of its
+  // elevation reaches WavPres's own line, the status drops by 1 and the
+  // pressure is 0. A spectral sea of no components and a grid sea that does
+  // not reach the point fail nothing; the first is still water.
   const std::vector<double> h = pres_hydro(1.0);
   const double p[4] = {0.0, 0.0, -10.0, 0.0};
-  for (double type : {7.0, 8.0, 9.0}) {
+  struct Case {
+    double type;
+    bool fails;
+  };
+  for (const Case& c : {Case{7.0, true}, Case{8.0, false}, Case{9.0, false}}) {
     std::vector<double> w = pres_airy(1.0, 8.0, 50.0);
-    w[0] = type;
+    w[0] = c.type;
+    w.resize(60, 0.0);  // room for the special data the type routines read
     int ierr = -2;
-    EXPECT_EQ(WavPres(1.0, w.data(), p, h.data(), nullptr, kPresLpu, ierr), 0.0) << type;
-    EXPECT_EQ(ierr, -3) << type;
+    const double pressure = WavPres(1.0, w.data(), p, h.data(), nullptr, kPresLpu, ierr);
     const std::string out = printed();
-    EXPECT_NE(out.find("is not available in this build"), std::string::npos) << out;
-    EXPECT_NE(out.find("*** ERROR IN WavPres ***"), std::string::npos) << out;
+    if (c.fails) {
+      EXPECT_EQ(pressure, 0.0);
+      EXPECT_EQ(ierr, -3);
+      EXPECT_NE(out.find("*** ERROR IN Load07c ***"), std::string::npos) << out;
+      EXPECT_NE(out.find("*** ERROR IN WavPres ***"), std::string::npos) << out;
+    } else {
+      EXPECT_EQ(ierr, -2) << c.type;
+      EXPECT_EQ(out, "") << c.type;
+    }
+    if (c.type == 8.0) {
+      EXPECT_NEAR(pressure, 1025 * 9.81 * 10, 1e-6);
+    }
   }
 }
 
