@@ -54,6 +54,7 @@ class LoadTypeSizes : public ::testing::Test {
     // LTI, LTO, LWAVE1..3, NEL, NNP, NIWORK, nOrdStrm, i2ndOrdr, iVtkFlag
     ctx_ = {5, 6, kWave1, kWave2, kWave3, 10, 20, 100000000, 0, 0, 0};
     icfile_.assign(5 * 256, 0);
+    wind_field_forget_kept();
   }
   void TearDown() override {
     set_terminal_streams(nullptr, nullptr);
@@ -551,9 +552,13 @@ TEST_F(LoadTypeSizes, WindFieldWithoutDynamicAnalysis) {
 }
 
 TEST_F(LoadTypeSizes, PreGeneratedWindFieldFile) {
-  // The nodal work file is made in the working directory.
+  // The nodal work file is named after the result prefix, not fixed in the
+  // working directory.
   const fs::path here = fs::current_path();
   fs::current_path(dir_);
+  const std::string old_prefix = file_prefix();
+  set_unopened_prefix((dir_ / "run").string());
+  wind_field_forget_kept();
   auto field = [&](float ny, float nz) {
     float header[22] = {};
     header[0] = 12.5f;
@@ -572,7 +577,8 @@ TEST_F(LoadTypeSizes, PreGeneratedWindFieldFile) {
   LOAI20(p, "SIZE", size_, ctx_.data(), kPrint, ierr_);
   EXPECT_EQ(ierr_, 0);
   EXPECT_EQ(size_, 960 + 15 + 120 + 65);
-  EXPECT_TRUE(fs::exists(dir_ / "winnodes.bin"));
+  EXPECT_TRUE(fs::exists(dir_ / "run_winnodes.bin"));
+  EXPECT_FALSE(fs::exists(dir_ / "winnodes.bin"));
   EXPECT_TRUE(unit_is_open(kWave1));
   EXPECT_NE(terminal().find(" ny    :            2\n nz    :            4\n"), std::string::npos);
   units_close_all();
@@ -587,6 +593,8 @@ TEST_F(LoadTypeSizes, PreGeneratedWindFieldFile) {
   EXPECT_NE(print_file().find("*** ERROR IN LOAI20 ***\nWINDFIELD requier that ny*nz in the pregenerated "
                               "         wind file is equal to or greater than 8.\n"),
             std::string::npos);
+  set_unopened_prefix(old_prefix);
+  wind_field_forget_kept();
   fs::current_path(here);
 }
 
