@@ -479,6 +479,7 @@ void grid_wind_init(const LoadTypeCall& call, double* w, int& ndata, int lto, in
   const Wind21Kept& kept = wind21_kept();
   if (!kept.sized) return call.fail();
   auto W = v1(w);
+  if (W(8) < 1e-9) W(8) = sp(1.293);
   std::int64_t off[11];
   const std::int64_t words = grid_wind_layout(kept, off);
   if (words > kIntMax) return call.too_large(words);
