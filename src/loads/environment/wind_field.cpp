@@ -6,6 +6,7 @@
 #include "base/error_reporter.h"
 #include "base/message_store.h"
 #include "base/views.h"
+#include "loads/environment/wind_events.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 
@@ -15,25 +16,19 @@ namespace {
 
 constexpr int kWindLoadType = 21;
 
-// The wind models that are not built: their routine names.
-std::string_view wind_field_unbuilt(int sub) {
+using WindModel = void (*)(double, const double*, const double*, double*, int, int&);
+
+// The routine of an analytic sub-type (nullptr for none).
+WindModel wind_model_of(int sub) {
   switch (sub) {
-    case -3:
-      return "LOA_2130";
-    case -31:
-      return "LOA_2123";
-    case -32:
-      return "LOA_2124";
-    case -33:
-      return "LOA_2140";
-    case -34:
-      return "LOA_2145";
-    case -35:
-      return "LOA_2146";
-    case -36:
-      return "LOA_2148";
-    default:
-      return "";
+    case -1: case -2: return LOA_2111;
+    case -31: return LOA_2123;
+    case -32: return LOA_2124;
+    case -33: return LOA_2140;
+    case -34: return LOA_2145;
+    case -35: return LOA_2146;
+    case -36: return LOA_2148;
+    default: return nullptr;
   }
 }
 
@@ -61,10 +56,10 @@ void LOA_2110(double t, const double* x, const double* w, std::string_view, doub
   }
   const int sub = nint(w[1]);
   int st = 0;
-  if (sub == -1 || sub == -2) {
-    LOA_2111(t, x, w, u, lpu, st);
-  } else if (const std::string_view name = wind_field_unbuilt(sub); !name.empty()) {
-    report_unavailable(name, lpu);
+  if (const WindModel model = wind_model_of(sub); model != nullptr) {
+    model(t, x, w, u, lpu, st);
+  } else if (sub == -3) {
+    report_unavailable("LOA_2130", lpu);
     st = -1;
   } else {
     ierr = -1;

@@ -1,7 +1,6 @@
 // The wind velocity of a wind load case (load type 21) at a point and time.
-// The constant wind and the power-law profile are evaluated here; the grid
-// wind file, the gust, direction-change, shear and rotor models and the
-// offshore profile are not available in this build and fail.
+// The constant wind and the power-law profile are evaluated here, the event
+// models and the offshore profile in wind_events.cpp.
 #pragma once
 
 #include <string_view>

@@ -1,0 +1,179 @@
+// Wind profiles and transient wind events of load type 21 at a point and
+// time, against the event formulas written out here.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "loads/environment/wind_events.h"
+#include "loads/environment/wind_field.h"
+
+namespace zanto {
+namespace {
+
+using Record = std::array<double, 21>;
+
+// A record of sub-type `sub` with wind (ux, uy, 0) at zref 10 m above the
+// datum 0, lowest height `low`, exponent alpha.
+Record wind_record(int sub, double ux, double uy, double alpha, double low = 0.0) {
+  Record w{};
+  w[0] = 21, w[1] = sub, w[2] = ux, w[3] = uy, w[4] = 0.0, w[5] = 0.0, w[6] = low;
+  w[7] = 1.293, w[8] = alpha, w[9] = 17, w[10] = 10.0;
+  return w;
+}
+
+struct Wind {
+  std::array<double, 3> u{};
+  int ierr = 0;
+};
+
+Wind wind_at(const Record& w, double t, double x, double y, double z) {
+  Wind r;
+  const double p[3] = {x, y, z};
+  LOA_2110(t, p, w.data(), "TOTAL ", r.u.data(), 0.0, 0, r.ierr);
+  return r;
+}
+
+double speed(const Wind& r) { return std::sqrt(r.u[0] * r.u[0] + r.u[1] * r.u[1] + r.u[2] * r.u[2]); }
+
+TEST(WindEvents, LowestHeightGate) {
+  const Record w = wind_record(-2, 10.0, 0.0, 0.14, 5.0);
+  const Wind at = wind_at(w, 0.0, 0, 0, 5.0);
+  ASSERT_EQ(at.ierr, 0);
+  EXPECT_DOUBLE_EQ(at.u[0], 10.0 * std::pow(0.5, 0.14));
+  const Wind below = wind_at(w, 0.0, 0, 0, 5.0 - 1e-9);
+  EXPECT_EQ(below.u, (std::array<double, 3>{0, 0, 0}));
+}
+
+// IEC-style quantities of the test records: Lambda1 at zref 10 m.
+double lambda1(double zref) { return (zref < 60 ? 5.67 * zref : 340.2) / 8.1; }
+double intensity(double iref, double v) { return iref * (0.75 * v + 5.6) / v; }
+
+TEST(WindEvents, ExtremeOperatingGust) {
+  // Iref 0.16, T0 2, T 10.5, Ve1 30, D 80; uniform profile (alpha 0).
+  Record w = wind_record(-31, 12.0, 0.0, 0.0);
+  w[11] = 0.16, w[12] = 2.0, w[13] = 10.5, w[14] = 30.0, w[15] = 80.0;
+  const double v = 12.0;
+  const double gust = std::min(1.35 * (30.0 - v),
+                               3.3 * intensity(0.16, v) * v / (1 + 0.1 * 80.0 / lambda1(10.0)));
+  struct Case {
+    double t, expected;
+  };
+  const Case cases[] = {
+      {2.0, v},  // tau 0
+      {2.0 + 5.25, v - 0.37 * gust * std::sin(4.712385) * (1 - std::cos(3.14159))},
+      {12.5, v - 0.37 * gust * std::sin(9.42477) * (1 - std::cos(6.28318))},  // tau = T
+      {13.0, v},  // after the event: the base profile
+  };
+  for (const Case& c : cases) {
+    const Wind r = wind_at(w, c.t, 0, 0, 30.0);
+    ASSERT_EQ(r.ierr, 0);
+    EXPECT_NEAR(r.u[0], c.expected, 1e-9) << c.t;
+    EXPECT_EQ(r.u[1], 0.0);
+  }
+  // tau = T/2 lifts the speed by about 0.74 Vgust.
+  EXPECT_NEAR(cases[1].expected, v + 0.74 * gust, 1e-4);
+  // A negative start never starts: the base profile at every time.
+  w[12] = -3.0;
+  for (double t : {-3.0, 0.0, 5.0, 1e5}) EXPECT_DOUBLE_EQ(wind_at(w, t, 0, 0, 30).u[0], v) << t;
+}
+
+TEST(WindEvents, ExtremeCoherentGustDirection) {
+  // Vcg 15, T0 0.5, T 10, sign +; wind along +x, uniform.
+  struct Case {
+    double vhub, turn_deg;
+  };
+  for (const Case c : {Case{8.0, 90.0}, Case{3.9, 180.0}, Case{4.0, 180.0}}) {
+    Record w = wind_record(-33, c.vhub, 0.0, 0.0);
+    w[11] = 15.0, w[12] = 0.5, w[13] = 10.0, w[14] = 1.0;
+    const Wind end = wind_at(w, 20.0, 0, 0, 30.0);
+    ASSERT_EQ(end.ierr, 0);
+    const double turn = std::atan2(end.u[1], end.u[0]) * 180.0 / M_PI;
+    EXPECT_NEAR(std::fabs(turn), c.turn_deg, 1e-3) << c.vhub;
+    EXPECT_NEAR(speed(end), c.vhub + 15.0, 1e-9);
+    // Before the start: the base profile.
+    EXPECT_DOUBLE_EQ(wind_at(w, 0.4, 0, 0, 30.0).u[0], c.vhub);
+  }
+}
+
+TEST(WindEvents, ExtremeDirectionChangeAndWindShear) {
+  // EDC: Iref 0.16, T0 0, T 6, D 80, sign -1: the full change after T.
+  Record edc = wind_record(-32, 0.0, 10.0, 0.0);
+  edc[11] = 0.16, edc[12] = 0.0, edc[13] = 6.0, edc[15] = 80.0, edc[16] = -1.0;
+  const double theta =
+      4 * std::atan(intensity(0.16, 10.0) / (1 + 0.1 * 80.0 / lambda1(10.0))) * 180.0 / 3.14159;
+  const Wind r = wind_at(edc, 7.0, 0, 0, 20.0);
+  ASSERT_EQ(r.ierr, 0);
+  EXPECT_NEAR(std::atan2(r.u[1], r.u[0]) * 57.29578, 90.0 - theta, 1e-3);
+  EXPECT_NEAR(speed(r), 10.0, 1e-12);
+  // EWS: at tau = T/2 the shear term is at its largest (1 - cos(pi) = 2).
+  Record ews = wind_record(-34, 10.0, 0.0, 0.0);
+  ews[11] = 0.16, ews[12] = 0.0, ews[13] = 12.0, ews[14] = 6.4, ews[15] = 80.0, ews[16] = 1.0;
+  const double h = 50.0;
+  const double dv = ((h - 10.0) / 80.0) *
+                    (2.5 + 0.2 * 6.4 * intensity(0.16, 10.0) * 10.0 *
+                               std::pow(80.0 / lambda1(10.0), 0.25)) *
+                    (1 - std::cos(3.14159));
+  EXPECT_NEAR(wind_at(ews, 6.0, 0, 0, h).u[0], 10.0 + dv, 1e-4);
+  ews[16] = -1.0;
+  EXPECT_NEAR(wind_at(ews, 6.0, 0, 0, h).u[0], 10.0 - dv, 1e-4);
+}
+
+TEST(WindEvents, RotatingFrame) {
+  // 9.5492966 rev/min is 1 rad/s about z through (0, 0, 10).
+  Record w = wind_record(-35, 5.0, 0.0, 0.0);
+  w[11] = 0.0, w[12] = 0.0, w[13] = 10.0, w[14] = 9.5492966, w[15] = 3.0;
+  Wind r = wind_at(w, 0.0, 2.0, 0.0, 10.0);
+  ASSERT_EQ(r.ierr, 0);
+  EXPECT_NEAR(r.u[0], 5.0, 1e-12);
+  EXPECT_NEAR(r.u[1], -2.0, 1e-9);
+  // The centre itself gets the profile only.
+  r = wind_at(w, 0.0, 0.0, 0.0, 10.0);
+  EXPECT_EQ(r.u, (std::array<double, 3>{5.0, 0.0, 0.0}));
+  w[15] = 4.0;
+  EXPECT_EQ(wind_at(w, 0.0, 2.0, 0.0, 10.0).ierr, -1);
+}
+
+TEST(WindEvents, OffshoreProfile) {
+  // A 60-minute average: gust factor 1, the one-hour profile
+  // U0 (1 + 0.0573 sqrt(1 + 0.15 U0) ln(h / 10)).
+  Record w = wind_record(-36, 24.0, 32.0, 60.0);  // U0 = 40
+  const double cf = 0.0573 * std::sqrt(1 + 0.15 * 40.0);
+  for (double h : {10.0, 45.0, 100.0}) {
+    const Wind r = wind_at(w, 0.0, 0, 0, h);
+    ASSERT_EQ(r.ierr, 0);
+    EXPECT_NEAR(speed(r), 40.0 * (1 + cf * std::log(h / 10.0)), 1e-9) << h;
+  }
+  // A 10-minute gust: the factor 1 - 0.41 Iu ln(10/60) at 10 m, Iu = 0.06 (1 + 0.043 U0).
+  w[8] = 10.0;
+  EXPECT_NEAR(speed(wind_at(w, 0.0, 0, 0, 10.0)),
+              40.0 * (1 - 0.41 * 0.06 * (1 + 0.043 * 40) * std::log(10.0 / 60.0)), 1e-9);
+}
+
+TEST(WindEvents, FormulaEdges) {
+  EXPECT_EQ(Wind_TurbInt(0.16, 0.0), 0.0);
+  EXPECT_EQ(Wind_LenScale(59.0), 5.67 * 59.0);
+  EXPECT_EQ(Wind_LenScale(60.0), 340.2);
+  EXPECT_EQ(Wind_DirRamp(0.0, 5.0, 30.0), 0.0);
+  EXPECT_EQ(Wind_DirRamp(6.0, 5.0, 30.0), 30.0);
+  EXPECT_EQ(Wind_GustECG(10.0, 15.0, -1.0, 10.0), 10.0);
+  EXPECT_EQ(Wind_GustECG(10.0, 15.0, 11.0, 10.0), 25.0);
+  EXPECT_EQ(Wind_GustEOG(10.0, 0.0, 10.0, 80.0, 0.16), 0.0);
+  EXPECT_EQ(Wind_ShearEWS(50.0, 10.0, 80.0, 6.4, 0.16, 10.0, 13.0, 12.0), 0.0);
+  EXPECT_EQ(Wind_DirECD(3.0, 20.0, 10.0, -1.0), -180.0);
+}
+
+TEST(WindEvents, WrongTypeOrSubTypeFails) {
+  Record w = wind_record(-32, 10.0, 0.0, 0.0);
+  double u[3] = {1, 1, 1};
+  const double p[3] = {0, 0, 20};
+  int ierr = 0;
+  LOA_2140(0.0, p, w.data(), u, 0, ierr);
+  EXPECT_EQ(ierr, -1);
+  w[1] = -37;
+  EXPECT_EQ(wind_at(w, 0.0, 0, 0, 20).ierr, -1);
+}
+
+}  // namespace
+}  // namespace zanto
