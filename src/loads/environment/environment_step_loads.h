@@ -17,6 +17,12 @@ namespace zanto {
 void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_t* list, int n,
                double* rinc, double* dinc, int nnp, int nel, double tprev, double time,
                int idynsw, int lpu, int& ierr);
+// The stored kinematics history brought into time order: entry MSTOSWAP(i)
+// of STORTIME, STORWAVE and, for each of the nstornnp stored nodes, of its
+// 6 x nstohist blocks of STORVEL and STORACC goes to entry i of histtime,
+// histwave, histvel and histacc.
+void StoHist_Order(std::int32_t* iwa, double* rwa, int nstohist, int nstornnp, double* histtime,
+                   double* histwave, double* histvel, double* histacc, int lpu, int& ierr);
 // icase: the internal load case; T: the target time.
 void Load_Wind(std::int32_t* iwa, double* rwa, int icase, double T, double* cload, double* dload,
                int lpu, int& ierr);

@@ -1,17 +1,11 @@
-// Placeholder of the environmental step loads until they are built. Every
+// Placeholders of the wind and ice step loads until they are built. Every
 // routine of this file reports that it is not available in this build and
-// fails; a model without wave, wind or ice load cases never reaches them.
+// fails; a model without wind or ice load cases never reaches them.
 #include "loads/environment/environment_step_loads.h"
 
 #include "base/error_reporter.h"
 
 namespace zanto {
-
-void NewLoad00(std::int32_t*, double*, double*, const std::int32_t*, int, double*, double*, int, int,
-               double, double, int, int lpu, int& ierr) {
-  report_unavailable("NewLoad00", lpu);
-  ierr = -1;
-}
 
 void Load_Wind(std::int32_t*, double*, int, double, double*, double*, int lpu, int& ierr) {
   report_unavailable("Load_Wind", lpu);

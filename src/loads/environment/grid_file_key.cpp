@@ -1,6 +1,7 @@
 // The key-data read of the grid wave and grid wind files.
 #include "loads/environment/grid_file_key.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -28,9 +29,12 @@ std::string upper_grid_file_key(std::string_view s) {
   return out;
 }
 
-// The second word of the current work line (upper case), the keyword of a
-// GWF record.
-std::string keyword_of_current_line() {
+// Items a TYP or KEY record may hold.
+constexpr int kItems = 64;
+
+}  // namespace
+
+std::vector<std::string> grid_line_words() {
   const std::string_view line(FIIBLK.WLINE + 1, static_cast<std::size_t>(std::max(FIIBLK.LEND, 0)));
   std::vector<std::string> words;
   std::string cur;
@@ -40,17 +44,12 @@ std::string keyword_of_current_line() {
       cur.clear();
       if (words.size() == 2) break;
     } else {
-      cur += c;
+      cur += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
   }
   if (!cur.empty() && words.size() < 2) words.push_back(cur);
-  return words.size() >= 2 ? upper_grid_file_key(words[1]) : std::string();
+  return words;
 }
-
-// Items a TYP or KEY record may hold.
-constexpr int kItems = 64;
-
-}  // namespace
 
 bool read_grid_key(const GridKeyRules& rules, int& nx, int& ny, int& nz, int& nstep, int& code,
                    int lpu, int& ierr) {
@@ -71,7 +70,8 @@ bool read_grid_key(const GridKeyRules& rules, int& nx, int& ny, int& nz, int& ns
     if (status != 0 || nchar == 0) return false;
     FIIREC();
     if (FIISTA() != 0 || FIIEOF()) return false;
-    const std::string key = keyword_of_current_line();
+    const std::vector<std::string> words = grid_line_words();
+    const std::string key = words.size() >= 2 ? words[1] : std::string();
     const bool typ = key.compare(0, 3, "TYP") == 0;
     const bool keydata = key.compare(0, 3, "KEY") == 0;
     if (!typ && !keydata) {

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace zanto {
 
@@ -25,5 +27,9 @@ struct GridKeyRules {
 // no message, ierr unchanged).
 bool read_grid_key(const GridKeyRules& rules, int& nx, int& ny, int& nz, int& nstep, int& code,
                    int lpu, int& ierr);
+
+// The first two words of the free-format reader's current line, in upper
+// case: the identifier (GWF) and the keyword of a grid-file record.
+std::vector<std::string> grid_line_words();
 
 }  // namespace zanto

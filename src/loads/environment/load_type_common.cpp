@@ -183,9 +183,12 @@ std::string icfile_name(const std::int32_t* icfile, int i) {
 }
 
 bool load_file_from_input(const std::int32_t* icfile, int lun, std::string_view kind,
-                          std::string& name) {
+                          std::string& name, std::string_view subkind) {
   name.clear();
   const std::string want = upper(kind.substr(0, std::min<std::size_t>(kind.size(), 4)));
+  const std::string sub = upper(subkind.substr(0, std::min<std::size_t>(subkind.size(), 4)));
+  // The word after the kind (and the subkind, when one is asked for).
+  const std::size_t at = sub.empty() ? 2 : 3;
   for (int i = 1; i <= 3; ++i) {
     const std::string file = icfile_name(icfile, i);
     if (file.empty() || file.size() < 3 || file.compare(file.size() - 3, 3, "fem") != 0) continue;
@@ -198,9 +201,12 @@ bool load_file_from_input(const std::int32_t* icfile, int lun, std::string_view 
     while (!found && unit_read_line(lun, line) == 0) {
       if (line.empty() || std::string_view("!#%*'").find(line[0]) != std::string_view::npos) continue;
       const std::vector<std::string> w = words_of(line);
-      if (w.size() < 3 || upper(w[0]).rfind("FILENAME", 0) != 0) continue;
+      if (w.size() < at + 1 || upper(w[0]).rfind("FILENAME", 0) != 0) continue;
       if (upper(w[1]).compare(0, want.size(), want) != 0 || w[1].size() < want.size()) continue;
-      name = w[2];
+      if (!sub.empty() && (upper(w[2]).compare(0, sub.size(), sub) != 0 || w[2].size() < sub.size())) {
+        continue;
+      }
+      name = sub.empty() ? w[at] : w[at].substr(0, 80);
       found = true;
     }
     unit_close(lun);

@@ -96,9 +96,11 @@ std::string icfile_name(const std::int32_t* icfile, int i);
 // whose second word begins, in its first four characters and in upper case,
 // like `kind`; lines beginning with "!", "#", "%", "*" or an apostrophe are
 // skipped. name: the file name found, blank when there is none. False when
-// one of the input files cannot be opened.
+// one of the input files cannot be opened. With a subkind the line is
+//   FILENAME <kind...> <subkind...> <file name>
+// the third word compared like the second, and the name cut to 80 characters.
 bool load_file_from_input(const std::int32_t* icfile, int lun, std::string_view kind,
-                          std::string& name);
+                          std::string& name, std::string_view subkind = {});
 
 // Values that a load-type routine sees only in the sizing pass and keeps for
 // its "INIT" call, kept per load type and per record: the record is named by

@@ -1,7 +1,8 @@
 // Load-type routines of the wave types whose special data are small or are
 // sized from the context alone: 1 Airy, 2 Stokes, 3 user defined, 4 stream
-// function, 7 irregular wave, 8 spectral sea, 10 fluid-structure coupling,
-// 11 VTK grid files.
+// function, 7 irregular wave, 10 fluid-structure coupling (8, the spectral
+// sea, is in spectral_wave_input.cpp, 11, the VTK grid files, in
+// vtk_grid_files.cpp).
 #include "loads/environment/load_type_sizes.h"
 
 #include <algorithm>
@@ -181,18 +182,6 @@ void LOAI07(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
   wave_size_line(ctx[1], 7, size, ": ", 8);
 }
 
-void LOAI08(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
-            const std::int32_t* /*icfile*/, int lpu, int& ierr) {
-  if (!LoadTypeCall("LOAI08", lpu, ierr).size_requested(w, 8, msg, size)) return;
-  size = 202220;
-  if (ctx[9] == 1) {
-    size = 8202220;
-    say_load_type_sizes(
-        ctx[1], Edit("Required extra data due to 2nd order wave      : ").i(8000000, 8).str());
-  }
-  wave_size_line(ctx[1], 8, size, ": ", 6);
-}
-
 void LOAI10(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu, int& ierr) {
   const LoadTypeCall call("LOAI10", lpu, ierr);
   const LoadTypeMessage m = call.opened(w, 10, msg, size);
@@ -236,14 +225,6 @@ void LOAI10(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
   size = static_cast<int>(words);
   load_type_keep(10, 2 * words);
   wave_size_line(ctx[1], 10, size, ": ", 6);
-}
-
-void LOAI11(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
-            const std::int32_t* /*icfile*/, int lpu, int& ierr) {
-  if (!LoadTypeCall("LOAI11", lpu, ierr).size_requested(w, 11, msg, size)) return;
-  size = 2463;
-  say_load_type_sizes(ctx[1], Edit("  VTK_FLAG : ").i(ctx[10], 10).str());
-  wave_size_line(ctx[1], 11, size, ": ", 6);
 }
 
 }  // namespace zanto

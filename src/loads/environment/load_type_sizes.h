@@ -9,8 +9,9 @@
 //           item j = LOASPW(W) on (item j the number of words m), where the
 //           record's further input values still stand; success is reported
 //           on the terminal output unit by the routine's completion line.
-//           Types 1, 2, 3, 4, 7 and 10 generate theirs; the types read from
-//           data files refuse "INIT" as not available in this build.
+//           Types 1 to 4 and 7 to 12 generate theirs (type 12 stops at the
+//           data-set reader of the element loads, not built yet); the
+//           others refuse "INIT" as not available in this build.
 // Any other first letter is refused with "Illegal Message        : ".
 //
 // Arguments, in order: the load-type record W (W(1) the load type; w[0] is
@@ -67,7 +68,10 @@ void LOAI07(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
 // it is; a power that does not fit a 32-bit integer gives 0.
 void Loai07_Pow2(int& n, int lunit);
 // Type 8, spectral sea: 202220 words, 8202220 with the second-order switch
-// (context word 10) equal to 1.
+// (context word 10) equal to 1. "INIT" generates the components from the
+// spectrum header behind item j (spectral_wave_input.h), the component
+// tail, the wave numbers and, with second order, the kernel tables; more
+// components than the words hold are refused.
 void LOAI08(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
             const std::int32_t* icfile, int lpu, int& ierr);
 // Type 10, fluid-structure coupling; W(4) is the coupling option. Option 1:
@@ -76,7 +80,10 @@ void LOAI08(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
 // twice that is kept for the record's "INIT" (4-byte words of its work area).
 // "INIT" of option 1 stores LWAVE1..LWAVE3 behind item j.
 void LOAI10(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu, int& ierr);
-// Type 11, VTK grid files: 2463 words; writes the VTK option (context word 11).
+// Type 11, VTK grid files: 2463 words; writes the VTK option (context word
+// 11, kept from "SIZE"). "INIT" stores the transformation, the time zone and
+// the names of the five VTK files of the model's FILENAME lines (blank when
+// not given) as character codes (vtk_grid_files.h).
 void LOAI11(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
             const std::int32_t* icfile, int lpu, int& ierr);
 

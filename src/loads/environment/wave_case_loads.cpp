@@ -9,7 +9,9 @@
 #include "base/error_reporter.h"
 #include "loads/environment/current_velocity.h"
 #include "loads/hydro/beam_wave_loads.h"
+#include "loads/hydro/element_load_steps.h"
 #include "loads/hydro/integration_points.h"
+#include "loads/hydro/wave_pressure.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 
@@ -103,8 +105,9 @@ void wave_case_beam_intensities(int type, double t, double* walopr, const std::i
                                 int n, int current, double cfac, int sacc, int iel, int nip,
                                 const double* P, const double* V, const double* A, double* H,
                                 const double* T, const double* c, double z_botm,
-                                const std::int32_t* mpirrw, double* Fp, double* block10,
-                                double* Q, int lpu, int& ierr) {
+                                const std::int32_t* mpirrw, int sealupd, const double* reference,
+                                const double* net, double* Fp, double* block10, double* Q,
+                                int lpu, int& ierr) {
   if (nip < 1 || nip > kWaveCaseMaxPoints) {
     wave_case_fail_line(lpu);
     unit_write_line(lpu, "Too many Integration Points for Element : " + edit_i(iel, 8));
@@ -133,11 +136,32 @@ void wave_case_beam_intensities(int type, double t, double* walopr, const std::i
     }
     const double* as = sacc == 1 ? A + 6 * p : still;
     int st = 0;
+    if (reference != nullptr && H[38] > 1e-9) {
+      int index = 0;
+      double head = 0.0;
+      LOA_1304(point, reference, index, head, lpu, st);
+      if (st != 0) {
+        wave_case_fail_line(lpu);
+        ierr -= 1;
+        return;
+      }
+      H[39] = index >= 1 ? index : 0.0;
+      H[40] = index >= 1 ? head : 0.0;
+    }
+    if (type == 7) H[9] = sealupd;
     wave_case_point_force(type, t, walopr, list, n, iel, p + 1, point, V + 6 * p, as, H, T, cp,
                           mpirrw, Fp + 3 * p, lpu, st);
     if (st != 0) {
       ierr -= 1;
       return;
+    }
+    if (net != nullptr) {
+      Net_Drag(point, V + 6 * p, net, T, cp, Fp + 3 * p, lpu, st);
+      if (st != 0) {
+        wave_case_fail_line(lpu);
+        ierr -= 1;
+        return;
+      }
     }
     block10[p] = H[9];
   }

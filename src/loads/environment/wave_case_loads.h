@@ -50,12 +50,18 @@ void wave_case_point_force(int type, double t, double* walopr, const std::int32_
 // outside 1 to 99: "Too many Integration Points for Element : " with iel,
 // "Specified Number                        : " with nip and
 // "Maximum   Number                        : " with 99 after the first line.
+// Type 7 gets block word 10 = sealupd before each point. With a
+// pressure-head record `reference` and block word 39 above 1e-9 block words
+// 40 and 41 take the index and head of the point that captures the point
+// (0 and 0 when none); `net` (the element's hydrodynamic column, or null)
+// adds the drag of a net element to each point force.
 void wave_case_beam_intensities(int type, double t, double* walopr, const std::int32_t* list,
                                 int n, int current, double cfac, int sacc, int iel, int nip,
                                 const double* P, const double* V, const double* A, double* H,
                                 const double* T, const double* c, double z_botm,
-                                const std::int32_t* mpirrw, double* Fp, double* block10,
-                                double* Q, int lpu, int& ierr);
+                                const std::int32_t* mpirrw, int sealupd, const double* reference,
+                                const double* net, double* Fp, double* block10, double* Q,
+                                int lpu, int& ierr);
 
 // S += (Fx, Fy), M += (Mx, My) about the horizontal axes through height
 // zref of a member load given by its end intensities Q (three at end 1,

@@ -16,6 +16,7 @@
 #include "data/named_parameters.h"
 #include "input/record_processing.h"
 #include "loads/environment/environmental_input.h"
+#include "loads/environment/grid_wave_files.h"
 #include "loads/environment/load_type_common.h"
 #include "loads/environment/special_data_generation.h"
 #include "loads/environment/stream_function_wave.h"
@@ -70,6 +71,9 @@ std::int64_t wave_rec_expected_words(const double* w, const std::int32_t* ctx) {
       std::int64_t k = 0;
       return load_type_kept(10, k) ? k / 2 : -1;
     }
+    case 8: return ctx[9] == 1 ? 8202220 : 202220;
+    case 9:
+    case 12: return grid_wave_kept_size(type);
     default: return -1;
   }
 }
@@ -225,7 +229,7 @@ void Pro_Wave(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
       ampsum += type == 8 ? 2.2 * it(2) : it(2);
       ampmax = std::max(ampmax, ampsum);
       wavpermx = std::max(wavpermx, it(3));
-      if (type == 7 || type == 10) key_record(lc, type);
+      if (type == 7 || type == 9 || type == 10 || type == 12) key_record(lc, type);
       const int j = LOASPW(w);
       const std::int64_t expect = wave_rec_expected_words(w, ctx.data());
       if (expect >= 0 && k + j + expect - 1 > nwwalo) {

@@ -66,8 +66,8 @@ void Load12b(double t, double* record, const double* point, int& inside, int& nt
              int& ny, int& nz, int& node, int& i, int& j, int& k, int& i1, int& i2, double& r,
              int mode, double* trans, double* corners, double* local, int lpu, int& ierr);
 // Node kinematics of the table V interpolated in time (and in the cell for
-// kind 1) at the located point, grid axes. It has no failure of its own;
-// until it is built it reports that it is not available and gives 0.
+// kind 1, GWF_KinAtPt) at the located point, grid axes; another kind leaves
+// the result unchanged. It has no failure of its own.
 void GWF_TimInt(int i1, int i2, double r, int kind, const double* corners, const double* local,
                 const double* V, int nx, int ny, int nz, int i, int j, int k, double* result);
 

@@ -82,14 +82,6 @@ void Load12b(double, double*, const double*, int&, int&, int&, int&, int&, int&,
   wave_data_unavailable("Load12b", lpu, ierr);
 }
 
-void GWF_TimInt(int, int, double, int, const double*, const double*, const double*, int, int, int,
-                int, int, int, double* result) {
-  // Reached only behind a successful Load09b/Load12b, which are not built
-  // either; it has no status, so it reports on the terminal and gives 0.
-  report_unavailable("GWF_TimInt", kUnitTerminalOut);
-  for (int q = 0; q < 3; ++q) result[q] = 0.0;
-}
-
 void LOAD07A(const std::int32_t*, const double*, int, double, double*, double*, int lpu,
              int& ierr) {
   wave_data_unavailable("LOAD07A", lpu, ierr);

@@ -381,7 +381,7 @@ int LOASIZ(const std::int32_t* /*nocc*/, double* rwa, const std::int32_t* /*ifir
     ierr -= 1;
     return ok = false;
   };
-  // The sizes that types 7 and 10 keep for their "INIT" are kept per record:
+  // The values that types 7, 9, 10 and 12 keep for their "INIT" are kept per record:
   // load-case number and rank among the records of the type in the case.
   load_type_forget_kept();
   std::map<std::pair<std::int32_t, int>, int> ranks;
@@ -420,9 +420,9 @@ int LOASIZ(const std::int32_t* /*nocc*/, double* rwa, const std::int32_t* /*ifir
         case 5: LOAI05(w, "SIZE", size, iwave, lpu, status); break;
         case 6: LOAI06(w, "SIZE", size, iwave, lpu, status); break;
         case 8: LOAI08(w, "SIZE", size, iwave, icfile, lpu, status); break;
-        case 9: LOAI09(w, "SIZE", size, iwave, lpu, status); break;
+        case 9: key_record(r, 9); LOAI09(w, "SIZE", size, iwave, lpu, status); break;
         case 11: LOAI11(w, "SIZE", size, iwave, icfile, lpu, status); break;
-        case 12: LOAI12(w, "SIZE", size, iwave, icfile, lpu, status); break;
+        case 12: key_record(r, 12); LOAI12(w, "SIZE", size, iwave, icfile, lpu, status); break;
         case 7: {
           // The special data begin at W(s), s = 2 q + 9: the number of time
           // steps is W(s + 1) = V(s + 2) and the grid count W(s + 3) = V(s + 4).

@@ -22,6 +22,7 @@
 #include "data/named_parameters.h"
 #include "data/raf/results_file.h"
 #include "data/work_array_store.h"
+#include "loads/environment/load_type_common.h"
 #include "platform/units.h"
 #include "support/print_file.h"
 #include "support/test_paths.h"
@@ -224,13 +225,14 @@ TEST_F(LoadTypeSizes, WrongTypeIllegalMessageAndInit) {
   EXPECT_EQ(ierr_, -2);
   EXPECT_EQ(print_file(), "*** ERROR IN LOAI01 ***\nIllegal Message        : XYZW\n");
 
-  // The generation of the file-based types is not part of this build.
+  // A grid wave record whose sizing pass kept nothing cannot be generated.
   double w9[10] = {9};
+  load_type_forget_kept();
   LOAI09(w9, "INIT", size_, ctx_.data(), kPrint, ierr_);
   EXPECT_EQ(ierr_, -3);
   EXPECT_EQ(print_file(),
             "*** ERROR IN LOAI09 ***\n"
-            "Special data generation (INIT) is not available in this build\n");
+            "Special data space of the record not sized\n");
   EXPECT_EQ(terminal(), "");
 
   // A message that is neither: refused by every type, also the file-based ones.
@@ -529,6 +531,21 @@ TEST_F(LoadTypeSizes, BinaryGridWaveFile) {
   EXPECT_NE(t.find(" nStep  :      3\n nStepWL:      3\n nX     :      4\n"), std::string::npos);
   // N = 4*3*2*3 = 72: 3*4*3 + 3*72 + 3 + 4 + 3 + 2 + 195 + A/2
   EXPECT_EQ(size_, 36 + 216 + 12 + 195 + adjusted / 2);
+
+  // "INIT" writes the record's offsets from the kept counts, then needs the
+  // data-set reader of the element loads, which is not part of this build.
+  std::vector<double> rec(static_cast<std::size_t>(9 + size_ + 1), 0.0);
+  rec[0] = 12;
+  LOAI12(rec.data(), "INIT", size_, ctx_.data(), icfile_.data(), kPrint, ierr_);
+  EXPECT_EQ(ierr_, -1);
+  EXPECT_EQ(rec[8], 36 + 216 + 12 + 195 + adjusted / 2);
+  EXPECT_EQ(rec[8 + 7], 91 + 36);  // the velocity block after the elevations
+  const std::string init = terminal();
+  EXPECT_NE(init.find(" Ip         :          9\n Elev       :         91\n Velo       :        127\n"),
+            std::string::npos)
+      << init;
+  EXPECT_NE(print_file().find("LOA_0523 is not available in this build"), std::string::npos);
+  ierr_ = 0;
 
   // A file that does not exist fails the routine.
   set_file_name(2, write("str.fem", "FILENAME GRID " + dir_.string() + "/none.raf\n"));

@@ -166,8 +166,8 @@ class WaveCaseTube : public TerminalTest {
     int ierr = 0;
     wave_case_beam_intensities(1, t, s.walopr.data(), s.list.data(),
                                static_cast<int>(s.list.size()), 0, 1.0, 0, 1, nip, P.data(),
-                               V.data(), V.data(), H.data(), kCaseVertical, c, zbot, nullptr,
-                               Fp.data(), b10.data(), Q, kCaseLpu, ierr);
+                               V.data(), V.data(), H.data(), kCaseVertical, c, zbot, nullptr, 0,
+                               nullptr, nullptr, Fp.data(), b10.data(), Q, kCaseLpu, ierr);
     return ierr;
   }
 };

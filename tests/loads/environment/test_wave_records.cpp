@@ -3,6 +3,8 @@
 // the consistency check, the refusals, and the current at a point.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -46,7 +48,7 @@ class WaveRecords : public SizingDeck {
     PTTSTR(mstru(), "TidalLev", tidal, 0, st);
     mpmpwl.assign(3, -1);
     mpwalo.assign(20, -1);
-    walopr.assign(20000, -5.0);
+    walopr.assign(static_cast<std::size_t>(std::max(20000, nwwalo)), -5.0);
     int ierr = 0;
     Pro_Wave(rwa(), first(), last(), 2, mexloa, mpmpwl.data(), mpwalo.data(), walopr.data(), 0, 5,
              mstru(), tcoord, nullptr, kPrint, ierr);
@@ -298,6 +300,20 @@ TEST_F(WaveRecords, SpecialDataOfTheBuiltTypes) {
                            "Special Data generated for Stream Function Wave "}) {
     EXPECT_NE(term.find(line), std::string::npos) << line;
   }
+}
+
+TEST_F(WaveRecords, SpectralSeaGeneratedWithinItsReservedWords) {
+  // JONSWAP, 20 components between 4 and 20 s, geometric grid: 9 + 202220
+  // words; one word less is refused before anything is generated.
+  const std::string deck = "WAVEDATA 101 8 8.0 10.0 0 0 0.0 100 0 20 2 4 20 2 3.3\n";
+  EXPECT_EQ(run(deck, 0.0, 9 + 202220 - 1), -1);
+  EXPECT_NE(print_file().find("   Record space exceeded, last word :     202229"), std::string::npos);
+  EXPECT_EQ(walopr[18], -5.0);  // no component generated
+  ASSERT_EQ(run(deck, 0.0, 9 + 202220), 0) << print_file();
+  EXPECT_EQ(item(1, 9), 202220.0);
+  EXPECT_EQ(item(1, 10), 20.0);
+  EXPECT_EQ(item(1, 19 + 4 * 20), -9877.0);
+  EXPECT_NE(terminal().find("Special Data generated for Spectr Wave"), std::string::npos);
 }
 
 TEST_F(WaveRecords, UnsolvedWavesStopTheInput) {

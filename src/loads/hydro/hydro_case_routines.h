@@ -1,0 +1,52 @@
+// Loads of a wave load case that later parts of the program provide: the
+// riser model, the binary grid waves, the fluid-structure coupling, floating
+// bodies, vessels moved by response tables and the nodal hydrodynamic mass,
+// drag and damping. Until they exist each one reports "<NAME> is not
+// available in this build" on the print unit and fails (status -1); only
+// input that needs them reaches them.
+#pragma once
+
+#include <cstdint>
+
+namespace zanto {
+
+// Riser (Vuxel) model set-up of the load case: the riser record and the
+// current record.
+void Load05c(std::int32_t* iwa, double* rwa, double* riser, const double* current, int lpu,
+             int& ierr);
+// Binary grid wave of the load case at time t (option 1: position the grid).
+void LOA_0520(double t, double* first, int option, int lpu, int& ierr);
+// Start of the fluid-structure coupling.
+void fsi_ini_fin(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+// The fluid forces of the coupling at time t into the nodal increment rinc
+// against the nodal totals rtot; iend 1 at the end of the coupling, dt the
+// coupling step.
+void LOAD10_1(int& iend, double& dt, double t, const double* record, double* rinc, double* rtot,
+              int nnp, const double* tcoord, int lpu, int& ierr);
+// Floating body (element kinds 111 to 113): node loads f (6 per node) with
+// flag nodal.
+void Hyd_Body00(int iel, int kind, double tprev, double t, const double* first, double* f,
+                int& nodal, int idynsw, int lpu, int& ierr);
+// Vessel moved by response tables (element kind 120): node loads f (6 per
+// node) with flag nodal.
+void RAO_For00(int iel, double tprev, double t, const double* walopr, double* f, int& nodal,
+               int lpu, int& ierr);
+// Nodal hydrodynamic inertia, drag and damping loads at time t: the change
+// since the last evaluation added to r (6 per node) and the x and y force
+// changes to sums. hrec the hydrodynamic record; lt the governing load type
+// with the wave records of the case; nomotion 1 when the structure's motion
+// is ignored; current the position of the current record (0: none).
+void LOA_1110(double* r, double t, double* hrec, int n, const std::int32_t* nodes, double* table,
+              int width, int lt, double* sums, const double* walopr, const std::int32_t* list,
+              int nlist, const double* tcoord, const double* trot, const double* accnp,
+              int nomotion, int lpu, int& ierr);
+void LOA_1112(double* r, double t, double* hrec, int n, const std::int32_t* nodes, double* table,
+              int width, int lt, double* sums, const double* walopr, const std::int32_t* list,
+              int nlist, const double* tcoord, const double* trot, const double* velnp,
+              int nomotion, int current, int lpu, int& ierr);
+void LOA_1113(double* r, double t, double* hrec, int n, const std::int32_t* nodes, double* table,
+              int width, int lt, double* sums, const double* walopr, const std::int32_t* list,
+              int nlist, const double* tcoord, const double* trot, const double* velnp,
+              int nomotion, int current, int lpu, int& ierr);
+
+}  // namespace zanto
