@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "loads/environment/wind_events.h"
 #include "loads/environment/wind_field.h"
@@ -173,6 +174,94 @@ TEST(WindEvents, WrongTypeOrSubTypeFails) {
   EXPECT_EQ(ierr, -1);
   w[1] = -37;
   EXPECT_EQ(wind_at(w, 0.0, 0, 0, 20).ierr, -1);
+}
+
+// A grid wind record of 2 x 2 x 1 nodes, x at 0 and 10, y at 0 and 8 (both
+// equally spaced), steps at t 0 and 10, mean field and series: the series
+// at node (ix, iy) of step s is (10 s + ix, iy, 0), the mean field (ix, iy, 1).
+std::vector<double> grid_wind_record(double ux, double uy, int icode = 11) {
+  std::vector<double> w(230, 0.0);
+  auto W = [&](int k) -> double& { return w[std::size_t(k) - 1]; };
+  W(1) = 21, W(2) = -3, W(3) = ux, W(4) = uy, W(5) = 0, W(6) = 0, W(7) = 0, W(8) = 1.293;
+  const int off[11] = {1, 21, 71, 76, 79, 91, 115, 117, 120, 123, 125};
+  for (int j = 0; j < 11; ++j) W(11 + j) = off[j];
+  W(10) = 225;
+  W(31) = 0.0, W(32) = 10.0;
+  W(40) = W(44) = W(48) = 1.0;  // identity, no translation
+  W(52) = 2, W(53) = 2, W(54) = 2, W(55) = 1, W(56) = 111, W(58) = 0;
+  W(81) = icode / 10, W(82) = icode % 10;
+  for (int ix = 1; ix <= 2; ++ix) {
+    for (int iy = 1; iy <= 2; ++iy) {
+      const int node = (ix - 1) + 2 * (iy - 1);
+      W(89 + 3 * node) = ix, W(90 + 3 * node) = iy, W(91 + 3 * node) = 1;
+      for (int s = 1; s <= 2; ++s) {
+        W(101 + 3 * node + 12 * (s - 1)) = 10 * s + ix;
+        W(102 + 3 * node + 12 * (s - 1)) = iy;
+      }
+    }
+  }
+  W(125) = 0, W(126) = 10;  // times
+  W(127) = 0, W(128) = 10;  // x
+  W(130) = 0, W(131) = 8;   // y
+  W(133) = 0, W(134) = 0;   // z
+  return w;
+}
+
+struct GridCase {
+  const char* name;
+  double ux, uy;     // mean wind direction
+  double t, x, y;    // point at height 0
+  std::array<double, 3> expected;
+};
+
+TEST(GridWindFile, FrozenFieldShiftAndRotation) {
+  const GridCase cases[] = {
+      // Along +x: neither shift nor rotation; t 5 halfway between the steps.
+      {"along x", 5, 0, 5.0, 10.0, 8.0, {0.5 * 12 + 0.5 * 22, 2, 0}},
+      // Along +y: t' = t - y / V = 4.2 and y' = 0, then turned by 90 degrees.
+      {"along y", 0, 5, 5.0, 10.0, 4.0, {-1, 0.58 * 12 + 0.42 * 22, 0}},
+      // A shift below time 0 stops at 0.
+      {"along y, early", 0, 5, 0.5, 0.0, 8.0, {-1, 11, 0}},
+      // After the last file time there is no wind.
+      {"after the file", 5, 0, 10.5, 0.0, 0.0, {0, 0, 0}},
+  };
+  for (const GridCase& c : cases) {
+    const std::vector<double> w = grid_wind_record(c.ux, c.uy);
+    const double p[3] = {c.x, c.y, 0.0};
+    double u[3] = {7, 7, 7};
+    int ierr = 0;
+    LOA_2110(c.t, p, w.data(), "TOTAL ", u, 0.0, 0, ierr);
+    ASSERT_EQ(ierr, 0) << c.name;
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(u[k], c.expected[k], 1e-12) << c.name << " " << k;
+  }
+}
+
+TEST(GridWindFile, MeanFieldBlendingAndMissingFields) {
+  std::vector<double> w = grid_wind_record(5, 0);
+  const double p[3] = {10.0, 0.0, 0.0};
+  double u[3] = {0, 0, 0};
+  int ierr = 0;
+  LOA_2110(3.0, p, w.data(), "MEAN", u, 0.0, 0, ierr);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(u[0], 2.0);
+  EXPECT_EQ(u[2], 1.0);
+  // Blending with the entry vector: beta 0 (or up to 1e-8) none, beta 1 all.
+  struct Case {
+    double beta, expected_x;
+  };
+  for (const Case c : {Case{0.0, 17.0}, Case{1e-8, 17.0}, Case{1.0, 100.0}, Case{0.25, 37.75}}) {
+    double v[3] = {100, 0, 0};
+    LOA_2110(5.0, p, w.data(), "TOTAL ", v, c.beta, 0, ierr);
+    ASSERT_EQ(ierr, 0);
+    EXPECT_NEAR(v[0], c.expected_x, 1e-12) << c.beta;
+  }
+  // A file without mean field, asked for it; without series, asked for the total.
+  for (int icode : {1, 10}) {
+    w = grid_wind_record(5, 0, icode);
+    ierr = 0;
+    LOA_2110(5.0, p, w.data(), icode == 1 ? "MEAN" : "TOTAL", u, 0.0, 0, ierr);
+    EXPECT_EQ(ierr, -1) << icode;
+  }
 }
 
 }  // namespace
