@@ -4,11 +4,13 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "loads/environment/wind_events.h"
 #include "loads/environment/wind_field.h"
+#include "loads/environment/wind_turbine_inflow.h"
 
 namespace zanto {
 namespace {
@@ -261,6 +263,29 @@ TEST(GridWindFile, MeanFieldBlendingAndMissingFields) {
     ierr = 0;
     LOA_2110(5.0, p, w.data(), icode == 1 ? "MEAN" : "TOTAL", u, 0.0, 0, ierr);
     EXPECT_EQ(ierr, -1) << icode;
+  }
+}
+
+TEST(GridWindFile, BladePointsBlendWithTheirStoredWind) {
+  // One blade element whose row starts at word 1 of TBLADE; its stored wind
+  // (fields 59-61) is (100, 0, 0); no tower wake (Cd 0), no extra velocity.
+  const std::vector<double> w = grid_wind_record(5, 0);
+  const std::int32_t mptblade[1] = {1};
+  const double f[3] = {1, 1, 1}, s[6] = {0, 0, -50, 0, 0, 50};
+  const double p[3] = {10.0, 0.0, 0.0};
+  struct Case {
+    double syrup, expected_x;
+  };
+  for (const Case c : {Case{0.0, 17.0}, Case{1.0, 100.0}}) {
+    std::vector<double> tblade(70, 0.0);
+    tblade[58] = 100.0;
+    double v[3];
+    int ierr = 0;
+    LOA_2100(5.0, f, w.data(), p, s, 0.0, 0.0, tblade.data(), mptblade, 1, 1, 0, 0, 0, c.syrup, v,
+             0, ierr);
+    ASSERT_EQ(ierr, 0);
+    EXPECT_NEAR(v[0], c.expected_x, 1e-12) << c.syrup;
+    EXPECT_NEAR(tblade[58], c.expected_x, 1e-12) << c.syrup;
   }
 }
 
