@@ -140,6 +140,13 @@ void LOA_2110(double t, const double* x, const double* w, std::string_view mode,
   int st = 0;
   if (const WindModel model = wind_model_of(sub); model != nullptr) {
     model(t, x, w, u, lpu, st);
+  } else if (sub == -21 || sub == -22 || sub == -23) {
+    // The fixed-exponent forms are power-law profiles (as the input print
+    // stores them back).
+    double profile[11];
+    std::copy(w, w + 11, profile);
+    profile[1] = -2.0;
+    LOA_2111(t, x, profile, u, lpu, st);
   } else if (sub == -3) {
     // Blending with the vector of the previous call at this point.
     const bool blend = beta > 1e-8;

@@ -532,10 +532,8 @@ void analytic_wind_init(const LoadTypeCall& call, double* w, int subtype, int& n
       say_wind_field_sizes(lto, Edit("No Special Data generated   for GWF Type ").i(-1, 4).str());
       break;
     case -2: power_law(); break;
-    // The fixed-exponent forms are power-law profiles from here on (the
-    // input print shows them so as well).
-    case -21: W(9) = sp(0.14), W(11) = 10.0, W(2) = -2.0; break;
-    case -22: case -23: W(9) = sp(0.11), W(11) = 10.0, W(2) = -2.0; break;
+    case -21: W(9) = sp(0.14), W(11) = 10.0; break;
+    case -22: case -23: W(9) = sp(0.11), W(11) = 10.0; break;
     case -31: wind_shift_up(w, 5); power_law(); break;
     case -32: case -34: wind_shift_up(w, 6); power_law(); break;
     case -33:

@@ -40,6 +40,13 @@ Wind wind_at(const Record& w, double t, double x, double y, double z) {
 
 double speed(const Wind& r) { return std::sqrt(r.u[0] * r.u[0] + r.u[1] * r.u[1] + r.u[2] * r.u[2]); }
 
+TEST(WindEvents, FixedExponentFormsArePowerLawProfiles) {
+  Record w = wind_record(-22, 10.0, 0.0, 0.11);
+  const Wind r = wind_at(w, 0.0, 0, 0, 40.0);
+  ASSERT_EQ(r.ierr, 0);
+  EXPECT_DOUBLE_EQ(r.u[0], 10.0 * std::pow(4.0, 0.11));
+}
+
 TEST(WindEvents, LowestHeightGate) {
   const Record w = wind_record(-2, 10.0, 0.0, 0.14, 5.0);
   const Wind at = wind_at(w, 0.0, 0, 0, 5.0);

@@ -140,9 +140,9 @@ TEST_F(WindInput, DefaultsOfTheAnalyticSubTypes) {
   EXPECT_EQ(word(1, 8), double(1.293f));
   EXPECT_EQ(word(1, 9), 0.14000000059604645);
   EXPECT_EQ(word(1, 11), 10.0);
-  // -21..-23 are power-law profiles with fixed exponent, stored as -2.
+  // -21..-23: power-law profiles with fixed exponent and reference height.
   ASSERT_EQ(run("WINDFIEL 101 -22 10 0 0 -5 0 0 0.3 40\n"), 0) << print_file();
-  EXPECT_EQ(word(1, 2), -2.0);
+  EXPECT_EQ(word(1, 2), -22.0);
   EXPECT_EQ(word(1, 9), 0.10999999940395355);
   EXPECT_EQ(word(1, 11), 10.0);
   // -32: v11..v16 move to words 12..17, zref from the reference level.
