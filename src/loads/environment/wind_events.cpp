@@ -36,6 +36,27 @@ bool wind_below_lowest(const double* x, const double* w, double* u) {
   return x[2] - w[5] < w[6];
 }
 
+// The opening shared by the event models: the height gate, the record's
+// type (and sub-type, 0 for any), the base profile ub and the start t0.
+// False when the result is already in u (zero below the lowest height, or a
+// failure).
+bool wind_event_opened(double t, const double* x, const double* w, int sub, const char* line,
+                       double* ub, double& t0, double* u, int lpu, int& ierr) {
+  if (wind_below_lowest(x, w, u)) return false;
+  if (nint(w[0]) != 21 || (sub != 0 && nint(w[1]) != sub)) {
+    wind_event_fail(line, lpu, ierr);
+    return false;
+  }
+  int st = 0;
+  wind_base_profile(t, x, w, ub, lpu, st);
+  if (st != 0) {
+    wind_event_fail(line, lpu, ierr);
+    return false;
+  }
+  t0 = wind_event_start(w);
+  return true;
+}
+
 }  // namespace
 
 double Wind_LenScale(double z) { return z < 60.0 ? 5.67 * z : 340.2; }
@@ -90,13 +111,9 @@ double Wind_ShearEWS(double h, double zref, double d, double beta, double iref, 
 }
 
 void LOA_2123(double t, const double* x, const double* w, double* u, int lpu, int& ierr) {
-  if (wind_below_lowest(x, w, u)) return;
-  if (nint(w[0]) != 21) return wind_event_fail("*** ERROR IN LOA_2123 ***", lpu, ierr);
-  double ub[3];
-  int st = 0;
-  wind_base_profile(t, x, w, ub, lpu, st);
-  if (st != 0) return wind_event_fail("*** ERROR IN LOA_2123 ***", lpu, ierr);
-  const double t0 = wind_event_start(w), tt = w[13];
+  double ub[3], t0 = 0.0;
+  if (!wind_event_opened(t, x, w, 0, "*** ERROR IN LOA_2123 ***", ub, t0, u, lpu, ierr)) return;
+  const double tt = w[13];
   if (t < t0 || t > t0 + tt) {
     std::copy(ub, ub + 3, u);
     return;
@@ -111,15 +128,8 @@ void LOA_2123(double t, const double* x, const double* w, double* u, int lpu, in
 }
 
 void LOA_2124(double t, const double* x, const double* w, double* u, int lpu, int& ierr) {
-  if (wind_below_lowest(x, w, u)) return;
-  if (nint(w[0]) != 21 || nint(w[1]) != -32) {
-    return wind_event_fail("*** ERROR IN LOA_2123 ***", lpu, ierr);
-  }
-  double ub[3];
-  int st = 0;
-  wind_base_profile(t, x, w, ub, lpu, st);
-  if (st != 0) return wind_event_fail("*** ERROR IN LOA_2123 ***", lpu, ierr);
-  const double t0 = wind_event_start(w);
+  double ub[3], t0 = 0.0;
+  if (!wind_event_opened(t, x, w, -32, "*** ERROR IN LOA_2123 ***", ub, t0, u, lpu, ierr)) return;
   if (t < t0) {
     std::copy(ub, ub + 3, u);
     return;
@@ -135,15 +145,8 @@ void LOA_2124(double t, const double* x, const double* w, double* u, int lpu, in
 }
 
 void LOA_2140(double t, const double* x, const double* w, double* u, int lpu, int& ierr) {
-  if (wind_below_lowest(x, w, u)) return;
-  if (nint(w[0]) != 21 || nint(w[1]) != -33) {
-    return wind_event_fail("*** ERROR IN LOA_2140 ***", lpu, ierr);
-  }
-  double ub[3];
-  int st = 0;
-  wind_base_profile(t, x, w, ub, lpu, st);
-  if (st != 0) return wind_event_fail("*** ERROR IN LOA_2140 ***", lpu, ierr);
-  const double t0 = wind_event_start(w);
+  double ub[3], t0 = 0.0;
+  if (!wind_event_opened(t, x, w, -33, "*** ERROR IN LOA_2140 ***", ub, t0, u, lpu, ierr)) return;
   if (t < t0) {
     std::copy(ub, ub + 3, u);
     return;
@@ -151,6 +154,7 @@ void LOA_2140(double t, const double* x, const double* w, double* u, int lpu, in
   // The direction change follows the wind at hub height.
   const double hub[3] = {x[0], x[1], w[10] + w[5]};
   double uhub[3];
+  int st = 0;
   wind_base_profile(t, hub, w, uhub, lpu, st);
   if (st != 0) return wind_event_fail("*** ERROR IN LOA_2140 ***", lpu, ierr);
   const double vh = std::hypot(ub[0], ub[1]), vhub = std::hypot(uhub[0], uhub[1]);
@@ -165,15 +169,9 @@ void LOA_2140(double t, const double* x, const double* w, double* u, int lpu, in
 }
 
 void LOA_2145(double t, const double* x, const double* w, double* u, int lpu, int& ierr) {
-  if (wind_below_lowest(x, w, u)) return;
-  if (nint(w[0]) != 21 || nint(w[1]) != -34) {
-    return wind_event_fail("*** ERROR IN LOA_2145 ***", lpu, ierr);
-  }
-  double ub[3];
-  int st = 0;
-  wind_base_profile(t, x, w, ub, lpu, st);
-  if (st != 0) return wind_event_fail("*** ERROR IN LOA_2145 ***", lpu, ierr);
-  const double t0 = wind_event_start(w), tt = w[13];
+  double ub[3], t0 = 0.0;
+  if (!wind_event_opened(t, x, w, -34, "*** ERROR IN LOA_2145 ***", ub, t0, u, lpu, ierr)) return;
+  const double tt = w[13];
   if (t < t0 || t > t0 + tt) {
     std::copy(ub, ub + 3, u);
     return;
