@@ -664,6 +664,8 @@ int file_delete(std::string_view name) {
   return 0;
 }
 
+std::string file_prefix() { return unopened_prefix(); }
+
 void set_unopened_prefix(std::string_view prefix) {
   UnitTable& t = table();
   t.prefix = std::string(prefix);

@@ -127,6 +127,8 @@ int file_delete(std::string_view name);
 // process number. Lines written to the print unit while it is on that file
 // go to standard error as well, until the print file is opened.
 void set_unopened_prefix(std::string_view prefix);
+// The prefix itself, for work files that belong beside the results.
+std::string file_prefix();
 
 // Tests replace the terminal streams; nullptr restores std::cin / std::cout /
 // std::cerr. Restore them before the replaced streams go out of scope:

@@ -25,22 +25,6 @@ void empty_case_list(std::int32_t* mpm, int nldcs, std::int32_t* mp) {
 
 }  // namespace
 
-void Pro_Wind(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nldcs,
-              const std::int32_t*, std::int32_t* mpmpwilo, std::int32_t* mpwilo, double*, int, int,
-              std::int32_t* mstru, const std::int32_t*, int, int lpu, int& ierr) {
-  if (nldcs < 1) return;
-  empty_case_list(mpmpwilo, nldcs, mpwilo);
-  if (any_records({"WINDFIEL", "WINDHIST"}, ifirst, ilast, rwa)) {
-    return unavailable("Pro_Wind", lpu, ierr);
-  }
-  int st = 0;
-  for (std::string_view name : {"iWinXHst", "iWinYHst", "iWinZHst", "iWindDef"}) {
-    PTSTRU(mstru, name, 0, lpu, st);
-  }
-  PTTSTR(mstru, "ZWinLowG", 0.0, lpu, st);
-  if (st != 0) ierr = -1;
-}
-
 void Pro_DragLoad(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
                   int nldcs, int, int, const std::int32_t*, std::int32_t* mpmpdrag, double*, int,
                   std::int32_t*, const std::int32_t*, const std::int32_t*, const std::int32_t*,

@@ -26,8 +26,15 @@ void Pro_Wave(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
               double* walopr, int numbering, int nel, std::int32_t* mstru, const double* tcoord,
               const std::int32_t* icfile, int lpu, int& ierr);
 
-// Wind fields (WINDFIEL, WINDHIST). Without them: MPMPWILO(1..nldcs + 1) = 1,
-// MPWILO(1) = 1; iWinXHst, iWinYHst, iWinZHst, iWindDef and ZWinLowG 0.
+// Wind fields (WINDFIEL, WINDHIST; wind_input.cpp): the records of load case
+// i (numbering 0: WINDFIEL value 1 equal to MEXLOA(i), else i) one behind the
+// other in WILOPR, each completed by LoaIni_Wind; MPMPWILO(i)..MPMPWILO(i+1)-1
+// index MPWILO, the record starts. A record needs at least 5 values, and a
+// negative sub-type all the values its model reads. WINDHIST (component 1,
+// 2, 3 or 6; a history ID of MEXHST) gives iWinXHst, iWinYHst, iWinZHst;
+// iWindDef 1 when a record was taken; ZWinLowG v6 + v7 of the last
+// analytic record. Without records all of them 0. Status -1 on the first
+// error ("*** ERROR IN Pro_Wind ***").
 void Pro_Wind(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nldcs,
               const std::int32_t* mexloa, std::int32_t* mpmpwilo, std::int32_t* mpwilo,
               double* wilopr, int numbering, int nel, std::int32_t* mstru,

@@ -1,7 +1,6 @@
 // The wind velocity of a wind load case (load type 21) at a point and time.
-// The constant wind and the power-law profile are evaluated here; the grid
-// wind file, the gust, direction-change, shear and rotor models and the
-// offshore profile are not available in this build and fail.
+// The constant wind and the power-law profile are evaluated here, the event
+// models and the offshore profile in wind_events.cpp.
 #pragma once
 
 #include <string_view>
@@ -15,6 +14,13 @@ namespace zanto {
 // failure ("*** ERROR IN LOA_2110 ***" in the message store).
 void LOA_2110(double t, const double* x, const double* w, std::string_view mode, double* u,
               double beta, int lpu, int& ierr);
+
+// The grid wind file (-3): the record's series ("TOT", zero outside the
+// file's times) or mean field ("MEA") at the nearest grid node, after the
+// frozen-field shift across the mean wind (W3, W4, W5), in global axes and
+// turned back to the mean wind direction. A missing field fails.
+void LOA_2130(double t, const double* x, const double* w, std::string_view mode, double* u,
+              int lpu, int& ierr);
 
 // The constant wind (-1: (W3, W4, W5)) and the power-law profile (-2:
 // (W3, W4, W5) (h / W11)^W9) at the height h of x above the datum.

@@ -524,6 +524,9 @@ int LoaSiz_Wind(const std::int32_t* /*nocc*/, const double* rwa, const std::int3
     if (r.v_or0(2) >= 0.0) {
       double p[3] = {20.0, double(iwind[5]), double(iwind[6])};
       LOAI20(p, "SIZE", size, iwind, lpu, status);
+      // The record holds its fixed values and time-factor pairs in front of
+      // the special data: k = 2 m + 9 words, m pairs from value 14 on.
+      total = add(total, 2 * std::max(0, (r.n() - 13) / 2) + 9);
     } else {
       double p[4] = {21.0, r.v_or0(2), gy, gz};
       LOAI21(p, "SIZE", size, iwind, icfile, lpu, status);

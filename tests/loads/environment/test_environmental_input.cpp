@@ -1,5 +1,5 @@
 // Environmental input processors of a model without sea, wind, drag, rotor
-// or CFD input, and their refusal of such input.
+// or CFD input, and the refusal of drag, rotor and CFD input.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -142,10 +142,6 @@ TEST_F(EnvironmentalInput, EnvironmentalRecordsAreNotAvailable) {
     const char* deck;
     std::function<void(int&)> call;
   };
-  auto wind = [&](int& st) {
-    Pro_Wind(rwa(), first(), last(), 2, mexloa, mpm.data(), mp.data(), store.data(), 0, 3,
-             mstru(), nullptr, 0, kPrint, st);
-  };
   auto drag = [&](int& st) {
     Pro_DragLoad(rwa(), first(), last(), 2, 3, 3, mexloa, mpm.data(), store.data(), 0, mstru(),
                  nullptr, nullptr, nullptr, tcoord, nullptr, nullptr, nullptr, flags.data(),
@@ -162,7 +158,6 @@ TEST_F(EnvironmentalInput, EnvironmentalRecordsAreNotAvailable) {
     Pro_CFDSect(rwa(), first(), last(), 0, 0, 3, mnpex, mrisnode.data(), cfd.data(), kPrint, st);
   };
   const Case cases[] = {
-      {"Pro_Wind", "WINDFIEL 101 0 0 0 0\n", wind},
       {"Pro_DragLoad", "DRAGLOAD 101 2 1.0 0 0\n", drag},
       {"Pro_MillDat", "TOWERPAR 3 1.2\n", mill(0)},
       {"Pro_MillDat", "", mill(3)},

@@ -55,6 +55,7 @@ class LoadTypeSizes : public ::testing::Test {
     // LTI, LTO, LWAVE1..3, NEL, NNP, NIWORK, nOrdStrm, i2ndOrdr, iVtkFlag
     ctx_ = {5, 6, kWave1, kWave2, kWave3, 10, 20, 100000000, 0, 0, 0};
     icfile_.assign(5 * 256, 0);
+    wind_field_forget_kept();
   }
   void TearDown() override {
     set_terminal_streams(nullptr, nullptr);
@@ -569,9 +570,13 @@ TEST_F(LoadTypeSizes, WindFieldWithoutDynamicAnalysis) {
 }
 
 TEST_F(LoadTypeSizes, PreGeneratedWindFieldFile) {
-  // The nodal work file is made in the working directory.
+  // The nodal work file is named after the result prefix, not fixed in the
+  // working directory.
   const fs::path here = fs::current_path();
   fs::current_path(dir_);
+  const std::string old_prefix = file_prefix();
+  set_unopened_prefix((dir_ / "run").string());
+  wind_field_forget_kept();
   auto field = [&](float ny, float nz) {
     float header[22] = {};
     header[0] = 12.5f;
@@ -590,7 +595,8 @@ TEST_F(LoadTypeSizes, PreGeneratedWindFieldFile) {
   LOAI20(p, "SIZE", size_, ctx_.data(), kPrint, ierr_);
   EXPECT_EQ(ierr_, 0);
   EXPECT_EQ(size_, 960 + 15 + 120 + 65);
-  EXPECT_TRUE(fs::exists(dir_ / "winnodes.bin"));
+  EXPECT_TRUE(fs::exists(dir_ / "run_winnodes.bin"));
+  EXPECT_FALSE(fs::exists(dir_ / "winnodes.bin"));
   EXPECT_TRUE(unit_is_open(kWave1));
   EXPECT_NE(terminal().find(" ny    :            2\n nz    :            4\n"), std::string::npos);
   units_close_all();
@@ -605,6 +611,8 @@ TEST_F(LoadTypeSizes, PreGeneratedWindFieldFile) {
   EXPECT_NE(print_file().find("*** ERROR IN LOAI20 ***\nWINDFIELD requier that ny*nz in the pregenerated "
                               "         wind file is equal to or greater than 8.\n"),
             std::string::npos);
+  set_unopened_prefix(old_prefix);
+  wind_field_forget_kept();
   fs::current_path(here);
 }
 
@@ -668,6 +676,230 @@ TEST_F(LoadTypeSizes, DragLoadFile) {
   EXPECT_EQ(terminal(), " Give Drag Load File                 : *** ERROR Opening File: " + dir_.string() +
                             "/none.dat\n");
   EXPECT_EQ(print_file(), "*** ERROR IN Loai22 ***\n");
+}
+
+}  // namespace
+}  // namespace zanto
+
+// ---------------------------------------------------------------- "INIT" of the wind records
+
+namespace zanto {
+namespace {
+
+// A pre-generated field file whose first record holds the header of ny x nz
+// points (record length 12 ny nz bytes).
+void write_wind_field(const fs::path& file, int ny, int nz) {
+  std::vector<float> rec(std::max<std::size_t>(22, 3 * std::size_t(ny) * nz), 0.0f);
+  rec[0] = 12.5f, rec[15] = float(ny), rec[16] = float(nz), rec[17] = 2.0f, rec[18] = 3.0f;
+  rec[19] = 0.0f, rec[20] = 2.0f, rec[21] = 64.0f;
+  std::ofstream f(file, std::ios::binary);
+  f.write(reinterpret_cast<const char*>(rec.data()), std::streamsize(rec.size() * sizeof(float)));
+}
+
+TEST_F(LoadTypeSizes, PreGeneratedFieldInit) {
+  const fs::path here = fs::current_path();
+  fs::current_path(dir_);
+  struct Case {
+    int ny, nz;
+    const char* acceleration;
+    int values;       // n, the WINDFIEL values
+    const char* error;  // detail line of the refusal, "" for only the error line, nullptr: accepted
+  };
+  const Case cases[] = {
+      {35, 20, " y", 13, nullptr},
+      {35, 20, "y", 15, nullptr},
+      {701, 1, "y", 13, "WINDFIELD requier that ny*nz in the pregenerated          wind file is less than 700."},
+      {35, 20, "y", 14, ""},
+      {35, 20, "y", 12, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.ny * c.nz) + " points, " + std::to_string(c.values) + " values");
+    wind_field_forget_kept();
+    write_wind_field(dir_ / "field.bin", c.ny, c.nz);
+    answers("y\n" + (dir_ / "field.bin").string() + "\n" + c.acceleration + "\n");
+    double head[3] = {20, 10, 20};
+    ierr_ = 0;
+    LOAI20(head, "SIZE", size_, ctx_.data(), kPrint, ierr_);
+    ASSERT_EQ(ierr_, 0) << print_file();
+    const int nw = size_;
+    std::vector<double> w(std::size_t(nw) + 40, -7.0);
+    w[0] = 20, w[1] = 10, w[2] = 20, w[3] = c.values - 1;
+    for (int j = 2; j <= c.values; ++j) w[std::size_t(j) + 2] = j;  // v_j = j
+    int size = 0;
+    LOAI20(w.data(), "INIT", size, ctx_.data(), kPrint, ierr_);
+    if (c.error != nullptr) {
+      EXPECT_EQ(ierr_, -1);
+      EXPECT_EQ(print_file(), "*** ERROR IN LOAI20 ***\n" +
+                                  (std::string(c.error).empty() ? "" : std::string(c.error) + "\n"));
+      continue;
+    }
+    ASSERT_EQ(ierr_, 0) << print_file();
+    const int m = (c.values - 13) / 2, k = 2 * m + 9;
+    EXPECT_EQ(w[7], m);
+    if (m == 1) {
+      EXPECT_EQ(w[8], 14.0);
+      EXPECT_EQ(w[9], 15.0);
+    }
+    EXPECT_EQ(w[std::size_t(k) - 1], nw);
+    auto P = [&](int j) { return w[std::size_t(k + 14 + j) - 1]; };
+    EXPECT_EQ(P(28), c.ny);
+    EXPECT_EQ(P(29), c.nz);
+    EXPECT_EQ(P(30), 2.0);
+    EXPECT_EQ(P(31), 3.0);
+    // dt = 1 / (fmax - fmin) = 0.5 s; 64 steps last 63 dt.
+    EXPECT_EQ(P(7), 0.5);
+    EXPECT_EQ(P(8), 31.5);
+    EXPECT_EQ(P(9), 64.0);
+    EXPECT_EQ(P(41), 12.0 * c.ny * c.nz);
+    EXPECT_EQ(P(42), 12.5);
+    // Only the exact answer "y" uses the acceleration.
+    EXPECT_EQ(P(46), std::string(c.acceleration) == "y" ? 1.0 : 0.0);
+    EXPECT_EQ(P(50), 1.0);
+    // The words behind the record's NW words are not touched.
+    EXPECT_EQ(w[std::size_t(k + nw)], -7.0);
+    units_close_all();
+    OpenSpec s;
+    s.file = (dir_ / "print.out").string();
+    ASSERT_EQ(unit_open(kPrint, s), 0);
+    seen_ = 0;
+  }
+  fs::current_path(here);
+}
+
+// A grid wind file of 2 x 2 x 1 points; the wind of point (ix, iy) at step s
+// is (100 s + 10 ix + iy, -1, 0.5 s).
+std::string grid_wind_text(const std::string& extra_axis = "", const std::string& tail = "") {
+  std::ostringstream o;
+  o << "' grid wind\nGWF TYP 33\nGWF KEY SIZE 2 2 1 2 01\n"
+    << "GWF KEY COORD 1 0 0 0 1 0 0 0 1 0 0 5\n"
+    << "GWF GRID X CONST 0 10\nGWF GRID Y FREE -4 4" << extra_axis << "\nGWF GRID Z CONST 0 0\n";
+  for (int s = 1; s <= 2; ++s) {
+    o << "GWF TIME " << 0.5 * s << "\nGWF WIND";
+    for (int ix = 1; ix <= 2; ++ix) {
+      for (int iy = 1; iy <= 2; ++iy) o << "\n " << 100 * s + 10 * ix + iy << " -1 " << 0.5 * s;
+    }
+    o << "\n";
+  }
+  o << tail << "GWF END\n";
+  return o.str();
+}
+
+TEST_F(LoadTypeSizes, GridWindFileInit) {
+  const std::string gwf = write("wind.gwf", grid_wind_text());
+  answers(gwf + "\n");
+  double head[4] = {21, -3, 0, 0};
+  LOAI21(head, "SIZE", size_, ctx_.data(), icfile_.data(), kPrint, ierr_);
+  ASSERT_EQ(ierr_, 0) << print_file();
+  // iCode 01: no mean field, the series of 2 steps: 0 + 24 + 2 + 2+2+1 + 182.
+  EXPECT_EQ(size_, 213);
+  std::vector<double> w(std::size_t(size_) + 5, -7.0);
+  const double given[9] = {21, -3, 8, 0, 0, -2, 0, 0, 0};
+  std::copy(given, given + 9, w.begin());
+  terminal();
+  int ndata = 0;
+  LOAI21(w.data(), "INIT", ndata, ctx_.data(), icfile_.data(), kPrint, ierr_);
+  ASSERT_EQ(ierr_, 0) << print_file();
+  EXPECT_EQ(ndata, 213);
+  auto W = [&](std::int64_t k) { return w[std::size_t(k) - 1]; };
+  EXPECT_EQ(W(10), 213.0);
+  EXPECT_EQ(W(8), double(1.293f));
+  const double offsets[11] = {1, 21, 71, 76, 79, 79, 79 + 24, 79 + 26, 79 + 29, 79 + 32, 79 + 34};
+  for (int j = 0; j < 11; ++j) EXPECT_EQ(W(11 + j), offsets[j]) << j;
+  // Header: first and last time, transformation, counts, grid kinds 1, 2, 1.
+  EXPECT_EQ(W(31), 0.5);
+  EXPECT_EQ(W(32), 1.0);
+  EXPECT_EQ(W(51), 5.0);
+  EXPECT_EQ(W(52), 2.0);
+  EXPECT_EQ(W(53), 2.0);
+  EXPECT_EQ(W(55), 1.0);
+  EXPECT_EQ(W(56), 121.0);
+  EXPECT_EQ(W(58), 1.0);  // translated: not the identity
+  EXPECT_EQ(W(81), 0.0);
+  EXPECT_EQ(W(82), 1.0);
+  // A(c, ix, iy, iz, s) with c fastest.
+  const std::int64_t a = 10 + offsets[5];
+  for (int s = 1; s <= 2; ++s) {
+    for (int ix = 1; ix <= 2; ++ix) {
+      for (int iy = 1; iy <= 2; ++iy) {
+        const std::int64_t at = a + 3 * ((ix - 1) + 2 * (iy - 1)) + 12 * (s - 1);
+        EXPECT_EQ(W(at), 100 * s + 10 * ix + iy);
+        EXPECT_EQ(W(at + 2), 0.5 * s);
+      }
+    }
+  }
+  EXPECT_EQ(W(10 + offsets[6]), 0.5);
+  EXPECT_EQ(W(10 + offsets[6] + 1), 1.0);
+  EXPECT_EQ(W(10 + offsets[7]), 0.0);
+  EXPECT_EQ(W(10 + offsets[7] + 1), 10.0);
+  EXPECT_EQ(W(10 + offsets[8]), -4.0);
+  EXPECT_EQ(W(10 + offsets[8] + 1), 4.0);
+  EXPECT_EQ(W(214), -7.0);
+  EXPECT_NE(terminal().find(" iGridTy:        121\n"), std::string::npos);
+}
+
+TEST_F(LoadTypeSizes, GridWindFileRefusals) {
+  struct Case {
+    std::string text;
+    std::string detail;
+  };
+  const Case cases[] = {
+      {grid_wind_text(" 8"), "Too few/many coords in direction : Y"},
+      {grid_wind_text("", "GWF TIME 9\n"), "Too many time steps, more than nStep      :          2"},
+      {"GWF TYP 33\nGWF KEY SIZE 1 1 1 1 01\nGWF WIND 1 2 3\nGWF TIME 0\nGWF END\n",
+       "Wind data without a time step, data type  : WIND"},
+      {"GWF TYP 33\nGWF KEY SIZE 1 1 1 1 01\nGWF TIME 0\nGWF WIND 1 2\nGWF END\n",
+       "Too few/many data specified for data type : WIND"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.detail);
+    wind_field_forget_kept();
+    const std::string gwf = write("bad" + std::to_string(++n) + ".gwf", c.text);
+    answers(gwf + "\n");
+    double head[4] = {21, -3, 0, 0};
+    ierr_ = 0;
+    LOAI21(head, "SIZE", size_, ctx_.data(), icfile_.data(), kPrint, ierr_);
+    ASSERT_EQ(ierr_, 0) << print_file();
+    std::vector<double> w(std::size_t(size_) + 5, 0.0);
+    w[0] = 21, w[1] = -3;
+    LOAI21(w.data(), "INIT", size_, ctx_.data(), icfile_.data(), kPrint, ierr_);
+    EXPECT_EQ(ierr_, -1);
+    EXPECT_EQ(print_file().substr(0, 24 + c.detail.size() + 1),
+              "*** ERROR IN LOAI21a ***\n" + c.detail);
+  }
+}
+
+TEST_F(LoadTypeSizes, GridWindPointLimitAndOneFilePerRun) {
+  struct Case {
+    const char* size;
+    bool ok;
+  };
+  for (const Case c : {Case{"73 137 1", false}, Case{"100 10 10", true}}) {
+    SCOPED_TRACE(c.size);
+    wind_field_forget_kept();
+    const std::string gwf =
+        write("big.gwf", std::string("GWF TYP 33\nGWF KEY SIZE ") + c.size + " 1 10\nGWF END\n");
+    answers(gwf + "\n");
+    double head[4] = {21, -3, 0, 0};
+    ierr_ = 0;
+    LOAI21(head, "SIZE", size_, ctx_.data(), icfile_.data(), kPrint, ierr_);
+    EXPECT_EQ(ierr_, c.ok ? 0 : -1);
+    if (!c.ok) {
+      EXPECT_NE(print_file().find("Too many gridpoints (nX*nY*nZ). Max is    :      10000"),
+                std::string::npos);
+    }
+  }
+  // A second grid wind record naming another file is refused.
+  const std::string other = write("other.gwf", "GWF TYP 33\nGWF KEY SIZE 1 1 1 1 10\nGWF END\n");
+  answers(other + "\n");
+  double head[4] = {21, -3, 0, 0};
+  ierr_ = 0;
+  print_file();
+  LOAI21(head, "SIZE", size_, ctx_.data(), icfile_.data(), kPrint, ierr_);
+  EXPECT_EQ(ierr_, -1);
+  const std::string print = print_file();
+  EXPECT_NE(print.find("Earlier file : " + (dir_ / "big.gwf").string()), std::string::npos) << print;
+  EXPECT_NE(print.find("This file : " + other), std::string::npos) << print;
 }
 
 }  // namespace

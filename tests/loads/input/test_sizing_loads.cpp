@@ -316,10 +316,11 @@ TEST_F(SizingLoads, WindIceAndDragWords) {
        "DRAGLOAD 2 2 1 1 1 1 0 0\n");
   in_.str("n\n");
   int ierr = 0;
-  // Sub-type -1: 11 words; type 20 without a dynamic analysis: 96*10 + 15 + 65.
+  // Sub-type -1: 11 words; type 20 without a dynamic analysis: 96*10 + 15 + 65
+  // special-data words behind the 9 words of its fixed values (no pairs).
   EXPECT_EQ(LoaSiz_Wind(nocc_.data(), rwa_.data(), first_.data(), last_.data(), icfile_.data(), kStart,
                         kPrint, wind_.data(), ierr),
-            11 + 1040);
+            11 + 9 + 1040);
   EXPECT_EQ(LoaSiz_Ice(nocc_.data(), rwa_.data(), first_.data(), last_.data(), kStart, kPrint,
                        wave_.data(), ierr),
             200);
