@@ -23,8 +23,8 @@ namespace fs = std::filesystem;
 namespace zanto {
 namespace {
 
-constexpr int kPrint = 32;
-constexpr int kWave1 = 41;
+constexpr int kVuxelPrint = 32;
+constexpr int kVuxelWave1 = 41;
 
 // The value of line l, column k of cylinder c (over all blocks) in the files
 // written below: every entry of the table is different.
@@ -60,10 +60,10 @@ class VuxelCoefficientFile : public ::testing::Test {
     set_terminal_streams(&in_, &out_);
     OpenSpec s;
     s.file = (dir_ / "print.out").string();
-    ASSERT_EQ(unit_open(kPrint, s), 0);
+    ASSERT_EQ(unit_open(kVuxelPrint, s), 0);
     load_type_forget_kept();
     // LTI, LTO, LWAVE1..3, NEL
-    ctx_ = {5, 6, kWave1, 42, 43, 100, 0, 0, 0, 0};
+    ctx_ = {5, 6, kVuxelWave1, 42, 43, 100, 0, 0, 0, 0};
   }
   void TearDown() override {
     set_terminal_streams(nullptr, nullptr);
@@ -83,7 +83,7 @@ class VuxelCoefficientFile : public ::testing::Test {
     in_.str(file + "\n");
     double w[10] = {5};
     int size = -1;
-    LOAI05(w, "SIZE", size, ctx_.data(), kPrint, ierr_);
+    LOAI05(w, "SIZE", size, ctx_.data(), kVuxelPrint, ierr_);
     return size;
   }
   std::string terminal() {
@@ -92,7 +92,7 @@ class VuxelCoefficientFile : public ::testing::Test {
     out_.str("");
     return s;
   }
-  std::string print_file() { return print_file_since(kPrint, dir_ / "print.out", seen_); }
+  std::string print_file() { return print_file_since(kVuxelPrint, dir_ / "print.out", seen_); }
 
   fs::path dir_;
   std::istringstream in_;
@@ -116,7 +116,7 @@ TEST_F(VuxelCoefficientFile, InitWritesHeaderTableBlocksAndBoundaries) {
   w[0] = 5;
   w[7] = 0;
   int size = -1;
-  LOAI05(w.data(), "INIT", size, ctx_.data(), kPrint, ierr_);
+  LOAI05(w.data(), "INIT", size, ctx_.data(), kVuxelPrint, ierr_);
   ASSERT_EQ(ierr_, 0) << print_file();
   EXPECT_NE(terminal().find("Special Data generated for Vuxel Loading\n"), std::string::npos);
   const int j = 9;
@@ -124,7 +124,7 @@ TEST_F(VuxelCoefficientFile, InitWritesHeaderTableBlocksAndBoundaries) {
   // o3 = 21 + 360, o4 = o3 + 3000, o5 = o4 + 501, o6 = o5 + 501, o7 = o6 + 20,
   // o8 = o7 + 1 + 6.
   const double head[20] = {4408, 11,  21,  381, 3381, 3882, 4383, 4403, 4410, 4410,
-                           kWave1, 42, 43, 100, 12, 5, 6, 0.1, 2, 0};
+                           kVuxelWave1, 42, 43, 100, 12, 5, 6, 0.1, 2, 0};
   for (int i = 0; i < 20; ++i) EXPECT_EQ(item(j + i), head[i]) << "item j + " << i;
   // Offset o names item j + o - 1: the table T(line, value, cylinder).
   int wrong = 0;
@@ -161,7 +161,7 @@ TEST_F(VuxelCoefficientFile, CoeffWithoutValueAndTheSizeWithoutBoundaries) {
   std::vector<double> w(9 + 4402, 0.0);
   w[0] = 5;
   int size = -1;
-  LOAI05(w.data(), "INIT", size, ctx_.data(), kPrint, ierr_);
+  LOAI05(w.data(), "INIT", size, ctx_.data(), kVuxelPrint, ierr_);
   ASSERT_EQ(ierr_, 0);
   EXPECT_EQ(w[8], 4402);
   const int o6 = 21 + 360 + 3000 + 2 * 501, o7 = o6 + 20;
@@ -177,7 +177,7 @@ TEST_F(VuxelCoefficientFile, TheSizedFileServesEveryRecord) {
   double w[10] = {5};
   int size = -1;
   // "INIT" without a sizing read.
-  LOAI05(w, "INIT", size, ctx_.data(), kPrint, ierr_);
+  LOAI05(w, "INIT", size, ctx_.data(), kVuxelPrint, ierr_);
   EXPECT_EQ(ierr_, -1);
   EXPECT_EQ(print_file(), "*** ERROR IN LOAI05 ***\nSpecial data space of the record not sized\n");
   EXPECT_EQ(vuxel_special_words(100), -1);
@@ -196,11 +196,11 @@ TEST_F(VuxelCoefficientFile, TheSizedFileServesEveryRecord) {
   OpenSpec s;
   s.file = b;
   s.status = OpenStatus::Old;
-  ASSERT_EQ(unit_open(kWave1, s), 0);
+  ASSERT_EQ(unit_open(kVuxelWave1, s), 0);
   std::vector<double> rec(9 + 4402, 0.0);
   rec[0] = 5;
   ierr_ = 0;
-  LOAI05(rec.data(), "INIT", size, ctx_.data(), kPrint, ierr_);
+  LOAI05(rec.data(), "INIT", size, ctx_.data(), kVuxelPrint, ierr_);
   EXPECT_EQ(ierr_, 0) << print_file();
   EXPECT_EQ(rec[8 + 20], entry(1, 1, 1));
 }
@@ -215,7 +215,7 @@ TEST_F(VuxelCoefficientFile, InitRefusesAFileLargerThanSizedAndDataBeforeACylind
   w[0] = 5;
   int size = -1;
   terminal();
-  LOAI05(w.data(), "INIT", size, ctx_.data(), kPrint, ierr_);
+  LOAI05(w.data(), "INIT", size, ctx_.data(), kVuxelPrint, ierr_);
   EXPECT_EQ(ierr_, -1);
   EXPECT_EQ(terminal(),
             "*** ERROR IN LOAI05a ***\nInconsistent Data \n Cylinder no    :      1\n"
