@@ -221,7 +221,7 @@ void Pro_Grup(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
         }
         int c = 0;
         if (kind == 22)
-          MOD_0038(k, segs.data(), nel, tcoord, ecc, melecc, mnpc, mpmnpc, mscra, c, lpu, e);
+          MOD_0038(segs.data(), k, nel, tcoord, ecc, melecc, mnpc, mpmnpc, mscra, c, lpu, e);
         else
           MOD_0047(k, segs.data(), 1.0e-6, nel, tcoord, ecc, melecc, mnpc, mpmnpc, mscra, c, lpu,
                    e);

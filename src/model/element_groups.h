@@ -16,9 +16,12 @@ void MOD_0047(int m, const double* segs, double t, int nel, const double* tcoord
               const double* ecc, const std::int32_t* melecc, const std::int32_t* mnpc,
               const std::int32_t* mpmnpc, std::int32_t* list, int& n, int lpu, int& ierr);
 
-// The elements inside the m boxes boxes(6, m) (two corners each), in
-// element order.
-void MOD_0038(int m, const double* boxes, int nel, const double* tcoord, const double* ecc,
+// The elements whose centre (the mean of their node coordinates with the
+// eccentricities) lies inside one of the m boxes boxes(6, m) (two corners
+// each, faces included), in element order, an element once for each box
+// that holds it. A failing coordinate look-up stores
+// "*** ERROR IN MOD_0038         ***" in the message store, status -1.
+void MOD_0038(const double* boxes, int m, int nel, const double* tcoord, const double* ecc,
               const std::int32_t* melecc, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
               std::int32_t* list, int& n, int lpu, int& ierr);
 

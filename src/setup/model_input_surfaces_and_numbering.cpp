@@ -145,7 +145,8 @@ bool ModelInputRun::stage_surfaces_and_formulations() {
   }
   if (occurrences(nocc, "FLUIDINT") >= 1) {
     keep_order = true;
-    p.FSII10(iwa, rwa, ifirst, ilast, lpu, st);
+    p.FSII10(z.NEL, I("MNPC"), I("MPMNPC"), I("MELLOC"), R("ZLOC"), I("MELTYP"), R("TCOORD"),
+             I("MELECC"), R("ECC"), R("WALOPR"), lpu, st);
     if (failed()) return false;
   }
   {

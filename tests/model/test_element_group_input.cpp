@@ -252,10 +252,16 @@ TEST_F(GroupDefInput, RecordErrors) {
   EXPECT_NE(print_file().find("*** ERROR IN Pro_Grup ***\n" + q), std::string::npos);
 }
 
-TEST_F(GroupDefInput, BoxesNeedTheBoxSelection) {
-  EXPECT_EQ(run("GROUPDEF 1 22 0 0 0 1 1 1 0 0\n"), -1);
-  EXPECT_NE(print_file().find("MOD_0038 is not available in this build"), std::string::npos)
-      << print_file();
+TEST_F(GroupDefInput, BoxesSelectElementsByTheirCentre) {
+  // Element e runs from x = e - 1 to x = e: centres 0.5, 1.5, ... The box
+  // from (0.9, -1, -1) to (3.1, 1, 1) (corners in any order) holds the
+  // centres of elements 2 and 3; a box whose face passes through a centre
+  // (x = 4.5) holds that element too.
+  ASSERT_EQ(run("GROUPDEF 1 22 3.1 1 1 0.9 -1 -1\n"), 0) << print_file();
+  EXPECT_EQ(members(1), (I{2, 3}));
+  start_up();
+  ASSERT_EQ(run("GROUPDEF 1 22 4.5 0 0 6 0 0\n"), 0) << print_file();
+  EXPECT_EQ(members(1), (I{5, 6}));
 }
 
 TEST_F(GroupDefInput, CoordinateGroupsAreEmptyWithANote) {

@@ -8,16 +8,27 @@
 #include <string_view>
 
 #include "input/file_prompts.h"
+#include "loads/hydro/drag_segment_model.h"
 #include "loads/environment/load_type_common.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 
 namespace zanto {
 
-void Loai22(double* /*work*/, std::string_view msg, int& size, const std::int32_t* ctx,
+void Loai22(double* work, std::string_view msg, int& size, const std::int32_t* ctx,
             const std::int32_t* icfile, int lpu, int& ierr) {
   // The drag-load record is not checked for its type.
   const LoadTypeCall call("Loai22", lpu, ierr);
+  const LoadTypeMessage m = load_type_message(msg);
+  if (m == LoadTypeMessage::Init) {
+    // The file opened by "SIZE" into a drag store of half the context's
+    // four-byte words.
+    size = 0;
+    int st = 0;
+    LOA_1230(reinterpret_cast<std::int32_t*>(work), work, ctx[7] / 2, ctx[2], lpu, st);
+    if (st != 0) call.fail();
+    return;
+  }
   if (!call.size_requested(nullptr, 0, msg, size)) return;
   const int lti = ctx[0], lto = ctx[1], lwave1 = ctx[2], lwave2 = ctx[3];
   std::string name;

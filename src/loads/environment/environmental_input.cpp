@@ -52,11 +52,4 @@ void Pro_MillDat(const double* rwa, const std::int32_t* ifirst, const std::int32
   if (26 <= mxmillpr) w(26) = iroterr;
 }
 
-void Pro_CFDSect(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int, int,
-                 int, const std::int32_t*, std::int32_t*, double*, int lpu, int& ierr) {
-  if (any_records({"CFD_SECT", "RISERNOD"}, ifirst, ilast, rwa)) {
-    unavailable("Pro_CFDSect", lpu, ierr);
-  }
-}
-
 }  // namespace zanto

@@ -63,7 +63,12 @@ void Pro_MillDat(const double* rwa, const std::int32_t* ifirst, const std::int32
                  int nptblade, std::int32_t* mel2blad, double* wmilldat, int mxmillpr,
                  int iroterr, int ncontrol, int mxctrlpr, double* ctrldata, int lpu, int& ierr);
 
-// CFD sections and riser end nodes (CFD_SECT, RISERNOD).
+// CFD sections and riser end nodes (CFD_SECT, RISERNOD), in
+// cfd_sections.cpp: words 1 and 2 of column s (the record's first value) of
+// CFDSECT (reals) or MRISNODE (integers) := the internal numbers of the
+// record's first and second node (0 when only one is given). A record of
+// fewer than two values, an unknown node, or a number s outside 1..ncfdsect
+// (1..nriser) is refused; a later record of the same s overwrites.
 void Pro_CFDSect(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
                  int ncfdsect, int nriser, int nnp, const std::int32_t* mnpex,
                  std::int32_t* mrisnode, double* cfdsect, int lpu, int& ierr);

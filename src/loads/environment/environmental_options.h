@@ -1,19 +1,39 @@
 // Environmental options that the input processing calls only when the model
 // gives them: the rotor hub coordinate and the fluid-structure coupling
-// geometry. Not
-// available in this build: each reports "<NAME> is not available in this
-// build" and fails with status -1. Routines whose arrays are not listed take
-// the work-array views and the record tables and find their arrays by name.
+// geometry.
 #pragma once
 
 #include <cstdint>
 
 namespace zanto {
 
+// Not available in this build: reports "Pro_HubCoord is not available in
+// this build" and fails with status -1.
 void Pro_HubCoord(int nldcs, std::int32_t* mpmpwilo, std::int32_t* mpwilo, double* wilopr,
                   int mxctrlpr, double* ctrldata, int ncontrol, int nnp, const double* tcoord,
                   const std::int32_t* mnpex, int lpu, int& ierr);
-void FSII10(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
+
+// The geometry of the fluid-structure coupling (load type 10) of the record
+// at the start of WALOPR: nothing when its coupling option (item 4) is 1 or
+// less; else, for every beam (type 15) in two passes (0, then 1), its end
+// coordinates with eccentricities and its local system to FSII04, then
+// FSII11 over the whole model. The special data from item j = LOASPW go to
+// both as integers and as reals. A failure: "*** ERROR IN FSII10 ***",
+// status -1.
+void FSII10(int nel, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+            const std::int32_t* melloc, const double* zloc, const std::int32_t* meltyp,
+            const double* tcoord, const std::int32_t* melecc, const double* ecc, double* walopr,
             int lpu, int& ierr);
+
+// The coupling set-up of the fluid-structure subsystem, not available in
+// this build (each reports "<NAME> is not available in this build", status
+// -1): FSII04 takes one element (its type, the pass, its node coordinates
+// x(3, 3) and its local system t(3, 3)); FSII11 the whole model.
+void FSII04(std::int32_t* iw, double* rw, int iel, int type, int pass, const double* x,
+            const double* t, int lpu, int& ierr);
+void FSII11(std::int32_t* iw, double* rw, int nel, const std::int32_t* mnpc,
+            const std::int32_t* mpmnpc, const std::int32_t* melloc, const double* zloc,
+            const std::int32_t* meltyp, const double* tcoord, const std::int32_t* melecc,
+            const double* ecc, int lpu, int& ierr);
 
 }  // namespace zanto

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -221,6 +222,7 @@ struct LoadTypeKeptValues {
   int load_case = 0;
   int rank = 0;
   std::map<std::tuple<int, int, int>, std::int64_t> values;
+  std::map<int, std::pair<std::string, std::vector<std::int64_t>>> files;
 };
 
 LoadTypeKeptValues& load_type_kept_values() {
@@ -248,7 +250,23 @@ bool load_type_kept(int type, std::int64_t& value) {
   return true;
 }
 
-void load_type_forget_kept() { load_type_kept_values().values.clear(); }
+void load_type_forget_kept() {
+  load_type_kept_values().values.clear();
+  load_type_kept_values().files.clear();
+}
+
+void load_type_keep_file(int type, std::string_view file, const std::vector<std::int64_t>& counts) {
+  load_type_kept_values().files[type] = {std::string(file), counts};
+}
+
+bool load_type_kept_file(int type, std::string& file, std::vector<std::int64_t>& counts) {
+  auto& k = load_type_kept_values();
+  auto it = k.files.find(type);
+  if (it == k.files.end()) return false;
+  file = it->second.first;
+  counts = it->second.second;
+  return true;
+}
 
 std::string trim_right_copy(std::string_view text) {
   std::size_t n = text.size();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zanto {
 
@@ -111,6 +112,13 @@ void load_type_keep(int type, std::int64_t value);
 // False when nothing was kept for the type and the current record.
 bool load_type_kept(int type, std::int64_t& value);
 void load_type_forget_kept();
+
+// The data file that a load type read in the sizing pass and the counts it
+// found there, kept per load type (not per record) for the "INIT" calls of
+// all its records; forgotten with the values above.
+void load_type_keep_file(int type, std::string_view file, const std::vector<std::int64_t>& counts);
+// False when the type kept no file.
+bool load_type_kept_file(int type, std::string& file, std::vector<std::int64_t>& counts);
 
 // The text without trailing blanks.
 std::string trim_right_copy(std::string_view text);

@@ -346,4 +346,13 @@ void LOAI06(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
   wave_size_line(lto, 6, size, ": ", 8);
 }
 
+void PACKLD(const std::int32_t* in, std::int32_t* out, int a, int b, int n) {
+  if (!(0 < b && b < a)) return;
+  // Forward order: every entry moves to a lower or equal position, so a
+  // table compacted in place never overwrites an entry still to be read.
+  for (std::int64_t c = 0; c < n; ++c) {
+    for (std::int64_t i = 0; i < b; ++i) out[c * b + i] = in[c * a + i];
+  }
+}
+
 }  // namespace zanto

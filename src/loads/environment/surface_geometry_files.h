@@ -29,4 +29,9 @@ void LOAI06(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
 void RDMGEO(std::int32_t* mnpc, std::int32_t* mpmnpc, int& np, int& nn, std::int32_t* groups,
             int& ng, int& nc, int mode, double* coords, int lunit, int lpu, int& ierr);
 
+// Compacts a column-stored integer table of n columns from leading dimension
+// a to b, keeping the first b entries of each column, when 0 < b < a;
+// otherwise nothing happens. `in` and `out` may be the same table.
+void PACKLD(const std::int32_t* in, std::int32_t* out, int a, int b, int n);
+
 }  // namespace zanto

@@ -20,6 +20,7 @@
 #include "loads/environment/load_type_common.h"
 #include "loads/environment/special_data_generation.h"
 #include "loads/environment/stream_function_wave.h"
+#include "loads/environment/vuxel_coefficient_file.h"
 #include "numerics/number_utilities.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -62,6 +63,7 @@ std::int64_t wave_rec_expected_words(const double* w, const std::int32_t* ctx) {
       const std::int64_t n = ctx[8] > 0 ? ctx[8] : 10;
       return n > kStrFunMaxOrder ? -1 : 123 * n + 451;
     }
+    case 5: return vuxel_special_words(ctx[5]);
     case 7: {
       std::int64_t k = 0;
       return load_type_kept(7, k) ? k / 2 : -1;

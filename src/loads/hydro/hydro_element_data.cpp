@@ -16,6 +16,7 @@
 #include "input/identifier_lists.h"
 #include "input/record_processing.h"
 #include "loads/environment/kc_coefficients.h"
+#include "loads/environment/riser_vibration_keywords.h"
 #include "loads/hydro/later_wave_routines.h"
 #include "model/element_geometry.h"
 #include "model/geometric_measures.h"
@@ -281,7 +282,7 @@ void Pro_HydroPar(const double* rwa, const std::int32_t* ifirst, const std::int3
 }
 
 void Pro_HydroData(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
-                   const double* walopr, const HydroModelArrays& m, std::int32_t* mstru,
+                   double* walopr, const HydroModelArrays& m, std::int32_t* mstru,
                    double* twlhyd, int nhydcof, int nwhydcof, std::int32_t* mexhyc,
                    double* hycotb, std::int32_t* mscra, int lpu, int& ierr) {
   const HydroInput in("Pro_HydroData", rwa, ifirst, ilast, m, mscra, lpu, ierr);
@@ -583,7 +584,8 @@ void Pro_HydroData(const double* rwa, const std::int32_t* ifirst, const std::int
   // The riser vibration keywords belong to the riser load model.
   if (any_records({"VORPAKEY", "VORPAMOD", "VORPADAT"}, ifirst, ilast, rwa)) {
     int vst = 0;
-    Pro_VorpaKey(rwa, ifirst, ilast, mstru, nullptr, lpu, vst);
+    Pro_VorpaKey(rwa, ifirst, ilast, walopr, m.tcoord, nel, m.mnpc, m.mpmnpc, m.meltyp, mstru, lpu,
+                 vst);
     if (vst != 0) return in.fail();
   }
   PTTSTR(mstru, "Cd", def[0], lpu, st);

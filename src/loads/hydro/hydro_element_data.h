@@ -32,9 +32,10 @@ struct HydroModelArrays {
 // All element hydrodynamic data into TWLHYD, the HYDROCOE tables into
 // HYCOTB/MEXHYC, and the parameters Cd, Cm, Cl, RhoWat, G, WavKRF, LCBUOY,
 // IWRIBUOY, iHydAccu and CURRBLOC into MSTRU. walopr: the first wave record
-// (the sea state of the KC forms). mscra: NEL integers of scratch.
+// (the sea state of the KC forms; the riser vibration keywords write the
+// mode-shape signs into its special data). mscra: NEL integers of scratch.
 void Pro_HydroData(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
-                   const double* walopr, const HydroModelArrays& m, std::int32_t* mstru,
+                   double* walopr, const HydroModelArrays& m, std::int32_t* mstru,
                    double* twlhyd, int nhydcof, int nwhydcof, std::int32_t* mexhyc,
                    double* hycotb, std::int32_t* mscra, int lpu, int& ierr);
 

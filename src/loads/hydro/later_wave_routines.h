@@ -42,8 +42,4 @@ void RAO_Read(int lunit, double* store, int avail, int& used, int lpu, int& ierr
 // A named integer ("nRAO_Per", "nRAO_Dir") of a stored RAO block.
 int GtStru_IN(const double* block, std::string_view name, int lpu, int& ierr);
 
-// The riser vibration keywords VORPAKEY, VORPAMOD and VORPADAT.
-void Pro_VorpaKey(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
-                  std::int32_t* mstru, double* walopr, int lpu, int& ierr);
-
 }  // namespace zanto

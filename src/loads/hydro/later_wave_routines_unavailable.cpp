@@ -46,10 +46,4 @@ int GtStru_IN(const double*, std::string_view, int lpu, int& ierr) {
   return 0;
 }
 
-void Pro_VorpaKey(const double*, const std::int32_t*, const std::int32_t*, std::int32_t*, double*,
-                  int lpu, int& ierr) {
-  report_unavailable("Pro_VorpaKey", lpu);
-  ierr = -1;
-}
-
 }  // namespace zanto

@@ -154,14 +154,10 @@ TEST_F(EnvironmentalInput, EnvironmentalRecordsAreNotAvailable) {
                   35, 0, 0, 0, nullptr, kPrint, st);
     };
   };
-  auto cfdsect = [&](int& st) {
-    Pro_CFDSect(rwa(), first(), last(), 0, 0, 3, mnpex, mrisnode.data(), cfd.data(), kPrint, st);
-  };
   const Case cases[] = {
       {"Pro_DragLoad", "DRAGLOAD 101 2 1.0 0 0\n", drag},
       {"Pro_MillDat", "TOWERPAR 3 1.2\n", mill(0)},
       {"Pro_MillDat", "", mill(3)},
-      {"Pro_CFDSect", "CFD_SECT 1 2\n", cfdsect},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.deck, c.call), -1) << c.name << " " << c.deck;

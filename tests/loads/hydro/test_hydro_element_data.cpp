@@ -40,7 +40,7 @@ class HydroElementData : public SizingDeck {
   std::vector<double> hycotb = std::vector<double>(2 * 40, -1.0);
   HydroModelArrays m;
 
-  int run(const std::string& deck, int kcdepth = 0, const double* walopr = nullptr) {
+  int run(const std::string& deck, int kcdepth = 0, double* walopr = nullptr) {
     start_up();
     read(deck);
     tsugeo[1] = 1.2, tsugeo[2] = 0.04;                         // pipe
@@ -211,7 +211,7 @@ TEST_F(HydroElementData, KcTablesAtTheFirstWave) {
   // (iKCCdDpt 0) or at the mid elevation -20 of beam 1 (iKCCdDpt 1). The
   // 10320 rows (0; 1.0, 1.2) and (10; 0.6, 0.8) give the value without
   // growth, 1.2 - 0.04 KC, extrapolated beyond KC 10.
-  const double wave[10] = {1.0, 3.0, 10.0, 0.0, 0.0, 0.0, 30.0, 0.0, 0.0, 0.0};
+  double wave[10] = {1.0, 3.0, 10.0, 0.0, 0.0, 0.0, 30.0, 0.0, 0.0, 0.0};
   const double omega = 2.0 * std::acos(-1.0) / 10.0;
   double lo = 1e-9, hi = 10.0;
   for (int i = 0; i < 200; ++i) {
@@ -259,7 +259,7 @@ TEST_F(HydroElementData, InputErrors) {
        "   Incorrect number of parameters:          5\n"
        "   Number of Lines in table      :          1\n"},
       {"HYDRO_CD 10321 1\n", "   Too few parameters given      :          2"},
-      {"VORPAKEY 1\n", "Pro_VorpaKey is not available in this build"},
+      {"VORPAMOD 1 10 2\n", "   Too few parameters given      :          3"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.deck), -1) << c.deck;

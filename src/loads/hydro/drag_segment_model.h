@@ -1,0 +1,21 @@
+// The drag-load model of line segments: the drag store read from the
+// drag-load file and the sub-model of segment nodes and elements.
+#pragma once
+
+#include <cstdint>
+
+namespace zanto {
+
+// Reads the drag-load file open on lunit into named arrays of the drag
+// store (iw and rw the same area as integers and as reals, nwords words).
+// Not available in this build.
+void LOA_1230(std::int32_t* iw, double* rw, int nwords, int lunit, int lpu, int& ierr);
+
+// Builds the sub-model of the drag-loaded line segments in the drag store
+// from the structure's beams and shells that carry drag (flags 1), with the
+// four values v3..v6 of the drag-load record. Not available in this build.
+void LOA_1236(std::int32_t* iw, double* rw, int nel, int nnp, const std::int32_t* meltyp,
+              const std::int32_t* mnpc, const std::int32_t* mpmnpc, const double* tcoord,
+              const std::int32_t* flags, const double* values, int lpu, int& ierr);
+
+}  // namespace zanto

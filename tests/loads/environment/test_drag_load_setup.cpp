@@ -1,0 +1,70 @@
+// The drag-load file's "INIT" and the set-up of a line-segment record: the
+// reading of the drag store is asked of the line-segment model (not part of
+// this build) and its failure is reported by each caller in turn.
+#include "loads/environment/drag_load_setup.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "loads/environment/drag_load_sizes.h"
+#include "platform/units.h"
+#include "support/print_file.h"
+
+namespace fs = std::filesystem;
+
+namespace zanto {
+namespace {
+
+constexpr int kDragPrint = 32;
+
+class DragLoadSetup : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("zanto_dls_" + std::to_string(::getpid()));
+    fs::create_directories(dir_);
+    OpenSpec s;
+    s.file = (dir_ / "print.out").string();
+    ASSERT_EQ(unit_open(kDragPrint, s), 0);
+  }
+  void TearDown() override {
+    units_close_all();
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  std::string print_file() { return print_file_since(kDragPrint, dir_ / "print.out", seen_); }
+  fs::path dir_;
+  std::size_t seen_ = 0;
+  // LTI, LTO, LWAVE1..3, NEL, NNP, 2 NwRwDrag
+  std::vector<std::int32_t> ctx = {5, 6, 41, 42, 43, 2, 3, 200};
+};
+
+TEST_F(DragLoadSetup, InitReadsTheStoreThroughTheLineSegmentModel) {
+  std::vector<double> work(100, 0.0);
+  int size = -1, ierr = 0;
+  Loai22(work.data(), "INIT", size, ctx.data(), nullptr, kDragPrint, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(size, 0);
+  std::string out = print_file();
+  EXPECT_NE(out.find("LOA_1230 is not available in this build"), std::string::npos) << out;
+  EXPECT_NE(out.find("*** ERROR IN Loai22 ***\n"), std::string::npos) << out;
+
+  // The set-up stops after the failing read: the sub-model is not asked for.
+  const std::int32_t flags[2] = {1, 1};
+  const double values[4] = {1, 0, 10, 0};
+  ierr = 5;
+  LoaIni_Drag(work.data(), ctx.data(), 3, 2, nullptr, nullptr, nullptr, nullptr, flags, values,
+              kDragPrint, ierr);
+  EXPECT_LT(ierr, 0);
+  out = print_file();
+  EXPECT_EQ(out.find("LOA_1236"), std::string::npos) << out;
+  EXPECT_NE(out.find("*** ERROR IN Loai22 ***\n*** ERROR IN LoaIni_Drag ***\n"), std::string::npos)
+      << out;
+}
+
+}  // namespace
+}  // namespace zanto
