@@ -29,7 +29,8 @@ using namespace results_reader;
 // tube at x = 0, the crest there at t = 0. The still-water kinematics hold
 // between the still-water level and the crest; nothing at or below the sea
 // bed, nothing at or above the surface. The wave number solves the
-// dispersion relation omega^2 = g k tanh(k d) by bisection.
+// dispersion relation omega^2 = g k tanh(k d) by Newton's method from the
+// deep-water value.
 struct DeepTubeMorison {
   double H, T, d, D, Cd, Cm;
   double U = 0.0;  // a uniform current along x
@@ -38,12 +39,15 @@ struct DeepTubeMorison {
   static double pi() { return std::acos(-1.0); }
   double omega() const { return 2.0 * pi() / T; }
   double k() const {
-    double lo = 1e-9, hi = 10.0;
-    for (int i = 0; i < 200; ++i) {
-      const double mid = 0.5 * (lo + hi);
-      (g * mid * std::tanh(mid * d) < omega() * omega() ? lo : hi) = mid;
+    const double w2 = omega() * omega();
+    double kk = w2 / g;
+    for (int i = 0; i < 100; ++i) {
+      const double th = std::tanh(kk * d);
+      const double step = (g * kk * th - w2) / (g * th + g * kk * d * (1.0 - th * th));
+      kk -= step;
+      if (std::abs(step) < 1e-15 * kk) break;
     }
-    return lo;
+    return kk;
   }
   double eta(double t) const { return H / 2.0 * std::cos(omega() * t); }
   double f(double z, double t) const {
@@ -176,7 +180,7 @@ TEST_F(DeepWaterWaveRuns, BaseShearAndOverturningMomentUnderTheCrestAndAQuarterP
   const std::vector<double> zs = heights();
   const double zbed = zs.front();
   ASSERT_DOUBLE_EQ(zbed, -m.d);
-  // Deep water: k = omega^2 / g within the bisection's accuracy.
+  // Deep water: k = omega^2 / g.
   const double a = m.H / 2.0, w = m.omega(), k = w * w / m.g;
   EXPECT_NEAR(m.k(), k, 1e-9);
   // The deep-water profiles in closed form (e^{-kd} < 1e-5 here): under the
