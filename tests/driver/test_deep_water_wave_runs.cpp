@@ -1,0 +1,265 @@
+// A vertical tube (D 1, Cd 1, Cm 2) standing in 200 m of water, run end to
+// end by the built program (decks tests/fixtures/waves/deep_tube_*): in an
+// Airy wave of amplitude 1 and period 8 s under the crest (t = 8 s, one
+// period after the crest passed the tube at t = 0) and a quarter period
+// later, and in a current alone. The base shear and overturning moment of
+// the base reaction are checked against the Morison loads the test computes
+// from the deck's own numbers: summed over the same integration points (the
+// element ends, the load linear in between) and integrated from the sea bed
+// to the surface.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+#include "support/results_file_reader.h"
+#include "support/test_paths.h"
+
+namespace zanto {
+namespace {
+
+using namespace results_reader;
+
+// Linear-wave Morison force per unit length along x on a fixed vertical
+// tube at x = 0, the crest there at t = 0. The still-water kinematics hold
+// between the still-water level and the crest; nothing at or below the sea
+// bed, nothing at or above the surface. The wave number solves the
+// dispersion relation omega^2 = g k tanh(k d) by Newton's method from the
+// deep-water value.
+struct DeepTubeMorison {
+  double H, T, d, D, Cd, Cm;
+  double U = 0.0;  // a uniform current along x
+  double rho = 1025.0, g = 9.81;
+  double k_solved = 0.0;  // k() once solved (0: not yet)
+  static double pi() { return std::acos(-1.0); }
+  double omega() const { return 2.0 * pi() / T; }
+  double k() const {
+    const double w2 = omega() * omega();
+    double kk = w2 / g;
+    for (int i = 0; i < 100; ++i) {
+      const double th = std::tanh(kk * d);
+      const double step = (g * kk * th - w2) / (g * th + g * kk * d * (1.0 - th * th));
+      kk -= step;
+      if (std::abs(step) < 1e-15 * kk) break;
+    }
+    return kk;
+  }
+  double eta(double t) const { return H / 2.0 * std::cos(omega() * t); }
+  double f(double z, double t) const {
+    if (z <= -d || z >= eta(t)) return 0.0;
+    const double kk = k_solved > 0.0 ? k_solved : k(), ze = std::min(z, 0.0);
+    // cosh(k(z + d)) / sinh(k d) without overflow in deep water.
+    const double F = (std::exp(kk * ze) + std::exp(-kk * (ze + 2.0 * d))) /
+                     (1.0 - std::exp(-2.0 * kk * d));
+    const double u = U + omega() * H / 2.0 * F * std::cos(omega() * t);
+    const double ud = -omega() * omega() * H / 2.0 * F * std::sin(omega() * t);
+    return 0.5 * rho * Cd * D * std::abs(u) * u + rho * Cm * pi() * D * D / 4.0 * ud;
+  }
+};
+
+// Base shear S (along x) and overturning moment M about the sea bed
+// (positive for a load along +x above it) of the load f over heights zs.
+struct DeepTubeLoad {
+  double S = 0.0, M = 0.0;
+};
+
+// Over the element ends: each element carries the load linear between its
+// end values.
+template <class F>
+DeepTubeLoad deep_tube_by_elements(const std::vector<double>& zs, double zbed, F f) {
+  DeepTubeLoad r;
+  for (std::size_t i = 0; i + 1 < zs.size(); ++i) {
+    const double L = zs[i + 1] - zs[i], f1 = f(zs[i]), f2 = f(zs[i + 1]);
+    r.S += L * (f1 + f2) / 2.0;
+    r.M += L * (f1 + f2) / 2.0 * ((zs[i] + zs[i + 1]) / 2.0 - zbed) + (f2 - f1) * L * L / 12.0;
+  }
+  return r;
+}
+
+// The integral from the sea bed to `top` by the midpoint rule on a fine
+// grid, with the step above the still-water level taken separately so that
+// the kink of the profile there costs nothing.
+template <class F>
+DeepTubeLoad deep_tube_integral(double zbed, double top, F f) {
+  DeepTubeLoad r;
+  auto add = [&](double a, double b, int n) {
+    const double h = (b - a) / n;
+    for (int i = 0; i < n; ++i) {
+      const double z = a + (i + 0.5) * h;
+      r.S += f(z) * h;
+      r.M += f(z) * (z - zbed) * h;
+    }
+  };
+  add(zbed, std::min(top, 0.0), 200000);
+  if (top > 0.0) add(0.0, top, 1000);
+  return r;
+}
+
+// The reaction of the base node from the last stored step of run.raf and
+// from the reaction print.
+struct DeepTubeReaction {
+  double fx = 0.0, fy = 0.0, fz = 0.0, my = 0.0;  // stored, node 1
+  double level = 0.0;                              // the stored step's load level
+  double print_fx = 0.0, print_moment = 0.0, centre = 0.0;  // printed
+};
+
+class DeepWaterWaveRuns : public ProgramRunTest {
+ protected:
+  const std::string dir_w_ = std::string(ZANTO_FIXTURES) + "/waves/";
+  const std::string structure_ = dir_w_ + "deep_tube_structure.fem";
+
+  // Runs the tube with a control deck; reads the stored and printed
+  // reactions of its last step.
+  DeepTubeReaction reaction(const std::string& control) {
+    DeepTubeReaction out;
+    const ProgramRun r =
+        run("4", dir_w_ + control + "\n" + dir_w_ + "deep_tube_structure\n\nrun\n");
+    EXPECT_EQ(r.status, 0) << r.print_file;
+    const std::size_t at = r.print_file.rfind("   TOTAL:");
+    EXPECT_NE(at, std::string::npos) << r.print_file;
+    if (at == std::string::npos) return out;
+    std::istringstream total(r.print_file.substr(at + 9));
+    total >> out.print_fx;
+    const std::size_t sh = r.print_file.find("Overturn_Mom", at);
+    EXPECT_NE(sh, std::string::npos);
+    if (sh == std::string::npos) return out;
+    double heading = 0.0, force = 0.0;
+    std::istringstream shear(r.print_file.substr(sh + 12));
+    shear >> heading >> force >> out.centre >> out.print_moment;
+
+    const ResultsFile f(dir_ / "run.raf");
+    const Register reg(f);
+    EXPECT_TRUE(f.readable() && reg.readable());
+    if (!f.readable() || !reg.readable()) return out;
+    const StoredRows rows = stored_rows(f, reg);
+    const int base = internal_node(f, reg, 1);
+    const long slot = reg.slot("REAC", rows.rows);
+    const std::vector<double> reac = stored_reals(f, slot);
+    EXPECT_GE(reac.size(), static_cast<std::size_t>(6 * base)) << "REAC of step " << rows.rows;
+    if (base < 1 || reac.size() < static_cast<std::size_t>(6 * base)) return out;
+    out.level = rows.value(rows.rows, 1);
+    const double* n = reac.data() + 6 * (base - 1);
+    out.fx = n[0], out.fy = n[1], out.fz = n[2], out.my = n[4];
+    return out;
+  }
+  // The reals of a file slot, in double or single precision as stored.
+  static std::vector<double> stored_reals(const ResultsFile& f, long slot) {
+    if (f.entry(slot).type == 3) {
+      const std::string b = f.bytes(slot);
+      std::vector<double> v(b.size() / sizeof(double));
+      std::memcpy(v.data(), b.data(), v.size() * sizeof(double));
+      return v;
+    }
+    const std::vector<float> s = f.reals(slot);
+    return {s.begin(), s.end()};
+  }
+  DeepTubeMorison morison() {
+    const DeckRecords deck = read_deck(structure_);
+    const auto& wave = deck.at("WAVEDATA").at(0);
+    const auto& pipe = deck.at("PIPE").at(0);
+    const auto& hyd = deck.at("HYDROPAR").at(0);
+    DeepTubeMorison m{wave[2], wave[3], wave[7], pipe[1], hyd[0], hyd[1]};
+    m.k_solved = m.k();
+    return m;
+  }
+  std::vector<double> heights() {
+    std::vector<double> zs;
+    const DeckRecords deck = read_deck(structure_);
+    for (const auto& n : deck.at("NODE")) zs.push_back(n[3]);
+    return zs;
+  }
+};
+
+TEST_F(DeepWaterWaveRuns, BaseShearAndOverturningMomentUnderTheCrestAndAQuarterPeriodLater) {
+  const DeepTubeMorison m = morison();
+  const std::vector<double> zs = heights();
+  const double zbed = zs.front();
+  ASSERT_DOUBLE_EQ(zbed, -m.d);
+  // Deep water: k = omega^2 / g.
+  const double a = m.H / 2.0, w = m.omega(), k = w * w / m.g;
+  EXPECT_NEAR(m.k(), k, 1e-9);
+  // The deep-water profiles in closed form (e^{-kd} < 1e-5 here): under the
+  // crest the drag q0 e^{2kz}, q0 = 0.5 rho Cd D (omega a)^2, below the
+  // still-water level and q0 from there up to the crest a:
+  //   S = q0 / (2k) + q0 a,  M = q0 / (2k) (d - 1 / (2k)) + q0 a (d + a / 2);
+  // a quarter period later the inertia -p0 e^{kz}, p0 = rho Cm pi D^2 / 4
+  // omega^2 a, up to the still-water level: S = -p0 / k,
+  // M = -p0 (d / k - 1 / k^2).
+  const double q0 = 0.5 * m.rho * m.Cd * m.D * (w * a) * (w * a);
+  const double p0 = m.rho * m.Cm * m.pi() * m.D * m.D / 4.0 * w * w * a;
+  struct Case {
+    const char* control;
+    double t;          // the step's time
+    double wave_time;  // the same instant of the wave
+    DeepTubeLoad closed;
+  };
+  const Case cases[] = {
+      {"deep_tube_crest_control", 8.0, 0.0,
+       {q0 / (2.0 * k) + q0 * a,
+        q0 / (2.0 * k) * (m.d - 1.0 / (2.0 * k)) + q0 * a * (m.d + a / 2.0)}},
+      {"deep_tube_quarter_control", 2.0, m.T / 4.0, {-p0 / k, -p0 * (m.d / k - 1.0 / (k * k))}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    // The step's instant is that wave time: the surface and the load.
+    EXPECT_NEAR(m.eta(c.t), m.eta(c.wave_time), 1e-12);
+    auto f = [&](double z) { return m.f(z, c.t); };
+    const DeepTubeLoad same = deep_tube_by_elements(zs, zbed, f);
+    const DeepTubeLoad exact = deep_tube_integral(zbed, m.eta(c.t), f);
+    const DeepTubeReaction re = reaction(c.control);
+    // The step that reaches the end of the history scales its increment to
+    // pass the end by 1e-5: the loads applied are those of the wave times
+    // the level reached over the step's time.
+    const double scale = re.level / c.t;
+    EXPECT_NEAR(scale, 1.0, 2e-5);
+    // The stored reaction balances the load over the same points: -S along
+    // x and -M about y at the base (seven stored digits; the sums agree to
+    // 5e-6 a quarter period on and to 8e-5 under the crest).
+    EXPECT_NEAR(-re.fx, scale * same.S, 1e-4 * std::abs(same.S));
+    EXPECT_NEAR(-re.my, scale * same.M, 1e-4 * std::abs(same.M));
+    EXPECT_NEAR(re.fy, 0.0, 1e-9 * std::abs(same.S));
+    // The print, to its four digits.
+    EXPECT_NEAR(-re.print_fx, same.S, 6e-4 * std::abs(same.S));
+    EXPECT_NEAR(re.centre, zbed, 1e-9);
+    EXPECT_NEAR(std::abs(re.print_moment), std::abs(same.M), 6e-4 * std::abs(same.M));
+    // The exact integral of the profile, within 2 % with 2 m elements, and
+    // its closed form.
+    EXPECT_NEAR(-re.fx, exact.S, 0.02 * std::abs(exact.S));
+    EXPECT_NEAR(-re.my, exact.M, 0.02 * std::abs(exact.M));
+    EXPECT_NEAR(exact.S, c.closed.S, 1e-4 * std::abs(c.closed.S));
+    EXPECT_NEAR(exact.M, c.closed.M, 1e-4 * std::abs(c.closed.M));
+    EXPECT_NEAR(-re.fx, c.closed.S, 0.02 * std::abs(c.closed.S));
+    EXPECT_NEAR(-re.my, c.closed.M, 0.02 * std::abs(c.closed.M));
+  }
+}
+
+TEST_F(DeepWaterWaveRuns, CurrentAloneGivesSteadyDragOnEverySubmergedMetre) {
+  // A calm sea with a uniform current of 1 m/s along x: 0.5 rho Cd D U^2 on
+  // every metre between the sea bed and the still-water level.
+  const DeckRecords deck = read_deck(structure_);
+  DeepTubeMorison m = morison();
+  m.H = deck.at("WAVEDATA").at(1)[2];
+  m.U = deck.at("CURRENT").at(0)[1];
+  ASSERT_DOUBLE_EQ(m.H, 0.0);
+  const std::vector<double> zs = heights();
+  const double zbed = zs.front(), q = 0.5 * m.rho * m.Cd * m.D * m.U * m.U;
+  auto f = [&](double z) { return m.f(z, 1.0); };
+  const DeepTubeLoad same = deep_tube_by_elements(zs, zbed, f);
+  const DeepTubeReaction re = reaction("deep_tube_current_control");
+  // The step passes the end of the history by 1e-5 (see above).
+  const double scale = re.level / 1.0;
+  EXPECT_NEAR(scale, 1.0, 2e-5);
+  EXPECT_NEAR(-re.fx, scale * same.S, 1e-6 * same.S);
+  EXPECT_NEAR(-re.my, scale * same.M, 1e-6 * same.M);
+  EXPECT_NEAR(-re.print_fx, same.S, 6e-4 * same.S);
+  // q d along x and q d^2 / 2 about the bed, within the end elements' share.
+  EXPECT_NEAR(-re.fx, q * m.d, 0.02 * q * m.d);
+  EXPECT_NEAR(-re.my, q * m.d * m.d / 2.0, 0.02 * q * m.d * m.d / 2.0);
+}
+
+}  // namespace
+}  // namespace zanto
