@@ -26,23 +26,4 @@ void Hyd_Body_Ini01(double*, const double*, const std::int32_t*, const double*, 
   unavailable("Hyd_Body_Ini01", lpu, ierr);
 }
 
-void Hyd_Body_Ini02(int, double*, int, const std::int32_t*, const std::int32_t*, const double*,
-                    const double*, int, const std::int32_t*, const std::int32_t*, const double*,
-                    const double*, std::int32_t*, int lpu, int& ierr) {
-  unavailable("Hyd_Body_Ini02", lpu, ierr);
-}
-
-void Hyd_Body_Stf02(int, double*, double*, const double*, int lpu, int& ierr) {
-  unavailable("Hyd_Body_Stf02", lpu, ierr);
-}
-
-void Hyd_Body_Mas02(int, double*, double*, const double*, int lpu, int& ierr) {
-  unavailable("Hyd_Body_Mas02", lpu, ierr);
-}
-
-void Hyd_Body_Upd02(int, double*, double*, const std::int32_t*, const std::int32_t*, const double*,
-                    const double*, int lpu, int& ierr) {
-  unavailable("Hyd_Body_Upd02", lpu, ierr);
-}
-
 }  // namespace zanto
