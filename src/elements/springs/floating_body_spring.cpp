@@ -25,6 +25,14 @@ constexpr int kBodyKeyData = 101, kBodyStiffPtr = 7, kBodyMassPtr = 8, kBodyAdde
 
 int body_word(const double* hist, int k) { return static_cast<int>(std::lround(hist[k - 1])); }
 
+// The 6 x 6 matrix at pointer word k of the record, or null when the
+// record was never initiated or the pointer leaves it.
+const double* body_matrix(const double* hist, int k) {
+  const int at = body_word(hist, k), hl = body_word(hist, 1);
+  if (hl < 12 || at < 1 || at + 35 > hl) return nullptr;
+  return hist + at - 1;
+}
+
 void body_ini_fail(int lpu, int& ierr) {
   unit_write_line(lpu, "*** ERROR IN Hyd_Body_Ini02 ***");
   ierr -= 1;
@@ -33,8 +41,8 @@ void body_ini_fail(int lpu, int& ierr) {
 // s := the 6 x 6 matrix m of the record turned to global axes (T^T m T for
 // both 3 x 3 blocks of the element's axes); false when the turn fails.
 bool body_global_matrix(int iel, const double* m, const double* trot, double* s, int lpu) {
+  if (m == nullptr || trot == nullptr) return false;
   std::copy_n(m, 36, s);
-  if (trot == nullptr) return false;
   const double* t = trot + 9 * static_cast<std::ptrdiff_t>(iel - 1);
   double work[6];
   std::int32_t st = 0;
@@ -53,7 +61,7 @@ void body_element_matrix(const double* s, double* e) {
 
 bool body_stiffness(int iel, const double* hist, double* ek, const double* trot, int lpu) {
   double s[36];
-  if (!body_global_matrix(iel, hist + body_word(hist, kBodyStiffPtr) - 1, trot, s, lpu)) {
+  if (!body_global_matrix(iel, body_matrix(hist, kBodyStiffPtr), trot, s, lpu)) {
     return false;
   }
   body_element_matrix(s, ek);
@@ -133,11 +141,13 @@ void Hyd_Body_Stf02(int iel, double* hist, double* ek, const double* trot, int l
 }
 
 void Hyd_Body_Mas02(int iel, double* hist, double* em, const double* trot, int lpu, int& ierr) {
-  const double* B = hist + body_word(hist, kBodyMassPtr) - 1;
-  const double* X = hist + body_word(hist, kBodyAddedPtr) - 1;
+  const double* B = body_matrix(hist, kBodyMassPtr);
+  const double* X = body_matrix(hist, kBodyAddedPtr);
   double bx[36], s[36];
-  for (int k = 0; k < 36; ++k) bx[k] = B[k] + X[k];
-  if (!body_global_matrix(iel, bx, trot, s, lpu)) {
+  if (B != nullptr && X != nullptr) {
+    for (int k = 0; k < 36; ++k) bx[k] = B[k] + X[k];
+  }
+  if (B == nullptr || X == nullptr || !body_global_matrix(iel, bx, trot, s, lpu)) {
     return body_store_fail("*** ERROR IN Hyd_Body_Mas02 ***", lpu, ierr);
   }
   body_element_matrix(s, em);
