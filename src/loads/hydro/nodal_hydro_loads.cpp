@@ -77,6 +77,21 @@ bool relative_velocity(const double* kin, double t, const double* walopr, int cu
   return true;
 }
 
+// Drag and damping: the relative velocity u at the node and the wet
+// factor *w smoothed (0.7 old + 0.3 wet); false when the kinematics or the
+// current fail.
+bool nodal_flow(int lt, double t, const double* walopr, const std::int32_t* list, int nlist,
+                int current, const double* tcoord, int node, const double* velnp, int nomotion,
+                double* hrec, double* w, double* u, int lpu) {
+  double kin[6], wet = 0.0;
+  if (!nodal_kinematics(lt, t, walopr, list, nlist, tcoord, node, hrec, kin, wet, lpu) ||
+      !relative_velocity(kin, t, walopr, current, tcoord, node, velnp, nomotion, u, lpu)) {
+    return false;
+  }
+  *w = 0.7 * *w + 0.3 * wet;
+  return true;
+}
+
 // F scaled by the wet factor w; its change against the last force `last`
 // into r and sums, F kept as the last force.
 void book_nodal_change(double* F, double w, double* last, int node, double* r, double* sums) {
@@ -135,12 +150,11 @@ void LOA_1112(double* r, double t, double* hrec, int n, const std::int32_t* node
   for (int k = 0; k < n; ++k) {
     const int node = nodes[k];
     double* rec = table + static_cast<std::ptrdiff_t>(width) * k;
-    double kin[6], wet = 0.0, u[3];
-    if (!nodal_kinematics(lt, t, walopr, list, nlist, tcoord, node, hrec, kin, wet, lpu) ||
-        !relative_velocity(kin, t, walopr, current, tcoord, node, velnp, nomotion, u, lpu)) {
+    double u[3];
+    if (!nodal_flow(lt, t, walopr, list, nlist, current, tcoord, node, velnp, nomotion, hrec,
+                    rec + 7, u, lpu)) {
       return nodal_hydro_fail(kLine, lpu, ierr);
     }
-    rec[7] = 0.7 * rec[7] + 0.3 * wet;
     const int l = static_cast<int>(std::lround(rec[6]));
     double F[3];
     if (l > 0) {
@@ -171,12 +185,11 @@ void LOA_1113(double* r, double t, double* hrec, int n, const std::int32_t* node
   for (int k = 0; k < n; ++k) {
     const int node = nodes[k];
     double* rec = table + static_cast<std::ptrdiff_t>(width) * k;
-    double kin[6], wet = 0.0, u[3];
-    if (!nodal_kinematics(lt, t, walopr, list, nlist, tcoord, node, hrec, kin, wet, lpu) ||
-        !relative_velocity(kin, t, walopr, current, tcoord, node, velnp, nomotion, u, lpu)) {
+    double u[3];
+    if (!nodal_flow(lt, t, walopr, list, nlist, current, tcoord, node, velnp, nomotion, hrec,
+                    rec + 7, u, lpu)) {
       return nodal_hydro_fail(kLine, lpu, ierr);
     }
-    rec[7] = 0.7 * rec[7] + 0.3 * wet;
     const double p = rec[8] < 0.0 ? 1.0 : rec[8];
     const double b1 = rec[9] < 1e-9 ? 1.0 : rec[9];
     const double b2 = rec[10] < 1e-9 ? 1.0 : rec[10];
