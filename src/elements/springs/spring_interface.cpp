@@ -19,9 +19,9 @@
 #include "elements/element_handlers.h"
 #include "elements/element_instructions.h"
 #include "elements/element_types.h"
+#include "elements/springs/floating_body_spring.h"
 #include "elements/springs/spring_conversion.h"
 #include "elements/springs/spring_models.h"
-#include "loads/hydro/floating_body.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 

@@ -27,6 +27,7 @@
 #include "loads/hydro/hydro_case_routines.h"
 #include "loads/hydro/hydro_load_profile.h"
 #include "loads/hydro/integration_points.h"
+#include "loads/hydro/nodal_hydro_loads.h"
 #include "loads/hydro/pontoon_loads.h"
 #include "loads/hydro/sea_surface_elevation.h"
 #include "loads/hydro/shell_wave_pressure.h"
@@ -501,7 +502,7 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
       double sums[2] = {0.0, 0.0};
       if (nnpwnmas > 0) {
         LOA_1110(rinc, time, block.data(), nnpwnmas, oi("MWNMAS"), orl("TWNMAS"), mxtwnmas, gov,
-                 sums, walopr, list, n, tcoord, trot, accnp, q, lpu, st);
+                 sums, walopr, list, n, tcoord, oi("MLOCNMAS"), trot, accnp, q, lpu, st);
       }
       if (st == 0 && nnpwndrg > 0) {
         LOA_1112(rinc, time, block.data(), nnpwndrg, oi("MWNDRG"), orl("TWNDRG"), mxtwndrg, gov,

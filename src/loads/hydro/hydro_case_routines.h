@@ -1,9 +1,8 @@
 // Loads of a wave load case that later parts of the program provide: the
 // riser model, the binary grid waves, the fluid-structure coupling, floating
-// bodies, vessels moved by response tables and the nodal hydrodynamic mass,
-// drag and damping. Until they exist each one reports "<NAME> is not
-// available in this build" on the print unit and fails (status -1); only
-// input that needs them reaches them.
+// bodies and vessels moved by response tables. Until they exist each one
+// reports "<NAME> is not available in this build" on the print unit and
+// fails (status -1); only input that needs them reaches them.
 #pragma once
 
 #include <cstdint>
@@ -31,22 +30,4 @@ void Hyd_Body00(int iel, int kind, double tprev, double t, const double* first, 
 // node) with flag nodal.
 void RAO_For00(int iel, double tprev, double t, const double* walopr, double* f, int& nodal,
                int lpu, int& ierr);
-// Nodal hydrodynamic inertia, drag and damping loads at time t: the change
-// since the last evaluation added to r (6 per node) and the x and y force
-// changes to sums. hrec the hydrodynamic record; lt the governing load type
-// with the wave records of the case; nomotion 1 when the structure's motion
-// is ignored; current the position of the current record (0: none).
-void LOA_1110(double* r, double t, double* hrec, int n, const std::int32_t* nodes, double* table,
-              int width, int lt, double* sums, const double* walopr, const std::int32_t* list,
-              int nlist, const double* tcoord, const double* trot, const double* accnp,
-              int nomotion, int lpu, int& ierr);
-void LOA_1112(double* r, double t, double* hrec, int n, const std::int32_t* nodes, double* table,
-              int width, int lt, double* sums, const double* walopr, const std::int32_t* list,
-              int nlist, const double* tcoord, const double* trot, const double* velnp,
-              int nomotion, int current, int lpu, int& ierr);
-void LOA_1113(double* r, double t, double* hrec, int n, const std::int32_t* nodes, double* table,
-              int width, int lt, double* sums, const double* walopr, const std::int32_t* list,
-              int nlist, const double* tcoord, const double* trot, const double* velnp,
-              int nomotion, int current, int lpu, int& ierr);
-
 }  // namespace zanto

@@ -31,20 +31,5 @@ void Hyd_Body00(int, int, double, double, const double*, double*, int&, int, int
 void RAO_For00(int, double, double, const double*, double*, int&, int lpu, int& ierr) {
   hydro_case_unavailable("RAO_For00", lpu, ierr);
 }
-void LOA_1110(double*, double, double*, int, const std::int32_t*, double*, int, int, double*,
-              const double*, const std::int32_t*, int, const double*, const double*,
-              const double*, int, int lpu, int& ierr) {
-  hydro_case_unavailable("LOA_1110", lpu, ierr);
-}
-void LOA_1112(double*, double, double*, int, const std::int32_t*, double*, int, int, double*,
-              const double*, const std::int32_t*, int, const double*, const double*,
-              const double*, int, int, int lpu, int& ierr) {
-  hydro_case_unavailable("LOA_1112", lpu, ierr);
-}
-void LOA_1113(double*, double, double*, int, const std::int32_t*, double*, int, int, double*,
-              const double*, const std::int32_t*, int, const double*, const double*,
-              const double*, int, int, int lpu, int& ierr) {
-  hydro_case_unavailable("LOA_1113", lpu, ierr);
-}
 
 }  // namespace zanto

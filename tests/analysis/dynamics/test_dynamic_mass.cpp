@@ -225,10 +225,10 @@ TEST_F(SystemMass, WhichBeamsGetMass) {
   }
 }
 
-// A floating body (type 112) needs the floating-body subsystem, which this
-// build lacks: the element mass reports it and fails; the beam beside it
-// still gets its mass.
-TEST_F(SystemMass, FloatingBodyMassIsNotAvailable) {
+// A floating body (type 112) whose history record was never initiated (all
+// zeros, no matrix pointers): the element mass reports it and fails without
+// reading outside the record; the beam beside it still gets its mass.
+TEST_F(SystemMass, FloatingBodyMassOfAnUninitiatedRecordFails) {
   TemporaryPrintFile print("floating_body_mass");
   ClassicBeamModel m({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, {{1, 2}, {2, 3}});
   FrameSystem s(m, FrameSystem::clamped({1}), FrameSystem::kSkyline);
@@ -240,7 +240,7 @@ TEST_F(SystemMass, FloatingBodyMassIsNotAvailable) {
   DYN000(m.iw(), m.rw(), "ELEMENT MASS", 0, 0, kUnitPrint, ierr);
   EXPECT_EQ(ierr, -1);
   const std::string text = print.text();
-  EXPECT_NE(text.find("Hyd_Body_Mas02 is not available in this build"), std::string::npos) << text;
+  EXPECT_NE(text.find("*** ERROR IN Hyd_Body_Mas02 ***"), std::string::npos) << text;
   EXPECT_NE(text.find(" *** ERROR in routine DYN000 "), std::string::npos) << text;
   EXPECT_DOUBLE_EQ(m.re("RMASS", 1), kRho * m.section().area * 2.0 / 2.0);
 }
