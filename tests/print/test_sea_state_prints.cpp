@@ -5,7 +5,10 @@
 // load cases, without wave or current records and with currents.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -346,13 +349,12 @@ TEST_F(SpoolSearch, HeaderAndSearchLines) {
   struct Case {
     int order, criterion;
     std::string line;
-    const char* service;
   };
   const Case cases[] = {
-      {1, 3, "            Spool to    20.0s before largest peak\n", "SeaL08"},
-      {2, 3, "            Spool to    20.0s before  2'nd largest peak\n", "SeaL08"},
-      {-3, 3, "            Spool to    20.0s before  3'rd lowest trough\n", "SeaL08"},
-      {4, 4, "            Spool to    20.0s before  4'th largest peak\n", "SeaL08"},
+      {1, 3, "            Spool to    20.0s before largest peak\n"},
+      {2, 3, "            Spool to    20.0s before  2'nd largest peak\n"},
+      {-3, 3, "            Spool to    20.0s before  3'rd lowest trough\n"},
+      {4, 4, "            Spool to    20.0s before  4'th largest peak\n"},
   };
   for (const Case& c : cases) {
     int ierr = 0;
@@ -368,12 +370,48 @@ TEST_F(SpoolSearch, HeaderAndSearchLines) {
         << out;
     EXPECT_NE(out.find("            X-Coordinate for search point :     3.00\n"),
               std::string::npos);
-    // The elevation of a spectral sea is not in this build.
-    EXPECT_NE(out.find(std::string(c.service) + " is not available in this build"),
-              std::string::npos)
-        << out;
-    EXPECT_NE(out.find("\n  *** ERROR IN PriWDA_4 ***\n"), std::string::npos);
-    EXPECT_EQ(ierr, -1);
+  }
+}
+
+TEST_F(SpoolSearch, HighestCrestThenLowestTroughOfASpectralSea) {
+  // Two components in deep water (depth 1000): the elevation at x 3 is
+  // sum A sin(w t - phi - k 3) with k = w^2 / g. The search over 0 to 600 s
+  // in steps of 0.5 s must report an instant of that grid at which the
+  // series reaches its highest crest (order +1) or its lowest trough (order
+  // -1), found here by brute force (several instants may share the
+  // extreme to the printed digits), and spool to 20 s before it.
+  struct Comp {
+    double a, w, phase;
+  };
+  const Comp comps[2] = {{1.0, 0.6, 0.3}, {0.7, 0.9, 1.1}};
+  auto eta = [&](double t) {
+    double e = 0.0;
+    for (const Comp& c : comps) e += c.a * std::sin(c.w * t - c.phase - c.w * c.w / 9.81 * 3.0);
+    return e;
+  };
+  auto value_after = [](const std::string& out, const std::string& label) {
+    const std::size_t at = out.find(label);
+    return at == std::string::npos ? -1e9 : std::stod(out.substr(at + label.size()));
+  };
+  for (int order : {1, -1}) {
+    double best = order > 0 ? -1e9 : 1e9;
+    for (int i = 0; i <= 1200; ++i) best = order > 0 ? std::max(best, eta(0.5 * i))
+                                                     : std::min(best, eta(0.5 * i));
+    // A fresh record each time: spooling shifts the phases of the record.
+    walopr = {8, 1.0, 10.0, 0, 0, 0, 1000.0, 0, 0, 2, 5, 2.0, 20.0, 1, 0, 0, 0, 0};
+    for (const Comp& c : comps) walopr.insert(walopr.end(), {c.a, c.w, c.phase, 0.0});
+    walopr.resize(walopr.size() + 20, 0.0);
+    int ierr = 0;
+    const std::string out = search(order, 3, ierr);
+    EXPECT_EQ(ierr, 0) << out;
+    const double t = value_after(out, order > 0 ? "            Actual Peak found at time     :"
+                                                : "            Actual trough found at time   :");
+    const double e = value_after(out, order > 0 ? "            Peak Elevation                :"
+                                                : "            Extreme Trough                :");
+    EXPECT_NEAR(eta(t), best, 1e-9) << order << " " << t << "\n" << out;
+    EXPECT_NEAR(e, best, 0.005) << order;
+    EXPECT_NEAR(value_after(out, "            Selected time to spool forward:"), t - 20.0, 1e-9)
+        << order;
   }
 }
 
