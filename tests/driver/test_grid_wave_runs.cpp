@@ -202,6 +202,27 @@ TEST_F(GridWaveRuns, TubeOnAGridColumnCarriesTheMorisonLoadOfTheStoredNodeKinema
   EXPECT_NEAR(p[0], -S[0], 5e-4 * std::abs(S[0]));
   EXPECT_NEAR(p[1], -S[1], 5e-4 * std::abs(S[1]));
   EXPECT_NEAR(p[2], -B, 5e-4 * B);
+
+  // The printed base shear and overturning moment of the applied loads:
+  // each element's load taken as its mean intensity times its length at its
+  // midpoint, the moment about the sea bed (still-water level less depth),
+  // the direction the nearest whole degree of the shear; with the shear
+  // mostly along y and the direction between 0 and 180 degrees the shear is
+  // printed positive and the moment negative.
+  const auto& wave = deck.at("WAVEDATA").at(0);
+  const double bed = wave[6] - wave[7];
+  const double shear = std::hypot(S[0], S[1]);
+  ASSERT_GT(std::abs(S[1]), 10.0 * std::abs(S[0]));
+  const double lever = (base[2] + top[2]) / 2.0 - bed;
+  const std::size_t sh = r.print_file.find("Overturn_Mom", at);
+  ASSERT_NE(sh, std::string::npos);
+  std::istringstream line(r.print_file.substr(sh + 12));
+  double dir = 0.0, bshear = 0.0, centre = 0.0, moment = 0.0;
+  line >> dir >> bshear >> centre >> moment;
+  EXPECT_EQ(dir, std::lround(std::atan2(S[1], S[0]) * 57.296));
+  EXPECT_NEAR(bshear, shear, 5e-4 * shear);
+  EXPECT_NEAR(centre, bed, 1e-9);
+  EXPECT_NEAR(moment, -lever * shear, 5e-4 * lever * shear);
 }
 
 }  // namespace
