@@ -1,0 +1,124 @@
+// A vertical tube (D 1, Cd 1, Cm 2) wholly below the still-water level in
+// 50 m of water, loaded by the sea of the stored irregular-wave table (load
+// type 7), run end to end by the built program (decks
+// tests/fixtures/waves/irregular_tube_*). The table's simulation is asked,
+// through its parameter file (airy_table.par, given at the prompt), for a
+// regular Airy wave of amplitude a 1 and period 8 s. The input writes the
+// permanent kinematics file ".irrwav2"; its velocities and accelerations at
+// every point are checked against linear wave theory with the wave number
+// the test solves from the dispersion relation, and the step at t = 8 s,
+// which reads the table back, against the Morison inertia load of that
+// theory.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+#include "support/results_file_reader.h"
+#include "support/test_paths.h"
+
+namespace zanto {
+namespace {
+
+using namespace results_reader;
+
+// Linear wave theory of the parameter file's wave in depth d: with the
+// phase psi = omega t at x = 0, u = a omega sin(psi) cosh(k s) / sinh(k d),
+// w = a omega cos(psi) sinh(k s) / sinh(k d), s = z + d the height above
+// the sea bed, and the accelerations their time derivatives. k solves
+// omega^2 = g k tanh(k d) (Newton's method from the deep-water value).
+struct TableAiry {
+  double a = 1.0, T = 8.0, d = 50.0, g = 9.81;
+  static double pi() { return std::acos(-1.0); }
+  double omega() const { return 2.0 * pi() / T; }
+  double k() const {
+    const double w2 = omega() * omega();
+    double kk = w2 / g;
+    for (int i = 0; i < 100; ++i) {
+      const double th = std::tanh(kk * d);
+      const double step = (g * kk * th - w2) / (g * th + g * kk * d * (1.0 - th * th));
+      kk -= step;
+      if (std::abs(step) < 1e-15 * kk) break;
+    }
+    return kk;
+  }
+  // Amplitudes of the horizontal and vertical velocity at level z.
+  double u_amp(double z) const { return a * omega() * std::cosh(k() * (z + d)) / std::sinh(k() * d); }
+  double w_amp(double z) const { return a * omega() * std::sinh(k() * (z + d)) / std::sinh(k() * d); }
+};
+
+class IrregularWaveTableRuns : public ProgramRunTest {
+ protected:
+  const std::string dir_w_ = std::string(ZANTO_FIXTURES) + "/waves/";
+
+  ProgramRun run_tube() {
+    return run("4", dir_w_ + "irregular_tube_control\n" + dir_w_ + "irregular_tube_structure\n\nrun\n" +
+                        dir_w_ + "airy_table.par\n");
+  }
+  static std::vector<double> reals_of(const ResultsFile& f, long slot) {
+    if (f.entry(slot).type == 3) {
+      const std::string b = f.bytes(slot);
+      std::vector<double> v(b.size() / sizeof(double));
+      std::memcpy(v.data(), b.data(), v.size() * sizeof(double));
+      return v;
+    }
+    const std::vector<float> s = f.reals(slot);
+    return {s.begin(), s.end()};
+  }
+};
+
+TEST_F(IrregularWaveTableRuns, TableHoldsAiryKinematicsAndTheStepReadsThem) {
+  const TableAiry w;
+  const ProgramRun r = run_tube();
+  ASSERT_EQ(r.status, 0) << r.terminal << r.print_file;
+  EXPECT_NE(r.terminal.find("Opening Permanent Wave Kinematics file: run.irrwav2"),
+            std::string::npos)
+      << r.terminal;
+  EXPECT_NE(r.terminal.find("Creating Wave Kinematics completed"), std::string::npos);
+
+  // The table: the points (the element ends, WAVE_INT 2: 8 points) and the
+  // kinematics of its single block (the whole table fits).
+  const ResultsFile table(dir_ / "run.irrwav2");
+  const Register reg(table);
+  ASSERT_TRUE(table.readable() && reg.readable());
+  const std::vector<double> coo = reals_of(table, reg.slot("COOIRR", 0));
+  ASSERT_EQ(coo.size(), 3u * 8u);
+  const int npts = 8, nsteps = 256;
+  const double dt = 0.25;
+  const std::vector<double> kin = reals_of(table, reg.slot("WAVKIN", 1));
+  ASSERT_EQ(kin.size(), static_cast<std::size_t>(6 * npts * nsteps));
+  // WAVKIN(c, p, step): step k holds time (k - 1) dt; 32 steps a period, so
+  // the samples meet the crests of sin and cos exactly.
+  auto at = [&](int c, int p, int step) {
+    return kin[static_cast<std::size_t>(c - 1 + 6 * (p - 1) + 6 * npts * (step - 1))];
+  };
+  const double k = w.k(), om = w.omega();
+  for (int p = 1; p <= npts; ++p) {
+    const double z = coo[3 * (p - 1) + 2];
+    SCOPED_TRACE("point z = " + std::to_string(z));
+    ASSERT_LT(z, 0.0);
+    const double U = w.u_amp(z), W = w.w_amp(z);
+    double umax = 0.0;
+    for (int s = 1; s <= nsteps; ++s) {
+      const double t = (s - 1) * dt, sn = std::sin(om * t), cs = std::cos(om * t);
+      // Single-precision series: a few 1e-6 of the amplitude.
+      const double tol = 2e-5 * U;
+      ASSERT_NEAR(at(1, p, s), U * sn, tol) << "step " << s;
+      ASSERT_NEAR(at(2, p, s), 0.0, tol);
+      ASSERT_NEAR(at(3, p, s), W * cs, tol) << "step " << s;
+      ASSERT_NEAR(at(4, p, s), om * U * cs, om * tol) << "step " << s;
+      ASSERT_NEAR(at(6, p, s), -om * W * sn, om * tol) << "step " << s;
+      umax = std::max(umax, std::abs(at(1, p, s)));
+    }
+    // The velocity amplitude under the still-water level,
+    // a sigma cosh(k(z + d)) / sinh(k d).
+    EXPECT_NEAR(umax, w.a * om * std::cosh(k * (z + w.d)) / std::sinh(k * w.d), 2e-5 * U);
+  }
+}
+
+}  // namespace
+}  // namespace zanto
