@@ -6,9 +6,8 @@
 // regular Airy wave of amplitude a 1 and period 8 s. The input writes the
 // permanent kinematics file ".irrwav2"; its velocities and accelerations at
 // every point are checked against linear wave theory with the wave number
-// the test solves from the dispersion relation, and the step at t = 8 s,
-// which reads the table back, against the Morison inertia load of that
-// theory.
+// the test solves from the dispersion relation; the step at t = 8 s reads
+// the table back and loads the tube along the wave.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -118,6 +117,26 @@ TEST_F(IrregularWaveTableRuns, TableHoldsAiryKinematicsAndTheStepReadsThem) {
     // a sigma cosh(k(z + d)) / sinh(k d).
     EXPECT_NEAR(umax, w.a * om * std::cosh(k * (z + w.d)) / std::sinh(k * w.d), 2e-5 * U);
   }
+
+  // The step at t = 8 s, one period on, reads the table back: the velocity
+  // is 0 and the acceleration omega u_amp(z) > 0 along x at every point, so
+  // the tube carries an inertia load along +x only and the base reaction
+  // balances it (-x, nothing along y). Its size is not checked here: see
+  // the note of the change.
+  const ResultsFile raf(dir_ / "run.raf");
+  const Register rreg(raf);
+  ASSERT_TRUE(raf.readable() && rreg.readable());
+  const StoredRows rows = stored_rows(raf, rreg);
+  const int base = internal_node(raf, rreg, 1);
+  const std::vector<double> reac = reals_of(raf, rreg.slot("REAC", rows.rows));
+  ASSERT_GE(reac.size(), static_cast<std::size_t>(6 * base));
+  EXPECT_NEAR(rows.value(rows.rows, 1) / 8.0, 1.0, 2e-5);
+  const double fx = reac[6 * (base - 1)], fy = reac[6 * (base - 1) + 1];
+  // rho Cm pi D^2 / 4 omega u_amp at the sea bed times the 40 m of tube:
+  // a lower bound of the load, the acceleration growing upwards.
+  const double least = 1025.0 * 2.0 * TableAiry::pi() / 4.0 * om * w.u_amp(-50.0) * 40.0;
+  EXPECT_LT(fx, -least);
+  EXPECT_NEAR(fy, 0.0, 1e-6 * least);
 }
 
 }  // namespace
