@@ -29,22 +29,12 @@ using namespace results_reader;
 // phase psi = omega t at x = 0, u = a omega sin(psi) cosh(k s) / sinh(k d),
 // w = a omega cos(psi) sinh(k s) / sinh(k d), s = z + d the height above
 // the sea bed, and the accelerations their time derivatives. k solves
-// omega^2 = g k tanh(k d) (Newton's method from the deep-water value).
+// omega^2 = g k tanh(k d).
 struct TableAiry {
   double a = 1.0, T = 8.0, d = 50.0, g = 9.81;
   static double pi() { return std::acos(-1.0); }
   double omega() const { return 2.0 * pi() / T; }
-  double k() const {
-    const double w2 = omega() * omega();
-    double kk = w2 / g;
-    for (int i = 0; i < 100; ++i) {
-      const double th = std::tanh(kk * d);
-      const double step = (g * kk * th - w2) / (g * th + g * kk * d * (1.0 - th * th));
-      kk -= step;
-      if (std::abs(step) < 1e-15 * kk) break;
-    }
-    return kk;
-  }
+  double k() const { return linear_wave_number(omega(), d, g); }
   // Amplitudes of the horizontal and vertical velocity at level z.
   double u_amp(double z) const { return a * omega() * std::cosh(k() * (z + d)) / std::sinh(k() * d); }
   double w_amp(double z) const { return a * omega() * std::sinh(k() * (z + d)) / std::sinh(k() * d); }
@@ -57,16 +47,6 @@ class IrregularWaveTableRuns : public ProgramRunTest {
   ProgramRun run_tube() {
     return run("4", dir_w_ + "irregular_tube_control\n" + dir_w_ + "irregular_tube_structure\n\nrun\n" +
                         dir_w_ + "airy_table.par\n");
-  }
-  static std::vector<double> reals_of(const ResultsFile& f, long slot) {
-    if (f.entry(slot).type == 3) {
-      const std::string b = f.bytes(slot);
-      std::vector<double> v(b.size() / sizeof(double));
-      std::memcpy(v.data(), b.data(), v.size() * sizeof(double));
-      return v;
-    }
-    const std::vector<float> s = f.reals(slot);
-    return {s.begin(), s.end()};
   }
 };
 
@@ -84,11 +64,11 @@ TEST_F(IrregularWaveTableRuns, TableHoldsAiryKinematicsAndTheStepReadsThem) {
   const ResultsFile table(dir_ / "run.irrwav2");
   const Register reg(table);
   ASSERT_TRUE(table.readable() && reg.readable());
-  const std::vector<double> coo = reals_of(table, reg.slot("COOIRR", 0));
+  const std::vector<double> coo = stored_reals(table, reg.slot("COOIRR", 0));
   ASSERT_EQ(coo.size(), 3u * 8u);
   const int npts = 8, nsteps = 256;
   const double dt = 0.25;
-  const std::vector<double> kin = reals_of(table, reg.slot("WAVKIN", 1));
+  const std::vector<double> kin = stored_reals(table, reg.slot("WAVKIN", 1));
   ASSERT_EQ(kin.size(), static_cast<std::size_t>(6 * npts * nsteps));
   // WAVKIN(c, p, step): step k holds time (k - 1) dt; 32 steps a period, so
   // the samples meet the crests of sin and cos exactly.
@@ -128,7 +108,7 @@ TEST_F(IrregularWaveTableRuns, TableHoldsAiryKinematicsAndTheStepReadsThem) {
   ASSERT_TRUE(raf.readable() && rreg.readable());
   const StoredRows rows = stored_rows(raf, rreg);
   const int base = internal_node(raf, rreg, 1);
-  const std::vector<double> reac = reals_of(raf, rreg.slot("REAC", rows.rows));
+  const std::vector<double> reac = stored_reals(raf, rreg.slot("REAC", rows.rows));
   ASSERT_GE(reac.size(), static_cast<std::size_t>(6 * base));
   EXPECT_NEAR(rows.value(rows.rows, 1) / 8.0, 1.0, 2e-5);
   const double fx = reac[6 * (base - 1)], fy = reac[6 * (base - 1) + 1];
