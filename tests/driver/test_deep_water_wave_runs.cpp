@@ -38,17 +38,7 @@ struct DeepTubeMorison {
   double k_solved = 0.0;  // k() once solved (0: not yet)
   static double pi() { return std::acos(-1.0); }
   double omega() const { return 2.0 * pi() / T; }
-  double k() const {
-    const double w2 = omega() * omega();
-    double kk = w2 / g;
-    for (int i = 0; i < 100; ++i) {
-      const double th = std::tanh(kk * d);
-      const double step = (g * kk * th - w2) / (g * th + g * kk * d * (1.0 - th * th));
-      kk -= step;
-      if (std::abs(step) < 1e-15 * kk) break;
-    }
-    return kk;
-  }
+  double k() const { return linear_wave_number(omega(), d, g); }
   double eta(double t) const { return H / 2.0 * std::cos(omega() * t); }
   double f(double z, double t) const {
     if (z <= -d || z >= eta(t)) return 0.0;
@@ -146,17 +136,6 @@ class DeepWaterWaveRuns : public ProgramRunTest {
     const double* n = reac.data() + 6 * (base - 1);
     out.fx = n[0], out.fy = n[1], out.fz = n[2], out.my = n[4];
     return out;
-  }
-  // The reals of a file slot, in double or single precision as stored.
-  static std::vector<double> stored_reals(const ResultsFile& f, long slot) {
-    if (f.entry(slot).type == 3) {
-      const std::string b = f.bytes(slot);
-      std::vector<double> v(b.size() / sizeof(double));
-      std::memcpy(v.data(), b.data(), v.size() * sizeof(double));
-      return v;
-    }
-    const std::vector<float> s = f.reals(slot);
-    return {s.begin(), s.end()};
   }
   DeepTubeMorison morison() {
     const DeckRecords deck = read_deck(structure_);

@@ -233,5 +233,31 @@ inline int internal_node(const ResultsFile& f, const Register& reg, int node) {
   return 0;
 }
 
+// The reals of a file slot, in double or single precision as stored.
+inline std::vector<double> stored_reals(const ResultsFile& f, long slot) {
+  if (f.entry(slot).type == 3) {
+    const std::string b = f.bytes(slot);
+    std::vector<double> v(b.size() / sizeof(double));
+    std::memcpy(v.data(), b.data(), v.size() * sizeof(double));
+    return v;
+  }
+  const std::vector<float> s = f.reals(slot);
+  return {s.begin(), s.end()};
+}
+
+// The wave number k of linear wave theory: omega^2 = g k tanh(k d), solved
+// by Newton's method from the deep-water value.
+inline double linear_wave_number(double omega, double d, double g) {
+  const double w2 = omega * omega;
+  double kk = w2 / g;
+  for (int i = 0; i < 100; ++i) {
+    const double th = std::tanh(kk * d);
+    const double step = (g * kk * th - w2) / (g * th + g * kk * d * (1.0 - th * th));
+    kk -= step;
+    if (std::abs(step) < 1e-15 * kk) break;
+  }
+  return kk;
+}
+
 
 }  // namespace zanto::results_reader

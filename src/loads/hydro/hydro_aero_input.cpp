@@ -7,6 +7,8 @@
 
 #include "base/error_reporter.h"
 #include "base/views.h"
+#include "data/memory_check.h"
+#include "data/named_array_copy.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "input/record_processing.h"
@@ -15,7 +17,9 @@
 #include "loads/hydro/hydro_aero_commands.h"
 #include "loads/hydro/later_wave_routines.h"
 #include "loads/hydro/hydro_element_data.h"
+#include "loads/wave_simulation/irregular_wave_table.h"
 #include "model/element_geometry.h"
+#include "numerics/number_utilities.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 
@@ -32,6 +36,31 @@ void hydro_aero_say(int unit, std::string_view text) {
 std::vector<double>& hydro_aero_levels() {
   static std::vector<double> levels;
   return levels;
+}
+
+// The named-array set of the irregular-wave load case: it begins at item
+// j + 1 of the last type-7 record of WALOPR, j (IpIrrwIW) being that
+// record's special-data item, where the type-7 initialisation opened it.
+// nullptr when the model holds no such record.
+std::int32_t* irregular_sea_set(std::int32_t* iwa, double* rwa, int nldcs, int ipirrwiw,
+                                int lpu) {
+  int st = 0;
+  double* walopr = optional_real_array(iwa, rwa, "WALOPR");
+  const std::int32_t* mpwalo = optional_int_array(iwa, "MPWALO");
+  const std::int32_t* mpmpwl = optional_int_array(iwa, "MPMPWL");
+  if (walopr == nullptr || mpwalo == nullptr || mpmpwl == nullptr || nldcs < 1 || ipirrwiw < 1) {
+    return nullptr;
+  }
+  const std::int32_t nwalo = ARSIZE(iwa, "WALOPR", lpu, st);
+  double* found = nullptr;
+  // Entries 1 .. MPMPWL(NLDCS + 1) - 1 of MPWALO start the records.
+  for (int r = 1; r < mpmpwl[nldcs]; ++r) {
+    const std::int32_t k = mpwalo[r - 1];
+    if (k < 1 || k + ipirrwiw > nwalo) continue;
+    double* w = walopr + (k - 1);
+    if (nint(w[0]) == 7 && LOASPW(w) == ipirrwiw) found = w;
+  }
+  return found != nullptr ? reinterpret_cast<std::int32_t*>(found + ipirrwiw) : nullptr;
 }
 
 }  // namespace
@@ -141,14 +170,9 @@ void Pro_Hydro_and_Aero(std::int32_t* iwa, double* rwa, const std::int32_t* ifir
   const double cookinhi = GTTSTR(mstru, "CooKinHi", lpu, st);
   if (st != 0) return fail();
   if (nkinplot <= 0) nkinplot = 100;
-  // The coefficient tables, then the irregular-wave table (refused while
-  // this build does not carry it) before anything else is written.
+  // The coefficient tables first.
   if (ncoeff >= 1 || any_records({"ELMCOEFF", "W_COEFFS"}, ifirst, ilast, rwa)) {
     Pro_Coeffs(iwa, rwa, ifirst, ilast, lpu, st);
-    if (st != 0) return fail();
-  }
-  if (irrwsw == 1) {
-    LoaI07_00(iwa, rwa, ip("IPIRRWIW"), lpu, st);
     if (st != 0) return fail();
   }
   auto I = [&](std::string_view name) { return int_array_at(iwa, name, lpu, st); };
@@ -182,6 +206,27 @@ void Pro_Hydro_and_Aero(std::int32_t* iwa, double* rwa, const std::int32_t* ifir
     if (st != 0) return fail();
     Pro_MaxWind(rwa, ifirst, ilast, mxwi != nullptr ? nldcs : 0, count,
                 mxwi != nullptr ? mxwi : none.data(), mstru, mexloa, lpu, st);
+    if (st != 0) return fail();
+  }
+  // The irregular-wave table, once the elements' hydrodynamic data (its
+  // diameters and kinematics-point counts) are in TWLHYD.
+  if (irrwsw == 1) {
+    std::int32_t* set = irregular_sea_set(iwa, rwa, nldcs, ip("IPIRRWIW"), lpu);
+    const std::int32_t* icrpre = int_array_at(iwa, "ICRPRE", lpu, st);
+    std::int32_t* mpirrw = int_array_at(iwa, "MPIRRW", lpu, st);
+    const double* tw = real_array_at(iwa, rwa, "TWLHYD", lpu, st);
+    const double* tcoord = real_array_at(iwa, rwa, "TCOORD", lpu, st);
+    const double* ecc = real_array_at(iwa, rwa, "ECC", lpu, st);
+    const std::int32_t* mnpc = int_array_at(iwa, "MNPC", lpu, st);
+    const std::int32_t* mpmnpc = int_array_at(iwa, "MPMNPC", lpu, st);
+    const std::int32_t* melecc = int_array_at(iwa, "MELECC", lpu, st);
+    const std::int32_t* meltyp = int_array_at(iwa, "MELTYP", lpu, st);
+    if (set == nullptr || st != 0) return fail();
+    LoaI07_00(iwa, rwa, icrpre, set, m.nel, mpirrw, tw, m.mxhydp, tcoord, ecc, mnpc, mpmnpc,
+              melecc, meltyp, m.nnp, lpu, st);
+    if (st != 0) return fail();
+    if (MEMCHK(iwa, lpu) != 0) return fail();
+    ARFREE(iwa, "MSCRA", "CLEAN", lpu, st);
     if (st != 0) return fail();
   }
   Pro_vtfp(rwa, ifirst, ilast, m, twlhyd, scratch.data(), lpu, st);

@@ -25,9 +25,6 @@ void FSIOPN(std::int32_t* area, int nel, int nnp, const std::int32_t* ctx, int l
 double Curr_Near4(double a, double b, const double* stations, int na, int nb, int lpu, int& ierr);
 
 
-// The irregular-wave kinematics table of the WALOPR record at position ip.
-void LoaI07_00(std::int32_t* iwa, double* rwa, int ip, int lpu, int& ierr);
-
 // The file-reference lookup of the auxiliary data files: the name of the
 // file of `key` for the material with external ID `id`.
 void INP_0206(const std::int32_t* icfile, int lunit, std::string_view key, int id,

@@ -16,11 +16,6 @@ double Curr_Near4(double, double, const double*, int, int, int lpu, int& ierr) {
   return 1.0;
 }
 
-void LoaI07_00(std::int32_t*, double*, int, int lpu, int& ierr) {
-  report_unavailable("LoaI07_00", lpu);
-  ierr = -1;
-}
-
 void INP_0206(const std::int32_t*, int, std::string_view, int, std::string& name, int lpu,
               int& ierr) {
   name.clear();

@@ -16,28 +16,21 @@ namespace {
 
 class HydroAeroInput : public SizingDeck {};
 
-TEST_F(HydroAeroInput, InputOfLaterPartsIsRefused) {
-  struct Case {
-    const char* deck;
-    const char* count;  // a count of the sizing pass set to 1 ("" none)
-    const char* routine;
-  };
-  const Case cases[] = {
-      {"", "IRRWSW", "LoaI07_00"},
-  };
-  for (const Case& c : cases) {
-    start_up();
-    read(c.deck);
-    if (*c.count != '\0') set_param(c.count, 1);
-    int ierr = 0;
-    Pro_Hydro_and_Aero(iwa(), rwa(), first(), last(), kPrint, ierr);
-    EXPECT_EQ(ierr, -1) << c.deck << c.count;
-    const std::string out = print_file();
-    EXPECT_NE(out.find(std::string(c.routine) + " is not available in this build"),
-              std::string::npos)
-        << c.deck << c.count << out;
-    EXPECT_NE(out.find("*** ERROR IN Pro_Hydro_and_Aero ***"), std::string::npos);
-  }
+// A model flagged for the irregular-wave table (IRRWSW 1) whose wave
+// records hold no type-7 record has no load-case set to build it in: the
+// driver fails before anything is written, instead of building the table
+// in words that are not the set.
+TEST_F(HydroAeroInput, IrregularWaveTableWithoutItsRecordFails) {
+  start_up();
+  read("");
+  set_param("IRRWSW", 1);
+  set_param("IpIrrwIW", 9);
+  int ierr = 0;
+  Pro_Hydro_and_Aero(iwa(), rwa(), first(), last(), kPrint, ierr);
+  EXPECT_EQ(ierr, -1);
+  const std::string out = print_file();
+  EXPECT_NE(out.find("*** ERROR IN Pro_Hydro_and_Aero ***"), std::string::npos) << out;
+  EXPECT_EQ(out.find("is not available in this build"), std::string::npos) << out;
 }
 
 // One submerged pipe (D 1.0) from -20 to -10 with an internal flow in each
