@@ -42,18 +42,25 @@ struct SeaWave {
   double A, w, beta, phase, k;
 };
 
+// A component line: number, amplitude, period, direction and phase in
+// degrees.
+bool sea_wave_of_line(const std::string& line, SeaWave& c) {
+  std::istringstream s(line);
+  double no = 0.0, A = 0.0, T = 0.0, dir = 0.0, ph = 0.0;
+  if (!(s >> no >> A >> T >> dir >> ph)) return false;
+  const double w = 2.0 * sea_pi() / T, deg = sea_pi() / 180.0;
+  c = {A, w, dir * deg, ph * deg, w * w / kSeaG};
+  return true;
+}
+
 std::vector<SeaWave> read_sea_components(const std::string& path) {
   std::vector<SeaWave> out;
   std::ifstream in(path);
   std::string line;
-  const double deg = sea_pi() / 180.0;
+  SeaWave c{};
   while (std::getline(in, line)) {
     if (line.empty() || std::string("#%*'").find(line[0]) != std::string::npos) continue;
-    std::istringstream s(line);
-    double no = 0.0, A = 0.0, T = 0.0, dir = 0.0, ph = 0.0;
-    if (!(s >> no >> A >> T >> dir >> ph)) continue;
-    const double w = 2.0 * sea_pi() / T;
-    out.push_back({A, w, dir * deg, ph * deg, w * w / kSeaG});
+    if (sea_wave_of_line(line, c)) out.push_back(c);
   }
   return out;
 }
@@ -122,6 +129,25 @@ SpectralTubeLoad spectral_tube_by_elements(const SpectralSea& sea, const std::ve
   return r;
 }
 
+// The numbers of a tube deck: its spectral wave record, tube, coefficients,
+// plan position and node heights.
+struct SpectralTubeDeck {
+  std::vector<double> wave;
+  double d = 0.0, D = 0.0, Cd = 0.0, Cm = 0.0, x = 0.0, y = 0.0;
+  std::vector<double> zs;
+};
+
+SpectralTubeDeck read_spectral_tube(const std::string& path) {
+  const DeckRecords deck = read_deck(path);
+  SpectralTubeDeck t;
+  t.wave = deck.at("WAVEDATA").at(0);
+  t.d = t.wave.at(7), t.D = deck.at("PIPE").at(0).at(1);
+  t.Cd = deck.at("HYDROPAR").at(0).at(0), t.Cm = deck.at("HYDROPAR").at(0).at(1);
+  t.x = deck.at("NODE").at(0).at(1), t.y = deck.at("NODE").at(0).at(2);
+  for (const auto& n : deck.at("NODE")) t.zs.push_back(n.at(3));
+  return t;
+}
+
 // The stored reaction of the base node (fx, fy, mx, my) and the load level
 // of the last stored step, and the printed total of the x and y reactions.
 struct SpectralTubeReaction {
@@ -177,17 +203,13 @@ class SpectralSeaRuns : public ProgramRunTest {
 };
 
 TEST_F(SpectralSeaRuns, BaseShearIsTheMorisonLoadOfTheSummedStretchedComponents) {
-  const DeckRecords deck = read_deck(dir_w_ + "spectral_tube_structure.fem");
-  const auto& wave = deck.at("WAVEDATA").at(0);
-  const auto& pipe = deck.at("PIPE").at(0);
-  const auto& hyd = deck.at("HYDROPAR").at(0);
+  const SpectralTubeDeck tube = read_spectral_tube(dir_w_ + "spectral_tube_structure.fem");
+  const std::vector<double>& wave = tube.wave;
   ASSERT_EQ(wave[1], 8.0);   // load type 8
   ASSERT_EQ(wave[10], 5.0);  // spectrum kind 5: components from a file
-  const double d = wave[7], D = pipe[1], Cd = hyd[0], Cm = hyd[1];
-  std::vector<double> zs;
-  for (const auto& n : deck.at("NODE")) zs.push_back(n[3]);
-  const auto& node = deck.at("NODE").at(0);
-  SpectralSea sea{read_sea_components(dir_w_ + "spectral_components.txt"), d, node[1], node[2]};
+  const double d = tube.d, D = tube.D, Cd = tube.Cd, Cm = tube.Cm;
+  const std::vector<double>& zs = tube.zs;
+  SpectralSea sea{read_sea_components(dir_w_ + "spectral_components.txt"), d, tube.x, tube.y};
   ASSERT_EQ(sea.waves.size(), static_cast<std::size_t>(wave[9]));
   ASSERT_DOUBLE_EQ(zs.front(), -d);
   for (const SeaWave& c : sea.waves) ASSERT_GT(d, sea_pi() / c.k) << "not a deep-water component";
@@ -244,14 +266,8 @@ std::vector<SeaWave> printed_sea_components(const std::string& print) {
   std::getline(in, line);
   while (std::getline(in, line) && line.find("Comp") == std::string::npos) {
   }
-  const double deg = sea_pi() / 180.0;
-  while (std::getline(in, line)) {
-    std::istringstream s(line);
-    double no = 0.0, A = 0.0, T = 0.0, dir = 0.0, ph = 0.0;
-    if (!(s >> no >> A >> T >> dir >> ph)) break;
-    const double w = 2.0 * sea_pi() / T;
-    out.push_back({A, w, dir * deg, ph * deg, w * w / kSeaG});
-  }
+  SeaWave c{};
+  while (std::getline(in, line) && sea_wave_of_line(line, c)) out.push_back(c);
   return out;
 }
 
@@ -262,21 +278,17 @@ TEST_F(SpectralSeaRuns, JonswapSeaBaseShearIsTheMorisonLoadOfItsPrintedComponent
   // three decimals bound the agreement: the tolerance is the change of the
   // base shear when each amplitude and each period in turn moves by half a
   // unit of the last printed decimal, summed over the components.
-  const DeckRecords deck = read_deck(dir_w_ + "jonswap_tube_structure.fem");
-  const auto& wave = deck.at("WAVEDATA").at(0);
-  const auto& pipe = deck.at("PIPE").at(0);
-  const auto& hyd = deck.at("HYDROPAR").at(0);
+  const SpectralTubeDeck tube = read_spectral_tube(dir_w_ + "jonswap_tube_structure.fem");
+  const std::vector<double>& wave = tube.wave;
   ASSERT_EQ(wave[1], 8.0);   // load type 8
   ASSERT_EQ(wave[10], 2.0);  // spectrum kind 2: JONSWAP
-  const double d = wave[7], D = pipe[1], Cd = hyd[0], Cm = hyd[1];
-  std::vector<double> zs;
-  for (const auto& n : deck.at("NODE")) zs.push_back(n[3]);
-  const auto& node = deck.at("NODE").at(0);
+  const double d = tube.d, D = tube.D, Cd = tube.Cd, Cm = tube.Cm;
+  const std::vector<double>& zs = tube.zs;
   for (const char* control : {"spectral_tube_crest_control", "spectral_tube_trough_control"}) {
     SCOPED_TRACE(control);
     const SpectralTubeReaction re = reaction(control, "jonswap_tube_structure");
     const double t = read_deck(dir_w_ + control + ".fem").at("STATIC").at(0)[1];
-    SpectralSea sea{printed_sea_components(re.print_file), d, node[1], node[2]};
+    SpectralSea sea{printed_sea_components(re.print_file), d, tube.x, tube.y};
     ASSERT_EQ(sea.waves.size(), static_cast<std::size_t>(wave[9]));
     double periods[2] = {1e9, 0.0};
     for (const SeaWave& c : sea.waves) {
