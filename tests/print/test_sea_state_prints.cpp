@@ -328,8 +328,13 @@ TEST_F(SeaStatePrint, WaveTableTitleOnceThenALinePerLoadCase) {
 class SpoolSearch : public TerminalTest {
  protected:
   NamedWorkArray w{20000, 0};
-  // A spectral wave record.
-  std::vector<double> walopr = {8, 1, 0, 0, 0, 0, 0, 0};
+  // A spectral wave record without components, with the words its layout
+  // reads (the special-data count, the header and the table offsets).
+  std::vector<double> walopr = [] {
+    std::vector<double> r = {8, 1, 0, 0, 0, 0, 0, 0};
+    r.resize(40, 0.0);
+    return r;
+  }();
   const std::int32_t positions[1] = {1};
 
   std::string search(int order, int criterion, int& ierr) {
