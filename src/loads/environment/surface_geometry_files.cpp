@@ -151,15 +151,44 @@ bool vtf_heading(int unit, int lpu) {
   return false;
 }
 
-// Counts the nodes, panels, connectivity entries and parts of a VTF file.
-bool vtf_count_geometry(int unit, int& nn, int& np, int& nc, int& ng, int lpu) {
-  nn = np = nc = ng = 0;
-  if (!vtf_heading(unit, lpu)) return false;
+void vtf_geometry_conflict(int lpu, std::string_view line, std::int32_t number) {
+  vtf_error(lpu);
+  say_surface_geometry_files(lpu, "   Error during read of \"*INDEXEDFACESET\" input ");
+  say_surface_geometry_files(lpu, Edit(line).i(number, 10).str());
+}
+
+}  // namespace
+
+// Mode 1 counts the nodes, panels, connectivity entries and parts of a VTF
+// file; mode 2 also fills the tables, which the caller sized for the counts
+// it passes in.
+void Vtf_rGeo(int mode, int lunit, std::int32_t* mnpex, std::int32_t* melex, int& nn, double* coords,
+              std::int32_t& node_block, std::int32_t* /*unused*/, int& np, std::int32_t* mmenc,
+              std::int32_t* mpmenc, int& nc, int& ng, std::int32_t* mpart, std::string_view,
+              std::string_view, std::string_view, std::string_view, int lpu, int& ierr) {
+  const bool fill = mode == 2;
+  const i64 cap_nn = nn, cap_np = np, cap_nc = nc, cap_ng = ng;
+  auto fail = [&] { ierr = -1; };
+  auto too_many = [&] {
+    // The file holds more than the tables were sized for.
+    vtf_error(lpu);
+    fail();
+  };
+  if (fill) {
+    std::fill_n(mnpex, std::max<i64>(cap_nn, 0), 0);
+    std::fill_n(melex, std::max<i64>(cap_np, 0), 0);
+    std::fill_n(coords, 3 * std::max<i64>(cap_nn, 0), 0.0);
+    std::fill_n(mmenc, std::max<i64>(cap_nc, 0), 0);
+    std::fill_n(mpmenc, std::max<i64>(cap_np, 0) + 1, 0);
+    std::fill_n(mpart, 2 * std::max<i64>(cap_ng, 0), 0);
+    mpmenc[0] = 1;
+  }
+  if (!vtf_heading(lunit, lpu)) return fail();
   std::vector<VtfItem> items;
   bool in_parts = false;
   i64 nodes = 0, panels = 0, entries = 0, parts = 0;
   for (;;) {
-    const int n = vtf_record(unit, items);
+    const int n = vtf_record(lunit, items);
     if (n < 0) break;
     if (n == 0) continue;
     const VtfItem& first = items[0];
@@ -167,7 +196,20 @@ bool vtf_count_geometry(int unit, int& nn, int& np, int& nc, int& ng, int lpu) {
       if (first.kind == 3 && starts(first.word, "*INDEX")) {
         in_parts = true;  // the same record starts the part block
       } else {
-        if (first.kind != 3) ++nodes;
+        if (first.kind == 3) {
+          std::int32_t id = 0;
+          if (first.word == "*NODES" && number_after(items, id)) node_block = id;
+          continue;
+        }
+        if (fill) {
+          if (nodes >= cap_nn) return too_many();
+          if (!(std::fabs(first.value) < 2147483647.5)) return too_many();
+          mnpex[nodes] = static_cast<std::int32_t>(std::lround(first.value));
+          for (int c = 1; c < 4 && c < n; ++c) {
+            if (items[c].kind != 3) coords[3 * nodes + c - 1] = items[c].value;
+          }
+        }
+        ++nodes;
         continue;
       }
     }
@@ -178,36 +220,60 @@ bool vtf_count_geometry(int unit, int& nn, int& np, int& nc, int& ng, int lpu) {
         if (!number_after(items, id)) continue;
         ++parts;
         if (id != parts) {
-          vtf_error(lpu);
-          say_surface_geometry_files(lpu, "   Error during read of \"*INDEXEDFACESET\" input ");
-          say_surface_geometry_files(
-              lpu, Edit("   Part ID vs counted parts conflict for ID:").i(id, 10).str());
-          return false;
+          vtf_geometry_conflict(lpu, "   Part ID vs counted parts conflict for ID:", id);
+          return fail();
+        }
+        if (fill) {
+          if (parts > cap_ng) return too_many();
+          if (parts > 1) mpart[2 * (parts - 2) + 1] = static_cast<std::int32_t>(panels);
+          mpart[2 * (parts - 1)] = static_cast<std::int32_t>(panels + 1);
         }
       }
       continue;
     }
     const int k = n - 1;
     if (k < 2) {
-      vtf_error(lpu);
-      say_surface_geometry_files(lpu, "   Error during read of \"*INDEXEDFACESET\" input ");
-      say_surface_geometry_files(
-          lpu, Edit("   Illegal Elemet Type specified under part:").i(parts, 10).str());
-      return false;
+      vtf_geometry_conflict(lpu, "   Illegal Elemet Type specified under part:", static_cast<std::int32_t>(parts));
+      return fail();
+    }
+    if (fill) {
+      if (panels >= cap_np || entries + k > cap_nc) return too_many();
+      melex[panels] = static_cast<std::int32_t>(std::lround(first.value));
+      mpmenc[panels + 1] = static_cast<std::int32_t>(mpmenc[panels] + k);
+      for (int c = 1; c <= k; ++c) {
+        // The internal number is the position of the first node with this
+        // external number.
+        const double ext = items[c].value;
+        const std::int32_t* end = mnpex + nodes;
+        const std::int32_t* at = end;
+        if (items[c].kind != 3 && std::fabs(ext) < 2147483647.5) {
+          at = std::find(static_cast<const std::int32_t*>(mnpex), end, static_cast<std::int32_t>(std::lround(ext)));
+        }
+        if (at == end) {
+          vtf_error(lpu);
+          say_surface_geometry_files(lpu, "   Error during read of \"NODE\" input ");
+          std::string text = "   Node not defined in the node block: ";
+          text += items[c].kind == 3 ? items[c].word : Edit("").i(static_cast<std::int32_t>(std::lround(ext)), 10).str();
+          say_surface_geometry_files(lpu, text);
+          return fail();
+        }
+        mmenc[entries + c - 1] = static_cast<std::int32_t>(at - mnpex + 1);
+      }
     }
     ++panels;
     entries += k;
   }
   if (nodes > std::numeric_limits<std::int32_t>::max() || entries > std::numeric_limits<std::int32_t>::max()) {
-    vtf_error(lpu);
-    return false;
+    return too_many();
   }
+  if (fill && parts > 0) mpart[2 * (parts - 1) + 1] = static_cast<std::int32_t>(panels);
   nn = static_cast<int>(nodes);
   np = static_cast<int>(panels);
   nc = static_cast<int>(entries);
   ng = static_cast<int>(parts);
-  return true;
 }
+
+namespace {
 
 // The number of steps of the results of a VTF file: the last step number of
 // the vector results, which must agree with that of the scalar results when
@@ -335,9 +401,11 @@ void LOAI06(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
     nt = steps;
   } else {
     if (!load_type_ask_open(lto, lti, "Give VTF Geometry & Pressure File   :  ", lwave1, name)) return call.fail();
-    if (!vtf_count_geometry(lwave1, nn, np, nc, ng, lpu) || !vtf_count_steps(lwave1, 1000, nt, lpu)) {
-      return call.fail();
-    }
+    int status = 0;
+    std::int32_t block = 0;
+    Vtf_rGeo(1, lwave1, nullptr, nullptr, nn, nullptr, block, nullptr, np, nullptr, nullptr, nc, ng, nullptr, "",
+             "", "", "", lpu, status);
+    if (status != 0 || !vtf_count_steps(lwave1, 1000, nt, lpu)) return call.fail();
     unit_rewind(lwave1);
   }
   const long double s = 7.0L * nn * nt + nt + 5.0L * np + nc + 4.0L * nn + 2.0L * ng + 10001.0L;

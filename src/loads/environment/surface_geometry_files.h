@@ -32,6 +32,17 @@ void RDMGEO(std::int32_t* mnpc, std::int32_t* mpmnpc, int& np, int& nn, std::int
 // Compacts a column-stored integer table of n columns from leading dimension
 // a to b, keeping the first b entries of each column, when 0 < b < a;
 // otherwise nothing happens. `in` and `out` may be the same table.
+// The geometry of a VTF file. Mode 1 counts the nodes (nn), panels (np),
+// connectivity entries (nc) and parts (ng); mode 2 also fills the external
+// node numbers, coordinates (3 per node), panel ids, panel pointers (np + 1),
+// the connectivity as internal node numbers and the part table (first and
+// last panel of each part), for tables sized by the counts passed in. The
+// four texts are not read. A failure writes its lines and sets ierr to -1.
+void Vtf_rGeo(int mode, int lunit, std::int32_t* mnpex, std::int32_t* melex, int& nn, double* coords,
+              std::int32_t& node_block, std::int32_t* unused, int& np, std::int32_t* mmenc,
+              std::int32_t* mpmenc, int& nc, int& ng, std::int32_t* mpart, std::string_view t1,
+              std::string_view t2, std::string_view t3, std::string_view t4, int lpu, int& ierr);
+
 void PACKLD(const std::int32_t* in, std::int32_t* out, int a, int b, int n);
 
 }  // namespace zanto

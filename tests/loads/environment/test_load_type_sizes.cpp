@@ -420,6 +420,60 @@ TEST_F(LoadTypeSizes, VtfFile) {
   EXPECT_EQ(size_, 10001 + 10);
 }
 
+// The geometry of a VTF file read whole: external node numbers 10..40 become
+// internal numbers 1..4, three panels of 3, 4 and 2 nodes in two parts.
+TEST_F(LoadTypeSizes, VtfGeometryReadWhole) {
+  const std::string file = fixture("surface_two_parts.vtf");
+  OpenSpec s;
+  s.file = file;
+  s.status = OpenStatus::Old;
+  ASSERT_EQ(unit_open(kWave1, s), 0);
+  int nn = 0, np = 0, nc = 0, ng = 0;
+  std::int32_t block = 0;
+  Vtf_rGeo(1, kWave1, nullptr, nullptr, nn, nullptr, block, nullptr, np, nullptr, nullptr, nc, ng, nullptr,
+           "", "", "", "", kPrint, ierr_);
+  ASSERT_EQ(ierr_, 0);
+  EXPECT_EQ((std::vector<int>{nn, np, nc, ng}), (std::vector<int>{4, 3, 9, 2}));
+
+  std::vector<std::int32_t> ext(4), ids(3), conn(9), ptr(4), parts(4);
+  std::vector<double> xyz(12, -1.0);
+  Vtf_rGeo(2, kWave1, ext.data(), ids.data(), nn, xyz.data(), block, nullptr, np, conn.data(), ptr.data(), nc,
+           ng, parts.data(), "", "", "", "", kPrint, ierr_);
+  ASSERT_EQ(ierr_, 0) << print_file();
+  EXPECT_EQ(block, 7);
+  EXPECT_EQ(ext, (std::vector<std::int32_t>{10, 20, 30, 40}));
+  // Node 30 gives no z: it stays 0.
+  EXPECT_EQ(xyz, (std::vector<double>{0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 2.5}));
+  EXPECT_EQ(ids, (std::vector<std::int32_t>{5, 8, 9}));
+  EXPECT_EQ(ptr, (std::vector<std::int32_t>{1, 4, 8, 10}));
+  EXPECT_EQ(conn, (std::vector<std::int32_t>{1, 2, 3, 1, 3, 4, 2, 4, 3}));
+  EXPECT_EQ(parts, (std::vector<std::int32_t>{1, 1, 2, 3}));
+  EXPECT_EQ(print_file(), "");
+  unit_close(kWave1);
+
+  // A panel node that the node block does not define stops the read.
+  s.file = write("missing.vtf", "*VTF-1.00\n*NODES 1\n1 0 0 0\n2 1 0 0\n*INDEXEDFACESET 1\n1 1 2 99\n");
+  ASSERT_EQ(unit_open(kWave1, s), 0);
+  nn = 2, np = 1, nc = 3, ng = 1;
+  Vtf_rGeo(2, kWave1, ext.data(), ids.data(), nn, xyz.data(), block, nullptr, np, conn.data(), ptr.data(), nc,
+           ng, parts.data(), "", "", "", "", kPrint, ierr_);
+  EXPECT_EQ(ierr_, -1);
+  EXPECT_EQ(print_file(),
+            "*** ERROR IN Vtf_rGeo ***\n   Error during read of \"NODE\" input \n"
+            "   Node not defined in the node block:         99\n");
+  unit_close(kWave1);
+
+  // A file that holds more panels than the tables were sized for is refused,
+  // not written past their ends.
+  ASSERT_EQ(unit_open(kWave1, OpenSpec{.file = file, .status = OpenStatus::Old}), 0);
+  ierr_ = 0;
+  nn = 4, np = 2, nc = 9, ng = 2;
+  Vtf_rGeo(2, kWave1, ext.data(), ids.data(), nn, xyz.data(), block, nullptr, np, conn.data(), ptr.data(), nc,
+           ng, parts.data(), "", "", "", "", kPrint, ierr_);
+  EXPECT_EQ(ierr_, -1);
+  EXPECT_EQ(print_file(), "*** ERROR IN Vtf_rGeo ***\n");
+}
+
 TEST_F(LoadTypeSizes, GridWaveFileCountsAndCode) {
   answers(fixture("sizing_loads_grid_wave.gwf") + "\n");
   double w[10] = {9};
