@@ -275,54 +275,6 @@ void Vtf_rGeo(int mode, int lunit, std::int32_t* mnpex, std::int32_t* melex, int
 
 namespace {
 
-// The number of steps of the results of a VTF file: the last step number of
-// the vector results, which must agree with that of the scalar results when
-// both exist. At most `limit` steps per vector result.
-bool vtf_count_steps(int unit, int limit, int& nsteps, int lpu) {
-  nsteps = 0;
-  if (!vtf_heading(unit, lpu)) return false;
-  std::vector<VtfItem> items;
-  int part = 1;  // 1 vector lists, 2 scalar lists
-  std::int32_t current[3] = {0, 0, 0};
-  std::int32_t last_step[3] = {0, 0, 0};
-  std::int32_t results[3] = {0, 0, 0};
-  for (;;) {
-    const int n = vtf_record(unit, items);
-    if (n < 0) break;
-    if (n == 0 || items[0].kind != 3) continue;
-    const std::string& word = items[0].word;
-    std::int32_t k = 0;
-    if (starts(word, "*GLVIEWVECTOR")) {
-      if (part == 1 && number_after(items, k)) current[1] = results[1] = k;
-    } else if (starts(word, "*GLVIEWSCALAR")) {
-      part = 2;
-      if (number_after(items, k)) current[2] = results[2] = k;
-    } else if (starts(word, "%STEPNAME")) {
-      // The step time belongs to the generation of the data.
-    } else if (starts(word, "%STEP")) {
-      if (current[part] <= 0 || !number_after(items, k)) continue;
-      if (part == 1 && k > limit) {
-        vtf_error(lpu);
-        say_surface_geometry_files(
-            lpu, Edit("   Max number of Steps Exceeded ! Limit is :").i(limit, 10).str());
-        return false;
-      }
-      last_step[part] = k;
-    }
-  }
-  if (results[1] > 0 && results[2] > 0 && last_step[1] != last_step[2]) {
-    vtf_error(lpu);
-    say_surface_geometry_files(lpu, "   Different number of steps for vec/scl ");
-    say_surface_geometry_files(
-        lpu, Edit("   No of steps specified for vectors    :").i(last_step[1], 10).str());
-    say_surface_geometry_files(
-        lpu, Edit("   No of steps specified for scalar     :").i(last_step[2], 10).str());
-    return false;
-  }
-  nsteps = last_step[1];
-  return true;
-}
-
 }  // namespace
 
 void RDMGEO(std::int32_t* mnpc, std::int32_t* mpmnpc, int& np, int& nn, std::int32_t* groups,
@@ -405,13 +357,202 @@ void LOAI06(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
     std::int32_t block = 0;
     Vtf_rGeo(1, lwave1, nullptr, nullptr, nn, nullptr, block, nullptr, np, nullptr, nullptr, nc, ng, nullptr, "",
              "", "", "", lpu, status);
-    if (status != 0 || !vtf_count_steps(lwave1, 1000, nt, lpu)) return call.fail();
+    int nvec = 0, nscl = 0;
+    std::vector<std::int32_t> vec_steps, scl_steps;
+    std::vector<double> times;
+    if (status == 0) {
+      Vtf_rRes(nvec, nullptr, vec_steps, nscl, nullptr, scl_steps, nn, nt, times, 1000, nullptr, 1, lwave1, lpu,
+               status);
+    }
+    if (status != 0) return call.fail();
     unit_rewind(lwave1);
   }
   const long double s = 7.0L * nn * nt + nt + 5.0L * np + nc + 4.0L * nn + 2.0L * ng + 10001.0L;
   if (s > std::numeric_limits<std::int32_t>::max()) return call.too_large(static_cast<double>(s));
   size = static_cast<int>(s);
   wave_size_line(lto, 6, size, ": ", 8);
+}
+
+namespace {
+
+void vtf_steps_exceeded(int lpu, int limit) {
+  vtf_error(lpu);
+  say_surface_geometry_files(lpu, Edit("   Max number of Steps Exceeded ! Limit is :").i(limit, 10).str());
+}
+
+// The step time of a "%STEPNAME" record: its second item is a quoted name
+// beginning with TIME, its third the time with the closing quote behind it.
+bool vtf_step_time(const std::vector<VtfItem>& items, double& t) {
+  if (items.size() < 3 || items[1].kind != 3 || items[1].word.compare(1, 4, "TIME") != 0) return false;
+  std::string text;
+  if (items[2].kind == 3) {
+    text = items[2].word.substr(0, items[2].word.empty() ? 0 : items[2].word.size() - 1);
+  } else {
+    return false;  // a bare number has no closing quote
+  }
+  char* end = nullptr;
+  const double v = std::strtod(text.c_str(), &end);
+  if (end == text.c_str() || *end != '\0' || !std::isfinite(v)) return false;
+  t = v;
+  return true;
+}
+
+// Mode 1 of Vtf_rRes: the step lists of the vector and scalar results.
+bool vtf_step_lists(int& nvec, std::vector<std::int32_t>& vec_steps, int& nscl,
+                    std::vector<std::int32_t>& scl_steps, int& nt, std::vector<double>& times, int limit,
+                    int lunit, int lpu) {
+  nvec = nscl = nt = 0;
+  vec_steps.clear();
+  scl_steps.clear();
+  times.assign(static_cast<std::size_t>(std::max(limit, 0)), 0.0);
+  if (!vtf_heading(lunit, lpu)) return false;
+  std::vector<VtfItem> items;
+  int part = 1;  // 1 vector lists, 2 scalar lists
+  std::int32_t current[3] = {0, 0, 0};
+  std::int32_t step[3] = {0, 0, 0};
+  std::vector<std::int32_t>* tables[3] = {nullptr, &vec_steps, &scl_steps};
+  for (;;) {
+    const int n = vtf_record(lunit, items);
+    if (n < 0) break;
+    if (n == 0) continue;
+    if (items[0].kind != 3) {
+      // The results block of the current step.
+      if (current[part] <= 0 || step[part] <= 0) continue;
+      std::vector<std::int32_t>& table = *tables[part];
+      const std::size_t at = static_cast<std::size_t>(current[part] - 1) * limit + (step[part] - 1);
+      if (table.size() <= at) table.resize(static_cast<std::size_t>(current[part]) * limit, 0);
+      if (std::fabs(items[0].value) < 2147483647.5) table[at] = static_cast<std::int32_t>(std::lround(items[0].value));
+      continue;
+    }
+    const std::string& word = items[0].word;
+    std::int32_t k = 0;
+    if (starts(word, "*GLVIEWVECTOR")) {
+      if (part == 1 && number_after(items, k)) current[1] = nvec = k;
+    } else if (starts(word, "*GLVIEWSCALAR")) {
+      part = 2;
+      if (number_after(items, k)) current[2] = nscl = k;
+    } else if (starts(word, "%STEPNAME")) {
+      double t = 0.0;
+      if (part == 1 && current[1] > 0 && step[1] > 0 && vtf_step_time(items, t)) times[step[1] - 1] = t;
+    } else if (starts(word, "%STEP")) {
+      if (current[part] <= 0 || !number_after(items, k)) continue;
+      // The tables hold `limit` steps per result, scalar lists included.
+      if (k > limit) {
+        vtf_steps_exceeded(lpu, limit);
+        return false;
+      }
+      step[part] = k;
+    }
+  }
+  if (nvec > 0 && nscl > 0 && step[1] != step[2]) {
+    vtf_error(lpu);
+    say_surface_geometry_files(lpu, "   Different number of steps for vec/scl ");
+    say_surface_geometry_files(lpu, Edit("   No of steps specified for vectors    :").i(step[1], 10).str());
+    say_surface_geometry_files(lpu, Edit("   No of steps specified for scalar     :").i(step[2], 10).str());
+    return false;
+  }
+  nvec = std::max(nvec, 0);
+  nscl = std::max(nscl, 0);
+  vec_steps.resize(static_cast<std::size_t>(nvec) * limit, 0);
+  scl_steps.resize(static_cast<std::size_t>(nscl) * limit, 0);
+  // A file of scalar results alone takes its steps from them, so that its
+  // pressures are not dropped.
+  nt = std::max<std::int32_t>(nvec > 0 ? step[1] : step[2], 0);
+  return true;
+}
+
+// The (result, step) of results block k in a step table of nt steps per
+// result; false when no step names it.
+bool vtf_block_at(const std::vector<std::int32_t>& table, int nt, std::int32_t k, int& result, int& step) {
+  for (std::size_t i = 0; nt > 0 && i < table.size(); ++i) {
+    if (table[i] == k) {
+      result = static_cast<int>(i / nt) + 1;
+      step = static_cast<int>(i % nt) + 1;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Mode 2 of Vtf_rRes: the values of the results blocks.
+bool vtf_fill_results(int nvec, double* vectors, const std::vector<std::int32_t>& vec_steps, int nscl,
+                      double* scalars, const std::vector<std::int32_t>& scl_steps, int nn, int nt,
+                      const std::int32_t* mnpex, int lunit, int lpu) {
+  if (scalars != nullptr) std::fill_n(scalars, i64{nn} * nt * nscl, 0.0);
+  if (vectors != nullptr) std::fill_n(vectors, 3 * i64{nn} * nt * nvec, 0.0);
+  if (!vtf_heading(lunit, lpu)) return false;
+  std::vector<VtfItem> items;
+  bool in_block = false;
+  std::int32_t block = 0;
+  int dim = 0, result = 0, step = 0;
+  bool placed = false;
+  for (;;) {
+    const int n = vtf_record(lunit, items);
+    if (n < 0) break;
+    if (n == 0) continue;
+    const VtfItem& first = items[0];
+    if (first.kind == 3) {
+      std::int32_t k = 0;
+      if (starts(first.word, "*GLVIEWVECTOR")) break;
+      if (starts(first.word, "*RESULTS") && number_after(items, k)) {
+        in_block = true;
+        block = k;
+        dim = 0;
+        placed = false;
+      } else if (in_block && starts(first.word, "%DIM") && number_after(items, k)) {
+        dim = k;
+        placed = (dim == 1 && scalars != nullptr && vtf_block_at(scl_steps, nt, block, result, step) &&
+                  result <= nscl) ||
+                 (dim == 3 && vectors != nullptr && vtf_block_at(vec_steps, nt, block, result, step) &&
+                  result <= nvec);
+      }
+      continue;
+    }
+    if (!in_block) continue;  // nodes and panels of the geometry
+    if (!placed) {
+      vtf_error(lpu);
+      return false;
+    }
+    const std::int32_t* end = mnpex + nn;
+    const std::int32_t* at = end;
+    if (std::fabs(first.value) < 2147483647.5) {
+      at = std::find(mnpex, end, static_cast<std::int32_t>(std::lround(first.value)));
+    }
+    if (at == end) {
+      vtf_error(lpu);
+      say_surface_geometry_files(
+          lpu, Edit("   Nonexisting Node no Speficied: ").i(static_cast<std::int32_t>(std::lround(first.value)), 10).str());
+      return false;
+    }
+    const i64 node = at - mnpex;
+    const i64 slot = node + i64{nn} * ((step - 1) + i64{nt} * (result - 1));
+    if (dim == 1) {
+      scalars[slot] = n > 1 && items[1].kind != 3 ? items[1].value : 0.0;
+    } else {
+      for (int c = 0; c < 3; ++c) vectors[3 * slot + c] = c + 1 < n && items[c + 1].kind != 3 ? items[c + 1].value : 0.0;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void Vtf_rRes(int& nvec, double* vectors, std::vector<std::int32_t>& vec_steps, int& nscl, double* scalars,
+              std::vector<std::int32_t>& scl_steps, int nn, int& nt, std::vector<double>& times, int limit,
+              const std::int32_t* mnpex, int mode, int lunit, int lpu, int& ierr) {
+  if (mode == 1) {
+    if (!vtf_step_lists(nvec, vec_steps, nscl, scl_steps, nt, times, limit, lunit, lpu)) ierr = -1;
+    return;
+  }
+  // The step lists compacted from `limit` to nt steps per result.
+  if (nt < limit) {
+    PACKLD(vec_steps.data(), vec_steps.data(), limit, nt, nvec);
+    PACKLD(scl_steps.data(), scl_steps.data(), limit, nt, nscl);
+    vec_steps.resize(static_cast<std::size_t>(nt) * nvec);
+    scl_steps.resize(static_cast<std::size_t>(nt) * nscl);
+    times.resize(static_cast<std::size_t>(std::max(nt, 0)));
+  }
+  if (!vtf_fill_results(nvec, vectors, vec_steps, nscl, scalars, scl_steps, nn, nt, mnpex, lunit, lpu)) ierr = -1;
 }
 
 void PACKLD(const std::int32_t* in, std::int32_t* out, int a, int b, int n) {

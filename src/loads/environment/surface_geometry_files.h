@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace zanto {
 
@@ -42,6 +43,17 @@ void Vtf_rGeo(int mode, int lunit, std::int32_t* mnpex, std::int32_t* melex, int
               std::int32_t& node_block, std::int32_t* unused, int& np, std::int32_t* mmenc,
               std::int32_t* mpmenc, int& nc, int& ng, std::int32_t* mpart, std::string_view t1,
               std::string_view t2, std::string_view t3, std::string_view t4, int lpu, int& ierr);
+
+// The results of a VTF file. Mode 1 reads the step lists: the numbers of
+// vector and scalar results, per result and step the results block id (limit
+// steps per result), the step times and nT, the last vector step. Mode 2
+// compacts the step lists to nT steps and fills the scalar values
+// P(node, step, result) and the vectors V(component, node, step, result) of
+// the nn nodes with the external numbers mnpex. A failure writes its lines
+// and sets ierr to -1.
+void Vtf_rRes(int& nvec, double* vectors, std::vector<std::int32_t>& vec_steps, int& nscl, double* scalars,
+              std::vector<std::int32_t>& scl_steps, int nn, int& nt, std::vector<double>& times, int limit,
+              const std::int32_t* mnpex, int mode, int lunit, int lpu, int& ierr);
 
 void PACKLD(const std::int32_t* in, std::int32_t* out, int a, int b, int n);
 

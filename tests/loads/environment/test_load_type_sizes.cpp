@@ -474,6 +474,72 @@ TEST_F(LoadTypeSizes, VtfGeometryReadWhole) {
   EXPECT_EQ(print_file(), "*** ERROR IN Vtf_rGeo ***\n");
 }
 
+// The results of a VTF file: one vector and one scalar result over two
+// steps. Scalar block 6 is step 1 and block 5 step 2; vector block 7 is
+// step 1, and block 8 of step 2 has no values (zeros).
+TEST_F(LoadTypeSizes, VtfResultsReadWhole) {
+  ASSERT_EQ(unit_open(kWave1, OpenSpec{.file = fixture("surface_results.vtf"), .status = OpenStatus::Old}), 0);
+  int nvec = -1, nscl = -1, nt = -1;
+  std::vector<std::int32_t> vsteps, ssteps;
+  std::vector<double> times;
+  const std::int32_t ext[3] = {10, 20, 30};
+  Vtf_rRes(nvec, nullptr, vsteps, nscl, nullptr, ssteps, 3, nt, times, 4, ext, 1, kWave1, kPrint, ierr_);
+  ASSERT_EQ(ierr_, 0) << print_file();
+  EXPECT_EQ((std::vector<int>{nvec, nscl, nt}), (std::vector<int>{1, 1, 2}));
+  EXPECT_EQ(vsteps, (std::vector<std::int32_t>{7, 8, 0, 0}));
+  EXPECT_EQ(ssteps, (std::vector<std::int32_t>{6, 5, 0, 0}));
+  EXPECT_EQ(times, (std::vector<double>{0.25, 0.5, 0.0, 0.0}));
+
+  std::vector<double> p(3 * 2, -1.0), v(3 * 3 * 2, -1.0);
+  Vtf_rRes(nvec, v.data(), vsteps, nscl, p.data(), ssteps, 3, nt, times, 4, ext, 2, kWave1, kPrint, ierr_);
+  ASSERT_EQ(ierr_, 0) << print_file();
+  EXPECT_EQ(vsteps, (std::vector<std::int32_t>{7, 8}));
+  EXPECT_EQ(ssteps, (std::vector<std::int32_t>{6, 5}));
+  EXPECT_EQ(times, (std::vector<double>{0.25, 0.5}));
+  // P(node, step): step 1 from block 6, step 2 from block 5.
+  EXPECT_EQ(p, (std::vector<double>{0, 0, 7.0, 1.5, 2.5, 0}));
+  // V(component, node, step 1); node 30 gives only its x component.
+  EXPECT_EQ(std::vector<double>(v.begin(), v.begin() + 9), (std::vector<double>{1, 2, 3, 0, 0, 0, 4, 0, 0}));
+  EXPECT_EQ(std::vector<double>(v.begin() + 9, v.end()), std::vector<double>(9, 0.0));
+  unit_close(kWave1);
+
+  // Results of a node the geometry does not have, and a block no step names.
+  struct Case {
+    const char* what;
+    const char* text;
+    const char* lines;
+  };
+  const Case cases[] = {
+      {"unknown node", "*VTF-1.00\n*RESULTS 1\n%DIM 1\n99 1.0\n*GLVIEWSCALAR 1\n%STEP 1\n1\n",
+       "*** ERROR IN Vtf_rGeo ***\n   Nonexisting Node no Speficied:         99\n"},
+      {"block of no step", "*VTF-1.00\n*RESULTS 2\n%DIM 1\n10 1.0\n*GLVIEWSCALAR 1\n%STEP 1\n1\n",
+       "*** ERROR IN Vtf_rGeo ***\n"},
+      {"scalar step above the limit", "*VTF-1.00\n*GLVIEWSCALAR 1\n%STEP 5\n1\n",
+       "*** ERROR IN Vtf_rGeo ***\n   Max number of Steps Exceeded ! Limit is :         4\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_EQ(unit_open(kWave1, OpenSpec{.file = write("r.vtf", c.text), .status = OpenStatus::Old}), 0);
+    ierr_ = 0;
+    Vtf_rRes(nvec, nullptr, vsteps, nscl, nullptr, ssteps, 3, nt, times, 4, ext, 1, kWave1, kPrint, ierr_);
+    if (ierr_ == 0) {
+      Vtf_rRes(nvec, v.data(), vsteps, nscl, p.data(), ssteps, 3, nt, times, 4, ext, 2, kWave1, kPrint, ierr_);
+    }
+    EXPECT_EQ(ierr_, -1);
+    EXPECT_EQ(print_file(), c.lines);
+    unit_close(kWave1);
+  }
+
+  // Scalar results alone give the steps of the data.
+  ASSERT_EQ(unit_open(kWave1, OpenSpec{.file = write("s.vtf", "*VTF-1.00\n*GLVIEWSCALAR 1\n%STEP 1\n%STEP 3\n"),
+                                       .status = OpenStatus::Old}),
+            0);
+  ierr_ = 0;
+  Vtf_rRes(nvec, nullptr, vsteps, nscl, nullptr, ssteps, 3, nt, times, 4, ext, 1, kWave1, kPrint, ierr_);
+  EXPECT_EQ(ierr_, 0);
+  EXPECT_EQ((std::vector<int>{nvec, nscl, nt}), (std::vector<int>{0, 1, 3}));
+}
+
 TEST_F(LoadTypeSizes, GridWaveFileCountsAndCode) {
   answers(fixture("sizing_loads_grid_wave.gwf") + "\n");
   double w[10] = {9};
