@@ -88,10 +88,4 @@ void LOAD06A(const std::int32_t* iwa, const double* rwa, int iel, const double* 
              double* rinc, double* rtot, const double* unused, double* mean,
              const std::int32_t* MNPC, const std::int32_t* MPMNPC, int lpu, int& ierr);
 
-// The visualisation file of a type-6 data set: its surface geometry into the
-// data set's mesh arrays, and its vector results (two per step) with the
-// times read. Provided by the surface and pressure file input.
-void Vtf_rGeo(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
-void Vtf_rRes(std::int32_t* iwa, double* rwa, double* results, double* times, int lpu, int& ierr);
-
 }  // namespace zanto

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/error_reporter.h"
 #include "base/message_store.h"
@@ -271,9 +272,29 @@ void LOAI06a(std::int32_t* iwa, double* rwa, int NSEL, int NSNP, int NSTEP, int 
     }
     LOAD06u2(press, NSNP, NSTEP);
   } else if (format[0] == 2) {
-    Vtf_rGeo(iwa, rwa, lpu, sst);
-    if (sst == 0) Vtf_rRes(iwa, rwa, press, tims, lpu, sst);
+    // The geometry into the mesh arrays, then the two vector results of
+    // each step into PRESS; the file must still hold the counts booked.
+    int nn = NSNP, np = NSEL, nc = NWMENC, ng = NPART;
+    std::int32_t block = 0;
+    i32* mnpex = int_array_at(iwa, "MNPEX", lpu, e);
+    Vtf_rGeo(2, lwave1, mnpex, int_array_at(iwa, "MELEX", lpu, e), nn, real_array_at(iwa, rwa, "TCOORD", lpu, e),
+             block, nullptr, np, int_array_at(iwa, "MMENC", lpu, e), int_array_at(iwa, "MPMENC", lpu, e), nc, ng,
+             int_array_at(iwa, "MPART", lpu, e), "", "", "", "", lpu, sst);
+    if (sst != 0 || e != 0 || nn != NSNP || np != NSEL || nc != NWMENC || ng != NPART) return fail();
+    int nvec = 0, nscl = 0, nt = 0;
+    std::vector<std::int32_t> vec_steps, scl_steps;
+    std::vector<double> step_times;
+    Vtf_rRes(nvec, nullptr, vec_steps, nscl, nullptr, scl_steps, nn, nt, step_times, 1000, mnpex, 1, lwave1, lpu,
+             sst);
+    if (sst != 0 || nt != NSTEP || nvec > 2) return fail();
+    std::vector<double> scalars(static_cast<std::size_t>(nn) * nt * nscl);
+    // PRESS holds two vector results per step and node.
+    std::vector<double> vectors(static_cast<std::size_t>(3) * nn * nt * 2, 0.0);
+    Vtf_rRes(nvec, vectors.data(), vec_steps, nscl, scalars.data(), scl_steps, nn, nt, step_times, 1000, mnpex, 2,
+             lwave1, lpu, sst);
     if (sst != 0) return fail();
+    std::copy(vectors.begin(), vectors.end(), press);
+    std::copy_n(step_times.begin(), nstep, tims);
     double* elv = real_array_at(iwa, rwa, "ELV", lpu, e);
     if (e != 0) return fail();
     LOAD06u3(press, elv, NSNP, NSTEP);

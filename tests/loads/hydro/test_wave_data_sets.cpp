@@ -200,15 +200,50 @@ TEST_F(WaveDataSets, PressureDataSetIsReadFromItsGeometryAndPressureFiles) {
   EXPECT_EQ(eta, 0.0);
   EXPECT_EQ(st, 0);
 
-  // Format 2 needs the visualisation-file reader, not part of this build.
+  // Format 2: one VTF file, the same two panels. Per step, vector result 1
+  // carries the elevation in its z component and vector result 2 the
+  // pressure vector.
+  const std::string vtf = (dir.string() + ".vtf");
+  std::ofstream(vtf) << "*VTF-1.00\n*NODES 1\n1 0 0 0\n2 1 0 0\n3 1 1 0\n4 0 1 0\n"
+                        "*INDEXEDFACESET 1\n1 1 2 3\n2 1 3 4\n*GLVIEWGEOMETRY 1\n"
+                        "*RESULTS 1\n%DIM 3\n2 0 0 0.5\n*RESULTS 2\n%DIM 3\n3 7 8 9\n"
+                        "*RESULTS 3\n%DIM 3\n4 0 0 1.5\n*RESULTS 4\n%DIM 3\n1 1 2 3\n"
+                        "*GLVIEWVECTOR 1\n%STEP 1\n%STEPNAME \"TIME 0.0\"\n1\n%STEP 2\n%STEPNAME \"TIME 0.5\"\n3\n"
+                        "*GLVIEWVECTOR 2\n%STEP 1\n2\n%STEP 2\n4\n";
+  OpenSpec s;
+  s.file = vtf;
+  s.status = OpenStatus::Old;
+  ASSERT_EQ(unit_open(kGeo, s), 0);
   std::vector<double> mem2 = set_fresh_area();
+  auto* iw2 = reinterpret_cast<std::int32_t*>(mem2.data());
   const std::int32_t format2[1] = {2};
-  LOAI06a(reinterpret_cast<std::int32_t*>(mem2.data()), mem2.data(), 2, 4, 2, 1, 6, times,
-          format2, units, kSetLpu, st);
+  times[0] = times[1] = -1;
+  LOAI06a(iw2, mem2.data(), 2, 4, 2, 1, 6, times, format2, units, kSetLpu, st);
+  ASSERT_EQ(st, 0) << printed();
+  EXPECT_EQ(times[0], 0.0);
+  EXPECT_EQ(times[1], 0.5);
+  const double* press2 = real_array_at(iw2, mem2.data(), "PRESS", 0, e);
+  const double* elv = real_array_at(iw2, mem2.data(), "ELV", 0, e);
+  const std::int32_t* conn = int_array_at(iw2, "MMENC", 0, e);
+  ASSERT_EQ(e, 0);
+  EXPECT_EQ(std::vector<std::int32_t>(conn, conn + 6), (std::vector<std::int32_t>{1, 2, 3, 1, 3, 4}));
+  // Node 3 at step 1 and node 1 at step 2 carry pressure vectors.
+  std::vector<double> want(24, 0.0);
+  want[6] = 7, want[7] = 8, want[8] = 9, want[12] = 1, want[13] = 2, want[14] = 3;
+  EXPECT_EQ(std::vector<double>(press2, press2 + 24), want);
+  // Elevations: node 2 at step 1, node 4 at step 2.
+  EXPECT_EQ(std::vector<double>(elv, elv + 8), (std::vector<double>{0, 0.5, 0, 0, 0, 0, 0, 1.5}));
+
+  // A file whose step count differs from the one booked is refused.
+  unit_rewind(kGeo);
+  std::vector<double> mem3 = set_fresh_area();
+  st = 0;
+  LOAI06a(reinterpret_cast<std::int32_t*>(mem3.data()), mem3.data(), 2, 4, 3, 1, 6, times, format2, units,
+          kSetLpu, st);
+  unit_close(kGeo);
+  std::filesystem::remove(vtf);
   EXPECT_LT(st, 0);
-  const std::string out = printed();
-  EXPECT_NE(out.find("Vtf_rGeo is not available in this build"), std::string::npos) << out;
-  EXPECT_NE(out.find("*** ERROR IN LOAI06a ***"), std::string::npos) << out;
+  EXPECT_NE(printed().find("*** ERROR IN LOAI06a ***"), std::string::npos);
 }
 
 // ---- Type 7 ----
