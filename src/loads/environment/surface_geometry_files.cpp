@@ -90,43 +90,19 @@ struct VtfItem {
   std::string word;  // upper case
 };
 
-// One record of a VTF file: the items of the next line. Count -1 at the end
-// of the file. An item that begins with "#", an apostrophe or "!" ends the
-// record (a comment).
-int vtf_record(int unit, std::vector<VtfItem>& items, std::string* raw = nullptr) {
+// One record of a VTF file as items; -1 at the end of the file, -2 after a
+// reader error (its line written).
+int vtf_record(int unit, std::vector<VtfItem>& items, int lpu) {
+  int count = 0, status = 0;
+  std::vector<int> kinds;
+  std::vector<double> values;
+  std::vector<std::string> words;
+  // Words are kept whole: a step time travels in one.
+  Vtf_RdMix(count, kinds, values, words, 0, unit, lpu, status);
   items.clear();
-  std::string line;
-  if (unit_read_line(unit, line) != 0) return -1;
-  if (raw != nullptr) *raw = line;
-  std::size_t pos = 0;
-  for (;;) {
-    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t' || line[pos] == ',' || line[pos] == '\r')) ++pos;
-    if (pos >= line.size()) break;
-    const std::size_t start = pos;
-    while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t' && line[pos] != ',' && line[pos] != '\r') ++pos;
-    std::string t = line.substr(start, pos - start);
-    if (t[0] == '#' || t[0] == '\'' || t[0] == '!') break;
-    VtfItem it;
-    char* end = nullptr;
-    errno = 0;
-    const long long iv = std::strtoll(t.c_str(), &end, 10);
-    if (end != t.c_str() && *end == '\0' && errno == 0 && std::llabs(iv) < 2147483648LL) {
-      it.kind = 1;
-      it.value = static_cast<double>(iv);
-    } else {
-      const double rv = std::strtod(t.c_str(), &end);
-      if (end != t.c_str() && *end == '\0' && std::isfinite(rv)) {
-        it.kind = 2;
-        it.value = rv;
-      } else {
-        it.kind = 3;
-        for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        it.word = t;
-      }
-    }
-    items.push_back(it);
-  }
-  return static_cast<int>(items.size());
+  if (status != 0) return -2;
+  for (int k = 0; k < count; ++k) items.push_back(VtfItem{kinds[k], values[k], words[k]});
+  return count;
 }
 
 bool starts(const std::string& word, std::string_view key) { return word.compare(0, key.size(), key) == 0; }
@@ -188,7 +164,8 @@ void Vtf_rGeo(int mode, int lunit, std::int32_t* mnpex, std::int32_t* melex, int
   bool in_parts = false;
   i64 nodes = 0, panels = 0, entries = 0, parts = 0;
   for (;;) {
-    const int n = vtf_record(lunit, items);
+    const int n = vtf_record(lunit, items, lpu);
+    if (n < -1) return fail();
     if (n < 0) break;
     if (n == 0) continue;
     const VtfItem& first = items[0];
@@ -412,7 +389,8 @@ bool vtf_step_lists(int& nvec, std::vector<std::int32_t>& vec_steps, int& nscl,
   std::int32_t step[3] = {0, 0, 0};
   std::vector<std::int32_t>* tables[3] = {nullptr, &vec_steps, &scl_steps};
   for (;;) {
-    const int n = vtf_record(lunit, items);
+    const int n = vtf_record(lunit, items, lpu);
+    if (n < -1) return false;
     if (n < 0) break;
     if (n == 0) continue;
     if (items[0].kind != 3) {
@@ -487,7 +465,8 @@ bool vtf_fill_results(int nvec, double* vectors, const std::vector<std::int32_t>
   int dim = 0, result = 0, step = 0;
   bool placed = false;
   for (;;) {
-    const int n = vtf_record(lunit, items);
+    const int n = vtf_record(lunit, items, lpu);
+    if (n < -1) return false;
     if (n < 0) break;
     if (n == 0) continue;
     const VtfItem& first = items[0];
@@ -553,6 +532,62 @@ void Vtf_rRes(int& nvec, double* vectors, std::vector<std::int32_t>& vec_steps, 
     times.resize(static_cast<std::size_t>(std::max(nt, 0)));
   }
   if (!vtf_fill_results(nvec, vectors, vec_steps, nscl, scalars, scl_steps, nn, nt, mnpex, lunit, lpu)) ierr = -1;
+}
+
+void Vtf_RdMix(int& count, std::vector<int>& kinds, std::vector<double>& values, std::vector<std::string>& words,
+               int word_length, int lunit, int lpu, int& ierr) {
+  count = 0;
+  kinds.clear();
+  values.clear();
+  words.clear();
+  if (lunit <= 0) return;
+  std::string line;
+  const int rc = unit_read_line(lunit, line);
+  if (rc == -1) {
+    count = -1;
+    return;
+  }
+  if (rc != 0) {
+    say_surface_geometry_files(lpu, "*** ERROR IN Vtf_RdMix");
+    ierr -= 1;
+    count = -1;
+    return;
+  }
+  std::size_t pos = 0;
+  auto sep = [](char c) { return c == ' ' || c == '\t' || c == ',' || c == '\r'; };
+  for (;;) {
+    while (pos < line.size() && sep(line[pos])) ++pos;
+    if (pos >= line.size()) break;
+    const std::size_t start = pos;
+    while (pos < line.size() && !sep(line[pos])) ++pos;
+    std::string t = line.substr(start, pos - start);
+    // An item beginning with "#", an apostrophe or "!" starts a comment.
+    if (t[0] == '#' || t[0] == '\'' || t[0] == '!') break;
+    int kind = 3;
+    double value = 0.0;
+    char* end = nullptr;
+    errno = 0;
+    const long long iv = std::strtoll(t.c_str(), &end, 10);
+    if (end != t.c_str() && *end == '\0' && errno == 0 && std::llabs(iv) < 2147483648LL) {
+      kind = 1;
+      value = static_cast<double>(iv);
+    } else {
+      const double rv = std::strtod(t.c_str(), &end);
+      if (end != t.c_str() && *end == '\0' && std::isfinite(rv)) {
+        kind = 2;
+        value = rv;
+      }
+    }
+    std::string word;
+    if (kind == 3) {
+      for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      word = word_length > 0 ? t.substr(0, static_cast<std::size_t>(word_length)) : t;
+    }
+    kinds.push_back(kind);
+    values.push_back(value);
+    words.push_back(std::move(word));
+  }
+  count = static_cast<int>(kinds.size());
 }
 
 void PACKLD(const std::int32_t* in, std::int32_t* out, int a, int b, int n) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +55,15 @@ void Vtf_rGeo(int mode, int lunit, std::int32_t* mnpex, std::int32_t* melex, int
 void Vtf_rRes(int& nvec, double* vectors, std::vector<std::int32_t>& vec_steps, int& nscl, double* scalars,
               std::vector<std::int32_t>& scl_steps, int nn, int& nt, std::vector<double>& times, int limit,
               const std::int32_t* mnpex, int mode, int lunit, int lpu, int& ierr);
+
+// One record of a VTF file: count items, kinds 1 integer, 2 real, 3 word
+// (upper case, cut to word_length characters when that is positive), values
+// as reals (0 for words). Count -1 at the end of the file, 0 for an empty
+// line; an item beginning with "#", an apostrophe or "!" ends the record.
+// A read error writes "*** ERROR IN Vtf_RdMix" and lowers ierr by 1. Nothing
+// is read when the unit is not positive.
+void Vtf_RdMix(int& count, std::vector<int>& kinds, std::vector<double>& values, std::vector<std::string>& words,
+               int word_length, int lunit, int lpu, int& ierr);
 
 void PACKLD(const std::int32_t* in, std::int32_t* out, int a, int b, int n);
 

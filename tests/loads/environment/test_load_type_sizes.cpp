@@ -420,6 +420,34 @@ TEST_F(LoadTypeSizes, VtfFile) {
   EXPECT_EQ(size_, 10001 + 10);
 }
 
+// Records of a VTF file item by item.
+TEST_F(LoadTypeSizes, VtfRecordItems) {
+  ASSERT_EQ(unit_open(kWave1, OpenSpec{.file = write("items.vtf", "  *nodes 12, -3.5e1 abc ! note\n\n*INDEXEDFACESET 1\n"),
+                                       .status = OpenStatus::Old}),
+            0);
+  int count = 0, st = 0;
+  std::vector<int> kinds;
+  std::vector<double> values;
+  std::vector<std::string> words;
+  Vtf_RdMix(count, kinds, values, words, 16, kWave1, kPrint, st);
+  EXPECT_EQ(count, 4);
+  EXPECT_EQ(kinds, (std::vector<int>{3, 1, 2, 3}));
+  EXPECT_EQ(values, (std::vector<double>{0, 12, -35, 0}));
+  EXPECT_EQ(words, (std::vector<std::string>{"*NODES", "", "", "ABC"}));
+  Vtf_RdMix(count, kinds, values, words, 16, kWave1, kPrint, st);
+  EXPECT_EQ(count, 0);  // the empty line
+  // No positive unit: nothing is read.
+  Vtf_RdMix(count, kinds, values, words, 16, 0, kPrint, st);
+  EXPECT_EQ(count, 0);
+  Vtf_RdMix(count, kinds, values, words, 4, kWave1, kPrint, st);
+  EXPECT_EQ(count, 2);
+  EXPECT_EQ(words[0], "*IND");
+  Vtf_RdMix(count, kinds, values, words, 16, kWave1, kPrint, st);
+  EXPECT_EQ(count, -1);
+  EXPECT_EQ(st, 0);
+  EXPECT_EQ(print_file(), "");
+}
+
 // The geometry of a VTF file read whole: external node numbers 10..40 become
 // internal numbers 1..4, three panels of 3, 4 and 2 nodes in two parts.
 TEST_F(LoadTypeSizes, VtfGeometryReadWhole) {
