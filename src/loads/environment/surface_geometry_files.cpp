@@ -175,7 +175,7 @@ void Vtf_rGeo(int mode, int lunit, std::int32_t* mnpex, std::int32_t* melex, int
       } else {
         if (first.kind == 3) {
           std::int32_t id = 0;
-          if (first.word == "*NODES" && number_after(items, id)) node_block = id;
+          if (starts(first.word, "*NODES") && number_after(items, id)) node_block = id;
           continue;
         }
         if (fill) {
