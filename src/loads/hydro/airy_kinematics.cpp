@@ -13,26 +13,13 @@
 #include "numerics/number_utilities.h"
 #include "platform/edit.h"
 #include "platform/units.h"
+#include "loads/hydro/wave_record_type.h"
 
 namespace zanto {
 
 namespace {
 
 constexpr double kAiryDegree = 0.01745329277777778;
-
-void airy_say(int lpu, std::string_view text) {
-  if (lpu > 0) unit_write_line(lpu, text);
-}
-
-// The type check of the Airy routines: load type 1 only.
-bool airy_type_ok(const double* record, const char* name, int lpu, int& ierr) {
-  const int type = nint(record[0]);
-  if (type == 1) return true;
-  write_error_in(lpu, name);
-  airy_say(lpu, Edit("Illegal Load Type      : ").i(type, 6).str());
-  ierr -= 1;
-  return false;
-}
 
 // Writes M v into out (3 reals); false when the transformation fails.
 bool airy_turn(const double* M, const double* v, double* out, int lpu) {
@@ -123,7 +110,7 @@ void airy_point(double t, const double* record, const double* point, const doubl
 
 void LOA01A(double t, const double* record, const double* point, const double* M, double* vel,
             double* acc, double eta, double g, int lpu, int& ierr) {
-  if (!airy_type_ok(record, "LOA01A", lpu, ierr)) return;
+  if (!wave_record_type_ok(record, 1, "LOA01A", lpu, ierr)) return;
   double zeta = 0.0;
   if (!airy_fixed_zeta(t, record, point, eta, "LOA01A", zeta, lpu, ierr)) return;
   airy_point(t, record, point, M, vel, acc, zeta, g, "LOA01A", lpu, ierr);
@@ -131,7 +118,7 @@ void LOA01A(double t, const double* record, const double* point, const double* M
 
 void LOA01B(double t, const double* record, const double* point, const double* M, double* vel,
             double* acc, double eta, double g, int lpu, int& ierr) {
-  if (!airy_type_ok(record, "LOA01B", lpu, ierr)) return;
+  if (!wave_record_type_ok(record, 1, "LOA01B", lpu, ierr)) return;
   const double swl = record[5], d = record[6];
   const double surface = swl + eta;
   const double zeta = point[2] >= surface ? 1.0 : (point[2] - surface) * d / (d + eta);
@@ -140,7 +127,7 @@ void LOA01B(double t, const double* record, const double* point, const double* M
 
 void Loa01a_McCamy(double t, const double* record, const double* point, const double* M,
                    double D, double* acc, double eta, double g, int lpu, int& ierr) {
-  if (!airy_type_ok(record, "Loa01a_McCamy", lpu, ierr)) return;
+  if (!wave_record_type_ok(record, 1, "Loa01a_McCamy", lpu, ierr)) return;
   double zeta = 0.0;
   if (!airy_fixed_zeta(t, record, point, eta, "Loa01a_McCamy", zeta, lpu, ierr)) return;
   double a[3] = {0.0, 0.0, 0.0};

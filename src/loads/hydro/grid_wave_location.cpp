@@ -133,16 +133,6 @@ double grid_elevation(bool binary, double t, const double* record, const double*
 
 }  // namespace
 
-bool wave_record_type_ok(const double* record, int want, std::string_view name, int lpu,
-                         int& ierr) {
-  const int type = nint(record[0]);
-  if (type == want) return true;
-  write_error_in(lpu, name);
-  if (lpu > 0) unit_write_line(lpu, Edit("Illegal Load Type      : ").i(type, 6).str());
-  ierr -= 1;
-  return false;
-}
-
 void Load09b(double t, double* record, const double* point, int& inside, int& nt, int& nx,
              int& ny, int& nz, int& node, int& i, int& j, int& k, int& i1, int& i2, double& r,
              int mode, double* trans, double* corners, double* local, int lpu, int& ierr) {

@@ -13,6 +13,7 @@
 #include "numerics/number_utilities.h"
 #include "platform/edit.h"
 #include "platform/units.h"
+#include "loads/hydro/wave_record_type.h"
 
 namespace zanto {
 
@@ -28,13 +29,7 @@ struct NonlinearPlace {
 
 bool nonlinear_setup(double t, const double* record, const double* point, int want,
                      const char* name, NonlinearPlace& p, int lpu, int& ierr) {
-  const int type = nint(record[0]);
-  if (type != want) {
-    write_error_in(lpu, name);
-    if (lpu > 0) unit_write_line(lpu, Edit("Illegal Load Type      : ").i(type, 6).str());
-    ierr -= 1;
-    return false;
-  }
+  if (!wave_record_type_ok(record, want, name, lpu, ierr)) return false;
   p.beta = record[3] * 0.01745329277777778;
   p.xp = point[0] * std::cos(p.beta) + point[1] * std::sin(p.beta);
   p.zb = point[2] - record[5] + record[6];

@@ -16,22 +16,13 @@
 #include "platform/edit.h"
 #include "platform/process.h"
 #include "platform/units.h"
+#include "loads/hydro/wave_record_type.h"
 
 namespace zanto {
 
 namespace {
 
 constexpr double kElevationDegree = 0.01745329277777778;
-
-// The load-type check of the per-type routines.
-bool elevation_type_ok(const double* record, int want, const char* name, int lpu, int& ierr) {
-  const int type = nint(record[0]);
-  if (type == want) return true;
-  write_error_in(lpu, name);
-  if (lpu > 0) unit_write_line(lpu, Edit("Illegal Load Type      : ").i(type, 6).str());
-  ierr -= 1;
-  return false;
-}
 
 // The position along the direction of propagation.
 double elevation_xp(const double* record, const double* point) {
@@ -73,17 +64,17 @@ double elevation_data_set(double t, const double* record, const double* point, b
 }  // namespace
 
 double SEAL01(double t, const double* record, const double* point, int lpu, int& ierr) {
-  if (!elevation_type_ok(record, 1, "SEAL01", lpu, ierr)) return 0.0;
+  if (!wave_record_type_ok(record, 1, "SEAL01", lpu, ierr)) return 0.0;
   return elevation_airy(t, record, point);
 }
 
 double SEAL05(double t, const double* record, const double* point, int lpu, int& ierr) {
-  if (!elevation_type_ok(record, 5, "SEAL05", lpu, ierr)) return 0.0;
+  if (!wave_record_type_ok(record, 5, "SEAL05", lpu, ierr)) return 0.0;
   return elevation_airy(t, record, point);
 }
 
 double SEAL02(double t, const double* record, const double* point, int lpu, int& ierr) {
-  if (!elevation_type_ok(record, 2, "SEAL02", lpu, ierr)) return 0.0;
+  if (!wave_record_type_ok(record, 2, "SEAL02", lpu, ierr)) return 0.0;
   auto r = v1(record);
   const int o = LOASPW(record);
   const double xp = elevation_xp(record, point);
@@ -95,7 +86,7 @@ double SEAL02(double t, const double* record, const double* point, int lpu, int&
 }
 
 double SEAL04(double t, const double* record, const double* point, int lpu, int& ierr) {
-  if (!elevation_type_ok(record, 4, "SEAL04", lpu, ierr)) return 0.0;
+  if (!wave_record_type_ok(record, 4, "SEAL04", lpu, ierr)) return 0.0;
   auto r = v1(record);
   const int o = LOASPW(record);
   const double xp = elevation_xp(record, point);
@@ -103,17 +94,17 @@ double SEAL04(double t, const double* record, const double* point, int lpu, int&
 }
 
 double SEAL06(double t, const double* record, const double* point, int lpu, int& ierr) {
-  if (!elevation_type_ok(record, 6, "SEAL06", lpu, ierr)) return 0.0;
+  if (!wave_record_type_ok(record, 6, "SEAL06", lpu, ierr)) return 0.0;
   return elevation_data_set(t, record, point, true, "SEAL06", lpu, ierr);
 }
 
 double SEAL07(double t, const double* record, const double* point, int lpu, int& ierr) {
-  if (!elevation_type_ok(record, 7, "SEAL07", lpu, ierr)) return 0.0;
+  if (!wave_record_type_ok(record, 7, "SEAL07", lpu, ierr)) return 0.0;
   return elevation_data_set(t, record, point, false, "SEAL07", lpu, ierr);
 }
 
 double SEAL11(double t, const double* record, const double* point, int lpu, int& ierr) {
-  if (!elevation_type_ok(record, 11, "SEAL11", lpu, ierr)) return 0.0;
+  if (!wave_record_type_ok(record, 11, "SEAL11", lpu, ierr)) return 0.0;
   auto r = v1(record);
   const int o = LOASPW(record);
   const double shifted = t + r(o + nint(r(o + 2)));

@@ -6,15 +6,11 @@
 #pragma once
 
 #include <cstdint>
+
+#include "loads/hydro/wave_record_type.h"
 #include <string_view>
 
 namespace zanto {
-
-// The load-type check of these routines: true when the record's type is
-// `want`; otherwise the routine's "*** ERROR IN <name> ***" line and
-// "Illegal Load Type      :" with the type on lpu, status lowered by one.
-bool wave_record_type_ok(const double* record, int want, std::string_view name, int lpu,
-                         int& ierr);
 
 // Surface elevation of a spectral sea (load type 8) and of the grid wave
 // files (load types 9 and 12) at the point record (x, y, z, g) and time.
