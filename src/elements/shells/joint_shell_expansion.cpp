@@ -104,14 +104,16 @@ void EXPADA(std::int32_t* iwa, double* rwa, const std::int32_t*, const std::int3
   std::int32_t *mbrgrp = I("MBRGRP"), *mpbrda = I("MPBRDA"), *mnpex = I("MNPEX");
   std::int32_t* melex = I("MELEX");
   double *tcoord = R("TCOORD"), *ecc = R("ECC"), *shedat = R("SHEDAT"), *tmapa = R("TMAPA");
-  double *tcrgeo = R("TCRGEO"), *relpa = R("RELPA"), *brdata = R("BRDATA");
+  double *tcrgeo = R("TCRGEO"), *brdata = R("BRDATA");
   if (st != 0) return header();
 
-  // Work areas of one joint: its (brace, far node) pairs, generated node
-  // coordinates, brace data and the overlap marks.
+  // Work areas of one joint: its (brace, far node) pairs, the footprint of
+  // each brace (then the key-node point of each group), the brace data, the
+  // eccentricity vectors of overlapping braces and the joint frame.
   constexpr int kMaxBraces = kMaxBraceGroups * kBracesInGroup;
-  std::vector<std::int32_t> braces(2 * kMaxBraces, 0), overlap(kMaxBraces * kMaxBraces, 0);
-  std::vector<double> coords(3 * (kMaxBraceGroups + 1), 0.0), brace_data(16 * kMaxBraces, 0.0);
+  std::vector<std::int32_t> braces(2 * kMaxBraces, 0);
+  std::vector<double> coords(3 * kMaxBraces, 0.0), brace_data(kJointBraceWords * kMaxBraces, 0.0);
+  std::vector<double> eccv(3 * kMaxBraces, 0.0), frame(9, 0.0);
 
   int node_counter = z.NNP - z.NSURNP;
   int elem_counter = z.NEL - z.NSHELL;
@@ -133,23 +135,21 @@ void EXPADA(std::int32_t* iwa, double* rwa, const std::int32_t*, const std::int3
            tcoord, z.NECC, c.MXNPEL, z.NEL, z.NNP, c.MXGEPR, z.NGE, coords.data(),
            brace_data.data(), shedat, mexecc, kInclinationLimit, kTrace, lpu, err);
     if (failed("COOSHE")) return;
-    CHCKOL(s, z.NSHELL, nbrace, mnpc, mpmnpc, mchelm, mshebr, brace_data.data(), tcoord, z.NEL,
-           z.NNP, mxbrace, coords.data(), overlap.data(), braces.data(), kTrace, lpu, err);
+    CHCKOL(s, z.NSHELL, nbrace, mnpc, mpmnpc, mchelm, mshebr, shedat, tcoord, mxbrace,
+           coords.data(), brace_data.data(), eccv.data(), frame.data(), kTrace, lpu, err);
     if (failed("CHCKOL")) return;
     int joint_nodes = node_counter;
     ADDCOO(node_counter, z.NNP, ncurve, coords.data(), tcoord, kTrace, lpu, err);
     if (failed("ADDCOO")) return;
-    ADDECC(s, z.NSHELL, nbrace, ecc_counter, z.NECC, c.MXNPEL, z.NEL, mnpc, mpmnpc, mshebr,
-           mchelm, overlap.data(), melecc, ecc, mexecc, kTrace, mxbrace, lpu, err);
+    ADDECC(s, z.NSHELL, nbrace, ecc_counter, z.NECC, mnpc, mpmnpc, mshebr, mchelm, eccv.data(),
+           melecc, ecc, mexecc, kTrace, mxbrace, lpu, err);
     if (failed("ADDECC")) return;
     UPMNPC(s, z.NSHELL, ncurve, elem_counter, z.NEL, joint_nodes, z.NNP, mnpc, mpmnpc, mchelm,
            mshebr, mnpex, melex, kTrace, mxbrace, lpu, err);
     if (failed("UPMNPC")) return;
-    int tub_counter = elem_counter;
-    TUBDAT(s, z.NSHELL, tub_counter, z.NEL, z.NNP, nbrace, ncurve, z.NTOTBR, c.MXGEPR, z.NGE,
-           c.MXMAPR, z.NMA, c.MXELRE, melgeo, melmat, tcrgeo, tmapa, relpa, mshebr, mchelm,
-           shedat, brace_data.data(), braces.data(), mshpar, brdata, mbrgrp, mpbrda, kTrace,
-           mxbrace, lpu, err);
+    TUBDAT(s, z.NSHELL, elem_counter, nbrace, ncurve, z.NTOTBR, c.MXGEPR, c.MXMAPR, melgeo,
+           melmat, tcrgeo, tmapa, mshebr, mchelm, shedat, brace_data.data(), braces.data(),
+           mshpar, brdata, mbrgrp, mpbrda, kTrace, mxbrace, lpu, err);
     if (failed("TUBDAT")) return;
   }
 }
