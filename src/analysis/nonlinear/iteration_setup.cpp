@@ -128,7 +128,9 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
   const int nmmceq = GTSTRU(mstru, "NMMCEQ", lpu, st);
   const int nceq = GTSTRU(mstru, "NCEQ", lpu, st);
   const int nshell = GTSTRU(mstru, "NSHELL", lpu, st);
-  const int lststo = nshell > 0 ? GTSTRU(mstru, "LSTSTO", lpu, st) : 0;
+  // The current step (set at the step's set-up; "LSTSTO" of MSTRU names the
+  // last step stored and is still 0 at the first step of a new run).
+  const int lststo = nshell > 0 ? stpcom().LSTSTO : 0;
   if (st != 0) return fail();
   const int elk_len = std::max(mxwelk, kLeastElementMatrix);
   std::int32_t pos = 0;

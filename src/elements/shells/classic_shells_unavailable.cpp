@@ -17,12 +17,4 @@ void PLATE(std::int32_t*, double*, std::string_view, int, int&, int&, double&, d
   ierr -= 1;
 }
 
-void EL03ST(int, int, int, int, std::int32_t*, std::int32_t*, std::int32_t*, double*, double*,
-            std::int32_t*, std::int32_t*, double*, std::int32_t*, double*, std::int32_t*, int,
-            std::int32_t*, double*, double*, int, int, int, int&, int, double*, int&, int lpu,
-            int& ierr) {
-  report_unavailable("EL03ST", lpu);
-  ierr = 1;
-}
-
 }  // namespace zanto
