@@ -2,6 +2,8 @@
 // too many brace groups, and a model without shell joints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -142,6 +144,178 @@ TEST_F(JointShellExpansion, TraceLinesFrameTheFirstPass) {
   EXPECT_EQ(print_file(),
             "**** ENTERING ROUTINE  -  U P K E Y 2    \n"
             "**** LEAVING  ROUTINE  -   U P K E Y 2   \n");
+}
+
+// A joint after the first pass: joint node 1 at the origin, chords 1 (to
+// node 2 at x = 10) and 2 (to node 3 at x = -10), chord D 2 (R 1); brace b
+// (element 2 + b) runs from node 1 to node 3 + b at 5 (a, sin t, cos t), so
+// that it meets the chord surface at (a, sin t, cos t). Groups list the
+// braces of each key node in order; the joint element and the key nodes
+// are reserved behind them.
+struct ExpansionJoint {
+  struct Brace {
+    double a, t;
+  };
+  std::vector<Brace> braces;
+  std::vector<std::vector<int>> groups;
+  int nb() const { return static_cast<int>(braces.size()); }
+  int ng() const { return static_cast<int>(groups.size()); }
+  int nel() const { return 3 + nb(); }
+  int nnp() const { return 3 + nb() + ng(); }
+  int overlapping() const {
+    int n = 0;
+    for (const auto& g : groups) n += g.size() >= 2 ? static_cast<int>(g.size()) : 0;
+    return n;
+  }
+};
+
+class JointShellSecondPass : public JointShellExpansion {
+ protected:
+  std::int32_t* ints(const char* name) {
+    std::int32_t st = 0;
+    return int_array_at(iwa(), name, 0, st);
+  }
+  double* reals(const char* name) {
+    std::int32_t st = 0;
+    return real_array_at(iwa(), rwa(), name, 0, st);
+  }
+  void build(const ExpansionJoint& j) {
+    const int nel = j.nel(), nnp = j.nnp(), nb = j.nb();
+    std::int32_t e = 0, at = 0;
+    const struct {
+      const char *name, *type;
+      int len;
+    } arrays[] = {{"MNPC", "IN", 2 * nel + j.ng() + 1}, {"MPMNPC", "IN", nel + 1},
+                  {"MSHEBR", "IN", 12 * 10},           {"MCHELM", "IN", 3},
+                  {"MELMAT", "IN", nel},               {"MELGEO", "IN", nel},
+                  {"MELECC", "IN", 2 * nel + j.ng() + 1}, {"MEXECC", "IN", 10},
+                  {"MSHPAR", "IN", 3},                 {"MBRGRP", "IN", nb},
+                  {"MPBRDA", "IN", 1},                 {"MNPEX", "IN", nnp},
+                  {"MELEX", "IN", nel},                {"TCOORD", "RE", 3 * nnp},
+                  {"ECC", "RE", 90},                   {"SHEDAT", "RE", 4},
+                  {"TMAPA", "RE", 2},                  {"TCRGEO", "RE", 6},
+                  {"RELPA", "RE", 1},                  {"BRDATA", "RE", 5 * nb}};
+    for (const auto& a : arrays) ARBOOK(iwa(), a.name, at, a.len, "STRU", a.type, kPrint, e);
+    ASSERT_EQ(e, 0);
+    std::int32_t *mnpc = ints("MNPC"), *mpmnpc = ints("MPMNPC"), *mshebr = ints("MSHEBR");
+    double* tcoord = reals("TCOORD");
+    // Chords, then the braces, each from the joint node.
+    for (int el = 1; el < nel; ++el) {
+      mpmnpc[el - 1] = 2 * el - 1;
+      mnpc[2 * el - 2] = 1;
+      mnpc[2 * el - 1] = el + 1;
+      ints("MELGEO")[el - 1] = el <= 2 ? 1 : 2;
+      ints("MELMAT")[el - 1] = 1;
+    }
+    mpmnpc[nel - 1] = 2 * nel - 1;
+    const double xs[3][3] = {{0, 0, 0}, {10, 0, 0}, {-10, 0, 0}};
+    for (int n = 0; n < 3; ++n)
+      for (int c = 0; c < 3; ++c) tcoord[3 * n + c] = xs[n][c];
+    for (int b = 0; b < nb; ++b) {
+      const double p[3] = {j.braces[b].a, std::sin(j.braces[b].t), std::cos(j.braces[b].t)};
+      for (int c = 0; c < 3; ++c) tcoord[3 * (3 + b) + c] = 5 * p[c];
+    }
+    for (int n = 1; n <= nnp; ++n) ints("MNPEX")[n - 1] = n <= 3 + nb ? 56 + n : 0;
+    for (int g = 0; g < j.ng(); ++g) {
+      mshebr[g] = static_cast<int>(j.groups[g].size());
+      for (std::size_t b = 0; b < j.groups[g].size(); ++b)
+        mshebr[g + 12 * (b + 1)] = 2 + j.groups[g][b];
+    }
+    ints("MCHELM")[0] = 1;
+    ints("MCHELM")[1] = 1;
+    ints("MCHELM")[2] = 2;
+    const double shedat[4] = {2.0, 0.05, -1, -1}, geo[6] = {1, 2.0, 0.05, 1, 0.8, 0.02};
+    std::copy(shedat, shedat + 4, reals("SHEDAT"));
+    std::copy(geo, geo + 6, reals("TCRGEO"));
+    reals("TMAPA")[0] = 2.1e5;
+    reals("TMAPA")[1] = 0.3;
+    set_param("MxBrace", 12);
+    ModelSizes& z = sizcom();
+    z.NSHELL = 1;
+    z.NEL = nel;
+    z.NNP = nnp;
+    z.NSURNP = j.ng();
+    z.NECC = j.overlapping();
+    z.NOLBRA = j.overlapping();
+    z.NTOTBR = nb;
+    z.NGE = 2;
+    z.NMA = 1;
+    z.NSHSIZ = 0;
+    CapacityLimits& c = maxcom();
+    c.MXNPEL = 2 * nel + j.ng() + 1;
+    c.MXGEPR = 3;
+    c.MXMAPR = 2;
+  }
+};
+
+TEST_F(JointShellSecondPass, JointElementSizesFollowTheCurves) {
+  struct Case {
+    const char* what;
+    ExpansionJoint joint;
+    int nshsiz;
+  };
+  const Case cases[] = {
+      {"one brace", {{{0.0, 0.0}}, {{1}}}, 144},
+      {"two overlap groups and one brace",
+       {{{0.2, 0.1}, {0.4, 0.3}, {-0.3, 2.0}, {-0.1, 2.2}, {0.0, -1.2}}, {{1, 2}, {3, 4}, {5}}},
+       576},
+  };
+  for (const Case& c : cases) {
+    start_up();
+    build(c.joint);
+    ASSERT_EQ(expand(), 0) << c.what << print_file();
+    EXPECT_EQ(sizcom().NSHSIZ, c.nshsiz) << c.what;
+    const int ng = c.joint.ng(), nel = c.joint.nel();
+    EXPECT_EQ(ints("MSHPAR")[0], nel);
+    EXPECT_EQ(ints("MSHPAR")[2], ng);
+    // The joint element: the joint node and one key node per group.
+    const int first = ints("MPMNPC")[nel - 1];
+    EXPECT_EQ(ints("MPMNPC")[nel], first + ng + 1) << c.what;
+    EXPECT_EQ(ints("MNPC")[first - 1], 1);
+    for (int g = 1; g <= ng; ++g) EXPECT_EQ(ints("MNPC")[first - 1 + g], 3 + c.joint.nb() + g);
+    EXPECT_EQ(ints("MELEX")[nel - 1], -(9900000 + 57));
+  }
+}
+
+TEST_F(JointShellSecondPass, OverlapGroupMeetsTheChordAtItsCommonPoint) {
+  // Braces meeting the chord at (0.2, sin 0.1, cos 0.1) and (0.4, sin 0.3,
+  // cos 0.3) share key node 9 at (0.3, sin 0.2, cos 0.2); the group at 170
+  // degrees (key node 10) keeps its side of the chord; brace 3, alone (the
+  // first pass puts single braces after the overlap groups), gets key node
+  // 11 at its own point.
+  const double deg = std::acos(-1.0) / 180.0;
+  ExpansionJoint j{{{0.2, 0.1}, {0.4, 0.3}, {0.0, -1.2}, {0.1, 165 * deg}, {0.3, 175 * deg}},
+                   {{1, 2}, {4, 5}, {3}}};
+  start_up();
+  build(j);
+  ASSERT_EQ(expand(), 0) << print_file();
+  const double* tcoord = reals("TCOORD");
+  const double keys[3][3] = {{0.3, std::sin(0.2), std::cos(0.2)},
+                             {0.2, std::sin(170 * deg), std::cos(170 * deg)},
+                             {0.0, std::sin(-1.2), std::cos(-1.2)}};
+  for (int k = 0; k < 3; ++k)
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(tcoord[3 * (8 + k) + c], keys[k][c], 1e-9) << k;
+  // Four eccentricities, from each key node to its brace's own point, at
+  // the braces' ends at the joint (their first ends).
+  const double* ecc = reals("ECC");
+  const std::int32_t* melecc = ints("MELECC");
+  EXPECT_NEAR(ecc[0], -0.1, 1e-9);
+  EXPECT_NEAR(ecc[9], 0.1, 1e-9);
+  EXPECT_NEAR(ecc[2], std::cos(0.1) - std::cos(0.2), 1e-9);
+  for (int b = 1; b <= 5; ++b) EXPECT_EQ(melecc[2 * (2 + b) - 2], b == 3 ? 0 : (b < 3 ? b : b - 1)) << b;
+  EXPECT_EQ(ints("MEXECC")[3], -4);
+  // The braces now start at their key nodes; the brace records.
+  const std::int32_t* mnpc = ints("MNPC");
+  for (int b = 1; b <= 5; ++b) EXPECT_EQ(mnpc[2 * (2 + b) - 2], b <= 2 ? 9 : (b == 3 ? 11 : 10)) << b;
+  const double* brdata = reals("BRDATA");
+  EXPECT_NEAR(brdata[0], 0.2, 1e-9);               // x0 = 2 x / D
+  EXPECT_NEAR(brdata[5 + 1], 0.2, 1e-9);           // phi0 from the first brace
+  EXPECT_NEAR(brdata[2], (0.8 - 0.02) / 2, 1e-12);  // beta
+  EXPECT_NEAR(brdata[3], 40, 1e-9);                // d/t
+  EXPECT_NEAR(brdata[20 + 1], -1.3, 1e-9);  // brace 3, last in group order
+  EXPECT_EQ(std::vector<std::int32_t>(ints("MBRGRP"), ints("MBRGRP") + 5),
+            (std::vector<std::int32_t>{1, 1, 2, 2, 3}));
+  EXPECT_EQ(reals("SHEDAT")[2], 2.1e5);
 }
 
 TEST_F(JointShellExpansion, JointWithoutChordFailsAtTheAxesStep) {
