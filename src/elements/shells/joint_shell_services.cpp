@@ -188,17 +188,22 @@ void COMNOD(int first, int nbrace, int group, int count, const double* frame,
     ierr = -1;
     return;
   }
-  double mean_x = 0.0, mean_turn = 0.0, angle1 = 0.0;
-  for (int b = first; b < first + count; ++b) {
-    double v[3], w[3];
-    for (int c = 0; c < 3; ++c) v[c] = points[3 * (b - 1) + c] - x0[c];
+  // v turned into the joint frame (mode 1) or back (mode 2).
+  auto turn = [&](double* v, int mode) {
+    double w[3];
     int st = 0;
-    VECTRA(frame, v, w, 3, 3, 1, 1, lpu, st);
+    VECTRA(frame, v, w, 3, 3, 1, mode, lpu, st);
     if (st != 0) {
       return_from(lpu, "COMNOD", "VECTRA");
       ierr = -1;
-      return;
     }
+    return st == 0;
+  };
+  double mean_x = 0.0, mean_turn = 0.0, angle1 = 0.0;
+  for (int b = first; b < first + count; ++b) {
+    double v[3];
+    for (int c = 0; c < 3; ++c) v[c] = points[3 * (b - 1) + c] - x0[c];
+    if (!turn(v, 1)) return;
     const double r = std::sqrt(v[1] * v[1] + v[2] * v[2]);
     if (r < kRadiusLow * radius || r > kRadiusHigh * radius) {
       error_head(lpu, "COMNOD");
@@ -218,14 +223,8 @@ void COMNOD(int first, int nbrace, int group, int count, const double* frame,
   }
   mean_x /= count;
   const double mean_angle = angle1 + mean_turn / count;
-  double k[3] = {mean_x, radius * std::sin(mean_angle), radius * std::cos(mean_angle)}, w[3];
-  int st = 0;
-  VECTRA(frame, k, w, 3, 3, 1, 2, lpu, st);
-  if (st != 0) {
-    return_from(lpu, "COMNOD", "VECTRA");
-    ierr = -1;
-    return;
-  }
+  double k[3] = {mean_x, radius * std::sin(mean_angle), radius * std::cos(mean_angle)};
+  if (!turn(k, 2)) return;
   for (int c = 0; c < 3; ++c) key[c] = k[c] + x0[c];
   for (int b = first; b < first + count; ++b)
     for (int c = 0; c < 3; ++c) eccv[3 * (b - 1) + c] = points[3 * (b - 1) + c] - key[c];

@@ -198,15 +198,8 @@ void BRRING(double beta, double dt_brace, const double* tphi, const double* tx,
   CIRCUL(n, m1c, c1);
   CIRCUL(n, m2c, c2);
   CIRCUL(n, m3c, c3);
-  auto f = m1(fb, n2);
-  auto cm1 = m1(m1c, n), cm2 = m1(m2c, n), cm3 = m1(m3c, n);
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= n; ++j) {
-      f(i, j) = cm1(i, j);
-      f(i, n + j) = cm2(j, i);
-      f(n + i, j) = cm2(i, j);
-      f(n + i, n + j) = cm3(i, j);
-    }
+  // The wall's flexibility has the layout of the chord's point flexibility.
+  FLXASM(n, n2, fb, m1c, m2c, m3c);
   SETRVA(p, n, n2, 0.0);
   auto pm = m1(p, n);
   for (int k = 1; k <= n; ++k) {
