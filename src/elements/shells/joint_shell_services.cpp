@@ -91,8 +91,10 @@ void ADDKEY(int nel, int nshell, int nnp, int nsurnp, std::int32_t* mshebr,
             int& ierr) {
   auto fail = [&] { ierr = -1; };
   if (mxg > kMaxJointGroups) {
-    beyond_room(lpu, "ADDKEY", "Too many brace groups per SHELL joint", 0, mxg, "Limit",
-                kMaxJointGroups);
+    error_head(lpu, "ADDKEY");
+    write_line(lpu, "   Too many brace groups per SHELL joint");
+    write_line(lpu, detail_i10("   MXG                                   : ", mxg));
+    write_line(lpu, detail_i10("   Limit                                 : ", kMaxJointGroups));
     return fail();
   }
   const GroupTable shebr = group_table(mshebr, nshell, mxg);
