@@ -16,7 +16,7 @@
 namespace zanto {
 namespace {
 
-constexpr int kOut = kUnitTerminalOut;
+constexpr int kInductionOut = kUnitTerminalOut;
 
 using RotorInduction = TerminalTest;
 
@@ -42,7 +42,7 @@ TEST_F(RotorInduction, SettlesOnTheMomentumBalance) {
   for (int step = 0; step < 800; ++step) {
     int ierr = 0;
     LOA_2311(w.data(), R, r, phi_deg, lift, 0.0, rho, 0.0, u, 0.0, n, 0.5, u0, 3, 0.0, 1.0, 2.0,
-             kOut, ierr);
+             kInductionOut, ierr);
     ASSERT_EQ(ierr, 0) << step;
   }
   // Column 1 in use, column 2 filtered, column 3 quasi-static: all settled.
@@ -75,7 +75,7 @@ TEST_F(RotorInduction, TipLossAndSkewedWake) {
     const double u[3] = {0, 0, U}, n[3] = {0, 0, 1};
     int ierr = 0;
     LOA_2311(w.data(), R, r, c.phi_deg, L, 0.0, rho, 0.0, u, 0.0, n, 0.1, U, 3, 0.0, 0.0, 1.0,
-             kOut, ierr);
+             kInductionOut, ierr);
     const double phi = c.phi_deg * 0.017453292519943295;
     const double qs = B * L / (4 * M_PI * rho * r * U * c.F);
     EXPECT_NEAR(w[7], -qs * std::sin(phi), 1e-9 * qs) << c.phi_deg;
@@ -85,7 +85,7 @@ TEST_F(RotorInduction, TipLossAndSkewedWake) {
   std::vector<double> w(18, 0.0);
   const double u[3] = {0, 0, U}, n[3] = {0, 0, 1};
   int ierr = 0;
-  LOA_2311(w.data(), R, 20, 30, L, 0.0, rho, 0.0, u, 0.0, n, 0.1, U, 3, 60.0, 1.0, 2.0, kOut,
+  LOA_2311(w.data(), R, 20, 30, L, 0.0, rho, 0.0, u, 0.0, n, 0.1, U, 3, 60.0, 1.0, 2.0, kInductionOut,
            ierr);
   const double factor = 1 + 0.5 * std::tan(M_PI / 6) * 0.5;
   EXPECT_NEAR(w[1], w[4] * factor, 1e-12);
@@ -102,7 +102,7 @@ TEST_F(RotorInduction, EdgeCasesOfAnUpdate) {
   w[2] = 0, w[1] = 0;  // no induced velocity either
   std::vector<double> before = w;
   int ierr = 0;
-  LOA_2311(w.data(), 40, 20, 30, 50, 0, 1.2, 0, still, 0, n, 0.1, 10, 3, 0, 0, 1, kOut, ierr);
+  LOA_2311(w.data(), 40, 20, 30, 50, 0, 1.2, 0, still, 0, n, 0.1, 10, 3, 0, 0, 1, kInductionOut, ierr);
   EXPECT_EQ(ierr, 0);
   before[0] = before[3] = 0.0;
   EXPECT_EQ(w, before);
@@ -112,7 +112,7 @@ TEST_F(RotorInduction, EdgeCasesOfAnUpdate) {
   std::vector<double> z(18, 0.0);
   z[4] = 0.3, z[16] = 0.2;  // W(2,2), W(2,6)
   const double u[3] = {0, 0, 10};
-  LOA_2311(z.data(), 40, 20, 30, 50, 0, 1.2, 0, u, 0, n, 0.0, 10, 3, 0, 0, 1, kOut, ierr);
+  LOA_2311(z.data(), 40, 20, 30, 50, 0, 1.2, 0, u, 0, n, 0.0, 10, 3, 0, 0, 1, kInductionOut, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(z[4], 0.3);
   EXPECT_EQ(z[16], 0.2);
@@ -122,7 +122,7 @@ TEST_F(RotorInduction, EdgeCasesOfAnUpdate) {
 
   // An induced velocity above twice the mean wind fails with the dump.
   std::vector<double> big(18, 0.0);
-  LOA_2311(big.data(), 40, 20, 30, 5e6, 7, 1.2, 0, u, 0, n, 0.1, 10, 3, 0, 0, 1, kOut, ierr);
+  LOA_2311(big.data(), 40, 20, 30, 5e6, 7, 1.2, 0, u, 0, n, 0.1, 10, 3, 0, 0, 1, kInductionOut, ierr);
   EXPECT_EQ(ierr, -1);
   const std::string out = printed();
   EXPECT_EQ(out.rfind("*** ERROR IN LOA_2311 ***, try to move last elemen further away from tip\n"
@@ -139,7 +139,7 @@ TEST_F(RotorInduction, EdgeCasesOfAnUpdate) {
   // A tip element (r = R) has no tip loss left: an infinite induction fails.
   std::vector<double> tip(18, 0.0);
   ierr = 0;
-  LOA_2311(tip.data(), 40, 40, 30, 50, 0, 1.2, 0, u, 0, n, 0.1, 10, 3, 0, 0, 1, kOut, ierr);
+  LOA_2311(tip.data(), 40, 40, 30, 50, 0, 1.2, 0, u, 0, n, 0.1, 10, 3, 0, 0, 1, kInductionOut, ierr);
   EXPECT_EQ(ierr, -1);
   printed();
 }
@@ -162,7 +162,7 @@ TEST_F(RotorInduction, SkewAngle) {
   for (const Case& c : cases) {
     double skew = -1;
     int ierr = 0;
-    LOA_2303(a, neg_a, c.mean, c.v, skew, kOut, ierr);
+    LOA_2303(a, neg_a, c.mean, c.v, skew, kInductionOut, ierr);
     EXPECT_EQ(ierr, 0);
     EXPECT_NEAR(skew, c.skew, 1e-3) << c.v[1];
   }
@@ -170,7 +170,7 @@ TEST_F(RotorInduction, SkewAngle) {
   double skew = 0;
   int ierr = 0;
   const double v[3] = {-10, 1, 0}, mean[3] = {0, 0, 0};
-  LOA_2303(a, neg_a, mean, v, skew, kOut, ierr);
+  LOA_2303(a, neg_a, mean, v, skew, kInductionOut, ierr);
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(printed().rfind("*** ERROR IN LOA_2303   ***\n*** Referance axle points dwnwind\n"
                             "*** Skew_angle :",
@@ -203,7 +203,7 @@ class RotorUpdate : public RotorInduction {
     const double w[11] = {type, -1, ux, 0, 0, 0, 0, 1.225, 0, 11, 10};
     int ierr = 0;
     LOA_2300(0.0, f, 0.1, w, trot, mblade, mpmblade, 1, tblade.data(), mptblade, 1, a, 0.0, 1.225,
-             mnpc, mpmnpc, tcoord, dxwakmax, 3, refs, kOut, ierr);
+             mnpc, mpmnpc, tcoord, dxwakmax, 3, refs, kInductionOut, ierr);
     return ierr;
   }
 };
@@ -248,13 +248,13 @@ TEST_F(RotorUpdate, NothingChangesWithoutUsableWind) {
 TEST(MatrixPrint, LayoutAndRefusal) {
   TerminalCapture cap;
   const double m[4] = {1, 2, 3, 4};
-  MatPri_MN(" T", m, 2, 2, kOut);
+  MatPri_MN(" T", m, 2, 2, kInductionOut);
   EXPECT_EQ(cap.take(),
             " T\n"
             "                1           2\n"
             "    1  1.0000E+00  3.0000E+00\n"
             "    2  2.0000E+00  4.0000E+00\n");
-  MatPri_MN("", m, 1, 24, kOut);
+  MatPri_MN("", m, 1, 24, kInductionOut);
   EXPECT_EQ(cap.take(),
  " *** M & N are too big. Max=24 ***** \n     M    =        1\n"
             "     N    =       24\n");
