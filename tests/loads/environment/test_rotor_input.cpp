@@ -9,6 +9,7 @@
 
 #include "loads/environment/environmental_input.h"
 #include "loads/environment/environmental_options.h"
+#include "loads/environment/wind_section_loads.h"
 #include "support/sizing_deck.h"
 
 namespace zanto {
@@ -344,6 +345,28 @@ TEST_F(RotorInput, HubHeightOfTheWindProfiles) {
   wilopr[10] = 1;
   EXPECT_EQ(hub(), 0);
   EXPECT_EQ(wilopr[10], 1.0);
+}
+
+TEST(BladeRecordWords, FiltersKeepSkewAngleAndFreeWind) {
+  // The structural-velocity filters of the two load points keep their
+  // axial components in words 97 and 98, so that the skew angle (word 64)
+  // and the point-2 free wind (word 88) stay as written.
+  const double t[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  const double vs[3] = {1, 2, 3};
+  for (int lpoint : {1, 2}) {
+    R blade(100, 0.0);
+    blade[63] = 12.5, blade[87] = 3.25;
+    double filtered[3];
+    int st = 0;
+    LOA_2015(vs, filtered, blade.data(), 0.0, 0.0, t, lpoint, 0, st);
+    ASSERT_EQ(st, 0);
+    EXPECT_EQ(blade[63], 12.5) << lpoint;
+    EXPECT_EQ(blade[87], 3.25) << lpoint;
+    EXPECT_EQ(blade[lpoint == 1 ? 96 : 97], 1.0) << lpoint;
+    const int y = lpoint == 1 ? 65 : 89;
+    EXPECT_EQ((R{blade[y - 1], blade[y]}), (R{2, 3})) << lpoint;
+    EXPECT_EQ((R{filtered[0], filtered[1], filtered[2]}), (R{1, 2, 3})) << lpoint;
+  }
 }
 
 }  // namespace
