@@ -19,6 +19,7 @@
 #include "base/message_store.h"
 #include "base/views.h"
 #include "loads/environment/ice_load_input.h"
+#include "numerics/dense_inversion.h"
 #include "model/plane_axes.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -43,12 +44,13 @@ bool ice_drift_frame(double vx, double vy, double* t, int lpu) {
   return st == 0;
 }
 
-// T * v, T 3 x 3 column-major (rows the local axes), and T^T * v.
-void ice_mul(const double* t, const double* v, double* out) {
-  for (int i = 0; i < 3; ++i) out[i] = t[i] * v[0] + t[i + 3] * v[1] + t[i + 6] * v[2];
-}
-void ice_mul_t(const double* t, const double* v, double* out) {
-  for (int j = 0; j < 3; ++j) out[j] = t[3 * j] * v[0] + t[3 * j + 1] * v[1] + t[3 * j + 2] * v[2];
+// out := T v (itrans 1) or T^T v (itrans 2), T 3 x 3 column-major (rows
+// the local axes).
+void ice_turn(const double* t, const double* v, double* out, int itrans) {
+  double work[3];
+  for (int i = 0; i < 3; ++i) out[i] = v[i];
+  std::int32_t st = 0;
+  VECTRA(t, out, work, 3, 3, 1, itrans, 0, st);
 }
 
 double* ice_contact_record(double* elicehit, int e, int mxelice) {
@@ -96,7 +98,7 @@ void LOA_3013(const double* ice, const double* upper, const double* lower, doubl
   }
   const double d[3] = {upper[0] - lower[0], upper[1] - lower[1], upper[2] - lower[2]};
   double dl[3];
-  ice_mul(t, d, dl);
+  ice_turn(t, d, dl, 1);
   theta = std::atan2(dl[2], dl[0]);
 }
 
@@ -181,7 +183,7 @@ void LOA_3021(const double* ice, const double* v, double* u, double* ud, int lpu
     ierr = -1;
     return;
   }
-  ice_mul(t, u, ud);
+  ice_turn(t, u, ud, 1);
 }
 
 void LOA_3130(const double* g, const double* tm, double* z, const double* speeds,
@@ -308,7 +310,7 @@ void LOA_3020(int e, double* ice, const double* v, int mxelice, double* elicehit
     return;
   }
   double ul[3];
-  ice_mul(t, u, ul);
+  ice_turn(t, u, ul, 1);
   const double speed = std::sqrt(ul[0] * ul[0] + ul[1] * ul[1] + ul[2] * ul[2]);
   const double uperp = std::sqrt(ul[1] * ul[1] + ul[2] * ul[2]);
   if (uperp < 1e-12) return;
@@ -324,7 +326,7 @@ void LOA_3020(int e, double* ice, const double* v, int mxelice, double* elicehit
   const double ds = c(9) - c(8);
   const double local[3] = {0.0, p * ul[1] / uperp * ds * width, p * ul[2] / uperp * ds * width};
   double global[3];
-  ice_mul_t(t, local, global);
+  ice_turn(t, local, global, 2);
   for (int i = 0; i < 3; ++i) {
     f[i] = f[3 + i] = global[i];
     c(5 + i) = ds > 1e-12 ? c(17) * global[i] : 0.0;

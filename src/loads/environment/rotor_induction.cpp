@@ -11,6 +11,7 @@
 #include "base/message_store.h"
 #include "base/views.h"
 #include "loads/environment/wind_field.h"
+#include "numerics/dense_inversion.h"
 #include "model/geometric_measures.h"
 #include "model/member_axes.h"
 #include "platform/edit.h"
@@ -26,12 +27,13 @@ constexpr double kInductionDegPerRad = 180.0 / 3.14159;
 constexpr double kInductionRadPerDeg = 0.017453292519943295;
 constexpr double kInductionPi = 3.141592653589793;
 
-// T * v and T^T * v for T 3 x 3 column-major (rows the element axes).
-void induction_mul(const double* t, const double* v, double* out) {
-  for (int i = 0; i < 3; ++i) out[i] = t[i] * v[0] + t[i + 3] * v[1] + t[i + 6] * v[2];
-}
-void induction_mul_t(const double* t, const double* v, double* out) {
-  for (int j = 0; j < 3; ++j) out[j] = t[3 * j] * v[0] + t[3 * j + 1] * v[1] + t[3 * j + 2] * v[2];
+// out := T v (itrans 1) or T^T v (itrans 2), T 3 x 3 column-major (rows
+// the local axes).
+void induction_turn(const double* t, const double* v, double* out, int itrans) {
+  double work[3];
+  for (int i = 0; i < 3; ++i) out[i] = v[i];
+  std::int32_t st = 0;
+  VECTRA(t, out, work, 3, 3, 1, itrans, 0, st);
 }
 double induction_dot(const double* a, const double* b) {
   return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
@@ -122,7 +124,7 @@ void LOA_2305(const double* a, double, const double*, const double* hub, double,
               const double* free_wind, double& dx, double& flow, double& skew_local, double* n,
               double& gamma, int lpu, int& ierr) {
   double tl[3];
-  induction_mul(t, neg_a, tl);
+  induction_turn(t, neg_a, tl, 1);
   tl[0] = 0.0;
   const double u[3] = {0.0, rel_local[1], rel_local[2]};
   flow = (kInductionRightAngle - induction_angle(u, tl)) * kInductionDegPerRad;
@@ -149,7 +151,7 @@ void LOA_2305(const double* a, double, const double*, const double* hub, double,
   }
   const double d[3] = {q[0] - hub[0], q[1] - hub[1], q[2] - hub[2]};
   dx = frame[0] * d[0] + frame[3] * d[1] + frame[6] * d[2];
-  induction_mul(t, a, n);
+  induction_turn(t, a, n, 1);
   const double ey[3] = {0.0, 1.0, 0.0};
   gamma = (kInductionRightAngle - induction_angle(n, ey)) * kInductionDegPerRad;
 }
@@ -289,7 +291,7 @@ void LOA_2300(double time, const double* f, double dt, const double* w, const do
     dxwakmax = std::max(dxwakmax, dx);
     dx = std::clamp(dx, -xm, xm);
     double u[3];
-    induction_mul(t, word(47), u);
+    induction_turn(t, word(47), u, 1);
     if (u0 < 0.001) return;
     LOA_2311(word(22), b[0], b[1], flow, b[10], b[9], rho, cone, u, gamma, n, dt, u0, nblade, skew,
              dx, xm, lpu, st);
@@ -298,7 +300,7 @@ void LOA_2300(double time, const double* f, double dt, const double* w, const do
       induction_store(lpu, Edit(" Blade Elem No : ").i(k, 6).str());
       return;
     }
-    induction_mul_t(t, word(22), word(6));
+    induction_turn(t, word(22), word(6), 2);
     *word(40) = flow;
     *word(41) = dx;
     *word(64) = skew;
