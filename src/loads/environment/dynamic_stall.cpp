@@ -73,9 +73,7 @@ void LOA_2402(int& n, const double* alpha, const double* cl, double* cl_inv, dou
   for (int i = 1; i < n; ++i) {
     if (a(i + 1) != alpha0) slope = std::max(slope, c(i + 1) / (a(i + 1) - alpha0));
   }
-  auto attached = [&](int i) {
-    return std::fabs(c(i)) > std::fabs((a(i) - alpha0) * slope / 4.0);
-  };
+  auto attached = [&](int i) { return std::fabs(c(i)) > std::fabs((a(i) - alpha0) * slope / 4.0); };
   int i1 = 0;
   for (int i = 1; i <= n && i1 == 0; ++i) {
     if (attached(i)) i1 = i;

@@ -30,8 +30,7 @@ void LOA_2402(int& n, const double* alpha, const double* cl, double* cl_inv, dou
 // All ncol columns of a row table (n rows of a key and ncol values, keys
 // ascending) at key x: linear between the rows around x, extended from the
 // two end rows beyond them; n = 0 gives zeros, n = 1 its row.
-void Tab_RowInt(double x, const double* table, int n, int ncol, double* values, int lpu,
-                int& ierr);
+void Tab_RowInt(double x, const double* table, int n, int ncol, double* values, int lpu, int& ierr);
 
 // One time step of the separation lag model at angle alpha (degrees) for the
 // coefficient record `coef` of a blade section: the separation value follows

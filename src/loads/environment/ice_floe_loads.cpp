@@ -19,8 +19,8 @@
 #include "base/message_store.h"
 #include "base/views.h"
 #include "loads/environment/ice_load_input.h"
-#include "numerics/dense_inversion.h"
 #include "model/plane_axes.h"
+#include "numerics/dense_inversion.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 
@@ -130,8 +130,9 @@ void LOA_3011(const double* ice, const double* x, double* c, int lpu, int& ierr)
   double s2 = span > 1e-6 ? 1.0 - (z_max - z_top) / span : 1.0;
   if (s1 < 0.0) s1 = 0.0;
   if (s2 < 0.0) s2 = 1.0;
-  const double le = std::sqrt((x2[0] - x1[0]) * (x2[0] - x1[0]) + (x2[1] - x1[1]) * (x2[1] - x1[1]) +
-                              (x2[2] - x1[2]) * (x2[2] - x1[2]));
+  const double le =
+      std::sqrt((x2[0] - x1[0]) * (x2[0] - x1[0]) + (x2[1] - x1[1]) * (x2[1] - x1[1]) +
+                (x2[2] - x1[2]) * (x2[2] - x1[2]));
   double theta = 0.0;
   int st = 0;
   LOA_3013(ice, upper, lower, theta, lpu, st);
@@ -186,8 +187,8 @@ void LOA_3021(const double* ice, const double* v, double* u, double* ud, int lpu
   ice_turn(t, u, ud, 1);
 }
 
-void LOA_3130(const double* g, const double* tm, double* z, const double* speeds,
-              const double* pen, double& p3, int lpu, int& ierr) {
+void LOA_3130(const double* g, const double* tm, double* z, const double* speeds, const double* pen,
+              double& p3, int lpu, int& ierr) {
   (void)lpu;
   (void)ierr;
   auto Z = v1(z);
@@ -266,8 +267,8 @@ void LOA_3130(const double* g, const double* tm, double* z, const double* speeds
   Z(3) = n;
 }
 
-void LOA_3100(const double* g, const double* tm, double* z, const double* speeds,
-              const double* pen, double& p, int lpu, int& ierr) {
+void LOA_3100(const double* g, const double* tm, double* z, const double* speeds, const double* pen,
+              double& p, int lpu, int& ierr) {
   auto T = v1(tm);
   const double h = g[2], f = g[3];
   p = 0.0;
@@ -392,7 +393,8 @@ void Ice_Reset(double* ice, double* elicehit, int mxelice, int nel, const std::i
     w(24 + i) = drifting ? w(11 + i) : 0.0;
   }
   for (int i = 27; i <= 35; ++i) w(i) = 0.0;
-  if (nel > 0 && mxelice > 0) std::fill_n(elicehit, static_cast<std::ptrdiff_t>(nel) * mxelice, 0.0);
+  if (nel > 0 && mxelice > 0)
+    std::fill_n(elicehit, static_cast<std::ptrdiff_t>(nel) * mxelice, 0.0);
   if (nint(w(kIceRandomFlag)) == 1) g_ice_random_state = nint(w(kIceRandomKept));
 }
 

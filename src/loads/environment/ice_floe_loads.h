@@ -50,13 +50,13 @@ void LOA_3021(const double* ice, const double* v, double* u, double* ud, int lpu
 // for the geometry g (1/diameter, angle, h, width f, contact length, f times
 // the thickness length), the zone state z (ELICEHIT from word 51), the
 // speeds (|u|, u across, u along the element) and the penetrations pen(2).
-void LOA_3100(const double* g, const double* tm, double* z, const double* speeds,
-              const double* pen, double& p, int lpu, int& ierr);
+void LOA_3100(const double* g, const double* tm, double* z, const double* speeds, const double* pen,
+              double& p, int lpu, int& ierr);
 // The zone model: the mean zone pressure p3 (MPa) of the zones of width
 // T2 h across the contact width, each loading with the penetration and
 // failing at a random strength.
-void LOA_3130(const double* g, const double* tm, double* z, const double* speeds,
-              const double* pen, double& p3, int lpu, int& ierr);
+void LOA_3130(const double* g, const double* tm, double* z, const double* speeds, const double* pen,
+              double& p3, int lpu, int& ierr);
 // The force on the floe (words 30-32 minus the element forces of the k
 // elements in contact) plus the water drag of the drift on it.
 void Ice_FloeMotion(double* ice, const double* elicehit, int mxelice, int nel, double* force,

@@ -95,7 +95,8 @@ void Pro_IceLoad(const double* rwa, const std::int32_t* ifirst, const std::int32
       const int mat = idmat >= 1 ? IPOSIN(idmat, mexmat, nma) : 0;
       if (mat == 0) return refuse("   Nonexsisting Material ID              : ", idmat);
       const int type = r.iv(2), shape = r.iv(5);
-      if (type != 1 && type != 2) return refuse("   Illegal Load Type                     : ", type);
+      if (type != 1 && type != 2)
+        return refuse("   Illegal Load Type                     : ", type);
       if (shape != 1 && shape != 2) {
         return refuse("   Illegal Ice Shape                     : ", shape);
       }

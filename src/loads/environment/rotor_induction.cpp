@@ -11,9 +11,9 @@
 #include "base/message_store.h"
 #include "base/views.h"
 #include "loads/environment/wind_field.h"
-#include "numerics/dense_inversion.h"
 #include "model/geometric_measures.h"
 #include "model/member_axes.h"
+#include "numerics/dense_inversion.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 
@@ -72,8 +72,8 @@ void MatPri_MN(std::string_view title, const double* a, int m, int n, int unit) 
   }
 }
 
-void LOA_2301(const double* a, double cone, const double* v, double r, double* neg_a,
-              double* frame, double& xg, int lpu, int& ierr) {
+void LOA_2301(const double* a, double cone, const double* v, double r, double* neg_a, double* frame,
+              double& xg, int lpu, int& ierr) {
   for (int i = 0; i < 3; ++i) neg_a[i] = -a[i];
   const double gamma = induction_angle(v, neg_a);
   xg = std::fabs(r * std::cos(cone * 3.14159 / 180.0) * std::cos(kInductionRightAngle - gamma));
@@ -134,11 +134,9 @@ void LOA_2305(const double* a, double, const double*, const double* hub, double,
   skew_local = induction_angle(p, neg_a) * kInductionDegPerRad;
   if (std::fabs(skew_local) > 90.0) {
     unit_write_line(kUnitTerminalOut, Edit(" Skew_Ang > 90: ").f(skew_local, 12, 4).str());
-    unit_write_line(kUnitTerminalOut, Edit(" ReversN      : ")
-                                          .f(neg_a[0], 12, 4)
-                                          .f(neg_a[1], 12, 4)
-                                          .f(neg_a[2], 12, 4)
-                                          .str());
+    unit_write_line(
+        kUnitTerminalOut,
+        Edit(" ReversN      : ").f(neg_a[0], 12, 4).f(neg_a[1], 12, 4).f(neg_a[2], 12, 4).str());
     unit_write_line(kUnitTerminalOut,
                     Edit(" WRes         : ").f(p[0], 12, 4).f(p[1], 12, 4).f(p[2], 12, 4).str());
     if (p[0] > 10.0) {
@@ -176,13 +174,12 @@ void LOA_2311(double* w, double rotor_r, double r, double flow, double lift, dou
   const double B = nblade;
   double fprandtl = 1.0;
   if (std::sin(phi) >= sp(0.01)) {
-    fprandtl = 0.6366197723675814 *
-               std::acos(std::exp(-(B / 2.0) * (rotor_r - r) / (r * std::sin(phi))));
+    fprandtl =
+        0.6366197723675814 * std::acos(std::exp(-(B / 2.0) * (rotor_r - r) / (r * std::sin(phi))));
   }
   const double vpp[3] = {u[0], u[1] + fg * d * n[1], u[2] + fg * d * n[2]};
-  const double denom =
-      4.0 * kInductionPi * rho * r * std::cos(cone_r) * std::sqrt(induction_dot(vpp, vpp)) *
-      fprandtl;
+  const double denom = 4.0 * kInductionPi * rho * r * std::cos(cone_r) *
+                       std::sqrt(induction_dot(vpp, vpp)) * fprandtl;
   const double wt = -B * lift * std::sin(phi) / denom;
   const double wn = -B * lift * std::cos(phi) / denom;
   W(2, 3) = wt * std::cos(gam) - wn * std::sin(gam);
@@ -216,25 +213,28 @@ void LOA_2311(double* w, double rotor_r, double r, double flow, double lift, dou
   induction_store(lpu, "*** ERROR IN LOA_2311 ***, try to move last elemen further away from tip");
   unit_write_line(lpu, "======== Input Parameters=======");
   const std::pair<const char*, double> inputs[] = {
-      {" rRotor      : ", r},        {" R           : ", rotor_r}, {" Flow_Ang    : ", flow},
-      {" ForceL      : ", lift},     {" ForceD      : ", drag},    {" RhoAir      : ", rho},
-      {" ThetaCon    : ", cone},     {" GlobWind(1) : ", u[0]},    {" GlobWind(2) : ", u[1]},
-      {" GlobWind(3) : ", u[2]},     {" Gamma       : ", gamma},   {" rNorm   (1) : ", n[0]},
-      {" rNorm   (2) : ", n[1]},     {" rNorm   (3) : ", n[2]},    {" dTime       : ", dt},
-      {" Umean       : ", u0},       {" Nblades     : ", B},       {" Skew_Angle  : ", skew},
-      {" X_Point     : ", dx},       {" X_Peak      : ", xm}};
+      {" rRotor      : ", r},    {" R           : ", rotor_r}, {" Flow_Ang    : ", flow},
+      {" ForceL      : ", lift}, {" ForceD      : ", drag},    {" RhoAir      : ", rho},
+      {" ThetaCon    : ", cone}, {" GlobWind(1) : ", u[0]},    {" GlobWind(2) : ", u[1]},
+      {" GlobWind(3) : ", u[2]}, {" Gamma       : ", gamma},   {" rNorm   (1) : ", n[0]},
+      {" rNorm   (2) : ", n[1]}, {" rNorm   (3) : ", n[2]},    {" dTime       : ", dt},
+      {" Umean       : ", u0},   {" Nblades     : ", B},       {" Skew_Angle  : ", skew},
+      {" X_Point     : ", dx},   {" X_Peak      : ", xm}};
   for (const auto& [label, value] : inputs) unit_write_line(lpu, induction_value(label, value));
   MatPri_MN(" W                   .", w, 3, 6, lpu);
   const std::pair<const char*, double> mids[] = {
-      {" vprimey     : ", vp[1]},   {" vprimez     : ", vp[2]},   {" absvprime   : ", absvp},
+      {" vprimey     : ", vp[1]},    {" vprimez     : ", vp[2]},   {" absvprime   : ", absvp},
       {" fprandtl    : ", fprandtl}, {" denom       : ", denom},   {" wt_qs       : ", wt},
-      {" wn_qs       : ", wn},      {" w(2,3)      : ", W(2, 3)}, {" w(3,3)      : ", W(3, 3)}};
+      {" wn_qs       : ", wn},       {" w(2,3)      : ", W(2, 3)}, {" w(3,3)      : ", W(3, 3)}};
   for (const auto& [label, value] : mids) unit_write_line(lpu, induction_value(label, value));
   for (int i = 2; i <= 3; ++i) {
     unit_write_line(lpu, i == 2 ? " Y-Component calc:" : " Z-Component calc:");
     const std::pair<const char*, double> comps[] = {
-        {" axfac       : ", a},       {" tau1        : ", tau1},    {" tau2        : ", tau2},
-        {" wtilde      : ", trace[i - 2][0]}, {i == 2 ? " w(2,4)      : " : " w(3,4)      : ", W(i, 4)},
+        {" axfac       : ", a},
+        {" tau1        : ", tau1},
+        {" tau2        : ", tau2},
+        {" wtilde      : ", trace[i - 2][0]},
+        {i == 2 ? " w(2,4)      : " : " w(3,4)      : ", W(i, 4)},
         {i == 2 ? " w(2,5)      : " : " w(3,5)      : ", W(i, 5)},
         {i == 2 ? " w(2,6)      : " : " w(3,6)      : ", W(i, 6)}};
     for (const auto& [label, value] : comps) unit_write_line(lpu, induction_value(label, value));
@@ -242,11 +242,10 @@ void LOA_2311(double* w, double rotor_r, double r, double flow, double lift, dou
 }
 
 void LOA_2300(double time, const double* f, double dt, const double* w, const double* trot,
-              const std::int32_t* mblade, const std::int32_t* mpmblade, int nblade,
-              double* tblade, const std::int32_t* mptblade, int nbladelm, const double* a,
-              double cone, double rho, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
-              const double* tcoord, double& dxwakmax, int hub, const std::int32_t* refs, int lpu,
-              int& ierr) {
+              const std::int32_t* mblade, const std::int32_t* mpmblade, int nblade, double* tblade,
+              const std::int32_t* mptblade, int nbladelm, const double* a, double cone, double rho,
+              const std::int32_t* mnpc, const std::int32_t* mpmnpc, const double* tcoord,
+              double& dxwakmax, int hub, const std::int32_t* refs, int lpu, int& ierr) {
   if (nint(w[0]) != 21 || nbladelm < 1) return;
   auto fail = [&]() {
     induction_store(lpu, "*** ERROR IN LOA_2300 ***");

@@ -20,19 +20,18 @@ namespace zanto {
 // every blade element. Failure: "*** ERROR IN LOA_2300 ***" in the message
 // store, ierr -1.
 void LOA_2300(double time, const double* f, double dt, const double* w, const double* trot,
-              const std::int32_t* mblade, const std::int32_t* mpmblade, int nblade,
-              double* tblade, const std::int32_t* mptblade, int nbladelm, const double* a,
-              double cone, double rho, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
-              const double* tcoord, double& dxwakmax, int hub, const std::int32_t* refs, int lpu,
-              int& ierr);
+              const std::int32_t* mblade, const std::int32_t* mpmblade, int nblade, double* tblade,
+              const std::int32_t* mptblade, int nbladelm, const double* a, double cone, double rho,
+              const std::int32_t* mnpc, const std::int32_t* mpmnpc, const double* tcoord,
+              double& dxwakmax, int hub, const std::int32_t* refs, int lpu, int& ierr);
 
 // The rotor quantities of one update: neg_a = -a; the wind frame (3 x 3,
 // column-major, first row along the hub wind v); xg the largest downwind
 // offset of a blade tip of radius r in the oblique flow,
 // |r cos(cone) cos(90 deg - angle(v, -a))|. A frame that cannot be built
 // fails: "*** ERROR IN LOA_2301 ***".
-void LOA_2301(const double* a, double cone, const double* v, double r, double* neg_a,
-              double* frame, double& xg, int lpu, int& ierr);
+void LOA_2301(const double* a, double cone, const double* v, double r, double* neg_a, double* frame,
+              double& xg, int lpu, int& ierr);
 
 // The mean of the induced velocities (TBLADE words 6 to 8) of the reference
 // blade elements refs(1..nblade); a blade without one (0) adds nothing.
@@ -51,11 +50,10 @@ void LOA_2303(const double* a, const double* neg_a, const double* mean, const do
 // its centre q from the hub in the wind frame, the rotor axis n in element
 // axes and its angle gamma (degrees) to the element's y axis.
 void LOA_2305(const double* a, double cone, const double* v, const double* hub, double r,
-              const double* neg_a, const double* q, const double* rel_global,
-              const double* frame, const double* t, const double* induced,
-              const double* abs_wind, const double* rel_local, const double* free_wind,
-              double& dx, double& flow, double& skew_local, double* n, double& gamma, int lpu,
-              int& ierr);
+              const double* neg_a, const double* q, const double* rel_global, const double* frame,
+              const double* t, const double* induced, const double* abs_wind,
+              const double* rel_local, const double* free_wind, double& dx, double& flow,
+              double& skew_local, double* n, double& gamma, int lpu, int& ierr);
 
 // One induction step of a blade element: w the 3 x 6 state (column-major);
 // lift (and drag, only reported) per unit length; u the free wind in element

@@ -103,11 +103,11 @@ struct BladeTables {
   int nblade, nbladelm, npmblade, nptblade;
 };
 
-bool read_blade_elements(const double* rwa, const std::int32_t* ifirst,
-                         const std::int32_t* ilast, int nel, const std::int32_t* melex,
-                         const std::int32_t* melgeo, const std::int32_t* msutyp,
-                         const double* tsugeo, int mxgepr, const BladeTables& t,
-                         std::array<int, kRotorRefSlots + 1>& ref, RotorInputErrors& err) {
+bool read_blade_elements(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
+                         int nel, const std::int32_t* melex, const std::int32_t* melgeo,
+                         const std::int32_t* msutyp, const double* tsugeo, int mxgepr,
+                         const BladeTables& t, std::array<int, kRotorRefSlots + 1>& ref,
+                         RotorInputErrors& err) {
   auto mpm = v1(t.mpmblade);
   auto mpt = v1(t.mptblade);
   mpm(1) = 1;
@@ -278,15 +278,15 @@ void Pro_MillDat(const double* rwa, const std::int32_t* ifirst, const std::int32
                  const std::int32_t* melex, const std::int32_t* melgeo, int nnp,
                  const std::int32_t* mnpex, const std::int32_t* msutyp, const double* tsugeo,
                  int mxgepr, std::int32_t* mblade, std::int32_t* mpmblade, int nblade,
-                 double* tblade, std::int32_t* mptblade, int nbladelm, int npmblade,
-                 int nptblade, std::int32_t* mel2blad, double* wmilldat, int mxmillpr,
-                 int iroterr, int ncontrol, int mxctrlpr, double* ctrldata, int lpu, int& ierr) {
+                 double* tblade, std::int32_t* mptblade, int nbladelm, int npmblade, int nptblade,
+                 std::int32_t* mel2blad, double* wmilldat, int mxmillpr, int iroterr, int ncontrol,
+                 int mxctrlpr, double* ctrldata, int lpu, int& ierr) {
   RotorInputErrors err{lpu, ierr};
-  const BladeTables t{mblade, mpmblade, tblade, mptblade, mel2blad,
+  const BladeTables t{mblade, mpmblade, tblade,   mptblade, mel2blad,
                       nblade, nbladelm, npmblade, nptblade};
   std::array<int, kRotorRefSlots + 1> ref{};
-  if (nbladelm >= 1 && !read_blade_elements(rwa, ifirst, ilast, nel, melex, melgeo, msutyp,
-                                            tsugeo, mxgepr, t, ref, err)) {
+  if (nbladelm >= 1 && !read_blade_elements(rwa, ifirst, ilast, nel, melex, melgeo, msutyp, tsugeo,
+                                            mxgepr, t, ref, err)) {
     return;
   }
 
@@ -329,8 +329,9 @@ void Pro_MillDat(const double* rwa, const std::int32_t* ifirst, const std::int32
     int word;
     std::string_view name;
   };
-  constexpr Needed needed[] = {{2, "Coords"}, {8, "TowerElm"}, {9, "Cd"},      {10, "Diameter"},
-                               {11, "ConeAngl"}, {12, "RotorNor"}, {13, "HUB_Node"}};
+  constexpr Needed needed[] = {{2, "Coords"},    {8, "TowerElm"},  {9, "Cd"},
+                               {10, "Diameter"}, {11, "ConeAngl"}, {12, "RotorNor"},
+                               {13, "HUB_Node"}};
   int missing = 0;
   for (const Needed& q : needed) {
     if (rotor_given(w(q.word))) continue;

@@ -178,12 +178,12 @@ TEST(RowTable, Interpolation) {
     double a, b;
   };
   const Case cases[] = {
-      {1.0, 3, 2, 15},    // interior
-      {2.0, 3, 3, 20},    // on a key
-      {5.0, 3, 9, -10},   // beyond the last key: rows 2 and 3 extended
-      {-2.0, 3, -1, 0},   // before the first: rows 1 and 2 extended
-      {9.0, 1, 1, 10},    // one row
-      {9.0, 0, 0, 0},     // none
+      {1.0, 3, 2, 15},   // interior
+      {2.0, 3, 3, 20},   // on a key
+      {5.0, 3, 9, -10},  // beyond the last key: rows 2 and 3 extended
+      {-2.0, 3, -1, 0},  // before the first: rows 1 and 2 extended
+      {9.0, 1, 1, 10},   // one row
+      {9.0, 0, 0, 0},    // none
   };
   for (const Case& c : cases) {
     double v[2] = {-1, -1};

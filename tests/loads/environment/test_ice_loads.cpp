@@ -45,8 +45,8 @@ class IceInput : public SizingDeck {
     Pro_IceLoad(rwa(), first(), last(), 2, mexloa, 0, 4, 5, 3, mpmpiclo.data(), mpiceloa.data(),
                 ticeload.data(), 2, kElIce, elicehit.data(), mgetyp.data(), tcrgeo.data(), 6,
                 mnpex.data(), melex.data(), mexgeo.data(), tcoord.data(), mnpc.data(),
-                mpmnpc.data(), nboun.data(), mexmat, 2, meltyp.data(), melgeo.data(),
-                melmat.data(), kPrint, st);
+                mpmnpc.data(), nboun.data(), mexmat, 2, meltyp.data(), melgeo.data(), melmat.data(),
+                kPrint, st);
     return st;
   }
   double t(int w) const { return ticeload[static_cast<std::size_t>(w - 1)]; }
@@ -113,8 +113,7 @@ TEST_F(IceInput, Refusals) {
     std::string lines;
   };
   const Case cases[] = {
-      {"ICELOAD 101 1 7 0 1 0 0 0 10\n",
-       star + "   Too few parameters given      :          9\n"},
+      {"ICELOAD 101 1 7 0 1 0 0 0 10\n", star + "   Too few parameters given      :          9\n"},
       // A drifting floe needs its drift and mass.
       {"ICELOAD 101 2 7 0 1 0 0 0 10 1 0.5 0 0\n",
        star + "   Too few parameters given      :         13\n"},
@@ -152,10 +151,10 @@ class IceFloe : public TerminalTest {
 
   void SetUp() override {
     ice_random_state() = 0;
-    ice[0] = 2, ice[1] = 1, ice[3] = 1;   // type, material, shape
-    ice[7] = 10, ice[8] = 1;              // D, h
-    ice[10] = 1.0;                        // drift along x
-    ice[13] = 1e6;                        // mass
+    ice[0] = 2, ice[1] = 1, ice[3] = 1;  // type, material, shape
+    ice[7] = 10, ice[8] = 1;             // D, h
+    ice[10] = 1.0;                       // drift along x
+    ice[13] = 1e6;                       // mass
     centre(-4.9, 0, 0);
     velocity(1.0, 0.0);
   }
@@ -189,10 +188,10 @@ TEST_F(IceFloe, ContactGeometry) {
   EXPECT_NEAR(c(8), 0.475, 1e-12);
   EXPECT_NEAR(c(9), 0.525, 1e-12);
   EXPECT_NEAR(c(10), 1.0, 1e-12);
-  EXPECT_EQ(c(11), 1.0);               // node 1 is the lower one
-  EXPECT_NEAR(c(12), 1.0, 1e-12);      // h / |sin theta|
+  EXPECT_EQ(c(11), 1.0);           // node 1 is the lower one
+  EXPECT_NEAR(c(12), 1.0, 1e-12);  // h / |sin theta|
   EXPECT_EQ(c(17), 20.0);
-  EXPECT_NEAR(c(31), 0.1, 1e-12);      // penetration of the lower node
+  EXPECT_NEAR(c(31), 0.1, 1e-12);  // penetration of the lower node
   // A second contact counts on.
   EXPECT_EQ(hit(st), 1);
   EXPECT_EQ(c(1), 2.0);

@@ -85,8 +85,8 @@ TEST_F(RotorInduction, TipLossAndSkewedWake) {
   std::vector<double> w(18, 0.0);
   const double u[3] = {0, 0, U}, n[3] = {0, 0, 1};
   int ierr = 0;
-  LOA_2311(w.data(), R, 20, 30, L, 0.0, rho, 0.0, u, 0.0, n, 0.1, U, 3, 60.0, 1.0, 2.0, kInductionOut,
-           ierr);
+  LOA_2311(w.data(), R, 20, 30, L, 0.0, rho, 0.0, u, 0.0, n, 0.1, U, 3, 60.0, 1.0, 2.0,
+           kInductionOut, ierr);
   const double factor = 1 + 0.5 * std::tan(M_PI / 6) * 0.5;
   EXPECT_NEAR(w[1], w[4] * factor, 1e-12);
   EXPECT_NEAR(w[2], w[5] * factor, 1e-12);
@@ -102,7 +102,8 @@ TEST_F(RotorInduction, EdgeCasesOfAnUpdate) {
   w[2] = 0, w[1] = 0;  // no induced velocity either
   std::vector<double> before = w;
   int ierr = 0;
-  LOA_2311(w.data(), 40, 20, 30, 50, 0, 1.2, 0, still, 0, n, 0.1, 10, 3, 0, 0, 1, kInductionOut, ierr);
+  LOA_2311(w.data(), 40, 20, 30, 50, 0, 1.2, 0, still, 0, n, 0.1, 10, 3, 0, 0, 1, kInductionOut,
+           ierr);
   EXPECT_EQ(ierr, 0);
   before[0] = before[3] = 0.0;
   EXPECT_EQ(w, before);
@@ -122,7 +123,8 @@ TEST_F(RotorInduction, EdgeCasesOfAnUpdate) {
 
   // An induced velocity above twice the mean wind fails with the dump.
   std::vector<double> big(18, 0.0);
-  LOA_2311(big.data(), 40, 20, 30, 5e6, 7, 1.2, 0, u, 0, n, 0.1, 10, 3, 0, 0, 1, kInductionOut, ierr);
+  LOA_2311(big.data(), 40, 20, 30, 5e6, 7, 1.2, 0, u, 0, n, 0.1, 10, 3, 0, 0, 1, kInductionOut,
+           ierr);
   EXPECT_EQ(ierr, -1);
   const std::string out = printed();
   EXPECT_EQ(out.rfind("*** ERROR IN LOA_2311 ***, try to move last elemen further away from tip\n"
@@ -131,15 +133,16 @@ TEST_F(RotorInduction, EdgeCasesOfAnUpdate) {
                       0),
             0u)
       << out;
-  for (const char* line : {" ForceD      :   7.000000E+00\n", " W                   .\n",
-                           " Y-Component calc:\n", " w(2,6)      : ", " Z-Component calc:\n",
-                           " w(3,6)      : "}) {
+  for (const char* line :
+       {" ForceD      :   7.000000E+00\n", " W                   .\n", " Y-Component calc:\n",
+        " w(2,6)      : ", " Z-Component calc:\n", " w(3,6)      : "}) {
     EXPECT_NE(out.find(line), std::string::npos) << line;
   }
   // A tip element (r = R) has no tip loss left: an infinite induction fails.
   std::vector<double> tip(18, 0.0);
   ierr = 0;
-  LOA_2311(tip.data(), 40, 40, 30, 50, 0, 1.2, 0, u, 0, n, 0.1, 10, 3, 0, 0, 1, kInductionOut, ierr);
+  LOA_2311(tip.data(), 40, 40, 30, 50, 0, 1.2, 0, u, 0, n, 0.1, 10, 3, 0, 0, 1, kInductionOut,
+           ierr);
   EXPECT_EQ(ierr, -1);
   printed();
 }
@@ -193,10 +196,10 @@ class RotorUpdate : public RotorInduction {
   std::vector<double> tblade = std::vector<double>(100, 0.0);
 
   void SetUp() override {
-    tblade[0] = 40, tblade[1] = 10;                     // R, r
-    tblade[10] = 50, tblade[9] = 5;                     // lift, drag
-    tblade[12] = 0, tblade[13] = 3, tblade[14] = -4;    // relative wind, element axes
-    tblade[46] = 10, tblade[47] = 0, tblade[48] = 0;    // free wind
+    tblade[0] = 40, tblade[1] = 10;                   // R, r
+    tblade[10] = 50, tblade[9] = 5;                   // lift, drag
+    tblade[12] = 0, tblade[13] = 3, tblade[14] = -4;  // relative wind, element axes
+    tblade[46] = 10, tblade[47] = 0, tblade[48] = 0;  // free wind
   }
   int update(double ux, double type, double& dxwakmax) {
     // A constant wind (sub-type -1) from the datum 0 up.
@@ -256,7 +259,7 @@ TEST(MatrixPrint, LayoutAndRefusal) {
             "    2  2.0000E+00  4.0000E+00\n");
   MatPri_MN("", m, 1, 24, kInductionOut);
   EXPECT_EQ(cap.take(),
- " *** M & N are too big. Max=24 ***** \n     M    =        1\n"
+            " *** M & N are too big. Max=24 ***** \n     M    =        1\n"
             "     N    =       24\n");
 }
 

@@ -19,10 +19,10 @@ using I = std::vector<std::int32_t>;
 using R = std::vector<double>;
 
 constexpr double kUnset = 3.402823466e38;
-constexpr int kMill = 40;   // MxMillPr
-constexpr int kNpM = 5;     // NpMBlade
-constexpr int kNpT = 100;   // NpTBlade
-constexpr int kCtrl = 12;   // MxCtrlPr
+constexpr int kMill = 40;  // MxMillPr
+constexpr int kNpM = 5;    // NpMBlade
+constexpr int kNpT = 100;  // NpTBlade
+constexpr int kCtrl = 12;  // MxCtrlPr
 
 // Elements 11 to 16: 11-13 blade sections (geometry 1, shape 1, offset
 // P6 = 5; 13 geometry 3, shape 2, offset P8 = -2.5), 14-16 tubes.
@@ -33,8 +33,8 @@ class RotorInput : public SizingDeck {
   const std::int32_t melgeo[6] = {1, 1, 3, 2, 2, 2};
   const std::int32_t msutyp[3] = {6, 1, 6};
   static constexpr int kGepr = 8;
-  const double tsugeo[3 * kGepr] = {0, 1, 0, 0, 0, 5.0, 0, 0,   //
-                                    0, 0, 0, 0, 0, 0, 0, 0,     //
+  const double tsugeo[3 * kGepr] = {0, 1, 0, 0, 0, 5.0, 0, 0,  //
+                                    0, 0, 0, 0, 0, 0,   0, 0,  //
                                     0, 2, 0, 0, 0, 9.0, 0, -2.5};
   const std::int32_t mnpex[4] = {101, 102, 103, 104};
   // Node 104 at z = 90.
@@ -68,8 +68,8 @@ class RotorInput : public SizingDeck {
     const int ncontrol = static_cast<int>(ctrl.size()) / kCtrl;
     int st = 0;
     Pro_MillDat(rwa(), first(), last(), 6, melex, melgeo, 4, mnpex, msutyp, tsugeo, kGepr,
-                mblade.data(), mpmblade.data(), nblade, tblade.data(), mptblade.data(),
-                nbladelm, kNpM, kNpT, mel2blad.data(), wmill.data(), kMill, 0, ncontrol, kCtrl,
+                mblade.data(), mpmblade.data(), nblade, tblade.data(), mptblade.data(), nbladelm,
+                kNpM, kNpT, mel2blad.data(), wmill.data(), kMill, 0, ncontrol, kCtrl,
                 ctrl.empty() ? nullptr : ctrl.data(), kPrint, st);
     return st;
   }
@@ -98,8 +98,8 @@ TEST_F(RotorInput, CompleteRotor) {
     int k, w;
     double v;
   };
-  const Word words[] = {{1, 1, 40}, {1, 2, 10},  {1, 3, 0.25}, {1, 4, 7.5}, {1, 42, 5.0},
-                        {1, 68, 0}, {1, 69, 0},  {2, 68, 0.1}, {2, 69, 0},  {3, 42, -2.5},
+  const Word words[] = {{1, 1, 40}, {1, 2, 10},   {1, 3, 0.25}, {1, 4, 7.5}, {1, 42, 5.0},
+                        {1, 68, 0}, {1, 69, 0},   {2, 68, 0.1}, {2, 69, 0},  {3, 42, -2.5},
                         {3, 4, -1}, {3, 68, 0.2}, {3, 69, 8}};
   for (const Word& q : words) EXPECT_FLOAT_EQ(tb(q.k, q.w), q.v) << q.k << " " << q.w;
   // The rotor record: given words, internal elements, the hub as its ID.
@@ -141,7 +141,7 @@ TEST_F(RotorInput, WordsAndDefaultsOfTowerParameters) {
       {"TOWERPAR IWINGROT 1\n", 27, 1.0},
       {"TOWERPAR IROTERR 2\n", 26, 2.0},
       {"TOWERPAR SYRUPGWF 0.5\n", 24, 0.5},
-      {"TOWERPAR INDWINE1 9\n", 14, 2.0},  // ignored: derived
+      {"TOWERPAR INDWINE1 9\n", 14, 2.0},              // ignored: derived
       {"TOWERPAR CD 0.7\nTOWERPAR CD 0.9\n", 9, 0.9},  // the later wins
       // Tower nodes clear the coordinates; a later Coords writes them again.
       {"TOWERPAR TOWERNOD 101 104\n", 22, 101.0},
@@ -158,11 +158,12 @@ TEST_F(RotorInput, WordsAndDefaultsOfTowerParameters) {
 TEST_F(RotorInput, NoTowerParametersIsNoRotor) {
   ASSERT_EQ(run(blades() + "PITCHELM 14 1 1\n"), 0) << print_file();
   std::string pairs;
-  for (const char* name : {"Coords  ", "TowerElm", "Cd      ", "Diameter", "ConeAngl",
-                           "RotorNor", "HUB_Node"}) {
-    pairs += "   Warning during read of *TOWERPAR*  input: \n"
-             "   Missing definition of         : " +
-             std::string(name) + "\n";
+  for (const char* name :
+       {"Coords  ", "TowerElm", "Cd      ", "Diameter", "ConeAngl", "RotorNor", "HUB_Node"}) {
+    pairs +=
+        "   Warning during read of *TOWERPAR*  input: \n"
+        "   Missing definition of         : " +
+        std::string(name) + "\n";
   }
   EXPECT_EQ(print_file(), pairs);
   EXPECT_EQ(terminal(), pairs);
@@ -256,7 +257,8 @@ TEST_F(RotorInput, MoreThanThreeBladesAreRefused) {
   nblade = 3;
   nbladelm = 3;
   EXPECT_EQ(run("BLADELEM 11 1 40 30 0.75 2\nBLADELEM 12 2 40 30 0.75 2\n"
-                "BLADELEM 13 3 40 30 0.75 2\n" + tower()),
+                "BLADELEM 13 3 40 30 0.75 2\n" +
+                tower()),
             0)
       << print_file();
   EXPECT_EQ((R{w(14), w(15), w(16), w(17)}), (R{1, 2, 3, 1}));
@@ -327,8 +329,8 @@ TEST_F(RotorInput, HubHeightOfTheWindProfiles) {
   auto hub = [&] {
     const int ncontrol = static_cast<int>(ctrl.size()) / kCtrl;
     int st = 0;
-    Pro_HubCoord(3, mpm.data(), mp.data(), wilopr.data(), kCtrl, ctrl.data(), ncontrol, 4,
-                 tcoord, mnpex, kPrint, st);
+    Pro_HubCoord(3, mpm.data(), mp.data(), wilopr.data(), kCtrl, ctrl.data(), ncontrol, 4, tcoord,
+                 mnpex, kPrint, st);
     return st;
   };
   // The last record of kind 4 names the hub: node 104 at z = 90.
