@@ -163,7 +163,8 @@ void LOA_3010(int e, double* ice, const double* x, int mxelice, double* elicehit
     ice_store(lpu, "*** ERROR IN LOA_3010 ***");
     ierr = -1;
   };
-  if (nint(w(4)) != 1) return fail();
+  // The contact record must hold its words up to the penetrations (32).
+  if (nint(w(4)) != 1 || mxelice < 32) return fail();
   // The random state at the floe's first contact test, for a replay.
   if (nint(w(kIceRandomFlag)) != 1) {
     w(kIceRandomKept) = g_ice_random_state;
@@ -196,6 +197,11 @@ void LOA_3130(const double* g, const double* tm, double* z, const double* speeds
   const double h = g[2], f = g[3];
   p3 = 0.0;
   const int nmax = Z(2) != 0.0 ? nint(Z(2)) : itrunc((Z(1) - 10.0) / 2.0);
+  if (nmax < 1) {
+    ice_store(lpu, "*** ERROR IN LOA_3130 ***");
+    ierr = -1;
+    return;
+  }
   const double delta = pen[0] - Z(4);
   unit_write_line(kUnitTerminalOut, Edit(" **LOA_3130**, Position, Curr/Old/Inc=")
                                         .e(pen[0], 13, 5)
@@ -282,9 +288,12 @@ void LOA_3100(const double* g, const double* tm, double* z, const double* speeds
   }
   if (model == 3) {
     double p3 = 0.0;
-    LOA_3130(g, tm, z, speeds, pen, p3, lpu, ierr);
-    p = 1e6 * p3;
-    return;
+    int st = 0;
+    LOA_3130(g, tm, z, speeds, pen, p3, lpu, st);
+    if (st == 0) {
+      p = 1e6 * p3;
+      return;
+    }
   }
   ice_store(lpu, "*** ERROR IN LOA_3100 ***");
   ierr = -1;
@@ -318,7 +327,9 @@ void LOA_3020(int e, double* ice, const double* v, int mxelice, double* elicehit
   const double width = c(3) <= 1e-6 ? 1.0 : 1.0 / c(3);
   const double g[6] = {c(3), c(4), w(9), width, c(10), width * c(12)};
   if ((model == 1 || model == 2) && c(1) <= 0.0) return;
-  c(51) = mxelice - 50;
+  // The zone model keeps its state from word 51 and needs room for a zone.
+  if (model == 3 && mxelice < 62) return fail();
+  if (mxelice >= 51) c(51) = mxelice - 50;
   const double speeds[3] = {speed, uperp, ul[0]};
   const double pen[2] = {c(31), c(32)};
   double p = 0.0;

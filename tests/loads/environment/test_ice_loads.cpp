@@ -211,6 +211,25 @@ TEST_F(IceFloe, ContactGeometry) {
   EXPECT_EQ(printed(), "");
 }
 
+TEST_F(IceFloe, ContactRecordsTooShort) {
+  // A contact record without room for the penetrations, or a zone model
+  // without room for one zone, fails instead of writing past its record.
+  int st = 0, h = 0;
+  LOA_3010(1, ice.data(), x.data(), 31, contact.data(), 0.1, h, kIceOut, st);
+  EXPECT_EQ(st, -1);
+  EXPECT_EQ(printed(), "*** ERROR IN LOA_3010 ***\n");
+  tmapa[0] = 3;
+  R small(61, 0.0);
+  st = 0;
+  LOA_3010(1, ice.data(), x.data(), 61, small.data(), 0.1, h, kIceOut, st);
+  ASSERT_EQ(h, 1);
+  R f(6, -1.0);
+  LOA_3020(1, ice.data(), v.data(), 61, small.data(), trot, tmapa.data(), 20, f.data(), kIceOut,
+           st);
+  EXPECT_EQ(st, -1);
+  EXPECT_EQ(printed(), "*** ERROR IN LOA_3020 ***\n");
+}
+
 TEST_F(IceFloe, ContactFailures) {
   struct Case {
     const char* what;
