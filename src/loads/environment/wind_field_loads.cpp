@@ -206,7 +206,7 @@ void LOAD20(double tprev, double t, double* w, const double* x, const double* v,
     if (nint(cr[0]) == 2) {
       LOAD20_Fluct2(tprev, t, w, x, v, a, m, element, point, cr, T, f, lpu, st);
     } else {
-      LOAD20_Fluct(tprev, t, w, x, v, a, m, element, point, T, f, lpu, st);
+      LOAD20_Fluct(tprev, t, w, x, v, a, m, element, point, cr, T, f, lpu, st);
     }
     if (nint(r.W(7)) == 3) {
       wind_field_say(terminal, "Fluctuating wind file ended, ");
@@ -293,14 +293,24 @@ static bool wind_field_window(double t, double* w, int lpu, int& ierr) {
 }
 
 void LOAD20_Fluct(double tprev, double t, double* w, const double* x, const double* v,
-                  const double* a, double* m, int element, int point, const double* T, double* f,
-                  int lpu, int& ierr) {
+                  const double* a, double* m, int element, int point, const double* cr,
+                  const double* T, double* f, int lpu, int& ierr) {
   int st = 0;
   if (!wind_field_window(t, w, lpu, st)) return;
   WindRecord r = wind_record(w);
   const int node = Wind_IdxGet(r.index(), element, point);
   double e[kWindCoefWords];
   if (st == 0) LOAD20para("read", r.block(6), node, e, lpu, st);
+  if (st == 0 && e[3] != 1.0) {
+    // A point that reached the field before its mean coefficients were
+    // saved (the field starting with the analysis) is linearised about the
+    // mean wind of now.
+    const double h = x[2] - r.W(6);
+    double u[3];
+    LOAD20_MeanVec(t, w, h, r.block(2), T, u, lpu, st);
+    if (st == 0) LOAD20_Coef(e, u, cr, T, lpu, st);
+    if (st == 0) LOAD20para("save", r.block(6), node, e, lpu, st);
+  }
   if (st == 0) LOAD20f("fluct", tprev, t, w, x, v, a, e, node, T, f, m, lpu, st);
   if (st != 0) ierr -= 1;
 }
@@ -385,8 +395,9 @@ void LOAD20f(std::string_view mode, double tprev, double t, const double* w, con
     const double uu = gf[1] / speed, ww = gf[2] / speed;
     const double su = sf[1] / speed, sw = sf[2] / speed;
     const double phi = wind_twist(T) - E(3);
-    const double cross_d = dcd - (D / B) * cl;
-    const double cross_l = dcl + (B / D) * cd;
+    // A section without one of its reference sizes has no cross terms of it.
+    const double cross_d = dcd - (B != 0.0 ? D / B : 0.0) * cl;
+    const double cross_l = dcl + (D != 0.0 ? B / D : 0.0) * cd;
     drag += q * B * (2.0 * cd * uu + cross_d * ww) - q * B * (2.0 * cd * su + cross_d * sw) -
             q * dcd * phi * B;
     lift += q * D * (2.0 * cl * uu + cross_l * ww) - q * D * (2.0 * cl * su + cross_l * sw) -

@@ -59,8 +59,8 @@ void LOAD20b(double tprev, double t, double* w, const double* x, const double* v
 // (LOAD20_Fluct) or quasi-steady at the instantaneous flow (LOAD20_Fluct2,
 // coefficient records of kind 2).
 void LOAD20_Fluct(double tprev, double t, double* w, const double* x, const double* v,
-                  const double* a, double* m, int element, int point, const double* T, double* f,
-                  int lpu, int& ierr);
+                  const double* a, double* m, int element, int point, const double* cr,
+                  const double* T, double* f, int lpu, int& ierr);
 void LOAD20_Fluct2(double tprev, double t, double* w, const double* x, const double* v,
                    const double* a, double* m, int element, int point, const double* cr,
                    const double* T, double* f, int lpu, int& ierr);

@@ -5,14 +5,18 @@
 // sign of the aerodynamic damping, the end of the field, and the
 // load-vector helpers.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "loads/environment/wind_field_loads.h"
 #include "loads/environment/wind_field_sizes.h"
+#include "platform/units.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {
@@ -262,6 +266,95 @@ TEST_F(WindFieldLoads, RecordOfAnotherTypeOrStateIsRefused) {
     EXPECT_EQ(r.load(0.0, 1.0, x, &cr, f, m), -1);
   }
   printed();
+}
+
+// A field of 3 x 3 grid points 2 m across and 10 m up from (0, -2, 0),
+// three steps 1 s apart whose along-wind fluctuation is 1, 2 and 3
+// everywhere; one vertical element from z 5 to z 15; profile exponent 0
+// so that the wind is U10 at every height and the field's mean is U10.
+class WindFieldDynamic : public TerminalTest {
+ protected:
+  static constexpr int kField = 71, kWork = 72;
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() / ("zanto_w20_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir_);
+    std::vector<float> all(27 * 4, 0.0f);
+    const float header[22] = {float(kW20U10), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                              0, 0, 0, 0, 3, 3, 2, 10, 0, 1, 3};
+    std::copy(header, header + 22, all.begin());
+    for (int s = 1; s <= 3; ++s)
+      for (int i = 0; i < 9; ++i) all[std::size_t(27 * s + 3 * i)] = float(s);
+    std::ofstream(dir_ / "field.bin", std::ios::binary)
+        .write(reinterpret_cast<const char*>(all.data()), std::streamsize(all.size() * 4));
+    open_direct(kField, dir_ / "field.bin", OpenStatus::Old, 108);
+    open_direct(kWork, dir_ / "nodes.bin", OpenStatus::Unknown, 24);
+    set_wind_field_units({6, kField, kWork, 0});
+    // The record: ramp 0, datum 0, U10, exponent 0, rho, origin (0, -2, 0).
+    k_ = 9;
+    int nw = 96 + 2 + 33 + 65;
+    w_.assign(std::size_t(k_ + nw + 1), 0.0);
+    w_[0] = 20, w_[1] = 1, w_[2] = 2, w_[3] = 12;
+    const double v[12] = {0.0, 0.0, kW20U10, 0.0, kW20Rho, 0, -2, 0, 0, 0, 0, 0};
+    for (int j = 0; j < 12; ++j) w_[std::size_t(4 + j)] = v[j];
+    const std::int32_t ctx[7] = {5, 6, kField, kWork, 0, 1, 2};
+    std::vector<float> h(27);
+    int ierr = 0;
+    LOAD20inib(w_.data(), nw, k_, 10, 0, 2, 50, 4, 3, 3, h.data(), 0, 1, ctx, 0, ierr);
+    ASSERT_EQ(ierr, 0);
+  }
+  void TearDown() override {
+    units_close_all();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  static void open_direct(int unit, const std::filesystem::path& file, OpenStatus status,
+                          int recl) {
+    OpenSpec s;
+    s.file = file.string();
+    s.status = status;
+    s.access = OpenAccess::Direct;
+    s.form = OpenForm::Unformatted;
+    s.recl = recl;
+    ASSERT_EQ(unit_open(unit, s), 0);
+  }
+  // The drag (global x) at end p of the element.
+  double drag(double tprev, double t, int p) {
+    const std::vector<double> cr = w20_pipe(0.7);
+    const double x[2][3] = {{0, 0, 5}, {0, 0, 15}};
+    double f[3], m[3];
+    int ierr = 0;
+    LOAD20(tprev, t, w_.data(), x[p - 1], kW20Still, kW20Still, m, 1, p, cr.data(), kW20AlongZ, f,
+           0, ierr);
+    EXPECT_EQ(ierr, 0);
+    return f[0];
+  }
+  std::filesystem::path dir_;
+  std::vector<double> w_;
+  int k_ = 0;
+};
+
+TEST_F(WindFieldDynamic, FieldIsCollectedExtractedFollowedAndLeft) {
+  const double U = kW20U10, q = 0.5 * kW20Rho * 0.7 * kW20D * U * U;
+  // The first step collects the points under the mean wind.
+  EXPECT_NEAR(drag(0.0, 0.0, 1), q, 1e-9 * q);
+  EXPECT_NEAR(drag(0.0, 0.0, 2), q, 1e-9 * q);
+  // At 0.5 s the first point finishes the collection (mean wind), the
+  // second finds the field window open: the field is extracted and the
+  // fluctuation 1.5 (between the steps at 0 and 1 s) is linearised about
+  // the mean wind: q (1 + 2 u / U).
+  EXPECT_NEAR(drag(0.0, 0.5, 1), q, 1e-9 * q);
+  EXPECT_NEAR(drag(0.0, 0.5, 2), q * (1 + 2 * 1.5 / U), 1e-6 * q);
+  const std::string out = printed();
+  EXPECT_NE(out.find("Mean Wind initialisation finished\nExtracting fluctuating wind components\n"),
+            std::string::npos)
+      << out;
+  // At 1.5 s the next pair of steps is paged in: 2.5 at both points.
+  EXPECT_NEAR(drag(0.5, 1.5, 1), q * (1 + 2 * 2.5 / U), 1e-6 * q);
+  EXPECT_NEAR(drag(0.5, 1.5, 2), q * (1 + 2 * 2.5 / U), 1e-6 * q);
+  // Past the end of the series (2 s): the mean wind again.
+  EXPECT_NEAR(drag(1.5, 2.5, 1), q, 1e-9 * q);
+  EXPECT_NEAR(drag(1.5, 2.5, 2), q, 1e-9 * q);
+  EXPECT_NE(printed().find("Fluctuating wind file ended"), std::string::npos);
 }
 
 TEST(WindTabInt, FactorsOfTheTimeFactorTable) {
