@@ -273,6 +273,12 @@ void Load_Wind(std::int32_t* iwa, double* rwa, double* wilopr, const std::int32_
   set_wind_field_units(
       WindFieldUnits{a.get("LTO"), a.get("LWind1"), a.get("LWind2"), a.get("LWind3")});
   const bool coefficients = elmcoeff != nullptr && mxcoefpr >= 1;
+  // Without end displacements the twists and pitch angles are zero.
+  std::vector<double> no_ul;
+  if (ul == nullptr) {
+    no_ul.assign(12 * static_cast<std::size_t>(std::max(nel, 1)), 0.0);
+    ul = no_ul.data();
+  }
 
   // 2. The first evaluation of the run starts from zero totals.
   const bool first = jwilocou == 0;
@@ -387,7 +393,7 @@ void Load_Wind(std::int32_t* iwa, double* rwa, double* wilopr, const std::int32_
       double* fp = force + 3 * (p - 1);
       double* mp = aux + 3 * (p - 1);
       if (gov == 20) {
-        mp[0] = ul != nullptr ? UL_Twist(e, p, ul) : 0.0;
+        mp[0] = UL_Twist(e, p, ul);
         LOAD20(tprev, time, w, xp, vel + 6 * (p - 1), acc + 6 * (p - 1), mp, e, p, cr, T, fp, lpu,
                st);
       } else if (gov == 21) {
@@ -398,7 +404,7 @@ void Load_Wind(std::int32_t* iwa, double* rwa, double* wilopr, const std::int32_
         // Without coefficient records there is nothing to load.
         if (st == 0 && cr != nullptr) {
           LOA_2010(vw, motion ? vel + 6 * (p - 1) : kCaseStill, T, cr, fp, mp, tprev, time, rho,
-                   tblade, mptblade, blade, mblade, mpmblade, ul != nullptr ? ul : kCaseStill, p,
+                   tblade, mptblade, blade, mblade, mpmblade, ul, p,
                    rotor.sw, lpu, st);
         }
       } else {

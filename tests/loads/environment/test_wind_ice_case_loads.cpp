@@ -131,6 +131,61 @@ TEST(WindCaseLoads, BladeSumsAreNamedPerBladeWithAStarAboveNine) {
   EXPECT_EQ(c.w.get_real("Bl1_Lift"), 0.0);
 }
 
+TEST(WindCaseLoads, RotorGetsItsHubWindAndTheTipClearanceOfItsOneBlade) {
+  // Tower 1-2 up to z 50, shaft 2-3 pointing upwind (-x) 5 m, one blade
+  // 3-4 hanging down to z 20: its tip lies 5 m from the tower axis, the
+  // tower diameter is 4, so the clearance is 3. The blades the rotor does
+  // not have read 999.
+  NamedWorkArray w{40000, 0};
+  w.book<std::int32_t>("MNPC", {1, 2, 2, 3, 3, 4});
+  w.book<std::int32_t>("MPMNPC", {1, 3, 5, 7});
+  w.book<std::int32_t>("MELTYP", {15, 15, 15});
+  w.book<std::int32_t>("MELECC", {0, 0, 0, 0, 0, 0});
+  w.book<std::int32_t>("MNPEX", {1, 2, 3, 4});
+  w.book<double>("TCOORD", {0, 0, 0, 0, 0, 50, -5, 0, 50, -5, 0, 20});
+  std::vector<double> trot(kCaseAlongZ, kCaseAlongZ + 9);
+  for (double v : {-1, 0, 0, 0, 1, 0, 0, 0, -1}) trot.push_back(v);
+  for (double v : {0, 1, 0, 0, 0, -1, -1, 0, 0}) trot.push_back(v);
+  w.book<double>("TROT", trot);
+  std::vector<double> coef;
+  for (int e = 0; e < 3; ++e)
+    for (double v : {1.0, kCaseD, kCaseD, 0.0, 1.0, 0.0, 0.0, 0.0, kCaseCd}) coef.push_back(v);
+  w.book<double>("ELMCOEFF", coef);
+  w.put("MxCoefPr", 9);
+  std::vector<double> mill(50, 0.0);
+  mill[0] = 50;
+  mill[6] = 50;           // tower axis (0, 0, 0) - (0, 0, 50)
+  mill[9] = 4.0;          // tower diameter
+  mill[11] = 2;           // shaft element
+  mill[12] = 3;           // hub node ID
+  mill[13] = 1;           // reference blade element of blade 1
+  w.book<double>("WMILLDAT", mill);
+  w.put("nBlade", 1);
+  w.put("nBladElm", 1);
+  w.book<std::int32_t>("MBLADE", {1, 3, 0, 0, 0});
+  w.book<std::int32_t>("MPMBLADE", {1, 6});
+  w.book<std::int32_t>("MPTBLADE", {1, 101});
+  w.book<std::int32_t>("MEL2BLAD", {0, 0, 1});
+  std::vector<double> tb(100, 0.0);
+  tb[0] = 30.0, tb[2] = 1.0;  // radius, r/R of the tip element
+  w.book<double>("TBLADE", tb);
+  w.book<double>("WILOPR", {21, -1, kCaseV, 0, 0, 0, 0, kCaseRho, 0, 10, 0});
+  const std::int32_t list[1] = {1};
+  double rinc[24], dinc[18];
+  int ierr = 0;
+  Load_Wind(w.iw(), w.rw(), w.reals("WILOPR"), list, 1, rinc, dinc, 4, 3, 0.0, 1.0, 0, 0, ierr);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_FLOAT_EQ(w.get_real("Bl1TipCl"), 3.0);
+  EXPECT_FLOAT_EQ(w.get_real("Bl2TipCl"), 999.0);
+  EXPECT_FLOAT_EQ(w.get_real("Bl3TipCl"), 999.0);
+  EXPECT_FLOAT_EQ(w.get_real("TipClear"), 3.0);
+  // The hub wind speed from the wind at the hub node.
+  EXPECT_DOUBLE_EQ(w.reals("WMILLDAT")[32], kCaseV);
+  // The tower is loaded by the wind across it.
+  const double q = 0.5 * kCaseRho * kCaseCd * kCaseD * kCaseV * kCaseV;
+  EXPECT_NEAR(dinc[0], q, 1e-9);
+}
+
 TEST(BladeResults, TowerDistanceAndTipClearanceOfEachBlade) {
   const double A[3] = {0, 0, 0}, B[3] = {0, 0, 10};
   const double P[3] = {3, 4, 5}, above[3] = {3, 4, 11};
