@@ -317,6 +317,8 @@ void Load_Wind(std::int32_t* iwa, double* rwa, double* wilopr, const std::int32_
 
   // 7. The rotor.
   RotorWords rotor;
+  // The Reynolds-number drag of pipes does not need a rotor.
+  rotor.sw.iredepcd = iredepcd;
   if (wmilldat != nullptr && nint(wmilldat[0]) >= 1) {
     auto mw = v1(wmilldat);
     rotor.present = true;
@@ -338,7 +340,6 @@ void Load_Wind(std::int32_t* iwa, double* rwa, double* wilopr, const std::int32_
     rotor.sw.idynstal = rotor.stall;
     rotor.sw.istruvel = nint(mw(25));
     rotor.sw.iwingrot = nint(mw(27));
-    rotor.sw.iredepcd = iredepcd;
     rotor.sw.syrup[0] = mw(18), rotor.sw.syrup[1] = mw(19), rotor.sw.syrup[2] = mw(20);
     rotor.sw.syrup[3] = mw(24);
     rotor.sw.syrup[4] = iredepcd > 0 ? mw(28) : 0.0;

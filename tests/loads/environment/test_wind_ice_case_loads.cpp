@@ -106,6 +106,22 @@ TEST(WindCaseLoads, WindCaseWithoutCoefficientTablesRunsWithoutLoad) {
   EXPECT_EQ(c.w.get_real("BSHWinLo"), 0.0);
 }
 
+TEST(WindCaseLoads, ReynoldsDragOfPipesNeedsNoRotor) {
+  // iReDepCd 1 without a rotor: the pipe's single drag value becomes that
+  // of a cylinder at Re = V D / nu, nu interpolated at rho 1.25 between
+  // 1.205 (1.511e-5) and 1.293 (1.33e-5); Re about 7e5 lies in the range
+  // Cd = 10^(0.2557 log10 Re - 1.7109).
+  WindCase c(1.0, 11.0, 0.0, 0.0, 0.0);
+  c.w.put("iReDepCd", 1);
+  ASSERT_EQ(c.run(1.0), 0);
+  const double r0 = double(1.205f), r1 = double(1.293f);
+  const double nu = 1.511e-5 + (kCaseRho - r0) / (r1 - r0) * (1.33e-5 - 1.511e-5);
+  const double re = kCaseV * kCaseD / nu;
+  const double cd = std::pow(10.0, 0.2557 * std::log10(re) - 1.7109);
+  EXPECT_NEAR(c.w.reals("ELMCOEFF")[8], cd, 1e-9);
+  EXPECT_NEAR(c.dinc[0], 0.5 * kCaseRho * cd * kCaseD * kCaseV * kCaseV, 1e-6);
+}
+
 TEST(WindCaseLoads, UnknownGoverningTypeIsRefused) {
   WindCase c(1.0, 11.0, 0.0, 0.0, 0.0);
   c.w.reals("WILOPR")[0] = 22;
