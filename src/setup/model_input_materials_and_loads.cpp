@@ -97,7 +97,11 @@ bool ModelInputRun::stage_loads_and_fixations() {
   if (failed()) return false;
   if (const int nice = m.get("nIceLoad"); nice >= 1) {
     const int mxelice = m.get("MxElIce");
-    p.Pro_IceLoad(store, ifirst, ilast, iwa, rwa, nice, mxelice, lpu, st);
+    p.Pro_IceLoad(store, ifirst, ilast, z.NLDCS, I("MEXLOA"), 0, z.NEL, z.NNP, z.NGE,
+                  I("MPMPICLO"), I("MPICELOA"), R("TICELOAD"), nice, mxelice, R("ELICEHIT"),
+                  I("MGETYP"), R("TCRGEO"), c.MXGEPR, I("MNPEX"), I("MELEX"), I("MEXGEO"),
+                  R("TCOORD"), I("MNPC"), I("MPMNPC"), I("NBOUN"), I("MEXMAT"), z.NMA,
+                  I("MELTYP"), I("MELGEO"), I("MELMAT"), lpu, st);
     if (failed()) return false;
   }
   {

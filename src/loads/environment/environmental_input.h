@@ -52,9 +52,16 @@ void Pro_DragLoad(const double* rwa, const std::int32_t* ifirst, const std::int3
                   std::int32_t* flags, std::int32_t* list, double* eload, double* nload,
                   const std::int32_t* mexhst, int nthist, int numbering, int lpu, int& ierr);
 
-// Wind-turbine rotor (BLADELEM, TOWERPAR, PITCHELM). Without blade elements
-// and rotor records: WMILLDAT (mxmillpr words) holds 3.402823466e38 except
-// words 1, 25, 27, 28, 31, 32, 33 (0) and word 26 (irroterr): no rotor.
+// Wind-turbine rotor (BLADELEM, TOWERPAR, PITCHELM; rotor_input.cpp): the
+// blade tables MBLADE/MPMBLADE, TBLADE/MPTBLADE and MEL2BLAD from the
+// nbladelm BLADELEM records, the rotor record WMILLDAT (mxmillpr words) from
+// the TOWERPAR records, the pitch element of each blade from PITCHELM and the
+// first control record. Without blade elements WMILLDAT holds 3.402823466e38
+// (not given) apart from the TOWERPAR words and words 1, 25, 27, 28, 31, 32,
+// 33 (0) and 26 (iroterr): no rotor. A rotor with none of its seven
+// definitions is none (WMILLDAT all 0, warnings only); a rotor of more than
+// three blades is refused. Status -1 on an error, "*** ERROR IN Pro_MillDat
+// ***" with the keyword and detail lines on lpu.
 void Pro_MillDat(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nel,
                  const std::int32_t* melex, const std::int32_t* melgeo, int nnp,
                  const std::int32_t* mnpex, const std::int32_t* msutyp, const double* tsugeo,

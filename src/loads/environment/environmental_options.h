@@ -7,8 +7,12 @@
 
 namespace zanto {
 
-// Not available in this build: reports "Pro_HubCoord is not available in
-// this build" and fails with status -1.
+// With control data: the hub node of the last control record of
+// controller kind 4 (word m + 8, m its word 2) sets, in the first wind
+// record of every load case of type 21 and sub-type -21, -22 or -23, the
+// reference height (word 11) to the hub's height above the datum (word 6)
+// and says so on the terminal. No hub node, or one not in the model: nothing.
+// It has no failure (ierr is left alone).
 void Pro_HubCoord(int nldcs, std::int32_t* mpmpwilo, std::int32_t* mpwilo, double* wilopr,
                   int mxctrlpr, double* ctrldata, int ncontrol, int nnp, const double* tcoord,
                   const std::int32_t* mnpex, int lpu, int& ierr);

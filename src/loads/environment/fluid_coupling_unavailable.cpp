@@ -5,12 +5,6 @@
 
 namespace zanto {
 
-void Pro_HubCoord(int, std::int32_t*, std::int32_t*, double*, int, double*, int, int, const double*,
-                  const std::int32_t*, int lpu, int& ierr) {
-  report_unavailable("Pro_HubCoord", lpu);
-  ierr = -1;
-}
-
 void FSII04(std::int32_t*, double*, int, int, int, const double*, const double*, int lpu,
             int& ierr) {
   report_unavailable("FSII04", lpu);

@@ -136,7 +136,7 @@ TEST_F(EnvironmentalInput, NoWindDragRotorOrSections) {
 
 TEST_F(EnvironmentalInput, EnvironmentalRecordsAreNotAvailable) {
   I mpm(3, 0), mp(1, 0), flags(3, 0), list(3, 0), mrisnode(4, 0);
-  R store(4, 0.0), wmill(40, 0.0), cfd(4, 0.0);
+  R store(4, 0.0), cfd(4, 0.0);
   struct Case {
     const char* name;
     const char* deck;
@@ -147,17 +147,8 @@ TEST_F(EnvironmentalInput, EnvironmentalRecordsAreNotAvailable) {
                  nullptr, nullptr, nullptr, tcoord, nullptr, nullptr, nullptr, flags.data(),
                  list.data(), nullptr, nullptr, nullptr, 0, 0, kPrint, st);
   };
-  auto mill = [&](int nbladelm) {
-    return [&, nbladelm](int& st) {
-      Pro_MillDat(rwa(), first(), last(), 0, nullptr, nullptr, 3, mnpex, nullptr, nullptr, 6,
-                  nullptr, nullptr, 0, nullptr, nullptr, nbladelm, 0, 0, nullptr, wmill.data(),
-                  35, 0, 0, 0, nullptr, kPrint, st);
-    };
-  };
   const Case cases[] = {
       {"Pro_DragLoad", "DRAGLOAD 101 2 1.0 0 0\n", drag},
-      {"Pro_MillDat", "TOWERPAR 3 1.2\n", mill(0)},
-      {"Pro_MillDat", "", mill(3)},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.deck, c.call), -1) << c.name << " " << c.deck;
