@@ -3,7 +3,9 @@
 // against the sum of 1/2 rho Cd D V^2 over the members, for a constant
 // wind applied step by step, for the mean wind of a wind-field record and
 // through the maximum-wind search; a wind model without coefficient tables
-// runs and loads nothing.
+// runs and loads nothing. A pile in drifting ice (tests/fixtures/ice): the
+// maximum-ice search against the crushing load of the pressure formula,
+// the overturning moment about the sea bottom.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -36,7 +38,7 @@ double tower_reaction(const std::string& print) {
   return v;
 }
 
-class WindLoadRuns : public ProgramRunTest {
+class WindIceRuns : public ProgramRunTest {
  protected:
   static std::string deck(const std::string& name) {
     return std::string(ZANTO_FIXTURES) + "/wind/" + name;
@@ -56,7 +58,7 @@ class WindLoadRuns : public ProgramRunTest {
   }
 };
 
-TEST_F(WindLoadRuns, ConstantWindStepByStepGivesTheDragOfEveryMember) {
+TEST_F(WindIceRuns, ConstantWindStepByStepGivesTheDragOfEveryMember) {
   const ProgramRun r = run("4", deck("tower_wind_control") + "\n" + structure({"MAXWIND"}) +
                                     "\n\nrun\n");
   ASSERT_EQ(r.status, 0) << r.terminal;
@@ -64,7 +66,7 @@ TEST_F(WindLoadRuns, ConstantWindStepByStepGivesTheDragOfEveryMember) {
   EXPECT_NEAR(tower_reaction(r.print_file), -shear, 1e-3 * shear) << r.print_file;
 }
 
-TEST_F(WindLoadRuns, MeanWindOfAWindFieldRecordFollowsThePowerLaw) {
+TEST_F(WindIceRuns, MeanWindOfAWindFieldRecordFollowsThePowerLaw) {
   // Mean wind only (no dynamic analysis at the prompt): U(h) = 20 (h/10)^a
   // above the datum 0, a = 0.14 in single precision; the end intensities
   // vary linearly over each member, the foot end (at the datum) has none.
@@ -83,7 +85,7 @@ TEST_F(WindLoadRuns, MeanWindOfAWindFieldRecordFollowsThePowerLaw) {
   EXPECT_NEAR(tower_reaction(r.print_file), -shear, 1e-3 * shear) << r.print_file;
 }
 
-TEST_F(WindLoadRuns, MaximumWindSearchAppliesTheGoverningWindAsAStaticLoadCase) {
+TEST_F(WindIceRuns, MaximumWindSearchAppliesTheGoverningWindAsAStaticLoadCase) {
   const ProgramRun r = run("4", deck("tower_maxwind_control") + "\n" +
                                     deck("tower_maxwind_structure") + "\n\nrun\n");
   ASSERT_EQ(r.status, 0) << r.terminal;
@@ -103,12 +105,41 @@ TEST_F(WindLoadRuns, MaximumWindSearchAppliesTheGoverningWindAsAStaticLoadCase) 
   EXPECT_NEAR(tower_reaction(r.print_file), -0.1 * shear, 1e-3 * shear) << r.print_file;
 }
 
-TEST_F(WindLoadRuns, WindModelWithoutCoefficientTablesRunsWithoutWindLoad) {
+TEST_F(WindIceRuns, WindModelWithoutCoefficientTablesRunsWithoutWindLoad) {
   const ProgramRun r = run("4", deck("tower_wind_control") + "\n" +
                                     structure({"MAXWIND", "W_COEFFS", "ELMCOEFF"}) + "\n\nrun\n");
   ASSERT_EQ(r.status, 0) << r.terminal;
   EXPECT_EQ(r.print_file.find("*** ERROR"), std::string::npos) << r.print_file;
   EXPECT_EQ(tower_reaction(r.print_file), 0.0) << r.print_file;
+}
+
+TEST_F(WindIceRuns, MaximumIceSearchTakesTheCrushingLoadAboutTheSeaBottom) {
+  const std::string ice = std::string(ZANTO_FIXTURES) + "/ice/pile_maxice_";
+  const ProgramRun r = run("4", ice + "control\n" + ice + "structure\n\nrun\n");
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  // Pressure model 1: p = C_R a h^b 1e6 (f/h)^m on the pile's width f 1
+  // over the ice thickness h 0.5 (C_R 0.001 MPa, a 1, b 0.5, m -0.16): the
+  // floe touches the pile's axis from the second instant on.
+  const double h = 0.5, f = 1.0;
+  const double p = 0.001 * 1.0 * std::pow(h, 0.5) * 1e6 * std::pow(f / h, -0.16);
+  const double force = p * f * h;
+  const std::size_t rows = r.terminal.find(" Time    Dir   BaseShear  Overturn_Mom\n");
+  ASSERT_NE(rows, std::string::npos) << r.terminal;
+  std::istringstream in(r.terminal.substr(rows + 39));
+  for (int i = 0; i <= 5; ++i) {
+    double t = 0, dir = 0, s = 0, m = 0;
+    in >> t >> dir >> s >> m;
+    EXPECT_EQ(t, double(i));
+    EXPECT_NEAR(s, i == 0 ? 0.0 : force, 0.001 * force) << t;
+    // The load acts at z 0, 30 above the sea bottom of the wave record.
+    EXPECT_NEAR(m, i == 0 ? 0.0 : force * 30.0, 0.001 * force * 30.0) << t;
+  }
+  const std::size_t max_at = r.terminal.find("  Max: ");
+  ASSERT_NE(max_at, std::string::npos);
+  double t = 0;
+  std::istringstream(r.terminal.substr(max_at + 7)) >> t;
+  EXPECT_EQ(t, 1.0);
+  EXPECT_NEAR(tower_reaction(r.print_file), -0.1 * force, 1e-3 * force) << r.print_file;
 }
 
 }  // namespace
