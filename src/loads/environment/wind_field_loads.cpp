@@ -292,13 +292,19 @@ static bool wind_field_window(double t, double* w, int lpu, int& ierr) {
   return true;
 }
 
+// The wind node of the point while the field lasts, 0 once it has ended.
+static int wind_field_node(double t, double* w, int element, int point, int lpu, int& ierr) {
+  if (!wind_field_window(t, w, lpu, ierr)) return 0;
+  return Wind_IdxGet(wind_record(w).index(), element, point);
+}
+
 void LOAD20_Fluct(double tprev, double t, double* w, const double* x, const double* v,
                   const double* a, double* m, int element, int point, const double* cr,
                   const double* T, double* f, int lpu, int& ierr) {
   int st = 0;
-  if (!wind_field_window(t, w, lpu, st)) return;
+  const int node = wind_field_node(t, w, element, point, lpu, st);
+  if (node == 0) return;
   WindRecord r = wind_record(w);
-  const int node = Wind_IdxGet(r.index(), element, point);
   double e[kWindCoefWords];
   if (st == 0) LOAD20para("read", r.block(6), node, e, lpu, st);
   if (st == 0 && e[3] != 1.0) {
@@ -319,9 +325,8 @@ void LOAD20_Fluct2(double tprev, double t, double* w, const double* x, const dou
                    const double* a, double* m, int element, int point, const double* cr,
                    const double* T, double* f, int lpu, int& ierr) {
   int st = 0;
-  if (!wind_field_window(t, w, lpu, st)) return;
-  WindRecord r = wind_record(w);
-  const int node = Wind_IdxGet(r.index(), element, point);
+  const int node = wind_field_node(t, w, element, point, lpu, st);
+  if (node == 0) return;
   if (st == 0) LOAD20_FluctQS("fluct", tprev, t, w, x, v, a, cr, node, T, f, m, lpu, st);
   if (st != 0) ierr -= 1;
 }

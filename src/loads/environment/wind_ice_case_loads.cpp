@@ -121,6 +121,52 @@ void case_shear_results(WorkArrayLookups& a, const double* S, const double* M,
   a.put_real(dir, wave_case_shear_direction(S[0], S[1]));
 }
 
+// The model arrays every load case needs, the totals store of its kind
+// and the cleared increments.
+struct CaseModel {
+  double* totals = nullptr;
+  const std::int32_t* mnpc = nullptr;
+  const std::int32_t* mpmnpc = nullptr;
+  const std::int32_t* meltyp = nullptr;
+  const std::int32_t* melecc = nullptr;
+  const double* tcoord = nullptr;
+  const double* ecc = nullptr;
+  const double* trot = nullptr;
+  int ntrot = 0;
+  // The rotation of element e (the identity without one).
+  const double* rotation(int e) const {
+    return e <= ntrot ? trot + 9 * static_cast<std::ptrdiff_t>(e - 1) : kCaseIdentity;
+  }
+};
+bool case_model(WorkArrayLookups& a, std::string_view totals, int nnp, int nel, double* rinc,
+                double* dinc, CaseModel& m) {
+  std::fill_n(rinc, 6 * static_cast<std::ptrdiff_t>(nnp), 0.0);
+  std::fill_n(dinc, 6 * static_cast<std::ptrdiff_t>(nel), 0.0);
+  m.totals = case_totals(a, totals, nel, nnp);
+  m.mnpc = optional_int_array(a.iw, "MNPC");
+  m.mpmnpc = optional_int_array(a.iw, "MPMNPC");
+  m.meltyp = optional_int_array(a.iw, "MELTYP");
+  m.melecc = optional_int_array(a.iw, "MELECC");
+  m.tcoord = optional_real_array(a.iw, a.rw, "TCOORD");
+  m.ecc = optional_real_array(a.iw, a.rw, "ECC");
+  m.trot = optional_real_array(a.iw, a.rw, "TROT");
+  std::int32_t st = 0;
+  m.ntrot = m.trot != nullptr ? ARSIZE(a.iw, "TROT", 0, st) / 9 : 0;
+  return a.ok() && m.totals != nullptr && m.mnpc != nullptr && m.mpmnpc != nullptr &&
+         m.meltyp != nullptr && m.melecc != nullptr && m.tcoord != nullptr;
+}
+
+// The element's end intensities against its stored totals, which they
+// replace.
+void case_element_increment(int e, const double* force, bool first, double* store, double* dinc) {
+  double* stored = store + 6 * static_cast<std::ptrdiff_t>(e - 1);
+  double* inc = dinc + 6 * static_cast<std::ptrdiff_t>(e - 1);
+  for (int c = 0; c < 6; ++c) {
+    inc[c] = first ? force[c] : force[c] - stored[c];
+    stored[c] = force[c];
+  }
+}
+
 // The rotor words the wind loads hand on.
 struct RotorWords {
   bool present = false;
@@ -231,25 +277,21 @@ void Load_Wind(std::int32_t* iwa, double* rwa, double* wilopr, const std::int32_
     ierr -= 1;
   };
   // 1. Cleared increments and sums, the totals and the model arrays.
-  std::fill_n(rinc, 6 * static_cast<std::ptrdiff_t>(nnp), 0.0);
-  std::fill_n(dinc, 6 * static_cast<std::ptrdiff_t>(nel), 0.0);
   double S[2] = {0.0, 0.0}, M[2] = {0.0, 0.0};
   WorkArrayLookups a{iwa, rwa, lpu};
-  double* wiloto = case_totals(a, "WILOTO", nel, nnp);
-  const std::int32_t* mnpc = optional_int_array(iwa, "MNPC");
-  const std::int32_t* mpmnpc = optional_int_array(iwa, "MPMNPC");
-  const std::int32_t* meltyp = optional_int_array(iwa, "MELTYP");
-  const double* tcoord = optional_real_array(iwa, rwa, "TCOORD");
-  if (!a.ok() || wiloto == nullptr || mnpc == nullptr || mpmnpc == nullptr || meltyp == nullptr ||
-      tcoord == nullptr || optional_int_array(iwa, "MELECC") == nullptr) {
-    return fail();
-  }
+  CaseModel md;
+  if (!case_model(a, "WILOTO", nnp, nel, rinc, dinc, md)) return fail();
+  double* wiloto = md.totals;
+  const std::int32_t* mnpc = md.mnpc;
+  const std::int32_t* mpmnpc = md.mpmnpc;
+  const std::int32_t* meltyp = md.meltyp;
+  const std::int32_t* melecc = md.melecc;
+  const double* tcoord = md.tcoord;
+  const double* ecc = md.ecc;
+  const double* trot = md.trot;
   auto oi = [&](std::string_view name) { return optional_int_array(iwa, name); };
   auto orl = [&](std::string_view name) { return optional_real_array(iwa, rwa, name); };
-  const std::int32_t* melecc = oi("MELECC");
   const std::int32_t* mnpex = oi("MNPEX");
-  const double* ecc = orl("ECC");
-  const double* trot = orl("TROT");
   const double* ul = orl("UL");
   double* elmcoeff = orl("ELMCOEFF");
   const double* timhst = orl("TIMHST");
@@ -259,8 +301,6 @@ void Load_Wind(std::int32_t* iwa, double* rwa, double* wilopr, const std::int32_
   const std::int32_t* mptblade = oi("MPTBLADE");
   const std::int32_t* mel2blad = oi("MEL2BLAD");
   double* tblade = orl("TBLADE");
-  std::int32_t sst = 0;
-  const int ntrot = trot != nullptr ? ARSIZE(iwa, "TROT", 0, sst) / 9 : 0;
   const int lc_wav = a.get("LC_WAV"), iquasi = a.get("IQUASI"), jwilocou = a.get("jWiLoCou");
   const int ndl2nl = a.get("NDL2NL"), nskipnod = a.get("nSkipNod");
   const int mxcoefpr = a.get("MxCoefPr"), mxthst = a.get("MXTHST");
@@ -375,7 +415,7 @@ void Load_Wind(std::int32_t* iwa, double* rwa, double* wilopr, const std::int32_
   for (int e = 1; e <= nel; ++e) {
     if (meltyp[e - 1] != 15) continue;
     const int blade = mel2blad != nullptr ? mel2blad[e - 1] : 0;
-    const double* T = e <= ntrot ? trot + 9 * static_cast<std::ptrdiff_t>(e - 1) : kCaseIdentity;
+    const double* T = md.rotation(e);
     double* cr = coefficients ? elmcoeff + static_cast<std::ptrdiff_t>(mxcoefpr) * (e - 1) : nullptr;
     double force[6] = {}, aux[6] = {};
     double x[3 * kCaseMaxNodes];
@@ -414,12 +454,7 @@ void Load_Wind(std::int32_t* iwa, double* rwa, double* wilopr, const std::int32_
       if (st != 0) return fail();
     }
     // The end intensities and their increment against the stored totals.
-    double* stored = element_store + 6 * static_cast<std::ptrdiff_t>(e - 1);
-    double* inc = dinc + 6 * static_cast<std::ptrdiff_t>(e - 1);
-    for (int c = 0; c < 6; ++c) {
-      inc[c] = first ? force[c] : force[c] - stored[c];
-      stored[c] = force[c];
-    }
+    case_element_increment(e, force, first, element_store, dinc);
     // The distributed moments lumped to the nodes (totals for now).
     Wind_EndMom(e, mnpc, mpmnpc, aux, tcoord, rinc);
     if (iwinmax > 0) BSh_EndLoad(force, x, 0.0, S, M, 2);
@@ -484,33 +519,26 @@ void Load_Ice(std::int32_t* iwa, double* rwa, double* ticeload, const std::int32
     ierr -= 1;
   };
   // 1. Cleared increments and sums, the totals and the model arrays.
-  std::fill_n(rinc, 6 * static_cast<std::ptrdiff_t>(nnp), 0.0);
-  std::fill_n(dinc, 6 * static_cast<std::ptrdiff_t>(nel), 0.0);
   double S[2] = {0.0, 0.0}, M[2] = {0.0, 0.0};
   WorkArrayLookups a{iwa, rwa, lpu};
-  double* ticeloto = case_totals(a, "TICELOTO", nel, nnp);
-  const std::int32_t* mnpc = optional_int_array(iwa, "MNPC");
-  const std::int32_t* mpmnpc = optional_int_array(iwa, "MPMNPC");
-  const std::int32_t* meltyp = optional_int_array(iwa, "MELTYP");
-  const double* tcoord = optional_real_array(iwa, rwa, "TCOORD");
+  CaseModel md;
+  if (!case_model(a, "TICELOTO", nnp, nel, rinc, dinc, md)) return fail();
+  double* ticeloto = md.totals;
+  const std::int32_t* mnpc = md.mnpc;
+  const std::int32_t* mpmnpc = md.mpmnpc;
+  const std::int32_t* meltyp = md.meltyp;
+  const std::int32_t* melecc = md.melecc;
+  const double* tcoord = md.tcoord;
+  const double* ecc = md.ecc;
   double* elicehit = optional_real_array(iwa, rwa, "ELICEHIT");
   double* u = optional_real_array(iwa, rwa, "U");
-  if (!a.ok() || ticeloto == nullptr || mnpc == nullptr || mpmnpc == nullptr || meltyp == nullptr ||
-      tcoord == nullptr || elicehit == nullptr || u == nullptr ||
-      optional_int_array(iwa, "MELECC") == nullptr) {
-    return fail();
-  }
+  if (elicehit == nullptr || u == nullptr) return fail();
   auto oi = [&](std::string_view name) { return optional_int_array(iwa, name); };
   auto orl = [&](std::string_view name) { return optional_real_array(iwa, rwa, name); };
-  const std::int32_t* melecc = oi("MELECC");
   const std::int32_t* melgeo = oi("MELGEO");
   const std::int32_t* msutyp = oi("MSUTYP");
-  const double* ecc = orl("ECC");
-  const double* trot = orl("TROT");
   const double* tsugeo = orl("TSUGEO");
   const double* tmapa = orl("TMAPA");
-  std::int32_t sst = 0;
-  const int ntrot = trot != nullptr ? ARSIZE(iwa, "TROT", 0, sst) / 9 : 0;
   const int lc_ice = a.get("LC_Ice"), icemax = a.get("IceMax"), mxgepr = a.get("MXGEPR");
   const int mxmapr = a.get("MXMAPR"), iquasi = a.get("IQUASI"), jiclocou = a.get("jIcLoCou");
   const int ndl2nl = a.get("NDL2NL"), nskipnod = a.get("nSkipNod"), mxelice = a.get("MxElIce");
@@ -553,17 +581,11 @@ void Load_Ice(std::int32_t* iwa, double* rwa, double* ticeload, const std::int32
     if (hit != 0) {
       double vel[6 * kCaseMaxNodes] = {};
       if (motion) NODVAL(e, mnpc, mpmnpc, velnp, vel, 6, lpu, st);
-      const double* T =
-          e <= ntrot ? trot + 9 * static_cast<std::ptrdiff_t>(e - 1) : kCaseIdentity;
+      const double* T = md.rotation(e);
       if (st == 0) LOA_3020(e, ice, vel, mxelice, elicehit, T, tmapa, mxmapr, force, lpu, st);
       if (st != 0) return fail();
     }
-    double* stored = ticeloto + 6 * static_cast<std::ptrdiff_t>(e - 1);
-    double* inc = dinc + 6 * static_cast<std::ptrdiff_t>(e - 1);
-    for (int c = 0; c < 6; ++c) {
-      inc[c] = first ? force[c] : force[c] - stored[c];
-      stored[c] = force[c];
-    }
+    case_element_increment(e, force, first, ticeloto, dinc);
     if (icemax >= 1) BSh_EndLoad(force, x, z_botm, S, M, 2);
   }
 

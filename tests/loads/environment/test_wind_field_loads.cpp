@@ -18,6 +18,7 @@
 #include "loads/environment/wind_field_sizes.h"
 #include "platform/units.h"
 #include "support/terminal_capture.h"
+#include "support/direct_file.h"
 
 namespace zanto {
 namespace {
@@ -286,8 +287,8 @@ class WindFieldDynamic : public TerminalTest {
       for (int i = 0; i < 9; ++i) all[std::size_t(27 * s + 3 * i)] = float(s);
     std::ofstream(dir_ / "field.bin", std::ios::binary)
         .write(reinterpret_cast<const char*>(all.data()), std::streamsize(all.size() * 4));
-    open_direct(kField, dir_ / "field.bin", OpenStatus::Old, 108);
-    open_direct(kWork, dir_ / "nodes.bin", OpenStatus::Unknown, 24);
+    ASSERT_EQ(open_direct_file(kField, dir_ / "field.bin", OpenStatus::Old, 108), 0);
+    ASSERT_EQ(open_direct_file(kWork, dir_ / "nodes.bin", OpenStatus::Unknown, 24), 0);
     set_wind_field_units({6, kField, kWork, 0});
     // The record: ramp 0, datum 0, U10, exponent 0, rho, origin (0, -2, 0).
     k_ = 9;
@@ -306,16 +307,6 @@ class WindFieldDynamic : public TerminalTest {
     units_close_all();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
-  }
-  static void open_direct(int unit, const std::filesystem::path& file, OpenStatus status,
-                          int recl) {
-    OpenSpec s;
-    s.file = file.string();
-    s.status = status;
-    s.access = OpenAccess::Direct;
-    s.form = OpenForm::Unformatted;
-    s.recl = recl;
-    ASSERT_EQ(unit_open(unit, s), 0);
   }
   // The drag (global x) at end p of the element.
   double drag(double tprev, double t, int p) {
