@@ -317,7 +317,10 @@ void Pri_Wind(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   m.mxcoefpr = c.ip("MxCoefPr");
   m.zwinlowg = c.rp("ZWinLowG");
   m.lpu = lpu;
-  if (m.mnpc == nullptr || m.mpmnpc == nullptr || m.tcoord == nullptr || m.elmcoeff == nullptr) {
+  // A model without coefficient tables has no wind area: every element
+  // prints as unloaded.
+  if (m.mnpc == nullptr || m.mpmnpc == nullptr || m.tcoord == nullptr ||
+      (m.elmcoeff == nullptr && m.mxcoefpr >= 1)) {
     return fail();
   }
   int st = 0;

@@ -379,8 +379,8 @@ void DTGENI(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   {
     const int nbladelm = ip("nBladElm");
     const double ref[3] = {1000.0, 0.0, 0.0};
-    LOA_2050(a.opt_in("MBLADE"), ref, a.opt_in("MBLADE"), a.opt_in("MPMBLADE"), nbladelm,
-             a.opt_re("TBLADE"), a.opt_in("MPTBLADE"), a.re("TROT"), 0, 0, lpu, st);
+    LOA_2050(ref, a.opt_in("MBLADE"), a.opt_in("MPMBLADE"), nbladelm, a.opt_re("TBLADE"),
+             a.opt_in("MPTBLADE"), a.re("TROT"), 0, 0, lpu, st);
     if (st != 0) return error_exit();
   }
 

@@ -281,6 +281,17 @@ TEST_F(DragAreaPrints, WindAreasOnlyFromTheLowestWindLevelUp) {
       << out;
 }
 
+TEST_F(DragAreaPrints, WindAreasWithoutCoefficientTablesPrintNothingAndPass) {
+  // A wind model without coefficient input has no ELMCOEFF: no element has
+  // a wind area, and the print does not fail.
+  DragAreaModel m = model(1.0);
+  m.elmcoeff = nullptr, m.mxcoefpr = 0;
+  int ierr = 0;
+  Pri_Wind_CdA(m, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(capture.take().find("ERROR"), std::string::npos);
+}
+
 TEST_F(DragAreaPrints, OnlyPileElementsPrintNothing) {
   mel2pi = {1, 0, 1, 0, 1, 0, 1, 0};
   DragAreaModel m = model(1.0);

@@ -288,12 +288,19 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
           Wind_TimeLoop(wilopr, timeloop, T, lpu, st);
           if (st != 0) return fail(st);
         }
-        Load_Wind(iwa, rwa, i, T, cload, dload, lpu, st);
+        {
+          const EnvironmentCaseRecords r = wind_case_records(iwa, rwa, i);
+          Load_Wind(iwa, rwa, r.store, r.list, r.n, cload, dload, nnp, nel, t, T, idynsw, lpu,
+                    st);
+        }
         if (st != 0) return fail(st);
         ++jwilocou;
         break;
       case TimeStepLoadsKind::Ice:
-        Load_Ice(iwa, rwa, i, T, cload, dload, lpu, st);
+        {
+          const EnvironmentCaseRecords r = ice_case_records(iwa, rwa, i);
+          Load_Ice(iwa, rwa, r.store, r.list, r.n, cload, dload, nnp, nel, t, T, idynsw, lpu, st);
+        }
         if (st != 0) return fail(st);
         ++jiclocou;
         break;

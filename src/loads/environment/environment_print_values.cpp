@@ -90,8 +90,10 @@ void LOA_2023(int iel, const double* twlhyd, int mxhydp, const double* elmcoeff,
 
 void LOA_2024(int iel, const double* elmcoeff, int mxcoefpr, double& d, double* t, int lpu,
               int& ierr) {
-  const double* e = elmcoeff + Index(mxcoefpr) * (iel - 1);
-  d = nint(e[0]) == 6 ? e[2] : e[1];
+  // Without coefficient records the element has no wind area.
+  const double* e = elmcoeff != nullptr && mxcoefpr >= 1 ? elmcoeff + Index(mxcoefpr) * (iel - 1)
+                                                         : nullptr;
+  d = e == nullptr ? 0.0 : nint(e[0]) == 6 ? e[2] : e[1];
   if (d < 1e-9) {
     d = 0.0;
     t[0] = 1, t[1] = 0;

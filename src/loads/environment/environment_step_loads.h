@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "loads/environment/wind_ice_case_loads.h"
+
 namespace zanto {
 
 // The wave and current loads of one load case at TIME as increments against
@@ -23,10 +25,4 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
 // histwave, histvel and histacc.
 void StoHist_Order(std::int32_t* iwa, double* rwa, int nstohist, int nstornnp, double* histtime,
                    double* histwave, double* histvel, double* histacc, int lpu, int& ierr);
-// icase: the internal load case; T: the target time.
-void Load_Wind(std::int32_t* iwa, double* rwa, int icase, double T, double* cload, double* dload,
-               int lpu, int& ierr);
-void Load_Ice(std::int32_t* iwa, double* rwa, int icase, double T, double* cload, double* dload,
-              int lpu, int& ierr);
-
 }  // namespace zanto

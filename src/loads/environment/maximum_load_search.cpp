@@ -226,9 +226,11 @@ bool MaximumSearchRun::evaluate(double tprev, double time, bool extras) {
       WavMax_XLoad(iwa_, rwa_, time, working_nodes(), working_elements(), lpu_, st);
     }
   } else if (&k_ == &kWindSearch) {
-    Load_Wind(iwa_, rwa_, lc_, time, R, E, lpu_, st);
+    const EnvironmentCaseRecords r = wind_case_records(iwa_, rwa_, lc_);
+    Load_Wind(iwa_, rwa_, r.store, r.list, r.n, R, E, nnp_, nel_, tprev, time, 0, lpu_, st);
   } else {
-    Load_Ice(iwa_, rwa_, lc_, time, R, E, lpu_, st);
+    const EnvironmentCaseRecords r = ice_case_records(iwa_, rwa_, lc_);
+    Load_Ice(iwa_, rwa_, r.store, r.list, r.n, R, E, nnp_, nel_, tprev, time, 0, lpu_, st);
   }
   if (st != 0) return fail(), false;
   return true;
@@ -511,9 +513,11 @@ void WavMax_XLoad(std::int32_t* iwa, double* rwa, double time, double* R, double
     const std::int32_t* wind = optional_int_array(iwa, "MPMPWILO");
     const std::int32_t* ice = optional_int_array(iwa, "MPMPICLO");
     if (wind != nullptr && NENTRY(i, wind) > 0) {
-      Load_Wind(iwa, rwa, i, time, nodes, elements, lpu, st);
+      const EnvironmentCaseRecords r = wind_case_records(iwa, rwa, i);
+      Load_Wind(iwa, rwa, r.store, r.list, r.n, nodes, elements, nnp, nel, time, time, 0, lpu, st);
     } else if (ice != nullptr && NENTRY(i, ice) > 0) {
-      Load_Ice(iwa, rwa, i, time, nodes, elements, lpu, st);
+      const EnvironmentCaseRecords r = ice_case_records(iwa, rwa, i);
+      Load_Ice(iwa, rwa, r.store, r.list, r.n, nodes, elements, nnp, nel, time, time, 0, lpu, st);
     } else {
       const double* cloadi = m.R("CLOADI");
       const double* dloadi = m.R("DLOADI");

@@ -192,9 +192,9 @@ TEST_F(WaveSearch, ARefusedStepStopsBeforeAnyBooking) {
   EXPECT_EQ(optional_real_array(w.iw(), w.rw(), "WAVMX"), nullptr);
 }
 
-TEST_F(WaveSearch, WindAndIceSearchesNeedTheirLoadRoutines) {
-  // One wind load case and one ice load case; their load routines are not
-  // part of this build yet.
+TEST_F(WaveSearch, WindAndIceSearchesStopWhenTheirLoadRoutinesFail) {
+  // One wind load case and one ice load case without records: their load
+  // routines refuse them and the searches stop.
   w.book<std::int32_t>("MPMPWILO", {1, 1, 2, 2});
   w.book<std::int32_t>("MPMPICLO", {1, 2, 2, 2});
   w.put_real("WinMXDT", 1.0);
@@ -207,13 +207,13 @@ TEST_F(WaveSearch, WindAndIceSearchesNeedTheirLoadRoutines) {
   WindMax00(w.iw(), w.rw(), 3, kSearchLpu, ierr);
   std::string out = printed();
   EXPECT_LT(ierr, 0);
-  EXPECT_NE(out.find("Load_Wind is not available in this build"), std::string::npos) << out;
+  EXPECT_NE(out.find("*** ERROR IN Load_Wind ***\n"), std::string::npos) << out;
   EXPECT_NE(out.find("\n*** ERROR IN WindMax00 ***\n"), std::string::npos);
   ierr = 0;
   IceMax00(w.iw(), w.rw(), 3, kSearchLpu, ierr);
   out = printed();
   EXPECT_LT(ierr, 0);
-  EXPECT_NE(out.find("Load_Ice is not available in this build"), std::string::npos) << out;
+  EXPECT_NE(out.find("*** ERROR IN Load_Ice  ***\n"), std::string::npos) << out;
   // Two ice load cases: refused with the ice lines.
   ints_into("MPMPICLO", {1, 2, 3, 3});
   ierr = 0;

@@ -13,6 +13,7 @@
 
 #include "loads/environment/wind_field_nodes.h"
 #include "platform/units.h"
+#include "support/direct_file.h"
 
 namespace fs = std::filesystem;
 
@@ -46,8 +47,8 @@ class WindFieldNodes : public ::testing::Test {
     }
     std::ofstream(dir_ / "field.bin", std::ios::binary)
         .write(reinterpret_cast<const char*>(all.data()), std::streamsize(all.size() * 4));
-    open_direct(kField, dir_ / "field.bin", OpenStatus::Old, 12 * kNy * kNz);
-    open_direct(kWork, dir_ / "nodes.bin", OpenStatus::Unknown, 12 * 6);
+    ASSERT_EQ(open_direct_file(kField, dir_ / "field.bin", OpenStatus::Old, 12 * kNy * kNz), 0);
+    ASSERT_EQ(open_direct_file(kWork, dir_ / "nodes.bin", OpenStatus::Unknown, 12 * 6), 0);
     OpenSpec t;
     t.file = (dir_ / "transcript.err").string();
     ASSERT_EQ(unit_open(kTranscript, t), 0);
@@ -60,15 +61,6 @@ class WindFieldNodes : public ::testing::Test {
     units_close_all();
     std::error_code ec;
     fs::remove_all(dir_, ec);
-  }
-  static void open_direct(int unit, const fs::path& file, OpenStatus status, int recl) {
-    OpenSpec s;
-    s.file = file.string();
-    s.status = status;
-    s.access = OpenAccess::Direct;
-    s.form = OpenForm::Unformatted;
-    s.recl = recl;
-    ASSERT_EQ(unit_open(unit, s), 0);
   }
   // Three elements of two points each (table of 14 reals per element).
   void points(const std::vector<std::array<double, 3>>& pts) {
