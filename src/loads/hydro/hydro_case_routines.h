@@ -1,5 +1,5 @@
 // Loads of a wave load case that later parts of the program provide: the
-// riser model, the binary grid waves, the fluid-structure coupling, floating
+// binary grid waves, the fluid-structure coupling, floating
 // bodies and vessels moved by response tables. Until they exist each one
 // reports "<NAME> is not available in this build" on the print unit and
 // fails (status -1); only input that needs them reaches them.
@@ -7,12 +7,10 @@
 
 #include <cstdint>
 
+#include "loads/hydro/riser_pair_loads.h"
+
 namespace zanto {
 
-// Riser (Vuxel) model set-up of the load case: the riser record and the
-// current record.
-void Load05c(std::int32_t* iwa, double* rwa, double* riser, const double* current, int lpu,
-             int& ierr);
 // Binary grid wave of the load case at time t (option 1: position the grid).
 void LOA_0520(double t, double* first, int option, int lpu, int& ierr);
 // Start of the fluid-structure coupling.

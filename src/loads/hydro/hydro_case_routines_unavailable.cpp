@@ -15,9 +15,6 @@ void hydro_case_unavailable(const char* name, int lpu, int& ierr) {
 
 }  // namespace
 
-void Load05c(std::int32_t*, double*, double*, const double*, int lpu, int& ierr) {
-  hydro_case_unavailable("Load05c", lpu, ierr);
-}
 void fsi_ini_fin(std::int32_t*, double*, int lpu, int& ierr) {
   hydro_case_unavailable("fsi_ini_fin", lpu, ierr);
 }
