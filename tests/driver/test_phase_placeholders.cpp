@@ -135,7 +135,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
        [&](int u, int& e) { DamCtr_Level(1, 1, 0.5, DamageTables{}, i, u, e); }},
       // results file and result storage
       // loads
-      {"FSID00", Where::Given, 0, -1, [&](int u, int& e) { FSID00(rp, rp, rp, rp, ip, u, e); }},
       {"IMPIEQ", Where::Given, -2, -3,
        [&](int u, int& e) { IMPIEQ(ip, ip, ip, ip, i, j, u, e); }},
       {"ImpEng_Sto", Where::Given, 0, -1,
