@@ -31,6 +31,7 @@
 #include "loads/load_combination_services.h"
 #include "platform/units.h"
 #include "results/global_results.h"
+#include "results/linear_mode/linear_mode.h"
 #include "results/structure_storage.h"
 #include "support/terminal_capture.h"
 #include "tools/side_modes.h"
