@@ -31,6 +31,15 @@ void riser_ends(int e, const std::int32_t* mnpc, const std::int32_t* mpmnpc, int
   n2 = mnpc[mpmnpc[e] - 2];
 }
 
+// The coordinates of the first and last node of element e.
+void riser_end_points(int e, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+                      const double* tcoord, const double*& p1, const double*& p2) {
+  int n1 = 0, n2 = 0;
+  riser_ends(e, mnpc, mpmnpc, n1, n2);
+  p1 = riser_node(tcoord, n1);
+  p2 = riser_node(tcoord, n2);
+}
+
 void riser_midpoint(int e, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
                     const double* tcoord, double* m) {
   int n1 = 0, n2 = 0;
@@ -99,10 +108,8 @@ void Si_Fnd_Neighbour(int e, int /*unused*/, int nslave, const std::int32_t* sla
                       const std::int32_t* mnpc, const std::int32_t* mpmnpc, const double* tcoord,
                       const double* rot, int& count, std::int32_t* list, int lpu, int& ierr) {
   count = 0;
-  int a = 0, b = 0;
-  riser_ends(e, mnpc, mpmnpc, a, b);
-  const double* p1 = riser_node(tcoord, a);
-  const double* p2 = riser_node(tcoord, b);
+  const double *p1 = nullptr, *p2 = nullptr;
+  riser_end_points(e, mnpc, mpmnpc, tcoord, p1, p2);
   const double L = std::sqrt((p2[0] - p1[0]) * (p2[0] - p1[0]) + (p2[1] - p1[1]) * (p2[1] - p1[1]) +
                              (p2[2] - p1[2]) * (p2[2] - p1[2]));
   for (int i = 0; i < nslave; ++i) {
@@ -191,10 +198,8 @@ void Load05m(int nel, const std::int32_t* mnpc, const std::int32_t* mpmnpc, cons
     if (n == 0) break;
     for (int i = 0; i < n; ++i) {
       const int e = glist[start - 1 + i];
-      int a = 0, b = 0;
-      riser_ends(e, mnpc, mpmnpc, a, b);
-      const double* p1 = riser_node(tcoord, a);
-      const double* p2 = riser_node(tcoord, b);
+      const double *p1 = nullptr, *p2 = nullptr;
+      riser_end_points(e, mnpc, mpmnpc, tcoord, p1, p2);
       const double dh = std::fabs(p2[0] - p1[0]) + std::fabs(p2[1] - p1[1]);
       const double dv = std::fabs(p2[2] - p1[2]);
       unit_write_line(kUnitTerminalOut,
@@ -225,10 +230,8 @@ void Load05d(int nel, const std::int32_t* mnpc, const std::int32_t* mpmnpc, cons
     double amin = 1000000.0;
     for (int i = 0; i < n; ++i) {
       const int e = glist[start - 1 + i];
-      int n1 = 0, n2 = 0;
-      riser_ends(e, mnpc, mpmnpc, n1, n2);
-      const double* p1 = riser_node(tcoord, n1);
-      const double* p2 = riser_node(tcoord, n2);
+      const double *p1 = nullptr, *p2 = nullptr;
+      riser_end_points(e, mnpc, mpmnpc, tcoord, p1, p2);
       double m[3];
       riser_midpoint(e, mnpc, mpmnpc, tcoord, m);
       const double dx = p2[0] - p1[0], dy = p2[1] - p1[1], dz = p2[2] - p1[2];
@@ -275,10 +278,8 @@ void Load05n(int nel, const std::int32_t* mnpc, const std::int32_t* mpmnpc, cons
     const int n = riser_group(gptr, g, start);
     if (n == 0) break;
     const int e = glist[start - 1];
-    int n1 = 0, n2 = 0;
-    riser_ends(e, mnpc, mpmnpc, n1, n2);
-    const double* p1 = riser_node(tcoord, n1);
-    const double* p2 = riser_node(tcoord, n2);
+    const double *p1 = nullptr, *p2 = nullptr;
+    riser_end_points(e, mnpc, mpmnpc, tcoord, p1, p2);
     // The partner: the member whose midpoint lies nearest to e's axis.
     int p = 0;
     double hmin = 0.0;
