@@ -33,6 +33,7 @@
 #include "print/step_results.h"
 #include "results/buckling_modes.h"
 #include "results/dynamic_results.h"
+#include "results/linear_mode/linear_mode.h"
 #include "results/model_dumps.h"
 #include "results/step_storage.h"
 

@@ -2,8 +2,6 @@
 // joints, brace eccentricities, joint expansion, joint options and grouted
 // joints (the connection records are in joint_records.h). The routines take
 // the work-array views and the record tables and find their arrays by name.
-// Pro_Fatigue is not available in this build: it reports "Pro_Fatigue is
-// not available in this build" and fails with status -1.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +30,12 @@ void PROJNT(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const st
 void MSC_0061(int inode, int ichord1, int ichord2, const std::int32_t* mnpc,
               const std::int32_t* mpmnpc, const double* tcoord, int nel,
               const std::int32_t* mnpex, const std::int32_t* melex, int lpu, int& flag);
+// The "FATIGUE" input: the joint nodes go into MFATNP, and their joint
+// records (fatigue_joints.h) are built in a data set of their own inside the
+// scratch array TSCRA. saved != 0 takes the connectivity saved before the
+// joint and shell expansions (MNPC_0, MPMNPC_0, MNELNP_0, MELNP_0). Input
+// errors print "*** ERROR IN Pro_Fatigue ***" with the offending value; a
+// failing joint adds its node; ierr -1.
 void Pro_Fatigue(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
                  const std::int32_t* ilast, int saved, int lpu, int& ierr);
 // Brace eccentricities at every joint moved onto the chord axis (see

@@ -1,5 +1,5 @@
-// Eigenvalue analyses during a run: buckling modes, eigenmodes, the
-// bifurcation check of a requested step and the linear-mode analysis.
+// Eigenvalue analyses during a run: buckling modes, eigenmodes and the
+// bifurcation check of a requested step.
 #pragma once
 
 #include <cstdint>
@@ -64,9 +64,5 @@ void BNLFIL(const double* v, const std::int32_t* moptnp, int unit, int lc, int n
 // each).
 void BIFPRI(int idynsw, int neval, int ndof, const double* evl, const double* teivno, int lpu,
             int& ierr);
-
-// Linear-mode analysis driver; the run ends after it.
-// ierr: -1 on failure, otherwise left as passed.
-void Linear_Mode(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 
 }  // namespace zanto
