@@ -24,6 +24,7 @@
 #include "loads/hydro/beam_wave_loads.h"
 #include "loads/hydro/buoyancy_element_loads.h"
 #include "loads/hydro/element_load_steps.h"
+#include "loads/hydro/floating_body_loads.h"
 #include "loads/hydro/hydro_case_routines.h"
 #include "loads/hydro/hydro_load_profile.h"
 #include "loads/hydro/integration_points.h"
@@ -439,7 +440,7 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
         if (st != 0) return newload_fail(lpu, ierr);
         flag_m = flags[0], flag_1 = flags[1], flag_b = flags[2], flag_2 = flags[3];
       } else if (k >= 111 && k <= 113) {
-        Hyd_Body00(e, k, tprev, time, first_record, w.set2, flag_2, idynsw, lpu, st);
+        Hyd_Body00(iwa, rwa, e, k, tprev, time, first_record, w.set2, flag_2, idynsw, lpu, st);
         if (st != 0) return newload_fail(lpu, ierr);
       } else if (gov == 6) {
         // The pressure data set books the element's loads itself.

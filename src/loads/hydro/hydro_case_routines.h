@@ -22,10 +22,6 @@ void fsi_ini_fin(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 // coupling step.
 void LOAD10_1(int& iend, double& dt, double t, const double* record, double* rinc, double* rtot,
               int nnp, const double* tcoord, int lpu, int& ierr);
-// Floating body (element kinds 111 to 113): node loads f (6 per node) with
-// flag nodal.
-void Hyd_Body00(int iel, int kind, double tprev, double t, const double* first, double* f,
-                int& nodal, int idynsw, int lpu, int& ierr);
 // Vessel moved by response tables (element kind 120): node loads f (6 per
 // node) with flag nodal.
 void RAO_For00(int iel, double tprev, double t, const double* walopr, double* f, int& nodal,

@@ -25,9 +25,6 @@ void LOAD10_1(int&, double&, double, const double*, double*, double*, int, const
               int& ierr) {
   hydro_case_unavailable("LOAD10_1", lpu, ierr);
 }
-void Hyd_Body00(int, int, double, double, const double*, double*, int&, int, int lpu, int& ierr) {
-  hydro_case_unavailable("Hyd_Body00", lpu, ierr);
-}
 void RAO_For00(int, double, double, const double*, double*, int&, int lpu, int& ierr) {
   hydro_case_unavailable("RAO_For00", lpu, ierr);
 }
