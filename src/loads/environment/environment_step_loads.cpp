@@ -30,6 +30,7 @@
 #include "loads/hydro/integration_points.h"
 #include "loads/hydro/nodal_hydro_loads.h"
 #include "loads/hydro/pontoon_loads.h"
+#include "loads/hydro/rao_vessel_motion.h"
 #include "loads/hydro/sea_surface_elevation.h"
 #include "loads/hydro/shell_wave_pressure.h"
 #include "loads/hydro/wave_pressure.h"
@@ -354,7 +355,7 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
     int st = 0;
     int nmassflag = 0;
     if (k == 120) {
-      RAO_For00(e, tprev, time, walopr, w.set1, flag_1, lpu, st);
+      RAO_For00(iwa, rwa, e, tprev, time, first_record, w.set1, flag_1, lpu, st);
       if (st != 0) return newload_fail(lpu, ierr);
     } else {
       // 4. Geometry, material and the element's hydrodynamic words.

@@ -1,6 +1,6 @@
 // Loads of a wave load case that later parts of the program provide: the
-// riser model, the binary grid waves, the fluid-structure coupling, floating
-// bodies and vessels moved by response tables. Until they exist each one
+// riser model, the binary grid waves and the fluid-structure coupling.
+// Until they exist each one
 // reports "<NAME> is not available in this build" on the print unit and
 // fails (status -1); only input that needs them reaches them.
 #pragma once
@@ -22,8 +22,4 @@ void fsi_ini_fin(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 // coupling step.
 void LOAD10_1(int& iend, double& dt, double t, const double* record, double* rinc, double* rtot,
               int nnp, const double* tcoord, int lpu, int& ierr);
-// Vessel moved by response tables (element kind 120): node loads f (6 per
-// node) with flag nodal.
-void RAO_For00(int iel, double tprev, double t, const double* walopr, double* f, int& nodal,
-               int lpu, int& ierr);
 }  // namespace zanto

@@ -25,8 +25,5 @@ void LOAD10_1(int&, double&, double, const double*, double*, double*, int, const
               int& ierr) {
   hydro_case_unavailable("LOAD10_1", lpu, ierr);
 }
-void RAO_For00(int, double, double, const double*, double*, int&, int lpu, int& ierr) {
-  hydro_case_unavailable("RAO_For00", lpu, ierr);
-}
 
 }  // namespace zanto
