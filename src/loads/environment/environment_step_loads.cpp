@@ -100,13 +100,22 @@ void StoHist_Order(std::int32_t* iwa, double* rwa, int nstohist, int nstornnp, d
     ierr = -1;
     return;
   }
+  // While the store fills, the instants stored so far lead and the rest
+  // of each history is zero.
+  int filled = 0;
+  while (filled < nstohist && order[filled] > 0) ++filled;
+  const int rest = std::max(nstohist - filled, 0);
   int st = 0;
-  Hist_Gather(nstohist, 1, order, stortime, histtime, st);
-  Hist_Gather(nstohist, 1, order, storwave, histwave, st);
+  Hist_Gather(filled, 1, order, stortime, histtime, st);
+  Hist_Gather(filled, 1, order, storwave, histwave, st);
+  std::fill_n(histtime + filled, rest, 0.0);
+  std::fill_n(histwave + filled, rest, 0.0);
   for (int k = 0; k < nstornnp && st == 0; ++k) {
     const std::ptrdiff_t at = 6 * static_cast<std::ptrdiff_t>(nstohist) * k;
-    Hist_Gather(nstohist, 6, order, storvel + at, histvel + at, st);
-    Hist_Gather(nstohist, 6, order, storacc + at, histacc + at, st);
+    Hist_Gather(filled, 6, order, storvel + at, histvel + at, st);
+    Hist_Gather(filled, 6, order, storacc + at, histacc + at, st);
+    std::fill_n(histvel + at + 6 * filled, 6 * rest, 0.0);
+    std::fill_n(histacc + at + 6 * filled, 6 * rest, 0.0);
   }
   if (st != 0) ierr = -1;
 }
