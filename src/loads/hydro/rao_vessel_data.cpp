@@ -140,12 +140,8 @@ void RAO_Read(std::int32_t* iwa, double* rwa, int& size, int lu, int lpu, int& i
     ierr += st;
     return;
   }
-  std::int32_t found = 0;
   if (optional_real_array(iwa, rwa, "RAO_DATA") == nullptr ||
       optional_real_array(iwa, rwa, "RAO_DIR") == nullptr) {
-    found = -1;
-  }
-  if (found != 0) {
     ierr = -1;
     return;
   }
@@ -156,7 +152,7 @@ void RAO_Read(std::int32_t* iwa, double* rwa, int& size, int lu, int lpu, int& i
   size = kept / 2;
 }
 
-void LOA_1201(std::int32_t* iwa, double*, int pass, int lu, int lpu, int& ierr) {
+void LOA_1201(std::int32_t* iwa, double* rwa, int pass, int lu, int lpu, int& ierr) {
   auto fail = [&]() {
     rao_line(lpu, "*** ERROR IN  LOA_1201 ***");
     ierr -= 1;
@@ -191,7 +187,7 @@ void LOA_1201(std::int32_t* iwa, double*, int pass, int lu, int lpu, int& ierr) 
     }
   } else if (pass == 2) {
     INIFII_2(256, 8, lu, lpu, st);
-    if (st == 0) Cmd_Read51(iwa, reinterpret_cast<double*>(iwa), lpu, st);
+    if (st == 0) Cmd_Read51(iwa, rwa, lpu, st);
     if (st != 0) return fail();
   }
 }

@@ -268,6 +268,9 @@ TEST_F(RaoVesselData, VesselSetUpReadsEachVesselsFile) {
     EXPECT_EQ(mp[0], 1);
     EXPECT_GT(mp[1], 1);
     EXPECT_EQ(mp[2] - mp[1], mp[1] - mp[0]) << "equal stores";
+    // Each store fits the room the sizing books for a vessel material:
+    // nDir + 24 nPer nDir + 2000 reals.
+    EXPECT_LE(mp[1] - mp[0], 3 + 24 * 2 * 3 + 2000);
     EXPECT_EQ(nod, (std::vector<std::int32_t>{1, 3}));
     EXPECT_EQ(el, (std::vector<std::int32_t>{1, 3}));
     EXPECT_NEAR(vessdir[0], 90.0, 1e-3);
