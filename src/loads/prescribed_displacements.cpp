@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/views.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "input/record_processing.h"
 #include "loads/environment/current_velocity.h"
+#include "loads/hydro/rao_vessel_motion.h"
 #include "loads/hydro/sea_surface_motion.h"
 #include "loads/load_combination_services.h"
 #include "platform/edit.h"
@@ -86,9 +88,9 @@ void PDi000(double t, double T, int i, double a, const std::int32_t* MPMPPD,
             const std::int32_t* MPPRDI, const double* PREDIS, const std::int32_t* MADOF,
             const std::int32_t* MPMPWL, const std::int32_t* MPWALO, const double* WALOPR,
             const std::int32_t* MPDOFS, double* DRPDIS, int NPDOF, int NNP, const double* TCOORD,
-            std::int32_t* mscra, double* tscra, const double* RAORW, const std::int32_t* MPRAORW,
-            const std::int32_t* MVESSNOD, int nVessel, const std::int32_t* VESSDIR,
-            const double* VESSPOS, int first_wave_step, int lpu, int& ierr) {
+            std::int32_t* mscra, double* tscra, double* RAORW, const std::int32_t* MPRAORW,
+            const std::int32_t* MVESSNOD, int nVessel, const double* VESSDIR, double* VESSPOS,
+            int first_wave_step, int lpu, int& ierr) {
   const auto fail = [&] {
     say(lpu, "");
     say(lpu, "  *** ERROR IN PDi000 ***");
@@ -117,6 +119,16 @@ void PDi000(double t, double T, int i, double a, const std::int32_t* MPMPPD,
   GTPDOF(m, records, PREDIS, MADOF, count, mscra, tscra, lpu, st);
   if (st != 0) return fail();
   const int type = PDI_Type(m, records, PREDIS);
+  // The wave record that drives the vessels: the first regular or spectral
+  // one (the first record when there is none; the motion routine refuses
+  // it).
+  const double* vessel_wave = w >= 1 ? wave(0) : nullptr;
+  for (int j = w - 1; j >= 0; --j) {
+    const int lt = nint(wave(j)[0]);
+    if (lt == 1 || lt == 8) vessel_wave = wave(j);
+  }
+  std::vector<double> vessel_steps(6 * static_cast<std::size_t>(std::max(nVessel, 0)), 0.0);
+  std::vector<bool> vessel_done(static_cast<std::size_t>(std::max(nVessel, 0)), false);
 
   for (int k = 0; k < count; ++k) {
     const int dof = mscra[k];
@@ -130,9 +142,27 @@ void PDi000(double t, double T, int i, double a, const std::int32_t* MPMPPD,
         for (int q = 1; q <= nVessel && iv == 0; ++q) {
           if (MVESSNOD[q - 1] == node) iv = q;
         }
-        if (iv == 0) return fail();
-        v *= RAO_Motion(iv, loc, x, t, T, RAORW, MPRAORW, VESSDIR, VESSPOS, kGravity, lpu, st);
-        if (st != 0) return fail();
+        if (iv == 0 || RAORW == nullptr || MPRAORW == nullptr || VESSDIR == nullptr ||
+            VESSPOS == nullptr) {
+          return fail();
+        }
+        // The vessel's six motions are worked out once a step, at its
+        // first prescribed dof (whichever it is), and its other dofs take
+        // theirs: asking for dof 1 again would advance the motion twice.
+        double* store = RAORW + (MPRAORW[iv - 1] - 1);
+        std::int32_t* istore = reinterpret_cast<std::int32_t*>(store);
+        const double p[4] = {x[0], x[1], x[2], kGravity};
+        double* uprev = VESSPOS + 6 * static_cast<std::ptrdiff_t>(iv - 1);
+        double* duall = &vessel_steps[6 * static_cast<std::size_t>(iv - 1)];
+        if (!vessel_done[iv - 1]) {
+          double du = 0.0;
+          RAO_Motion(istore, store, vessel_wave, 1, 0.0, T, p, VESSDIR[iv - 1], du, uprev, duall,
+                     lpu, st);
+          if (st != 0) return fail();
+          vessel_done[iv - 1] = true;
+        }
+        if (loc < 1 || loc > 6) return fail();
+        v *= duall[loc - 1];
       } else if (loc == 3) {
         double now = 0.0, before = 0.0;
         for (int j = 0; j < w; ++j) {
@@ -194,7 +224,7 @@ void PDi000(std::int32_t* iwa, double* rwa, int kcase, double d, double* drpdis,
   if (mpwalo == nullptr || walopr == nullptr) mpmpwl = nullptr;
   PDi000(t, T, kcase, d, mpmppd, mpprdi, predis, madof, mpmpwl, mpwalo, walopr, mpdofs, drpdis,
          npdof, nnp, tcoord, mscra, tscra, maybe_real("RAORW"), maybe_int("MPRAORW"),
-         maybe_int("MVESSNOD"), nvessel, maybe_int("VESSDIR"), maybe_real("VESSPOS"),
+         maybe_int("MVESSNOD"), nvessel, maybe_real("VESSDIR"), maybe_real("VESSPOS"),
          first_wave_step, lpu, ierr);
 }
 

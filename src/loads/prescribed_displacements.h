@@ -18,16 +18,19 @@ namespace zanto {
 // between the times t and T. With wave records a vertical translation
 // follows the sea surface (the elevation at T on the first wave step,
 // otherwise its change from t to T, each at the node's position moved back
-// by the current) and a type-4 node the motion of its vessel. Any failure:
+// by the current) and a type-4 node the motion increment of its vessel
+// from t to T (RAORW / MPRAORW the vessel stores, VESSDIR the headings,
+// VESSPOS six motions a vessel kept from the previous step), driven by the
+// load case's first regular (1) or spectral (8) wave record. Any failure:
 // "*** ERROR IN PDi000 ***" and the status lowered by 1. mscra, tscra:
 // scratch lists of NPDOF words.
 void PDi000(double t, double T, int i, double a, const std::int32_t* MPMPPD,
             const std::int32_t* MPPRDI, const double* PREDIS, const std::int32_t* MADOF,
             const std::int32_t* MPMPWL, const std::int32_t* MPWALO, const double* WALOPR,
             const std::int32_t* MPDOFS, double* DRPDIS, int NPDOF, int NNP, const double* TCOORD,
-            std::int32_t* mscra, double* tscra, const double* RAORW, const std::int32_t* MPRAORW,
-            const std::int32_t* MVESSNOD, int nVessel, const std::int32_t* VESSDIR,
-            const double* VESSPOS, int first_wave_step, int lpu, int& ierr);
+            std::int32_t* mscra, double* tscra, double* RAORW, const std::int32_t* MPRAORW,
+            const std::int32_t* MVESSNOD, int nVessel, const double* VESSDIR, double* VESSPOS,
+            int first_wave_step, int lpu, int& ierr);
 
 // Expands nrec records (records points at MPPRDI of the first) into the
 // lists of flagged global degrees of freedom and their values; count is the

@@ -24,11 +24,13 @@
 #include "loads/hydro/beam_wave_loads.h"
 #include "loads/hydro/buoyancy_element_loads.h"
 #include "loads/hydro/element_load_steps.h"
+#include "loads/hydro/floating_body_loads.h"
 #include "loads/hydro/hydro_case_routines.h"
 #include "loads/hydro/hydro_load_profile.h"
 #include "loads/hydro/integration_points.h"
 #include "loads/hydro/nodal_hydro_loads.h"
 #include "loads/hydro/pontoon_loads.h"
+#include "loads/hydro/rao_vessel_motion.h"
 #include "loads/hydro/sea_surface_elevation.h"
 #include "loads/hydro/shell_wave_pressure.h"
 #include "loads/hydro/wave_pressure.h"
@@ -98,13 +100,22 @@ void StoHist_Order(std::int32_t* iwa, double* rwa, int nstohist, int nstornnp, d
     ierr = -1;
     return;
   }
+  // While the store fills, the instants stored so far lead and the rest
+  // of each history is zero.
+  int filled = 0;
+  while (filled < nstohist && order[filled] > 0) ++filled;
+  const int rest = std::max(nstohist - filled, 0);
   int st = 0;
-  Hist_Gather(nstohist, 1, order, stortime, histtime, st);
-  Hist_Gather(nstohist, 1, order, storwave, histwave, st);
+  Hist_Gather(filled, 1, order, stortime, histtime, st);
+  Hist_Gather(filled, 1, order, storwave, histwave, st);
+  std::fill_n(histtime + filled, rest, 0.0);
+  std::fill_n(histwave + filled, rest, 0.0);
   for (int k = 0; k < nstornnp && st == 0; ++k) {
     const std::ptrdiff_t at = 6 * static_cast<std::ptrdiff_t>(nstohist) * k;
-    Hist_Gather(nstohist, 6, order, storvel + at, histvel + at, st);
-    Hist_Gather(nstohist, 6, order, storacc + at, histacc + at, st);
+    Hist_Gather(filled, 6, order, storvel + at, histvel + at, st);
+    Hist_Gather(filled, 6, order, storacc + at, histacc + at, st);
+    std::fill_n(histvel + at + 6 * filled, 6 * rest, 0.0);
+    std::fill_n(histacc + at + 6 * filled, 6 * rest, 0.0);
   }
   if (st != 0) ierr = -1;
 }
@@ -353,7 +364,7 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
     int st = 0;
     int nmassflag = 0;
     if (k == 120) {
-      RAO_For00(e, tprev, time, walopr, w.set1, flag_1, lpu, st);
+      RAO_For00(iwa, rwa, e, tprev, time, first_record, w.set1, flag_1, lpu, st);
       if (st != 0) return newload_fail(lpu, ierr);
     } else {
       // 4. Geometry, material and the element's hydrodynamic words.
@@ -439,7 +450,7 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
         if (st != 0) return newload_fail(lpu, ierr);
         flag_m = flags[0], flag_1 = flags[1], flag_b = flags[2], flag_2 = flags[3];
       } else if (k >= 111 && k <= 113) {
-        Hyd_Body00(e, k, tprev, time, first_record, w.set2, flag_2, idynsw, lpu, st);
+        Hyd_Body00(iwa, rwa, e, k, tprev, time, first_record, w.set2, flag_2, idynsw, lpu, st);
         if (st != 0) return newload_fail(lpu, ierr);
       } else if (gov == 6) {
         // The pressure data set books the element's loads itself.

@@ -22,7 +22,8 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
 // The stored kinematics history brought into time order: entry MSTOSWAP(i)
 // of STORTIME, STORWAVE and, for each of the nstornnp stored nodes, of its
 // 6 x nstohist blocks of STORVEL and STORACC goes to entry i of histtime,
-// histwave, histvel and histacc.
+// histwave, histvel and histacc. While the store fills (free positions at
+// the end of MSTOSWAP) the instants stored so far lead and the rest is 0.
 void StoHist_Order(std::int32_t* iwa, double* rwa, int nstohist, int nstornnp, double* histtime,
                    double* histwave, double* histvel, double* histacc, int lpu, int& ierr);
 }  // namespace zanto

@@ -11,6 +11,7 @@
 #include "input/file_prompts.h"
 #include "input/record_processing.h"
 #include "loads/hydro/later_wave_routines.h"
+#include "loads/hydro/rao_vessel_data.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 
@@ -240,18 +241,24 @@ void Pro_RaoRW(double* raorw, std::int32_t* mpraorw, std::int32_t* mvessnod, int
     const double heading = MSC_0067(e, mnpc, mpmnpc, tcoord, lpu, st);
     if (st != 0) return fail();
     ++i;
-    int used = 0;
-    RAO_Read(lrurao, raorw + (mpraorw[i - 1] - 1), nwraorw - mpraorw[i - 1], used, lpu, st);
-    if (st != 0) return fail();
-    mpraorw[i] = mpraorw[i - 1] + used;
+    // The vessel's store takes the rest of RAORW and keeps what it used.
+    double* block = raorw + (mpraorw[i - 1] - 1);
+    std::int32_t* iblock = reinterpret_cast<std::int32_t*>(block);
+    int size = nwraorw - mpraorw[i - 1] + 1;
+    RAO_Read(iblock, block, size, lrurao, lpu, st);
+    unit_close(lrurao);
+    if (st != 0) {
+      fail();
+      nodal_say(lpu, "   Error during processing of RAO data.   ");
+      return;
+    }
+    mpraorw[i] = mpraorw[i - 1] + size;
     mvessnod[i - 1] = mnpc[mpmnpc[e - 1] - 1];
     mvesselm[i - 1] = e;
     vessdir[i - 1] = heading;
-    const double* block = raorw + (mpraorw[i - 1] - 1);
     const double* par = tmapa + static_cast<std::ptrdiff_t>(mat - 1) * mxmapr;
-    const int nper = GtStru_IN(block, "nRAO_Per", lpu, st);
-    const int ndir = GtStru_IN(block, "nRAO_Dir", lpu, st);
-    if (st != 0) return fail();
+    const int nper = GtStru_IN(iblock, "nRAO_Per");
+    const int ndir = GtStru_IN(iblock, "nRAO_Dir");
     for (int k = 0; k < 2; ++k) {
       const int given = nint(par[k]), read = k == 0 ? nper : ndir;
       if (given == read) continue;

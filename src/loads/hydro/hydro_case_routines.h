@@ -1,8 +1,5 @@
-// Loads of a wave load case that later parts of the program provide: the
-// binary grid waves, floating
-// bodies and vessels moved by response tables. Until they exist each one
-// reports "<NAME> is not available in this build" on the print unit and
-// fails (status -1); only input that needs them reaches them.
+// Loads of a wave load case built apart from the point loads: the binary
+// grid waves, the riser model and the fluid-structure coupling.
 #pragma once
 
 #include <cstdint>
@@ -13,7 +10,7 @@ namespace zanto {
 
 // Binary grid wave of the load case at time t (option 1: position the grid).
 void LOA_0520(double t, double* first, int option, int lpu, int& ierr);
-// Fluid-structure coupling (fluid_structure_coupling.h), built: the start
+// Fluid-structure coupling (fluid_structure_coupling.h): the start
 // of the message-interface coupling (orientations, the initial send, the
 // model on the results file, "T_INI" and "INI_TIME" put).
 void fsi_ini_fin(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
@@ -23,12 +20,4 @@ void fsi_ini_fin(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 // "*** ERROR IN LOAD10_1 ***".
 void LOAD10_1(int& iend, double& dt, double t, const double* record, double* rinc, double* rtot,
               int nnp, const double* tcoord, int lpu, int& ierr);
-// Floating body (element kinds 111 to 113): node loads f (6 per node) with
-// flag nodal.
-void Hyd_Body00(int iel, int kind, double tprev, double t, const double* first, double* f,
-                int& nodal, int idynsw, int lpu, int& ierr);
-// Vessel moved by response tables (element kind 120): node loads f (6 per
-// node) with flag nodal.
-void RAO_For00(int iel, double tprev, double t, const double* walopr, double* f, int& nodal,
-               int lpu, int& ierr);
 }  // namespace zanto

@@ -5,8 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 namespace zanto {
 
@@ -27,19 +25,5 @@ void FSIOPN(std::int32_t* area, int nel, int nnp, const std::int32_t* ctx, int l
 // the field's data after its option and two counts na, nb.
 double Curr_Near4(double a, double b, const double* stations, int na, int nb, int lpu, int& ierr);
 
-
-// The file-reference lookup of the auxiliary data files: the name of the
-// file of `key` for the material with external ID `id`.
-void INP_0206(const std::int32_t* icfile, int lunit, std::string_view key, int id,
-              std::string& name, int lpu, int& ierr);
-
-// The horizontal direction angle of element e's axis.
-double MSC_0067(int e, const std::int32_t* mnpc, const std::int32_t* mpmnpc, const double* tcoord,
-                int lpu, int& ierr);
-// Reads the open RAO file on `lunit` into `store` (`avail` words); used:
-// the words taken.
-void RAO_Read(int lunit, double* store, int avail, int& used, int lpu, int& ierr);
-// A named integer ("nRAO_Per", "nRAO_Dir") of a stored RAO block.
-int GtStru_IN(const double* block, std::string_view name, int lpu, int& ierr);
 
 }  // namespace zanto

@@ -425,6 +425,28 @@ TEST_F(EnvironmentStepLoads, StoredHistoryInTimeOrder) {
       }
 }
 
+TEST_F(EnvironmentStepLoads, StoredHistoryWhileTheStoreFills) {
+  // Two of three instants stored (order 1, 2, free): they lead, the third
+  // entry is zero; an empty store gives zeros.
+  book<std::int32_t>("MSTOSWAP", 3, "IN", {1, 2, 0});
+  book<double>("STORTIME", 3, "RE", {0.1, 0.2, 7.0});
+  book<double>("STORWAVE", 3, "RE", {1.0, 2.0, 7.0});
+  std::vector<double> vel(18, 0.0);
+  for (int slot = 0; slot < 3; ++slot) vel[6 * slot + 2] = 10.0 * (slot + 1);
+  book<double>("STORVEL", 18, "RE", vel);
+  book<double>("STORACC", 18, "RE", vel);
+  std::vector<double> ht(3, -1), hw(3, -1), hv(18, -1), ha(18, -1);
+  int ierr = 0;
+  StoHist_Order(iwa(), rwa(), 3, 1, ht.data(), hw.data(), hv.data(), ha.data(), kPrint, ierr);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(ht, (std::vector<double>{0.1, 0.2, 0.0}));
+  EXPECT_EQ(hw, (std::vector<double>{1.0, 2.0, 0.0}));
+  EXPECT_EQ(hv[2], 10.0);
+  EXPECT_EQ(hv[8], 20.0);
+  EXPECT_EQ(hv[14], 0.0);
+  EXPECT_EQ(ha[14], 0.0);
+}
+
 TEST_F(EnvironmentStepLoads, DryElementWordIsPassedOver) {
   add_record(step_airy(3.0, 10.0, 30.0));
   model(vertical(-30.0, 10.0, 10.0), 1.0, 3, 0.7, 2.0, kStepVertical);
