@@ -163,6 +163,41 @@ TEST(LinSteps, RightHandSideCountsAndRecordsThatCannotBeLoaded) {
   }
 }
 
+TEST(LinSteps, MemberEndLoadAtANodeOutsideTheModelFails) {
+  PrintUnit p;
+  TwoNodes m;
+  Reals rhs(12, 0.0);
+  int ierr = 0;
+  LIN_1010(1, 1, 3, 12, m.mpar.data(), m.madof.data(), m.meqn.data(), m.ttcc.data(),
+           m.mpmceq.data(), m.mmceq.data(), m.mnt.data(), m.trot.data(), rhs.data(), kStepsPrint,
+           ierr);
+  EXPECT_EQ(ierr, -1);
+  const std::string text = p.text();
+  EXPECT_EQ(text.substr(text.size() - 26), "*** ERROR IN LIN_1010 ***\n") << text;
+  EXPECT_EQ(rhs, Reals(12, 0.0));
+}
+
+TEST(LinSteps, ElementUpdateWithoutTheSavedAxesFails) {
+  PrintUnit p;
+  NamedWorkArray w;
+  w.put("NNP", 1);
+  w.book("MADOF", Ints{1, 7});
+  w.book("MEQN", Ints{1, 2, 3, 4, 5, 6});
+  w.book("MPMCEQ", Ints{1});
+  w.book("MMCEQ", Ints{0});
+  w.book("TTCC", Reals{0.0});
+  w.book("DU", Reals(6, 0.0));
+  w.book("U", Reals(6, 0.0));
+  w.book("TFLE", Reals(1, 0.0));
+  w.book("TNROT", Reals(9, 0.0));
+  w.book("MEVENT", Ints(3, 0));
+  const Reals rhs(6, 1.0);
+  int ierr = 0;
+  LIN_1200(w.iw(), w.rw(), rhs.data(), kStepsPrint, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_NE(p.text().find("*** ERROR IN LIN_1200 ***\n"), std::string::npos);
+}
+
 // The L-frame: a column clamped at node 1 up to node 2, an arm on to node 3.
 const std::vector<P3> kLinFramePoints = {{0.0, 0.0, 0.0}, {0.0, 0.0, 4.0}, {3.0, 0.0, 4.0}};
 const std::vector<std::vector<int>> kLinFrameElements = {{1, 2}, {2, 3}};
