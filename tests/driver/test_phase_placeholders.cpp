@@ -31,7 +31,6 @@
 #include "loads/load_combination_services.h"
 #include "platform/units.h"
 #include "results/global_results.h"
-#include "results/linear_mode/linear_mode.h"
 #include "results/structure_storage.h"
 #include "support/terminal_capture.h"
 #include "tools/side_modes.h"
@@ -135,7 +134,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
        [&](int u, int& e) { DamCtr_Level(1, 1, 0.5, DamageTables{}, i, u, e); }},
       // results file and result storage
       // loads
-      {"FSID00", Where::Given, 0, -1, [&](int u, int& e) { FSID00(rp, rp, rp, rp, ip, u, e); }},
       {"IMPIEQ", Where::Given, -2, -3,
        [&](int u, int& e) { IMPIEQ(ip, ip, ip, ip, i, j, u, e); }},
       {"ImpEng_Sto", Where::Given, 0, -1,
@@ -148,8 +146,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
       {"Frac_StepUpd", Where::PrintFile, 0, 1, [&](int, int& e) { Frac_StepUpd(ip, rp, i, e); }},
       {"TMPCON", Where::Given, 0, -1,
        [&](int u, int& e) { TMPCON(ip, rp, i, 1, 1, 10, 1, u, e); }},
-      // eigenmodes
-      {"Linear_Mode", Where::Given, 0, -1, [&](int u, int& e) { Linear_Mode(ip, rp, u, e); }},
   };
 
   for (const Case& tc : cases) {

@@ -98,8 +98,8 @@ class ClassicBeamModel {
         {"MATDEP", "IN", kMxThPr},     {"TMPDEP", "RE", 2 * kMxDpPr}, {"MNPEX", "IN", nnp},
     };
     std::int32_t err = 0;
-    DMSOPN_32(iw(), kWords, 110, 0, 0, err);
-    ARINIT(iw(), std::span<const std::string_view>{}, 8, 100, 1, 0, err);
+    DMSOPN_32(iw(), kWords, 140, 0, 0, err);
+    ARINIT(iw(), std::span<const std::string_view>{}, 8, 130, 1, 0, err);
     EXPECT_EQ(err, 0);
     for (const auto& a : arrays) {
       std::int32_t pos = 0;

@@ -25,10 +25,18 @@ void FSII10(int nel, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
             const double* tcoord, const std::int32_t* melecc, const double* ecc, double* walopr,
             int lpu, int& ierr);
 
-// The coupling set-up of the fluid-structure subsystem, not available in
-// this build (each reports "<NAME> is not available in this build", status
-// -1): FSII04 takes one element (its type, the pass, its node coordinates
-// x(3, 3) and its local system t(3, 3)); FSII11 the whole model.
+// The coupling set-up of the fluid-structure subsystem (built with the
+// exchange, fluid_structure_coupling.h). Both take the special data of the
+// record from its count word on; the coupling store starts one real later.
+// FSII04 takes one beam (type 15; other types nothing): its type, the pass
+// (0 counts its surface nodes into NWTWC1, later passes book and fill the
+// per-beam table MPTWC1 / MMSNOD / TTWC1 and check every node's relative
+// position, FSII05), its end coordinates x(3, 3) and its local system t.
+// FSII11 builds the transfer table MPTWC2 / MMFDOF / TTWC2 of the whole
+// model: the rows of a surface node owned by a beam weigh its end nodes'
+// translations by 1 - x/L and x/L; a node owned by another element has empty
+// rows; a node without owner: "*** ERROR IN FSII11 ***". Failures set the
+// status to -1.
 void FSII04(std::int32_t* iw, double* rw, int iel, int type, int pass, const double* x,
             const double* t, int lpu, int& ierr);
 void FSII11(std::int32_t* iw, double* rw, int nel, const std::int32_t* mnpc,

@@ -11,17 +11,5 @@ void Pro_HubCoord(int, std::int32_t*, std::int32_t*, double*, int, double*, int,
   ierr = -1;
 }
 
-void FSII04(std::int32_t*, double*, int, int, int, const double*, const double*, int lpu,
-            int& ierr) {
-  report_unavailable("FSII04", lpu);
-  ierr = -1;
-}
-
-void FSII11(std::int32_t*, double*, int, const std::int32_t*, const std::int32_t*,
-            const std::int32_t*, const double*, const std::int32_t*, const double*,
-            const std::int32_t*, const double*, int lpu, int& ierr) {
-  report_unavailable("FSII11", lpu);
-  ierr = -1;
-}
 
 }  // namespace zanto

@@ -11,6 +11,7 @@
 #include "loads/hydro/beam_wave_loads.h"
 #include "loads/hydro/element_load_steps.h"
 #include "loads/hydro/integration_points.h"
+#include "loads/hydro/riser_pair_loads.h"
 #include "loads/hydro/wave_pressure.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -85,10 +86,14 @@ void wave_case_point_force(int type, double t, double* walopr, const std::int32_
     case 7: LOAD07(t, first(), iel, ip, point, vs, as, H, T, c, F, mpirrw, lpu, st); break;
     case 8: LOAD08(t, first(), point, vs, as, H, T, c, F, lpu, st); break;
     case 10: return;
-    case 5:
-      report_unavailable("LOAD05", lpu);
-      st = -1;
+    case 5: {
+      // The riser model takes its filtered velocity out of the structure
+      // velocity it is given; the caller's stays as it is.
+      double v[3];
+      std::copy_n(vs, 3, v);
+      LOAD05(t, walopr, list, n, point, v, as, H, T, c, F, iel, ip, lpu, st);
       break;
+    }
     default:
       wave_case_fail_line(lpu);
       unit_write_line(lpu, "Illegal Load Type      : " + edit_i(type, 5));

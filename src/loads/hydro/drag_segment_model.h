@@ -4,12 +4,9 @@
 
 #include <cstdint>
 
-namespace zanto {
+#include "loads/hydro/drag_load_file.h"
 
-// Reads the drag-load file open on lunit into named arrays of the drag
-// store (iw and rw the same area as integers and as reals, nwords words).
-// Not available in this build.
-void LOA_1230(std::int32_t* iw, double* rw, int nwords, int lunit, int lpu, int& ierr);
+namespace zanto {
 
 // Builds the sub-model of the drag-loaded line segments in the drag store
 // from the structure's beams and shells that carry drag (flags 1), with the

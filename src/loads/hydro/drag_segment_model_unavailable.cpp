@@ -5,10 +5,6 @@
 
 namespace zanto {
 
-void LOA_1230(std::int32_t*, double*, int, int, int lpu, int& ierr) {
-  report_unavailable("LOA_1230", lpu);
-  ierr = -1;
-}
 
 void LOA_1236(std::int32_t*, double*, int, int, const std::int32_t*, const std::int32_t*,
               const std::int32_t*, const double*, const std::int32_t*, const double*, int lpu,

@@ -15,16 +15,6 @@ void hydro_case_unavailable(const char* name, int lpu, int& ierr) {
 
 }  // namespace
 
-void Load05c(std::int32_t*, double*, double*, const double*, int lpu, int& ierr) {
-  hydro_case_unavailable("Load05c", lpu, ierr);
-}
-void fsi_ini_fin(std::int32_t*, double*, int lpu, int& ierr) {
-  hydro_case_unavailable("fsi_ini_fin", lpu, ierr);
-}
-void LOAD10_1(int&, double&, double, const double*, double*, double*, int, const double*, int lpu,
-              int& ierr) {
-  hydro_case_unavailable("LOAD10_1", lpu, ierr);
-}
 void Hyd_Body00(int, int, double, double, const double*, double*, int&, int, int lpu, int& ierr) {
   hydro_case_unavailable("Hyd_Body00", lpu, ierr);
 }

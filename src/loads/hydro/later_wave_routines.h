@@ -15,8 +15,11 @@ namespace zanto {
 void LOAI07a(std::int32_t* area, const double* values, double* record, const std::int32_t* ctx,
              int lpu, int& ierr);
 
-// Sets up the fluid-structure coupling in the record work area: reads the
-// surface geometry file again and opens the exchange files.
+// Builds the coupling store of the surface exchange in the record work area
+// `area` (fluid_structure_coupling.h; built): the parameter store, the
+// surface geometry read from the file on unit ctx(3) (LWAVE1) and the
+// surface elements of each structural element; units ctx(1..5) are kept as
+// LTI, LTO, LWAVE1..3. A failure: "*** ERROR IN FSIOPN ***", status -1.
 void FSIOPN(std::int32_t* area, int nel, int nnp, const std::int32_t* ctx, int lpu, int& ierr);
 
 // The factor of a current station field at the point (a, b) of its plane,

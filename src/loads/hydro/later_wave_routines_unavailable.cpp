@@ -5,11 +5,6 @@
 namespace zanto {
 
 
-void FSIOPN(std::int32_t*, int, int, const std::int32_t*, int lpu, int& ierr) {
-  report_unavailable("FSIOPN", lpu);
-  ierr = -1;
-}
-
 double Curr_Near4(double, double, const double*, int, int, int lpu, int& ierr) {
   report_unavailable("Curr_Near4", lpu);
   ierr = -1;

@@ -1,6 +1,5 @@
-// The drag-load file's "INIT" and the set-up of a line-segment record: the
-// reading of the drag store is asked of the line-segment model (not part of
-// this build) and its failure is reported by each caller in turn.
+// The drag-load file's "INIT" and the set-up of a line-segment record: a
+// drag store that cannot be read is reported by each caller in turn.
 #include "loads/environment/drag_load_setup.h"
 
 #include <gtest/gtest.h>
@@ -43,15 +42,15 @@ class DragLoadSetup : public ::testing::Test {
   std::vector<std::int32_t> ctx = {5, 6, 41, 42, 43, 2, 3, 200};
 };
 
-TEST_F(DragLoadSetup, InitReadsTheStoreThroughTheLineSegmentModel) {
+TEST_F(DragLoadSetup, AStoreTooSmallToOpenFailsEachCaller) {
   std::vector<double> work(100, 0.0);
   int size = -1, ierr = 0;
   Loai22(work.data(), "INIT", size, ctx.data(), nullptr, kDragPrint, ierr);
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(size, 0);
   std::string out = print_file();
-  EXPECT_NE(out.find("LOA_1230 is not available in this build"), std::string::npos) << out;
-  EXPECT_NE(out.find("*** ERROR IN Loai22 ***\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("*** ERROR IN LOA_1230    ***\n*** ERROR IN Loai22 ***\n"), std::string::npos)
+      << out;
 
   // The set-up stops after the failing read: the sub-model is not asked for.
   const std::int32_t flags[2] = {1, 1};

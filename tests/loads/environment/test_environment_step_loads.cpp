@@ -7,12 +7,15 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "loads/environment/environment_step_loads.h"
+#include "loads/hydro/fluid_structure_coupling.h"
+#include "platform/units.h"
 #include "support/sizing_deck.h"
 
 namespace zanto {
@@ -429,6 +432,44 @@ TEST_F(EnvironmentStepLoads, DryElementWordIsPassedOver) {
   ASSERT_EQ(call(0.0), 0) << print_file();
   for (double v : rinc) EXPECT_EQ(v, 0.0);
   for (double v : dinc) EXPECT_EQ(v, 0.0);
+}
+
+}  // namespace
+}  // namespace zanto
+
+namespace zanto {
+namespace {
+
+TEST_F(EnvironmentStepLoads, FluidSolverForcesRoundTrip) {
+  // Node exchange by files (load type 10, kind 1): the forces the fluid
+  // solver wrote for the two nodes come back as node loads, increments of
+  // their totals; the step-end exchange appends the displacement
+  // increments of both nodes.
+  add_record({10.0, 1.0, 2.0, 1.0, 0.0, 0.0, 0.0, 0.0, 10.0, 66.0, 67.0, 68.0});
+  model({0, 0, -30, 0, 0, 10}, 1.0, 2);
+  const std::string forces = file_prefix() + "_unit66.txt";
+  std::ofstream(forces) << "100 0 -50 0 0 0\n0 200 0 1 2 3\n";
+  ASSERT_EQ(call(2.0), 0) << print_file();
+  EXPECT_EQ(rinc, (std::vector<double>{100, 0, -50, 0, 0, 0, 0, 200, 0, 1, 2, 3}));
+  EXPECT_EQ(param("IPFSI"), 1);
+  EXPECT_EQ(real("dT_FSI"), 2.0);
+  // Unchanged forces at the next evaluation: nothing more.
+  set_param("JWLCOU", param("JWLCOU") + 1);
+  ASSERT_EQ(call(3.0), 0);
+  for (double v : rinc) EXPECT_EQ(v, 0.0);
+  std::vector<double> u(12, 0.0), du = {0.5, 0, 0, 0, 0, 0, 0, 0, -0.25, 0, 0, 0};
+  int ierr = 0;
+  FSID00(walopr.data(), u.data(), du.data(), nullptr, mstru(), kPrint, ierr);
+  ASSERT_EQ(ierr, 0);
+  unit_flush(67);
+  std::ifstream in(file_prefix() + "_unit67.txt");
+  std::vector<std::string> lines;
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  unit_close(66);
+  unit_close(67);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "      0.50000      0.00000      0.00000      0.00000      0.00000      0.00000");
+  EXPECT_EQ(lines[1], "      0.00000      0.00000     -0.25000      0.00000      0.00000      0.00000");
 }
 
 }  // namespace

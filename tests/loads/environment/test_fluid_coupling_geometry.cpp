@@ -63,17 +63,8 @@ TEST_F(FluidCouplingGeometry, OptionOneLeavesTheTablesAlone) {
   EXPECT_EQ(print_file(), "");
 }
 
-TEST_F(FluidCouplingGeometry, BeamsGoToTheElementSetUpAndTheModelToTheFinalOne) {
-  // A model without beams still runs the final set-up (not in this build).
-  EXPECT_EQ(run(2.0, {2}), -1);
-  EXPECT_NE(print_file().find("FSII11 is not available in this build"), std::string::npos);
-  // A vertical beam: coordinates and local system are found, then the
-  // element set-up is asked for.
-  EXPECT_EQ(run(2.0, {15}), -1);
-  const std::string out = print_file();
-  EXPECT_NE(out.find("FSII04 is not available in this build"), std::string::npos) << out;
-  EXPECT_NE(out.find("*** ERROR IN FSII10 ***"), std::string::npos) << out;
-}
+// The set-up of beams and of the whole model into a coupling store is shown
+// with the exchange itself (tests/loads/hydro/test_fluid_structure_exchange.cpp).
 
 }  // namespace
 }  // namespace zanto

@@ -91,12 +91,15 @@ TEST_F(WaveCasePointForce, TypesWithoutARoutine) {
   EXPECT_EQ(F[1], 0.0);
   EXPECT_EQ(F[2], 0.0);
   EXPECT_EQ(printed(), "");
-  // The riser model is not built yet.
+  // The riser model: the point lies below the sea floor of its record
+  // (depth 0), which gives no force and no failure.
   CaseStore riser({5, 1001});
-  EXPECT_EQ(run(5, riser), -1);
-  const std::string out = printed();
-  EXPECT_NE(out.find("LOAD05 is not available in this build"), std::string::npos) << out;
-  EXPECT_NE(out.find("*** ERROR IN NewLoad00 ***"), std::string::npos) << out;
+  F[0] = F[1] = F[2] = 7.0;
+  EXPECT_EQ(run(5, riser), 0);
+  EXPECT_EQ(F[0], 0.0);
+  EXPECT_EQ(F[1], 0.0);
+  EXPECT_EQ(F[2], 0.0);
+  EXPECT_EQ(printed(), "");
 }
 
 TEST_F(WaveCasePointForce, FailingRoutineAddsTheCallersLine) {
