@@ -337,21 +337,28 @@ TEST(LinSteps, HotSpotStepTakesItsTableAndAttributes) {
     const char* table;
     int row;
   };
-  // Attribute counts outside 1..3 give three; right-hand side 3 of two
-  // force ones is the first acceleration one.
-  for (const Case& c : {Case{0, 2, "F2S", 2}, Case{4, 2, "F2S", 2}, Case{2, 3, "A2S", 1}}) {
-    NamedWorkArray w;
+  // The hot-spot model and the weld-line output on its own unit.
+  auto model = [&](NamedWorkArray& w) {
     w.book("MELEX", h.melex);
     w.book("MELTYP", h.meltyp);
     w.book("MPMNPC", h.mpmnpc);
     w.book("MELWELD", h.melweld);
     w.book("TELRES", h.telres);
+    w.put("NEL", 4);
+    w.put("NWMNPC", h.nwmnpc);
+    w.put("LPUWeld", kWeldUnit);
+    w.put("iWeldPri", 1);
+  };
+  // Attribute counts outside 1..3 give three; right-hand side 3 of two
+  // force ones is the first acceleration one.
+  for (const Case& c : {Case{0, 2, "F2S", 2}, Case{4, 2, "F2S", 2}, Case{2, 3, "A2S", 1}}) {
+    NamedWorkArray w;
+    model(w);
     w.book("F2S", Reals(12, -1.0));
     w.book("A2S", Reals(6, -1.0));
     for (const auto& [name, v] :
-         {std::pair<const char*, int>{"NEL", 4}, {"NWMNPC", h.nwmnpc}, {"nF2S_Att", c.natt_param},
-          {"nHot", 2}, {"nForRHS", 2}, {"nAccRHS", 1}, {"iF2S_Str", 0}, {"LPUWeld", kWeldUnit},
-          {"iWeldPri", 1}})
+         {std::pair<const char*, int>{"nF2S_Att", c.natt_param}, {"nHot", 2}, {"nForRHS", 2},
+          {"nAccRHS", 1}, {"iF2S_Str", 0}})
       w.put(name, v);
     int ierr = 0;
     LIN_1300(w.iw(), w.rw(), c.irhs, kStepsPrint, ierr);
@@ -366,15 +373,7 @@ TEST(LinSteps, HotSpotStepTakesItsTableAndAttributes) {
   }
   // Without its table the step fails with its own line.
   NamedWorkArray w;
-  w.book("MELEX", h.melex);
-  w.book("MELTYP", h.meltyp);
-  w.book("MPMNPC", h.mpmnpc);
-  w.book("MELWELD", h.melweld);
-  w.book("TELRES", h.telres);
-  w.put("NEL", 4);
-  w.put("NWMNPC", h.nwmnpc);
-  w.put("LPUWeld", kWeldUnit);
-  w.put("iWeldPri", 1);
+  model(w);
   w.put("nForRHS", 1);
   int ierr = 0;
   p.text();
