@@ -51,13 +51,6 @@ void fat_error(int lpu, std::string_view routine) {
   write_line(lpu, "  *** ERROR IN " + std::string(routine) + " ***");
 }
 
-// The end (1 or 2) of two-node element e at node; 0 when neither.
-int fat_end_at(const JointModel& d, int e, int node) {
-  if (e < 1 || d.node_count(e) < 2) return 0;
-  if (d.node_of(e, 1) == node) return 1;
-  return d.node_of(e, 2) == node ? 2 : 0;
-}
-
 }  // namespace
 
 int Elm_AllOfGeoType(const std::int32_t* list, int n, const std::int32_t* melgeo,
@@ -146,7 +139,7 @@ void ProFat_CooShe(FatigueJointWork& w, const JointModel& d, double tolerance, i
     w.t = g[2];
   }
   const double r = w.d / 2.0;
-  const int cend = fat_end_at(d, w.chord1, w.node);
+  const int cend = fatigue_end_at(d, w.chord1, w.node);
   if (cend == 0) {
     fat_error(lpu, "ProFat_CooShe");
     write_line(lpu, "CHORD-ELEMENT NOT CONNECTED TO ACTUAL CHORD-NODE  ");

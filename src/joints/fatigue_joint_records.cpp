@@ -41,12 +41,6 @@ void rec_error(int lpu, std::string_view text) {
   write_line(lpu, "  *** ERROR IN " + std::string(text) + "***");
 }
 
-int rec_end_at(const JointModel& d, int e, int node) {
-  if (e < 1 || d.node_count(e) < 2) return 0;
-  if (d.node_of(e, 1) == node) return 1;
-  return d.node_of(e, 2) == node ? 2 : 0;
-}
-
 bool rec_is_pipe(const JointModel& d, int geo) { return geo >= 1 && d.mgetyp[geo - 1] == 1; }
 
 // Area and elastic modulus (mean of the two section moduli) of geometry
@@ -140,9 +134,9 @@ void ProFat_06(int j, const FatigueJointWork& w, int& c, int code, JointModel& d
     rec[2] = b;
     rec[3] = k;
     rec[4] = code;
-    rec[5] = rec_end_at(d, b, w.node);
+    rec[5] = fatigue_end_at(d, b, w.node);
     rec[6] = w.chord1;
-    rec[7] = rec_end_at(d, w.chord1, w.node);
+    rec[7] = fatigue_end_at(d, w.chord1, w.node);
     rec[8] = 0;
     rec[9] = 0;
   }
@@ -154,10 +148,11 @@ void ProFat_07(int c, int b, int node, const JointModel& d, double* s, double* c
     rec_error(lpu, "ProFat_07  ");
     ierr = -1;
   };
+  if (fatigue_end_at(d, c, node) == 0 || fatigue_end_at(d, b, node) == 0) return fail();
   double ref[3], tb[9];
   rec_reference(d, b, ref);
   if (!rec_axes(d, b, ref, tb, lpu)) return fail();
-  const int cfar = d.node_of(c, 3 - rec_end_at(d, c, node));
+  const int cfar = d.node_of(c, 3 - fatigue_end_at(d, c, node));
   double chord[3], w[3];
   for (int k = 0; k < 3; ++k) chord[k] = d.tcoord[3 * (cfar - 1) + k] - d.tcoord[3 * (node - 1) + k];
   int st = 0;
@@ -197,7 +192,7 @@ void ProFat_07(int c, int b, int node, const JointModel& d, double* s, double* c
   double cref[3], tc[9], out[3];
   rec_reference(d, c, cref);
   if (!rec_axes(d, c, cref, tc, lpu)) return fail();
-  const int bfar = d.node_of(b, 3 - rec_end_at(d, b, node));
+  const int bfar = d.node_of(b, 3 - fatigue_end_at(d, b, node));
   double v[3];
   for (int k = 0; k < 3; ++k) v[k] = d.tcoord[3 * (bfar - 1) + k] - d.tcoord[3 * (node - 1) + k];
   MSC_0080(tc, v, out, lpu, st);
@@ -216,7 +211,7 @@ void ProFat_08(int e, int node, const JointModel& d, double* s, double* cc, int 
   if (pipe) {
     din = g[0];
     dout = g[1];
-    if (rec_end_at(d, e, node) == 2 && g[5] > 1e-8) {
+    if (fatigue_end_at(d, e, node) == 2 && g[5] > 1e-8) {
       dout = g[5];
       din = g[5] - 2.0 * g[2];
     }
@@ -310,8 +305,8 @@ void ProFat_05(int j, int kind, const FatigueJointWork& w, JointModel& d, int lp
   }
   joint(18) = 2.0 * std::sqrt(length);
   joint(19) = sp(0.7);
-  joint(20) = rec_end_at(d, c1, w.node);
-  joint(21) = rec_end_at(d, w.chord2, w.node);
+  joint(20) = fatigue_end_at(d, c1, w.node);
+  joint(21) = fatigue_end_at(d, w.chord2, w.node);
   for (int i = 0; i < 3; ++i) joint(22 + i) = cc[i];
 }
 

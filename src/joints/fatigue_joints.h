@@ -34,6 +34,13 @@ struct FatigueJointWork {
   double axes[9] = {};
 };
 
+// The end (1 or 2) of two-node element e that lies at node; 0 when neither.
+inline int fatigue_end_at(const JointModel& d, int e, int node) {
+  if (e < 1 || d.node_count(e) < 2) return 0;
+  if (d.node_of(e, 1) == node) return 1;
+  return d.node_of(e, 2) == node ? 2 : 0;
+}
+
 // 1 when the geometry of every listed element (internal numbers) has the
 // geometry type itype (MGETYP), also for an empty list; else 0.
 int Elm_AllOfGeoType(const std::int32_t* list, int n, const std::int32_t* melgeo,

@@ -355,6 +355,13 @@ TEST_F(FatigueJoints, FlatBracesAreDropped) {
   EXPECT_EQ(set_param("nConnect"), 1);
   EXPECT_EQ(set_ints("MJCD", 10), (Ints{1, 1, 4, 1, -4, 1, 1, 2, 0, 0}));
 
+  // The braces kept are typed by their footprints in one joint system:
+  // two opposite braces at 60 degrees make an X joint.
+  f.braces = {{5, 1}, {60, 1}, {60, -1}};
+  ASSERT_EQ(run(f, "FATIGUE -4 1 101\n"), 0) << print_file();
+  EXPECT_EQ(types(), (std::vector<int>{4, 4}));
+  terminal();
+
   // All braces flat: the joint fails.
   f.braces = {{5, 1}};
   EXPECT_EQ(run(f, "FATIGUE -4 1 101\n"), -1);

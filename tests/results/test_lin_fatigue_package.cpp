@@ -312,6 +312,19 @@ TEST_F(LinFatiguePackage, RefusedPackages) {
   EXPECT_NE(print().find("*** ERROR IN LIN_1500 ***\n*** Max HotSpots (Max=100000) Exceeded\n"),
             std::string::npos);
 
+  // More force elements and acceleration points than the package holds.
+  ierr = 0;
+  const Records many(std::vector<Reals>(100001, Reals{2, 3, 0}));
+  text = written(kPackageUnit, [&] {
+    LIN_1500(many.n(), many.mp.data(), many.data.data(), 7, kMelex.data(), nullptr, 2,
+             kMhot.data(), 1, kMelgeo.data(), 3, kTcrgeo.data(), "a", "b", 0, kPackageUnit,
+             kPrintUnit, ierr);
+  });
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(text, "");
+  EXPECT_NE(print().find("*** ERROR IN LIN_1500 ***\n*** Max IDs      (Max=100000) Exceeded\n"),
+            std::string::npos);
+
   // Two acceleration codes: the package ends after the attribute lines.
   ierr = 0;
   const Records acc({{1, 1, 123}, {2, 1, 0}, {2, 2, 0}});

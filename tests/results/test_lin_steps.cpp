@@ -163,6 +163,41 @@ TEST(LinSteps, RightHandSideCountsAndRecordsThatCannotBeLoaded) {
   }
 }
 
+TEST(LinSteps, MemberEndLoadAtANodeOutsideTheModelFails) {
+  PrintUnit p;
+  TwoNodes m;
+  Reals rhs(12, 0.0);
+  int ierr = 0;
+  LIN_1010(1, 1, 3, 12, m.mpar.data(), m.madof.data(), m.meqn.data(), m.ttcc.data(),
+           m.mpmceq.data(), m.mmceq.data(), m.mnt.data(), m.trot.data(), rhs.data(), kStepsPrint,
+           ierr);
+  EXPECT_EQ(ierr, -1);
+  const std::string text = p.text();
+  EXPECT_EQ(text.substr(text.size() - 26), "*** ERROR IN LIN_1010 ***\n") << text;
+  EXPECT_EQ(rhs, Reals(12, 0.0));
+}
+
+TEST(LinSteps, ElementUpdateWithoutTheSavedAxesFails) {
+  PrintUnit p;
+  NamedWorkArray w;
+  w.put("NNP", 1);
+  w.book("MADOF", Ints{1, 7});
+  w.book("MEQN", Ints{1, 2, 3, 4, 5, 6});
+  w.book("MPMCEQ", Ints{1});
+  w.book("MMCEQ", Ints{0});
+  w.book("TTCC", Reals{0.0});
+  w.book("DU", Reals(6, 0.0));
+  w.book("U", Reals(6, 0.0));
+  w.book("TFLE", Reals(1, 0.0));
+  w.book("TNROT", Reals(9, 0.0));
+  w.book("MEVENT", Ints(3, 0));
+  const Reals rhs(6, 1.0);
+  int ierr = 0;
+  LIN_1200(w.iw(), w.rw(), rhs.data(), kStepsPrint, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_NE(p.text().find("*** ERROR IN LIN_1200 ***\n"), std::string::npos);
+}
+
 // The L-frame: a column clamped at node 1 up to node 2, an arm on to node 3.
 const std::vector<P3> kLinFramePoints = {{0.0, 0.0, 0.0}, {0.0, 0.0, 4.0}, {3.0, 0.0, 4.0}};
 const std::vector<std::vector<int>> kLinFrameElements = {{1, 2}, {2, 3}};
@@ -302,21 +337,28 @@ TEST(LinSteps, HotSpotStepTakesItsTableAndAttributes) {
     const char* table;
     int row;
   };
-  // Attribute counts outside 1..3 give three; right-hand side 3 of two
-  // force ones is the first acceleration one.
-  for (const Case& c : {Case{0, 2, "F2S", 2}, Case{4, 2, "F2S", 2}, Case{2, 3, "A2S", 1}}) {
-    NamedWorkArray w;
+  // The hot-spot model and the weld-line output on its own unit.
+  auto model = [&](NamedWorkArray& w) {
     w.book("MELEX", h.melex);
     w.book("MELTYP", h.meltyp);
     w.book("MPMNPC", h.mpmnpc);
     w.book("MELWELD", h.melweld);
     w.book("TELRES", h.telres);
+    w.put("NEL", 4);
+    w.put("NWMNPC", h.nwmnpc);
+    w.put("LPUWeld", kWeldUnit);
+    w.put("iWeldPri", 1);
+  };
+  // Attribute counts outside 1..3 give three; right-hand side 3 of two
+  // force ones is the first acceleration one.
+  for (const Case& c : {Case{0, 2, "F2S", 2}, Case{4, 2, "F2S", 2}, Case{2, 3, "A2S", 1}}) {
+    NamedWorkArray w;
+    model(w);
     w.book("F2S", Reals(12, -1.0));
     w.book("A2S", Reals(6, -1.0));
     for (const auto& [name, v] :
-         {std::pair<const char*, int>{"NEL", 4}, {"NWMNPC", h.nwmnpc}, {"nF2S_Att", c.natt_param},
-          {"nHot", 2}, {"nForRHS", 2}, {"nAccRHS", 1}, {"iF2S_Str", 0}, {"LPUWeld", kWeldUnit},
-          {"iWeldPri", 1}})
+         {std::pair<const char*, int>{"nF2S_Att", c.natt_param}, {"nHot", 2}, {"nForRHS", 2},
+          {"nAccRHS", 1}, {"iF2S_Str", 0}})
       w.put(name, v);
     int ierr = 0;
     LIN_1300(w.iw(), w.rw(), c.irhs, kStepsPrint, ierr);
@@ -331,15 +373,7 @@ TEST(LinSteps, HotSpotStepTakesItsTableAndAttributes) {
   }
   // Without its table the step fails with its own line.
   NamedWorkArray w;
-  w.book("MELEX", h.melex);
-  w.book("MELTYP", h.meltyp);
-  w.book("MPMNPC", h.mpmnpc);
-  w.book("MELWELD", h.melweld);
-  w.book("TELRES", h.telres);
-  w.put("NEL", 4);
-  w.put("NWMNPC", h.nwmnpc);
-  w.put("LPUWeld", kWeldUnit);
-  w.put("iWeldPri", 1);
+  model(w);
   w.put("nForRHS", 1);
   int ierr = 0;
   p.text();
