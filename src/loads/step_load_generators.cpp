@@ -14,6 +14,7 @@
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "loads/accidental/ship_impact_contact.h"
+#include "loads/hydro/drag_segment_model.h"
 #include "loads/hydro/element_field_loads.h"
 #include "loads/input/load_input_messages.h"
 #include "numerics/number_utilities.h"
@@ -98,17 +99,45 @@ void Load_Drag(std::int32_t* iwa, double* rwa, int icase, double t, double T, do
     record[19] += 1.0;
     LOA_1260(iwa, rwa, record, t, T, dload, lpu, st);
   } else {
-    std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, ast);
+    // A drag-load file: the record is the drag store of the line segments,
+    // with its own parameter store.
+    std::int32_t* diw = reinterpret_cast<std::int32_t*>(record);
+    std::int32_t* dstru = int_array_at(diw, "MSTRU", lpu, ast);
     if (ast != 0) return fail();
-    const double first = GTTSTR(mstru, "TimeFst", lpu, pst);
-    const double last = GTTSTR(mstru, "TimeLst", lpu, pst);
-    const double zone = GTTSTR(mstru, "TimeZone", lpu, pst);
+    const double first = GTTSTR(dstru, "TimeFst", lpu, pst);
+    const double last = GTTSTR(dstru, "TimeLst", lpu, pst);
+    const double zone = GTTSTR(dstru, "TimeZone", lpu, pst);
+    const int mxdragpr = GTSTRU(dstru, "MxDragPr", lpu, pst);
+    const int mxstep = GTSTRU(dstru, "MxStep", lpu, pst);
     if (pst != 0) return fail();
     const double tau = t - zone;
     if (!(first <= tau && tau < last)) return;
-    Drag_TimInt(iwa, rwa, record, t, T, dload, lpu, st);
+    const std::int32_t* mpms25 = int_array_at(diw, "MPMS25", lpu, ast);
+    const std::int32_t* ms25 = int_array_at(diw, "MS25", lpu, ast);
+    const double* ts25 = real_array_at(diw, record, "TS25", lpu, ast);
+    const double* dragdata = real_array_at(diw, record, "DRAGDATA", lpu, ast);
+    const double* accfield = real_array_at(diw, record, "ACCFIELD", lpu, ast);
+    if (ast != 0) return fail();
+    // Per element the change of the mean segment force and of the inertia
+    // force of the fluid acceleration between the previous time t and the
+    // new time T, on both end triples.
+    for (int e = 1; e <= nel && st == 0; ++e) {
+      if (mpms25[e] == mpms25[e - 1]) continue;  // no tied segment
+      double fn[6], vn[6], an[6], fp[6], vp[6], ap[6], rn = 0.0, rp = 0.0;
+      Drag_TimInt(T, e, mpms25, ms25, ts25, mxdragpr, mxstep, dragdata, fn, vn, rn, an, accfield,
+                  lpu, st);
+      Drag_TimInt(t, e, mpms25, ms25, ts25, mxdragpr, mxstep, dragdata, fp, vp, rp, ap, accfield,
+                  lpu, st);
+      double in[3] = {0, 0, 0}, ip[3] = {0, 0, 0};
+      if (st == 0) LOA_1249(0.0, iwa, rwa, e, an, ap, rn, rp, in, ip, lpu, st);
+      for (int c = 0; c < 3; ++c) {
+        const double d = (fn[c] - fp[c]) + (in[c] - ip[c]);
+        dload[6 * std::ptrdiff_t{e - 1} + c] += d;
+        dload[6 * std::ptrdiff_t{e - 1} + 3 + c] += d;
+      }
+    }
   }
-  if (st == 0) LOA_1246(iwa, rwa, dload, cload, lpu, st);
+  if (st == 0) LOA_1246(iwa, rwa, cload, dload, lpu, st);
   if (st != 0) fail();
 }
 

@@ -16,16 +16,12 @@ void LOA_0405(std::int32_t* iwa, double* rwa, int iel, double pressure, double* 
 // The drag load of one drag record (RWDRAG from `record`) between the
 // times t and T into the element block dload (6 per element): Drag_SegInc
 // for the segment-increment kind 3, LOA_1260 for kinds 12 and 13,
-// Drag_TimInt for the drag time series of any other kind; LOA_1246 turns
+// the segment model of a drag-load file for any other kind; LOA_1246 turns
 // the element block into nodal loads. Status -1 on failure.
 void Drag_SegInc(std::int32_t* iwa, double* rwa, double* record, double t, double T,
                  double* dload, int lpu, int& ierr);
 void LOA_1260(std::int32_t* iwa, double* rwa, double* record, double t, double T, double* dload,
               int lpu, int& ierr);
-void Drag_TimInt(std::int32_t* iwa, double* rwa, double* record, double t, double T,
-                 double* dload, int lpu, int& ierr);
-void LOA_1246(std::int32_t* iwa, double* rwa, const double* dload, double* cload, int lpu,
-              int& ierr);
 
 // The load increment of pipe-flow row `row` between t and T into the nodal
 // block, its moving masses appended to the pipe-flow mass list (nflowmas

@@ -23,16 +23,6 @@ void LOA_1260(std::int32_t*, double*, double*, double, double, double*, int lpu,
   ierr = -1;
 }
 
-void Drag_TimInt(std::int32_t*, double*, double*, double, double, double*, int lpu, int& ierr) {
-  report_unavailable("Drag_TimInt", lpu);
-  ierr = -1;
-}
-
-void LOA_1246(std::int32_t*, double*, const double*, double*, int lpu, int& ierr) {
-  report_unavailable("LOA_1246", lpu);
-  ierr = -1;
-}
-
 void LOA_1241(std::int32_t*, double*, int, double, double, double*, int&, int lpu, int& ierr) {
   report_unavailable("LOA_1241", lpu);
   ierr = -1;
