@@ -16,6 +16,7 @@
 #include "loads/accidental/ship_impact_contact.h"
 #include "loads/hydro/drag_segment_model.h"
 #include "loads/hydro/element_field_loads.h"
+#include "loads/hydro/pipe_flow_loads.h"
 #include "loads/input/load_input_messages.h"
 #include "numerics/number_utilities.h"
 #include "platform/units.h"
@@ -120,13 +121,14 @@ void Load_Drag(std::int32_t* iwa, double* rwa, int icase, double t, double T, do
     if (ast != 0) return fail();
     // Per element the change of the mean segment force and of the inertia
     // force of the fluid acceleration between the previous time t and the
-    // new time T, on both end triples.
+    // new time T (both on the series' clock, shifted by TimeZone), on both
+    // end triples.
     for (int e = 1; e <= nel && st == 0; ++e) {
       if (mpms25[e] == mpms25[e - 1]) continue;  // no tied segment
       double fn[6], vn[6], an[6], fp[6], vp[6], ap[6], rn = 0.0, rp = 0.0;
-      Drag_TimInt(T, e, mpms25, ms25, ts25, mxdragpr, mxstep, dragdata, fn, vn, rn, an, accfield,
+      Drag_TimInt(T - zone, e, mpms25, ms25, ts25, mxdragpr, mxstep, dragdata, fn, vn, rn, an, accfield,
                   lpu, st);
-      Drag_TimInt(t, e, mpms25, ms25, ts25, mxdragpr, mxstep, dragdata, fp, vp, rp, ap, accfield,
+      Drag_TimInt(t - zone, e, mpms25, ms25, ts25, mxdragpr, mxstep, dragdata, fp, vp, rp, ap, accfield,
                   lpu, st);
       double in[3] = {0, 0, 0}, ip[3] = {0, 0, 0};
       if (st == 0) LOA_1249(0.0, iwa, rwa, e, an, ap, rn, rp, in, ip, lpu, st);
@@ -149,12 +151,30 @@ void Load_Flow(std::int32_t* iwa, double* rwa, int icase, double t, double T, do
   const int nel = step_generator_param(iwa, "NEL", lpu, pst);
   std::int32_t ast = 0;
   const std::int32_t* mpflowlo = int_array_at(iwa, "MPFLOWLO", lpu, ast);
+  const std::int32_t* melflow = int_array_at(iwa, "MELFLOW", lpu, ast);
+  double* flowdata = real_array_at(iwa, rwa, "FLOWDATA", lpu, ast);
+  const double* tcoord = real_array_at(iwa, rwa, "TCOORD", lpu, ast);
+  std::int32_t* mflowmas = int_array_at(iwa, "MFLOWMAS", lpu, ast);
+  double* flowmass = real_array_at(iwa, rwa, "FLOWMASS", lpu, ast);
+  if (pst != 0 || ast != 0) return fail();
+  const int maxflowmas = ARSIZE(iwa, "MFLOWMAS", lpu, ast);
+  const double* timhst = optional_real_array(iwa, rwa, "TIMHST");
+  const std::int32_t* mpmnset = optional_int_array(iwa, "MPMNSET");
+  const std::int32_t* mnset = optional_int_array(iwa, "MNSET");
+  const double* setlengt = optional_real_array(iwa, rwa, "SETLENGT");
+  const int mxflowpr = step_generator_param(iwa, "MxFlowPr", lpu, pst);
+  const int mxthst = step_generator_param(iwa, "MXTHST", lpu, pst);
+  std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, ast);
+  const double g = ast == 0 ? GTTSTR(mstru, "GravAcc", lpu, pst) : 0.0;
   if (pst != 0 || ast != 0) return fail();
   std::fill_n(cload, 6 * static_cast<std::ptrdiff_t>(nnp), 0.0);
   std::fill_n(dload, 6 * static_cast<std::ptrdiff_t>(nel), 0.0);
   for (int row = mpflowlo[icase - 1]; row < mpflowlo[icase]; ++row) {
     int st = 0;
-    LOA_1241(iwa, rwa, row, t, T, cload, nflowmas, lpu, st);
+    const std::int32_t* irow = melflow + static_cast<std::ptrdiff_t>(row - 1) * mxflowpr;
+    double* rrow = flowdata + static_cast<std::ptrdiff_t>(row - 1) * mxflowpr;
+    LOA_1241(T, t, irow, rrow, tcoord, timhst, mxthst, mpmnset, mnset, setlengt, g, mflowmas,
+             flowmass, nflowmas, maxflowmas, cload, lpu, st);
     if (st != 0) return fail();
   }
 }

@@ -23,12 +23,6 @@ void Drag_SegInc(std::int32_t* iwa, double* rwa, double* record, double t, doubl
 void LOA_1260(std::int32_t* iwa, double* rwa, double* record, double t, double T, double* dload,
               int lpu, int& ierr);
 
-// The load increment of pipe-flow row `row` between t and T into the nodal
-// block, its moving masses appended to the pipe-flow mass list (nflowmas
-// entries so far, in/out). Status -1 on failure.
-void LOA_1241(std::int32_t* iwa, double* rwa, int row, double t, double T, double* cload,
-              int& nflowmas, int lpu, int& ierr);
-
 // The hit fraction of face element `face` in the load field of element
 // `source` with the field parameter; LOA_0406 the six line loads of beam
 // `beam` in that field. Status -1 on failure.

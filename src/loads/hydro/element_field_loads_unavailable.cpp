@@ -23,11 +23,6 @@ void LOA_1260(std::int32_t*, double*, double*, double, double, double*, int lpu,
   ierr = -1;
 }
 
-void LOA_1241(std::int32_t*, double*, int, double, double, double*, int&, int lpu, int& ierr) {
-  report_unavailable("LOA_1241", lpu);
-  ierr = -1;
-}
-
 double LOA_0404(int, int, double, int lpu, int& ierr) {
   report_unavailable("LOA_0404", lpu);
   ierr = -1;
