@@ -16,6 +16,7 @@
 #include "loads/accidental/ship_impact_contact.h"
 #include "loads/hydro/drag_segment_model.h"
 #include "loads/hydro/element_field_loads.h"
+#include "loads/hydro/field_face_loads.h"
 #include "loads/hydro/pipe_flow_loads.h"
 #include "loads/input/load_input_messages.h"
 #include "numerics/number_utilities.h"
@@ -69,7 +70,7 @@ void Load_PH(std::int32_t* iwa, double* rwa, int icase, double t, double T, doub
       const double s = rec[2 + n + k];
       if (e < 1) continue;  // removed from the hit set
       int st = 0;
-      LOA_0405(iwa, rwa, e, dp * s, cload, lpu, st);
+      LOA_0405(e, dp * s, cload, iwa, rwa, lpu, st);
       if (st != 0) return fail();
       prshst = real_array_at(iwa, rwa, "PRSHST", lpu, ast);
       if (ast != 0) return fail();

@@ -8,11 +8,6 @@
 
 namespace zanto {
 
-// Adds the nodal forces of the pressure `pressure` on the face of element
-// iel into the nodal block cload (6 per node). Status -1 on failure.
-void LOA_0405(std::int32_t* iwa, double* rwa, int iel, double pressure, double* cload, int lpu,
-              int& ierr);
-
 // The drag load of one drag record (RWDRAG from `record`) between the
 // times t and T into the element block dload (6 per element): Drag_SegInc
 // for the segment-increment kind 3, LOA_1260 for kinds 12 and 13,
@@ -22,11 +17,5 @@ void Drag_SegInc(std::int32_t* iwa, double* rwa, double* record, double t, doubl
                  double* dload, int lpu, int& ierr);
 void LOA_1260(std::int32_t* iwa, double* rwa, double* record, double t, double T, double* dload,
               int lpu, int& ierr);
-
-// The hit fraction of face element `face` in the load field of element
-// `source` with the field parameter; LOA_0406 the six line loads of beam
-// `beam` in that field. Status -1 on failure.
-double LOA_0404(int face, int source, double parameter, int lpu, int& ierr);
-void LOA_0406(int beam, int source, double parameter, double* loads, int lpu, int& ierr);
 
 }  // namespace zanto

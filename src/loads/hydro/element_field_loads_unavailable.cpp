@@ -8,11 +8,6 @@
 
 namespace zanto {
 
-void LOA_0405(std::int32_t*, double*, int, double, double*, int lpu, int& ierr) {
-  report_unavailable("LOA_0405", lpu);
-  ierr = -1;
-}
-
 void Drag_SegInc(std::int32_t*, double*, double*, double, double, double*, int lpu, int& ierr) {
   report_unavailable("Drag_SegInc", lpu);
   ierr = -1;
@@ -20,17 +15,6 @@ void Drag_SegInc(std::int32_t*, double*, double*, double, double, double*, int l
 
 void LOA_1260(std::int32_t*, double*, double*, double, double, double*, int lpu, int& ierr) {
   report_unavailable("LOA_1260", lpu);
-  ierr = -1;
-}
-
-double LOA_0404(int, int, double, int lpu, int& ierr) {
-  report_unavailable("LOA_0404", lpu);
-  ierr = -1;
-  return 0.0;
-}
-
-void LOA_0406(int, int, double, double*, int lpu, int& ierr) {
-  report_unavailable("LOA_0406", lpu);
   ierr = -1;
 }
 

@@ -19,7 +19,7 @@ namespace {
 class PipeFlowLoads : public TerminalTest {};
 
 // Nodes: 1 (0,0,0), 2 (1,0,0), 3 (2,0,0), 4 (1,1,0).
-const std::vector<double> kCoord{0, 0, 0, 1, 0, 0, 2, 0, 0, 1, 1, 0};
+const std::vector<double> kPipeCoord{0, 0, 0, 1, 0, 0, 2, 0, 0, 1, 1, 0};
 
 TEST_F(PipeFlowLoads, MomentumForceAtANode) {
   const double rho = 1000.0, A = 0.02, q = 3.0;
@@ -36,7 +36,7 @@ TEST_F(PipeFlowLoads, MomentumForceAtANode) {
   for (const Case& c : cases) {
     double F[3] = {7, 7, 7};
     int ierr = 0;
-    LOA_1240(0.1, kCoord.data(), c.up, c.node, c.down, q, rho, A, F, 6, ierr);
+    LOA_1240(0.1, kPipeCoord.data(), c.up, c.node, c.down, q, rho, A, F, 6, ierr);
     EXPECT_EQ(ierr, 0);
     EXPECT_NEAR(F[0], c.fx, 1e-9) << c.down;
     EXPECT_NEAR(F[1], c.fy, 1e-9) << c.down;
@@ -47,7 +47,7 @@ TEST_F(PipeFlowLoads, MomentumForceAtANode) {
   }
   double F[3];
   int ierr = 0;
-  LOA_1240(0.1, kCoord.data(), 0, 2, 4, q, rho, A, F, 6, ierr);
+  LOA_1240(0.1, kPipeCoord.data(), 0, 2, 4, q, rho, A, F, 6, ierr);
   EXPECT_EQ(ierr, -1);
   EXPECT_NE(printed().find("*** ERROR IN LOA_1240 ***"), std::string::npos);
 }
@@ -66,7 +66,7 @@ TEST_F(PipeFlowLoads, ReversedFlowMovesTheForceUpstreamAndIncrementsAreChanges) 
     std::vector<double> rrow{q0, rho, A, 0, 0, 0, 0, 0, 0, 0};
     std::vector<double> cload(24, 0.0);
     int nmas = 0, ierr = 0;
-    LOA_1241(1.0, 0.5, irow, rrow.data(), kCoord.data(), kHistories.data(), kMxThst, nullptr,
+    LOA_1241(1.0, 0.5, irow, rrow.data(), kPipeCoord.data(), kHistories.data(), kMxThst, nullptr,
              nullptr, nullptr, -9.81, nullptr, nullptr, nmas, 0, cload.data(), 6, ierr);
     ASSERT_EQ(ierr, 0);
     const double f = rho * A * q0 * q0;  // 80
@@ -85,7 +85,7 @@ TEST_F(PipeFlowLoads, ReversedFlowMovesTheForceUpstreamAndIncrementsAreChanges) 
     EXPECT_EQ(nmas, 0);  // no travelling density, no moving mass
     // The same state again: the end forces are stored, the increment is 0.
     std::vector<double> again(24, 0.0);
-    LOA_1241(1.5, 1.0, irow, rrow.data(), kCoord.data(), kHistories.data(), kMxThst, nullptr,
+    LOA_1241(1.5, 1.0, irow, rrow.data(), kPipeCoord.data(), kHistories.data(), kMxThst, nullptr,
              nullptr, nullptr, -9.81, nullptr, nullptr, nmas, 0, again.data(), 6, ierr);
     for (double v : again) EXPECT_EQ(v, 0.0);
   }
@@ -129,7 +129,7 @@ TEST_F(PipeFlowLoads, TravellingDensityFront) {
   double masses[4] = {5.0, 0, 0, 0};
   int nmas = 1;
   ierr = 0;
-  LOA_1241(1.5, 1.0, irow, rrow.data(), kCoord.data(), kHistories.data(), kMxThst, mpmnset, mnset,
+  LOA_1241(1.5, 1.0, irow, rrow.data(), kPipeCoord.data(), kHistories.data(), kMxThst, mpmnset, mnset,
            dist, -9.81, nodes, masses, nmas, 4, cload.data(), 6, ierr);
   ASSERT_EQ(ierr, 0);
   const double m = 1.0 * 2000.0 * 0.02 * 0.5;  // 20
