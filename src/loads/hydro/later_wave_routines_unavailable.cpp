@@ -10,12 +10,6 @@ void FSIOPN(std::int32_t*, int, int, const std::int32_t*, int lpu, int& ierr) {
   ierr = -1;
 }
 
-double Curr_Near4(double, double, const double*, int, int, int lpu, int& ierr) {
-  report_unavailable("Curr_Near4", lpu);
-  ierr = -1;
-  return 1.0;
-}
-
 void INP_0206(const std::int32_t*, int, std::string_view, int, std::string& name, int lpu,
               int& ierr) {
   name.clear();

@@ -1,6 +1,7 @@
 #include "loads/hydro/wave_record_type.h"
 
 #include "base/error_reporter.h"
+#include "base/views.h"
 #include "numerics/number_utilities.h"
 #include "platform/edit.h"
 #include "platform/units.h"
