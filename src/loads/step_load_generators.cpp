@@ -15,7 +15,7 @@
 #include "data/named_parameters.h"
 #include "loads/accidental/ship_impact_contact.h"
 #include "loads/hydro/drag_segment_model.h"
-#include "loads/hydro/element_field_loads.h"
+#include "loads/hydro/element_drag_loads.h"
 #include "loads/hydro/field_face_loads.h"
 #include "loads/hydro/pipe_flow_loads.h"
 #include "loads/input/load_input_messages.h"
@@ -94,12 +94,24 @@ void Load_Drag(std::int32_t* iwa, double* rwa, int icase, double t, double T, do
   double* record = rwdrag + (mpmpdrag[icase - 1] - 1);
   const int kind = nint(record[0]);
   int st = 0;
-  if (kind == 3) {
-    record[9] += 1.0;
-    Drag_SegInc(iwa, rwa, record, t, T, dload, lpu, st);
-  } else if (kind == 12 || kind == 13) {
-    record[19] += 1.0;
-    LOA_1260(iwa, rwa, record, t, T, dload, lpu, st);
+  if (kind == 3 || kind == 12 || kind == 13) {
+    // A drag pattern (words 101 on) switched on in time: by the history of
+    // the front record in words 2-8 (kind 3) or by the pulse of words 2-12.
+    const std::int32_t* mnpc = int_array_at(iwa, "MNPC", lpu, ast);
+    const std::int32_t* mpmnpc = int_array_at(iwa, "MPMNPC", lpu, ast);
+    const double* tcoord = real_array_at(iwa, rwa, "TCOORD", lpu, ast);
+    if (ast != 0) return fail();
+    if (kind == 3) {
+      record[9] += 1.0;
+      const double* timhst = optional_real_array(iwa, rwa, "TIMHST");
+      const int mxthst = step_generator_param(iwa, "MXTHST", lpu, pst);
+      if (pst != 0 || timhst == nullptr) return fail();
+      Drag_SegInc(record + 100, dload, nel, T, t, mxthst, timhst, record + 1, mnpc, mpmnpc, tcoord,
+                  lpu, st);
+    } else {
+      record[19] += 1.0;
+      LOA_1260(nel, record + 100, dload, kind, T, t, record, mnpc, mpmnpc, tcoord, lpu, st);
+    }
   } else {
     // A drag-load file: the record is the drag store of the line segments,
     // with its own parameter store.
