@@ -79,19 +79,20 @@ void Load_PH(std::int32_t* iwa, double* rwa, int icase, double t, double T, doub
   }
 }
 
-void Load_Drag(std::int32_t* iwa, double* rwa, int icase, double t, double T, double* cload,
+void Load_Drag(std::int32_t* iwa, double* rwa, int /*icase*/, double t, double T, double* cload,
                double* dload, int lpu, int& ierr) {
   const auto fail = [&] { step_generator_fail(lpu, "*** ERROR IN Load_Drag***", ierr); };
   int pst = 0;
   const int nnp = step_generator_param(iwa, "NNP", lpu, pst);
   const int nel = step_generator_param(iwa, "NEL", lpu, pst);
   std::int32_t ast = 0;
-  const std::int32_t* mpmpdrag = int_array_at(iwa, "MPMPDRAG", lpu, ast);
   double* rwdrag = real_array_at(iwa, rwa, "RWDRAG", lpu, ast);
   if (pst != 0 || ast != 0) return fail();
   std::fill_n(cload, 6 * static_cast<std::ptrdiff_t>(nnp), 0.0);
   std::fill_n(dload, 6 * static_cast<std::ptrdiff_t>(nel), 0.0);
-  double* record = rwdrag + (mpmpdrag[icase - 1] - 1);
+  // RWDRAG holds one drag record, that of the last drag input record: the
+  // case index counts records, it is no position in RWDRAG.
+  double* record = rwdrag;
   const int kind = nint(record[0]);
   int st = 0;
   if (kind == 3 || kind == 12 || kind == 13) {

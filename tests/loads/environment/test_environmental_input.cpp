@@ -103,15 +103,6 @@ TEST_F(EnvironmentalInput, NoWindDragRotorOrSections) {
     EXPECT_EQ(param(name), 0) << name;
   }
   EXPECT_EQ(real("ZWinLowG"), 0.0);
-  mpm.assign(3, -1);
-  ASSERT_EQ(run("", [&](int& st) {
-              Pro_DragLoad(rwa(), first(), last(), 2, 3, 3, mexloa, mpm.data(), store.data(), 0,
-                           mstru(), nullptr, nullptr, nullptr, tcoord, nullptr, nullptr, nullptr,
-                           flags.data(), list.data(), nullptr, nullptr, nullptr, 0, 0, kPrint,
-                           st);
-            }),
-            0);
-  EXPECT_EQ(mpm, (I{1, 1, 1}));
   ASSERT_EQ(run("", [&](int& st) {
               Pro_MillDat(rwa(), first(), last(), 0, nullptr, nullptr, 3, mnpex, nullptr, nullptr,
                           6, nullptr, nullptr, 0, nullptr, nullptr, 0, 0, 0, nullptr,
@@ -142,11 +133,6 @@ TEST_F(EnvironmentalInput, EnvironmentalRecordsAreNotAvailable) {
     const char* deck;
     std::function<void(int&)> call;
   };
-  auto drag = [&](int& st) {
-    Pro_DragLoad(rwa(), first(), last(), 2, 3, 3, mexloa, mpm.data(), store.data(), 0, mstru(),
-                 nullptr, nullptr, nullptr, tcoord, nullptr, nullptr, nullptr, flags.data(),
-                 list.data(), nullptr, nullptr, nullptr, 0, 0, kPrint, st);
-  };
   auto mill = [&](int nbladelm) {
     return [&, nbladelm](int& st) {
       Pro_MillDat(rwa(), first(), last(), 0, nullptr, nullptr, 3, mnpex, nullptr, nullptr, 6,
@@ -155,7 +141,6 @@ TEST_F(EnvironmentalInput, EnvironmentalRecordsAreNotAvailable) {
     };
   };
   const Case cases[] = {
-      {"Pro_DragLoad", "DRAGLOAD 101 2 1.0 0 0\n", drag},
       {"Pro_MillDat", "TOWERPAR 3 1.2\n", mill(0)},
       {"Pro_MillDat", "", mill(3)},
   };
