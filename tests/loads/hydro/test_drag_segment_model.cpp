@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/named_work_array.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {
@@ -158,6 +159,31 @@ TEST_F(DragSegmentModel, InertiaForceActsOnTheNormalAcceleration) {
   EXPECT_NEAR(F[0], 0.0, 1e-12);
   EXPECT_NEAR(F[1], 2.0 * k, 1e-4);
   EXPECT_NEAR(F[2], -1.0 * k, 1e-4);
+}
+
+TEST_F(DragSegmentModel, ElementLoadsMoveToNodesAndFixedFreedomsAreCleared) {
+  // One beam (0,0,0)-(2,0,0) marked for moving its loads to its nodes,
+  // node 1 fixed in every freedom. A uniform q = -10 along z gives q L / 2
+  // at each node; the fixed node keeps nothing.
+  for (const int ndl2nl : {0, 1}) {
+    NamedWorkArray w;
+    w.put("NEL", 1);
+    w.put("NNP", 2);
+    w.put("NDL2NL", ndl2nl);
+    w.book("MNPC", std::vector<std::int32_t>{1, 2});
+    w.book("MPMNPC", std::vector<std::int32_t>{1, 3});
+    w.book("MELTYP", std::vector<std::int32_t>{15});
+    w.book("MDL2NL", std::vector<std::int32_t>{1});
+    w.book("MELECC", std::vector<std::int32_t>{0, 0});
+    w.book("TCOORD", std::vector<double>{0, 0, 0, 2, 0, 0});
+    w.book("NBOUN", std::vector<std::int32_t>{1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0});
+    std::vector<double> dload{0, 0, -10, 0, 0, -10}, cload(12, 0.0);
+    int ierr = 0;
+    LOA_1246(w.iw(), w.rw(), cload.data(), dload.data(), 6, ierr);
+    ASSERT_EQ(ierr, 0) << ndl2nl;
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(cload[k], 0.0) << k;
+    EXPECT_NEAR(cload[6 + 2], ndl2nl == 1 ? -10.0 : 0.0, 1e-12);
+  }
 }
 
 }  // namespace
