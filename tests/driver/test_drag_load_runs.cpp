@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -32,16 +31,7 @@ class DragLoadRuns : public ProgramRunTest {
 std::vector<double> drag_reactions(const ResultsFile& file, const Register& reg, int node) {
   const StoredRows rows = stored_rows(file, reg);
   const int b = internal_node(file, reg, node);
-  const long slot = reg.slot("REAC", rows.rows);
-  std::vector<double> reac;
-  if (file.entry(slot).type == 3) {
-    const std::string bytes = file.bytes(slot);
-    reac.resize(bytes.size() / sizeof(double));
-    std::memcpy(reac.data(), bytes.data(), reac.size() * sizeof(double));
-  } else {
-    const std::vector<float> v = file.reals(slot);
-    reac.assign(v.begin(), v.end());
-  }
+  const std::vector<double> reac = stored_reals(file, reg.slot("REAC", rows.rows));
   if (b < 1 || reac.size() < static_cast<std::size_t>(6 * b)) return {};
   return std::vector<double>(reac.begin() + 6 * (b - 1), reac.begin() + 6 * b);
 }
