@@ -14,7 +14,10 @@
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "loads/accidental/ship_impact_contact.h"
-#include "loads/hydro/element_field_loads.h"
+#include "loads/hydro/drag_segment_model.h"
+#include "loads/hydro/element_drag_loads.h"
+#include "loads/hydro/field_face_loads.h"
+#include "loads/hydro/pipe_flow_loads.h"
 #include "loads/input/load_input_messages.h"
 #include "numerics/number_utilities.h"
 #include "platform/units.h"
@@ -67,7 +70,7 @@ void Load_PH(std::int32_t* iwa, double* rwa, int icase, double t, double T, doub
       const double s = rec[2 + n + k];
       if (e < 1) continue;  // removed from the hit set
       int st = 0;
-      LOA_0405(iwa, rwa, e, dp * s, cload, lpu, st);
+      LOA_0405(e, dp * s, cload, iwa, rwa, lpu, st);
       if (st != 0) return fail();
       prshst = real_array_at(iwa, rwa, "PRSHST", lpu, ast);
       if (ast != 0) return fail();
@@ -76,39 +79,81 @@ void Load_PH(std::int32_t* iwa, double* rwa, int icase, double t, double T, doub
   }
 }
 
-void Load_Drag(std::int32_t* iwa, double* rwa, int icase, double t, double T, double* cload,
+void Load_Drag(std::int32_t* iwa, double* rwa, int /*icase*/, double t, double T, double* cload,
                double* dload, int lpu, int& ierr) {
   const auto fail = [&] { step_generator_fail(lpu, "*** ERROR IN Load_Drag***", ierr); };
   int pst = 0;
   const int nnp = step_generator_param(iwa, "NNP", lpu, pst);
   const int nel = step_generator_param(iwa, "NEL", lpu, pst);
   std::int32_t ast = 0;
-  const std::int32_t* mpmpdrag = int_array_at(iwa, "MPMPDRAG", lpu, ast);
   double* rwdrag = real_array_at(iwa, rwa, "RWDRAG", lpu, ast);
   if (pst != 0 || ast != 0) return fail();
   std::fill_n(cload, 6 * static_cast<std::ptrdiff_t>(nnp), 0.0);
   std::fill_n(dload, 6 * static_cast<std::ptrdiff_t>(nel), 0.0);
-  double* record = rwdrag + (mpmpdrag[icase - 1] - 1);
+  // RWDRAG holds one drag record, that of the last drag input record: the
+  // case index counts records, it is no position in RWDRAG.
+  double* record = rwdrag;
   const int kind = nint(record[0]);
   int st = 0;
-  if (kind == 3) {
-    record[9] += 1.0;
-    Drag_SegInc(iwa, rwa, record, t, T, dload, lpu, st);
-  } else if (kind == 12 || kind == 13) {
-    record[19] += 1.0;
-    LOA_1260(iwa, rwa, record, t, T, dload, lpu, st);
-  } else {
-    std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, ast);
+  if (kind == 3 || kind == 12 || kind == 13) {
+    // A drag pattern (words 101 on) switched on in time: by the history of
+    // the front record in words 2-8 (kind 3) or by the pulse of words 2-12.
+    const std::int32_t* mnpc = int_array_at(iwa, "MNPC", lpu, ast);
+    const std::int32_t* mpmnpc = int_array_at(iwa, "MPMNPC", lpu, ast);
+    const double* tcoord = real_array_at(iwa, rwa, "TCOORD", lpu, ast);
     if (ast != 0) return fail();
-    const double first = GTTSTR(mstru, "TimeFst", lpu, pst);
-    const double last = GTTSTR(mstru, "TimeLst", lpu, pst);
-    const double zone = GTTSTR(mstru, "TimeZone", lpu, pst);
+    if (kind == 3) {
+      record[9] += 1.0;
+      const double* timhst = optional_real_array(iwa, rwa, "TIMHST");
+      const int mxthst = step_generator_param(iwa, "MXTHST", lpu, pst);
+      if (pst != 0 || timhst == nullptr) return fail();
+      Drag_SegInc(record + 100, dload, nel, T, t, mxthst, timhst, record + 1, mnpc, mpmnpc, tcoord,
+                  lpu, st);
+    } else {
+      record[19] += 1.0;
+      LOA_1260(nel, record + 100, dload, kind, T, t, record, mnpc, mpmnpc, tcoord, lpu, st);
+    }
+  } else {
+    // A drag-load file: the record is the drag store of the line segments,
+    // with its own parameter store.
+    std::int32_t* diw = reinterpret_cast<std::int32_t*>(record);
+    std::int32_t* dstru = int_array_at(diw, "MSTRU", lpu, ast);
+    if (ast != 0) return fail();
+    const double first = GTTSTR(dstru, "TimeFst", lpu, pst);
+    const double last = GTTSTR(dstru, "TimeLst", lpu, pst);
+    const double zone = GTTSTR(dstru, "TimeZone", lpu, pst);
+    const int mxdragpr = GTSTRU(dstru, "MxDragPr", lpu, pst);
+    const int mxstep = GTSTRU(dstru, "MxStep", lpu, pst);
     if (pst != 0) return fail();
     const double tau = t - zone;
     if (!(first <= tau && tau < last)) return;
-    Drag_TimInt(iwa, rwa, record, t, T, dload, lpu, st);
+    const std::int32_t* mpms25 = int_array_at(diw, "MPMS25", lpu, ast);
+    const std::int32_t* ms25 = int_array_at(diw, "MS25", lpu, ast);
+    const double* ts25 = real_array_at(diw, record, "TS25", lpu, ast);
+    const double* dragdata = real_array_at(diw, record, "DRAGDATA", lpu, ast);
+    const double* accfield = real_array_at(diw, record, "ACCFIELD", lpu, ast);
+    if (ast != 0) return fail();
+    // Per element the change of the mean segment force and of the inertia
+    // force of the fluid acceleration between the previous time t and the
+    // new time T (both on the series' clock, shifted by TimeZone), on both
+    // end triples.
+    for (int e = 1; e <= nel && st == 0; ++e) {
+      if (mpms25[e] == mpms25[e - 1]) continue;  // no tied segment
+      double fn[6], vn[6], an[6], fp[6], vp[6], ap[6], rn = 0.0, rp = 0.0;
+      Drag_TimInt(T - zone, e, mpms25, ms25, ts25, mxdragpr, mxstep, dragdata, fn, vn, rn, an, accfield,
+                  lpu, st);
+      Drag_TimInt(t - zone, e, mpms25, ms25, ts25, mxdragpr, mxstep, dragdata, fp, vp, rp, ap, accfield,
+                  lpu, st);
+      double in[3] = {0, 0, 0}, ip[3] = {0, 0, 0};
+      if (st == 0) LOA_1249(0.0, iwa, rwa, e, an, ap, rn, rp, in, ip, lpu, st);
+      for (int c = 0; c < 3; ++c) {
+        const double d = (fn[c] - fp[c]) + (in[c] - ip[c]);
+        dload[6 * std::ptrdiff_t{e - 1} + c] += d;
+        dload[6 * std::ptrdiff_t{e - 1} + 3 + c] += d;
+      }
+    }
   }
-  if (st == 0) LOA_1246(iwa, rwa, dload, cload, lpu, st);
+  if (st == 0) LOA_1246(iwa, rwa, cload, dload, lpu, st);
   if (st != 0) fail();
 }
 
@@ -120,12 +165,30 @@ void Load_Flow(std::int32_t* iwa, double* rwa, int icase, double t, double T, do
   const int nel = step_generator_param(iwa, "NEL", lpu, pst);
   std::int32_t ast = 0;
   const std::int32_t* mpflowlo = int_array_at(iwa, "MPFLOWLO", lpu, ast);
+  const std::int32_t* melflow = int_array_at(iwa, "MELFLOW", lpu, ast);
+  double* flowdata = real_array_at(iwa, rwa, "FLOWDATA", lpu, ast);
+  const double* tcoord = real_array_at(iwa, rwa, "TCOORD", lpu, ast);
+  std::int32_t* mflowmas = int_array_at(iwa, "MFLOWMAS", lpu, ast);
+  double* flowmass = real_array_at(iwa, rwa, "FLOWMASS", lpu, ast);
+  if (pst != 0 || ast != 0) return fail();
+  const int maxflowmas = ARSIZE(iwa, "MFLOWMAS", lpu, ast);
+  const double* timhst = optional_real_array(iwa, rwa, "TIMHST");
+  const std::int32_t* mpmnset = optional_int_array(iwa, "MPMNSET");
+  const std::int32_t* mnset = optional_int_array(iwa, "MNSET");
+  const double* setlengt = optional_real_array(iwa, rwa, "SETLENGT");
+  const int mxflowpr = step_generator_param(iwa, "MxFlowPr", lpu, pst);
+  const int mxthst = step_generator_param(iwa, "MXTHST", lpu, pst);
+  std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, ast);
+  const double g = ast == 0 ? GTTSTR(mstru, "GravAcc", lpu, pst) : 0.0;
   if (pst != 0 || ast != 0) return fail();
   std::fill_n(cload, 6 * static_cast<std::ptrdiff_t>(nnp), 0.0);
   std::fill_n(dload, 6 * static_cast<std::ptrdiff_t>(nel), 0.0);
   for (int row = mpflowlo[icase - 1]; row < mpflowlo[icase]; ++row) {
     int st = 0;
-    LOA_1241(iwa, rwa, row, t, T, cload, nflowmas, lpu, st);
+    const std::int32_t* irow = melflow + static_cast<std::ptrdiff_t>(row - 1) * mxflowpr;
+    double* rrow = flowdata + static_cast<std::ptrdiff_t>(row - 1) * mxflowpr;
+    LOA_1241(T, t, irow, rrow, tcoord, timhst, mxthst, mpmnset, mnset, setlengt, g, mflowmas,
+             flowmass, nflowmas, maxflowmas, cload, lpu, st);
     if (st != 0) return fail();
   }
 }

@@ -14,6 +14,7 @@
 #include "elements/short_element_checks.h"
 #include "elements/superelement/superelement_input.h"
 #include "elements/superelement/superelement_setup.h"
+#include "formats/drag_load_input.h"
 #include "formats/merla/merla_model_input.h"
 #include "formats/qaf/qaf_structure.h"
 #include "input/analysis_control_records.h"

@@ -100,11 +100,15 @@ bool ModelInputRun::stage_surfaces_and_formulations() {
     book("MSCRA", 2 * half, "SKIP", "IN");
     if (failed()) return false;
     std::int32_t* scra = I("MSCRA");
+    double* dloadi = R("DLOADI");
+    double* cloadi = R("CLOADI");
+    if (failed()) return false;
     p.Pro_DragLoad(store, ifirst, ilast, z.NLDCS, z.NEL, z.NNP, I("MEXLOA"), I("MPMPDRAG"),
-                   R("RWDRAG"), nwrwdrag, m.mstru(), I("MELTYP"), I("MNPC"), I("MPMNPC"),
-                   R("TCOORD"), I("MELECC"), R("ECC"), I("MELGEO"), scra,
-                   scra == nullptr ? nullptr : scra + half, nullptr, nullptr, I("MEXHST"),
-                   c.NTHIST, 0, lpu, st);
+                   R("RWDRAG"), nwrwdrag, m.mstru(), I("MELEX"), I("MELTYP"), I("MNPC"),
+                   I("MPMNPC"), R("TCOORD"), I("MELECC"), R("ECC"), I("MELGEO"), I("MSUTYP"),
+                   R("TSUGEO"), c.MXGEPR, scra, scra == nullptr ? nullptr : scra + half,
+                   dloadi + line0, nelloa, cloadi + nodal0, nnploa, I("MEXHST"), c.NTHIST, 0,
+                   lpu, st);
     if (failed()) return false;
     release("MSCRA", "CLEAN");
     if (failed()) return false;

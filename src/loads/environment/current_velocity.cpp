@@ -6,7 +6,7 @@
 
 #include "base/views.h"
 #include "loads/environment/wave_records.h"
-#include "loads/hydro/later_wave_routines.h"
+#include "loads/hydro/station_current.h"
 #include "numerics/number_utilities.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -64,7 +64,9 @@ void CURR01(const double* record, const double* point, double time, double* velo
         return;
     }
     int st = 0;
-    const double f = Curr_Near4(a, b, &r(p3 + 4), na, nb, lpu, st);
+    // The station data: nb records of na reals each.
+    double f = 1.0;
+    Curr_Near4(a, b, f, &r(p3 + 4), na, nb, lpu, st);
     if (st != 0) {
       current_error(lpu);
       ierr -= 1;

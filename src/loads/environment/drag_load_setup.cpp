@@ -16,8 +16,9 @@ void LoaIni_Drag(double* work, const std::int32_t* ctx, int nnp, int nel,
   int size = 0;
   Loai22(work, "INIT", size, ctx, nullptr, lpu, ierr);
   if (ierr == 0) {
-    LOA_1236(reinterpret_cast<std::int32_t*>(work), work, nel, nnp, meltyp, mnpc, mpmnpc, tcoord,
-             flags, values, lpu, ierr);
+    // v3 of the record is the tie tolerance of the line segments.
+    LOA_1236(reinterpret_cast<std::int32_t*>(work), work, nnp, nel, meltyp, mnpc, mpmnpc, tcoord,
+             flags, values[0], lpu, ierr);
   }
   if (ierr != 0) {
     if (lpu > 0) unit_write_line(lpu, error_in_line("LoaIni_Drag"));

@@ -40,18 +40,6 @@ void Pro_Wind(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
               double* wilopr, int numbering, int nel, std::int32_t* mstru,
               const std::int32_t* mexhst, int nthist, int lpu, int& ierr);
 
-// Drag loads (DRAGLOAD). Without them: MPMPDRAG(1..nldcs + 1) = 1.
-// flags and list are scratch of nel integers each; eload and nload the
-// element and node loads of one load case.
-void Pro_DragLoad(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
-                  int nldcs, int nel, int nnp, const std::int32_t* mexloa,
-                  std::int32_t* mpmpdrag, double* rwdrag, int nwrwdrag, std::int32_t* mstru,
-                  const std::int32_t* meltyp, const std::int32_t* mnpc,
-                  const std::int32_t* mpmnpc, const double* tcoord,
-                  const std::int32_t* melecc, const double* ecc, const std::int32_t* melgeo,
-                  std::int32_t* flags, std::int32_t* list, double* eload, double* nload,
-                  const std::int32_t* mexhst, int nthist, int numbering, int lpu, int& ierr);
-
 // Wind-turbine rotor (BLADELEM, TOWERPAR, PITCHELM; rotor_input.cpp): the
 // blade tables MBLADE/MPMBLADE, TBLADE/MPTBLADE and MEL2BLAD from the
 // nbladelm BLADELEM records, the rotor record WMILLDAT (mxmillpr words) from

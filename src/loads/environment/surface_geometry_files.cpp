@@ -14,6 +14,9 @@
 
 #include "base/error_reporter.h"
 #include "loads/environment/load_type_common.h"
+#include "loads/environment/special_data_generation.h"
+#include "loads/hydro/wave_data_sets.h"
+#include "numerics/number_utilities.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 
@@ -298,9 +301,83 @@ void RDMGEO(std::int32_t* mnpc, std::int32_t* mpmnpc, int& np, int& nn, std::int
   if (panels != np || in_panel != 0 || mpmnpc[np] - 1 != nc) return rdmgeo_error(lpu, ierr);
 }
 
+namespace {
+
+// The file open on `unit` (blank when none).
+std::string pressure_set_file(int unit) {
+  UnitInquiry u;
+  return unit_inquire(unit, u) && u.opened ? u.file : std::string();
+}
+
+// Opens `file` on `unit` unless it is open there already.
+bool pressure_set_reopen(int unit, const std::string& file) {
+  if (pressure_set_file(unit) == file) return true;
+  OpenSpec spec;
+  spec.file = file;
+  spec.status = OpenStatus::Old;
+  return unit_open(unit, spec) == 0;
+}
+
+// What the sizing pass of one type-6 record found: its files (the
+// geometry or VTF file, and in format 1 the pressure file after a line
+// feed) and the format, nn, np, nc, ng, nT and the size. Each record keeps
+// its own (load_type_keep holds the index into this list), so that records
+// with different files share the units.
+struct PressureSetKept {
+  std::string files;
+  std::vector<std::int64_t> counts;
+};
+
+std::vector<PressureSetKept>& kept_pressure_sets() {
+  static std::vector<PressureSetKept> kept;
+  return kept;
+}
+
+// "INIT" of a type-6 record: the work area of the data set, booked and
+// filled by LOAI06a from the files and counts its sizing pass kept.
+void pressure_set_init(double* w, const std::int32_t* ctx, const LoadTypeCall& call, int lpu) {
+  std::int64_t index = -1;
+  const auto& sets = kept_pressure_sets();
+  if (!load_type_kept(6, index) || index < 0 || index >= static_cast<std::int64_t>(sets.size())) {
+    return call.fail("Special data space of the record not sized");
+  }
+  const std::string files = sets[static_cast<std::size_t>(index)].files;
+  const std::vector<std::int64_t> c = sets[static_cast<std::size_t>(index)].counts;
+  const int format = static_cast<int>(c[0]), nn = static_cast<int>(c[1]), np = static_cast<int>(c[2]),
+            nc = static_cast<int>(c[3]), ng = static_cast<int>(c[4]), nt = static_cast<int>(c[5]);
+  const std::int64_t S = c[6];
+  const std::size_t cut = files.find('\n');
+  const std::string first = files.substr(0, cut);
+  if (!pressure_set_reopen(ctx[2], first)) return call.fail("*** ERROR Opening File: " + first);
+  if (format == 1) {
+    const std::string second = cut == std::string::npos ? std::string() : files.substr(cut + 1);
+    if (!pressure_set_reopen(ctx[3], second)) return call.fail("*** ERROR Opening File: " + second);
+  }
+  unit_rewind(ctx[2]);
+  if (format == 1) unit_rewind(ctx[3]);
+  // Item j holds the size; the work area follows it and stays inside the
+  // S items the sizing pass reserved.
+  const int j = LOASPW(w);
+  w[j - 1] = static_cast<double>(S);
+  double* rarea = w + j;
+  auto* iarea = reinterpret_cast<std::int32_t*>(rarea);
+  int st = 0;
+  AROPEN(iarea, static_cast<int>(2 * (S - 1)), "", 8, 30, 1, lpu, st);
+  if (st != 0) return call.fail();
+  std::vector<double> times(static_cast<std::size_t>(std::max(nt, 1)));
+  const std::int32_t fmt[1] = {format};
+  LOAI06a(iarea, rarea, np, nn, nt, ng, nc, times.data(), fmt, ctx, lpu, st);
+  if (st != 0) return call.fail();
+  if (ctx[1] > 0) unit_write_line(ctx[1], "Special Data generated for FSI Pressure Loading");
+}
+
+}  // namespace
+
 void LOAI06(double* w, std::string_view msg, int& size, const std::int32_t* ctx, int lpu, int& ierr) {
   const LoadTypeCall call("LOAI06", lpu, ierr);
-  if (!call.size_requested(w, 6, msg, size)) return;
+  const LoadTypeMessage m = call.opened(w, 6, msg, size);
+  if (m == LoadTypeMessage::Init) return pressure_set_init(w, ctx, call, lpu);
+  if (m != LoadTypeMessage::Size) return;
   const int lti = ctx[0], lto = ctx[1], lwave1 = ctx[2], lwave2 = ctx[3];
   std::string answer;
   if (!load_type_ask(lto, lti, "Give Format. (1: Old, 2: New)       :  ", answer)) return call.fail();
@@ -347,6 +424,10 @@ void LOAI06(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
   const long double s = 7.0L * nn * nt + nt + 5.0L * np + nc + 4.0L * nn + 2.0L * ng + 10001.0L;
   if (s > std::numeric_limits<std::int32_t>::max()) return call.too_large(static_cast<double>(s));
   size = static_cast<int>(s);
+  std::string files = pressure_set_file(lwave1);
+  if (format == 1) files += "\n" + pressure_set_file(lwave2);
+  kept_pressure_sets().push_back({files, {format, nn, np, nc, ng, nt, size}});
+  load_type_keep(6, static_cast<std::int64_t>(kept_pressure_sets().size()) - 1);
   wave_size_line(lto, 6, size, ": ", 8);
 }
 

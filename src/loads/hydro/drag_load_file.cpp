@@ -14,6 +14,7 @@
 
 #include "base/error_reporter.h"
 #include "base/message_store.h"
+#include "base/views.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "data/work_array_store.h"
@@ -50,7 +51,6 @@ std::string drag_upper(std::string s) {
   return s;
 }
 
-int drag_nint(double x) { return static_cast<int>(std::lround(x)); }
 
 void drag_say(int unit, const std::string& line) {
   if (unit > 0) unit_write_line(unit, line);
@@ -106,7 +106,7 @@ void LOA_1231(std::int32_t* iw, int phase, int lunit, int lpu, int& ierr) {
       const std::string name = drag_upper(drag_trimmed(rec.cval[0].substr(0, 8)));
       if (name.empty()) continue;
       if (name[0] >= 'I' && name[0] <= 'N') {
-        PTSTRU(mstru, name, drag_nint(rec.rval[1]), lpu, st);
+        PTSTRU(mstru, name, nint(rec.rval[1]), lpu, st);
       } else {
         PTTSTR(mstru, name, rec.rval[1], lpu, st);
       }
@@ -190,7 +190,7 @@ void Cmd_Read01(std::int32_t* iw, double* /*rw*/, int lpu, int& ierr) {
       for (int k = 0; k < npar; ++k) {
         heading = drag_trimmed(heading);
         if (rec.itype[k] == 1) {
-          heading += Edit().i(drag_nint(rec.rval[k]), 8).str();
+          heading += Edit().i(nint(rec.rval[k]), 8).str();
         } else if (rec.itype[k] == 2) {
           heading += Edit().f(rec.rval[k], 12, 3).str();
         } else {
@@ -289,7 +289,7 @@ void Cmd_Read80(std::int32_t* iw, double* /*rw*/, int& nsegm, int mxsegmpr, int 
         st = -1;
         break;
       }
-      const int id = nv >= 1 ? drag_nint(rec.rval[1]) : 0;
+      const int id = nv >= 1 ? nint(rec.rval[1]) : 0;
       if (pass == 1) {
         if (npar < 8) {
           drag_command_error(lpu, "Too few parameters specified.", sub, true);

@@ -20,10 +20,5 @@ void LOAI07a(std::int32_t* area, const double* values, double* record, const std
 // LTI, LTO, LWAVE1..3. A failure: "*** ERROR IN FSIOPN ***", status -1.
 void FSIOPN(std::int32_t* area, int nel, int nnp, const std::int32_t* ctx, int lpu, int& ierr);
 
-// The factor of a current station field at the point (a, b) of its plane,
-// from the four nearest stations (inverse-distance weights); `stations` is
-// the field's data after its option and two counts na, nb.
-double Curr_Near4(double a, double b, const double* stations, int na, int nb, int lpu, int& ierr);
-
 
 }  // namespace zanto

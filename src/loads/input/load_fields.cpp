@@ -11,7 +11,7 @@
 #include "input/identifier_lists.h"
 #include "input/keyword_records.h"
 #include "input/record_processing.h"
-#include "loads/hydro/element_field_loads.h"
+#include "loads/hydro/field_face_loads.h"
 #include "loads/input/load_reader_frames.h"
 #include "loads/input/pressure_history_input.h"
 
@@ -46,7 +46,8 @@ void Pro_LoaField_2(int t, int source, double f, double b, const double* fields,
                     int c, const std::int32_t* target, std::int32_t* mlotyp, int nelloa,
                     double* disloa, double* surloa, const std::int32_t* melmat,
                     const std::int32_t* mexmat, int nma, const std::int32_t* melex,
-                    const std::int32_t* meltyp, int lpu, int& ierr) {
+                    const std::int32_t* meltyp, const std::int32_t* mnpc,
+                    const std::int32_t* mpmnpc, const double* tcoord, int lpu, int& ierr) {
   const LoadFieldArrays a{mlotyp, nelloa, disloa, surloa};
   const auto fail = [&] {
     load_routine_line(lpu, "Pro_LoaField_2 ");
@@ -60,13 +61,13 @@ void Pro_LoaField_2(int t, int source, double f, double b, const double* fields,
       if (target[e - 1] == 0) continue;
       int st = 0;
       if (load_field_face(meltyp[e - 1])) {
-        const double v = LOA_0404(e, source, parameter, lpu, st) * f;
+        const double v = LOA_0404(e, source, parameter, mnpc, mpmnpc, tcoord, lpu, st) * f;
         if (st != 0) return fail();
         std::fill_n(a.sur(c, e), 4, v);
         a.typ(c, e) = 2;
       } else if (meltyp[e - 1] == 15) {
         double w[6];
-        LOA_0406(e, source, parameter, w, lpu, st);
+        LOA_0406(e, source, parameter, mnpc, mpmnpc, tcoord, w, lpu, st);
         if (st != 0) return fail();
         for (int j = 0; j < 6; ++j) a.dis(c, e)[j] = w[j] * b * f;
         a.typ(c, e) = 0;
@@ -105,7 +106,8 @@ void Pro_LoaField_1(const double* fields, int nfields, int c, const double* def,
                     double b, const std::int32_t* target, std::int32_t* mlotyp, int nelloa,
                     double* disloa, double* surloa, const std::int32_t* melmat,
                     const std::int32_t* mexmat, int nma, const std::int32_t* melex,
-                    const std::int32_t* meltyp, int lpu, int& ierr) {
+                    const std::int32_t* meltyp, const std::int32_t* mnpc,
+                    const std::int32_t* mpmnpc, const double* tcoord, int lpu, int& ierr) {
   const auto refuse = [&](std::string_view text, int value) {
     load_quote_refusal(lpu, "Pro_LoaField_1 ", "LOAFIELD", text, value);
     ierr = -1;
@@ -125,7 +127,7 @@ void Pro_LoaField_1(const double* fields, int nfields, int c, const double* def,
   const int t = nint(fields[1]);
   for (int k = 0; k < n; ++k) {
     Pro_LoaField_2(t, sources[k], def[2], b, fields, nfields, c, target, mlotyp, nelloa, disloa,
-                   surloa, melmat, mexmat, nma, melex, meltyp, lpu, st);
+                   surloa, melmat, mexmat, nma, melex, meltyp, mnpc, mpmnpc, tcoord, lpu, st);
     if (st != 0) {
       load_routine_line(lpu, "Pro_LoaField_1 ");
       ierr = -1;
@@ -136,8 +138,8 @@ void Pro_LoaField_1(const double* fields, int nfields, int c, const double* def,
 
 void Pro_LoaField(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
                   int nldcs, std::int32_t* mexloa, std::int32_t* mlotyp, int nelloa,
-                  double* disloa, double* surloa, const std::int32_t* /*mnpc*/,
-                  const std::int32_t* /*mpmnpc*/, const double* /*tcoord*/,
+                  double* disloa, double* surloa, const std::int32_t* mnpc,
+                  const std::int32_t* mpmnpc, const double* tcoord,
                   const std::int32_t* melmat, const std::int32_t* mexmat, int nma,
                   const std::int32_t* melex, const std::int32_t* meltyp, int lpu, int& ierr) {
   const int slot = keyword_slot("LOAFIELD");
@@ -226,7 +228,8 @@ void Pro_LoaField(const double* rwa, const std::int32_t* ifirst, const std::int3
     if (f == nullptr) return;
     int st = 0;
     Pro_LoaField_1(r.at(1), r.n(), f->c, defs.data() + f->start, f->len, f->b, target.data(),
-                   mlotyp, nelloa, disloa, surloa, melmat, mexmat, nma, melex, meltyp, lpu, st);
+                   mlotyp, nelloa, disloa, surloa, melmat, mexmat, nma, melex, meltyp, mnpc, mpmnpc,
+                   tcoord, lpu, st);
     if (st != 0) {
       load_routine_line(lpu, "Pro_LoaField ");
       ierr = -1;

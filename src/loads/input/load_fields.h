@@ -36,7 +36,8 @@ void Pro_LoaField_1(const double* fields, int nfields, int c, const double* def,
                     double b, const std::int32_t* target, std::int32_t* mlotyp, int nelloa,
                     double* disloa, double* surloa, const std::int32_t* melmat,
                     const std::int32_t* mexmat, int nma, const std::int32_t* melex,
-                    const std::int32_t* meltyp, int lpu, int& ierr);
+                    const std::int32_t* meltyp, const std::int32_t* mnpc,
+                    const std::int32_t* mpmnpc, const double* tcoord, int lpu, int& ierr);
 
 // The loads of record type t (2 apply, 3 clear) of one source element with
 // field scale f and beam scale b.
@@ -44,6 +45,7 @@ void Pro_LoaField_2(int t, int source, double f, double b, const double* fields,
                     int c, const std::int32_t* target, std::int32_t* mlotyp, int nelloa,
                     double* disloa, double* surloa, const std::int32_t* melmat,
                     const std::int32_t* mexmat, int nma, const std::int32_t* melex,
-                    const std::int32_t* meltyp, int lpu, int& ierr);
+                    const std::int32_t* meltyp, const std::int32_t* mnpc,
+                    const std::int32_t* mpmnpc, const double* tcoord, int lpu, int& ierr);
 
 }  // namespace zanto

@@ -11,7 +11,7 @@
 #include "data/pointer_lists.h"
 #include "input/identifier_lists.h"
 #include "input/record_processing.h"
-#include "loads/hydro/element_field_loads.h"
+#include "loads/hydro/field_face_loads.h"
 #include "loads/input/load_reader_frames.h"
 #include "platform/units.h"
 
@@ -58,7 +58,8 @@ void Pro_Mat2ElmNo2(const double* ids, int n, std::string_view keyword,
 void Pro_PH02(int source, const double* fields, int nfields, int type, int NEL,
               const std::int32_t* MELTYP, const std::int32_t* MELEX,
               const std::int32_t* MELMAT, const std::int32_t* MEXMAT, int NMA, int room,
-              int& count, std::int32_t* elements, double* values, int lpu, int& ierr) {
+              int& count, std::int32_t* elements, double* values, const std::int32_t* MNPC,
+              const std::int32_t* MPMNPC, const double* TCOORD, int lpu, int& ierr) {
   count = 0;
   const int list_type = nint(fields[0]);
   const int sign = type == 3 ? -1 : 1;
@@ -72,7 +73,7 @@ void Pro_PH02(int source, const double* fields, int nfields, int type, int NEL,
     for (int e = 1; e <= NEL; ++e) {
       if (!pressure_history_face(MELTYP[e - 1])) continue;
       int st = 0;
-      const double v = LOA_0404(e, source, parameter, lpu, st);
+      const double v = LOA_0404(e, source, parameter, MNPC, MPMNPC, TCOORD, lpu, st);
       if (st != 0) {
         load_routine_line(lpu, "Pro_PH02 ");
         ierr = -1;
@@ -115,7 +116,8 @@ void Pro_PH01(int source, int key, const double* rinp, const std::int32_t* ifirs
               const std::int32_t* ilast, int NEL, const std::int32_t* MELTYP,
               const std::int32_t* MELEX, const std::int32_t* MELMAT,
               const std::int32_t* MEXMAT, int NMA, int& count, std::int32_t* elements,
-              double* values, int lpu, int& ierr) {
+              double* values, const std::int32_t* MNPC,
+              const std::int32_t* MPMNPC, const double* TCOORD, int lpu, int& ierr) {
   count = 0;
   const int slot = keyword_slot("PRESSHIS");
   std::vector<std::int32_t> got(static_cast<std::size_t>(std::max(NEL, 1)));
@@ -131,7 +133,7 @@ void Pro_PH01(int source, int key, const double* rinp, const std::int32_t* ifirs
     }
     int n = 0, st = 0;
     Pro_PH02(source, r.at(3), r.n() - 2, type, NEL, MELTYP, MELEX, MELMAT, MEXMAT, NMA, NEL, n,
-             got.data(), got_values.data(), lpu, st);
+             got.data(), got_values.data(), MNPC, MPMNPC, TCOORD, lpu, st);
     if (st != 0) {
       load_routine_line(lpu, "Pro_PH01");
       ierr = -1;
@@ -217,10 +219,10 @@ void Pro_PH03(int NLDCS, const std::int32_t* MEXLOA, const std::int32_t* MPMPPH,
 
 void Pro_PH00(const double* rinp, const std::int32_t* ifirst, const std::int32_t* ilast,
               int NLDCS, const std::int32_t* MEXLOA, std::int32_t* MPMPPH, std::int32_t* MPPHST,
-              double* PRSHST, int NEL, const std::int32_t* MELTYP, const std::int32_t* /*MNPC*/,
-              const std::int32_t* /*MPMNPC*/, const std::int32_t* MELEX,
+              double* PRSHST, int NEL, const std::int32_t* MELTYP, const std::int32_t* MNPC,
+              const std::int32_t* MPMNPC, const std::int32_t* MELEX,
               const std::int32_t* MELMAT, const std::int32_t* MEXMAT, int NMA,
-              const double* /*TCOORD*/, int nwprshst, int nwmpphst, int lpu, int& ierr) {
+              const double* TCOORD, int nwprshst, int nwmpphst, int lpu, int& ierr) {
   std::fill(MPMPPH, MPMPPH + NLDCS + 1, 1);
   MPPHST[0] = 1;
   const int slot = keyword_slot("PRESSHIS");
@@ -260,7 +262,7 @@ void Pro_PH00(const double* rinp, const std::int32_t* ifirst, const std::int32_t
       const int pairs = (n - 4) / 2;
       int k = 0, st = 0;
       Pro_PH01(source, key, rinp, ifirst, ilast, NEL, MELTYP, MELEX, MELMAT, MEXMAT, NMA, k,
-               elements.data(), values.data(), lpu, st);
+               elements.data(), values.data(), MNPC, MPMNPC, TCOORD, lpu, st);
       if (st != 0) return routine_only();
       const int len = 2 * pairs + 2 * k + 2;
       const int rec = MPMPPH[i];

@@ -33,7 +33,8 @@ void Pro_PH01(int source, int key, const double* rinp, const std::int32_t* ifirs
               const std::int32_t* ilast, int NEL, const std::int32_t* MELTYP,
               const std::int32_t* MELEX, const std::int32_t* MELMAT,
               const std::int32_t* MEXMAT, int NMA, int& count, std::int32_t* elements,
-              double* values, int lpu, int& ierr);
+              double* values, const std::int32_t* MNPC,
+              const std::int32_t* MPMNPC, const double* TCOORD, int lpu, int& ierr);
 
 // The signed element list of one type-2 (positive) or type-3 (negative)
 // record with its hit values: list type 10 every shell or membrane whose
@@ -44,7 +45,8 @@ void Pro_PH01(int source, int key, const double* rinp, const std::int32_t* ifirs
 void Pro_PH02(int source, const double* fields, int nfields, int type, int NEL,
               const std::int32_t* MELTYP, const std::int32_t* MELEX,
               const std::int32_t* MELMAT, const std::int32_t* MEXMAT, int NMA, int room,
-              int& count, std::int32_t* elements, double* values, int lpu, int& ierr);
+              int& count, std::int32_t* elements, double* values, const std::int32_t* MNPC,
+              const std::int32_t* MPMNPC, const double* TCOORD, int lpu, int& ierr);
 
 // Writes the group of the hit shells of every load case on unit 61.
 void Pro_PH03(int NLDCS, const std::int32_t* MEXLOA, const std::int32_t* MPMPPH,

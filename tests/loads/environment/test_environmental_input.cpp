@@ -103,15 +103,6 @@ TEST_F(EnvironmentalInput, NoWindDragRotorOrSections) {
     EXPECT_EQ(param(name), 0) << name;
   }
   EXPECT_EQ(real("ZWinLowG"), 0.0);
-  mpm.assign(3, -1);
-  ASSERT_EQ(run("", [&](int& st) {
-              Pro_DragLoad(rwa(), first(), last(), 2, 3, 3, mexloa, mpm.data(), store.data(), 0,
-                           mstru(), nullptr, nullptr, nullptr, tcoord, nullptr, nullptr, nullptr,
-                           flags.data(), list.data(), nullptr, nullptr, nullptr, 0, 0, kPrint,
-                           st);
-            }),
-            0);
-  EXPECT_EQ(mpm, (I{1, 1, 1}));
   ASSERT_EQ(run("", [&](int& st) {
               Pro_MillDat(rwa(), first(), last(), 0, nullptr, nullptr, 3, mnpex, nullptr, nullptr,
                           6, nullptr, nullptr, 0, nullptr, nullptr, 0, 0, 0, nullptr,
@@ -132,30 +123,6 @@ TEST_F(EnvironmentalInput, NoWindDragRotorOrSections) {
             }),
             0);
   EXPECT_EQ(ierr, 0);
-}
-
-TEST_F(EnvironmentalInput, EnvironmentalRecordsAreNotAvailable) {
-  I mpm(3, 0), mp(1, 0), flags(3, 0), list(3, 0), mrisnode(4, 0);
-  R store(4, 0.0), cfd(4, 0.0);
-  struct Case {
-    const char* name;
-    const char* deck;
-    std::function<void(int&)> call;
-  };
-  auto drag = [&](int& st) {
-    Pro_DragLoad(rwa(), first(), last(), 2, 3, 3, mexloa, mpm.data(), store.data(), 0, mstru(),
-                 nullptr, nullptr, nullptr, tcoord, nullptr, nullptr, nullptr, flags.data(),
-                 list.data(), nullptr, nullptr, nullptr, 0, 0, kPrint, st);
-  };
-  const Case cases[] = {
-      {"Pro_DragLoad", "DRAGLOAD 101 2 1.0 0 0\n", drag},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(run(c.deck, c.call), -1) << c.name << " " << c.deck;
-    EXPECT_NE(print_file().find(std::string(c.name) + " is not available in this build"),
-              std::string::npos)
-        << c.name << " " << c.deck;
-  }
 }
 
 }  // namespace

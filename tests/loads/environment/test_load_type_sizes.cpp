@@ -345,6 +345,36 @@ TEST_F(LoadTypeSizes, SurfaceGeometryAndPressureFiles) {
   EXPECT_EQ(size_, 110 * 90 + 130 * 100 + 120 * 2 + 10 * 360 + 10010);
 }
 
+TEST_F(LoadTypeSizes, PressureFilesOfFormat1ReadAtInitIntoTheSizedSpace) {
+  // One square panel of four nodes, two steps of nodal pressures.
+  const std::string geo = write("square.geo", "1 4 1 4\n1 1\n0 0 0  1 0 0  1 1 0  0 1 0\n1 2 3 -4\n");
+  const std::string pres = write("square.prs", "2\n0.0 1.0\n100 100 100 100 200 200 200 200\n");
+  answers("1\n" + geo + "\n" + pres + "\n");
+  // 7 nn nT + nT + 5 np + nc + 4 nn + 2 ng + 10001 = 56 + 2 + 5 + 4 + 16 + 2 + 10001
+  const int S = 10086;
+  std::vector<double> w(S + 9, 0.0);
+  w[0] = 6;
+  LOAI06(w.data(), "SIZE", size_, ctx_.data(), kPrint, ierr_);
+  ASSERT_EQ(ierr_, 0) << print_file();
+  EXPECT_EQ(size_, S);
+  terminal();
+  int init_size = -1;
+  LOAI06(w.data(), "INIT", init_size, ctx_.data(), kPrint, ierr_);
+  ASSERT_EQ(ierr_, 0) << print_file();
+  // Item j = 2 W(8) + 9 holds the size reported; the data set follows.
+  EXPECT_EQ(w[8], static_cast<double>(S));
+  EXPECT_NE(terminal().find("Special Data generated for FSI Pressure Loading"), std::string::npos);
+  auto* area = reinterpret_cast<std::int32_t*>(w.data() + 9);
+  std::int32_t st = 0;
+  const double* tims = real_array_at(area, w.data() + 9, "TIMS", kPrint, st);
+  const double* press = real_array_at(area, w.data() + 9, "PRESS", kPrint, st);
+  ASSERT_EQ(st, 0);
+  EXPECT_EQ(tims[1], 1.0);
+  // The nodal pressures of the second step as vertical vectors.
+  EXPECT_EQ(press[3 * 4 + 2], 200.0);
+  EXPECT_EQ(press[3 * 4 + 0], 0.0);
+}
+
 TEST_F(LoadTypeSizes, SurfaceGeometryFileReadWhole) {
   // Two panels: (1 2 3) and (1 3 4).
   const std::string good = "1 4 2 6\n1 2\n0 0 0  1 0 0  1 1 0  0 1 0\n1 2 -3 1 3 -4\n";
