@@ -19,6 +19,7 @@
 #include "input/free_format_reader.h"
 #include "input/record_readers.h"
 #include "loads/environment/directional_spectrum.h"
+#include "loads/hydro/drag_load_file.h"
 #include "loads/hydro/rao_vessel_motion.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
@@ -187,6 +188,8 @@ void LOA_1201(std::int32_t* iwa, double* rwa, int pass, int lu, int lpu, int& ie
     }
   } else if (pass == 2) {
     INIFII_2(256, 8, lu, lpu, st);
+    // The optional heading command first, with no print unit of its own.
+    if (st == 0) Cmd_Read01(iwa, rwa, -1, st);
     if (st == 0) Cmd_Read51(iwa, rwa, lpu, st);
     if (st != 0) return fail();
   }

@@ -82,6 +82,25 @@ class RaoVesselData : public TerminalTest {
   int size_ = 0;
 };
 
+TEST_F(RaoVesselData, OptionalHeadingIsKeptBesideTheTables) {
+  // The heading block may stand before the tables; the tables read as
+  // without it, and the heading text is kept in ICHEAD01.
+  const std::string tables =
+      "BEGINDIRECTIONS\n-180 -90 0\nENDDIRECTIONS\n"
+      "BEGINRAO_SURGE\n" + rao_record(2, 3, 0.0) + "ENDRAO_SURGE\n";
+  ASSERT_EQ(read("nRAO_Per 2\nnRAO_Dir 3\nBEGINHEADING\nBarge   one\nENDHEADING\n" + tables), 0)
+      << printed();
+  int st = 0;
+  const std::int32_t* head = int_array_at(iwa(), "ICHEAD01", 0, st);
+  ASSERT_NE(head, nullptr);
+  std::string text;
+  for (int k = 0; k < 80 && head[k] != 0; ++k) text += static_cast<char>(head[k]);
+  EXPECT_EQ(text.substr(0, 9), "Barge one");
+  const double* data = array("RAO_DATA");
+  ASSERT_NE(data, nullptr);
+  EXPECT_NEAR(data[4 * (1 + 2 * 2) + 1], 3.2, 1e-12);  // (p 2, j 3, surge)
+}
+
 TEST_F(RaoVesselData, TablesHeadingsAndProperties) {
   // Two periods, three headings; heave phases 90 (stored -270), surge
   // phases 0 (kept); no roll table.
