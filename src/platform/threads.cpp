@@ -21,6 +21,9 @@ namespace {
 
 // Threads beyond this count add nothing to the loops of one iteration.
 constexpr int kMostThreads = 64;
+// Times the calling thread yields while workers finish a loop's last tasks
+// before it waits on the pool's condition.
+constexpr int kYieldsBeforeWaiting = 2000;
 
 int setting_from_environment() {
   std::string v;
@@ -65,8 +68,14 @@ class Pool {
     lock.unlock();
     start_.notify_all();
     take_tasks(job, ntasks, task);
+    // The last tasks may still run on workers: wait for them yielding the
+    // processor a while (without the lock, which waking workers take),
+    // then on the condition.
+    const auto finished = [&] { return done_.load(std::memory_order_acquire) == ntasks; };
+    for (int k = 0; k < kYieldsBeforeWaiting && !finished(); ++k) std::this_thread::yield();
+    if (finished()) return;
     lock.lock();
-    finished_.wait(lock, [&] { return done_.load(std::memory_order_acquire) == ntasks; });
+    finished_.wait(lock, finished);
   }
 
  private:
@@ -138,6 +147,30 @@ int thread_count() {
 
 void set_thread_count(int n) {
   chosen_count.store(n >= 1 ? std::min(n, kMostThreads) : 0, std::memory_order_relaxed);
+}
+
+void OrderedLoop::run(int n, const std::function<bool(int)>& pass) {
+  const std::size_t count = static_cast<std::size_t>(std::max(n, 0));
+  ok_.assign(count, 0);
+  text_.resize(count);
+  for (UnitTextCapture& t : text_) t.texts.clear();
+  // Blocks of a few items each, several per thread, for an even load.
+  const int threads = thread_count();
+  const int per = std::clamp(n / (4 * threads), 1, 64);
+  parallel_tasks((n + per - 1) / per, [&](int t) {
+    const int from = 1 + t * per;
+    const int to = std::min(n, from + per - 1);
+    for (int k = from; k <= to; ++k) {
+      UnitTextCapture* had = unit_capture_text(&text_[std::size_t(k - 1)]);
+      ok_[std::size_t(k - 1)] = pass(k) ? 1 : 0;
+      unit_capture_text(had);
+    }
+  });
+}
+
+bool OrderedLoop::report(int k) {
+  unit_replay_text(text_[std::size_t(k - 1)]);
+  return ok_[std::size_t(k - 1)] != 0;
 }
 
 void parallel_tasks(int ntasks, const std::function<void(int)>& task) {

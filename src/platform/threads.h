@@ -8,6 +8,9 @@
 #pragma once
 
 #include <functional>
+#include <vector>
+
+#include "platform/units.h"
 
 namespace zanto {
 
@@ -25,5 +28,22 @@ void set_thread_count(int n);
 // throw. Called from within a task (or with one thread, or one task), the
 // tasks run on the calling thread in order.
 void parallel_tasks(int ntasks, const std::function<void(int)>& task);
+
+// A loop over items 1..n whose passes are independent, run on the worker
+// threads in blocks, with what each pass said kept for the caller to take
+// in item order: run() calls pass(k) for every k (text written meanwhile
+// is captured per item); report(k) then writes item k's text to its units
+// and gives what its pass returned. A caller that stops at the first
+// failing item reports the items up to it and no further: the text of the
+// items after it is never written (their passes have run all the same).
+class OrderedLoop {
+ public:
+  void run(int n, const std::function<bool(int)>& pass);
+  bool report(int k);
+
+ private:
+  std::vector<char> ok_;
+  std::vector<UnitTextCapture> text_;
+};
 
 }  // namespace zanto
