@@ -189,8 +189,10 @@ struct LoopArrays {
         melmod(a.ints("MELMOD")), mfract(a.ints("MFRACT")), melact(a.ints("MELACT")) {}
 };
 
-// Classic beams per task of a run evaluated on the worker threads.
+// Classic beams per task of a run evaluated on the worker threads, and at
+// most per run (the evaluations of a run are kept until its updates).
 constexpr int kHingeBeamsPerTask = 16;
+constexpr std::size_t kMostHingeBeamsPerRun = 2048;
 // The dent factor of a thread before an evaluation: any value up to 79.999
 // has each call compute its own.
 constexpr double kNoDentFactor = -1.0;
@@ -283,7 +285,7 @@ void element_loop(const WorkArrays& a, Parameters& prm, int iter, int lpu, int& 
       HingeRun& run = hinge_run();
       run.iel.clear();
       int next = k;
-      for (; next <= nel; ++next) {
+      for (; next <= nel && run.iel.size() < kMostHingeBeamsPerRun; ++next) {
         const int e = element_of(next);
         if (skipped(e - 1)) continue;
         if (!classic_beam(e - 1)) break;

@@ -57,8 +57,10 @@ bool named_in_events(const std::int32_t* mevent, int first, int last, std::int32
 
 // Words of a classic beam's matrix (12 x 12).
 constexpr int kBeamMatrix = 144;
-// Classic beams per task of a run computed on the worker threads.
+// Classic beams per task of a run computed on the worker threads, and at
+// most per run (the matrices of a run are kept until its assembly).
 constexpr int kBeamsPerTask = 16;
+constexpr std::size_t kMostBeamsPerRun = 2048;
 // The element that the section evaluations name, before an element names
 // one.
 constexpr int kNoElementNamed = INT_MIN;
@@ -320,13 +322,12 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
       BeamRun& run = beam_run();
       run.iel.clear();
       int next = iel;
-      for (; next <= nel; ++next) {
+      for (; next <= nel && run.iel.size() < kMostBeamsPerRun; ++next) {
         if (skipped(next)) continue;
         if (!on_workers(next)) break;
         run.iel.push_back(next);
       }
       const std::size_t n = run.iel.size();
-      if (getenv("ZDBG")) fprintf(stderr, "DBGRUN %zu\n", n);
       run.resize(n);
       for (std::size_t j = 0; j < n; ++j) run.icalc[j] = calculated(run.iel[j]) ? 1 : 0;
       const SectionEvaluationCarry own = EL01PL_carry();
