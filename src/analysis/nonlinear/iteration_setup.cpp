@@ -28,6 +28,7 @@
 #include "loads/load_combination_services.h"
 #include "numerics/dense_primitives.h"
 #include "numerics/number_utilities.h"
+#include "numerics/value_checks.h"
 #include "platform/edit.h"
 #include "platform/threads.h"
 #include "platform/units.h"
@@ -71,6 +72,7 @@ constexpr int kNoElementNamed = INT_MIN;
 // the text it wrote and the element its section evaluations named last.
 struct BeamRun {
   std::vector<int> iel, icalc, ndof, status, named;
+  std::vector<char> finite;  // the matrix has finite entries only
   std::vector<double> k;
   std::vector<UnitTextCapture> text;
 
@@ -80,6 +82,7 @@ struct BeamRun {
     ndof.resize(n);
     status.resize(n);
     named.resize(n);
+    finite.resize(n);
     k.resize(n * kBeamMatrix);
     text.resize(n);
   }
@@ -93,6 +96,9 @@ struct BeamRun {
     EL01ST(iwa, rwa, iel[j], iter, icalc[j], ndof[j], k.data() + j * kBeamMatrix, status[j]);
     unit_capture_text(had);
     named[j] = EL01PL_carry().element;
+    const bool square = ndof[j] >= 0 && ndof[j] * ndof[j] <= kBeamMatrix;
+    finite[j] = status[j] == 0 && square &&
+                first_non_finite(k.data() + j * kBeamMatrix, ndof[j] * ndof[j]) == 0;
   }
 };
 
@@ -290,21 +296,23 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
     return classic_beam(iel) && (EL01PL_dent_factor_fixed() || !evaluates_sections(iel));
   };
   // The element matrix of a classic beam, its checks and its assembly.
-  const auto assemble = [&](int iel, int ndof) {
+  // (k: the matrix, in ELK or in a run's buffer; finite: its entries are
+  // known to be finite numbers.)
+  const auto assemble = [&](int iel, int ndof, const double* k, bool finite) {
     const std::int32_t ext = p.melex[iel - 1];
     if (ndof < 0 || static_cast<long long>(ndof) * ndof > p.room) {
       write_error_in(lpu, "STIFMA");
       unit_write_line(lpu, Edit(" Element Number : ").i(ext, 8).str());
       return false;
     }
-    if (!element_stiffness_finite(p.elk, ndof, ext, "STIFMA", lpu)) return false;
+    if (!finite && !element_stiffness_finite(k, ndof, ext, "STIFMA", lpu)) return false;
     if (ichk == 1) {
       int rst = 0;
-      Rotten_DP_Arr(p.elk, ndof * ndof, &unit, rst);
+      Rotten_DP_Arr(k, ndof * ndof, &unit, rst);
       if (rst != 0) return false;
     }
     std::int32_t ast = 0;
-    MADDEM(stpcom().ISOLVR, p.elk, p.tscra + npdof, p.mpar, p.madof, p.meqn, p.mpmnpc, p.mnpc,
+    MADDEM(stpcom().ISOLVR, k, p.tscra + npdof, p.mpar, p.madof, p.meqn, p.mpmnpc, p.mnpc,
            p.mpmceq, p.mmceq, p.msol, iel, ndof, lpu, npdof, p.tk, p.skie, ast);
     return ast == 0;
   };
@@ -341,17 +349,22 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
         });
       }
       EL01PL_set_carry(own);
+      // ELK is left holding the matrix of the run's last element, or of its
+      // failing one, as on one thread.
+      const auto keep = [&](std::size_t j) {
+        const double* k = run.k.data() + j * kBeamMatrix;
+        std::copy(k, k + kBeamMatrix, p.elk);
+      };
       for (std::size_t j = 0; j < n; ++j) {
         if (run.named[j] != kNoElementNamed) EL01PL_set_element(run.named[j]);
         unit_replay_text(run.text[j]);
-        const double* k = run.k.data() + j * kBeamMatrix;
-        std::copy(k, k + kBeamMatrix, p.elk);
-        if (run.status[j] != 0) {
-          for (std::size_t later = j + 1; later < n; ++later) run.text[later].texts.clear();
+        if (run.status[j] != 0 ||
+            !assemble(run.iel[j], run.ndof[j], run.k.data() + j * kBeamMatrix, run.finite[j])) {
+          keep(j);
           return fail();
         }
-        if (!assemble(run.iel[j], run.ndof[j])) return fail();
       }
+      keep(n - 1);
       iel = next - 1;
       continue;
     }
@@ -415,7 +428,7 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
     if (may_book && p.generation != store_generation() && !refresh()) return fail();
     // A matrix entry that is not a finite number cannot be solved for: the
     // assembly stops at the element that holds it, before the solver.
-    if (!assemble(iel, ndof)) return fail();
+    if (!assemble(iel, ndof, p.elk, false)) return fail();
   }
 
   // 8. The scratch arrays go without clearing.
