@@ -110,5 +110,41 @@ TEST_F(Threads, CapturedTextReachesItsUnitInTaskOrder) {
   set_terminal_streams(nullptr, nullptr);
 }
 
+// A loop that stops at its first failing item: the text of the items up to
+// it in item order, none of the later items' text, whatever the threads.
+TEST_F(Threads, OrderedLoopReportsInItemOrderUpToTheFirstFailure) {
+  struct Case {
+    int threads, items, failing;  // failing 0: none fails
+  };
+  const Case cases[] = {{1, 30, 0}, {4, 30, 0}, {4, 30, 17}, {3, 200, 1}, {8, 5, 5}, {2, 1, 0}};
+  for (const Case& c : cases) {
+    std::istringstream in;
+    std::ostringstream out;
+    set_terminal_streams(&in, &out);
+    set_thread_count(c.threads);
+    OrderedLoop loop;
+    std::vector<std::atomic<int>> passes(static_cast<std::size_t>(c.items));
+    loop.run(c.items, [&](int k) {
+      passes[static_cast<std::size_t>(k - 1)].fetch_add(1);
+      unit_write_line(kUnitTerminalOut, "item " + std::to_string(k));
+      return k != c.failing;
+    });
+    std::string expected;
+    int stopped = 0;
+    for (int k = 1; k <= c.items; ++k) {
+      expected += "item " + std::to_string(k) + "\n";
+      if (!loop.report(k)) {
+        stopped = k;
+        break;
+      }
+    }
+    set_terminal_streams(nullptr, nullptr);
+    EXPECT_EQ(stopped, c.failing) << c.threads << " " << c.items;
+    EXPECT_EQ(out.str(), expected) << c.threads << " " << c.items;
+    for (int k = 1; k <= c.items; ++k)
+      EXPECT_EQ(passes[static_cast<std::size_t>(k - 1)].load(), 1) << k;
+  }
+}
+
 }  // namespace
 }  // namespace zanto
