@@ -479,8 +479,10 @@ bool find_classic_hinge_arrays(const WorkArrays& w, int mxsrfimp, int mxauxelm,
 
 namespace {
 
-// The beam record of classic beam i with its impact data (step 1).
-Beam hinge_beam_of(ClassicHingeArrays& a, int iel, int lpu) {
+// The beam record of classic beam i; with its impact data and capacity
+// terms (step 1) unless given from an earlier evaluation.
+Beam hinge_beam_of(ClassicHingeArrays& a, int iel, int lpu,
+                   const ClassicHingeEvaluation* known = nullptr) {
   const Index i = iel - 1;
   const CapacityLimits& mx = maxcom();
   const int geo = a.melgeo[i];
@@ -492,6 +494,17 @@ Beam hinge_beam_of(ClassicHingeArrays& a, int iel, int lpu) {
          a.m_auxelm != nullptr ? a.m_auxelm + Index(a.mxauxelm) * i : nullptr};
   b.fl = a.tfle + (a.mpevec[i] - 1);
   b.dentsw = swtcom().DENTSW;
+  if (std::abs(b.code()) >= kMidspanBit) {
+    const int rec = a.mpxtra[i];
+    if (rec >= 1 && a.rextra != nullptr) b.x = a.rextra + Index(mx.MXELRX) * (rec - 1);
+  }
+  if (known != nullptr) {
+    b.axial = known->axial;
+    b.denominator = known->denominator;
+    b.impcod = known->impcod;
+    std::copy(known->imp, known->imp + 3, b.imp);
+    return b;
+  }
 
   // 1. Axial capacity term, dent ratio denominator and impact data.
   b.axial = b.geo[0];
@@ -510,10 +523,6 @@ Beam hinge_beam_of(ClassicHingeArrays& a, int iel, int lpu) {
     b.imp[0] = r4;
     b.imp[1] = r3;
     b.imp[2] = r1;
-  }
-  if (std::abs(b.code()) >= kMidspanBit) {
-    const int rec = a.mpxtra[i];
-    if (rec >= 1 && a.rextra != nullptr) b.x = a.rextra + Index(mx.MXELRX) * (rec - 1);
   }
   return b;
 }
@@ -565,6 +574,10 @@ void classic_beam_hinge_evaluate(ClassicHingeArrays& a, int iel, int lpu,
     return;
   }
   Beam b = hinge_beam_of(a, iel, lpu);
+  ev.axial = b.axial;
+  ev.denominator = b.denominator;
+  ev.impcod = b.impcod;
+  std::copy(b.imp, b.imp + 3, ev.imp);
   EL01PL_set_element(a.melex[i]);
   const bool with_node = std::abs(b.code()) >= kMidspanBit;
   if (with_node && b.x == nullptr) {
@@ -599,7 +612,7 @@ void classic_beam_hinge_apply(ClassicHingeArrays& a, const std::int32_t* iwa, in
   if (ev.kind == ClassicHingeEvaluation::kFixed) return;
   const Index i = iel - 1;
   const std::int32_t* hin = a.melhin + 3 * i;
-  Beam b = hinge_beam_of(a, iel, lpu);
+  Beam b = hinge_beam_of(a, iel, lpu, &ev);
   EL01PL_set_element(a.melex[i]);
   if (ev.kind == ClassicHingeEvaluation::kNoRecord) {
     unit_write_line(lpu, "");

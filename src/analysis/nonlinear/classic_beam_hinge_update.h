@@ -59,6 +59,9 @@ struct ClassicHingeEvaluation {
   double e[3] = {};        // dent value of each position
   double m[6] = {}, s[6] = {};  // midspan displacements and forces (no node)
   double dent[kDentWords] = {};
+  double axial = 0.0, denominator = 0.0;  // capacity terms of the beam
+  int impcod = 0;                         // impact code and values
+  double imp[3] = {};
   UnitTextCapture text[3];  // the text each position's evaluation wrote
 };
 void classic_beam_hinge_evaluate(ClassicHingeArrays& h, int iel, int lpu,
