@@ -14,6 +14,9 @@
 //
 //   zanto_runs [--size small|medium|large|all]... [--dir DIR] [--steps N]
 //              [--step X] [--phases]
+//
+// The element loops of the runs use the threads that ZANTO_THREADS sets
+// (by default the hardware count), as the program does.
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -34,6 +37,7 @@
 
 #include "driver/analysis_loop.h"
 #include "driver/main_routine.h"
+#include "platform/threads.h"
 #include "platform/units.h"
 #include "platform/work_memory.h"
 #include "tower_model.h"
@@ -344,7 +348,8 @@ int main(int argc, char** argv) {
     if (getcwd(cwd, sizeof cwd) == nullptr) return 1;
     dir = std::string(cwd) + "/" + dir;
   }
-  std::printf("runs in %s\n\n", dir.c_str());
+  std::printf("runs in %s, element loops on %d threads (ZANTO_THREADS)\n\n", dir.c_str(),
+              zanto::thread_count());
 
   struct Row {
     Size size;

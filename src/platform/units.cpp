@@ -457,7 +457,13 @@ int unit_read_line(int unit, std::string& line, int width) {
 
 namespace {
 
+thread_local UnitTextCapture* text_capture = nullptr;
+
 int write_text(int unit, std::string_view text, bool newline) {
+  if (text_capture != nullptr) {
+    text_capture->texts.push_back({unit, std::string(text), newline});
+    return 0;
+  }
   if (unit == kUnitStdErr || unit == kUnitTerminalOut) {
     std::ostream& os = unit == kUnitStdErr ? term_err() : term_out();
     os << text;
@@ -490,6 +496,17 @@ int write_text(int unit, std::string_view text, bool newline) {
 int unit_write_line(int unit, std::string_view text) { return write_text(unit, text, true); }
 
 int unit_write_prompt(int unit, std::string_view text) { return write_text(unit, text, false); }
+
+UnitTextCapture* unit_capture_text(UnitTextCapture* capture) {
+  UnitTextCapture* had = text_capture;
+  text_capture = capture;
+  return had;
+}
+
+void unit_replay_text(UnitTextCapture& capture) {
+  for (const UnitTextCapture::Text& t : capture.texts) write_text(t.unit, t.text, t.newline);
+  capture.texts.clear();
+}
 
 int unit_rewind(int unit) {
   if (is_terminal(unit)) return kUnitErrWrongAccess;

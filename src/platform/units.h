@@ -93,6 +93,24 @@ int unit_read_line(int unit, std::string& line, int width = -1);
 int unit_write_line(int unit, std::string_view text);
 // Writes text without a line end and flushes (prompts).
 int unit_write_prompt(int unit, std::string_view text);
+// Text written by a thread that has a capture set (unit_write_line and
+// unit_write_prompt) goes into the capture instead of its unit, so that
+// lines written by tasks on worker threads reach their units later, in the
+// order of the tasks. A capture is filled by one thread at a time.
+struct UnitTextCapture {
+  struct Text {
+    int unit;
+    std::string text;
+    bool newline;
+  };
+  std::vector<Text> texts;
+};
+// Sets the calling thread's capture (nullptr: the thread writes to its units
+// again); returns the capture it had.
+UnitTextCapture* unit_capture_text(UnitTextCapture* capture);
+// Writes the captured texts to their units in the order written and empties
+// the capture.
+void unit_replay_text(UnitTextCapture& capture);
 // True when the terminal input (unit 5) is an interactive terminal; a
 // replaced input stream never is.
 bool terminal_input_is_interactive();

@@ -105,11 +105,11 @@ struct Beam {
 };
 
 // The two section evaluations of position p under forces s, against the
-// yield surface (centre y) and the bounding surface (centre b). Writes the
-// function values to RELPA and the dent words of the position; e is the
-// dent value of the evaluation.
+// yield surface (centre y) and the bounding surface (centre b). Gives the
+// function values (for RELPA) and writes the dent words of the position to
+// the beam's dent record; e is the dent value of the evaluation.
 bool evaluate(Beam& b, int p, const double* s, const double* y, const double* bc,
-              const double* upl6, double& e) {
+              const double* upl6, double& e, double* values) {
   const int iloc = p == kClassicBeamHingeUpdateMidspan ? 0 : 1;
   const int iend = p == 1 ? 1 : 2;
   double shared[9] = {};
@@ -119,7 +119,7 @@ bool evaluate(Beam& b, int p, const double* s, const double* y, const double* bc
     shared[2] = b.D(p + kDentState);
     shared[3] = b.D(p + kDentAngle);
   }
-  double values[2] = {0.0, 0.0};
+  values[0] = values[1] = 0.0;
   const double* centres[2] = {y, bc};
   const double sizes[2] = {b.zy(p), b.zb(p)};
   for (int k = 0; k < 2; ++k) {
@@ -134,8 +134,6 @@ bool evaluate(Beam& b, int p, const double* s, const double* y, const double* bc
            b.aux, 0, st);
     if (st < 0) return false;
   }
-  b.R(7 + p) = values[0];
-  b.R(10 + p) = values[1];
   const double local = EL01PL_local_dent_depth();
   b.D(p + kElementDent) = local;
   b.D(p + kClassicBeamHingeUpdateLocalDent) = local;
@@ -479,14 +477,14 @@ bool find_classic_hinge_arrays(const WorkArrays& w, int mxsrfimp, int mxauxelm,
   return complete;
 }
 
-void classic_beam_hinge_update(ClassicHingeArrays& a, const std::int32_t* iwa, int iel, int lpu,
-                               int& ierr) {
-  ierr = 0;
-  const Index i = iel - 1;
-  const std::int32_t* hin = a.melhin + 3 * i;
-  if (hin[0] == 1 && hin[1] == 1 && hin[2] == 1) return;
-  const CapacityLimits& mx = maxcom();
+namespace {
 
+// The beam record of classic beam i; with its impact data and capacity
+// terms (step 1) unless given from an earlier evaluation.
+Beam hinge_beam_of(ClassicHingeArrays& a, int iel, int lpu,
+                   const ClassicHingeEvaluation* known = nullptr) {
+  const Index i = iel - 1;
+  const CapacityLimits& mx = maxcom();
   const int geo = a.melgeo[i];
   Beam b{a, iel, i, lpu, {a.mnpc[a.mpmnpc[i] - 1], a.mnpc[a.mpmnpc[i]]},
          a.tgepa + Index(mx.MXGEPR) * (geo - 1), a.mgetyp[geo - 1],
@@ -496,7 +494,17 @@ void classic_beam_hinge_update(ClassicHingeArrays& a, const std::int32_t* iwa, i
          a.m_auxelm != nullptr ? a.m_auxelm + Index(a.mxauxelm) * i : nullptr};
   b.fl = a.tfle + (a.mpevec[i] - 1);
   b.dentsw = swtcom().DENTSW;
-  EL01PL_set_element(a.melex[i]);
+  if (std::abs(b.code()) >= kMidspanBit) {
+    const int rec = a.mpxtra[i];
+    if (rec >= 1 && a.rextra != nullptr) b.x = a.rextra + Index(mx.MXELRX) * (rec - 1);
+  }
+  if (known != nullptr) {
+    b.axial = known->axial;
+    b.denominator = known->denominator;
+    b.impcod = known->impcod;
+    std::copy(known->imp, known->imp + 3, b.imp);
+    return b;
+  }
 
   // 1. Axial capacity term, dent ratio denominator and impact data.
   b.axial = b.geo[0];
@@ -516,52 +524,124 @@ void classic_beam_hinge_update(ClassicHingeArrays& a, const std::int32_t* iwa, i
     b.imp[1] = r3;
     b.imp[2] = r1;
   }
+  return b;
+}
+
+// One position of the update: its number, its forces and the centres of its
+// bounding and yield surfaces and its plastic displacements.
+struct HingePosition {
+  int p;
+  const double* s;
+  const double* b;
+  const double* y;
+  const double* upl;
+};
+
+// 2. The positions in the order of the update: end 1, midspan, end 2 with a
+// midspan node (its forces in the extra record), else end 1, end 2 and the
+// midspan (forces m and s from the beam's deformation).
+void hinge_positions_of(Beam& b, bool with_node, const double* s, HingePosition* pos) {
+  static const double kZero[6] = {};
+  if (with_node) {
+    pos[0] = {1, &b.X(kClassicBeamHingeUpdateHalf1Forces), b.bso(1), b.yso(1), b.upl()};
+    pos[1] = {kClassicBeamHingeUpdateMidspan, &b.X(kClassicBeamHingeUpdateHalf1Mid),
+              &b.X(kMidBound), &b.X(kClassicBeamHingeUpdateMidYield), kZero};
+    pos[2] = {2, &b.X(kClassicBeamHingeUpdateHalf2End2), b.bso(2), b.yso(2), b.upl() + 6};
+  } else {
+    pos[0] = {1, b.fl, b.bso(1), b.yso(1), b.upl()};
+    pos[1] = {2, b.fl + 6, b.bso(2), b.yso(2), b.upl() + 6};
+    pos[2] = {kClassicBeamHingeUpdateMidspan, s, kZero, kZero, kZero};
+  }
+}
+
+// The dent words that the evaluation of position p writes.
+void copy_dent_words(const double* from, double* to, int p) {
+  for (const int k : {p, p + kDentAngle, p + kElementDent, p + kClassicBeamHingeUpdateLocalDent})
+    to[k - 1] = from[k - 1];
+}
+
+}  // namespace
+
+void classic_beam_hinge_evaluate(ClassicHingeArrays& a, int iel, int lpu,
+                                 ClassicHingeEvaluation& ev) {
+  for (UnitTextCapture& t : ev.text) t.texts.clear();
+  ev.evaluated = 0;
+  ev.failed = false;
+  const Index i = iel - 1;
+  const std::int32_t* hin = a.melhin + 3 * i;
+  if (hin[0] == 1 && hin[1] == 1 && hin[2] == 1) {
+    ev.kind = ClassicHingeEvaluation::kFixed;
+    return;
+  }
+  Beam b = hinge_beam_of(a, iel, lpu);
+  ev.axial = b.axial;
+  ev.denominator = b.denominator;
+  ev.impcod = b.impcod;
+  std::copy(b.imp, b.imp + 3, ev.imp);
+  EL01PL_set_element(a.melex[i]);
+  const bool with_node = std::abs(b.code()) >= kMidspanBit;
+  if (with_node && b.x == nullptr) {
+    ev.kind = ClassicHingeEvaluation::kNoRecord;
+    return;
+  }
+  ev.kind = ClassicHingeEvaluation::kEvaluated;
+  // The evaluations work on a copy of the dent record: the beam's records
+  // stay as they are until the update.
+  std::copy(b.dent, b.dent + ClassicHingeEvaluation::kDentWords, ev.dent);
+  b.dent = ev.dent;
+  UnitTextCapture* had = unit_capture_text(&ev.text[0]);
+  if (!with_node) midspan_values(b, ev.m, ev.s);
+  HingePosition pos[3];
+  hinge_positions_of(b, with_node, ev.s, pos);
+  for (int k = 0; k < 3; ++k) {
+    const HingePosition& q = pos[k];
+    unit_capture_text(&ev.text[k]);
+    ev.prev[k] = b.R(7 + q.p);
+    if (!evaluate(b, q.p, q.s, q.y, q.b, q.upl, ev.e[k], ev.values[k])) {
+      ev.failed = true;
+      break;
+    }
+    ++ev.evaluated;
+  }
+  unit_capture_text(had);
+}
+
+void classic_beam_hinge_apply(ClassicHingeArrays& a, const std::int32_t* iwa, int iel, int lpu,
+                              ClassicHingeEvaluation& ev, int& ierr) {
+  ierr = 0;
+  if (ev.kind == ClassicHingeEvaluation::kFixed) return;
+  const Index i = iel - 1;
+  const std::int32_t* hin = a.melhin + 3 * i;
+  Beam b = hinge_beam_of(a, iel, lpu, &ev);
+  EL01PL_set_element(a.melex[i]);
+  if (ev.kind == ClassicHingeEvaluation::kNoRecord) {
+    unit_write_line(lpu, "");
+    unit_write_line(lpu, " * ERROR   IN ROUTINE STRNEW - NO EXTRA RECORD FOR MIDSPAN NODE");
+    unit_write_line(lpu, " " + edit_i(iel, 8));
+    ierr = 1;
+    return;
+  }
 
   // 2. The positions and their forces.
   const int acode = std::abs(b.code());
   const bool with_node = acode >= kMidspanBit;
   const bool tension = acode == kTensionMode;
   const bool was_tension = std::abs(a.mmfold[i]) == kTensionMode;
-  if (with_node) {
-    const int rec = a.mpxtra[i];
-    if (rec < 1 || a.rextra == nullptr) {
-      unit_write_line(lpu, "");
-      unit_write_line(lpu, " * ERROR   IN ROUTINE STRNEW - NO EXTRA RECORD FOR MIDSPAN NODE");
-      unit_write_line(lpu, " " + edit_i(iel, 8));
-      ierr = 1;
-      return;
-    }
-    b.x = a.rextra + Index(mx.MXELRX) * (rec - 1);
-  }
-  static const double kZero[6] = {};
-  struct Position {
-    int p;
-    const double* s;
-    const double* b;
-    const double* y;
-    const double* upl;
-  };
-  double m[6] = {}, s[6] = {};
-  Position pos[3];
-  if (with_node) {
-    pos[0] = {1, &b.X(kClassicBeamHingeUpdateHalf1Forces), b.bso(1), b.yso(1), b.upl()};
-    pos[1] = {kClassicBeamHingeUpdateMidspan, &b.X(kClassicBeamHingeUpdateHalf1Mid), &b.X(kMidBound), &b.X(kClassicBeamHingeUpdateMidYield), kZero};
-    pos[2] = {2, &b.X(kClassicBeamHingeUpdateHalf2End2), b.bso(2), b.yso(2), b.upl() + 6};
-  } else {
-    midspan_values(b, m, s);
-    pos[0] = {1, b.fl, b.bso(1), b.yso(1), b.upl()};
-    pos[1] = {2, b.fl + 6, b.bso(2), b.yso(2), b.upl() + 6};
-    pos[2] = {kClassicBeamHingeUpdateMidspan, s, kZero, kZero, kZero};
-  }
+  HingePosition pos[3];
+  hinge_positions_of(b, with_node, ev.s, pos);
 
-  for (const Position& q : pos) {
-    const double prev = b.R(7 + q.p);
-    double e = 0.0;
-    if (!evaluate(b, q.p, q.s, q.y, q.b, q.upl, e)) {
+  for (int k = 0; k < 3; ++k) {
+    const HingePosition& q = pos[k];
+    unit_replay_text(ev.text[k]);
+    if (k == ev.evaluated) {
       report_strnew_return(lpu, "EL01PL", "***");
       ierr = 1;
       return;
     }
+    b.R(7 + q.p) = ev.values[k][0];
+    b.R(10 + q.p) = ev.values[k][1];
+    copy_dent_words(ev.dent, b.dent, q.p);
+    const double e = ev.e[k];
     if (tension) continue;
     if (!with_node && q.p == kClassicBeamHingeUpdateMidspan) {
       // 7. Midspan of an element without a midspan node.
@@ -572,17 +652,24 @@ void classic_beam_hinge_update(ClassicHingeArrays& a, const std::int32_t* iwa, i
         b.dcur(kClassicBeamHingeUpdateMidspan) = 0.0;
       } else if (hin[2] == 0) {
         b.D(kClassicBeamHingeUpdateMidspan + kDentValue) = e;
-        if (!insert_midspan_node(b, iwa, m, s, ierr)) return;
+        if (!insert_midspan_node(b, iwa, ev.m, ev.s, ierr)) return;
       }
       continue;
     }
-    if (!update_position(b, q.p, q.s, q.b, q.y, was_tension ? b.R(7 + q.p) : prev, e, with_node,
-                         ierr))
+    if (!update_position(b, q.p, q.s, q.b, q.y, was_tension ? b.R(7 + q.p) : ev.prev[k], e,
+                         with_node, ierr))
       return;
   }
 
   // 9. Tension failure of an element that had its midspan node already.
   if (with_node && !tension) tension_failure(b, ierr);
+}
+
+void classic_beam_hinge_update(ClassicHingeArrays& a, const std::int32_t* iwa, int iel, int lpu,
+                               int& ierr) {
+  ClassicHingeEvaluation ev;
+  classic_beam_hinge_evaluate(a, iel, lpu, ev);
+  classic_beam_hinge_apply(a, iwa, iel, lpu, ev, ierr);
 }
 
 }  // namespace zanto

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "analysis/nonlinear/work_array_lookup.h"
+#include "platform/units.h"
 
 namespace zanto {
 
@@ -39,6 +40,34 @@ bool find_classic_hinge_arrays(const WorkArrays& a, int mxsrfimp, int mxauxelm,
 // lpu).
 void classic_beam_hinge_update(ClassicHingeArrays& h, const std::int32_t* iwa, int iel, int lpu,
                                int& ierr);
+
+// The update in two parts: the section evaluations of the three positions
+// under the current forces, which change no record of the model (their
+// results, the beam's dent record as they leave it and the text they write
+// go into a ClassicHingeEvaluation), and the update proper, which writes
+// them, moves the hinge states and appends the events. The evaluations of
+// different beams may run at the same time on different threads; the
+// updates run one at a time in element order.
+struct ClassicHingeEvaluation {
+  static constexpr int kDentWords = 22;  // words of the dent record used
+  enum Kind { kFixed, kNoRecord, kEvaluated };
+  Kind kind = kFixed;      // all hinges fixed / no extra record / evaluated
+  int evaluated = 0;       // positions evaluated; the next one failed when < 3
+  bool failed = false;
+  double prev[3] = {};     // yield function of each position before
+  double values[3][2] = {};  // yield and bounding functions of each position
+  double e[3] = {};        // dent value of each position
+  double m[6] = {}, s[6] = {};  // midspan displacements and forces (no node)
+  double dent[kDentWords] = {};
+  double axial = 0.0, denominator = 0.0;  // capacity terms of the beam
+  int impcod = 0;                         // impact code and values
+  double imp[3] = {};
+  UnitTextCapture text[3];  // the text each position's evaluation wrote
+};
+void classic_beam_hinge_evaluate(ClassicHingeArrays& h, int iel, int lpu,
+                                 ClassicHingeEvaluation& ev);
+void classic_beam_hinge_apply(ClassicHingeArrays& h, const std::int32_t* iwa, int iel, int lpu,
+                              ClassicHingeEvaluation& ev, int& ierr);
 
 // "     *** STRNEW : ERROR RETURN FROM  <routine> <tail>" and two blank lines.
 void report_strnew_return(int lpu, std::string_view routine, std::string_view tail);

@@ -25,6 +25,7 @@
 #include "numerics/number_utilities.h"
 #include "numerics/rotation_updates.h"
 #include "platform/edit.h"
+#include "platform/threads.h"
 #include "platform/units.h"
 
 namespace zanto {
@@ -522,27 +523,38 @@ int CorotatedUpdate::run() {
     }
   }
 
-  // 2. Elements.
-  for (int iel = 1; iel <= nel_; ++iel) {
+  // 2. Elements. Each writes only its own records and reads no record
+  // another writes: on the worker threads in blocks, the text they write
+  // and a failure reported in element order afterwards (the loop ends at
+  // the first failing element, as on one thread; later elements may have
+  // been updated by then, and the run ends with the failure).
+  const auto element = [&](int iel) {
     const int type = meltyp_[iel - 1];
     if ((mfract_ != nullptr && mfract_[iel - 1] != 0) || XELCLS(type) == 0 ||
         type == kElemJointFlex)
-      continue;
+      return true;
     if (type == 49 || type == 491 || type == 496 || type == 498)
       RELUL(ul_ + 12 * Index(iel - 1), type);
     const int mode = mmfail_ != nullptr ? std::abs(mmfail_[iel - 1]) : 0;
     if (type == kElemBeam) {
-      if (melmod_ != nullptr && melmod_[iel - 1] == kModelOwnAxes) continue;
-      if (!beam(iel, mode) || !chord(iel, mode)) {
-        element_failure(iel, mode);
-        return -1;
-      }
-    } else if (type == 491 || type == 498) {
-      if (!chord(iel, mode)) {
-        element_failure(iel, mode);
-        return -1;
-      }
+      if (melmod_ != nullptr && melmod_[iel - 1] == kModelOwnAxes) return true;
+      return beam(iel, mode) && chord(iel, mode);
     }
+    if (type == 491 || type == 498) return chord(iel, mode);
+    return true;
+  };
+  const auto fail_at = [&](int iel) {
+    element_failure(iel, mmfail_ != nullptr ? std::abs(mmfail_[iel - 1]) : 0);
+    return -1;
+  };
+  if (thread_count() > 1 && nel_ > 1) {
+    static OrderedLoop loop;
+    loop.run(nel_, element);
+    for (int iel = 1; iel <= nel_; ++iel)
+      if (!loop.report(iel)) return fail_at(iel);
+  } else {
+    for (int iel = 1; iel <= nel_; ++iel)
+      if (!element(iel)) return fail_at(iel);
   }
   // The beams that took the exact update carry the forces of their new
   // state.

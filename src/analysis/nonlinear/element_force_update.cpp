@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/nonlinear/beam_state_checks.h"
 #include "analysis/nonlinear/classic_beam_hinge_update.h"
@@ -21,11 +22,13 @@
 #include "base/step_state.h"
 #include "data/event_list.h"
 #include "data/named_parameters.h"
+#include "elements/beam/classic/section_plasticity.h"
 #include "elements/element_instructions.h"
 #include "elements/element_types.h"
 #include "elements/shells/classic_shells.h"
 #include "elements/springs/spring_curve_forces.h"
 #include "platform/edit.h"
+#include "platform/threads.h"
 #include "platform/units.h"
 #include "soil/spud_can.h"
 
@@ -186,6 +189,66 @@ struct LoopArrays {
         melmod(a.ints("MELMOD")), mfract(a.ints("MFRACT")), melact(a.ints("MELACT")) {}
 };
 
+// Classic beams per task of a run evaluated on the worker threads, and at
+// most per run (the evaluations of a run are kept until its updates).
+constexpr int kHingeBeamsPerTask = 16;
+constexpr std::size_t kMostHingeBeamsPerRun = 2048;
+// The dent factor of a thread before an evaluation: any value up to 79.999
+// has each call compute its own.
+constexpr double kNoDentFactor = -1.0;
+
+// A run of classic beams whose sections are evaluated on the worker threads
+// before their updates run in element order.
+struct HingeRun {
+  std::vector<int> iel;
+  std::vector<double> factor;  // the dent factor each evaluation left
+  std::vector<ClassicHingeEvaluation> ev;
+};
+HingeRun& hinge_run() {
+  static HingeRun r;
+  return r;
+}
+
+// Evaluates the beams of the run on the worker threads, then updates them
+// in element order. The section evaluations carry the dent factor from call
+// to call until it reaches its fixed value: before that, each beam is
+// evaluated as if it came first, and a beam evaluated after a beam before
+// it (in element order) fixed the factor is evaluated again on this thread,
+// so that every beam sees the factor it would in element order.
+void update_hinge_run(HingeRun& run, ClassicHingeArrays& h, std::int32_t* iwa, int lpu,
+                      int& ierr) {
+  const std::size_t n = run.iel.size();
+  run.ev.resize(n);
+  run.factor.resize(n);
+  const SectionEvaluationCarry own = EL01PL_carry();
+  const bool fixed = EL01PL_dent_factor_fixed();
+  const int tasks = static_cast<int>((n + kHingeBeamsPerTask - 1) / kHingeBeamsPerTask);
+  parallel_tasks(tasks, [&](int t) {
+    const std::size_t from = std::size_t(t) * kHingeBeamsPerTask;
+    const std::size_t to = std::min(n, from + kHingeBeamsPerTask);
+    for (std::size_t j = from; j < to; ++j) {
+      EL01PL_set_carry({own.element, fixed ? own.dent_factor : kNoDentFactor});
+      classic_beam_hinge_evaluate(h, run.iel[j], lpu, run.ev[j]);
+      run.factor[j] = EL01PL_carry().dent_factor;
+    }
+  });
+  EL01PL_set_carry(own);
+  for (std::size_t j = 0; j < n; ++j) {
+    if (!fixed && run.factor[j] != kNoDentFactor) {
+      if (EL01PL_dent_factor_fixed())
+        classic_beam_hinge_evaluate(h, run.iel[j], lpu, run.ev[j]);
+      else
+        EL01PL_set_carry({EL01PL_carry().element, run.factor[j]});
+    }
+    int st = 0;
+    classic_beam_hinge_apply(h, iwa, run.iel[j], lpu, run.ev[j], st);
+    if (st != 0) {
+      ierr = st;
+      return;
+    }
+  }
+}
+
 // Step 10: the element loop.
 void element_loop(const WorkArrays& a, Parameters& prm, int iter, int lpu, int& ierr) {
   const int nel = sizcom().NEL;
@@ -195,15 +258,44 @@ void element_loop(const WorkArrays& a, Parameters& prm, int iter, int lpu, int& 
   ClassicHingeArrays h{};
   bool found = false;  // h holds the arrays as they are now
   LoopArrays l(a);
+  const bool threads = thread_count() > 1;
+  const auto element_of = [&](int k) { return l.melso != nullptr ? l.melso[k - 1] : k; };
+  const auto skipped = [&](Index i) {
+    return !XELCLS(l.meltyp[i]) || (l.melpas != nullptr && l.melpas[i] != 0) ||
+           l.mfract[i] != 0 || l.melact[i] != 0;
+  };
+  const auto classic_beam = [&](Index i) {
+    return (l.meltyp[i] == 15 || l.meltyp[i] == 16) && l.melmod[i] < 1;
+  };
   for (int k = 1; k <= nel; ++k) {
-    const int iel = l.melso != nullptr ? l.melso[k - 1] : k;
+    const int iel = element_of(k);
     const Index i = iel - 1;
     const int type = l.meltyp[i];
     const int model = l.melmod[i];
-    if (!XELCLS(type)) continue;
-    if ((l.melpas != nullptr && l.melpas[i] != 0) || l.mfract[i] != 0 || l.melact[i] != 0)
-      continue;
+    if (skipped(i)) continue;
     int st = 0;
+    // A run of classic beams (and the elements skipped between them), the
+    // sections of its beams evaluated on the worker threads.
+    if (threads && classic_beam(i)) {
+      if (!found && !find_classic_hinge_arrays(a, mxsrfimp, mxauxelm, h, st)) {
+        ierr = st;
+        return;
+      }
+      found = true;
+      HingeRun& run = hinge_run();
+      run.iel.clear();
+      int next = k;
+      for (; next <= nel && run.iel.size() < kMostHingeBeamsPerRun; ++next) {
+        const int e = element_of(next);
+        if (skipped(e - 1)) continue;
+        if (!classic_beam(e - 1)) break;
+        run.iel.push_back(e);
+      }
+      update_hinge_run(run, h, a.iwa, lpu, ierr);
+      if (ierr != 0) return;
+      k = next - 1;
+      continue;
+    }
     bool routine = true;  // an element routine that may book ran
     switch (type) {
       case 9: {

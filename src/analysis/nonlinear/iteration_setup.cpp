@@ -3,8 +3,10 @@
 #include "analysis/nonlinear/iteration_setup.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/nonlinear/element_value_checks.h"
 #include "base/error_reporter.h"
@@ -15,6 +17,7 @@
 #include "data/work_array_lookups.h"
 #include "data/work_array_store.h"
 #include "elements/beam/classic/classic_beam_driver.h"
+#include "elements/beam/classic/section_plasticity.h"
 #include "elements/element_drivers.h"
 #include "elements/element_instructions.h"
 #include "elements/element_types.h"
@@ -25,7 +28,9 @@
 #include "loads/load_combination_services.h"
 #include "numerics/dense_primitives.h"
 #include "numerics/number_utilities.h"
+#include "numerics/value_checks.h"
 #include "platform/edit.h"
+#include "platform/threads.h"
 #include "platform/units.h"
 #include "soil/spud_can.h"
 
@@ -49,6 +54,57 @@ bool named_in_events(const std::int32_t* mevent, int first, int last, std::int32
     if (mevent[3 * (k - 1)] == ext) return true;
   }
   return false;
+}
+
+// Words of a classic beam's matrix (12 x 12).
+constexpr int kBeamMatrix = 144;
+// Classic beams per task of a run computed on the worker threads, and at
+// most per run (the matrices of a run are kept until its assembly).
+constexpr int kBeamsPerTask = 16;
+constexpr std::size_t kMostBeamsPerRun = 2048;
+// The element that the section evaluations name, before an element names
+// one.
+constexpr int kNoElementNamed = INT_MIN;
+
+// The element matrices of a run of consecutive classic beams, computed on
+// the worker threads and assembled afterwards in element order. Each entry
+// holds what the element routine left: its matrix, its dof count and status,
+// the text it wrote and the element its section evaluations named last.
+struct BeamRun {
+  std::vector<int> iel, icalc, ndof, status, named;
+  std::vector<char> finite;  // the matrix has finite entries only
+  std::vector<double> k;
+  std::vector<UnitTextCapture> text;
+
+  void resize(std::size_t n) {
+    iel.resize(n);
+    icalc.resize(n);
+    ndof.resize(n);
+    status.resize(n);
+    named.resize(n);
+    finite.resize(n);
+    k.resize(n * kBeamMatrix);
+    text.resize(n);
+  }
+  // Element j of the run on the calling thread, whose evaluations carry the
+  // dent factor given.
+  void compute(std::int32_t* iwa, double* rwa, int iter, std::size_t j, double dent_factor) {
+    EL01PL_set_carry({kNoElementNamed, dent_factor});
+    text[j].texts.clear();
+    UnitTextCapture* had = unit_capture_text(&text[j]);
+    status[j] = 0;
+    EL01ST(iwa, rwa, iel[j], iter, icalc[j], ndof[j], k.data() + j * kBeamMatrix, status[j]);
+    unit_capture_text(had);
+    named[j] = EL01PL_carry().element;
+    const bool square = ndof[j] >= 0 && ndof[j] * ndof[j] <= kBeamMatrix;
+    finite[j] = status[j] == 0 && square &&
+                first_non_finite(k.data() + j * kBeamMatrix, ndof[j] * ndof[j]) == 0;
+  }
+};
+
+BeamRun& beam_run() {
+  static BeamRun r;
+  return r;
 }
 
 }  // namespace
@@ -183,7 +239,7 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
   // routine that may book (all but the classic beam and the do-nothing
   // routine) when the store's generation shows that arrays have moved.
   struct Loop {
-    const std::int32_t *meltyp, *melpas, *melact, *melex, *melmod, *mevent;
+    const std::int32_t *meltyp, *melpas, *melact, *melex, *melmod, *mevent, *mmfail, *mfract;
     const std::int32_t *mpar, *madof, *meqn, *mpmnpc, *mnpc, *mpmceq, *mmceq;
     std::int32_t* msol;
     double *elk, *tscra, *tk, *skie;
@@ -196,6 +252,8 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
     p.melact = a.ints("MELACT");
     p.melex = a.ints("MELEX");
     p.melmod = a.ints("MELMOD");
+    p.mmfail = optional_int_array(iwa, "MMFAIL");
+    p.mfract = optional_int_array(iwa, "MFRACT");
     p.mevent = first_event > 0 ? a.ints("MEVENT") : nullptr;
     p.mpar = a.ints("MPAR");
     p.madof = a.ints("MADOF");
@@ -214,12 +272,107 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
     return a.st == 0;
   };
   if (!refresh()) return fail();
-  for (int iel = 1; iel <= nel; ++iel) {
-    const int type = p.meltyp[iel - 1];
-    if (XELCLS(type) == 0 || p.melpas[iel - 1] >= 1 || p.melact[iel - 1] != 0) continue;
+  const auto skipped = [&](int iel) {
+    return XELCLS(p.meltyp[iel - 1]) == 0 || p.melpas[iel - 1] >= 1 || p.melact[iel - 1] != 0;
+  };
+  const auto calculated = [&](int iel) {
+    return first_event == 0 ||
+           named_in_events(p.mevent, first_event, last_event, p.melex[iel - 1]);
+  };
+  const auto classic_beam = [&](int iel) {
+    return p.melmod[iel - 1] < 1 && classic_routine(p.meltyp[iel - 1]) == ClassicRoutine::EL01ST;
+  };
+  // A classic beam whose stiffness evaluates its sections: one with plastic
+  // hinges (failure codes 1 to 7) whose matrix is calculated and that is not
+  // removed. The failure codes come from the model's arrays (found again
+  // with the others); without them every beam counts as one.
+  const auto evaluates_sections = [&](int iel) {
+    if (p.mmfail == nullptr || p.mfract == nullptr) return true;
+    const int c = std::abs(p.mmfail[iel - 1]);
+    return c >= 1 && c <= 7 && p.mfract[iel - 1] <= 0 && calculated(iel);
+  };
+  // A beam that may run on a worker thread: the section evaluations carry
+  // the dent factor from call to call until it is fixed, so beams that
+  // evaluate sections run on this thread, in element order, until then.
+  const auto on_workers = [&](int iel) {
+    return classic_beam(iel) && (EL01PL_dent_factor_fixed() || !evaluates_sections(iel));
+  };
+  // The element matrix of a classic beam, its checks and its assembly.
+  // (k: the matrix, in ELK or in a run's buffer; finite: its entries are
+  // known to be finite numbers.)
+  const auto assemble = [&](int iel, int ndof, const double* k, bool finite) {
     const std::int32_t ext = p.melex[iel - 1];
-    const bool calc =
-        first_event == 0 || named_in_events(p.mevent, first_event, last_event, ext);
+    if (ndof < 0 || static_cast<long long>(ndof) * ndof > p.room) {
+      write_error_in(lpu, "STIFMA");
+      unit_write_line(lpu, Edit(" Element Number : ").i(ext, 8).str());
+      return false;
+    }
+    if (!finite && !element_stiffness_finite(k, ndof, ext, "STIFMA", lpu)) return false;
+    if (ichk == 1) {
+      int rst = 0;
+      Rotten_DP_Arr(k, ndof * ndof, &unit, rst);
+      if (rst != 0) return false;
+    }
+    std::int32_t ast = 0;
+    MADDEM(stpcom().ISOLVR, k, p.tscra + npdof, p.mpar, p.madof, p.meqn, p.mpmnpc, p.mnpc,
+           p.mpmceq, p.mmceq, p.msol, iel, ndof, lpu, npdof, p.tk, p.skie, ast);
+    return ast == 0;
+  };
+  const bool threads = thread_count() > 1 && p.room >= kBeamMatrix;
+  for (int iel = 1; iel <= nel; ++iel) {
+    if (skipped(iel)) continue;
+    // A run of classic beams (the elements between them skipped) on the
+    // worker threads: every beam writes only its own records and its
+    // matrix; the assembly, and the text each wrote, follow in element
+    // order. The first beam runs on this thread: it finds the
+    // arrays that the others then read. After a failing beam the loop ends
+    // there, as without threads (later beams of the run may have been
+    // computed by then; the run ends with the failure).
+    if (threads && on_workers(iel)) {
+      BeamRun& run = beam_run();
+      run.iel.clear();
+      int next = iel;
+      for (; next <= nel && run.iel.size() < kMostBeamsPerRun; ++next) {
+        if (skipped(next)) continue;
+        if (!on_workers(next)) break;
+        run.iel.push_back(next);
+      }
+      const std::size_t n = run.iel.size();
+      run.resize(n);
+      for (std::size_t j = 0; j < n; ++j) run.icalc[j] = calculated(run.iel[j]) ? 1 : 0;
+      const SectionEvaluationCarry own = EL01PL_carry();
+      run.compute(iwa, rwa, iter, 0, own.dent_factor);
+      if (run.status[0] == 0 && n > 1) {
+        const int tasks = static_cast<int>((n - 1 + kBeamsPerTask - 1) / kBeamsPerTask);
+        parallel_tasks(tasks, [&](int t) {
+          const std::size_t from = 1 + std::size_t(t) * kBeamsPerTask;
+          const std::size_t to = std::min(n, from + kBeamsPerTask);
+          for (std::size_t j = from; j < to; ++j) run.compute(iwa, rwa, iter, j, own.dent_factor);
+        });
+      }
+      EL01PL_set_carry(own);
+      // ELK is left holding the matrix of the run's last element, or of its
+      // failing one, as on one thread.
+      const auto keep = [&](std::size_t j) {
+        const double* k = run.k.data() + j * kBeamMatrix;
+        std::copy(k, k + kBeamMatrix, p.elk);
+      };
+      for (std::size_t j = 0; j < n; ++j) {
+        if (run.named[j] != kNoElementNamed) EL01PL_set_element(run.named[j]);
+        unit_replay_text(run.text[j]);
+        if (run.status[j] != 0 ||
+            !assemble(run.iel[j], run.ndof[j], run.k.data() + j * kBeamMatrix, run.finite[j])) {
+          keep(j);
+          return fail();
+        }
+      }
+      keep(n - 1);
+      iel = next - 1;
+      continue;
+    }
+    const int type = p.meltyp[iel - 1];
+    const std::int32_t ext = p.melex[iel - 1];
+    const bool calc = calculated(iel);
     const int model = p.melmod[iel - 1];
     double* elk = p.elk;
     const std::string& instr = calc ? calc_instr : recall_instr;
@@ -275,23 +428,9 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
     }
     if (est != 0) return fail();
     if (may_book && p.generation != store_generation() && !refresh()) return fail();
-    if (ndof < 0 || static_cast<long long>(ndof) * ndof > p.room) {
-      write_error_in(lpu, "STIFMA");
-      unit_write_line(lpu, Edit(" Element Number : ").i(ext, 8).str());
-      return fail();
-    }
     // A matrix entry that is not a finite number cannot be solved for: the
     // assembly stops at the element that holds it, before the solver.
-    if (!element_stiffness_finite(p.elk, ndof, ext, "STIFMA", lpu)) return fail();
-    if (ichk == 1) {
-      int rst = 0;
-      Rotten_DP_Arr(p.elk, ndof * ndof, &unit, rst);
-      if (rst != 0) return fail();
-    }
-    std::int32_t ast = 0;
-    MADDEM(stpcom().ISOLVR, p.elk, p.tscra + npdof, p.mpar, p.madof, p.meqn, p.mpmnpc, p.mnpc,
-           p.mpmceq, p.mmceq, p.msol, iel, ndof, lpu, npdof, p.tk, p.skie, ast);
-    if (ast != 0) return fail();
+    if (!assemble(iel, ndof, p.elk, false)) return fail();
   }
 
   // 8. The scratch arrays go without clearing.

@@ -100,7 +100,10 @@ struct Model {
 // store's generation (no array booked, moved or released) and the
 // parameters' generation (no parameter put) stand: the elements of one
 // stiffness loop find them once. Each loop books its scratch arrays before
-// its first element, so a new loop looks them up afresh.
+// its first element, so a new loop looks them up afresh. The record is the
+// process's: a loop that runs elements on worker threads runs its first
+// element on its own thread, and the workers then only read the record (the
+// look-ups themselves may not run on several threads at once).
 void look_up(i32* iw, double* rw, int lpu, Model& m, int& st) {
   struct Kept {
     Model m;
@@ -177,7 +180,7 @@ void report_refusal(int lpu, std::string_view what, int external) {
          element_number_line(external));
 }
 
-// ---- Process-wide scratch ------------------------------------------------------------
+// ---- Scratch of the calling thread -----------------------------------------------------
 
 // Growing work records for the records whose length is a named parameter.
 struct Work {
@@ -185,7 +188,7 @@ struct Work {
   std::vector<double> section;  // reduced I-section values
 };
 Work& work() {
-  static Work w;
+  thread_local Work w;
   return w;
 }
 
@@ -551,7 +554,7 @@ bool half_elements(const Model& m, const Element& e, bool& removed, int& ierr) {
 }  // namespace
 
 ClassicBeamScratch& classic_beam_scratch() {
-  static ClassicBeamScratch s;
+  thread_local ClassicBeamScratch s;
   return s;
 }
 

@@ -29,10 +29,10 @@
 
 namespace zanto {
 
-// The process-wide scratch record of the driver: the element's distributed
-// load of the current load case in element axes (x, y, z at end 1, then at
-// end 2) and its impact data (type and three values), as the last call
-// left them.
+// The scratch record of the driver, one per thread: the element's
+// distributed load of the current load case in element axes (x, y, z at
+// end 1, then at end 2) and its impact data (type and three values), as the
+// last call on the calling thread left them.
 struct ClassicBeamScratch {
   double load[6] = {};
   int impact_type = 0;

@@ -21,7 +21,7 @@ namespace {
 constexpr int kFullyConnected = 111111;
 constexpr int kMaxCondensedDofs = 24;  // room of the load-condensation records
 
-// Work records of the load condensation.
+// Work records of the load condensation (one per thread).
 struct LoadCondensationWork {
   std::array<std::int32_t, kMaxCondensedDofs> digits{};
   std::array<double, kMaxCondensedDofs * kMaxCondensedDofs> kcc{};
@@ -31,11 +31,11 @@ struct LoadCondensationWork {
   std::array<double, kMaxCondensedDofs> t{};
 };
 LoadCondensationWork& load_work() {
-  static LoadCondensationWork w;
+  thread_local LoadCondensationWork w;
   return w;
 }
 
-// Work records of the midspan condensation.
+// Work records of the midspan condensation (one per thread).
 struct MidspanWork {
   std::array<double, 36> kmm{};
   std::array<double, 36> inv{};
@@ -45,7 +45,7 @@ struct MidspanWork {
   std::array<double, 6> qm{};
 };
 MidspanWork& midspan_work() {
-  static MidspanWork w;
+  thread_local MidspanWork w;
   return w;
 }
 
@@ -248,7 +248,7 @@ void SOLBC(int lpu, double* a, double* b, int n, int nrhs, int npiv, const std::
   // the diagonal conditioned after each failure), never from a partly
   // eliminated system: the pivots, their count and the determinant of a
   // retry are those of the whole matrix.
-  static std::vector<double> a_given, b_given;
+  thread_local std::vector<double> a_given, b_given;
   const std::size_t na = std::size_t(n) * std::size_t(n), nb = std::size_t(n) * std::size_t(nrhs);
   a_given.assign(a, a + na);
   b_given.assign(b, b + nb);

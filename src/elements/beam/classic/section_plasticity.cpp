@@ -19,8 +19,9 @@ namespace zanto {
 
 namespace {
 
-// Module-level storage of the evaluation, rebuilt on every call except the
-// dent real that the dent models share from call to call.
+// Storage of the evaluation, one per thread, rebuilt on every call except
+// the element the warnings name and the dent real that the dent models share
+// from call to call (see SectionEvaluationCarry).
 struct SectionEvaluation {
   double s[6] = {};        // normalised forces
   double work[20] = {};    // working copy of the section record
@@ -29,7 +30,7 @@ struct SectionEvaluation {
   int element = 0;         // element named by the external-pressure warnings
   double local_depth = 0;  // dent depth after the dent models of the last call
 };
-SectionEvaluation state;
+thread_local SectionEvaluation state;
 
 inline double slot_section_plasticity(const double* rec, int k) { return rec[k - 1]; }
 
@@ -139,6 +140,19 @@ bool intact_section(int igtyp, int iflag, const double* sec, double* relpa, doub
 void EL01PL_set_element(int iel) { state.element = iel; }
 
 double EL01PL_local_dent_depth() { return state.local_depth; }
+
+SectionEvaluationCarry EL01PL_carry() { return {state.element, state.shared_dent}; }
+
+void EL01PL_set_carry(const SectionEvaluationCarry& carry) {
+  state.element = carry.element;
+  state.shared_dent = carry.dent_factor;
+}
+
+bool EL01PL_dent_factor_fixed() {
+  // The dent models recompute the factor only while it is at most 79.999
+  // (in single or double precision); from 80 on it is read and kept.
+  return state.shared_dent > std::max(79.999, sp(79.999));
+}
 
 namespace {
 

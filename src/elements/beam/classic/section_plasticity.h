@@ -56,4 +56,20 @@ void EL01PL_set_element(int iel);
 // and impact models of a tube left it, or the depth passed in when none ran.
 double EL01PL_local_dent_depth();
 
+// What the evaluations of one thread carry from call to call: the element
+// that the warnings name and the dent wall-stress factor of the dented-tube
+// models (recomputed by each call until it reaches 80, then kept for the
+// rest of the run). A loop that evaluates elements on worker threads gives
+// each worker the carry of the thread that started it; the calls run in an
+// order of their own there, so it does that only once the factor is fixed.
+struct SectionEvaluationCarry {
+  int element = 0;
+  double dent_factor = 0.0;
+};
+SectionEvaluationCarry EL01PL_carry();
+void EL01PL_set_carry(const SectionEvaluationCarry& carry);
+// True when the calling thread's dent wall-stress factor is fixed: every
+// further evaluation reads it and none changes it.
+bool EL01PL_dent_factor_fixed();
+
 }  // namespace zanto

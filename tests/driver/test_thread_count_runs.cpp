@@ -1,0 +1,74 @@
+// The element loops of an iteration run on several threads (ZANTO_THREADS)
+// with the very results of one thread: a pushover of one storey of a braced
+// tower of tubes (116 classic beams yielding at their ends and at midspan,
+// where they get a midspan node, equilibrium iterations), run end to end by the built
+// program with 1 thread and with more, gives the same print file (dates and
+// times masked) and a results file that differs only in the digits of the
+// date and time of the run.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+#include "support/test_paths.h"
+
+namespace {
+
+std::string masked(const std::string& text) {
+  static const std::regex date(R"(\d{4}-\d{2}-\d{2})");
+  static const std::regex time(R"(\d{2}:\d{2}:\d{2})");
+  return std::regex_replace(std::regex_replace(text, date, "DATE"), time, "TIME");
+}
+
+class ThreadCountRuns : public zanto::ProgramRunTest {
+ protected:
+  struct Files {
+    zanto::ProgramRun run;
+    std::vector<char> results;
+  };
+
+  // The tower run with ZANTO_THREADS = threads.
+  Files run_with(const std::string& threads) {
+    const std::string deck = std::string(ZANTO_FIXTURES) + "/threads/tower";
+    ::setenv("ZANTO_THREADS", threads.c_str(), 1);
+    Files f;
+    // The same result prefix (the print file names it): each run replaces
+    // the files of the one before, read by then.
+    f.run = run("4", deck + "_control\n" + deck + "_structure\n\nrun\n");
+    ::unsetenv("ZANTO_THREADS");
+    std::ifstream in(dir_ / "run.raf", std::ios::binary);
+    f.results.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return f;
+  }
+};
+
+TEST_F(ThreadCountRuns, SeveralThreadsGiveTheResultsOfOne) {
+  const Files one = run_with("1");
+  ASSERT_EQ(one.run.status, 0) << one.run.terminal;
+  // The run exercises what the threads share out: yield at the ends and at
+  // midspan (a midspan node).
+  EXPECT_NE(one.run.terminal.find("YIELD   END1"), std::string::npos) << one.run.terminal;
+  EXPECT_NE(one.run.terminal.find("YIELD    MID"), std::string::npos);
+  ASSERT_FALSE(one.results.empty());
+  // 2 threads (the CI machine), an odd count and more threads than tasks
+  // of some loops.
+  for (const std::string threads : {"2", "3", "8"}) {
+    const Files many = run_with(threads);
+    ASSERT_EQ(many.run.status, 0) << threads << many.run.terminal;
+    EXPECT_EQ(masked(many.run.print_file), masked(one.run.print_file)) << threads;
+    ASSERT_EQ(many.results.size(), one.results.size()) << threads;
+    for (std::size_t k = 0; k < one.results.size(); ++k) {
+      if (many.results[k] == one.results[k]) continue;
+      const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+      ASSERT_TRUE(digit(many.results[k]) && digit(one.results[k]))
+          << threads << ": results byte " << k << " differs";
+    }
+  }
+}
+
+}  // namespace

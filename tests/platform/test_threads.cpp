@@ -1,0 +1,150 @@
+// Worker threads: every task of a parallel loop runs exactly once, a loop
+// started from a task runs in place, the thread-count setting from
+// ZANTO_THREADS, and text written by tasks into captures reaches its unit in
+// task order when replayed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/threads.h"
+#include "platform/units.h"
+
+namespace zanto {
+namespace {
+
+class Threads : public testing::Test {
+ protected:
+  void TearDown() override {
+    ::unsetenv("ZANTO_THREADS");
+    set_thread_count(0);
+  }
+};
+
+TEST_F(Threads, EveryTaskRunsExactlyOnce) {
+  struct Case {
+    int threads, tasks;
+  };
+  const Case cases[] = {{1, 0}, {1, 5}, {2, 1}, {2, 7}, {4, 100}, {8, 3}, {3, 1000}, {2, 0}};
+  for (const Case& c : cases) {
+    set_thread_count(c.threads);
+    std::vector<std::atomic<int>> runs(static_cast<std::size_t>(c.tasks));
+    // Loops one after the other on the same workers.
+    for (int round = 0; round < 3; ++round) {
+      parallel_tasks(c.tasks, [&](int t) { runs[static_cast<std::size_t>(t)].fetch_add(1); });
+    }
+    for (int t = 0; t < c.tasks; ++t)
+      EXPECT_EQ(runs[static_cast<std::size_t>(t)].load(), 3) << c.threads << " " << t;
+  }
+}
+
+TEST_F(Threads, LoopStartedFromATaskRunsInPlaceInOrder) {
+  set_thread_count(4);
+  std::vector<std::vector<int>> order(8);
+  std::vector<int> same_thread(8, 1);
+  parallel_tasks(8, [&](int t) {
+    const std::thread::id outer = std::this_thread::get_id();
+    parallel_tasks(5, [&](int u) {
+      order[static_cast<std::size_t>(t)].push_back(u);
+      if (std::this_thread::get_id() != outer) same_thread[static_cast<std::size_t>(t)] = 0;
+    });
+  });
+  for (int t = 0; t < 8; ++t) {
+    EXPECT_EQ(order[static_cast<std::size_t>(t)], (std::vector<int>{0, 1, 2, 3, 4})) << t;
+    EXPECT_EQ(same_thread[static_cast<std::size_t>(t)], 1) << t;
+  }
+}
+
+TEST_F(Threads, CountFromTheEnvironment) {
+  const unsigned hw = std::thread::hardware_concurrency();
+  const int hardware = hw == 0 ? 1 : static_cast<int>(std::min(hw, 64u));
+  struct Case {
+    const char* value;
+    int count;
+  };
+  // Not a positive whole number: the hardware count; at most 64.
+  const Case cases[] = {{"1", 1},        {"3", 3},         {"0", hardware},   {"-2", hardware},
+                        {"abc", hardware}, {"4x", hardware}, {"", hardware},    {"1000", 64}};
+  for (const Case& c : cases) {
+    ::setenv("ZANTO_THREADS", c.value, 1);
+    set_thread_count(0);
+    EXPECT_EQ(thread_count(), c.count) << '"' << c.value << '"';
+  }
+  ::unsetenv("ZANTO_THREADS");
+  set_thread_count(0);
+  EXPECT_EQ(thread_count(), hardware);
+  // A count set by the program holds over the environment.
+  ::setenv("ZANTO_THREADS", "5", 1);
+  set_thread_count(2);
+  EXPECT_EQ(thread_count(), 2);
+}
+
+TEST_F(Threads, CapturedTextReachesItsUnitInTaskOrder) {
+  std::istringstream in;
+  std::ostringstream out;
+  set_terminal_streams(&in, &out);
+  set_thread_count(4);
+  constexpr int kTasks = 40;
+  std::vector<UnitTextCapture> text(kTasks);
+  parallel_tasks(kTasks, [&](int t) {
+    UnitTextCapture* had = unit_capture_text(&text[static_cast<std::size_t>(t)]);
+    unit_write_line(kUnitTerminalOut, "task " + std::to_string(t));
+    unit_write_prompt(kUnitTerminalOut, "> ");
+    unit_write_line(kUnitTerminalOut, "end " + std::to_string(t));
+    unit_capture_text(had);
+  });
+  // Nothing reached the unit before the replay.
+  EXPECT_EQ(out.str(), "");
+  std::string expected;
+  for (int t = 0; t < kTasks; ++t) {
+    unit_replay_text(text[static_cast<std::size_t>(t)]);
+    EXPECT_TRUE(text[static_cast<std::size_t>(t)].texts.empty());
+    expected += "task " + std::to_string(t) + "\n> end " + std::to_string(t) + "\n";
+  }
+  EXPECT_EQ(out.str(), expected);
+  set_terminal_streams(nullptr, nullptr);
+}
+
+// A loop that stops at its first failing item: the text of the items up to
+// it in item order, none of the later items' text, whatever the threads.
+TEST_F(Threads, OrderedLoopReportsInItemOrderUpToTheFirstFailure) {
+  struct Case {
+    int threads, items, failing;  // failing 0: none fails
+  };
+  const Case cases[] = {{1, 30, 0}, {4, 30, 0}, {4, 30, 17}, {3, 200, 1}, {8, 5, 5}, {2, 1, 0}};
+  for (const Case& c : cases) {
+    std::istringstream in;
+    std::ostringstream out;
+    set_terminal_streams(&in, &out);
+    set_thread_count(c.threads);
+    OrderedLoop loop;
+    std::vector<std::atomic<int>> passes(static_cast<std::size_t>(c.items));
+    loop.run(c.items, [&](int k) {
+      passes[static_cast<std::size_t>(k - 1)].fetch_add(1);
+      unit_write_line(kUnitTerminalOut, "item " + std::to_string(k));
+      return k != c.failing;
+    });
+    std::string expected;
+    int stopped = 0;
+    for (int k = 1; k <= c.items; ++k) {
+      expected += "item " + std::to_string(k) + "\n";
+      if (!loop.report(k)) {
+        stopped = k;
+        break;
+      }
+    }
+    set_terminal_streams(nullptr, nullptr);
+    EXPECT_EQ(stopped, c.failing) << c.threads << " " << c.items;
+    EXPECT_EQ(out.str(), expected) << c.threads << " " << c.items;
+    for (int k = 1; k <= c.items; ++k)
+      EXPECT_EQ(passes[static_cast<std::size_t>(k - 1)].load(), 1) << k;
+  }
+}
+
+}  // namespace
+}  // namespace zanto
