@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/error_reporter.h"
+#include "base/process_records.h"
 #include "data/model_array_access.h"
 #include "data/named_array_copy.h"
 #include "data/named_array_register.h"
@@ -483,9 +484,15 @@ void ProDynRes3(i32* iwa, double* rwa, const i32* ifirst, const i32* ilast, int 
     PTTSTR(store, "WAVPERMX", wavpermx, lpu, serr);
     if (serr != 0 || !m.ok()) return fail();
     if (fatigue != nullptr) {
+      // The joint records name the elements at each joint node in the
+      // topology the fatigue joint input worked on: the one saved before
+      // the joint and shell expansion when the model has joints or shells
+      // (an expanded capacity joint at the same node no longer reaches it).
+      const bool saved = sizcom().NSHELL + sizcom().NJOINT >= 1;
       int jerr = 0;
       DynRes_IdMap(ndr, nconnect, int_array_at(iwd, "MPMJCD", lpu, e),
-                   int_array_at(iwd, "MJCD", lpu, e), m.I("MELEX"), m.I("MNPC"), m.I("MPMNPC"),
+                   int_array_at(iwd, "MJCD", lpu, e), m.I("MELEX"),
+                   m.I(saved ? "MNPC_0" : "MNPC"), m.I(saved ? "MPMNPC_0" : "MPMNPC"),
                    int_array_at(iwd, "MPDYNR", lpu, e), int_array_at(iwd, "MDYNR", lpu, e),
                    ndynres, nwmdynr, lpu, jerr);
       if (jerr != 0 || e != 0 || !m.ok()) return fail();

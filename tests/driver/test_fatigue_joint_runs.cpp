@@ -16,6 +16,7 @@
 #include <iterator>
 #include <numbers>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/program_run.h"
@@ -33,7 +34,7 @@ constexpr double kChordD = 1.2, kChordT = 0.04, kBraceD = 0.6, kBraceT = 0.02;
 // The joint records on the ".dyn" file, with the internal numbers of the
 // model's nodes and elements from MNPEX and MELEX on the same file.
 struct FileJoints {
-  std::vector<i32> mjcd, mpmjcd, mptjpd, mnpex, melex;
+  std::vector<i32> mjcd, mpmjcd, mptjpd, mnpex, melex, mpdynr, mdynr;
   std::vector<double> tjpd;
   int node(int external) const { return index_of(mnpex, external); }
   int element(int external) const { return index_of(melex, external); }
@@ -45,6 +46,12 @@ struct FileJoints {
   // Column c of brace row k, and joint value v, of joint j.
   double row(int j, int k, int c) const { return value(j, 3 + nb(j) + 40 * (k - 1) + c); }
   double joint(int j, int v) const { return value(j, 3 + nb(j) + 40 * nb(j) + v); }
+  // The definition record of series k.
+  std::vector<i32> series(int k) const {
+    if (static_cast<std::size_t>(k) >= mpdynr.size()) return {};
+    return {mdynr.begin() + (mpdynr[static_cast<std::size_t>(k - 1)] - 1),
+            mdynr.begin() + (mpdynr[static_cast<std::size_t>(k)] - 1)};
+  }
   // The ten words of connection c.
   std::vector<i32> connection(int c) const {
     const auto at = mjcd.begin() + (mpmjcd[static_cast<std::size_t>(c - 1)] - 1);
@@ -89,6 +96,8 @@ class FatigueJointRuns : public ProgramRunTest {
     j.tjpd = stored_reals(dyn, reg.slot("TJPD", 0));
     j.mnpex = dyn.ints(reg.slot("MNPEX", 0));
     j.melex = dyn.ints(reg.slot("MELEX", 0));
+    j.mpdynr = dyn.ints(reg.slot("MPDYNR", 0));
+    j.mdynr = dyn.ints(reg.slot("MDYNR", 0));
     return j;
   }
   std::string file(const std::string& name) {
@@ -211,5 +220,36 @@ TEST_F(FatigueJointRuns, CapacityAndFatigueJointsKeepTheirOwnRecords) {
   expect_joint_values(f, 1, e1, e2);
 }
 
+TEST_F(FatigueJointRuns, ANodeThatIsBothACapacityAndAFatigueJointRuns) {
+  // The capacity joint at node 3 moves brace 6 onto a joint node of its
+  // own; the fatigue joint there still names the brace as it met the leg,
+  // and its force series take the brace's end at the joint.
+  std::ifstream in(fixtures_ + "capacity_and_fatigue_structure.fem");
+  std::string deck((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string fatigue = "FATIGUE  2    1    2\n";
+  const std::size_t at = deck.find(fatigue);
+  ASSERT_NE(at, std::string::npos);
+  deck.replace(at, fatigue.size(), "FATIGUE  2    1    2    3\n");
+  std::ofstream(dir_ / "both.fem") << deck;
+  const ProgramRun r = run("4", fixtures_ + "leg_control\n" + (dir_ / "both").string() + "\n\nrun\n");
+  ASSERT_EQ(r.status, 0) << r.terminal << r.print_file;
+  EXPECT_NE(r.print_file.find("A N A L Y S I S    C O M P L E T E D"), std::string::npos);
+  const FileJoints f = file_joints();
+  ASSERT_EQ(f.mpmjcd, (std::vector<i32>{1, 11, 21, 31}));
+  const int e1 = f.element(1), e2 = f.element(2), e4 = f.element(4), e5 = f.element(5),
+            e6 = f.element(6);
+  EXPECT_EQ(f.connection(3), (std::vector<i32>{2, f.node(3), e6, 1, 2, 1, e2, 2, 0, 0}));
+  expect_brace_row(f, 2, 1, 1.0);
+  // Force series (kind 2, type 2) of each brace at its end at the joint,
+  // and of each joint's chord-1 once, dofs 1, 5 and 6.
+  std::vector<std::vector<i32>> expected;
+  for (const auto& [id, e, end] :
+       {std::tuple{4, e4, 1}, {1, e1, 2}, {5, e5, 1}, {6, e6, 1}, {2, e2, 2}})
+    for (const i32 dof : {1, 5, 6}) expected.push_back({2, 2, id, e, end, dof});
+  for (std::size_t k = 0; k < expected.size(); ++k)
+    EXPECT_EQ(f.series(static_cast<int>(k + 1)), expected[k]) << "series " << k + 1;
+}
+
 }  // namespace
 }  // namespace zanto
+
