@@ -45,6 +45,8 @@ constexpr double kFatRightAngle = 1.570796;
 constexpr int kFatEccWords = 9;
 // Terminal unit of the warnings.
 constexpr int kFatTerminal = 6;
+// Array slots of the fatigue data set's store.
+constexpr int kFatDataSetSlots = 28;
 
 void fat_error(int lpu, std::string_view routine) {
   write_line(lpu, "");
@@ -436,7 +438,7 @@ void Pro_Fatigue(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
   // The fatigue data set in the scratch array.
   std::int32_t* iwd = reinterpret_cast<std::int32_t*>(scra);
   std::int32_t e = 0;
-  DMSOPN_32(iwd, 2 * nscra, -28, 0, lpu, e);
+  DMSOPN_32(iwd, 2 * nscra, -kFatDataSetSlots, 0, lpu, e);
   if (e == 0) ARINIT(iwd, std::span<const std::string_view>{}, 8, 25, 1, lpu, e);
   if (e != 0) return fail();
   ModelArrays ds(iwd, scra, lpu);
@@ -503,6 +505,36 @@ void Pro_Fatigue(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
   }
   ds.put("nConnect", c);
   if (!ds.release("MSCRA", "NOCLEAN")) return fail();
+}
+
+bool fatigue_input_names_joints(const std::int32_t* ifirst, const std::int32_t* ilast,
+                                const double* rwa) {
+  for (InputRecord r : records_of(keyword_slot("FATIGUE "), ifirst, ilast, rwa)) {
+    if (r.n() > 2 && r.iv(2) == 1) return true;
+  }
+  return false;
+}
+
+std::int32_t* fatigue_data_set(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
+                               const std::int32_t* ilast, int lpu, int& ierr) {
+  if (!fatigue_input_names_joints(ifirst, ilast, rwa)) return nullptr;
+  // The scratch array must hold a store opened by Pro_Fatigue with its
+  // joint arrays; the header words are checked before any name is searched.
+  ModelArrays m(iwa, rwa, lpu);
+  double* scra = m.R("TSCRA");
+  const int nscra = m.size("TSCRA");
+  std::int32_t* ds = reinterpret_cast<std::int32_t*>(scra);
+  const bool opened = m.ok() && nscra > 4 * kFatDataSetSlots &&
+                      DMSINF(ds, 1) == kFatDataSetSlots && DMSINF(ds, 5) == 2 * nscra;
+  if (opened) {
+    bool all = true;
+    for (const std::string_view name : {"MSTRU", "MJCD", "MPMJCD", "MPTJPD", "TJPD"})
+      all = all && find_array_number(ds, name) > 0;
+    if (all) return ds;
+  }
+  write_line(lpu, "   No fatigue joint records in the scratch array TSCRA");
+  ierr = -1;
+  return nullptr;
 }
 
 }  // namespace zanto

@@ -119,4 +119,19 @@ void ProFat_10(int j, int kind, const FatigueJointWork& w, JointModel& d, int lp
 void ProFat_09(std::string& code, int nb, int k, const double (*foot)[3], const double* alpha,
                double dc);
 
+// True when the "FATIGUE" input names joint nodes (a format-1 record with
+// node values), that is, when a successful Pro_Fatigue has built its data
+// set.
+bool fatigue_input_names_joints(const std::int32_t* ifirst, const std::int32_t* ilast,
+                                const double* rwa);
+
+// The fatigue data set that Pro_Fatigue built in the scratch array TSCRA of
+// the store iwa/rwa, as a work array of its own (parameter store MSTRU with
+// nConnect, NwMJCD, NwTJPD; arrays MJCD, MPMJCD, MPTJPD, TJPD), for the
+// steps that read it while the model input still holds TSCRA. nullptr when
+// the input names no joint node (nothing was built); when it names some but
+// TSCRA holds no such data set, a line says so and ierr is -1.
+std::int32_t* fatigue_data_set(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
+                               const std::int32_t* ilast, int lpu, int& ierr);
+
 }  // namespace zanto

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/error_reporter.h"
+#include "base/process_records.h"
 #include "data/model_array_access.h"
 #include "data/named_array_copy.h"
 #include "data/named_array_register.h"
@@ -22,6 +23,7 @@
 #include "input/record_cursor.h"
 #include "input/record_processing.h"
 #include "input/small_utilities.h"
+#include "joints/fatigue_joints.h"
 #include "platform/edit.h"
 #include "platform/text_conversion.h"
 #include "platform/units.h"
@@ -442,18 +444,33 @@ void ProDynRes3(i32* iwa, double* rwa, const i32* ifirst, const i32* ilast, int 
   PTSTRU(store, "NWIWDR", nwrw, lpu, serr);
   if (serr != 0) return fail();
 
-  // Model data for the reader.
+  // Model data for the reader. The records of the fatigue joints are those
+  // of the fatigue joint input's own data set in the scratch array (the
+  // model's joint arrays belong to the capacity joints); nothing was built
+  // when the input names no joint node, and the file then has no joints.
   int ndr = 0;
   if (ndynrmlt + nfatnp > 0) {
     const double surlev = m.getr("SURLEV"), crestmax = m.getr("CRESTMAX");
     const double wavpermx = m.getr("WAVPERMX");
-    const int nconnect = nfatnp > 0 ? m.get("nConnect") : 0;
-    std::vector<std::string_view> names;
-    if (nfatnp > 0) names = {"MJCD", "MPMJCD", "MPTJPD", "TJPD"};
-    for (const std::string_view name :
-         {"MELEX", "MNPEX", "ICTEXT", "MELGEO", "MGETYP", "TCRGEO", "TGEPA", "TCOORD"})
-      names.push_back(name);
-    if (nfatnp == 0) names.insert(names.end(), {"MELLOC", "ZLOC"});
+    std::int32_t* fatigue = nullptr;
+    int nconnect = 0;
+    if (nfatnp > 0) {
+      int ferr = 0;
+      fatigue = fatigue_data_set(iwa, rwa, ifirst, ilast, lpu, ferr);
+      if (ferr != 0) return fail();
+    }
+    if (fatigue != nullptr) {
+      ModelArrays ds(fatigue, reinterpret_cast<double*>(fatigue), lpu);
+      nconnect = ds.get("nConnect");
+      if (!ds.ok()) return fail();
+      for (const std::string_view name : {"MJCD", "MPMJCD", "MPTJPD", "TJPD"}) {
+        ARTRAN(fatigue, iwd, name, lpu, e);
+        if (e != 0) return fail();
+      }
+    }
+    std::vector<std::string_view> names = {"MELEX",  "MNPEX", "ICTEXT", "MELGEO",
+                                           "MGETYP", "TCRGEO", "TGEPA", "TCOORD"};
+    if (fatigue == nullptr) names.insert(names.end(), {"MELLOC", "ZLOC"});
     for (const std::string_view name : names) {
       ARTRAN(iwa, iwd, name, lpu, e);
       if (e != 0) return fail();
@@ -466,11 +483,18 @@ void ProDynRes3(i32* iwa, double* rwa, const i32* ifirst, const i32* ilast, int 
     PTTSTR(store, "CRESTMAX", crestmax, lpu, serr);
     PTTSTR(store, "WAVPERMX", wavpermx, lpu, serr);
     if (serr != 0 || !m.ok()) return fail();
-    if (nfatnp > 0) {
+    if (fatigue != nullptr) {
+      // The joint records name the elements at each joint node in the
+      // topology the fatigue joint input worked on: the one saved before
+      // the joint and shell expansion when the model has joints or shells
+      // (an expanded capacity joint at the same node no longer reaches it).
+      const bool saved = sizcom().NSHELL + sizcom().NJOINT >= 1;
       int jerr = 0;
-      DynRes_IdMap(ndr, nconnect, m.I("MPMJCD"), m.I("MJCD"), m.I("MELEX"), m.I("MNPC"),
-                   m.I("MPMNPC"), int_array_at(iwd, "MPDYNR", lpu, e),
-                   int_array_at(iwd, "MDYNR", lpu, e), ndynres, nwmdynr, lpu, jerr);
+      DynRes_IdMap(ndr, nconnect, int_array_at(iwd, "MPMJCD", lpu, e),
+                   int_array_at(iwd, "MJCD", lpu, e), m.I("MELEX"),
+                   m.I(saved ? "MNPC_0" : "MNPC"), m.I(saved ? "MPMNPC_0" : "MPMNPC"),
+                   int_array_at(iwd, "MPDYNR", lpu, e), int_array_at(iwd, "MDYNR", lpu, e),
+                   ndynres, nwmdynr, lpu, jerr);
       if (jerr != 0 || e != 0 || !m.ok()) return fail();
     }
   }

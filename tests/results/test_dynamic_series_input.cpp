@@ -1,16 +1,24 @@
 // Dynamic-result series input and set-up: the definition records of every
 // series kind, the refusals with their messages, the MultForce shorthand,
 // the joint series, the headings, the pack length, the size estimate and
-// its warning, and the room of the definition arrays.
+// its warning, the room of the definition arrays, and the records of the
+// fatigue joints taken from the fatigue joint input's own data set.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "data/named_array_register.h"
+#include "data/named_parameters.h"
+#include "data/work_array_store.h"
 #include "platform/edit.h"
 #include "platform/text_conversion.h"
 #include "results/result_series_input.h"
+#include "support/booked_arrays.h"
 #include "support/dynamic_series_model.h"
 
 namespace zanto {
@@ -315,5 +323,133 @@ TEST_F(DynamicSeriesInput, WarningAboveOneHundredMillionWords) {
   EXPECT_EQ(terminal(), box);
 }
 
+// The fatigue joint input builds its records in a store of its own inside
+// the scratch array TSCRA: here by hand, one joint at node 12 (internal 2)
+// with chord 101 and the braces 102 and 103 (two connections).
+struct FatigueDataSet {
+  SeriesInts mjcd = {1, 2, 2, 1, 5, 1, 1, 2, 0, 0,   // brace 102, end 1; chord 101, end 2
+                     1, 2, 3, 2, 5, 1, 1, 2, 0, 0};  // brace 103, end 1
+  SeriesInts mpmjcd = {1, 11, 21};
+  SeriesInts mptjpd = {1, 116};
+  std::vector<double> tjpd = std::vector<double>(115, 0.0);
+  FatigueDataSet() {
+    for (std::size_t k = 0; k < tjpd.size(); ++k) tjpd[k] = 0.25 * static_cast<double>(k + 1);
+  }
+};
+
+class FatigueSeriesInput : public DynamicSeriesModel {
+ protected:
+  // Books TSCRA (reals) and, when asked, opens the data set in it.
+  void book_scratch(bool with_data_set) {
+    std::int32_t pos = 0, e = 0;
+    ARBOOK(iwa(), "TSCRA", pos, kScratch, "SKIP", "RE", 0, e);
+    ASSERT_EQ(e, 0);
+    if (!with_data_set) return;
+    std::int32_t* ds = reinterpret_cast<std::int32_t*>(rwa() + pos - 1);
+    double* dr = rwa() + pos - 1;
+    DMSOPN_32(ds, 2 * kScratch, -28, 0, 0, e);
+    ARINIT(ds, std::span<const std::string_view>{}, 8, 25, 1, 0, e);
+    std::int32_t at = 0;
+    ARBOOK(ds, "MSTRU", at, 100, "CTRL", "IN", 0, e);
+    ASSERT_EQ(e, 0);
+    int serr = 0;
+    STROPN(ds + at - 1, 100, 1, 1, 0, serr);
+    PTSTRU(ds + at - 1, "nConnect", 2, 0, serr);
+    ASSERT_EQ(serr, 0);
+    book_filled(ds, dr, "MJNTDA", SeriesInts{2, 1, 2, 1, 5}, 0);
+    book_filled(ds, dr, "MJCD", fat_.mjcd, 0);
+    book_filled(ds, dr, "MPMJCD", fat_.mpmjcd, 0);
+    book_filled(ds, dr, "MPTJPD", fat_.mptjpd, 0);
+    book_filled(ds, dr, "TJPD", fat_.tjpd, 0);
+  }
+  // The capacity joints' records in the model: one joint at node 13 with
+  // the shell 103 as its brace and chord 102, and 3 words more.
+  void book_capacity_joints() {
+    book_filled(iwa(), rwa(), "MJCD", SeriesInts{1, 3, 3, 1, -7, 2, 2, 2, 0, 0, 9, 9, 9}, 0);
+    book_filled(iwa(), rwa(), "MPMJCD", SeriesInts{1, 11}, 0);
+    book_filled(iwa(), rwa(), "MPTJPD", SeriesInts{1, 75}, 0);
+    book_filled(iwa(), rwa(), "TJPD", std::vector<double>(74, -1.0), 0);
+    set_param("nConnect", 1);
+  }
+  std::vector<double> area_reals(std::string_view name, int n) {
+    std::int32_t e = 0;
+    const double* p = real_array_at(iwd(), rwd(), name, 0, e);
+    return p == nullptr ? std::vector<double>{} : std::vector<double>(p, p + n);
+  }
+  // The joint series of the hand-made joint: each brace's force at its end
+  // at the node, the chord once, dofs 1, 5 and 6.
+  static std::vector<SeriesInts> joint_series() {
+    std::vector<SeriesInts> out;
+    for (const auto& [id, e, end] : {std::tuple{102, 2, 1}, {101, 1, 2}, {103, 3, 1}})
+      for (int dof : {1, 5, 6}) out.push_back({2, 2, id, e, end, dof});
+    return out;
+  }
+
+  static constexpr int kScratch = 4000;
+  FatigueDataSet fat_;
+};
+
+TEST_F(FatigueSeriesInput, JointRecordsComeFromTheFatigueDataSet) {
+  // With the model's joint arrays missing (no capacity joints) and with
+  // those of capacity joints present: either way the file gets the fatigue
+  // joints' records, count and series.
+  for (const bool capacity : {false, true}) {
+    start_up();
+    set_param("NFATNP", 1);
+    book_scratch(true);
+    if (capacity) book_capacity_joints();
+    const SetUpResult r = set_up("FATIGUE 5 1 12\n", 9);
+    ASSERT_EQ(r.ierr, 0) << capacity << r.print;
+    EXPECT_EQ(r.print, "") << capacity;
+    EXPECT_EQ(dyn_param("nConnect"), 2) << capacity;
+    EXPECT_EQ(area_ints("MJCD", 20), fat_.mjcd) << capacity;
+    EXPECT_EQ(area_ints("MPMJCD", 3), fat_.mpmjcd) << capacity;
+    EXPECT_EQ(area_ints("MPTJPD", 2), fat_.mptjpd) << capacity;
+    EXPECT_EQ(area_reals("TJPD", 115), fat_.tjpd) << capacity;
+    ASSERT_EQ(r.ndynres, 9) << capacity;
+    EXPECT_EQ(definitions(9), joint_series()) << capacity;
+    // Files with joints carry no local axes of the elements.
+    EXPECT_EQ(DMSIFN(iwd(), "MELLOC", 1), -1) << capacity;
+    std::int32_t e = 0;
+    RAFCLS(kDynUnit, e);
+    std::filesystem::remove(dyn_path());
+  }
+}
+
+TEST_F(FatigueSeriesInput, InputWithoutJointNodesGivesAFileWithoutJoints) {
+  // A record of format 4 is skipped by the fatigue joint input, but its
+  // node values count in the sizing: nothing was built in the scratch array.
+  set_param("NFATNP", 1);
+  book_scratch(false);
+  const SetUpResult r = set_up("FATIGUE 5 4 12\nDYNRES_G 3\n", 4);
+  ASSERT_EQ(r.ierr, 0) << r.print;
+  EXPECT_EQ(r.ndynres, 1);
+  EXPECT_EQ(definitions(1), (std::vector<SeriesInts>{{3, 3}}));
+  EXPECT_EQ(dyn_param("nConnect"), 0);
+  EXPECT_EQ(r.print, "");
+  EXPECT_EQ(area_ints("MELLOC", 4), (SeriesInts{1, 2, 3, 4}));
+  for (const char* name : {"MJCD", "MPMJCD", "MPTJPD", "TJPD"})
+    EXPECT_EQ(DMSIFN(iwd(), name, 1), -1) << name;
+}
+
+TEST_F(FatigueSeriesInput, NamedJointsWithoutTheirDataSetFail) {
+  // Joint nodes named, but the scratch array holds no data set (or is not
+  // booked at all): the set-up stops instead of taking other records.
+  for (const bool scratch : {true, false}) {
+    start_up();
+    set_param("NFATNP", 1);
+    if (scratch) book_scratch(false);
+    book_capacity_joints();
+    const SetUpResult r = set_up("FATIGUE 5 1 12\n", 9);
+    EXPECT_EQ(r.ierr, -1) << scratch;
+    EXPECT_NE(r.print.find("   No fatigue joint records in the scratch array TSCRA\n"
+                           "*** ERROR IN ProDynRes3 ***\n"),
+              std::string::npos)
+        << scratch << r.print;
+    EXPECT_FALSE(std::filesystem::exists(dyn_path())) << scratch;
+  }
+}
+
 }  // namespace
 }  // namespace zanto
+
