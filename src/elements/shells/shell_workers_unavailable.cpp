@@ -1,6 +1,5 @@
-// Placeholders of the shell workers of model code 2 (stiffened-panel
-// quadrilateral, six-node triangle) and of the flat triangle of model code 0
-// until they are built: each reports that it is not available in this build
+// Placeholders of the stiffened-panel quadrilateral of model code 2 and of
+// the flat triangle of model code 0 until they are built: each reports that it is not available in this build
 // and fails; its outputs are left untouched.
 #include "base/error_reporter.h"
 #include "elements/shells/shell_workers.h"
@@ -35,20 +34,6 @@ void QuadSh22(int, const std::int32_t*, const std::int32_t*, const double*, doub
 }
 void QuadSh23(double*, double*, double*, double, int lpu, int& ierr) {
   shell_worker_unavailable("QuadSh23", lpu, ierr);
-}
-void TriSh20(int, const std::int32_t*, const std::int32_t*, const std::int32_t*,
-             const std::int32_t*, const double*, int, const double*, int, const double*,
-             const std::int32_t*, const std::int32_t*, int, int, double*, int, int lpu,
-             int& ierr) {
-  shell_worker_unavailable("TriSh20", lpu, ierr);
-}
-void TriSh21(int, double*, const std::int32_t*, const std::int32_t*, const double*, double*,
-             double*, int lpu, int& ierr) {
-  shell_worker_unavailable("TriSh21", lpu, ierr);
-}
-void TriSh22(int, const std::int32_t*, const std::int32_t*, const double*, double*, double*,
-             int lpu, int& ierr) {
-  shell_worker_unavailable("TriSh22", lpu, ierr);
 }
 void TRISH01(int, double*, double*, const double*, const double*, const double*, const double*,
              const std::int32_t*, double*, double*, int, int, int lpu, int& ierr) {
