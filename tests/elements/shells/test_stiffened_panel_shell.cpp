@@ -167,37 +167,44 @@ TEST(StiffenedPanelShell, RefusalsAndWhatTheyLeaveWritten) {
 
 TEST(StiffenedPanelShell, ElasticSectionAgreesWithTheShellOfModelCode1) {
   // Material type 10 gives both elements the linear-elastic section (code
-  // 1): same geometry and displacements, same tangent and forces.
-  PanelElement panel, plain;
-  panel.matyp[0] = plain.matyp[0] = 10;
-  ASSERT_EQ(panel.initiate(2, 980), 0);
-  ASSERT_EQ(plain.initiate(1, 880), 0);
-  const double u[24] = {0, 0, 0, 0, 0, 0, 1e-4, 2e-5, 3e-3, 1e-3, -2e-3, 0,
-                        1.2e-4, -1e-5, 4e-3, 0, 0, 1e-4, 0, 0, 1e-3, 0, 0, 0};
-  for (PanelElement* el : {&panel, &plain}) std::copy_n(u, 24, el->disp.begin());
-  Vec k2, f2, c2, k1, f1, c1;
-  ASSERT_EQ(panel.stiffness(2, k2, f2, c2), 0);
-  ASSERT_EQ(plain.stiffness(1, k1, f1, c1), 0);
-  double scale = 0;
-  for (double v : k1) scale = std::fmax(scale, std::fabs(v));
-  for (int i = 0; i < 576; ++i) ASSERT_NEAR(k2[i], k1[i], 1e-12 * scale) << i;
-  for (int i = 0; i < 24; ++i) {
-    EXPECT_NEAR(f2[i], f1[i], 1e-12 * scale) << i;
-    EXPECT_NEAR(c2[i], c1[i], 1e-12 * scale) << i;
+  // 1); type 22 (15 state words per point, code 16) against type 1 (code
+  // 6) stays far below yield. Same geometry and displacements, same
+  // tangent and forces.
+  struct Case { int panel_type, plain_type; };
+  for (const Case c : {Case{10, 10}, Case{22, 1}}) {
+    SCOPED_TRACE(c.panel_type);
+    PanelElement panel, plain;
+    panel.matyp[0] = c.panel_type;
+    plain.matyp[0] = c.plain_type;
+    ASSERT_EQ(panel.initiate(2, NHIS24(c.panel_type, 2)), 0);
+    ASSERT_EQ(plain.initiate(1, 880), 0);
+    const double u[24] = {0, 0, 0, 0, 0, 0, 1e-4, 2e-5, 3e-3, 1e-3, -2e-3, 0,
+                          1.2e-4, -1e-5, 4e-3, 0, 0, 1e-4, 0, 0, 1e-3, 0, 0, 0};
+    for (PanelElement* el : {&panel, &plain}) std::copy_n(u, 24, el->disp.begin());
+    Vec k2, f2, c2, k1, f1, c1;
+    ASSERT_EQ(panel.stiffness(2, k2, f2, c2), 0);
+    ASSERT_EQ(plain.stiffness(1, k1, f1, c1), 0);
+    double scale = 0;
+    for (double v : k1) scale = std::fmax(scale, std::fabs(v));
+    for (int i = 0; i < 576; ++i) ASSERT_NEAR(k2[i], k1[i], 1e-12 * scale) << i;
+    for (int i = 0; i < 24; ++i) {
+      EXPECT_NEAR(f2[i], f1[i], 1e-12 * scale) << i;
+      EXPECT_NEAR(c2[i], c1[i], 1e-12 * scale) << i;
+    }
+    for (double& v : panel.disp) v *= 2;
+    for (double& v : plain.disp) v *= 2;
+    ASSERT_EQ(panel.update(2, f2), 0);
+    ASSERT_EQ(plain.update(1, f1), 0);
+    for (int i = 0; i < 24; ++i) EXPECT_NEAR(f2[i], f1[i], 1e-12 * scale) << i;
+    // The final update reports the same result list; the panel has no
+    // thinning, so its thickness words stay.
+    Vec l2, l1;
+    ASSERT_EQ(panel.final_update(2, l2), 0);
+    ASSERT_EQ(plain.final_update(1, l1), 0);
+    for (int i = 0; i < 62; ++i) EXPECT_NEAR(l2[i], l1[i], 1e-9 * (1 + std::fabs(l1[i]))) << i;
+    EXPECT_EQ(panel.word(81), 1.0);
+    EXPECT_EQ(panel.word(82), 0.02);
   }
-  for (double& v : panel.disp) v *= 2;
-  for (double& v : plain.disp) v *= 2;
-  ASSERT_EQ(panel.update(2, f2), 0);
-  ASSERT_EQ(plain.update(1, f1), 0);
-  for (int i = 0; i < 24; ++i) EXPECT_NEAR(f2[i], f1[i], 1e-12 * scale) << i;
-  // The final update reports the same result list; the panel has no
-  // thinning, so its thickness words stay.
-  Vec l2, l1;
-  ASSERT_EQ(panel.final_update(2, l2), 0);
-  ASSERT_EQ(plain.final_update(1, l1), 0);
-  for (int i = 0; i < 62; ++i) EXPECT_NEAR(l2[i], l1[i], 1e-9 * (1 + std::fabs(l1[i]))) << i;
-  EXPECT_EQ(panel.word(81), 1.0);
-  EXPECT_EQ(panel.word(82), 0.02);
 }
 
 TEST(StiffenedPanelShell, UpdatesOfAnElementNeverStiffenedFail) {
