@@ -52,9 +52,16 @@ int NHIS15(const std::int32_t* melint, int g, int k, int f) {
   return (2 * c * np + 3) * m + 34 * np + extra;
 }
 
-int NHIS24(int k) {
-  if (k == 1 || k == 10) return 880;
-  if (k == 22) return 1080;
+int NHIS24(int k, int f) {
+  if (f == 1) {
+    if (k == 1 || k == 10) return 880;
+    if (k == 22) return 1080;
+    return -1;
+  }
+  if (f == 2) {
+    if (k == 1 || k == 10) return 930 + 10 * 5;
+    if (k == 22) return 930 + 10 * 15;
+  }
   return -1;
 }
 
@@ -96,7 +103,7 @@ void MKMPEH(int nel, std::int32_t* mpelhi, const std::int32_t* meltyp,
         if (f == 0) {
           h = 48;
         } else if (f == 1 || f == 2) {
-          h = NHIS24(k());
+          h = NHIS24(k(), f);
         }
         break;
       case 25:

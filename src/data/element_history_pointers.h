@@ -20,9 +20,11 @@ namespace zanto {
 // 10 on 2, others have no layout. A point count 0 means 3 points along the
 // member, a negative one its absolute value.
 int NHIS15(const std::int32_t* melint, int g, int k, int f);
-// History words of a four-node shell of formulation 1 or 2 and material
-// kind k: 880 for kinds 1 and 10, 1080 for kind 22, else -1.
-int NHIS24(int k);
+// History words of a four-node shell of formulation f and material kind k:
+// formulation 1, 880 for kinds 1 and 10 and 1080 for kind 22; formulation 2
+// (stiffened panel, 5 material-state words per point for kinds 1 and 10,
+// 15 for kind 22), 930 + 10 x those words: 980 and 1080; else -1.
+int NHIS24(int k, int f);
 // History words of a three-node shell: formulation 1, 574 for kinds 1 and
 // 10 (else -1); formulation 2, 1367; formulation 3, 191; other
 // formulations -1.

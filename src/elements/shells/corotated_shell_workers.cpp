@@ -1,10 +1,11 @@
-// The corotated shells of model code 1: the four-node shell (QuadSh10 to
-// QuadSh14) and the three-node shell (TriSh10 to TriSh13). Both keep their
-// state in a history record of the same scheme (a header of block starts,
-// element data from word o, a working and a converged section state, the
-// stored tangent and internal force) and hand the mechanics to the
-// corotated kernel; they differ in the node count and the positions of the
-// element data.
+// The corotated shells: the four-node shell (QuadSh10 to QuadSh14) and the
+// three-node shell (TriSh10 to TriSh13) of model code 1, and the four-node
+// stiffened-panel shell of model code 2 (QuadSh20 to QuadSh23). All keep
+// their state in a history record of the same scheme (a header of block
+// starts, element data from word o, a working and a converged section
+// state, the stored tangent and internal force) and hand the mechanics to
+// a corotated kernel; they differ in the node count, the positions of the
+// element data, the kernel and the material-state words per point.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -26,6 +27,8 @@ namespace {
 
 // The stresses and slopes of the material curve are kept divided by this.
 constexpr double kCurveDivisor = 1.12;
+// Material word 8 of a stiffened panel below this is taken as 1.0.
+constexpr double kPanelTinyWord8 = 1e-20;
 // A stiffness request recomputes only when the temperature moves more.
 constexpr double kRecallTemperatureStep = 0.001;
 
@@ -40,6 +43,8 @@ struct CorotatedLayout {
   int temp0, activation, prev_strain, rate, rate_factor, rate_code;
   int soften, s2, soften_sw, thick_factor, thickness, thin_sw, usrfrac, s3, b, e, mb, mb_sw;
   std::string_view init, stiffness, update, final_update;
+  int r = 5;            // material-state words per point
+  bool panel = false;   // stiffened panel: its own kernel and material curve
 };
 
 constexpr CorotatedLayout kQuadLayout = {
@@ -51,6 +56,23 @@ constexpr CorotatedLayout kTriLayout = {
     ShellHistoryKind::Tri1, 3, kTriSh1HistoryLength, 81, 157, 481, 499, 4, 6, 15, 18, 27, 45, -1, -1, 38, 41,
     42, 43, 44, 54, 57, 58, 59, 60, 61, 62, 63, 64, 65, 66, 67, 68,
     "TriSh10", "TriSh11", "TriSh12", "TriSh13"};
+
+// The stiffened-panel shell, 930 + 10 R words: R = 5 for material types 1
+// and 10, 15 for type 22. No thinning and no membrane/bending factor.
+constexpr CorotatedLayout kPanelLayout5 = {
+    ShellHistoryKind::Quad2, 4, 980, 191, 286, 862, 886, 5, 6, 18, 22, 80, 45, 57, 58, 59, 60,
+    61, 62, 63, 64, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, -1, -1,
+    "QuadSh20", "QuadSh21", "QuadSh22", "QuadSh23", 5, true};
+
+constexpr CorotatedLayout kPanelLayout15 = {
+    ShellHistoryKind::Quad2, 4, 1080, 191, 336, 912, 936, 5, 6, 18, 22, 80, 45, 57, 58, 59, 60,
+    61, 62, 63, 64, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, -1, -1,
+    "QuadSh20", "QuadSh21", "QuadSh22", "QuadSh23", 15, true};
+
+// The panel's layout from its record length (word 1).
+const CorotatedLayout& panel_layout(const double* hist) {
+  return std::fabs(hist[0]) == kPanelLayout15.length ? kPanelLayout15 : kPanelLayout5;
+}
 
 constexpr int kDataStart = 11;  // o
 
@@ -110,7 +132,7 @@ void corotated_initiate(const CorotatedLayout& L, int iel, const std::int32_t* m
   for (int k = 7; k <= 10; ++k) s.at(k) = L.length + 1;
   s.el(0) = L.points;
   s.el(1) = 1;
-  s.el(2) = 5;
+  s.el(2) = L.r;
   s.el(3) = tcrgeo[(geo - 1) * mxgepr];
   s.el(4) = kernel_code;
   s.el(5) = section_code;
@@ -132,10 +154,11 @@ void corotated_initiate(const CorotatedLayout& L, int iel, const std::int32_t* m
 
   // The material curve: explicit points (formulation code -3) or defaults,
   // rebuilt around a user fracture value, stretched at a high check
-  // temperature, then ordered and given its slopes.
+  // temperature, then ordered and given its slopes. The stiffened panel
+  // always starts from the defaults and takes no check temperature.
   auto mat = v1(tmapa + (m - 1) * mxmapr);
   double e_mod = mat(1), fy = mat(3);
-  const int formulation = std::fabs(mat(6)) < 10.0 ? nint(mat(6)) : 0;
+  const int formulation = !L.panel && std::fabs(mat(6)) < 10.0 ? nint(mat(6)) : 0;
   double a = 0.0, b = 0.0, e = 0.0, ca = 0.0, cb = 0.0;
   if (formulation == -3) {
     ca = mat(7), a = mat(8), cb = mat(9), b = mat(10), e = mat(11);
@@ -143,7 +166,7 @@ void corotated_initiate(const CorotatedLayout& L, int iel, const std::int32_t* m
     STRMDF(e_mod, fy, a, b, ca, cb, e);
   }
   Sh_CrvFrac(e_mod, fy, a, b, e, usrfrac, ca);
-  Sh_CrvTemp(chktemp, a, b, e);
+  if (!L.panel) Sh_CrvTemp(chktemp, a, b, e);
   double s1 = 0.0, s2 = 0.0, s3 = 0.0;
   Sh_CrvSlope(e_mod, fy, a, b, ca, cb, e, s1, s2, s3);
 
@@ -167,6 +190,17 @@ void corotated_initiate(const CorotatedLayout& L, int iel, const std::int32_t* m
                             1.0,
                             1.0};
   std::copy_n(props, 11, s.ptr(s.o() + L.props));
+  // The panel's slopes beyond the first segment stay undivided.
+  const double slope_divisor = L.panel ? 1.0 : kCurveDivisor;
+  if (L.panel) {
+    // Entries 12 to 14: material words 6 to 8 (word 8 of 0 taken as 1.0),
+    // then five zeros.
+    auto word = [&](int k) { return k <= mxmapr ? mat(k) : 0.0; };
+    s.el(L.props + 11) = word(6);
+    s.el(L.props + 12) = word(7);
+    s.el(L.props + 13) = word(8) < kPanelTinyWord8 ? 1.0 : word(8);
+    for (int k = 14; k <= 18; ++k) s.el(L.props + k) = 0.0;
+  }
   if (L.release_count >= 0) {
     s.el(L.release_count) = 0.0;
     s.el(L.release_factor) = 0.0;
@@ -183,17 +217,19 @@ void corotated_initiate(const CorotatedLayout& L, int iel, const std::int32_t* m
   s.el(L.rate_code + 1) = rate_d;
   s.el(L.rate_code + 2) = rate_q;
   s.el(L.soften) = 1.0;
-  s.el(L.s2) = s2 / kCurveDivisor;
+  s.el(L.s2) = s2 / slope_divisor;
   s.el(L.soften_sw) = isoftsw;
   s.el(L.thick_factor) = 1.0;
   s.el(L.thickness) = s.el(3);
   s.el(L.thin_sw) = ithinsw;
   s.el(L.usrfrac) = usrfrac;
-  s.el(L.s3) = s3 / kCurveDivisor;
+  s.el(L.s3) = s3 / slope_divisor;
   s.el(L.b) = b;
   s.el(L.e) = e;
-  s.el(L.mb) = 1.0;
-  s.el(L.mb_sw) = ishootsw;
+  if (L.mb >= 0) {
+    s.el(L.mb) = 1.0;
+    s.el(L.mb_sw) = ishootsw;
+  }
 }
 
 // The kernel call of the stiffness and update phases: temperature factors,
@@ -229,7 +265,8 @@ void corotated_kernel_call(const CorotatedLayout& L, int commit, int iel,
     ierr = -1;
     return;
   }
-  const double strength = ky * s.el(L.rate_factor) * s.el(L.soften) * s.el(L.mb);
+  const double mb = L.mb >= 0 ? s.el(L.mb) : 1.0;
+  const double strength = ky * s.el(L.rate_factor) * s.el(L.soften) * mb;
   s.el(L.props + 9) = strength;
   s.el(L.props + 10) = ke;
 
@@ -238,9 +275,12 @@ void corotated_kernel_call(const CorotatedLayout& L, int commit, int iel,
   double* wa = s.ptr(s.u());
   double* wb = wa + 6 * pq;
   double* wc = wb + 8 * pq;
-  corElement(commit, kernel_code, section_code, ecc_flags, trans_flags, s.ptr(s.o() + L.props),
-             &t, refvec, s.ptr(s.o() + L.coords), s.ptr(s.o() + L.offsets), u, rot, nodesys,
-             frame, wc, wa, wb, fe, s.ptr(s.w()), 1, ke, strength, ka, temps);
+  // The stiffened panel has its own kernel entry (15 material words per
+  // point); both take the same arguments.
+  const auto kernel = L.panel ? StfPan_00 : corElement;
+  kernel(commit, kernel_code, section_code, ecc_flags, trans_flags, s.ptr(s.o() + L.props), &t,
+         refvec, s.ptr(s.o() + L.coords), s.ptr(s.o() + L.offsets), u, rot, nodesys, frame, wc,
+         wa, wb, fe, s.ptr(s.w()), 1, ke, strength, ka, temps);
 }
 
 void copy_converged_to_working(const ShellRecord& s) {
@@ -334,6 +374,7 @@ void corotated_final_update(const CorotatedLayout& L, double* hist, double* fe, 
   if (st != 0) return worker_fails(L.final_update, lpu, ierr);
   ShRes_RelPa(props, relpa, fe);
   ShRes_Soften(hist, fe, tdelta, L.kind);
+  if (L.panel) return;
   ShRes_Thin(hist, fe, L.kind);
   ShRes_MbFac(hist, fe, L.kind);
 }
@@ -418,10 +459,12 @@ void QuadSh13(double* hist, double* fe, double* relpa, double tdelta, int lpu, i
 }
 
 void QuadSh14(double* hist, int lpu, int& ierr) {
+  // The stiffened panel keeps its release counter at the same word.
   const ShellRecord s{hist};
-  if (s.at(1) < 0.0 || !record_initiated(kQuadLayout, s))
-    return worker_fails("QuadSh14", lpu, ierr);
-  s.el(kQuadLayout.release_count) = 1.0;
+  const CorotatedLayout& L =
+      std::fabs(s.at(1)) == kQuadLayout.length ? kQuadLayout : panel_layout(hist);
+  if (s.at(1) < 0.0 || !record_initiated(L, s)) return worker_fails("QuadSh14", lpu, ierr);
+  s.el(L.release_count) = 1.0;
 }
 
 // ------------------------------------------------------ three-node shell
@@ -464,6 +507,58 @@ void TriSh12(int iel, const std::int32_t* mnpc, const std::int32_t* mpmnpc, cons
 
 void TriSh13(double* hist, double* fe, double* relpa, double tdelta, int lpu, int& ierr) {
   corotated_final_update(kTriLayout, hist, fe, relpa, tdelta, lpu, ierr);
+}
+
+// ------------------------------------------------- stiffened-panel shell
+
+void QuadSh20(int iel, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+              const std::int32_t* melmat, const std::int32_t* melgeo,
+              const std::int32_t* melecc, const double* ecc, const double* tcoord, int mxmapr,
+              const double* tmapa, int mxgepr, const double* tcrgeo, const double* disp,
+              const double* temps, int activation, double usrfrac, const double* thapa,
+              int mxhapr, int ithinsw, int isoftsw, const std::int32_t* matyp,
+              const std::int32_t* mgetyp, int ishelm, int ishmat, double* hist, int nhist,
+              int lpu, int& ierr) {
+  (void)ishelm;
+  const int type = matyp[melmat[iel - 1] - 1];
+  if (type != 1 && type != 10 && type != 22) return worker_fails("QuadSh20", lpu, ierr);
+  const int section_code = type == 10 ? 1 : ishmat + 10;
+  // The stiffened-panel material takes section codes 1 and 16 only: any
+  // other is refused here rather than at the first stiffness. Every
+  // four-node element goes to the kernel's only four-node code.
+  if (section_code != 1 && section_code != 16) return worker_fails("QuadSh20", lpu, ierr);
+  const int kernel_code = 40;
+  const CorotatedLayout& L = type == 22 ? kPanelLayout15 : kPanelLayout5;
+  if (nhist != L.length) return worker_fails("QuadSh20", lpu, ierr);
+  corotated_initiate(L, iel, mnpc, mpmnpc, melmat, melgeo, melecc, ecc, tcoord, mxmapr, tmapa,
+                     mxgepr, tcrgeo, disp, temps, activation, usrfrac, thapa, mxhapr, ithinsw,
+                     isoftsw, kernel_code, section_code, 0.0, 0, hist);
+  // Last, a copy of the panel's geometry record (geometry type 18, at most
+  // 80 words).
+  const int geo = melgeo[iel - 1];
+  if (mgetyp[geo - 1] != 18 || mxgepr > 80) return worker_fails("QuadSh20", lpu, ierr);
+  const ShellRecord s{hist};
+  s.at(110) = mxgepr;
+  std::copy_n(tcrgeo + (geo - 1) * mxgepr, mxgepr, s.ptr(111));
+}
+
+void QuadSh21(int iel, double* ek, double* fcorr, const std::int32_t* mnpc,
+              const std::int32_t* mpmnpc, const double* disp, double* fe, const double* tnrot,
+              double* hist, const double* tempi, int iter, const double* temps, int mxdppr,
+              const std::int32_t* matdep, const double* tmpdep, int lpu, int& ierr) {
+  corotated_stiffness(panel_layout(hist), iel, ek, fcorr, mnpc, mpmnpc, disp, fe, tnrot, hist,
+                      tempi, iter, temps, mxdppr, matdep, tmpdep, nullptr, lpu, ierr);
+}
+
+void QuadSh22(int iel, const std::int32_t* mnpc, const std::int32_t* mpmnpc, const double* disp,
+              double* fe, const double* tnrot, double* hist, const double* temps, int mxdppr,
+              const std::int32_t* matdep, const double* tmpdep, int lpu, int& ierr) {
+  corotated_update(panel_layout(hist), iel, mnpc, mpmnpc, disp, fe, tnrot, hist, temps, mxdppr,
+                   matdep, tmpdep, nullptr, lpu, ierr);
+}
+
+void QuadSh23(double* hist, double* fe, double* relpa, double tdelta, int lpu, int& ierr) {
+  corotated_final_update(panel_layout(hist), hist, fe, relpa, tdelta, lpu, ierr);
 }
 
 }  // namespace zanto

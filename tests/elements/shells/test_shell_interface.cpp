@@ -99,9 +99,9 @@ TEST_F(ShellInterface, InstructionsByLeadingCharactersAndModelCode) {
        "*** ERROR IN QuadSh12 ***\n*** ERROR IN ROUTINE QuadSh ***\n", true},
       {"failing worker, status kept", true, "**Update**", 1, -3, -4,
        "*** ERROR IN QuadSh12 ***\n*** ERROR IN ROUTINE QuadSh ***\n", true},
-      // A worker not part of this build.
-      {"stiffened panel", false, "**Update**", 3, 0, -1,
-       "TriSh22 is not available in this build", true},
+      // The six-node triangle of model code 2, never stiffened.
+      {"six-node triangle update first", false, "**Update**", 3, 0, -1,
+       "*** ERROR IN TriSh22 ***\n*** ERROR IN ROUTINE TRISH ***\n", true},
   };
   for (const Case& c : cases) {
     const Call r = send(c.quad, c.text, c.iel, c.ierr_in);
