@@ -1,6 +1,5 @@
 // Placeholders of the shell workers of model code 2 (stiffened-panel
-// quadrilateral, six-node triangle) and of the flat triangle of model code 0
-// until they are built: each reports that it is not available in this build
+// quadrilateral, six-node triangle) until they are built: each reports that it is not available in this build
 // and fails; its outputs are left untouched.
 #include "base/error_reporter.h"
 #include "elements/shells/shell_workers.h"
@@ -49,10 +48,6 @@ void TriSh21(int, double*, const std::int32_t*, const std::int32_t*, const doubl
 void TriSh22(int, const std::int32_t*, const std::int32_t*, const double*, double*, double*,
              int lpu, int& ierr) {
   shell_worker_unavailable("TriSh22", lpu, ierr);
-}
-void TRISH01(int, double*, double*, const double*, const double*, const double*, const double*,
-             const std::int32_t*, double*, double*, int, int, int lpu, int& ierr) {
-  shell_worker_unavailable("TRISH01", lpu, ierr);
 }
 
 }  // namespace zanto
