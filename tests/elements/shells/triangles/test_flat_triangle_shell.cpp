@@ -227,6 +227,55 @@ TEST_F(FlatTriangleShell, WorkerStiffnessIsFixedAndUpdateGivesThreeEqualPoints) 
   for (int k = 0; k < 9; ++k) EXPECT_EQ(m.trot[k], t[k]);
 }
 
+TEST_F(FlatTriangleShell, WorkerOnCoincidentCornersFailsAndLeavesTheResultsAlone) {
+  FlatTriModel m;
+  m.tcoord = {0.3, 0.1, 0.2, 0.3, 0.1, 0.2, 0.6, 1.3, 0.4};
+  const std::int32_t nodes[3] = {1, 2, 3};
+  std::vector<double> disp(18, 0.01);
+  for (double& v : m.ev) v = 5.0;
+  for (double& v : m.trot) v = 6.0;
+  int ierr = 0;
+  TRISH01(4, m.ek, m.ev, disp.data(), m.tcoord.data(), m.matrec, m.georec, nodes, m.hist.data(),
+          m.trot, 170, 0, kUnitTerminalOut, ierr);
+  TRISH01(4, m.ek, m.ev, disp.data(), m.tcoord.data(), m.matrec, m.georec, nodes, m.hist.data(),
+          m.trot, 170, 1, kUnitTerminalOut, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(printed(),
+            "\n\n\n *** ERROR RETURN FROM FTSA31 ***\n\n     ELEMENT     4   IN ERROR\n"
+            "*** ERROR IN TRISH01 ***\n");
+  TRISH01(4, m.ek, m.ev, disp.data(), m.tcoord.data(), m.matrec, m.georec, nodes, m.hist.data(),
+          m.trot, 170, 2, kUnitTerminalOut, ierr);
+  EXPECT_EQ(ierr, -2);
+  EXPECT_EQ(printed(), "*** ERROR IN TRISH01 ***\n");
+  for (double v : m.ev) EXPECT_EQ(v, 5.0);
+  for (double v : m.trot) EXPECT_EQ(v, 6.0);
+}
+
+TEST_F(FlatTriangleShell, TraceLinesAroundTheStiffness) {
+  const double x[3] = {0.0, 2.0, 0.5}, y[3] = {0.0, 0.0, 1.2}, z[3] = {0.0, 0.0, 0.0};
+  const double h[3] = {0.02, 0.02, 0.02};
+  int ierr = 1;
+  FTSA31(ek, wm, wb, d.data(), x, y, z, h, 1, 7, kUnitTerminalOut, 2, ierr);
+  EXPECT_EQ(ierr, 0);
+  const std::string out = printed();
+  EXPECT_EQ(out.rfind("\n\n\n ENTERING FTSA31 FOR ELEMENT     7 :\n\n     CORNER THICKNESSES :\n"
+                      "     H1 =",
+                      0),
+            0u)
+      << out;
+  for (const char* line : {"     CORNER COORDINATES :\n     X1 =", "\n     Z1 =",
+                           "\n\n     ELASTICITY MATRIX  :\n"})
+    EXPECT_NE(out.find(line), std::string::npos) << line;
+  EXPECT_EQ(out.substr(out.size() - 37), "\n\n\n LEAVING FTSA31 FOR ELEMENT     7\n");
+  EXPECT_EQ(out.find("STIFFNESS MATRIX"), std::string::npos);
+  // Level 3 adds the matrix, printed as 18 rows in three groups of columns.
+  FTSA31(ek, wm, wb, d.data(), x, y, z, h, 1, 7, kUnitTerminalOut, 3, ierr);
+  const std::string out3 = printed();
+  EXPECT_NE(out3.find("\n     ELEMENT STIFFNESS MATRIX :\n\n"), std::string::npos);
+  EXPECT_NE(out3.find(std::string(13, ' ') + "17" + std::string(13, ' ') + "18\n"),
+            std::string::npos);
+}
+
 // The distorted patch of ten triangles in the global x-y plane, six
 // freedoms per node, edge nodes prescribed from a field, inner nodes
 // solved; returns each triangle's resultants (Nx, Ny, Mx, My, Mxy, Nxy)
