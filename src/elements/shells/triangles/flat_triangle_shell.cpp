@@ -5,11 +5,10 @@
 // resultant matrices at a point).
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "elements/shells/triangles/flat_triangle.h"
-#include "platform/edit.h"
-#include "platform/units.h"
+#include "elements/shells/triangles/flat_triangle_trace.h"
+#include "model/member_axes.h"
 
 namespace zanto {
 
@@ -42,58 +41,27 @@ bool local_plane_corners(const double* x, const double* y, const double* z, doub
   return true;
 }
 
-void ftsa_blank(int lpu, int n) {
-  for (int k = 0; k < n; ++k) unit_write_line(lpu, "");
-}
-
-std::string ftsa_values(const char* name, const double* v) {
-  return "     " + std::string(name) + "1 =" + edit_e0(v[0], 14, 6) + "    " + name + "2 =" +
-         edit_e0(v[1], 14, 6) + "    " + name + "3 =" + edit_e0(v[2], 14, 6);
-}
-
-void ftsa_entry_trace(const double* d, const double* x, const double* y, const double* z,
-                      const double* h, int iel, int lpu) {
-  ftsa_blank(lpu, 3);
-  unit_write_line(lpu, " ENTERING FTSA31 FOR ELEMENT " + edit_i(iel, 5) + " :");
-  ftsa_blank(lpu, 1);
-  unit_write_line(lpu, "     CORNER THICKNESSES :");
-  unit_write_line(lpu, ftsa_values("H", h));
-  ftsa_blank(lpu, 1);
-  unit_write_line(lpu, "     CORNER COORDINATES :");
-  unit_write_line(lpu, ftsa_values("X", x));
-  unit_write_line(lpu, ftsa_values("Y", y));
-  unit_write_line(lpu, ftsa_values("Z", z));
-  ftsa_blank(lpu, 1);
-  unit_write_line(lpu, "     ELASTICITY MATRIX  :");
-  for (int i = 0; i < 3; ++i)
-    unit_write_line(lpu, "     " + edit_e0(d[i], 14, 6) + edit_e0(d[i + 3], 14, 6) +
-                             edit_e0(d[i + 6], 14, 6));
-}
-
 }  // namespace
 
 void TRAN31(double* t, const double* x, const double* y, const double* z, int& ierr) {
   ierr = 0;
-  double e1[3] = {x[1] - x[0], y[1] - y[0], z[1] - z[0]};
-  const double b[3] = {x[2] - x[0], y[2] - y[0], z[2] - z[0]};
-  const double l1 = std::sqrt(e1[0] * e1[0] + e1[1] * e1[1] + e1[2] * e1[2]);
-  if (l1 == 0.0) {
+  const double p1[3] = {x[0], y[0], z[0]}, p2[3] = {x[1], y[1], z[1]}, p3[3] = {x[2], y[2], z[2]};
+  const double origin[3] = {0.0, 0.0, 0.0};
+  // Each vector divided by its length; false for a zero vector.
+  auto unit = [](double* v) {
+    const double l = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    if (l == 0.0) return false;
+    for (int c = 0; c < 3; ++c) v[c] /= l;
+    return true;
+  };
+  double e1[3] = {x[1] - x[0], y[1] - y[0], z[1] - z[0]}, e2[3], e3[3];
+  VCROSS(p1, p2, p1, p3, e3);
+  if (!unit(e1) || !unit(e3)) {
     ierr = -2;
     return;
   }
-  for (double& c : e1) c /= l1;
-  double e3[3] = {e1[1] * b[2] - e1[2] * b[1], e1[2] * b[0] - e1[0] * b[2],
-                  e1[0] * b[1] - e1[1] * b[0]};
-  const double l3 = std::sqrt(e3[0] * e3[0] + e3[1] * e3[1] + e3[2] * e3[2]);
-  if (l3 == 0.0) {
-    ierr = -2;
-    return;
-  }
-  for (double& c : e3) c /= l3;
-  double e2[3] = {e3[1] * e1[2] - e3[2] * e1[1], e3[2] * e1[0] - e3[0] * e1[2],
-                  e3[0] * e1[1] - e3[1] * e1[0]};
-  const double l2 = std::sqrt(e2[0] * e2[0] + e2[1] * e2[1] + e2[2] * e2[2]);
-  for (double& c : e2) c /= l2;
+  VCROSS(origin, e3, origin, e1, e2);
+  unit(e2);
   // Rows e1, e2, e3, stored by columns.
   for (int c = 0; c < 3; ++c) {
     t[3 * c] = e1[c];
@@ -106,7 +74,7 @@ void FTSA31(double* ek, double* wm, double* wb, const double* d, const double* x
             const double* y, const double* z, const double* h, int option, int iel, int lpu,
             int trace, int& ierr) {
   ierr = 0;
-  if (trace >= 2) ftsa_entry_trace(d, x, y, z, h, iel, lpu);
+  if (trace >= 2) flat_triangle_entry_trace("FTSA31", iel, h, 0.0, x, y, z, d, lpu);
   const double tmean = (h[0] + h[1] + h[2]) / 3.0;
   double xl[3] = {}, yl[3] = {};
   std::fill(ek, ek + 324, 0.0);
@@ -152,20 +120,9 @@ void FTSA31(double* ek, double* wm, double* wb, const double* d, const double* x
     for (int j = 0; j < 18; ++j)
       for (int i = j + 1; i < 18; ++i) ek[i + 18 * j] = ek[j + 18 * i];
   } else {
-    ftsa_blank(lpu, 3);
-    unit_write_line(lpu, " *** ERROR RETURN FROM FTSA31 ***");
-    ftsa_blank(lpu, 1);
-    unit_write_line(lpu, "     ELEMENT " + edit_i(iel, 5) + "   IN ERROR");
+    flat_triangle_error_lines("FTSA31", 0, iel, lpu);
   }
-  if (trace >= 3 && ierr == 0) {
-    ftsa_blank(lpu, 1);
-    unit_write_line(lpu, "     ELEMENT STIFFNESS MATRIX :");
-    PRMT31(ek, 18, 18, lpu);
-  }
-  if (trace >= 2) {
-    ftsa_blank(lpu, 3);
-    unit_write_line(lpu, " LEAVING FTSA31 FOR ELEMENT " + edit_i(iel, 5));
-  }
+  flat_triangle_exit_trace("FTSA31", ek, 18, iel, lpu, ierr < 0 ? std::min(trace, 2) : trace);
 }
 
 void SPLT31(double* vm, double* vb, const double* v) {

@@ -6,13 +6,11 @@
 // Both give S = G-transposed H^-1 G and the recovery matrix W = H^-1 G.
 #include <algorithm>
 #include <cmath>
-#include <string>
 #include <vector>
 
 #include "base/views.h"
 #include "elements/shells/triangles/flat_triangle.h"
-#include "platform/edit.h"
-#include "platform/units.h"
+#include "elements/shells/triangles/flat_triangle_trace.h"
 
 namespace zanto {
 
@@ -58,42 +56,6 @@ struct HybridGeometry {
   double dldx(int i) const { return (y[next(i)] - y[next(next(i))]) / (2.0 * area); }
   double dldy(int i) const { return (x[next(next(i))] - x[next(i)]) / (2.0 * area); }
 };
-
-void hybrid_blank(int lpu, int n) {
-  for (int k = 0; k < n; ++k) unit_write_line(lpu, "");
-}
-
-std::string hybrid_value_line(const char* name, const double* v) {
-  return "     " + std::string(name) + "1 =" + edit_e0(v[0], 14, 6) + "    " + name + "2 =" +
-         edit_e0(v[1], 14, 6) + "    " + name + "3 =" + edit_e0(v[2], 14, 6);
-}
-
-void hybrid_matrix_rows(int lpu, const double* d) {
-  for (int i = 0; i < 3; ++i)
-    unit_write_line(lpu, "     " + edit_e0(d[i], 14, 6) + edit_e0(d[i + 3], 14, 6) +
-                             edit_e0(d[i + 6], 14, 6));
-}
-
-void hybrid_error_lines(const char* name, int status, int iel, int lpu) {
-  hybrid_blank(lpu, 3);
-  unit_write_line(lpu, std::string(" *** ERROR RETURN FROM ") + name + " ***");
-  hybrid_blank(lpu, 1);
-  unit_write_line(lpu, "     ERROR FLAG =" + edit_i(status, 3));
-  hybrid_blank(lpu, 1);
-  unit_write_line(lpu, "     ELEMENT " + edit_i(iel, 5) + "   IN ERROR");
-}
-
-void hybrid_exit_trace(const char* name, const double* s, int iel, int lpu, int trace) {
-  if (trace >= 3) {
-    hybrid_blank(lpu, 1);
-    unit_write_line(lpu, "     ELEMENT STIFFNESS MATRIX :");
-    PRMT31(s, 9, 9, lpu);
-  }
-  if (trace >= 2) {
-    hybrid_blank(lpu, 3);
-    unit_write_line(lpu, std::string(" LEAVING ") + name + " FOR ELEMENT " + edit_i(iel, 5));
-  }
-}
 
 // W = H^-1 G (nb x 9) and S = G-transposed W (9 x 9, both triangles).
 void hybrid_recovery_and_stiffness(const double* hinv, const double* g, int nb, double* w,
@@ -192,19 +154,7 @@ void HLST31(double* s, double* w, const double* d, const double* x, const double
   const int kept_trace = lib.trace;
   lib.trace = 0;
   ierr = 0;
-  if (trace >= 2) {
-    hybrid_blank(lpu, 3);
-    unit_write_line(lpu, " ENTERING HLST31 FOR ELEMENT " + edit_i(iel, 5) + " :");
-    hybrid_blank(lpu, 1);
-    unit_write_line(lpu, "     ELEMENT THICKNESS :" + edit_e0(t, 14, 6));
-    hybrid_blank(lpu, 1);
-    unit_write_line(lpu, "     CORNER COORDINATES :");
-    unit_write_line(lpu, hybrid_value_line("X", x));
-    unit_write_line(lpu, hybrid_value_line("Y", y));
-    hybrid_blank(lpu, 1);
-    unit_write_line(lpu, "     ELASTICITY MATRIX  :");
-    hybrid_matrix_rows(lpu, d);
-  }
+  if (trace >= 2) flat_triangle_entry_trace("HLST31", iel, nullptr, t, x, y, nullptr, d, lpu);
   HybridGeometry g(x, y);
   ierr = g.check();
   if (ierr == 0) {
@@ -256,8 +206,8 @@ void HLST31(double* s, double* w, const double* d, const double* x, const double
       }
     }
   }
-  if (ierr < 0) hybrid_error_lines("HLST31", ierr, iel, lpu);
-  hybrid_exit_trace("HLST31", s, iel, lpu, ierr < 0 ? std::min(trace, 2) : trace);
+  if (ierr < 0) flat_triangle_error_lines("HLST31", ierr, iel, lpu);
+  flat_triangle_exit_trace("HLST31", s, 9, iel, lpu, ierr < 0 ? std::min(trace, 2) : trace);
   lib.trace = kept_trace;
 }
 
@@ -374,20 +324,7 @@ void TEBA31(double* s, double* w, const double* d, const double* x, const double
   lib.unit = lpu;
   lib.trace = 0;
   ierr = 0;
-  if (trace >= 2) {
-    hybrid_blank(lpu, 3);
-    unit_write_line(lpu, " ENTERING TEBA31 FOR ELEMENT " + edit_i(iel, 5) + " :");
-    hybrid_blank(lpu, 1);
-    unit_write_line(lpu, "     CORNER THICKNESSES :");
-    unit_write_line(lpu, hybrid_value_line("H", h));
-    hybrid_blank(lpu, 1);
-    unit_write_line(lpu, "     CORNER COORDINATES :");
-    unit_write_line(lpu, hybrid_value_line("X", x));
-    unit_write_line(lpu, hybrid_value_line("Y", y));
-    hybrid_blank(lpu, 1);
-    unit_write_line(lpu, "     ELASTICITY MATRIX  :");
-    hybrid_matrix_rows(lpu, d);
-  }
+  if (trace >= 2) flat_triangle_entry_trace("TEBA31", iel, h, 0.0, x, y, nullptr, d, lpu);
   HybridGeometry g(x, y);
   ierr = g.check();
   double yc3[9];
@@ -421,8 +358,8 @@ void TEBA31(double* s, double* w, const double* d, const double* x, const double
       hybrid_recovery_and_stiffness(hm, gb, 9, w, s);
     }
   }
-  if (ierr < 0) hybrid_error_lines("TEBA31", ierr, iel, lpu);
-  hybrid_exit_trace("TEBA31", s, iel, lpu, ierr < 0 ? std::min(trace, 2) : trace);
+  if (ierr < 0) flat_triangle_error_lines("TEBA31", ierr, iel, lpu);
+  flat_triangle_exit_trace("TEBA31", s, 9, iel, lpu, ierr < 0 ? std::min(trace, 2) : trace);
 }
 
 void TEBS31(double* r, const double* w, const double* al) {
