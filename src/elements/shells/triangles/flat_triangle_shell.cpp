@@ -6,7 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "elements/shells/triangles/flat_triangle.h"
+#include "elements/shells/triangles/flat_triangle_shell.h"
+#include "elements/shells/triangles/hybrid_triangles.h"
 #include "elements/shells/triangles/flat_triangle_trace.h"
 #include "model/member_axes.h"
 

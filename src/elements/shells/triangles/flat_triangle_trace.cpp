@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "elements/shells/triangles/flat_triangle.h"
+#include "elements/shells/triangles/flat_triangle_library.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 

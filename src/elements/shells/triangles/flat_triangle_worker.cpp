@@ -7,7 +7,7 @@
 #include "base/error_reporter.h"
 #include "base/views.h"
 #include "elements/shells/shell_workers.h"
-#include "elements/shells/triangles/flat_triangle.h"
+#include "elements/shells/triangles/flat_triangle_shell.h"
 #include "numerics/dense_inversion.h"
 #include "numerics/dense_primitives.h"
 

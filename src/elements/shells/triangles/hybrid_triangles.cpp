@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "base/views.h"
-#include "elements/shells/triangles/flat_triangle.h"
+#include "elements/shells/triangles/hybrid_triangles.h"
+#include "elements/shells/triangles/flat_triangle_library.h"
 #include "elements/shells/triangles/flat_triangle_trace.h"
 
 namespace zanto {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "elements/shells/triangles/flat_triangle.h"
+#include "elements/shells/triangles/flat_triangle_library.h"
 #include "elements/shells/triangles/flat_triangle_support.h"
 #include "platform/units.h"
 

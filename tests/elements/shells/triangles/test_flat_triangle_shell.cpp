@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "elements/shells/shell_workers.h"
-#include "elements/shells/triangles/flat_triangle.h"
+#include "elements/shells/triangles/flat_triangle_library.h"
+#include "elements/shells/triangles/flat_triangle_shell.h"
+#include "elements/shells/triangles/hybrid_triangles.h"
 #include "elements/shells/triangles/flat_triangle_support.h"
 #include "platform/units.h"
 

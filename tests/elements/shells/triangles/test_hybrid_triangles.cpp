@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "elements/shells/triangles/flat_triangle.h"
+#include "elements/shells/triangles/flat_triangle_library.h"
+#include "elements/shells/triangles/hybrid_triangles.h"
 #include "elements/shells/triangles/flat_triangle_support.h"
 #include "platform/units.h"
 
