@@ -57,14 +57,16 @@ void CHOL12(double* a, int ma, double eps, int& ierr) {
   if (ma < 1 || ma > 100) return chol12_fails(ma, -1, ierr);
   const int n = ma;
   auto at = [a, n](int i, int j) -> double& { return a[(i - 1) + (j - 1) * n]; };
-  if (at(1, 1) <= 0.0) return chol12_fails(ma, -2, ierr);
+  // A pivot that is not a positive number (NaN too, from an infinite or
+  // undefined input) is refused rather than carried into the factor.
+  if (!(at(1, 1) > 0.0)) return chol12_fails(ma, -2, ierr);
   const double u11 = std::sqrt(at(1, 1));
   at(1, 1) = u11;
   for (int j = 2; j <= n; ++j) at(1, j) /= u11;
   for (int i = 2; i <= n; ++i) {
     const double* ui = &at(1, i);
     const double d = SDOT12(ui, ui, at(i, i), 1, 1, i - 1, -1);
-    if (d <= 0.0) return chol12_fails(ma, -2, ierr);
+    if (!(d > 0.0)) return chol12_fails(ma, -2, ierr);
     if (d - eps * at(i, i) <= 0.0) return chol12_fails(ma, -3, ierr);
     const double uii = std::sqrt(d);
     at(i, i) = uii;

@@ -187,6 +187,23 @@ TEST_F(HybridTriangles, ElasticityThatIsNotInvertibleGivesStatusThree) {
   EXPECT_EQ(plate(h3), -3);
 }
 
+TEST_F(HybridTriangles, ZeroThicknessIsRefusedNotCarriedAsNumbersThatAreNot) {
+  // t = 0 makes the flexibility infinite; the factor sees a pivot that is
+  // not a number and the routines fail with status -4.
+  EXPECT_EQ(membrane(1, kX, kY, 0.0), -4);
+  const double h0[3] = {0.0, 0.0, 0.0};
+  EXPECT_EQ(plate(h0), -4);
+  const std::string out = printed();
+  EXPECT_NE(out.find(" *** ERROR RETURN FROM HLST31 ***\n\n     ERROR FLAG = -4"), std::string::npos)
+      << out;
+  EXPECT_NE(out.find(" *** ERROR RETURN FROM TEBA31 ***\n\n     ERROR FLAG = -4"), std::string::npos)
+      << out;
+  std::vector<double> a = {std::nan(""), 0.0, 0.0, 1.0};
+  int ierr = 0;
+  CHOL12(a.data(), 2, 1e-6, ierr);
+  EXPECT_EQ(ierr, -2);
+}
+
 // Plate freedoms (w, θx = dw/dy, θy = -dw/dx) per corner of a field
 // returning (w, dw/dx, dw/dy).
 template <class F>
