@@ -204,6 +204,33 @@ TEST_F(HybridTriangles, ZeroThicknessIsRefusedNotCarriedAsNumbersThatAreNot) {
   EXPECT_EQ(ierr, -2);
 }
 
+TEST_F(HybridTriangles, TraceLinesOfBothTriangles) {
+  flat_triangle_messages().trace = 4;
+  int ierr = 1;
+  HLST31(s, w, d.data(), kX, kY, 0.02, 1, 12, kUnitTerminalOut, 2, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(flat_triangle_messages().trace, 4) << "the library level is put back";
+  const std::string out = printed();
+  EXPECT_EQ(out.rfind("\n\n\n ENTERING HLST31 FOR ELEMENT    12 :\n\n     ELEMENT THICKNESS :", 0),
+            0u)
+      << out;
+  EXPECT_EQ(out.find(" ENTERING SINV12"), std::string::npos) << "inversions run untraced";
+  EXPECT_EQ(out.find("     Z1 ="), std::string::npos);
+  EXPECT_NE(out.find("\n\n\n LEAVING HLST31 FOR ELEMENT    12\n"), std::string::npos);
+  const double h[3] = {0.05, 0.08, 0.06};
+  TEBA31(s, w, d.data(), kX, kY, h, 12, kUnitTerminalOut, 3, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(flat_triangle_messages().trace, 0);
+  const std::string out2 = printed();
+  EXPECT_EQ(out2.rfind("\n\n\n ENTERING TEBA31 FOR ELEMENT    12 :\n\n     CORNER THICKNESSES :\n"
+                       "     H1 =",
+                       0),
+            0u)
+      << out2;
+  EXPECT_NE(out2.find("\n     ELEMENT STIFFNESS MATRIX :\n\n"), std::string::npos);
+  EXPECT_NE(out2.find("\n    9 "), std::string::npos) << "nine matrix rows";
+}
+
 // Plate freedoms (w, θx = dw/dy, θy = -dw/dx) per corner of a field
 // returning (w, dw/dx, dw/dy).
 template <class F>
