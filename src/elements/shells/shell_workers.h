@@ -72,7 +72,7 @@ void TriSh12(int iel, const std::int32_t* mnpc, const std::int32_t* mpmnpc, cons
              const std::int32_t* matdep, const double* tmpdep, double* trot, int lpu, int& ierr);
 void TriSh13(double* hist, double* fe, double* relpa, double tdelta, int lpu, int& ierr);
 
-// ---- Model codes 2 and 0 (not part of this build) -----------------------
+// ---- Model codes 2 and 0 ----------------------------------------------
 
 void QuadSh20(int iel, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
               const std::int32_t* melmat, const std::int32_t* melgeo,
