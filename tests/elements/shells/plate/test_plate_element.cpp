@@ -13,6 +13,7 @@
 #include "elements/shells/classic_shells.h"
 #include "elements/shells/plate/membrane_quad.h"
 #include "elements/shells/plate/plate_state.h"
+#include "model/temperature_reduction.h"
 #include "support/element_model.h"
 
 namespace zanto {
@@ -161,6 +162,50 @@ TEST_F(PlateElement, FixedAnswersAndStatusPaths) {
     if (std::string(c.name) == "unknown") {
       // The instruction is printed with its 40 characters.
       EXPECT_EQ(out, "** UNKNOWN INSTRUCTION: **\n" + element_instruction(c.instr) + "\n");
+    }
+  }
+}
+
+TEST_F(PlateElement, HeatedPlateCorrectsItsForcesAtIterationZeroOnly) {
+  // At 400 degrees with a step of +50 the built-in curve changes the
+  // modulus from E f(400) to E f(450); the stiffness of iteration 0 (the
+  // iteration number the assembly passes in w2) also takes
+  // -(f(450) - f(400))/f(400) of the element's total forces into its load
+  // vector, a later iteration does not.
+  // A small expansion coefficient keeps the restrained thermal stress
+  // E a T / (1 - nu) below yield: the plate stays elastic.
+  reals("TMAPA")[4] = 1e-7;
+  reals("TEMPT")[0] = 400.0;
+  reals("TEMPI")[0] = 50.0;
+  double* tfle = element_vector("TFLE", 1);
+  for (int n = 0; n < 4; ++n) tfle[6 * n] = 1000.0 * (n + 1), tfle[6 * n + 1] = -300.0 * (n + 1);
+  std::vector<double> by_iteration[2];
+  for (int iter : {0, 1}) {
+    std::vector<double> a(24 * 24);
+    int ndof = 0, it = iter;
+    double w3 = 0.0;
+    ASSERT_EQ(send(kInstrCalculateStiffness, ndof, it, w3, a.data()), 0);
+    const double* dql = element_vector("DQL", 1);
+    by_iteration[iter].assign(dql, dql + 24);
+  }
+  int st = 0;
+  const std::int32_t* matdep = ints("MATDEP");
+  const double* tmpdep = reals("TMPDEP");
+  const double f0 = TMPRED("EMOD", 400.0, 1, maxcom().MXTHPR, maxcom().MXDPPR, matdep, tmpdep, 0, st);
+  const double f1 = TMPRED("EMOD", 450.0, 1, maxcom().MXTHPR, maxcom().MXDPPR, matdep, tmpdep, 0, st);
+  ASSERT_EQ(st, 0);
+  ASSERT_GT(std::fabs(f1 - f0), 1e-6);
+  for (int n = 0; n < 4; ++n) {
+    for (int k = 0; k < 2; ++k) {
+      const int i = 6 * n + k;
+      EXPECT_NEAR(by_iteration[0][i] - by_iteration[1][i], -(f1 - f0) / f0 * tfle[i],
+                  1e-9 * std::fabs(tfle[i]))
+          << i;
+    }
+    // The thermal strain loads both iterations: corner 1 is pushed out.
+    EXPECT_GT(by_iteration[1][0], 0.0);
+    for (int k = 2; k < 6; ++k) {
+      EXPECT_EQ(by_iteration[1][6 * n + k], 0.0);
     }
   }
 }
