@@ -2,7 +2,9 @@
 // element: four corners with u, v each, enriched by the modes 1 - xi^2 and
 // 1 - eta^2 in both directions, which are condensed out. Corner n sits at
 // natural coordinates (+1,+1), (-1,+1), (-1,-1), (+1,-1) for n = 1 to 4.
-// Matrices are stored by columns.
+// The mode derivatives use the Jacobian of each Gauss point: rectangles and
+// parallelograms reproduce constant strain exactly, other shapes do not
+// pass that patch test exactly. Matrices are stored by columns.
 #pragma once
 
 namespace zanto {
