@@ -210,6 +210,22 @@ TEST_F(PlateElement, HeatedPlateCorrectsItsForcesAtIterationZeroOnly) {
   }
 }
 
+TEST_F(PlateElement, UnevaluableStressPointFailsTheStiffness) {
+  // Node 4 moved onto the diagonal from node 3 to node 1: the corner's
+  // Jacobian is zero and its stress cannot be formed. The stiffness fails
+  // with the plate's error lines rather than returning a zero matrix with
+  // success; the matrix still gets its stabilisation.
+  double* x4 = reals("TCOORD") + 9;
+  x4[0] = 0.5, x4[1] = 0.5;
+  std::vector<double> a(24 * 24, -7.0);
+  int ndof = 0, it = 0;
+  double w3 = 0.0;
+  EXPECT_EQ(send(kInstrCalculateStiffness, ndof, it, w3, a.data()), -2);
+  const std::string out = printed();
+  EXPECT_NE(out.find("*** ERROR IN PLATE  ***\n"), std::string::npos) << out;
+  EXPECT_EQ(a[0], 1e35 * 1e-4);  // no membrane entry: cmin stays 1e35
+}
+
 TEST_F(PlateElement, FirstYieldIsOneEvent) {
   // The total displacements of a uniaxial stress 1.1 fy: u = ex x, v = -nu ex y.
   const double ex = 1.1 * kFy / kE;

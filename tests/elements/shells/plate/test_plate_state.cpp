@@ -94,6 +94,37 @@ TEST(PlateState, UtilisationIsPlaneStressVonMises) {
   }
 }
 
+TEST(PlateState, AStressPointThatCannotBeEvaluatedIsAFailure) {
+  // Corner 4 on the diagonal from corner 3 to corner 1: its Jacobian is
+  // zero, which the quadrilateral accepts, but no stress can be formed
+  // there. The yield check and the status update fail (-1) instead of
+  // taking the point as unstressed, and the stored state is kept.
+  PlateData e = rectangle();
+  const double x[4] = {2.0, 0.0, 0.0, 1.0}, y[4] = {2.0, 2.0, 0.0, 1.0};
+  for (int n = 0; n < 4; ++n) e.x[n] = x[n], e.y[n] = y[n];
+  std::array<double, 64> k8{};
+  std::array<double, 32> g{};
+  int ierr = 0;
+  plate_elastic_stiffness(e, k8.data(), g.data(), 0, ierr);
+  ASSERT_EQ(ierr, 0);
+  std::array<double, 120> sn{};
+  double d[9];
+  plate_elastic_matrix(kE, kNu, d);
+  int nbad = 0;
+  QDSTRM(sn.data(), g.data(), d, e.x, e.y, nbad);
+  EXPECT_EQ(nbad, 1);
+  const std::array<double, 8> u{};
+  int yielded = -1;
+  plate_yield_check(e, u.data(), k8.data(), g.data(), yielded, 0, ierr);
+  EXPECT_EQ(ierr, -1);
+  const Status s = update(e, u, 0.25);
+  EXPECT_EQ(s.ierr, -1);
+  EXPECT_EQ(s.first, 0);
+  for (double h : s.hist) {
+    EXPECT_EQ(h, 0.25);
+  }
+}
+
 TEST(PlateState, ThermalStressIsMeasuredFromZeroDegrees) {
   // At T = 0 the thermal stress E a T / (1 - nu) vanishes whatever a is.
   PlateData e = rectangle(0.0);
