@@ -246,6 +246,7 @@ void plate_stiffness(ModelArrays& m, int iel, bool full, int iter, int& ndof, do
   PlateGeometry g;
   PlateData e;
   double tempi3[3] = {};
+  int pst = 0;  // a failed pressure transfer stops nothing but is passed on
   double* eskel = plate_slice(m, "ESKEL", "MPESEL", iel, 64);
   double* dql = plate_slice(m, "DQL", "MPEVEC", iel, kPlateDofs);
   if (eskel == nullptr || dql == nullptr) ierr = -1;
@@ -265,7 +266,6 @@ void plate_stiffness(ModelArrays& m, int iel, bool full, int iter, int& ndof, do
         // The load vector of the step is built afresh: pressures go to
         // the nodal loads, the temperature load to the element vector.
         std::fill(dql, dql + kPlateDofs, 0.0);
-        int pst = 0;
         PLTRNS(m.iwa(), m.rwa(), iel, g.t, g.x, g.y, lpu, pst);
         if (std::fabs(tempi3[0]) > kPlateTinyTemperature ||
             std::fabs(tempi3[1]) > kPlateTinyTemperature ||
@@ -279,12 +279,12 @@ void plate_stiffness(ModelArrays& m, int iel, bool full, int iter, int& ndof, do
       }
     } else {
       // The element vector stays as the last full stiffness built it.
-      int pst = 0;
       PLTRNS(m.iwa(), m.rwa(), iel, g.t, g.x, g.y, lpu, pst);
       plate_global_stiffness(eskel, s8, a);
     }
   }
   plate_stabilise(a, s);
+  if (ierr == 0) ierr = pst;
 }
 
 // "**Update status**": the utilisations and the first-yield event.
