@@ -412,7 +412,10 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
           SPUCEL(iwa, rwa, instr, iel, ndof, it, w3, elk, lpu, est);
           break;
         }
-        case ClassicRoutine::PLATE: PLATE(iwa, rwa, instr, iel, ndof, w2, w3, elk, lpu, est); break;
+        case ClassicRoutine::PLATE:
+          w2 = iter;  // the temperature load changes the forces at iteration 0 only
+          PLATE(iwa, rwa, instr, iel, ndof, w2, w3, elk, lpu, est);
+          break;
         case ClassicRoutine::GEMAEL:
           GEMAEL(iwa, rwa, instr, iel, iter, ndof, elk, nullptr, lpu, est);
           break;

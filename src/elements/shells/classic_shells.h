@@ -7,11 +7,18 @@
 
 namespace zanto {
 
-// The membrane element's handler. instr is a 40-character instruction;
-// w1, w2 and w3 are argument words whose meaning depends on it (stiffness
-// instructions: w1 returns the element's degrees of freedom and work its
-// matrix; "**Any scaling here ?**": w3 the step factor, in and out); work
-// is a real work vector. ierr: negative on failure.
+// The membrane element's handler (plate_element.cpp). instr is a
+// 40-character instruction; w1, w2, w3 and work depend on it:
+//   "**Calculate stiffness**": w2 in the iteration number of the step (0 at
+//     its first stiffness), w1 out 24, work out the 24 x 24 matrix;
+//   "**Recall stiffness**": w1 and work out as above;
+//   "**Elastic unloading ?**": w2 out 0 (the element never unloads);
+//   "**Any scaling here ?**": w3 out 1.0 (it never limits a step);
+//   "**Return Transformed Data**": work in 12 values (three translations
+//     per corner, element axes), out 24 (six per node, global axes);
+//   "**Calculate full increment**", "**Update status**" (which records the
+//     first yield as an event), "**Add loadvector**": no arguments.
+// ierr: negative on failure; not cleared on entry.
 void PLATE(std::int32_t* iwa, double* rwa, std::string_view instr, int iel, int& w1, int& w2,
            double& w3, double* work, int lpu, int& ierr);
 

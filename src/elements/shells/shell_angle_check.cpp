@@ -203,6 +203,10 @@ void Pro_Illegal_Shell(const double* rwa, const std::int32_t* ifirst, const std:
     Mk_EquipInp("Illegal Small Angles", 20, iwork + nel, c.count_, "Angle", 5, rwork,
                 kAngleLabelUnit, st);
     unit_close(kAngleLabelUnit);
+  } else {
+    // The label file only helps to find the elements; the check goes on.
+    c.warning_box({"--      Label file could not be opened :      --",
+                   "--      illegal_shell_angles.usl              --"});
   }
   if (angle_delete_switch() == 1) {
     for (int k = 0; k < c.count_; ++k) {

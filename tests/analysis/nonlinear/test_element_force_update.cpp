@@ -82,7 +82,8 @@ TEST_F(ForceUpdate, FirstPassLogsSleepersIterationsDoNotButCheckTemperatures) {
 }
 
 TEST_F(ForceUpdate, OnlyIntactActiveElementsReachTheirRoutine) {
-  // The plate's routine is not part of this build: reaching it fails.
+  // The fixture gives the plate no history record: reaching its routine
+  // fails with the plate's own error lines.
   struct Case {
     const char* name;
     const char* array;
@@ -103,7 +104,7 @@ TEST_F(ForceUpdate, OnlyIntactActiveElementsReachTheirRoutine) {
     const int ierr = strnew(1);
     const std::string printed = print_file();
     EXPECT_EQ(ierr != 0, c.reached);
-    EXPECT_EQ(printed.find("PLATE is not available in this build") != std::string::npos,
+    EXPECT_EQ(printed.find("*** ERROR IN PLATE  ***") != std::string::npos,
               c.reached);
   }
 }

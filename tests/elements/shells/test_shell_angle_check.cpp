@@ -127,6 +127,31 @@ TEST_F(ShellAngles, SmallAnglesAreIllegalUnlessAccepted) {
   }
 }
 
+TEST_F(ShellAngles, SixNodeTrianglesAndAnUnwritableLabelFile) {
+  // A six-node triangle is never illegal, whatever its corners.
+  start_up();
+  mnpc = {1, 2, 3, 2, 3, 1, 4, 5, 6, 7, 4, 5};
+  mpmnpc = {1, 7, 11, 13};
+  EXPECT_EQ(run("", 9.5), 5);
+  EXPECT_EQ(print_file().find("Illegal small angle"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "illegal_shell_angles.usl"));
+  // A label file that cannot be opened (a folder holds its name) gives a
+  // warning; the element is still reported and deleted.
+  start_up();
+  mnpc = {1, 2, 3, 4, 5, 6, 7, 4, 5};
+  mpmnpc = {1, 4, 8, 10};
+  std::filesystem::create_directory(dir_ / "illegal_shell_angles.usl");
+  EXPECT_EQ(run("ILLEGAL 4 30 1\n", 9.5), 5);
+  const std::string out = print_file();
+  EXPECT_NE(out.find(kAngleIndent8 + "--      Label file could not be opened :      --\n" +
+                     kAngleIndent8 + "--      illegal_shell_angles.usl              --\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("Deleting Illegal Element               :        11"), std::string::npos);
+  EXPECT_EQ(meltyp[0], 0);
+  std::filesystem::remove(dir_ / "illegal_shell_angles.usl");
+}
+
 TEST_F(ShellAngles, InputErrorsStopTheCheck) {
   struct Case {
     std::string deck, detail;
