@@ -27,7 +27,7 @@ TEST_F(Dispatcher, KindsDefaultsAndGenerators) {
     double kind;
     std::vector<std::int32_t> mesh_in, mesh_out;
     int nodes, panels;
-    std::string missing;  // the generator reported as not available
+    std::string missing;  // the generator reported as not available, or its error line
   };
   const Case cases[] = {
       {1.4, {0, 0, 0, 0, 0}, {2, 8, 0, 0, 0}, 32, 16, ""},
@@ -43,23 +43,23 @@ TEST_F(Dispatcher, KindsDefaultsAndGenerators) {
       {12.0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 8, 6, ""},
       {25.0, {0, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, 3, 1, ""},
       {100.0, {0, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, 24, 6, ""},
-      {1.6, {0, 0, 0, 0, 0}, {2, 1, 2, 2, 0}, 0, 0, "IPROF"},
-      {6.0, {0, 0, 0, 0, 0}, {2, 1, 1, 0, 0}, 0, 0, "LSECT"},
-      {3.0, {-3, 5, 0, 7, 0}, {2, 5, 1, 7, 0}, 0, 0, "B O X"},
-      {4.0, {0, 0, 0, 0, 0}, {2, 0, 0, 0, 0}, 0, 0, "ARBOPN"},
+      {1.6, {0, 0, 0, 0, 0}, {2, 1, 2, 2, 0}, 24, 10, ""},
+      {6.0, {0, 0, 0, 0, 0}, {2, 1, 1, 0, 0}, 12, 4, ""},
+      {3.0, {-3, 5, 0, 7, 0}, {2, 5, 1, 7, 0}, 80, 36, ""},
+      {4.0, {0, 0, 0, 0, 0}, {2, 0, 0, 0, 0}, 0, 0, ""},
       {9.0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, 0, "Wing_Surf"},
-      {13.0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, 0, "Bar_Surf"},
-      {14.0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, 0, "Composite_Surf"},
+      {13.0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, 0, "*** ERROR IN B O X  ***"},
+      {14.0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, 0, "*** ERROR IN B O X  ***"},
       {15.0, {0, 0, 0, 0, 0}, {2, 16, 0, 0, 0}, 0, 0, "Ice_Surf"},
       {16.0, {0, 0, 0, 0, 0}, {2, 16, 0, 0, 0}, 0, 0, "Vessel"},
       {150.0, {0, 0, 0, 0, 0}, {2, 16, 0, 0, 0}, 0, 0, "Equip"},
       {151.0, {0, -2, 0, 0, 0}, {2, 16, 0, 0, 0}, 0, 0, "Equip"},
       {152.0, {5, 5, 0, 0, 0}, {5, 5, 0, 0, 0}, 0, 0, "Equip"},
-      {20.0, {0, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, 0, 0, "SUPMEM"},
+      {20.0, {0, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, 4, 1, ""},
       {21.0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, 0, "StiffPan1"},
-      {28.0, {0, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, 0, 0, "SHELL8"},
-      {480.0, {0, 0, 0, 0, 0}, {2, 8, 0, 0, 0}, 0, 0, "SoilDisc"},
-      {181.0, {0, 0, 0, 0, 0}, {3, 8, 0, 0, 0}, 0, 0, "SpudCan"},
+      {28.0, {0, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, 4, 1, ""},
+      {480.0, {0, 0, 0, 0, 0}, {2, 8, 0, 0, 0}, 24, 16, ""},
+      {181.0, {0, 0, 0, 0, 0}, {3, 8, 0, 0, 0}, 64, 40, ""},
   };
   for (const Case& c : cases) {
     SurfaceMeshArrays m;
@@ -79,8 +79,10 @@ TEST_F(Dispatcher, KindsDefaultsAndGenerators) {
       EXPECT_EQ(out, "") << c.kind;
     } else {
       EXPECT_EQ(ierr, -1) << c.kind;
-      EXPECT_NE(out.find(c.missing + " is not available in this build"), std::string::npos)
-          << c.kind << "\n" << out;
+      const std::string line = c.missing.starts_with("***")
+                                   ? c.missing
+                                   : c.missing + " is not available in this build";
+      EXPECT_NE(out.find(line), std::string::npos) << c.kind << "\n" << out;
       EXPECT_TRUE(out.ends_with("*** ERROR IN MOVEX1 ***\n")) << c.kind << "\n" << out;
     }
   }
