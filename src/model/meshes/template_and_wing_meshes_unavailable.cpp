@@ -4,20 +4,6 @@
 
 namespace zanto {
 
-void Vessel(int, int&, int&, const double*, const double*, const double*,
-            std::int32_t*, std::int32_t*, double*, std::int32_t*, double*, double*, double*,
-            int, std::int32_t*, int lpu, int& ierr) {
-  report_unavailable("Vessel", lpu);
-  ierr = -1;
-}
-
-void Equip(int, int&, int&, const double*, const double*, const double*,
-           std::int32_t*, std::int32_t*, double*, std::int32_t*, double*, double*, double*,
-           int, std::int32_t*, int, int lpu, int& ierr) {
-  report_unavailable("Equip", lpu);
-  ierr = -1;
-}
-
 void Wing_Surf(int, int&, int&, const double*, const double*, const double*,
                std::int32_t*, std::int32_t*, double*, std::int32_t*, double*, double*, double*,
                int, std::int32_t*, int lpu, int& ierr) {
@@ -29,13 +15,6 @@ void Ice_Surf(int, int&, int&, const double*, const double*, const double*,
               std::int32_t*, std::int32_t*, double*, std::int32_t*, double*, double*, double*,
               int, std::int32_t*, int lpu, int& ierr) {
   report_unavailable("Ice_Surf", lpu);
-  ierr = -1;
-}
-
-void StiffPan1(int, int&, int&, const double*, const double*, const double*,
-               std::int32_t*, std::int32_t*, double*, std::int32_t*, double*, double*, double*,
-               int, std::int32_t*, int lpu, int& ierr) {
-  report_unavailable("StiffPan1", lpu);
   ierr = -1;
 }
 

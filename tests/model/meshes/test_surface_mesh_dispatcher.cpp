@@ -51,12 +51,12 @@ TEST_F(Dispatcher, KindsDefaultsAndGenerators) {
       {13.0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, 0, "*** ERROR IN B O X  ***"},
       {14.0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, 0, "*** ERROR IN B O X  ***"},
       {15.0, {0, 0, 0, 0, 0}, {2, 16, 0, 0, 0}, 0, 0, "Ice_Surf"},
-      {16.0, {0, 0, 0, 0, 0}, {2, 16, 0, 0, 0}, 0, 0, "Vessel"},
-      {150.0, {0, 0, 0, 0, 0}, {2, 16, 0, 0, 0}, 0, 0, "Equip"},
-      {151.0, {0, -2, 0, 0, 0}, {2, 16, 0, 0, 0}, 0, 0, "Equip"},
-      {152.0, {5, 5, 0, 0, 0}, {5, 5, 0, 0, 0}, 0, 0, "Equip"},
+      {16.0, {0, 0, 0, 0, 0}, {2, 16, 0, 0, 0}, 30, 32, ""},
+      {150.0, {0, 0, 0, 0, 0}, {2, 16, 0, 0, 0}, 8, 6, ""},
+      {151.0, {0, -2, 0, 0, 0}, {2, 16, 0, 0, 0}, 8, 6, ""},
+      {152.0, {5, 5, 0, 0, 0}, {5, 5, 0, 0, 0}, 8, 6, ""},
       {20.0, {0, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, 4, 1, ""},
-      {21.0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, 0, "StiffPan1"},
+      {21.0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, 0, ""},
       {28.0, {0, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, 4, 1, ""},
       {480.0, {0, 0, 0, 0, 0}, {2, 8, 0, 0, 0}, 24, 16, ""},
       {181.0, {0, 0, 0, 0, 0}, {3, 8, 0, 0, 0}, 64, 40, ""},
@@ -68,7 +68,9 @@ TEST_F(Dispatcher, KindsDefaultsAndGenerators) {
     section[1] = section[2] = 1.0;
     std::vector<std::int32_t> mesh = c.mesh_in;
     int ierr = 0;
-    m.move(3, kCorners, section.data(), kMeshIdentity, mesh.data(), kUnitTerminalOut, ierr);
+    // The local system with an origin, as the vessel templates read it.
+    const double system[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+    m.move(3, kCorners, section.data(), system, mesh.data(), kUnitTerminalOut, ierr);
     EXPECT_EQ(mesh, c.mesh_out) << c.kind;
     EXPECT_EQ(m.nodes(), c.nodes) << c.kind;
     EXPECT_EQ(m.panels(), c.panels) << c.kind;
