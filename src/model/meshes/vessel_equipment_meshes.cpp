@@ -128,22 +128,61 @@ void PlaceShapeTemplate(int which, const ShapeTemplate& image, int member, int& 
   }
 }
 
-#define ZANTO_TEMPLATE_ROUTINE(NAME, WHICH)                                                     \
-  void NAME(int member, int& nnode, int& npanel, const double* x, const double* section,        \
-            const double* t, std::int32_t* mnpcex, std::int32_t* mpnpcx, double* expcoo,        \
-            std::int32_t* mastel, double* eta, double* yzloc, double* vrtxpr, int ld,           \
-            std::int32_t*, int lpu, int& ierr) {                                                \
-    PlaceShapeTemplate(WHICH, BuiltinShapeTemplate(WHICH), member, nnode, npanel, x, section,  \
-                       t, mnpcex, mpnpcx, expcoo, mastel, eta, yzloc, vrtxpr, ld, lpu, ierr);   \
-  }
-ZANTO_TEMPLATE_ROUTINE(Vessel_1, 1)
-ZANTO_TEMPLATE_ROUTINE(Vessel_2, 2)
-ZANTO_TEMPLATE_ROUTINE(Vessel_3, 3)
-ZANTO_TEMPLATE_ROUTINE(Equip_1, 4)
-ZANTO_TEMPLATE_ROUTINE(Equip_2, 5)
-ZANTO_TEMPLATE_ROUTINE(Equip_3, 6)
-ZANTO_TEMPLATE_ROUTINE(Equip_4, 7)
-#undef ZANTO_TEMPLATE_ROUTINE
+void Vessel_1(int member, int& nnode, int& npanel, const double* x, const double* section,
+              const double* t, std::int32_t* mnpcex, std::int32_t* mpnpcx, double* expcoo,
+              std::int32_t* mastel, double* eta, double* yzloc, double* vrtxpr, int ld, std::int32_t*,
+              int lpu, int& ierr) {
+  PlaceShapeTemplate(1, BuiltinShapeTemplate(1), member, nnode, npanel, x, section, t, mnpcex,
+                     mpnpcx, expcoo, mastel, eta, yzloc, vrtxpr, ld, lpu, ierr);
+}
+
+void Vessel_2(int member, int& nnode, int& npanel, const double* x, const double* section,
+              const double* t, std::int32_t* mnpcex, std::int32_t* mpnpcx, double* expcoo,
+              std::int32_t* mastel, double* eta, double* yzloc, double* vrtxpr, int ld, std::int32_t*,
+              int lpu, int& ierr) {
+  PlaceShapeTemplate(2, BuiltinShapeTemplate(2), member, nnode, npanel, x, section, t, mnpcex,
+                     mpnpcx, expcoo, mastel, eta, yzloc, vrtxpr, ld, lpu, ierr);
+}
+
+void Vessel_3(int member, int& nnode, int& npanel, const double* x, const double* section,
+              const double* t, std::int32_t* mnpcex, std::int32_t* mpnpcx, double* expcoo,
+              std::int32_t* mastel, double* eta, double* yzloc, double* vrtxpr, int ld, std::int32_t*,
+              int lpu, int& ierr) {
+  PlaceShapeTemplate(3, BuiltinShapeTemplate(3), member, nnode, npanel, x, section, t, mnpcex,
+                     mpnpcx, expcoo, mastel, eta, yzloc, vrtxpr, ld, lpu, ierr);
+}
+
+void Equip_1(int member, int& nnode, int& npanel, const double* x, const double* section,
+             const double* t, std::int32_t* mnpcex, std::int32_t* mpnpcx, double* expcoo,
+             std::int32_t* mastel, double* eta, double* yzloc, double* vrtxpr, int ld, std::int32_t*,
+             int lpu, int& ierr) {
+  PlaceShapeTemplate(4, BuiltinShapeTemplate(4), member, nnode, npanel, x, section, t, mnpcex,
+                     mpnpcx, expcoo, mastel, eta, yzloc, vrtxpr, ld, lpu, ierr);
+}
+
+void Equip_2(int member, int& nnode, int& npanel, const double* x, const double* section,
+             const double* t, std::int32_t* mnpcex, std::int32_t* mpnpcx, double* expcoo,
+             std::int32_t* mastel, double* eta, double* yzloc, double* vrtxpr, int ld, std::int32_t*,
+             int lpu, int& ierr) {
+  PlaceShapeTemplate(5, BuiltinShapeTemplate(5), member, nnode, npanel, x, section, t, mnpcex,
+                     mpnpcx, expcoo, mastel, eta, yzloc, vrtxpr, ld, lpu, ierr);
+}
+
+void Equip_3(int member, int& nnode, int& npanel, const double* x, const double* section,
+             const double* t, std::int32_t* mnpcex, std::int32_t* mpnpcx, double* expcoo,
+             std::int32_t* mastel, double* eta, double* yzloc, double* vrtxpr, int ld, std::int32_t*,
+             int lpu, int& ierr) {
+  PlaceShapeTemplate(6, BuiltinShapeTemplate(6), member, nnode, npanel, x, section, t, mnpcex,
+                     mpnpcx, expcoo, mastel, eta, yzloc, vrtxpr, ld, lpu, ierr);
+}
+
+void Equip_4(int member, int& nnode, int& npanel, const double* x, const double* section,
+             const double* t, std::int32_t* mnpcex, std::int32_t* mpnpcx, double* expcoo,
+             std::int32_t* mastel, double* eta, double* yzloc, double* vrtxpr, int ld, std::int32_t*,
+             int lpu, int& ierr) {
+  PlaceShapeTemplate(7, BuiltinShapeTemplate(7), member, nnode, npanel, x, section, t, mnpcex,
+                     mpnpcx, expcoo, mastel, eta, yzloc, vrtxpr, ld, lpu, ierr);
+}
 
 int ShapeTemplateChoice(bool vessel, int variant, const double* section) {
   const int k = nint(section[1]);
