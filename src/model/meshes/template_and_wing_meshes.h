@@ -93,17 +93,45 @@ void PlaceSelectedTemplate(const ShapeTemplate* const* images, bool vessel, int 
 // Widens n single-precision values.
 void R4TOR8(const float* a, double* b, int n);
 
-// A wing surface.
+// A wing: section entry 3 chooses Wing_1 (1) or Wing_2 (2), another value
+// appends nothing. M1 + 1 stations of the 16-point profile (sixteen nodes
+// each, eta the relative position, vrtxpr entry 1 the record's property),
+// 16 quadrilaterals a bay (point 16 joined to point 1), each split by
+// (M2, 1). Wing_1: entries 4 chord, 5 thickness ratio, 6 property, 8
+// pivot offset. Wing_2: 4 chord at end 1, 5 chord growth a length, 6
+// thickness ratio, 7 property, 8 twist in degrees a length (the profile at
+// q turned by -q P(8) L degrees), 10 pivot offset. A failing split: "***
+// ERROR IN Wing_1         ***" (or Wing_2) and "*** Max Nodes Exceeded
+// ***" stored, ierr lowered; Wing_Surf then stores "*** ERROR IN Cone_IP
+// ***" with the same line and lowers ierr.
 void Wing_Surf(int member, int& nnode, int& npanel, const double* x, const double* section,
                const double* t, std::int32_t* mnpcex, std::int32_t* mpnpcx, double* expcoo,
                std::int32_t* mastel, double* eta, double* yzloc, double* vrtxpr, int ld,
                std::int32_t* mesh, int lpu, int& ierr);
+void Wing_1(int member, int& nnode, int& npanel, const double* x, const double* section,
+            const double* t, std::int32_t* mnpcex, std::int32_t* mpnpcx, double* expcoo,
+            std::int32_t* mastel, double* eta, double* yzloc, double* vrtxpr, int ld,
+            std::int32_t* mesh, int lpu, int& ierr);
+void Wing_2(int member, int& nnode, int& npanel, const double* x, const double* section,
+            const double* t, std::int32_t* mnpcex, std::int32_t* mpnpcx, double* expcoo,
+            std::int32_t* mastel, double* eta, double* yzloc, double* vrtxpr, int ld,
+            std::int32_t* mesh, int lpu, int& ierr);
 
-// An ice surface.
+// Ice: section entry 2 = 1 chooses Ice_Cyl, another value appends nothing.
+// Ice_Cyl: an upright cylinder about x (1..3), diameter entry 3, height
+// entry 4, in global axes: two rings of M2 nodes, M2 side quadrilaterals,
+// two centre nodes and two caps of M2 triangles, all facing outward; every
+// node eta 1.0 and vrtxpr entry 1 the height. More than 99 nodes a ring
+// (or none) lowers ierr; Ice_Surf then stores "*** ERROR IN Cone_IP
+// ***" with "*** Max Nodes Exceeded      ***" and lowers ierr.
 void Ice_Surf(int member, int& nnode, int& npanel, const double* x, const double* section,
               const double* t, std::int32_t* mnpcex, std::int32_t* mpnpcx, double* expcoo,
               std::int32_t* mastel, double* eta, double* yzloc, double* vrtxpr, int ld,
               std::int32_t* mesh, int lpu, int& ierr);
+void Ice_Cyl(int member, int& nnode, int& npanel, const double* x, const double* section,
+             const double* t, std::int32_t* mnpcex, std::int32_t* mpnpcx, double* expcoo,
+             std::int32_t* mastel, double* eta, double* yzloc, double* vrtxpr, int ld,
+             std::int32_t* mesh, int lpu, int& ierr);
 
 // A stiffened panel: adds no surface (MeshSP in its inactive mode 0); the
 // counters and the mesh stay as they came in.
