@@ -1,6 +1,7 @@
 // Plate-section member meshes.
 #include "model/meshes/plate_section_meshes.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <string_view>
@@ -89,6 +90,14 @@ bool plate_split(PlateMesh& m, int first, int nbays, int faces, const int* n1, i
   return true;
 }
 
+// Halves of the bottom width, top width and height (section entries 2-4 at
+// end 1, 5-7 at end 2) at relative position s.
+std::array<double, 3> plate_halves(const double* section, double s) {
+  std::array<double, 3> h;
+  for (int k = 0; k < 3; ++k) h[k] = (section[1 + k] + s * (section[4 + k] - section[1 + k])) / 2.0;
+  return h;
+}
+
 void plate_fail(int lpu, std::string_view header, int& ierr) {
   unit_write_line(lpu, header);
   --ierr;
@@ -129,9 +138,7 @@ void B_O_X(int member, int& nnode, int& npanel, const double* x, const double* s
     double centre[3];
     if (!plate_station_centre(x, t, s, section + 10, imperfect, centre, lpu))
       return plate_fail(lpu, kHeader, ierr);
-    const double a = (section[1] + s * (section[4] - section[1])) / 2.0;
-    const double b = (section[2] + s * (section[5] - section[2])) / 2.0;
-    const double c = (section[3] + s * (section[6] - section[3])) / 2.0;
+    const auto [a, b, c] = plate_halves(section, s);
     const double y[4] = {a, b, -b, -a}, z[4] = {-c, c, c, -c};
     for (int p = 0; p < 8; ++p)
       plate_point(m, t, centre, s, y[p % 4], z[p % 4], y[p % 4], z[p % 4],
@@ -167,9 +174,7 @@ void Box_IP(int member, int& nnode, int& npanel, const double* x, const double* 
     const double tag = plate_given_position(section, 20, i, ns);
     double centre[3];
     plate_station_centre(x, t, s, nullptr, false, centre, lpu);
-    const double a = (section[1] + s * (section[4] - section[1])) / 2.0;
-    const double b = (section[2] + s * (section[5] - section[2])) / 2.0;
-    const double c = (section[3] + s * (section[6] - section[3])) / 2.0;
+    const auto [a, b, c] = plate_halves(section, s);
     const double y[4] = {a, b, -b, -a}, z[4] = {-c, c, c, -c};
     for (int p = 1; p <= 4; ++p) {
       double packed = 0.0;
@@ -199,9 +204,7 @@ void IPROF(int member, int& nnode, int& npanel, const double* x, const double* s
     double centre[3];
     if (!plate_station_centre(x, t, s, section + 10, imperfect, centre, lpu))
       return plate_fail(lpu, kHeader, ierr);
-    const double a = (section[1] + s * (section[4] - section[1])) / 2.0;
-    const double b = (section[2] + s * (section[5] - section[2])) / 2.0;
-    const double c = (section[3] + s * (section[6] - section[3])) / 2.0;
+    const auto [a, b, c] = plate_halves(section, s);
     const double y[8] = {-a, 0.0, a, -b, 0.0, b, 0.0, 0.0};
     const double z[8] = {-c, -c, -c, c, c, c, -c, c};
     for (int p = 0; p < 8; ++p)
