@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/model_change_input_text.h"
+#include "platform/edit.h"
 #include "platform/units.h"
 #include "support/print_file.h"
 
@@ -171,18 +172,60 @@ TEST_F(ReplacementInput, PontoonsOnBoxMembers) {
   EXPECT_EQ(records(lines, " NonHydro")[0], " NonHydro  Geo     88000301       301  !  Skip HydroCalc");
   EXPECT_EQ(lines.back(), "' ------------ e o f ----------- ");
 
-  // A member with length needs the box mesh, which this build lacks; a
-  // pipe geometry in the list is refused.
+  // A pipe geometry in the list is refused.
   const I melgeo3 = {1, 1};
-  for (const I& list : {I{1}, I{2}}) {
-    ierr = 0;
-    MOD_0127(1, list.data(), set, mnpex.data(), tcoord.data(), melex.data(), meltyp.data(),
-             mnpc.data(), mpmnpc.data(), melgeo3.data(), melecc.data(), ecc.data(),
-             mgetyp.data(), tcrgeo.data(), 20, mexgeo2.data(), 2, 3, kReplacementUnit, 0, ierr);
-    EXPECT_EQ(ierr, -1) << list[0];
-  }
+  ierr = 0;
+  const I pipes = {2};
+  MOD_0127(1, pipes.data(), set, mnpex.data(), tcoord.data(), melex.data(), meltyp.data(),
+           mnpc.data(), mpmnpc.data(), melgeo3.data(), melecc.data(), ecc.data(), mgetyp.data(),
+           tcrgeo.data(), 20, mexgeo2.data(), 2, 3, kReplacementUnit, 0, ierr);
+  EXPECT_EQ(ierr, -1);
   lines = written();
   EXPECT_TRUE(records(lines, " NODE ").empty());
+}
+
+TEST_F(ReplacementInput, PontoonOfABoxMemberWithLength) {
+  // Element 1 runs from (0, 0, 0) down to (0, 0, -3) with the box geometry
+  // (height H = 2, width W = 1.5). Vertical, its local z is global +y and
+  // its local y global -x, so the top face of the box (local z = H/2 = 1)
+  // lies at global y = 1 and its edges (local y = -W/2 and +W/2) at global
+  // x = 0.75 and -0.75: the pontoon corners are (0.75, 1, 0), (0.75, 1,
+  // -3), (-0.75, 1, -3) and (-0.75, 1, 0), numbered on from the 3 nodes.
+  const I melex = {21, 22}, meltyp = {15, 15}, melgeo2 = {1, 2}, melecc = {0, 0, 0, 0};
+  const I mgetyp = {3, 1}, mexgeo2 = {301, 302};
+  R tcrgeo(40, 0.0);
+  tcrgeo[0] = 2.0;
+  tcrgeo[4] = 1.5;
+  const R ecc(9, 0.0);
+  PontoonSettings set;
+  set.dpipe = 0.5;
+  set.tpipe = 0.02;
+  set.dsurf = 0.6;
+  const I boxes = {1};
+  int ierr = 0;
+  MOD_0127(1, boxes.data(), set, mnpex.data(), tcoord.data(), melex.data(), meltyp.data(),
+           mnpc.data(), mpmnpc.data(), melgeo2.data(), melecc.data(), ecc.data(), mgetyp.data(),
+           tcrgeo.data(), 20, mexgeo2.data(), 2, 3, kReplacementUnit, 0, ierr);
+  EXPECT_EQ(ierr, 0);
+  const auto lines = written();
+  const auto nodes = records(lines, " NODE ");
+  ASSERT_EQ(nodes.size(), 4u);
+  auto node = [](long id, double x, double y, double z) {
+    return " NODE     " + edit_i(id, 10) + edit_f(x, 15, 5) + edit_f(y, 15, 5) + edit_f(z, 15, 5);
+  };
+  const long b = set.base, riser = 301 + 2 * b;
+  EXPECT_EQ(nodes[0], node(b + 4, 0.75, 1.0, 0.0));
+  EXPECT_EQ(nodes[1], node(b + 5, 0.75, 1.0, -3.0));
+  EXPECT_EQ(nodes[2], node(b + 6, -0.75, 1.0, -3.0));
+  EXPECT_EQ(nodes[3], node(b + 7, -0.75, 1.0, 0.0));
+  // Beams from the member's ends (external 11 and 12) to the corners, and
+  // the buoyancy element over the four.
+  const auto beams = records(lines, " BEAM ");
+  ASSERT_EQ(beams.size(), 4u);
+  EXPECT_EQ(beams[0], " BEAM     " + replacement_ints({b + 3, 11, b + 4, riser, riser}));
+  EXPECT_EQ(beams[3], " BEAM     " + replacement_ints({b + 6, 12, b + 6, riser, riser}));
+  EXPECT_EQ(records(lines, " BUOYELM4")[0],
+            " BUOYELM4 " + replacement_ints({b + 7, b + 4, b + 5, b + 6, b + 7, 0, b + 301}));
 }
 
 }  // namespace

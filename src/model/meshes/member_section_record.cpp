@@ -62,20 +62,11 @@ void SI_get_CroPar(int iel, int ld, int len, const std::int32_t* meltyp,
         section_record_pipe(g, s, mesh);
         break;
       }
-      double area = g[0];
-      if (code >= 2 && code <= 5) {
-        // The row read as a section of that type; the property routines read
-        // at most their fixed number of values, so they get a padded copy.
-        std::vector<double> row(static_cast<std::size_t>(std::max(ld, 100)), 0.0);
-        std::copy(g, g + ld, row.begin());
-        std::vector<double> props(200, 0.0);
-        int st = 0;
-        GEO2CR(row.data(), props.data(), code, lpu, st);
-        if (st != 0) {
-          section_record_fail(lpu, ierr);
-          return;
-        }
-        area = props[0];
+      int st = 0;
+      const double area = AreaGivenSectionArea(g, ld, lpu, st);
+      if (st != 0) {
+        section_record_fail(lpu, ierr);
+        return;
       }
       const double r = std::sqrt(area / 3.14);
       s[0] = 1.0;
@@ -105,6 +96,23 @@ void SI_get_CroPar(int iel, int ld, int len, const std::int32_t* meltyp,
       break;
     default: s[0] = type; break;
   }
+}
+
+double AreaGivenSectionArea(const double* g, int ld, int lpu, int& ierr) {
+  const int code = nint(g[ld - 1]);
+  if (code < 2 || code > 5) return g[0];
+  // The row read as a section of that type; the property routines read at
+  // most their fixed number of values, so they get a padded copy.
+  std::vector<double> row(static_cast<std::size_t>(std::max(ld, 100)), 0.0);
+  std::copy(g, g + ld, row.begin());
+  std::vector<double> props(200, 0.0);
+  int st = 0;
+  GEO2CR(row.data(), props.data(), code, lpu, st);
+  if (st != 0) {
+    ierr = -1;
+    return 0.0;
+  }
+  return props[0];
 }
 
 bool ImpFlag(double c) { return nint(10.0 * (c - nint(c))) == 1; }

@@ -30,6 +30,11 @@ void SI_get_CroPar(int iel, int ld, int len, const std::int32_t* meltyp,
                    const std::int32_t* melgeo, const std::int32_t* mgetyp, std::int32_t* mesh,
                    const double* geometry, double* section, int lpu, int& ierr);
 
+// The cross-section area of an area-given geometry row g of ld values: with
+// K = nint(g_ld) of 2 to 5 property 1 of the row read as section type K
+// (GEO2CR), else g1. A failing property routine sets ierr to -1.
+double AreaGivenSectionArea(const double* g, int ld, int lpu, int& ierr);
+
 // The imperfection option of a kind code c: its first decimal is 1, that is
 // nint(10 (c - nint(c))) = 1 (1.1, 3.1, 1.06; not 1.0, 1.2 or 0.95).
 bool ImpFlag(double c);

@@ -23,6 +23,26 @@ using SurfaceGenerator = void (*)(int, int&, int&, const double*, const double*,
 
 constexpr int kNoDefault = -1000;
 
+// The soil disc takes its orientation from section entry 5 on, the spudcan
+// from entry 4 on, in place of the member's local system.
+void soil_disc_from_record(int member, int& nnode, int& npanel, const double* x,
+                           const double* section, const double*, std::int32_t* mnpcex,
+                           std::int32_t* mpnpcx, double* expcoo, std::int32_t* mastel, double* eta,
+                           double* yzloc, double* vrtxpr, int ld, std::int32_t* mesh, int lpu,
+                           int& ierr) {
+  SoilDisc(member, nnode, npanel, x, section, section + 4, mnpcex, mpnpcx, expcoo, mastel, eta,
+           yzloc, vrtxpr, ld, mesh, lpu, ierr);
+}
+
+void spudcan_from_record(int member, int& nnode, int& npanel, const double* x,
+                         const double* section, const double*, std::int32_t* mnpcex,
+                         std::int32_t* mpnpcx, double* expcoo, std::int32_t* mastel, double* eta,
+                         double* yzloc, double* vrtxpr, int ld, std::int32_t* mesh, int lpu,
+                         int& ierr) {
+  SpudCan(member, nnode, npanel, x, section, section + 3, mnpcex, mpnpcx, expcoo, mastel, eta,
+          yzloc, vrtxpr, ld, mesh, lpu, ierr);
+}
+
 struct SurfaceKind {
   int code;
   SurfaceGenerator generator;  // nullptr: nothing is generated
@@ -45,7 +65,7 @@ const SurfaceKind kSurfaceKinds[] = {
     {152, nullptr, 2, {2, 16, kSurfNd, kSurfNd}},    {20, SUPMEM, 0, {1, 1, kSurfNd, kSurfNd}},
     {21, StiffPan1, 0, {kSurfNd, kSurfNd, kSurfNd, kSurfNd}},    {25, Shell3_Surf, 0, {1, 1, kSurfNd, kSurfNd}},
     {28, SHELL8, 0, {1, 1, kSurfNd, kSurfNd}},       {100, Solid8_Surf, 0, {1, 1, kSurfNd, kSurfNd}},
-    {480, SoilDisc, 0, {2, 8, kSurfNd, kSurfNd}},    {181, SpudCan, 0, {3, 8, kSurfNd, kSurfNd}},
+    {480, soil_disc_from_record, 0, {2, 8, kSurfNd, kSurfNd}},    {181, spudcan_from_record, 0, {3, 8, kSurfNd, kSurfNd}},
 };
 
 void movkmb_fail(int lpu, int& ierr) {

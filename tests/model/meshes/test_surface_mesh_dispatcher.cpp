@@ -27,7 +27,7 @@ TEST_F(Dispatcher, KindsDefaultsAndGenerators) {
     double kind;
     std::vector<std::int32_t> mesh_in, mesh_out;
     int nodes, panels;
-    std::string missing;  // the generator reported as not available
+    std::string missing;  // the generator reported as not available, or its error line
   };
   const Case cases[] = {
       {1.4, {0, 0, 0, 0, 0}, {2, 8, 0, 0, 0}, 32, 16, ""},
@@ -43,23 +43,23 @@ TEST_F(Dispatcher, KindsDefaultsAndGenerators) {
       {12.0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 8, 6, ""},
       {25.0, {0, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, 3, 1, ""},
       {100.0, {0, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, 24, 6, ""},
-      {1.6, {0, 0, 0, 0, 0}, {2, 1, 2, 2, 0}, 0, 0, "IPROF"},
-      {6.0, {0, 0, 0, 0, 0}, {2, 1, 1, 0, 0}, 0, 0, "LSECT"},
-      {3.0, {-3, 5, 0, 7, 0}, {2, 5, 1, 7, 0}, 0, 0, "B O X"},
-      {4.0, {0, 0, 0, 0, 0}, {2, 0, 0, 0, 0}, 0, 0, "ARBOPN"},
-      {9.0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, 0, "Wing_Surf"},
-      {13.0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, 0, "Bar_Surf"},
-      {14.0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, 0, "Composite_Surf"},
-      {15.0, {0, 0, 0, 0, 0}, {2, 16, 0, 0, 0}, 0, 0, "Ice_Surf"},
-      {16.0, {0, 0, 0, 0, 0}, {2, 16, 0, 0, 0}, 0, 0, "Vessel"},
-      {150.0, {0, 0, 0, 0, 0}, {2, 16, 0, 0, 0}, 0, 0, "Equip"},
-      {151.0, {0, -2, 0, 0, 0}, {2, 16, 0, 0, 0}, 0, 0, "Equip"},
-      {152.0, {5, 5, 0, 0, 0}, {5, 5, 0, 0, 0}, 0, 0, "Equip"},
-      {20.0, {0, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, 0, 0, "SUPMEM"},
-      {21.0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, 0, "StiffPan1"},
-      {28.0, {0, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, 0, 0, "SHELL8"},
-      {480.0, {0, 0, 0, 0, 0}, {2, 8, 0, 0, 0}, 0, 0, "SoilDisc"},
-      {181.0, {0, 0, 0, 0, 0}, {3, 8, 0, 0, 0}, 0, 0, "SpudCan"},
+      {1.6, {0, 0, 0, 0, 0}, {2, 1, 2, 2, 0}, 24, 10, ""},
+      {6.0, {0, 0, 0, 0, 0}, {2, 1, 1, 0, 0}, 12, 4, ""},
+      {3.0, {-3, 5, 0, 7, 0}, {2, 5, 1, 7, 0}, 80, 36, ""},
+      {4.0, {0, 0, 0, 0, 0}, {2, 0, 0, 0, 0}, 0, 0, ""},
+      {9.0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 16, 0, ""},
+      {13.0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, 0, "*** ERROR IN B O X  ***"},
+      {14.0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, 0, "*** ERROR IN B O X  ***"},
+      {15.0, {0, 0, 0, 0, 0}, {2, 16, 0, 0, 0}, 34, 48, ""},
+      {16.0, {0, 0, 0, 0, 0}, {2, 16, 0, 0, 0}, 30, 32, ""},
+      {150.0, {0, 0, 0, 0, 0}, {2, 16, 0, 0, 0}, 8, 6, ""},
+      {151.0, {0, -2, 0, 0, 0}, {2, 16, 0, 0, 0}, 8, 6, ""},
+      {152.0, {5, 5, 0, 0, 0}, {5, 5, 0, 0, 0}, 8, 6, ""},
+      {20.0, {0, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, 4, 1, ""},
+      {21.0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, 0, 0, ""},
+      {28.0, {0, 0, 0, 0, 0}, {1, 1, 0, 0, 0}, 4, 1, ""},
+      {480.0, {0, 0, 0, 0, 0}, {2, 8, 0, 0, 0}, 24, 16, ""},
+      {181.0, {0, 0, 0, 0, 0}, {3, 8, 0, 0, 0}, 64, 40, ""},
   };
   for (const Case& c : cases) {
     SurfaceMeshArrays m;
@@ -68,7 +68,9 @@ TEST_F(Dispatcher, KindsDefaultsAndGenerators) {
     section[1] = section[2] = 1.0;
     std::vector<std::int32_t> mesh = c.mesh_in;
     int ierr = 0;
-    m.move(3, kCorners, section.data(), kMeshIdentity, mesh.data(), kUnitTerminalOut, ierr);
+    // The local system with an origin, as the vessel templates read it.
+    const double system[12] = {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+    m.move(3, kCorners, section.data(), system, mesh.data(), kUnitTerminalOut, ierr);
     EXPECT_EQ(mesh, c.mesh_out) << c.kind;
     EXPECT_EQ(m.nodes(), c.nodes) << c.kind;
     EXPECT_EQ(m.panels(), c.panels) << c.kind;
@@ -79,8 +81,10 @@ TEST_F(Dispatcher, KindsDefaultsAndGenerators) {
       EXPECT_EQ(out, "") << c.kind;
     } else {
       EXPECT_EQ(ierr, -1) << c.kind;
-      EXPECT_NE(out.find(c.missing + " is not available in this build"), std::string::npos)
-          << c.kind << "\n" << out;
+      const std::string line = c.missing.starts_with("***")
+                                   ? c.missing
+                                   : c.missing + " is not available in this build";
+      EXPECT_NE(out.find(line), std::string::npos) << c.kind << "\n" << out;
       EXPECT_TRUE(out.ends_with("*** ERROR IN MOVEX1 ***\n")) << c.kind << "\n" << out;
     }
   }
