@@ -14,8 +14,8 @@ namespace zanto {
 //   ieq             out: first equation number of the node
 //   node            out: the impacted node
 //   ierr            lowered by one on failure
-void IMPIEQ(std::int32_t *mimpct, std::int32_t *mnpc, std::int32_t *mpmnpc,
-            std::int32_t *meqn, int &ieq, int &node, int lpu, int &ierr);
+void IMPIEQ(std::int32_t* mimpct, std::int32_t* mnpc, std::int32_t* mpmnpc, std::int32_t* meqn,
+            int& ieq, int& node, int lpu, int& ierr);
 
 // Ship-impact energy bookkeeping after a step.
 //   node      impacted node; reac, u  reactions and displacements
@@ -24,9 +24,9 @@ void IMPIEQ(std::int32_t *mimpct, std::int32_t *mnpc, std::int32_t *mpmnpc,
 //   internal_term, external_term   the step's impact terms (not read)
 //   mstru     the named-parameter store MSTRU
 //   ierr      out: nonzero on failure
-void ImpEng_Sto(int node, double *reac, double *u, int impcsw, double *timpfo,
-                double &energy, double internal_term, double external_term,
-                std::int32_t *mstru, int lpu, int &ierr);
+void ImpEng_Sto(int node, double* reac, double* u, int impcsw, double* timpfo, double& energy,
+                double internal_term, double external_term, std::int32_t* mstru, int lpu,
+                int& ierr);
 
 // The impact loads of the load cases. For each of the nimpct records of
 // MIMPCT (three words a load case: the impacted element, 0 none, and its end
@@ -39,18 +39,16 @@ void ImpEng_Sto(int node, double *reac, double *u, int impcsw, double *timpfo,
 // unit direction (values 5-7). An illegal end: ZANERR -115, ierr -115; a
 // direction along the element axis: "*** ERROR IN IMPLOA ***" naming the
 // element (external number from melex), ierr -1. Either stops the loop.
-void IMPLOA(const std::int32_t *melmat, const std::int32_t *meltyp,
-            const std::int32_t *melloc, const std::int32_t *melgeo,
-            const std::int32_t *melex, const std::int32_t *mnpc,
-            const std::int32_t *mpmnpc, int nnp, const std::int32_t *melecc,
-            const double *trot, const double *ecc, const double *tmapa,
-            const double *tgepa, const double *relpa,
-            const std::int32_t *mimpct, int nimpct, double *timpct,
-            double *cloadi, int lpu, int &ierr);
+void IMPLOA(const std::int32_t* melmat, const std::int32_t* meltyp, const std::int32_t* melloc,
+            const std::int32_t* melgeo, const std::int32_t* melex, const std::int32_t* mnpc,
+            const std::int32_t* mpmnpc, int nnp, const std::int32_t* melecc, const double* trot,
+            const double* ecc, const double* tmapa, const double* tgepa, const double* relpa,
+            const std::int32_t* mimpct, int nimpct, double* timpct, double* cloadi, int lpu,
+            int& ierr);
 
 // The plain number next to x > 0: one or two leading digits, the second
 // rounded to 0 or 5 or up to the next whole first digit (37.2 -> 35,
 // 3.76 -> 3.75, 990 -> 1000). Other x are returned as they are.
 double Imp_NiceRound(double x);
 
-} // namespace zanto
+}  // namespace zanto
