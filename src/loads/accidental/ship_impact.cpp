@@ -55,8 +55,11 @@ void IMPLOA(const std::int32_t* melmat, const std::int32_t*, const std::int32_t*
   const std::ptrdiff_t mxmapr = maxcom().MXMAPR, mxgepr = maxcom().MXGEPR;
   const std::ptrdiff_t mxelre = maxcom().MXELRE;
   const double pi = sp(3.14159265358979), two_pi = sp(6.28318530717959);
-  for (int k = 1; k <= nimpct; ++k) {
-    const std::int32_t* imp = mimpct + static_cast<std::ptrdiff_t>(k - 1) * kImpactInts;
+  // Record k of the impact tables and block k of CLOADI belong to load
+  // case k; record and block 0 lead the tables (the impact of the running
+  // combination) and are normally empty here.
+  for (int k = 0; k < nimpct; ++k) {
+    const std::int32_t* imp = mimpct + static_cast<std::ptrdiff_t>(k) * kImpactInts;
     const int e = imp[0];
     if (e <= 0) continue;
     const int ipos = imp[1];
@@ -66,7 +69,7 @@ void IMPLOA(const std::int32_t* melmat, const std::int32_t*, const std::int32_t*
       ierr = -115;
       return;
     }
-    double* t = timpct + static_cast<std::ptrdiff_t>(k - 1) * kImpactReals;
+    double* t = timpct + static_cast<std::ptrdiff_t>(k) * kImpactReals;
     const int node = mnpc[mpmnpc[e - 1] - 1 + ipos - 1];
     const double* geo = tgepa + (melgeo[e - 1] - 1) * mxgepr;
     const double zp = geo[4], d = geo[9], th = geo[10];

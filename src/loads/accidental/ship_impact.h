@@ -29,11 +29,12 @@ void ImpEng_Sto(int node, double* reac, double* u, int impcsw, double* timpfo, d
                 int& ierr);
 
 // The impact loads of the load cases. For each of the nimpct records of
-// MIMPCT (three words a load case: the impacted element, 0 none, and its end
+// MIMPCT (three words a record: the impacted element, 0 none, and its end
 // 1 or 2) and TIMPCT (seven values) the load, sized from the tube's local
 // denting resistance and its beam collapse load and rounded to a plain
 // number, is added in the impact direction to the impacted node's row of
-// CLOADI (load case k in block k of 6 * nnp values); TIMPCT gets the load's
+// CLOADI. Record k (0-based) and block k of CLOADI (6 * nnp values) belong
+// to load case k; record 0 leads the tables; TIMPCT gets the load's
 // component across the element (value 1), the indentation over the diameter
 // (value 2), the impact angle in the element's y-z plane (value 3) and the
 // unit direction (values 5-7). An illegal end: ZANERR -115, ierr -115; a

@@ -30,7 +30,7 @@ TEST(ImpNiceRound, RoundsToOneOrTwoLeadingDigits) {
 }
 
 // One tube element from node 1 at the origin to node 2 at (L, 0, 0) with
-// element axes equal to the global ones; four load cases.
+// element axes equal to the global ones; four load cases behind the leading record.
 class ImpactLoads : public ::testing::Test {
  protected:
   static constexpr int kCases = 4, kNnp = 2;
@@ -52,27 +52,27 @@ class ImpactLoads : public ::testing::Test {
     relpa.assign(24, 0.0);
     relpa[0] = kL - 1.0;
     relpa[13] = kL;
-    mimpct.assign(3 * kCases, 0);
-    timpct.assign(7 * kCases, 0.0);
+    mimpct.assign(3 * (kCases + 1), 0);
+    timpct.assign(7 * (kCases + 1), 0.0);
     cloadi.assign(6 * kNnp * (kCases + 1), 0.0);
   }
   void TearDown() override { maxcom() = saved_; }
 
   void impact(int k, int ipos, double indentation, double dx, double dy, double dz) {
-    mimpct[3 * (k - 1)] = 1;
-    mimpct[3 * (k - 1) + 1] = ipos;
-    double* t = &timpct[7 * (k - 1)];
+    mimpct[3 * k] = 1;
+    mimpct[3 * k + 1] = ipos;
+    double* t = &timpct[7 * k];
     t[1] = indentation;
     t[4] = dx;
     t[5] = dy;
     t[6] = dz;
   }
   double* load(int k, int node) { return &cloadi[6 * (kNnp * k + node - 1)]; }
-  double* value(int k) { return &timpct[7 * (k - 1)]; }
+  double* value(int k) { return &timpct[7 * k]; }
   int run(int lpu) {
     int ierr = 0;
     IMPLOA(melmat, meltyp, melloc, melgeo, melex, mnpc, mpmnpc, kNnp, melecc, trot, ecc,
-           tmapa.data(), tgepa.data(), relpa.data(), mimpct.data(), kCases, timpct.data(),
+           tmapa.data(), tgepa.data(), relpa.data(), mimpct.data(), kCases + 1, timpct.data(),
            cloadi.data(), lpu, ierr);
     return ierr;
   }
@@ -116,11 +116,12 @@ TEST_F(ImpactLoads, LoadIsTheSmallerOfDentingAndCollapseResistanceRounded) {
   EXPECT_NEAR(value(3)[0], 250000.0 * r, 1e-6);
   EXPECT_NEAR(value(3)[4], r, 1e-15);
 
-  // Load case 2 (no impact) and 4 are untouched, as is the leading block.
+  // Load cases 2 (no impact) and 4 and the leading record are untouched.
   for (int k : {0, 2, 4})
     for (int n = 1; n <= kNnp; ++n)
       for (int j = 0; j < 6; ++j) EXPECT_EQ(load(k, n)[j], 0.0) << k;
   for (int j = 0; j < 7; ++j) EXPECT_EQ(value(2)[j], 0.0);
+  for (int j = 0; j < 7; ++j) EXPECT_EQ(value(0)[j], 0.0);
 }
 
 TEST_F(ImpactLoads, AngleInTheElementPlaneForEachAxisDirection) {
