@@ -63,6 +63,13 @@ bool surf_contact(SurfImpModel& m, int e) {
   return a[0] == b[0] && a[1] == b[1];
 }
 
+// The end points of beam e (false when they cannot be formed).
+bool surf_ends(const SurfImpModel& m, int e, double* x, int lpu) {
+  int st = 0;
+  ELMCOO(e, x, m.mnpc, m.mpmnpc, m.meltyp, m.melecc, m.tcoord, m.ecc, kSurfImpEccWords, lpu, st);
+  return st == 0;
+}
+
 int surf_new_node(SurfImpModel& m, int base, const double* x) {
   const int n = ++*m.nnp;
   m.mnpex[n - 1] = base + n;
@@ -373,9 +380,7 @@ void SurfImp_02(int e, int base, double a, double* dir, SurfImpModel& m, double*
     return;
   }
   double x[6];
-  int st = 0;
-  ELMCOO(e, x, m.mnpc, m.mpmnpc, m.meltyp, m.melecc, m.tcoord, m.ecc, kSurfImpEccWords, lpu, st);
-  if (st != 0) {
+  if (!surf_ends(m, e, x, lpu)) {
     ierr = -1;
     return;
   }
@@ -400,9 +405,7 @@ void SurfImp_03(int e, int iend, int base, double a, double* dir, SurfImpModel& 
 void SurfImp_04(int e, int iend, int base, double a, SurfImpModel& m, int nopt, const double* opt,
                 int lpu, int& ierr) {
   double x[6];
-  int st = 0;
-  ELMCOO(e, x, m.mnpc, m.mpmnpc, m.meltyp, m.melecc, m.tcoord, m.ecc, kSurfImpEccWords, lpu, st);
-  if (st != 0) {
+  if (!surf_ends(m, e, x, lpu)) {
     ierr = -1;
     return;
   }
