@@ -1,6 +1,7 @@
 // Surface impacts from the SURFIMP records (see surface_impact_input.h).
 #include "loads/accidental/surface_impact_input.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -207,17 +208,21 @@ void SurfImp_Aux3(int n, const std::int32_t* list, const SurfImpModel& m, int& c
   }
   // Pipes by diameter, largest first; members of other sections have no
   // diameter and follow in input order.
-  std::vector<double> diameter(n, 1e35);
+  std::vector<double> diameter;
+  std::vector<std::int32_t> pipes, order;
   for (int k = 0; k < n; ++k) {
     double d = 0.0, t = 0.0;
-    if (surf_pipe(m, list[k], d, t)) diameter[k] = d;
+    if (surf_pipe(m, list[k], d, t)) {
+      diameter.push_back(d);
+      pipes.push_back(list[k]);
+    }
   }
-  std::vector<std::int32_t> idx(n, 0);
-  SRTIDX(diameter.data(), idx.data(), n, n, 1);
-  std::vector<std::int32_t> order;
-  for (int k = 0; k < n && idx[k] >= 1; ++k) order.push_back(list[idx[k] - 1]);
+  const int np = static_cast<int>(pipes.size());
+  std::vector<std::int32_t> idx(np, 0);
+  if (np >= 1) SRTIDX(diameter.data(), idx.data(), np, np, 1);
+  for (int k = 0; k < np && idx[k] >= 1; ++k) order.push_back(pipes[idx[k] - 1]);
   for (int k = 0; k < n; ++k)
-    if (diameter[k] >= 1e35) order.push_back(list[k]);
+    if (std::find(pipes.begin(), pipes.end(), list[k]) == pipes.end()) order.push_back(list[k]);
   count = 1;
   struck[0] = order[0];
   if (surf_gap(m, order[0], order[1], 0.001, lpu)) {

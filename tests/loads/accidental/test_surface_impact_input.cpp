@@ -144,7 +144,8 @@ TEST_F(SurfaceImpactInput, NodeImpactAddsNodeContactElementsCurvesAndUnitLoad) {
   EXPECT_EQ(mark(1), (I{6, 1, 7}));
   expect_near(entry(1, 4), R{2.0 / (kTubeD - kTubeT), M_PI / 2, 0, 0}, 1e-12);
   EXPECT_EQ(mark(6), (I{-1, 1, 0}));
-  expect_near(entry(6, 10), R{kTubeD, kTubeT, kTubeFy, 2.0 / (kTubeD - kTubeT), 0, 0, 0, 0, 0, 1.0}, 1e-12);
+  expect_near(entry(6, 10), R{kTubeD, kTubeT, kTubeFy, 2.0 / (kTubeD - kTubeT), 0, 0, 0, 0, 0, 1.0},
+              1e-12);
   EXPECT_EQ(mark(2), (I{0, 0, 0}));
 }
 
@@ -279,6 +280,38 @@ TEST_F(SurfaceImpactInput, MemberWithoutTubeWallIsRefused) {
             std::string::npos)
       << out;
   EXPECT_EQ((I{nnp, nel, nma}), (I{6, 5, 1}));
+}
+
+TEST_F(SurfaceImpactInput, SeveralCandidatesLargestPipesFirstOthersInInputOrder) {
+  SurfImpModel m;
+  m.nnp = &nnp, m.nel = &nel, m.nma = &nma;
+  m.mnpc = mnpc.data(), m.mpmnpc = mpmnpc.data(), m.meltyp = meltyp.data();
+  m.melgeo = melgeo.data(), m.melecc = melecc.data(), m.tcoord = tcoord.data();
+  m.ecc = ecc.data(), m.mgetyp = mgetyp.data(), m.tcrgeo = tcrgeo.data(), m.mxgepr = kSurfGePr;
+  // Geometry 1 is a pipe of D 1.0, geometry 2 an I-section; make beam 24 a
+  // pipe of geometry 3 with D 1.5.
+  mgetyp = {1, 2, 1};
+  m.mgetyp = mgetyp.data();
+  tcrgeo.resize(3 * kSurfGePr, 0.0);
+  tcrgeo[2 * kSurfGePr + 1] = 1.5;
+  tcrgeo[2 * kSurfGePr + 2] = 0.03;
+  m.tcrgeo = tcrgeo.data();
+  melgeo[3] = 3;
+  const I list = {5, 1, 4};
+  int count = 0;
+  std::int32_t struck[2] = {0, 0};
+  SurfImp_Aux3(3, list.data(), m, count, struck, kPrint);
+  ASSERT_EQ(count, 2);
+  EXPECT_EQ((I{struck[0], struck[1]}), (I{4, 1}));
+  // Without pipes there is no diameter to order by: the candidates keep
+  // their input order.
+  melgeo[0] = 2;
+  melgeo[3] = 2;
+  for (const I& plain : {I{5, 1, 4}, I{4, 5, 1}}) {
+    SurfImp_Aux3(3, plain.data(), m, count, struck, kPrint);
+    ASSERT_GE(count, 1);
+    EXPECT_EQ(struck[0], plain[0]);
+  }
 }
 
 TEST(SurfImpDentRes, ClosedFormWithAxialForceAndRing) {
