@@ -431,9 +431,9 @@ void DTGENI(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   }
 
   // 17. Local impact loads.
-  IMPLOA(a.in("MELMAT"), a.in("MELTYP"), a.in("MELLOC"), a.in("MELGEO"), a.in("MNPC"),
-         a.in("MPMNPC"), a.in("MELECC"), a.re("TROT"), a.re("ECC"), a.re("TMAPA"), a.re("TGEPA"),
-         a.re("RELPA"), a.in("MIMPCT"), ip("MXLDCS") + 1, a.re("TIMPCT"), a.re("CLOADI"), lpu, st);
+  IMPLOA(a.in("MELMAT"), a.in("MELTYP"), a.in("MELLOC"), a.in("MELGEO"), a.in("MELEX"),
+         a.in("MNPC"), a.in("MPMNPC"), nnp, a.in("MELECC"), a.re("TROT"), a.re("ECC"),
+         a.re("TMAPA"), a.re("TGEPA"), a.re("RELPA"), a.in("MIMPCT"), ip("MXLDCS") + 1, a.re("TIMPCT"), a.re("CLOADI"), lpu, st);
   if (st != 0 || a.err != 0) return error_exit();
 
   // 18. Dynamics.

@@ -134,10 +134,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
        [&](int u, int& e) { DamCtr_Level(1, 1, 0.5, DamageTables{}, i, u, e); }},
       // results file and result storage
       // loads
-      {"IMPIEQ", Where::Given, -2, -3,
-       [&](int u, int& e) { IMPIEQ(ip, ip, ip, ip, i, j, u, e); }},
-      {"ImpEng_Sto", Where::Given, 0, -1,
-       [&](int u, int& e) { ImpEng_Sto(1, rp, rp, 1, rp, a, 0.0, 0.0, ip, u, e); }},
       {"FRSING", Where::Given, 0, -1,
        [&](int u, int& e) {
          FRSING(2, 0, ip, ip, ip, 4, ip, 0, ip, ip, ip, rp, rp, rp, rp, rp, rp, rp, rp, ip, 1, u,

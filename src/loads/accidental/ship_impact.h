@@ -28,15 +28,28 @@ void ImpEng_Sto(int node, double* reac, double* u, int impcsw, double* timpfo, d
                 double internal_term, double external_term, std::int32_t* mstru, int lpu,
                 int& ierr);
 
-// The local impact loads of the impacted elements (position along the
-// element, direction in element axes) from the impact records MIMPCT (three
-// words a load case, nimpct of them; word 1 the impacted element, 0 none)
-// and TIMPCT, and the element data. ierr non-zero on failure.
+// The impact loads of the load cases. For each of the nimpct records of
+// MIMPCT (three words a record: the impacted element, 0 none, and its end
+// 1 or 2) and TIMPCT (seven values) the load, sized from the tube's local
+// denting resistance and its beam collapse load and rounded to a plain
+// number, is added in the impact direction to the impacted node's row of
+// CLOADI. Record k (0-based) and block k of CLOADI (6 * nnp values) belong
+// to load case k; record 0 leads the tables; TIMPCT gets the load's
+// component across the element (value 1), the indentation over the diameter
+// (value 2), the impact angle in the element's y-z plane (value 3) and the
+// unit direction (values 5-7). An illegal end: ZANERR -115, ierr -115; a
+// direction along the element axis: "*** ERROR IN IMPLOA ***" naming the
+// element (external number from melex), ierr -1. Either stops the loop.
 void IMPLOA(const std::int32_t* melmat, const std::int32_t* meltyp, const std::int32_t* melloc,
-            const std::int32_t* melgeo, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
-            const std::int32_t* melecc, const double* trot, const double* ecc,
-            const double* tmapa, const double* tgepa, const double* relpa,
+            const std::int32_t* melgeo, const std::int32_t* melex, const std::int32_t* mnpc,
+            const std::int32_t* mpmnpc, int nnp, const std::int32_t* melecc, const double* trot,
+            const double* ecc, const double* tmapa, const double* tgepa, const double* relpa,
             const std::int32_t* mimpct, int nimpct, double* timpct, double* cloadi, int lpu,
             int& ierr);
+
+// The plain number next to x > 0: one or two leading digits, the second
+// rounded to 0 or 5 or up to the next whole first digit (37.2 -> 35,
+// 3.76 -> 3.75, 990 -> 1000). Other x are returned as they are.
+double Imp_NiceRound(double x);
 
 }  // namespace zanto

@@ -11,11 +11,4 @@ void DamCtr_Apply(int, double*, std::int32_t*, double*, int, int lpu, int& ierr)
   ierr = -1;
 }
 
-void SurfImp_05(int, const std::int32_t*, const double*, int, std::int32_t*, double*, int,
-                const std::int32_t*, const double*, const std::int32_t*, double*, double*, int,
-                int lpu, int& ierr) {
-  report_unavailable("SurfImp_05", lpu);
-  ierr = -1;
-}
-
 }  // namespace zanto

@@ -5,10 +5,11 @@
 
 namespace zanto {
 
-// For element iel whose MSURFIMP record (mxsrfimp words) names a reference
-// element: word 5 of its TSURFIMP record takes the length of the total
-// nodal load CLOADT(1..3) of the node in word 3, or, without a node, the
-// magnitude of the reference element's first TFLE value.
+// For a struck member iel (MSURFIMP word 1, its contact element, above 0):
+// word 4 of its TSURFIMP record takes the current impact force, the length
+// of the total nodal load CLOADT(1..3) of its new node (word 3), or, without
+// one, the magnitude of the contact element's first TFLE value. lpu and
+// ierr are not used.
 void SurfImp_Spd(int iel, const double* cloadt, int mxsrfimp, const std::int32_t* msurfimp,
                  double* tsurfimp, const std::int32_t* mpevec, const double* tfle, int lpu,
                  int& ierr);

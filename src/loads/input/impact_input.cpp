@@ -62,8 +62,9 @@ void PRODSH(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   if (occurrences("SURFIMP", nocc) > 0) {
     int st = 0;
     Pro_SurfImp(rwa, ifirst, ilast, nnp, nel, nma, mnpex, melex, mnpc, mpmnpc, meltyp, melgeo,
-                melmat, melecc, tcoord, ecc, mgetyp, tcrgeo, mxgepr, matyp, mexmat, tmapa, mxmapr,
-                nldcs, mexloa, nnploa, nodal_loads, zloc, mxsrfimp, msurfimp, tsurfimp, lpu, st);
+                melmat, melecc, melloc, tcoord, ecc, mgetyp, tcrgeo, mxgepr, matyp, mexmat, tmapa,
+                mxmapr, nldcs, mexloa, nnploa, nodal_loads, zloc, mxsrfimp, msurfimp, tsurfimp, lpu,
+                st);
     if (st != 0) return head();
     if (dynimpct) fail("SURFIMP", "   Cannot be combined with DYNIMPCT.   ");
     return;

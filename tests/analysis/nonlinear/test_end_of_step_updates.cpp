@@ -170,8 +170,9 @@ TEST_F(EndOfStepUpdates, SurfaceImpactOnlyWhileUnderImpact) {
     SurfImp_Upd(iw(), rw(), kLpu, ierr);
     const std::string out = printed();
     EXPECT_EQ(ierr, word == -1 ? -1 : 0) << word;
-    EXPECT_EQ(out, word == -1 ? unavailable("SurfImp_05", "SurfImp_Upd") : "")
-        << word;
+    // A contact element without its struck member cannot be updated.
+    const std::string failed = "*** ERROR IN SurfImp_05 ***\n*** ERROR IN SurfImp_Upd ***\n";
+    EXPECT_EQ(out, word == -1 ? failed : "") << word;
   }
 }
 

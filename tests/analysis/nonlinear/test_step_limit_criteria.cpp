@@ -146,12 +146,21 @@ TEST_F(StepLimitCriteria, SurfaceImpactLoadsOnlyForElementsWithAReference) {
   SurfImp_Loa2(iw(), rw(), kLpu, ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(printed(), "");
-  ints("MSURFIMP")[5] = 1;  // element 2 refers to element 1
+  // Element 2 is struck, element 1 its contact element (option 2, no new
+  // node): the impact force is the magnitude of element 1's first force.
+  ints("MSURFIMP")[5] = 1;
+  element_vector("TFLE", 1)[0] = -2.5e5;
   SurfImp_Loa2(iw(), rw(), kLpu, ierr);
-  EXPECT_EQ(ierr, -1);
-  const std::string out = printed();
-  EXPECT_NE(out.find("SurfImp_Spd is not available in this build"), std::string::npos);
-  EXPECT_NE(out.find("*** ERROR IN SurfImp_Loa2 ***"), std::string::npos) << out;
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(printed(), "");
+  EXPECT_EQ(reals("TSURFIMP")[5 + 3], 2.5e5);
+  EXPECT_EQ(reals("TSURFIMP")[3], 0.0);
+  // Option 1: the length of the load on the member's new node (node 3).
+  ints("MSURFIMP")[5 + 2] = 3;
+  for (int c = 0; c < 3; ++c) reals("CLOADT")[6 * 2 + c] = (c == 0 ? 3.0 : c == 1 ? 4.0 : 12.0);
+  SurfImp_Loa2(iw(), rw(), kLpu, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(reals("TSURFIMP")[5 + 3], 13.0);
 }
 
 }  // namespace

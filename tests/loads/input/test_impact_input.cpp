@@ -155,15 +155,15 @@ TEST_F(DynamicImpact, BadInputIsRefused) {
       {"DYNAMIC 1\nDYNIMPCT 3 7 1 0.5 2 0 0 1 0 1 8 8 8 8 8 8\n",
        read_line + "   Too many additional spring charact.:          6\n"},
       {"DYNAMIC 1\nSURFIMP 1 3 1 11 1\n",
-       "Pro_SurfImp is not available in this build-\n     Detected by routine -Pro_SurfImp-\n"
-       "*** ERROR IN PRODSH ***\n"},
+       "*** ERROR IN Pro_SurfImp ***\n   Error during read of \"SURFIMP\" input \n"
+       "   Too few parameters specified\n*** ERROR IN PRODSH ***\n"},
   };
   for (const Case& c : cases) {
     start_up();
     reset();
     EXPECT_EQ(run(c.deck), -1) << c.deck;
     const std::string out = print_file();
-    const std::string want = c.report.rfind("Pro_SurfImp", 0) == 0
+    const std::string want = c.report.rfind("*** ERROR IN Pro_SurfImp", 0) == 0
                                  ? c.report
                                  : "*** ERROR IN PRODSH ***\n" + c.report;
     EXPECT_NE(out.find(want), std::string::npos) << c.deck << out;
