@@ -24,8 +24,6 @@
 #include "analysis/nonlinear/load_step_setup.h"
 #include "analysis/nonlinear/time_controls.h"
 #include "joints/joint_classification.h"
-#include "loads/accidental/fracture_handling.h"
-#include "loads/accidental/load_control_insertion.h"
 #include "loads/accidental/ship_impact.h"
 #include "loads/hydro/fluid_structure_coupling.h"
 #include "loads/load_combination_services.h"
@@ -138,14 +136,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
        [&](int u, int& e) { IMPIEQ(ip, ip, ip, ip, i, j, u, e); }},
       {"ImpEng_Sto", Where::Given, 0, -1,
        [&](int u, int& e) { ImpEng_Sto(1, rp, rp, 1, rp, a, 0.0, 0.0, ip, u, e); }},
-      {"FRSING", Where::Given, 0, -1,
-       [&](int u, int& e) {
-         FRSING(2, 0, ip, ip, ip, 4, ip, 0, ip, ip, ip, rp, rp, rp, rp, rp, rp, rp, rp, ip, 1, u,
-                e);
-       }},
-      {"Frac_StepUpd", Where::PrintFile, 0, 1, [&](int, int& e) { Frac_StepUpd(ip, rp, i, e); }},
-      {"TMPCON", Where::Given, 0, -1,
-       [&](int u, int& e) { TMPCON(ip, rp, i, 1, 1, 10, 1, u, e); }},
   };
 
   for (const Case& tc : cases) {
