@@ -128,8 +128,6 @@ TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
   const std::vector<Case> cases = {
       // nonlinear incremental solution
       // load-step services
-      {"DamCtr_Level", Where::Given, 0, -1,
-       [&](int u, int& e) { DamCtr_Level(1, 1, 0.5, DamageTables{}, i, u, e); }},
       // results file and result storage
       // loads
       {"IMPIEQ", Where::Given, -2, -3,
