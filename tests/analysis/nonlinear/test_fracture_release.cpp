@@ -190,5 +190,25 @@ TEST_F(FractureRelease, DynamicRunZeroesTheForcesInPlace) {
   EXPECT_EQ(reals("REAC")[0], 0.0);
 }
 
+// A dynamic run with "IEQCOR" -1 leaves the forces of elements of model
+// codes 1 to 4 alone (one condition); with another model code they go.
+TEST_F(FractureRelease, DynamicEquilibriumCorrectionKeepsModelCodeElements) {
+  put("IEQCOR", -1);
+  swtcom().IDYNSW = 1;
+  for (int model : {2, 0}) {
+    SCOPED_TRACE(model);
+    ints("MELMOD")[0] = model;
+    ints("MFRACT2")[0] = 0;
+    double* f = element_vector("TFLE", 1);
+    for (int k = 0; k < 12; ++k) f[k] = k + 1.0;
+    fracture(1, 3);
+    int stop = 0;
+    ASSERT_EQ(step(stop), 0);
+    EXPECT_EQ(ints("MFRACT2")[0], 3);
+    EXPECT_EQ(element_vector("TFLE", 1)[11], model == 2 ? 12.0 : 0.0);
+  }
+  swtcom().IDYNSW = 0;
+}
+
 }  // namespace
 }  // namespace zanto
