@@ -93,6 +93,17 @@ void ctod_fail(int lpu, const char* routine, const char* cause, bool leaving) {
   if (leaving) unit_write_line(lpu, std::string("LEAVING ") + routine);
 }
 
+// FRCTOD of the element at deformation e; on failure the caller's lines.
+bool ctod_of(const CtodElement& c, double e, double& delta, const char* routine, int lpu,
+             int& ierr) {
+  FRCTOD(e, c.ey, c.eh, c.eref, c.su, c.su - c.fy, c.length, c.radius, c.emod, c.a, delta, lpu,
+         ierr);
+  if (ierr == 0) return true;
+  ctod_fail(lpu, routine, "ERROR RETURN FROM FRCTOD", true);
+  ierr = -1;
+  return false;
+}
+
 }  // namespace
 
 void FRCTOD(double e, double ey, double eh, double eref, double su, double sudiff, double length,
@@ -170,13 +181,7 @@ void FRCH11(const double* dupl1, const double* dupl2, const double* upl1, const 
     const double e = e0 + de;
     if (e < 0.0) return true;
     double delta = 0.0;
-    FRCTOD(e, c.ey, c.eh, c.eref, c.su, c.su - c.fy, c.length, c.radius, c.emod, c.a, delta, lpu,
-           ierr);
-    if (ierr != 0) {
-      ctod_fail(lpu, "FRCH11", "ERROR RETURN FROM FRCTOD", true);
-      ierr = -1;
-      return false;
-    }
+    if (!ctod_of(c, e, delta, "FRCH11", lpu, ierr)) return false;
     if (delta <= c.dc) return true;
     FRSCAL(e0, c.ey, c.eh, c.eref, c.su, c.su - c.fy, c.length, c.radius, c.emod, c.a, de, g,
            c.dc, lpu, ierr);
@@ -205,13 +210,7 @@ void FRCH21(std::int32_t& mfract, int& result, const double* upl1, const double*
     yes = false;
     if (e < 0.0) return true;
     double delta = 0.0;
-    FRCTOD(e, c.ey, c.eh, c.eref, c.su, c.su - c.fy, c.length, c.radius, c.emod, c.a, delta, lpu,
-           ierr);
-    if (ierr != 0) {
-      ctod_fail(lpu, "FRCH21", "ERROR RETURN FROM FRCTOD", true);
-      ierr = -1;
-      return false;
-    }
+    if (!ctod_of(c, e, delta, "FRCH21", lpu, ierr)) return false;
     yes = delta > c.dc;
     return true;
   };
