@@ -11,6 +11,7 @@
 #include "analysis/nonlinear/element_update_dispatch.h"
 #include "analysis/nonlinear/energy_bookkeeping.h"
 #include "analysis/nonlinear/event_record.h"
+#include "analysis/nonlinear/fracture_release.h"
 #include "analysis/nonlinear/impact_event_log.h"
 #include "analysis/nonlinear/increment_updates.h"
 #include "analysis/nonlinear/iteration_control.h"

@@ -24,8 +24,6 @@
 #include "analysis/nonlinear/load_step_setup.h"
 #include "analysis/nonlinear/time_controls.h"
 #include "joints/joint_classification.h"
-#include "loads/accidental/fracture_handling.h"
-#include "loads/accidental/load_control_insertion.h"
 #include "loads/accidental/ship_impact.h"
 #include "loads/hydro/fluid_structure_coupling.h"
 #include "loads/load_combination_services.h"
@@ -42,9 +40,6 @@ using Lines = std::vector<std::string>;
 
 constexpr int kGivenUnit = 47;  // the print unit handed to a routine
 constexpr int kPrintFile = kUnitPrint;  // the print file of routines without a unit argument
-
-// Where a routine's report is expected.
-enum class Where { Given, PrintFile, Terminal };
 
 // The report of a missing routine, line by line.
 Lines unavailable_report(const std::string& name) {
@@ -110,61 +105,6 @@ class PhasePlaceholders : public TerminalTest {
     return p;
   }
 };
-
-// A routine with a status: it must report on its unit and leave the status
-// at the failing value.
-struct Case {
-  const char* name;
-  Where where;
-  int initial;   // status on entry
-  int expected;  // status after the call
-  std::function<void(int lpu, int& ierr)> call;
-};
-
-TEST_F(PhasePlaceholders, EveryMissingPhaseReportsAndFails) {
-  std::int32_t* ip = nullptr;
-  double* rp = nullptr;
-  int i = 7, j = 8, k = 9;
-  double a = 1.5, b = 2.5, c = 3.5, d = 4.5;
-
-  const std::vector<Case> cases = {
-      // nonlinear incremental solution
-      // load-step services
-      {"DamCtr_Level", Where::Given, 0, -1,
-       [&](int u, int& e) { DamCtr_Level(1, 1, 0.5, DamageTables{}, i, u, e); }},
-      // results file and result storage
-      // loads
-      {"FRSING", Where::Given, 0, -1,
-       [&](int u, int& e) {
-         FRSING(2, 0, ip, ip, ip, 4, ip, 0, ip, ip, ip, rp, rp, rp, rp, rp, rp, rp, rp, ip, 1, u,
-                e);
-       }},
-      {"Frac_StepUpd", Where::PrintFile, 0, 1, [&](int, int& e) { Frac_StepUpd(ip, rp, i, e); }},
-      {"TMPCON", Where::Given, 0, -1,
-       [&](int u, int& e) { TMPCON(ip, rp, i, 1, 1, 10, 1, u, e); }},
-  };
-
-  for (const Case& tc : cases) {
-    SCOPED_TRACE(tc.name);
-    i = 7, j = 8, k = 9;
-    a = 1.5, b = 2.5, c = 3.5, d = 4.5;
-    int ierr = tc.initial;
-    const Printed p = run([&](int u) { tc.call(u, ierr); });
-    EXPECT_EQ(ierr, tc.expected);
-    const Lines want = unavailable_report(tc.name);
-    EXPECT_EQ(p.given, tc.where == Where::Given ? want : Lines{});
-    EXPECT_EQ(p.print_file, tc.where == Where::PrintFile ? want : Lines{});
-    EXPECT_EQ(p.terminal, tc.where == Where::Terminal ? want : Lines{});
-    // Outputs are left as they were.
-    EXPECT_EQ(i, 7);
-    EXPECT_EQ(j, 8);
-    EXPECT_EQ(k, 9);
-    EXPECT_EQ(a, 1.5);
-    EXPECT_EQ(b, 2.5);
-    EXPECT_EQ(c, 3.5);
-    EXPECT_EQ(d, 4.5);
-  }
-}
 
 // Routines that cannot fail give their neutral answer, change nothing and
 // print nothing.

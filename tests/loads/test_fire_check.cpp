@@ -158,6 +158,22 @@ TEST_F(FireCheck, HeatedElementsAreReducedOrMelted) {
   EXPECT_EQ(real_param("FireChkT"), 1200.0);
 }
 
+// The burst check: a heated tube (element 11, geometry 1 of kind 1) gets
+// the pressure of the burst record stored for it; element 13 is heated too
+// but its geometry is no tube, element 12 stays cold.
+TEST_F(FireCheck, BurstCheckStoresThePressureOfHeatedTubes) {
+  const Loads l = {{20, 0, 20, 0, 20, 0}, {530, 0, 0, 0, 530, 0}, {0, 0, 0, 0, 0, 0}};
+  set_param("MXGEPR", 3);
+  book("BURSTDAT", R{2.0e6, 0.0, 0.0});
+  book("PRESSI", R(6, 0.0));
+  book("MELGEO", I{1, 1, 2});
+  book("TCRGEO", R{1.0, 0.0, 0.02, 1.0, 0.0, 0.02});
+  book("MGETYP", I{1, 2});
+  ASSERT_EQ(check(1, l, 4, 0.0, {0, 0, 0}, 0.0, 1), 0) << print_file();
+  EXPECT_EQ(reals("PRESSI", 6), (R{0, 0, 0, 2.0e6, 0, 0}));
+  EXPECT_EQ(param("NMA"), 3);
+}
+
 TEST_F(FireCheck, EveryReducedElementGetsAMaterialOfItsOwn) {
   const Loads l = {{20, 0, 20, 0, 20, 0}, {530, 0, 0, 0, 530, 0}, {0, 0, 0, 0, 0, 0}};
   ASSERT_EQ(check(1, l, 4, 0.0, {0, 0, 0}, -3.0), 0) << print_file();
@@ -223,10 +239,9 @@ TEST_F(FireCheck, FailuresLeaveTheModel) {
     EXPECT_EQ(print_file(), c.report) << c.ifirechk;
     EXPECT_LE(param("NMA"), c.nmaalloc);
   }
-  // The burst step needs the heated-tube capacity.
+  // The burst check without its pressure record fails.
   start_up();
   EXPECT_EQ(check(1, l, 4, 0.0, {0, 0, 0}, 0.0, 1), -1);
-  EXPECT_NE(print_file().find("LOA_0131 is not available in this build"), std::string::npos);
   // No check asked for: nothing changes.
   start_up();
   ASSERT_EQ(check(0, l), 0);

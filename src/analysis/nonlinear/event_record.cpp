@@ -166,8 +166,8 @@ void TRMXUT(int nel, const std::int32_t* meltyp, const double* relpa, int mxelre
 
 void GtMxStrain(bool kind2, bool kind3, bool, int nel, const std::int32_t* meltyp,
                 const std::int32_t* mchkterm, const std::int32_t* mpstra, const double* elstra,
-                int nwmnpc, const std::int32_t*, const std::int32_t* mpres, const double* telres,
-                int nelres, double* out, int msg_unit, int& ierr) {
+                int nwmnpc, const std::int32_t*, const std::int32_t*, const double*, int nelres,
+                double* out, int msg_unit, int& ierr) {
   if (kind2 && nelres > 0) {
     out[0] = 0.0;
     out[1] = 0.0;
@@ -190,7 +190,7 @@ void GtMxStrain(bool kind2, bool kind3, bool, int nel, const std::int32_t* melty
       if (mchkterm[e - 1] == 0 || meltyp[e - 1] != kElemBeam) continue;
       std::array<double, 3> triple{};
       int st = 0;
-      Res_Triple(e, mpres, telres, 3, triple.data(), msg_unit, st);
+      Res_Triple(e, mpstra, elstra, 3, triple.data(), msg_unit, st);
       if (st != 0) {
         ierr = -1;
         MSGSTO(msg_unit, -1, "*** ERROR IN GtMxStrain   ***", "Store");

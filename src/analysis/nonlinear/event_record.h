@@ -53,7 +53,7 @@ void TRMXUT(int nel, const std::int32_t* meltyp, const double* relpa, int mxelre
 // The largest shell strain (kind 2: |ELSTRA(p + N)| and |ELSTRA(p + 2N)| of
 // the monitored shells, p = MPSTRA, N = nwmnpc, only with nelres > 0) and
 // the largest beam strain (kind 3: the strain triple of the monitored
-// beams); each with its element. out = {max2, elem2, max3, elem3}.
+// beams, option 3 of their ELSTRA segments); each with its element. out = {max2, elem2, max3, elem3}.
 void GtMxStrain(bool kind2, bool kind3, bool kind4, int nel, const std::int32_t* meltyp,
                 const std::int32_t* mchkterm, const std::int32_t* mpstra, const double* elstra,
                 int nwmnpc, const std::int32_t* mpmnpc, const std::int32_t* mpres,

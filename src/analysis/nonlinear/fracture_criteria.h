@@ -1,7 +1,7 @@
-// Fracture criteria of the accidental-action services that the fracture
-// checks of the force update call: the joint-spring check, the tube
-// critical-strain check, the user-defined criteria by type, and the coating
-// check with its midspan store.
+// Fracture criteria that the fracture checks of the force update and the
+// step scaling call: the joint-spring check, the tube criterion on the
+// crack-tip opening displacement (CTOD), the user-defined criteria by type,
+// and the coating check with its midspan store.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +16,24 @@ void SPRGAM(int iel, int itype, double* force, std::int32_t* mfract, const std::
             int mxmapr, const double* tmapa, const std::int32_t* melex, std::int32_t* mevent,
             int& newfra, int& nev, const double* eskel, double* relpa, int lpu, int& ierr);
 
-// Critical-strain check of a tubular beam or one half of it (part 0 whole,
-// 1 first half, 2 second half): result 0 none, 1 or 2 the end that fractured.
+// CTOD delta of a tube for the equivalent end deformation e: yield strain
+// ey, hardening and reference strains eh and eref, ultimate stress su and
+// su - fy, length measure, radius, elastic modulus and flaw size a. A
+// negative discriminant of the hardening branch prints its error and sets
+// ierr -1 (delta unset).
+void FRCTOD(double e, double ey, double eh, double eref, double su, double sudiff, double length,
+            double radius, double emod, double a, double& delta, int lpu, int& ierr);
+
+// Fraction in (0, 1] of the deformation increment de from e0 at which the
+// CTOD reaches dc, by bisection; 1.0 with a warning when 30 halvings do
+// not land within 0.5 % above dc.
+void FRSCAL(double e0, double ey, double eh, double eref, double su, double sudiff, double length,
+            double radius, double emod, double a, double de, double& fraction, double dc, int lpu,
+            int& ierr);
+
+// CTOD check of a tubular beam or one half of it (part 0 whole, 1 first
+// half, 2 second half) after the step: result 0 none, 1 or 2 the end that
+// fractured (end 2 overrides end 1), mfract minus that code.
 void FRCH21(std::int32_t& mfract, int& result, const double* upl1, const double* upl2,
             const double* f1, const double* f2, const double* fracpa, int iel, double axial,
             double strength, double length, double emod, double radius, int part, int lpu,
@@ -35,7 +51,10 @@ void FRCH11(const double* dupl1, const double* dupl2, const double* upl1, const 
             int lpu, int& ierr);
 
 // User-defined fracture criteria, by the type of their definition record
-// (the record of definition idef of TZANRA).
+// (row idef of TUSFRA): 0 at once, 1 time, 2 load level of a combination,
+// 3 utilisation, 5 step of a combination, 6 axial force, 7 axial stress,
+// 4 and 8-10 a strain triple. A record of another type than the routine's
+// prints "   Illegal user fract type:  " and sets ierr -1.
 void FRCH22(std::int32_t* iwa, double* rwa, int idef, int lpu, int& ierr);
 void FRCH23(std::int32_t* iwa, double* rwa, int idef, int lpu, int& ierr);
 void FRCH24(std::int32_t* iwa, double* rwa, int idef, int lpu, int& ierr);

@@ -46,8 +46,9 @@ void DamCtr_01b(int iel, const DamageTables& d, const double* ul, int& iact,
 void DamCtr_Hist(int iel, const double* lambac, const DamageTables& d, const double* tgepa,
                  const std::int32_t* melgeo, int mxgepr, const double* tmapa,
                  const std::int32_t* melmat, int mxmapr, int lpu, int& ierr);
-// Kind 5: from the element's elongation through a curve.
-void DamCtr_05(int iel, const std::int32_t* melact, double* hist, const DamageTables& d,
+// Kind 5: from the element's length through a switch; an active element
+// shorter than its first length is deactivated.
+void DamCtr_05(int iel, std::int32_t* melact, double* hist, const DamageTables& d,
                const std::int32_t* mnpc, const std::int32_t* mpmnpc, const double* tcoord,
                int lpu, int& ierr);
 // Kind 6: from a built-in curve.
@@ -56,5 +57,17 @@ void DamCtr_Curve(int iel, const double* tdent, int mxdnpr, const DamageTables& 
                   const double* tmapa, const std::int32_t* melmat, int mxmapr,
                   const std::int32_t* mpevec, const double* tfle, const double* tcrgeo, int lpu,
                   int& ierr);
+
+// True when the spring curve of np (force, displacement) pairs has
+// fractured at displacement u: on the branch of u's sign a point of zero
+// force between a loaded one and a zero one that u has reached. ierr -1
+// ("*** ERROR IN DamCtr_Spri01 ***" in the message store) on a bad curve.
+bool DamCtr_Spri01(const double* points, int np, double u, int lpu, int& ierr);
+
+// The element's measure for kind 4: the largest of its three LAMBAC values
+// over (the larger of geometry values 5 and 6 times material value 3); 0
+// when that product is below 1e-20.
+double DamCtr_Ratio(int iel, const std::int32_t* melmat, const std::int32_t* melgeo, int mxmapr,
+                    const double* tmapa, const double* lambac, int mxgepr, const double* tgepa);
 
 }  // namespace zanto

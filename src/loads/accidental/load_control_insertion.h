@@ -1,19 +1,37 @@
-// Insertion of small load-control entries after the current one.
+// Insertion of load-control entries after the current one: the small steps
+// that let the load control follow a temperature load, and the load step
+// that releases the forces of fractured elements into the structure.
 #pragma once
 
 #include <cstdint>
 
 namespace zanto {
 
-// Inserts two small load-control entries after the current one.
+// Inserts two load-control entries after the current one k: entry k ends
+// after the icstep steps taken in it, entry k+1 is a temperature step of
+// 200 small increments (0.001) up to 1.001 times the maximum level of entry
+// itloco (which is raised to that level too), and entry k+2 repeats k.
 //   mloadi, mloadr   the load-control table (2 integers, 5 reals per entry)
 //   nloads           in/out: number of load-control entries
 //   icstep           steps taken in the current entry
-//   ildent           current entry index
+//   ildent           current entry index k
 //   mxlds            capacity of the table
-//   itloco           the switch ITLOCO
-//   ierr             out: nonzero when mxlds would be exceeded
+//   itloco           the entry carrying the temperature load (ITLOCO)
+//   ierr             out: -1 when mxlds would be exceeded; nothing changes then
 void TMPCON(std::int32_t* mloadi, double* mloadr, int& nloads, int icstep, int ildent, int mxlds,
             int itloco, int lpu, int& ierr);
+
+// Inserts the fracture release step (load case 99999, the last extra load
+// vector) after the current entry k. The first repetition (nfract 1) moves
+// entries k.. up by two, so that k+2 continues entry k with the steps left;
+// a later one (k is then the previous release entry) moves them up by one.
+// Entry k ends after the icstep steps taken in it; entry k+1 becomes the
+// release entry (0.2 per step up to 1.0, minimum step min(rminst, 0.1)),
+// combination 99999 of 100 steps, or a new combination holding load case
+// 99999 when the model has combinations.
+//   ierr   out: -1 when mxlds or mxlcmb would be exceeded; nothing changes then
+void FRACON(std::int32_t* mloadi, double* mloadr, double rminst, std::int32_t* mcomb, int nldcs,
+            int& nloads, int& nlcomb, int icstep, int nfract, double curlod, int ildent,
+            int mxlds, std::int32_t* mexloa, int mxlcmb, int lpu, int& ierr);
 
 }  // namespace zanto

@@ -6,10 +6,16 @@
 
 namespace zanto {
 
-// Damage of the friction spring iel after the step; hist is the element's
-// history record. Status negative on failure.
+// Damage of the friction spring iel after the step (MELDAMG not 0): with p
+// value 2 of its history record hist, values p + 8 and p + 9 become values
+// p + 11 and p + 12 times the factors of damage values 1 and 2. Status
+// negative on failure.
 void DamCtr_Apply(int iel, double* hist, std::int32_t* meldamg, double* elmdamg, int mxdamgpr,
                   int lpu, int& ierr);
+
+// 1 - d for the damage value d = ELMDAMG(k) of element iel (d at most
+// 0.999999999; 1.0 below 1e-10); k outside 1..mxdamgpr sets ierr -1.
+double DamCtr_Factor(int iel, int k, int mxdamgpr, const double* elmdamg, int& ierr);
 
 // Surface impact on element iel after the step: a contact element
 // (MSURFIMP word 1 = -1) gets its dent curve rebuilt for the struck

@@ -54,14 +54,18 @@ TEST_F(DamageControl, CompletedDisplacementSwitchMarksTheElementFractured) {
   EXPECT_EQ(param("iSpriDmg"), 1);
 }
 
-TEST_F(DamageControl, KindWithoutItsRoutineIsReported) {
+// A failing kind routine stops the step with DamCtr_00's error: a
+// displacement switch on a spring whose material names no curve material.
+TEST_F(DamageControl, FailingKindIsReported) {
   put("nDamDef", 1);
   ints("MDAMDEF")[0] = 1;
-  reals("DAMDEF")[0] = 2.0;
+  ints("MELTYP")[0] = 491;
+  ints("MATYP")[0] = 3;
+  reals("DAMDEF")[0] = 3.0;
+  reals("DAMDEF")[1] = 2.0;  // dof 2: material word 2 is 0, no curve
   int iarcbc = 1;
   EXPECT_EQ(run(iarcbc), -1);
   const std::string out = printed();
-  EXPECT_NE(out.find("DamCtr_02 is not available in this build"), std::string::npos) << out;
   EXPECT_NE(out.find("*** ERROR IN DamCtr_00 ***"), std::string::npos) << out;
 }
 

@@ -137,13 +137,21 @@ TEST_F(ForceUpdate, ClassicSpringsAreUpdatedInTheFirstPassOnly) {
 TEST_F(ForceUpdate, TheCoatingCheckRunsOnlyWhenAskedFor) {
   ASSERT_EQ(strnew(0), 0);
   EXPECT_EQ(print_file(), "");
+  // Beam 1 with a coating limit of 5 degrees and a plastic rotation of 0.1
+  // radian (5.73 degrees) at its first end: only once the check is asked for
+  // does it fracture there.
+  reals("PFPANG")[0] = 5.0;
+  reals("UPL")[4] = 0.1;
+  ASSERT_EQ(strnew(0), 0);
+  EXPECT_EQ(ints("MFRACT")[0], 0);
   put("IPFPFRAC", 1);
-  EXPECT_GT(strnew(0), 0);
-  const std::string printed = print_file();
-  EXPECT_NE(printed.find("is not available in this build"), std::string::npos);
-  EXPECT_NE(printed.find("     *** STRNEW : ERROR RETURN FROM  FRACH2 *\n\n\n"), std::string::npos);
   // Not in an iteration pass.
   EXPECT_EQ(strnew(1), 0);
+  EXPECT_EQ(ints("MFRACT")[0], 0);
+  ASSERT_EQ(strnew(0), 0);
+  EXPECT_EQ(print_file(), "");
+  EXPECT_EQ(ints("MFRACT")[0], -1);
+  EXPECT_EQ(events(), (Events{101, 1, 6}));
 }
 
 TEST_F(ForceUpdate, MoreThanFourEventsPerElementStopTheStep) {

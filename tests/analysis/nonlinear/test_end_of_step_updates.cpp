@@ -30,15 +30,6 @@ class EndOfStepUpdates : public ElementModel {
   }
 };
 
-// The print of a driver that reached a routine this build does not have:
-// the routine's notice, then the driver's error line.
-std::string unavailable(const std::string& routine, const std::string& driver) {
-  return "\n *** ERROR FROM THE   Z A N T O - A M ***\n"
-         "     Internal error situation inside routine -" + routine +
-         " is not available in this build-\n     Detected by routine -" + routine +
-         "-\n*** ERROR IN " + driver + " ***\n";
-}
-
 TEST_F(EndOfStepUpdates, ReactionsWithoutFoundationNodesUseTheStepVectors) {
   model();
   for (int j = 0; j < 6; ++j) ints("NBOUN")[j] = 1;
@@ -145,6 +136,7 @@ TEST_F(EndOfStepUpdates, DamageOnlyForIntactFrictionSpringsWithADefinition) {
       {"a plain spring", 1, 0, 18, 0, 1, false},
   };
   for (const Case& c : cases) {
+    extra_sizes_ = {{"MxDamgPr", 2}};
     model({{c.type, 0, c.type == 484 || c.type == 18 ? std::vector<int>{3}
                                                       : std::vector<int>{2, 3}}});
     put("nDamDef", c.ndamdef);
@@ -152,12 +144,19 @@ TEST_F(EndOfStepUpdates, DamageOnlyForIntactFrictionSpringsWithADefinition) {
     ints("MFRACT")[1] = c.fract;
     ints("MELDAMG")[1] = 1;
     ints("MDAMDEF")[1] = c.def;
+    // Damage 0.5 and 0.25: capacities (words p + 11, p + 12) 8 and 4 become
+    // 8 (1 - 0.5) = 4 and 4 (1 - 0.25) = 3 in words p + 8, p + 9; the
+    // offset p = -3 keeps them within the element's 10 history words.
+    double* damage = reals("ELMDAMG") + 2;
+    damage[0] = 0.5, damage[1] = 0.25;
+    double* hist = reals("ELHIST") + (ints("MPELHI")[1] - 1);
+    hist[1] = -3.0, hist[7] = 8.0, hist[8] = 4.0, hist[4] = hist[5] = 0.0;
     int ierr = 0;
     DamCtr_Update(iw(), rw(), kLpu, ierr);
-    const std::string out = printed();
-    EXPECT_EQ(ierr, c.reached ? -1 : 0) << c.what;
-    EXPECT_EQ(out, c.reached ? unavailable("DamCtr_Apply", "DamCtr_Update") : "")
-        << c.what;
+    EXPECT_EQ(ierr, 0) << c.what;
+    EXPECT_EQ(printed(), "") << c.what;
+    EXPECT_EQ(hist[4], c.reached ? 4.0 : 0.0) << c.what;
+    EXPECT_EQ(hist[5], c.reached ? 3.0 : 0.0) << c.what;
   }
 }
 

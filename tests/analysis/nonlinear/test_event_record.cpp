@@ -239,21 +239,39 @@ TEST_F(Termination, StrainCriterionFiresNextToAUtilisationCriterion) {
   EXPECT_NE(out.find(" Clearing check of elm:     103"), std::string::npos) << out;
 }
 
-// Kind 3: the beams' strains come from their result triples. While a beam
-// is monitored its triple is read; the result triples are not available in
-// this build, so the criteria fail with their error lines.
-TEST_F(Termination, BeamStrainCriterionReadsTheResultTriples) {
-  model({{1.0, 3.0, 0.02}});
-  int nloads = 6;
-  int ierr = 0;
-  TermCtr_00(iw(), rw(), 0, 1, 1, 2, 2.0, nloads, kLpu, ierr);
-  EXPECT_EQ(ierr, -1);
-  EXPECT_EQ(ints("MLOADI")[1], 10);
-  const std::string out = printed();
-  EXPECT_NE(out.find("Res_Triple is not available in this build"), std::string::npos) << out;
-  const std::size_t strain = out.find("*** ERROR IN GtMxStrain   ***\n");
-  ASSERT_NE(strain, std::string::npos) << out;
-  EXPECT_NE(out.find("*** ERROR IN TermCtr_00 ***\n", strain), std::string::npos) << out;
+// Kind 3: the beams' strains are the strain triples (words 59-61) of their
+// ELSTRA segments; the largest of all monitored beams fires the criterion at
+// its limit and stops monitoring that beam. A segment shorter than 64 words holds no triple (zeros).
+TEST_F(Termination, BeamStrainCriterionReadsTheStrainTriples) {
+  struct Case {
+    const char* name;
+    double limit;
+    bool fires;
+  };
+  const Case cases[] = {{"limit at the largest strain", 0.03, true},
+                        {"limit above it", 0.0301, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    extra_sizes_ = {{"NwELSTRA", 200}};
+    model({{1.0, 3.0, c.limit}});
+    // Beam 1: words 1-67, beam 2: words 68-130, shell: none.
+    const int mpstra[4] = {1, 68, 131, 131};
+    for (int e = 0; e < 4; ++e) ints("MPSTRA")[e] = mpstra[e];
+    double* st = reals("ELSTRA");
+    st[58] = 0.01, st[59] = 0.03, st[60] = 0.02;  // beam 1: end 1, midspan, end 2
+    st[67 + 58] = 0.5;                             // beam 2: 63 words, no triple
+    int nloads = 6;
+    ASSERT_EQ(run(1, 2, nloads), 0) << printed();
+    EXPECT_EQ(ints("MLOADI")[1], c.fires ? 2 : 10);
+    const std::string out = printed();
+    if (c.fires)
+      EXPECT_EQ(out,
+                "time & BeamMx:  2.00000E+00  3.00000E-02\n Clearing check of elm:     101\n");
+    else
+      EXPECT_EQ(out, "");
+    TearDown();
+    SetUp();
+  }
 }
 
 // With no beam monitored no triple is read: the beam-strain maximum is 0, a

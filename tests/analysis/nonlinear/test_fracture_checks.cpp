@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/nonlinear/fracture_checks.h"
+#include "analysis/nonlinear/fracture_criteria.h"
 #include "base/process_records.h"
 #include "base/step_state.h"
 #include "base/views.h"
@@ -123,41 +124,137 @@ TEST_F(FractureChecks, WithoutDamagedSpringsRequestedNothingHappens) {
 
 class UserFractureDefinitions : public FractureChecks {
  protected:
+  void SetUp() override {
+    extra_sizes_ = {{"NwELSTRA", 200}};
+    FractureChecks::SetUp();
+    // Beam 1 owns a strain segment of 66 words, the others none.
+    for (int e = 2; e <= 5; ++e) ints("MPSTRA")[e - 1] = 67;
+    reals("TGEPA")[0] = 2.0;  // area
+    reals("TGEPA")[4] = reals("TGEPA")[5] = 1.0;
+    reals("TMAPA")[2] = 100.0;  // yield
+  }
   void adjust_sizes(ModelSizes& s) override {
     s.NUSFRA = 1;
-    s.MXUFPR = 4;
+    s.MXUFPR = 8;
     s.IFRASW = 1;
+    maxcom().MXELRE = 13;
+  }
+  void record(const std::vector<double>& words) {
+    double* t = reals("TUSFRA");
+    for (int k = 0; k < 8; ++k) t[k] = k < static_cast<int>(words.size()) ? words[k] : 0.0;
   }
 };
 
-TEST_F(UserFractureDefinitions, EachTypeGoesToItsCheck) {
+// What FRACH2 does with each definition: a type outside 0-10, element 0 or
+// an element fractured before are skipped without a word; every other type
+// reaches its check, which fires on its own condition.
+TEST_F(UserFractureDefinitions, EachTypeFiresOnItsCondition) {
+  struct State {
+    double time = 0, level = 0;
+    int comb = 0, step = 0;
+  };
   struct Case {
-    int element, type, mfract2;
-    const char* check;  // nullptr: the definition is skipped
+    const char* name;
+    std::vector<double> rec;
+    State state;
+    std::vector<double> n;       // axial end forces N1, N2 of beam 1
+    std::vector<double> relpa;   // words 11-13 of beam 1
+    int strain_word = 0;         // ELSTRA word of beam 1 set to strain
+    double strain = 0;
+    std::vector<int32_t> events;
   };
   const Case cases[] = {
-      {1, 0, 0, "FRCH22"},  {1, 1, 0, "FRCH23"},  {1, 2, 0, "FRCH24"}, {1, 3, 0, "FRCH25"},
-      {1, 5, 0, "FRCH27"},  {1, 6, 0, "FrCh06"},  {1, 7, 0, "FrCh07"}, {1, 4, 0, "FrChWS"},
-      {1, 8, 0, "FrChWS"},  {1, 9, 0, "FrChWS"},  {1, 10, 0, "FrChWS"}, {1, 11, 0, nullptr},
-      {0, 0, 0, nullptr},   {1, 0, 1, nullptr},   {-2, 0, 1, "FRCH22"}, {1, -1, 0, nullptr},
+      {"type 11: skipped", {1, 11}, {}, {}, {}, 0, 0, {}},
+      {"element 0: skipped", {0, 0}, {}, {}, {}, 0, 0, {}},
+      {"type 0: at once, any element", {2, 0}, {}, {}, {}, 0, 0, {102, 3, 6}},
+      {"type 1 before its time", {-2, 1, 5.0, 1, 2}, {4.9}, {}, {}, 0, 0, {}},
+      {"type 1 at its time: the list", {-2, 1, 5.0, 1, 2}, {5.0}, {}, {}, 0, 0,
+       {101, 3, 6, 102, 3, 6}},
+      {"type 2 of the current combination", {-1, 2, 2, 0.5, 2}, {0, 0.5, 2}, {}, {}, 0, 0,
+       {102, 3, 6}},
+      {"type 2 of another combination never", {-1, 2, 2, 0.5, 2}, {0, 9.0, 1}, {}, {}, 0, 0, {}},
+      {"type 5 at its step", {-1, 5, 2, 3, 4}, {0, 0, 2, 3}, {}, {}, 0, 0, {104, 3, 6}},
+      {"type 5 before its step", {-1, 5, 2, 3, 4}, {0, 0, 2, 2}, {}, {}, 0, 0, {}},
+      {"type 3 equal values: end 1", {1, 3, 1.2}, {}, {}, {0.3, 0.3, 0.3}, 0, 0, {101, 1, 6}},
+      {"type 3 second largest", {1, 3, 1.2}, {}, {}, {0.1, 0.4, 0.2}, 0, 0, {101, 2, 6}},
+      {"type 3 third largest", {1, 3, 1.2}, {}, {}, {0.1, 0.1, 0.25}, 0, 0, {101, 3, 6}},
+      {"type 3 below", {1, 3, 1.2}, {}, {}, {0.1, 0.2, 0.15}, 0, 0, {}},
+      {"type 3 on a plate: not a beam", {2, 3, 0.0}, {}, {}, {}, 0, 0, {}},
+      {"type 6 tension at end 1", {1, 6, 100}, {}, {-150, 0}, {}, 0, 0, {101, 1, 6}},
+      {"type 6 negative: compression, equal ends", {1, 6, -100}, {}, {150, -150}, {}, 0, 0,
+       {101, 3, 6}},
+      {"type 6 negative: tension does not count", {1, 6, -100}, {}, {-150, 150}, {}, 0, 0, {}},
+      {"type 7 stress at end 2", {1, 7, 100}, {}, {0, 250}, {}, 0, 0, {101, 2, 6}},
+      {"type 7 stress below", {1, 7, 100}, {}, {0, 150}, {}, 0, 0, {}},
+      {"type 4 midspan strain", {1, 4, 0.01}, {}, {}, {}, 2, 0.02, {101, 3, 6}},
+      {"type 4 strain below", {1, 4, 0.01}, {}, {}, {}, 2, 0.009, {}},
+      {"type 9 first end", {1, 9, 0.01}, {}, {}, {}, 56, 0.02, {101, 1, 6}},
+      {"type 10 second end", {1, 10, 0.01}, {}, {}, {}, 61, 0.02, {101, 2, 6}},
+      {"type 8 midspan", {1, 8, 0.01}, {}, {}, {}, 63, 0.02, {101, 3, 6}},
+      {"type 8 looks at its own words only", {1, 8, 0.01}, {}, {}, {}, 56, 0.02, {}},
+      // Compression c = N / (A fy) = 60 / 200 = 0.3: three times the limit.
+      {"type 9 in compression below 3 eps", {1, 9, 0.01}, {}, {60, -60}, {}, 56, 0.0299, {}},
+      {"type 9 in compression above 3 eps", {1, 9, 0.01}, {}, {60, -60}, {}, 56, 0.0301,
+       {101, 1, 6}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::to_string(c.element) + " " + std::to_string(c.type));
-    reals("TUSFRA")[0] = c.element;
-    reals("TUSFRA")[1] = c.type;
-    ints("MFRACT2")[0] = c.mfract2;
+    SCOPED_TRACE(c.name);
+    record(c.rec);
+    StepIterationState& s = step_iteration_state();
+    s.TIME = c.state.time, s.CURLOD = c.state.level, s.ILCOMB = c.state.comb;
+    s.ICSTEP = c.state.step, s.NEV = 0;
+    sizcom().NEWFRA = 0;
+    for (int e = 0; e < 4; ++e) ints("MFRACT")[e] = ints("MFRACT2")[e] = 0;
+    double* f = element_vector("TFLE", 1);
+    for (int k = 0; k < 12; ++k) f[k] = 0.0;
+    if (!c.n.empty()) f[0] = c.n[0], f[6] = c.n[1];
+    double* r = reals("RELPA");
+    for (int k = 0; k < 3; ++k) r[10 + k] = c.relpa.empty() ? -1.0 : c.relpa[k];
+    double* st = reals("ELSTRA");
+    for (int k = 0; k < 66; ++k) st[k] = 0.0;
+    if (c.strain_word > 0) st[c.strain_word - 1] = c.strain;
     int ierr = 0;
     FRACH2(iw(), rw(), ierr);
-    const std::string text = print_file();
-    if (c.check == nullptr) {
-      EXPECT_EQ(ierr, 0);
-      EXPECT_EQ(text, "");
-    } else {
-      EXPECT_NE(ierr, 0);
-      EXPECT_NE(text.find(std::string(c.check) + " is not available in this build"),
-                std::string::npos)
-          << text;
-    }
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(print_file(), "");
+    EXPECT_EQ(events(), c.events);
+    EXPECT_EQ(sizcom().NEWFRA, static_cast<int>(c.events.size() / 3));
+    for (std::size_t k = 0; k < c.events.size(); k += 3)
+      EXPECT_EQ(ints("MFRACT")[c.events[k] - 101], -c.events[k + 1]);
+  }
+  // An element fractured before is never tested again.
+  record({2, 0});
+  ints("MFRACT2")[1] = 3;
+  step_iteration_state().NEV = 0;
+  int ierr = 0;
+  FRACH2(iw(), rw(), ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_TRUE(events().empty());
+}
+
+TEST_F(UserFractureDefinitions, ACheckCalledWithAnotherTypeFails) {
+  struct Case {
+    void (*check)(int32_t*, double*, int, int, int&);
+    const char* name;
+    std::vector<double> rec;
+  };
+  const Case cases[] = {
+      {FRCH23, "FRCH23", {1, 2, 1, 1}},
+      {FrCh06, "FrCh06", {1, 7, 1}},
+      {FrChWS, "FrChWS", {1, 5, 1}},
+      {FRCH22, "FRCH22", {-1, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    record(c.rec);
+    int ierr = 0;
+    c.check(iw(), rw(), 1, kLpu, ierr);
+    EXPECT_EQ(ierr, -1);
+    const std::string out = printed();
+    EXPECT_EQ(out.rfind("*** ERROR IN " + std::string(c.name) + " ***\n", 0), 0u) << out;
+    const char* detail = c.rec[1] == 0 ? "   Illegal element number :  "
+                                       : "   Illegal user fract type:  ";
+    EXPECT_NE(out.find(detail), std::string::npos) << out;
   }
 }
 

@@ -62,16 +62,23 @@ TEST_F(StepLimitCriteria, OnlyHingedIntactPipesAreExaminedForFracture) {
     ints("MMFAIL")[0] = c.code;
     ints("MFRACT2")[0] = c.fractured;
     ints("MGETYP")[0] = c.section_type;
+    // A tube of area 0.01, diameter 1, yield 355e6, length 10, modulus
+    // 2.1e11, critical CTOD far beyond reach.
+    reals("TGEPA")[0] = 0.01, reals("TGEPA")[9] = 1.0;
+    reals("RELPA")[0] = 10.0, reals("RELPA")[5] = 355e6;
+    reals("TMAPA")[0] = 2.1e11;
+    double* fracpa = reals("FRACPA");
+    fracpa[0] = 1e30, fracpa[1] = 490e6, fracpa[2] = 0.01, fracpa[3] = 10.0, fracpa[4] = 0.001;
     int element = 0, ierr = 0;
     const double f = frach1(element, ierr);
     const std::string out = printed();
     if (c.examined) {
-      // The tube criterion itself is not part of this build.
-      EXPECT_EQ(ierr, -1);
-      EXPECT_NE(out.find("FRCH11 is not available in this build"), std::string::npos);
-      EXPECT_NE(out.find("*** ERROR IN FRACH1 ***\nERROR RETURN FROM FRCH11\nLEAVING FRACH1\n"),
-                std::string::npos)
-          << out;
+      // The tube criterion predicts no fracture within the step: fraction 1
+      // for the element.
+      EXPECT_EQ(ierr, 0);
+      EXPECT_EQ(f, 1.0);
+      EXPECT_EQ(element, 1);
+      EXPECT_EQ(out, "");
     } else {
       EXPECT_EQ(ierr, 0);
       EXPECT_EQ(f, 1000.0);
