@@ -74,7 +74,10 @@ void LIN_1010(int iel, int idof, int node, int neq, const std::int32_t* mpar,
   const double* te = trot + 9 * static_cast<std::ptrdiff_t>(iel - 1);
   VECTRA(te, v, w, 6, 3, 1, 2, lpu, st);
   VECTRA(te, v, w, 6, 3, 4, 2, lpu, st);
-  if (mnt[node - 1] > 0) {
+  // A node outside the model has no axes of its own; the assembly below
+  // refuses it.
+  const bool in_model = node >= 1 && node <= mpar[0];
+  if (in_model && mnt[node - 1] > 0) {
     const double* tn = trot + 9 * static_cast<std::ptrdiff_t>(mnt[node - 1] - 1);
     VECTRA(tn, v, w, 6, 3, 1, 1, lpu, st);
     VECTRA(tn, v, w, 6, 3, 4, 1, lpu, st);
