@@ -232,7 +232,10 @@ int record_scan(const double* rwa, int ipos, SizingTables& t, int default_class,
     } else if (w.is("GROUPDEF")) {
       s.group_words += n;
     } else if (w.is("FATIGUE")) {
-      s.NFATNP += n - 2;
+      // The node values follow the code and the format; a record with
+      // neither nodes nor format adds nothing rather than cancelling
+      // another record's nodes.
+      s.NFATNP += std::max(n - 2, 0);
     } else if (w.is("HYDROCOE")) {
       if (w.iv(2) == 2 || w.iv(2) == 3) s.NwHydCof = n + 1;
     } else if (w.is("JOINTGAP")) {

@@ -88,8 +88,10 @@ class FatigueJointRuns : public ProgramRunTest {
   FileJoints file_joints() {
     FileJoints j;
     const ResultsFile dyn(dir_ / "run.dyn");
+    // No joints and no series: the run writes no such file.
+    if (!dyn.readable()) return j;
     const Register reg(dyn);
-    if (!dyn.readable() || !reg.readable()) return j;
+    if (!reg.readable()) return j;
     j.mjcd = dyn.ints(reg.slot("MJCD", 0));
     j.mpmjcd = dyn.ints(reg.slot("MPMJCD", 0));
     j.mptjpd = dyn.ints(reg.slot("MPTJPD", 0));
@@ -99,6 +101,18 @@ class FatigueJointRuns : public ProgramRunTest {
     j.mpdynr = dyn.ints(reg.slot("MPDYNR", 0));
     j.mdynr = dyn.ints(reg.slot("MDYNR", 0));
     return j;
+  }
+  // Runs the leg with the deck of a fixture in which the record text `from`
+  // is replaced by `to`.
+  ProgramRun run_edited(const std::string& structure, const std::string& from,
+                        const std::string& to) {
+    std::ifstream in(fixtures_ + structure + ".fem");
+    std::string deck((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t at = deck.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) deck.replace(at, from.size(), to);
+    std::ofstream(dir_ / "edited.fem") << deck;
+    return run("4", fixtures_ + "leg_control\n" + (dir_ / "edited").string() + "\n\nrun\n");
   }
   std::string file(const std::string& name) {
     std::ifstream in(dir_ / name);
@@ -220,18 +234,29 @@ TEST_F(FatigueJointRuns, CapacityAndFatigueJointsKeepTheirOwnRecords) {
   expect_joint_values(f, 1, e1, e2);
 }
 
+TEST_F(FatigueJointRuns, ACodeOnlyRecordNeitherHidesAJointNorLosesItsCode) {
+  // One record names the K joint at node 2, a later one gives only a code:
+  // the joint is built, and the code of the last record (2) is its code.
+  const ProgramRun r = run_edited("k_y_joint_structure", "FATIGUE  1    1    2    3\n",
+                                  "FATIGUE  1    1    2\nFATIGUE  2\n");
+  ASSERT_EQ(r.status, 0) << r.terminal << r.print_file;
+  EXPECT_EQ(r.print_file.find("ERROR"), std::string::npos) << r.print_file;
+  const FileJoints f = file_joints();
+  ASSERT_EQ(f.mpmjcd, (std::vector<i32>{1, 11, 21}));
+  const int n2 = f.node(2), e1 = f.element(1), e2 = f.element(2);
+  EXPECT_EQ(f.connection(1), (std::vector<i32>{1, n2, f.element(4), 1, 2, 1, e1, 2, 0, 0}));
+  EXPECT_EQ(f.connection(2), (std::vector<i32>{1, n2, f.element(5), 2, 2, 1, e1, 2, 0, 0}));
+  expect_brace_row(f, 1, 1, 2.0);
+  expect_brace_row(f, 1, 2, 2.0);
+  expect_joint_values(f, 1, e1, e2);
+}
+
 TEST_F(FatigueJointRuns, ANodeThatIsBothACapacityAndAFatigueJointRuns) {
   // The capacity joint at node 3 moves brace 6 onto a joint node of its
   // own; the fatigue joint there still names the brace as it met the leg,
   // and its force series take the brace's end at the joint.
-  std::ifstream in(fixtures_ + "capacity_and_fatigue_structure.fem");
-  std::string deck((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::string fatigue = "FATIGUE  2    1    2\n";
-  const std::size_t at = deck.find(fatigue);
-  ASSERT_NE(at, std::string::npos);
-  deck.replace(at, fatigue.size(), "FATIGUE  2    1    2    3\n");
-  std::ofstream(dir_ / "both.fem") << deck;
-  const ProgramRun r = run("4", fixtures_ + "leg_control\n" + (dir_ / "both").string() + "\n\nrun\n");
+  const ProgramRun r = run_edited("capacity_and_fatigue_structure", "FATIGUE  2    1    2\n",
+                                  "FATIGUE  2    1    2    3\n");
   ASSERT_EQ(r.status, 0) << r.terminal << r.print_file;
   EXPECT_NE(r.print_file.find("A N A L Y S I S    C O M P L E T E D"), std::string::npos);
   const FileJoints f = file_joints();

@@ -580,6 +580,31 @@ TEST_F(SizingPass, LimitsRaisedByTheRecordsPresent) {
   EXPECT_EQ(maxcom().MXMAPR, 107);
 }
 
+// Fatigue joint nodes: every record adds its node values (those after the
+// code and the format), and a record without node values adds nothing, so a
+// code-only record cannot cancel a node of another record. The dynamic
+// series count follows: k = (elements at a node + 1) x nodes, the portal
+// having at most two elements at a node.
+TEST_F(SizingPass, FatigueNodesAreCountedOverAllRecordForms) {
+  struct Case {
+    const char* records;
+    int nodes;
+  };
+  const Case cases[] = {
+      {"FATIGUE 1\nFATIGUE 1 1 2\n", 1},        // code only, then one node
+      {"FATIGUE 1 1 2\nFATIGUE 3\n", 1},        // one node, then code only
+      {"FATIGUE 3\n", 0},                       // code only, alone
+      {"FATIGUE 1 1\nFATIGUE 1 1 2 3\n", 2},    // code and format, no node
+      {"FATIGUE 1 1 2 3\nFATIGUE 2 1 4\n", 3},  // two node lists
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(sized(kPortal + "NODELOAD 1 2 1000.0 0.0 0.0\n" + c.records), 0)
+        << c.records << print_file();
+    EXPECT_EQ(param("NFATNP"), c.nodes) << c.records;
+    EXPECT_EQ(param("NDYNRES"), 3 * 3 * c.nodes) << c.records;
+  }
+}
+
 TEST_F(SizingPass, RecordsWhoseSizeDependsOnTheirValues) {
   struct Case {
     const char* record;
