@@ -73,7 +73,8 @@ TEST_F(ShipImpactRuns, StruckTubeAbsorbsTheImpactOfLoadCaseOne) {
   const double pi = 3.14159265358979, e = 2.1e11, g = e / 2.6, p = 6.5e4, len = 10.0;
   const double inertia = pi / 64.0 * (std::pow(0.5, 4) - std::pow(0.46, 4));
   const double shear_area = pi / 4.0 * (0.25 - 0.46 * 0.46) / 2.0;
-  const double delta = p * std::pow(len, 3) / (192.0 * e * inertia) + p * len / (4.0 * g * shear_area);
+  const double delta =
+      p * std::pow(len, 3) / (192.0 * e * inertia) + p * len / (4.0 * g * shear_area);
   const StoredRows rows = stored_rows(f, reg);
   ASSERT_GE(rows.rows, 2);
   const int mid = internal_node(f, reg, 2);
