@@ -163,7 +163,8 @@ void DamCtr_LBuc00(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   damdef[static_cast<std::ptrdiff_t>(ndamdef - 1) * mxdamdef] = 6.0;
   for (int e = 1; e <= nel; ++e) {
     bool hit = msurfimp != nullptr && msurfimp[static_cast<std::ptrdiff_t>(e - 1) * mxsrfimp] > 0;
-    for (int lc = 1; lc <= nldcs && !hit; ++lc) hit = mimpct[3 * (lc - 1)] == e;
+    // Record 0 of MIMPCT leads; load case lc has record lc.
+    for (int lc = 1; lc <= nldcs && !hit; ++lc) hit = mimpct[3 * lc] == e;
     if (hit) v1(mdamdef)(e) = ndamdef;
   }
 }

@@ -87,10 +87,14 @@ bool ModelInputRun::stage_units_and_materials() {
 
 // Loads, ice, fixations and impacts.
 bool ModelInputRun::stage_loads_and_fixations() {
+  // The impact tables lead with record 0 (the impact of the running
+  // combination); load case k has record k, so the reader gets record 1.
+  constexpr std::ptrdiff_t kImpactRecordInts = 3, kImpactRecordReals = 7;
   p.ZANLOA(z.NLDCS, ifirst, ilast, store, I("MELEX"), I("MELTYP"), I("MELGEO"), I("MELMAT"), nelloa,
            z.MXTPEL, I("MGETYP"), I("MEXGEO"), nge_in, I("MEXMAT"), nma_in, I("MEXSHP"), z.NSHIP,
            I("MEXLOA"), R("TEMPI") + static_cast<std::ptrdiff_t>(nelloa) * z.MXTPEL,
-           R("PRESSI") + nelloa, I("MIMPCT"), R("TIMPCT"), I("MLOTYP"), R("PFPANG"), lpu, st);
+           R("PRESSI") + nelloa, I("MIMPCT") + kImpactRecordInts, R("TIMPCT") + kImpactRecordReals,
+           I("MLOTYP"), R("PFPANG"), lpu, st);
   if (failed()) return false;
   p.ELMX2I(I("MELMAT"), I("MEXMAT"), I("MELGEO"), I("MEXGEO"), I("MELECC"), I("MEXECC"), I("MELEX"),
            I("MPMNPC"), z.NWMNPC, nma_in, nge_in, necc_in, nel_in, lpu, st);

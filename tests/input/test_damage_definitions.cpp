@@ -183,20 +183,34 @@ TEST_F(DamageControlSetUp, FrictionSpringsLongerThanTheirLimitAreSwitchedOff) {
 TEST_F(DamageControlSetUp, ImpactedElementsGetTheAddedDefinition) {
   // A ship impact on element 12 in load case 2 overrides its kind-3
   // definition; a surface impact marks element 13; kind 7 is named.
+  // MIMPCT leads with record 0; load case k has record k.
   R defs(2 * kMx, 0.0);
   defs[0] = 3, defs[kMx] = 7;
   terminal();
-  ASSERT_EQ(set_up(2, defs, I{2, 1, 0}, 1, 1, I{0, 0, 0, 2, 1, 0, 0, 0, 0}, I{0, 0, 0, 0, 1, 0}),
+  ASSERT_EQ(set_up(2, defs, I{2, 1, 0}, 1, 1, I{0, 0, 0, 0, 0, 0, 2, 1, 0},
+                   I{0, 0, 0, 0, 1, 0}),
             0)
       << print_file();
   EXPECT_EQ(param("nDamDef"), 3);
   EXPECT_EQ(real("DAMDEF", 2 * kMx + 1), 6.0);
   EXPECT_EQ(ints("MDAMDEF", 3), (I{2, 3, 3}));
   EXPECT_EQ(terminal(), " Spri Force DamCheck elem:        11\n");
-  // An impact in a load case beyond NLDCS does not count.
-  start_up();
-  ASSERT_EQ(set_up(1, defs, I{0, 0, 0}, 1, 0, I{0, 0, 0, 0, 0, 0, 3, 1, 0}, {}), 0);
-  EXPECT_EQ(ints("MDAMDEF", 3), (I{0, 0, 0}));
+  // Which records count: load cases 1 and 2 do; record 0 (a running
+  // combination's impact) and a load case beyond NLDCS do not.
+  struct Case {
+    I mimpct;
+    I marked;
+  } const cases[] = {
+      {{0, 0, 0, 3, 1, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 2}},
+      {{0, 0, 0, 0, 0, 0, 3, 2, 0, 0, 0, 0}, {0, 0, 2}},
+      {{3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0}},
+      {{0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 1, 0}, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    start_up();
+    ASSERT_EQ(set_up(1, defs, I{0, 0, 0}, 1, 0, c.mimpct, {}), 0) << print_file();
+    EXPECT_EQ(ints("MDAMDEF", 3), c.marked) << c.mimpct[3] << c.mimpct[6];
+  }
 }
 
 }  // namespace

@@ -256,7 +256,7 @@ void SurfImp_Chk01(int nshell, int njoint, int nel, const std::int32_t* mchelm,
     if (what != nullptr) return conflict(what, "  Occured for Node         : ", mnpex[node - 1]);
   }
   for (int k = 1; k <= nldcs; ++k) {
-    const int e = mimpct[3 * (k - 1)];
+    const int e = mimpct[3 * k];  // record 0 leads; load case k has record k
     if (e <= 0) continue;
     if (Nod_ElmCount(e, mnpc, mpmnpc, nboun, 3) > 0)
       return conflict("  BIMPACT and BLINDP2 conflict.   ", "  Occured for Elem         : ",

@@ -186,7 +186,7 @@ class SurfaceImpactConflicts : public SizingDeck {
  protected:
   I melex = {21, 22}, mnpc = {1, 2, 2, 3}, mpmnpc = {1, 3, 5}, mnpex = {31, 32, 33};
   I mchelm = {2, 1, 2}, mjntda = {3}, nboun = I(18, 0), msurfimp = I(2 * 10, 0);
-  I mimpct = I(6, 0);
+  I mimpct = I(9, 0);  // record 0 leads; load cases 1 and 2 follow
   int run() {
     int ierr = 0;
     SurfImp_Chk01(1, 1, 2, mchelm.data(), mjntda.data(), melex.data(), mnpc.data(),
@@ -208,25 +208,35 @@ TEST_F(SurfaceImpactConflicts, StruckNodesAndBeamImpacts) {
   struct Case {
     int e, end;
     int blind_node;  // node given a boundary code 3, 0 none
-    int bimpact;     // element of a beam impact in load case 2, 0 none
+    int bimpact;     // element of a beam impact, 0 none
+    int lc;          // its load case (its record in MIMPCT)
     std::string message;
   } const cases[] = {
-      {1, 2, 0, 0, "  Surfimp and SHELL conflict.   \n  Occured for Node         :       32"},
-      {2, 2, 0, 0, "  Surfimp and CHJOINT conflict.   \n  Occured for Node         :       33"},
-      {2, 1, 2, 0, "  Surfimp and BLINDP2 conflict.   \n  Occured for Node         :       32"},
-      {1, 1, 3, 2, "  BIMPACT and BLINDP2 conflict.   \n  Occured for Elem         :       22"},
+      {1, 2, 0, 0, 0, "  Surfimp and SHELL conflict.   \n  Occured for Node         :       32"},
+      {2, 2, 0, 0, 0, "  Surfimp and CHJOINT conflict.   \n  Occured for Node         :       33"},
+      {2, 1, 2, 0, 0, "  Surfimp and BLINDP2 conflict.   \n  Occured for Node         :       32"},
+      {1, 1, 3, 2, 2, "  BIMPACT and BLINDP2 conflict.   \n  Occured for Elem         :       22"},
+      {1, 1, 3, 2, 1, "  BIMPACT and BLINDP2 conflict.   \n  Occured for Elem         :       22"},
   };
   for (const Case& c : cases) {
     start_up();
     msurfimp.assign(20, 0);
     nboun.assign(18, 0);
-    mimpct.assign(6, 0);
+    mimpct.assign(9, 0);
     strike(c.e, c.end);
     if (c.blind_node > 0) nboun[static_cast<std::size_t>(6 * (c.blind_node - 1) + 2)] = 3;
-    mimpct[3] = c.bimpact;
+    mimpct[static_cast<std::size_t>(3 * c.lc)] = c.bimpact;
     EXPECT_EQ(run(), -1) << c.message;
     EXPECT_EQ(print_file(), "*** ERROR in SurfImp_Chk01 ***\n" + c.message + "\n");
   }
+  // Record 0 holds the impact of a running combination, no load case's.
+  start_up();
+  msurfimp.assign(20, 0);
+  nboun.assign(18, 0);
+  nboun[6 * 2 + 2] = 3;
+  mimpct.assign(9, 0);
+  mimpct[0] = 2;
+  EXPECT_EQ(run(), 0) << print_file();
 }
 
 class BeamImpactData : public SizingDeck {
