@@ -127,12 +127,15 @@ bool ModelInputRun::stage_loads_and_fixations() {
     if (failed()) return false;
   }
   const int mxsrfimp = m.get("MxSrfImp");
+  // The dynamic impact of load case k goes into record k of the impact
+  // table, behind the leading record, as the impact-mass attachment reads it.
+  constexpr std::ptrdiff_t kDynImpactRecordReals = 7;
   nnp_in += nnpzon;
   nel_in += nelzon;
   p.PRODSH(store, ifirst, ilast, nocc, nel_in, nnp_in, nma_in, I("MELEX"), I("MNPC"), I("MPMNPC"),
            I("MELMAT"), I("MELGEO"), I("MELTYP"), I("MELECC"), I("MELLOC"), I("MNPEX"), c.MXMAPR,
            I("MATYP"), I("MEXMAT"), nmass, I("MPMASS"), R("TCRGEO"), c.MXGEPR, I("MGETYP"),
-           R("TCOORD"), R("TMAPA"), R("TIMPCT"), R("ECC"), z.NLDCS, I("MEXLOA"), mxsrfimp,
+           R("TCOORD"), R("TMAPA"), R("TIMPCT") + kDynImpactRecordReals, R("ECC"), z.NLDCS, I("MEXLOA"), mxsrfimp,
            I("MSURFIMP"), R("TSURFIMP"), nnploa, R("CLOADI") + nodal0, R("ZLOC"), R("TNMASS"), lpu,
            st);
   if (failed()) return false;

@@ -4,7 +4,8 @@
 // itself; a steel-tube cantilever under a suddenly applied
 // tip load vibrates about its static deflection with the period of its
 // first bending mode (Euler-Bernoulli closed form), and with Rayleigh
-// damping its vibration dies out.
+// damping its vibration dies out; a ship striking a pipe moves as a mass
+// on the impact spring.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -277,6 +278,36 @@ TEST_F(DynamicRuns, RayleighDampingMakesTheVibrationDieOutWithAndWithoutIteratio
   ASSERT_EQ(runs[0].size(), runs[1].size());
   for (std::size_t k = 0; k < runs[0].size(); ++k) {
     EXPECT_NEAR(runs[0][k], runs[1][k], 0.01 * forms.static_deflection) << "step " << k + 1;
+  }
+}
+
+// A dynamic ship impact of load case 1: the ship's mass and speed are put
+// on the ship node when the run starts, and the ship is stopped and thrown
+// back by the impact spring. Against the spring (k = 3947.835 m, so
+// omega = 2 pi 10 rad/s whatever the ship's mass m) the pipe at midspan is
+// about 440 times as stiff (192 E I / L^3 = 3.5e7 N/m against 7.9e4 N/m),
+// so the ship moves as a mass on a spring against a fixed wall:
+// w(t) = v / omega sin(omega t), the largest indentation v / omega at a
+// quarter period; the spring lets go of the ship after half a period and
+// its mass is taken off the node.
+TEST_F(DynamicRuns, DynamicShipImpactOfLoadCaseOneStrikesThePipe) {
+  const zanto::ProgramRun r = run_deck(deck("ship_strike_control"), deck("ship_strike_structure"));
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  EXPECT_NE(r.print_file.find("A N A L Y S I S    C O M P L E T E D"), std::string::npos);
+  EXPECT_NE(r.terminal.find("****  Mass Detatched for Lcase:      1 ****"), std::string::npos)
+      << r.terminal;
+  const double v = 0.5, omega = 2.0 * std::numbers::pi * 10.0, h = 0.0005;
+  // The ship node: 9 900 000 and its internal number (4, behind the three
+  // nodes of the deck). Steps 1-95 lie within the half period of contact.
+  const std::vector<double> w = tip_history(9900004);
+  ASSERT_GE(w.size(), 95u);
+  const auto top = std::max_element(w.begin(), w.begin() + 95);
+  EXPECT_NEAR(*top / (v / omega), 1.0, 0.02) << *top;
+  const double t_top = h * static_cast<double>(top - w.begin() + 1);
+  EXPECT_NEAR(t_top, std::numbers::pi / (2.0 * omega), 2.0 * h);
+  for (std::size_t k = 0; k < 95; ++k) {
+    const double t = h * static_cast<double>(k + 1);
+    EXPECT_NEAR(w[k], v / omega * std::sin(omega * t), 0.02 * v / omega) << "step " << k + 1;
   }
 }
 
