@@ -20,7 +20,7 @@
 namespace zanto {
 namespace {
 
-constexpr int kRecLen = 12;
+constexpr int kContactRecLen = 12;
 
 // Surface-to-node contact: plates of one unit square each (normal +z) are
 // the masters; each plate has a slave node hanging on a two-node element
@@ -51,7 +51,7 @@ class ContactStep : public TerminalTest {
   void set_records(int mx) {
     mxsirec = mx;
     msirec.assign(static_cast<std::size_t>(mx), 0);
-    tsirec.assign(static_cast<std::size_t>(mx) * kRecLen, -7.0);
+    tsirec.assign(static_cast<std::size_t>(mx) * kContactRecLen, -7.0);
     nsirec = 0;
   }
   // Type-2 definitions, one per plate listed; nkey key values each.
@@ -83,10 +83,10 @@ class ContactStep : public TerminalTest {
               tsikey.data(), 2, melnp.data(), 4, nnp, mnpc.data(), mpmnpc.data(), tcoord.data(),
               nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, hitfor.data(),
               nhitfo, mhitfo.data(), nnp, mxsirec, nsirec, msirec.data(), tsirec.data(), time, dt,
-              gap, kRecLen, 10, kUnitTerminalOut, ierr);
+              gap, kContactRecLen, 10, kUnitTerminalOut, ierr);
     return ierr;
   }
-  const double* record(int k) const { return tsirec.data() + (k - 1) * kRecLen; }
+  const double* record(int k) const { return tsirec.data() + (k - 1) * kContactRecLen; }
   // The step force on node n (z component); 0 when n is not hit.
   double force_z(int n) const {
     for (int i = 0; i < nhitfo; ++i)
@@ -202,12 +202,12 @@ TEST_F(ContactStep, FullRecordTableAndShortKeyFail) {
 TEST(ImpactRecords, PairsGiveAngleAndElements) {
   // Element 7 of the pair (3, 7, 60.5 degrees) and element 9 without pair.
   std::vector<std::int32_t> msirec(4, 0);
-  std::vector<double> tsirec(4 * kRecLen, -7.0);
+  std::vector<double> tsirec(4 * kContactRecLen, -7.0);
   int nsirec = 0, ierr = 0;
   const std::int32_t elems[2] = {7, 9};
   const double rows[12] = {3, 4, 0, 0.2, 0, 0, 0, 0, 0, 0.1, 0, 0};
   const std::int32_t pairs[6] = {5, 6, 10000000, 3, 7, 60500000};
-  SI_Add_Impulse(2, elems, rows, msirec.data(), tsirec.data(), nsirec, 4, kRecLen, 2, pairs, 0.1,
+  SI_Add_Impulse(2, elems, rows, msirec.data(), tsirec.data(), nsirec, 4, kContactRecLen, 2, pairs, 0.1,
                  2.0, kUnitTerminalOut, ierr);
   ASSERT_EQ(ierr, 0);
   ASSERT_EQ(nsirec, 2);
@@ -215,9 +215,9 @@ TEST(ImpactRecords, PairsGiveAngleAndElements) {
   EXPECT_EQ(tsirec[5], 60.5);
   EXPECT_EQ(tsirec[6], 3.0);
   EXPECT_EQ(tsirec[7], 7.0);
-  EXPECT_EQ(tsirec[kRecLen + 5], 0.0);
-  EXPECT_EQ(tsirec[kRecLen + 6], 0.0);
-  EXPECT_EQ(tsirec[kRecLen + 8], 0.0);  // cleared, not left over
+  EXPECT_EQ(tsirec[kContactRecLen + 5], 0.0);
+  EXPECT_EQ(tsirec[kContactRecLen + 6], 0.0);
+  EXPECT_EQ(tsirec[kContactRecLen + 8], 0.0);  // cleared, not left over
 }
 
 TEST(ContactLoads, LoadFollowsTheContactForces) {
@@ -299,7 +299,7 @@ class ContactLoadStep : public SizingDeck {
     book_filled<double>(w, r, "HITFOR", std::vector<double>(12 * nnp, 0.0), kPrint);
     book_filled<std::int32_t>(w, r, "MHITFO", std::vector<std::int32_t>(2 * nnp, 0), kPrint);
     book_filled<std::int32_t>(w, r, "MSIREC", std::vector<std::int32_t>(10, 0), kPrint);
-    book_filled<double>(w, r, "TSIREC", std::vector<double>(10 * kRecLen, 0.0), kPrint);
+    book_filled<double>(w, r, "TSIREC", std::vector<double>(10 * kContactRecLen, 0.0), kPrint);
     book_filled<std::int32_t>(w, r, "MNPC", {1, 2, 3, 4, 5, 6}, kPrint);
     book_filled<std::int32_t>(w, r, "MPMNPC", {1, 5, 7}, kPrint);
     book_filled<double>(w, r, "TCOORD", {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0.8, 0.3, 1.0, 0.8, 0.3, 5.0},
@@ -315,7 +315,7 @@ class ContactLoadStep : public SizingDeck {
     book_filled<std::int32_t>(w, r, "MEQN", std::vector<std::int32_t>(6 * nnp, 0), kPrint);
     for (const auto& [name, value] : std::vector<std::pair<std::string, int>>{
              {"NSI", 1}, {"NNP", nnp}, {"NEL", 2}, {"MXELNP", 2}, {"MXSIREC", 10},
-             {"MXSIRCPR", kRecLen}, {"MXGEPR", 10}})
+             {"MXSIRCPR", kContactRecLen}, {"MXGEPR", 10}})
       set_param(name, value);
     terminal();
   }
