@@ -401,12 +401,20 @@ void SI_Velo(std::int32_t* iwa, double* rwa, double /*dt*/, int lpu, int& ierr) 
   const std::int32_t* mmceq = int_array_at(iwa, "MMCEQ", lpu, ast);
   const std::int32_t* meqn = int_array_at(iwa, "MEQN", lpu, ast);
   if (ast != 0) return fail();
-  std::fill_n(velnp, 6 * static_cast<std::ptrdiff_t>(nnp), 0.0);
-  GETEVC(dynv, ttcc, mpmceq, mmceq, meqn, 1.0, 1.0, 6 * nnp, velnp);
-  int st = 0;
-  SI_Get_Vel(nsirec, nsirec_o, tsirec, mxsircpr, mnpc, mpmnpc, melecc, tcoord, ecc, velnp, lpu,
-             st);
-  if (st != 0) return fail();
+  // A run without dynamics books the velocity arrays empty: its records
+  // keep an impact velocity of 0.
+  const int neq = GTSTRU(mstru, "NEQ", lpu, pst);
+  const bool dynamic = ARSIZE(iwa, "VELNP", lpu, ast) >= 6 * nnp &&
+                       ARSIZE(iwa, "DYNV", lpu, ast) >= std::max(neq, 1);
+  if (pst != 0 || ast != 0) return fail();
+  if (dynamic) {
+    std::fill_n(velnp, 6 * static_cast<std::ptrdiff_t>(nnp), 0.0);
+    GETEVC(dynv, ttcc, mpmceq, mmceq, meqn, 1.0, 1.0, 6 * nnp, velnp);
+    int st = 0;
+    SI_Get_Vel(nsirec, nsirec_o, tsirec, mxsircpr, mnpc, mpmnpc, melecc, tcoord, ecc, velnp, lpu,
+               st);
+    if (st != 0) return fail();
+  }
   PTSTRU(mstru, "NSIREC_O", nsirec, lpu, pst);
   if (pst != 0) fail();
 }

@@ -357,5 +357,63 @@ TEST_F(ContactLoadStep, LoadHoldsTheCurrentContactForces) {
   EXPECT_EQ(booked_ints(iwa(), "MSIREC", 2), (std::vector<std::int32_t>{1, 2}));
 }
 
+// Impact velocities of new records on a work array: member A (element 1,
+// nodes 1-2 along x from 0 to 9) moves up at 2 m/s towards member B
+// (element 2, nodes 3-4 along y at x = 5, z = 1), which stands still.
+class ImpactVelocities : public SizingDeck {
+ protected:
+  void book(bool dynamic) {
+    std::int32_t* w = iwa();
+    double* r = rwa();
+    const int nnp = 4;
+    book_filled<std::int32_t>(w, r, "MNPC", {1, 2, 3, 4}, kPrint);
+    book_filled<std::int32_t>(w, r, "MPMNPC", {1, 3, 5}, kPrint);
+    book_filled<std::int32_t>(w, r, "MELECC", {0, 0}, kPrint);
+    book_filled<double>(w, r, "ECC", std::vector<double>(9, 0.0), kPrint);
+    book_filled<double>(w, r, "TCOORD", {0, 0, 0, 9, 0, 0, 5, -5, 1, 5, 5, 1}, kPrint);
+    // Record 1: the pair (1, 2), rate unset; record 2: same pair, rate set.
+    std::vector<double> rec(2 * kContactRecLen, 0.0);
+    rec[4] = -2000000.0;
+    rec[6] = 1.0;
+    rec[7] = 2.0;
+    rec[kContactRecLen + 4] = 0.3;
+    rec[kContactRecLen + 6] = 1.0;
+    rec[kContactRecLen + 7] = 2.0;
+    book_filled<double>(w, r, "TSIREC", rec, kPrint);
+    std::vector<std::int32_t> meqn(6 * nnp, 0);
+    for (int k = 0; k < 12; ++k) meqn[static_cast<std::size_t>(k)] = k + 1;
+    std::vector<double> dynv(12, 0.0);
+    dynv[2] = dynv[8] = 2.0;  // z of nodes 1 and 2
+    book_filled<std::int32_t>(w, r, "MEQN", meqn, kPrint);
+    book_filled<double>(w, r, "VELNP", std::vector<double>(dynamic ? 6 * nnp : 0, 0.0), kPrint);
+    book_filled<double>(w, r, "DYNV", dynamic ? dynv : std::vector<double>{}, kPrint);
+    book_filled<double>(w, r, "TTCC", {0.0}, kPrint);
+    book_filled<std::int32_t>(w, r, "MPMCEQ", {1}, kPrint);
+    book_filled<std::int32_t>(w, r, "MMCEQ", {0}, kPrint);
+    for (const auto& [name, value] : std::vector<std::pair<std::string, int>>{
+             {"NNP", nnp}, {"NEQ", dynamic ? 12 : 0}, {"NSIREC", 2}, {"NSIREC_O", 0},
+             {"MXSIRCPR", kContactRecLen}})
+      set_param(name, value);
+  }
+};
+
+TEST_F(ImpactVelocities, NewRecordsOfPairsGetTheClosingVelocity) {
+  struct Case {
+    bool dynamic;
+    double v1;
+  };
+  for (const Case c : {Case{true, 2.0}, Case{false, 0.0}}) {
+    start_up();
+    book(c.dynamic);
+    int ierr = 0;
+    SI_Velo(iwa(), rwa(), 0.1, kPrint, ierr);
+    ASSERT_EQ(ierr, 0) << print_file();
+    const std::vector<double> rec = booked_reals(iwa(), rwa(), "TSIREC", 2 * kContactRecLen);
+    EXPECT_NEAR(rec[8], c.v1, 1e-12) << c.dynamic;
+    EXPECT_EQ(rec[kContactRecLen + 8], 0.0) << c.dynamic;  // its rate was already set
+    EXPECT_EQ(param("NSIREC_O"), 2) << c.dynamic;
+  }
+}
+
 }  // namespace
 }  // namespace zanto
