@@ -204,6 +204,26 @@ TEST_F(TubeContact, MeshesBeyondTheScratchFail) {
   }
 }
 
+TEST_F(TubeContact, KeyValuesBeyondTheCountAreNotRead) {
+  // A key of 10 values: what follows it (here another definition's values,
+  // 5001 master sections among them) must not steer the search, which then
+  // takes the section's stiffness and mesh.
+  cross(90.0, 0.15);
+  ASSERT_EQ(run(1.0), 0);
+  const TubeVec expected = force(3);
+  key = {10, 0, 10, 0, 0, 0, 0, 0, 0, 0, 7.0e9, 0.5, 5001, 3};
+  int ierr = 0;
+  nsirec = nhit = nimp = 0;
+  SI_Main11(1, 1, 1, master, slave, key.data(), mnpc, mpmnpc, trot.data(), tcoord.data(),
+            tsugeo.data(), melgeo, msutyp, meltyp.data(), melecc, ecc, rows.data(), nhit,
+            hitnodes.data(), kSiMaxHitNodes, 50, nsirec, msirec.data(), tsirec.data(), 1.0, 0.5,
+            gap, nimp, impacted.data(), kTubeRecLen, kSiMaxImpacted, 4, kTubeGeoLen,
+            kUnitTerminalOut, ierr);
+  ASSERT_EQ(ierr, 0) << printed();
+  const TubeVec f = force(3);
+  for (int c = 0; c < 3; ++c) EXPECT_DOUBLE_EQ(f[c], expected[c]) << c;
+}
+
 TEST(TubeSectionSize, ByKind) {
   // Geometry row g(1..6) = 1, 2, 3, 4, 5, 6; the size is 2 s.
   const double g[6] = {1, 2, 3, 4, 5, 6};
