@@ -230,8 +230,9 @@ void Load_SI(std::int32_t* iwa, double* rwa, double* cload, double dt,
   // 2.-3. Contact forces and their change into the step load.
   double p = 0.0;
   int st = 0;
+  const int nhitfo_prev = nhitfo;
   impact.SI_Impact(iwa, rwa, time, dt, p, nhitfo, nsirec, lpu, st);
-  if (st == 0) impact.SI_LoadUpd(iwa, rwa, cload, nhitfo, lpu, st);
+  if (st == 0) impact.SI_LoadUpd(iwa, rwa, cload, nhitfo, nhitfo_prev, lpu, st);
   if (st != 0) return fail();
   PTSTRU(mstru, "NHITFO", nhitfo, lpu, pst);
   PTSTRU(mstru, "NSIREC", nsirec, lpu, pst);

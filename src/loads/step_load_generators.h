@@ -34,9 +34,12 @@ void Load_SprDis(std::int32_t* iwa, double* rwa, int icase, int lext, double t, 
 // 1e-10 ("No  Contact"). The impact routines come from `impact` (the ship
 // impact routines by default).
 struct ShipImpactRoutines {
-  decltype(&zanto::SI_Impact) SI_Impact = &zanto::SI_Impact;
-  decltype(&zanto::SI_LoadUpd) SI_LoadUpd = &zanto::SI_LoadUpd;
-  decltype(&zanto::SI_Velo) SI_Velo = &zanto::SI_Velo;
+  using Impact = void (*)(std::int32_t*, double*, double, double, double&, int&, int&, int, int&);
+  using LoadUpd = void (*)(std::int32_t*, double*, double*, int, int, int, int&);
+  using Velo = void (*)(std::int32_t*, double*, double, int, int&);
+  Impact SI_Impact = &zanto::SI_Impact;
+  LoadUpd SI_LoadUpd = &zanto::SI_LoadUpd;
+  Velo SI_Velo = &zanto::SI_Velo;
 };
 void Load_SI(std::int32_t* iwa, double* rwa, double* cload, double dt, int lpu, int& ierr);
 void Load_SI(std::int32_t* iwa, double* rwa, double* cload, double dt,

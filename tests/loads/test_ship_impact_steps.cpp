@@ -20,7 +20,7 @@ void ship_impact_steps_impact(std::int32_t*, double*, double, double, double& p,
   p = g_ship_impact_penetration;
   nhitfo = 1;
 }
-void ship_impact_steps_update(std::int32_t*, double*, double* cload, int, int, int&) {
+void ship_impact_steps_update(std::int32_t*, double*, double* cload, int, int, int, int&) {
   cload[0] += 1.0;
 }
 void ship_impact_steps_velo(std::int32_t*, double*, double, int, int&) {}
