@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -118,7 +119,8 @@ TEST_F(PhasePlaceholders, RoutinesThatCannotFailGiveTheNeutralAnswer) {
 }
 
 // The side modes: "convert" prints its box and returns 1 whatever the work
-// array; "dynres" and "soil" report on the terminal and return -1.
+// array; "soil" reports on the terminal and returns -1; "dynres" runs its
+// dialogue, and a prefix without a ".dyn" file ends it with -1.
 TEST_F(PhasePlaceholders, SideModes) {
   std::vector<std::int32_t> iwa(4, 0);
   EXPECT_EQ(MRLCON(iwa.data(), reinterpret_cast<double*>(iwa.data()), 4), 1);
@@ -129,10 +131,20 @@ TEST_F(PhasePlaceholders, SideModes) {
   EXPECT_EQ(MRLCON(nullptr, nullptr, 0), 1);
   EXPECT_EQ(split_lines(printed()).size(), 3u);
 
-  EXPECT_EQ(DynRes_Menu(iwa.data(), reinterpret_cast<double*>(iwa.data()), 4), -1);
-  EXPECT_EQ(split_lines(printed()), unavailable_report("DynRes_Menu"));
   EXPECT_EQ(SoilConv00(), -1);
   EXPECT_EQ(split_lines(printed()), unavailable_report("SoilConv00"));
+
+  std::istringstream answers("no_such_dynres_prefix\n");
+  std::ostringstream terminal;
+  set_terminal_streams(&answers, &terminal);
+  const int status = DynRes_Menu(iwa.data(), reinterpret_cast<double*>(iwa.data()), 4);
+  unit_flush(kUnitTerminalOut);
+  set_terminal_streams(nullptr, nullptr);
+  EXPECT_EQ(status, -1);
+  const Lines lines = split_lines(terminal.str());
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[lines.size() - 2], "");
+  EXPECT_EQ(lines.back(), "  *** ERROR IN DYNRES2   ***");
 }
 
 }  // namespace
