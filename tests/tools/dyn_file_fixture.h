@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -117,6 +118,10 @@ inline std::vector<std::string> file_lines(const std::string& path) {
   std::ifstream in(path);
   for (std::string s; std::getline(in, s);) lines.push_back(s);
   return lines;
+}
+
+inline bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
 }
 
 }  // namespace zanto::dyn_fixture

@@ -26,10 +26,6 @@ std::string pair_line(double x, double y) {
   return buf;
 }
 
-bool contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
-
 class DynResDialogue : public ::testing::Test {
  protected:
   // 20 rows in packs of 8 (the last pack half filled): times 0.05 i,
