@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "data/named_array_register.h"
 #include "data/work_array_store.h"
+#include "loads/wave_simulation/fourier_transform.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 
@@ -58,50 +58,9 @@ void FFT_Radix2(int isign, float* z, int n, int& ierr) {
     ierr = -(1 << p);
     return;
   }
-  auto re = [&](int i) -> float& { return z[2 * (i - 1)]; };
-  auto im = [&](int i) -> float& { return z[2 * (i - 1) + 1]; };
-  if (isign == 1) {
-    const float scale = 1.0f / static_cast<float>(n);
-    for (int i = 1; i <= n; ++i) {
-      re(i) *= scale;
-      im(i) *= scale;
-    }
-  }
-  int j = 1;
-  for (int i = 1; i <= n - 1; ++i) {
-    if (i < j) {
-      std::swap(re(i), re(j));
-      std::swap(im(i), im(j));
-    }
-    int k = n / 2;
-    while (k < j) {
-      j -= k;
-      k /= 2;
-    }
-    j += k;
-  }
-  const double pi = 3.14159265358979323846;
-  for (int l = 1; l <= p; ++l) {
-    const int le = 1 << l;
-    const int le1 = le / 2;
-    const double theta = -isign * pi / le1;
-    const double wr = std::cos(theta), wi = std::sin(theta);
-    double ur = 1.0, ui = 0.0;
-    for (int m = 1; m <= le1; ++m) {
-      for (int i = m; i <= n; i += le) {
-        const int ip = i + le1;
-        const double tr = ur * re(ip) - ui * im(ip);
-        const double ti = ur * im(ip) + ui * re(ip);
-        re(ip) = static_cast<float>(re(i) - tr);
-        im(ip) = static_cast<float>(im(i) - ti);
-        re(i) = static_cast<float>(re(i) + tr);
-        im(i) = static_cast<float>(im(i) + ti);
-      }
-      const double u = ur * wr - ui * wi;
-      ui = ur * wi + ui * wr;
-      ur = u;
-    }
-  }
+  // The transform itself is the wave simulation's radix-2 transform (the
+  // same scaling and sign convention).
+  CFFT(isign, 0, z, n, p);
 }
 
 void TS_VCopy(int n, const float* x, int incx, float* y, int incy) {

@@ -421,7 +421,10 @@ void DYNRES2(i32* iwa, double* rwa, int nwiwa, std::string_view text, int op, in
   }
 }
 
-int DynRes_Menu(i32* iwa, double* rwa, int nwiwa) {
+namespace {
+
+// The dialogue of the tool; -1 also when the terminal input ends.
+int dynres_dialogue(i32* iwa, double* rwa, int nwiwa) {
   int ipar[4] = {0, 0, 0, 1};
   int status = 0;
   std::string answer;
@@ -490,6 +493,13 @@ int DynRes_Menu(i32* iwa, double* rwa, int nwiwa) {
     }
     break;  // Terminate, an export, or a code the menu does not offer
   }
+  return status;
+}
+
+}  // namespace
+
+int DynRes_Menu(i32* iwa, double* rwa, int nwiwa) {
+  const int status = dynres_dialogue(iwa, rwa, nwiwa);
   i32 e = 0;
   RAFCLS(kDynResFileUnit, e);
   return status;

@@ -31,11 +31,13 @@ struct Tervol {
   int cut_record = 0;
   // Layers written (-1: all nlay), for a file shorter than its counts.
   int layers_written = -1;
+  // Zero bytes appended to every record (a writer with longer records).
+  int pad_bytes = 0;
 };
 
 class RecordWriter {
  public:
-  explicit RecordWriter(const std::string& path) : out_(path, std::ios::binary) {}
+  RecordWriter(const std::string& path, int pad) : out_(path, std::ios::binary), pad_(pad) {}
   void i(std::int32_t v) { put(&v, 4); }
   void r(double v) { put(&v, 8); }
   void text(std::string s, std::size_t n) {
@@ -45,6 +47,7 @@ class RecordWriter {
   void end(int cut = 0) {
     ++count_;
     if (count_ == cut && rec_.size() >= 8) rec_.resize(rec_.size() - 8);
+    rec_.resize(rec_.size() + static_cast<std::size_t>(pad_), '\0');
     const std::int32_t n = static_cast<std::int32_t>(rec_.size());
     out_.write(reinterpret_cast<const char*>(&n), 4);
     out_.write(rec_.data(), n);
@@ -59,11 +62,12 @@ class RecordWriter {
   }
   std::ofstream out_;
   std::vector<char> rec_;
+  int pad_ = 0;
   int count_ = 0;
 };
 
 inline void write_tervol(const std::string& path, const Tervol& t) {
-  RecordWriter w(path);
+  RecordWriter w(path, t.pad_bytes);
   const int cut = t.cut_record;
   w.text(t.title, 80);
   w.end(cut);

@@ -94,6 +94,15 @@ TEST_F(SoilConversion, QafSoilcharAndCurveMaterialsOfOneDiameter) {
   }
 }
 
+TEST_F(SoilConversion, LongerRecordsAreReadWithoutTheirSurplus) {
+  Tervol padded;
+  padded.pad_bytes = 12;
+  ASSERT_EQ(convert(padded, Answers{}), 0) << terminal_;
+  const Lines from_padded = file_lines(out_);
+  ASSERT_EQ(convert(Tervol{}, Answers{}), 0);
+  EXPECT_EQ(from_padded, file_lines(out_));
+}
+
 TEST_F(SoilConversion, MerlaCardsLargeDiameterOffsetAndSmallLengthFactor) {
   // D = 4.6: soil identifier [4.6] = 5, material base [4600] = 4600 (the
   // material numbers switch at 100); the offset 7 is added to materials
