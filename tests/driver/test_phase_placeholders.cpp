@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,15 +41,6 @@ using Lines = std::vector<std::string>;
 
 constexpr int kGivenUnit = 47;  // the print unit handed to a routine
 constexpr int kPrintFile = kUnitPrint;  // the print file of routines without a unit argument
-
-// The report of a missing routine, line by line.
-Lines unavailable_report(const std::string& name) {
-  return {"",
-          " *** ERROR FROM THE   Z A N T O - A M ***",
-          "     Internal error situation inside routine -" + name +
-              " is not available in this build-",
-          "     Detected by routine -" + name + "-"};
-}
 
 // Lines of a text file, and the file removed.
 Lines read_and_remove(const std::string& path) {
@@ -118,7 +110,8 @@ TEST_F(PhasePlaceholders, RoutinesThatCannotFailGiveTheNeutralAnswer) {
 }
 
 // The side modes: "convert" prints its box and returns 1 whatever the work
-// array; "dynres" and "soil" report on the terminal and return -1.
+// array; "dynres" and "soil" run their dialogues: a prefix without a ".dyn"
+// file ends "dynres" with -1, a blank TERVOL file name ends "soil" with 0.
 TEST_F(PhasePlaceholders, SideModes) {
   std::vector<std::int32_t> iwa(4, 0);
   EXPECT_EQ(MRLCON(iwa.data(), reinterpret_cast<double*>(iwa.data()), 4), 1);
@@ -129,10 +122,30 @@ TEST_F(PhasePlaceholders, SideModes) {
   EXPECT_EQ(MRLCON(nullptr, nullptr, 0), 1);
   EXPECT_EQ(split_lines(printed()).size(), 3u);
 
-  EXPECT_EQ(DynRes_Menu(iwa.data(), reinterpret_cast<double*>(iwa.data()), 4), -1);
-  EXPECT_EQ(split_lines(printed()), unavailable_report("DynRes_Menu"));
-  EXPECT_EQ(SoilConv00(), -1);
-  EXPECT_EQ(split_lines(printed()), unavailable_report("SoilConv00"));
+
+  struct Mode {
+    std::string answers;
+    std::function<int()> run;
+    int status;
+    std::string last_line;
+  } modes[] = {
+      {"no_such_dynres_prefix\n",
+       [&] { return DynRes_Menu(iwa.data(), reinterpret_cast<double*>(iwa.data()), 4); }, -1,
+       "  *** ERROR IN DYNRES2   ***"},
+      {"\n\n", [] { return SoilConv00(); }, 0, " Give TERVOL data file         : "},
+  };
+  for (const Mode& m : modes) {
+    std::istringstream answers(m.answers);
+    std::ostringstream terminal;
+    set_terminal_streams(&answers, &terminal);
+    const int status = m.run();
+    unit_flush(kUnitTerminalOut);
+    set_terminal_streams(nullptr, nullptr);
+    EXPECT_EQ(status, m.status) << m.answers;
+    const Lines lines = split_lines(terminal.str());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), m.last_line);
+  }
 }
 
 }  // namespace
