@@ -1,0 +1,54 @@
+// Placeholders of the built-in turbine controllers until they are built: each
+// reports that it is not available in this build and fails.
+#include "control/builtin_controllers.h"
+
+#include "base/error_reporter.h"
+
+namespace zanto {
+
+void CTR_4200(int, double, double*, int, const double*, int&, double*, std::string_view, std::string_view, int lpu, int& ierr) {
+  report_unavailable("CTR_4200", lpu);
+  ierr = -1;
+}
+
+void Cmd_Read62(double*, std::string_view, int, int lpu, int& ierr) {
+  report_unavailable("Cmd_Read62", lpu);
+  ierr = -1;
+}
+
+void CTR_4201(double, double*, int, const double*, int&, double*, int lpu, int& ierr) {
+  report_unavailable("CTR_4201", lpu);
+  ierr = -1;
+}
+
+void CTR_4204(double, double*, int, const double*, int&, double*, int lpu, int& ierr) {
+  report_unavailable("CTR_4204", lpu);
+  ierr = -1;
+}
+
+void Ctr_StartBlend(double, double, double, double, int, const double*, double, double&, double*, int lpu, int& ierr) {
+  report_unavailable("Ctr_StartBlend", lpu);
+  ierr = -1;
+}
+
+void CTR_4202(double, double*, double*, int, int, const double*, int&, double*, int lpu, int& ierr) {
+  report_unavailable("CTR_4202", lpu);
+  ierr = -1;
+}
+
+void Ctr_Simple5MW(double*, int& fail, std::string_view, std::string_view, std::string&) {
+  report_unavailable("Ctr_Simple5MW", 6);
+  fail = -1;
+}
+
+void Ctr_Baseline5MW(double*, int& fail, std::string_view, std::string_view, std::string&) {
+  report_unavailable("Ctr_Baseline5MW", 6);
+  fail = -1;
+}
+
+void Ctr_GenericPRVS(double*, int& fail, std::string_view, std::string_view, std::string&) {
+  report_unavailable("Ctr_GenericPRVS", 6);
+  fail = -1;
+}
+
+}  // namespace zanto
