@@ -16,21 +16,6 @@ void Cmd_Read62(double*, std::string_view, int, int lpu, int& ierr) {
   ierr = -1;
 }
 
-void CTR_4201(double, double*, int, const double*, int&, double*, int lpu, int& ierr) {
-  report_unavailable("CTR_4201", lpu);
-  ierr = -1;
-}
-
-void CTR_4204(double, double*, int, const double*, int&, double*, int lpu, int& ierr) {
-  report_unavailable("CTR_4204", lpu);
-  ierr = -1;
-}
-
-void Ctr_StartBlend(double, double, double, double, int, const double*, double, double&, double*, int lpu, int& ierr) {
-  report_unavailable("Ctr_StartBlend", lpu);
-  ierr = -1;
-}
-
 void CTR_4202(double, double*, double*, int, int, const double*, int&, double*, int lpu, int& ierr) {
   report_unavailable("CTR_4202", lpu);
   ierr = -1;
