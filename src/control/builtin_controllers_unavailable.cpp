@@ -16,21 +16,6 @@ void Cmd_Read62(double*, std::string_view, int, int lpu, int& ierr) {
   ierr = -1;
 }
 
-void CTR_4202(double, double*, double*, int, int, const double*, int&, double*, int lpu, int& ierr) {
-  report_unavailable("CTR_4202", lpu);
-  ierr = -1;
-}
-
-void Ctr_Simple5MW(double*, int& fail, std::string_view, std::string_view, std::string&) {
-  report_unavailable("Ctr_Simple5MW", 6);
-  fail = -1;
-}
-
-void Ctr_Baseline5MW(double*, int& fail, std::string_view, std::string_view, std::string&) {
-  report_unavailable("Ctr_Baseline5MW", 6);
-  fail = -1;
-}
-
 void Ctr_GenericPRVS(double*, int& fail, std::string_view, std::string_view, std::string&) {
   report_unavailable("Ctr_GenericPRVS", 6);
   fail = -1;
