@@ -16,9 +16,4 @@ void Cmd_Read62(double*, std::string_view, int, int lpu, int& ierr) {
   ierr = -1;
 }
 
-void Ctr_GenericPRVS(double*, int& fail, std::string_view, std::string_view, std::string&) {
-  report_unavailable("Ctr_GenericPRVS", 6);
-  fail = -1;
-}
-
 }  // namespace zanto

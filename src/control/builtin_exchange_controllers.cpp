@@ -50,11 +50,6 @@ void clear_spares(const V1<double>& w) {
 // Measured pitch of blade k (1..3).
 double measured_pitch(const V1<double>& w, int k) { return w(k == 1 ? 4 : k == 2 ? 33 : 34); }
 
-std::string rtrim(std::string s) {
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
 void fail_4202(int lpu, int& ierr) {
   MSGSTO(lpu, -1, "*** ERROR IN CTR_4202 ***", "Store");
   ierr = -1;
@@ -148,7 +143,7 @@ void CTR_4202(double time, double* A, double* W, int, int, const double* in, int
         ierr = -1;
         return;
     }
-    if (flag != 0) unit_write_line(kUnitTerminalOut, rtrim(msg));
+    if (flag != 0) unit_write_line(kUnitTerminalOut, msg);
     if (flag < 0 || st < 0) return fail_4202(lpu, ierr);
     w(1) = 1.0;
     out[0] = w(42);
