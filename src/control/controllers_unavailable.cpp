@@ -28,9 +28,4 @@ void CTR_0200(std::int32_t*, double*, double, double, int lpu, int& ierr) {
   ierr = -1;
 }
 
-void Pri_UlsAls(const double*, int lpu, int& ierr) {
-  report_unavailable("Pri_UlsAls", lpu);
-  ierr = -1;
-}
-
 }  // namespace zanto

@@ -67,22 +67,33 @@ TEST_F(DriveTrainPrint, DualWheelMagnetAndFixedTorques) {
             " \n");
 }
 
-TEST_F(DriveTrainPrint, ControlledMagnetOfTheBuiltInControllerAsksItsPrint) {
-  // Controller column 1: p = 10, q = 20; value p + 22 names controller 2.
-  std::vector<double> ctrl(100, 0.0);
-  ctrl[1] = 10, ctrl[3] = 20, ctrl[10 + 22 - 1] = 2;
+TEST_F(DriveTrainPrint, ControlledMagnetPrintsTheParameterBlockOfItsBuiltInController) {
+  // Controller column 1 as laid out: sections at 11, 511, 639, 839, 1339;
+  // routine 2 (built-in) in section-1 entry 22. The parameter block is the
+  // SWAP section (1339 on); the turbine state (639 on) holds other values.
+  std::vector<double> ctrl(3000, 0.0);
+  const double starts[] = {11, 511, 639, 839, 1339};
+  for (int k = 0; k < 5; ++k) ctrl[1 + k] = starts[k];
+  ctrl[11 + 22 - 1] = 2;
+  ctrl[639 + 50 - 1] = 1662, ctrl[639 + 51 - 1] = 1;  // would read as scenario 1
+  double* block = &ctrl[1339 - 1];
+  block[0] = 1662, block[1] = 4, block[2] = 3.0, block[16] = 2.0e5;
+  for (int k = 165; k <= 263; ++k) block[k - 1] = -1e20;
   const std::vector<double> t = {1, 0, 6, 0, 0, 22, 0, 1};
   const std::vector<std::int32_t> mp = {1, 9}, mexmag = {5};
   int ierr = 0;
-  Pri_Magnet(1, mp.data(), t.data(), kDtpNodes.data(), kDtpElements.data(), mexmag.data(), 100,
+  Pri_Magnet(1, mp.data(), t.data(), kDtpNodes.data(), kDtpElements.data(), mexmag.data(), 3000,
              ctrl.data(), kDtpHistories.data(), kUnitTerminalOut, ierr);
   EXPECT_EQ(ierr, 0);
   const std::string out = printed();
   EXPECT_NE(out.find("\n  Dependency Type             ControlRef         \n"
-                     "  Controlled                          1\n \n"),
+                     "  Controlled                          1\n \n"
+                     "\n     ----      U L S A L S    S P E C I A L    D A T A  -----\n"
+                     "\n     Selected Load Scenario       :Magnet Torque Control         \n\n"
+                     "     StartUp Time              :        3.0000  [  s  ]\n"
+                     "     Magnet Engine Torque      :   200000.0000  [ Nm  ]\n\n"),
             std::string::npos)
       << out;
-  EXPECT_NE(out.find("Pri_UlsAls is not available in this build"), std::string::npos) << out;
 }
 
 // Occurrence rows of 20 values.
