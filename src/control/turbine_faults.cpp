@@ -10,6 +10,7 @@
 #include "base/error_reporter.h"
 #include "base/message_store.h"
 #include "base/views.h"
+#include "control/control_filters.h"
 #include "numerics/number_utilities.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -296,9 +297,9 @@ double Ctr_GenFaultModel1(const FaultScenario& sc, double time, double t, double
   const double c1 = XYINTP(r, ratio, 6);
   const double c2 = XYINTP(t, decay, 6);
   const double amplitude = c1 * sc.model_value + c2 * e[2];
-  phase += e[1] * w * dt;
+  const double sine = Ctr_SinPhase(phase, e[1] * w, dt);
   const double steady = 2.0 / 3.0 * c1 * e[4];
-  double torque = std::sin(phase) * amplitude + steady;
+  double torque = sine * amplitude + steady;
   if (w > 0.0) torque += e[5];
   if (w < 0.0) torque -= e[5];
   const int unit = fault_trace_unit();
@@ -314,10 +315,10 @@ double Ctr_GenFaultModel1(const FaultScenario& sc, double time, double t, double
 
 double Ctr_GenFaultModel2(const FaultScenario& sc, double t, double w, double dt, double& phase) {
   const double* e = sc.model_e;
-  phase += e[1] * w * dt;
+  const double sine = Ctr_SinPhase(phase, e[1] * w, dt);
   const int n = static_cast<int>(sc.model_table.size() / 2);
   const double base = n >= 2 ? XYINTP(t, sc.model_table.data(), n) : 0.0;
-  double torque = base + std::sin(phase) * std::exp(-t / e[2]) * sc.model_value;
+  double torque = base + sine * std::exp(-t / e[2]) * sc.model_value;
   if (w > 0.0) torque += e[3];
   if (w < 0.0) torque -= e[3];
   return torque;
