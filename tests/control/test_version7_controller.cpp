@@ -12,13 +12,13 @@
 namespace zanto {
 namespace {
 
-// Exchange array of a turbine: gearbox 100, generator speeds 70 (min), 130
+// V7Exchange array of a turbine: gearbox 100, generator speeds 70 (min), 130
 // (max), 120 (rated): rotor-side 0.7, 1.3, 1.2 rad/s; rated power 5 MW.
-struct Exchange {
+struct V7Exchange {
   std::vector<double> w = std::vector<double>(900, 0.0);
   double& operator()(int i) { return w[i - 1]; }
   double& u(int i) { return w[600 + i - 1]; }
-  Exchange() {
+  V7Exchange() {
     (*this)(3) = 0.05;
     (*this)(7) = 1.5;
     (*this)(9) = 0.0;  // no rate limit: the first demand is the minimum pitch
@@ -67,7 +67,7 @@ struct Exchange {
 using Version7Test = TerminalTest;
 
 TEST_F(Version7Test, TheFirstCallAnnouncesItselfAndPrintsTheUserDataOnce) {
-  Exchange x;
+  V7Exchange x;
   ASSERT_EQ(x.call(kUnitTerminalOut), 0);
   const std::string first = printed();
   EXPECT_EQ(first.rfind(" --- QJ_CTR07 Controller Activated ---\n", 0), 0u);
@@ -87,7 +87,7 @@ TEST_F(Version7Test, TheFirstCallAnnouncesItselfAndPrintsTheUserDataOnce) {
 
 TEST_F(Version7Test, BladeOffsetsAndTheMinimumPitchCurve) {
   // Offsets: 6000 deg is beyond 100 rad and counts as 0; 2 deg is kept.
-  Exchange x;
+  V7Exchange x;
   x.u(48) = 6000.0;
   x.u(49) = 2.0;
   x.u(50) = -1.0;
@@ -109,7 +109,7 @@ TEST_F(Version7Test, BladeOffsetsAndTheMinimumPitchCurve) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Exchange y;
+    V7Exchange y;
     y(551) = static_cast<double>(c.curve.size() / 2);
     for (std::size_t k = 0; k < c.curve.size(); ++k) y(552 + static_cast<int>(k)) = c.curve[k];
     ASSERT_EQ(y.call(), 0);
@@ -133,7 +133,7 @@ TEST_F(Version7Test, TorqueModesAndTheMinimumSpeed) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Exchange x;
+    V7Exchange x;
     x.u(15) = c.mode;
     x(20) = c.speed;
     x.pitch(0.5);
@@ -143,16 +143,16 @@ TEST_F(Version7Test, TorqueModesAndTheMinimumSpeed) {
 }
 
 TEST_F(Version7Test, TheStatesLiveInTheExchangeArray) {
-  Exchange x;
-  const auto drive = [](Exchange& e, int i) {
+  V7Exchange x;
+  const auto drive = [](V7Exchange& e, int i) {
     e(20) = 125.0 + 5.0 * std::sin(0.3 * i);  // above rated: the pitch loop acts
     e(27) = 11.0 + std::cos(0.2 * i);
     e.pitch(0.05 + 0.01 * std::sin(0.1 * i));
     return e.call();
   };
   for (int i = 0; i < 20; ++i) ASSERT_EQ(drive(x, i), 0);
-  Exchange copy = x;
-  Exchange cleared = x;
+  V7Exchange copy = x;
+  V7Exchange cleared = x;
   for (int s = 800; s <= 849; ++s) cleared(s) = 0.0;
   for (int i = 20; i < 40; ++i) {
     ASSERT_EQ(drive(x, i), 0);
@@ -167,14 +167,14 @@ TEST_F(Version7Test, TheStatesLiveInTheExchangeArray) {
 }
 
 TEST_F(Version7Test, FailuresReportTheirLines) {
-  Exchange x;
+  V7Exchange x;
   x(501) = 25;  // would run into the minimum-pitch count at W(551)
   EXPECT_EQ(x.call(kUnitTerminalOut), -1);
   EXPECT_EQ(printed(),
             " --- QJ_CTR07 Controller Activated ---\n"
             "*** ERROR IN QJ_Ctr07_Get_UsrData   ***\n*** Too many points.\n"
             "*** ERROR IN QJ_Ctr07 ***\n");
-  Exchange y;
+  V7Exchange y;
   y(501) = 24;
   y(551) = 2;
   y(552) = 0.0;
