@@ -53,6 +53,14 @@ TEST_F(BuiltinControllerDispatch, ReaderFailuresReportTheirLines) {
        "BEGINULSALS\nPITCHANG IDLING 2.0 Blade 0\nENDULSALS\n",
        "*** ERROR IN Cmd_Read62 ***\n*** Illegal Blade no          0\n"
        "*** Max no of Blades  :       3\n"},
+      // a failing record reader (more than 100 parameters) fails the read
+      {"reader failure",
+       "BEGINULSALS\nSCENARIO USER\nTIME STARTUP\n" + [] {
+         std::string lines;  // 101 numbers continuing the record, 10 a line
+         for (int k = 1; k <= 101; ++k) lines += k % 10 == 0 ? " 1.0\n" : " 1.0";
+         return lines;
+       }() + "\nENDULSALS\n",
+       "*** ERROR in Cmd_Read62 ***\n*** File: "},
       {"blade not a number",
        "BEGINULSALS\nPITCHANG IDLING 2.0 Blade two\nENDULSALS\n",
        "*** ERROR in Cmd_Read62 ***\n"},

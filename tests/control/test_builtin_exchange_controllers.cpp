@@ -221,5 +221,23 @@ TEST_F(BuiltinExchangeControllers, VersionThreeIsVersionTwoAndTurbinesKeepTheirO
   EXPECT_EQ(rb, alone_slow);
 }
 
+TEST_F(BuiltinExchangeControllers, VersionsFiveAndSevenAreReached) {
+  // Their first call shows itself: version 5 returns the message "R" (shown
+  // on the terminal), version 7 announces itself.
+  struct Case {
+    int version;
+    const char* shown;
+  } cases[] = {{5, "R\n"}, {7, " --- QJ_CTR07 Controller Activated ---\n"}};
+  for (const Case& c : cases) {
+    XcParams p(c.version);
+    p.at(49) = 97.0, p.at(19) = 70.0, p.at(15) = 130.0;
+    double out[4] = {};
+    int ierr = 0;
+    p.call(1.0, 50.0, out, ierr);
+    const std::string text = printed();
+    EXPECT_EQ(text.rfind(c.shown, 0), 0u) << c.version << "\n" << text;
+  }
+}
+
 }  // namespace
 }  // namespace zanto
