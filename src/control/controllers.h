@@ -10,11 +10,14 @@ namespace zanto {
 // control data. ierr non-zero on failure.
 void CTR_0100(std::int32_t* iwa, double* rwa, std::string_view mode, int len, int lpu, int& ierr);
 
-// Per-step control at the target time T of a time-controlled run (dt the
-// nominal step): CTR_0300 the occurrence (event) control, CTR_0200 the
-// damping-dependent controlled elements. ierr negative on failure.
-void CTR_0300(std::int32_t* iwa, double* rwa, double T, double dt, int lpu, int& ierr);
-void CTR_0200(std::int32_t* iwa, double* rwa, double T, double dt, int lpu, int& ierr);
+// Per-step control at the time T of a time-controlled run (dt the step):
+// CTR_0300 checks the occurrence criteria of the active occurrence set,
+// CTR_0200 runs every turbine controller ("SIM"; "INI" once at the start of
+// the analysis). ierr negative on failure.
+void CTR_0300(std::int32_t* iwa, double* rwa, std::string_view instr, double T, double dt, int lpu,
+              int& ierr);
+void CTR_0200(std::int32_t* iwa, double* rwa, std::string_view instr, double T, double dt, int lpu,
+              int& ierr);
 
 // Prints the data block a of a built-in turbine controller of the ULSALS
 // family on lpu. ierr non-zero on failure.

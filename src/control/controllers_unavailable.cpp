@@ -18,18 +18,13 @@ void CTR_0100(std::int32_t* iwa, double*, std::string_view, int, int lpu, int& i
   ierr = -1;
 }
 
-void CTR_0300(std::int32_t*, double*, double, double, int lpu, int& ierr) {
+void CTR_0300(std::int32_t*, double*, std::string_view, double, double, int lpu, int& ierr) {
   report_unavailable("CTR_0300", lpu);
   ierr = -1;
 }
 
-void CTR_0200(std::int32_t*, double*, double, double, int lpu, int& ierr) {
+void CTR_0200(std::int32_t*, double*, std::string_view, double, double, int lpu, int& ierr) {
   report_unavailable("CTR_0200", lpu);
-  ierr = -1;
-}
-
-void Pri_UlsAls(const double*, int lpu, int& ierr) {
-  report_unavailable("Pri_UlsAls", lpu);
   ierr = -1;
 }
 

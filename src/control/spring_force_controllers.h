@@ -7,15 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "control/turbine_command_file.h"
+
 namespace zanto {
-
-// Lays out the sections of the control column (3000 words) of a control of
-// type `type` (3 or 4). Status -1 on failure.
-void CTR_0010(double* column, int type, int lpu, int& ierr);
-
-// Reads the control command file `file` into the column of a control of
-// type 4. Status -1 on failure.
-void Cmd_Read60(std::string_view file, double* column, int lpu, int& ierr);
 
 // force := the controlled spring force of the displacement-driven control
 // definition `row` (its CTRLDATA column). Status -1 on an invalid

@@ -7,16 +7,6 @@
 
 namespace zanto {
 
-void CTR_0010(double*, int, int lpu, int& ierr) {
-  report_unavailable("CTR_0010", lpu);
-  ierr = -1;
-}
-
-void Cmd_Read60(std::string_view, double*, int lpu, int& ierr) {
-  report_unavailable("Cmd_Read60", lpu);
-  ierr = -1;
-}
-
 void CTR_1200(double&, const double*, const std::int32_t*, const std::int32_t*,
               const std::int32_t*, const double*, const double*, int, int lpu, int& ierr) {
   report_unavailable("CTR_1200", lpu);

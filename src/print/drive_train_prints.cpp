@@ -16,6 +16,17 @@ namespace zanto {
 
 namespace {
 
+// The parameter block of a built-in controller: the SWAP section of the
+// controller column (its start in entry 6), which must hold the printed
+// part of the block (263 entries) within the column.
+void dtpri_builtin_block(const double* col, int mxctrlpr, int lpu) {
+  const int block = nint(col[5]);
+  const bool inside = block >= 1 && block + 262 <= mxctrlpr;
+  int st = 0;
+  if (inside) Pri_UlsAls(col + (block - 1), lpu, st);
+  if (st != 0 || !inside) MSGSTO(lpu, -1, "", "Store");
+}
+
 // The external number of an internal number held in a real.
 int dtpri_external(const std::int32_t* table, double internal) {
   return external_number(table, nint(internal));
@@ -171,10 +182,7 @@ bool dtpri_turbine(const DtPriLines& l, int kind, const double* col, int mxctrlp
   } else if (kind == 4 && index == 2) {
     l.f(" Min Pitch Angle  :", P(31));
     l.f(" Max Pitch Angle  :", P(32));
-    int st = 0;
-    const int block = nint(col[5]);
-    if (block >= 1 && block <= mxctrlpr) Pri_UlsAls(col + (block - 1), lpu, st);
-    if (st != 0 || block < 1 || block > mxctrlpr) MSGSTO(lpu, -1, "", "Store");
+    dtpri_builtin_block(col, mxctrlpr, lpu);
     l.i(" No of U_P points :", nint(P(114)));
     dtpri_points(out, &col[p + 114 - 1], false);
     out(Edit().x(10).a(" No of Torq vs RPM points :").i(nint(P(63)), 10));
@@ -235,11 +243,9 @@ void Pri_Magnet(int nmag, const std::int32_t* mpmagdat, const double* tmagdat,
       out(" ");
       if (c < 1) continue;
       const double* col = ctrldata + static_cast<std::size_t>(c - 1) * mxctrlpr;
-      const int p = nint(col[1]), q = nint(col[3]);
+      const int p = nint(col[1]);
       if (p >= 1 && p + 22 <= mxctrlpr && nint(col[p + 22 - 1]) == 2) {
-        int st = 0;
-        if (q + 50 >= 1 && q + 50 <= mxctrlpr) Pri_UlsAls(col + (q + 50 - 1), lpu, st);
-        if (st != 0 || q + 50 < 1 || q + 50 > mxctrlpr) MSGSTO(lpu, -1, "", "Store");
+        dtpri_builtin_block(col, mxctrlpr, lpu);
       }
     }
   }

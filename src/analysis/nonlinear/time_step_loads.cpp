@@ -173,7 +173,7 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
 
   // 8. Occurrence control at T.
   if (noccurs > 0) {
-    CTR_0300(iwa, rwa, T, dt, lpu, st);
+    CTR_0300(iwa, rwa, "SIM", T, dt, lpu, st);
     if (st != 0) return fail(st);
   }
 
@@ -368,7 +368,7 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
   // 13. Per-step contributions that belong to no load case.
   if (nsi > 0) Load_SI(iwa, rwa, cloadi, dt, lpu, st);
   if (st == 0 && isysdamp == 0 && nsprdamp > 0) Load_Damp(iwa, rwa, cloadi, nel, 0, lpu, st);
-  if (st == 0 && ncontrol > 0) CTR_0200(iwa, rwa, T, dt, lpu, st);
+  if (st == 0 && ncontrol > 0) CTR_0200(iwa, rwa, "SIM", T, dt, lpu, st);
   if (st == 0 && nsprforc + ncontrol > 0) Load_SprForce(iwa, rwa, cloadi, nel, T, dt, lpu, st);
   if (st == 0 && nwghpack > 0) Load_Weight(iwa, rwa, cloadi, T, dt, lpu, st);
   if (st == 0 && nmag > 0) Load_Magnet(iwa, rwa, cloadi, T, dt, lpu, st);

@@ -212,8 +212,8 @@ void Pro_SprFrc(const double* rinp, const std::int32_t* ifirst, const std::int32
           file = std::string(trim_right(file));
         }
         column[0] = 4;
-        CTR_0010(column.data(), 4, lpu, st);
-        if (st == 0) Cmd_Read60(file, column.data(), lpu, st);
+        CTR_0010(column.data(), kSprFrcControlWords, 4, lpu, st);
+        if (st == 0) Cmd_Read60(column.data(), file, unit_free(kSprFrcNameUnit), lpu, st);
         if (st != 0) return (void)rd.routine_only();
       }
       const int p = nint(column[1]);

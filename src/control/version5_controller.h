@@ -1,0 +1,25 @@
+// Version 5 of the built-in exchange-array turbine controllers: filtered
+// speed, wind and pitch, a torque regulator between smooth-stepped bounds, a
+// two-error gain-scheduled pitch regulator, a timed start-up and shut-down,
+// a time at which the torque mode inverts, and a minimum-pitch curve that
+// may come from a data file.
+//
+// W is the exchange array, 1-based: w points to W(1).
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zanto {
+
+// Calls Ctr_Version5 when `version` is 5 and does nothing otherwise. The
+// parameter-file name and the output name are not used.
+void Ctr_Version5Call(double* w, int& flag, std::string_view infile, std::string_view outname,
+                      std::string& msg, int version);
+
+// One controller call. flag: 1 and msg "R" on the first call; -1 with "d"
+// (negative time step), "o" (negative rotor speed) or " " (unknown
+// shut-down mode) on failure; a failing minimum-pitch file sets -1 too.
+void Ctr_Version5(double* w, int& flag, std::string& msg);
+
+}  // namespace zanto
