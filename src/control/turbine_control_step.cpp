@@ -77,6 +77,7 @@ void step_initiate(const CtrRecord& r, double time, double dt, int lpu, int& ier
   step_timing(r, dt);
   std::string name(256, ' ');
   if (r.s3 - r.s2 >= 128) WRD2CH(name, reinterpret_cast<const std::int32_t*>(&r.D(r.s2)), 256);
+  std::replace(name.begin(), name.end(), '\0', ' ');  // a section never written is blank
   if (trim_right(name).empty()) {
     unit_write_prompt(kUnitTerminalOut, "Give discon input  file             :  ");
     std::string answer;
@@ -136,13 +137,7 @@ void step_control(const CtrRecord& r, std::string_view instr, double time, doubl
     ierr = -1;
     return;
   }
-  if (nint(r.k(16)) != -1) {
-    int counter = nint(r.k(28)) + 1;
-    const bool call = counter >= nint(r.k(27));
-    if (call) counter = 0;
-    r.k(28) = counter;
-    if (!call) return;
-  }
+  if (!ctr_call_due(r.d)) return;
   x.out.fill(0.0);
   x.nout = 0;
   r.k(16) = 1.0;
@@ -171,15 +166,30 @@ void step_control(const CtrRecord& r, std::string_view instr, double time, doubl
     ierr = -1;
     return;
   }
-  // Each record filters its outputs with its own weight.
-  const double w = r.m(51) > 0.0 && r.m(51) < 1.0 ? r.m(51) : 0.5;
-  for (int j = 0; j < 4; ++j) {
-    r.k(17 + j) = occ ? x.out[j] : w * x.out[j] + (1.0 - w) * r.k(17 + j);
-  }
-  r.k(9) = r.k(17);
+  ctr_demands(r.d, x.out.data(), occ);
 }
 
 }  // namespace
+
+bool ctr_call_due(double* record) {
+  const CtrRecord r(record);
+  if (nint(r.k(16)) == -1) return true;
+  int counter = nint(r.k(28)) + 1;
+  const bool call = counter >= nint(r.k(27));
+  if (call) counter = 0;
+  r.k(28) = counter;
+  return call;
+}
+
+void ctr_demands(double* record, const double* out, bool occurrence) {
+  const CtrRecord r(record);
+  // Each record filters its outputs with its own weight.
+  const double w = r.m(51) > 0.0 && r.m(51) < 1.0 ? r.m(51) : 0.5;
+  for (int j = 0; j < 4; ++j) {
+    r.k(17 + j) = occurrence ? out[j] : w * out[j] + (1.0 - w) * r.k(17 + j);
+  }
+  r.k(9) = r.k(17);
+}
 
 void CTR_1410(double* record, std::string_view instr, double time, double dt, int mxoccpr,
               double* occ_pack, int lpu, int& ierr) {

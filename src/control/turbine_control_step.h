@@ -15,6 +15,16 @@ namespace zanto {
 void CTR_1410(double* record, std::string_view instr, double time, double dt, int mxoccpr,
               double* occ_pack, int lpu, int& ierr);
 
+// Whether the control step calls the controller: always after the
+// initiation (state entry 16 = -1), else every nSkpCall-th step (the counter
+// in state entry 28).
+bool ctr_call_due(double* record);
+
+// The demands of state entries 17-20 from the outputs out(1..4) of a call:
+// filtered with the record's weight m51 (0.5 unless 0 < m51 < 1), or taken
+// as they are during an occurrence; state entry 9 repeats the first.
+void ctr_demands(double* record, const double* out, bool occurrence);
+
 // Moves each blade's pitch bearing (element type 495) towards its demand by
 // at most m18 through the bearing's prescribed relative values.
 void CTR_1401(const double* record, const std::int32_t* meltyp, double* elhist,
