@@ -303,3 +303,29 @@ TEST_F(Occurrences, NoActiveSetOrNoMatchingRecordDoesNothing) {
 
 }  // namespace
 }  // namespace zanto
+
+namespace zanto {
+namespace {
+
+// A built-in controller named by its command file is initiated from that
+// file (the name kept in the record) and called at the first step.
+TEST_F(TurbineControlStep, BuiltInControllerRunsFromItsCommandFile) {
+  ASSERT_EQ(read_record("BEGINCONTROL_GENERAL\nROUTINE ULSALS\nGENERATOR 1 GEAR 97.0\n"
+                        "ENDCONTROL_GENERAL\nBEGINULSALS\nSCENARIO TORQUE\n"
+                        "MAGNET TORQUE 500.0\nENDULSALS\n"),
+            0);
+  CtrRecord r = rec();
+  r.k(16) = -1.0;  // as the set-up leaves it
+  int ierr = 0;
+  CTR_1410(record_.data(), "INI", 0.0, 0.01, 20, nullptr, kPrint, ierr);
+  ASSERT_EQ(ierr, 0) << print_out();
+  EXPECT_EQ(r.swap()[48], 97.0) << "the gearbox ratio in SWAP entry 49";
+  EXPECT_EQ(r.k(31), 0.0);
+  EXPECT_EQ(r.swap()[1], 4.0) << "the scenario read from the file";
+  CTR_1410(record_.data(), "SIM", 0.01, 0.01, 20, nullptr, kPrint, ierr);
+  ASSERT_EQ(ierr, 0) << print_out();
+  EXPECT_EQ(r.k(16), 1.0) << "called";
+}
+
+}  // namespace
+}  // namespace zanto
