@@ -334,6 +334,12 @@ void CTR_0320(double* record, double time, double* occ_pack, int mxoccpr, double
       state[c] = met ? 1 : -1;
     }
   };
+  // A criterion met: its title, the time and the measured value.
+  const auto announce = [&](std::string_view title, std::string_view label, double v) {
+    step_say(std::string(title));
+    step_say(Edit(" Time      = ").f(time, 12, 4).str());
+    step_say(Edit(label).f(v, 12, 4).str());
+  };
   const auto when = [&](std::string_view what) {
     step_say(std::string(what));
     step_say(Edit(" Time       = ").f(time, 12, 4).str());
@@ -345,19 +351,11 @@ void CTR_0320(double* record, double time, double* occ_pack, int mxoccpr, double
     if (kind == 11 && sub == 11) {
       const bool met = value <= azimuth && azimuth < value + 3.0;
       set(kGust, met);
-      if (met) {
-        step_say(" Wind Gust + Asimuth Criteria Activated");
-        step_say(Edit(" Time      = ").f(time, 12, 4).str());
-        step_say(Edit(" Azimuth   = ").f(azimuth, 12, 4).str());
-      }
+      if (met) announce(" Wind Gust + Asimuth Criteria Activated", " Azimuth   = ", azimuth);
     } else if (kind == 14 && sub == 3) {
       const bool met = value <= power;
       set(kPower, met);
-      if (met) {
-        step_say(" Power Criteria Activated");
-        step_say(Edit(" Time      = ").f(time, 12, 4).str());
-        step_say(Edit(" Power     = ").f(power * 1e-6, 12, 4).str());
-      }
+      if (met) announce(" Power Criteria Activated", " Power     = ", power * 1e-6);
     } else if (kind == 15 && sub == 3) {
       const bool met = value <= rpm;
       set(kSpeed, met);

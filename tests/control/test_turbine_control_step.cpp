@@ -22,9 +22,7 @@ class TurbineControlStep : public TurbineTest {
  protected:
   void SetUp() override {
     TurbineTest::SetUp();
-    record_.assign(kCtrRecordLength, 0.0);
-    int ierr = 0;
-    CTR_0010(record_.data(), kCtrRecordLength, 4, kPrint, ierr);
+    lay_out();
   }
   // A parameter file named in section 2, so that no prompt is needed.
   void name_parameter_file(const std::string& name) {

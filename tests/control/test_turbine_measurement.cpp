@@ -25,9 +25,7 @@ class TurbineSetUp : public TurbineTest {
  protected:
   void SetUp() override {
     TurbineTest::SetUp();
-    record_.assign(kCtrRecordLength, 0.0);
-    int ierr = 0;
-    CTR_0010(record_.data(), kCtrRecordLength, 4, kPrint, ierr);
+    lay_out();
     CtrRecord r = rec();
     r.m(0) = 2;
     r.m(1) = 12;
