@@ -395,16 +395,13 @@ void CTR_0320(double* record, double time, double* occ_pack, int mxoccpr, double
 
 void CTR_0300(std::int32_t* iwa, double* rwa, std::string_view /*instr*/, double time,
               double /*dt*/, int lpu, int& ierr) {
+  int ncontrol = 0;
+  std::int32_t* mstru = ctr_model_store(iwa, lpu, ncontrol, ierr);
+  if (mstru == nullptr) return;
   std::int32_t ast = 0;
-  std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, ast);
-  if (mstru == nullptr) {
-    ierr = -1;
-    return;
-  }
   int pe = 0;
   const int iactocc = GTSTRU(mstru, "iActOcc", lpu, pe);
   const int noccurs = GTSTRU(mstru, "nOccurs", lpu, pe);
-  const int ncontrol = GTSTRU(mstru, "nControl", lpu, pe);
   if (pe != 0 || iactocc < 1 || noccurs < 1 || ncontrol < 1) return;
   const int mxoccpr = GTSTRU(mstru, "MxOccPr", lpu, pe);
   const int mxctrlpr = GTSTRU(mstru, "MxCtrlPr", lpu, pe);
@@ -520,15 +517,11 @@ void CTR_0300(std::int32_t* iwa, double* rwa, std::string_view /*instr*/, double
 
 void CTR_0200(std::int32_t* iwa, double* rwa, std::string_view instr, double time, double dt,
               int lpu, int& ierr) {
+  int ncontrol = 0;
+  std::int32_t* mstru = ctr_model_store(iwa, lpu, ncontrol, ierr);
+  if (mstru == nullptr || ncontrol < 1) return;
   std::int32_t ast = 0;
-  std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, ast);
-  if (mstru == nullptr) {
-    ierr = -1;
-    return;
-  }
   int pe = 0;
-  const int ncontrol = GTSTRU(mstru, "nControl", lpu, pe);
-  if (ncontrol < 1) return;
   const int mxctrlpr = GTSTRU(mstru, "MxCtrlPr", lpu, pe);
   const int mxoccpr = GTSTRU(mstru, "MxOccPr", lpu, pe);
   double* ctrldata = real_array_at(iwa, rwa, "CTRLDATA", lpu, ast);

@@ -619,15 +619,11 @@ namespace zanto {
 
 void CTR_0100(std::int32_t* iwa, double* rwa, std::string_view mode, int /*len*/, int lpu,
               int& ierr) {
+  int ncontrol = 0;
+  std::int32_t* mstru = ctr_model_store(iwa, lpu, ncontrol, ierr);
+  if (mstru == nullptr || ncontrol < 1) return;
   std::int32_t ast = 0;
-  std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, ast);
-  if (mstru == nullptr) {
-    ierr = -1;
-    return;
-  }
   int pe = 0;
-  const int ncontrol = GTSTRU(mstru, "nControl", lpu, pe);
-  if (pe != 0 || ncontrol < 1) return;
   const int mxctrlpr = GTSTRU(mstru, "MxCtrlPr", lpu, pe);
   const int ndampdep = GTSTRU(mstru, "nDampDep", lpu, pe);
   const int nmag = GTSTRU(mstru, "nMag", lpu, pe);
