@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "control/controllers.h"
 #include "control/turbine_measurement.h"
 #include "control/turbine_record.h"
 #include "control/turbine_test_support.h"
@@ -39,6 +40,12 @@ class TurbineSetUp : public TurbineTest {
   }
   // Books the model with the pitch bearings' materials and runs the set-up.
   int initiate(int side_equation = 0) {
+    book_model(side_equation);
+    int ierr = 0;
+    CTR_3000(model_->iw(), model_->rw(), "INI", record_.data(), kPrint, ierr);
+    return ierr;
+  }
+  void book_model(int side_equation = 0) {
     model_ = std::make_unique<NamedWorkArray>(200000, kPrint);
     NamedWorkArray& m = *model_;
     m.book("MNPEX", std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9});
@@ -66,9 +73,6 @@ class TurbineSetUp : public TurbineTest {
     m.put("NEL", 8);
     m.put("NNP", 9);
     m.put("MXMAPR", kMxMapr);
-    int ierr = 0;
-    CTR_3000(m.iw(), m.rw(), "INI", record_.data(), kPrint, ierr);
-    return ierr;
   }
   std::unique_ptr<NamedWorkArray> model_;
   std::vector<int> materials_;
@@ -93,6 +97,37 @@ TEST_F(TurbineSetUp, InternalNumbersFlapElementsHubTipAndDefaults) {
   const std::string terminal = printed();
   EXPECT_NE(terminal.find(" Flap Mom Elem1:      11"), std::string::npos) << terminal;
   EXPECT_NE(terminal.find(" InpTip :        4"), std::string::npos) << terminal;
+}
+
+// The data generation initiates every controller: an outside controller
+// (routine 1) is not available and ends the initiation with the trace of
+// each routine on the way.
+TEST_F(TurbineSetUp, OutsideControllerEndsTheDataGenerationWithItsTrace) {
+  CtrRecord r = rec();
+  r.m(22) = 1;
+  auto* name = reinterpret_cast<std::int32_t*>(&r.D(r.s2));
+  for (int k = 0; k < 256; ++k) name[k] = k == 0 ? 'p' : ' ';
+  book_model();
+  NamedWorkArray& m = *model_;
+  m.book("CTRLDATA", record_);
+  m.book("CTRLOA", std::vector<double>{0.0, 0.01, 0, 0, 0, 0, 0, 0, 0, 0});
+  m.book("MELTYP", std::vector<std::int32_t>{15, 495, 15, 15, 495, 15, 15, 15});
+  m.put("nControl", 1);
+  m.put("MxCtrlPr", kCtrRecordLength);
+  m.put("MxOccPr", 20);
+  int ierr = 0;
+  CTR_0100(m.iw(), m.rw(), "INI", 3, kPrint, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_NE(printed().find(" *** ERROR in CtrlSysCreateInstance "), std::string::npos);
+  const std::string out = print_out();
+  EXPECT_NE(out.find("*** ERROR IN CTR_1410 ***\n*** ERROR IN CTR_0200 ***\n"
+                     "*** ERROR IN CTR_0100 ***"),
+            std::string::npos)
+      << out;
+  // The set-up before it was done: internal numbers and the call flag.
+  const CtrRecord stored(m.reals("CTRLDATA"));
+  EXPECT_EQ(stored.m(1), 2.0);
+  EXPECT_EQ(stored.k(27), 1.0);
 }
 
 TEST_F(TurbineSetUp, PitchBearingsOfTwoMaterialsStopTheInitiation) {
