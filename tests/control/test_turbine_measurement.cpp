@@ -385,3 +385,38 @@ TEST(TurbineSignals, DynamicResultSignalsInDegreesAndRpm) {
 
 }  // namespace
 }  // namespace zanto
+
+namespace zanto {
+namespace {
+
+// The control state in the rows of the blade elements: angles in degrees,
+// the pitch entries 0 for a blade number outside 1 to 3.
+TEST(TurbineBladeTable, ControlStateInEveryBladeElementRow) {
+  std::vector<double> record(kCtrRecordLength, 0.0);
+  int ierr = 0;
+  CTR_0010(record.data(), kCtrRecordLength, 4, 0, ierr);
+  CtrRecord r(record.data());
+  const double deg = 180.0 / 3.14159;
+  r.k(1) = 1.0;
+  r.k(3) = 0.02;   // measured pitch of blade 2
+  r.k(18) = 0.05;  // demanded pitch of blade 2
+  r.k(10) = 120.0;
+  r.k(11) = 3000.0;
+  r.k(20) = 3100.0;
+  r.k(12) = 0.1;
+  r.k(15) = 0.2;
+  r.k(14) = 0.7;
+  std::vector<double> tblade(200, -1.0);
+  const std::vector<std::int32_t> mptblade{1, 101}, mblade{2, 5, 4, 6}, mpmblade{1, 3};
+  Ctr_BladeTable(record.data(), tblade.data(), mptblade.data(), mblade.data(), mpmblade.data(), 2);
+  const double expected[] = {1.0 * deg, 0.05 * deg, 120.0, 3000.0, 3100.0, 0.1 * deg, 0.2 * deg, 0.7};
+  for (int w = 51; w <= 58; ++w) EXPECT_NEAR(tblade[w - 1], expected[w - 51], 1e-9) << w;
+  EXPECT_NEAR(tblade[94], 0.02 * deg, 1e-12);
+  EXPECT_EQ(tblade[100 + 51], 0.0) << "blade 4: no demanded pitch";
+  EXPECT_EQ(tblade[100 + 94], 0.0);
+  EXPECT_NEAR(tblade[100 + 50], 1.0 * deg, 1e-9);
+  EXPECT_EQ(tblade[58], -1.0) << "other entries untouched";
+}
+
+}  // namespace
+}  // namespace zanto
