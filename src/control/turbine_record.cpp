@@ -10,6 +10,8 @@
 
 #include "base/message_store.h"
 #include "base/views.h"
+#include "data/named_array_register.h"
+#include "data/named_parameters.h"
 #include "numerics/number_utilities.h"
 #include "numerics/ring_buffers.h"
 #include "platform/edit.h"
@@ -54,6 +56,19 @@ double record_up_value(const CtrRecord& r) {
 }
 
 }  // namespace
+
+std::int32_t* ctr_model_store(std::int32_t* iwa, int lpu, int& ncontrol, int& ierr) {
+  std::int32_t ast = 0;
+  std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, ast);
+  ncontrol = 0;
+  int pe = 0;
+  if (mstru != nullptr) ncontrol = GTSTRU(mstru, "nControl", lpu, pe);
+  if (mstru == nullptr || pe != 0) {
+    ierr = -1;
+    return nullptr;
+  }
+  return mstru;
+}
 
 CtrRecord::CtrRecord(double* record)
     : d(record),

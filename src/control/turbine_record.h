@@ -24,6 +24,10 @@ inline constexpr int kCtrRecordLength = 3000;
 // The capacity of the input and output vectors exchanged with a controller.
 inline constexpr int kCtrVectorCapacity = 100;
 
+// The model's parameter store with its controller count "nControl"; nullptr
+// and status -1 when the store cannot be found.
+std::int32_t* ctr_model_store(std::int32_t* iwa, int lpu, int& ncontrol, int& ierr);
+
 // 1-based view of one controller record through its own section starts.
 struct CtrRecord {
   explicit CtrRecord(double* record);

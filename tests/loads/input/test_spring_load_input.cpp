@@ -3,6 +3,8 @@
 // type 2, 13 a beam of material type 5, 14 an element of type 20.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,44 @@ TEST_F(SpringLoadInput, RefusedControlRecords) {
       EXPECT_EQ(out.find("Error during read"), std::string::npos) << out;
     else
       EXPECT_NE(out.find(c.line), std::string::npos) << c.deck << out;
+  }
+}
+
+// A turbine control (type 4) reads the command file named at the prompt into
+// its column; a file that cannot be opened refuses the record.
+TEST_F(SpringLoadInput, TurbineControlsReadTheCommandFileNamedAtThePrompt) {
+  const std::string good = (dir_ / "turbine.ctl").string();
+  std::ofstream(good) << "BEGINCONTROL_GENERAL\n"
+                         "ROUTINE ULSALS\n"
+                         "OBJECT 1 Elem 11 Type PITCHENG Blad 1\n"
+                         "OBJECT 2 Elem 11 Type GENERATOR\n"
+                         "OBJECT 2 Elem 11 Measure TORQUE END 2\n"
+                         "TURBINE NACELNO 101\n"
+                         "ENDCONTROL_GENERAL\n";
+  struct Case {
+    std::string file;
+    int status;
+    std::string line;
+  };
+  const std::vector<Case> cases{{good, 0, ""},
+                                {(dir_ / "missing.ctl").string(), -1,
+                                 "*** ERROR in Cmd_Read60 ***"}};
+  for (const Case& c : cases) {
+    start_up();
+    std::istringstream answer(c.file + "\n");
+    set_terminal_streams(&answer, &terminal_);
+    EXPECT_EQ(forces("CONTROL 4\n", 0, 1), c.status) << c.file;
+    set_terminal_streams(nullptr, &terminal_);
+    EXPECT_NE(terminal().find("Give Control Commands File        :  "), std::string::npos);
+    if (c.status == 0) {
+      EXPECT_EQ(ctrldata[0], 4.0);
+      const int s1 = static_cast<int>(ctrldata[1]);
+      EXPECT_EQ(ctrldata[s1 - 1 + 22], 2.0) << "routine";
+      EXPECT_EQ(ctrldata[s1 - 1 + 1], 11.0) << "pitch element of blade 1";
+      EXPECT_EQ(ctrldata[s1 - 1 + 8], 101.0) << "nacelle node";
+    } else {
+      EXPECT_NE(print_file().find(c.line), std::string::npos);
+    }
   }
 }
 
