@@ -187,7 +187,7 @@ void LIB_FATOPT(std::int32_t* iw, double* rw, int lpu, int& ierr) {
     return fail();
   if (imovpr < 1) return;
   // The mesh file: the result prefix with ".mg".
-  std::string prefix;
+  std::string prefix(256, ' ');
   int cst = 0;
   INT2CH(prefix, a.I("ICRPRE"), 256, lpu, cst);
   if (!a.ok() || cst != 0) return fail();
