@@ -34,6 +34,41 @@ void KMBPGM_ReadIn(std::int32_t* iw, double* rw, int niw, int& lpu, int& ierr);
 void KMBPGM_Lev1Inp_1(std::int32_t* iwl, double* rwl, int niwl, int& lpu, int& ierr);
 void KMBPGM_Lev1Inp_2(std::int32_t* iwl, double* rwl, int lpu, int& ierr);
 
+// The arrays the structure input adds to the area: TRANS0 (the identity as
+// the member's system), X_INI (a copy of TCOORD) and BEAMPR. Failure:
+// " * ERROR   IN ROUTINE KMBPGM_Par *", ierr - 1.
+void KMBPGM_Par(std::int32_t* iw, double* rw, int lpu, int& ierr);
+
+// Values of one load record and the most loaded points it holds.
+inline constexpr int kKmbLoadRecordLength = 100;
+inline constexpr int kKmbLoadListLength = 321;
+
+// Load records from nodal loads. For each load case (nldcs, external numbers
+// mexloa) every node of the nnp at xnode whose six loads in conloa (6 per
+// node, nnp nodes per load case) sum in magnitude to at least 1e-10 becomes
+// a point of the load case's record: value 1 the load case, 2 the number k
+// of points, 6 the kind 101, then per point i value 7i the number of the
+// nearest of the npts points xpts and 7i+1..7i+6 its loads. A record holds
+// as many points as mxkmbloa values allow (13 for 100); further points go to
+// a next record of the same load case. nrec returns the records made;
+// kmbloa must hold kmb_load_records_needed of them.
+void KmbPgm_Loa(int nnp, int nldcs, const std::int32_t* mexloa, const double* conloa, int npts,
+                int& nrec, int mxkmbloa, double* kmbloa, const double* xnode, const double* xpts,
+                int lpu, int& ierr);
+// The number of records KmbPgm_Loa makes from these loads.
+int kmb_load_records_needed(int nnp, int nldcs, const double* conloa, int mxkmbloa);
+
+// Boundary codes (six per node) of every node of the first set that has one
+// copied to the nearest node of the second set; then every code 4 of the
+// second set's coded nodes becomes 0.
+void KmbPgm_Bou(int n1, const std::int32_t* iboun1, const double* x1, int n2,
+                std::int32_t* iboun2, const double* x2, int lpu, int& ierr);
+
+// Solves the local system (SYSSTF, column 1 of SYSVEC) and gathers the
+// displacement increment DU. Failure: "*** ERROR IN KMBPGM_Solve ***",
+// ierr -1.
+void KMBPGM_Solve(std::int32_t* iwl, double* rwl, int lpu, int& ierr);
+
 // Transfer of the level-2 input's loads and boundary codes (iw) into the
 // local model (iwl). Failure: "*** ERROR IN KMBPGM_Gl2Loc ***", ierr -1.
 void KMBPGM_Gl2Loc(std::int32_t* iw, double* rw, std::int32_t* iwl, double* rwl, int lpu,
