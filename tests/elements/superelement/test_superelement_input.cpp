@@ -282,6 +282,15 @@ TEST_F(ParentModel, BeamParentBecomesTheOneElementModelInItsOwnFrame) {
   EXPECT_EQ(a_ints("MELIMP", 1), std::vector<std::int32_t>{0});
 }
 
+TEST_F(ParentModel, AParentOfNoModelledTypeIsRefused) {
+  // A spring parent makes a model without elements and nodes, into which
+  // the parent cannot be written.
+  g.ints("MELTYP")[0] = 18;
+  EXPECT_EQ(setup(1), -1);
+  EXPECT_EQ(a_get("NEL"), 0);
+  EXPECT_EQ(a_get("NNP"), 0);
+}
+
 TEST_F(ParentModel, LoadCasesCountOverAllRecordsAndOwnRecordsAreCopied) {
   // Records (case, element, -, -, -, geometry type): cases 1 and 2 on
   // element 2, case 3 on element 1.

@@ -2,6 +2,7 @@
 // local work array and the ties of the mesh to the super nodes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <cstdint>
@@ -33,10 +34,10 @@ struct ShellModel {
     if (ierr == 0) MKSHLL(pipe.iw(), pipe.rw(), 0, ierr);
     return ierr;
   }
-  int transfer() {
+  int transfer(int lpu = 0) {
     nwl = 2 * static_cast<int>(local.size());
     int ierr = 0;
-    MKSHL4(pipe.iw(), pipe.rw(), iwl(), rwl(), nwl, 0, ierr);
+    MKSHL4(pipe.iw(), pipe.rw(), iwl(), rwl(), nwl, lpu, ierr);
     return ierr;
   }
   std::int32_t* store() {
@@ -111,6 +112,29 @@ TEST(SuperElementTransfer, TubeMemberTiedToItsEndsByEndBeams) {
   // The member's frame and the super nodes' global places come along.
   EXPECT_EQ(m.reals("X_INI", 6), (std::vector<double>{0, 0, 0, PipeMember::kLength, 0, 0}));
   EXPECT_EQ(m.reals("TRANSI", 12), m.reals("TRANS0", 12));
+}
+
+TEST(SuperElementTransfer, WithoutJointNodesNoEndBeamSlotsAndTheSuperNodesAreLeftOut) {
+  ShellModel m;
+  ASSERT_EQ(m.mesh(), 0);
+  const int nmovnp = m.pipe.get("NMOVNP"), npoly = m.pipe.get("NPOLY");
+  std::int32_t e = 0;
+  std::int32_t* mtboun = int_array_at(m.pipe.iw(), "MTBOUN", 0, e);
+  std::fill(mtboun, mtboun + nmovnp, 0);
+  m.pipe.put("NCEQ", 0);
+  // The super nodes then belong to no element: the element lists refuse.
+  std::ostringstream terminal;
+  set_terminal_streams(nullptr, &terminal);
+  EXPECT_EQ(m.transfer(kUnitTerminalOut), -1);
+  unit_flush(kUnitTerminalOut);
+  set_terminal_streams(nullptr, nullptr);
+  EXPECT_EQ(terminal.str(),
+            "   No elements connected to node: " + std::string(8, ' ') +
+                std::to_string(nmovnp + 1) +
+                "\n***        ERROR IN FAT2SH       ***\n***        ERROR IN MKSHL4       ***\n");
+  EXPECT_EQ(ARSIZE(m.iwl(), "MELTYP", 0, e), npoly);
+  EXPECT_EQ(ARSIZE(m.iwl(), "MGETYP", 0, e), 1);
+  EXPECT_EQ(ARSIZE(m.iwl(), "MNPC", 0, e), 4 * npoly);
 }
 
 TEST(SuperElementTransfer, MeshTypeThreeSplitsEveryQuadrilateral) {
