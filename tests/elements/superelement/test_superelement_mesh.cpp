@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,8 @@
 #include "elements/superelement/superelement_merge.h"
 #include "elements/superelement/superelement_mesh.h"
 #include "elements/superelement/superelement_mesh_joints.h"
+#include "base/views.h"
+#include "numerics/number_utilities.h"
 #include "platform/text_conversion.h"
 #include "support/named_work_array.h"
 #include "support/superelement_member.h"
@@ -213,6 +216,74 @@ TEST(SuperElementMesh, AMemberBeyondTheBookedRoomIsNotWritten) {
     EXPECT_EQ(l.npart, 0);
     for (double v : l.expcoo) EXPECT_EQ(v, -7.0);
     for (std::int32_t v : l.mnpcex) EXPECT_EQ(v, -7);
+  }
+}
+
+TEST(SuperElementTemplates, TemplateAndThicknessBySectionAndVertexProperty) {
+  // One polygon (0,0,0) (2,0,0) (2,3,0) (0,3,0) of master 1 whose section
+  // record words k are k / 100 (word 2 of an arbitrary-plate record: 3
+  // plates). v: vertex properties of corners 1, 2 and 4; z: local z of
+  // corner 1.
+  struct Case {
+    const char* what;
+    int type;
+    double v1, v2, v4, z;
+    int kind, tmpl;
+    double thick;
+  };
+  const double a4 = 0.02, r4 = std::sqrt(a4 / sp(3.14));
+  double packed = 0.0, t9 = 0.033, k9 = 2.0;
+  CPXPAR(packed, t9, k9, 1);
+  const std::vector<Case> cases = {
+      {"pipe without zones", 1, 2, 2, 2, 0, 100, 1, 0.04},
+      {"pipe zone, property 2", -1, 2, 2, 2, 0, 100, 2, 0.10},
+      {"pipe zone, property 3", -1, 3, 3, 3, 0, 100, 3, 0.11},
+      {"pipe zone, property 1", -1, 1, 1, 1, 0, 100, 1, 0.04},
+      {"I-profile web", 2, 2, 2, 2, 0, 100, 3, 0.03},
+      {"I-profile lower flange", 2, -3, 3, 3, -0.5, 100, 2, 0.07},
+      {"I-profile upper flange", 2, 3, 3, 3, 0.0, 100, 1, 0.05},
+      {"I-profile, other property", 2, 5, 5, 5, -0.5, 100, 1, 0.05},
+      {"box web", 3, 2, 2, 2, 0, 100, 3, 0.03},
+      {"box lower flange", 3, 3, 3, 3, -0.5, 100, 2, 0.04},
+      {"box upper flange", 3, 3, 3, 3, 0.5, 100, 1, 0.05},
+      {"area-given tube", 4, 2, 2, 2, 0, 100, 1, a4 / (sp(6.28) * r4)},
+      {"type 5, property 2", 5, -2, 2, 2, 0, 100, 2, 0.08},
+      {"type 5, property 3", 5, 3, 3, 3, 0, 100, 1, 0.07},
+      {"plate thickness record", 10, 0, 0, 0, 0, 100, 1, 0.02},
+      {"other section", 7, 0, 0, 0, 0, 100, 1, 0.0},
+      {"line-spring zone", 3, -2, -3, -2, 0, 241, 3, 0.03},
+      {"one corner outside the line-spring zone", 3, -2, -3, 2, 0, 100, 3, 0.03},
+      {"arbitrary plates", 9, packed, packed, packed, 0, 100, 2, sp(0.033)},
+  };
+  for (const Case& c : cases) {
+    std::vector<double> geo(12);
+    for (int k = 1; k <= 12; ++k) geo[k - 1] = k / 100.0;
+    const int type = c.type < 0 ? 1 : c.type;
+    if (c.type == 1) geo[6] = 0.0;  // no zones: word 7 is 0
+    if (type == 9) geo[1] = 3.0;
+    const std::vector<std::int32_t> mgetyp = {type}, melgeo = {1}, conn = {1, 2, 3, 4},
+                                    mp = {1, 5}, mastel = {1, 1, 1, 1};
+    std::vector<std::int32_t> mpgeo(2), mtmpel(10, 0), mtboun(4, 0);
+    KMB_TmpGeoPnt(1, mgetyp.data(), geo.data(), 12, mpgeo.data());
+    const std::vector<double> x = {0, 0, 0, 2, 0, 0, 2, 3, 0, 0, 3, 0};
+    const std::vector<double> vrtxpr = {c.v1, c.v2, 0, c.v4};
+    const std::vector<double> yz = {0, c.z, 0, 0, 0, 0, 0, 0}, eta(4, 0.0);
+    std::vector<double> tmpgeo(5 * static_cast<std::size_t>(mpgeo[1] - 1), -1.0);
+    int nceq = -1, nmmceq = -1, ierr = 0;
+    MKSHL3(1, 1, 12, 0, 1, 1, 5, 10, mpgeo.data(), melgeo.data(), mgetyp.data(), mtmpel.data(),
+           x.data(), conn.data(), mp.data(), mastel.data(), vrtxpr.data(), 1, yz.data(), 4,
+           geo.data(), tmpgeo.data(), mtboun.data(), nullptr, nullptr, nullptr, nullptr, nullptr,
+           eta.data(), nullptr, nceq, nmmceq, 0, ierr);
+    EXPECT_EQ(ierr, 0) << c.what;
+    EXPECT_EQ(mtmpel[0], c.kind) << c.what;
+    EXPECT_EQ(mtmpel[1], 1) << c.what;
+    EXPECT_EQ(mtmpel[2], c.tmpl) << c.what;
+    const double* t = tmpgeo.data() + 5 * (c.tmpl - 1);
+    EXPECT_NEAR(t[1], c.thick, 1e-15) << c.what;
+    EXPECT_EQ(t[2], 2.0) << c.what;
+    EXPECT_EQ(t[3], 3.0) << c.what;
+    EXPECT_EQ(nceq, 0);
+    EXPECT_EQ(nmmceq, 0);
   }
 }
 
