@@ -106,6 +106,35 @@ TEST_F(MeshRecords, RefusedRecords) {
   }
 }
 
+TEST_F(MeshRecords, EachSectionKeywordSetsItsWords) {
+  struct Case {
+    int geotype;
+    std::string deck;
+    std::vector<std::int32_t> defaults, row;
+  };
+  const std::vector<Case> cases = {
+      {3, "MESHBOX 3 2 1 4\n", {2, 1, 1, 1, 0}, {3, 2, 1, 4, 0}},
+      {5, "MESHLSEC 3 2 5\n", {2, 1, 1, 0, 0}, {3, 2, 5, 0, 0}},
+      {13, "MESHBAR 3 2 5\n", {2, 2, 2, 0, 0}, {3, 2, 5, 0, 0}},
+      {14, "MESHCOMP 3 2 5\n", {2, 2, 2, 2, 0}, {3, 2, 5, 0, 0}},
+      {4, "MESHPIPE 3 9\n", {2, 8, 0, 0, 0}, {2, 8, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    start_up();
+    model();
+    book_ints("MGETYP", {c.geotype, 2});
+    EXPECT_EQ(run(""), 0);
+    EXPECT_EQ(row(1), c.defaults) << c.geotype;
+    start_up();
+    model();
+    book_ints("MGETYP", {c.geotype, 2});
+    EXPECT_EQ(run(c.deck), 0) << c.deck;
+    EXPECT_EQ(row(1), c.row) << c.deck;
+    // The I-profile beam is of none of these kinds.
+    EXPECT_EQ(row(2), (std::vector<std::int32_t>{2, 1, 2, 2, 0})) << c.deck;
+  }
+}
+
 TEST_F(MeshRecords, AcceptsEightDivisionsAroundAPipe) {
   EXPECT_EQ(run("MESHPIPE 2 8 11\n"), 0);
   EXPECT_EQ(print_file(), "");
