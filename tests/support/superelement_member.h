@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,12 @@ struct PipeMember {
     model.book("MPMNPC", std::vector<std::int32_t>{1, 3});
     model.book("TCOORD", std::vector<double>{0, 0, 0, kLength, 0, 0});
     model.book("MESHPR", mesh);
+  }
+
+  // Another section for the member: geometry type and record.
+  void section(int type, const std::vector<double>& record) {
+    model.ints("MGETYP")[0] = type;
+    std::copy(record.begin(), record.end(), model.reals("TCRGEO"));
   }
 
   // The input area of the member; its status.

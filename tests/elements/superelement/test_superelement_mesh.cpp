@@ -107,6 +107,44 @@ TEST(SuperElementMesh, DefaultPipeMemberIsAFacetedTube) {
   EXPECT_EQ(pipe.get("MXPONP"), 4);
 }
 
+TEST(SuperElementMesh, PlateSectionsStayWithinTheirEstimate) {
+  // Polygon estimate of an I-profile and of a box: s m1 with s the plate
+  // divisions (m2 + m3 + m4, and 2 m2 + m3 + m4 for the box).
+  struct Case {
+    int type;
+    std::vector<std::int32_t> mesh;
+    int polygons;
+  };
+  const std::vector<Case> cases = {
+      {2, {2, 1, 2, 2, 0}, 10}, {2, {4, 2, 3, 3, 0}, 32},
+      {3, {2, 1, 1, 1, 0}, 8},  {3, {3, 2, 2, 3, 0}, 27},
+  };
+  for (const Case& c : cases) {
+    PipeMember member(20, c.mesh);
+    std::vector<double> record(20, 0.0);
+    const std::vector<double> dims = {1.0, 0.02, 0.5, 0.03, 0.5, 0.03, 0.04, 0.05};
+    std::copy(dims.begin(), dims.end(), record.begin());
+    member.section(c.type, record);
+    ASSERT_EQ(member.set_up(), 0);
+    int ierr = 0;
+    MKSHLL(member.iw(), member.rw(), 0, ierr);
+    ASSERT_EQ(ierr, 0) << c.type;
+    const int npoly = member.get("NPOLY");
+    EXPECT_EQ(member.get("MXELM"), c.polygons) << c.type;
+    EXPECT_GT(npoly, 0) << c.type;
+    EXPECT_LE(npoly, c.polygons) << c.type;
+    EXPECT_EQ(member.get("NTMPGE"), 3);
+    // Every polygon on one of the section's three plates, with a thickness.
+    const std::vector<std::int32_t> tmpl = member.ints("MTMPEL", 10 * npoly);
+    const std::vector<double> geo = member.reals("TMPGEO", 15);
+    for (int i = 0; i < npoly; ++i) {
+      const int t = tmpl[10 * i + 2];
+      ASSERT_TRUE(t >= 1 && t <= 3) << c.type << " " << i;
+      EXPECT_GT(geo[5 * (t - 1) + 1], 0.0) << c.type << " " << i;
+    }
+  }
+}
+
 TEST(SuperElementMesh, SectionRecordLengthFollowsTheGeometryRecord) {
   for (const auto& [mxgepr, ncropa] : {std::pair{8, 16}, {11, 16}, {12, 16}, {20, 24}}) {
     PipeMember pipe(mxgepr);
