@@ -179,9 +179,9 @@ void Cmd_Read62(double* A, std::string_view file, int unit, int lpu, int& ierr) 
 
   std::vector<double> temp(kTempRecordLength, 0.0);
   st = 0;
-  CTR_0010(temp.data(), kTurbineRecordType, lpu, st);
+  CTR_0010(temp.data(), kTempRecordLength, kTurbineRecordType, lpu, st);
   unit_close(unit);
-  if (st == 0) Cmd_Read60(name, temp.data(), lpu, st);
+  if (st == 0) Cmd_Read60(temp.data(), name, unit, lpu, st);
   unit_close(unit);
   if (st != 0) {
     store(lpu, "*** ERROR in Cmd_Read62 ***");
