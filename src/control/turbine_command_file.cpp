@@ -21,14 +21,14 @@ namespace zanto {
 
 namespace {
 
-constexpr std::string_view kBlock = "CONTROL_GENERAL";
-constexpr int kMostObjects = 9;
-constexpr int kMostBlades = 3;
-constexpr int kUserData = 99;
-constexpr int kMostPitchPoints = 24;
-constexpr int kMostTorquePoints = 25;
-constexpr int kMostParameters = 100;
-constexpr double kNotGiven = -1e20;
+constexpr std::string_view kCmdBlock = "CONTROL_GENERAL";
+constexpr int kCmdMostObjects = 9;
+constexpr int kCmdMostBlades = 3;
+constexpr int kCmdUserData = 99;
+constexpr int kCmdMostPitchPoints = 24;
+constexpr int kCmdMostTorquePoints = 25;
+constexpr int kCmdMostParameters = 100;
+constexpr double kCmdNotGiven = -1e20;
 
 // The command data while the block is read; written into the record at once
 // when the whole block has been read.
@@ -45,10 +45,10 @@ struct CommandData {
   double initime = 0.0, weight = 0.5;
   int loglevel = 0;
   std::vector<double> torque_curve, pitch_curve;  // pairs
-  std::array<double, kUserData> user{};
-  std::array<int, kMostObjects + 1> object{};  // 0 untyped, 1 pitch, 2 generator
+  std::array<double, kCmdUserData> user{};
+  std::array<int, kCmdMostObjects + 1> object{};  // 0 untyped, 1 pitch, 2 generator
 
-  CommandData() { user.fill(kNotGiven); }
+  CommandData() { user.fill(kCmdNotGiven); }
 
   void write(const CtrRecord& r) const {
     r.m(0) = nblades;
@@ -77,7 +77,7 @@ struct CommandData {
     r.m(33) = rate_min;
     r.m(34) = rate_max;
     r.m(35) = gain;
-    r.m(36) = kNotGiven;
+    r.m(36) = kCmdNotGiven;
     r.m(47) = initime;
     r.m(48) = version;
     r.m(49) = 0.0;
@@ -89,18 +89,18 @@ struct CommandData {
       for (int j = 0; j < 2 * most; ++j)
         r.m(at + 1 + j) = j < static_cast<int>(pairs.size()) ? pairs[j] : 0.0;
     };
-    curve(63, torque_curve, kMostTorquePoints);
-    curve(114, pitch_curve, kMostPitchPoints);
-    for (int i = 1; i <= kUserData; ++i) r.m(163 + i) = user[i - 1];
+    curve(63, torque_curve, kCmdMostTorquePoints);
+    curve(114, pitch_curve, kCmdMostPitchPoints);
+    for (int i = 1; i <= kCmdUserData; ++i) r.m(163 + i) = user[i - 1];
   }
 };
 
 // One record of the block as the reader returns it.
 struct CommandRecord {
   int npar = 0;
-  std::vector<int> itype = std::vector<int>(kMostParameters, 0);
-  std::vector<double> rval = std::vector<double>(kMostParameters, 0.0);
-  std::vector<std::string> cval = std::vector<std::string>(kMostParameters, std::string(32, ' '));
+  std::vector<int> itype = std::vector<int>(kCmdMostParameters, 0);
+  std::vector<double> rval = std::vector<double>(kCmdMostParameters, 0.0);
+  std::vector<std::string> cval = std::vector<std::string>(kCmdMostParameters, std::string(32, ' '));
 
   // Parameter i (1-based) as a word and as a number; blank and 0 beyond the
   // record.
@@ -121,10 +121,10 @@ struct CommandRecord {
 
 // The report of a refused record: reason line (may be empty) and, for a
 // refused word, the word.
-void refuse(int lpu, std::string_view reason, std::string_view sub, std::string_view word) {
+void cmdfile_refuse(int lpu, std::string_view reason, std::string_view sub, std::string_view word) {
   MSGSTB(lpu, -1, "*** ERROR in Cmd_Read60 ***", "Store");
   if (!reason.empty()) MSGSTB(lpu, -1, reason, "Store");
-  MSGSTB(lpu, -1, "Occured during read of   : " + std::string(kBlock), "Store");
+  MSGSTB(lpu, -1, "Occured during read of   : " + std::string(kCmdBlock), "Store");
   MSGSTB(lpu, -1, "Sub command              : " + std::string(trim_right(sub)), "Store");
   if (!word.empty()) {
     MSGSTB(lpu, -1, "Sub Word                 : " + std::string(trim_right(word)), "Store");
@@ -137,9 +137,9 @@ struct Refusal {
   bool any() const { return !reason.empty() || !word.empty(); }
 };
 
-Refusal read_object(const CommandRecord& c, CommandData& w) {
+Refusal cmdfile_object(const CommandRecord& c, CommandData& w) {
   const int n = nint(c.value(2));
-  if (n < 1 || n > kMostObjects) return {"", "OBJECT"};
+  if (n < 1 || n > kCmdMostObjects) return {"", "OBJECT"};
   double v = 0.0;
   std::string text;
   if (c.sub("ELEM", v, text) != 1) return {"No Element found.     ", ""};
@@ -149,7 +149,7 @@ Refusal read_object(const CommandRecord& c, CommandData& w) {
     if (pad_to(text, 8) == "PITCHENG") {
       if (c.sub("BLAD", v, text) != 1) return {"", "Blad"};
       const int b = nint(v);
-      if (b < 1 || b > kMostBlades) return {"", "Blad"};
+      if (b < 1 || b > kCmdMostBlades) return {"", "Blad"};
       w.pitch[b] = e;
       w.nblades = std::max(w.nblades, b);
       w.object[n] = 1;
@@ -172,7 +172,7 @@ Refusal read_object(const CommandRecord& c, CommandData& w) {
   return {};
 }
 
-Refusal read_generator(const CommandRecord& c, CommandData& w) {
+Refusal cmdfile_generator(const CommandRecord& c, CommandData& w) {
   const double p4 = c.value(4), p5 = c.value(5);
   if (c.is(3, "GEAR")) {
     w.gear = p4;
@@ -189,18 +189,18 @@ Refusal read_generator(const CommandRecord& c, CommandData& w) {
     if (c.is(4, "DEM") || c.is(4, "MAX")) w.torque_dem = p5;
   } else if (c.is(3, "USERDATA")) {
     const int i = nint(p4);
-    if (i > kUserData) return {"Too many user data specified      ", ""};
+    if (i > kCmdUserData) return {"Too many user data specified      ", ""};
     if (i < 1) return {"", "USERDATA"};
     w.user[i - 1] = p5;
   }
   return {};
 }
 
-Refusal read_curve(const CommandRecord& c, CommandData& w) {
+Refusal cmdfile_curve(const CommandRecord& c, CommandData& w) {
   const bool pitch = c.is(2, "U_P"), torque = c.is(2, "GENTORQ");
   if (!pitch && !torque) return {};
   const int n = std::max(0, nint(c.value(3)));
-  if (n > (pitch ? kMostPitchPoints : kMostTorquePoints)) {
+  if (n > (pitch ? kCmdMostPitchPoints : kCmdMostTorquePoints)) {
     return {"Too many points specified.        ", ""};
   }
   if (c.npar < 3 + 2 * n) return {"Too few parameters specified.     ", ""};
@@ -210,16 +210,16 @@ Refusal read_curve(const CommandRecord& c, CommandData& w) {
 }
 
 // One record of the block into the working values.
-Refusal read_record(const CommandRecord& c, CommandData& w) {
+Refusal cmdfile_record(const CommandRecord& c, CommandData& w) {
   if (c.is(1, "ROUTINE")) {
     if (c.is(2, "DISCON ")) w.routine = 1;
     if (c.is(2, "ULSALS ")) w.routine = 2;
     if (c.is(2, "DISCON_2")) w.routine = 3;
     if (c.npar >= 3) w.version = nint(c.value(3));
   } else if (c.is(1, "OBJECT")) {
-    return read_object(c, w);
+    return cmdfile_object(c, w);
   } else if (c.is(1, "GENERATOR")) {
-    return read_generator(c, w);
+    return cmdfile_generator(c, w);
   } else if (c.is(1, "TURBINE")) {
     const double p3 = c.value(3);
     if (c.is(2, "NACELNO")) w.nacelle = nint(p3);
@@ -236,7 +236,7 @@ Refusal read_record(const CommandRecord& c, CommandData& w) {
     if (c.is(3, "MAXPITCHRATE")) w.rate_max = p4;
     if (c.is(3, "WGHT1410")) w.weight = p4;
   } else if (c.is(1, "CURVE")) {
-    return read_curve(c, w);
+    return cmdfile_curve(c, w);
   } else if (c.is(1, "DISCON")) {
     if (c.is(2, "INITIME")) w.initime = c.value(3);
     if (c.is(2, "LOGLEV")) w.loglevel = nint(c.value(3));
@@ -244,7 +244,7 @@ Refusal read_record(const CommandRecord& c, CommandData& w) {
   return {};
 }
 
-void file_error(int lpu, std::string_view reason, std::string_view file, int& ierr) {
+void cmdfile_error(int lpu, std::string_view reason, std::string_view file, int& ierr) {
   MSGSTB(lpu, -1, "*** ERROR in Cmd_Read60 ***", "Store");
   MSGSTB(lpu, -1, std::string(reason) + std::string(trim_right(file)), "Store");
   ierr = -1;
@@ -270,7 +270,7 @@ void Cmd_Read60(double* record, std::string_view file, int unit, int lpu, int& i
   CommandData w;
   int st = 0;
   OPNNAM(file, unit, 1, st);
-  if (st != 0) return file_error(lpu, "Cannot open control file : ", file, ierr);
+  if (st != 0) return cmdfile_error(lpu, "Cannot open control file : ", file, ierr);
   const CtrRecord r(record);
   INIFII(unit, lpu, st);
   if (st == 0) FIIREW();
@@ -280,23 +280,23 @@ void Cmd_Read60(double* record, std::string_view file, int unit, int lpu, int& i
     st = -1;
   }
   if (st != 0) {
-    file_error(lpu, "Cannot prepare file      : ", file, ierr);
+    cmdfile_error(lpu, "Cannot prepare file      : ", file, ierr);
     unit_close(unit);
     return;
   }
-  int nchar = static_cast<int>(kBlock.size());
-  FIIBEG(kBlock, nchar, "Forward", lpu, st);
+  int nchar = static_cast<int>(kCmdBlock.size());
+  FIIBEG(kCmdBlock, nchar, "Forward", lpu, st);
   if (st == 0 && nchar > 0) {
     CommandRecord c;
     for (;;) {
       c.npar = 0;
-      CMD_RDMIX(c.npar, c.itype, c.rval, c.cval, kBlock.substr(0, 3), lpu, st);
+      CMD_RDMIX(c.npar, c.itype, c.rval, c.cval, kCmdBlock.substr(0, 3), lpu, st);
       if (st != 0) break;
       if (c.npar < 0) break;
       if (c.npar == 0 || c.itype[0] != 3) continue;
-      const Refusal why = read_record(c, w);
+      const Refusal why = cmdfile_record(c, w);
       if (why.any()) {
-        refuse(lpu, why.reason, c.cval[0], why.word);
+        cmdfile_refuse(lpu, why.reason, c.cval[0], why.word);
         ierr -= 1;
         unit_close(unit);
         return;
@@ -304,7 +304,7 @@ void Cmd_Read60(double* record, std::string_view file, int unit, int lpu, int& i
     }
   }
   if (st != 0) {
-    file_error(lpu, "Read error in file       : ", file, ierr);
+    cmdfile_error(lpu, "Read error in file       : ", file, ierr);
     unit_close(unit);
     return;
   }

@@ -19,17 +19,17 @@ namespace zanto {
 
 namespace {
 
-constexpr double kDegToRad = 3.14159 / 180.0;
-constexpr double kRadToDeg = 180.0 / 3.14159;
-constexpr double kNoSignal = -9.9e31;
+constexpr double kRecDegToRad = 3.14159 / 180.0;
+constexpr double kRecRadToDeg = 180.0 / 3.14159;
+constexpr double kRecNoSignal = -9.9e31;
 
-struct Signal {
+struct RecordSignal {
   std::string_view name;
   int state;
 };
 
 // The signals kept in the state section, by their 8-character names.
-constexpr std::array<Signal, 19> kSignals{{{"AZIMUTH ", 1},  {"PITCH_1M", 2},  {"PITCH_2M", 3},
+constexpr std::array<RecordSignal, 19> kRecordSignals{{{"AZIMUTH ", 1},  {"PITCH_1M", 2},  {"PITCH_2M", 3},
                                            {"PITCH_3M", 4},  {"GENSPEED", 10}, {"YAWERROR", 12},
                                            {"YAWPOSIT", 15}, {"DEMPTCH1", 17}, {"DEMPTCH2", 18},
                                            {"DEMPTCH3", 19}, {"DEMGTORQ", 20}, {"HUB_WIND", 21},
@@ -37,20 +37,20 @@ constexpr std::array<Signal, 19> kSignals{{{"AZIMUTH ", 1},  {"PITCH_1M", 2},  {
                                            {"WIPOWTOT", 34}, {"WIPOWIND", 35}, {"DRAGLOSS", 36},
                                            {"HUB_WDIR", 37}}};
 
-void store_error(int lpu, std::string_view text) { MSGSTB(lpu, -1, text, "Store"); }
+void record_error(int lpu, std::string_view text) { MSGSTB(lpu, -1, text, "Store"); }
 
-void store_error(int lpu, std::string_view text, int value) {
+void record_error(int lpu, std::string_view text, int value) {
   MSGSTB(lpu, -1, Edit(text).i(value, 8).str(), "Store");
 }
 
 // The pitch of the wind-speed to pitch curve at the filtered hub wind, which
 // this advances; the minimum pitch where the curve is empty or lower. rad.
-double up_value(const CtrRecord& r) {
+double record_up_value(const CtrRecord& r) {
   r.m(49) = 0.01 * r.k(21) + 0.99 * r.m(49);
   const int np = nint(r.m(114));
   double pitch = np >= 2 ? XYINTP(r.m(49), &r.m(115), np) : r.m(31);
   pitch = std::max(pitch, r.m(31));
-  return pitch * kDegToRad;
+  return pitch * kRecDegToRad;
 }
 
 }  // namespace
@@ -69,27 +69,27 @@ double CTR_3020(std::string_view name, double* record, int lpu, int& ierr) {
   const CtrRecord r(record);
   const int type = r.type();
   if (type != 3 && type != 4) {
-    store_error(lpu, "*** ERROR IN CTR_3020 ***");
-    store_error(lpu, "*** Illegel Control Type:", type);
+    record_error(lpu, "*** ERROR IN CTR_3020 ***");
+    record_error(lpu, "*** Illegel Control Type:", type);
     ierr = -1;
-    return kNoSignal;
+    return kRecNoSignal;
   }
   const std::string key = upper_ascii(pad_to(name, 8));
-  if (key == "UP_VALUE") return up_value(r);
-  for (const Signal& s : kSignals) {
+  if (key == "UP_VALUE") return record_up_value(r);
+  for (const RecordSignal& s : kRecordSignals) {
     if (key == s.name) return r.k(s.state);
   }
-  store_error(lpu, "*** ERROR IN CTR_3020 ***");
+  record_error(lpu, "*** ERROR IN CTR_3020 ***");
   ierr = -1;
-  return kNoSignal;
+  return kRecNoSignal;
 }
 
 void CTR_1411(std::string_view instr, const double* record, double /*time*/, int& nin, double* in,
               int capacity, const double* swap, int lpu, int& ierr) {
   const CtrRecord r(record);
   const auto fail = [&](std::string_view text, int value) {
-    store_error(lpu, "*** ERROR IN CTR_1411 ***");
-    store_error(lpu, text, value);
+    record_error(lpu, "*** ERROR IN CTR_1411 ***");
+    record_error(lpu, text, value);
     ierr = -1;
   };
   if (r.type() != 4) return fail("*** Illegel Control Type:", r.type());
@@ -98,12 +98,12 @@ void CTR_1411(std::string_view instr, const double* record, double /*time*/, int
   const int routine = nint(r.m(22));
   // The occurrence steps add the maximum pitch (deg), the rated torque, the
   // communication interval and the maximum speed to the control-step list.
-  const std::array<double, 4> occ_tail{r.m(32) * kDegToRad * kRadToDeg, r.m(29), r.m(23),
+  const std::array<double, 4> occ_tail{r.m(32) * kRecDegToRad * kRecRadToDeg, r.m(29), r.m(23),
                                        r.m(30)};
   std::vector<double> v;
   if (routine == 1 || routine == 3) {
     if (ini) {
-      v = {r.k(29), r.m(31) * kDegToRad, r.m(32) * kDegToRad, r.m(33), r.m(34), 0.0,
+      v = {r.k(29), r.m(31) * kRecDegToRad, r.m(32) * kRecDegToRad, r.m(33), r.m(34), 0.0,
            r.m(35), r.m(24), r.m(25), r.m(26), r.m(29), 1.0};
     } else if (routine == 1) {
       v = {r.k(2),  r.k(3),  r.k(4),  r.k(26), r.k(10), r.k(25), r.k(11),
@@ -123,7 +123,7 @@ void CTR_1411(std::string_view instr, const double* record, double /*time*/, int
     } else if (scenario == 1) {
       v = {r.k(10), r.k(21)};
     } else if (scenario == 2) {
-      v = {r.k(10),  r.k(2),  r.k(3),  r.k(4),  r.k(21), r.m(31) * kDegToRad, r.m(32) * kDegToRad,
+      v = {r.k(10),  r.k(2),  r.k(3),  r.k(4),  r.k(21), r.m(31) * kRecDegToRad, r.m(32) * kRecDegToRad,
            r.m(33), r.m(34), r.k(26), r.k(11), r.k(38), r.k(39)};
     } else if (scenario == 4) {
       v = {r.k(10)};
