@@ -9,7 +9,7 @@
 #include "base/views.h"
 #include "control/builtin_controllers.h"
 #include "control/controllers.h"
-#include "control/spring_force_controllers.h"
+#include "control/turbine_command_file.h"
 #include "input/file_prompts.h"
 #include "input/free_format_reader.h"
 #include "input/record_readers.h"

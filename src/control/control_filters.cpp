@@ -93,6 +93,25 @@ void shift2(double* p, double x, double y) {
   p[2] = y;
 }
 
+// One step of a second-order filter on its state p (x1, x2, y1, y2): the
+// kernel computes the output from p; on success the state moves on and y
+// takes the output, on failure both stay.
+template <class Kernel>
+void second_order_step(double x, double* p, double& y, Kernel kernel) {
+  double out = 0.0;
+  if (!kernel(out)) return;
+  shift2(p, x, out);
+  y = out;
+}
+
+// The version-5 form: the first call fills the history with the input and
+// returns it.
+template <class Kernel>
+void ctr5_second_order(int status, double x, double* h, double& y, Kernel kernel) {
+  if (status != 0) return second_order_step(x, h, y, kernel);
+  h[0] = h[1] = h[2] = h[3] = y = x;
+}
+
 // Limits, rate limit and the integral-state update shared by both
 // regulators: y the unlimited output; returns the new integral state.
 double limit_output(double& y, double lo, double hi, double rate, double y_prev, double T,
@@ -115,27 +134,23 @@ void QjCtr_LowPass1(double x, double T, double tau, double* s, double& y, int lp
 
 void QjCtr_LowPass2(double x, double T, double f0, double zeta, double* s, double& y, double& dy,
                     int lpu, int& ierr) {
-  double out = 0.0, der = 0.0;
-  if (!low_pass2("QjCtr_LowPass2", x, T, f0, zeta, s, out, der, lpu, ierr)) return;
-  y = out;
-  dy = der;
-  shift2(s, x, out);
+  second_order_step(x, s, y, [&](double& out) {
+    return low_pass2("QjCtr_LowPass2", x, T, f0, zeta, s, out, dy, lpu, ierr);
+  });
 }
 
 void QjCtr_BPFilt(double x, double T, double f0, double tau, double zeta, double* s, double& y,
                   int lpu, int& ierr) {
-  double out = 0.0;
-  if (!band_pass("QjCtr_BPFilt", x, T, f0, tau, zeta, s, out, lpu, ierr)) return;
-  y = out;
-  shift2(s, x, out);
+  second_order_step(x, s, y, [&](double& out) {
+    return band_pass("QjCtr_BPFilt", x, T, f0, tau, zeta, s, out, lpu, ierr);
+  });
 }
 
 void QjCtr_Notch(double x, double T, double f0, double zeta1, double zeta2, double* s, double& y,
                  int lpu, int& ierr) {
-  double out = 0.0;
-  if (!notch("QjCtr_Notch", x, T, f0, zeta1, zeta2, s, out, lpu, ierr)) return;
-  y = out;
-  shift2(s, x, out);
+  second_order_step(x, s, y, [&](double& out) {
+    return notch("QjCtr_Notch", x, T, f0, zeta1, zeta2, s, out, lpu, ierr);
+  });
 }
 
 double QjCtr_SmoothStep(double x, double lo, double hi) {
@@ -215,43 +230,27 @@ void Ctr5_LowPass1(int status, double T, double x, const double* F, double* H, i
 
 void Ctr5_LowPass2(int status, double T, double x, const double* F, double* H, int k, double& y,
                    double& dy, int lpu, int& ierr) {
-  double* h = H + (k - 2);
-  if (status == 0) {
-    h[0] = h[1] = h[2] = h[3] = y = x;
-    dy = 0.0;
-    return;
-  }
-  double out = 0.0, der = 0.0;
-  if (!low_pass2("Ctr5_LowPass2", x, T, F[0], F[2], h, out, der, lpu, ierr)) return;
-  shift2(h, x, out);
-  y = out;
-  dy = der;
+  double* h = H + (k - 2);  // h[0] = H(k-1) ... h[3] = H(k+2)
+  if (status == 0) dy = 0.0;
+  ctr5_second_order(status, x, h, y, [&](double& out) {
+    return low_pass2("Ctr5_LowPass2", x, T, F[0], F[2], h, out, dy, lpu, ierr);
+  });
 }
 
 void Ctr5_BandPass(int status, double T, double x, const double* F, double* H, int k, double& y,
                    int lpu, int& ierr) {
   double* h = H + (k - 2);
-  if (status == 0) {
-    h[0] = h[1] = h[2] = h[3] = y = x;
-    return;
-  }
-  double out = 0.0;
-  if (!band_pass("Ctr5_BandPass", x, T, F[0], F[1], F[2], h, out, lpu, ierr)) return;
-  shift2(h, x, out);
-  y = out;
+  ctr5_second_order(status, x, h, y, [&](double& out) {
+    return band_pass("Ctr5_BandPass", x, T, F[0], F[1], F[2], h, out, lpu, ierr);
+  });
 }
 
 void Ctr5_Notch(int status, double T, double x, const double* F, double* H, int k, double& y,
                 int lpu, int& ierr) {
   double* h = H + (k - 2);
-  if (status == 0) {
-    h[0] = h[1] = h[2] = h[3] = y = x;
-    return;
-  }
-  double out = 0.0;
-  if (!notch("Ctr5_Notch", x, T, F[0], F[2], F[3], h, out, lpu, ierr)) return;
-  shift2(h, x, out);
-  y = out;
+  ctr5_second_order(status, x, h, y, [&](double& out) {
+    return notch("Ctr5_Notch", x, T, F[0], F[2], F[3], h, out, lpu, ierr);
+  });
 }
 
 double Ctr5_SmoothStep(double x, double lo, double hi) { return QjCtr_SmoothStep(x, lo, hi); }

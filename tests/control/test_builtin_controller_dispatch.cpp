@@ -53,6 +53,14 @@ TEST_F(BuiltinControllerDispatch, ReaderFailuresReportTheirLines) {
        "BEGINULSALS\nPITCHANG IDLING 2.0 Blade 0\nENDULSALS\n",
        "*** ERROR IN Cmd_Read62 ***\n*** Illegal Blade no          0\n"
        "*** Max no of Blades  :       3\n"},
+      // a failing record reader (more than 100 parameters) fails the read
+      {"reader failure",
+       "BEGINULSALS\nSCENARIO USER\nTIME STARTUP\n" + [] {
+         std::string lines;  // 101 numbers continuing the record, 10 a line
+         for (int k = 1; k <= 101; ++k) lines += k % 10 == 0 ? " 1.0\n" : " 1.0";
+         return lines;
+       }() + "\nENDULSALS\n",
+       "*** ERROR in Cmd_Read62 ***\n*** File: "},
       {"blade not a number",
        "BEGINULSALS\nPITCHANG IDLING 2.0 Blade two\nENDULSALS\n",
        "*** ERROR in Cmd_Read62 ***\n"},
@@ -145,6 +153,92 @@ TEST_F(BuiltinControllerDispatch, OperationsAndScenarios) {
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(printed(),
             "*** ERROR IN CTR_4202 ***\n*** Undefined NREL Ver.       6\n*** ERROR IN CTR_4200 ***\n");
+}
+
+TEST_F(BuiltinControllerDispatch, FixtureOfUserPitchingFillsTheParameterBlock) {
+  std::vector<double> a = dispatch_params();
+  int ierr = 0;
+  Cmd_Read62(a.data(), std::string(ZANTO_FIXTURES) + "/turbine_control/builtin_user.ctl", 50,
+             kUnitTerminalOut, ierr);
+  ASSERT_EQ(ierr, 0) << printed();
+  const auto A = [&](int i) { return a[i - 1]; };
+  EXPECT_EQ(A(2), 1.0);
+  EXPECT_EQ(A(3), 12.5);
+  const double pitch[9] = {80, 81, 82, 2, 3.5, 4, 40, 41, 42};  // the later normal pitch of blade 2
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(A(6 + k), pitch[k]) << k;
+  // Speeds, torque and curves from the general block; the block's own
+  // GENERATOR record changes nothing.
+  EXPECT_EQ(A(15), 130.0);
+  EXPECT_EQ(A(16), 0.0);
+  EXPECT_EQ(A(17), 2.5e6);
+  EXPECT_EQ(A(19), 70.0);
+  EXPECT_EQ(A(20), 120.0);
+  EXPECT_EQ(A(21), 121.0);
+  EXPECT_EQ(A(22), 4.18e4);
+  EXPECT_EQ(A(23), -1e20);
+  EXPECT_EQ(A(60), 1.0);
+  EXPECT_EQ(A(64), 2.0);
+  EXPECT_EQ(A(68), 43000.5);
+  EXPECT_EQ(A(115), 2.0);
+  EXPECT_EQ(A(119), 20.0);
+  EXPECT_DOUBLE_EQ(A(167), 0.75);
+  EXPECT_EQ(A(165), -1e20);
+  EXPECT_EQ(A(169), -5e19);
+  EXPECT_EQ(A(264), 7.0);  // beyond the block: untouched
+}
+
+TEST_F(BuiltinControllerDispatch, ScenarioRecordsSelectScenarioAndVersion) {
+  struct Case {
+    std::string records;
+    double scenario, version;
+  } cases[] = {
+      {"SCENARIO NREL_5\n", 2, 1},          // no third parameter: version 1
+      {"SCENARIO NREL_5 7\n", 2, 7},
+      {"SCEN QJ_CTR 4.6\n", 2, 5},           // nearest integer
+      {"SCENARIO TORQUE\n", 4, 1},
+      {"SCENARIO USER\nSCENARIO OTHER 3\n", 1, 1},  // an unknown word leaves it
+      {"SCENARIO USER\nSCENARIO QJ_CTR 7\n", 2, 7},  // the later record wins
+      {"12 SCENARIO USER\nSCENARIO TORQ\n", 4, 1},  // a record not led by a word: skipped
+  };
+  for (const Case& c : cases) {
+    CommandFile f("BEGINCONTROL_GENERAL\nROUTINE ULSALS\nENDCONTROL_GENERAL\nBEGINULSALS\n" +
+                  c.records + "ENDULSALS\n");
+    std::vector<double> a = dispatch_params();
+    int ierr = 0;
+    Cmd_Read62(a.data(), f.path.string(), 50, kUnitTerminalOut, ierr);
+    EXPECT_EQ(ierr, 0) << c.records << printed();
+    EXPECT_EQ(a[1], c.scenario) << c.records;
+    EXPECT_EQ(a[59], c.version) << c.records;
+  }
+}
+
+TEST_F(BuiltinControllerDispatch, InitiationReadsPrintsAndKeepsTheControlStep) {
+  std::vector<double> a = dispatch_params();
+  double out[4] = {}, in[2] = {0.0, 0.025};
+  int nout = 0, ierr = 0;
+  CTR_4200(1, 0.0, a.data(), 2, in, nout, out,
+           std::string(ZANTO_FIXTURES) + "/turbine_control/builtin_user.ctl" + '\0', "",
+           kUnitTerminalOut, ierr);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(a[60], 0.025);
+  const std::string text = printed();
+  EXPECT_NE(text.find("     Selected Load Scenario       :User Defined Blade Pitching   \n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("     Demanded Pitch Normal  bl2:        3.5000  [ deg ]\n"), std::string::npos);
+  EXPECT_NE(text.find("     ----   User Defined Input  ------\n"
+                      "      UserData no   3 :        0.7500\n"),
+            std::string::npos);
+  EXPECT_EQ(text.find("UserData no   5"), std::string::npos);  // -5e19: not given
+
+  // A failing read fails the initiation.
+  ierr = 0;
+  CTR_4200(1, 0.0, a.data(), 2, in, nout, out, "zanto_no_such_ctl_file.ctl", "", kUnitTerminalOut,
+           ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(printed(),
+            "*** ERROR in Cmd_Read62 ***\n*** File: zanto_no_such_ctl_file.ctl\n"
+            "*** ERROR IN CTR_4200 ***\n");
 }
 
 }  // namespace

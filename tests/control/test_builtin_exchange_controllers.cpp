@@ -107,6 +107,27 @@ TEST_F(BuiltinExchangeControllers, SimpleTorqueBranches) {
   }
 }
 
+TEST_F(BuiltinExchangeControllers, SimplePitchMovesAtItsRateLimit) {
+  // At 130 rad/s the speed error is 7.0904 and the PI command about 0.071
+  // rad; the blades may move 0.139626 rad/s. First call at time 0 (last
+  // time -0.0001): 0.0000139626; at 0.1: 0.0139626 from the measured 0.
+  XcW x(0.0, 130.0);
+  int fail = 0;
+  std::string msg;
+  Ctr_Simple5MW(x.w.data(), fail, "", "", msg);
+  EXPECT_NEAR(x.at(42), 0.139626e-4, 1e-9);
+  x.at(1) = 1, x.at(2) = 0.1;
+  fail = 0;
+  Ctr_Simple5MW(x.w.data(), fail, "", "", msg);
+  EXPECT_EQ(fail, 0);
+  for (int s : {42, 43, 44, 45}) EXPECT_NEAR(x.at(s), 0.0139626, 1e-6) << s;
+  // 0.00005 s later (below the 0.0001 s pitch step): the demands stay.
+  x.at(2) = 0.10005, x.at(20) = 100.0;
+  Ctr_Simple5MW(x.w.data(), fail, "", "", msg);
+  EXPECT_NEAR(x.at(42), 0.0139626, 1e-6);
+  EXPECT_NEAR(x.at(47), 2.332287 * 1e4, 0.01);  // the torque follows every call
+}
+
 // Parameter array of the default length with a scenario-2 setting.
 struct XcParams {
   std::vector<double> a = std::vector<double>(1662, 0.0);
@@ -219,6 +240,24 @@ TEST_F(BuiltinExchangeControllers, VersionThreeIsVersionTwoAndTurbinesKeepTheirO
   }
   EXPECT_EQ(ra, v2);
   EXPECT_EQ(rb, alone_slow);
+}
+
+TEST_F(BuiltinExchangeControllers, VersionsFiveAndSevenAreReached) {
+  // Their first call shows itself: version 5 returns the message "R" (shown
+  // on the terminal), version 7 announces itself.
+  struct Case {
+    int version;
+    const char* shown;
+  } cases[] = {{5, "R\n"}, {7, " --- QJ_CTR07 Controller Activated ---\n"}};
+  for (const Case& c : cases) {
+    XcParams p(c.version);
+    p.at(49) = 97.0, p.at(19) = 70.0, p.at(15) = 130.0;
+    double out[4] = {};
+    int ierr = 0;
+    p.call(1.0, 50.0, out, ierr);
+    const std::string text = printed();
+    EXPECT_EQ(text.rfind(c.shown, 0), 0u) << c.version << "\n" << text;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "control/builtin_controllers.h"
+#include "control/turbine_command_file.h"
 #include "print/drive_train_prints.h"
 #include "support/terminal_capture.h"
 
@@ -67,18 +69,30 @@ TEST_F(DriveTrainPrint, DualWheelMagnetAndFixedTorques) {
             " \n");
 }
 
+// A controller column of the built-in controllers as the set-up leaves it:
+// laid out, its general block read into section 1 and its parameter block
+// read into the SWAP section (entry 1339 on) from the user-pitching fixture.
+std::vector<double> dtp_builtin_column() {
+  std::vector<double> col(3000, 0.0);
+  const std::string file = std::string(ZANTO_FIXTURES) + "/turbine_control/builtin_user.ctl";
+  int ierr = 0;
+  CTR_0010(col.data(), 3000, 4, kUnitTerminalOut, ierr);
+  Cmd_Read60(col.data(), file, 50, kUnitTerminalOut, ierr);
+  Cmd_Read62(col.data() + 1338, file, 50, kUnitTerminalOut, ierr);
+  EXPECT_EQ(ierr, 0);
+  return col;
+}
+
+const char kDtpBuiltinBlock[] =
+    "\n     ----      U L S A L S    S P E C I A L    D A T A  -----\n"
+    "\n     Selected Load Scenario       :User Defined Blade Pitching   \n\n"
+    "     StartUp Time              :       12.5000  [  s  ]\n";
+
 TEST_F(DriveTrainPrint, ControlledMagnetPrintsTheParameterBlockOfItsBuiltInController) {
-  // Controller column 1 as laid out: sections at 11, 511, 639, 839, 1339;
-  // routine 2 (built-in) in section-1 entry 22. The parameter block is the
-  // SWAP section (1339 on); the turbine state (639 on) holds other values.
-  std::vector<double> ctrl(3000, 0.0);
-  const double starts[] = {11, 511, 639, 839, 1339};
-  for (int k = 0; k < 5; ++k) ctrl[1 + k] = starts[k];
-  ctrl[11 + 22 - 1] = 2;
-  ctrl[639 + 50 - 1] = 1662, ctrl[639 + 51 - 1] = 1;  // would read as scenario 1
-  double* block = &ctrl[1339 - 1];
-  block[0] = 1662, block[1] = 4, block[2] = 3.0, block[16] = 2.0e5;
-  for (int k = 165; k <= 263; ++k) block[k - 1] = -1e20;
+  // The parameter block is the SWAP section; the turbine state (section 3,
+  // 639 on) holds other values that would read as a magnet-torque block.
+  std::vector<double> ctrl = dtp_builtin_column();
+  ctrl[639 + 50 - 1] = 1662, ctrl[639 + 51 - 1] = 4;
   const std::vector<double> t = {1, 0, 6, 0, 0, 22, 0, 1};
   const std::vector<std::int32_t> mp = {1, 9}, mexmag = {5};
   int ierr = 0;
@@ -86,14 +100,12 @@ TEST_F(DriveTrainPrint, ControlledMagnetPrintsTheParameterBlockOfItsBuiltInContr
              ctrl.data(), kDtpHistories.data(), kUnitTerminalOut, ierr);
   EXPECT_EQ(ierr, 0);
   const std::string out = printed();
-  EXPECT_NE(out.find("\n  Dependency Type             ControlRef         \n"
-                     "  Controlled                          1\n \n"
-                     "\n     ----      U L S A L S    S P E C I A L    D A T A  -----\n"
-                     "\n     Selected Load Scenario       :Magnet Torque Control         \n\n"
-                     "     StartUp Time              :        3.0000  [  s  ]\n"
-                     "     Magnet Engine Torque      :   200000.0000  [ Nm  ]\n\n"),
+  EXPECT_NE(out.find(std::string("\n  Dependency Type             ControlRef         \n"
+                                 "  Controlled                          1\n \n") +
+                     kDtpBuiltinBlock),
             std::string::npos)
       << out;
+  EXPECT_EQ(out.find("Magnet Torque Control"), std::string::npos) << out;
 }
 
 // Occurrence rows of 20 values.
@@ -268,6 +280,20 @@ TEST_F(DriveTrainPrint, StoredControlFileNameIsPrintedWithoutTrailingBlanks) {
   d.print(ierr);
   EXPECT_EQ(ierr, 0);
   EXPECT_NE(printed().find("           Control InputFile: ctrl/turbine.dat\n"), std::string::npos);
+}
+
+TEST_F(DriveTrainPrint, EngineControlOfTheBuiltInControllerPrintsItsParameterBlock) {
+  DtpEngine d;
+  d.slots(1)[0] = 4, d.slots(1)[16] = 1;
+  const std::vector<double> col = dtp_builtin_column();
+  std::copy(col.begin(), col.end(), d.column(1));
+  int ierr = 0;
+  d.print(ierr);
+  EXPECT_EQ(ierr, 0);
+  const std::string out = printed();
+  EXPECT_NE(out.find(" ULSALS "), std::string::npos) << out;
+  EXPECT_NE(out.find(kDtpBuiltinBlock), std::string::npos) << out;
+  EXPECT_NE(out.find("      UserData no   3 :        0.7500\n"), std::string::npos) << out;
 }
 
 }  // namespace
