@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "control/turbine_record.h"
 #include "loads/input/spring_load_input.h"
 #include "support/sizing_deck.h"
 
@@ -111,7 +112,11 @@ TEST_F(SpringLoadInput, TurbineSpringControlsUseTheControllerRecordLayout) {
             (std::vector<double>{11, 511, 639, 839, 1339}));
   EXPECT_EQ(d(38), 3000.0);
   EXPECT_EQ(d(1339), 1662.0);
-  const auto m = [&](int i) { return d(11 + i); };
+  // Read back as the turbine routines read every record: through its own
+  // section starts.
+  const CtrRecord rec(ctrldata.data());
+  EXPECT_EQ(rec.type(), 3);
+  const auto m = [&](int i) { return rec.m(i); };
   EXPECT_EQ(m(0), 1.0);
   EXPECT_EQ(m(1), 11.0);
   EXPECT_EQ(m(8), 101.0);
