@@ -48,26 +48,14 @@ SpringCtrlNames& spring_ctrl_names() {
   return names;
 }
 
-// A name read at a terminal prompt, cut to `width`; false at the end of the
-// terminal input.
-bool spring_ctrl_ask(std::string_view prompt, int width, std::string& name) {
-  unit_write_prompt(kUnitTerminalOut, prompt);
-  std::string line;
-  if (unit_read_line(kUnitTerminalIn, line) != 0) return false;
-  line = line.substr(0, std::min<std::size_t>(line.size(), static_cast<std::size_t>(width)));
-  const std::size_t first = line.find_first_not_of(' ');
-  name = first == std::string::npos ? std::string() : std::string(trim_right(line.substr(first)));
-  return true;
-}
-
 // First call of the avrSWAP controller: the names, the SWAP parameter file,
 // the initialisation exchange and the control step. False on failure.
 bool spring_ctrl_first_call(const CtrRecord& r, double dt, int lpu) {
   SpringCtrlNames& names = spring_ctrl_names();
   std::string swapfile;
-  if (!spring_ctrl_ask("Give discon input  file             :  ", 256, names.parfile) ||
-      !spring_ctrl_ask("Give discon output file             :  ", 1024, names.outname) ||
-      !spring_ctrl_ask("Give SWAP parameter file            :  ", 256, swapfile))
+  if (!swap_terminal_answer("Give discon input  file             :  ", 256, names.parfile) ||
+      !swap_terminal_answer("Give discon output file             :  ", 1024, names.outname) ||
+      !swap_terminal_answer("Give SWAP parameter file            :  ", 256, swapfile))
     return false;
   for (;;) {
     OpenSpec spec;
@@ -76,7 +64,7 @@ bool spring_ctrl_first_call(const CtrRecord& r, double dt, int lpu) {
     if (!swapfile.empty() && unit_open(kSwapParameterUnit, spec) == 0) break;
     unit_write_line(kUnitTerminalOut, "*** ERROR Opening File:" + swapfile);
     unit_write_line(kUnitTerminalOut, "      Try once more !");
-    if (!spring_ctrl_ask("Give SWAP parameter file            :  ", 256, swapfile)) return false;
+    if (!swap_terminal_answer("Give SWAP parameter file            :  ", 256, swapfile)) return false;
   }
   int n = 0, st = 0;
   std::vector<int> index;

@@ -33,17 +33,6 @@ SwapDump& swap_dump() {
 
 void swap_store(int lpu, std::string_view line) { MSGSTO(lpu, -1, line, "Store"); }
 
-// A terminal answer; false at the end of the terminal input.
-bool swap_ask(std::string_view prompt, std::string& answer, int width) {
-  unit_write_prompt(kUnitTerminalOut, prompt);
-  std::string line;
-  if (unit_read_line(kUnitTerminalIn, line) != 0) return false;
-  answer = std::string(trim_right(line.substr(0, std::min<std::size_t>(line.size(), width))));
-  const std::size_t first = answer.find_first_not_of(' ');
-  answer = first == std::string::npos ? std::string() : answer.substr(first);
-  return true;
-}
-
 // The dump list: the count N, then N indexes (N < 1: 1 .. min(-N, 200)).
 bool swap_read_dump_list(const std::string& name, std::vector<int>& list, int lpu) {
   OpenSpec spec;
@@ -86,6 +75,16 @@ bool swap_read_dump_list(const std::string& name, std::vector<int>& list, int lp
 }
 
 }  // namespace
+
+bool swap_terminal_answer(std::string_view prompt, int width, std::string& answer) {
+  unit_write_prompt(kUnitTerminalOut, prompt);
+  std::string line;
+  if (unit_read_line(kUnitTerminalIn, line) != 0) return false;
+  line.resize(std::min<std::size_t>(line.size(), static_cast<std::size_t>(std::max(0, width))));
+  const std::size_t first = line.find_first_not_of(' ');
+  answer = first == std::string::npos ? std::string() : std::string(trim_right(line.substr(first)));
+  return true;
+}
 
 float* avr_swap() {
   static float swap[kAvrSwapLength] = {};
@@ -245,11 +244,11 @@ void CTR_3010(int n, const int* index, const double* value, int nout, const int*
   // Initialisation.
   out[0] = swap[2];
   std::string answer;
-  if (!swap_ask("Dump SWAP Data?              /n/    :  ", answer, 1)) return fail();
+  if (!swap_terminal_answer("Dump SWAP Data?              /n/    :  ", 1, answer)) return fail();
   dump.on = false;
   if (answer == "y") {
     std::string list_file;
-    if (!swap_ask("Give File containing dump param.    :  ", list_file, 256)) return fail();
+    if (!swap_terminal_answer("Give File containing dump param.    :  ", 256, list_file)) return fail();
     if (!swap_read_dump_list(list_file, dump.list, lpu)) return fail();
     for (int i : dump.list)
       if (!in_bounds(i)) return fail();

@@ -18,6 +18,11 @@ inline constexpr int kSwapParameterUnit = 31;
 inline constexpr int kSwapDumpUnit = 40;
 inline constexpr int kSwapContentsUnit = 41;
 
+// Writes the prompt on the terminal and reads the answer: its first `width`
+// characters without surrounding blanks. False at the end of the terminal
+// input (the caller fails instead of asking again).
+bool swap_terminal_answer(std::string_view prompt, int width, std::string& answer);
+
 // avrSWAP(1..1000), entry i at [i - 1].
 float* avr_swap();
 
