@@ -142,7 +142,7 @@ void CTR_3012(int mode, const float* swap, std::string_view title, int n, const 
     std::string heading = "#";
     for (int i = 0; i < n; ++i) heading += "    Swap(" + edit_i(list[i], 3) + ")";
     if (heading.size() > 5000) {
-      unit_write_line(unit, "*** ERROR IN CTR_3012 ***");
+      swap_store(kUnitPrint, "*** ERROR IN CTR_3012 ***");
       ierr = -1;
       return;
     }
