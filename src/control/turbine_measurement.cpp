@@ -614,3 +614,58 @@ void DynRes_CTR(double* record, int /*mxctrlpr*/, std::int32_t* mstru, int lpu, 
 }
 
 }  // namespace zanto
+
+namespace zanto {
+
+void CTR_0100(std::int32_t* iwa, double* rwa, std::string_view mode, int /*len*/, int lpu,
+              int& ierr) {
+  std::int32_t ast = 0;
+  std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, ast);
+  if (mstru == nullptr) {
+    ierr = -1;
+    return;
+  }
+  int pe = 0;
+  const int ncontrol = GTSTRU(mstru, "nControl", lpu, pe);
+  if (pe != 0 || ncontrol < 1) return;
+  const int mxctrlpr = GTSTRU(mstru, "MxCtrlPr", lpu, pe);
+  const int ndampdep = GTSTRU(mstru, "nDampDep", lpu, pe);
+  const int nmag = GTSTRU(mstru, "nMag", lpu, pe);
+  double* ctrldata = real_array_at(iwa, rwa, "CTRLDATA", lpu, ast);
+  const char first = mode.empty() ? ' ' : mode[0];
+  int st = (ast != 0 || pe != 0) ? -1 : 0;
+  for (int c = 1; c <= ncontrol && st == 0; ++c) {
+    double* rec = ctrldata + static_cast<std::ptrdiff_t>(c - 1) * mxctrlpr;
+    const int type = nint(rec[0]);
+    if (type == 1 || type == 2) continue;
+    if (type != 3 && type != 4) {
+      st = -1;
+      break;
+    }
+    CTR_3000(iwa, rwa, mode, rec, lpu, st);
+    if (st == 0 && first == 'U') DynRes_CTR(rec, mxctrlpr, mstru, lpu, st);
+  }
+  if (st == 0 && ndampdep > 0) {
+    double* dampdep = real_array_at(iwa, rwa, "DAMPDEP", lpu, ast);
+    const std::int32_t* mpdmpdep = int_array_at(iwa, "MPDMPDEP", lpu, ast);
+    if (ast != 0) st = -1;
+    if (st == 0) Ctr_DampDep(ndampdep, dampdep, mpdmpdep, ctrldata, mxctrlpr, ncontrol, lpu, st);
+  }
+  if (st == 0 && nmag > 0) {
+    double* tmagdat = real_array_at(iwa, rwa, "TMAGDAT", lpu, ast);
+    const std::int32_t* mpmagdat = int_array_at(iwa, "MPMAGDAT", lpu, ast);
+    if (ast != 0) st = -1;
+    if (st == 0) Ctr_MagnetTorque(nmag, tmagdat, mpmagdat, ctrldata, mxctrlpr, ncontrol, lpu, st);
+  }
+  if (st == 0 && first == 'I') {
+    const double* ctrloa = real_array_at(iwa, rwa, "CTRLOA", lpu, ast);
+    if (ctrloa == nullptr) st = -1;
+    if (st == 0) CTR_0200(iwa, rwa, "INI", 0.0, ctrloa[1], lpu, st);
+  }
+  if (st != 0) {
+    measure_store(lpu, "*** ERROR IN CTR_0100 ***");
+    ierr = -1;
+  }
+}
+
+}  // namespace zanto

@@ -222,7 +222,7 @@ const std::array<ModelArrayRow, kModelArrayRows> kRows{{
     {"ACCFIELD", "RE", "STRU", nullptr, [](const C& c) -> I { return c.MxAccFld * c.nAccFld; }},
     {"MACCF_LC", "IN", "STRU", nullptr, [](const C& c) -> I { return c.NLDCS; }},
     {"OCCURS", "RE", "STRU", nullptr, [](const C& c) -> I { return c.MxOccPr * c.nOccurs; }},
-    {"OCC_PACK", "RE", "STRU", nullptr, [](const C& c) -> I { return c.MxOccPr * c.nOccurs; }},
+    {"OCC_PACK", "RE", "STRU", nullptr, [](const C& c) -> I { return c.MxOccPr * (c.nOccurs + 1); }},
     {"TERMCTR", "RE", "STRU", nullptr, [](const C& c) -> I { return c.MxUsrTrm * c.nUsrTerm; }},
     {"MCHKTERM", "IN", "STRU", nullptr, [](const C& c) -> I { return c.NEL; }},
 

@@ -17,9 +17,7 @@ class ControllerRecord : public TurbineTest {
  protected:
   void SetUp() override {
     TurbineTest::SetUp();
-    record_.assign(kCtrRecordLength, 0.0);
-    int ierr = 0;
-    CTR_0010(record_.data(), kCtrRecordLength, 4, kPrint, ierr);
+    lay_out();
   }
   // Every state entry k := 1000 + k, every command entry m := 2000 + m; the
   // routine as given.

@@ -44,12 +44,17 @@ class TurbineTest : public TerminalTest {
   }
   // A fresh record of type 4 read from the command file text; the status.
   int read_record(const std::string& text) {
+    lay_out();
+    int ierr = 0;
+    Cmd_Read60(record_.data(), command_file(text), kFile, kPrint, ierr);
+    return ierr;
+  }
+  // record_ := an empty record of type 4.
+  void lay_out() {
     record_.assign(kCtrRecordLength, 0.0);
     int ierr = 0;
     CTR_0010(record_.data(), kCtrRecordLength, 4, kPrint, ierr);
     EXPECT_EQ(ierr, 0);
-    Cmd_Read60(record_.data(), command_file(text), kFile, kPrint, ierr);
-    return ierr;
   }
   std::string print_out() { return print_file_since(kPrint, dir_ / "print.out", seen_); }
   CtrRecord rec() { return CtrRecord(record_.data()); }

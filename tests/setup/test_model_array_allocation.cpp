@@ -337,7 +337,9 @@ const TableRow kTable[] = {
     {"VESSPOS", "RE", "STRU", "6 × nVessel"},
     {"RAORW", "RE", "STRU", "NwRAORW"},
     {"ACCFIELD", "RE", "STRU", "MxAccFld × nAccFld"},
-    {"OCCURS OCC_PACK", "RE", "STRU", "MxOccPr × nOccurs"},
+    {"OCCURS", "RE", "STRU", "MxOccPr × nOccurs"},
+    // The packed occurrence records of the active set follow a header column.
+    {"OCC_PACK", "RE", "STRU", "MxOccPr × (nOccurs + 1)"},
     {"TERMCTR", "RE", "STRU", "MxUsrTrm × nUsrTerm"},
     {"MCHKTERM", "IN", "STRU", "NEL"},
     // Imperfections, foundation nodes, node transformations, fixed-size parameter arrays (158 to

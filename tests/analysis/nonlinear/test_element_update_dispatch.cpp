@@ -68,9 +68,9 @@ TEST_F(ElementUpdate, WithoutElementLayerElementsTheFactorAndFollowUpsStillRun) 
   EXPECT_EQ(printed(), "");
 }
 
-// Control systems and magnets are brought up to date after the elements:
-// control systems are not available, and a magnet without its records
-// fails the magnet update; either fails here.
+// Control systems and magnets are brought up to date after the elements: a
+// controller or a magnet without its records fails its update; either fails
+// here.
 TEST_F(ElementUpdate, FollowUpsOfControlSystemsAndMagnetsAreReached) {
   for (const char* follow_up : {"CTR_0100", "LOA_4200"}) {
     build({{15, 0, {1, 2}}}, points());
@@ -79,8 +79,7 @@ TEST_F(ElementUpdate, FollowUpsOfControlSystemsAndMagnetsAreReached) {
     put(control ? "nControl" : "nMag", 1);
     EXPECT_EQ(run(1.0), -1) << follow_up;
     const std::string out = printed();
-    EXPECT_NE(out.find(control ? std::string(follow_up) + " is not available in this build"
-                               : "*** ERROR IN LOA_4200 ***"),
+    EXPECT_NE(out.find(control ? "*** ERROR IN CTR_0100 ***" : "*** ERROR IN LOA_4200 ***"),
               std::string::npos)
         << out;
     EXPECT_NE(out.find("*** ERROR IN X_ELEM ***"), std::string::npos) << out;
