@@ -11,6 +11,7 @@
 #include "control/spring_force_controllers.h"
 #include "control/turbine_record.h"
 #include "data/pointer_lists.h"
+#include "input/file_prompts.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
 #include "platform/units.h"
@@ -58,10 +59,9 @@ bool spring_ctrl_first_call(const CtrRecord& r, double dt, int lpu) {
       !swap_terminal_answer("Give SWAP parameter file            :  ", 256, swapfile))
     return false;
   for (;;) {
-    OpenSpec spec;
-    spec.file = swapfile;
-    spec.status = OpenStatus::Old;
-    if (!swapfile.empty() && unit_open(kSwapParameterUnit, spec) == 0) break;
+    int opened = 0;
+    if (!swapfile.empty()) OPNNAM(swapfile, kSwapParameterUnit, 1, opened);
+    if (!swapfile.empty() && opened == 0) break;
     unit_write_line(kUnitTerminalOut, "*** ERROR Opening File:" + swapfile);
     unit_write_line(kUnitTerminalOut, "      Try once more !");
     if (!swap_terminal_answer("Give SWAP parameter file            :  ", 256, swapfile)) return false;

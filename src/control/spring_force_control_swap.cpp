@@ -10,6 +10,7 @@
 #include "base/message_store.h"
 #include "base/views.h"
 #include "control/turbine_library.h"
+#include "input/file_prompts.h"
 #include "input/record_readers.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
@@ -35,11 +36,9 @@ void swap_store(int lpu, std::string_view line) { MSGSTO(lpu, -1, line, "Store")
 
 // The dump list: the count N, then N indexes (N < 1: 1 .. min(-N, 200)).
 bool swap_read_dump_list(const std::string& name, std::vector<int>& list, int lpu) {
-  OpenSpec spec;
-  spec.file = name;
-  spec.status = OpenStatus::Old;
-  if (unit_open(kSwapDumpUnit, spec) != 0) return false;
   int ierr = 0;
+  OPNNAM(name, kSwapDumpUnit, 1, ierr);
+  if (ierr != 0) return false;
   INIFII(kSwapDumpUnit, lpu, ierr);
   std::vector<double> numbers;
   int wanted = -1;
