@@ -318,7 +318,10 @@ double Ctr_GenFaultModel2(const FaultScenario& sc, double t, double w, double dt
   const double sine = Ctr_SinPhase(phase, e[1] * w, dt);
   const int n = static_cast<int>(sc.model_table.size() / 2);
   const double base = n >= 2 ? XYINTP(t, sc.model_table.data(), n) : 0.0;
-  double torque = base + sine * std::exp(-t / e[2]) * sc.model_value;
+  // A decay time that is not positive leaves no oscillation (rather than
+  // 0/0 at the occurrence's start).
+  const double decay = e[2] > 0.0 ? std::exp(-t / e[2]) : 0.0;
+  double torque = base + sine * decay * sc.model_value;
   if (w > 0.0) torque += e[3];
   if (w < 0.0) torque -= e[3];
   return torque;

@@ -16,6 +16,7 @@
 
 #include "base/views.h"
 #include "control/control_filters.h"
+#include "input/file_prompts.h"
 #include "input/record_readers.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -57,11 +58,9 @@ Version5State& version5_state() {
 // Reads the minimum-pitch file: the count, then (wind speed, pitch in deg)
 // per line. False when it is missing, unreadable or longer than the room.
 bool version5_read_curve(const std::string& name, const V1<double>& h) {
-  OpenSpec spec;
-  spec.file = name;
-  spec.status = OpenStatus::Old;
-  if (unit_open(kV5Unit, spec) != 0) return false;
   int ierr = 0;
+  OPNNAM(name, kV5Unit, 1, ierr);
+  if (ierr != 0) return false;
   INIFII(kV5Unit, kUnitPrint, ierr);
   int types[4] = {};
   double values[4] = {};

@@ -295,6 +295,15 @@ void QJ_Ctr07_Gen(double /*time*/, double dt, int status, const double* G, doubl
         qj_print(lpu, qj_list_line(i, kQjGenName[i - 1], g(i)));
     }
   }
+  if (status == 0) {
+    // The torque regulator gets its gains on the first call even when the
+    // speed is still below the minimum, so that it regulates once the
+    // speed is reached.
+    treg[0] = g(11);
+    treg[1] = g(12);
+    treg[2] = g(13);
+    for (int k = 3; k < 9; ++k) treg[k] = 0.0;
+  }
   int st = 0;
   QJ_Ctr07_Gen_Filter(dt, status, G, WORK, OUT, sw, lp, bp, wf, pitch_curve, np, lpu, st);
   torque = 0.0;

@@ -26,12 +26,13 @@ struct FaultRow {
 
 // The packed event table: header column (count, T0), then one column per row
 // of kind 2.
-std::vector<double> fault_event_table(const std::vector<FaultRow>& rows, double t0) {
-  std::vector<double> t(kFaultRow * (rows.size() + 1), 0.0);
+std::vector<double> fault_event_table(const std::vector<FaultRow>& rows, double t0,
+                                      int row = kFaultRow) {
+  std::vector<double> t(row * (rows.size() + 1), 0.0);
   t[0] = static_cast<double>(rows.size());
   t[1] = t0;
   for (std::size_t j = 0; j < rows.size(); ++j) {
-    double* c = t.data() + kFaultRow * (j + 1);
+    double* c = t.data() + row * (j + 1);
     c[0] = 2;
     c[1] = rows[j].code1;
     c[2] = rows[j].code2;
@@ -314,6 +315,30 @@ TEST_F(FaultScenarioTest, GeneratorFaultModelOneFollowsItsTwoCurves) {
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].size(), 11u * 14u);
   std::filesystem::remove(trace);
+}
+
+TEST_F(FaultScenarioTest, GeneratorFaultModelTwoDecaysAroundItsTable) {
+  // Table (0, 1000), (2, 3000); oscillation 500 with decay time 1 s at the
+  // phase pi/2; offset 20 by the sign of the speed.
+  const double w = 2.0, e2 = 1.0;
+  const double dt = (M_PI / 2) / (e2 * w);
+  struct Case {
+    double t, e3, expected;
+  } cases[] = {
+      {0.5, 1.0, 1500.0 + 500.0 * std::exp(-0.5) + 20.0},
+      {1.0, 1.0, 2000.0 + 500.0 * std::exp(-1.0) + 20.0},
+      {0.0, 0.0, 1000.0 + 20.0},  // no decay time: no oscillation
+  };
+  for (const Case& c : cases) {
+    const auto ev = fault_event_table(
+        {{24, 243, 500.0, {0.0, e2, c.e3, 20.0, 2.0, 0.0, 1000.0, 2.0, 3000.0}}}, 0.0, 20);
+    FaultScenario sc;
+    int ierr = 0;
+    CTR_5320(ev.data(), 20, sc, kUnitTerminalOut, ierr);
+    ASSERT_EQ(ierr, 0);
+    double phase = 0.0;
+    EXPECT_NEAR(Ctr_GenFaultModel2(sc, c.t, w, dt, phase), c.expected, 1e-9) << c.t;
+  }
 }
 
 TEST_F(FaultScenarioTest, TheStateTravelsWithTheParameterArray) {

@@ -3,6 +3,7 @@
 // the shut-down modes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -215,6 +216,21 @@ TEST(Version5Controller, StartUpDampingAndShutDown) {
   damped.call();
   damped.call();
   EXPECT_GT(std::abs(damped(47) - 0.81 * k), 1.0);
+
+  // Q10 = 0 also switches the notches of the pitch errors off: above rated
+  // speed with a varying speed the pitch differs from a notched run, while
+  // the torque (no damping gain) agrees.
+  V5Exchange raw, notched;
+  notched.q(10) = 1.5;
+  for (int i = 0; i < 20; ++i) {
+    for (V5Exchange* x : {&raw, &notched}) {
+      (*x)(20) = 1.3 + 0.05 * std::sin(0.7 * i);
+      ASSERT_GE(x->call(), 0);
+    }
+  }
+  EXPECT_GT(raw(42), 0.0);
+  EXPECT_GT(std::abs(raw(42) - notched(42)), 1e-6);
+  EXPECT_DOUBLE_EQ(raw(47), notched(47));
 
   // A shut-down mode other than 1 and 2 fails only once the shut-down time
   // plus the pitch delay has passed.

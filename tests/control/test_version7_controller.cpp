@@ -142,6 +142,20 @@ TEST_F(Version7Test, TorqueModesAndTheMinimumSpeed) {
   }
 }
 
+TEST_F(Version7Test, AFirstCallBelowTheMinimumSpeedStillArmsTheTorqueRegulator) {
+  V7Exchange x;
+  x(20) = 60.0;  // rotor 0.6 rad/s, below the minimum 0.7
+  ASSERT_EQ(x.call(), 0);
+  EXPECT_EQ(x(47), 0.0);
+  // The regulator record (W(816..824)) holds the gains U(12), U(13), U(14).
+  EXPECT_EQ(x(816), 1e6);
+  EXPECT_EQ(x(817), 1e5);
+  EXPECT_EQ(x(818), 0.0);
+  x(20) = 100.0;
+  for (int i = 0; i < 200; ++i) ASSERT_EQ(x.call(), 0);
+  EXPECT_GT(x(47), 0.0);
+}
+
 TEST_F(Version7Test, TheStatesLiveInTheExchangeArray) {
   V7Exchange x;
   const auto drive = [](V7Exchange& e, int i) {

@@ -71,6 +71,10 @@ void controlled_spring_fail(const char* routine, int lpu, int& ierr) {
 const double* controlled_spring_row(const double* ctrldata, int mxctrlpr, int c) {
   return ctrldata + static_cast<std::ptrdiff_t>(c - 1) * mxctrlpr;
 }
+// The same for the controllers that keep their running state in the column.
+double* controlled_spring_row(double* ctrldata, int mxctrlpr, int c) {
+  return ctrldata + static_cast<std::ptrdiff_t>(c - 1) * mxctrlpr;
+}
 
 }  // namespace
 
@@ -114,7 +118,7 @@ namespace {
 // Types 3 and 4: CTR_1300 or CTR_1400 for every component with a control.
 void controlled_spring_by_step(int iel, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
                                const double* trot, double* rn, double* rec,
-                               const double* ctrldata, int mxctrlpr, double time, double dt,
+                               double* ctrldata, int mxctrlpr, double time, double dt,
                                bool turbine, const char* routine, int lpu, int& ierr) {
   double f[6];
   for (int i = 1; i <= 6; ++i) {
@@ -122,7 +126,7 @@ void controlled_spring_by_step(int iel, const std::int32_t* mnpc, const std::int
     f[i - 1] = 0.0;
     if (c < 1) continue;
     const double previous = rec[kSprForceCurrent + i - 2];
-    const double* row = controlled_spring_row(ctrldata, mxctrlpr, c);
+    double* row = controlled_spring_row(ctrldata, mxctrlpr, c);
     int st = 0;
     if (turbine)
       CTR_1300(iel, f[i - 1], row, previous, time, dt, lpu, st);
@@ -137,14 +141,14 @@ void controlled_spring_by_step(int iel, const std::int32_t* mnpc, const std::int
 }  // namespace
 
 void SpriForce03(int iel, const std::int32_t* MNPC, const std::int32_t* MPMNPC,
-                 const double* trot, double* RN, double* rec, const double* CTRLDATA,
+                 const double* trot, double* RN, double* rec, double* CTRLDATA,
                  int MxCtrlPr, double time, double dt, int lpu, int& ierr) {
   controlled_spring_by_step(iel, MNPC, MPMNPC, trot, RN, rec, CTRLDATA, MxCtrlPr, time, dt, true,
                             "SpriForce03", lpu, ierr);
 }
 
 void SpriForce04(int iel, const std::int32_t* MNPC, const std::int32_t* MPMNPC,
-                 const double* trot, double* RN, double* rec, const double* CTRLDATA,
+                 const double* trot, double* RN, double* rec, double* CTRLDATA,
                  int MxCtrlPr, double time, double dt, int lpu, int& ierr) {
   controlled_spring_by_step(iel, MNPC, MPMNPC, trot, RN, rec, CTRLDATA, MxCtrlPr, time, dt, false,
                             "SpriForce04", lpu, ierr);
@@ -172,7 +176,7 @@ void Load_SprForce(std::int32_t* iwa, double* rwa, double* cload, int nel, doubl
   if (pst != 0) return fail();
   // Arrays that only some force types need.
   const double* timhst = optional_real_array(iwa, rwa, "TIMHST");
-  const double* ctrldata = optional_real_array(iwa, rwa, "CTRLDATA");
+  double* ctrldata = optional_real_array(iwa, rwa, "CTRLDATA");
   const double* u = optional_real_array(iwa, rwa, "U");
   const double* tcoord = optional_real_array(iwa, rwa, "TCOORD");
   const std::int32_t* mnpex = optional_int_array(iwa, "MNPEX");

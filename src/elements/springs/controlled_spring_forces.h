@@ -25,11 +25,13 @@ void SpriForce02(int iel, const std::int32_t* MNPC, const std::int32_t* MPMNPC,
                  const double* trot, double* RN, double* rec, const double* CTRLDATA,
                  int MxCtrlPr, double time, const double* U, const double* TCOORD, int NNP,
                  const std::int32_t* MNPEX, int lpu, int& ierr);
+// SpriForce03 and SpriForce04: the turbine controllers keep their running
+// state in CTRLDATA.
 void SpriForce03(int iel, const std::int32_t* MNPC, const std::int32_t* MPMNPC,
-                 const double* trot, double* RN, double* rec, const double* CTRLDATA,
+                 const double* trot, double* RN, double* rec, double* CTRLDATA,
                  int MxCtrlPr, double time, double dt, int lpu, int& ierr);
 void SpriForce04(int iel, const std::int32_t* MNPC, const std::int32_t* MPMNPC,
-                 const double* trot, double* RN, double* rec, const double* CTRLDATA,
+                 const double* trot, double* RN, double* rec, double* CTRLDATA,
                  int MxCtrlPr, double time, double dt, int lpu, int& ierr);
 
 // Every controlled spring of the model (SPRFRC) brought to time T of a step

@@ -185,17 +185,19 @@ void Pro_SprFrc(const double* rinp, const std::int32_t* ifirst, const std::int32
           return (void)rd.refuse(kw, "   Too many elements specified           : ", m);
         if (n < m + 11) return (void)rd.refuse(kw, "   Too few parameters given              : ", n);
         if (n > m + 11) return (void)rd.refuse(kw, "   Too many parameters given             : ", n);
-        static constexpr int kStarts[5] = {7, 51, 179, 279, 3001};
-        column[0] = 3;
-        for (int b = 0; b < 5; ++b) column[1 + b] = kStarts[b];
-        column[33] = kSprFrcControlWords;
-        column[6] = m;
+        // The record layout of every turbine controller; the words go to
+        // their section-1 entries s1 + m.
+        int st = 0;
+        CTR_0010(column.data(), kSprFrcControlWords, 3, lpu, st);
+        if (st != 0) return (void)rd.routine_only();
+        double* s1 = column.data() + (nint(column[1]) - 1);
+        s1[0] = m;
         for (int j = 1; j <= m; ++j) listed[j - 1] = r.iv(2 + j);
-        for (int j = 1; j <= 3 && j <= m; ++j) column[6 + j] = listed[j - 1];
-        column[14] = r.v(m + 4);
-        column[15] = r.v(m + 5);
-        column[21] = r.v(m + 6);
-        for (int j = 0; j < 5; ++j) column[23 + j] = r.v(m + 7 + j);
+        for (int j = 1; j <= 3 && j <= m; ++j) s1[j] = listed[j - 1];
+        s1[8] = r.v(m + 4);
+        s1[9] = r.v(m + 5);
+        s1[15] = r.v(m + 6);
+        for (int j = 0; j < 5; ++j) s1[17 + j] = r.v(m + 7 + j);
       } else {
         if (n > 1) return (void)rd.refuse(kw, "   Too many parameters given             : ", n);
         int st = 0;

@@ -1,11 +1,19 @@
 // Controlled spring forces of force type 1 (time histories): increments
-// only, opposite signs at the two nodes, local axes to global.
+// only, opposite signs at the two nodes, local axes to global; and the
+// forces of force types 2 to 4 from their controllers.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "control/turbine_command_file.h"
+#include "control/turbine_record.h"
 #include "elements/springs/controlled_spring_forces.h"
+#include "platform/units.h"
 #include "support/print_file.h"
 
 namespace zanto {
@@ -70,6 +78,78 @@ TEST(SpriForce01, FailingHistoryLeavesTheLoadUnchanged) {
   SpriForceModel m;
   m.timhst = {1, 1, 0, 0, 0, 0};  // a table of one point cannot be evaluated
   EXPECT_EQ(m.eval(1, m.identity, 0.5), -1);
+  EXPECT_EQ(m.rn, std::vector<double>(18, 0.0));
+}
+
+}  // namespace
+}  // namespace zanto
+
+namespace zanto {
+namespace {
+
+// Forces of force types 2 to 4 come from the controllers of their control
+// definitions: component 1 of element 1 (nodes 1, 2: external 101, 102) and
+// component 4 of element 2 (to ground at node 3).
+TEST(SpriForceControlled, DisplacementFeedbackAndPitchFollowingSprings) {
+  SpriForceModel m;
+  // Displacement feedback: 2.6 (acting as 3) times dof 1 of node 102.
+  std::vector<double> ctrl{2, 1, 1, 2, 1, 102, 1, 2.6, 1, 1};
+  const std::vector<std::int32_t> mnpex{101, 102, 103};
+  std::vector<double> u(18, 0.0);
+  u[6] = 0.25;
+  m.rec[0] = 2;
+  m.rec[13] = 1;
+  int ierr = 0;
+  SpriForce02(1, m.mnpc.data(), m.mpmnpc.data(), m.identity.data(), m.rn.data(), m.rec.data(),
+              ctrl.data(), 10, 0.0, u.data(), nullptr, 3, mnpex.data(), -1, ierr);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_EQ(m.node(1), (std::vector<double>{-0.75, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(m.node(2), (std::vector<double>{0.75, 0, 0, 0, 0, 0}));
+
+  // Pitch following: element 2 is the pitch element of blade 1; stiffness
+  // 1000 per rad, demand 0.05 rad ahead of the measured pitch.
+  SpriForceModel p;
+  std::vector<double> turbine(kCtrRecordLength, 0.0);
+  CTR_0010(turbine.data(), kCtrRecordLength, 4, -1, ierr);
+  CtrRecord r(turbine.data());
+  r.m(0) = 1;
+  r.m(1) = 2;
+  r.m(17) = 1000.0;
+  r.m(18) = 0.2;
+  r.k(2) = 0.1;
+  r.k(17) = 0.15;
+  p.rec[0] = 4;
+  p.rec[13] = 0;
+  p.rec[16] = 1;  // component 4
+  SpriForce04(2, p.mnpc.data(), p.mpmnpc.data(), p.identity.data(), p.rn.data(), p.rec.data(),
+              turbine.data(), kCtrRecordLength, 1.0, 0.01, -1, ierr);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_NEAR(p.node(3)[3], -50.0, 1e-9);
+}
+
+TEST(SpriForceControlled, AnAvrSwapControllerEndsAtItsFirstCall) {
+  SpriForceModel m;
+  std::vector<double> turbine(kCtrRecordLength, 0.0);
+  int ierr = 0;
+  CTR_0010(turbine.data(), kCtrRecordLength, 3, -1, ierr);
+  CtrRecord(turbine.data()).k(16) = -1;
+  m.rec[0] = 3;
+  m.rec[13] = 1;
+  // Names at the prompts; the SWAP parameter file is the print file's
+  // neighbour, an empty file.
+  const std::string swap = ::testing::TempDir() + "empty_swap.par";
+  std::ofstream(swap).close();
+  std::istringstream in("in.dat\nout.dat\n" + swap + "\nn\n");
+  std::ostringstream out;
+  set_terminal_streams(&in, &out);
+  SpriForce03(1, m.mnpc.data(), m.mpmnpc.data(), m.identity.data(), m.rn.data(), m.rec.data(),
+              turbine.data(), kCtrRecordLength, 0.0, 0.01, kUnitTerminalOut, ierr);
+  unit_flush(kUnitTerminalOut);
+  set_terminal_streams(nullptr, nullptr);
+  std::remove(swap.c_str());
+  EXPECT_EQ(ierr, -1);
+  EXPECT_NE(out.str().find(" *** ERROR.   Control Unavailable ! "), std::string::npos);
+  EXPECT_NE(out.str().find("*** ERROR IN CTR_1300 ***"), std::string::npos);
   EXPECT_EQ(m.rn, std::vector<double>(18, 0.0));
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "control/turbine_record.h"
 #include "loads/input/spring_load_input.h"
 #include "support/sizing_deck.h"
 
@@ -99,6 +100,34 @@ TEST_F(SpringLoadInput, ControlColumnsLongerThanTheLongestLayout) {
   EXPECT_EQ(std::vector<double>(ctrldata.begin(), ctrldata.begin() + 10),
             (std::vector<double>{2, 1, 1, 2, 1, 101, 3, 0.5, 1, 2}));
   EXPECT_EQ(ctrldata.back(), 0.0);
+}
+
+TEST_F(SpringLoadInput, TurbineSpringControlsUseTheControllerRecordLayout) {
+  // Type 3: one listed pitch spring (11), nacelle node 101, generator and
+  // torque element 11, stiffness 1, largest change 2, gear 3, damping 4,
+  // time lag 5. The sections start where every turbine record has them, the
+  // length is in entry 38 and the SWAP array's own length at its start.
+  ASSERT_EQ(forces("CONTROL 3 1 11 0 101 11 11 1 2 3 4 5\n", 0, 1), 0);
+  const auto d = [&](int n) { return ctrldata[static_cast<std::size_t>(n - 1)]; };
+  EXPECT_EQ(d(1), 3.0);
+  EXPECT_EQ((std::vector<double>{d(2), d(3), d(4), d(5), d(6)}),
+            (std::vector<double>{11, 511, 639, 839, 1339}));
+  EXPECT_EQ(d(38), 3000.0);
+  EXPECT_EQ(d(1339), 1662.0);
+  // Read back as the turbine routines read every record: through its own
+  // section starts.
+  const CtrRecord rec(ctrldata.data());
+  EXPECT_EQ(rec.type(), 3);
+  const auto m = [&](int i) { return rec.m(i); };
+  EXPECT_EQ(m(0), 1.0);
+  EXPECT_EQ(m(1), 11.0);
+  EXPECT_EQ(m(8), 101.0);
+  EXPECT_EQ(m(9), 11.0);
+  EXPECT_EQ(m(15), 11.0);
+  EXPECT_EQ((std::vector<double>{m(17), m(18), m(19), m(20), m(21)}),
+            (std::vector<double>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(word(1, 1), 3.0);
+  EXPECT_EQ(word(1, 17), 1.0);  // the control of the fourth component
 }
 
 TEST_F(SpringLoadInput, RefusedControlRecords) {
