@@ -375,4 +375,9 @@ int32_t MACHCO(int32_t icode) {
   return digits;
 }
 
+void Mat_Transp(const double* A, int m, int n, double* B) {
+  for (int i = 0; i < m; ++i)
+    for (int j = 0; j < n; ++j) B[j + n * i] = A[i + m * j];
+}
+
 }  // namespace zanto

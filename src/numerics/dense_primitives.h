@@ -27,6 +27,8 @@ void SETRVA(double* a, std::int32_t m, std::int32_t n, double value);
 void SETIVA(std::int32_t* ia, std::int32_t m, std::int32_t n, std::int32_t ivalue);
 // B = A (ISIGN not negative) or B = -A (negative), M*N reals.
 void CPYRVS(const double* a, double* b, std::int32_t m, std::int32_t n, std::int32_t isign);
+// B (n x m) := transpose of A (m x n), both column-major.
+void Mat_Transp(const double* A, int m, int n, double* B);
 // IB = IA, N integers.
 void CPYIVA(const std::int32_t* ia, std::int32_t* ib, std::int32_t n);
 // B = X*A, M*N reals; A and B may be the same array.

@@ -15,6 +15,7 @@
 #include "loads/hydro/point_kinematics.h"
 #include "loads/hydro/sea_surface_motion.h"
 #include "model/member_axes.h"
+#include "numerics/dense_primitives.h"
 #include "numerics/number_utilities.h"
 #include "numerics/time_history_functions.h"
 #include "numerics/weighted_points.h"
@@ -74,11 +75,6 @@ void pont_fail(int lpu, int& ierr) {
 }
 
 }  // namespace
-
-void Mat_Transp(const double* A, int m, int n, double* B) {
-  for (int i = 0; i < m; ++i)
-    for (int j = 0; j < n; ++j) B[j + n * i] = A[i + m * j];
-}
 
 void Gt_HydroCoeff(std::string_view kind, const double* tab, double* coef, int lpu, int& ierr) {
   const int dim = nint(tab[0]);

@@ -47,9 +47,6 @@ void PONTOONLOAD01(std::string_view instr, int len, double* stations, const doub
 // 3 x 6 for "3DFixed") from the coefficient table tab.
 void Gt_HydroCoeff(std::string_view kind, const double* tab, double* coef, int lpu, int& ierr);
 
-// B (n x m) := transpose of A (m x n), both column-major.
-void Mat_Transp(const double* A, int m, int n, double* B);
-
 // Vertical load of one station at height zrel relative to the surface:
 // out(3) := reduction factor x rho x g x submerged measure of the section
 // kind (1 sphere: volume, 4 box: area; other kinds 0); out(1..2) untouched.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "loads/hydro/pontoon_loads.h"
+#include "numerics/dense_primitives.h"
 #include "platform/units.h"
 #include "support/terminal_capture.h"
 
