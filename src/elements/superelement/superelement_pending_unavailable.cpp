@@ -8,14 +8,6 @@
 
 namespace zanto {
 
-void KMBSTF(std::int32_t*, double*, int lpu, int& ierr) {
-  report_unavailable("KMBSTF", lpu);
-  ierr = -1;
-}
-void KMBLOA(std::int32_t*, double*, const double*, int lpu, int& ierr) {
-  report_unavailable("KMBLOA", lpu);
-  ierr = -1;
-}
 void KMBUpdSys(std::int32_t*, double*, int lpu, int& ierr) {
   report_unavailable("KMBUpdSys", lpu);
   ierr = -1;
