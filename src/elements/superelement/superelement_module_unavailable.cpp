@@ -11,10 +11,4 @@ void KMB010(int, std::int32_t*, double*, std::int32_t*, double*, int, int, int l
   ierr = -1;
 }
 
-int KOMBRA(std::int32_t*, double*, int&, std::int32_t*, double*, int&, std::int32_t*, double*,
-           int&, int) {
-  report_unavailable("KOMBRA", kUnitPrint);
-  return -1;
-}
-
 }  // namespace zanto
