@@ -344,12 +344,15 @@ void KMBPGM_KeyData(std::int32_t* iwl, double* rwl, int lpu, int& ierr) {
   if (st != 0 || !a.ok()) return fail();
 
   // The results file: the result prefix, or "geo" when it is blank.
-  std::string name;
+  std::string name(256, ' ');
   INT2CH(name, a.i("ICRPRE"), 256, lpu, st);
   if (st != 0 || !a.ok()) return fail();
   while (!name.empty() && (name.back() == ' ' || name.back() == '\0')) name.pop_back();
   if (name.empty()) name = "geo";
+  // The extension goes behind the name within the prefix's 256 characters.
+  name.resize(256, ' ');
   ADDEXT(name, ".raf");
+  while (!name.empty() && name.back() == ' ') name.pop_back();
   std::int32_t rst = 0;
   INIRAF("NEW", name, kRafArrays, kStandAloneRaf, lpu, kUnitTerminalOut, rst);
   if (rst != 0) return fail();
