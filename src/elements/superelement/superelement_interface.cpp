@@ -91,9 +91,11 @@ void KMB_Shrink_IW(std::int32_t* iwl, int& niwl, std::int32_t* iwl2, int& niwl2,
     unit_write_line(lpu, "*** ERROR IN KMB_Shrink_IW **** ");
     ierr = -1;
   };
+  // The total of the area as it came: both passes keep at most its words
+  // less one.
+  const int max = DMSINF(iwl, 5);
   auto local_size = [&] {
-    const int used = DMSINF(iwl, 4), max = DMSINF(iwl, 5);
-    int n = (used / 1000) * 1000 + kLocalMargin;
+    int n = (DMSINF(iwl, 4) / 1000) * 1000 + kLocalMargin;
     if (n > max) n = max - 1;
     return n;
   };
@@ -103,7 +105,7 @@ void KMB_Shrink_IW(std::int32_t* iwl, int& niwl, std::int32_t* iwl2, int& niwl2,
     return std::min(n, DMSINF(iwl2, 5));
   };
   shrink_line("Used Space of Local IW       : ", DMSINF(iwl, 4));
-  shrink_line("Max size   of Local IW       : ", DMSINF(iwl, 5));
+  shrink_line("Max size   of Local IW       : ", max);
   niwl = local_size();
   DMSUPD(iwl, niwl);
   if (DMSERR(iwl) != 0) return fail();
