@@ -7,12 +7,14 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "base/views.h"
 #include "data/named_array_copy.h"
 #include "data/named_arrays_on_file.h"
 #include "elements/element_handlers.h"
 #include "elements/element_instructions.h"
+#include "elements/shells/shell_result_record.h"
 #include "elements/superelement/superelement_local_views.h"
 #include "input/file_prompts.h"
 #include "model/result_column_tables.h"
@@ -265,13 +267,20 @@ void KMB_RESULT(std::int32_t* iwl, double* rwl, int lpu, int& ierr) {
     switch (type) {
       case 24:
       case 25: {
+        // The shell hands its result block over in the shell result record.
+        std::vector<double>& record = ELRES_BUF();
+        record.clear();
         auto* handler = type == 24 ? &QuadSh : &TRISH;
         handler(iwl, rwl, fin, iel, ek.data(), block.data(), fc.data(), lpu, es);
         if (es != 0) return fail();
-        Elres2Nod(iel, block.data(), a.i("MNPC"), a.i("MPMNPC"), a.r("TNPRES"), a.i("MNPRES"), nnp,
-                  nnpres, lpu, es);
-        Sto_ElRes3(iel, block.data(), a.i("MELTYP"), a.i("MPMNPC"), a.r("TELRES"), a.i("MELRES"),
-                   nwmnpc, nelres, lpu, es);
+        if (record.size() < 2) break;
+        // A record shorter than its blocks claim is refused, not read beyond.
+        const long nb = std::lround(record[0]), len = std::lround(record[1]);
+        if (nb < 0 || len < 0 || static_cast<long>(record.size()) < 2 + nb * len) return fail();
+        Elres2Nod(iel, record.data(), a.i("MNPC"), a.i("MPMNPC"), a.r("TNPRES"), a.i("MNPRES"),
+                  nnp, nnpres, lpu, es);
+        Sto_ElRes3(iel, record.data(), a.i("MELTYP"), a.i("MPMNPC"), a.r("TELRES"),
+                   a.i("MELRES"), nwmnpc, nelres, lpu, es);
         break;
       }
       case kSpringFracture:
