@@ -35,7 +35,7 @@ constexpr int kTieEquations = 6;
 // Super nodes of a beam: the hand-over holds two nodes' 12 values.
 constexpr int kBeamSuperNodes = 2;
 constexpr int kCondensedSize = 6 * kBeamSuperNodes;
-constexpr double kDefaultTolerance = 1.0e-20;
+constexpr double kCondensationTolerance = 1.0e-20;
 
 void error_line(int lpu, std::string_view routine) {
   unit_write_line(lpu, "*** ERROR IN " + std::string(routine) + " ***");
@@ -221,15 +221,10 @@ void KMBSTF(std::int32_t* iwl, double* rwl, int lpu, int& ierr) {
   if (!a.ok()) return fail();
 
   std::array<double, 60> fcorr{};
-  int hs = 0, istep = 0, ndof = 0;
+  int istep = 0, ndof = 0;
   double* elk = a.r("ELK");
   if (elk == nullptr) return fail();
-  const std::string ptrs = element_instruction(kInstrPointers);
-  TRISH(iwl, rwl, ptrs, 0, elk, fcorr.data(), fcorr.data(), lpu, hs);
-  if (hs == 0) QuadSh(iwl, rwl, ptrs, 0, elk, fcorr.data(), fcorr.data(), lpu, hs);
-  if (hs == 0 && nspring >= 1)
-    Spring00(iwl, rwl, ptrs, 0, istep, ndof, elk, fcorr.data(), lpu, hs);
-  if (hs != 0) return fail();
+  if (local_pointer_passes(iwl, rwl, nspring, elk, fcorr.data(), lpu) != 0) return fail();
 
   const std::string stiff = element_instruction(kInstrCalculateStiffness);
   for (int iel = 1; iel <= nel; ++iel) {
@@ -300,7 +295,7 @@ void KMBL2S(std::int32_t* iwl, double* rwl, std::int32_t* iw, double* rw, int lp
   const int nnpsup = a.get("NNPSUP"), isolvr = a.get("ISOLVR");
   double tol = a.getr("TOL");
   if (!a.ok()) return fail();
-  if (tol <= 0.0) tol = kDefaultTolerance;
+  if (tol <= 0.0) tol = kCondensationTolerance;
   // The hand-over holds the 12 x 12 matrix of a beam's two super nodes.
   if (nnpsup != kBeamSuperNodes || neq2 != kCondensedSize) return fail();
 

@@ -11,6 +11,7 @@
 #include "elements/beam/beam_models.h"
 #include "elements/element_handlers.h"
 #include "elements/element_instructions.h"
+#include "elements/superelement/superelement_local_views.h"
 #include "joints/capacity/joint_tube_utilities.h"
 #include "model/plane_axes.h"
 #include "numerics/dense_primitives.h"
@@ -167,14 +168,8 @@ void KMB_Ini_Elhi(std::int32_t* iwl, double* rwl, int lpu, int& ierr) {
   std::array<double, 60> fe{}, fc{};
   double* ek = real_array_at(iwl, rwl, "ELK", lpu, st);
   if (ek == nullptr) return fail();
-  const std::string ptrs = element_instruction(kInstrPointers);
-  int hs = 0;
-  TRISH(iwl, rwl, ptrs, 0, ek, fe.data(), fc.data(), lpu, hs);
-  if (hs == 0) QuadSh(iwl, rwl, ptrs, 0, ek, fe.data(), fc.data(), lpu, hs);
+  if (local_pointer_passes(iwl, rwl, nspring, ek, fe.data(), lpu) != 0) return fail();
   int istep = 0, ndof = 0;
-  if (hs == 0 && nspring >= 1)
-    Spring00(iwl, rwl, ptrs, 0, istep, ndof, ek, fe.data(), lpu, hs);
-  if (hs != 0) return fail();
   ARZERO(iwl, "TROT", lpu, st);
   if (st != 0) return fail();
 

@@ -16,7 +16,7 @@ namespace zanto {
 namespace {
 
 // Largest number of super nodes of one local model.
-constexpr int kMaxSuperNodes = 10;
+constexpr int kFrameMaxSuperNodes = 10;
 
 void cross(const double* a, const double* b, double* c) {
   c[0] = a[1] * b[2] - a[2] * b[1];
@@ -103,9 +103,9 @@ void KMB_Trans2(const double* du, const double* transi, double* usuppr, double* 
     unit_write_line(lpu, "*** ERROR IN KMB_Trans2 ***");
     ierr -= 1;
   };
-  if (nnpsup < 2 || nnpsup > kMaxSuperNodes) return fail();
+  if (nnpsup < 2 || nnpsup > kFrameMaxSuperNodes) return fail();
   const int n = 6 * nnpsup;
-  std::array<double, 6 * kMaxSuperNodes> d{};
+  std::array<double, 6 * kFrameMaxSuperNodes> d{};
   for (int k = 0; k < n; ++k) {
     usup[k] = usuppr[k];
     d[k] = du[k];

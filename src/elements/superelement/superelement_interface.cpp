@@ -39,7 +39,7 @@ constexpr int kResultArrays = 20;
 // Margins kept behind the used words of IWL and IWL2.
 constexpr int kLocalMargin = 1009000;
 constexpr int kResultMargin = 2000;
-constexpr int kStandAloneRaf = 22;
+constexpr int kKombraRafUnit = 22;
 constexpr std::string_view kCopyResults = "**Copy result data    **";
 
 // What the driver keeps from its last set-up call.
@@ -149,11 +149,11 @@ void STOKMB(std::int32_t* iw, double* rw, int lpu, int& ierr) {
   for (int w : {1, 2, 3, 9, 10}) mglres[w - 1] = 1;
   walopr[0] = 0.0;
   std::int32_t st = 0;
-  INIRAF("NEW", "kombra.raf", 10000, kStandAloneRaf, lpu, lpu, st);
+  INIRAF("NEW", "kombra.raf", 10000, kKombraRafUnit, lpu, lpu, st);
   if (st != 0) return fail();
-  ARSTOR(iw, rw, "**Store structure data **", 0, kStandAloneRaf, lpu, st);
-  if (st == 0) ARSTOR(iw, rw, "**Store result data    **", 1, kStandAloneRaf, lpu, st);
-  unit_close(kStandAloneRaf);
+  ARSTOR(iw, rw, "**Store structure data **", 0, kKombraRafUnit, lpu, st);
+  if (st == 0) ARSTOR(iw, rw, "**Store result data    **", 1, kKombraRafUnit, lpu, st);
+  unit_close(kKombraRafUnit);
   if (st != 0) return fail();
 }
 

@@ -5,10 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
+#include "elements/element_handlers.h"
+#include "elements/element_instructions.h"
 
 namespace zanto {
 
@@ -64,5 +67,18 @@ class LocalArea {
  private:
   bool has_store;
 };
+
+// The "**Pointers**" passes of the local model's element handlers: the
+// triangles, the quadrilaterals and, when the model has any, the springs.
+// 0, or the status of the first failing pass.
+inline int local_pointer_passes(std::int32_t* iw, double* rw, int nspring, double* ek, double* fe,
+                                int lpu) {
+  const std::string ptrs = element_instruction(kInstrPointers);
+  int st = 0, istep = 0, ndof = 0;
+  TRISH(iw, rw, ptrs, 0, ek, fe, fe, lpu, st);
+  if (st == 0) QuadSh(iw, rw, ptrs, 0, ek, fe, fe, lpu, st);
+  if (st == 0 && nspring >= 1) Spring00(iw, rw, ptrs, 0, istep, ndof, ek, fe, lpu, st);
+  return st;
+}
 
 }  // namespace zanto

@@ -32,12 +32,30 @@ constexpr int kSecondTableRows = 10;
 // Global-result arrays of the stand-alone run.
 constexpr int kGlobalWords = 15;
 constexpr int kGlobalSteps = 200;
-constexpr int kStandAloneRaf = 22;
+constexpr int kKeyDataRafUnit = 22;
 constexpr int kRafArrays = 10000;
 // Kinds of result blocks that a pass may spread onto the nodes.
 constexpr int kSpringFracture = 241;
 
 int result_at_least(int v, int low) { return v < low ? low : v; }
+
+// Walks an element-result block: for every kind found among the n kinds of
+// `kinds` (position p, 1-based) and every element node j (0-based), its
+// value (one value per node, or a single one for all). A block of a step
+// below 2 holds no values; a kind not kept is skipped.
+template <class Visit>
+void for_each_result_kind(const double* block, int nodes, const std::int32_t* kinds, int n,
+                          Visit visit) {
+  const int nkinds = nint(block[0]), step = nint(block[1]);
+  if (step < 2) return;
+  const bool single = step - 1 < nodes;
+  for (int g = 0; g < nkinds; ++g) {
+    const double* group = block + 2 + static_cast<long>(g) * step;
+    const int p = static_cast<int>(std::find(kinds, kinds + n, nint(group[0])) - kinds) + 1;
+    if (p > n) continue;
+    for (int j = 0; j < nodes; ++j) visit(p, j, group[1 + (single ? 0 : j)]);
+  }
+}
 
 }  // namespace
 
@@ -161,21 +179,11 @@ void KMB_ClrNodRes(double* tnpres, const std::int32_t* mnpres, int nnp, int nnpr
 void Elres2Nod(int iel, const double* block, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
                double* tnpres, const std::int32_t* mnpres, int nnp, int nnpres, int lpu,
                int& ierr) {
-  const int nkinds = nint(block[0]), step = nint(block[1]);
-  if (step < 2) return;
   const int first = mpmnpc[iel - 1], nodes = mpmnpc[iel] - first;
-  for (int g = 0; g < nkinds; ++g) {
-    const double* group = block + 2 + static_cast<long>(g) * step;
-    const int kind = nint(group[0]);
-    const int p = static_cast<int>(std::find(mnpres, mnpres + nnpres, kind) - mnpres) + 1;
-    if (p > nnpres) continue;  // a kind the node table does not keep
-    const bool single = step - 1 < nodes;
-    for (int v = 0; v < nodes; ++v) {
-      const double value = group[1 + (single ? 0 : v)];
-      double& slot = tnpres[static_cast<long>(nnp) * (p - 1) + mnpc[first - 1 + v] - 1];
-      if (std::abs(value) > std::abs(slot)) slot = value;
-    }
-  }
+  for_each_result_kind(block, nodes, mnpres, nnpres, [&](int p, int v, double value) {
+    double& slot = tnpres[static_cast<long>(nnp) * (p - 1) + mnpc[first - 1 + v] - 1];
+    if (std::abs(value) > std::abs(slot)) slot = value;
+  });
   (void)lpu;
   (void)ierr;
 }
@@ -186,18 +194,10 @@ void Sto_ElRes3(int iel, const double* block, const std::int32_t* meltyp,
   (void)meltyp;
   (void)lpu;
   (void)ierr;
-  const int nkinds = nint(block[0]), step = nint(block[1]);
-  if (step < 2) return;
   const int first = mpmnpc[iel - 1], nodes = mpmnpc[iel] - first;
-  for (int g = 0; g < nkinds; ++g) {
-    const double* group = block + 2 + static_cast<long>(g) * step;
-    const int kind = nint(group[0]);
-    const int p = static_cast<int>(std::find(melres, melres + nelres, kind) - melres) + 1;
-    if (p > nelres) continue;
-    const bool single = step - 1 < nodes;
-    for (int j = 0; j < nodes; ++j)
-      telres[static_cast<long>(nwmnpc) * (p - 1) + first - 1 + j] = group[1 + (single ? 0 : j)];
-  }
+  for_each_result_kind(block, nodes, melres, nelres, [&](int p, int j, double value) {
+    telres[static_cast<long>(nwmnpc) * (p - 1) + first - 1 + j] = value;
+  });
 }
 
 void Sto_SprRes(int iel, const double* hist, const std::int32_t* mpmnpc, int nwmnpc,
@@ -249,13 +249,8 @@ void KMB_RESULT(std::int32_t* iwl, double* rwl, int lpu, int& ierr) {
   std::array<double, 2 + 64 * 11> block{};
   std::array<double, 60> fc{};
   std::array<double, 3600> ek{};
-  int hs = 0, istep = 0, ndof = 0;
-  const std::string ptrs = element_instruction(kInstrPointers);
-  TRISH(iwl, rwl, ptrs, 0, ek.data(), block.data(), fc.data(), lpu, hs);
-  if (hs == 0) QuadSh(iwl, rwl, ptrs, 0, ek.data(), block.data(), fc.data(), lpu, hs);
-  if (hs == 0 && nspring > 0)
-    Spring00(iwl, rwl, ptrs, 0, istep, ndof, ek.data(), block.data(), lpu, hs);
-  if (hs != 0) return fail();
+  int istep = 0, ndof = 0;
+  if (local_pointer_passes(iwl, rwl, nspring, ek.data(), block.data(), lpu) != 0) return fail();
 
   const std::string fin = element_instruction(kInstrFinalUpdate);
   for (int iel = 1; iel <= nel; ++iel) {
@@ -332,7 +327,7 @@ void KMBPGM_KeyData(std::int32_t* iwl, double* rwl, int lpu, int& ierr) {
 
   a.put("MXGLPR", kGlobalWords);
   a.put("MXSTEP", kGlobalSteps);
-  a.put("LUNRAF", kStandAloneRaf);
+  a.put("LUNRAF", kKeyDataRafUnit);
   a.put("LTO", kUnitTerminalOut);
   a.put("MXICEGPR", kHeading);
   a.put("IDPROG", 11);
@@ -363,7 +358,7 @@ void KMBPGM_KeyData(std::int32_t* iwl, double* rwl, int lpu, int& ierr) {
   ADDEXT(name, ".raf");
   while (!name.empty() && name.back() == ' ') name.pop_back();
   std::int32_t rst = 0;
-  INIRAF("NEW", name, kRafArrays, kStandAloneRaf, lpu, kUnitTerminalOut, rst);
+  INIRAF("NEW", name, kRafArrays, kKeyDataRafUnit, lpu, kUnitTerminalOut, rst);
   if (rst != 0) return fail();
 }
 

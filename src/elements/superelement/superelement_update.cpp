@@ -25,8 +25,8 @@ namespace zanto {
 
 namespace {
 
-constexpr int kMaxSuperNodes = 10;
-constexpr double kDefaultTolerance = 1.0e-20;
+constexpr int kUpdateMaxSuperNodes = 10;
+constexpr double kExpansionTolerance = 1.0e-20;
 
 void update_error(int lpu, std::string_view routine) {
   unit_write_line(lpu, "*** ERROR IN " + std::string(routine) + " ***");
@@ -54,7 +54,7 @@ void KMBS2L(std::int32_t* iwl, double* rwl, const double* v, double f, int lpu, 
   const int nlonotot = a.get("nLoNoTot");
   double tol = a.getr("TOL");
   if (!a.ok()) return fail();
-  if (tol <= 0.0) tol = kDefaultTolerance;
+  if (tol <= 0.0) tol = kExpansionTolerance;
   const std::int32_t nws = MSOLWS(isolvr, a.i("MSOL"));
   if (nws < 0 || !a.ok()) return fail();
   a.book("TSCRA", nws, "SKIP", "RE");
@@ -63,7 +63,7 @@ void KMBS2L(std::int32_t* iwl, double* rwl, const double* v, double f, int lpu, 
   const bool scaled = (f <= sp(0.999) || f >= sp(1.001)) && nlonotot != 0;
   std::int32_t ieqerr = 0, kount = 0, mst = 0;
   double ratio = 0.0, detlog = 0.0;
-  const std::array<double, 6 * kMaxSuperNodes> held{};
+  const std::array<double, 6 * kUpdateMaxSuperNodes> held{};
   if (neq2 > static_cast<int>(held.size())) return fail();
   double* sysstf = a.r("SYSSTF");
   double* sysvec = a.r("SYSVEC");
@@ -137,12 +137,8 @@ void KMBELM(std::int32_t* iwl, double* rwl, std::int32_t* iw, double* rw, int lp
   double* elk = a.r("ELK");
   if (!a.ok()) return fail();
   std::array<double, 60> fc{};
-  int hs = 0, istep = 0, ndof = 0;
-  const std::string ptrs = element_instruction(kInstrPointers);
-  TRISH(iwl, rwl, ptrs, 0, elk, fc.data(), fc.data(), lpu, hs);
-  if (hs == 0) QuadSh(iwl, rwl, ptrs, 0, elk, fc.data(), fc.data(), lpu, hs);
-  if (hs == 0 && nspring >= 1) Spring00(iwl, rwl, ptrs, 0, istep, ndof, elk, fc.data(), lpu, hs);
-  if (hs != 0) return fail();
+  int istep = 0, ndof = 0;
+  if (local_pointer_passes(iwl, rwl, nspring, elk, fc.data(), lpu) != 0) return fail();
   const std::string upd = element_instruction(kInstrUpdate);
   for (int iel = 1; iel <= nel; ++iel) {
     elk = a.r("ELK");
@@ -249,7 +245,7 @@ void KMBITR(std::int32_t* iwl, double* rwl, std::int32_t* iw, double* rw, int lp
   // The super nodes are held and no new load comes.
   std::fill(kmblc, kmblc + nlc, 0.0);
   beampr[1] = 1.0;
-  const std::array<double, 6 * kMaxSuperNodes> held{};
+  const std::array<double, 6 * kUpdateMaxSuperNodes> held{};
   int st = 0;
   KMBINC(iwl, rwl, iw, rw, held.data(), lpu, st);
   if (st != 0) return fail();
@@ -270,7 +266,7 @@ void KMB_Retrack(std::int32_t* iwl, double* rwl, std::int32_t* iw, double* rw, i
   const double* xtnrot = x.r("TNROT");
   double* beampr = x.r("BEAMPR");
   double* xtransi = x.r("TRANSI");
-  if (!a.ok() || !x.ok() || nnpsup < 2 || nnpsup > kMaxSuperNodes) return fail();
+  if (!a.ok() || !x.ok() || nnpsup < 2 || nnpsup > kUpdateMaxSuperNodes) return fail();
   const double f = beampr[1];
   double* ugsup1 = a.r("UGSUP1");
   const double* tcoord = a.r("TCOORD");
@@ -290,7 +286,7 @@ void KMB_Retrack(std::int32_t* iwl, double* rwl, std::int32_t* iw, double* rw, i
   if (st != 0 || !a.ok()) return fail();
   std::copy(t.begin(), t.end(), transi);
   std::copy(t.begin(), t.end(), xtransi);
-  std::array<double, 6 * kMaxSuperNodes> v{};
+  std::array<double, 6 * kUpdateMaxSuperNodes> v{};
   const double* dusup = a.r("DUSUP");
   if (!a.ok()) return fail();
   std::copy(dusup, dusup + 6 * nnpsup, v.begin());

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -44,21 +46,52 @@ inline double pipe_inertia(const LocalBeamSpec& s) {
   return std::numbers::pi / 64.0 * (std::pow(s.d, 4) - std::pow(di, 4));
 }
 
+// Opens a block as a local work array (150 named arrays) with its parameter
+// store MSTRU of 610 words; returns the store.
+inline std::int32_t* open_local_area(std::int32_t* iw, int words, int lpu) {
+  std::int32_t err = 0;
+  DMSOPN_32(iw, words, -153, 0, lpu, err);
+  ARINIT(iw, std::span<const std::string_view>{}, 8, 150, 1, lpu, err);
+  std::int32_t pos = 0;
+  ARBOOK(iw, "MSTRU", pos, 610, "STRU", "IN", lpu, err);
+  EXPECT_EQ(err, 0);
+  int ierr = 0;
+  STROPN(iw + (pos - 1), 610, 1, 1, lpu, ierr);
+  return iw + (pos - 1);
+}
+
+// K (12 x 12, column by column) of a member of length l along x between two
+// nodes leaves the six rigid-body motions free: the translations and the
+// rotations about the axes through the first node.
+inline void expect_rigid_body_modes(const std::vector<double>& k, double l, double rel) {
+  std::vector<std::array<double, 12>> modes;
+  for (int d = 0; d < 3; ++d) {
+    std::array<double, 12> r{};
+    r[d] = r[6 + d] = 1.0;
+    modes.push_back(r);
+  }
+  modes.push_back({0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0});
+  modes.push_back({0, 0, 0, 0, 1, 0, 0, 0, -l, 0, 1, 0});
+  modes.push_back({0, 0, 0, 0, 0, 1, 0, l, 0, 0, 0, 1});
+  double big = 0.0;
+  for (double v : k) big = std::max(big, std::abs(v));
+  for (std::size_t m = 0; m < modes.size(); ++m)
+    for (int r = 0; r < 12; ++r) {
+      double f = 0.0;
+      for (int c = 0; c < 12; ++c) f += k[c * 12 + r] * modes[m][c];
+      EXPECT_NEAR(f, 0.0, rel * big * l) << "mode " << m << " row " << r;
+    }
+}
+
 class LocalBeamModel {
  public:
   static constexpr int kMxKmbLoa = 100;
 
   // Opens the block and books the model as the transfer leaves it.
   static void build(std::int32_t* iw, double* rw, int words, const LocalBeamSpec& s, int lpu) {
-    std::int32_t err = 0;
-    DMSOPN_32(iw, words, -153, 0, lpu, err);
-    ARINIT(iw, std::span<const std::string_view>{}, 8, 150, 1, lpu, err);
-    std::int32_t pos = 0;
-    ARBOOK(iw, "MSTRU", pos, 610, "STRU", "IN", lpu, err);
-    ASSERT_EQ(err, 0);
+    std::int32_t* mstru = open_local_area(iw, words, lpu);
+    std::int32_t err = 0, pos = 0;
     int ierr = 0;
-    std::int32_t* mstru = iw + (pos - 1);
-    STROPN(mstru, 610, 1, 1, lpu, ierr);
     const std::pair<std::string_view, int> params[] = {
         {"NNP", 3},      {"NEL", 2},        {"NNPSUP", 2},     {"NCEQ", 0},
         {"NMMCEQ", 0},   {"ISOLVR", 1},     {"MXGEPR", 5},     {"MXMAPR", 11},

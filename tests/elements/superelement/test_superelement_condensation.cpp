@@ -119,24 +119,7 @@ TEST_F(Condensation, CondensedStiffnessHasTheSixRigidBodyModes) {
   ASSERT_EQ(stiffness(), 0);
   const std::vector<double> eskel = exchange("ESKEL", 144);
   const double l = spec_.length;
-  // Translations, and rotations about the axes through super node 1.
-  std::vector<std::array<double, 12>> modes;
-  for (int d = 0; d < 3; ++d) {
-    std::array<double, 12> r{};
-    r[d] = r[6 + d] = 1.0;
-    modes.push_back(r);
-  }
-  modes.push_back({0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0});
-  modes.push_back({0, 0, 0, 0, 1, 0, 0, 0, -l, 0, 1, 0});
-  modes.push_back({0, 0, 0, 0, 0, 1, 0, l, 0, 0, 0, 1});
-  double big = 0.0;
-  for (double v : eskel) big = std::max(big, std::abs(v));
-  for (std::size_t m = 0; m < modes.size(); ++m)
-    for (int r = 0; r < 12; ++r) {
-      double f = 0.0;
-      for (int c = 0; c < 12; ++c) f += eskel[c * 12 + r] * modes[m][c];
-      EXPECT_NEAR(f, 0.0, 1e-9 * big * l) << "mode " << m << " row " << r;
-    }
+  expect_rigid_body_modes(eskel, l, 1e-9);
   EXPECT_NEAR(eskel[0], spec_.e * pipe_area(spec_) / l, 2e-6 * eskel[0]);
 }
 

@@ -31,15 +31,9 @@ constexpr double kRadius = 250.0, kThick = 20.0, kLength = 2000.0, kE = 2.1e5, k
 void build_tube(std::int32_t* iw, double* rw, int words, int lpu) {
   constexpr int nmesh = kAround * kRings, nnp = nmesh + 2;
   constexpr int nel = kAround * (kRings - 1), tied = 2 * kAround;
-  std::int32_t err = 0;
-  DMSOPN_32(iw, words, -153, 0, lpu, err);
-  ARINIT(iw, std::span<const std::string_view>{}, 8, 150, 1, lpu, err);
-  std::int32_t pos = 0;
-  ARBOOK(iw, "MSTRU", pos, 610, "STRU", "IN", lpu, err);
-  ASSERT_EQ(err, 0);
+  std::int32_t* mstru = open_local_area(iw, words, lpu);
+  std::int32_t err = 0, pos = 0;
   int ierr = 0;
-  std::int32_t* mstru = iw + (pos - 1);
-  STROPN(mstru, 610, 1, 1, lpu, ierr);
   const std::pair<std::string_view, int> params[] = {
       {"NNP", nnp},          {"NEL", nel},       {"NNPSUP", 2},     {"NCEQ", 6 * tied},
       {"NMMCEQ", 16 * tied}, {"ISOLVR", 1},      {"MXGEPR", 5},     {"MXMAPR", 11},
@@ -121,25 +115,8 @@ TEST(SuperElementShellTube, CondensedTubeIsABeamWithSixRigidBodyModes) {
   ASSERT_EQ(ierr, 0) << print.text();
   const std::vector<double> k = x.reals("ESKEL", 144);
 
-  // Translations, and rotations about the axes through super node 1.
   const double l = kLength;
-  std::vector<std::array<double, 12>> modes;
-  for (int d = 0; d < 3; ++d) {
-    std::array<double, 12> r{};
-    r[d] = r[6 + d] = 1.0;
-    modes.push_back(r);
-  }
-  modes.push_back({0, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0});
-  modes.push_back({0, 0, 0, 0, 1, 0, 0, 0, -l, 0, 1, 0});
-  modes.push_back({0, 0, 0, 0, 0, 1, 0, l, 0, 0, 0, 1});
-  double big = 0.0;
-  for (double v : k) big = std::max(big, std::abs(v));
-  for (std::size_t m = 0; m < modes.size(); ++m)
-    for (int r = 0; r < 12; ++r) {
-      double f = 0.0;
-      for (int c = 0; c < 12; ++c) f += k[c * 12 + r] * modes[m][c];
-      EXPECT_NEAR(f, 0.0, 1e-7 * big * l) << "mode " << m << " row " << r;
-    }
+  expect_rigid_body_modes(k, l, 1e-7);
   // Axial stiffness against EA/L of the faceted section (perimeter
   // 8 x 2R sin(pi/8)); the rigid end rings hold the Poisson contraction,
   // which stiffens the short tube by a few percent at most.
