@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "elements/element_instructions.h"
 #include "elements/superelement/superelement_interface.h"
 #include "elements/superelement/superelement_local_views.h"
+#include "elements/superelement/superelement_module.h"
 #include "platform/units.h"
 #include "support/named_work_array.h"
 #include "support/print_file.h"
@@ -117,6 +119,53 @@ TEST_F(BeamInterface, BeamThatIsNoSuperElementFailsBeforeTheModule) {
   ARNUMB(g_.iw(), "KMBSCR", num, 0, st);
   EXPECT_EQ(num, 0);
   EXPECT_EQ(buf, (std::array<double, 144>{}));
+}
+
+TEST(SuperElementDriver, FailedSetUpEndsWithTheFailureBanner) {
+  TemporaryPrintFile print("kmb_driver");
+  TerminalCapture terminal;
+  // An input area without a member to mesh.
+  NamedWorkArray in(20000), local(20000), second(20000);
+  in.put("LPU", kUnitPrint);
+  in.put("LTO", kUnitTerminalOut);
+  int niw = 20000, niwl = 20000, niwl2 = 20000;
+  EXPECT_EQ(KOMBRA(in.iw(), in.rw(), niw, local.iw(), local.rw(), niwl, second.iw(), second.rw(),
+                   niwl2, kKombraSetUp),
+            -1);
+  const std::string banner =
+      "\n\n\n  ========  K O M B R A    A N A L Y S I S\n      F A I L E D    ========\n";
+  const std::string out = print.text(), tty = terminal.take();
+  EXPECT_TRUE(out.ends_with(banner)) << out;
+  EXPECT_TRUE(tty.starts_with(" ------- Entering KOMBRA -------- \n Size of  IW    : ")) << tty;
+  EXPECT_TRUE(tty.ends_with(banner)) << tty;
+}
+
+TEST(SuperElementDriver, ModuleFileHoldsModelAndResults) {
+  const auto dir = std::filesystem::path(::testing::TempDir()) /
+                   ("kmb_stokmb_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  const auto cwd = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  NamedWorkArray area(20000);
+  area.book("TCOORD", std::vector<double>{1, 2, 3});
+  int ierr = 0;
+  STOKMB(area.iw(), area.rw(), 0, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_TRUE(std::filesystem::exists(dir / "kombra.raf"));
+  EXPECT_GT(std::filesystem::file_size(dir / "kombra.raf"), 0u);
+  EXPECT_EQ(area.ints("MGLRES", 10), (std::vector<std::int32_t>{1, 1, 1, 0, 0, 0, 0, 0, 1, 1}));
+  EXPECT_EQ(area.get("MXSTEP"), 2);
+  std::filesystem::current_path(cwd);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(SuperElementAreas, ResultAreaThatCannotBeOpenedIsRefused) {
+  TemporaryPrintFile print("kmb_areas");
+  std::vector<std::int32_t> words(40, 0);
+  int ierr = 0;
+  IniDMS2(words.data(), 40, 20, kUnitPrint, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_TRUE(print.text().ends_with("***        ERROR IN IniDMS2       ***\n"));
 }
 
 // ---- The local areas after set-up ------------------------------------------
