@@ -1,5 +1,6 @@
 #include "model/node_rotation_data.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "model/member_axes.h"
@@ -74,6 +75,15 @@ void SPRTRA2(int nel, const std::int32_t* meltyp, const std::int32_t* melloc, co
       ierr -= 1;
       return;
     }
+  }
+}
+
+void ROTID3(int n, std::int32_t* list, double* a, double* b) {
+  static constexpr double kIdentity[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  for (int k = 0; k < n; ++k) {
+    list[k] = k + 1;
+    std::copy(kIdentity, kIdentity + 9, a + 9 * static_cast<std::ptrdiff_t>(k));
+    std::copy(kIdentity, kIdentity + 9, b + 9 * static_cast<std::ptrdiff_t>(k));
   }
 }
 

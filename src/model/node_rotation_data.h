@@ -26,4 +26,9 @@ void ADDROT(int nshell, int nel, int nrot, const std::int32_t* mnpc, const std::
 void SPRTRA2(int nel, const std::int32_t* meltyp, const std::int32_t* melloc, const double* du,
              double* trot, int lpu, int& ierr);
 
+// Rotation matrices of n nodes set to the identity: the 3 x 3 blocks
+// a(9, n) and b(9, n) (b may be a itself) become identities and the
+// integer list(n) numbers the blocks 1 .. n.
+void ROTID3(int n, std::int32_t* list, double* a, double* b);
+
 }  // namespace zanto

@@ -120,5 +120,21 @@ TEST_F(NodeRotationData, SpringAxesFollowTheirNode) {
   EXPECT_NE(trot[0], t0[0]);
 }
 
+TEST(NodeRotationIdentities, EveryBlockOfBothArraysBecomesTheIdentity) {
+  std::vector<std::int32_t> list(3, 0);
+  std::vector<double> a(27, 5.0), b(27, -5.0);
+  ROTID3(2, list.data(), a.data(), b.data());
+  const std::vector<double> id = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  for (const std::vector<double>* m : {&a, &b}) {
+    EXPECT_EQ(std::vector<double>(m->begin(), m->begin() + 9), id);
+    EXPECT_EQ(std::vector<double>(m->begin() + 9, m->begin() + 18), id);
+    EXPECT_EQ((*m)[18], m == &a ? 5.0 : -5.0);
+  }
+  EXPECT_EQ(list, (std::vector<std::int32_t>{1, 2, 0}));
+  // The same array twice.
+  ROTID3(3, list.data(), a.data(), a.data());
+  EXPECT_EQ(std::vector<double>(a.begin() + 18, a.end()), id);
+}
+
 }  // namespace
 }  // namespace zanto

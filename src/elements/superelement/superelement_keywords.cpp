@@ -369,25 +369,40 @@ void KMBSTR(std::int32_t* iw, double* rw, const std::int32_t* mfirst, const std:
            m.I("MELEX"), m.I("MNPEX"), -lpu, e);
     if (failed()) return;
   }
-  // The transformation applies when the input holds exactly one STRUTRAN
-  // record; with more, which one was meant is unknown and none applies.
-  const int slot = keyword_slot("STRUTRAN");
+  apply_single_strutran(iw, rw, mfirst, mlast, scrtch, mstru, lpu, e);
+  failed();
+}
+
+void apply_single_strutran(std::int32_t* iw, double* rw, const std::int32_t* mfirst,
+                           const std::int32_t* mlast, const double* scrtch, std::int32_t* mstru,
+                           int lpu, int& ierr) {
   int records = 0;
+  const int slot = keyword_slot("STRUTRAN");
   if (slot >= 1) {
     KeywordRecords r(slot, mfirst, mlast, scrtch);
     while (r.next()) ++records;
   }
   if (records == 1) {
+    ModelArrays m(iw, rw, lpu);
+    int g = 0;
     const int isutra = GTSTRU(mstru, "ISUTRA", lpu, g);
-    const int nnp_now = GTSTRU(mstru, "NNP", lpu, g), nel_now = GTSTRU(mstru, "NEL", lpu, g);
-    e = g;
-    if (failed()) return;
-    PRSTRA(scrtch, mfirst, mlast, 0, m.R("TCOORD"), nullptr, nullptr, 0, m.R("ECC"), m.R("ZLOC"),
-           nnp_now, nel_now, necc, nlc, isutra, lpu, e);
-    if (failed()) return;
+    const int nnp = GTSTRU(mstru, "NNP", lpu, g), nel = GTSTRU(mstru, "NEL", lpu, g);
+    const int necc = GTSTRU(mstru, "NECC", lpu, g), nlc = GTSTRU(mstru, "NLC", lpu, g);
+    double* tcoord = m.R("TCOORD");
+    double* ecc = necc > 0 ? m.R("ECC") : nullptr;
+    double* zloc = nlc > 0 ? m.R("ZLOC") : nullptr;
+    if (g != 0 || !m.ok()) {
+      ierr = -1;
+      return;
+    }
+    PRSTRA(scrtch, mfirst, mlast, 0, tcoord, nullptr, nullptr, 0, ecc, zloc, nnp, nel, necc, nlc,
+           isutra, lpu, ierr);
   } else if (records > 1) {
-    const std::string warn =
-        Edit(" *** WARNING: STRUTRAN records given:").i(records, 5).a(" - none is applied").str();
+    // Which of several records was meant is unknown: none applies.
+    const std::string warn = Edit(" *** WARNING: STRUTRAN records given:")
+                                 .i(records, 5)
+                                 .a(" - none of them is applied")
+                                 .str();
     write_line(lpu, warn);
     write_line(kUnitTerminalOut, warn);
   }

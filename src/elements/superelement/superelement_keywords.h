@@ -58,6 +58,14 @@ void KMBKEY(std::int32_t* mstru, const std::int32_t* mnumb, const double* scrtch
 void KMBSTR(std::int32_t* iw, double* rw, const std::int32_t* mfirst, const std::int32_t* mlast,
             const double* scrtch, std::int32_t* mstru, int lpu, int& ierr);
 
+// The STRUTRAN record of the input applied to TCOORD, ECC and ZLOC of the
+// area iw when there is exactly one; with more than one none is applied and
+// a warning with their number goes to lpu and the terminal. ierr -1 when
+// PRSTRA or a lookup fails.
+void apply_single_strutran(std::int32_t* iw, double* rw, const std::int32_t* mfirst,
+                           const std::int32_t* mlast, const double* scrtch, std::int32_t* mstru,
+                           int lpu, int& ierr);
+
 // The structure transformation of the first STRUTRAN record: values 1-9 the
 // matrix T by columns (each column scaled to unit length), values 10-12 the
 // point X0 (0 with fewer values). isutra 0: x := T^T (x - X0); otherwise
