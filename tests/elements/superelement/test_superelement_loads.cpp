@@ -73,6 +73,28 @@ TEST_F(LocalLoads, NodeWithNegligibleLoadIsNotLoaded) {
   EXPECT_EQ(cloadi[14], 4e-10);
 }
 
+TEST_F(LocalLoads, RecordsBeyondTheModelAreRefused) {
+  struct Case {
+    const char* what;
+    std::vector<std::vector<double>> loads;
+  };
+  const Case cases[] = {
+      // Two load cases where the model booked room for one.
+      {"a second load case", {nodal_load_record(7, 1, {1, 0, 0, 0, 0, 0}),
+                              nodal_load_record(8, 1, {1, 0, 0, 0, 0, 0})}},
+      {"a node beyond the model", {nodal_load_record(7, 4, {1, 0, 0, 0, 0, 0})}},
+      {"node 0", {nodal_load_record(7, 0, {1, 0, 0, 0, 0, 0})}},
+  };
+  for (const Case& c : cases) {
+    LocalBeamSpec s;
+    s.loads = c.loads;
+    mem_.assign(100000, 0.0);
+    LocalBeamModel::build(iw(), rw(), 200000, s, kUnitPrint);
+    EXPECT_EQ(LocalBeamModel::set_up(iw(), rw(), kUnitPrint), -1) << c.what;
+    EXPECT_TRUE(print_.text().ends_with("*** ERROR IN KMB_ini_load ***\n")) << c.what;
+  }
+}
+
 TEST(SuperElementLoadList, PairsApplyTheirLoadCasesUpToTheFirstEmptyOne) {
   // Two load cases (external 7 and 9) on two nodes.
   const std::vector<std::int32_t> mexloa = {7, 9}, mplodn = {1, 2, 3}, mlodno = {1, 2};
