@@ -52,7 +52,12 @@ TEST_F(SuperElementSetUp, InputAreaIsBuiltThenTheDriverIsReached) {
   EXPECT_EQ(run(1), -1);
   const std::string printed = print_file();
   EXPECT_EQ(printed.find("KMB010"), std::string::npos) << printed;
-  EXPECT_NE(printed.find("KOMBRA is not available in this build"), std::string::npos);
+  // The driver is entered and reports its failure (this bare beam carries
+  // no mesh parameters to transfer).
+  EXPECT_NE(printed.find("  ========  K O M B R A    A N A L Y S I S\n      F A I L E D    ========\n"),
+            std::string::npos)
+      << printed;
+  EXPECT_NE(terminal().find(" ------- Entering KOMBRA -------- "), std::string::npos);
   EXPECT_EQ(printed.substr(printed.size() - 24), "*** ERROR IN KMB000 ***\n");
 }
 
