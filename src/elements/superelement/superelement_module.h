@@ -1,6 +1,4 @@
-// Entries of the shell super-element module that the model input uses. Not
-// available in this build: each reports "<NAME> is not available in this
-// build" and fails.
+// Entries of the shell super-element module that the model input uses.
 #pragma once
 
 #include <cstdint>
@@ -10,8 +8,11 @@ namespace zanto {
 // Phase code of the module's set-up of one super-element.
 inline constexpr int kKombraSetUp = 100;
 
-// Sets up the module data of super-element isub (element iel) in the work
-// area (iw, rw: the same nwords words). ierr 0, or negative on failure.
+// Sets up the module's input area of super-element isub (element iel of
+// the model in iwa, rwa) in the work area iw, rw of nwords words: a work
+// array of its own with the module's parameter store MSTRU, the parent as a
+// one-element model, its frame and its load records. Failure: "*** ERROR IN
+// KMB010 ***", ierr -1.
 void KMB010(int iel, std::int32_t* iwa, double* rwa, std::int32_t* iw, double* rw, int nwords,
             int isub, int lpu, int& ierr);
 

@@ -6,11 +6,6 @@
 
 namespace zanto {
 
-void KMB010(int, std::int32_t*, double*, std::int32_t*, double*, int, int, int lpu, int& ierr) {
-  report_unavailable("KMB010", lpu);
-  ierr = -1;
-}
-
 int KOMBRA(std::int32_t*, double*, int&, std::int32_t*, double*, int&, std::int32_t*, double*,
            int&, int) {
   report_unavailable("KOMBRA", kUnitPrint);

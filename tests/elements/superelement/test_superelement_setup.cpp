@@ -1,12 +1,16 @@
-// Set-up of the shell super-elements while the module is not part of the
-// build.
+// Set-up of the shell super-elements: the module's input area of each one,
+// then the module's driver.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "data/named_array_register.h"
 #include "elements/superelement/superelement_setup.h"
+#include "support/booked_arrays.h"
 #include "support/sizing_deck.h"
 
 namespace zanto {
@@ -29,11 +33,32 @@ class SuperElementSetUp : public SizingDeck {
   }
 };
 
-TEST_F(SuperElementSetUp, FailsWhereTheModuleIsNeeded) {
-  EXPECT_EQ(run(2), -1);
+TEST_F(SuperElementSetUp, InputAreaIsBuiltThenTheDriverIsReached) {
+  // One vertical pipe beam of 10 length units.
+  const int mxgepr = param("MXGEPR"), mxmapr = param("MXMAPR");
+  set_param("NEL", 1);
+  std::vector<double> geo(static_cast<std::size_t>(mxgepr), 0.0);
+  geo[1] = 1.0;
+  geo[2] = 0.05;
+  book_filled(iwa(), rwa(), "TCRGEO", geo, kPrint);
+  book_filled(iwa(), rwa(), "TMAPA", std::vector<double>(static_cast<std::size_t>(mxmapr), 1.0),
+              kPrint);
+  book_filled(iwa(), rwa(), "TCOORD", std::vector<double>{0, 0, 0, 0, 0, 10}, kPrint);
+  for (const auto& [name, values] :
+       std::vector<std::pair<std::string_view, std::vector<std::int32_t>>>{
+           {"MELTYP", {15}}, {"MELEX", {5}},    {"MELMAT", {1}},     {"MELGEO", {1}},
+           {"MGETYP", {1}},  {"MNPC", {1, 2}},  {"MPMNPC", {1, 3}},  {"MNPEX", {1, 2}}})
+    book_filled(iwa(), rwa(), name, values, kPrint);
+  EXPECT_EQ(run(1), -1);
   const std::string printed = print_file();
-  EXPECT_NE(printed.find("KMB010 is not available in this build"), std::string::npos);
+  EXPECT_EQ(printed.find("KMB010"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("KOMBRA is not available in this build"), std::string::npos);
   EXPECT_EQ(printed.substr(printed.size() - 24), "*** ERROR IN KMB000 ***\n");
+}
+
+TEST_F(SuperElementSetUp, AModelWithoutTheParentsArraysFails) {
+  EXPECT_EQ(run(2), -1);
+  EXPECT_EQ(print_file(), "*** ERROR IN KMB010 ***\n*** ERROR IN KMB000 ***\n");
   EXPECT_EQ(terminal(), "");
 }
 
