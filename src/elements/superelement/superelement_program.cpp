@@ -15,9 +15,13 @@
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "data/work_array_store.h"
+#include "elements/superelement/superelement_condensation.h"
 #include "elements/superelement/superelement_input.h"
 #include "elements/superelement/superelement_keywords.h"
+#include "elements/superelement/superelement_loads.h"
+#include "elements/superelement/superelement_results.h"
 #include "elements/superelement/superelement_setup_area.h"
+#include "elements/superelement/superelement_update.h"
 #include "input/identifier_vocabulary.h"
 #include "input/keyword_records.h"
 #include "linalg/element_assembly.h"
@@ -372,26 +376,45 @@ void KMBPGM_Solve(std::int32_t* iwl, double* rwl, int lpu, int& ierr) {
 
 namespace {
 
-// The load-step loop of "Solve System".
+// The load-step loop of "Solve System": each step one linear solution
+// under 0.5 x load case 1 with the tangent stiffness of its start.
 void solve_system(std::int32_t* iw, double* rw, std::int32_t* iwl, double* rwl, int lpu,
                   int& ierr) {
-  (void)iw;
-  (void)rw;
+  static constexpr double kLoadList[3] = {1.0, 1.0, kStepLoadFactor};
   ModelArrays m(iwl, rwl, lpu);
   for (;;) {
     const int t = m.get("LOADST");
-    m.get("nLoNoTot");
+    const int nlonotot = m.get("nLoNoTot");
     if (!m.ok()) {
       ierr = -1;
       return;
     }
     if (t + 1 > kMaxLoadSteps) return;
+    const int step = t + 1;
     m.put("ITER", 0);
-    m.put("LOADST", t + 1);
-    write_line(kUnitTerminalOut, Edit(" .. Load Step: ").i(t + 1, 5).str());
-    report_unavailable("KMBSTF", lpu);
-    ierr = -1;
-    return;
+    m.put("LOADST", step);
+    write_line(kUnitTerminalOut, Edit(" .. Load Step: ").i(step, 5).str());
+    int st = 0;
+    KMBSTF(iwl, rwl, lpu, st);
+    if (st == 0) KMBLOA(iwl, rwl, kLoadList, lpu, st);
+    if (st == 0) KMBPGM_Solve(iwl, rwl, lpu, st);
+    if (st == 0) KMBUpdSys(iwl, rwl, lpu, st);
+    if (st == 0) {
+      const double* cloadi = m.R("CLOADI");
+      const std::int32_t* mlotot = m.I("MLOTOT");
+      double* cumloa = m.R("CUMLOA");
+      if (m.ok())
+        KMB_CumLoa(cloadi, mlotot, nlonotot, cumloa, 1.0);
+      else
+        st = -1;
+    }
+    if (st == 0) KMBELM(iwl, rwl, iw, rw, lpu, st);
+    if (st == 0) KMB_RESULT(iwl, rwl, lpu, st);
+    if (st == 0) KMBPGM_Store(iwl, rwl, step == 1 ? "IniStore" : "ResStore", lpu, st);
+    if (st != 0) {
+      ierr = -1;
+      return;
+    }
   }
 }
 
@@ -421,10 +444,7 @@ void KMBPGM(std::int32_t* iw, double* rw, int niw, std::int32_t* iwl, double* rw
       std::copy(kept_prefix().words.begin(), kept_prefix().words.end(), icrpre);
     else
       st = -1;
-    if (st == 0) {
-      report_unavailable("KMBPGM_KeyData", lpu);
-      st = -1;
-    }
+    if (st == 0) KMBPGM_KeyData(iwl, rwl, lpu, st);
   } else if (begins(instr, "Solve System")) {
     solve_system(iw, rw, iwl, rwl, lpu, st);
   } else {

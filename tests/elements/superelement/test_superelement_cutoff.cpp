@@ -203,7 +203,7 @@ TEST_F(ShellModel, SectorThroughZeroDegrees) {
   struct Case {
     std::string answer;
   };
-  for (const Case c : {Case{"-1, 2, 300, 60\n"}, Case{"-1 2\n-60 60\n"}}) {
+  for (const Case& c : {Case{"-1, 2, 300, 60\n"}, Case{"-1 2\n-60 60\n"}}) {
     build(0, 3);
     ASSERT_EQ(cut(c.answer, 3), 0) << c.answer;
     EXPECT_EQ(terminal(), "Give CutOff Coord, x1,x2, phi1, phi2 :  ");
@@ -249,7 +249,7 @@ TEST_F(ShellModel, RegionWithoutCentroidsChangesNothing) {
 }
 
 TEST_F(ShellModel, CutOffWithoutAnAnswerFails) {
-  for (const std::string answer : {"", "1 2 3\n", "1 2 x 4\n"}) {
+  for (const char* answer : {"", "1 2 3\n", "1 2 x 4\n"}) {
     build(0, 0);
     EXPECT_EQ(cut(answer, 0), -1) << answer;
   }
