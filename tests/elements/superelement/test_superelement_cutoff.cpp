@@ -33,7 +33,7 @@ namespace {
 constexpr int kAround = 12;  // nodes around, 30 degrees apart
 constexpr int kMesh = 2 * kAround;
 constexpr int kSup = 2;
-constexpr int kPrint = kUnitPrint;
+constexpr int kCutPrint = kUnitPrint;
 constexpr double kRadius = 0.5;
 constexpr double kPi = 3.14159265358979323846;
 
@@ -51,11 +51,11 @@ class ShellModel : public testing::Test {
     set_unopened_prefix((dir_ / "stray").string());
     OpenSpec s;
     s.file = (dir_ / "print.out").string();
-    ASSERT_EQ(unit_open(kPrint, s), 0);
+    ASSERT_EQ(unit_open(kCutPrint, s), 0);
     set_terminal_streams(&in_, &out_);
   }
   void TearDown() override {
-    unit_close(kPrint);
+    unit_close(kCutPrint);
     unit_flush(kUnitTerminalOut);
     set_terminal_streams(nullptr, nullptr);
     set_unopened_prefix("zanto" + std::to_string(static_cast<long>(::getpid())));
@@ -66,7 +66,7 @@ class ShellModel : public testing::Test {
   // The model with `end_beams` end beams from the super nodes to mesh nodes
   // 1 and 13 (types 16) and `slots` more empty element slots.
   void build(int end_beams, int slots) {
-    w_ = std::make_unique<NamedWorkArray>(400000, kPrint);
+    w_ = std::make_unique<NamedWorkArray>(400000, kCutPrint);
     NamedWorkArray& w = *w_;
     nel_ = kAround + end_beams;
     const int nel_all = nel_ + slots;
@@ -154,7 +154,7 @@ class ShellModel : public testing::Test {
     in_.clear();
     int ierr = 0;
     int nel = nel_ + ntied, nnp = nnp_;
-    KMB_CutOff(w_->iw(), w_->rw(), nel, nnp, mxelnp_, ntied, kSup, xsup_.data(), kPrint, ierr);
+    KMB_CutOff(w_->iw(), w_->rw(), nel, nnp, mxelnp_, ntied, kSup, xsup_.data(), kCutPrint, ierr);
     nel_after_ = nel;
     nnp_after_ = nnp;
     return ierr;
@@ -266,7 +266,7 @@ class ShellExport : public ShellModel {
     in_.str((dir_ / "tube").string() + "\n");
     in_.clear();
     int ierr = 0;
-    KMB_QafExport(w_->iw(), w_->rw(), kPrint, ierr);
+    KMB_QafExport(w_->iw(), w_->rw(), kCutPrint, ierr);
     return ierr;
   }
   std::string qaf_file() {
@@ -284,19 +284,19 @@ class ShellExport : public ShellModel {
     int ipos = 1, nlines = 0, err = 0;
     rdinpf_new_run();
     RDINPF("tube_qaf.fem", t.occurrences.data(), t.first_positions.data(),
-           t.last_positions.data(), ipos, std::span<double>(store), 1, nlines, 0, kPrint, 31, err);
+           t.last_positions.data(), ipos, std::span<double>(store), 1, nlines, 0, kCutPrint, 31, err);
     unit_close(31);
     ASSERT_EQ(err, 0);
     KMBKEY(counts.mstru(), t.occurrences.data(), store.data(), t.first_positions.data(),
-           t.last_positions.data(), kPrint, err);
-    ASSERT_EQ(err, 0) << print_file_since(kPrint, dir_ / "print.out", seen_);
+           t.last_positions.data(), kCutPrint, err);
+    ASSERT_EQ(err, 0) << print_file_since(kCutPrint, dir_ / "print.out", seen_);
   }
   std::size_t seen_ = 0;
 };
 
 TEST_F(ShellExport, TheFileReadsBackIntoTheSameCounts) {
   build(2, 0);
-  ASSERT_EQ(export_model(1, 0), 0) << print_file_since(kPrint, dir_ / "print.out", seen_);
+  ASSERT_EQ(export_model(1, 0), 0) << print_file_since(kCutPrint, dir_ / "print.out", seen_);
   EXPECT_EQ(terminal(),
             std::string(38, ' ') + "\n======================================\n"
             "====  Writing  QAF  File ...      ====\n======================================\n" +
@@ -313,7 +313,7 @@ TEST_F(ShellExport, TheFileReadsBackIntoTheSameCounts) {
   const std::string file = qaf_file();
   EXPECT_NE(file.find("KMB model transferred to FEM_model"), std::string::npos);
   std::vector<double> store(200000, 0.0);
-  NamedWorkArray counts(20000, kPrint);
+  NamedWorkArray counts(20000, kCutPrint);
   auto t = std::make_unique<InputPhaseTables>();
   size_written(store, counts, *t);
   // The end beams were written as beams.
@@ -328,7 +328,7 @@ TEST_F(ShellExport, LineSpringsLeaveTheEndBeamsOut) {
   ASSERT_EQ(export_model(1, 1), 0);
   EXPECT_EQ(w_->get("NEL"), kAround);
   std::vector<double> store(200000, 0.0);
-  NamedWorkArray counts(20000, kPrint);
+  NamedWorkArray counts(20000, kCutPrint);
   auto t = std::make_unique<InputPhaseTables>();
   size_written(store, counts, *t);
   EXPECT_EQ(counts.get("NEL"), kAround);
@@ -376,7 +376,7 @@ TEST_F(ShellExport, NoPrefixAtThePromptFails) {
   in_.str("");
   in_.clear();
   int ierr = 0;
-  KMB_QafExport(w_->iw(), w_->rw(), kPrint, ierr);
+  KMB_QafExport(w_->iw(), w_->rw(), kCutPrint, ierr);
   EXPECT_EQ(ierr, -1);
   EXPECT_FALSE(std::filesystem::exists(dir_ / "tube_qaf.fem"));
 }
