@@ -341,6 +341,13 @@ void KMBSTR(std::int32_t* iw, double* rw, const std::int32_t* mfirst, const std:
   e = g;
   if (failed()) return;
   if (inpqaf == 1) {
+    // The QAF reader also fills the element masses, which the module's
+    // model does not keep: a scratch array takes them.
+    if (!m.booked("X_ELMASS") && !m.book("X_ELMASS", std::max(nel, 1), "SCRA", "RE")) {
+      e = -1;
+      failed();
+      return;
+    }
     QAFSTR(iw, rw, mfirst, mlast, scrtch, mstru, 1, lpu, e);
     if (failed()) return;
   } else {
