@@ -260,5 +260,88 @@ TEST_F(ProgramRoutine, LevelOneInputFromFiles) {
   EXPECT_EQ(melmod[1], 1);
 }
 
+// ---------------------------------------------------------------- level-2 transfer
+
+TEST_F(ProgramRoutine, LoadsAndBoundaryCodesOfTheMemberGoToTheShellModel) {
+  open_print();
+  // The member: two nodes, node 1 fixed, node 2 loaded in load case 7.
+  NamedWorkArray in(40000, kPgmPrint), loc(40000, kPgmPrint);
+  in.put("NNP", 2);
+  in.put("NEL", 1);
+  in.put("NLDCS", 1);
+  in.book("TCOORD", std::vector<double>{0, 0, 0, 3, 0, 0});
+  in.book("NBOUN", std::vector<std::int32_t>{1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0});
+  in.book("MEXLOA", std::vector<std::int32_t>{7});
+  in.book("CONLOA", std::vector<double>{0, 0, 0, 0, 0, 0, 0, 50, 0, 0, 0, 0});
+  // The shell model: two ring nodes, then the super nodes at the member's
+  // ends (codes 4).
+  loc.put("NNP", 4);
+  loc.put("NEL", 1);
+  loc.book("TCOORD", std::vector<double>{0, 0.5, 0, 3, 0.5, 0, 0, 0, 0, 3, 0, 0});
+  std::vector<std::int32_t> nb(24, 0);
+  std::fill(nb.begin() + 12, nb.end(), 4);
+  loc.book("NBOUN", nb);
+  int ierr = 0;
+  KMBPGM(in.iw(), in.rw(), 40000, loc.iw(), loc.rw(), "Transfer Loads, Boundary etc.", kPgmPrint,
+         ierr);
+  ASSERT_EQ(ierr, 0) << print_file();
+  // The fixed end's codes reach its super node; the free super node loses
+  // its code 4 (a stand-alone model condenses nothing).
+  std::vector<std::int32_t> want(24, 0);
+  std::fill(want.begin() + 12, want.begin() + 18, 1);
+  EXPECT_EQ(loc.ints("NBOUN", 24), want);
+  const std::vector<double> rec = in.reals("KMBLOA", 14);
+  EXPECT_EQ(rec[0], 7.0);
+  EXPECT_EQ(rec[1], 1.0);
+  EXPECT_EQ(rec[5], 101.0);
+  EXPECT_EQ(rec[6], 4.0);  // the super node at the member's second end
+  EXPECT_EQ(rec[8], 50.0);
+  for (NamedWorkArray* w : {&in, &loc}) {
+    EXPECT_EQ(w->get("NKMBLOA"), 1);
+    EXPECT_EQ(w->get("MXKMBLOA"), 100);
+    EXPECT_EQ(w->get("NWKMBLC"), 321);
+  }
+}
+
+// ---------------------------------------------------------------- input failures
+
+TEST_F(ProgramRoutine, InputFailuresNameTheirStep) {
+  struct Case {
+    std::string answers;
+    int words;
+    std::string step;
+  };
+  // A first file of 600 node records (some 7200 reals) for an area whose
+  // third holds 5000.
+  {
+    std::ofstream big(dir_ / "big.fem");
+    for (int k = 1; k <= 600; ++k) big << "NODE " << k << " 1.0 2.0 3.0 1 1 1 1 1 1\n";
+  }
+  const std::string deck = (dir_ / "big").string() + "\n";
+  const Case cases[] = {
+      // The terminal input ends at the first file prompt.
+      {"", 2000000, "FILEOP"},
+      // The first file does not fit a third of a small area.
+      {deck + "\n" + (dir_ / "small").string() + "\n", 30000, "READIN"},
+  };
+  for (const Case& c : cases) {
+    units_close_all();
+    out_.str("");
+    in_.str(c.answers);
+    in_.clear();
+    std::vector<double> area(static_cast<std::size_t>(c.words / 2), 0.0);
+    int lpu = 0, ierr = 0;
+    KMBPGM_ReadIn(reinterpret_cast<std::int32_t*>(area.data()), area.data(), c.words, lpu, ierr);
+    EXPECT_EQ(lpu, kPgmPrint);
+    EXPECT_LT(ierr, 0);
+    const std::string fatal =
+        "\n\n\n      ------   F A T A L    E R R O R   I N   \"" + c.step + "\"  ------\n";
+    EXPECT_NE(terminal().find(fatal), std::string::npos) << c.step << terminal();
+    if (c.step == "READIN")
+      EXPECT_NE(terminal().find("No room in the input record store"), std::string::npos)
+          << terminal();
+  }
+}
+
 }  // namespace
 }  // namespace zanto
