@@ -23,7 +23,7 @@ constexpr int kMostPlates = 99;
 
 // What a mesh keyword applies to: a section type of beams, or the plate and
 // shell element types.
-struct MeshKeyword {
+struct MeshInputKeyword {
   std::string_view key;
   int section;       // geometry type of the beams it meshes; 0: plate elements
   int mesh_values;   // values before the element numbers (MESHARBO: 2 + k)
@@ -33,7 +33,7 @@ struct MeshKeyword {
   bool word4_zero;   // word 4 is set to 0
 };
 
-constexpr MeshKeyword kMeshKeywords[] = {
+constexpr MeshInputKeyword kMeshKeywords[] = {
     {"MESHPIPE", 1, 2, 2, true, {2, 8, 0, 0}, false},
     {"MESHBOX", 3, 4, 4, true, {2, 1, 1, 1}, false},
     {"MESHIPRO", 2, 4, 4, true, {2, 1, 2, 2}, false},
@@ -44,15 +44,15 @@ constexpr MeshKeyword kMeshKeywords[] = {
     {"MESHCOMP", 14, 3, 3, false, {1, 1, 1, 0}, true},
 };
 
-bool plate_type(int t) { return t == 9 || t == 24 || t == 28; }
+bool mesh_input_plate_type(int t) { return t == 9 || t == 24 || t == 28; }
 
 // The defaults of one element; `own` adds the module's extra kinds.
-void default_row(int type, int geotype, int npipe, int nbeam, int nplate1, int nplate2, bool own,
+void mesh_input_default_row(int type, int geotype, int npipe, int nbeam, int nplate1, int nplate2, bool own,
                  std::int32_t* row) {
   std::fill(row, row + kMeshWords, 0);
   auto set = [row](std::initializer_list<int> v) { std::copy(v.begin(), v.end(), row); };
   const int b = nbeam - 1;
-  if (plate_type(type) || (own && type == 134)) {
+  if (mesh_input_plate_type(type) || (own && type == 134)) {
     set({nplate1, nplate2});
     return;
   }
@@ -73,13 +73,13 @@ void default_row(int type, int geotype, int npipe, int nbeam, int nplate1, int n
   }
 }
 
-void default_rows(int nel, const std::int32_t* meltyp, const std::int32_t* melgeo,
+void mesh_input_default_rows(int nel, const std::int32_t* meltyp, const std::int32_t* melgeo,
                   const std::int32_t* mgetyp, int npipe, int nbeam, int nplate1, int nplate2,
                   bool own, std::int32_t* meshpr) {
   for (int e = 0; e < nel; ++e) {
     const int g = melgeo[e];
     const int geotype = (meltyp[e] == kMeshBeamType && g >= 1) ? mgetyp[g - 1] : 0;
-    default_row(meltyp[e], geotype, npipe, nbeam, nplate1, nplate2, own,
+    mesh_input_default_row(meltyp[e], geotype, npipe, nbeam, nplate1, nplate2, own,
                 meshpr + static_cast<std::ptrdiff_t>(kMeshWords) * e);
   }
 }
@@ -98,15 +98,15 @@ void ROWPRM(int n, const std::int32_t* iparnt, std::int32_t* itab, int ncol) {
 
 void KMB_MeshDef(int nel, const std::int32_t* meltyp, const std::int32_t* melgeo,
                  const std::int32_t* mgetyp, std::int32_t* meshpr) {
-  default_rows(nel, meltyp, melgeo, mgetyp, 8, 3, 2, 2, true, meshpr);
+  mesh_input_default_rows(nel, meltyp, melgeo, mgetyp, 8, 3, 2, 2, true, meshpr);
 }
 
 void PRMESH(const double* recs, const std::int32_t* ifirst, const std::int32_t* ilast,
             std::int32_t* meshpr, int nel, const std::int32_t* melex, const std::int32_t* meltyp,
             const std::int32_t* melgeo, int npipe, int nbeam, int nplate1, int nplate2,
             const std::int32_t* mgetyp, int lpu, int& ierr) {
-  default_rows(nel, meltyp, melgeo, mgetyp, npipe, nbeam, nplate1, nplate2, false, meshpr);
-  for (const MeshKeyword& k : kMeshKeywords) {
+  mesh_input_default_rows(nel, meltyp, melgeo, mgetyp, npipe, nbeam, nplate1, nplate2, false, meshpr);
+  for (const MeshInputKeyword& k : kMeshKeywords) {
     bool failed = false;
     auto refuse = [&](std::string_view detail, bool with_value, long long value) {
       write_line(lpu, "*** ERROR IN PRMESH ***");
@@ -116,7 +116,7 @@ void PRMESH(const double* recs, const std::int32_t* ifirst, const std::int32_t* 
       failed = true;
     };
     auto of_kind = [&](int e) {
-      if (k.section == 0) return plate_type(meltyp[e - 1]);
+      if (k.section == 0) return mesh_input_plate_type(meltyp[e - 1]);
       const int g = melgeo[e - 1];
       return meltyp[e - 1] == kMeshBeamType && g >= 1 && mgetyp[g - 1] == k.section;
     };

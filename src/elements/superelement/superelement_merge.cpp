@@ -32,7 +32,7 @@ constexpr int kMeshFileUnit = 88;
 constexpr int kRenumberReserve = 16;  // words kept free per node while renumbering
 
 // Node and polygon lines of the mesh file: fields of 8 characters, 10 a line.
-void write_numbers(int unit, std::span<const std::int32_t> values) {
+void merge_write_numbers(int unit, std::span<const std::int32_t> values) {
   std::string line;
   int on_line = 0;
   for (std::int32_t v : values) {
@@ -146,7 +146,7 @@ void KMB_WriMovie(int unit, int npart, const std::int32_t* mpart, int nmovnp,
     std::vector<std::int32_t> nodes(mnpcex + mpnpcx[i - 1] - 1, mnpcex + mpnpcx[i] - 1);
     std::reverse(nodes.begin(), nodes.end());
     if (!nodes.empty()) nodes.back() = -nodes.back();
-    write_numbers(unit, nodes);
+    merge_write_numbers(unit, nodes);
   }
 }
 

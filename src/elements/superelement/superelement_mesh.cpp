@@ -31,12 +31,12 @@ std::ptrdiff_t mesh_row(int row, int width) { return static_cast<std::ptrdiff_t>
 
 // The estimate of one member (element type t, its mesh row m, the geometry
 // type h of its section for beams).
-struct MemberSize {
+struct MeshMemberSize {
   long long n = 0, p = 0, w = 0;
 };
 
-MemberSize member_size(int t, const std::int32_t* m, int h) {
-  MemberSize s;
+MeshMemberSize mesh_member_size(int t, const std::int32_t* m, int h) {
+  MeshMemberSize s;
   const long long m1 = m[0], m2 = m[1], m3 = m[2], m4 = m[3];
   auto set = [&s](long long n, long long p) {
     s.n = n;
@@ -103,24 +103,24 @@ MemberSize member_size(int t, const std::int32_t* m, int h) {
   return s;
 }
 
-int section_type(int e, const std::int32_t* melgeo, const std::int32_t* mgetyp) {
+int mesh_section_type(int e, const std::int32_t* melgeo, const std::int32_t* mgetyp) {
   const int g = melgeo[e - 1];
   return g >= 1 ? mgetyp[g - 1] : 0;
 }
 
-bool meshed_type(int t) {
+bool mesh_meshed_type(int t) {
   static constexpr std::array<int, 24> kMeshed = {9,   15,  21,  24,  25,  28,  49,  101,
                                                   104, 112, 120, 133, 134, 150, 151, 152,
                                                   181, 301, 480, 481, 482, 491, 496, 498};
   return t > 1008 || std::find(kMeshed.begin(), kMeshed.end(), t) != kMeshed.end();
 }
 
-bool line_type(int t) {
+bool mesh_line_type(int t) {
   static constexpr std::array<int, 8> kLines = {15, 112, 120, 150, 152, 491, 496, 498};
   return std::find(kLines.begin(), kLines.end(), t) != kLines.end();
 }
 
-int clamp_count(long long v) {
+int mesh_clamp_count(long long v) {
   return static_cast<int>(std::min<long long>(v, 2147483647LL));
 }
 
@@ -131,15 +131,15 @@ void KMB_MeshSize(int nel, int, const std::int32_t* meshpr, const std::int32_t* 
                   int& nconn, int, int&) {
   long long n = 0, p = 0, w = 0;
   for (int e = 1; e <= nel; ++e) {
-    const MemberSize s = member_size(meltyp[e - 1], meshpr + mesh_row(e, kMeshRowWords),
-                                     section_type(e, melgeo, mgetyp));
+    const MeshMemberSize s = mesh_member_size(meltyp[e - 1], meshpr + mesh_row(e, kMeshRowWords),
+                                     mesh_section_type(e, melgeo, mgetyp));
     n += s.n;
     p += s.p;
     w += s.w;
   }
-  nnode = clamp_count(n);
-  npoly = clamp_count(p);
-  nconn = clamp_count(w);
+  nnode = mesh_clamp_count(n);
+  npoly = mesh_clamp_count(p);
+  nconn = mesh_clamp_count(w);
 }
 
 void KMB_ImpToCro(int nel, int ncropa, double* crodat, const std::int32_t*,
@@ -182,25 +182,25 @@ void MOVEXP(int nel, int& nnode, int& npoly, const std::int32_t* mnpc,
   for (int j = 1; j <= nel; ++j) {
     mppoly[j] = npoly;
     const int t = meltyp[j - 1] == 492 ? 15 : meltyp[j - 1];
-    if (!meshed_type(t)) continue;
+    if (!mesh_meshed_type(t)) continue;
     double x[3 * kMostMemberNodes] = {};
     int st = 0;
     COOELM(j, x, mnpc, mpmnpc, melecc, tcoord, eccvec, 3, kMostMemberNodes, lpu, st);
     if (st != 0) return fail();
     double axes[12] = {};
-    if (line_type(t)) {
+    if (mesh_line_type(t)) {
       if (DIST2P(x, x + 3) < kShortestMember) continue;
       BTRAN1(j, melloc, zloc, x, axes, lpu, st);
       if (st != 0) return fail();
     }
     // The member's own estimate must fit behind what is there.
     std::int32_t* row = meshpr + mesh_row(j, kMeshRowWords);
-    const MemberSize s = member_size(meltyp[j - 1], row, section_type(j, melgeo, mgetyp));
+    const MeshMemberSize s = mesh_member_size(meltyp[j - 1], row, mesh_section_type(j, melgeo, mgetyp));
     const long long conn = mpnpcx[npoly - 1] - 1;
     if (nnode - 1 + s.n > mxnode || npoly - 1 + s.p > mxpoly || conn + s.w > mxconn) {
-      nnode = clamp_count(nnode + std::max<long long>(s.n, 1));
-      npoly = clamp_count(npoly + std::max<long long>(s.p, 1));
-      if (nnode - 1 <= mxnode && npoly - 1 <= mxpoly) npoly = clamp_count(mxpoly + 2LL);
+      nnode = mesh_clamp_count(nnode + std::max<long long>(s.n, 1));
+      npoly = mesh_clamp_count(npoly + std::max<long long>(s.p, 1));
+      if (nnode - 1 <= mxnode && npoly - 1 <= mxpoly) npoly = mesh_clamp_count(mxpoly + 2LL);
       return;
     }
     ++npart;

@@ -21,14 +21,14 @@ namespace zanto {
 namespace {
 
 constexpr int kJointMark = 333333;
-constexpr int kLineSpringKind = 241;
-constexpr int kShellKind = 100;
+constexpr int kJointLineSpringKind = 241;
+constexpr int kJointShellKind = 100;
 
 std::ptrdiff_t joint_row(int row, int width) {
   return static_cast<std::ptrdiff_t>(row - 1) * width;
 }
 
-int template_count(int type, const double* g) {
+int joint_template_count(int type, const double* g) {
   switch (type) {
     case 1:
     case 2:
@@ -42,7 +42,7 @@ int template_count(int type, const double* g) {
 }
 
 // Relative position of the node at position p of an element of type t.
-double node_position(int t, int p) {
+double joint_node_position(int t, int p) {
   if (t == 15) return p - 1;
   if (t == 9) return p;
   if (t == 28) return (p + 1) / 2;
@@ -55,14 +55,14 @@ void KMB_TmpGeoPnt(int nge, const std::int32_t* mgetyp, const double* tcrgeo, in
                    std::int32_t* mpgeo) {
   mpgeo[0] = 1;
   for (int g = 1; g <= nge; ++g)
-    mpgeo[g] = mpgeo[g - 1] + template_count(mgetyp[g - 1], tcrgeo + joint_row(g, mxgepr));
+    mpgeo[g] = mpgeo[g - 1] + joint_template_count(mgetyp[g - 1], tcrgeo + joint_row(g, mxgepr));
 }
 
 void KMB_EtaNodes(int iel, int iloc, int ityp, int nmovnp, const std::int32_t* mastel,
                   const double* eta, int& count, std::int32_t* list, int room, int lpu,
                   int& ierr) {
   count = 0;
-  const double r = node_position(ityp, iloc);
+  const double r = joint_node_position(ityp, iloc);
   for (int n = 1; n <= nmovnp; ++n) {
     if (mastel[n - 1] != iel) continue;
     const double e = eta[n - 1];
@@ -142,7 +142,7 @@ void MKSHL3(int npoly, int, int mxgepr, int nnp, int, int mxelnp, int mxtgeo, in
     const int av = v < 0 ? -v : v;
     const double z = yzloc[joint_row(c1, 2) + 1];
     const int kind =
-        (v < 0 && nint(prop(c2)) < 0 && nint(prop(c4)) < 0) ? kLineSpringKind : kShellKind;
+        (v < 0 && nint(prop(c2)) < 0 && nint(prop(c4)) < 0) ? kJointLineSpringKind : kJointShellKind;
     const int m = mastel[c1 - 1];
     const int g = melgeo[m - 1];
     int tmpl = 0;

@@ -23,17 +23,17 @@ namespace zanto {
 
 namespace {
 
-constexpr int kStoreWords = 610;
-constexpr int kTitleLength = 72;
-constexpr int kEccWords = 9;
-constexpr int kSuperNodeCode = 4;
-constexpr int kMostLoadCases = 1000;
+constexpr int kAreaStoreWords = 610;
+constexpr int kAreaTitleLength = 72;
+constexpr int kAreaEccWords = 9;
+constexpr int kAreaSuperNodeCode = 4;
+constexpr int kAreaMostLoadCases = 1000;
 constexpr int kParentBeamType = 15;
 
 std::ptrdiff_t area_at(int row, int width) { return static_cast<std::ptrdiff_t>(row - 1) * width; }
 
 // Puts integer parameters; false when one cannot be put.
-bool put_all(std::int32_t* mstru, std::initializer_list<std::pair<std::string_view, int>> v,
+bool area_put_all(std::int32_t* mstru, std::initializer_list<std::pair<std::string_view, int>> v,
              int lpu) {
   int e = 0;
   for (const auto& [name, value] : v) PTSTRU(mstru, name, value, lpu, e);
@@ -46,8 +46,8 @@ void INIKMB(std::int32_t* mstru, std::span<std::string> header, int lpu, int& ie
   int e = 0;
   const int nhdlin = GTSTRU(mstru, "NHDLIN", lpu, e);
   for (int i = 0; i < nhdlin && i < static_cast<int>(header.size()); ++i)
-    header[static_cast<std::size_t>(i)].assign(kTitleLength, ' ');
-  const bool ok = e == 0 && put_all(mstru,
+    header[static_cast<std::size_t>(i)].assign(kAreaTitleLength, ' ');
+  const bool ok = e == 0 && area_put_all(mstru,
                                     {{"LPU", lpu},
                                      {"LTI", 5},
                                      {"LTO", 6},
@@ -78,7 +78,7 @@ void KMB012(std::int32_t* mstru, int eltyp, int lpu, int& ierr) {
   const int nshl4 = eltyp == 24 ? 1 : 0;
   const int nshl3 = eltyp == 25 ? 1 : 0;
   const int nodes = nbeam ? 2 : (nquad || nshl4) ? 4 : nshl3 ? 3 : 0;
-  const bool ok = put_all(mstru,
+  const bool ok = area_put_all(mstru,
                           {{"NNP", nodes},
                            {"NECC", nodes},
                            {"NEL", nbeam + nquad + nshl4 + nshl3},
@@ -139,7 +139,7 @@ void KMBMAN(std::int32_t* iw, double*, std::int32_t* mstru, int lpu, int& ierr) 
       {"MESHPR", 5 * nel, "SKIP", "IN"},   {"TCOORD", 3 * nnp, "STRU", "RE"},
       {"TNMASS", 6 * nnp, "STRU", "RE"},   {"TCRGEO", mxgepr * nge, "STRU", "RE"},
       {"TSUGEO", mxgepr * nge, "STRU", "RE"}, {"TMAPA", mxmapr * nma, "STRU", "RE"},
-      {"ECC", kEccWords * necc, "STRU", "RE"}, {"ZLOC", 3 * nlc, "STRU", "RE"},
+      {"ECC", kAreaEccWords * necc, "STRU", "RE"}, {"ZLOC", 3 * nlc, "STRU", "RE"},
       {"RNTRAN", 9 * ntrans, "STRU", "RE"}, {"TIMPER", 5 * nimpg, "STRU", "RE"},
       {"CONLOA", 6 * nnp * nldcs, "STRU", "RE"}, {"DISLOA", 6 * nldcs * nel, "STRU", "RE"},
       {"SURLOA", 6 * nldcs * nel, "STRU", "RE"}, {"VOLMLO", 3 * nldcs, "STRU", "RE"},
@@ -231,7 +231,7 @@ void KMB014(std::int32_t* iw, double* rw, std::int32_t* mstru, int iel,
     std::copy(tcoord + area_at(n, 3), tcoord + area_at(n, 3) + 3, x + area_at(k, 3));
     ex[k - 1] = mnpex[n - 1];
   }
-  std::fill(nboun, nboun + 6 * nnp, kSuperNodeCode);
+  std::fill(nboun, nboun + 6 * nnp, kAreaSuperNodeCode);
   // The element and its eccentricities.
   a.I("MELEX")[0] = melex[iel - 1];
   a.I("MELTYP")[0] = meltyp[iel - 1];
@@ -255,8 +255,8 @@ void KMB014(std::int32_t* iw, double* rw, std::int32_t* mstru, int iel,
       continue;
     }
     ++taken;
-    std::copy(ecc + area_at(ge, kEccWords), ecc + area_at(ge, kEccWords) + kEccWords,
-              lecc + area_at(taken, kEccWords));
+    std::copy(ecc + area_at(ge, kAreaEccWords), ecc + area_at(ge, kAreaEccWords) + kAreaEccWords,
+              lecc + area_at(taken, kAreaEccWords));
     lmexecc[taken - 1] = mexecc != nullptr ? mexecc[ge - 1] : ge;
     lmelecc[k - 1] = taken;
   }
@@ -340,7 +340,7 @@ void KMB015(std::int32_t* iw, double* rw, int lpu, int& ierr) {
   const double* zloc = a.R("ZLOC");
   if (!a.ok()) return fail();
   int e = 0;
-  COOELM(1, xini, a.I("MNPC"), a.I("MPMNPC"), melecc, tcoord, ecc, kEccWords, 2, lpu, e);
+  COOELM(1, xini, a.I("MNPC"), a.I("MPMNPC"), melecc, tcoord, ecc, kAreaEccWords, 2, lpu, e);
   if (e == 0) BTRAN1(1, melloc, zloc, xini, trans0, lpu, e);
   if (e != 0) return fail();
   // Node 1 at the origin, node 2 at T (x2 - x1): T's rows are the local axes.
@@ -367,9 +367,9 @@ void KMB016(std::int32_t* iw, double* rw, std::int32_t* mstru, int iel, int mxkm
     const double* rec = kmbloa + area_at(r, mxkmbloa);
     const int lc = nint(rec[0]);
     if (std::find(cases.begin(), cases.end(), lc) == cases.end()) {
-      if (static_cast<int>(cases.size()) == kMostLoadCases) {
+      if (static_cast<int>(cases.size()) == kAreaMostLoadCases) {
         write_line(lpu, detail_i10(" Too many load cases for the super element : ",
-                                   kMostLoadCases + 1));
+                                   kAreaMostLoadCases + 1));
         return fail();
       }
       cases.push_back(lc);
@@ -405,10 +405,10 @@ void KMB010(int iel, std::int32_t* iwa, double* rwa, std::int32_t* iw, double* r
   DMSOPN_32(iw, nwords, -103, 0, lpu, st);
   if (st == 0) ARINIT(iw, std::span<const std::string_view>{}, 8, 100, 1, lpu, st);
   std::int32_t ptr = 0;
-  if (st == 0) ARBOOK(iw, "MSTRU", ptr, kStoreWords, "STRU", "IN", lpu, st);
+  if (st == 0) ARBOOK(iw, "MSTRU", ptr, kAreaStoreWords, "STRU", "IN", lpu, st);
   if (st != 0) return fail();
   int e = 0;
-  STROPN(iw + (ptr - 1), kStoreWords, 1, 1, lpu, e);
+  STROPN(iw + (ptr - 1), kAreaStoreWords, 1, 1, lpu, e);
   ARBOOK(iw, "ICRPRE", ptr, 256, "SKIP", "IN", lpu, st);
   ARBOOK(iw, "ICTEXT", ptr, 2560, "STRU", "IN", lpu, st);
   ARZERO(iw, "ICRPRE", lpu, st);

@@ -61,7 +61,9 @@ TEST(SuperElementMesh, DefaultPipeMemberIsAFacetedTube) {
     EXPECT_NEAR(std::hypot(p.y, p.z), r, 1e-9) << n;
     // Within 1 % of the relative position; the end rings exactly.
     EXPECT_NEAR(eta[n - 1], p.x / PipeMember::kLength, 0.005) << n;
-    if (p.x == 0.0 || p.x == PipeMember::kLength) EXPECT_EQ(eta[n - 1], p.x / PipeMember::kLength);
+    if (p.x == 0.0 || p.x == PipeMember::kLength) {
+      EXPECT_EQ(eta[n - 1], p.x / PipeMember::kLength);
+    }
   }
   double area = 0;
   std::map<std::pair<int, int>, int> edges;
