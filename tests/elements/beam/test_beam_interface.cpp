@@ -351,7 +351,8 @@ TEST_F(BeamHandler, SpecialModelsFailThroughTheErrorExit) {
     EXPECT_EQ(c.ierr, k.ierr) << what;
     const std::string out = printed();
     if (k.model == 2) {
-      EXPECT_NE(out.find("KMB100 is not available in this build"), std::string::npos) << what;
+      // The model has no super elements: the module refuses the beam.
+      EXPECT_NE(out.find("*** ERROR IN KMB100 ***\n"), std::string::npos) << what;
     }
     const std::string tail = k.lines + kBeamError + element_line(103) + "\n";
     ASSERT_GE(out.size(), tail.size()) << what;

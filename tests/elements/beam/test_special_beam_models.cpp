@@ -162,7 +162,8 @@ TEST_F(SpecialBeamModels, Model2RoutinesReportTheModuleFailure) {
   EXPECT_EQ(ierr, -2);
   EXPECT_EQ(sprflag, 7);
   std::string out = printed();
-  EXPECT_NE(out.find("KMB100 is not available in this build"), std::string::npos);
+  // An empty work array has no super elements: the module refuses the beam.
+  EXPECT_NE(out.find("*** ERROR IN KMB100 ***\n"), std::string::npos);
   EXPECT_TRUE(out.ends_with("*** ERROR IN Beam21 ***\n"));
 
   struct Case {
