@@ -13,10 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "elements/superelement/superelement_module.h"
 #include "elements/superelement/superelement_program.h"
 #include "platform/units.h"
 #include "support/named_work_array.h"
 #include "support/print_file.h"
+#include "support/results_file_reader.h"
 
 namespace zanto {
 namespace {
@@ -247,9 +249,9 @@ TEST_F(ProgramRoutine, LevelOneInputFromFiles) {
   EXPECT_EQ(kmbloa[1], 2.0);
   EXPECT_EQ(kmbloa[5], 101.0);
   EXPECT_EQ(kmbloa[6], 5.0);
-  EXPECT_EQ(kmbloa[7], 1000.0);
+  EXPECT_EQ(kmbloa[7], 1500.0);
   EXPECT_EQ(kmbloa[13], 6.0);
-  EXPECT_EQ(kmbloa[14], 2000.0);
+  EXPECT_EQ(kmbloa[14], 1500.0);
   // The loads act through the records only.
   const double* conloa = real_array_at(iwl, area.data(), "CONLOA", 0, e);
   ASSERT_NE(conloa, nullptr);
@@ -337,10 +339,67 @@ TEST_F(ProgramRoutine, InputFailuresNameTheirStep) {
     const std::string fatal =
         "\n\n\n      ------   F A T A L    E R R O R   I N   \"" + c.step + "\"  ------\n";
     EXPECT_NE(terminal().find(fatal), std::string::npos) << c.step << terminal();
-    if (c.step == "READIN")
+    if (c.step == "READIN") {
       EXPECT_NE(terminal().find("No room in the input record store"), std::string::npos)
           << terminal();
+    }
   }
+}
+
+// ---------------------------------------------------------------- stand-alone run
+
+TEST_F(ProgramRoutine, StandAloneRunOfALevelOneModel) {
+  constexpr int kWords = 4000000, kWords2 = 400000;
+  NamedWorkArray iw(20000, kPgmPrint);
+  std::vector<double> area(kWords / 2, 0.0), area2(kWords2 / 2, 0.0);
+  auto* iwl = reinterpret_cast<std::int32_t*>(area.data());
+  auto* iwl2 = reinterpret_cast<std::int32_t*>(area2.data());
+  in_.str("L\n" + std::string(ZANTO_FIXTURES) + "/superelement/plate_level1\n\n" +
+          (dir_ / "plate").string() + "\n");
+  int niw = 20000, niwl = kWords, niwl2 = kWords2;
+  const int status =
+      KOMBRA(iw.iw(), iw.rw(), niw, iwl, area.data(), niwl, iwl2, area2.data(), niwl2, 1);
+  const std::string term = terminal();
+  ASSERT_EQ(status, 0) << term << print_file("plate.out");
+  EXPECT_NE(term.find(" .. Load Step:     1\n"), std::string::npos);
+  EXPECT_NE(term.find(" .. Load Step:    10\n"
+                      "\n\n\n  ========  A N A L Y S I S    C O M P L E T E D    ========\n"),
+            std::string::npos);
+  EXPECT_EQ(term.find(" .. Load Step:    11"), std::string::npos);
+  std::int32_t e = 0;
+  const std::int32_t* mstru = int_array_at(iwl, "MSTRU", 0, e);
+  ASSERT_NE(mstru, nullptr);
+  int st = 0;
+  EXPECT_EQ(GTSTRU(mstru, "LOADST", 0, st), 10);
+  // Ten steps of 0.5 x load case 1: five times its loads accumulated.
+  const double* cumloa = real_array_at(iwl, area.data(), "CUMLOA", 0, e);
+  ASSERT_NE(cumloa, nullptr);
+  EXPECT_DOUBLE_EQ(cumloa[6 * 4], 5 * 1500.0);
+  EXPECT_DOUBLE_EQ(cumloa[6 * 5], 5 * 1500.0);
+  // The results file: the global results of every step (15 words a step,
+  // word 3 the step), the displacements of steps 1 to 10 and none of an
+  // eleventh. The steps are linear solutions of a linear problem: the tip
+  // moves ten times as far in ten steps as in one.
+  using results_reader::Register;
+  using results_reader::ResultsFile;
+  using results_reader::stored_reals;
+  const ResultsFile f(dir_ / "plate.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const std::vector<std::int32_t> mglres = f.ints(reg.slot("MGLRES", 0));
+  ASSERT_GE(mglres.size(), 15u * 10);
+  for (int step = 1; step <= 10; ++step) EXPECT_EQ(mglres[15 * (step - 1) + 2], step);
+  EXPECT_EQ(mglres[15 * 10 + 2], 0);
+  const std::vector<double> u1 = stored_reals(f, reg.slot("U", 1));
+  const std::vector<double> u10 = stored_reals(f, reg.slot("U", 10));
+  ASSERT_EQ(u1.size(), 36u);
+  ASSERT_EQ(u10.size(), 36u);
+  EXPECT_GT(u1[24], 0.0);
+  EXPECT_NEAR(u10[24], 10.0 * u1[24], 1e-3 * u10[24]);
+  EXPECT_TRUE(stored_reals(f, reg.slot("U", 11)).empty());
+  // The model was stored once, with the first step.
+  EXPECT_FALSE(f.ints(reg.slot("MNPEX", 0)).empty());
 }
 
 }  // namespace
