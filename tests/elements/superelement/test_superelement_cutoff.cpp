@@ -41,7 +41,7 @@ constexpr double kPi = 3.14159265358979323846;
 // atan2(y, z) is a.
 double node_angle(int i) { return 30.0 * ((i - 1) % kAround); }
 
-class ShellModel : public testing::Test {
+class CutTubeModel : public testing::Test {
  protected:
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
@@ -197,7 +197,7 @@ class ShellModel : public testing::Test {
 
 // ---------------------------------------------------------------- cut-off
 
-TEST_F(ShellModel, SectorThroughZeroDegrees) {
+TEST_F(CutTubeModel, SectorThroughZeroDegrees) {
   // Centroids lie at 15, 45, ... 345 degrees; 300 through 0 to 60 holds
   // 315, 345, 15 and 45. A negative phi1 is taken 360 degrees on.
   struct Case {
@@ -239,7 +239,7 @@ TEST_F(ShellModel, SectorThroughZeroDegrees) {
   }
 }
 
-TEST_F(ShellModel, RegionWithoutCentroidsChangesNothing) {
+TEST_F(CutTubeModel, RegionWithoutCentroidsChangesNothing) {
   build(0, 2);
   std::vector<std::int32_t> mnpc0 = w_->ints("MNPC", 4 * kAround);
   ASSERT_EQ(cut("5 6 0 360\n", 2), 0);
@@ -248,7 +248,7 @@ TEST_F(ShellModel, RegionWithoutCentroidsChangesNothing) {
   EXPECT_EQ(w_->ints("MNPC", 4 * kAround), mnpc0);
 }
 
-TEST_F(ShellModel, CutOffWithoutAnAnswerFails) {
+TEST_F(CutTubeModel, CutOffWithoutAnAnswerFails) {
   for (const char* answer : {"", "1 2 3\n", "1 2 x 4\n"}) {
     build(0, 0);
     EXPECT_EQ(cut(answer, 0), -1) << answer;
@@ -257,7 +257,7 @@ TEST_F(ShellModel, CutOffWithoutAnAnswerFails) {
 
 // ---------------------------------------------------------------- export
 
-class ShellExport : public ShellModel {
+class ShellExport : public CutTubeModel {
  protected:
   // Exports with the terminal answer "<dir>/tube"; returns the status.
   int export_model(int iopqaf, int nspring) {
