@@ -528,7 +528,8 @@ void kombra_stand_alone_end(int status, int lpu, int lto) {
   if (status == 0) {
     for (int unit : {lpu, lto}) {
       for (int k = 0; k < 3; ++k) write_line(unit, "");
-      write_line(unit, "  ========  A N A L Y S I S    C O M P L E T E D    ========");
+      write_line(unit, "  ========  A N A L Y S I S");
+      write_line(unit, "      C O M P L E T E D    ========");
     }
   }
   unit_close(lpu);

@@ -197,7 +197,8 @@ TEST_F(ProgramRoutine, EndOfInputAtTheLevelPromptFails) {
 TEST_F(ProgramRoutine, CompletionLinesAndThePrintFileClosed) {
   open_print();
   kombra_stand_alone_end(0, kPgmPrint, kUnitTerminalOut);
-  const std::string done = "\n\n\n  ========  A N A L Y S I S    C O M P L E T E D    ========\n";
+  const std::string done =
+      "\n\n\n  ========  A N A L Y S I S\n      C O M P L E T E D    ========\n";
   EXPECT_EQ(terminal(), done);
   EXPECT_FALSE(unit_is_open(kPgmPrint));
   EXPECT_EQ(print_file(), done);
@@ -363,7 +364,7 @@ TEST_F(ProgramRoutine, StandAloneRunOfALevelOneModel) {
   ASSERT_EQ(status, 0) << term << print_file("plate.out");
   EXPECT_NE(term.find(" .. Load Step:     1\n"), std::string::npos);
   EXPECT_NE(term.find(" .. Load Step:    10\n"
-                      "\n\n\n  ========  A N A L Y S I S    C O M P L E T E D    ========\n"),
+                      "\n\n\n  ========  A N A L Y S I S\n      C O M P L E T E D    ========\n"),
             std::string::npos);
   EXPECT_EQ(term.find(" .. Load Step:    11"), std::string::npos);
   std::int32_t e = 0;
