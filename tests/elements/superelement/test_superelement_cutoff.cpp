@@ -22,6 +22,7 @@
 #include "elements/superelement/superelement_cutoff.h"
 #include "elements/superelement/superelement_qaf_export.h"
 #include "elements/superelement/superelement_keywords.h"
+#include "elements/superelement/superelement_program.h"
 #include "input/input_record_store.h"
 #include "platform/units.h"
 #include "support/named_work_array.h"
@@ -321,6 +322,34 @@ TEST_F(ShellExport, TheFileReadsBackIntoTheSameCounts) {
   EXPECT_EQ(counts.get("NEL"), kAround + 2);
   EXPECT_EQ(counts.get("NGE"), 2);
   EXPECT_EQ(counts.get("NMA"), 2);
+
+  // The module's own input reads the file back whole, through the QAF
+  // structure reader: the same nodes at the same places.
+  const std::vector<double> x = w_->reals("TCOORD", 3 * nnp_);
+  in_.str((dir_ / "tube_qaf").string() + "\n\n" + (dir_ / "readback").string() + "\n");
+  in_.clear();
+  constexpr int kWords = 2000000;
+  std::vector<double> area(kWords / 2, 0.0);
+  auto* iw = reinterpret_cast<std::int32_t*>(area.data());
+  int lpu = 0, ierr = 0;
+  KMBPGM_ReadIn(iw, area.data(), kWords, lpu, ierr);
+  ASSERT_EQ(ierr, 0) << terminal();
+  std::int32_t e = 0;
+  const std::int32_t* mstru = int_array_at(iw, "MSTRU", 0, e);
+  ASSERT_NE(mstru, nullptr);
+  int st = 0;
+  EXPECT_EQ(GTSTRU(mstru, "NNP", 0, st), nnp_);
+  EXPECT_EQ(GTSTRU(mstru, "NEL", 0, st), kAround + 2);
+  const double* back = real_array_at(iw, area.data(), "TCOORD", 0, e);
+  const std::int32_t* ids = int_array_at(iw, "MNPEX", 0, e);
+  ASSERT_NE(back, nullptr);
+  ASSERT_NE(ids, nullptr);
+  for (int i = 0; i < nnp_; ++i) {
+    const int j = ids[i] - 500;  // the outside number of node j was 500 + j
+    ASSERT_GE(j, 1);
+    // Coordinates are written with five decimals.
+    for (int d = 0; d < 3; ++d) EXPECT_NEAR(back[3 * i + d], x[3 * (j - 1) + d], 5e-6) << j;
+  }
 }
 
 TEST_F(ShellExport, LineSpringsLeaveTheEndBeamsOut) {
