@@ -148,6 +148,12 @@ void KMBKEY(std::int32_t* mstru, const std::int32_t* mnumb, const double* scrtch
     error_line();
     --ierr;
   };
+  // The records from the first to the last position any identifier uses.
+  int first = 0, last = 0;
+  for (int s = 0; s < kIdentifierSlots; ++s) {
+    if (mfirst[s] > 0 && (first == 0 || mfirst[s] < first)) first = mfirst[s];
+    last = std::max(last, static_cast<int>(mlast[s]));
+  }
   int e = 0;
   if (occurrences(mnumb, "NODE") > 0) {
     // The QAF format.
@@ -159,7 +165,7 @@ void KMBKEY(std::int32_t* mstru, const std::int32_t* mnumb, const double* scrtch
     }
     PTSTRU(mstru, "INPQAF", 1, lpu, e);
     int q = 0;
-    QAFKEY(mstru, mnumb, scrtch, mfirst, mlast, 1, lpu, q);
+    QAFKEY(mstru, mnumb, scrtch, mfirst, mlast, std::max(first, 1), lpu, q);
     if (q != 0 || e != 0) return fail();
     const int nma = GTSTRU(mstru, "NMA", lpu, e) + occurrences(mnumb, "MISOIEP") +
                     occurrences(mnumb, "MREF");
@@ -180,12 +186,6 @@ void KMBKEY(std::int32_t* mstru, const std::int32_t* mnumb, const double* scrtch
   int ntrans = 0, beams = 0, springs = 0, nquad = 0, ntri6 = 0, nquad8 = 0;
   std::vector<int> elements_at(kKmbMaxSizingNode + 1, 0);
   std::set<long long> sections;
-  // The records from the first to the last position any identifier uses.
-  int first = 0, last = 0;
-  for (int s = 0; s < kIdentifierSlots; ++s) {
-    if (mfirst[s] > 0 && (first == 0 || mfirst[s] < first)) first = mfirst[s];
-    last = std::max(last, static_cast<int>(mlast[s]));
-  }
   for (int p = first; p >= 1 && p <= last;) {
     const int slot = nint(scrtch[p - 1]);
     if (slot <= 0) break;
@@ -341,6 +341,13 @@ void KMBSTR(std::int32_t* iw, double* rw, const std::int32_t* mfirst, const std:
   e = g;
   if (failed()) return;
   if (inpqaf == 1) {
+    // The QAF reader also fills the element masses, which the module's
+    // model does not keep: a scratch array takes them.
+    if (!m.booked("X_ELMASS") && !m.book("X_ELMASS", std::max(nel, 1), "SCRA", "RE")) {
+      e = -1;
+      failed();
+      return;
+    }
     QAFSTR(iw, rw, mfirst, mlast, scrtch, mstru, 1, lpu, e);
     if (failed()) return;
   } else {

@@ -15,9 +15,13 @@
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "data/work_array_store.h"
+#include "elements/superelement/superelement_condensation.h"
 #include "elements/superelement/superelement_input.h"
 #include "elements/superelement/superelement_keywords.h"
+#include "elements/superelement/superelement_loads.h"
+#include "elements/superelement/superelement_results.h"
 #include "elements/superelement/superelement_setup_area.h"
+#include "elements/superelement/superelement_update.h"
 #include "input/identifier_vocabulary.h"
 #include "input/keyword_records.h"
 #include "linalg/element_assembly.h"
@@ -41,7 +45,10 @@ constexpr double kStepLoadFactor = 0.5;
 constexpr double kLoadedNode = 1e-10;
 // Array slots of the module's own input area.
 constexpr int kInputAreaArrays = 200;
-constexpr int kStoreWords = 610;
+// The store of the module's own input holds the counts the sizing pass of
+// a whole QAF structure puts (some hundreds of names): it is as large as the
+// analysis's own store, where 610 words (200 names) would overflow.
+constexpr int kStoreWords = 6010;
 constexpr int kPrefixWords = 256;
 constexpr int kTextWords = 2560;
 
@@ -53,6 +60,17 @@ struct KeptPrefix {
 KeptPrefix& kept_prefix() {
   static KeptPrefix k;
   return k;
+}
+
+// Keeps the result prefix of the area iw.
+void keep_prefix(std::int32_t* iw, int lpu, int& st) {
+  std::int32_t e = 0;
+  const std::int32_t* icrpre = int_array_at(iw, "ICRPRE", lpu, e);
+  if (icrpre == nullptr) {
+    st = -1;
+    return;
+  }
+  std::copy(icrpre, icrpre + kPrefixWords, kept_prefix().words.begin());
 }
 
 // Whether instr begins with text.
@@ -286,6 +304,29 @@ void KMBPGM_Lev1Inp_1(std::int32_t* iwl, double* rwl, int niwl, int& lpu, int& i
       !m.book("KMBLOA", kKmbLoadRecordLength * nldcs, "STRU", "RE") ||
       !m.book("KMBLC", kKmbLoadListLength, "SKIP", "RE"))
     return fail();
+  // The arrays the shell elements read that the transfer of a level-2 mesh
+  // books (zero-filled): element activity and transformations, hardening
+  // parameters, user fracture records and the initial coordinates.
+  const int mxhapr = std::max(m.get("MXHAPR"), 0);
+  struct Extra {
+    const char* name;
+    int length;
+    const char* type;
+  };
+  const Extra extras[] = {{"MELACT", nel, "IN"},
+                          {"MELTRANS", nel, "IN"},
+                          {"THAPA", nma * mxhapr, "RE"},
+                          {"TUSFRA", 0, "RE"},
+                          {"TCOOR0", 3 * nnp, "RE"}};
+  for (const Extra& x : extras) {
+    if (!m.book(x.name, x.length, "STRU", x.type)) return fail();
+    std::int32_t x0 = 0;
+    if (x.length > 0) ARZERO(iwl, x.name, lpu, x0);
+    if (x0 != 0) return fail();
+  }
+  std::int32_t xc = 0;
+  arcopy_2(iwl, "TCOORD", "TCOOR0", lpu, xc);
+  if (xc != 0) return fail();
   const std::int32_t* meltyp = m.I("MELTYP");
   std::int32_t* melmod = m.I("MELMOD");
   if (!m.ok()) return fail();
@@ -372,26 +413,45 @@ void KMBPGM_Solve(std::int32_t* iwl, double* rwl, int lpu, int& ierr) {
 
 namespace {
 
-// The load-step loop of "Solve System".
+// The load-step loop of "Solve System": each step one linear solution
+// under 0.5 x load case 1 with the tangent stiffness of its start.
 void solve_system(std::int32_t* iw, double* rw, std::int32_t* iwl, double* rwl, int lpu,
                   int& ierr) {
-  (void)iw;
-  (void)rw;
+  static constexpr double kLoadList[3] = {1.0, 1.0, kStepLoadFactor};
   ModelArrays m(iwl, rwl, lpu);
   for (;;) {
     const int t = m.get("LOADST");
-    m.get("nLoNoTot");
+    const int nlonotot = m.get("nLoNoTot");
     if (!m.ok()) {
       ierr = -1;
       return;
     }
     if (t + 1 > kMaxLoadSteps) return;
+    const int step = t + 1;
     m.put("ITER", 0);
-    m.put("LOADST", t + 1);
-    write_line(kUnitTerminalOut, Edit(" .. Load Step: ").i(t + 1, 5).str());
-    report_unavailable("KMBSTF", lpu);
-    ierr = -1;
-    return;
+    m.put("LOADST", step);
+    write_line(kUnitTerminalOut, Edit(" .. Load Step: ").i(step, 5).str());
+    int st = 0;
+    KMBSTF(iwl, rwl, lpu, st);
+    if (st == 0) KMBLOA(iwl, rwl, kLoadList, lpu, st);
+    if (st == 0) KMBPGM_Solve(iwl, rwl, lpu, st);
+    if (st == 0) KMBUpdSys(iwl, rwl, lpu, st);
+    if (st == 0) {
+      const double* cloadi = m.R("CLOADI");
+      const std::int32_t* mlotot = m.I("MLOTOT");
+      double* cumloa = m.R("CUMLOA");
+      if (m.ok())
+        KMB_CumLoa(cloadi, mlotot, nlonotot, cumloa, 1.0);
+      else
+        st = -1;
+    }
+    if (st == 0) KMBELM(iwl, rwl, iw, rw, lpu, st);
+    if (st == 0) KMB_RESULT(iwl, rwl, lpu, st);
+    if (st == 0) KMBPGM_Store(iwl, rwl, step == 1 ? "IniStore" : "ResStore", lpu, st);
+    if (st != 0) {
+      ierr = -1;
+      return;
+    }
   }
 }
 
@@ -404,14 +464,7 @@ void KMBPGM(std::int32_t* iw, double* rw, int niw, std::int32_t* iwl, double* rw
     int print = lpu;
     KMBPGM_ReadIn(iw, rw, niw, print, st);
     lpu = print;
-    if (st == 0) {
-      std::int32_t e = 0;
-      const std::int32_t* icrpre = int_array_at(iw, "ICRPRE", lpu, e);
-      if (icrpre != nullptr)
-        std::copy(icrpre, icrpre + kPrefixWords, kept_prefix().words.begin());
-      else
-        st = -1;
-    }
+    if (st == 0) keep_prefix(iw, lpu, st);
   } else if (begins(instr, "Transfer Loads, Boundary etc.")) {
     KMBPGM_Gl2Loc(iw, rw, iwl, rwl, lpu, st);
   } else if (begins(instr, "Transfer KeyData")) {
@@ -421,10 +474,7 @@ void KMBPGM(std::int32_t* iw, double* rw, int niw, std::int32_t* iwl, double* rw
       std::copy(kept_prefix().words.begin(), kept_prefix().words.end(), icrpre);
     else
       st = -1;
-    if (st == 0) {
-      report_unavailable("KMBPGM_KeyData", lpu);
-      st = -1;
-    }
+    if (st == 0) KMBPGM_KeyData(iwl, rwl, lpu, st);
   } else if (begins(instr, "Solve System")) {
     solve_system(iw, rw, iwl, rwl, lpu, st);
   } else {
@@ -455,6 +505,9 @@ void kombra_stand_alone_input(std::int32_t* iw, double* rw, int niw, std::int32_
     write_line(kUnitTerminalOut, "  Level 1 input selected.  ");
     write_line(kUnitTerminalOut, "  Specify complete FE mesh.");
     KMBPGM_Lev1Inp_1(iwl, rwl, niwl, lpu, st);
+    // The result prefix of this input names the results file, as the
+    // prefix of a level-2 input does.
+    if (st == 0) keep_prefix(iwl, lpu, st);
   } else {
     write_line(kUnitTerminalOut, "  Level 2 input selected.  ");
     write_line(kUnitTerminalOut, "  Specify cross section data:");
@@ -475,7 +528,8 @@ void kombra_stand_alone_end(int status, int lpu, int lto) {
   if (status == 0) {
     for (int unit : {lpu, lto}) {
       for (int k = 0; k < 3; ++k) write_line(unit, "");
-      write_line(unit, "  ========  A N A L Y S I S    C O M P L E T E D    ========");
+      write_line(unit, "  ========  A N A L Y S I S");
+      write_line(unit, "      C O M P L E T E D    ========");
     }
   }
   unit_close(lpu);

@@ -92,7 +92,7 @@ void kombra_stand_alone_solve(std::int32_t* iw, double* rw, int niw, std::int32_
                               double* rwl, int lpu, int& ierr);
 
 // The end of a stand-alone run: with status 0 the completion lines
-// ("========  A N A L Y S I S" / "    C O M P L E T E D    ========") on lpu
+// ("  ========  A N A L Y S I S", "      C O M P L E T E D    ========") on lpu
 // and lto; unit lpu is closed in any case.
 void kombra_stand_alone_end(int status, int lpu, int lto);
 

@@ -127,6 +127,22 @@ TEST_F(ModuleInput, MerlaCountsAndAnIllegalElementType) {
             " Illegal value     =        24\n");
 }
 
+TEST_F(ModuleInput, QafStructureIsSizedByTheQafPassWithItsMaterials) {
+  // Two shells with one elastic-plastic material and one reference
+  // material: the QAF pass counts neither kind of material record.
+  ASSERT_EQ(sizing("NODE 1 0 0 0\nNODE 2 1 0 0\nNODE 3 1 1 0\nNODE 4 0 1 0\n"
+                   "NODE 5 2 0 0\nNODE 6 2 1 0\n"
+                   "QUADSHEL 1 1 2 3 4 1 1\nQUADSHEL 2 2 5 6 3 1 1\n"
+                   "MISOIEP 1 2.1E+11 0.3 3.55E+08 7850.0\n"
+                   "PLTHICK 1 0.02\n"),
+            0)
+      << print_file();
+  EXPECT_EQ(param("INPQAF"), 1);
+  EXPECT_EQ(param("NNP"), 6);
+  EXPECT_EQ(param("NEL"), 2);
+  EXPECT_EQ(param("NMA"), 1);
+}
+
 TEST_F(ModuleInput, SizingRefusals) {
   struct Case {
     std::string deck;
