@@ -31,16 +31,16 @@
 namespace zanto {
 namespace {
 
-constexpr int kAround = 12;  // nodes around, 30 degrees apart
-constexpr int kMesh = 2 * kAround;
+constexpr int kCutRingAround = 12;  // nodes around, 30 degrees apart
+constexpr int kMesh = 2 * kCutRingAround;
 constexpr int kSup = 2;
 constexpr int kCutPrint = kUnitPrint;
-constexpr double kRadius = 0.5;
+constexpr double kCutRingRadius = 0.5;
 constexpr double kPi = 3.14159265358979323846;
 
 // Node angle a (degrees) of mesh node i: y = R sin a, z = R cos a, so that
 // atan2(y, z) is a.
-double node_angle(int i) { return 30.0 * ((i - 1) % kAround); }
+double node_angle(int i) { return 30.0 * ((i - 1) % kCutRingAround); }
 
 class CutTubeModel : public testing::Test {
  protected:
@@ -69,15 +69,15 @@ class CutTubeModel : public testing::Test {
   void build(int end_beams, int slots) {
     w_ = std::make_unique<NamedWorkArray>(400000, kCutPrint);
     NamedWorkArray& w = *w_;
-    nel_ = kAround + end_beams;
+    nel_ = kCutRingAround + end_beams;
     const int nel_all = nel_ + slots;
     nnp_ = kMesh + kSup;
     std::vector<double> x, tcoloc;
     std::vector<std::int32_t> mnpex, nboun(6 * nnp_, 0);
     for (int i = 1; i <= kMesh; ++i) {
       const double a = node_angle(i) * kPi / 180.0;
-      const double xs = i <= kAround ? 0.0 : 1.0;
-      x.insert(x.end(), {xs, kRadius * std::sin(a), kRadius * std::cos(a)});
+      const double xs = i <= kCutRingAround ? 0.0 : 1.0;
+      x.insert(x.end(), {xs, kCutRingRadius * std::sin(a), kCutRingRadius * std::cos(a)});
       tcoloc.insert(tcoloc.end(), {xs, 100.0 + i, 200.0 + i});  // marks of the node
       mnpex.push_back(10000 + i);
     }
@@ -89,9 +89,9 @@ class CutTubeModel : public testing::Test {
       std::fill(nboun.begin() + 6 * (kMesh + k), nboun.begin() + 6 * (kMesh + k + 1), 4);
     }
     std::vector<std::int32_t> mnpc, mpmnpc = {1}, meltyp, melex, melgeo, melmat;
-    for (int e = 1; e <= kAround; ++e) {
-      const int a = e, b = e % kAround + 1;
-      mnpc.insert(mnpc.end(), {a, b, b + kAround, a + kAround});
+    for (int e = 1; e <= kCutRingAround; ++e) {
+      const int a = e, b = e % kCutRingAround + 1;
+      mnpc.insert(mnpc.end(), {a, b, b + kCutRingAround, a + kCutRingAround});
       mpmnpc.push_back(static_cast<std::int32_t>(mnpc.size()) + 1);
       meltyp.push_back(24);
       melex.push_back(10000 + e);
@@ -99,10 +99,10 @@ class CutTubeModel : public testing::Test {
       melmat.push_back(1);
     }
     for (int k = 1; k <= end_beams; ++k) {
-      mnpc.insert(mnpc.end(), {kMesh + k, k == 1 ? 1 : 1 + kAround});
+      mnpc.insert(mnpc.end(), {kMesh + k, k == 1 ? 1 : 1 + kCutRingAround});
       mpmnpc.push_back(static_cast<std::int32_t>(mnpc.size()) + 1);
       meltyp.push_back(16);
-      melex.push_back(990000 + kAround + k);
+      melex.push_back(990000 + kCutRingAround + k);
       melgeo.push_back(2);
       melmat.push_back(2);
     }
@@ -225,7 +225,7 @@ TEST_F(CutTubeModel, SectorThroughZeroDegrees) {
       EXPECT_EQ(tcoloc[3 * (i - 1) + 1], 100.0 + old) << i;
       const double a = node_angle(old);
       EXPECT_TRUE(a >= 60.0 && a <= 300.0) << old;
-      EXPECT_NEAR(x[3 * (i - 1) + 1], kRadius * std::sin(a * kPi / 180.0), 1e-12);
+      EXPECT_NEAR(x[3 * (i - 1) + 1], kCutRingRadius * std::sin(a * kPi / 180.0), 1e-12);
     }
     std::set<int> numbers(mnpex, mnpex + nnp_after_);
     EXPECT_EQ(numbers.size(), static_cast<std::size_t>(nnp_after_)) << "outside numbers unique";
@@ -242,11 +242,11 @@ TEST_F(CutTubeModel, SectorThroughZeroDegrees) {
 
 TEST_F(CutTubeModel, RegionWithoutCentroidsChangesNothing) {
   build(0, 2);
-  std::vector<std::int32_t> mnpc0 = w_->ints("MNPC", 4 * kAround);
+  std::vector<std::int32_t> mnpc0 = w_->ints("MNPC", 4 * kCutRingAround);
   ASSERT_EQ(cut("5 6 0 360\n", 2), 0);
-  EXPECT_EQ(nel_after_, kAround + 2);
+  EXPECT_EQ(nel_after_, kCutRingAround + 2);
   EXPECT_EQ(nnp_after_, nnp_);
-  EXPECT_EQ(w_->ints("MNPC", 4 * kAround), mnpc0);
+  EXPECT_EQ(w_->ints("MNPC", 4 * kCutRingAround), mnpc0);
 }
 
 TEST_F(CutTubeModel, CutOffWithoutAnAnswerFails) {
@@ -319,7 +319,7 @@ TEST_F(ShellExport, TheFileReadsBackIntoTheSameCounts) {
   size_written(store, counts, *t);
   // The end beams were written as beams.
   EXPECT_EQ(counts.get("NNP"), nnp_);
-  EXPECT_EQ(counts.get("NEL"), kAround + 2);
+  EXPECT_EQ(counts.get("NEL"), kCutRingAround + 2);
   EXPECT_EQ(counts.get("NGE"), 2);
   EXPECT_EQ(counts.get("NMA"), 2);
 
@@ -339,7 +339,7 @@ TEST_F(ShellExport, TheFileReadsBackIntoTheSameCounts) {
   ASSERT_NE(mstru, nullptr);
   int st = 0;
   EXPECT_EQ(GTSTRU(mstru, "NNP", 0, st), nnp_);
-  EXPECT_EQ(GTSTRU(mstru, "NEL", 0, st), kAround + 2);
+  EXPECT_EQ(GTSTRU(mstru, "NEL", 0, st), kCutRingAround + 2);
   const double* back = real_array_at(iw, area.data(), "TCOORD", 0, e);
   const std::int32_t* ids = int_array_at(iw, "MNPEX", 0, e);
   ASSERT_NE(back, nullptr);
@@ -355,12 +355,12 @@ TEST_F(ShellExport, TheFileReadsBackIntoTheSameCounts) {
 TEST_F(ShellExport, LineSpringsLeaveTheEndBeamsOut) {
   build(2, 0);
   ASSERT_EQ(export_model(1, 1), 0);
-  EXPECT_EQ(w_->get("NEL"), kAround);
+  EXPECT_EQ(w_->get("NEL"), kCutRingAround);
   std::vector<double> store(200000, 0.0);
   NamedWorkArray counts(20000, kCutPrint);
   auto t = std::make_unique<InputPhaseTables>();
   size_written(store, counts, *t);
-  EXPECT_EQ(counts.get("NEL"), kAround);
+  EXPECT_EQ(counts.get("NEL"), kCutRingAround);
 }
 
 TEST_F(ShellExport, FrameEndNumbersAndClosingRecords) {
@@ -397,7 +397,7 @@ TEST_F(ShellExport, MovedIntoTheFramesSystem) {
   EXPECT_NEAR(x[3 * (sup2 - 1) + 1], 0.0, 1e-12);
   EXPECT_NEAR(x[3 * (sup2 - 1) + 2], 1.0, 1e-12);
   // Distances are kept: a ring node stays at the radius from the axis.
-  EXPECT_NEAR(std::hypot(x[0], x[1]), kRadius, 1e-12);
+  EXPECT_NEAR(std::hypot(x[0], x[1]), kCutRingRadius, 1e-12);
 }
 
 TEST_F(ShellExport, NoPrefixAtThePromptFails) {
