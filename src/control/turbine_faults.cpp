@@ -185,6 +185,9 @@ void CTR_5320(const double* events, int rowlen, FaultScenario& sc, int lpu, int&
         sc.fault_model = 1;
         sc.model_value = r.value;
         for (int k = 1; k <= 6; ++k) sc.model_e[k - 1] = fault_extra(r, k);
+        // e1 scales the frequency-ratio curve; at 0 all its points coincide
+        // and the curve has no slope to interpolate.
+        if (sc.model_e[0] == 0.0) return fail("*** Model 1 ratio e1   :", 0);
         break;
       case 24243:
         sc.fault_model = 2;
@@ -295,7 +298,9 @@ double Ctr_GenFaultModel1(const FaultScenario& sc, double time, double t, double
                             1.0 * e[3], 1.0, 2.0 * e[3], 1.0,
                             3.0 * e[3], 0.0, 20.0 * e[3], 0.0};
   const double c1 = XYINTP(r, ratio, 6);
-  const double c2 = XYINTP(t, decay, 6);
+  // A decay time e4 that is not positive leaves no transient part (at 0 the
+  // time curve would have zero width).
+  const double c2 = e[3] > 0.0 ? XYINTP(t, decay, 6) : 0.0;
   const double amplitude = c1 * sc.model_value + c2 * e[2];
   const double sine = Ctr_SinPhase(phase, e[1] * w, dt);
   const double steady = 2.0 / 3.0 * c1 * e[4];

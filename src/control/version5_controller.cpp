@@ -101,6 +101,9 @@ bool version5_setup(const V1<double>& w, Version5State& s) {
   const double revolution = kV5TwoPi / h(3);
   for (int i : {25, 36, 37}) h(i) *= revolution;
   if (h(11) * h(3) * h(3) >= h(1) / h(3)) h(11) = h(1) / (h(3) * h(3) * h(3));
+  // The speed ratio divides the minimum speed into an edge of the torque
+  // bounds; a ratio that is not positive gives no such edge.
+  if (h(35) <= 0.0) return false;
   if (min_pitch_deg >= 100.0) {
     return version5_read_curve("wpdata." + edit_i(nint(min_pitch_deg), 3), h);
   }
@@ -149,6 +152,11 @@ void Ctr_Version5(double* W, int& flag, std::string& msg) {
   } else if (omega < 0.0) {
     flag = -1;
     msg = "o";
+  } else if (status != 0 && q(35) <= 0.0) {
+    // Refused at the first call already (see version5_setup); no later
+    // call computes with it either.
+    flag = -1;
+    msg = " ";
   }
   if (status < 0 || flag < 0) return version5_leave(w);
 

@@ -66,6 +66,18 @@ struct FaultTurbine {
 
 using FaultScenarioTest = TerminalTest;
 
+// Closes the unit of the model-1 trace so that the next model-1 call starts
+// a new file; returns the file's path.
+std::filesystem::path close_fault_trace() {
+  for (int u = 1; u <= kUnitMax; ++u) {
+    UnitInquiry q;
+    if (unit_inquire(u, q) && q.opened && q.file.find("_genfault.txt") != std::string::npos) {
+      unit_close(u);
+    }
+  }
+  return file_prefix() + "_genfault.txt";
+}
+
 TEST_F(FaultScenarioTest, WithoutEventRowsTheTripIsImmediateAndTheBladesFeatherAtTenDegPerS) {
   FaultTurbine t;
   const auto ev = fault_event_table({}, 0.0);
@@ -304,17 +316,49 @@ TEST_F(FaultScenarioTest, GeneratorFaultModelOneFollowsItsTwoCurves) {
   const double c1n = -3.0 * 0.42307692766189575;
   EXPECT_NEAR(neg, (c1n * value + c2 * e3) + 2.0 / 3.0 * c1n * e5 - e6, 1e-3);
   // The trace goes to a file beside the results, one line a call.
-  const std::filesystem::path trace = file_prefix() + "_genfault.txt";
-  for (int u = 1; u <= kUnitMax; ++u) {
-    UnitInquiry q;
-    if (unit_inquire(u, q) && q.opened && q.file.find("_genfault.txt") != std::string::npos) {
-      unit_close(u);
-    }
-  }
+  const std::filesystem::path trace = close_fault_trace();
   const auto lines = lines_of(trace);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].size(), 11u * 14u);
   std::filesystem::remove(trace);
+}
+
+TEST_F(FaultScenarioTest, GeneratorFaultModelOneWithACurveOfZeroWidth) {
+  // The setting of the test above (speed 3, t = 0.25, phase pi/2). A decay
+  // time e4 that is not positive drops the transient part c2*e3, leaving
+  // c1*value + (2/3)*c1*e5 + e6 with c1 halfway between 0.6923 and 0.8462;
+  // a ratio scale e1 of 0 is refused.
+  const double e2 = double(6.283f);
+  const double w = 3.0;
+  const double dt = (M_PI / 2) / (e2 * w);
+  const double value = 1e6, e3 = 2e6, e5 = 3e6, e6 = 1e4;
+  const double c1 = 0.5 * (0.692307710647583 + 0.8461538553237915);
+  struct Case {
+    const char* name;
+    double e1, e4;
+    int ierr;
+  } cases[] = {{"decay time 0", double(16.3f), 0.0, 0},
+               {"negative decay time", double(16.3f), -1.0, 0},
+               {"ratio scale 0", 0.0, 1.0, -1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto ev = fault_event_table(
+        {{24, 1, 0.0, {}}, {24, 2, 10.0, {}}, {24, 242, value, {c.e1, e2, e3, c.e4, e5, e6}}},
+        0.0);
+    FaultTurbine t;
+    t.in[0] = w;
+    ASSERT_EQ(t.call(0.25, ev, dt), c.ierr);
+    if (c.ierr == 0) {
+      ASSERT_TRUE(std::isfinite(t.out[3]));
+      EXPECT_NEAR(t.out[3], c1 * value + 2.0 / 3.0 * c1 * e5 + e6, 1e-3);
+      EXPECT_EQ(printed(), "");
+    } else {
+      EXPECT_EQ(printed(),
+                "*** ERROR IN CTR_5320 ***\n*** Model 1 ratio e1   :     0\n"
+                "*** ERROR IN CTR_5300 ***\n");
+    }
+  }
+  std::filesystem::remove(close_fault_trace());
 }
 
 TEST_F(FaultScenarioTest, GeneratorFaultModelTwoDecaysAroundItsTable) {

@@ -90,6 +90,24 @@ TEST(Version5Controller, FirstCallAndRefusedInputs) {
     EXPECT_EQ(y(55), 0.0);
     EXPECT_EQ(y(56), 0.0);
   }
+  // The speed ratio divides the minimum speed into a band edge of the
+  // torque bounds; one that is not positive is refused like a failing
+  // minimum-pitch file at the first call, and again at any later call, with
+  // no demands computed.
+  for (double ratio : {0.0, -5.0}) {
+    SCOPED_TRACE(ratio);
+    V5Exchange y;
+    y.q(35) = ratio;
+    y(42) = 7.0;
+    y(47) = 7.0;
+    for (const char* expected : {"R", " "}) {
+      EXPECT_EQ(y.call(msg), -1);
+      EXPECT_EQ(msg, expected);
+      EXPECT_EQ(y(42), 7.0);
+      EXPECT_EQ(y(47), 7.0);
+      EXPECT_EQ(y(35), 1.0);
+    }
+  }
   // Another version is not this controller's.
   V5Exchange z;
   int flag = 0;
