@@ -525,7 +525,9 @@ void CTR_0200(std::int32_t* iwa, double* rwa, std::string_view instr, double tim
   const int mxctrlpr = GTSTRU(mstru, "MxCtrlPr", lpu, pe);
   const int mxoccpr = GTSTRU(mstru, "MxOccPr", lpu, pe);
   double* ctrldata = real_array_at(iwa, rwa, "CTRLDATA", lpu, ast);
+  // Without occurrences the pack is empty: no controller call reads it.
   double* pack = optional_real_array(iwa, rwa, "OCC_PACK");
+  if (pack != nullptr && ARSIZE(iwa, "OCC_PACK", lpu, ast) < 3) pack = nullptr;
   const std::int32_t* meltyp = int_array_at(iwa, "MELTYP", lpu, ast);
   const std::int32_t* mpelhi = optional_int_array(iwa, "MPELHI");
   double* elhist = optional_real_array(iwa, rwa, "ELHIST");

@@ -222,7 +222,9 @@ const std::array<ModelArrayRow, kModelArrayRows> kRows{{
     {"ACCFIELD", "RE", "STRU", nullptr, [](const C& c) -> I { return c.MxAccFld * c.nAccFld; }},
     {"MACCF_LC", "IN", "STRU", nullptr, [](const C& c) -> I { return c.NLDCS; }},
     {"OCCURS", "RE", "STRU", nullptr, [](const C& c) -> I { return c.MxOccPr * c.nOccurs; }},
-    {"OCC_PACK", "RE", "STRU", nullptr, [](const C& c) -> I { return c.MxOccPr * (c.nOccurs + 1); }},
+    // The pack's first column is its header; without occurrences it is empty.
+    {"OCC_PACK", "RE", "STRU", nullptr,
+     [](const C& c) -> I { return c.nOccurs > 0 ? c.MxOccPr * (c.nOccurs + 1) : 0; }},
     {"TERMCTR", "RE", "STRU", nullptr, [](const C& c) -> I { return c.MxUsrTrm * c.nUsrTerm; }},
     {"MCHKTERM", "IN", "STRU", nullptr, [](const C& c) -> I { return c.NEL; }},
 

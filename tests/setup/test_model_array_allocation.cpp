@@ -338,7 +338,8 @@ const TableRow kTable[] = {
     {"RAORW", "RE", "STRU", "NwRAORW"},
     {"ACCFIELD", "RE", "STRU", "MxAccFld × nAccFld"},
     {"OCCURS", "RE", "STRU", "MxOccPr × nOccurs"},
-    // The packed occurrence records of the active set follow a header column.
+    // The packed occurrence records of the active set follow a header column
+    // (the pack is empty in a model without occurrences).
     {"OCC_PACK", "RE", "STRU", "MxOccPr × (nOccurs + 1)"},
     {"TERMCTR", "RE", "STRU", "MxUsrTrm × nUsrTerm"},
     {"MCHKTERM", "IN", "STRU", "NEL"},
