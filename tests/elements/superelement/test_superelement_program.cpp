@@ -398,6 +398,26 @@ TEST_F(ProgramRoutine, StandAloneRunOfALevelOneModel) {
   ASSERT_EQ(u10.size(), 36u);
   EXPECT_GT(u1[24], 0.0);
   EXPECT_NEAR(u10[24], 10.0 * u1[24], 1e-3 * u10[24]);
+  // The strip (length L = 2 m, width b = 0.5 m, thickness t = 0.02 m,
+  // E = 2.1e11, nu = 0) is in uniform tension: the fixture puts on the tip
+  // edge the tip forces and the corner moments of a uniform traction, and a
+  // four-node membrane represents a uniform stress exactly. After ten steps
+  // of half load case 1 the pull is P = 5 x 3 kN = 15 kN and both tip nodes
+  // move P L / (E b t) = 15e3 x 2 / (2.1e11 x 0.01) = 1.42857e-5 m, the
+  // middle nodes half of it, with nothing across and no rotation in the
+  // plane. (Tip forces alone, without the corner moments, are no uniform
+  // tension for the in-plane rotations: the tip then moves 17% further.)
+  // The results file holds single precision: 1e-5 relative covers its
+  // rounding, while a load added twice, a wrong factor or a lost node load
+  // or moment misses by 10% or more.
+  const double pl_ea = 5.0 * 3000.0 * 2.0 / (2.1e11 * 0.5 * 0.02);
+  for (const int node : {5, 6}) {
+    EXPECT_NEAR(u10[6 * (node - 1)], pl_ea, 1e-5 * pl_ea) << node;
+    EXPECT_NEAR(u10[6 * (node - 1) + 1], 0.0, 1e-5 * pl_ea) << node;
+    EXPECT_NEAR(u10[6 * (node - 1) + 5], 0.0, 1e-5 * pl_ea / 0.5) << node;
+  }
+  for (const int node : {3, 4}) EXPECT_NEAR(u10[6 * (node - 1)], 0.5 * pl_ea, 1e-5 * pl_ea) << node;
+  EXPECT_NEAR(u1[24], 0.1 * pl_ea, 1e-5 * pl_ea);
   EXPECT_TRUE(stored_reals(f, reg.slot("U", 11)).empty());
   // The model was stored once, with the first step.
   EXPECT_FALSE(f.ints(reg.slot("MNPEX", 0)).empty());
