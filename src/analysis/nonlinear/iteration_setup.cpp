@@ -76,15 +76,21 @@ struct BeamRun {
   std::vector<double> k;
   std::vector<UnitTextCapture> text;
 
+  // Room for n beams. The buffers never shrink: a run's entries are all
+  // written before they are read, and room kept from a longer run is not
+  // cleared again.
   void resize(std::size_t n) {
+    const auto at_least = [n](auto& v, std::size_t words) {
+      if (v.size() < words) v.resize(words);
+    };
     iel.resize(n);
-    icalc.resize(n);
-    ndof.resize(n);
-    status.resize(n);
-    named.resize(n);
-    finite.resize(n);
-    k.resize(n * kBeamMatrix);
-    text.resize(n);
+    at_least(icalc, n);
+    at_least(ndof, n);
+    at_least(status, n);
+    at_least(named, n);
+    at_least(finite, n);
+    at_least(k, n * kBeamMatrix);
+    at_least(text, n);
   }
   // Element j of the run on the calling thread, whose evaluations carry the
   // dent factor given.
