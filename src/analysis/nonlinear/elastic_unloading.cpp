@@ -398,10 +398,12 @@ bool ElasticUnloading::classic_beam(int iel) const {
 
 // The run of classic beams from `first` on (elements that the pass skips
 // may stand between them): the increments of every beam formed on the
-// worker threads, then each beam's counters, node sums and plastic
-// positions in element order. last: the run's last element. A failing
-// beam ends the pass there, as on one thread (beams after it may have
-// their increments formed by then; the run ends with the failure).
+// worker threads, and each beam's counters, node sums and plastic
+// positions on this thread in element order, as soon as its increments
+// are formed (they write nothing that the increments of another beam
+// read). last: the run's last element. A failing beam ends the pass there,
+// as on one thread (beams after it may have their increments formed by
+// then; the run ends with the failure).
 int ElasticUnloading::beam_run(int first, int& last, int& iunlo) {
   struct Run {
     std::vector<int> iel;
@@ -429,22 +431,24 @@ int ElasticUnloading::beam_run(int first, int& last, int& iunlo) {
   const int n = static_cast<int>(run.iel.size());
   run.fg.assign(12 * std::size_t(n), 0.0);
   run.status.assign(std::size_t(n), 0);
-  run.loop.run(n, [&](int k) {
-    const std::size_t j = std::size_t(k - 1);
-    run.status[j] = increments(run.iel[j], run.fg.data() + 12 * j);
-    return run.status[j] == 0;
-  });
-  for (int k = 1; k <= n; ++k) {
-    const std::size_t j = std::size_t(k - 1);
-    const int iel = run.iel[j];
-    counters(iel);
-    const bool ok = run.loop.report(k);
-    if (run.status[j] == kNoIncrement) continue;
-    if (!ok) return run.status[j];
-    const int r = after_increments(iel, run.fg.data() + 12 * j, iunlo);
-    if (r != 0) return r;
-  }
-  return 0;
+  int r = 0;
+  run.loop.run(
+      n,
+      [&](int k) {
+        const std::size_t j = std::size_t(k - 1);
+        run.status[j] = increments(run.iel[j], run.fg.data() + 12 * j);
+        return run.status[j] == 0;
+      },
+      [&](int k) {
+        const std::size_t j = std::size_t(k - 1);
+        const int iel = run.iel[j];
+        counters(iel);
+        const bool ok = run.loop.report(k);
+        if (run.status[j] == kNoIncrement) return true;
+        r = ok ? after_increments(iel, run.fg.data() + 12 * j, iunlo) : run.status[j];
+        return r == 0;
+      });
+  return r;
 }
 
 // 1, 2. The element's impact words for the dent re-evaluation, its

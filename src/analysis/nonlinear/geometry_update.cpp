@@ -527,8 +527,7 @@ int GeometryUpdate::forces_in_new_axes() {
   };
   if (thread_count() > 1 && nel_ > 1) {
     static OrderedLoop loop;
-    loop.run(nel_, element);
-    for (int iel = 1; iel <= nel_; ++iel) loop.report(iel);
+    loop.run(nel_, element, [&](int iel) { return loop.report(iel); });
   } else {
     for (int iel = 1; iel <= nel_; ++iel) element(iel);
   }
@@ -721,21 +720,23 @@ int GeometryUpdate::beam_run(int first, int& last) {
   const int n = static_cast<int>(run.iel.size());
   run.outcome.assign(std::size_t(n), Outcome::kDone);
   run.failed.assign(std::size_t(n), 0);
-  run.loop.run(n, [&](int k) {
-    const std::size_t j = std::size_t(k - 1);
-    bool failed = false;
-    run.outcome[j] = classic(run.iel[j], failed);
-    run.failed[j] = failed ? 1 : 0;
-    return true;
-  });
-  for (int k = 1; k <= n; ++k) {
-    const std::size_t j = std::size_t(k - 1);
-    run.loop.report(k);
-    if (run.failed[j] != 0) failed_ = true;
-    if (run.outcome[j] == Outcome::kAxisFailed) report_label_7000(lpu_);
-    if (run.outcome[j] != Outcome::kDone) return 1;
-  }
-  return 0;
+  const bool ok = run.loop.run(
+      n,
+      [&](int k) {
+        const std::size_t j = std::size_t(k - 1);
+        bool failed = false;
+        run.outcome[j] = classic(run.iel[j], failed);
+        run.failed[j] = failed ? 1 : 0;
+        return true;
+      },
+      [&](int k) {
+        const std::size_t j = std::size_t(k - 1);
+        run.loop.report(k);
+        if (run.failed[j] != 0) failed_ = true;
+        if (run.outcome[j] == Outcome::kAxisFailed) report_label_7000(lpu_);
+        return run.outcome[j] == Outcome::kDone;
+      });
+  return ok ? 0 : 1;
 }
 
 void GeometryUpdate::after_loop() {
