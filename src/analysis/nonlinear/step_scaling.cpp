@@ -53,7 +53,7 @@ const double kZeros[12] = {};
 constexpr int kScalingWindow = 256;
 // The dent factor of a thread before a check: any value up to 79.999 has
 // each evaluation compute its own.
-constexpr double kNoDentFactor = -1.0;
+constexpr double kScalingNoDentFactor = -1.0;
 
 class StepScaling {
  public:
@@ -398,7 +398,7 @@ int StepScaling::beam_run(int first, int& last, bool& done) {
     const SectionEvaluationCarry here = EL01PL_carry();
     const int to = std::min(n, j + kScalingWindow);
     run.loop.run(to - j, [&](int k) {
-      EL01PL_set_carry({own.element, fixed ? own.dent_factor : kNoDentFactor});
+      EL01PL_set_carry({own.element, fixed ? own.dent_factor : kScalingNoDentFactor});
       check_beam(j + k - 1, r);
       return true;
     });
@@ -418,7 +418,7 @@ int StepScaling::beam_run(int first, int& last, bool& done) {
     if (j >= checked || !same(run.checks[std::size_t(j)].from, r_)) check_window(j, r_);
     Check& c = run.checks[std::size_t(j)];
     bool again = false;
-    if (!fixed && c.factor != kNoDentFactor) {
+    if (!fixed && c.factor != kScalingNoDentFactor) {
       if (EL01PL_dent_factor_fixed()) {
         // Checked again in order: its evaluations see the fixed factor.
         again = true;
