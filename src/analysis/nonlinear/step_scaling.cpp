@@ -48,8 +48,8 @@ constexpr int kStepScalingSpudCan = 16;
 
 const double kZeros[12] = {};
 
-// Classic beams checked at a time on the worker threads ahead of the
-// running factor.
+// Classic beams checked at first, and after a change of the running
+// factor, on the worker threads ahead of it.
 constexpr int kScalingWindow = 256;
 // The dent factor of a thread before a check: any value up to 79.999 has
 // each evaluation compute its own.
@@ -351,11 +351,11 @@ bool StepScaling::classic_beam(int iel) const {
 // the factor as it stands, then taken in element order, each as long as
 // the factor it was checked from is the running factor; after a beam that
 // changed the factor, the rest of the window is checked again from the new
-// one. Every beam so ends with the outcome it has on one thread. The
-// section evaluations carry the dent factor from call to call until it is
-// fixed: until then each beam is checked as if it came first, and a beam
-// checked after a beam before it fixed the factor is checked again on this
-// thread. last: the run's last element; done: the running factor reached
+// one (windows double while the factor holds). Every beam so ends with
+// the outcome it has on one thread. The section evaluations carry the dent
+// factor from call to call until it is fixed: until then each beam is
+// checked as if it came first, and a beam checked after a beam before it
+// fixed the factor is checked again on this thread. last: the run's last element; done: the running factor reached
 // its least value (the loop ends).
 int StepScaling::beam_run(int first, int& last, bool& done) {
   struct Check {
@@ -394,9 +394,12 @@ int StepScaling::beam_run(int first, int& last, bool& done) {
   };
   int window = 0;   // the first beam of the window checked last
   int checked = 0;  // the beams before this one are checked
+  // Windows grow while the factor holds and start small again after it
+  // changed.
+  int size = kScalingWindow;
   const auto check_window = [&](int j, double r) {
     const SectionEvaluationCarry here = EL01PL_carry();
-    const int to = std::min(n, j + kScalingWindow);
+    const int to = std::min(n, j + size);
     run.loop.run(to - j, [&](int k) {
       EL01PL_set_carry({own.element, fixed ? own.dent_factor : kScalingNoDentFactor});
       check_beam(j + k - 1, r);
@@ -415,7 +418,13 @@ int StepScaling::beam_run(int first, int& last, bool& done) {
       return 0;
     }
     r_ = std::copysign(std::fabs(r_), drmin_);
-    if (j >= checked || !same(run.checks[std::size_t(j)].from, r_)) check_window(j, r_);
+    if (j >= checked) {
+      if (j > 0) size *= 2;
+      check_window(j, r_);
+    } else if (!same(run.checks[std::size_t(j)].from, r_)) {
+      size = kScalingWindow;
+      check_window(j, r_);
+    }
     Check& c = run.checks[std::size_t(j)];
     bool again = false;
     if (!fixed && c.factor != kScalingNoDentFactor) {
