@@ -232,6 +232,20 @@ bool OrderedLoop::report(int k) {
   return ok_[std::size_t(k - 1)] != 0;
 }
 
+void collect_run(int first, int n, std::size_t most, const std::function<bool(int)>& member,
+                 const std::function<bool(int)>& passed_by, std::vector<int>& run, int& last) {
+  run.clear();
+  last = first;
+  for (int k = first; k <= n && run.size() < most; ++k) {
+    if (member(k)) {
+      run.push_back(k);
+    } else if (!passed_by(k)) {
+      break;
+    }
+    last = k;
+  }
+}
+
 bool parallel_tasks_in_order(int ntasks, const std::function<void(int)>& task,
                              const std::function<bool(int)>& after) {
   const int threads = thread_count();

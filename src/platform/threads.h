@@ -40,6 +40,13 @@ void parallel_tasks(int ntasks, const std::function<void(int)>& task);
 bool parallel_tasks_in_order(int ntasks, const std::function<void(int)>& task,
                              const std::function<bool(int)>& after);
 
+// The run of items from `first` on (up to item n, at most `most` of them)
+// for the worker threads: the items that `member` accepts, with items that
+// `passed_by` accepts standing between them, ended by any other item. run:
+// the members in order; last: the run's last item (a member or passed by).
+void collect_run(int first, int n, std::size_t most, const std::function<bool(int)>& member,
+                 const std::function<bool(int)>& passed_by, std::vector<int>& run, int& last);
+
 // A loop over items 1..n whose passes are independent, run on the worker
 // threads in blocks, with what each pass said kept for the caller to take
 // in item order: run() calls pass(k) for every k (text written meanwhile

@@ -236,5 +236,36 @@ TEST_F(Threads, OrderedLoopTakesItemsAsTheyCome) {
   }
 }
 
+// A run for the workers: its members from the first item on, items passed
+// by between them, ended by another item, the end of the items or its
+// greatest size.
+TEST_F(Threads, RunsOfMembersWithItemsPassedBy) {
+  // Items 1..10: m a member, p passed by, x neither.
+  const std::string kinds = "mmpmxmppmm";
+  struct Case {
+    int first;
+    std::size_t most;
+    std::vector<int> run;
+    int last;
+  };
+  const Case cases[] = {
+      {1, 100, {1, 2, 4}, 4},   // ended by item 5
+      {6, 100, {6, 9, 10}, 10},  // to the end, items 7 and 8 passed by
+      {6, 2, {6, 9}, 9},         // at most two members
+      {5, 100, {}, 5},           // the first item is neither
+      {7, 100, {9, 10}, 10},     // passed-by items before the first member
+  };
+  const auto kind = [&](int k) { return kinds[static_cast<std::size_t>(k - 1)]; };
+  for (const Case& c : cases) {
+    std::vector<int> run = {99};  // emptied first
+    int last = 0;
+    collect_run(c.first, static_cast<int>(kinds.size()), c.most,
+                [&](int k) { return kind(k) == 'm'; }, [&](int k) { return kind(k) == 'p'; },
+                run, last);
+    EXPECT_EQ(run, c.run) << c.first << " " << c.most;
+    EXPECT_EQ(last, c.last) << c.first << " " << c.most;
+  }
+}
+
 }  // namespace
 }  // namespace zanto

@@ -412,22 +412,14 @@ int ElasticUnloading::beam_run(int first, int& last, int& iunlo) {
     OrderedLoop loop;
   };
   static Run run;
-  run.iel.clear();
   const auto skipped = [&](int e) {
     return XELCLS(meltyp_[e - 1]) == 0 || meltyp_[e - 1] == kElemJointFlex ||
            (melpas_ != nullptr && melpas_[e - 1] != 0) ||
            (mfract_ != nullptr && mfract_[e - 1] != 0) ||
            (melact_ != nullptr && melact_[e - 1] != 0);
   };
-  last = first;
-  for (int e = first; e <= nel_ && run.iel.size() < kMostUnloadingBeamsPerRun; ++e) {
-    if (classic_beam(e)) {
-      run.iel.push_back(e);
-    } else if (!skipped(e)) {
-      break;
-    }
-    last = e;
-  }
+  collect_run(first, nel_, kMostUnloadingBeamsPerRun, [&](int e) { return classic_beam(e); },
+              skipped, run.iel, last);
   const int n = static_cast<int>(run.iel.size());
   run.fg.assign(12 * std::size_t(n), 0.0);
   run.status.assign(std::size_t(n), 0);

@@ -698,24 +698,15 @@ int GeometryUpdate::beam_run(int first, int& last) {
     OrderedLoop loop;
   };
   static Run run;
-  run.iel.clear();
-  last = first;
-  for (int e = first; e <= nel_ && run.iel.size() < kMostUpdatedBeamsPerRun; ++e) {
-    if (skipped(e)) {
-      last = e;
-      continue;
-    }
-    if (meltyp_[e - 1] != kElemBeam) break;
-    if (y_axis_fails(e)) {
-      if (!run.iel.empty()) break;
-      // The first beam of the run, on this thread.
-      last = e;
-      const Outcome o = classic(e, failed_);
-      if (o == Outcome::kAxisFailed) report_label_7000(lpu_);
-      return o == Outcome::kDone ? 0 : 1;
-    }
-    run.iel.push_back(e);
-    last = e;
+  collect_run(
+      first, nel_, kMostUpdatedBeamsPerRun,
+      [&](int e) { return meltyp_[e - 1] == kElemBeam && !y_axis_fails(e); },
+      [&](int e) { return skipped(e); }, run.iel, last);
+  if (run.iel.empty()) {
+    // The first beam's y-axis would have no length: on this thread.
+    const Outcome o = classic(first, failed_);
+    if (o == Outcome::kAxisFailed) report_label_7000(lpu_);
+    return o == Outcome::kDone ? 0 : 1;
   }
   const int n = static_cast<int>(run.iel.size());
   run.outcome.assign(std::size_t(n), Outcome::kDone);

@@ -370,16 +370,8 @@ int StepScaling::beam_run(int first, int& last, bool& done) {
     OrderedLoop loop;
   };
   static Run run;
-  run.iel.clear();
-  last = first;
-  for (int e = first; e <= nel_; ++e) {
-    if (classic_beam(e)) {
-      run.iel.push_back(e);
-    } else if (!skipped(e)) {
-      break;
-    }
-    last = e;
-  }
+  collect_run(first, nel_, std::size_t(nel_), [&](int e) { return classic_beam(e); },
+              [&](int e) { return skipped(e); }, run.iel, last);
   const int n = static_cast<int>(run.iel.size());
   run.checks.assign(std::size_t(n), Check{});
   const SectionEvaluationCarry own = EL01PL_carry();
