@@ -6,10 +6,14 @@
 #include <cstring>
 
 #include "data/work_array_store.h"
+#include "platform/threads.h"
 
 namespace zanto {
 
 namespace {
+
+// Blocks of the copy per task on the worker threads.
+constexpr std::size_t kBlocksPerTask = 256;
 
 // True when the N words from P are all zero; looks at them a stretch at a
 // time (two words at once) so that a block with data is left at its first
@@ -50,16 +54,23 @@ void StepSnapshot::take(const std::int32_t* iwa, const MainRoutineState& state) 
   }
   used_ = need;
   const std::size_t blocks = (need + kBlockWords - 1) / kBlockWords;
-  zero_block_.assign(blocks, false);
-  for (std::size_t b = 0; b < blocks; ++b) {
-    const std::size_t first = b * kBlockWords;
-    const std::size_t n = std::min(kBlockWords, need - first);
-    if (rollback_block_is_zero(iwa + first, n)) {
-      zero_block_[b] = true;
-    } else {
-      std::copy(iwa + first, iwa + first + n, words_.get() + first);
+  zero_block_.assign(blocks, 0);
+  // Stretches of blocks on the worker threads: each writes only its own
+  // blocks of the copy and their notes.
+  const std::size_t tasks = (blocks + kBlocksPerTask - 1) / kBlocksPerTask;
+  parallel_tasks(static_cast<int>(tasks), [&](int t) {
+    const std::size_t from = std::size_t(t) * kBlocksPerTask;
+    const std::size_t to = std::min(blocks, from + kBlocksPerTask);
+    for (std::size_t b = from; b < to; ++b) {
+      const std::size_t first = b * kBlockWords;
+      const std::size_t n = std::min(kBlockWords, need - first);
+      if (rollback_block_is_zero(iwa + first, n)) {
+        zero_block_[b] = 1;
+      } else {
+        std::copy(iwa + first, iwa + first + n, words_.get() + first);
+      }
     }
-  }
+  });
   taken_ = true;
   records_ = process_records();
   starts_ = arpnts();

@@ -36,7 +36,7 @@ class StepSnapshot {
   // noted as zeros keeps whatever an earlier copy left in its words.
   std::unique_ptr<std::int32_t[]> words_;
   std::size_t capacity_ = 0;
-  std::vector<bool> zero_block_;
+  std::vector<char> zero_block_;
   std::size_t used_ = 0;
   bool taken_ = false;
   ProcessRecords records_;

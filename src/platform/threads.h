@@ -29,6 +29,24 @@ void set_thread_count(int n);
 // tasks run on the calling thread in order.
 void parallel_tasks(int ntasks, const std::function<void(int)>& task);
 
+// Runs task(t) for every t in 0..ntasks-1 as parallel_tasks does, and
+// after(t) on the calling thread in task order, each as soon as task(t) has
+// run (and after(t - 1) has returned): the calling thread takes tasks of its
+// own while the next one in order still runs on a worker. after(t) may read
+// what task(t) wrote; it must write nothing that a later task reads. When
+// after(t) returns false, the tasks not yet begun are never run and no later
+// after() is called; the call returns false once every task begun has
+// ended. With one thread, task(t) and after(t) alternate in order.
+bool parallel_tasks_in_order(int ntasks, const std::function<void(int)>& task,
+                             const std::function<bool(int)>& after);
+
+// The run of items from `first` on (up to item n, at most `most` of them)
+// for the worker threads: the items that `member` accepts, with items that
+// `passed_by` accepts standing between them, ended by any other item. run:
+// the members in order; last: the run's last item (a member or passed by).
+void collect_run(int first, int n, std::size_t most, const std::function<bool(int)>& member,
+                 const std::function<bool(int)>& passed_by, std::vector<int>& run, int& last);
+
 // A loop over items 1..n whose passes are independent, run on the worker
 // threads in blocks, with what each pass said kept for the caller to take
 // in item order: run() calls pass(k) for every k (text written meanwhile
@@ -40,6 +58,11 @@ class OrderedLoop {
  public:
   void run(int n, const std::function<bool(int)>& pass);
   bool report(int k);
+  // The same loop with take(k) called on the calling thread in item order,
+  // as soon as pass(k) has run (see parallel_tasks_in_order): take(k) calls
+  // report(k) and returns false to end the loop there (the passes not yet
+  // begun are never run). False when a take ended the loop.
+  bool run(int n, const std::function<bool(int)>& pass, const std::function<bool(int)>& take);
 
  private:
   std::vector<char> ok_;

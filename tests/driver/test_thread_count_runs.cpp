@@ -1,10 +1,15 @@
 // The element loops of an iteration run on several threads (ZANTO_THREADS)
 // with the very results of one thread: a pushover of one storey of a braced
 // tower of tubes (116 classic beams yielding at their ends and at midspan,
-// where they get a midspan node, equilibrium iterations), run end to end by the built
-// program with 1 thread and with more, gives the same print file (dates and
+// where they get a midspan node, equilibrium iterations), and the same
+// pushover with its lateral load taken back (the hinges of some thirty
+// beams unload in one step: releases, node counts and events that the
+// unloading check makes in element order), run end to end by the built
+// program with 1 thread and with more, give the same print file (dates and
 // times masked) and a results file that differs only in the digits of the
-// date and time of the run.
+// date and time of the run. The steps are scaled to the next event by a
+// running minimum over the beams, the search for it made ahead on the
+// workers: every event, its element and its step show in the print file.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -32,14 +37,14 @@ class ThreadCountRuns : public zanto::ProgramRunTest {
     std::vector<char> results;
   };
 
-  // The tower run with ZANTO_THREADS = threads.
-  Files run_with(const std::string& threads) {
-    const std::string deck = std::string(ZANTO_FIXTURES) + "/threads/tower";
+  // The tower run of the control file `control` with ZANTO_THREADS = threads.
+  Files run_with(const std::string& control, const std::string& threads) {
+    const std::string deck = std::string(ZANTO_FIXTURES) + "/threads/";
     ::setenv("ZANTO_THREADS", threads.c_str(), 1);
     Files f;
     // The same result prefix (the print file names it): each run replaces
     // the files of the one before, read by then.
-    f.run = run("4", deck + "_control\n" + deck + "_structure\n\nrun\n");
+    f.run = run("4", deck + control + "\n" + deck + "tower_structure\n\nrun\n");
     ::unsetenv("ZANTO_THREADS");
     std::ifstream in(dir_ / "run.raf", std::ios::binary);
     f.results.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -48,25 +53,37 @@ class ThreadCountRuns : public zanto::ProgramRunTest {
 };
 
 TEST_F(ThreadCountRuns, SeveralThreadsGiveTheResultsOfOne) {
-  const Files one = run_with("1");
-  ASSERT_EQ(one.run.status, 0) << one.run.terminal;
-  // The run exercises what the threads share out: yield at the ends and at
-  // midspan (a midspan node).
-  EXPECT_NE(one.run.terminal.find("YIELD   END1"), std::string::npos) << one.run.terminal;
-  EXPECT_NE(one.run.terminal.find("YIELD    MID"), std::string::npos);
-  ASSERT_FALSE(one.results.empty());
-  // 2 threads (the CI machine), an odd count and more threads than tasks
-  // of some loops.
-  for (const std::string threads : {"2", "3", "8"}) {
-    const Files many = run_with(threads);
-    ASSERT_EQ(many.run.status, 0) << threads << many.run.terminal;
-    EXPECT_EQ(masked(many.run.print_file), masked(one.run.print_file)) << threads;
-    ASSERT_EQ(many.results.size(), one.results.size()) << threads;
-    for (std::size_t k = 0; k < one.results.size(); ++k) {
-      if (many.results[k] == one.results[k]) continue;
-      const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-      ASSERT_TRUE(digit(many.results[k]) && digit(one.results[k]))
-          << threads << ": results byte " << k << " differs";
+  struct Case {
+    std::string control;
+    // Events the run must show: what the threads share out.
+    std::vector<std::string> events;
+  };
+  const Case cases[] = {
+      // Yield at the ends and at midspan (a midspan node).
+      {"tower_control", {"YIELD   END1", "YIELD    MID"}},
+      // Unloading at the ends and at midspan, after yield.
+      {"unloading_control", {"YIELD   END1", "UNLOD   END1", "UNLOD   END2", "UNLOD    MID"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    const Files one = run_with(c.control, "1");
+    ASSERT_EQ(one.run.status, 0) << one.run.terminal;
+    for (const std::string& e : c.events)
+      EXPECT_NE(one.run.terminal.find(e), std::string::npos) << e << "\n" << one.run.terminal;
+    ASSERT_FALSE(one.results.empty());
+    // 2 threads (the CI machine), an odd count and more threads than tasks
+    // of some loops.
+    for (const std::string threads : {"2", "3", "8"}) {
+      const Files many = run_with(c.control, threads);
+      ASSERT_EQ(many.run.status, 0) << threads << many.run.terminal;
+      EXPECT_EQ(masked(many.run.print_file), masked(one.run.print_file)) << threads;
+      ASSERT_EQ(many.results.size(), one.results.size()) << threads;
+      for (std::size_t k = 0; k < one.results.size(); ++k) {
+        if (many.results[k] == one.results[k]) continue;
+        const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        ASSERT_TRUE(digit(many.results[k]) && digit(one.results[k]))
+            << threads << ": results byte " << k << " differs";
+      }
     }
   }
 }

@@ -525,7 +525,7 @@ int CorotatedUpdate::run() {
 
   // 2. Elements. Each writes only its own records and reads no record
   // another writes: on the worker threads in blocks, the text they write
-  // and a failure reported in element order afterwards (the loop ends at
+  // and a failure reported in element order as they come (the loop ends at
   // the first failing element, as on one thread; later elements may have
   // been updated by then, and the run ends with the failure).
   const auto element = [&](int iel) {
@@ -549,9 +549,13 @@ int CorotatedUpdate::run() {
   };
   if (thread_count() > 1 && nel_ > 1) {
     static OrderedLoop loop;
-    loop.run(nel_, element);
-    for (int iel = 1; iel <= nel_; ++iel)
-      if (!loop.report(iel)) return fail_at(iel);
+    int failing = 0;
+    const bool ok = loop.run(nel_, element, [&](int iel) {
+      if (loop.report(iel)) return true;
+      failing = iel;
+      return false;
+    });
+    if (!ok) return fail_at(failing);
   } else {
     for (int iel = 1; iel <= nel_; ++iel)
       if (!element(iel)) return fail_at(iel);

@@ -13,6 +13,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/nonlinear/dependency_reactions.h"
 #include "analysis/nonlinear/element_vector_transforms.h"
@@ -35,6 +36,7 @@
 #include "loads/load_combination_services.h"
 #include "numerics/dense_primitives.h"
 #include "numerics/number_utilities.h"
+#include "platform/threads.h"
 #include "platform/units.h"
 #include "soil/spud_can.h"
 
@@ -49,6 +51,11 @@ constexpr int kSpudCanPosition = 7;
 constexpr int kElasticUnloadingPipe = 1;
 constexpr int kElasticUnloadingTensionMode = 8;
 constexpr int kElasticUnloadingMidspan = 3;
+// Classic beams at most in a run whose increments are formed on the worker
+// threads before the rest of their pass runs in element order.
+constexpr std::size_t kMostUnloadingBeamsPerRun = 4096;
+// The increments' status of an element that has none to add.
+constexpr int kNoIncrement = -1;
 
 bool elastic_unloading_is_one_of(int type, std::initializer_list<int> codes) {
   return std::find(codes.begin(), codes.end(), type) != codes.end();
@@ -97,6 +104,12 @@ class ElasticUnloading {
   int element(int iel, int& iunlo);
   int layer_element(int iel);
   int classic(int iel, int& iunlo);
+  bool classic_beam(int iel) const;
+  int beam_run(int first, int& last, int& iunlo);
+  void counters(int iel);
+  int increments(int iel, double* fg) const;
+  void add_forces(int iel, const double* fg);
+  int after_increments(int iel, const double* fg, int& iunlo);
   int beam_hinges(int iel, int& iunlo);
   int position(int iel, const Position& p, bool& unloads);
   int surfaces(int iel, const Position& p, int code);
@@ -267,9 +280,17 @@ int ElasticUnloading::run(int& iunlo) {
     }
   }
 
-  // 7. Elements.
+  // 7. Elements. The increments of runs of classic beams are formed on the
+  // worker threads (each beam writes only its own records); the node sums,
+  // releases and events follow in element order.
+  const bool threads = thread_count() > 1;
   for (int iel = 1; iel <= nel_; ++iel) {
-    const int r = element(iel, iunlo);
+    int r = 0;
+    if (threads && classic_beam(iel)) {
+      r = beam_run(iel, iel, iunlo);
+    } else {
+      r = element(iel, iunlo);
+    }
     if (r != 0) return r;
   }
 
@@ -357,13 +378,74 @@ int ElasticUnloading::layer_element(int iel) {
   return 0;
 }
 
+// Elements that no routine of their own updates here and that the pass
+// reaches: classic beams, springs, spud-can free ones.
 int ElasticUnloading::classic(int iel, int& iunlo) {
-  const int t = meltyp_[iel - 1];
-  const int m = melmod_[iel - 1];
-  const Index i12 = 12 * Index(iel - 1);
-  const int a = node(iel, 1);
-  const int b = nodes(iel) >= 2 ? node(iel, 2) : 0;
+  counters(iel);
+  double fg[12] = {};
+  const int r = increments(iel, fg);
+  if (r != 0) return r == kNoIncrement ? 0 : r;
+  return after_increments(iel, fg, iunlo);
+}
 
+// A classic beam that the element loop passes to classic().
+bool ElasticUnloading::classic_beam(int iel) const {
+  const Index e = iel - 1;
+  return meltyp_[e] == kElemBeam && melmod_[e] < 1 &&
+         !((melpas_ != nullptr && melpas_[e] != 0) || (mfract_ != nullptr && mfract_[e] != 0) ||
+           (melact_ != nullptr && melact_[e] != 0));
+}
+
+// The run of classic beams from `first` on (elements that the pass skips
+// may stand between them): the increments of every beam formed on the
+// worker threads, and each beam's counters, node sums and plastic
+// positions on this thread in element order, as soon as its increments
+// are formed (they write nothing that the increments of another beam
+// read). last: the run's last element. A failing beam ends the pass there,
+// as on one thread (beams after it may have their increments formed by
+// then; the run ends with the failure).
+int ElasticUnloading::beam_run(int first, int& last, int& iunlo) {
+  struct Run {
+    std::vector<int> iel;
+    std::vector<double> fg;
+    std::vector<int> status;
+    OrderedLoop loop;
+  };
+  static Run run;
+  const auto skipped = [&](int e) {
+    return XELCLS(meltyp_[e - 1]) == 0 || meltyp_[e - 1] == kElemJointFlex ||
+           (melpas_ != nullptr && melpas_[e - 1] != 0) ||
+           (mfract_ != nullptr && mfract_[e - 1] != 0) ||
+           (melact_ != nullptr && melact_[e - 1] != 0);
+  };
+  collect_run(first, nel_, kMostUnloadingBeamsPerRun, [&](int e) { return classic_beam(e); },
+              skipped, run.iel, last);
+  const int n = static_cast<int>(run.iel.size());
+  run.fg.assign(12 * std::size_t(n), 0.0);
+  run.status.assign(std::size_t(n), 0);
+  int r = 0;
+  run.loop.run(
+      n,
+      [&](int k) {
+        const std::size_t j = std::size_t(k - 1);
+        run.status[j] = increments(run.iel[j], run.fg.data() + 12 * j);
+        return run.status[j] == 0;
+      },
+      [&](int k) {
+        const std::size_t j = std::size_t(k - 1);
+        const int iel = run.iel[j];
+        counters(iel);
+        const bool ok = run.loop.report(k);
+        if (run.status[j] == kNoIncrement) return true;
+        r = ok ? after_increments(iel, run.fg.data() + 12 * j, iunlo) : run.status[j];
+        return r == 0;
+      });
+  return r;
+}
+
+// 1, 2. The element's impact words for the dent re-evaluation, its
+// failure-code counter and the blocking of repeated releases.
+void ElasticUnloading::counters(int iel) {
   // 1. The element's impact words for the dent re-evaluation.
   impcod_ = 0;
   imp_[0] = imp_[1] = imp_[2] = 0.0;
@@ -392,6 +474,17 @@ int ElasticUnloading::classic(int iel, int& iunlo) {
     if (nunlit_ == -1) mmfold_[iel - 1] = 0;
   }
   blocked_ = ss.IESTEP != 1 && mnunlo_[iel - 1] > swtcom().IUNFAL;
+}
+
+// 3-6. The element's plastic and surface increments cleared, its local
+// displacement and force increments, and its global force increment fg
+// (12 values). Writes only the element's own records. kNoIncrement: the
+// element has no increment to add (its pass ends here).
+int ElasticUnloading::increments(int iel, double* fg) const {
+  const int t = meltyp_[iel - 1];
+  const Index i12 = 12 * Index(iel - 1);
+  const int a = node(iel, 1);
+  const int b = nodes(iel) >= 2 ? node(iel, 2) : 0;
 
   // 3. Cleared plastic and surface increments; the global increment.
   double* dupl = dupl_ + i12;
@@ -424,14 +517,13 @@ int ElasticUnloading::classic(int iel, int& iunlo) {
   double* tdfle = tdfle_ + evec(iel);
   const int n6 = 6 * nodes(iel);
   double dul_all[24] = {};
-  if (n6 > 24) return 0;  // no classic element has more than four nodes
+  if (n6 > 24) return kNoIncrement;  // no classic element has more than four nodes
   std::copy(dul, dul + 12, dul_all);
   ELVMUL(iel, mpmnpc_, eskel_ + (mpesel_[iel - 1] - 1), dul_all, tdfle, 0);
   const double* dql = dql_ + evec(iel);
   for (int i = 0; i < n6; ++i) tdfle[i] -= dql[i];
 
-  // 6. Global force increment into the node sums.
-  double fg[12] = {};
+  // 6. Global force increment.
   if (has_element_axes(t)) {
     TLGVEC(iel, mpmnpc_, melecc_, ecc_, trot_, tdfle, fg, lpu_, st);
     if (st != 0) {
@@ -441,6 +533,14 @@ int ElasticUnloading::classic(int iel, int& iunlo) {
   } else {
     std::copy(tdfle, tdfle + std::min(n6, 12), fg);
   }
+  return 0;
+}
+
+// The global force increment into the node sums.
+void ElasticUnloading::add_forces(int iel, const double* fg) {
+  const int t = meltyp_[iel - 1];
+  const int a = node(iel, 1);
+  const int b = nodes(iel) >= 2 ? node(iel, 2) : 0;
   if (elastic_unloading_is_one_of(t, {15, 49, 491, 494, 495, 496, 497}) && b > 0) {
     for (int i = 0; i < 6; ++i) {
       dreac_[6 * Index(a - 1) + i] += fg[i];
@@ -449,6 +549,19 @@ int ElasticUnloading::classic(int iel, int& iunlo) {
   } else if (one_node_type(t)) {
     for (int i = 0; i < 6; ++i) dreac_[6 * Index(a - 1) + i] += fg[i];
   }
+}
+
+// 6-8. The node sums, nonlinear springs and plastic positions of classic
+// beams, after the increments.
+int ElasticUnloading::after_increments(int iel, const double* fg, int& iunlo) {
+  const int t = meltyp_[iel - 1];
+  const int m = melmod_[iel - 1];
+  const Index i12 = 12 * Index(iel - 1);
+  add_forces(iel, fg);
+  double* dul = dul_ + i12;
+  double* dupl = dupl_ + i12;
+  double* tdfle = tdfle_ + evec(iel);
+  int st = 0;
 
   // 7. Nonlinear springs.
   if ((t == kElemNlSpringToGround || t == kElemNlSpring2 || t == kElemNlSpring2b) && m < 1) {

@@ -218,8 +218,10 @@ HingeRun& hinge_run() {
 void update_hinge_run(HingeRun& run, ClassicHingeArrays& h, std::int32_t* iwa, int lpu,
                       int& ierr) {
   const std::size_t n = run.iel.size();
-  run.ev.resize(n);
-  run.factor.resize(n);
+  // (Room kept from a longer run is reused: every entry of the run is
+  // written before it is read.)
+  if (run.ev.size() < n) run.ev.resize(n);
+  if (run.factor.size() < n) run.factor.resize(n);
   const SectionEvaluationCarry own = EL01PL_carry();
   const bool fixed = EL01PL_dent_factor_fixed();
   const int tasks = static_cast<int>((n + kHingeBeamsPerTask - 1) / kHingeBeamsPerTask);

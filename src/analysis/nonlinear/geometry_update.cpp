@@ -31,6 +31,7 @@
 #include "numerics/element_vector_sums.h"
 #include "numerics/plastic_surface_update.h"
 #include "platform/edit.h"
+#include "platform/threads.h"
 #include "platform/units.h"
 #include "soil/spud_can.h"
 
@@ -58,6 +59,8 @@ constexpr int kElemSpringKind498 = 498;
 constexpr int kLengthSwitch = 24;
 // Shortest chord that gives a spring axes of its own (single precision).
 constexpr double kShortestSpringChord = sp(1e-10);
+// Beams at most in a run updated on the worker threads.
+constexpr std::size_t kMostUpdatedBeamsPerRun = 4096;
 
 // The failure report of the lookups and of a y-axis without length.
 void report_label_7000(int lpu) {
@@ -98,10 +101,13 @@ class GeometryUpdate {
   void layer_element(int iel);
   // The end of an element's classic update.
   enum class Outcome { kDone, kAxisFailed, kSpringFailed };
-  Outcome classic(int iel);
+  Outcome classic(int iel, bool& failed);
+  int beam_run(int first, int& last);
   void beam_loads(int iel);
-  void beam_material(int iel, const double* geo);
+  void beam_material(int iel, const double* geo, bool& failed);
   bool y_axis(int iel);
+  bool turned_y_axis(int iel, double* y) const;
+  bool y_axis_fails(int iel) const;
   const double* beam_section(int iel) const;
   void beam_forces(int iel, const double* georec, const double* matrec, const double* tdfle);
   void half_forces(int iel, int mode, const double* georec, const double* matrec);
@@ -119,6 +125,12 @@ class GeometryUpdate {
     return err == 0 ? v : 0;
   }
   Index evec(int iel) const { return mpevec_[iel - 1] - 1; }
+  // An element that the update passes by.
+  bool skipped(int iel) const {
+    return XELCLS(meltyp_[iel - 1]) == 0 || (melpas_ != nullptr && melpas_[iel - 1] != 0) ||
+           (mfract_ != nullptr && mfract_[iel - 1] != 0) ||
+           (melact_ != nullptr && melact_[iel - 1] != 0);
+  }
   int node(int iel, int k) const { return mnpc_[mpmnpc_[iel - 1] + k - 2]; }
   double* relpa(int iel) const { return relpa_ + Index(iel - 1) * mxelre_; }
   int extension(int iel) const {
@@ -354,7 +366,7 @@ void GeometryUpdate::beam_loads(int iel) {
   }
 }
 
-void GeometryUpdate::beam_material(int iel, const double* geo) {
+void GeometryUpdate::beam_material(int iel, const double* geo, bool& failed) {
   const int mat = melmat_[iel - 1];
   const double* m = tmapa_ + Index(mat - 1) * mxmapr_;
   const double t = tempt_[Index(mxtpel_) * (iel - 1)];
@@ -365,7 +377,7 @@ void GeometryUpdate::beam_material(int iel, const double* geo) {
     e *= RESFAC(iel, 1, mxdamgpr_, elmdamg_, lpu_, st);
     fy *= RESFAC(iel, 2, mxdamgpr_, elmdamg_, lpu_, st);
   }
-  if (st != 0) failed_ = true;
+  if (st != 0) failed = true;
   if (m_auxelm_ != nullptr && mxauxelm_ >= 4 &&
       m_auxelm_[Index(iel - 1) * mxauxelm_ + 3] >= 1)
     fy *= t_auxelm_[Index(iel - 1) * mxauxelm_ + 3];
@@ -454,7 +466,9 @@ void GeometryUpdate::half_forces(int iel, int mode, const double* georec, const 
   if (record < 1 || rextra_ == nullptr) return;
   auto x = v1(rextra_ + Index(record - 1) * mxelrx_);
   const double* r = relpa(iel);
-  std::vector<double> half(r, r + std::max(mxelre_, 0));
+  // (The half record of the calling thread, kept from call to call.)
+  thread_local std::vector<double> half;
+  half.assign(r, r + std::max(mxelre_, 0));
   if (half.size() < kRecordWords) half.resize(kRecordWords, 0.0);
   half[1] *= 4.0;
   half[2] *= 4.0;
@@ -491,31 +505,41 @@ int GeometryUpdate::forces_in_new_axes() {
   }
   if (itflag_ < 1) return 0;
   const std::array<double, 12> no_increment{};
-  for (int iel = 1; iel <= nel_; ++iel) {
-    if (meltyp_[iel - 1] != kElemBeam || melmod_[iel - 1] != 0) continue;
+  // Each beam writes only its own records: on the worker threads, the text
+  // they write reported in element order.
+  const auto element = [&](int iel) {
+    if (meltyp_[iel - 1] != kElemBeam || melmod_[iel - 1] != 0) return true;
     if ((melpas_ != nullptr && melpas_[iel - 1] != 0) ||
         (mfract_ != nullptr && mfract_[iel - 1] != 0) ||
         (melact_ != nullptr && melact_[iel - 1] != 0))
-      continue;
+      return true;
     const int mode = mmfail_ != nullptr ? std::abs(mmfail_[iel - 1]) : 0;
     const std::int32_t* points = mmfc_ + 3 * Index(iel - 1);
     const bool elastic = points[0] == 0 && points[1] == 0 && points[2] == 0;
-    if (mode > 3 && (mode == kMidSpanTensionMode || !elastic)) continue;
+    if (mode > 3 && (mode == kMidSpanTensionMode || !elastic)) return true;
     const double* matrec = tmapa_ + Index(melmat_[iel - 1] - 1) * mxmapr_;
     if (mode > 3) {
       half_forces(iel, mode, beam_section(iel), matrec);
     } else {
       beam_forces(iel, beam_section(iel), matrec, no_increment.data());
     }
+    return true;
+  };
+  if (thread_count() > 1 && nel_ > 1) {
+    static OrderedLoop loop;
+    loop.run(nel_, element, [&](int iel) { return loop.report(iel); });
+  } else {
+    for (int iel = 1; iel <= nel_; ++iel) element(iel);
   }
   return 0;
 }
 
-bool GeometryUpdate::y_axis(int iel) {
+// The y-axis of the element turned with its nodes (into y, 3 values) and
+// made a unit vector: false when it has no length.
+bool GeometryUpdate::turned_y_axis(int iel, double* y) const {
   const double* da = du_ + 6 * Index(node(iel, 1) - 1) + 3;
   const double* db = du_ + 6 * Index(node(iel, 2) - 1) + 3;
   const double theta[3] = {0.5 * (da[0] + db[0]), 0.5 * (da[1] + db[1]), 0.5 * (da[2] + db[2])};
-  double* y = yloc_ + 3 * Index(iel - 1);
   turn_linear(theta, y);
   if (meltyp_[iel - 1] == 49) return true;
   std::int32_t err = 0;
@@ -523,8 +547,19 @@ bool GeometryUpdate::y_axis(int iel) {
   return err == 0;
 }
 
-// The classic update of element iel.
-GeometryUpdate::Outcome GeometryUpdate::classic(int iel) {
+bool GeometryUpdate::y_axis(int iel) { return turned_y_axis(iel, yloc_ + 3 * Index(iel - 1)); }
+
+// True when the element's y-axis would have no length after the update
+// (nothing else of the element's update changes its y-axis).
+bool GeometryUpdate::y_axis_fails(int iel) const {
+  const double* y = yloc_ + 3 * Index(iel - 1);
+  double copy[3] = {y[0], y[1], y[2]};
+  return !turned_y_axis(iel, copy);
+}
+
+// The classic update of element iel. Writes only the element's own records;
+// failed: a step failed that lets the update go on (the pass then fails).
+GeometryUpdate::Outcome GeometryUpdate::classic(int iel, bool& failed) {
   const auto axis = [&] { return y_axis(iel) ? Outcome::kDone : Outcome::kAxisFailed; };
   const int type = meltyp_[iel - 1];
   const int geo = melgeo_[iel - 1];
@@ -538,7 +573,7 @@ GeometryUpdate::Outcome GeometryUpdate::classic(int iel) {
     for (int c = 0; c < mxtpel_; ++c)
       tempt_[Index(mxtpel_) * (iel - 1) + c] += drmin_ * tempi_[Index(mxtpel_) * p + c];
   }
-  if (type == kElemBeam) beam_material(iel, georec);
+  if (type == kElemBeam) beam_material(iel, georec, failed);
 
   // Local increments of the element.
   double* tdfle = tdfle_ + evec(iel);
@@ -584,7 +619,7 @@ GeometryUpdate::Outcome GeometryUpdate::classic(int iel) {
     // reached, not the linear increments of a turning spring.
     if (iter_ == 0 || itflag_ >= 1)
       SPRLEN(iel, elhist_, mpelhi_, mnpc_, mpmnpc_, tcoord_, dul_, ul_, meltyp_, lpu_, st);
-    if (st != 0) failed_ = true;
+    if (st != 0) failed = true;
     st = 0;
     // (Without its length switch a two-node spring's axial deformation
     // follows its chord all the same in a run that iterates.)
@@ -643,10 +678,56 @@ GeometryUpdate::Outcome GeometryUpdate::classic(int iel) {
   }
   if (st != 0) {
     unit_write_line(lpu_, "*** GEONEW : ERROR RETURN FROM  SUROF ***");
-    failed_ = true;
+    failed = true;
     return Outcome::kDone;
   }
   return axis();
+}
+
+// The run of beams from `first` on (elements that the update skips may
+// stand between them) updated on the worker threads, then their text and
+// failures reported in element order. A beam whose y-axis would have no
+// length ends the run before it and is updated on this thread (where its
+// update ends the loop), so that no beam after it is updated, as on one
+// thread. last: the run's last element. 0, or 1 when the update ends.
+int GeometryUpdate::beam_run(int first, int& last) {
+  struct Run {
+    std::vector<int> iel;
+    std::vector<Outcome> outcome;
+    std::vector<char> failed;
+    OrderedLoop loop;
+  };
+  static Run run;
+  collect_run(
+      first, nel_, kMostUpdatedBeamsPerRun,
+      [&](int e) { return meltyp_[e - 1] == kElemBeam && !y_axis_fails(e); },
+      [&](int e) { return skipped(e); }, run.iel, last);
+  if (run.iel.empty()) {
+    // The first beam's y-axis would have no length: on this thread.
+    const Outcome o = classic(first, failed_);
+    if (o == Outcome::kAxisFailed) report_label_7000(lpu_);
+    return o == Outcome::kDone ? 0 : 1;
+  }
+  const int n = static_cast<int>(run.iel.size());
+  run.outcome.assign(std::size_t(n), Outcome::kDone);
+  run.failed.assign(std::size_t(n), 0);
+  const bool ok = run.loop.run(
+      n,
+      [&](int k) {
+        const std::size_t j = std::size_t(k - 1);
+        bool failed = false;
+        run.outcome[j] = classic(run.iel[j], failed);
+        run.failed[j] = failed ? 1 : 0;
+        return true;
+      },
+      [&](int k) {
+        const std::size_t j = std::size_t(k - 1);
+        run.loop.report(k);
+        if (run.failed[j] != 0) failed_ = true;
+        if (run.outcome[j] == Outcome::kAxisFailed) report_label_7000(lpu_);
+        return run.outcome[j] == Outcome::kDone;
+      });
+  return ok ? 0 : 1;
 }
 
 void GeometryUpdate::after_loop() {
@@ -702,14 +783,17 @@ int GeometryUpdate::run() {
     return 1;
   }
 
-  // 10. Element loop.
+  // 10. Element loop. Runs of beams are updated on the worker threads
+  // (each writes only its own records), their text and failures reported
+  // in element order.
+  const bool threads = thread_count() > 1;
   for (int iel = 1; iel <= nel_; ++iel) {
     const int type = meltyp_[iel - 1];
-    if (XELCLS(type) == 0) continue;
-    if ((melpas_ != nullptr && melpas_[iel - 1] != 0) ||
-        (mfract_ != nullptr && mfract_[iel - 1] != 0) ||
-        (melact_ != nullptr && melact_[iel - 1] != 0))
+    if (skipped(iel)) continue;
+    if (threads && type == kElemBeam) {
+      if (beam_run(iel, iel) != 0) return 1;
       continue;
+    }
     int st = 0;
     switch (type) {
       case kElemJointFlex: {
@@ -740,7 +824,7 @@ int GeometryUpdate::run() {
         } else if (is_one_of(type, {9, 15, 18, 48, 49, 491, 484, 485, 486, 494, 496, 497, 498})) {
           // A y-axis without length ends the update; a failing spring curve
           // has printed its own report.
-          const Outcome o = classic(iel);
+          const Outcome o = classic(iel, failed_);
           if (o == Outcome::kAxisFailed) report_label_7000(lpu_);
           if (o != Outcome::kDone) return 1;
         }

@@ -76,15 +76,21 @@ struct BeamRun {
   std::vector<double> k;
   std::vector<UnitTextCapture> text;
 
+  // Room for n beams. The buffers never shrink: a run's entries are all
+  // written before they are read, and room kept from a longer run is not
+  // cleared again.
   void resize(std::size_t n) {
+    const auto at_least = [n](auto& v, std::size_t words) {
+      if (v.size() < words) v.resize(words);
+    };
     iel.resize(n);
-    icalc.resize(n);
-    ndof.resize(n);
-    status.resize(n);
-    named.resize(n);
-    finite.resize(n);
-    k.resize(n * kBeamMatrix);
-    text.resize(n);
+    at_least(icalc, n);
+    at_least(ndof, n);
+    at_least(status, n);
+    at_least(named, n);
+    at_least(finite, n);
+    at_least(k, n * kBeamMatrix);
+    at_least(text, n);
   }
   // Element j of the run on the calling thread, whose evaluations carry the
   // dent factor given.
@@ -342,14 +348,6 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
       for (std::size_t j = 0; j < n; ++j) run.icalc[j] = calculated(run.iel[j]) ? 1 : 0;
       const SectionEvaluationCarry own = EL01PL_carry();
       run.compute(iwa, rwa, iter, 0, own.dent_factor);
-      if (run.status[0] == 0 && n > 1) {
-        const int tasks = static_cast<int>((n - 1 + kBeamsPerTask - 1) / kBeamsPerTask);
-        parallel_tasks(tasks, [&](int t) {
-          const std::size_t from = 1 + std::size_t(t) * kBeamsPerTask;
-          const std::size_t to = std::min(n, from + kBeamsPerTask);
-          for (std::size_t j = from; j < to; ++j) run.compute(iwa, rwa, iter, j, own.dent_factor);
-        });
-      }
       EL01PL_set_carry(own);
       // ELK is left holding the matrix of the run's last element, or of its
       // failing one, as on one thread.
@@ -357,14 +355,49 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
         const double* k = run.k.data() + j * kBeamMatrix;
         std::copy(k, k + kBeamMatrix, p.elk);
       };
-      for (std::size_t j = 0; j < n; ++j) {
+      // Beam j's text, checks and assembly (which writes nothing that the
+      // element routine reads).
+      std::size_t failing = n;
+      const auto take = [&](std::size_t j) {
         if (run.named[j] != kNoElementNamed) EL01PL_set_element(run.named[j]);
         unit_replay_text(run.text[j]);
         if (run.status[j] != 0 ||
             !assemble(run.iel[j], run.ndof[j], run.k.data() + j * kBeamMatrix, run.finite[j])) {
-          keep(j);
-          return fail();
+          failing = j;
+          return false;
         }
+        return true;
+      };
+      // The first beam is assembled while the others are computed, and each
+      // block of them as soon as it is computed, in element order.
+      if (take(0) && n > 1) {
+        const int tasks = static_cast<int>((n - 1 + kBeamsPerTask - 1) / kBeamsPerTask);
+        const auto block = [n](int t, std::size_t& from, std::size_t& to) {
+          from = 1 + std::size_t(t) * kBeamsPerTask;
+          to = std::min(n, from + kBeamsPerTask);
+        };
+        parallel_tasks_in_order(
+            tasks,
+            [&](int t) {
+              // (The calling thread's evaluations keep their carry.)
+              const SectionEvaluationCarry had = EL01PL_carry();
+              std::size_t from = 0, to = 0;
+              block(t, from, to);
+              for (std::size_t j = from; j < to; ++j)
+                run.compute(iwa, rwa, iter, j, own.dent_factor);
+              EL01PL_set_carry(had);
+            },
+            [&](int t) {
+              std::size_t from = 0, to = 0;
+              block(t, from, to);
+              for (std::size_t j = from; j < to; ++j)
+                if (!take(j)) return false;
+              return true;
+            });
+      }
+      if (failing < n) {
+        keep(failing);
+        return fail();
       }
       keep(n - 1);
       iel = next - 1;

@@ -4,6 +4,7 @@
 // displacement limit or a ship-impact limit; written into dRMin with its
 // sign kept, with the code of the governing criterion and its element.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -20,10 +21,12 @@
 #include "base/views.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
+#include "elements/beam/classic/section_plasticity.h"
 #include "elements/element_instructions.h"
 #include "elements/element_types.h"
 #include "elements/element_vector_services.h"
 #include "elements/shells/classic_shells.h"
+#include "platform/threads.h"
 #include "platform/units.h"
 #include "soil/spud_can.h"
 
@@ -45,6 +48,13 @@ constexpr int kStepScalingSpudCan = 16;
 
 const double kZeros[12] = {};
 
+// Classic beams checked at first, and after a change of the running
+// factor, on the worker threads ahead of it.
+constexpr int kScalingWindow = 256;
+// The dent factor of a thread before a check: any value up to 79.999 has
+// each evaluation compute its own.
+constexpr double kScalingNoDentFactor = -1.0;
+
 class StepScaling {
  public:
   StepScaling(std::int32_t* iwa, double* rwa, double curstf, int& ievcod, int& ievelm)
@@ -54,14 +64,28 @@ class StepScaling {
   int run();
 
  private:
+  // What the positions of a beam make of the running factor: the factor
+  // after them, and the element and code of the governing criterion when
+  // one of them set it.
+  struct Minimum {
+    double r = 0.0;
+    bool set = false;
+    int elm = 0, cod = 0;
+  };
+
   bool lookups();
   // Each returns 0, or the positive status of a failure.
   int element(int iel);
-  int beam(int iel);
-  int check(int iel, BeamPositionData& d, int code);
+  int beam(int iel, Minimum& m) const;
+  int check(int iel, BeamPositionData& d, int code, Minimum& m) const;
+  void apply(const Minimum& m);
+  bool classic_beam(int iel) const;
+  bool skipped(int iel) const;
+  int beam_run(int first, int& last, bool& done);
   void global_limits();
 
-  bool at_minimum() const { return std::fabs(r_) <= std::fabs(rmin_); }
+  bool at_minimum(double r) const { return std::fabs(r) <= std::fabs(rmin_); }
+  bool at_minimum() const { return at_minimum(r_); }
   int param(std::string_view name) const {
     int err = 0;
     const int v = GTSTRU(mstru_, name, 0, err);
@@ -185,9 +209,18 @@ int StepScaling::run() {
     return failed(err);
   }
 
-  // 2. Elements.
+  // 2. Elements. The positions of runs of classic beams are checked on the
+  // worker threads, ahead of the running factor (see beam_run).
+  const bool threads = thread_count() > 1;
   for (int iel = 1; iel <= nel_; ++iel) {
     if (at_minimum()) break;
+    if (threads && classic_beam(iel)) {
+      bool done = false;
+      const int rc = beam_run(iel, iel, done);
+      if (rc != 0) return rc;
+      if (done) break;
+      continue;
+    }
     r_ = std::copysign(std::fabs(r_), drmin_);
     const int rc = element(iel);
     if (rc != 0) return rc;
@@ -282,29 +315,156 @@ int StepScaling::element(int iel) {
     }
     return 0;
   }
-  if (t == kElemBeam) return beam(iel);
+  if (t == kElemBeam) {
+    Minimum m;
+    m.r = r_;
+    const int rc = beam(iel, m);
+    apply(m);
+    return rc;
+  }
+  return 0;
+}
+
+void StepScaling::apply(const Minimum& m) {
+  r_ = m.r;
+  if (m.set) {
+    ievelm_ = m.elm;
+    ievcod_ = m.cod;
+  }
+}
+
+// The elements that the loop passes by, and the classic beams.
+bool StepScaling::skipped(int iel) const {
+  const Index e = iel - 1;
+  return XELCLS(meltyp_[e]) == 0 || (mfract_ != nullptr && mfract_[e] != 0) ||
+         (melact_ != nullptr && melact_[e] != 0) || melmod_[e] >= 1 ||
+         (melpas_ != nullptr && melpas_[e] >= 1);
+}
+bool StepScaling::classic_beam(int iel) const {
+  return meltyp_[iel - 1] == kElemBeam && !skipped(iel);
+}
+
+// The run of classic beams from `first` on (elements that the loop skips
+// may stand between them). A beam's checks depend on the running factor
+// they start from and on nothing an earlier beam writes (they write no
+// record): the beams of a window are checked on the worker threads from
+// the factor as it stands, then taken in element order, each as long as
+// the factor it was checked from is the running factor; after a beam that
+// changed the factor, the rest of the window is checked again from the new
+// one (windows double while the factor holds). Every beam so ends with
+// the outcome it has on one thread. The section evaluations carry the dent
+// factor from call to call until it is fixed: until then each beam is
+// checked as if it came first, and a beam checked after a beam before it
+// fixed the factor is checked again on this thread. last: the run's last element; done: the running factor reached
+// its least value (the loop ends).
+int StepScaling::beam_run(int first, int& last, bool& done) {
+  struct Check {
+    double from = 0.0;   // the running factor it started from
+    Minimum m;           // and what it made of it
+    int rc = 0;
+    double factor = 0.0;  // the dent factor the evaluations left
+  };
+  struct Run {
+    std::vector<int> iel;
+    std::vector<Check> checks;
+    OrderedLoop loop;
+  };
+  static Run run;
+  collect_run(first, nel_, std::size_t(nel_), [&](int e) { return classic_beam(e); },
+              [&](int e) { return skipped(e); }, run.iel, last);
+  const int n = static_cast<int>(run.iel.size());
+  run.checks.assign(std::size_t(n), Check{});
+  const SectionEvaluationCarry own = EL01PL_carry();
+  const bool fixed = EL01PL_dent_factor_fixed();
+  const auto check_beam = [&](int j, double from) {
+    Check& c = run.checks[std::size_t(j)];
+    c.from = from;
+    c.m = Minimum{};
+    c.m.r = from;
+    c.rc = beam(run.iel[std::size_t(j)], c.m);
+    c.factor = EL01PL_carry().dent_factor;
+  };
+  int window = 0;   // the first beam of the window checked last
+  int checked = 0;  // the beams before this one are checked
+  // Windows grow while the factor holds and start small again after it
+  // changed.
+  int size = kScalingWindow;
+  const auto check_window = [&](int j, double r) {
+    const SectionEvaluationCarry here = EL01PL_carry();
+    const int to = std::min(n, j + size);
+    run.loop.run(to - j, [&](int k) {
+      EL01PL_set_carry({own.element, fixed ? own.dent_factor : kScalingNoDentFactor});
+      check_beam(j + k - 1, r);
+      return true;
+    });
+    EL01PL_set_carry(here);
+    window = j;
+    checked = to;
+  };
+  const auto same = [](double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  };
+  for (int j = 0; j < n; ++j) {
+    if (at_minimum()) {
+      done = true;
+      return 0;
+    }
+    r_ = std::copysign(std::fabs(r_), drmin_);
+    if (j >= checked) {
+      if (j > 0) size *= 2;
+      check_window(j, r_);
+    } else if (!same(run.checks[std::size_t(j)].from, r_)) {
+      size = kScalingWindow;
+      check_window(j, r_);
+    }
+    Check& c = run.checks[std::size_t(j)];
+    bool again = false;
+    if (!fixed && c.factor != kScalingNoDentFactor) {
+      if (EL01PL_dent_factor_fixed()) {
+        // Checked again in order: its evaluations see the fixed factor.
+        again = true;
+        check_beam(j, c.from);
+      } else {
+        EL01PL_set_carry({EL01PL_carry().element, c.factor});
+      }
+    }
+    // (The text of a check made again is written; that of its first check
+    // is dropped with the next window.)
+    if (!again) run.loop.report(j - window + 1);
+    apply(c.m);
+    if (c.rc != 0) return c.rc;
+  }
+  // Elements skipped after the last beam give the factor its sign.
+  if (at_minimum()) {
+    done = true;
+  } else if (n > 0 && last > run.iel.back()) {
+    r_ = std::copysign(std::fabs(r_), drmin_);
+  }
   return 0;
 }
 
 // One position check: the smaller factor governs with the position's code,
 // or with the minimum-step or overshoot code.
-int StepScaling::check(int iel, BeamPositionData& d, int code) {
-  double c = r_;
+int StepScaling::check(int iel, BeamPositionData& d, int code, Minimum& m) const {
+  double c = m.r;
   int kind = 0, st = 0;
   DER(d, c, kind, st);
   if (st != 0) {
     unit_write_line(lpu_, "*** FMINI : ERROR RETURN FROM DER ***");
     return failed(st);
   }
-  if (std::fabs(c) < std::fabs(r_)) {
-    r_ = c;
-    ievelm_ = iel;
-    ievcod_ = kind == 0 ? code : kind == 1 ? kMinimumStep : kOvershoot;
+  if (std::fabs(c) < std::fabs(m.r)) {
+    m.r = c;
+    m.set = true;
+    m.elm = iel;
+    m.cod = kind == 0 ? code : kind == 1 ? kMinimumStep : kOvershoot;
   }
   return 0;
 }
 
-int StepScaling::beam(int iel) {
+// The checks of a classic beam's positions from the running factor m.r.
+// Reads the work array and writes nothing in it.
+int StepScaling::beam(int iel, Minimum& m) const {
   const Index e = iel - 1;
   const StepIterationState& st = stpcom();
   const AnalysisSwitches& sw = swtcom();
@@ -419,16 +579,16 @@ int StepScaling::beam(int iel) {
     if (flags[2] != 1) {
       position(0);
       surfaces(kZeros, kZeros, kZeros, kZeros);
-      rc = check(iel, d, 3);
-      if (rc != 0 || at_minimum()) return rc;
+      rc = check(iel, d, 3, m);
+      if (rc != 0 || at_minimum(m.r)) return rc;
     }
     for (int s = 1; s <= 2; ++s) {
       if (!end_open(s)) continue;
       position(s);
       const Index o = i12 + 6 * (s - 1);
       surfaces(bso_ + o, dbso_ + o, yso_ + o, dyso_ + o);
-      rc = check(iel, d, s);
-      if (rc != 0 || at_minimum()) return rc;
+      rc = check(iel, d, s, m);
+      if (rc != 0 || at_minimum(m.r)) return rc;
     }
     return 0;
   }
@@ -437,7 +597,9 @@ int StepScaling::beam(int iel) {
   const int xr = mpxtra_ != nullptr ? mpxtra_[e] : 0;
   if (xr < 1 || rextra_ == nullptr || mxelrx_ < 600) return 0;
   const double* x = rextra_ + Index(xr - 1) * mxelrx_;
-  std::vector<double> half(rec, rec + mxelre_);
+  // (The half record of the calling thread, kept from call to call.)
+  thread_local std::vector<double> half;
+  half.assign(rec, rec + mxelre_);
   half[1] *= 4.0;
   half[2] *= 4.0;
   d.relpa = half.data();
@@ -452,14 +614,14 @@ int StepScaling::beam(int iel) {
   position(0);
   d.melhin[2] = 0;
   surfaces(x + 576, x + 582, x + 588, x + 594);
-  rc = check(iel, d, 3);
-  if (rc != 0 || at_minimum()) return rc;
+  rc = check(iel, d, 3, m);
+  if (rc != 0 || at_minimum(m.r)) return rc;
   d.melhin[2] = flags[2];
   if (end_open(1)) {
     position(1);
     surfaces(bso_ + i12, dbso_ + i12, yso_ + i12, dyso_ + i12);
-    rc = check(iel, d, 1);
-    if (rc != 0 || at_minimum()) return rc;
+    rc = check(iel, d, 1, m);
+    if (rc != 0 || at_minimum(m.r)) return rc;
   }
   // Half 2: the midspan to end 2.
   std::fill(hdupl, hdupl + 6, 0.0);
@@ -471,7 +633,7 @@ int StepScaling::beam(int iel) {
   if (end_open(2)) {
     position(2);
     surfaces(bso_ + i12 + 6, dbso_ + i12 + 6, yso_ + i12 + 6, dyso_ + i12 + 6);
-    rc = check(iel, d, 2);
+    rc = check(iel, d, 2, m);
   }
   return rc;
 }

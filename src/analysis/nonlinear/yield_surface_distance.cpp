@@ -27,8 +27,9 @@ constexpr int kYieldSurfaceDistanceRecordWords = 19;
 // One trial of the search: the function value at fraction t of the step.
 class Trial {
  public:
-  explicit Trial(const BeamPositionData& d)
-      : d_(d), rec_(static_cast<std::size_t>(std::max(d.mxelre, kYieldSurfaceDistanceRecordWords)), 0.0) {}
+  explicit Trial(const BeamPositionData& d) : d_(d), rec_(record_of_thread()) {
+    rec_.assign(static_cast<std::size_t>(std::max(d.mxelre, kYieldSurfaceDistanceRecordWords)), 0.0);
+  }
 
   // The function value at the trial factor tr. ierr is shared by the whole
   // search: a failure before the evaluation, or of the evaluation of the
@@ -36,8 +37,14 @@ class Trial {
   double value(double tr, int& ierr, bool& stopped);
 
  private:
+  // The trial record of the calling thread, kept from search to search.
+  static std::vector<double>& record_of_thread() {
+    thread_local std::vector<double> rec;
+    return rec;
+  }
+
   const BeamPositionData& d_;
-  std::vector<double> rec_;
+  std::vector<double>& rec_;
 };
 
 double Trial::value(double tr, int& ierr, bool& stopped) {
