@@ -320,7 +320,11 @@ void FAT2SH(std::int32_t* iwl, double* rwl, int& nwl, std::int32_t* iw, double* 
       melmat[i - 1] = m >= 1 ? in_melmat[m - 1] : 0;
       melgeo[i - 1] = t >= 1 && t <= ntmpge ? geo_of[static_cast<std::size_t>(t)] : -1;
       melex[i - 1] = iaddex + i;
-      if (melmat[i - 1] < 1 || melgeo[i - 1] < 1) return fail();
+      if (melmat[i - 1] < 1 || melgeo[i - 1] < 1) {
+        fail();
+        write_line(lpu, detail_i10(" Polygon without material or plate thickness : ", i));
+        return;
+      }
     }
   }
   // 10. Nodes: outside numbers, boundary codes, local positions.
