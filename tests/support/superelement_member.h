@@ -39,8 +39,7 @@ struct PipeMember {
     std::vector<double> geo(static_cast<std::size_t>(mxgepr), 0.0);
     geo[0] = kDiameter - 2 * kWall;
     geo[1] = kDiameter;
-    geo[2] = kWall;
-    geo[3] = kWall;
+    geo[2] = kWall;  // a pipe section has no fourth word
     model.book("TCRGEO", geo);
     model.book("TMAPA", std::vector<double>{2.1e11, 3.55e8, 0.3});
     model.book("MNPEX", std::vector<std::int32_t>{7, 8});

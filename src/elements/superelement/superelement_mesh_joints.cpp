@@ -162,7 +162,10 @@ void MKSHL3(int npoly, int, int mxgepr, int nnp, int, int mxelnp, int mxtgeo, in
             tmpl = b + 2;
             thick = word(11);
           } else {
-            thick = word(4);
+            // The wall thickness: a pipe section holds (inner diameter,
+            // diameter, wall thickness) in its first three words and
+            // nothing in the fourth.
+            thick = word(3);
           }
           break;
         }

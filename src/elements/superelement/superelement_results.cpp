@@ -57,6 +57,40 @@ void for_each_result_kind(const double* block, int nodes, const std::int32_t* ki
   }
 }
 
+// The arrays the spring handler finds by name and the shell model has no
+// other use for, booked for a model with line springs: the end
+// displacements of each element and their increments, total and plastic
+// (12 each), the initial element rotations (9 each), the fracture marks,
+// and empty joint-code, vessel and auxiliary-element lists. Arrays already
+// booked are kept.
+void book_spring_arrays(LocalArea& a, int nel) {
+  auto missing = [&](std::string_view n) { return optional_int_array(a.iw, n) == nullptr; };
+  struct Booking {
+    std::string_view name;
+    int len;
+    std::string_view type;
+  };
+  const Booking bookings[] = {
+      {"UL", 12 * nel, "RE"},   {"DUL", 12 * nel, "RE"},   {"UPL", 12 * nel, "RE"},
+      {"DUPL", 12 * nel, "RE"}, {"TROT_INI", 9 * nel, "RE"}, {"MFRACT", nel, "IN"},
+      {"MJCD", 1, "IN"},        {"MPMJCD", nel + 1, "IN"}, {"RAORW", 1, "RE"},
+      {"MPRAORW", nel + 1, "IN"}, {"MVESSNOD", 1, "IN"},   {"MVESSELM", 1, "IN"},
+      {"VESSDIR", 1, "RE"},     {"M_AUXELM", 1, "IN"},     {"T_AUXELM", 1, "RE"},
+  };
+  for (const Booking& b : bookings) {
+    if (!missing(b.name)) continue;
+    a.book(b.name, b.len, b.name == "MFRACT" ? "POST" : "SCRA", b.type);
+    if (!a.ok()) return;
+    ARZERO(a.iw, b.name, a.lpu, a.st);
+  }
+  // Empty lists: every element's slice starts at word 1.
+  for (std::string_view n : {"MPMJCD", "MPRAORW"}) {
+    std::int32_t* mp = a.i(n);
+    if (mp == nullptr) return;
+    std::fill(mp, mp + nel + 1, 1);
+  }
+}
+
 }  // namespace
 
 void SUPERMAN(std::int32_t* iwl, double* rwl, int instr, int lpu, int& ierr) {
@@ -159,6 +193,7 @@ void SUPERMAN(std::int32_t* iwl, double* rwl, int instr, int lpu, int& ierr) {
     a.book("ELHIST", mxelhi, "SCRA", "RE");
     a.book("TROT", 9 * nel, "SCRA", "RE");
     a.book("MNT", nnp, "SCRA", "IN");
+    if (a.ok() && a.get("nSpring") >= 1) book_spring_arrays(a, nel);
   }
   a.put("NWIWL", ARUSED(iwl));
   a.put("NERR", 5);
@@ -336,7 +371,8 @@ void KMBPGM_KeyData(std::int32_t* iwl, double* rwl, int lpu, int& ierr) {
   a.book("TGLRES", kGlobalWords * kGlobalSteps, "STRU", "RE");
   for (std::string_view n : {"WALOPR"}) a.book(n, 1, "STRU", "RE");
   for (std::string_view n : {"NPSO", "MELSO"}) a.book(n, 1, "STRU", "IN");
-  for (std::string_view n : {"TMIDFO", "UL", "TMIDU", "YLOC"}) a.book(n, 1, "POST", "RE");
+  for (std::string_view n : {"TMIDFO", "UL", "TMIDU", "YLOC"})
+    if (n != "UL" || optional_real_array(iwl, rwl, n) == nullptr) a.book(n, 1, "POST", "RE");
   a.book("MFRACT", nel, "POST", "IN");
   if (!a.ok()) return fail();
   ARZERO(iwl, "MGLRES", lpu, a.st);

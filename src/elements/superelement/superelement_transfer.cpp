@@ -255,6 +255,8 @@ void FAT2SH(std::int32_t* iwl, double* rwl, int& nwl, std::int32_t* iw, double* 
     int len;
     std::string_view cls, type;
   };
+  // The spring handler looks up the eccentricity table, which it cannot
+  // find booked empty: with line springs it holds one (zero) vector.
   const Booking bookings[] = {
       {"TCRGEO", nslots * mxgepr, "STRU", "RE"}, {"TGEPA", nslots * mxgepr, "STRU", "RE"},
       {"MGETYP", nslots, "STRU", "IN"},          {"MNPEX", nnp, "STRU", "IN"},
@@ -266,7 +268,7 @@ void FAT2SH(std::int32_t* iwl, double* rwl, int& nwl, std::int32_t* iw, double* 
       {"MNPC", nwmnpc, "STRU", "IN"},            {"MPMNPC", nel + 1, "STRU", "IN"},
       {"TCOORD", 3 * nnp, "S+PO", "RE"},         {"TCOOR0", 3 * nnp, "STRU", "RE"},
       {"TCOLOC", 3 * nnp, "STRU", "RE"},         {"CEQDAT", 3 * nnp, "SCRA", "RE"},
-      {"ECC", 0, "STRU", "RE"},                  {"ZLOC", 0, "STRU", "RE"},
+      {"ECC", nline >= 1 ? 9 : 0, "STRU", "RE"},                  {"ZLOC", 0, "STRU", "RE"},
       {"TUSFRA", 0, "STRU", "RE"},               {"TMAPA", nmat * mxmapr, "STRU", "RE"},
       {"THAPA", nmat * mxhapr, "STRU", "RE"},    {"MATYP", nmat, "STRU", "IN"},
       {"X_INI", 3 * nsup, "STRU", "RE"},         {"MNELNP", nnp, "STRU", "IN"},
@@ -320,7 +322,11 @@ void FAT2SH(std::int32_t* iwl, double* rwl, int& nwl, std::int32_t* iw, double* 
       melmat[i - 1] = m >= 1 ? in_melmat[m - 1] : 0;
       melgeo[i - 1] = t >= 1 && t <= ntmpge ? geo_of[static_cast<std::size_t>(t)] : -1;
       melex[i - 1] = iaddex + i;
-      if (melmat[i - 1] < 1 || melgeo[i - 1] < 1) return fail();
+      if (melmat[i - 1] < 1 || melgeo[i - 1] < 1) {
+        fail();
+        write_line(lpu, detail_i10(" Polygon without material or plate thickness : ", i));
+        return;
+      }
     }
   }
   // 10. Nodes: outside numbers, boundary codes, local positions.

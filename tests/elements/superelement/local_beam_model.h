@@ -114,6 +114,8 @@ class LocalBeamModel {
     ints("MNPC", {2, 1, 1, 3});
     ints("MPMNPC", {1, 3, 5});
     ints("MELTYP", {16, 16});
+    ints("MELEX", {1, 2});
+    ints("MELTRANS", {0, 0});
     ints("MELMAT", {1, 1});
     ints("MELGEO", {1, 1});
     ints("MELMOD", {1, 1});

@@ -273,10 +273,10 @@ TEST(SuperElementTemplates, TemplateAndThicknessBySectionAndVertexProperty) {
   double packed = 0.0, t9 = 0.033, k9 = 2.0;
   CPXPAR(packed, t9, k9, 1);
   const std::vector<Case> cases = {
-      {"pipe without zones", 1, 2, 2, 2, 0, 100, 1, 0.04},
+      {"pipe without zones", 1, 2, 2, 2, 0, 100, 1, 0.03},  // the wall, word 3
       {"pipe zone, property 2", -1, 2, 2, 2, 0, 100, 2, 0.10},
       {"pipe zone, property 3", -1, 3, 3, 3, 0, 100, 3, 0.11},
-      {"pipe zone, property 1", -1, 1, 1, 1, 0, 100, 1, 0.04},
+      {"pipe zone, property 1", -1, 1, 1, 1, 0, 100, 1, 0.03},
       {"I-profile web", 2, 2, 2, 2, 0, 100, 3, 0.03},
       {"I-profile lower flange", 2, -3, 3, 3, -0.5, 100, 2, 0.07},
       {"I-profile upper flange", 2, 3, 3, 3, 0.0, 100, 1, 0.05},

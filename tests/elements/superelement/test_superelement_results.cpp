@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "data/named_array_register.h"
+#include "data/named_parameters.h"
+#include "elements/element_handlers.h"
+#include "elements/element_instructions.h"
 #include "elements/superelement/superelement_local_views.h"
 #include "elements/superelement/superelement_results.h"
 #include "platform/units.h"
@@ -31,6 +35,34 @@ struct TwoShells {
     EXPECT_EQ(ierr, 0);
   }
 };
+
+// A local model with line springs: once set up, the spring handler's
+// pointer pass finds every array it looks up; the end displacements hold
+// 12 values and the initial rotations 9 per element, the joint-code lists
+// are empty.
+TEST(SuperElementResults, SetUpOfAModelWithLineSpringsBooksTheSpringHandlersArrays) {
+  std::vector<double> mem(100000, 0.0);
+  std::int32_t* iw = reinterpret_cast<std::int32_t*>(mem.data());
+  LocalBeamModel::build(iw, mem.data(), 200000, LocalBeamSpec{}, kUnitPrint);
+  std::int32_t st = 0;
+  int ierr = 0;
+  PTSTRU(int_array_at(iw, "MSTRU", kUnitPrint, st), "nSpring", 1, kUnitPrint, ierr);
+  ASSERT_EQ(st + ierr, 0);
+  ASSERT_EQ(LocalBeamModel::set_up(iw, mem.data(), kUnitPrint), 0);
+  std::array<double, 144> ek{};
+  std::array<double, 12> fe{};
+  int istep = 0, ndof = 0;
+  Spring00(iw, mem.data(), element_instruction(kInstrPointers), 0, istep, ndof, ek.data(),
+           fe.data(), kUnitPrint, ierr);
+  EXPECT_EQ(ierr, 0);
+  for (std::string_view n : {"UL", "DUL", "UPL", "DUPL"})
+    EXPECT_EQ(ARSIZE(iw, n, kUnitPrint, st), 24) << n;
+  EXPECT_EQ(ARSIZE(iw, "TROT_INI", kUnitPrint, st), 18);
+  const std::int32_t* mpmjcd = int_array_at(iw, "MPMJCD", kUnitPrint, st);
+  ASSERT_NE(mpmjcd, nullptr);
+  EXPECT_EQ(std::vector<std::int32_t>(mpmjcd, mpmjcd + 3), std::vector<std::int32_t>(3, 1));
+  EXPECT_EQ(st, 0);
+}
 
 TEST(SuperElementResults, NodeKeepsTheValueOfLargestMagnitude) {
   TwoShells m;

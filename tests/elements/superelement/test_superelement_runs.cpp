@@ -1,10 +1,15 @@
-// The mesh-parameter records of a super-element beam read by the program's
-// model-input processing.
+// Super-element beams run by the built program: the mesh-parameter records
+// read by the model-input processing, and a cantilever whose one member is a
+// shell super element against beam theory.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "support/program_run.h"
+#include "support/results_file_reader.h"
 #include "support/test_paths.h"
 
 namespace zanto {
@@ -25,6 +30,61 @@ TEST_F(SuperElementRuns, ARefusedPipeMeshEndsTheModelInput) {
             std::string::npos)
       << r.print_file;
   EXPECT_NE(r.print_file.find("Error return from routine  -INPPRO  -"), std::string::npos);
+}
+
+TEST_F(SuperElementRuns, CantileverOfOneSuperElementDeflectsAsTheBeam) {
+  // A pipe cantilever (L 10, D 0.8, t 0.025) whose one member is meshed
+  // into 10 x 8 four-node shells, tip load P across it, four equal steps;
+  // the tip deflection grows with the load level as the beam's does.
+  using namespace results_reader;
+  const std::string deck = std::string(ZANTO_FIXTURES) + "/superelement/cantilever_";
+  const DeckRecords d = read_deck(deck + "structure.fem");
+  const auto& mat = d.at("MISOIEP")[0];
+  const double e = mat[1], nu = mat[2];
+  const auto& sec = d.at("PIPE")[0];
+  const double length = d.at("NODE")[1][1], load = -d.at("NODELOAD")[0][4];
+  // The shell model's section is the regular octagon of flat walls whose
+  // corners lie on the mid-surface circle, radius R = (D - t)/2: side
+  // s = 2 R sin(pi/8), apothem a = R cos(pi/8); its area A = 8 s t and, each
+  // wall contributing s t (a^2 + s^2/12) to the polar moment, I = 4 s t
+  // (a^2 + s^2/12), about 0.88 of the round tube's pi R^3 t. Beam solution
+  // with shear: P L^3/(3 E I) + P L/(G As), As = A/2 for a thin wall (the
+  // shear term is about 1% here).
+  const double pi = 3.14159265358979323846;
+  const double rm = (sec[1] - sec[2]) / 2.0, t = sec[2];
+  const double side = 2.0 * rm * std::sin(pi / 8.0), apothem = rm * std::cos(pi / 8.0);
+  const double area = 8.0 * side * t;
+  const double inertia = 4.0 * side * t * (apothem * apothem + side * side / 12.0);
+  const double g = e / (2.0 * (1.0 + nu));
+  const double beam = load * length * length * length / (3.0 * e * inertia) +
+                      load * length / (g * area / 2.0);
+
+  const ProgramRun r = run("4", deck + "control\n" + deck + "structure\n\nrun\n");
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  EXPECT_NE(r.print_file.find("A N A L Y S I S    C O M P L E T E D    ========"),
+            std::string::npos)
+      << r.print_file;
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 2);
+  const int tip = internal_node(f, reg, 2);
+  ASSERT_GT(tip, 0);
+  // Within 3%: the four-node shells bend with 10 divisions along the
+  // member, and the rigid end rings at the super nodes hold the wall's
+  // Poisson contraction and ovalling there, which stiffens the member
+  // slightly; neither is in the beam solution. (The round tube's I would
+  // be off by 12%, a thickness from the wrong section word fails the run.)
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double level = rows.value(row, 1);
+    const std::vector<float> u = f.reals(reg.slot("U", row));
+    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip)) << row;
+    const double w = -u[static_cast<std::size_t>(6 * (tip - 1) + 2)];
+    EXPECT_NEAR(w / (level * beam), 1.0, 0.03) << "row " << row << " level " << level;
+  }
+  EXPECT_NEAR(rows.value(rows.rows, 1), 1.0, 1e-4);
 }
 
 }  // namespace

@@ -38,8 +38,7 @@ TEST_F(SuperElementSetUp, InputAreaIsBuiltThenTheDriverIsReached) {
   const int mxgepr = param("MXGEPR"), mxmapr = param("MXMAPR");
   set_param("NEL", 1);
   std::vector<double> geo(static_cast<std::size_t>(mxgepr), 0.0);
-  geo[1] = 1.0;
-  geo[2] = 0.05;
+  geo[1] = 1.0;  // a pipe without wall thickness: its mesh has no plate
   book_filled(iwa(), rwa(), "TCRGEO", geo, kPrint);
   book_filled(iwa(), rwa(), "TMAPA", std::vector<double>(static_cast<std::size_t>(mxmapr), 1.0),
               kPrint);
@@ -52,8 +51,8 @@ TEST_F(SuperElementSetUp, InputAreaIsBuiltThenTheDriverIsReached) {
   EXPECT_EQ(run(1), -1);
   const std::string printed = print_file();
   EXPECT_EQ(printed.find("KMB010"), std::string::npos) << printed;
-  // The driver is entered and reports its failure (this bare beam carries
-  // no mesh parameters to transfer).
+  // The driver is entered and reports its failure (the transfer finds no
+  // plate thickness for the shells of this bare beam).
   EXPECT_NE(printed.find("  ========  K O M B R A    A N A L Y S I S\n      F A I L E D    ========\n"),
             std::string::npos)
       << printed;
