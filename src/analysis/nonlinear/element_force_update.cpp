@@ -215,6 +215,15 @@ HingeRun& hinge_run() {
 // evaluated as if it came first, and a beam evaluated after a beam before
 // it (in element order) fixed the factor is evaluated again on this thread,
 // so that every beam sees the factor it would in element order.
+//
+// The factor is the only state an update passes to a later beam's
+// evaluation. An update writes the records of its own beam, the node's
+// count of failed ends and the events; a tension failure may also take an
+// end bit (1 or 2) out of another beam's failure code. An evaluation reads
+// its beam's records and, of its failure code, only whether it reaches the
+// midspan bit, which taking an end bit never changes; the update of that beam
+// reads its code afresh. So evaluations made before the updates of earlier
+// beams equal those made after them, as on one thread.
 void update_hinge_run(HingeRun& run, ClassicHingeArrays& h, std::int32_t* iwa, int lpu,
                       int& ierr) {
   const std::size_t n = run.iel.size();
