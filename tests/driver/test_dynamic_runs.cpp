@@ -309,6 +309,14 @@ TEST_F(DynamicRuns, DynamicShipImpactOfLoadCaseOneStrikesThePipe) {
     const double t = h * static_cast<double>(k + 1);
     EXPECT_NEAR(w[k], v / omega * std::sin(omega * t), 0.02 * v / omega) << "step " << k + 1;
   }
+  // The ship leaves after a half period (step 100). The node keeps the
+  // token mass it had before the strike and no negative mass: it follows
+  // the pipe, whose midspan moves some 2e-5 m, through its unloaded
+  // spring, and stays far below the strike's amplitude to the end.
+  ASSERT_EQ(w.size(), 120u);
+  for (std::size_t k = 100; k < w.size(); ++k) {
+    EXPECT_LT(std::abs(w[k]), 0.1 * v / omega) << "step " << k + 1;
+  }
 }
 
 }  // namespace

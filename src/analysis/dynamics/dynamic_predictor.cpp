@@ -335,6 +335,10 @@ void DYN710(const std::int32_t* mnelnp, const std::int32_t* melnp, const std::in
     IMPMAD(node, m, tnmass, lpu, st);
     rec[6] = std::abs(rec[6]);
     for (int k = 1; k <= 5; ++k) rec[k] = 0.0;
+    // The record keeps the mass it attached, so that the detachment takes
+    // off that mass and not the node's whole mass, whose first component
+    // may hold more (the input gives an impact node a token mass along x).
+    rec[2] = m[0];
   }
 
   // 2. Detach.
@@ -374,6 +378,10 @@ void DYN710(const std::int32_t* mnelnp, const std::int32_t* melnp, const std::in
       detach = rec[6] <= tnew;
     }
     if (detach) {
+      // A detachment never leaves a negative mass behind: the time
+      // integration of a node with negative mass grows without bound.
+      const double* held = tnmass + 6 * Index(node - 1);
+      for (int k = 0; k < 6; ++k) m[k] = std::min(m[k], std::max(held[k], 0.0));
       int st = 0;
       IMPMSB(node, m, tnmass, lpu, st);
       rec[6] = 0.0;
