@@ -13,6 +13,7 @@
 #include "data/named_parameters.h"
 #include "elements/beam/sections/box_residual_capacity.h"
 #include "elements/beam/sections/grouted_sections.h"
+#include "elements/element_types.h"
 #include "elements/springs/general_matrix_element.h"
 #include "loads/acceleration_field_loads.h"
 #include "model/edge_and_heated_sections.h"
@@ -450,7 +451,11 @@ void DTGEND(std::int32_t* iwa, double* rwa, int& ierr) {
   }
 
   // 18. Distributed loads that go to the nodes: passive elements, and beams
-  // of the element formulations that take nodal loads only.
+  // of the element formulations that take nodal loads only. A beam replaced
+  // by a shell super element is one of them: its local model carries only
+  // its own load records, so its self-weight and other distributed loads
+  // reach the structure as the end loads of a beam of its section. NKMM
+  // counts the beam formulations only.
   {
     std::int32_t* mdl2nl = m.ia("MDL2NL");
     const std::int32_t* melpas = m.ia("MELPAS");
@@ -468,6 +473,8 @@ void DTGEND(std::int32_t* iwa, double* rwa, int& ierr) {
         if (model == 1 || model == 3 || model == 4 || model == 5 || model == 6) {
           mdl2nl[k - 1] = 1;
           ++nkmm;
+        } else if (model == kBeamModelSuperelement) {
+          mdl2nl[k - 1] = 1;
         }
       }
       m.put("NKMM", nkmm);

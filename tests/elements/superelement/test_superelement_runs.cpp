@@ -15,7 +15,37 @@
 namespace zanto {
 namespace {
 
-class SuperElementRuns : public ProgramRunTest {};
+constexpr double kPi = 3.14159265358979323846;
+
+// The shell model's section of a pipe (diameter d, wall t) meshed with 8
+// walls around is the regular octagon of flat walls whose corners lie on the
+// mid-surface circle, radius R = (d - t)/2: side s = 2 R sin(pi/8), apothem
+// a = R cos(pi/8); its area A = 8 s t and, each wall contributing
+// s t (a^2 + s^2/12) to the polar moment, I = 4 s t (a^2 + s^2/12), about
+// 0.88 of the round tube's pi R^3 t.
+struct FacetedPipe {
+  double area = 0.0, inertia = 0.0;
+};
+FacetedPipe faceted_pipe(double d, double t) {
+  const double rm = (d - t) / 2.0;
+  const double side = 2.0 * rm * std::sin(kPi / 8.0), apothem = rm * std::cos(kPi / 8.0);
+  return {8.0 * side * t, 4.0 * side * t * (apothem * apothem + side * side / 12.0)};
+}
+
+class SuperElementRuns : public ProgramRunTest {
+ protected:
+  // Runs the cantilever's control deck with the structure file
+  // cantilever_<structure>.fem; the run must complete.
+  ProgramRun run_cantilever(const std::string& structure) {
+    const std::string deck = std::string(ZANTO_FIXTURES) + "/superelement/cantilever_";
+    ProgramRun r = run("4", deck + "control\n" + deck + structure + "\n\nrun\n");
+    EXPECT_EQ(r.status, 0) << r.terminal;
+    EXPECT_NE(r.print_file.find("A N A L Y S I S    C O M P L E T E D    ========"),
+              std::string::npos)
+        << r.print_file;
+    return r;
+  }
+};
 
 TEST_F(SuperElementRuns, ARefusedPipeMeshEndsTheModelInput) {
   // The portal's beam is a super element whose pipe mesh has 7 divisions
@@ -43,27 +73,16 @@ TEST_F(SuperElementRuns, CantileverOfOneSuperElementDeflectsAsTheBeam) {
   const double e = mat[1], nu = mat[2];
   const auto& sec = d.at("PIPE")[0];
   const double length = d.at("NODE")[1][1], load = -d.at("NODELOAD")[0][4];
-  // The shell model's section is the regular octagon of flat walls whose
-  // corners lie on the mid-surface circle, radius R = (D - t)/2: side
-  // s = 2 R sin(pi/8), apothem a = R cos(pi/8); its area A = 8 s t and, each
-  // wall contributing s t (a^2 + s^2/12) to the polar moment, I = 4 s t
-  // (a^2 + s^2/12), about 0.88 of the round tube's pi R^3 t. Beam solution
-  // with shear: P L^3/(3 E I) + P L/(G As), As = A/2 for a thin wall (the
-  // shear term is about 1% here).
-  const double pi = 3.14159265358979323846;
-  const double rm = (sec[1] - sec[2]) / 2.0, t = sec[2];
-  const double side = 2.0 * rm * std::sin(pi / 8.0), apothem = rm * std::cos(pi / 8.0);
-  const double area = 8.0 * side * t;
-  const double inertia = 4.0 * side * t * (apothem * apothem + side * side / 12.0);
+  // The faceted section's A and I (faceted_pipe). Beam solution with shear:
+  // P L^3/(3 E I) + P L/(G As), As = A/2 for a thin wall (the shear term is
+  // about 1% here).
+  const auto [area, inertia] = faceted_pipe(sec[1], sec[2]);
   const double g = e / (2.0 * (1.0 + nu));
   const double beam = load * length * length * length / (3.0 * e * inertia) +
                       load * length / (g * area / 2.0);
 
-  const ProgramRun r = run("4", deck + "control\n" + deck + "structure\n\nrun\n");
-  ASSERT_EQ(r.status, 0) << r.terminal;
-  EXPECT_NE(r.print_file.find("A N A L Y S I S    C O M P L E T E D    ========"),
-            std::string::npos)
-      << r.print_file;
+  const ProgramRun r = run_cantilever("structure");
+  ASSERT_EQ(r.status, 0);
   const ResultsFile f(dir_ / "run.raf");
   ASSERT_TRUE(f.readable());
   const Register reg(f);
@@ -83,6 +102,51 @@ TEST_F(SuperElementRuns, CantileverOfOneSuperElementDeflectsAsTheBeam) {
     ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip)) << row;
     const double w = -u[static_cast<std::size_t>(6 * (tip - 1) + 2)];
     EXPECT_NEAR(w / (level * beam), 1.0, 0.03) << "row " << row << " level " << level;
+  }
+  EXPECT_NEAR(rows.value(rows.rows, 1), 1.0, 1e-4);
+}
+
+TEST_F(SuperElementRuns, SelfWeightOfASuperElementMemberReachesTheSupport) {
+  // The same cantilever under gravity alone. The member's weight is that of
+  // the beam of its round section: A = pi (D^2 - (D - 2t)^2)/4 =
+  // pi (0.64 - 0.5625)/4 = 0.0608684 m^2, W = rho g A L = 7850 x 9.81 x
+  // 0.0608684 x 10 = 46873 N. The support holds all of it at every load
+  // level (column 16 the vertical reaction, 36 the applied vertical load),
+  // and the run warns of no unbalance. The weight acts as the end loads of
+  // a uniform line load q = W/L, end moments q L^2/12 included, so the tip
+  // sags q L^4/(8 E I) + q L^2/(2 G As) with the faceted section's I and As
+  // of the test above; tip forces q L/2 alone would give q L^4/(6 E I).
+  using namespace results_reader;
+  const double d = 0.8, t = 0.025, length = 10.0, rho = 7850.0, g = 9.81;
+  const double e = 2.1e11, nu = 0.3;
+  const double weight = rho * g * kPi * (d * d - (d - 2.0 * t) * (d - 2.0 * t)) / 4.0 * length;
+  const auto [area, inertia] = faceted_pipe(d, t);
+  const double q = weight / length;
+  const double sag = q * std::pow(length, 4) / (8.0 * e * inertia) +
+                     q * length * length / (2.0 * e / (2.0 * (1.0 + nu)) * area / 2.0);
+
+  const ProgramRun r = run_cantilever("gravity_structure");
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(r.print_file.find("the reactions do not balance the applied load"),
+            std::string::npos)
+      << r.print_file;
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 2);
+  const int tip = internal_node(f, reg, 2);
+  ASSERT_GT(tip, 0);
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double level = rows.value(row, 1);
+    EXPECT_NEAR(rows.value(row, 16), level * weight, 1e-4 * weight) << "row " << row;
+    EXPECT_NEAR(rows.value(row, 36), -level * weight, 1e-4 * weight) << "row " << row;
+    EXPECT_NEAR(rows.value(row, 14), 0.0, 1e-6 * weight) << "row " << row;
+    const std::vector<float> u = f.reals(reg.slot("U", row));
+    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip)) << row;
+    const double w = -u[static_cast<std::size_t>(6 * (tip - 1) + 2)];
+    EXPECT_NEAR(w / (level * sag), 1.0, 0.03) << "row " << row << " level " << level;
   }
   EXPECT_NEAR(rows.value(rows.rows, 1), 1.0, 1e-4);
 }
