@@ -36,7 +36,7 @@ constexpr int kMesh = 2 * kCutRingAround;
 constexpr int kSup = 2;
 constexpr int kCutPrint = kUnitPrint;
 constexpr double kCutRingRadius = 0.5;
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kCutRingPi = 3.14159265358979323846;
 
 // Node angle a (degrees) of mesh node i: y = R sin a, z = R cos a, so that
 // atan2(y, z) is a.
@@ -75,7 +75,7 @@ class CutTubeModel : public testing::Test {
     std::vector<double> x, tcoloc;
     std::vector<std::int32_t> mnpex, nboun(6 * nnp_, 0);
     for (int i = 1; i <= kMesh; ++i) {
-      const double a = node_angle(i) * kPi / 180.0;
+      const double a = node_angle(i) * kCutRingPi / 180.0;
       const double xs = i <= kCutRingAround ? 0.0 : 1.0;
       x.insert(x.end(), {xs, kCutRingRadius * std::sin(a), kCutRingRadius * std::cos(a)});
       tcoloc.insert(tcoloc.end(), {xs, 100.0 + i, 200.0 + i});  // marks of the node
@@ -174,7 +174,7 @@ class CutTubeModel : public testing::Test {
         y += x[3 * (mnpc[at - 1] - 1) + 1] / k;
         z += x[3 * (mnpc[at - 1] - 1) + 2] / k;
       }
-      double a = std::atan2(y, z) * 180.0 / kPi;
+      double a = std::atan2(y, z) * 180.0 / kCutRingPi;
       if (a < 0) a += 360.0;
       angles.insert(static_cast<int>(std::lround(a)));
     }
@@ -225,7 +225,7 @@ TEST_F(CutTubeModel, SectorThroughZeroDegrees) {
       EXPECT_EQ(tcoloc[3 * (i - 1) + 1], 100.0 + old) << i;
       const double a = node_angle(old);
       EXPECT_TRUE(a >= 60.0 && a <= 300.0) << old;
-      EXPECT_NEAR(x[3 * (i - 1) + 1], kCutRingRadius * std::sin(a * kPi / 180.0), 1e-12);
+      EXPECT_NEAR(x[3 * (i - 1) + 1], kCutRingRadius * std::sin(a * kCutRingPi / 180.0), 1e-12);
     }
     std::set<int> numbers(mnpex, mnpex + nnp_after_);
     EXPECT_EQ(numbers.size(), static_cast<std::size_t>(nnp_after_)) << "outside numbers unique";
