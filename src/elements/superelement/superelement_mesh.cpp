@@ -205,8 +205,17 @@ void MOVEXP(int nel, int& nnode, int& npoly, const std::int32_t* mnpc,
     }
     ++npart;
     mpart[2 * npart - 2] = npoly;
-    MOVEX1(j, nnode, npoly, x, crodat + mesh_row(j, ncropa), axes, mnpcex, mpnpcx, expcoo, mastel,
-           eta, yzloc, vrtxpr, mxvxpr, row, nullptr, nullptr, 0, nullptr, lpu, st);
+    // The surface meshes read section words up to the 22nd (the optional
+    // refinements, 0 when not given); a shorter record is handed on padded
+    // with zeros, so that no word of the next member's record is read.
+    const double* section = crodat + mesh_row(j, ncropa);
+    std::array<double, 32> padded{};
+    if (ncropa < static_cast<int>(padded.size())) {
+      std::copy_n(section, ncropa, padded.begin());
+      section = padded.data();
+    }
+    MOVEX1(j, nnode, npoly, x, section, axes, mnpcex, mpnpcx, expcoo, mastel, eta, yzloc, vrtxpr,
+           mxvxpr, row, nullptr, nullptr, 0, nullptr, lpu, st);
     if (st != 0) return fail();
     mpart[2 * npart - 1] = npoly - 1;
     mppoly[j] = npoly;
