@@ -665,6 +665,71 @@ void classic_beam_hinge_apply(ClassicHingeArrays& a, const std::int32_t* iwa, in
   if (with_node && !tension) tension_failure(b, ierr);
 }
 
+namespace {
+
+// The words of a beam's records that the update of a beam whose positions
+// stay elastic writes, in the order of ClassicHingeEvaluation::overwritten:
+// RELPA words 8 to 13, the dent words of positions 1 to 3, the current
+// distances of positions 1 to 3.
+template <class Word>
+void for_own_words(ClassicHingeArrays& a, int iel, Word word) {
+  const Index i = iel - 1;
+  const CapacityLimits& mx = maxcom();
+  double* r = a.relpa + Index(mx.MXELRE) * i;
+  double* dent = a.tdent + Index(mx.MXDNPR) * i;
+  int w = 0;
+  for (int k = 8; k <= 13; ++k) word(w++, r[k - 1]);
+  for (int p = 1; p <= 3; ++p)
+    for (const int k : {p, p + kDentAngle, p + kElementDent, p + kClassicBeamHingeUpdateLocalDent})
+      word(w++, dent[k - 1]);
+  for (int p = 1; p <= 3; ++p) word(w++, a.dcur[3 * i + p - 1]);
+}
+
+}  // namespace
+
+bool classic_beam_hinge_apply_own(ClassicHingeArrays& a, int iel, ClassicHingeEvaluation& ev) {
+  if (ev.kind != ClassicHingeEvaluation::kEvaluated || ev.evaluated != 3 || ev.failed) return false;
+  for (const UnitTextCapture& t : ev.text)
+    if (!t.texts.empty()) return false;
+  const Index i = iel - 1;
+  if (a.mmfail[i] != 0) return false;
+  const CapacityLimits& mx = maxcom();
+  const double* r = a.relpa + Index(mx.MXELRE) * i;
+  // As classic_beam_hinge_apply decides for a beam without plastic ends or
+  // midspan node: ends 1 and 2 (update_position), then the midspan.
+  const bool was_tension = std::abs(a.mmfold[i]) == kTensionMode;
+  for (int k = 0; k < 2; ++k) {
+    const double f = ev.values[k][0];
+    const double prev = was_tension ? f : ev.prev[k];
+    if (!((prev <= 0.0 && f < -kTol) || (prev > 0.0 && f < prev + kTol))) return false;
+  }
+  const double* fl = a.tfle + (a.mpevec[i] - 1);
+  const double c = kAxialShare * ev.axial * r[6 - 1];
+  const double* bs = a.bso + 12 * i;
+  const bool axially_yielded = fl[6] - bs[6] >= c && fl[0] - bs[0] <= -c;
+  const bool midspan_elastic = !axially_yielded && ev.values[2][0] < -kTol;
+  if (!midspan_elastic && a.melhin[3 * i + 2] == 0) return false;
+  for_own_words(a, iel, [&](int w, double& x) { ev.overwritten[w] = x; });
+  double* rw = a.relpa + Index(mx.MXELRE) * i;
+  double* dent = a.tdent + Index(mx.MXDNPR) * i;
+  static constexpr int kPositions[3] = {1, 2, kClassicBeamHingeUpdateMidspan};
+  for (int k = 0; k < 3; ++k) {
+    const int p = kPositions[k];
+    rw[7 + p - 1] = ev.values[k][0];
+    rw[10 + p - 1] = ev.values[k][1];
+    copy_dent_words(ev.dent, dent, p);
+  }
+  a.dcur[3 * i] = 0.0;
+  a.dcur[3 * i + 1] = 0.0;
+  if (midspan_elastic) a.dcur[3 * i + 2] = 0.0;
+  return true;
+}
+
+void classic_beam_hinge_undo_own(ClassicHingeArrays& a, int iel,
+                                 const ClassicHingeEvaluation& ev) {
+  for_own_words(a, iel, [&](int w, double& x) { x = ev.overwritten[w]; });
+}
+
 void classic_beam_hinge_update(ClassicHingeArrays& a, const std::int32_t* iwa, int iel, int lpu,
                                int& ierr) {
   ClassicHingeEvaluation ev;

@@ -63,11 +63,32 @@ struct ClassicHingeEvaluation {
   int impcod = 0;                         // impact code and values
   double imp[3] = {};
   UnitTextCapture text[3];  // the text each position's evaluation wrote
+  // What classic_beam_hinge_apply_own overwrote: the function values
+  // (RELPA words 8 to 13), the dent words of the three positions and their
+  // current distances.
+  static constexpr int kOwnWords = 21;
+  double overwritten[kOwnWords] = {};
 };
 void classic_beam_hinge_evaluate(ClassicHingeArrays& h, int iel, int lpu,
                                  ClassicHingeEvaluation& ev);
 void classic_beam_hinge_apply(ClassicHingeArrays& h, const std::int32_t* iwa, int iel, int lpu,
                               ClassicHingeEvaluation& ev, int& ierr);
+
+// The update of a beam whose positions all stay elastic, which writes
+// nothing but the beam's own records: a beam without plastic ends or midspan
+// node (failure code 0), whose evaluation wrote no text and left each
+// position elastic (the midspan not yielding axially, or its hinge fixed).
+// Then the update writes what classic_beam_hinge_apply would (the function
+// values, the dent words and the current distances of the positions) and
+// returns true; the beam needs no classic_beam_hinge_apply, and nothing the
+// updates of other beams read or write changes. An update of an earlier
+// beam cannot make it otherwise: it only takes end bits out of the failure
+// codes of beams that have them. Else false, and nothing is written. May run
+// for different beams on different threads (not while updates run).
+bool classic_beam_hinge_apply_own(ClassicHingeArrays& h, int iel, ClassicHingeEvaluation& ev);
+// Puts back what classic_beam_hinge_apply_own wrote, for a loop that ends
+// at a failing beam before this one.
+void classic_beam_hinge_undo_own(ClassicHingeArrays& h, int iel, const ClassicHingeEvaluation& ev);
 
 // "     *** STRNEW : ERROR RETURN FROM  <routine> <tail>" and two blank lines.
 void report_strnew_return(int lpu, std::string_view routine, std::string_view tail);

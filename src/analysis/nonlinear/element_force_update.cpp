@@ -202,6 +202,7 @@ constexpr double kNoDentFactor = -1.0;
 struct HingeRun {
   std::vector<int> iel;
   std::vector<double> factor;  // the dent factor each evaluation left
+  std::vector<char> own;       // updated with its evaluation (it stays elastic)
   std::vector<ClassicHingeEvaluation> ev;
 };
 HingeRun& hinge_run() {
@@ -224,6 +225,14 @@ HingeRun& hinge_run() {
 // midspan bit, which taking an end bit never changes; the update of that beam
 // reads its code afresh. So evaluations made before the updates of earlier
 // beams equal those made after them, as on one thread.
+//
+// A beam whose evaluation is final (the factor fixed, or the evaluation
+// left it alone) and whose positions all stay elastic is updated right
+// after its evaluation, on the worker: that update writes only the beam's
+// own records, which no other update reads (see
+// classic_beam_hinge_apply_own). Only the other beams are updated in element
+// order here. When an update fails, the loop ends there, and the beams after
+// it that were updated on the workers get their records back.
 void update_hinge_run(HingeRun& run, ClassicHingeArrays& h, std::int32_t* iwa, int lpu,
                       int& ierr) {
   const std::size_t n = run.iel.size();
@@ -231,6 +240,7 @@ void update_hinge_run(HingeRun& run, ClassicHingeArrays& h, std::int32_t* iwa, i
   // written before it is read.)
   if (run.ev.size() < n) run.ev.resize(n);
   if (run.factor.size() < n) run.factor.resize(n);
+  if (run.own.size() < n) run.own.resize(n);
   const SectionEvaluationCarry own = EL01PL_carry();
   const bool fixed = EL01PL_dent_factor_fixed();
   const int tasks = static_cast<int>((n + kHingeBeamsPerTask - 1) / kHingeBeamsPerTask);
@@ -241,10 +251,17 @@ void update_hinge_run(HingeRun& run, ClassicHingeArrays& h, std::int32_t* iwa, i
       EL01PL_set_carry({own.element, fixed ? own.dent_factor : kNoDentFactor});
       classic_beam_hinge_evaluate(h, run.iel[j], lpu, run.ev[j]);
       run.factor[j] = EL01PL_carry().dent_factor;
+      run.own[j] = (fixed || run.factor[j] == kNoDentFactor) &&
+                   classic_beam_hinge_apply_own(h, run.iel[j], run.ev[j]);
     }
   });
   EL01PL_set_carry(own);
+  // The beam whose update names its element last (every beam's update but
+  // that of a beam whose hinges are all fixed names it).
+  std::size_t named = n;
   for (std::size_t j = 0; j < n; ++j) {
+    if (run.ev[j].kind != ClassicHingeEvaluation::kFixed) named = j;
+    if (run.own[j]) continue;
     if (!fixed && run.factor[j] != kNoDentFactor) {
       if (EL01PL_dent_factor_fixed())
         classic_beam_hinge_evaluate(h, run.iel[j], lpu, run.ev[j]);
@@ -254,10 +271,13 @@ void update_hinge_run(HingeRun& run, ClassicHingeArrays& h, std::int32_t* iwa, i
     int st = 0;
     classic_beam_hinge_apply(h, iwa, run.iel[j], lpu, run.ev[j], st);
     if (st != 0) {
+      for (std::size_t k = j + 1; k < n; ++k)
+        if (run.own[k]) classic_beam_hinge_undo_own(h, run.iel[k], run.ev[k]);
       ierr = st;
       return;
     }
   }
+  if (named < n && run.own[named]) EL01PL_set_element(h.melex[run.iel[named] - 1]);
 }
 
 // Step 10: the element loop.

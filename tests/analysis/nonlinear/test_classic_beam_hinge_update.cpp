@@ -253,6 +253,85 @@ TEST_F(OneBeam, AnElementBarredEverywhereIsNeverChanged) {
   EXPECT_EQ(m_->in("MMFAIL", 1), 0);
 }
 
+// The update of a beam that stays elastic, made on its own right after the
+// evaluation (as the workers of the force update make it), writes exactly
+// what the update proper writes, and taking it back restores every word;
+// a beam for which the update proper would do more (a yield, a plastic end
+// already there, a midspan node to insert) is left to it, untouched.
+TEST_F(OneBeam, AnElasticBeamUpdatedOnItsOwnAsByTheUpdateProper) {
+  struct Case {
+    const char* name;
+    double moment;     // end-1 moment over Mp
+    bool tension;      // both ends axially yielded in tension
+    int midspan_hinge;  // MELHIN of the midspan (1 barred)
+    int code;          // failure code before
+    bool own;
+  };
+  const Case cases[] = {
+      {"elastic, midspan barred", 0.3, false, 1, 0, true},
+      {"elastic, midspan free", 0.3, false, 0, 0, true},
+      {"end 1 yields", 0.9, false, 1, 0, false},
+      {"a plastic end already", 0.3, false, 1, 1, false},
+      {"yielded in tension, midspan barred", 0.3, true, 1, 0, true},
+      {"yielded in tension, midspan free", 0.3, true, 0, 0, false},
+  };
+  const auto words = [&] {
+    std::vector<double> w(m_->relpa(1), m_->relpa(1) + ClassicBeamModel::kMxElRe);
+    const double* dent = m_->ra("TDENT");
+    w.insert(w.end(), dent, dent + ClassicBeamModel::kMxDnPr);
+    for (int p = 1; p <= 3; ++p) {
+      w.push_back(dcur(1, p));
+      w.push_back(dinit(1, p));
+      w.push_back(mmfc(1, p));
+    }
+    for (int n : {1, 2}) w.push_back(m_->in("MNFNP", n));
+    w.push_back(m_->in("MMFAIL", 1));
+    w.push_back(m_->in("MPXTRA", 1));
+    w.push_back(step_iteration_state().NEV);
+    return w;
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    step_iteration_state().NEV = 0;
+    m_->in("MMFAIL", 1) = k.code;
+    m_->in("MNFNP", 1) = k.code != 0 ? 1 : 0;
+    melhin(1, 3) = k.midspan_hinge;
+    for (int p = 1; p <= 3; ++p) {
+      mmfc(1, p) = 0;
+      dcur(1, p) = 0.25 * p;
+      relpa(1, 7 + p) = -0.5;
+      relpa(1, 10 + p) = -0.75;
+    }
+    for (int k = 1; k <= ClassicBeamModel::kMxDnPr; ++k) m_->re("TDENT", k) = 1e-3 * k;
+    double* bso = m_->ra("BSO");
+    bso[0] = k.tension ? 1.01 * c() : 0.0;
+    bso[6] = k.tension ? -1.01 * c() : 0.0;
+    tfle(1)[4] = k.moment * mp();
+
+    ClassicHingeArrays h{};
+    int ierr = 0;
+    ASSERT_TRUE(find_classic_hinge_arrays(WorkArrays{m_->iw(), m_->rw()},
+                                          ClassicBeamModel::kMxSrf, ClassicBeamModel::kMxAux, h,
+                                          ierr));
+    ClassicHingeEvaluation ev;
+    classic_beam_hinge_evaluate(h, 1, kUnitTerminalOut, ev);
+    const std::vector<double> before = words();
+    ASSERT_EQ(classic_beam_hinge_apply_own(h, 1, ev), k.own);
+    if (!k.own) {
+      EXPECT_EQ(words(), before);
+      continue;
+    }
+    const std::vector<double> own = words();
+    EXPECT_NE(own, before);
+    classic_beam_hinge_undo_own(h, 1, ev);
+    EXPECT_EQ(words(), before);
+    classic_beam_hinge_apply(h, m_->iw(), 1, kUnitTerminalOut, ev, ierr);
+    ASSERT_EQ(ierr, 0);
+    EXPECT_EQ(words(), own);
+    EXPECT_EQ(events(), Events{});
+  }
+}
+
 // A plain beam whose ends are axially yielded in tension relative to their
 // bounding centres gets a midspan node although its midspan yield value is
 // far below -1e-4; the record's words follow the insertion rules.
