@@ -3,6 +3,7 @@
 #include "analysis/nonlinear/iteration_setup.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <string>
 #include <string_view>
@@ -166,8 +167,18 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
   const int lpu = print_unit();
   Arrays a{iwa, rwa, lpu};
   bool elk_booked = false, tscra_booked = false;
+  // TK is cleared before the first element is assembled into it: by the
+  // workers of the first run of classic beams, in slices, or on this thread
+  // (also on every way out). tk_where is TK while it waits for its clearing.
+  double* tk_where = nullptr;
+  std::int32_t ntk = 0;
+  const auto clear_tk = [&] {
+    if (tk_where != nullptr) SETRVA(tk_where, ntk, 1, 0.0);
+    tk_where = nullptr;
+  };
   // Scratch arrays are released on every way out, without clearing.
   const auto release = [&] {
+    clear_tk();
     std::int32_t rst = 0;
     if (tscra_booked) ARFREE(iwa, "TSCRA", "NOCLEAN", lpu, rst);
     if (elk_booked) ARFREE(iwa, "ELK", "NOCLEAN", lpu, rst);
@@ -213,11 +224,11 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
   tscra_booked = true;
   {
     double* tk = a.reals("TK");
-    const std::int32_t ntk = a.size("TK");
+    ntk = a.size("TK");
     double* tscra = a.reals("TSCRA");
     const double* ttcc = nmmceq > 0 ? a.reals("TTCC") : nullptr;
     if (a.st != 0) return fail();
-    SETRVA(tk, ntk, 1, 0.0);
+    tk_where = tk;
     for (int k = 0; k < nmmceq; ++k) tscra[npdof + k] = ttcc[k];
     if (npdof > 0) {
       double* skie = a.reals("SKIE");
@@ -275,6 +286,7 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
     p.tk = a.reals("TK");
     p.skie = npdof > 0 ? a.reals("SKIE") : nullptr;
     p.generation = store_generation();
+    if (tk_where != nullptr) tk_where = p.tk;
     return a.st == 0;
   };
   if (!refresh()) return fail();
@@ -346,6 +358,20 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
       const std::size_t n = run.iel.size();
       run.resize(n);
       for (std::size_t j = 0; j < n; ++j) run.icalc[j] = calculated(run.iel[j]) ? 1 : 0;
+      const int tasks = static_cast<int>((n - 1 + kBeamsPerTask - 1) / kBeamsPerTask);
+      // TK still to be cleared: the first tasks each clear a slice of it
+      // before their beams, and the beams are taken (assembled) once all
+      // slices are clear.
+      const int slices = tk_where != nullptr ? std::min(tasks, thread_count()) : 0;
+      if (slices == 0) clear_tk();
+      std::atomic<int> cleared{0};
+      double* const tk_slices = tk_where;
+      const auto clear_slice = [&](int t) {
+        const std::int64_t from = std::int64_t(ntk) * t / slices;
+        const std::int64_t to = std::int64_t(ntk) * (t + 1) / slices;
+        std::fill(tk_slices + from, tk_slices + to, 0.0);
+        cleared.fetch_add(1, std::memory_order_release);
+      };
       const SectionEvaluationCarry own = EL01PL_carry();
       run.compute(iwa, rwa, iter, 0, own.dent_factor);
       EL01PL_set_carry(own);
@@ -358,7 +384,8 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
       // Beam j's text, checks and assembly (which writes nothing that the
       // element routine reads).
       std::size_t failing = n;
-      const auto take = [&](std::size_t j) {
+      std::size_t taken = 0;  // beams taken so far
+      const auto take_beam = [&](std::size_t j) {
         if (run.named[j] != kNoElementNamed) EL01PL_set_element(run.named[j]);
         unit_replay_text(run.text[j]);
         if (run.status[j] != 0 ||
@@ -368,10 +395,19 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
         }
         return true;
       };
+      // The beams up to j taken in order, unless TK is not yet clear.
+      const auto take = [&](std::size_t j) {
+        if (tk_where != nullptr) {
+          if (cleared.load(std::memory_order_acquire) < slices) return true;
+          tk_where = nullptr;
+        }
+        for (; taken <= j; ++taken)
+          if (!take_beam(taken)) return false;
+        return true;
+      };
       // The first beam is assembled while the others are computed, and each
       // block of them as soon as it is computed, in element order.
       if (take(0) && n > 1) {
-        const int tasks = static_cast<int>((n - 1 + kBeamsPerTask - 1) / kBeamsPerTask);
         const auto block = [n](int t, std::size_t& from, std::size_t& to) {
           from = 1 + std::size_t(t) * kBeamsPerTask;
           to = std::min(n, from + kBeamsPerTask);
@@ -380,6 +416,7 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
             tasks,
             [&](int t) {
               // (The calling thread's evaluations keep their carry.)
+              if (t < slices) clear_slice(t);
               const SectionEvaluationCarry had = EL01PL_carry();
               std::size_t from = 0, to = 0;
               block(t, from, to);
@@ -395,6 +432,12 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
               return true;
             });
       }
+      // (Every task has run unless a beam failed, which was taken after
+      // TK was clear.)
+      if (failing == n) {
+        tk_where = nullptr;
+        take(n - 1);
+      }
       if (failing < n) {
         keep(failing);
         return fail();
@@ -403,6 +446,7 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
       iel = next - 1;
       continue;
     }
+    clear_tk();
     const int type = p.meltyp[iel - 1];
     const std::int32_t ext = p.melex[iel - 1];
     const bool calc = calculated(iel);
