@@ -226,13 +226,12 @@ HingeRun& hinge_run() {
 // reads its code afresh. So evaluations made before the updates of earlier
 // beams equal those made after them, as on one thread.
 //
-// A beam whose evaluation is final (the factor fixed, or the evaluation
-// left it alone) and whose positions all stay elastic is updated right
-// after its evaluation, on the worker: that update writes only the beam's
-// own records, which no other update reads (see
-// classic_beam_hinge_apply_own). Only the other beams are updated in element
-// order here. When an update fails, the loop ends there, and the beams after
-// it that were updated on the workers get their records back.
+// A beam whose positions all stay elastic is updated right after its
+// evaluation, on the worker: that update writes only the beam's own records,
+// which no other update reads (see classic_beam_hinge_apply_own). Only the
+// other beams are updated in element order here. A beam evaluated again
+// here, and every beam after an update that fails (which ends the loop),
+// gets back the records its update on the worker wrote.
 void update_hinge_run(HingeRun& run, ClassicHingeArrays& h, std::int32_t* iwa, int lpu,
                       int& ierr) {
   const std::size_t n = run.iel.size();
@@ -251,23 +250,38 @@ void update_hinge_run(HingeRun& run, ClassicHingeArrays& h, std::int32_t* iwa, i
       EL01PL_set_carry({own.element, fixed ? own.dent_factor : kNoDentFactor});
       classic_beam_hinge_evaluate(h, run.iel[j], lpu, run.ev[j]);
       run.factor[j] = EL01PL_carry().dent_factor;
-      run.own[j] = (fixed || run.factor[j] == kNoDentFactor) &&
-                   classic_beam_hinge_apply_own(h, run.iel[j], run.ev[j]);
+      run.own[j] = classic_beam_hinge_apply_own(h, run.iel[j], run.ev[j]);
     }
   });
   EL01PL_set_carry(own);
+  // A beam whose evaluation will be made again (after a beam before it
+  // fixed the factor) gets its records back first.
+  if (!fixed) {
+    bool fixing = false;
+    for (std::size_t j = 0; j < n; ++j) {
+      if (run.factor[j] == kNoDentFactor) continue;
+      if (fixing) {
+        if (run.own[j]) classic_beam_hinge_undo_own(h, run.iel[j], run.ev[j]);
+        run.own[j] = 0;
+        continue;
+      }
+      EL01PL_set_carry({own.element, run.factor[j]});
+      fixing = EL01PL_dent_factor_fixed();
+    }
+    EL01PL_set_carry(own);
+  }
   // The beam whose update names its element last (every beam's update but
   // that of a beam whose hinges are all fixed names it).
   std::size_t named = n;
   for (std::size_t j = 0; j < n; ++j) {
     if (run.ev[j].kind != ClassicHingeEvaluation::kFixed) named = j;
-    if (run.own[j]) continue;
     if (!fixed && run.factor[j] != kNoDentFactor) {
       if (EL01PL_dent_factor_fixed())
         classic_beam_hinge_evaluate(h, run.iel[j], lpu, run.ev[j]);
       else
         EL01PL_set_carry({EL01PL_carry().element, run.factor[j]});
     }
+    if (run.own[j]) continue;
     int st = 0;
     classic_beam_hinge_apply(h, iwa, run.iel[j], lpu, run.ev[j], st);
     if (st != 0) {
