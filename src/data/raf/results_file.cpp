@@ -84,6 +84,17 @@ void get_array(std::string_view routine, std::int32_t type, std::string_view tna
   s.usage = raf_usage_after_read(s.usage);
 }
 
+// The single-precision value of x on the file: a value beyond single range
+// is the infinity of its sign (also one within half a unit above the
+// largest single, which the conversion alone would round down to it); NaN
+// stays NaN. No branch, so that a loop of it runs on vector registers.
+inline float single_of(double x) {
+  constexpr double kMax = std::numeric_limits<float>::max();
+  const float f = static_cast<float>(x);
+  const float inf = std::copysign(std::numeric_limits<float>::infinity(), f);
+  return std::fabs(x) > kMax ? inf : f;
+}
+
 std::int64_t words_of(std::int32_t n, std::int32_t type) {
   if (n < 0) return 0;
   return (static_cast<std::int64_t>(n) * raf_item_bytes(type) + 3) / 4;
@@ -220,18 +231,16 @@ void RAFPDP(const double* da, std::int32_t n, std::int32_t iarr, std::int32_t un
 
 void RAFPDW(const double* da, std::int32_t n, float* scratch, std::int32_t iarr, std::int32_t unit,
             std::int32_t& ierr) {
-  constexpr double kMax = std::numeric_limits<float>::max();
-  for (std::int32_t i = 0; i < n; ++i) {
-    double x = da[i];
-    // A value beyond single range becomes an infinity, as the hardware
-    // conversion gives it.
-    if (x > kMax || x < -kMax) {
-      scratch[i] =
-          x > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
-    } else {
-      scratch[i] = static_cast<float>(x);
-    }
+  // Whole blocks go through a local array, which the compiler knows to be
+  // apart from `da`: their loop runs on vector registers without a check.
+  constexpr std::int32_t kBlock = 256;
+  float block[kBlock];
+  std::int32_t i = 0;
+  for (; i + kBlock <= n; i += kBlock) {
+    for (std::int32_t j = 0; j < kBlock; ++j) block[j] = single_of(da[i + j]);
+    std::memcpy(scratch + i, block, sizeof block);
   }
+  for (; i < n; ++i) scratch[i] = single_of(da[i]);
   RAFPRE(scratch, n, iarr, unit, ierr);
   if (ierr != 0) raf_trace("RAFPDW");
 }

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -347,6 +348,60 @@ TEST_F(ResultsFileTest, ArraysComeBackByNumberAfterReopen) {
     EXPECT_EQ(gr[5 + static_cast<std::size_t>(g)], -77.0f);
     EXPECT_EQ(gd[70 + static_cast<std::size_t>(g)], -77.0);
     EXPECT_EQ(gw[4 + static_cast<std::size_t>(g)], -77.0);
+  }
+  EXPECT_EQ(take_output(), "");
+}
+
+// Doubles put as singles: every value as a single-precision real, a value
+// beyond single range as the infinity of its sign (also one just above the
+// largest single, which rounding alone would bring down to it), NaN as NaN.
+// The cases stand both inside the long runs of values converted together
+// and in the short remainder after them.
+TEST_F(ResultsFileTest, DoublesPutAsSinglesKeepRangeAndSign) {
+  constexpr float kMaxF = std::numeric_limits<float>::max();
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const double above = std::nextafter(static_cast<double>(kMaxF), 1e300);
+  struct Case {
+    double value;
+    float single;
+  };
+  const Case cases[] = {
+      {0.1, 0.1f},          {-2.5, -2.5f},          {static_cast<double>(kMaxF), kMaxF},
+      {above, kInf},        {-above, -kInf},        {1e300, kInf},
+      {-1e300, -kInf},      {1e-50, 0.0f},          {-1e-50, -0.0f},
+      {-0.0, -0.0f},        {1e-40, 1e-40f},        {123456.789, 123456.789f},
+  };
+  constexpr std::size_t kCount = 700;  // two whole runs of 256 and a remainder
+  std::vector<double> wide(kCount);
+  for (std::size_t i = 0; i < kCount; ++i) wide[i] = static_cast<double>(i) * 0.37 - 11.0;
+  const std::size_t at[] = {3, 255, 256, 511, 600, 699};
+  for (std::size_t p : at) {
+    for (std::size_t c = 0; c < std::size(cases) && p + c < kCount; ++c) wide[p + c] = cases[c].value;
+  }
+  wide[kCount - 2] = std::numeric_limits<double>::quiet_NaN();
+  wide[300] = -std::numeric_limits<double>::quiet_NaN();
+  std::vector<float> expected(kCount);
+  for (std::size_t i = 0; i < kCount; ++i) expected[i] = static_cast<float>(wide[i]);
+  for (std::size_t p : at) {
+    for (std::size_t c = 0; c < std::size(cases) && p + c < kCount; ++c) expected[p + c] = cases[c].single;
+  }
+
+  std::int32_t ierr = 0;
+  RAFNEW(10, path("s.raf"), "N", 10, ierr);
+  std::vector<float> scratch(kCount);
+  RAFPDW(wide.data(), static_cast<std::int32_t>(kCount), scratch.data(), 2, 10, ierr);
+  ASSERT_EQ(ierr, 0);
+  std::vector<float> back(kCount, -77.0f);
+  RAFGRE(back.data(), static_cast<std::int32_t>(kCount), 2, 10, ierr);
+  ASSERT_EQ(ierr, 0);
+  for (std::size_t i = 0; i < kCount; ++i) {
+    SCOPED_TRACE(i);
+    if (std::isnan(wide[i])) {
+      EXPECT_TRUE(std::isnan(back[i]));
+      EXPECT_EQ(std::signbit(back[i]), std::signbit(wide[i]));
+    } else {
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(back[i]), std::bit_cast<std::uint32_t>(expected[i]));
+    }
   }
   EXPECT_EQ(take_output(), "");
 }
