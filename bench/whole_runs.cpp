@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <new>
@@ -274,7 +275,7 @@ void usage(std::FILE* f) {
                "  --size    tower (default all): small 5 storeys, medium 22, large 88\n"
                "            (two beams per member)\n"
                "  --dir     where the runs are made and kept (default: a new directory\n"
-               "            under /tmp)\n"
+               "            under /tmp, removed with the runs at the end)\n"
                "  --steps   most lateral steps (default 40)\n"
                "  --step    lateral load step (default 0.04)\n"
                "  --phases  print the time of every timed phase as well\n");
@@ -333,6 +334,9 @@ int main(int argc, char** argv) {
     usage(stderr);
     return 2;
   }
+  // The runs' files (some 600 MB for the three towers, nearly all of it
+  // results files) are kept only in a directory the caller named.
+  const bool keep = !dir.empty();
   if (dir.empty()) {
     char tmpl[] = "/tmp/zanto_runs.XXXXXX";
     if (mkdtemp(tmpl) == nullptr) {
@@ -348,8 +352,8 @@ int main(int argc, char** argv) {
     if (getcwd(cwd, sizeof cwd) == nullptr) return 1;
     dir = std::string(cwd) + "/" + dir;
   }
-  std::printf("runs in %s, element loops on %d threads (ZANTO_THREADS)\n\n", dir.c_str(),
-              zanto::thread_count());
+  std::printf("runs in %s%s, element loops on %d threads (ZANTO_THREADS)\n\n", dir.c_str(),
+              keep ? "" : " (removed at the end)", zanto::thread_count());
 
   struct Row {
     Size size;
@@ -370,6 +374,8 @@ int main(int argc, char** argv) {
                 grouped(counts.equations()).c_str(), grouped(counts.beams).c_str());
     std::fflush(stdout);
     RunResult r = run_tower(run_dir, "tower", s.mwords);
+    std::error_code gone;
+    if (!keep) std::filesystem::remove_all(run_dir, gone);
     if (!r.ok) {
       std::fprintf(stderr, "%s: %s\n", s.spec.name.c_str(), r.error.c_str());
       return 1;
@@ -419,6 +425,10 @@ int main(int argc, char** argv) {
     const double n = double(rows.size());
     std::printf("\nscaling exponent of the time per iteration: %.3f\n",
                 (n * sxy - sx * sy) / (n * sxx - sx * sx));
+  }
+  if (!keep) {
+    std::error_code gone;
+    std::filesystem::remove_all(dir, gone);
   }
   if (phases) {
     for (const Row& w : rows) {
