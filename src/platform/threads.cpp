@@ -174,16 +174,27 @@ class Pool {
     done_.store(0, std::memory_order_relaxed);
     next_.store(std::uint64_t{job} << 32, std::memory_order_relaxed);
     seq_.store(s + 2, std::memory_order_release);
-    // The calling thread takes a task itself: ntasks - 1 for the workers.
-    const int wake = std::min(sleepers_, ntasks - 1);
-    const bool all = wake == sleepers_;
+    // The calling thread takes a task itself, and the workers that do not
+    // sleep (none runs a task now) look for the job: the rest of the tasks
+    // want sleeping workers. The calling thread wakes one, which wakes the
+    // next, and so on: a wake-up costs its caller a system call, and the
+    // calling thread has tasks to run.
+    const int looking = workers_ - sleepers_;
+    wanted_ = std::clamp(ntasks - 1 - looking, 0, sleepers_);
+    const bool wake = hand_wake();
     lock.unlock();
-    if (all) {
-      if (wake > 0) start_.notify_all();
-    } else {
-      for (int k = 0; k < wake; ++k) start_.notify_one();
-    }
+    if (wake) start_.notify_one();
     return job;
+  }
+
+  // Hands one of the wake-ups the job wants to a sleeping worker (under the
+  // mutex); whether to notify one.
+  bool hand_wake() {
+    if (wanted_ <= 0 || sleepers_ <= 0) return false;
+    --wanted_;
+    --sleepers_;
+    ++woken_;
+    return true;
   }
 
   // Reads a job published after the one numbered `seen`; false when there
@@ -248,9 +259,24 @@ class Pool {
     for (;;) {
       if (!spin_until([&] { return read_job(seen, job); }, kWorkerSpin)) {
         std::unique_lock<std::mutex> lock(mutex_);
-        ++sleepers_;
-        start_.wait(lock, [&] { return read_job(seen, job); });
-        --sleepers_;
+        if (!read_job(seen, job)) {
+          ++sleepers_;
+          do {
+            start_.wait(lock);
+          } while (!read_job(seen, job));
+          // (Woken by a notify, or by chance.)
+          if (woken_ > 0) {
+            --woken_;
+          } else {
+            --sleepers_;
+          }
+          // Wake the next sleeping worker while the job has tasks left.
+          const std::uint64_t v = next_.load(std::memory_order_relaxed);
+          const bool wake = (v >> 32) == job.seq / 2 &&
+                            static_cast<int>(v & 0xffffffffu) < job.ntasks && hand_wake();
+          lock.unlock();
+          if (wake) start_.notify_one();
+        }
       }
       seen = job.seq;
       take_tasks(static_cast<std::uint32_t>(job.seq / 2), job.ntasks, *job.task, job.ends);
@@ -261,9 +287,13 @@ class Pool {
   int workers_;
   std::mutex mutex_;
   std::condition_variable start_, finished_;
-  // The workers sleeping on start_, and whether the calling thread sleeps
+  // The workers sleeping on start_ (not yet notified), and whether the calling thread sleeps
   // on finished_ (both changed under the mutex).
   int sleepers_ = 0;
+  // Workers notified but not yet awake, and the wake-ups the published job
+  // still wants (under the mutex).
+  int woken_ = 0;
+  int wanted_ = 0;
   std::atomic<bool> caller_sleeps_{false};
   // The published job: its sequence number (twice the job's number; odd
   // while the job is written) and its description. (Read by looking
