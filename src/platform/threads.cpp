@@ -1,6 +1,7 @@
 // Worker threads and the thread-count setting (see threads.h).
 #include "platform/threads.h"
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,13 +29,27 @@ constexpr int kMostThreads = 64;
 // job before it sleeps: an iteration starts its loops a few microseconds to
 // a few milliseconds apart, and waking a sleeping worker costs the calling
 // thread a system call and the loop the worker's wake-up latency.
-constexpr std::chrono::microseconds kWorkerSpin{200};
-// How long the calling thread waits for the workers' tasks by looking
-// before it sleeps until a worker wakes it.
-constexpr std::chrono::microseconds kCallerSpin{1000};
+constexpr std::chrono::microseconds kWorkerSpin{500};
+// How long the calling thread (the one that all others wait for) looks for
+// the end of the workers' tasks before it sleeps until a worker wakes it.
+constexpr std::chrono::microseconds kCallerSpin{3000};
 // While looking, a thread gives up the processor this often, so that on a
 // machine with more busy threads than cores the thread it waits for runs.
+// A worker whose processor came back later than kBusyYield leaves it to the
+// other threads that wanted it and sleeps.
 constexpr std::chrono::microseconds kYieldEvery{20};
+constexpr std::chrono::microseconds kBusyYield{50};
+
+// The processors this process may run on (at least 1).
+int processors_available() {
+#if defined(__linux__)
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) == 0) return std::max(CPU_COUNT(&set), 1);
+#endif
+  const unsigned hw = std::thread::hardware_concurrency();
+  return hw == 0 ? 1 : static_cast<int>(hw);
+}
 
 // A short pause of the processor in a loop that waits for another thread.
 inline void cpu_pause() {
@@ -45,23 +60,32 @@ inline void cpu_pause() {
 #endif
 }
 
-// Looks for ready() to hold for at most `most`, pausing between looks and
-// yielding the processor every kYieldEvery; whether it held.
+// How a thread looks for what it waits for before it sleeps.
+struct Looking {
+  std::chrono::microseconds most;  // at most this long
+  std::chrono::microseconds yield_every;
+  bool leave_when_busy;  // stop once a yield showed others want the processor
+};
+
+// Looks for ready() to hold as `how` says, pausing between looks; whether
+// it held.
 template <class Ready>
-bool spin_until(const Ready& ready, std::chrono::microseconds most) {
+bool spin_until(const Ready& ready, const Looking& how) {
   using Clock = std::chrono::steady_clock;
   const Clock::time_point start = Clock::now();
-  Clock::time_point next_yield = start + kYieldEvery;
+  Clock::time_point next_yield = start + how.yield_every;
   for (;;) {
     for (int k = 0; k < 32; ++k) {
       if (ready()) return true;
       cpu_pause();
     }
     const Clock::time_point now = Clock::now();
-    if (now - start >= most) return ready();
+    if (now - start >= how.most) return ready();
     if (now >= next_yield) {
       std::this_thread::yield();
-      next_yield = Clock::now() + kYieldEvery;
+      const Clock::time_point back = Clock::now();
+      if (how.leave_when_busy && back - now >= kBusyYield) return ready();
+      next_yield = back + how.yield_every;
     }
   }
 }
@@ -103,7 +127,13 @@ thread_local bool in_task = false;
 // main thread only).
 class Pool {
  public:
+  // With more threads than processors a looking worker would only keep
+  // the thread it waits for off its processor: the workers sleep at once,
+  // and the calling thread yields at every look.
   explicit Pool(int workers) : owner_(::getpid()), workers_(workers) {
+    const bool crowded = workers + 1 > processors_available();
+    worker_looks_ = {crowded ? std::chrono::microseconds(0) : kWorkerSpin, kYieldEvery, true};
+    caller_looks_ = {kCallerSpin, crowded ? std::chrono::microseconds(0) : kYieldEvery, false};
     for (int k = 0; k < workers; ++k) std::thread([this] { work(); }).detach();
   }
 
@@ -215,7 +245,7 @@ class Pool {
   // until a worker that ends a task wakes it.
   template <class Ready>
   void wait_for(const Ready& ready) {
-    if (spin_until(ready, kCallerSpin)) return;
+    if (spin_until(ready, caller_looks_)) return;
     std::unique_lock<std::mutex> lock(mutex_);
     caller_sleeps_.store(true, std::memory_order_seq_cst);
     finished_.wait(lock, ready);
@@ -257,7 +287,7 @@ class Pool {
     std::uint64_t seen = 0;
     Job job;
     for (;;) {
-      if (!spin_until([&] { return read_job(seen, job); }, kWorkerSpin)) {
+      if (!spin_until([&] { return read_job(seen, job); }, worker_looks_)) {
         std::unique_lock<std::mutex> lock(mutex_);
         if (!read_job(seen, job)) {
           ++sleepers_;
@@ -285,6 +315,8 @@ class Pool {
 
   pid_t owner_;
   int workers_;
+  // How the workers and the calling thread look before they sleep.
+  Looking worker_looks_{}, caller_looks_{};
   std::mutex mutex_;
   std::condition_variable start_, finished_;
   // The workers sleeping on start_ (not yet notified), and whether the calling thread sleeps
