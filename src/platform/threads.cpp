@@ -196,11 +196,12 @@ class Pool {
     std::unique_lock<std::mutex> lock(mutex_);
     const std::uint64_t s = seq_.load(std::memory_order_relaxed);
     seq_.store(s + 1, std::memory_order_relaxed);
-    std::atomic_thread_fence(std::memory_order_release);
     const auto job = static_cast<std::uint32_t>((s + 2) / 2);
-    task_.store(&task, std::memory_order_relaxed);
-    ntasks_.store(ntasks, std::memory_order_relaxed);
-    ends_of_job_.store(ends, std::memory_order_relaxed);
+    // (Released, so that a worker that reads any of them sees the odd
+    // sequence number.)
+    task_.store(&task, std::memory_order_release);
+    ntasks_.store(ntasks, std::memory_order_release);
+    ends_of_job_.store(ends, std::memory_order_release);
     done_.store(0, std::memory_order_relaxed);
     next_.store(std::uint64_t{job} << 32, std::memory_order_relaxed);
     seq_.store(s + 2, std::memory_order_release);
@@ -232,10 +233,9 @@ class Pool {
   bool read_job(std::uint64_t seen, Job& job) const {
     const std::uint64_t s = seq_.load(std::memory_order_acquire);
     if (s == seen || (s & 1) != 0) return false;
-    job.task = task_.load(std::memory_order_relaxed);
-    job.ntasks = ntasks_.load(std::memory_order_relaxed);
-    job.ends = ends_of_job_.load(std::memory_order_relaxed);
-    std::atomic_thread_fence(std::memory_order_acquire);
+    job.task = task_.load(std::memory_order_acquire);
+    job.ntasks = ntasks_.load(std::memory_order_acquire);
+    job.ends = ends_of_job_.load(std::memory_order_acquire);
     if (seq_.load(std::memory_order_relaxed) != s) return false;
     job.seq = s;
     return true;
