@@ -1,11 +1,13 @@
 // Worker threads and the thread-count setting (see threads.h).
 #include "platform/threads.h"
 
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
@@ -22,9 +24,71 @@ namespace {
 
 // Threads beyond this count add nothing to the loops of one iteration.
 constexpr int kMostThreads = 64;
-// Times the calling thread yields while workers finish a loop's last tasks
-// before it waits on the pool's condition.
-constexpr int kYieldsBeforeWaiting = 2000;
+
+// How long a worker that has run out of tasks keeps looking for the next
+// job before it sleeps: an iteration starts its loops a few microseconds to
+// a few milliseconds apart, and waking a sleeping worker costs the calling
+// thread a system call and the loop the worker's wake-up latency.
+constexpr std::chrono::microseconds kWorkerSpin{500};
+// How long the calling thread (the one that all others wait for) looks for
+// the end of the workers' tasks before it sleeps until a worker wakes it.
+constexpr std::chrono::microseconds kCallerSpin{3000};
+// While looking, a thread gives up the processor this often, so that on a
+// machine with more busy threads than cores the thread it waits for runs.
+// A worker whose processor came back later than kBusyYield leaves it to the
+// other threads that wanted it and sleeps.
+constexpr std::chrono::microseconds kYieldEvery{20};
+constexpr std::chrono::microseconds kBusyYield{50};
+
+// The processors this process may run on (at least 1).
+int processors_available() {
+#if defined(__linux__)
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (::sched_getaffinity(0, sizeof set, &set) == 0) return std::max(CPU_COUNT(&set), 1);
+#endif
+  const unsigned hw = std::thread::hardware_concurrency();
+  return hw == 0 ? 1 : static_cast<int>(hw);
+}
+
+// A short pause of the processor in a loop that waits for another thread.
+inline void cpu_pause() {
+#if defined(__x86_64__) || defined(__i386__)
+  __builtin_ia32_pause();
+#elif defined(__aarch64__)
+  asm volatile("yield");
+#endif
+}
+
+// How a thread looks for what it waits for before it sleeps.
+struct Looking {
+  std::chrono::microseconds most;  // at most this long
+  std::chrono::microseconds yield_every;
+  bool leave_when_busy;  // stop once a yield showed others want the processor
+};
+
+// Looks for ready() to hold as `how` says, pausing between looks; whether
+// it held.
+template <class Ready>
+bool spin_until(const Ready& ready, const Looking& how) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = Clock::now();
+  Clock::time_point next_yield = start + how.yield_every;
+  for (;;) {
+    for (int k = 0; k < 32; ++k) {
+      if (ready()) return true;
+      cpu_pause();
+    }
+    const Clock::time_point now = Clock::now();
+    if (now - start >= how.most) return ready();
+    if (now >= next_yield) {
+      std::this_thread::yield();
+      const Clock::time_point back = Clock::now();
+      if (how.leave_when_busy && back - now >= kBusyYield) return ready();
+      next_yield = back + how.yield_every;
+    }
+  }
+}
 
 int setting_from_environment() {
   std::string v;
@@ -43,17 +107,33 @@ std::atomic<int> chosen_count{0};
 // Set while the thread runs a task: a loop started from a task runs in place.
 thread_local bool in_task = false;
 
-// The workers wait for a job and take its tasks one at a time, together with
-// the calling thread, from a counter that carries the job's number beside
-// the next task: a worker that wakes late, after its job has ended, can take
-// no task of it (nor run the next job's tasks with the ended job's routine).
+// The workers take the tasks of a job one at a time, together with the
+// calling thread, from a counter that carries the job's number beside the
+// next task: a worker that comes late, after its job has ended, can take no
+// task of it (nor run the next job's tasks with the ended job's routine).
 // The calling thread returns when every task of its job has run, without
-// waiting for workers that found nothing left to take. The pool is never
-// destroyed: idle workers wait on their condition when the process ends,
-// whichever way it ends (stop_run calls exit from the main thread only).
+// waiting for workers that found nothing left to take.
+//
+// A worker that has run out of tasks looks for the next job for a while and
+// then sleeps on the pool's condition; the calling thread wakes workers only
+// when some sleep (counted under the pool's mutex, under which a job is also
+// published, so that no wake-up is lost). Likewise the calling thread looks
+// for the end of the tasks it waits for before it sleeps, and a worker that
+// ends a task wakes it only when it sleeps. A job's description (routine,
+// task count, end stamps) is published under a sequence number that is odd
+// while it is written, so that a looking worker reads it whole without the
+// mutex. The pool is never destroyed: idle workers sleep on their condition
+// when the process ends, whichever way it ends (stop_run calls exit from the
+// main thread only).
 class Pool {
  public:
+  // With more threads than processors a looking worker would only keep
+  // the thread it waits for off its processor: the workers sleep at once,
+  // and the calling thread yields at every look.
   explicit Pool(int workers) : owner_(::getpid()), workers_(workers) {
+    const bool crowded = workers + 1 > processors_available();
+    worker_looks_ = {crowded ? std::chrono::microseconds(0) : kWorkerSpin, kYieldEvery, true};
+    caller_looks_ = {kCallerSpin, crowded ? std::chrono::microseconds(0) : kYieldEvery, false};
     for (int k = 0; k < workers; ++k) std::thread([this] { work(); }).detach();
   }
 
@@ -62,25 +142,17 @@ class Pool {
   // The tasks of a job with after(t) on this thread in task order.
   bool run_in_order(int ntasks, const std::function<void(int)>& task,
                     const std::function<bool(int)>& after) {
-    if (done_flags_size_ < ntasks) {
-      done_flags_.reset(new std::atomic<char>[std::size_t(ntasks)]);
-      done_flags_size_ = ntasks;
+    if (ends_size_ < ntasks) {
+      ends_.reset(new std::atomic<std::uint32_t>[std::size_t(ntasks)]());
+      ends_size_ = ntasks;
     }
-    for (int t = 0; t < ntasks; ++t) done_flags_[t].store(0, std::memory_order_relaxed);
-    std::unique_lock<std::mutex> lock(mutex_);
-    const std::uint32_t job = ++job_;
-    task_ = &task;
-    ntasks_ = ntasks;
-    done_.store(0, std::memory_order_relaxed);
-    flagged_.store(true, std::memory_order_relaxed);
-    next_.store(std::uint64_t{job} << 32, std::memory_order_release);
-    lock.unlock();
-    start_.notify_all();
+    std::atomic<std::uint32_t>* const ends = ends_.get();
+    const std::uint32_t job = publish(ntasks, task, ends);
     in_task = true;
     bool ok = true;
     int taken = ntasks;  // the tasks begun when the job ends
     for (int t = 0; t < ntasks;) {
-      if (done_flags_[t].load(std::memory_order_acquire) != 0) {
+      if (ends[t].load(std::memory_order_acquire) == job) {
         if (!after(t)) {
           // No task begins after this: the counter is set past the last.
           const std::uint64_t v = next_.exchange((std::uint64_t{job} << 32) | std::uint32_t(ntasks),
@@ -92,40 +164,98 @@ class Pool {
         ++t;
         continue;
       }
-      // Task t runs on a worker: take another meanwhile, or wait.
-      if (!take_one(job, ntasks, task)) std::this_thread::yield();
+      // Task t runs on a worker: take another meanwhile, or wait for it.
+      if (!take_one(job, ntasks, task, ends))
+        wait_for([&] { return ends[t].load(std::memory_order_seq_cst) == job; });
     }
     // Workers may still run tasks begun before a stop.
-    const auto finished = [&] { return done_.load(std::memory_order_acquire) == taken; };
-    while (!finished()) std::this_thread::yield();
-    flagged_.store(false, std::memory_order_relaxed);
+    wait_for([&] { return done_.load(std::memory_order_seq_cst) == taken; });
     in_task = false;
     return ok;
   }
 
   void run(int ntasks, const std::function<void(int)>& task) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    const std::uint32_t job = ++job_;
-    task_ = &task;
-    ntasks_ = ntasks;
-    done_.store(0, std::memory_order_relaxed);
-    next_.store(std::uint64_t{job} << 32, std::memory_order_release);
-    lock.unlock();
-    start_.notify_all();
-    take_tasks(job, ntasks, task);
-    // The last tasks may still run on workers: wait for them yielding the
-    // processor a while (without the lock, which waking workers take),
-    // then on the condition.
-    const auto finished = [&] { return done_.load(std::memory_order_acquire) == ntasks; };
-    for (int k = 0; k < kYieldsBeforeWaiting && !finished(); ++k) std::this_thread::yield();
-    if (finished()) return;
-    lock.lock();
-    finished_.wait(lock, finished);
+    const std::uint32_t job = publish(ntasks, task, nullptr);
+    take_tasks(job, ntasks, task, nullptr);
+    // The last tasks may still run on workers.
+    wait_for([&] { return done_.load(std::memory_order_seq_cst) == ntasks; });
   }
 
  private:
-  // Takes and runs one task of job `job`; false when none is left.
-  bool take_one(std::uint32_t job, int ntasks, const std::function<void(int)>& task) {
+  // A job as the workers see it.
+  struct Job {
+    std::uint64_t seq = 0;
+    const std::function<void(int)>* task = nullptr;
+    int ntasks = 0;
+    std::atomic<std::uint32_t>* ends = nullptr;
+  };
+
+  // Publishes the next job and wakes sleeping workers as it needs; its number.
+  std::uint32_t publish(int ntasks, const std::function<void(int)>& task,
+                        std::atomic<std::uint32_t>* ends) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    const std::uint64_t s = seq_.load(std::memory_order_relaxed);
+    seq_.store(s + 1, std::memory_order_relaxed);
+    const auto job = static_cast<std::uint32_t>((s + 2) / 2);
+    // (Released, so that a worker that reads any of them sees the odd
+    // sequence number.)
+    task_.store(&task, std::memory_order_release);
+    ntasks_.store(ntasks, std::memory_order_release);
+    ends_of_job_.store(ends, std::memory_order_release);
+    done_.store(0, std::memory_order_relaxed);
+    next_.store(std::uint64_t{job} << 32, std::memory_order_relaxed);
+    seq_.store(s + 2, std::memory_order_release);
+    // The calling thread takes a task itself, and the workers that do not
+    // sleep (none runs a task now) look for the job: the rest of the tasks
+    // want sleeping workers. The calling thread wakes one, which wakes the
+    // next, and so on: a wake-up costs its caller a system call, and the
+    // calling thread has tasks to run.
+    const int looking = workers_ - sleepers_;
+    wanted_ = std::clamp(ntasks - 1 - looking, 0, sleepers_);
+    const bool wake = hand_wake();
+    lock.unlock();
+    if (wake) start_.notify_one();
+    return job;
+  }
+
+  // Hands one of the wake-ups the job wants to a sleeping worker (under the
+  // mutex); whether to notify one.
+  bool hand_wake() {
+    if (wanted_ <= 0 || sleepers_ <= 0) return false;
+    --wanted_;
+    --sleepers_;
+    ++woken_;
+    return true;
+  }
+
+  // Reads a job published after the one numbered `seen`; false when there
+  // is none, or when one is being published.
+  bool read_job(std::uint64_t seen, Job& job) const {
+    const std::uint64_t s = seq_.load(std::memory_order_acquire);
+    if (s == seen || (s & 1) != 0) return false;
+    job.task = task_.load(std::memory_order_acquire);
+    job.ntasks = ntasks_.load(std::memory_order_acquire);
+    job.ends = ends_of_job_.load(std::memory_order_acquire);
+    if (seq_.load(std::memory_order_relaxed) != s) return false;
+    job.seq = s;
+    return true;
+  }
+
+  // Waits on the calling thread until ready() holds: looks, then sleeps
+  // until a worker that ends a task wakes it.
+  template <class Ready>
+  void wait_for(const Ready& ready) {
+    if (spin_until(ready, caller_looks_)) return;
+    std::unique_lock<std::mutex> lock(mutex_);
+    caller_sleeps_.store(true, std::memory_order_seq_cst);
+    finished_.wait(lock, ready);
+    caller_sleeps_.store(false, std::memory_order_relaxed);
+  }
+
+  // Takes and runs one task of job `job`; false when none is left. The end
+  // of the task is stamped with the job's number in `ends` if given.
+  bool take_one(std::uint32_t job, int ntasks, const std::function<void(int)>& task,
+                std::atomic<std::uint32_t>* ends) {
     std::uint64_t v = next_.load(std::memory_order_acquire);
     for (;;) {
       const auto t = static_cast<std::uint32_t>(v & 0xffffffffu);
@@ -133,12 +263,11 @@ class Pool {
         return false;
       if (next_.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel)) {
         task(static_cast<int>(t));
-        // (A job run in order notes each task's end for its caller.)
-        if (flagged_.load(std::memory_order_relaxed))
-          done_flags_[t].store(1, std::memory_order_release);
-        if (done_.fetch_add(1, std::memory_order_acq_rel) + 1 == ntasks) {
+        if (ends != nullptr) ends[t].store(job, std::memory_order_seq_cst);
+        done_.fetch_add(1, std::memory_order_seq_cst);
+        if (caller_sleeps_.load(std::memory_order_seq_cst)) {
           std::lock_guard<std::mutex> lock(mutex_);
-          finished_.notify_all();
+          finished_.notify_one();
         }
         return true;
       }
@@ -146,40 +275,71 @@ class Pool {
   }
 
   // Takes and runs tasks of job `job` until none is left.
-  void take_tasks(std::uint32_t job, int ntasks, const std::function<void(int)>& task) {
+  void take_tasks(std::uint32_t job, int ntasks, const std::function<void(int)>& task,
+                  std::atomic<std::uint32_t>* ends) {
     in_task = true;
-    while (take_one(job, ntasks, task)) {
+    while (take_one(job, ntasks, task, ends)) {
     }
     in_task = false;
   }
 
   void work() {
-    std::uint32_t seen = 0;
-    std::unique_lock<std::mutex> lock(mutex_);
+    std::uint64_t seen = 0;
+    Job job;
     for (;;) {
-      start_.wait(lock, [&] { return job_ != seen; });
-      seen = job_;
-      const std::function<void(int)>* task = task_;
-      const int ntasks = ntasks_;
-      lock.unlock();
-      take_tasks(seen, ntasks, *task);
-      lock.lock();
+      if (!spin_until([&] { return read_job(seen, job); }, worker_looks_)) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (!read_job(seen, job)) {
+          ++sleepers_;
+          do {
+            start_.wait(lock);
+          } while (!read_job(seen, job));
+          // (Woken by a notify, or by chance.)
+          if (woken_ > 0) {
+            --woken_;
+          } else {
+            --sleepers_;
+          }
+          // Wake the next sleeping worker while the job has tasks left.
+          const std::uint64_t v = next_.load(std::memory_order_relaxed);
+          const bool wake = (v >> 32) == job.seq / 2 &&
+                            static_cast<int>(v & 0xffffffffu) < job.ntasks && hand_wake();
+          lock.unlock();
+          if (wake) start_.notify_one();
+        }
+      }
+      seen = job.seq;
+      take_tasks(static_cast<std::uint32_t>(job.seq / 2), job.ntasks, *job.task, job.ends);
     }
   }
 
   pid_t owner_;
   int workers_;
+  // How the workers and the calling thread look before they sleep.
+  Looking worker_looks_{}, caller_looks_{};
   std::mutex mutex_;
   std::condition_variable start_, finished_;
-  const std::function<void(int)>* task_ = nullptr;
-  int ntasks_ = 0;
-  std::uint32_t job_ = 0;
-  std::atomic<std::uint64_t> next_{0};
+  // The workers sleeping on start_ (not yet notified), and whether the calling thread sleeps
+  // on finished_ (both changed under the mutex).
+  int sleepers_ = 0;
+  // Workers notified but not yet awake, and the wake-ups the published job
+  // still wants (under the mutex).
+  int woken_ = 0;
+  int wanted_ = 0;
+  std::atomic<bool> caller_sleeps_{false};
+  // The published job: its sequence number (twice the job's number; odd
+  // while the job is written) and its description. (Read by looking
+  // workers: kept off the cache line of the counters the tasks change.)
+  alignas(64) std::atomic<std::uint64_t> seq_{0};
+  std::atomic<const std::function<void(int)>*> task_{nullptr};
+  std::atomic<int> ntasks_{0};
+  std::atomic<std::atomic<std::uint32_t>*> ends_of_job_{nullptr};
+  // The job's number and its next task; the tasks ended.
+  alignas(64) std::atomic<std::uint64_t> next_{0};
   std::atomic<int> done_{0};
-  // The end of each task of a job run in order (set while one runs).
-  std::atomic<bool> flagged_{false};
-  std::unique_ptr<std::atomic<char>[]> done_flags_;
-  int done_flags_size_ = 0;
+  // The end of each task of a job run in order, stamped with its number.
+  alignas(64) std::unique_ptr<std::atomic<std::uint32_t>[]> ends_;
+  int ends_size_ = 0;
 };
 
 // The pool of a thread count, made at its first use; a child process made by

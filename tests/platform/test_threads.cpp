@@ -3,10 +3,16 @@
 // ZANTO_THREADS, and text written by tasks into captures reaches its unit in
 // task order when replayed.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -17,6 +23,46 @@
 
 namespace zanto {
 namespace {
+
+// Waits until `begun` reaches n, true; false when it has not within twenty
+// seconds (a worker never came: the loop would hang).
+bool all_begun(const std::atomic<int>& begun, int n) {
+  const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (begun.load() < n) {
+    if (std::chrono::steady_clock::now() > give_up) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
+
+// Ends the test process with a message when a loop that waits for its
+// workers has not returned within a minute (a lost wake-up would otherwise
+// hang the test).
+class Watchdog {
+ public:
+  explicit Watchdog(const char* what)
+      : thread_([this, what] {
+          std::unique_lock<std::mutex> lock(mutex_);
+          if (!cond_.wait_for(lock, std::chrono::minutes(1), [this] { return done_; })) {
+            std::fprintf(stderr, "%s: the loop never returned\n", what);
+            std::_Exit(1);
+          }
+        }) {}
+  ~Watchdog() {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      done_ = true;
+    }
+    cond_.notify_one();
+    thread_.join();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable cond_;
+  bool done_ = false;
+  std::thread thread_;
+};
 
 class Threads : public testing::Test {
  protected:
@@ -234,6 +280,153 @@ TEST_F(Threads, OrderedLoopTakesItemsAsTheyCome) {
     for (int k = last + 1; k <= c.items; ++k)
       EXPECT_LE(passes[static_cast<std::size_t>(k - 1)].load(), 1) << k;
   }
+}
+
+// Loops whose every task waits until all tasks of the loop have begun: one
+// ends only when every worker takes a task of it. They follow each other
+// after pauses from none to many milliseconds, so that the workers are
+// caught still looking for work, going to sleep, or asleep: none may miss
+// the start of a loop.
+TEST_F(Threads, EveryWorkerJoinsALoopStartedAfterAPause) {
+  const int pauses_us[] = {0, 0, 20, 100, 300, 1000, 3000, 10000, 0, 500, 50, 2000, 0};
+  for (const int threads : {2, 4, 8}) {
+    set_thread_count(threads);
+    for (const bool in_order : {false, true}) {
+      for (const int pause : pauses_us) {
+        std::this_thread::sleep_for(std::chrono::microseconds(pause));
+        std::atomic<int> begun{0};
+        std::atomic<int> missed{0};
+        std::vector<int> runs(static_cast<std::size_t>(threads), 0);
+        const auto task = [&](int t) {
+          begun.fetch_add(1);
+          if (!all_begun(begun, threads)) missed.fetch_add(1);
+          ++runs[static_cast<std::size_t>(t)];
+        };
+        if (in_order) {
+          int taken = 0;
+          EXPECT_TRUE(parallel_tasks_in_order(threads, task, [&](int t) { return t == taken++; }));
+          EXPECT_EQ(taken, threads);
+        } else {
+          parallel_tasks(threads, task);
+        }
+        ASSERT_EQ(missed.load(), 0) << threads << " threads, in order " << in_order << ", after "
+                                    << pause << " us";
+        EXPECT_EQ(runs, std::vector<int>(static_cast<std::size_t>(threads), 1)) << threads;
+      }
+    }
+  }
+}
+
+// The calling thread waits for a task that a worker runs for long (it
+// sleeps meanwhile): the worker's end of the task must reach it, in a loop
+// and in a loop taken in order. Task 0 waits until task 1 has begun, so
+// that the two run on different threads; the one not on the calling
+// thread takes long.
+TEST_F(Threads, CallingThreadLearnsOfTheEndOfALongTask) {
+  const Watchdog watchdog("CallingThreadLearnsOfTheEndOfALongTask");
+  set_thread_count(2);
+  const std::thread::id caller = std::this_thread::get_id();
+  for (int round = 0; round < 3; ++round) {
+    for (const bool in_order : {false, true}) {
+      std::atomic<int> begun{0};
+      std::atomic<int> ended{0};
+      std::atomic<int> missed{0};
+      const auto task = [&](int) {
+        begun.fetch_add(1);
+        if (!all_begun(begun, 2)) missed.fetch_add(1);
+        if (std::this_thread::get_id() != caller)
+          std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        ended.fetch_add(1);
+      };
+      if (in_order) {
+        std::vector<int> ended_at_after;
+        parallel_tasks_in_order(2, task, [&](int) {
+          ended_at_after.push_back(ended.load());
+          return true;
+        });
+        EXPECT_EQ(ended_at_after.size(), 2u);
+      } else {
+        parallel_tasks(2, task);
+      }
+      ASSERT_EQ(missed.load(), 0) << in_order;
+      EXPECT_EQ(ended.load(), 2) << in_order;
+    }
+  }
+}
+
+// A loop taken in order stopped while workers still run tasks begun before
+// the stop: the call returns once they have ended (they write into the
+// caller's memory), every task begun runs once, and no after() follows the
+// stop.
+TEST_F(Threads, StopInOrderWaitsForTasksBegunBeforeIt) {
+  const Watchdog watchdog("StopInOrderWaitsForTasksBegunBeforeIt");
+  for (const int threads : {2, 3, 8}) {
+    set_thread_count(threads);
+    constexpr int kTasks = 40;
+    std::atomic<int> begun{0};
+    std::atomic<int> missed{0};
+    std::vector<std::atomic<int>> starts(kTasks), ends(kTasks);
+    std::vector<int> taken;
+    const bool ok = parallel_tasks_in_order(
+        kTasks,
+        [&](int t) {
+          starts[static_cast<std::size_t>(t)].fetch_add(1);
+          if (t < threads) {
+            // The first tasks run together, one on each thread; all but
+            // task 0 then take long.
+            begun.fetch_add(1);
+            if (!all_begun(begun, threads)) missed.fetch_add(1);
+            if (t > 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+          }
+          ends[static_cast<std::size_t>(t)].fetch_add(1);
+        },
+        [&](int t) {
+          taken.push_back(t);
+          return false;
+        });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(taken, std::vector<int>{0}) << threads;
+    ASSERT_EQ(missed.load(), 0) << threads;
+    for (int t = 0; t < kTasks; ++t) {
+      const int s = starts[static_cast<std::size_t>(t)].load();
+      EXPECT_LE(s, 1) << threads << " " << t;
+      EXPECT_EQ(ends[static_cast<std::size_t>(t)].load(), s) << threads << " " << t;
+      if (t < threads) {
+        EXPECT_EQ(s, 1) << threads << " " << t;
+      }
+    }
+  }
+}
+
+// A child process made by fork has none of its parent's workers: its loops
+// run on workers of its own, every one of them joining.
+TEST_F(Threads, ForkedChildRunsLoopsOnItsOwnWorkers) {
+  set_thread_count(4);
+  std::atomic<int> count{0};
+  parallel_tasks(8, [&](int) { count.fetch_add(1); });
+  ASSERT_EQ(count.load(), 8);
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    std::atomic<int> begun{0};
+    std::atomic<int> missed{0};
+    for (int round = 0; round < 3; ++round) {
+      begun.store(0);
+      parallel_tasks(4, [&](int) {
+        begun.fetch_add(1);
+        if (!all_begun(begun, 4)) missed.fetch_add(1);
+      });
+    }
+    ::_exit(missed.load() == 0 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  // The parent's workers take the next loop as before.
+  count.store(0);
+  parallel_tasks(8, [&](int) { count.fetch_add(1); });
+  EXPECT_EQ(count.load(), 8);
 }
 
 // A run for the workers: its members from the first item on, items passed
