@@ -115,6 +115,11 @@ class GeometryUpdate {
 
  public:
   int forces_in_new_axes();
+  // The look-ups of the forces in new axes alone (nothing reported): false
+  // when an array is missing; then the forces of one element at a time.
+  bool prepare_new_axes();
+  bool iterates() const { return itflag_ >= 1; }
+  void new_axes_element(int iel);
 
  private:
   void after_loop();
@@ -504,34 +509,47 @@ int GeometryUpdate::forces_in_new_axes() {
     return 1;
   }
   if (itflag_ < 1) return 0;
-  const std::array<double, 12> no_increment{};
   // Each beam writes only its own records: on the worker threads, the text
   // they write reported in element order.
-  const auto element = [&](int iel) {
-    if (meltyp_[iel - 1] != kElemBeam || melmod_[iel - 1] != 0) return true;
-    if ((melpas_ != nullptr && melpas_[iel - 1] != 0) ||
-        (mfract_ != nullptr && mfract_[iel - 1] != 0) ||
-        (melact_ != nullptr && melact_[iel - 1] != 0))
-      return true;
-    const int mode = mmfail_ != nullptr ? std::abs(mmfail_[iel - 1]) : 0;
-    const std::int32_t* points = mmfc_ + 3 * Index(iel - 1);
-    const bool elastic = points[0] == 0 && points[1] == 0 && points[2] == 0;
-    if (mode > 3 && (mode == kMidSpanTensionMode || !elastic)) return true;
-    const double* matrec = tmapa_ + Index(melmat_[iel - 1] - 1) * mxmapr_;
-    if (mode > 3) {
-      half_forces(iel, mode, beam_section(iel), matrec);
-    } else {
-      beam_forces(iel, beam_section(iel), matrec, no_increment.data());
-    }
-    return true;
-  };
   if (thread_count() > 1 && nel_ > 1) {
     static OrderedLoop loop;
-    loop.run(nel_, element, [&](int iel) { return loop.report(iel); });
+    loop.run(
+        nel_,
+        [&](int iel) {
+          new_axes_element(iel);
+          return true;
+        },
+        [&](int iel) { return loop.report(iel); });
   } else {
-    for (int iel = 1; iel <= nel_; ++iel) element(iel);
+    for (int iel = 1; iel <= nel_; ++iel) new_axes_element(iel);
   }
   return 0;
+}
+
+bool GeometryUpdate::prepare_new_axes() {
+  lpu_ = unitcm().LPU;
+  return lookups();
+}
+
+// The forces in new axes of element iel (nothing for an element they leave
+// as it is). Writes only the element's own records.
+void GeometryUpdate::new_axes_element(int iel) {
+  if (meltyp_[iel - 1] != kElemBeam || melmod_[iel - 1] != 0) return;
+  if ((melpas_ != nullptr && melpas_[iel - 1] != 0) ||
+      (mfract_ != nullptr && mfract_[iel - 1] != 0) ||
+      (melact_ != nullptr && melact_[iel - 1] != 0))
+    return;
+  const int mode = mmfail_ != nullptr ? std::abs(mmfail_[iel - 1]) : 0;
+  const std::int32_t* points = mmfc_ + 3 * Index(iel - 1);
+  const bool elastic = points[0] == 0 && points[1] == 0 && points[2] == 0;
+  if (mode > 3 && (mode == kMidSpanTensionMode || !elastic)) return;
+  const double* matrec = tmapa_ + Index(melmat_[iel - 1] - 1) * mxmapr_;
+  if (mode > 3) {
+    half_forces(iel, mode, beam_section(iel), matrec);
+  } else {
+    static const std::array<double, 12> no_increment{};
+    beam_forces(iel, beam_section(iel), matrec, no_increment.data());
+  }
 }
 
 // The y-axis of the element turned with its nodes (into y, 3 values) and
@@ -853,6 +871,18 @@ void GEONEW(std::int32_t* iwa, double* rwa, int& ierr, int iter) {
 
 void beam_forces_in_new_axes(std::int32_t* iwa, double* rwa, int& ierr) {
   ierr = GeometryUpdate(iwa, rwa, 0).forces_in_new_axes();
+}
+
+BeamForcesInNewAxes::BeamForcesInNewAxes(std::int32_t* iwa, double* rwa) {
+  auto* update = new GeometryUpdate(iwa, rwa, 0);
+  state_ = update;
+  ready_ = update->prepare_new_axes() && update->iterates();
+}
+
+BeamForcesInNewAxes::~BeamForcesInNewAxes() { delete static_cast<GeometryUpdate*>(state_); }
+
+void BeamForcesInNewAxes::element(int iel) {
+  static_cast<GeometryUpdate*>(state_)->new_axes_element(iel);
 }
 
 }  // namespace zanto
