@@ -72,17 +72,6 @@ bool has_element_axes(int t) {
 bool two_node_type(int t) { return elastic_unloading_is_one_of(t, {15, 49, 491, 494, 495, 496, 497, 498}); }
 bool one_node_type(int t) { return elastic_unloading_is_one_of(t, {18, 48, 484, 485, 486}); }
 
-// The kept global force increments of the elements and where they go (see
-// ElasticUnloading::sum_forces), kept from call to call.
-std::vector<double>& deferred_forces() {
-  static std::vector<double> forces;
-  return forces;
-}
-std::vector<char>& deferred_kinds() {
-  static std::vector<char> kinds;
-  return kinds;
-}
-
 void error_return(int lpu, std::string_view callee) {
   unit_write_line(lpu, "*** DFUL : ERROR RETURN FROM " + std::string(callee) + " ***");
 }
@@ -116,14 +105,11 @@ class ElasticUnloading {
   int layer_element(int iel);
   int classic(int iel, int& iunlo);
   bool classic_beam(int iel) const;
-  bool sums_directly(int iel) const;
   int beam_run(int first, int& last, int& iunlo);
   void counters(int iel);
   void impact_words(int iel);
   void failure_counter(int iel);
   void blocking(int iel);
-  int force_kind(int iel) const;
-  void sum_forces(int to);
   int increments(int iel, double* fg) const;
   void add_forces(int iel, const double* fg);
   int after_increments(int iel, const double* fg, int& iunlo);
@@ -158,12 +144,6 @@ class ElasticUnloading {
   // at entry.
   bool blocked_ = false;
   int unloads_ = 0, code0_ = 0;
-  // With worker threads the elements' global force increments wait in
-  // fg_ (12 values per element; force_kind() of each in kind_, 0 none)
-  // until sum_forces() adds those of elements pending_ to `to` into the
-  // node sums, node by node in element order, on the worker threads.
-  bool deferred_ = false;
-  int pending_ = 1;
   // The element's impact words for the dent re-evaluation.
   int impcod_ = 0;
   double imp_[3] = {};
@@ -306,26 +286,16 @@ int ElasticUnloading::run(int& iunlo) {
   // 7. Elements. The increments of runs of classic beams are formed on the
   // worker threads (each beam writes only its own records); the node sums,
   // releases and events follow in element order.
-  // With worker threads the node sums of the force increments are formed
-  // after the loop (or before an element that adds to them itself).
   const bool threads = thread_count() > 1;
-  deferred_ = threads;
-  pending_ = 1;
-  if (deferred_) {
-    deferred_forces().resize(12 * std::size_t(std::max(nel_, 0)));
-    deferred_kinds().assign(std::size_t(std::max(nel_, 0)), 0);
-  }
   for (int iel = 1; iel <= nel_; ++iel) {
     int r = 0;
     if (threads && classic_beam(iel)) {
       r = beam_run(iel, iel, iunlo);
     } else {
-      if (deferred_ && sums_directly(iel)) sum_forces(iel - 1);
       r = element(iel, iunlo);
     }
     if (r != 0) return r;
   }
-  sum_forces(nel_);
 
   // 8. Force increments at dependent degrees of freedom to their masters.
   if (sizcom().NLDP > 0) {
@@ -421,20 +391,6 @@ int ElasticUnloading::classic(int iel, int& iunlo) {
   return after_increments(iel, fg, iunlo);
 }
 
-// An element whose pass adds to the node sums itself (not through
-// add_forces).
-bool ElasticUnloading::sums_directly(int iel) const {
-  const int t = meltyp_[iel - 1];
-  if (XELCLS(t) == 0 || t == kElemJointFlex) return false;
-  if ((melpas_ != nullptr && melpas_[iel - 1] != 0) ||
-      (mfract_ != nullptr && mfract_[iel - 1] != 0) ||
-      (melact_ != nullptr && melact_[iel - 1] != 0))
-    return false;
-  const int m = melmod_[iel - 1];
-  return t == kElemMembrane || (layer_type(t, m) && m >= 1) || t == kElemSpudCan ||
-         t == kElemGeneralMatrix;
-}
-
 // A classic beam that the element loop passes to classic().
 bool ElasticUnloading::classic_beam(int iel) const {
   const Index e = iel - 1;
@@ -444,16 +400,18 @@ bool ElasticUnloading::classic_beam(int iel) const {
 }
 
 // The run of classic beams from `first` on (elements that the pass skips
-// may stand between them): the increments of every beam formed on the
-// worker threads, and each beam's counters, node sums and plastic
-// positions on this thread in element order, as soon as its increments
-// are formed (they write nothing that the increments of another beam
-// read). last: the run's last element. A failing beam ends the pass there,
+// may stand between them): the failure counter and the increments of every
+// beam formed on the worker threads (its own words), and each beam's node
+// sums and plastic positions on this thread in element order, as soon as
+// its increments are formed (they write nothing that the increments of
+// another beam read); the impact words and the blocking of releases, which
+// only the plastic positions use, with them. last: the run's last element. A failing beam ends the pass there,
 // as on one thread (beams after it may have their increments formed by
 // then; the run ends with the failure).
 int ElasticUnloading::beam_run(int first, int& last, int& iunlo) {
   struct Run {
     std::vector<int> iel;
+    std::vector<double> fg;
     std::vector<int> status;
     OrderedLoop loop;
   };
@@ -467,25 +425,19 @@ int ElasticUnloading::beam_run(int first, int& last, int& iunlo) {
   collect_run(first, nel_, kMostUnloadingBeamsPerRun, [&](int e) { return classic_beam(e); },
               skipped, run.iel, last);
   const int n = static_cast<int>(run.iel.size());
+  // (Each beam's slot is cleared by its task.)
+  run.fg.resize(12 * std::size_t(n));
   run.status.assign(std::size_t(n), 0);
-  double* kept = deferred_forces().data();
-  char* kinds = deferred_kinds().data();
   int r = 0;
   run.loop.run(
       n,
       [&](int k) {
-        // The beam's counter (its own words; the impact words and the
-        // blocking, which only its plastic positions use, follow in order),
-        // its increments, and its force increment kept for the node sums.
         const std::size_t j = std::size_t(k - 1);
-        const int iel = run.iel[j];
-        failure_counter(iel);
-        double* fg = kept + 12 * Index(iel - 1);
+        failure_counter(run.iel[j]);
+        double* fg = run.fg.data() + 12 * j;
         std::fill(fg, fg + 12, 0.0);
-        const int status = increments(iel, fg);
-        run.status[j] = status;
-        if (status == 0) kinds[iel - 1] = static_cast<char>(force_kind(iel));
-        return status == 0;
+        run.status[j] = increments(run.iel[j], fg);
+        return run.status[j] == 0;
       },
       [&](int k) {
         const std::size_t j = std::size_t(k - 1);
@@ -496,7 +448,8 @@ int ElasticUnloading::beam_run(int first, int& last, int& iunlo) {
           r = run.status[j];
           return false;
         }
-        // Plastic positions (a classic beam has no spring part).
+        // (A classic beam has no spring part.)
+        add_forces(iel, run.fg.data() + 12 * j);
         if (mmfail_[iel - 1] == 0) return true;
         impact_words(iel);
         blocking(iel);
@@ -611,64 +564,19 @@ int ElasticUnloading::increments(int iel, double* fg) const {
   return 0;
 }
 
-// Which node sums an element's global force increment goes to: 2 both
-// ends, 1 the first node, 0 none.
-int ElasticUnloading::force_kind(int iel) const {
-  const int t = meltyp_[iel - 1];
-  if (elastic_unloading_is_one_of(t, {15, 49, 491, 494, 495, 496, 497}) && nodes(iel) >= 2 &&
-      node(iel, 2) > 0)
-    return 2;
-  return one_node_type(t) ? 1 : 0;
-}
-
-// The global force increment into the node sums (or kept for them).
+// The global force increment into the node sums.
 void ElasticUnloading::add_forces(int iel, const double* fg) {
-  const int kind = force_kind(iel);
-  if (deferred_) {
-    double* kept = deferred_forces().data() + 12 * Index(iel - 1);
-    if (kept != fg) std::copy(fg, fg + 12, kept);
-    deferred_kinds()[std::size_t(iel - 1)] = static_cast<char>(kind);
-    return;
-  }
+  const int t = meltyp_[iel - 1];
   const int a = node(iel, 1);
-  if (kind == 2) {
-    const int b = node(iel, 2);
+  const int b = nodes(iel) >= 2 ? node(iel, 2) : 0;
+  if (elastic_unloading_is_one_of(t, {15, 49, 491, 494, 495, 496, 497}) && b > 0) {
     for (int i = 0; i < 6; ++i) {
       dreac_[6 * Index(a - 1) + i] += fg[i];
       dreac_[6 * Index(b - 1) + i] += fg[6 + i];
     }
-  } else if (kind == 1) {
+  } else if (one_node_type(t)) {
     for (int i = 0; i < 6; ++i) dreac_[6 * Index(a - 1) + i] += fg[i];
   }
-}
-
-// The kept force increments of elements pending_ to `to` into the node
-// sums: each worker owns a range of nodes and adds to them in element
-// order, end 1 before end 2, so that every sum is formed as on one thread.
-void ElasticUnloading::sum_forces(int to) {
-  const int from = pending_;
-  pending_ = to + 1;
-  if (!deferred_ || from > to) return;
-  const double* fg = deferred_forces().data();
-  const char* kinds = deferred_kinds().data();
-  if (std::all_of(kinds + from - 1, kinds + to, [](char k) { return k == 0; })) return;
-  const int tasks = std::max(1, std::min(thread_count(), nnp_ / 64));
-  parallel_tasks(tasks, [&](int t) {
-    const int n0 = 1 + static_cast<int>(Index(nnp_) * t / tasks);
-    const int n1 = static_cast<int>(Index(nnp_) * (t + 1) / tasks);
-    const auto add = [&](int n, const double* f) {
-      if (n < n0 || n > n1) return;
-      double* d = dreac_ + 6 * Index(n - 1);
-      for (int i = 0; i < 6; ++i) d[i] += f[i];
-    };
-    for (int iel = from; iel <= to; ++iel) {
-      const char kind = kinds[iel - 1];
-      if (kind == 0) continue;
-      const double* f = fg + 12 * Index(iel - 1);
-      add(node(iel, 1), f);
-      if (kind == 2) add(node(iel, 2), f + 6);
-    }
-  });
 }
 
 // 6-8. The node sums, nonlinear springs and plastic positions of classic
