@@ -59,6 +59,9 @@ constexpr int kElemSpringKind498 = 498;
 constexpr int kLengthSwitch = 24;
 // Shortest chord that gives a spring axes of its own (single precision).
 constexpr double kShortestSpringChord = sp(1e-10);
+// Node rotation increments up to which no turned y-axis of some length
+// loses it (see y_axis_fails).
+constexpr double kSmallTurn = 1e9;
 // Beams at most in a run updated on the worker threads.
 constexpr std::size_t kMostUpdatedBeamsPerRun = 4096;
 
@@ -108,6 +111,7 @@ class GeometryUpdate {
   bool y_axis(int iel);
   bool turned_y_axis(int iel, double* y) const;
   bool y_axis_fails(int iel) const;
+  bool rotations_below(double bound) const;
   const double* beam_section(int iel) const;
   void beam_forces(int iel, const double* georec, const double* matrec, const double* tdfle);
   void half_forces(int iel, int mode, const double* georec, const double* matrec);
@@ -146,6 +150,8 @@ class GeometryUpdate {
   int iter_;
   int lpu_ = 0;
   bool failed_ = false;
+  // Every node rotation increment of the update is at most kSmallTurn.
+  bool small_turns_ = false;
   std::int32_t* mstru_ = nullptr;
 
   // Sizes and parameters.
@@ -261,14 +267,18 @@ bool GeometryUpdate::lookups() {
 
 bool GeometryUpdate::nodes_and_loads() {
   const Index n6 = 6 * Index(nnp_);
-  // 2, 3. Node displacements.
-  for (Index i = 0; i < n6; ++i) du_[i] *= drmin_;
-  if (iwykod_ < 1) {
-    for (Index i = 0; i < n6; ++i) u_[i] += du_[i];
-    if (ini_time_ == 2 && ures_ != nullptr)
-      for (Index i = 0; i < n6; ++i) ures_[i] += du_[i];
+  // 2, 3. Node displacements (one pass over the words; each word's sums as
+  // they stand).
+  const bool moves = iwykod_ < 1;
+  double* ures = moves && ini_time_ == 2 ? ures_ : nullptr;
+  for (Index i = 0; i < n6; ++i) {
+    const double d = du_[i] * drmin_;
+    du_[i] = d;
+    if (moves) u_[i] += d;
+    if (ures != nullptr) ures[i] += d;
+    u_real_[i] += d;
   }
-  for (Index i = 0; i < n6; ++i) u_real_[i] += du_[i];
+  small_turns_ = rotations_below(kSmallTurn);
 
   // 4. Prescribed displacements.
   if (npdof_ >= 1) {
@@ -290,8 +300,14 @@ bool GeometryUpdate::nodes_and_loads() {
       for (int c = 0; c < 3; ++c) tcoord_[3 * k + c] += du_[6 * k + c];
   }
 
-  // 7. Loads of the increment.
-  for (Index i = 0; i < n6; ++i) cloadt_[i] += dlam_ * cloadi_[i];
+  // 7, 8. Loads of the increment and reactions (one pass over the node
+  // words; the tables of elements and of fluid nodes after them).
+  for (Index i = 0; i < n6; ++i) {
+    cloadt_[i] += dlam_ * cloadi_[i];
+    const double r = dreac_[i] * drmin_;
+    dreac_[i] = r;
+    reac_[i] += r;
+  }
   if (cumdlo_ != nullptr && dloadi_ != nullptr)
     for (Index i = 0; i < 6 * Index(nel_); ++i) cumdlo_[i] += dlam_ * dloadi_[i];
   if (nfdinod_ >= 1) {
@@ -299,12 +315,6 @@ bool GeometryUpdate::nodes_and_loads() {
     double* fdi_loat = a_.reals("FDI_LOAT");
     if (mfdinod != nullptr && fdi_loat != nullptr)
       FDITOT(nfdinod_, mfdinod, fdi_loat, cloadi_, nnp_, dlam_);
-  }
-
-  // 8. Reactions.
-  for (Index i = 0; i < n6; ++i) {
-    dreac_[i] *= drmin_;
-    reac_[i] += dreac_[i];
   }
 
   // 9. Eccentricities turn with their nodes.
@@ -567,10 +577,26 @@ bool GeometryUpdate::turned_y_axis(int iel, double* y) const {
 
 bool GeometryUpdate::y_axis(int iel) { return turned_y_axis(iel, yloc_ + 3 * Index(iel - 1)); }
 
+// True when every node rotation increment (DU words 4-6) is at most
+// `bound` in size (none not a number).
+bool GeometryUpdate::rotations_below(double bound) const {
+  for (Index k = 0; k < nnp_; ++k) {
+    const double* r = du_ + 6 * k + 3;
+    if (!(std::fabs(r[0]) <= bound && std::fabs(r[1]) <= bound && std::fabs(r[2]) <= bound))
+      return false;
+  }
+  return true;
+}
+
 // True when the element's y-axis would have no length after the update
 // (nothing else of the element's update changes its y-axis).
 bool GeometryUpdate::y_axis_fails(int iel) const {
   const double* y = yloc_ + 3 * Index(iel - 1);
+  // The axis turned by theta is y + theta x y, whose length is at least that
+  // of y; with theta at most kSmallTurn the rounding of its three terms is
+  // below a millionth of the length of y, so that an axis whose squared
+  // length is at least 1e-100 keeps a length that no square underflows.
+  if (small_turns_ && y[0] * y[0] + y[1] * y[1] + y[2] * y[2] >= 1e-100) return false;
   double copy[3] = {y[0], y[1], y[2]};
   return !turned_y_axis(iel, copy);
 }
