@@ -51,9 +51,6 @@ constexpr int kSpudCanPosition = 7;
 constexpr int kElasticUnloadingPipe = 1;
 constexpr int kElasticUnloadingTensionMode = 8;
 constexpr int kElasticUnloadingMidspan = 3;
-// Classic beams at most in a run whose increments are formed on the worker
-// threads before the rest of their pass runs in element order.
-constexpr std::size_t kMostUnloadingBeamsPerRun = 4096;
 // The increments' status of an element that has none to add.
 constexpr int kNoIncrement = -1;
 
@@ -422,7 +419,9 @@ int ElasticUnloading::beam_run(int first, int& last, int& iunlo) {
            (mfract_ != nullptr && mfract_[e - 1] != 0) ||
            (melact_ != nullptr && melact_[e - 1] != 0);
   };
-  collect_run(first, nel_, kMostUnloadingBeamsPerRun, [&](int e) { return classic_beam(e); },
+  // (One run for all the beams of a model of beams: each run wakes the
+  // workers once.)
+  collect_run(first, nel_, std::size_t(nel_), [&](int e) { return classic_beam(e); },
               skipped, run.iel, last);
   const int n = static_cast<int>(run.iel.size());
   // (Each beam's slot is cleared by its task.)

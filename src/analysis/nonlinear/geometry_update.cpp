@@ -62,8 +62,6 @@ constexpr double kShortestSpringChord = sp(1e-10);
 // Node rotation increments up to which no turned y-axis of some length
 // loses it (see y_axis_fails).
 constexpr double kSmallTurn = 1e9;
-// Beams at most in a run updated on the worker threads.
-constexpr std::size_t kMostUpdatedBeamsPerRun = 4096;
 
 // The failure report of the lookups and of a y-axis without length.
 void report_label_7000(int lpu) {
@@ -743,7 +741,7 @@ int GeometryUpdate::beam_run(int first, int& last) {
   };
   static Run run;
   collect_run(
-      first, nel_, kMostUpdatedBeamsPerRun,
+      first, nel_, std::size_t(nel_),
       [&](int e) { return meltyp_[e - 1] == kElemBeam && !y_axis_fails(e); },
       [&](int e) { return skipped(e); }, run.iel, last);
   if (run.iel.empty()) {
