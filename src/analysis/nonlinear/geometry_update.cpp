@@ -59,6 +59,8 @@ constexpr int kElemSpringKind498 = 498;
 constexpr int kLengthSwitch = 24;
 // Shortest chord that gives a spring axes of its own (single precision).
 constexpr double kShortestSpringChord = sp(1e-10);
+// Words per chunk of the sums that the loop of the beams takes along.
+constexpr Index kWordsPerChunk = 2048;
 // Node rotation increments up to which no turned y-axis of some length
 // loses it (see y_axis_fails).
 constexpr double kSmallTurn = 1e9;
@@ -97,7 +99,11 @@ class GeometryUpdate {
 
  private:
   bool lookups();
-  bool nodes_and_loads();
+  bool nodes_and_loads(bool later);
+  bool only_beams() const;
+  void words(int chunk);
+  void finish_words();
+  int element_loop();
   void element(int iel);
   void layer_element(int iel);
   // The end of an element's classic update.
@@ -150,6 +156,12 @@ class GeometryUpdate {
   bool failed_ = false;
   // Every node rotation increment of the update is at most kSmallTurn.
   bool small_turns_ = false;
+  // The sums of the node, solution and element words that no element update
+  // reads (totals, loads, reactions), left for the loop of the beams on the
+  // worker threads: chunks of kWordsPerChunk words, done_words_ of each.
+  bool words_later_ = false, words_in_loop_ = false;
+  int word_chunks_ = 0;
+  std::vector<char> done_words_;
   std::int32_t* mstru_ = nullptr;
 
   // Sizes and parameters.
@@ -263,18 +275,28 @@ bool GeometryUpdate::lookups() {
   return true;
 }
 
-bool GeometryUpdate::nodes_and_loads() {
+// later: the sums that no element update reads are left to words().
+bool GeometryUpdate::nodes_and_loads(bool later) {
   const Index n6 = 6 * Index(nnp_);
-  // 2, 3. Node displacements (one pass over the words; each word's sums as
-  // they stand).
-  const bool moves = iwykod_ < 1;
-  double* ures = moves && ini_time_ == 2 ? ures_ : nullptr;
-  for (Index i = 0; i < n6; ++i) {
-    const double d = du_[i] * drmin_;
-    du_[i] = d;
-    if (moves) u_[i] += d;
-    if (ures != nullptr) ures[i] += d;
-    u_real_[i] += d;
+  words_later_ = later;
+  if (later) {
+    // 2. The increments the elements read; the rest in chunks.
+    for (Index i = 0; i < n6; ++i) du_[i] *= drmin_;
+    const Index n = n6 + neq_ + (cumdlo_ != nullptr && dloadi_ != nullptr ? 6 * Index(nel_) : 0);
+    word_chunks_ = static_cast<int>((n + kWordsPerChunk - 1) / kWordsPerChunk);
+    done_words_.assign(std::size_t(word_chunks_), 0);
+  } else {
+    // 2, 3. Node displacements (one pass over the words; each word's sums
+    // as they stand).
+    const bool moves = iwykod_ < 1;
+    double* ures = moves && ini_time_ == 2 ? ures_ : nullptr;
+    for (Index i = 0; i < n6; ++i) {
+      const double d = du_[i] * drmin_;
+      du_[i] = d;
+      if (moves) u_[i] += d;
+      if (ures != nullptr) ures[i] += d;
+      u_real_[i] += d;
+    }
   }
   small_turns_ = rotations_below(kSmallTurn);
 
@@ -290,7 +312,8 @@ bool GeometryUpdate::nodes_and_loads() {
   }
 
   // 5. Accumulated solution.
-  for (Index i = 0; i < neq_; ++i) dui_[i] += drmin_ * dr_[i];
+  if (!later)
+    for (Index i = 0; i < neq_; ++i) dui_[i] += drmin_ * dr_[i];
 
   // 6. Coordinates follow the translations.
   if (iwykod_ < 1) {
@@ -300,14 +323,16 @@ bool GeometryUpdate::nodes_and_loads() {
 
   // 7, 8. Loads of the increment and reactions (one pass over the node
   // words; the tables of elements and of fluid nodes after them).
-  for (Index i = 0; i < n6; ++i) {
-    cloadt_[i] += dlam_ * cloadi_[i];
-    const double r = dreac_[i] * drmin_;
-    dreac_[i] = r;
-    reac_[i] += r;
+  if (!later) {
+    for (Index i = 0; i < n6; ++i) {
+      cloadt_[i] += dlam_ * cloadi_[i];
+      const double r = dreac_[i] * drmin_;
+      dreac_[i] = r;
+      reac_[i] += r;
+    }
+    if (cumdlo_ != nullptr && dloadi_ != nullptr)
+      for (Index i = 0; i < 6 * Index(nel_); ++i) cumdlo_[i] += dlam_ * dloadi_[i];
   }
-  if (cumdlo_ != nullptr && dloadi_ != nullptr)
-    for (Index i = 0; i < 6 * Index(nel_); ++i) cumdlo_[i] += dlam_ * dloadi_[i];
   if (nfdinod_ >= 1) {
     std::int32_t* mfdinod = a_.ints("MFDINOD");
     double* fdi_loat = a_.reals("FDI_LOAT");
@@ -575,6 +600,50 @@ bool GeometryUpdate::turned_y_axis(int iel, double* y) const {
 
 bool GeometryUpdate::y_axis(int iel) { return turned_y_axis(iel, yloc_ + 3 * Index(iel - 1)); }
 
+// The sums left by nodes_and_loads(true) of chunk `chunk` of the words:
+// node words (totals, loads, reactions), then the accumulated solution, then
+// the elements' line loads; each word's sums as nodes_and_loads(false) forms
+// them.
+void GeometryUpdate::words(int chunk) {
+  const Index n6 = 6 * Index(nnp_);
+  const Index from = Index(chunk) * kWordsPerChunk;
+  const Index to = from + kWordsPerChunk;
+  const bool moves = iwykod_ < 1;
+  double* ures = moves && ini_time_ == 2 ? ures_ : nullptr;
+  for (Index i = from; i < std::min(to, n6); ++i) {
+    const double d = du_[i];
+    if (moves) u_[i] += d;
+    if (ures != nullptr) ures[i] += d;
+    u_real_[i] += d;
+    cloadt_[i] += dlam_ * cloadi_[i];
+    const double r = dreac_[i] * drmin_;
+    dreac_[i] = r;
+    reac_[i] += r;
+  }
+  for (Index i = std::max(from, n6); i < std::min(to, n6 + neq_); ++i)
+    dui_[i - n6] += drmin_ * dr_[i - n6];
+  const Index e0 = n6 + neq_;
+  if (cumdlo_ != nullptr && dloadi_ != nullptr)
+    for (Index i = std::max(from, e0); i < std::min(to, e0 + 6 * Index(nel_)); ++i)
+      cumdlo_[i - e0] += dlam_ * dloadi_[i - e0];
+}
+
+// The chunks of words that no loop has summed yet.
+void GeometryUpdate::finish_words() {
+  if (!words_later_) return;
+  for (int c = 0; c < word_chunks_; ++c)
+    if (done_words_[std::size_t(c)] == 0) words(c);
+  words_later_ = false;
+}
+
+// True when every element that the update reaches is a beam (the loop
+// then runs runs of beams on the worker threads and nothing else).
+bool GeometryUpdate::only_beams() const {
+  for (int iel = 1; iel <= nel_; ++iel)
+    if (!skipped(iel) && meltyp_[iel - 1] != kElemBeam) return false;
+  return true;
+}
+
 // True when every node rotation increment (DU words 4-6) is at most
 // `bound` in size (none not a number).
 bool GeometryUpdate::rotations_below(double bound) const {
@@ -753,9 +822,17 @@ int GeometryUpdate::beam_run(int first, int& last) {
   const int n = static_cast<int>(run.iel.size());
   run.outcome.assign(std::size_t(n), Outcome::kDone);
   run.failed.assign(std::size_t(n), 0);
+  // The chunks of words left for the loop, after the beams (first run only).
+  const int chunks = words_later_ && !words_in_loop_ ? word_chunks_ : 0;
+  words_in_loop_ = true;
   const bool ok = run.loop.run(
-      n,
+      n + chunks,
       [&](int k) {
+        if (k > n) {
+          words(k - n - 1);
+          done_words_[std::size_t(k - n - 1)] = 1;
+          return true;
+        }
         const std::size_t j = std::size_t(k - 1);
         bool failed = false;
         run.outcome[j] = classic(run.iel[j], failed);
@@ -763,6 +840,7 @@ int GeometryUpdate::beam_run(int first, int& last) {
         return true;
       },
       [&](int k) {
+        if (k > n) return run.loop.report(k);
         const std::size_t j = std::size_t(k - 1);
         run.loop.report(k);
         if (run.failed[j] != 0) failed_ = true;
@@ -820,14 +898,38 @@ void GeometryUpdate::after_loop() {
 
 int GeometryUpdate::run() {
   lpu_ = unitcm().LPU;
-  if (!lookups() || !nodes_and_loads()) {
+  if (!lookups()) {
     report_label_7000(lpu_);
     return 1;
   }
+  // With worker threads and nothing but beams, the sums of the words that
+  // no beam update reads are formed by the workers with the beams.
+  const bool later = thread_count() > 1 && npdof_ < 1 && nel_ > 1 && only_beams();
+  if (!nodes_and_loads(later)) {
+    report_label_7000(lpu_);
+    return 1;
+  }
+  const int rc = element_loop();
+  finish_words();
+  if (rc != 0) return rc;
 
-  // 10. Element loop. Runs of beams are updated on the worker threads
-  // (each writes only its own records), their text and failures reported
-  // in element order.
+  after_loop();
+  // 3. Loads of surface impacts.
+  if (nsurfimp_ >= 1) {
+    int st = 0;
+    SurfImp_Loa2(a_.iwa, a_.rwa, lpu_, st);
+    if (st != 0) {
+      report_label_7000(lpu_);
+      return 1;
+    }
+  }
+  return failed_ ? 1 : 0;
+}
+
+// 10. Element loop: 0, or 1 when it ends at a failing element. Runs of
+// beams are updated on the worker threads (each writes only its own
+// records), their text and failures reported in element order.
+int GeometryUpdate::element_loop() {
   const bool threads = thread_count() > 1;
   for (int iel = 1; iel <= nel_; ++iel) {
     const int type = meltyp_[iel - 1];
@@ -873,18 +975,7 @@ int GeometryUpdate::run() {
         break;
     }
   }
-
-  after_loop();
-  // 3. Loads of surface impacts.
-  if (nsurfimp_ >= 1) {
-    int st = 0;
-    SurfImp_Loa2(a_.iwa, a_.rwa, lpu_, st);
-    if (st != 0) {
-      report_label_7000(lpu_);
-      return 1;
-    }
-  }
-  return failed_ ? 1 : 0;
+  return 0;
 }
 
 }  // namespace
