@@ -48,6 +48,11 @@ constexpr int kStepScalingSpudCan = 16;
 
 const double kZeros[12] = {};
 
+// Classic beams checked in the first window of a run, and after a change of
+// the running factor, on the worker threads ahead of it; each window after
+// one that kept the factor is this many times as long.
+constexpr int kFirstScalingWindow = 512;
+constexpr int kScalingWindowGrowth = 4;
 // The dent factor of a thread before a check: any value up to 79.999 has
 // each evaluation compute its own.
 constexpr double kScalingNoDentFactor = -1.0;
@@ -344,12 +349,12 @@ bool StepScaling::classic_beam(int iel) const {
 // The run of classic beams from `first` on (elements that the loop skips
 // may stand between them). A beam's checks depend on the running factor
 // they start from and on nothing an earlier beam writes (they write no
-// record): the rest of the run is checked on the worker threads from the
+// record): a window of beams is checked on the worker threads from the
 // factor as it stands, and each beam taken in element order on this thread
 // as soon as it is checked, as long as the factor it was checked from is
 // the running factor; at a beam checked from another one (a beam before it
-// changed the factor) the checks not yet begun are dropped and the rest of
-// the run is checked again from the new factor. Every beam so ends with
+// changed the factor) the checks of the window not yet begun are dropped
+// and the next window starts at that beam, from the new factor. Every beam so ends with
 // the outcome it has on one thread. The section evaluations carry the dent
 // factor from call to call until it is fixed: until then each beam is
 // checked as if it came first, and a beam checked after a beam before it
@@ -390,6 +395,9 @@ int StepScaling::beam_run(int first, int& last, bool& done) {
   // of the loop's beams start from the carry of the run's start).
   SectionEvaluationCarry carry = own;
   int rc = 0;
+  // Windows grow while the factor holds and start small again after it
+  // changed (the checks of a window beyond a change are lost).
+  int size = kFirstScalingWindow;
   for (int j = 0; j < n;) {
     if (at_minimum()) {
       done = true;
@@ -398,8 +406,9 @@ int StepScaling::beam_run(int first, int& last, bool& done) {
     r_ = std::copysign(std::fabs(r_), drmin_);
     const int from = j;
     const double r = r_;
+    const int count = std::min(n - from, size);
     run.loop.run(
-        n - from,
+        count,
         [&](int k) {
           EL01PL_set_carry({own.element, fixed ? own.dent_factor : kScalingNoDentFactor});
           check_beam(from + k - 1, r);
@@ -440,6 +449,7 @@ int StepScaling::beam_run(int first, int& last, bool& done) {
         });
     EL01PL_set_carry(carry);
     if (rc != 0 || done) return rc;
+    size = j == from + count ? kScalingWindowGrowth * size : kFirstScalingWindow;
   }
   if (done) return 0;
   // Elements skipped after the last beam give the factor its sign.
