@@ -4,11 +4,15 @@
 // (joint triads, dependency coefficients, spring axes, node rotation blocks,
 // element transformations from node rotations, spring twist) and the
 // time-history bookkeeping of dynamic runs follow.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "analysis/nonlinear/increment_updates.h"
 #include "analysis/nonlinear/node_history_series.h"
@@ -40,6 +44,8 @@ constexpr std::string_view kTransformationError = " Error in corotated element t
 constexpr double kMinLength = sp(1e-10);
 constexpr int kModelOwnAxes = 6;
 constexpr int kAxialMode = 8;
+// Nodes per item of the elements' loop whose rotation blocks it turns.
+constexpr int kTriadsPerItem = 32;
 
 double norm(const Vec3& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
@@ -125,7 +131,11 @@ class CorotatedUpdate {
   bool midspan_beam(int iel, int mode);
   bool chord(int iel, int mode);
   void element_failure(int iel, int mode);
-  int node_data();
+  int node_data(bool triads_turned);
+  int threaded_elements(const std::function<bool(int)>& element,
+                        const std::function<int(int)>& fail_at);
+  bool triads_with_elements() const;
+  int triad_failure(int st);
 
   WorkArrays a_;
   int iter_, lpu_;
@@ -372,8 +382,32 @@ bool CorotatedUpdate::chord(int iel, int mode) {
   return true;
 }
 
+// The node rotation blocks turn with the elements' loop on the worker
+// threads when nothing before them in node_data() runs (shells, dependency
+// coefficients of the step's first solution, spring axes): they read only
+// the node increments, which no element update writes, and no element
+// update reads them.
+bool CorotatedUpdate::triads_with_elements() const {
+  const ModelSizes& s = sizcom();
+  return s.NSHELL < 1 && !(s.NCEQ >= 1 && iter_ == 0) && param("SPRTSW") != 1 &&
+         param("NXELEM") + param("iDispMod") > 0 && a_.reals("TNROT") != nullptr &&
+         a_.reals("DU") != nullptr;
+}
+
+// The report of a node whose rotation increment is too large (st = -node).
+int CorotatedUpdate::triad_failure(int st) {
+  const std::int32_t* mnpex = a_.ints("MNPEX");
+  const Edit line = Edit("*** Error for node: ").i(mnpex != nullptr ? mnpex[-st - 1] : -st, 8);
+  unit_write_line(kUnitTerminalOut, line);
+  if (lpu_ != kUnitTerminalOut) unit_write_line(lpu_, line);
+  unit_write_line(lpu_, kPhaseError);
+  return st > 0 ? st : (st < 0 ? -st : 1);
+}
+
 // Steps 3 to 10: the node-level rotation data; 0 or the failing status.
-int CorotatedUpdate::node_data() {
+// triads_turned: the node rotation blocks TNROT took the increments in the
+// elements' loop.
+int CorotatedUpdate::node_data(bool triads_turned) {
   const ModelSizes& s = sizcom();
   int st = 0;
   if (s.NSHELL >= 1) {
@@ -426,14 +460,8 @@ int CorotatedUpdate::node_data() {
   if (param("NXELEM") + param("iDispMod") > 0) {
     tnrot = a_.reals("TNROT");
     if (tnrot == nullptr || du == nullptr) return failed(-1);
-    UpdateTrot00(nnp_, du, tnrot, lpu_, st);
-    if (st != 0) {
-      const std::int32_t* mnpex = a_.ints("MNPEX");
-      const Edit line = Edit("*** Error for node: ").i(mnpex != nullptr ? mnpex[-st - 1] : -st, 8);
-      unit_write_line(kUnitTerminalOut, line);
-      if (lpu_ != kUnitTerminalOut) unit_write_line(lpu_, line);
-      return failed(st);
-    }
+    if (!triads_turned) UpdateTrot00(nnp_, du, tnrot, lpu_, st);
+    if (st != 0) return triad_failure(st);
     double* mnt = a_.reals("TNROTMNT");
     if (mnt != nullptr) {
       UpdateTrot00(nnp_, du, mnt, lpu_, st);
@@ -547,19 +575,9 @@ int CorotatedUpdate::run() {
     element_failure(iel, mmfail_ != nullptr ? std::abs(mmfail_[iel - 1]) : 0);
     return -1;
   };
-  if (thread_count() > 1 && nel_ > 1) {
-    static OrderedLoop loop;
-    int failing = 0;
-    const bool ok = loop.run(nel_, element, [&](int iel) {
-      if (loop.report(iel)) return true;
-      failing = iel;
-      return false;
-    });
-    if (!ok) return fail_at(failing);
-  } else {
-    for (int iel = 1; iel <= nel_; ++iel)
-      if (!element(iel)) return fail_at(iel);
-  }
+  if (thread_count() > 1 && nel_ > 1) return threaded_elements(element, fail_at);
+  for (int iel = 1; iel <= nel_; ++iel)
+    if (!element(iel)) return fail_at(iel);
   // The beams that took the exact update carry the forces of their new
   // state.
   if (iterated_) {
@@ -570,7 +588,71 @@ int CorotatedUpdate::run() {
       return -1;
     }
   }
-  return node_data();
+  return node_data(false);
+}
+
+// Step 2 on the worker threads, each element's forces in its new axes
+// formed with its update (they read only the element's own records), and
+// the node rotation blocks turned by the same loop (nodes in blocks after
+// the elements) where they can be; failures reported in element order, then
+// in node order, as on one thread. (A failing element ends the run: the
+// forces of the elements before it, and the updates of elements or blocks
+// after it, may have been formed by then.)
+int CorotatedUpdate::threaded_elements(const std::function<bool(int)>& element,
+                                       const std::function<int(int)>& fail_at) {
+  struct Loop {
+    OrderedLoop loop;
+    std::vector<int> failing_node;  // per node block: 0, or the first failing node
+  };
+  static Loop run;
+  std::unique_ptr<BeamForcesInNewAxes> forces;
+  if (iterated_) {
+    forces = std::make_unique<BeamForcesInNewAxes>(a_.iwa, a_.rwa);
+    // (Missing arrays: reported by the separate loop below.)
+    if (!forces->ready()) forces.reset();
+  }
+  const bool triads = triads_with_elements();
+  double* du = triads ? a_.reals("DU") : nullptr;
+  double* tnrot = triads ? a_.reals("TNROT") : nullptr;
+  const int blocks = triads ? (nnp_ + kTriadsPerItem - 1) / kTriadsPerItem : 0;
+  run.failing_node.assign(std::size_t(blocks), 0);
+  int failing = 0, failing_node = 0;
+  const bool ok = run.loop.run(
+      nel_ + blocks,
+      [&](int k) {
+        if (k <= nel_) {
+          const bool done = element(k);
+          if (done && forces != nullptr) forces->element(k);
+          return done;
+        }
+        const int b = k - nel_ - 1;
+        const int first = 1 + b * kTriadsPerItem;
+        const int count = std::min(kTriadsPerItem, nnp_ - first + 1);
+        int st = 0;
+        UpdateTrot00(count, du + 6 * Index(first - 1), tnrot + 9 * Index(first - 1), lpu_, st);
+        if (st != 0) run.failing_node[std::size_t(b)] = first - 1 - st;
+        return st == 0;
+      },
+      [&](int k) {
+        if (run.loop.report(k)) return true;
+        if (k <= nel_) {
+          failing = k;
+        } else {
+          failing_node = run.failing_node[std::size_t(k - nel_ - 1)];
+        }
+        return false;
+      });
+  if (!ok && failing > 0) return fail_at(failing);
+  if (iterated_ && forces == nullptr) {
+    int st = 0;
+    beam_forces_in_new_axes(a_.iwa, a_.rwa, st);
+    if (st != 0) {
+      unit_write_line(lpu_, kPhaseError);
+      return -1;
+    }
+  }
+  if (!ok) return triad_failure(-failing_node);
+  return node_data(triads);
 }
 
 }  // namespace

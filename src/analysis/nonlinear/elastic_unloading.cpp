@@ -51,9 +51,6 @@ constexpr int kSpudCanPosition = 7;
 constexpr int kElasticUnloadingPipe = 1;
 constexpr int kElasticUnloadingTensionMode = 8;
 constexpr int kElasticUnloadingMidspan = 3;
-// Classic beams at most in a run whose increments are formed on the worker
-// threads before the rest of their pass runs in element order.
-constexpr std::size_t kMostUnloadingBeamsPerRun = 4096;
 // The increments' status of an element that has none to add.
 constexpr int kNoIncrement = -1;
 
@@ -107,6 +104,9 @@ class ElasticUnloading {
   bool classic_beam(int iel) const;
   int beam_run(int first, int& last, int& iunlo);
   void counters(int iel);
+  void impact_words(int iel);
+  void failure_counter(int iel);
+  void blocking(int iel);
   int increments(int iel, double* fg) const;
   void add_forces(int iel, const double* fg);
   int after_increments(int iel, const double* fg, int& iunlo);
@@ -397,11 +397,12 @@ bool ElasticUnloading::classic_beam(int iel) const {
 }
 
 // The run of classic beams from `first` on (elements that the pass skips
-// may stand between them): the increments of every beam formed on the
-// worker threads, and each beam's counters, node sums and plastic
-// positions on this thread in element order, as soon as its increments
-// are formed (they write nothing that the increments of another beam
-// read). last: the run's last element. A failing beam ends the pass there,
+// may stand between them): the failure counter and the increments of every
+// beam formed on the worker threads (its own words), and each beam's node
+// sums and plastic positions on this thread in element order, as soon as
+// its increments are formed (they write nothing that the increments of
+// another beam read); the impact words and the blocking of releases, which
+// only the plastic positions use, with them. last: the run's last element. A failing beam ends the pass there,
 // as on one thread (beams after it may have their increments formed by
 // then; the run ends with the failure).
 int ElasticUnloading::beam_run(int first, int& last, int& iunlo) {
@@ -418,26 +419,40 @@ int ElasticUnloading::beam_run(int first, int& last, int& iunlo) {
            (mfract_ != nullptr && mfract_[e - 1] != 0) ||
            (melact_ != nullptr && melact_[e - 1] != 0);
   };
-  collect_run(first, nel_, kMostUnloadingBeamsPerRun, [&](int e) { return classic_beam(e); },
+  // (One run for all the beams of a model of beams: each run wakes the
+  // workers once.)
+  collect_run(first, nel_, std::size_t(nel_), [&](int e) { return classic_beam(e); },
               skipped, run.iel, last);
   const int n = static_cast<int>(run.iel.size());
-  run.fg.assign(12 * std::size_t(n), 0.0);
+  // (Each beam's slot is cleared by its task.)
+  run.fg.resize(12 * std::size_t(n));
   run.status.assign(std::size_t(n), 0);
   int r = 0;
   run.loop.run(
       n,
       [&](int k) {
         const std::size_t j = std::size_t(k - 1);
-        run.status[j] = increments(run.iel[j], run.fg.data() + 12 * j);
+        failure_counter(run.iel[j]);
+        double* fg = run.fg.data() + 12 * j;
+        std::fill(fg, fg + 12, 0.0);
+        run.status[j] = increments(run.iel[j], fg);
         return run.status[j] == 0;
       },
       [&](int k) {
         const std::size_t j = std::size_t(k - 1);
         const int iel = run.iel[j];
-        counters(iel);
         const bool ok = run.loop.report(k);
         if (run.status[j] == kNoIncrement) return true;
-        r = ok ? after_increments(iel, run.fg.data() + 12 * j, iunlo) : run.status[j];
+        if (!ok) {
+          r = run.status[j];
+          return false;
+        }
+        // (A classic beam has no spring part.)
+        add_forces(iel, run.fg.data() + 12 * j);
+        if (mmfail_[iel - 1] == 0) return true;
+        impact_words(iel);
+        blocking(iel);
+        r = beam_hinges(iel, iunlo);
         return r == 0;
       });
   return r;
@@ -446,7 +461,13 @@ int ElasticUnloading::beam_run(int first, int& last, int& iunlo) {
 // 1, 2. The element's impact words for the dent re-evaluation, its
 // failure-code counter and the blocking of repeated releases.
 void ElasticUnloading::counters(int iel) {
-  // 1. The element's impact words for the dent re-evaluation.
+  impact_words(iel);
+  failure_counter(iel);
+  blocking(iel);
+}
+
+// 1. The element's impact words for the dent re-evaluation.
+void ElasticUnloading::impact_words(int iel) {
   impcod_ = 0;
   imp_[0] = imp_[1] = imp_[2] = 0.0;
   const StepIterationState& ss = stpcom();
@@ -461,8 +482,10 @@ void ElasticUnloading::counters(int iel) {
   } else if (msurfimp_ != nullptr && tsurfimp_ != nullptr && mxsrfimp_ > 0) {
     ELGTFV(iel, impcod_, imp_[2], imp_[1], imp_[0], mxsrfimp_, msurfimp_, tsurfimp_);
   }
+}
 
-  // 2. Failure-code counter and the blocking of repeated releases.
+// 2. Failure-code counter (the element's own words).
+void ElasticUnloading::failure_counter(int iel) {
   if (iter_ == 0) {
     int c = mnunlo_[iel - 1];
     if (mmfail_[iel - 1] != 0 && mmfail_[iel - 1] == mmfold_[iel - 1]) {
@@ -473,7 +496,11 @@ void ElasticUnloading::counters(int iel) {
     mnunlo_[iel - 1] = c;
     if (nunlit_ == -1) mmfold_[iel - 1] = 0;
   }
-  blocked_ = ss.IESTEP != 1 && mnunlo_[iel - 1] > swtcom().IUNFAL;
+}
+
+// 2. The blocking of repeated releases, from the counter.
+void ElasticUnloading::blocking(int iel) {
+  blocked_ = stpcom().IESTEP != 1 && mnunlo_[iel - 1] > swtcom().IUNFAL;
 }
 
 // 3-6. The element's plastic and surface increments cleared, its local

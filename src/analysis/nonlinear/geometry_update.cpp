@@ -59,8 +59,11 @@ constexpr int kElemSpringKind498 = 498;
 constexpr int kLengthSwitch = 24;
 // Shortest chord that gives a spring axes of its own (single precision).
 constexpr double kShortestSpringChord = sp(1e-10);
-// Beams at most in a run updated on the worker threads.
-constexpr std::size_t kMostUpdatedBeamsPerRun = 4096;
+// Words per chunk of the sums that the loop of the beams takes along.
+constexpr Index kWordsPerChunk = 2048;
+// Node rotation increments up to which no turned y-axis of some length
+// loses it (see y_axis_fails).
+constexpr double kSmallTurn = 1e9;
 
 // The failure report of the lookups and of a y-axis without length.
 void report_label_7000(int lpu) {
@@ -96,7 +99,11 @@ class GeometryUpdate {
 
  private:
   bool lookups();
-  bool nodes_and_loads();
+  bool nodes_and_loads(bool later);
+  bool only_beams() const;
+  void words(int chunk);
+  void finish_words();
+  int element_loop();
   void element(int iel);
   void layer_element(int iel);
   // The end of an element's classic update.
@@ -108,6 +115,7 @@ class GeometryUpdate {
   bool y_axis(int iel);
   bool turned_y_axis(int iel, double* y) const;
   bool y_axis_fails(int iel) const;
+  bool rotations_below(double bound) const;
   const double* beam_section(int iel) const;
   void beam_forces(int iel, const double* georec, const double* matrec, const double* tdfle);
   void half_forces(int iel, int mode, const double* georec, const double* matrec);
@@ -115,6 +123,11 @@ class GeometryUpdate {
 
  public:
   int forces_in_new_axes();
+  // The look-ups of the forces in new axes alone (nothing reported): false
+  // when an array is missing; then the forces of one element at a time.
+  bool prepare_new_axes();
+  bool iterates() const { return itflag_ >= 1; }
+  void new_axes_element(int iel);
 
  private:
   void after_loop();
@@ -141,6 +154,14 @@ class GeometryUpdate {
   int iter_;
   int lpu_ = 0;
   bool failed_ = false;
+  // Every node rotation increment of the update is at most kSmallTurn.
+  bool small_turns_ = false;
+  // The sums of the node, solution and element words that no element update
+  // reads (totals, loads, reactions), left for the loop of the beams on the
+  // worker threads: chunks of kWordsPerChunk words, done_words_ of each.
+  bool words_later_ = false, words_in_loop_ = false;
+  int word_chunks_ = 0;
+  std::vector<char> done_words_;
   std::int32_t* mstru_ = nullptr;
 
   // Sizes and parameters.
@@ -254,16 +275,30 @@ bool GeometryUpdate::lookups() {
   return true;
 }
 
-bool GeometryUpdate::nodes_and_loads() {
+// later: the sums that no element update reads are left to words().
+bool GeometryUpdate::nodes_and_loads(bool later) {
   const Index n6 = 6 * Index(nnp_);
-  // 2, 3. Node displacements.
-  for (Index i = 0; i < n6; ++i) du_[i] *= drmin_;
-  if (iwykod_ < 1) {
-    for (Index i = 0; i < n6; ++i) u_[i] += du_[i];
-    if (ini_time_ == 2 && ures_ != nullptr)
-      for (Index i = 0; i < n6; ++i) ures_[i] += du_[i];
+  words_later_ = later;
+  if (later) {
+    // 2. The increments the elements read; the rest in chunks.
+    for (Index i = 0; i < n6; ++i) du_[i] *= drmin_;
+    const Index n = n6 + neq_ + (cumdlo_ != nullptr && dloadi_ != nullptr ? 6 * Index(nel_) : 0);
+    word_chunks_ = static_cast<int>((n + kWordsPerChunk - 1) / kWordsPerChunk);
+    done_words_.assign(std::size_t(word_chunks_), 0);
+  } else {
+    // 2, 3. Node displacements (one pass over the words; each word's sums
+    // as they stand).
+    const bool moves = iwykod_ < 1;
+    double* ures = moves && ini_time_ == 2 ? ures_ : nullptr;
+    for (Index i = 0; i < n6; ++i) {
+      const double d = du_[i] * drmin_;
+      du_[i] = d;
+      if (moves) u_[i] += d;
+      if (ures != nullptr) ures[i] += d;
+      u_real_[i] += d;
+    }
   }
-  for (Index i = 0; i < n6; ++i) u_real_[i] += du_[i];
+  small_turns_ = rotations_below(kSmallTurn);
 
   // 4. Prescribed displacements.
   if (npdof_ >= 1) {
@@ -277,7 +312,8 @@ bool GeometryUpdate::nodes_and_loads() {
   }
 
   // 5. Accumulated solution.
-  for (Index i = 0; i < neq_; ++i) dui_[i] += drmin_ * dr_[i];
+  if (!later)
+    for (Index i = 0; i < neq_; ++i) dui_[i] += drmin_ * dr_[i];
 
   // 6. Coordinates follow the translations.
   if (iwykod_ < 1) {
@@ -285,21 +321,23 @@ bool GeometryUpdate::nodes_and_loads() {
       for (int c = 0; c < 3; ++c) tcoord_[3 * k + c] += du_[6 * k + c];
   }
 
-  // 7. Loads of the increment.
-  for (Index i = 0; i < n6; ++i) cloadt_[i] += dlam_ * cloadi_[i];
-  if (cumdlo_ != nullptr && dloadi_ != nullptr)
-    for (Index i = 0; i < 6 * Index(nel_); ++i) cumdlo_[i] += dlam_ * dloadi_[i];
+  // 7, 8. Loads of the increment and reactions (one pass over the node
+  // words; the tables of elements and of fluid nodes after them).
+  if (!later) {
+    for (Index i = 0; i < n6; ++i) {
+      cloadt_[i] += dlam_ * cloadi_[i];
+      const double r = dreac_[i] * drmin_;
+      dreac_[i] = r;
+      reac_[i] += r;
+    }
+    if (cumdlo_ != nullptr && dloadi_ != nullptr)
+      for (Index i = 0; i < 6 * Index(nel_); ++i) cumdlo_[i] += dlam_ * dloadi_[i];
+  }
   if (nfdinod_ >= 1) {
     std::int32_t* mfdinod = a_.ints("MFDINOD");
     double* fdi_loat = a_.reals("FDI_LOAT");
     if (mfdinod != nullptr && fdi_loat != nullptr)
       FDITOT(nfdinod_, mfdinod, fdi_loat, cloadi_, nnp_, dlam_);
-  }
-
-  // 8. Reactions.
-  for (Index i = 0; i < n6; ++i) {
-    dreac_[i] *= drmin_;
-    reac_[i] += dreac_[i];
   }
 
   // 9. Eccentricities turn with their nodes.
@@ -504,34 +542,47 @@ int GeometryUpdate::forces_in_new_axes() {
     return 1;
   }
   if (itflag_ < 1) return 0;
-  const std::array<double, 12> no_increment{};
   // Each beam writes only its own records: on the worker threads, the text
   // they write reported in element order.
-  const auto element = [&](int iel) {
-    if (meltyp_[iel - 1] != kElemBeam || melmod_[iel - 1] != 0) return true;
-    if ((melpas_ != nullptr && melpas_[iel - 1] != 0) ||
-        (mfract_ != nullptr && mfract_[iel - 1] != 0) ||
-        (melact_ != nullptr && melact_[iel - 1] != 0))
-      return true;
-    const int mode = mmfail_ != nullptr ? std::abs(mmfail_[iel - 1]) : 0;
-    const std::int32_t* points = mmfc_ + 3 * Index(iel - 1);
-    const bool elastic = points[0] == 0 && points[1] == 0 && points[2] == 0;
-    if (mode > 3 && (mode == kMidSpanTensionMode || !elastic)) return true;
-    const double* matrec = tmapa_ + Index(melmat_[iel - 1] - 1) * mxmapr_;
-    if (mode > 3) {
-      half_forces(iel, mode, beam_section(iel), matrec);
-    } else {
-      beam_forces(iel, beam_section(iel), matrec, no_increment.data());
-    }
-    return true;
-  };
   if (thread_count() > 1 && nel_ > 1) {
     static OrderedLoop loop;
-    loop.run(nel_, element, [&](int iel) { return loop.report(iel); });
+    loop.run(
+        nel_,
+        [&](int iel) {
+          new_axes_element(iel);
+          return true;
+        },
+        [&](int iel) { return loop.report(iel); });
   } else {
-    for (int iel = 1; iel <= nel_; ++iel) element(iel);
+    for (int iel = 1; iel <= nel_; ++iel) new_axes_element(iel);
   }
   return 0;
+}
+
+bool GeometryUpdate::prepare_new_axes() {
+  lpu_ = unitcm().LPU;
+  return lookups();
+}
+
+// The forces in new axes of element iel (nothing for an element they leave
+// as it is). Writes only the element's own records.
+void GeometryUpdate::new_axes_element(int iel) {
+  if (meltyp_[iel - 1] != kElemBeam || melmod_[iel - 1] != 0) return;
+  if ((melpas_ != nullptr && melpas_[iel - 1] != 0) ||
+      (mfract_ != nullptr && mfract_[iel - 1] != 0) ||
+      (melact_ != nullptr && melact_[iel - 1] != 0))
+    return;
+  const int mode = mmfail_ != nullptr ? std::abs(mmfail_[iel - 1]) : 0;
+  const std::int32_t* points = mmfc_ + 3 * Index(iel - 1);
+  const bool elastic = points[0] == 0 && points[1] == 0 && points[2] == 0;
+  if (mode > 3 && (mode == kMidSpanTensionMode || !elastic)) return;
+  const double* matrec = tmapa_ + Index(melmat_[iel - 1] - 1) * mxmapr_;
+  if (mode > 3) {
+    half_forces(iel, mode, beam_section(iel), matrec);
+  } else {
+    static const std::array<double, 12> no_increment{};
+    beam_forces(iel, beam_section(iel), matrec, no_increment.data());
+  }
 }
 
 // The y-axis of the element turned with its nodes (into y, 3 values) and
@@ -549,10 +600,70 @@ bool GeometryUpdate::turned_y_axis(int iel, double* y) const {
 
 bool GeometryUpdate::y_axis(int iel) { return turned_y_axis(iel, yloc_ + 3 * Index(iel - 1)); }
 
+// The sums left by nodes_and_loads(true) of chunk `chunk` of the words:
+// node words (totals, loads, reactions), then the accumulated solution, then
+// the elements' line loads; each word's sums as nodes_and_loads(false) forms
+// them.
+void GeometryUpdate::words(int chunk) {
+  const Index n6 = 6 * Index(nnp_);
+  const Index from = Index(chunk) * kWordsPerChunk;
+  const Index to = from + kWordsPerChunk;
+  const bool moves = iwykod_ < 1;
+  double* ures = moves && ini_time_ == 2 ? ures_ : nullptr;
+  for (Index i = from; i < std::min(to, n6); ++i) {
+    const double d = du_[i];
+    if (moves) u_[i] += d;
+    if (ures != nullptr) ures[i] += d;
+    u_real_[i] += d;
+    cloadt_[i] += dlam_ * cloadi_[i];
+    const double r = dreac_[i] * drmin_;
+    dreac_[i] = r;
+    reac_[i] += r;
+  }
+  for (Index i = std::max(from, n6); i < std::min(to, n6 + neq_); ++i)
+    dui_[i - n6] += drmin_ * dr_[i - n6];
+  const Index e0 = n6 + neq_;
+  if (cumdlo_ != nullptr && dloadi_ != nullptr)
+    for (Index i = std::max(from, e0); i < std::min(to, e0 + 6 * Index(nel_)); ++i)
+      cumdlo_[i - e0] += dlam_ * dloadi_[i - e0];
+}
+
+// The chunks of words that no loop has summed yet.
+void GeometryUpdate::finish_words() {
+  if (!words_later_) return;
+  for (int c = 0; c < word_chunks_; ++c)
+    if (done_words_[std::size_t(c)] == 0) words(c);
+  words_later_ = false;
+}
+
+// True when every element that the update reaches is a beam (the loop
+// then runs runs of beams on the worker threads and nothing else).
+bool GeometryUpdate::only_beams() const {
+  for (int iel = 1; iel <= nel_; ++iel)
+    if (!skipped(iel) && meltyp_[iel - 1] != kElemBeam) return false;
+  return true;
+}
+
+// True when every node rotation increment (DU words 4-6) is at most
+// `bound` in size (none not a number).
+bool GeometryUpdate::rotations_below(double bound) const {
+  for (Index k = 0; k < nnp_; ++k) {
+    const double* r = du_ + 6 * k + 3;
+    if (!(std::fabs(r[0]) <= bound && std::fabs(r[1]) <= bound && std::fabs(r[2]) <= bound))
+      return false;
+  }
+  return true;
+}
+
 // True when the element's y-axis would have no length after the update
 // (nothing else of the element's update changes its y-axis).
 bool GeometryUpdate::y_axis_fails(int iel) const {
   const double* y = yloc_ + 3 * Index(iel - 1);
+  // The axis turned by theta is y + theta x y, whose length is at least that
+  // of y; with theta at most kSmallTurn the rounding of its three terms is
+  // below a millionth of the length of y, so that an axis whose squared
+  // length is at least 1e-100 keeps a length that no square underflows.
+  if (small_turns_ && y[0] * y[0] + y[1] * y[1] + y[2] * y[2] >= 1e-100) return false;
   double copy[3] = {y[0], y[1], y[2]};
   return !turned_y_axis(iel, copy);
 }
@@ -699,7 +810,7 @@ int GeometryUpdate::beam_run(int first, int& last) {
   };
   static Run run;
   collect_run(
-      first, nel_, kMostUpdatedBeamsPerRun,
+      first, nel_, std::size_t(nel_),
       [&](int e) { return meltyp_[e - 1] == kElemBeam && !y_axis_fails(e); },
       [&](int e) { return skipped(e); }, run.iel, last);
   if (run.iel.empty()) {
@@ -711,9 +822,17 @@ int GeometryUpdate::beam_run(int first, int& last) {
   const int n = static_cast<int>(run.iel.size());
   run.outcome.assign(std::size_t(n), Outcome::kDone);
   run.failed.assign(std::size_t(n), 0);
+  // The chunks of words left for the loop, after the beams (first run only).
+  const int chunks = words_later_ && !words_in_loop_ ? word_chunks_ : 0;
+  words_in_loop_ = true;
   const bool ok = run.loop.run(
-      n,
+      n + chunks,
       [&](int k) {
+        if (k > n) {
+          words(k - n - 1);
+          done_words_[std::size_t(k - n - 1)] = 1;
+          return true;
+        }
         const std::size_t j = std::size_t(k - 1);
         bool failed = false;
         run.outcome[j] = classic(run.iel[j], failed);
@@ -721,6 +840,7 @@ int GeometryUpdate::beam_run(int first, int& last) {
         return true;
       },
       [&](int k) {
+        if (k > n) return run.loop.report(k);
         const std::size_t j = std::size_t(k - 1);
         run.loop.report(k);
         if (run.failed[j] != 0) failed_ = true;
@@ -778,14 +898,38 @@ void GeometryUpdate::after_loop() {
 
 int GeometryUpdate::run() {
   lpu_ = unitcm().LPU;
-  if (!lookups() || !nodes_and_loads()) {
+  if (!lookups()) {
     report_label_7000(lpu_);
     return 1;
   }
+  // With worker threads and nothing but beams, the sums of the words that
+  // no beam update reads are formed by the workers with the beams.
+  const bool later = thread_count() > 1 && npdof_ < 1 && nel_ > 1 && only_beams();
+  if (!nodes_and_loads(later)) {
+    report_label_7000(lpu_);
+    return 1;
+  }
+  const int rc = element_loop();
+  finish_words();
+  if (rc != 0) return rc;
 
-  // 10. Element loop. Runs of beams are updated on the worker threads
-  // (each writes only its own records), their text and failures reported
-  // in element order.
+  after_loop();
+  // 3. Loads of surface impacts.
+  if (nsurfimp_ >= 1) {
+    int st = 0;
+    SurfImp_Loa2(a_.iwa, a_.rwa, lpu_, st);
+    if (st != 0) {
+      report_label_7000(lpu_);
+      return 1;
+    }
+  }
+  return failed_ ? 1 : 0;
+}
+
+// 10. Element loop: 0, or 1 when it ends at a failing element. Runs of
+// beams are updated on the worker threads (each writes only its own
+// records), their text and failures reported in element order.
+int GeometryUpdate::element_loop() {
   const bool threads = thread_count() > 1;
   for (int iel = 1; iel <= nel_; ++iel) {
     const int type = meltyp_[iel - 1];
@@ -831,18 +975,7 @@ int GeometryUpdate::run() {
         break;
     }
   }
-
-  after_loop();
-  // 3. Loads of surface impacts.
-  if (nsurfimp_ >= 1) {
-    int st = 0;
-    SurfImp_Loa2(a_.iwa, a_.rwa, lpu_, st);
-    if (st != 0) {
-      report_label_7000(lpu_);
-      return 1;
-    }
-  }
-  return failed_ ? 1 : 0;
+  return 0;
 }
 
 }  // namespace
@@ -853,6 +986,18 @@ void GEONEW(std::int32_t* iwa, double* rwa, int& ierr, int iter) {
 
 void beam_forces_in_new_axes(std::int32_t* iwa, double* rwa, int& ierr) {
   ierr = GeometryUpdate(iwa, rwa, 0).forces_in_new_axes();
+}
+
+BeamForcesInNewAxes::BeamForcesInNewAxes(std::int32_t* iwa, double* rwa) {
+  auto* update = new GeometryUpdate(iwa, rwa, 0);
+  state_ = update;
+  ready_ = update->prepare_new_axes() && update->iterates();
+}
+
+BeamForcesInNewAxes::~BeamForcesInNewAxes() { delete static_cast<GeometryUpdate*>(state_); }
+
+void BeamForcesInNewAxes::element(int iel) {
+  static_cast<GeometryUpdate*>(state_)->new_axes_element(iel);
 }
 
 }  // namespace zanto

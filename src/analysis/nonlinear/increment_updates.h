@@ -31,6 +31,24 @@ void GEONEW(std::int32_t* iwa, double* rwa, int& ierr, int iter);
 // failure.
 void beam_forces_in_new_axes(std::int32_t* iwa, double* rwa, int& ierr);
 
+// The same forces one element at a time, for a loop that forms them beside
+// other work of each element. ready(): the arrays were found and the run
+// iterates (else use beam_forces_in_new_axes, which reports a missing
+// array). element(iel) writes only the element's own records.
+class BeamForcesInNewAxes {
+ public:
+  BeamForcesInNewAxes(std::int32_t* iwa, double* rwa);
+  ~BeamForcesInNewAxes();
+  BeamForcesInNewAxes(const BeamForcesInNewAxes&) = delete;
+  BeamForcesInNewAxes& operator=(const BeamForcesInNewAxes&) = delete;
+  bool ready() const { return ready_; }
+  void element(int iel);
+
+ private:
+  void* state_ = nullptr;  // the update with its look-ups (owned)
+  bool ready_ = false;
+};
+
 // Element force and status update. ierr: 0, positive on failure.
 void STRNEW(std::int32_t* iwa, double* rwa, int iter, int& ierr);
 

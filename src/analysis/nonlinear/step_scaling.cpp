@@ -48,9 +48,11 @@ constexpr int kStepScalingSpudCan = 16;
 
 const double kZeros[12] = {};
 
-// Classic beams checked at first, and after a change of the running
-// factor, on the worker threads ahead of it.
-constexpr int kScalingWindow = 256;
+// Classic beams checked in the first window of a run, and after a change of
+// the running factor, on the worker threads ahead of it; each window after
+// one that kept the factor is this many times as long.
+constexpr int kFirstScalingWindow = 512;
+constexpr int kScalingWindowGrowth = 4;
 // The dent factor of a thread before a check: any value up to 79.999 has
 // each evaluation compute its own.
 constexpr double kScalingNoDentFactor = -1.0;
@@ -347,16 +349,18 @@ bool StepScaling::classic_beam(int iel) const {
 // The run of classic beams from `first` on (elements that the loop skips
 // may stand between them). A beam's checks depend on the running factor
 // they start from and on nothing an earlier beam writes (they write no
-// record): the beams of a window are checked on the worker threads from
-// the factor as it stands, then taken in element order, each as long as
-// the factor it was checked from is the running factor; after a beam that
-// changed the factor, the rest of the window is checked again from the new
-// one (windows double while the factor holds). Every beam so ends with
+// record): a window of beams is checked on the worker threads from the
+// factor as it stands, and each beam taken in element order on this thread
+// as soon as it is checked, as long as the factor it was checked from is
+// the running factor; at a beam checked from another one (a beam before it
+// changed the factor) the checks of the window not yet begun are dropped
+// and the next window starts at that beam, from the new factor. Every beam so ends with
 // the outcome it has on one thread. The section evaluations carry the dent
 // factor from call to call until it is fixed: until then each beam is
 // checked as if it came first, and a beam checked after a beam before it
-// fixed the factor is checked again on this thread. last: the run's last element; done: the running factor reached
-// its least value (the loop ends).
+// fixed the factor is checked again on this thread. last: the run's last
+// element; done: the running factor reached its least value (the loop
+// ends).
 int StepScaling::beam_run(int first, int& last, bool& done) {
   struct Check {
     double from = 0.0;   // the running factor it started from
@@ -384,56 +388,70 @@ int StepScaling::beam_run(int first, int& last, bool& done) {
     c.rc = beam(run.iel[std::size_t(j)], c.m);
     c.factor = EL01PL_carry().dent_factor;
   };
-  int window = 0;   // the first beam of the window checked last
-  int checked = 0;  // the beams before this one are checked
-  // Windows grow while the factor holds and start small again after it
-  // changed.
-  int size = kScalingWindow;
-  const auto check_window = [&](int j, double r) {
-    const SectionEvaluationCarry here = EL01PL_carry();
-    const int to = std::min(n, j + size);
-    run.loop.run(to - j, [&](int k) {
-      EL01PL_set_carry({own.element, fixed ? own.dent_factor : kScalingNoDentFactor});
-      check_beam(j + k - 1, r);
-      return true;
-    });
-    EL01PL_set_carry(here);
-    window = j;
-    checked = to;
-  };
   const auto same = [](double a, double b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
   };
-  for (int j = 0; j < n; ++j) {
+  // What this thread's evaluations carry as on one thread (its own checks
+  // of the loop's beams start from the carry of the run's start).
+  SectionEvaluationCarry carry = own;
+  int rc = 0;
+  // Windows grow while the factor holds and start small again after it
+  // changed (the checks of a window beyond a change are lost).
+  int size = kFirstScalingWindow;
+  for (int j = 0; j < n;) {
     if (at_minimum()) {
       done = true;
-      return 0;
+      break;
     }
     r_ = std::copysign(std::fabs(r_), drmin_);
-    if (j >= checked) {
-      if (j > 0) size *= 2;
-      check_window(j, r_);
-    } else if (!same(run.checks[std::size_t(j)].from, r_)) {
-      size = kScalingWindow;
-      check_window(j, r_);
-    }
-    Check& c = run.checks[std::size_t(j)];
-    bool again = false;
-    if (!fixed && c.factor != kScalingNoDentFactor) {
-      if (EL01PL_dent_factor_fixed()) {
-        // Checked again in order: its evaluations see the fixed factor.
-        again = true;
-        check_beam(j, c.from);
-      } else {
-        EL01PL_set_carry({EL01PL_carry().element, c.factor});
-      }
-    }
-    // (The text of a check made again is written; that of its first check
-    // is dropped with the next window.)
-    if (!again) run.loop.report(j - window + 1);
-    apply(c.m);
-    if (c.rc != 0) return c.rc;
+    const int from = j;
+    const double r = r_;
+    const int count = std::min(n - from, size);
+    run.loop.run(
+        count,
+        [&](int k) {
+          EL01PL_set_carry({own.element, fixed ? own.dent_factor : kScalingNoDentFactor});
+          check_beam(from + k - 1, r);
+          return true;
+        },
+        [&](int k) {
+          const int i = from + k - 1;
+          EL01PL_set_carry(carry);
+          if (i > from) {
+            if (at_minimum()) {
+              done = true;
+              return false;
+            }
+            r_ = std::copysign(std::fabs(r_), drmin_);
+            // Checked from a factor that a beam before it changed: the rest
+            // of the run again.
+            if (!same(run.checks[std::size_t(i)].from, r_)) return false;
+          }
+          Check& c = run.checks[std::size_t(i)];
+          bool again = false;
+          if (!fixed && c.factor != kScalingNoDentFactor) {
+            if (EL01PL_dent_factor_fixed()) {
+              // Checked again in order: its evaluations see the fixed factor.
+              again = true;
+              check_beam(i, c.from);
+            } else {
+              EL01PL_set_carry({EL01PL_carry().element, c.factor});
+            }
+          }
+          // (The text of a check made again is written; that of its first
+          // check is dropped.)
+          if (!again) run.loop.report(k);
+          apply(c.m);
+          carry = EL01PL_carry();
+          j = i + 1;
+          if (c.rc != 0) rc = c.rc;
+          return rc == 0;
+        });
+    EL01PL_set_carry(carry);
+    if (rc != 0 || done) return rc;
+    size = j == from + count ? kScalingWindowGrowth * size : kFirstScalingWindow;
   }
+  if (done) return 0;
   // Elements skipped after the last beam give the factor its sign.
   if (at_minimum()) {
     done = true;

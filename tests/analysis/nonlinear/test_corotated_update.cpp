@@ -15,6 +15,7 @@
 #include "analysis/nonlinear/increment_updates.h"
 #include "base/process_records.h"
 #include "base/views.h"
+#include "platform/threads.h"
 #include "support/element_model.h"
 
 namespace zanto {
@@ -335,6 +336,52 @@ TEST_F(CorotatedUpdate, ElementFailuresNameTheElement) {
         "     Detected by routine -DTGENC-\n"
         " Element Number :     101\n";
     EXPECT_NE(out.find(tail), std::string::npos) << out;
+  }
+}
+
+// A node whose rotation increment exceeds 3.1416 rad cannot turn its
+// rotation block: the run stops with the node's report after the element
+// updates, and an element that fails first is the only one reported. The
+// node blocks turn in the elements' loop when it runs on several threads:
+// the report is the same with one thread and with eight.
+TEST_F(CorotatedUpdate, NodeRotationTooLargeIsReportedAfterTheElements) {
+  struct Case {
+    const char* name;
+    P3 yloc;             // element 1's y-axis reference
+    bool element_fails;  // element 1 fails (y-axis along its chord)
+  };
+  const Case cases[] = {
+      {"elements updated", {0, 1, 0}, false},
+      {"element failing first", {2, 0, 0}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string reports[2];
+    for (int run = 0; run < 2; ++run) {
+      set_thread_count(run == 0 ? 1 : 8);
+      model({{15, 0, {1, 2}}, {15, 0, {1, 2}}}, {{0, 0, 0}, {4, 0, 0}},
+            {P3{1, 0, 0}, P3{0, 1, 0}, P3{0, 0, 1}});
+      for (int j = 0; j < 3; ++j) reals("YLOC")[j] = c.yloc[j];
+      // The node rotation blocks follow the nodes; node 2 turns by 3.2 rad
+      // about z (beyond the largest increment).
+      put("iDispMod", 1);
+      reals("DU")[6 + 5] = 3.2;
+      const int status = dtgenc();
+      set_thread_count(0);
+      reports[run] = printed();
+      const std::string& out = reports[run];
+      if (c.element_fails) {
+        EXPECT_EQ(status, -1);
+        EXPECT_EQ(out.find("INCREMENTAL ROTATIONS TOO LARGE"), std::string::npos) << out;
+        EXPECT_EQ(out.find("*** Error for node:"), std::string::npos) << out;
+      } else {
+        EXPECT_GT(status, 0);
+        EXPECT_NE(out.find(" *** ERROR RETURN FROM UpdateTrot"), std::string::npos) << out;
+        EXPECT_NE(out.find("*** Error for node:"), std::string::npos) << out;
+        EXPECT_NE(out.find("*** Error in DTGENC"), std::string::npos) << out;
+      }
+    }
+    EXPECT_EQ(reports[1], reports[0]);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "base/views.h"
 #include "elements/beam/classic/beam_column_stiffness.h"
 #include "model/temperature_reduction.h"
+#include "platform/threads.h"
 #include "support/element_model.h"
 
 namespace zanto {
@@ -121,6 +122,38 @@ TEST_F(GeometryUpdate, SuspensionFreezesOnlyTheCoordinates) {
     const P3 y = unit(turn_geometry_update({f * 0.005, f * 0.01, f * 0.016}, {0, 1, 0}));
     for (int j = 0; j < 3; ++j) EXPECT_NEAR(yloc(1)[j], y[j], 1e-15);
     EXPECT_EQ(printed(), "");
+  }
+}
+
+// With worker threads the totals, loads and reactions of the nodes and the
+// accumulated solution are summed beside the beams' updates: every word as
+// on one thread, also when the update stops at a beam whose y-axis has no
+// length.
+TEST_F(GeometryUpdate, NodeTotalsWithEveryThreadCount) {
+  for (const bool axis_fails : {false, true}) {
+    for (const int threads : {1, 8}) {
+      SCOPED_TRACE(std::string(axis_fails ? "failing axis, " : "") + std::to_string(threads));
+      set_thread_count(threads);
+      model({{15, 0, {1, 2}}, {15, 0, {1, 2}}}, {{0, 0, 0}, {4, 0, 0}});
+      step(0.5);
+      if (axis_fails) fill(yloc(1), {0, 0, 0});
+      fill(node6("DU", 2), {0.1, 0.2, 0.3, 0.01, 0.02, 0.03});
+      fill(node6("U", 2), {1, 1, 1, 1, 1, 1});
+      fill(node6("DREAC", 1), {2, 4, 6, 8, 10, 12});
+      fill(node6("REAC", 1), {1, 1, 1, 1, 1, 1});
+      fill(node6("CLOADI", 2), {10, 0, 0, 0, 0, 0});
+      for (int i = 0; i < 12; ++i) reals("DR")[i] = i + 1.0;
+      const int status = geonew(0);
+      set_thread_count(0);
+      EXPECT_EQ(status, axis_fails ? 1 : 0) << printed();
+      // Step factor 1/2: the increments halved and added to the totals.
+      EXPECT_EQ(node6("U", 2)[1], 1.1);
+      EXPECT_EQ(node6("U_REAL", 2)[2], 0.15);
+      EXPECT_EQ(reals("DUI")[11], 6.0);
+      EXPECT_EQ(node6("DREAC", 1)[2], 3.0);
+      EXPECT_EQ(node6("REAC", 1)[2], 4.0);
+      EXPECT_EQ(node6("CLOADT", 2)[0], 5.0);
+    }
   }
 }
 
