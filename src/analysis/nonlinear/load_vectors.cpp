@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 #include "analysis/nonlinear/element_value_checks.h"
 #include "analysis/nonlinear/element_vector_transforms.h"
@@ -26,7 +25,6 @@
 #include "numerics/dense_primitives.h"
 #include "numerics/number_utilities.h"
 #include "platform/edit.h"
-#include "platform/threads.h"
 #include "platform/units.h"
 
 namespace zanto {
@@ -35,8 +33,6 @@ namespace {
 
 // Most nodes of one element that the gathering takes.
 constexpr int kMaxElementNodes = 1000;
-// Fewer elements than this are gathered on the calling thread alone.
-constexpr int kLeastElementsOnThreads = 64;
 
 // The gathering buffers: six values per element node, as stored and in
 // global axes.
@@ -93,11 +89,24 @@ void MKINTF(std::int32_t* iwa, double* rwa, const double* ev, const std::int32_t
   const std::int32_t* melecc = optional_int_array(iwa, "MELECC");
   const double* ecc = optional_real_array(iwa, rwa, "ECC");
   if (ecc == nullptr) melecc = nullptr;
-  // The vector of element iel (nodes nodes) in global axes into out (6 per
-  // node), from `stored` as scratch; false, reported, when it is not a
-  // finite number or cannot be turned.
-  const auto gather = [&](int iel, int nodes, double* out, double* stored) {
+  auto& buf = gather_buffer();
+  // The class of the last type seen (elements of one type mostly follow
+  // each other).
+  int last_type = 0;
+  bool last_known = XELCLS(last_type) != 0;
+  for (int iel = 1; iel <= nel; ++iel) {
+    const int nodes = NENTRY(iel, mpmnpc);
+    if (nodes > kMaxElementNodes) {
+      write_error_in(lpu, "ROUTINE MKINTF");
+      ierr -= 1;
+      return;
+    }
     const int type = meltyp[iel - 1];
+    if (type != last_type) {
+      last_type = type;
+      last_known = XELCLS(type) != 0;
+    }
+    if (!last_known || type == kElemGeneralMatrix) continue;
     const int n = 6 * nodes;
     // An element vector shorter than its nodes' values is taken with zeros
     // behind it.
@@ -106,89 +115,34 @@ void MKINTF(std::int32_t* iwa, double* rwa, const double* ev, const std::int32_t
     // An element force or load that is not a finite number stops the
     // gathering at that element: no such value reaches the equations.
     const std::int32_t ext = melex != nullptr ? melex[iel - 1] : iel;
-    if (!element_vector_finite(v, have, ext, "ROUTINE MKINTF", lpu)) return false;
-    std::fill(out, out + n, 0.0);
-    if (global_vector(type, melmod[iel - 1])) {
-      std::copy(v, v + have, out);
-      return true;
+    if (!element_vector_finite(v, have, ext, "ROUTINE MKINTF", lpu)) {
+      ierr -= 1;
+      return;
     }
-    std::fill(stored, stored + n, 0.0);
-    std::copy(v, v + have, stored);
-    int tst = 0;
-    TLGVEC(iel, mpmnpc, melecc, ecc, trot, stored, out, lpu, tst);
-    return tst == 0;
-  };
-  const auto gathered = [&](int iel) {
-    const int type = meltyp[iel - 1];
-    return XELCLS(type) != 0 && type != kElemGeneralMatrix;
-  };
-  // The nodal sums in element order.
-  const auto add = [&](int iel, int nodes, const double* g) {
+    if (global_vector(type, melmod[iel - 1])) {
+      std::fill(buf.begin(), buf.begin() + n, 0.0);
+      std::copy(v, v + have, buf.begin());
+    } else {
+      // TLGVEC writes every value of buf; a vector of full length is read
+      // where it stands.
+      const double* local = v;
+      if (have < n) {
+        ElementBuffer& stored = stored_values();
+        std::fill(stored.begin(), stored.begin() + n, 0.0);
+        std::copy(v, v + have, stored.begin());
+        local = stored.data();
+      }
+      int tst = 0;
+      TLGVEC(iel, mpmnpc, melecc, ecc, trot, local, buf.data(), lpu, tst);
+      if (tst != 0) {
+        ierr -= 1;
+        return;
+      }
+    }
     for (int k = 0; k < nodes; ++k) {
       const int node = mnpc[mpmnpc[iel - 1] - 1 + k];
-      for (int i = 0; i < 6; ++i) nodal[6 * (node - 1) + i] += g[6 * k + i];
+      for (int i = 0; i < 6; ++i) nodal[6 * (node - 1) + i] += buf[static_cast<std::size_t>(6 * k + i)];
     }
-  };
-
-  if (thread_count() > 1 && nel >= kLeastElementsOnThreads) {
-    // The elements' vectors on the worker threads, each into a slot of its
-    // own, added to the nodal sums on the calling thread in element order
-    // as they come. An element with too many nodes ends the gathering where
-    // it stands in the order, as on one thread.
-    static std::vector<int> items;
-    static std::vector<std::size_t> slots;
-    static std::vector<double> values;
-    static OrderedLoop loop;
-    items.clear();
-    slots.clear();
-    std::size_t room = 0;
-    int too_many = 0;
-    for (int iel = 1; iel <= nel; ++iel) {
-      const int nodes = NENTRY(iel, mpmnpc);
-      if (nodes > kMaxElementNodes) {
-        too_many = iel;
-        break;
-      }
-      if (!gathered(iel)) continue;
-      items.push_back(iel);
-      slots.push_back(room);
-      room += static_cast<std::size_t>(6 * nodes);
-    }
-    if (values.size() < room) values.resize(room);
-    const auto nodes_of = [&](int k) { return NENTRY(items[std::size_t(k - 1)], mpmnpc); };
-    const bool done = loop.run(
-        static_cast<int>(items.size()),
-        [&](int k) {
-          thread_local ElementBuffer stored{};
-          return gather(items[std::size_t(k - 1)], nodes_of(k),
-                        values.data() + slots[std::size_t(k - 1)], stored.data());
-        },
-        [&](int k) {
-          if (!loop.report(k)) return false;
-          add(items[std::size_t(k - 1)], nodes_of(k), values.data() + slots[std::size_t(k - 1)]);
-          return true;
-        });
-    if (!done || too_many != 0) {
-      if (done) write_error_in(lpu, "ROUTINE MKINTF");
-      ierr -= 1;
-    }
-    return;
-  }
-
-  auto& buf = gather_buffer();
-  for (int iel = 1; iel <= nel; ++iel) {
-    const int nodes = NENTRY(iel, mpmnpc);
-    if (nodes > kMaxElementNodes) {
-      write_error_in(lpu, "ROUTINE MKINTF");
-      ierr -= 1;
-      return;
-    }
-    if (!gathered(iel)) continue;
-    if (!gather(iel, nodes, buf.data(), stored_values().data())) {
-      ierr -= 1;
-      return;
-    }
-    add(iel, nodes, buf.data());
   }
 }
 

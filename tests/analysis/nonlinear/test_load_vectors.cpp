@@ -299,7 +299,7 @@ TEST_F(LoadVectors, ElementVectorThatIsNotFiniteStopsTheGatheringAtTheElement) {
   }
 }
 
-TEST_F(LoadVectors, GatheringOnSeveralThreadsSumsInElementOrder) {
+TEST_F(LoadVectors, GatheringSumsInElementOrderOnEveryThreadCount) {
   // A helix of 90 beams with braces across every seventh node, so that most
   // nodes sum the vectors of three or four elements: each beam's vector is
   // turned from its own axes, beams of the global model and elements of no
