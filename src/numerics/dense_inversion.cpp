@@ -191,21 +191,8 @@ void VECTRA(const double* t, double* v, double* w, int32_t m, int32_t n, int32_t
   const ptrdiff_t step = itrans == 1 ? n : 1;
   const auto wa = reinterpret_cast<std::uintptr_t>(w), sa = reinterpret_cast<std::uintptr_t>(seg);
   if (n == 3 && (wa + 3 * sizeof(double) <= sa || sa + 3 * sizeof(double) <= wa)) {
-    // The common case (the product apart from the segment), the same sums
-    // with the length known.
-    const double x0 = seg[0], x1 = seg[1], x2 = seg[2];
-    const ptrdiff_t across = itrans == 1 ? 1 : 3;
-    for (int i = 0; i < 3; ++i) {
-      const double* row = t + i * across;
-      double sum = 0.0;
-      sum += row[0] * x0;
-      sum += row[step] * x1;
-      sum += row[2 * step] * x2;
-      w[i] = sum;
-    }
-    seg[0] = w[0];
-    seg[1] = w[1];
-    seg[2] = w[2];
+    // The common case (the product apart from the segment).
+    turn_triple(t, seg, itrans == 2, w);
     return;
   }
   for (int32_t i = 1; i <= n; ++i) {
