@@ -5,12 +5,15 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <memory>
+#include <new>
 #include <vector>
 
 #include "base/views.h"
 #include "model/section_strains.h"
 #include "platform/threads.h"
 #include "platform/units.h"
+#include "platform/work_memory.h"
 
 namespace zanto {
 
@@ -213,9 +216,25 @@ void STRA00(const double* tfle, const double* upl, const double* relpa, const do
   }
   if (threads && beams.size() > 1) {
     static OrderedLoop loop;
-    static std::vector<double> copies;
-    copies.resize(beams.size() * kStrainRecordWords);
-    const auto copy_of = [&](int k) { return copies.data() + Index(k - 1) * kStrainRecordWords; };
+    // The copies, kept from call to call; on huge pages where the system
+    // offers them (a page fault per 2 MB, not per 4 KB, when first written).
+    struct Release {
+      void operator()(double* p) const noexcept { release_work_block(p); }
+    };
+    static std::unique_ptr<double[], Release> copies;
+    static std::size_t room = 0;
+    const std::size_t need = beams.size() * kStrainRecordWords;
+    if (need > room) {
+      copies.reset();
+      room = 0;
+      constexpr std::size_t kLargePage = std::size_t{2} << 20;
+      const std::size_t bytes = std::max(need * sizeof(double), kLargePage);
+      void* block = allocate_work_block(bytes);
+      if (block == nullptr) throw std::bad_alloc();
+      copies.reset(static_cast<double*>(block));
+      room = bytes / sizeof(double);
+    }
+    const auto copy_of = [&](int k) { return copies.get() + Index(k - 1) * kStrainRecordWords; };
     const bool done = loop.run(
         static_cast<int>(beams.size()),
         [&](int k) {
