@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 #include "data/work_array_store.h"
 #include "platform/threads.h"
+#include "platform/work_memory.h"
 
 namespace zanto {
 
@@ -38,6 +40,8 @@ bool rollback_block_is_zero(const std::int32_t* p, std::size_t n) {
 
 }  // namespace
 
+void StepSnapshot::Release::operator()(std::int32_t* p) const noexcept { release_work_block(p); }
+
 void StepSnapshot::take(const std::int32_t* iwa, const MainRoutineState& state) {
   const std::int32_t used = std::max<std::int32_t>(DMSINF(iwa, 4) - 1, 1);
   // The copy is as large as the booked part of the work array. When the
@@ -48,9 +52,14 @@ void StepSnapshot::take(const std::int32_t* iwa, const MainRoutineState& state) 
   if (need > capacity_) {
     words_.reset();
     capacity_ = need + need / 64;
-    // Left unset: pages of the copy that only ever back zero blocks are
-    // never touched.
-    words_.reset(new std::int32_t[capacity_]);
+    // Left unset, on huge pages where the system offers them: the copy is
+    // first written at the first steps, and a page fault per 2 MB instead
+    // of per 4 KB makes that write about as fast as the later ones (pages
+    // of the copy that back only zero blocks are then touched only where
+    // they share a huge page with data).
+    void* block = allocate_work_block(capacity_ * sizeof(std::int32_t));
+    if (block == nullptr) throw std::bad_alloc();
+    words_.reset(static_cast<std::int32_t*>(block));
   }
   used_ = need;
   const std::size_t blocks = (need + kBlockWords - 1) / kBlockWords;

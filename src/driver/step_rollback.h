@@ -34,7 +34,10 @@ class StepSnapshot {
   // long stretches (room for records not yet made, results not yet
   // reached), and a block of zeros needs no copy, only its note. A block
   // noted as zeros keeps whatever an earlier copy left in its words.
-  std::unique_ptr<std::int32_t[]> words_;
+  struct Release {
+    void operator()(std::int32_t* p) const noexcept;
+  };
+  std::unique_ptr<std::int32_t[], Release> words_;
   std::size_t capacity_ = 0;
   std::vector<char> zero_block_;
   std::size_t used_ = 0;

@@ -5,10 +5,15 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
 
 #include "base/views.h"
 #include "model/section_strains.h"
+#include "platform/threads.h"
 #include "platform/units.h"
+#include "platform/work_memory.h"
 
 namespace zanto {
 
@@ -26,6 +31,7 @@ constexpr int kHinge = 12;
 constexpr int kHalfDisplacements = 18;  // 12 per half
 constexpr int kHalfStrains = 42;        // 6 per half
 constexpr int kMode = 54;
+constexpr int kStrainRecordWords = kMode + 1;  // the words STRA00 writes
 // Words of the dent record (from 1) that STRA00 reads.
 constexpr int kDentWords = 24;
 
@@ -102,7 +108,10 @@ void Strain_Dent(double* p, int pass, int m, const double* tdent, double h) {
   }
   for (int j = 0; j < 2; ++j) {
     const double r = h > 0.0 ? std::clamp(depth[j] / h, 0.0, 1.0) : 0.0;
-    const double factor = std::pow(1.0 - r, 3);
+    // An undented end keeps its factor of exactly 1 (the power of 1),
+    // without the cost of the power.
+    const double base = 1.0 - r;
+    const double factor = base == 1.0 ? 1.0 : std::pow(base, 3);
     for (int k = 3; k < 6; ++k) p[6 * j + k] *= factor;
   }
 }
@@ -115,8 +124,9 @@ void STRA00(const double* tfle, const double* upl, const double* relpa, const do
             const double* tdent, int mxdnpr, int incldent, int ialgstrn,
             const std::int32_t* melmod, const std::int32_t* mpstra, int lpu, int& ierr) {
   if (ialgstrn != 2) return;
-  for (Index i = 0; i < nel; ++i) {
-    if (meltyp[i] != kBeamStrainsBeam || melmod[i] >= 1) continue;
+  // The strains of beam i into its record s (kStrainRecordWords words, the
+  // only ones it writes); false, reported, when a section fails.
+  const auto beam = [&](Index i, double* s) -> bool {
     const int m = std::abs(mmfail[i]);
     const int geo = melgeo[i];
     const int type = mgetyp[geo - 1];
@@ -130,7 +140,6 @@ void STRA00(const double* tfle, const double* upl, const double* relpa, const do
     if (tdent != nullptr) {
       std::copy_n(tdent + i * mxdnpr, std::min(mxdnpr, kDentWords), dent.begin());
     }
-    double* s = elstra + (mpstra[i] - 1);
 
     // Strain table: components by points (end 1, end 2, midspan).
     std::array<double, 9> table{};
@@ -156,8 +165,7 @@ void STRA00(const double* tfle, const double* upl, const double* relpa, const do
                pass, current.data(), hinge.data(), lpu, st);
         if (st != 0) {
           unit_write_line(lpu, "*** ERROR IN STRA00 ***");
-          ierr = -1;
-          return;
+          return false;
         }
         Strain_Incr(p.data(), pst, old.data(), current.data(), stored);
         std::copy_n(stored, 6, ends[pass - 1].begin());
@@ -186,6 +194,69 @@ void STRA00(const double* tfle, const double* upl, const double* relpa, const do
     s[kHinge] = hinge[0];
     s[kHinge + 1] = hinge[1];
     std::fill_n(s + kHinge + 2, 4, 0.0);
+    return true;
+  };
+  const auto selected = [&](Index i) {
+    return meltyp[i] == kBeamStrainsBeam && melmod[i] < 1;
+  };
+
+  // On several threads each beam works on a copy of its record, which the
+  // calling thread puts back in element order (with the text the beam
+  // wrote): a failing beam leaves its record as it would alone, and no
+  // beam after it is changed. The records must not overlap for that; when
+  // they do (never with records booked in element order), one thread.
+  static std::vector<Index> beams;
+  beams.clear();
+  bool threads = thread_count() > 1;
+  for (Index i = 0; i < nel && threads; ++i) {
+    if (!selected(i)) continue;
+    const Index at = mpstra[i] - 1;
+    if (!beams.empty() && at < mpstra[beams.back()] - 1 + kStrainRecordWords) threads = false;
+    beams.push_back(i);
+  }
+  if (threads && beams.size() > 1) {
+    static OrderedLoop loop;
+    // The copies, kept from call to call; on huge pages where the system
+    // offers them (a page fault per 2 MB, not per 4 KB, when first written).
+    struct Release {
+      void operator()(double* p) const noexcept { release_work_block(p); }
+    };
+    static std::unique_ptr<double[], Release> copies;
+    static std::size_t room = 0;
+    const std::size_t need = beams.size() * kStrainRecordWords;
+    if (need > room) {
+      copies.reset();
+      room = 0;
+      constexpr std::size_t kLargePage = std::size_t{2} << 20;
+      const std::size_t bytes = std::max(need * sizeof(double), kLargePage);
+      void* block = allocate_work_block(bytes);
+      if (block == nullptr) throw std::bad_alloc();
+      copies.reset(static_cast<double*>(block));
+      room = bytes / sizeof(double);
+    }
+    const auto copy_of = [&](int k) { return copies.get() + Index(k - 1) * kStrainRecordWords; };
+    const bool done = loop.run(
+        static_cast<int>(beams.size()),
+        [&](int k) {
+          const Index i = beams[std::size_t(k - 1)];
+          double* r = copy_of(k);
+          std::copy_n(elstra + (mpstra[i] - 1), kStrainRecordWords, r);
+          return beam(i, r);
+        },
+        [&](int k) {
+          const Index i = beams[std::size_t(k - 1)];
+          std::copy_n(copy_of(k), kStrainRecordWords, elstra + (mpstra[i] - 1));
+          return loop.report(k);
+        });
+    if (!done) ierr = -1;
+    return;
+  }
+  for (Index i = 0; i < nel; ++i) {
+    if (!selected(i)) continue;
+    if (!beam(i, elstra + (mpstra[i] - 1))) {
+      ierr = -1;
+      return;
+    }
   }
 }
 

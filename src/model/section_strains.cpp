@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstring>
 
 #include "base/message_store.h"
 #include "base/views.h"
@@ -93,6 +95,48 @@ MomentPair second_end_pair(double f5, double f6, double f11, double f12) {
   return {};
 }
 
+// The property records of the last section records evaluated on this
+// thread, for the evaluations of the same record that follow (the strain
+// update evaluates each beam part's record four times, and the parts of a
+// member share it). A record is taken again only when it is the same bit
+// for bit: the evaluation is a function of its words and type alone, so
+// what it would give is what it gave. Failed evaluations are never kept,
+// so that a failure reports each time.
+struct PropertyMemo {
+  bool valid = false;
+  int type = 0;
+  Record in{};
+  Properties out{};
+};
+constexpr std::size_t kPropertyMemos = 2;
+thread_local std::array<PropertyMemo, kPropertyMemos> property_memos;
+thread_local std::size_t property_memo_next = 0;
+
+// GEO2CR of the section record r into p (zeroed first) through the memo.
+void section_properties_of(const Record& r, Properties& p, int type, int lpu, int& ierr) {
+  const bool keep = type == kSectionStrainsTube || type == kISection || type == kBox;
+  if (keep) {
+    for (const PropertyMemo& m : property_memos) {
+      if (m.valid && m.type == type &&
+          std::memcmp(m.in.data(), r.data(), sizeof(double) * r.size()) == 0) {
+        p = m.out;
+        return;
+      }
+    }
+  }
+  p = Properties{};
+  int st = 0;
+  GEO2CR(r.data(), p.data(), type, lpu, st);
+  ierr += st;
+  if (!keep || st != 0) return;
+  PropertyMemo& m = property_memos[property_memo_next];
+  property_memo_next = (property_memo_next + 1) % kPropertyMemos;
+  m.valid = true;
+  m.type = type;
+  m.in = r;
+  m.out = p;
+}
+
 }  // namespace
 
 void strain_model_parameters(const double* thapa, int mxhapr, double& p1, double& p2, double& p3) {
@@ -154,8 +198,8 @@ void GTSTRA(const double* p, const double* f, double ell, int type, const double
   }
   Properties pa{}, pb{};
   int st = 0;
-  GEO2CR(ra.data(), pa.data(), type, lpu, st);
-  GEO2CR(rb.data(), pb.data(), type, lpu, st);
+  section_properties_of(ra, pa, type, lpu, st);
+  section_properties_of(rb, pb, type, lpu, st);
   if (st != 0) {
     unit_write_line(lpu, "*** ERROR IN GTSTRA ***");
     ierr -= 1;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -188,6 +189,12 @@ void VECTRA(const double* t, double* v, double* w, int32_t m, int32_t n, int32_t
   // sums; written out here because the vectors are short (mostly three
   // entries) and the call cost more than the sums.
   const ptrdiff_t step = itrans == 1 ? n : 1;
+  const auto wa = reinterpret_cast<std::uintptr_t>(w), sa = reinterpret_cast<std::uintptr_t>(seg);
+  if (n == 3 && (wa + 3 * sizeof(double) <= sa || sa + 3 * sizeof(double) <= wa)) {
+    // The common case (the product apart from the segment).
+    turn_triple(t, seg, itrans == 2, w);
+    return;
+  }
   for (int32_t i = 1; i <= n; ++i) {
     const double* row = itrans == 1 ? elem(t, n, i, 1) : elem(t, n, 1, i);
     double sum = 0.0;

@@ -14,6 +14,7 @@
 // is positive.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace zanto {
@@ -37,6 +38,26 @@ void MINVIP(double* a, double tol, std::int32_t n, std::int32_t lpu, std::int32_
 // IPOS+N-1 exceeds M.
 void VECTRA(const double* t, double* v, double* w, std::int32_t m, std::int32_t n,
             std::int32_t ipos, std::int32_t itrans, std::int32_t lpu, std::int32_t& ierr);
+
+// VECTRA's transformation of three values seg[0..2] (T 3 x 3), for callers
+// that turn many triples: T*seg, or T-transposed*seg when `transpose`, each
+// entry summed from zero term by term in order; w (3, apart from seg)
+// receives the result as well.
+inline void turn_triple(const double* t, double* seg, bool transpose, double* w) {
+  const double x0 = seg[0], x1 = seg[1], x2 = seg[2];
+  const std::ptrdiff_t across = transpose ? 3 : 1, step = transpose ? 1 : 3;
+  for (int i = 0; i < 3; ++i) {
+    const double* row = t + i * across;
+    double sum = 0.0;
+    sum += row[0] * x0;
+    sum += row[step] * x1;
+    sum += row[2 * step] * x2;
+    w[i] = sum;
+  }
+  seg[0] = w[0];
+  seg[1] = w[1];
+  seg[2] = w[2];
+}
 
 // The symmetric A(M,M) replaced by G-transposed*A*G, where G is the identity
 // but for the N x N block T on the diagonal at rows and columns

@@ -259,15 +259,19 @@ bool FinalUpdate::increments() {
   const std::int32_t* meltyp = ints("MELTYP");
   const std::int32_t* melmod = ints("MELMOD");
   if (st_ != 0) return false;
-  ADDRMA(u, upre, du, 6, nnp_, -1);
-  ADDRMA(tfle, tflpre, tdfle, nwevec_, 1, -1);
-  ADDRMA(ul, ulpre, dul, 12, nel_, -1);
-  ADDRMA(upl, uplpre, dupl, 12, nel_, -1);
+  // The plastic work reads the previous-step values before they are
+  // replaced; then each increment and its previous-step copy in one pass.
   PlasWork_Upd(nel_, lambac, lambpre, mpevec, tfle, tflpre, upl, uplpre, meltyp, melmod, lpu_, st_);
-  CPYRVS(u, upre, 6, nnp_, 0);
-  CPYRVS(tfle, tflpre, nwevec_, 1, 0);
-  CPYRVS(ul, ulpre, 12, nel_, 0);
-  CPYRVS(upl, uplpre, 12, nel_, 0);
+  const auto step = [](const double* now, double* before, double* increment, Index n) {
+    for (Index k = 0; k < n; ++k) {
+      increment[k] = now[k] - before[k];
+      before[k] = now[k];
+    }
+  };
+  step(u, upre, du, 6 * Index(std::max(nnp_, 0)));
+  step(tfle, tflpre, tdfle, Index(std::max(nwevec_, 0)));
+  step(ul, ulpre, dul, 12 * Index(std::max(nel_, 0)));
+  step(upl, uplpre, dupl, 12 * Index(std::max(nel_, 0)));
   CPYRVS(lambac, lambpre, 3, nel_, 0);
   return st_ == 0;
 }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "model/beam_strains.h"
 #include "model/section_properties.h"
 #include "model/section_strains.h"
+#include "platform/threads.h"
 #include "support/terminal_capture.h"
 #include "support/tube_strain_formula.h"
 
@@ -254,6 +257,140 @@ TEST_F(BeamStrains, PeakOnlyModeChangesOnlyThePeakWordsOfTheComponents) {
     }
   }
   EXPECT_GT(b.elstra[3], 0.0);
+}
+
+// A row of beams as a tower's strain update sees them: members of two beams
+// sharing a section, tubes and a cone, midspan hinges, dents, elements that
+// are not classic beams or not active in the model, stored plastic
+// displacements of an earlier step, neighbouring members whose sections
+// differ in one word. `bad` (a beam index, or -1) gets a tube
+// whose wall is thicker than its radius.
+struct Row {
+  static constexpr int kBeams = 60, kRecord = 67;
+  int bad = -1;
+  R tfle, upl, tmidfo, tmidpl, tcrgeo, relpa, thapa = R(31, 0.0), tdent, elstra;
+  I melgeo, melmat, meltyp, mgetyp, melex, mpevec, mmfail, melmod, mpstra;
+  int status = 0;
+
+  explicit Row(int bad_beam) : bad(bad_beam) {
+    const int ngeo = kBeams / 2 + 1;
+    tcrgeo.assign(20 * ngeo, 0.0);
+    for (int g = 0; g < ngeo; ++g) {
+      double* w = tcrgeo.data() + 20 * g;
+      // Neighbouring sections differ in their wall only.
+      w[1] = 0.4 + 0.02 * (g / 2);
+      w[2] = 0.012 + 0.002 * (g % 2);
+      if (g % 7 == 3) w[5] = w[1] + 0.1;  // a cone: a larger end 2
+    }
+    tcrgeo[20 * (ngeo - 1) + 1] = 0.5, tcrgeo[20 * (ngeo - 1) + 2] = 0.3;
+    mgetyp.assign(ngeo, 1);
+    for (int i = 0; i < kBeams; ++i) {
+      melgeo.push_back(i == bad ? ngeo : i / 2 + 1);
+      melmat.push_back(1);
+      meltyp.push_back(i % 9 == 4 ? 11 : 15);
+      melmod.push_back(i % 11 == 7 ? 1 : 0);
+      melex.push_back(100 + i);
+      mpevec.push_back(12 * i + 1);
+      mmfail.push_back(i % 5 == 0 ? -4 : 1);
+      mpstra.push_back(kRecord * i + 1);
+      for (int k = 0; k < 12; ++k) {
+        tfle.push_back(0.0);
+        upl.push_back(0.0);
+      }
+      double* f = tfle.data() + 12 * i;
+      double* u = upl.data() + 12 * i;
+      f[0] = 1e6 * (i % 4), f[4] = (1.0 + 0.1 * (i % 7)) * 5e6, f[5] = 2e6 * (i % 3);
+      f[10] = -0.5 * f[4] * (i % 3), f[11] = 1e6;
+      u[0] = 0.001 * (i % 3), u[4] = 0.01 + 0.002 * i, u[5] = 0.003 * (i % 4);
+      u[10] = 0.005 * (i % 2), u[11] = -0.002;
+      for (int k = 0; k < 6; ++k) {
+        tmidfo.push_back(k == 4 ? 3e6 : 0.0);
+        tmidpl.push_back(k == 4 ? 0.02 : 0.0);
+      }
+      for (int k = 0; k < 14; ++k) relpa.push_back(0.0);
+      relpa[14 * i] = kEll + 0.1 * (i % 5), relpa[14 * i + 3] = kEmod;
+      relpa[14 * i + 5] = kSigy, relpa[14 * i + 13] = kLmax;
+      for (int k = 0; k < 24; ++k) tdent.push_back(0.0);
+      if (i % 6 == 1) tdent[24 * i] = 0.05;
+      if (i % 8 == 3) tdent[24 * i + 22] = 1.0;
+      for (int k = 0; k < kRecord; ++k) {
+        elstra.push_back(k >= 18 && k < 42 ? 0.001 * (k - 18) * (i % 3) : 0.0);
+      }
+    }
+    mpstra.push_back(kRecord * kBeams + 1);
+    mpevec.push_back(12 * kBeams + 1);
+  }
+  void run() {
+    STRA00(tfle.data(), upl.data(), relpa.data(), tcrgeo.data(), melgeo.data(), melmat.data(),
+           meltyp.data(), thapa.data(), 20, 31, 14, mgetyp.data(), melex.data(), kBeams,
+           elstra.data(), mpevec.data(), mmfail.data(), tmidpl.data(), tmidfo.data(), 0,
+           tdent.data(), 24, 1, 2, melmod.data(), mpstra.data(), 6, status);
+  }
+  // Beam i alone, from the record `record`.
+  R alone(int i, const R& record) {
+    R s(record.begin() + kRecord * i, record.begin() + kRecord * (i + 1));
+    const I pointers{1, 13}, record_pointers{1, kRecord + 1};
+    int st = 0;
+    STRA00(tfle.data() + 12 * i, upl.data() + 12 * i, relpa.data() + 14 * i, tcrgeo.data(),
+           melgeo.data() + i, melmat.data() + i, meltyp.data() + i, thapa.data(), 20, 31, 14,
+           mgetyp.data(), melex.data() + i, 1, s.data(), pointers.data(), mmfail.data() + i,
+           tmidpl.data() + 6 * i, tmidfo.data() + 6 * i, 0, tdent.data() + 24 * i, 24, 1, 2,
+           melmod.data() + i, record_pointers.data(), 6, st);
+    EXPECT_EQ(st, 0) << i;
+    return s;
+  }
+};
+
+bool same_bits(const R& a, const R& b) {
+  return a.size() == b.size() && std::memcmp(a.data(), b.data(), sizeof(double) * a.size()) == 0;
+}
+
+class BeamStrainThreads : public TerminalTest {
+ protected:
+  void TearDown() override { set_thread_count(0); }
+};
+
+TEST_F(BeamStrainThreads, EveryThreadCountGivesTheRecordsAndTextOfOne) {
+  // With a beam whose section fails, one thread reports it, stops there and
+  // leaves the beams after it as they were; so must the workers, which may
+  // have computed them.
+  for (const int bad : {-1, 37}) {
+    SCOPED_TRACE(bad);
+    set_thread_count(1);
+    Row one(bad);
+    const R before = one.elstra;
+    one.run();
+    const std::string text = printed();
+    if (bad < 0) {
+      ASSERT_EQ(one.status, 0);
+      EXPECT_EQ(text, "");
+      // Each beam of the row gets what it gets alone (taken in the other
+      // order, so that no section evaluation is left over from the beam
+      // before it in the row).
+      for (int i = Row::kBeams - 1; i >= 0; --i) {
+        const R s = one.alone(i, before);
+        const R row(one.elstra.begin() + Row::kRecord * i,
+                    one.elstra.begin() + Row::kRecord * (i + 1));
+        EXPECT_TRUE(same_bits(s, row)) << "beam " << i;
+      }
+      printed();
+    } else {
+      EXPECT_EQ(one.status, -1);
+      EXPECT_NE(text.find("*** ERROR IN STRA00 ***"), std::string::npos) << text;
+      EXPECT_FALSE(std::equal(before.begin(), before.begin() + Row::kRecord * bad,
+                              one.elstra.begin()));
+      EXPECT_TRUE(std::equal(before.begin() + Row::kRecord * (bad + 1), before.end(),
+                             one.elstra.begin() + Row::kRecord * (bad + 1)));
+    }
+    for (const int threads : {2, 3, 8}) {
+      set_thread_count(threads);
+      Row many(bad);
+      many.run();
+      EXPECT_EQ(many.status, one.status) << threads;
+      EXPECT_EQ(printed(), text) << threads;
+      EXPECT_TRUE(same_bits(many.elstra, one.elstra)) << threads;
+    }
+  }
 }
 
 }  // namespace

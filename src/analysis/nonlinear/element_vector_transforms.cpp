@@ -30,14 +30,11 @@ void apply3(const double* t, const double* x, double* y, bool transpose) {
 }
 
 // Every triple of the n values of v turned in place with T (itrans 1) or
-// T' (itrans 2) through VECTRA.
+// T' (itrans 2), as VECTRA turns them.
 bool turn_triples(const double* t, double* v, int n, int itrans) {
   std::array<double, 3> w{};
-  for (int p = 1; p + 2 <= n; p += 3) {
-    std::int32_t st = 0;
-    VECTRA(t, v, w.data(), n, 3, p, itrans, 0, st);
-    if (st != 0) return false;
-  }
+  if (itrans != 1 && itrans != 2) return true;
+  for (int p = 1; p + 2 <= n; p += 3) turn_triple(t, v + (p - 1), itrans == 2, w.data());
   return true;
 }
 

@@ -90,6 +90,10 @@ void MKINTF(std::int32_t* iwa, double* rwa, const double* ev, const std::int32_t
   const double* ecc = optional_real_array(iwa, rwa, "ECC");
   if (ecc == nullptr) melecc = nullptr;
   auto& buf = gather_buffer();
+  // The class of the last type seen (elements of one type mostly follow
+  // each other).
+  int last_type = 0;
+  bool last_known = XELCLS(last_type) != 0;
   for (int iel = 1; iel <= nel; ++iel) {
     const int nodes = NENTRY(iel, mpmnpc);
     if (nodes > kMaxElementNodes) {
@@ -98,7 +102,11 @@ void MKINTF(std::int32_t* iwa, double* rwa, const double* ev, const std::int32_t
       return;
     }
     const int type = meltyp[iel - 1];
-    if (XELCLS(type) == 0 || type == kElemGeneralMatrix) continue;
+    if (type != last_type) {
+      last_type = type;
+      last_known = XELCLS(type) != 0;
+    }
+    if (!last_known || type == kElemGeneralMatrix) continue;
     const int n = 6 * nodes;
     // An element vector shorter than its nodes' values is taken with zeros
     // behind it.
@@ -111,15 +119,21 @@ void MKINTF(std::int32_t* iwa, double* rwa, const double* ev, const std::int32_t
       ierr -= 1;
       return;
     }
-    std::fill(buf.begin(), buf.begin() + n, 0.0);
     if (global_vector(type, melmod[iel - 1])) {
+      std::fill(buf.begin(), buf.begin() + n, 0.0);
       std::copy(v, v + have, buf.begin());
     } else {
-      ElementBuffer& stored = stored_values();
-      std::fill(stored.begin(), stored.begin() + n, 0.0);
-      std::copy(v, v + have, stored.begin());
+      // TLGVEC writes every value of buf; a vector of full length is read
+      // where it stands.
+      const double* local = v;
+      if (have < n) {
+        ElementBuffer& stored = stored_values();
+        std::fill(stored.begin(), stored.begin() + n, 0.0);
+        std::copy(v, v + have, stored.begin());
+        local = stored.data();
+      }
       int tst = 0;
-      TLGVEC(iel, mpmnpc, melecc, ecc, trot, stored.data(), buf.data(), lpu, tst);
+      TLGVEC(iel, mpmnpc, melecc, ecc, trot, local, buf.data(), lpu, tst);
       if (tst != 0) {
         ierr -= 1;
         return;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "base/process_records.h"
 #include "data/named_array_register.h"
 #include "platform/edit.h"
+#include "platform/threads.h"
 #include "support/classic_beam_model.h"
 #include "support/frame_system.h"
 
@@ -294,6 +296,96 @@ TEST_F(LoadVectors, ElementVectorThatIsNotFiniteStopsTheGatheringAtTheElement) {
     const int n = c.iter < 0 ? 6 * m.nnp() : fs.neq();
     const char* gathered = c.iter < 0 ? "REAC" : "DR";
     for (int k = 1; k <= n; ++k) ASSERT_TRUE(std::isfinite(m.re(gathered, k))) << k;
+  }
+}
+
+TEST_F(LoadVectors, GatheringSumsInElementOrderOnEveryThreadCount) {
+  // A helix of 90 beams with braces across every seventh node, so that most
+  // nodes sum the vectors of three or four elements: each beam's vector is
+  // turned from its own axes, beams of the global model and elements of no
+  // known type among them. Every thread count gives the sums of one thread
+  // bit for bit (each sum taken in element order), and a refused element
+  // (a value that is not finite, or more nodes than the gathering takes)
+  // stops it there with the same report and the same partial sums.
+  constexpr int kChain = 90;
+  struct Case {
+    const char* name;
+    int bad;         // the refused element, 0 none
+    bool too_many;   // it has 1001 nodes, else a value that is not a number
+  };
+  const Case cases[] = {{"all gathered", 0, false},
+                        {"a value that is not a number", 61, false},
+                        {"an element of 1001 nodes", 75, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int npoints = c.too_many ? 1001 : kChain + 1;
+    std::vector<P3> points;
+    for (int n = 0; n < npoints; ++n)
+      points.push_back({3.0 * std::cos(0.4 * n), 3.0 * std::sin(0.4 * n), 0.5 * n});
+    std::vector<std::vector<int>> elements;
+    for (int n = 1; n <= kChain; ++n) {
+      elements.push_back({n, n + 1});
+      if (n % 3 == 0 && n + 7 <= kChain + 1) elements.push_back({n, n + 7});
+    }
+    if (c.too_many) {
+      std::vector<int> all;
+      for (int n = 1; n <= npoints; ++n) all.push_back(n);
+      elements.insert(elements.begin() + (c.bad - 1), all);
+    }
+    const int nel = static_cast<int>(elements.size());
+    const auto run = [&](int threads, Vec& nodal, std::string& text) {
+      ClassicBeamModel m(points, elements);
+      I32 pos = 0, st = 0;
+      ARBOOK(m.iw(), "MELTYP", pos, nel, "SKIP", "IN", 0, st);
+      ARBOOK(m.iw(), "MELMOD", pos, nel, "SKIP", "IN", 0, st);
+      EXPECT_EQ(st, 0);
+      for (int e = 1; e <= nel; ++e) {
+        m.in("MELTYP", e) = e % 11 == 4 ? 999 : 15;
+        m.in("MELMOD", e) = e % 5 == 2 ? 6 : 0;  // 6: vectors kept in global axes
+        if (elements[std::size_t(e - 1)].size() != 2) continue;
+        for (int i = 0; i < 12; ++i) m.vec("DQL", e)[i] = 1.0e3 * std::sin(12.0 * e + i);
+      }
+      if (c.bad != 0 && !c.too_many) m.vec("DQL", c.bad)[4] = std::nan("");
+      nodal.assign(6 * std::size_t(npoints), 0.0);
+      set_thread_count(threads);
+      printed();
+      int ierr = 0;
+      MKINTF(m.iw(), m.rw(), m.ra("DQL"), m.ia("MPEVEC"), nodal.data(), kUnitTerminalOut, ierr);
+      text = printed();
+      set_thread_count(0);
+      EXPECT_EQ(ierr, c.bad == 0 ? 0 : -1) << threads;
+      if (threads != 1) return;
+      // One thread: the sums over the beams up to the refused one, each
+      // vector turned into global axes by its beam's frame.
+      Vec expected(nodal.size(), 0.0);
+      for (int e = 1; e <= (c.bad == 0 ? nel : c.bad - 1); ++e) {
+        if (m.in("MELTYP", e) != 15) continue;
+        const auto& ends = elements[std::size_t(e - 1)];
+        const auto t = axes(m, e);
+        for (int k = 0; k < 2; ++k) {
+          for (int p = 0; p < 6; p += 3) {
+            const double* l = m.vec("DQL", e) + 6 * k + p;
+            const P3 g = m.in("MELMOD", e) == 6 ? P3{l[0], l[1], l[2]} : turn(t.data(), l, true);
+            for (int i = 0; i < 3; ++i) expected[6 * std::size_t(ends[k] - 1) + p + i] += g[i];
+          }
+        }
+      }
+      for (std::size_t k = 0; k < nodal.size(); ++k)
+        ASSERT_NEAR(nodal[k], expected[k], 1e-9) << k;
+    };
+    Vec one;
+    std::string text;
+    run(1, one, text);
+    if (c.bad != 0) {
+      EXPECT_NE(text.find("*** ERROR IN ROUTINE MKINTF ***"), std::string::npos);
+    }
+    for (const int threads : {2, 3, 8}) {
+      Vec many;
+      std::string many_text;
+      run(threads, many, many_text);
+      EXPECT_EQ(many_text, text) << threads;
+      EXPECT_EQ(std::memcmp(many.data(), one.data(), sizeof(double) * one.size()), 0) << threads;
+    }
   }
 }
 
