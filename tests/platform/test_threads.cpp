@@ -405,11 +405,20 @@ TEST_F(Threads, ForkedChildRunsLoopsOnItsOwnWorkers) {
   std::atomic<int> count{0};
   parallel_tasks(8, [&](int) { count.fetch_add(1); });
   ASSERT_EQ(count.load(), 8);
+  // Every worker of the parent has started and run a task before the fork:
+  // a thread still starting up may hold a lock of the memory allocator
+  // (the address sanitizer's has no fork handler), which the child would
+  // inherit held.
+  std::atomic<int> begun{0};
+  std::atomic<int> missed{0};
+  parallel_tasks(4, [&](int) {
+    begun.fetch_add(1);
+    if (!all_begun(begun, 4)) missed.fetch_add(1);
+  });
+  ASSERT_EQ(missed.load(), 0);
   const pid_t child = ::fork();
   ASSERT_NE(child, -1);
   if (child == 0) {
-    std::atomic<int> begun{0};
-    std::atomic<int> missed{0};
     for (int round = 0; round < 3; ++round) {
       begun.store(0);
       parallel_tasks(4, [&](int) {
