@@ -402,9 +402,9 @@ bool ElasticUnloading::classic_beam(int iel) const {
 // sums and plastic positions on this thread in element order, as soon as
 // its increments are formed (they write nothing that the increments of
 // another beam read); the impact words and the blocking of releases, which
-// only the plastic positions use, with them. last: the run's last element. A failing beam ends the pass there,
-// as on one thread (beams after it may have their increments formed by
-// then; the run ends with the failure).
+// only the plastic positions use, with them. last: the run's last element.
+// A failing beam ends the pass there, as on one thread (beams after it may
+// have their increments formed by then; the run ends with the failure).
 int ElasticUnloading::beam_run(int first, int& last, int& iunlo) {
   struct Run {
     std::vector<int> iel;
