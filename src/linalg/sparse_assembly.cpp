@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "linalg/sparse_control.h"
 
@@ -306,6 +307,169 @@ bool spr_element_positions(I32* mspar, const I32* msica, I32* msifa, const I32* 
   }
   spr_table_keep(mspar, kSpElementPositions, words);
   return true;
+}
+
+namespace {
+
+// The cuts of the last factor structure asked for, and what identifies it.
+// Any cuts that rise from 1 to one past the factor entries give the same
+// sums; the counts only balance the threads' shares.
+struct SprCutCache {
+  const I32* msifa = nullptr;
+  I32 positions = 0, nel = 0, length = 0;
+  I64 nfe = 0;
+  std::vector<I32> cut;  // empty: no cuts for that structure
+};
+
+SprCutCache& spr_cut_cache() {
+  static SprCutCache cache;
+  return cache;
+}
+
+// Cuts into kSprAssemblySlices slices of about equal numbers of listed
+// entries, or none when no list holds a position in range.
+void spr_make_cuts(const I32* mspar, const I32* msifa, std::vector<I32>& cut) {
+  cut.clear();
+  const I32* lists = msifa + mspar[kSpElementPositions - 1] - 1;
+  const I32 nel = mspar[kSpNel - 1];
+  const I64 nfe = mspar[kSpFactorEntries - 1];
+  if (nfe < 1) return;
+  constexpr I32 S = kSprAssemblySlices;
+  // How many listed entries fall into each of at most 2^16 equal runs of
+  // positions; the cuts go where the running count passes each S-th of the
+  // whole.
+  const I64 nb = std::min<I64>(nfe, I64{1} << 16);
+  std::vector<I64> count(static_cast<std::size_t>(nb), 0);
+  I64 total = 0;
+  for (I32 e = 1; e <= nel; ++e) {
+    const I32* list = lists + lists[e - 1] - 1;
+    for (I32 k = 1; k <= list[0]; ++k) {
+      const I64 pos = list[k];
+      if (pos < 1 || pos > nfe) return;
+      ++count[static_cast<std::size_t>((pos - 1) * nb / nfe)];
+    }
+    total += list[0];
+  }
+  if (total == 0) return;
+  cut.assign(S + 1, 0);
+  cut[0] = 1;
+  cut[S] = static_cast<I32>(nfe + 1);
+  // The first position of run b: one more than the least p - 1 with
+  // (p - 1) nb / nfe = b.
+  const auto run_start = [&](I64 b) { return (b * nfe + nb - 1) / nb + 1; };
+  I64 sum = 0, b = 0;
+  for (I32 s = 1; s < S; ++s) {
+    while (b < nb && sum * S < total * s) sum += count[static_cast<std::size_t>(b++)];
+    cut[s] = static_cast<I32>(run_start(b));
+  }
+}
+
+}  // namespace
+
+int spr_assembly_cuts(const I32* mspar, const I32* msifa, const I32*& cut) {
+  cut = nullptr;
+  const I32 ptab = mspar[kSpElementPositions - 1];
+  if (ptab <= 0 || mspar[kSpElementBlocks - 1] <= 0) return 0;
+  SprCutCache& c = spr_cut_cache();
+  const I32 nel = mspar[kSpNel - 1];
+  const I32 length = mspar[kSpMsifaLength - 1];
+  const I64 nfe = mspar[kSpFactorEntries - 1];
+  if (c.msifa != msifa || c.positions != ptab || c.nel != nel || c.length != length ||
+      c.nfe != nfe) {
+    spr_make_cuts(mspar, msifa, c.cut);
+    c.msifa = msifa;
+    c.positions = ptab;
+    c.nel = nel;
+    c.length = length;
+    c.nfe = nfe;
+  }
+  if (c.cut.empty()) return 0;
+  cut = c.cut.data();
+  return kSprAssemblySlices;
+}
+
+bool spr_listed_element(const I32* mpar, const I32* mspar, const I32* madof, const I32* meqn,
+                        const I32* mpmnpc, const I32* mnpc, const I32* msica, const I32* msifa,
+                        const I32* cut, int slices, I32 iel, I32 nedof, I32 nsv,
+                        SprListedElement& e) {
+  // The conditions under which SPRADM adds the element from its list and
+  // nothing else, with every check passed.
+  const I32 nel = mpar[2 - 1];
+  const I32 npre = mpar[9 - 1];
+  if (cut == nullptr || slices < 1) return false;
+  if (iel < 1 || iel > nel || nsv < 0 || (nsv > 1 && nsv != npre)) return false;
+  if (nedof < 1 || nedof > 64) return false;
+  const I32 tab = mspar[kSpElementBlocks - 1];
+  const I32 ptab = mspar[kSpElementPositions - 1];
+  if (tab <= 0 || ptab <= 0) return false;
+  const I32* elptr = msica + mspar[kSpOffElementPointers - 1] - 2;  // elptr[e], e = 1..NEL+1
+  const I32* table = msifa + tab - 1;
+  SprBlocks blocks;
+  blocks.nv = elptr[iel + 1] - elptr[iel];
+  blocks.rec = table + table[iel - 1] - 1;
+  I64 ne = 0;
+  for (I32 a = 1; a <= blocks.nv; ++a) ne += blocks.width(a);
+  const I64 room = mspar[kSpAssemblyWork - 1];
+  const I64 l1 = std::max<I64>(nedof, blocks.nv);
+  const I64 neq = mspar[kSpNeq - 1];
+  if (l1 > room || l1 + neq + ne * (ne + 1) / 2 + I64{blocks.nv} * (blocks.nv + 1) / 2 > room)
+    return false;
+  std::uint64_t free = 0;
+  I32 d = 0;
+  I64 nfree = 0;
+  for (I32 p = mpmnpc[iel - 1]; p < mpmnpc[iel]; ++p) {
+    const I32 node = mnpc[p - 1];
+    for (I32 dof = madof[node - 1]; dof < madof[node]; ++dof, ++d) {
+      if (d >= nedof) return false;
+      const I32 q = meqn[dof - 1];
+      if (q < 0) return false;
+      if (q > 0) {
+        free |= std::uint64_t{1} << d;
+        ++nfree;
+      }
+    }
+  }
+  if (d != nedof) return false;
+  const I32* lists = msifa + ptab - 1;
+  const I32* list = lists + lists[iel - 1] - 1;
+  if (list[0] <= 0 || list[0] != nfree * (nfree + 1) / 2) return false;
+  // The slices of its least and greatest positions.
+  const auto [lo, hi] = std::minmax_element(list + 1, list + 1 + list[0]);
+  const auto slice = [&](I32 pos) {
+    return static_cast<I32>(std::upper_bound(cut, cut + slices + 1, pos) - cut) - 1;
+  };
+  e.positions = list + 1;
+  e.free = free;
+  e.nedof = nedof;
+  e.first = slice(*lo);
+  e.last = slice(*hi);
+  return e.first >= 0 && e.last < slices;
+}
+
+void spr_add_listed(const I32* mspar, const I32* cut, int slices, double* sm,
+                    const SprListedElement* e, const double* ek, std::size_t stride,
+                    std::size_t n, int part, int parts) {
+  const I32 a = static_cast<I32>(I64{slices} * part / parts);
+  const I32 b = static_cast<I32>(I64{slices} * (part + 1) / parts);
+  if (a >= b) return;
+  const I32 lo = cut[a], hi = cut[b];
+  double* y = sm + mspar[kSpNeq - 1] - 1;  // y[pos], factor positions counted from 1
+  for (std::size_t j = 0; j < n; ++j) {
+    const SprListedElement& x = e[j];
+    if (x.last < a || x.first >= b) continue;
+    const bool inside = x.first >= a && x.last < b;
+    const double* m = ek + j * stride;
+    const I32* pos = x.positions;
+    for (I32 c = 0; c < x.nedof; ++c) {
+      if (((x.free >> c) & 1U) == 0) continue;
+      const double* column = m + static_cast<I64>(c) * x.nedof;
+      for (I32 r = 0; r <= c; ++r) {
+        if (((x.free >> r) & 1U) == 0) continue;
+        const I32 q = *pos++;
+        if (inside || (q >= lo && q < hi)) y[q] += column[r];
+      }
+    }
+  }
 }
 
 void SPRADM(const double* ek, const double* ttcc, const I32* mpar, const I32* mspar,

@@ -5,8 +5,10 @@
 // product; the checks and their messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -389,6 +391,169 @@ TEST_F(SparseAssembly, ElementOfManyVerticesPlacesItsBlocksInTheWorkList) {
     });
     EXPECT_EQ(visited, mspar[kSpFactorEntries - 1]);
   }
+  EXPECT_EQ(printed(), "");
+}
+
+// Shared assembly: a grid of 6-DOF nodes (node 1 fixed, one node with a
+// prescribed DOF) joined by beams along and across its cells, some beams
+// with a DOF of no equation. The factor storage is cut into slices that
+// share the listed entries; every beam without constrained DOFs is listed,
+// the others are not. The listed beams added part by part (parts in reverse order, for
+// every number of parts) give the one-by-one assembly bit for bit, and
+// every listed position lies in the slices its element claims.
+TEST_F(SparseAssembly, ListedElementsAddedByPartsGiveTheOneByOneAssembly) {
+  constexpr I32 kSide = 9, kNodes = kSide * kSide, kDofs = 6 * kNodes;
+  SparseAssemblyIVec madof(kNodes + 1), mnpex(kNodes), msc(kDofs, 1);
+  for (I32 i = 0; i <= kNodes; ++i) madof[i] = 6 * i + 1;
+  for (I32 i = 0; i < kNodes; ++i) mnpex[i] = i + 1;
+  for (I32 d = 0; d < 6; ++d) msc[d] = 0;          // node 1 fixed
+  msc[6 * 40 + 2] = 0;                              // node 41 DOF 3 prescribed below
+  SparseAssemblyIVec mpmceq{1, 2}, mmceq{6 * 40 + 3};
+  RVec ttcc{0.05};
+  SparseAssemblyIVec mpmnpc{1}, mnpc;
+  const auto node = [](I32 r, I32 c) { return r * kSide + c + 1; };
+  for (I32 r = 0; r < kSide; ++r) {
+    for (I32 c = 0; c < kSide; ++c) {
+      const auto beam = [&](I32 a, I32 b) {
+        mnpc.insert(mnpc.end(), {a, b});
+        mpmnpc.push_back(I32(mnpc.size()) + 1);
+      };
+      if (c + 1 < kSide) beam(node(r, c), node(r, c + 1));
+      if (r + 1 < kSide) beam(node(r, c), node(r + 1, c));
+      if (r + 1 < kSide && c + 1 < kSide) beam(node(r + 1, c), node(r, c + 1));
+    }
+  }
+  const I32 nel = I32(mpmnpc.size()) - 1;
+  SparseAssemblyIVec mpar(50, 0), meqn(kDofs, 0), msol(2000000, -5);
+  mpar[0] = kNodes;
+  mpar[1] = nel;
+  mpar[2] = kDofs;
+  mpar[6] = 1;
+  MXELDF(madof.data(), mpmnpc.data(), mnpc.data(), mpar.data());
+  I32 length = I32(msol.size()), ierr = 0;
+  MPRASS(2, msol.data(), length, mnpex.data(), madof.data(), mpmnpc.data(), mnpc.data(),
+         msc.data(), mpmceq.data(), mmceq.data(), mpar.data(), meqn.data(), kSparseAssemblyOut,
+         ierr);
+  ASSERT_EQ(ierr, 0);
+  ASSERT_EQ(mpar[8], 1);  // one prescribed DOF
+  auto sec = [&](I32 k) { return msol.data() + msol[k - 1] - 1; };
+  I32* mspar = sec(kMsolMspar);
+  const I32* msifa = sec(kMsolMsifa);
+  const I32* cut = nullptr;
+  const I32 slices = spr_assembly_cuts(mspar, msifa, cut);
+  ASSERT_EQ(slices, kSprAssemblySlices);
+  const I32* lists = msifa + mspar[kSpElementPositions - 1] - 1;
+  // The cuts rise from the first position to one past the last and share
+  // the listed entries about equally.
+  const I32 nfe = mspar[kSpFactorEntries - 1];
+  EXPECT_EQ(cut[0], 1);
+  EXPECT_EQ(cut[slices], nfe + 1);
+  std::vector<I32> per_slice(slices, 0);
+  I32 entries = 0;
+  for (I32 e = 1; e <= nel; ++e) {
+    const I32* list = lists + lists[e - 1] - 1;
+    for (I32 k = 1; k <= list[0]; ++k) {
+      const I32 s = I32(std::upper_bound(cut, cut + slices + 1, list[k]) - cut) - 1;
+      ASSERT_TRUE(s >= 0 && s < slices);
+      ++per_slice[s];
+      ++entries;
+    }
+  }
+  for (I32 s = 0; s < slices; ++s) {
+    EXPECT_LE(cut[s], cut[s + 1]);
+    EXPECT_LE(per_slice[s], 2 * entries / slices) << s;
+  }
+  // Asked again for the same structure, the same cuts.
+  const I32* again = nullptr;
+  EXPECT_EQ(spr_assembly_cuts(mspar, msifa, again), slices);
+  EXPECT_EQ(again, cut);
+
+  const I32 neq = mspar[kSpNeq - 1];
+  const std::size_t nsm = std::size_t(neq) + std::size_t(mspar[kSpFactorEntries - 1]);
+  std::uint32_t seed = 777;
+  auto next = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return double((seed >> 8) % 20001) / 1000.0 - 10.0;
+  };
+  RVec ek(std::size_t(nel) * 144);
+  for (I32 e = 0; e < nel; ++e) {
+    double* k = ek.data() + std::size_t(e) * 144;
+    for (I32 j = 0; j < 12; ++j)
+      for (I32 i = 0; i <= j; ++i) k[j * 12 + i] = k[i * 12 + j] = next();
+  }
+  // One by one, every element.
+  RVec one(nsm, 0.0), sv(neq, 0.0);
+  std::vector<SprListedElement> listed;
+  for (I32 e = 1; e <= nel; ++e) {
+    SparseAssemblyIVec iwork(std::size_t(mspar[kSpAssemblyWork - 1]), -77);
+    SPRADM(ek.data() + std::size_t(e - 1) * 144, ttcc.data(), mpar.data(), mspar, madof.data(),
+           meqn.data(), mpmnpc.data(), mnpc.data(), mpmceq.data(), mmceq.data(), sec(kMsolMsica),
+           sec(kMsolMtrees), msifa, sec(kMsolMeqmap), one.data(), sv.data(), iwork.data(), e, 12,
+           kSparseAssemblyOut, 1, ierr);
+    ASSERT_EQ(ierr, 0);
+    SprListedElement x;
+    const bool constrained = mnpc[2 * (e - 1)] == 41 || mnpc[2 * e - 1] == 41;
+    EXPECT_EQ(spr_listed_element(mpar.data(), mspar, madof.data(), meqn.data(), mpmnpc.data(),
+                                 mnpc.data(), sec(kMsolMsica), msifa, cut, slices, e, 12, 1, x),
+              !constrained)
+        << e;
+    // Not with a DOF count other than the element's, nor for right-hand
+    // sides alone.
+    EXPECT_FALSE(spr_listed_element(mpar.data(), mspar, madof.data(), meqn.data(),
+                                    mpmnpc.data(), mnpc.data(), sec(kMsolMsica), msifa, cut, slices, e, 11, 1,
+                                    x));
+    EXPECT_FALSE(spr_listed_element(mpar.data(), mspar, madof.data(), meqn.data(),
+                                    mpmnpc.data(), mnpc.data(), sec(kMsolMsica), msifa, cut, slices, e, 12, -1,
+                                    x));
+    if (constrained) continue;
+    ASSERT_TRUE(spr_listed_element(mpar.data(), mspar, madof.data(), meqn.data(), mpmnpc.data(),
+                                   mnpc.data(), sec(kMsolMsica), msifa, cut, slices, e, 12, 1, x));
+    const I32 count = lists[lists[e - 1] - 1];
+    for (I32 k = 0; k < count; ++k) {
+      EXPECT_GE(x.positions[k], cut[x.first]) << e;
+      EXPECT_LT(x.positions[k], cut[x.last + 1]) << e;
+    }
+    listed.push_back(x);
+  }
+  ASSERT_EQ(listed.size(), std::size_t(nel - 6));  // the six beams at node 41 are not listed
+  // The constrained beams one by one first, then the listed ones by parts:
+  // the sums differ from the element order's in rounding only, so the
+  // one-by-one reference takes the same order.
+  RVec ref(nsm, 0.0), sv_ref(neq, 0.0);
+  RVec listed_ek;
+  for (I32 pass = 0; pass < 2; ++pass) {
+    for (I32 e = 1; e <= nel; ++e) {
+      const bool constrained = mnpc[2 * (e - 1)] == 41 || mnpc[2 * e - 1] == 41;
+      if (constrained != (pass == 0)) continue;
+      const double* k = ek.data() + std::size_t(e - 1) * 144;
+      if (pass == 1) listed_ek.insert(listed_ek.end(), k, k + 144);
+      SparseAssemblyIVec iwork(std::size_t(mspar[kSpAssemblyWork - 1]), -77);
+      SPRADM(k, ttcc.data(), mpar.data(), mspar, madof.data(), meqn.data(), mpmnpc.data(),
+             mnpc.data(), mpmceq.data(), mmceq.data(), sec(kMsolMsica), sec(kMsolMtrees), msifa,
+             sec(kMsolMeqmap), ref.data(), sv_ref.data(), iwork.data(), e, 12, kSparseAssemblyOut,
+             1, ierr);
+    }
+  }
+  for (const int parts : {1, 2, 3, 7, 8, 63, 64}) {
+    SCOPED_TRACE(parts);
+    RVec shared(nsm, 0.0), sv_shared(neq, 0.0);
+    for (I32 e = 1; e <= nel; ++e) {
+      if (mnpc[2 * (e - 1)] != 41 && mnpc[2 * e - 1] != 41) continue;
+      SparseAssemblyIVec iwork(std::size_t(mspar[kSpAssemblyWork - 1]), -77);
+      SPRADM(ek.data() + std::size_t(e - 1) * 144, ttcc.data(), mpar.data(), mspar, madof.data(),
+             meqn.data(), mpmnpc.data(), mnpc.data(), mpmceq.data(), mmceq.data(),
+             sec(kMsolMsica), sec(kMsolMtrees), msifa, sec(kMsolMeqmap), shared.data(),
+             sv_shared.data(), iwork.data(), e, 12, kSparseAssemblyOut, 1, ierr);
+    }
+    for (int t = parts - 1; t >= 0; --t)
+      spr_add_listed(mspar, cut, slices, shared.data(), listed.data(), listed_ek.data(), 144,
+                     listed.size(), t, parts);
+    EXPECT_EQ(0, std::memcmp(shared.data(), ref.data(), nsm * sizeof(double)));
+    EXPECT_EQ(sv_shared, sv_ref);
+  }
+  // The one-by-one sum in element order differs only by rounding.
+  for (std::size_t i = 0; i < nsm; ++i) EXPECT_NEAR(ref[i], one[i], 1e-12 * 4000) << i;
+
   EXPECT_EQ(printed(), "");
 }
 
