@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -59,6 +61,16 @@ SparseArea sparse_area(std::int32_t* msol) {
           section(kMsolMtrees), section(kMsolMsifa), section(kMsolIwork)};
 }
 
+// std::frexp of a non-negative A, the normal numbers taken apart inline
+// from their bits (the same mantissa and exponent).
+inline double binary_mantissa(double a, int& e) {
+  const std::uint64_t bits = std::bit_cast<std::uint64_t>(a);
+  const std::uint64_t field = (bits >> 52) & 0x7ff;
+  if (field == 0 || field == 0x7ff) return std::frexp(a, &e);
+  e = static_cast<int>(field) - 1022;
+  return std::bit_cast<double>((bits & ~(std::uint64_t{0x7ff} << 52)) | (std::uint64_t{1022} << 52));
+}
+
 // Shared by SKYDET and SPRDET: PIVOT(i) is the i-th factorised pivot.
 template <class Pivot>
 void pivot_statistics(std::string_view routine, Pivot pivot, std::int32_t neq,
@@ -78,7 +90,7 @@ void pivot_statistics(std::string_view routine, Pivot pivot, std::int32_t neq,
   for (std::int32_t i = 1; i <= neq; ++i) {
     const double a = std::fabs(pivot(i));
     int e = 0;
-    mantissa *= std::frexp(a, &e);
+    mantissa *= binary_mantissa(a, e);
     exponent += e;
     if (i % kRenormalise == 0) {
       mantissa = std::frexp(mantissa, &e);
