@@ -198,32 +198,6 @@ void MADDEM(std::int32_t isolvr, const double* em, const double* ttcc, const std
   }
 }
 
-SharedAssembly shared_assembly(std::int32_t isolvr, std::int32_t* msol) {
-  SharedAssembly sa;
-  if (isolvr != kSparse) return sa;
-  const SparseArea s = sparse_area(msol);
-  sa.slices = spr_assembly_cuts(s.mspar, s.msifa, sa.cut);
-  if (sa.slices > 0) sa.msol = msol;
-  return sa;
-}
-
-bool assembly_listed(const SharedAssembly& sa, const std::int32_t* mpar,
-                     const std::int32_t* madof, const std::int32_t* meqn,
-                     const std::int32_t* mpmnpc, const std::int32_t* mnpc, std::int32_t iel,
-                     std::int32_t nedof, std::int32_t nsv, SprListedElement& e) {
-  if (sa.slices < 1) return false;
-  const SparseArea s = sparse_area(sa.msol);
-  return spr_listed_element(mpar, s.mspar, madof, meqn, mpmnpc, mnpc, s.msica, s.msifa, sa.cut,
-                            sa.slices, iel, nedof, nsv, e);
-}
-
-void assembly_add_listed(const SharedAssembly& sa, double* sm, const SprListedElement* e,
-                         const double* ek, std::size_t stride, std::size_t n, int part,
-                         int parts) {
-  const SparseArea s = sparse_area(sa.msol);
-  spr_add_listed(s.mspar, sa.cut, sa.slices, sm, e, ek, stride, n, part, parts);
-}
-
 void MPRMLT(std::int32_t isolvr, const double* sm, const double* x, double* y, double* w,
             std::int32_t* msol, std::int32_t m, std::int32_t n, std::int32_t ksa,
             std::int32_t iflag, std::int32_t lpu, std::int32_t& ierr) {

@@ -11,10 +11,7 @@
 // solver's own code, see below).
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-
-#include "linalg/sparse_assembly.h"
 
 namespace zanto {
 
@@ -50,29 +47,6 @@ void MADDEM(std::int32_t isolvr, const double* em, const double* ttcc, const std
             const std::int32_t* mnpc, const std::int32_t* mpmceq, const std::int32_t* mmceq,
             std::int32_t* msol, std::int32_t iel, std::int32_t nedof, std::int32_t lpu,
             std::int32_t nsv, double* sm, double* sv, std::int32_t& ierr);
-
-// Element matrices added by several threads at once (the sparse solver's
-// shared assembly, see spr_assembly_cuts). shared_assembly: the slices of
-// the matrix storage for the system of MSOL; none (0) for the skyline
-// solver or without position lists. assembly_listed: whether element IEL,
-// as it would be given to MADDEM, is one that assembly_add_listed may add
-// (see spr_listed_element). assembly_add_listed: part PART of PARTS of the
-// N listed elements E, whose matrices lie at EK + j STRIDE: the calls for
-// all parts, in any order or at once, add what MADDEM would for them in
-// turn.
-struct SharedAssembly {
-  std::int32_t* msol = nullptr;
-  const std::int32_t* cut = nullptr;
-  int slices = 0;
-};
-SharedAssembly shared_assembly(std::int32_t isolvr, std::int32_t* msol);
-bool assembly_listed(const SharedAssembly& sa, const std::int32_t* mpar,
-                     const std::int32_t* madof, const std::int32_t* meqn,
-                     const std::int32_t* mpmnpc, const std::int32_t* mnpc, std::int32_t iel,
-                     std::int32_t nedof, std::int32_t nsv, SprListedElement& e);
-void assembly_add_listed(const SharedAssembly& sa, double* sm, const SprListedElement* e,
-                         const double* ek, std::size_t stride, std::size_t n, int part,
-                         int parts);
 
 // Y from the product of the M x M system matrix and the N vectors X, with
 // the work vector W: IFLAG 1 Y = AX, -1 Y = -AX, 2 Y += AX, -2 Y -= AX,

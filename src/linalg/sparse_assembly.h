@@ -2,7 +2,6 @@
 // the product of the assembled (not yet factorised) matrix with vectors.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 namespace zanto {
@@ -59,47 +58,6 @@ bool spr_element_positions(std::int32_t* mspar, const std::int32_t* msica,
                            std::int32_t* msifa, const std::int32_t* meqn,
                            const std::int32_t* madof, const std::int32_t* mpmnpc,
                            const std::int32_t* mnpc, std::int64_t room);
-
-// Element matrices added by several threads at once: the factor storage
-// is cut into kSprAssemblySlices slices of consecutive positions that
-// receive about equal numbers of entries from the element position lists
-// (spr_element_positions), and each thread adds the entries that fall into
-// its slices. spr_assembly_cuts: the S + 1 first positions of the slices (1
-// and one past the factor entries at the ends) in CUT, and S; 0 (CUT null)
-// without position lists. The cuts are made once for a structure and kept
-// until another is asked for; they stay valid until then.
-inline constexpr int kSprAssemblySlices = 64;
-int spr_assembly_cuts(const std::int32_t* mspar, const std::int32_t* msifa,
-                      const std::int32_t*& cut);
-
-// An element that SPRADM would add from its position list alone (every
-// check passed, no DOF constrained, NSV >= 0): its positions, which of its
-// NEDOF DOFs have equations, and the slices its positions lie in.
-struct SprListedElement {
-  const std::int32_t* positions = nullptr;
-  std::uint64_t free = 0;  // bit d: DOF d + 1 has an equation
-  std::int32_t nedof = 0;
-  std::int32_t first = 0, last = 0;
-};
-
-// Whether element IEL, given as to SPRADM, is such an element; fills E when
-// it is. CUT and SLICES from spr_assembly_cuts.
-bool spr_listed_element(const std::int32_t* mpar, const std::int32_t* mspar,
-                        const std::int32_t* madof, const std::int32_t* meqn,
-                        const std::int32_t* mpmnpc, const std::int32_t* mnpc,
-                        const std::int32_t* msica, const std::int32_t* msifa,
-                        const std::int32_t* cut, int slices, std::int32_t iel,
-                        std::int32_t nedof, std::int32_t nsv, SprListedElement& e);
-
-// Adds the N listed elements E (matrix of element j at EK + j STRIDE, as
-// SPRADM reads it) into SM, in their order, but only the entries whose
-// positions lie in slices PART * S / PARTS up to (PART + 1) * S / PARTS:
-// the calls for PART = 0 .. PARTS - 1 together add what SPRADM would, each
-// entry by the same operation in the same element order, so that they may
-// run at once on different threads.
-void spr_add_listed(const std::int32_t* mspar, const std::int32_t* cut, int slices, double* sm,
-                    const SprListedElement* e, const double* ek, std::size_t stride,
-                    std::size_t n, int part, int parts);
 
 // Y(M,N) from the symmetric matrix A (SM from entry NEQ+1 on when KSA >= 1;
 // a diagonal of NEQ values when KSA < 1) and X(M,N). IFLAG 1: Y = A X;

@@ -63,8 +63,6 @@ constexpr int kBeamMatrix = 144;
 // most per run (the matrices of a run are kept until its assembly).
 constexpr int kBeamsPerTask = 16;
 constexpr std::size_t kMostBeamsPerRun = 2048;
-// Fewer listed beams than this are added on the calling thread.
-constexpr std::size_t kLeastSharedBeams = 64;
 // The element that the section evaluations name, before an element names
 // one.
 constexpr int kNoElementNamed = INT_MIN;
@@ -76,8 +74,6 @@ constexpr int kNoElementNamed = INT_MIN;
 struct BeamRun {
   std::vector<int> iel, icalc, ndof, status, named;
   std::vector<char> finite;  // the matrix has finite entries only
-  std::vector<char> on_list;              // the shared assembly adds it
-  std::vector<SprListedElement> listed;  // where
   std::vector<double> k;
   std::vector<UnitTextCapture> text;
 
@@ -94,8 +90,6 @@ struct BeamRun {
     at_least(status, n);
     at_least(named, n);
     at_least(finite, n);
-    at_least(on_list, n);
-    at_least(listed, n);
     at_least(k, n * kBeamMatrix);
     at_least(text, n);
   }
@@ -115,11 +109,9 @@ struct BeamRun {
   }
 };
 
-// Two runs: the matrices of one may wait for their assembly while the
-// next is computed.
-BeamRun& beam_run(int which) {
-  static BeamRun r[2];
-  return r[which];
+BeamRun& beam_run() {
+  static BeamRun r;
+  return r;
 }
 
 }  // namespace
@@ -326,7 +318,7 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
   // The element matrix of a classic beam, its checks and its assembly.
   // (k: the matrix, in ELK or in a run's buffer; finite: its entries are
   // known to be finite numbers.)
-  const auto check = [&](int iel, int ndof, const double* k, bool finite) {
+  const auto assemble = [&](int iel, int ndof, const double* k, bool finite) {
     const std::int32_t ext = p.melex[iel - 1];
     if (ndof < 0 || static_cast<long long>(ndof) * ndof > p.room) {
       write_error_in(lpu, "STIFMA");
@@ -339,49 +331,12 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
       Rotten_DP_Arr(k, ndof * ndof, &unit, rst);
       if (rst != 0) return false;
     }
-    return true;
-  };
-  const auto add = [&](int iel, int ndof, const double* k) {
     std::int32_t ast = 0;
     MADDEM(stpcom().ISOLVR, k, p.tscra + npdof, p.mpar, p.madof, p.meqn, p.mpmnpc, p.mnpc,
            p.mpmceq, p.mmceq, p.msol, iel, ndof, lpu, npdof, p.tk, p.skie, ast);
     return ast == 0;
   };
-  const auto assemble = [&](int iel, int ndof, const double* k, bool finite) {
-    return check(iel, ndof, k, finite) && add(iel, ndof, k);
-  };
   const bool threads = thread_count() > 1 && p.room >= kBeamMatrix;
-  // Shared assembly: the matrix storage is cut into parts that threads may
-  // fill at once. The beams of a run whose entries all go to listed places
-  // wait until the run has been computed and checked; then every thread
-  // adds their entries that fall into its part, in element order (the
-  // same additions in the same order per entry as one by one). They are
-  // added by the first tasks of the next run's loop, or on their own
-  // before any other element is added and at the end.
-  const SharedAssembly sa =
-      threads ? shared_assembly(stpcom().ISOLVR, p.msol) : SharedAssembly{};
-  const int parts = std::min(thread_count(), sa.slices);
-  struct Shared {
-    const BeamRun* run = nullptr;
-    std::size_t from = 0, n = 0;  // the beams waiting in the run
-  } shared;
-  const auto shared_part = [&](int t) {
-    const BeamRun& r = *shared.run;
-    assembly_add_listed(sa, p.tk, r.listed.data() + shared.from,
-                        r.k.data() + shared.from * kBeamMatrix, kBeamMatrix, shared.n, t, parts);
-  };
-  // The beams waiting added now (on the threads when they are many).
-  const auto add_shared = [&] {
-    if (shared.n >= kLeastSharedBeams) {
-      parallel_tasks(parts, shared_part);
-    } else {
-      const BeamRun& r = *shared.run;
-      for (std::size_t j = shared.from; j < shared.from + shared.n; ++j)
-        add(r.iel[j], r.ndof[j], r.k.data() + j * kBeamMatrix);
-    }
-    shared = {};
-  };
-  int which = 0;  // the run buffer last used
   for (int iel = 1; iel <= nel; ++iel) {
     if (skipped(iel)) continue;
     // A run of classic beams (the elements between them skipped) on the
@@ -392,8 +347,7 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
     // there, as without threads (later beams of the run may have been
     // computed by then; the run ends with the failure).
     if (threads && on_workers(iel)) {
-      which ^= 1;
-      BeamRun& run = beam_run(which);
+      BeamRun& run = beam_run();
       run.iel.clear();
       int next = iel;
       for (; next <= nel && run.iel.size() < kMostBeamsPerRun; ++next) {
@@ -419,14 +373,7 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
         cleared.fetch_add(1, std::memory_order_release);
       };
       const SectionEvaluationCarry own = EL01PL_carry();
-      // Each beam is computed and found listed or not where it is computed.
-      const auto compute = [&](std::size_t j, double dent_factor) {
-        run.compute(iwa, rwa, iter, j, dent_factor);
-        run.on_list[j] = parts > 0 && run.status[j] == 0 &&
-                         assembly_listed(sa, p.mpar, p.madof, p.meqn, p.mpmnpc, p.mnpc,
-                                         run.iel[j], run.ndof[j], npdof, run.listed[j]);
-      };
-      compute(0, own.dent_factor);
+      run.compute(iwa, rwa, iter, 0, own.dent_factor);
       EL01PL_set_carry(own);
       // ELK is left holding the matrix of the run's last element, or of its
       // failing one, as on one thread.
@@ -435,25 +382,14 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
         std::copy(k, k + kBeamMatrix, p.elk);
       };
       // Beam j's text, checks and assembly (which writes nothing that the
-      // element routine reads). A listed beam waits for the shared
-      // assembly; before any other beam is added, the beams waiting are
-      // added, in order.
+      // element routine reads).
       std::size_t failing = n;
-      std::size_t taken = 0;    // beams taken so far
-      std::size_t waiting = 0;  // the first beam of the run not yet added
-      const auto matrix = [&](std::size_t j) { return run.k.data() + j * kBeamMatrix; };
+      std::size_t taken = 0;  // beams taken so far
       const auto take_beam = [&](std::size_t j) {
         if (run.named[j] != kNoElementNamed) EL01PL_set_element(run.named[j]);
         unit_replay_text(run.text[j]);
-        if (run.status[j] != 0 || !check(run.iel[j], run.ndof[j], matrix(j), run.finite[j])) {
-          failing = j;
-          return false;
-        }
-        if (run.on_list[j]) return true;
-        if (shared.n > 0) add_shared();  // (only before this run's loop)
-        for (; waiting < j; ++waiting) add(run.iel[waiting], run.ndof[waiting], matrix(waiting));
-        waiting = j + 1;
-        if (!add(run.iel[j], run.ndof[j], matrix(j))) {
+        if (run.status[j] != 0 ||
+            !assemble(run.iel[j], run.ndof[j], run.k.data() + j * kBeamMatrix, run.finite[j])) {
           failing = j;
           return false;
         }
@@ -476,29 +412,19 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
           from = 1 + std::size_t(t) * kBeamsPerTask;
           to = std::min(n, from + kBeamsPerTask);
         };
-        // The last run's waiting beams are added by the first tasks, and
-        // taken once all of them have run.
-        const int before = shared.n > 0 ? parts : 0;
         parallel_tasks_in_order(
-            before + tasks,
+            tasks,
             [&](int t) {
-              if (t < before) return shared_part(t);
-              t -= before;
               // (The calling thread's evaluations keep their carry.)
               if (t < slices) clear_slice(t);
               const SectionEvaluationCarry had = EL01PL_carry();
               std::size_t from = 0, to = 0;
               block(t, from, to);
               for (std::size_t j = from; j < to; ++j)
-                compute(j, own.dent_factor);
+                run.compute(iwa, rwa, iter, j, own.dent_factor);
               EL01PL_set_carry(had);
             },
             [&](int t) {
-              if (t < before) {
-                if (t == before - 1) shared = {};
-                return true;
-              }
-              t -= before;
               std::size_t from = 0, to = 0;
               block(t, from, to);
               for (std::size_t j = from; j < to; ++j)
@@ -512,12 +438,6 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
         tk_where = nullptr;
         take(n - 1);
       }
-      // The beams that wait (all before a failing one) wait for the next
-      // run, unless they are few (or the run failed).
-      if (shared.n > 0) add_shared();
-      const std::size_t end = std::min(failing, n);
-      if (end > waiting) shared = {&run, waiting, end - waiting};
-      if (shared.n > 0 && (shared.n < kLeastSharedBeams || failing < n)) add_shared();
       if (failing < n) {
         keep(failing);
         return fail();
@@ -527,7 +447,6 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
       continue;
     }
     clear_tk();
-    if (shared.n > 0) add_shared();
     const int type = p.meltyp[iel - 1];
     const std::int32_t ext = p.melex[iel - 1];
     const bool calc = calculated(iel);
@@ -594,7 +513,6 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
     if (!assemble(iel, ndof, p.elk, false)) return fail();
   }
 
-  if (shared.n > 0) add_shared();
   // 8. The scratch arrays go without clearing.
   if (release() != 0) ierr = 1;
 }
