@@ -21,6 +21,7 @@
 
 #include "support/program_run.h"
 #include "support/test_paths.h"
+#include "tower_model.h"
 
 namespace {
 
@@ -85,6 +86,40 @@ TEST_F(ThreadCountRuns, SeveralThreadsGiveTheResultsOfOne) {
             << threads << ": results byte " << k << " differs";
       }
     }
+  }
+}
+
+// A tower of more classic beams than the workers take in one run (the
+// benchmark's 22-storey tower, 2 552 beams, three lateral steps): run after
+// run of beams computed on the workers and assembled in element order give
+// the results of one thread.
+TEST_F(ThreadCountRuns, RunAfterRunOfBeamsGivesTheResultsOfOneThread) {
+  bench::TowerCounts counts;
+  std::string error;
+  ASSERT_TRUE(bench::write_tower({"T22", 22, 2}, dir_.string(), "tower", 3, 0.04, counts, error))
+      << error;
+  ASSERT_GT(counts.beams, 2048 + 64);
+  const std::string answers =
+      (dir_ / "tower_control").string() + "\n" + (dir_ / "tower_structure").string() + "\n\nrun\n";
+  const auto run_with = [&](const char* threads) {
+    ::setenv("ZANTO_THREADS", threads, 1);
+    Files f;
+    f.run = run("25", answers);
+    ::unsetenv("ZANTO_THREADS");
+    std::ifstream in(dir_ / "run.raf", std::ios::binary);
+    f.results.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return f;
+  };
+  const Files one = run_with("1");
+  ASSERT_EQ(one.run.status, 0) << one.run.terminal;
+  for (const char* threads : {"2", "3"}) {
+    const Files many = run_with(threads);
+    ASSERT_EQ(many.run.status, 0) << threads << many.run.terminal;
+    EXPECT_EQ(masked(many.run.print_file), masked(one.run.print_file)) << threads;
+    ASSERT_EQ(many.results.size(), one.results.size()) << threads;
+    std::size_t differ = 0;
+    for (std::size_t k = 0; k < one.results.size(); ++k) differ += many.results[k] != one.results[k];
+    EXPECT_LE(differ, 16u) << threads << ": more than the date and time differ";
   }
 }
 
