@@ -76,7 +76,7 @@ void StepSnapshot::take(const std::int32_t* iwa, const MainRoutineState& state) 
       if (rollback_block_is_zero(iwa + first, n)) {
         zero_block_[b] = 1;
       } else {
-        std::copy(iwa + first, iwa + first + n, words_.get() + first);
+        copy_for_keeping(words_.get() + first, iwa + first, n * sizeof(std::int32_t));
       }
     }
   });

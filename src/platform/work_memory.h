@@ -16,4 +16,11 @@ void* allocate_work_block(std::size_t bytes);
 // Gives back a block of allocate_work_block (nullptr is ignored).
 void release_work_block(void* block);
 
+// Copies BYTES bytes from SRC to DST for keeping, not for reading soon: on
+// processors that have them, with stores that bypass the caches (the
+// copy's lines are neither read first nor kept, and the caches keep what
+// the program reads). The copy is complete and visible to other threads
+// when the call returns. The ranges must not overlap.
+void copy_for_keeping(void* dst, const void* src, std::size_t bytes);
+
 }  // namespace zanto

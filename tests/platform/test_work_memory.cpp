@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace zanto {
 namespace {
@@ -31,6 +33,28 @@ TEST(WorkMemory, BlocksAreAlignedAndWhollyUsable) {
 
 TEST(WorkMemory, ImpossibleSizeIsRefusedNotWrapped) {
   EXPECT_EQ(allocate_work_block(SIZE_MAX - 8), nullptr);
+}
+
+// The copy for keeping gives every byte of the source whatever the
+// alignment of the two ranges and the length (below one 64-byte stretch,
+// across several, with a remainder), and writes nothing outside the target.
+TEST(WorkMemory, CopyForKeepingCopiesEveryByteAndNoMore) {
+  constexpr std::size_t kRoom = 4096;
+  std::vector<unsigned char> src(kRoom), dst(kRoom);
+  for (std::size_t i = 0; i < kRoom; ++i) src[i] = static_cast<unsigned char>(i * 7 + 3);
+  for (const std::size_t from : {0u, 1u, 7u, 16u, 33u}) {
+    for (const std::size_t to : {0u, 3u, 8u, 15u, 64u}) {
+      for (const std::size_t bytes : {0u, 1u, 15u, 16u, 63u, 64u, 65u, 200u, 1000u, 3000u}) {
+        std::fill(dst.begin(), dst.end(), 0xEE);
+        copy_for_keeping(dst.data() + to, src.data() + from, bytes);
+        for (std::size_t i = 0; i < kRoom; ++i) {
+          const bool inside = i >= to && i < to + bytes;
+          ASSERT_EQ(dst[i], inside ? src[from + i - to] : 0xEE)
+              << "from " << from << " to " << to << " bytes " << bytes << " at " << i;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
