@@ -198,6 +198,29 @@ void MADDEM(std::int32_t isolvr, const double* em, const double* ttcc, const std
   }
 }
 
+bool assembly_listed(std::int32_t isolvr, std::int32_t* msol, const std::int32_t* mpar,
+                     const std::int32_t* madof, const std::int32_t* meqn,
+                     const std::int32_t* mpmnpc, const std::int32_t* mnpc, std::int32_t iel,
+                     std::int32_t nedof, std::int32_t nsv, SprListedElement& e) {
+  if (isolvr != kSparse) return false;
+  const SparseArea s = sparse_area(msol);
+  return spr_listed_element(mpar, s.mspar, madof, meqn, mpmnpc, mnpc, s.msica, s.msifa, iel,
+                            nedof, nsv, e);
+}
+
+void assembly_pack(const SprListedElement& e, const double* ek, double* values) {
+  spr_pack_listed(e, ek, values);
+}
+
+void assembly_add_packed(std::int32_t* msol, double* sm, const SprListedElement& e,
+                         const double* values) {
+  spr_add_packed(sparse_area(msol).mspar, sm, e, values);
+}
+
+void assembly_prefetch_listed(std::int32_t* msol, const double* sm, const SprListedElement& e) {
+  spr_prefetch_listed(sparse_area(msol).mspar, sm, e);
+}
+
 void MPRMLT(std::int32_t isolvr, const double* sm, const double* x, double* y, double* w,
             std::int32_t* msol, std::int32_t m, std::int32_t n, std::int32_t ksa,
             std::int32_t iflag, std::int32_t lpu, std::int32_t& ierr) {

@@ -13,6 +13,8 @@
 
 #include <cstdint>
 
+#include "linalg/sparse_assembly.h"
+
 namespace zanto {
 
 // Factorises and solves the system. IFLAG: 1 factorise; 2 factorise and
@@ -47,6 +49,23 @@ void MADDEM(std::int32_t isolvr, const double* em, const double* ttcc, const std
             const std::int32_t* mnpc, const std::int32_t* mpmceq, const std::int32_t* mmceq,
             std::int32_t* msol, std::int32_t iel, std::int32_t nedof, std::int32_t lpu,
             std::int32_t nsv, double* sm, double* sv, std::int32_t& ierr);
+
+// An element matrix added without MADDEM's look-ups: assembly_listed says
+// whether element IEL, as it would be given to MADDEM, is one whose entries
+// the sparse solver adds from its position list alone (see
+// spr_listed_element; never for the skyline solver) and may be asked on
+// several threads at once; assembly_pack takes the entries of its matrix EK
+// that are added (E.count values), and
+// assembly_add_packed adds them as MADDEM would; assembly_prefetch_listed
+// requests the memory that the addition will reach.
+bool assembly_listed(std::int32_t isolvr, std::int32_t* msol, const std::int32_t* mpar,
+                     const std::int32_t* madof, const std::int32_t* meqn,
+                     const std::int32_t* mpmnpc, const std::int32_t* mnpc, std::int32_t iel,
+                     std::int32_t nedof, std::int32_t nsv, SprListedElement& e);
+void assembly_pack(const SprListedElement& e, const double* ek, double* values);
+void assembly_add_packed(std::int32_t* msol, double* sm, const SprListedElement& e,
+                         const double* values);
+void assembly_prefetch_listed(std::int32_t* msol, const double* sm, const SprListedElement& e);
 
 // Y from the product of the M x M system matrix and the N vectors X, with
 // the work vector W: IFLAG 1 Y = AX, -1 Y = -AX, 2 Y += AX, -2 Y -= AX,

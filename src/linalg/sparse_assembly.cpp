@@ -2,6 +2,7 @@
 #include "linalg/sparse_assembly.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 
@@ -306,6 +307,87 @@ bool spr_element_positions(I32* mspar, const I32* msica, I32* msifa, const I32* 
   }
   spr_table_keep(mspar, kSpElementPositions, words);
   return true;
+}
+
+bool spr_listed_element(const I32* mpar, const I32* mspar, const I32* madof, const I32* meqn,
+                        const I32* mpmnpc, const I32* mnpc, const I32* msica, const I32* msifa,
+                        I32 iel, I32 nedof, I32 nsv, SprListedElement& e) {
+  // The conditions under which SPRADM adds the element from its list and
+  // nothing else, with every check passed.
+  const I32 nel = mpar[2 - 1];
+  const I32 npre = mpar[9 - 1];
+  if (iel < 1 || iel > nel || nsv < 0 || (nsv > 1 && nsv != npre)) return false;
+  if (nedof < 1 || nedof > 64) return false;
+  const I32 tab = mspar[kSpElementBlocks - 1];
+  const I32 ptab = mspar[kSpElementPositions - 1];
+  if (tab <= 0 || ptab <= 0) return false;
+  const I32* elptr = msica + mspar[kSpOffElementPointers - 1] - 2;  // elptr[e], e = 1..NEL+1
+  const I32* table = msifa + tab - 1;
+  SprBlocks blocks;
+  blocks.nv = elptr[iel + 1] - elptr[iel];
+  blocks.rec = table + table[iel - 1] - 1;
+  I64 ne = 0;
+  for (I32 a = 1; a <= blocks.nv; ++a) ne += blocks.width(a);
+  const I64 room = mspar[kSpAssemblyWork - 1];
+  const I64 l1 = std::max<I64>(nedof, blocks.nv);
+  const I64 neq = mspar[kSpNeq - 1];
+  if (l1 > room || l1 + neq + ne * (ne + 1) / 2 + I64{blocks.nv} * (blocks.nv + 1) / 2 > room)
+    return false;
+  std::uint64_t free = 0;
+  I32 d = 0;
+  I64 nfree = 0;
+  for (I32 p = mpmnpc[iel - 1]; p < mpmnpc[iel]; ++p) {
+    const I32 node = mnpc[p - 1];
+    for (I32 dof = madof[node - 1]; dof < madof[node]; ++dof, ++d) {
+      if (d >= nedof) return false;
+      const I32 q = meqn[dof - 1];
+      if (q < 0) return false;
+      if (q > 0) {
+        free |= std::uint64_t{1} << d;
+        ++nfree;
+      }
+    }
+  }
+  if (d != nedof) return false;
+  const I32* lists = msifa + ptab - 1;
+  const I32* list = lists + lists[iel - 1] - 1;
+  if (list[0] <= 0 || list[0] != nfree * (nfree + 1) / 2) return false;
+  e.positions = list + 1;
+  e.count = list[0];
+  e.free = free;
+  e.nedof = nedof;
+  return true;
+}
+
+void spr_pack_listed(const SprListedElement& e, const double* ek, double* values) {
+  for (I32 c = 0; c < e.nedof; ++c) {
+    if (((e.free >> c) & 1U) == 0) continue;
+    const double* column = ek + static_cast<I64>(c) * e.nedof;
+    for (I32 r = 0; r <= c; ++r) {
+      if (((e.free >> r) & 1U) != 0) *values++ = column[r];
+    }
+  }
+}
+
+void spr_add_packed(const I32* mspar, double* sm, const SprListedElement& e,
+                    const double* values) {
+  double* y = sm + mspar[kSpNeq - 1] - 1;  // y[pos], factor positions counted from 1
+  const I32* pos = e.positions;
+  for (I32 k = 0; k < e.count; ++k) y[pos[k]] += values[k];
+}
+
+void spr_prefetch_listed(const I32* mspar, const double* sm, const SprListedElement& e) {
+  const double* y = sm + mspar[kSpNeq - 1] - 1;
+  // The entries of one column lie in a few short runs: the first and the
+  // last of each column's positions.
+  const I32* pos = e.positions;
+  for (I32 c = 0; c < e.nedof; ++c) {
+    if (((e.free >> c) & 1U) == 0) continue;
+    const I32 n = std::popcount(e.free & ((std::uint64_t{2} << c) - 1));  // rows 0..c
+    spr_request_line(y + pos[0]);
+    spr_request_line(y + pos[n - 1]);
+    pos += n;
+  }
 }
 
 void SPRADM(const double* ek, const double* ttcc, const I32* mpar, const I32* mspar,

@@ -59,6 +59,40 @@ bool spr_element_positions(std::int32_t* mspar, const std::int32_t* msica,
                            const std::int32_t* madof, const std::int32_t* mpmnpc,
                            const std::int32_t* mnpc, std::int64_t room);
 
+// An element that SPRADM would add from its position list alone (every
+// check passed, no DOF constrained, NSV >= 0): its COUNT positions and
+// which of its NEDOF DOFs have equations.
+struct SprListedElement {
+  const std::int32_t* positions = nullptr;
+  std::int32_t count = 0;
+  std::uint64_t free = 0;  // bit d: DOF d + 1 has an equation
+  std::int32_t nedof = 0;
+};
+
+// Whether element IEL, given as to SPRADM, is such an element; fills E when
+// it is. It reads the same control structures as SPRADM and writes none:
+// threads may ask at once.
+bool spr_listed_element(const std::int32_t* mpar, const std::int32_t* mspar,
+                        const std::int32_t* madof, const std::int32_t* meqn,
+                        const std::int32_t* mpmnpc, const std::int32_t* mnpc,
+                        const std::int32_t* msica, const std::int32_t* msifa, std::int32_t iel,
+                        std::int32_t nedof, std::int32_t nsv, SprListedElement& e);
+
+// The entries of the matrix EK of the listed element E that SPRADM adds,
+// in the order of its positions (E.count values).
+void spr_pack_listed(const SprListedElement& e, const double* ek, double* values);
+
+// Adds the packed VALUES of the listed element E into SM: the additions
+// SPRADM makes for its matrix, in the same order, without its checks and
+// look-ups.
+void spr_add_packed(const std::int32_t* mspar, double* sm, const SprListedElement& e,
+                    const double* values);
+
+// Requests the cache lines of SM that spr_add_packed of E will add to, so
+// that they arrive while other elements are added.
+void spr_prefetch_listed(const std::int32_t* mspar, const double* sm,
+                         const SprListedElement& e);
+
 // Y(M,N) from the symmetric matrix A (SM from entry NEQ+1 on when KSA >= 1;
 // a diagonal of NEQ values when KSA < 1) and X(M,N). IFLAG 1: Y = A X;
 // -1: Y = -A X; 2: Y = Y + A X; -2: Y = Y - A X; 88 (N = 1 only): W = A X,

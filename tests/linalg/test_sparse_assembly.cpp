@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -389,6 +390,112 @@ TEST_F(SparseAssembly, ElementOfManyVerticesPlacesItsBlocksInTheWorkList) {
     });
     EXPECT_EQ(visited, mspar[kSpFactorEntries - 1]);
   }
+  EXPECT_EQ(printed(), "");
+}
+
+// A grid of 6-DOF nodes (node 1 fixed, node 41 with a prescribed DOF)
+// joined by beams along and across its cells: every beam without
+// constrained DOFs is one that the assembly adds from its position list
+// alone (those at node 1 with the DOFs of no equation left out), the six at
+// node 41 are not, nor is any beam asked with a DOF count other than its
+// own or for right-hand sides alone. Adding the listed beams that way and
+// the others one by one, in element order, gives the one-by-one sums bit
+// for bit.
+TEST_F(SparseAssembly, ListedElementsAddedFromTheirListsGiveTheOneByOneSums) {
+  constexpr I32 kSide = 9, kNodes = kSide * kSide, kDofs = 6 * kNodes;
+  SparseAssemblyIVec madof(kNodes + 1), mnpex(kNodes), msc(kDofs, 1);
+  for (I32 i = 0; i <= kNodes; ++i) madof[i] = 6 * i + 1;
+  for (I32 i = 0; i < kNodes; ++i) mnpex[i] = i + 1;
+  for (I32 d = 0; d < 6; ++d) msc[d] = 0;  // node 1 fixed
+  msc[6 * 40 + 2] = 0;                      // node 41 DOF 3 prescribed
+  SparseAssemblyIVec mpmceq{1, 2}, mmceq{6 * 40 + 3};
+  RVec ttcc{0.05};
+  SparseAssemblyIVec mpmnpc{1}, mnpc;
+  const auto node = [](I32 r, I32 c) { return r * kSide + c + 1; };
+  const auto beam = [&](I32 a, I32 b) {
+    mnpc.insert(mnpc.end(), {a, b});
+    mpmnpc.push_back(I32(mnpc.size()) + 1);
+  };
+  for (I32 r = 0; r < kSide; ++r) {
+    for (I32 c = 0; c < kSide; ++c) {
+      if (c + 1 < kSide) beam(node(r, c), node(r, c + 1));
+      if (r + 1 < kSide) beam(node(r, c), node(r + 1, c));
+      if (r + 1 < kSide && c + 1 < kSide) beam(node(r + 1, c), node(r, c + 1));
+    }
+  }
+  const I32 nel = I32(mpmnpc.size()) - 1;
+  SparseAssemblyIVec mpar(50, 0), meqn(kDofs, 0), msol(2000000, -5);
+  mpar[0] = kNodes;
+  mpar[1] = nel;
+  mpar[2] = kDofs;
+  mpar[6] = 1;
+  MXELDF(madof.data(), mpmnpc.data(), mnpc.data(), mpar.data());
+  I32 length = I32(msol.size()), ierr = 0;
+  MPRASS(2, msol.data(), length, mnpex.data(), madof.data(), mpmnpc.data(), mnpc.data(),
+         msc.data(), mpmceq.data(), mmceq.data(), mpar.data(), meqn.data(), kSparseAssemblyOut,
+         ierr);
+  ASSERT_EQ(ierr, 0);
+  ASSERT_EQ(mpar[8], 1);  // one prescribed DOF
+  auto sec = [&](I32 k) { return msol.data() + msol[k - 1] - 1; };
+  const I32* mspar = sec(kMsolMspar);
+  ASSERT_GT(mspar[kSpElementPositions - 1], 0);
+  const I32 neq = mspar[kSpNeq - 1];
+  const std::size_t nsm = std::size_t(neq) + std::size_t(mspar[kSpFactorEntries - 1]);
+
+  std::uint32_t seed = 777;
+  auto next = [&] {
+    seed = seed * 1103515245u + 12345u;
+    return double((seed >> 8) % 20001) / 1000.0 - 10.0;
+  };
+  RVec ek(std::size_t(nel) * 144);
+  for (I32 e = 0; e < nel; ++e) {
+    double* k = ek.data() + std::size_t(e) * 144;
+    for (I32 j = 0; j < 12; ++j)
+      for (I32 i = 0; i <= j; ++i) k[j * 12 + i] = k[i * 12 + j] = next();
+  }
+  const auto listed = [&](I32 e, I32 nedof, I32 nsv, SprListedElement& x) {
+    return spr_listed_element(mpar.data(), mspar, madof.data(), meqn.data(), mpmnpc.data(),
+                              mnpc.data(), sec(kMsolMsica), sec(kMsolMsifa), e, nedof, nsv, x);
+  };
+  const auto one_by_one = [&](I32 e, RVec& sm, RVec& sv) {
+    SparseAssemblyIVec iwork(std::size_t(mspar[kSpAssemblyWork - 1]), -77);
+    SPRADM(ek.data() + std::size_t(e - 1) * 144, ttcc.data(), mpar.data(), mspar, madof.data(),
+           meqn.data(), mpmnpc.data(), mnpc.data(), mpmceq.data(), mmceq.data(), sec(kMsolMsica),
+           sec(kMsolMtrees), sec(kMsolMsifa), sec(kMsolMeqmap), sm.data(), sv.data(),
+           iwork.data(), e, 12, kSparseAssemblyOut, 1, ierr);
+    ASSERT_EQ(ierr, 0) << e;
+  };
+  RVec want(nsm, 0.0), sv_want(neq, 0.0), got(nsm, 0.0), sv_got(neq, 0.0);
+  I32 listed_count = 0;
+  for (I32 e = 1; e <= nel; ++e) {
+    SCOPED_TRACE(e);
+    const bool constrained = mnpc[2 * (e - 1)] == 41 || mnpc[2 * e - 1] == 41;
+    SprListedElement x;
+    EXPECT_FALSE(listed(e, 11, 1, x));
+    EXPECT_FALSE(listed(e, 12, -1, x));
+    one_by_one(e, want, sv_want);
+    if (listed(e, 12, 1, x)) {
+      EXPECT_FALSE(constrained);
+      ++listed_count;
+      RVec values(std::size_t(x.count), -1.0);
+      spr_pack_listed(x, ek.data() + std::size_t(e - 1) * 144, values.data());
+      spr_add_packed(mspar, got.data(), x, values.data());
+    } else {
+      EXPECT_TRUE(constrained);
+      one_by_one(e, got, sv_got);
+    }
+  }
+  EXPECT_EQ(listed_count, nel - 6);
+  EXPECT_EQ(0, std::memcmp(got.data(), want.data(), nsm * sizeof(double)));
+  EXPECT_EQ(sv_got, sv_want);
+  // Without position lists (an area too small for them) no element is
+  // listed.
+  SparseAssemblyIVec no_lists(mspar, mspar + kMsparLength);
+  no_lists[kSpElementPositions - 1] = 0;
+  SprListedElement x;
+  EXPECT_FALSE(spr_listed_element(mpar.data(), no_lists.data(), madof.data(), meqn.data(),
+                                  mpmnpc.data(), mnpc.data(), sec(kMsolMsica), sec(kMsolMsifa),
+                                  2, 12, 1, x));
   EXPECT_EQ(printed(), "");
 }
 

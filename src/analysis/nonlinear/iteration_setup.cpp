@@ -57,12 +57,17 @@ bool named_in_events(const std::int32_t* mevent, int first, int last, std::int32
   return false;
 }
 
-// Words of a classic beam's matrix (12 x 12).
+// Words of a classic beam's matrix (12 x 12), and of the entries of its
+// upper triangle.
 constexpr int kBeamMatrix = 144;
+constexpr int kPackedBeam = 78;
 // Classic beams per task of a run computed on the worker threads, and at
 // most per run (the matrices of a run are kept until its assembly).
 constexpr int kBeamsPerTask = 16;
 constexpr std::size_t kMostBeamsPerRun = 2048;
+// The beam this many places ahead has its places in the matrix storage
+// requested while a beam is added.
+constexpr std::size_t kPrefetchAhead = 3;
 // The element that the section evaluations name, before an element names
 // one.
 constexpr int kNoElementNamed = INT_MIN;
@@ -74,6 +79,9 @@ constexpr int kNoElementNamed = INT_MIN;
 struct BeamRun {
   std::vector<int> iel, icalc, ndof, status, named;
   std::vector<char> finite;  // the matrix has finite entries only
+  std::vector<char> on_list;              // added from its position list:
+  std::vector<SprListedElement> listed;  // where to,
+  std::vector<double> packed;            // what (kPackedBeam words a beam)
   std::vector<double> k;
   std::vector<UnitTextCapture> text;
 
@@ -90,6 +98,9 @@ struct BeamRun {
     at_least(status, n);
     at_least(named, n);
     at_least(finite, n);
+    at_least(on_list, n);
+    at_least(listed, n);
+    at_least(packed, n * kPackedBeam);
     at_least(k, n * kBeamMatrix);
     at_least(text, n);
   }
@@ -318,7 +329,7 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
   // The element matrix of a classic beam, its checks and its assembly.
   // (k: the matrix, in ELK or in a run's buffer; finite: its entries are
   // known to be finite numbers.)
-  const auto assemble = [&](int iel, int ndof, const double* k, bool finite) {
+  const auto check = [&](int iel, int ndof, const double* k, bool finite) {
     const std::int32_t ext = p.melex[iel - 1];
     if (ndof < 0 || static_cast<long long>(ndof) * ndof > p.room) {
       write_error_in(lpu, "STIFMA");
@@ -331,6 +342,10 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
       Rotten_DP_Arr(k, ndof * ndof, &unit, rst);
       if (rst != 0) return false;
     }
+    return true;
+  };
+  const auto assemble = [&](int iel, int ndof, const double* k, bool finite) {
+    if (!check(iel, ndof, k, finite)) return false;
     std::int32_t ast = 0;
     MADDEM(stpcom().ISOLVR, k, p.tscra + npdof, p.mpar, p.madof, p.meqn, p.mpmnpc, p.mnpc,
            p.mpmceq, p.mmceq, p.msol, iel, ndof, lpu, npdof, p.tk, p.skie, ast);
@@ -373,7 +388,23 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
         cleared.fetch_add(1, std::memory_order_release);
       };
       const SectionEvaluationCarry own = EL01PL_carry();
-      run.compute(iwa, rwa, iter, 0, own.dent_factor);
+      // Each beam is computed, and found to be one whose matrix goes to its
+      // listed places or not, where it is computed: the assembly in
+      // element order then only adds.
+      const std::int32_t isolvr = stpcom().ISOLVR;
+      const auto compute = [&](std::size_t j, double dent_factor) {
+        run.compute(iwa, rwa, iter, j, dent_factor);
+        run.on_list[j] = run.status[j] == 0 &&
+                         assembly_listed(isolvr, p.msol, p.mpar, p.madof, p.meqn, p.mpmnpc,
+                                         p.mnpc, run.iel[j], run.ndof[j], npdof, run.listed[j]) &&
+                         run.listed[j].count <= kPackedBeam;
+        // The entries to add, packed while the matrix is at hand: the
+        // assembly then reads fewer words that another thread wrote.
+        if (run.on_list[j])
+          assembly_pack(run.listed[j], run.k.data() + j * kBeamMatrix,
+                        run.packed.data() + j * kPackedBeam);
+      };
+      compute(0, own.dent_factor);
       EL01PL_set_carry(own);
       // ELK is left holding the matrix of the run's last element, or of its
       // failing one, as on one thread.
@@ -388,8 +419,29 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
       const auto take_beam = [&](std::size_t j) {
         if (run.named[j] != kNoElementNamed) EL01PL_set_element(run.named[j]);
         unit_replay_text(run.text[j]);
-        if (run.status[j] != 0 ||
-            !assemble(run.iel[j], run.ndof[j], run.k.data() + j * kBeamMatrix, run.finite[j])) {
+        const double* k = run.k.data() + j * kBeamMatrix;
+        if (run.status[j] != 0) {
+          failing = j;
+          return false;
+        }
+        if (run.on_list[j]) {
+          if (!check(run.iel[j], run.ndof[j], k, run.finite[j])) {
+            failing = j;
+            return false;
+          }
+          // (The places of a beam a few ahead in the same block of the
+          // workers, computed by now, are requested meanwhile.)
+          const std::size_t ahead = j + kPrefetchAhead;
+          if (j >= 1 && ahead < n && (ahead - 1) / kBeamsPerTask == (j - 1) / kBeamsPerTask &&
+              run.on_list[ahead]) {
+            assembly_prefetch_listed(p.msol, p.tk, run.listed[ahead]);
+            const double* v = run.packed.data() + ahead * kPackedBeam;
+            for (int w = 0; w < kPackedBeam; w += 8) __builtin_prefetch(v + w);
+          }
+          assembly_add_packed(p.msol, p.tk, run.listed[j], run.packed.data() + j * kPackedBeam);
+          return true;
+        }
+        if (!assemble(run.iel[j], run.ndof[j], k, run.finite[j])) {
           failing = j;
           return false;
         }
@@ -421,7 +473,7 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
               std::size_t from = 0, to = 0;
               block(t, from, to);
               for (std::size_t j = from; j < to; ++j)
-                run.compute(iwa, rwa, iter, j, own.dent_factor);
+                compute(j, own.dent_factor);
               EL01PL_set_carry(had);
             },
             [&](int t) {
