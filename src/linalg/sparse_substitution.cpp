@@ -14,11 +14,15 @@
 // results differ between the paths only by rounding.
 #include "linalg/sparse_substitution.h"
 
+#include <algorithm>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "linalg/sparse_control.h"
 #include "linalg/sparse_dense_kernels.h"
 #include "platform/edit.h"
+#include "platform/threads.h"
 #include "platform/units.h"
 
 namespace zanto {
@@ -341,6 +345,154 @@ void forward(I32* mspar, const I32* mtrees, const I32* msifa, const double* sm, 
   }
 }
 
+// Factor entries from which a substitution runs on the worker threads; a
+// smaller factor stays on the calling thread, for which waking the workers
+// would cost more than they save.
+constexpr I64 kParallelEntries = 200000;
+I64 parallel_entries = kParallelEntries;
+
+// At most this many subtrees per thread. The trees of towers and other
+// long structures are a spine of separators with small branches: every
+// splitting moves one spine supernode to the top and sets free only a few
+// small subtrees, so that a balanced plan needs many pieces. Taking a piece
+// costs a worker little more than an atomic increment.
+constexpr std::size_t kMostPiecesPerThread = 64;
+
+// Per-thread gathered rows of a supernode (and column starts of the forward
+// step) for the supernodes a thread takes in a parallel substitution.
+double* thread_rows(I32 n) {
+  thread_local std::vector<double> rows;
+  if (rows.size() < static_cast<std::size_t>(n)) rows.resize(static_cast<std::size_t>(n));
+  return rows.data();
+}
+
+// Disjoint subtrees of the elimination tree for the worker threads. The
+// supernodes are numbered in postorder, so the subtree of supernode s is the
+// range first(s)..s. A substitution treats the supernodes of one subtree in
+// the order it always does, and those of disjoint subtrees independently
+// once (backward) their common ancestors are done or (forward) before them;
+// the "top", every supernode outside the pieces, is closed upwards (it
+// holds the ancestors of every piece) and stays on the calling thread.
+struct SubtreePlan {
+  std::vector<I64> start;                   // start[j]: first factor entry of j, from 0
+  std::vector<std::pair<I32, I32>> pieces;  // (first, last) supernode, heaviest first
+  std::vector<std::pair<I32, I32>> ranges;  // the pieces in increasing order
+  I32 max_rows = 0, max_cols = 0;
+  // What the plan was made for: the first four parts of MTREES, the
+  // thread count and the size threshold; and whether it is parallel.
+  std::vector<I32> tree;
+  int threads = 0;
+  I64 entries = 0;
+  bool parallel = false;
+};
+
+// The pieces for THREADS threads: from the whole trees on, the heaviest
+// subtree (in factor entries read and rows gathered) is split, its root
+// going to the top and its children's subtrees becoming pieces, up to
+// kMostPiecesPerThread pieces per thread; of these splittings the one with
+// the least estimated time (the top's work, plus the larger of the pieces'
+// work per thread and the largest piece) is taken. False when the pass
+// stays on the calling thread: a small factor, or fewer than two pieces.
+bool make_plan(const I32* mtrees, I32 ns, int threads, SubtreePlan& plan) {
+  const I32* part = mtrees - 1;
+  const I32* cptr = mtrees + ns;
+  const I32* clist = mtrees + 2 * ns + 1;
+  const I32* xrow = mtrees + 3 * ns + 2;
+  std::vector<I64>& start = plan.start;
+  start.assign(static_cast<std::size_t>(ns) + 2, 0);
+  plan.max_rows = plan.max_cols = 0;
+  for (I32 j = 1; j <= ns; ++j) {
+    const I32 ncols = part[j + 1] - part[j];
+    const I32 nrows = xrow[j + 1] - xrow[j];
+    start[j + 1] = start[j] + trapezoid(nrows, ncols);
+    plan.max_rows = std::max(plan.max_rows, nrows);
+    plan.max_cols = std::max(plan.max_cols, ncols);
+  }
+  if (start[ns + 1] < parallel_entries) return false;
+  thread_local std::vector<I32> first;
+  thread_local std::vector<I64> sub;
+  first.resize(static_cast<std::size_t>(ns) + 1);
+  sub.resize(static_cast<std::size_t>(ns) + 1);
+  auto own = [&](I32 j) { return start[j + 1] - start[j] + (xrow[j + 1] - xrow[j]); };
+  for (I32 j = 1; j <= ns; ++j) {
+    first[j] = j;
+    sub[j] = own(j);
+    for (I32 p = cptr[j]; p < cptr[j + 1]; ++p) {
+      const I32 c = clist[p];
+      first[j] = std::min(first[j], first[c]);
+      sub[j] += sub[c];
+    }
+  }
+  const std::size_t most = kMostPiecesPerThread * static_cast<std::size_t>(threads);
+  thread_local std::vector<std::pair<I64, I32>> heap;  // (subtree work, root)
+  // The pieces after at most `limit` splittings; the number of splittings
+  // with the least estimated time among them.
+  auto split = [&](int limit) {
+    heap.clear();
+    I64 top = 0, par = 0;
+    for (I32 r = ns; r >= 1; r = first[r] - 1) {
+      heap.emplace_back(sub[r], r);
+      par += sub[r];
+    }
+    std::make_heap(heap.begin(), heap.end());
+    auto estimate = [&] { return top + std::max(par / threads, heap.front().first); };
+    I64 best = estimate();
+    int best_splits = 0;
+    for (int n = 1; n <= limit && heap.size() < most; ++n) {
+      const I32 r = heap.front().second;
+      if (cptr[r] == cptr[r + 1]) break;  // a leaf: the heaviest cannot be split
+      std::pop_heap(heap.begin(), heap.end());
+      heap.pop_back();
+      top += own(r);
+      par -= own(r);
+      for (I32 p = cptr[r]; p < cptr[r + 1]; ++p) {
+        heap.emplace_back(sub[clist[p]], clist[p]);
+        std::push_heap(heap.begin(), heap.end());
+      }
+      const I64 e = estimate();
+      if (e < best) {
+        best = e;
+        best_splits = n;
+      }
+    }
+    return best_splits;
+  };
+  split(split(static_cast<int>(most)));
+  if (heap.size() < 2) return false;
+  std::sort(heap.begin(), heap.end(), [](const auto& a, const auto& b) {
+    return a.first != b.first ? a.first > b.first : a.second < b.second;
+  });
+  plan.pieces.clear();
+  for (const auto& h : heap) plan.pieces.emplace_back(first[h.second], h.second);
+  plan.ranges = plan.pieces;
+  std::sort(plan.ranges.begin(), plan.ranges.end());
+  return true;
+}
+
+// The plan of a substitution with the tree in MTREES on thread_count()
+// threads; false when the pass stays on the calling thread.
+bool plan_subtrees(const I32* mtrees, I32 ns, SubtreePlan& plan) {
+  const int threads = thread_count();
+  if (threads <= 1 || ns < 2) return false;
+  // The plan depends on the partition, the child lists and the row
+  // pointers alone: a plan made for the same tree is taken again.
+  const std::size_t nkey = 4 * (static_cast<std::size_t>(ns) + 1);
+  if (plan.threads == threads && plan.entries == parallel_entries && plan.tree.size() == nkey &&
+      std::equal(plan.tree.begin(), plan.tree.end(), mtrees))
+    return plan.parallel;
+  plan.tree.assign(mtrees, mtrees + nkey);
+  plan.threads = threads;
+  plan.entries = parallel_entries;
+  plan.parallel = make_plan(mtrees, ns, threads, plan);
+  return plan.parallel;
+}
+
+// The plan of the calling thread's substitutions.
+SubtreePlan& thread_plan() {
+  thread_local SubtreePlan plan;
+  return plan;
+}
+
 template <SparseSubstitutionVariant V>
 void backward(I32* mspar, const I32* mtrees, const I32* msifa, const double* sm, double* b, I32 ldb,
               I32 nrhs, double* rwork, I32 lpu, I32& ierr, const CheckTexts& texts) {
@@ -352,23 +504,51 @@ void backward(I32* mspar, const I32* mtrees, const I32* msifa, const double* sm,
   const I32* rows = msifa - 1;
   const double* fac = sm + neq;
   const BackwardStep step = backward_step<V>();
+  // Supernode j on the gathered rows w: only its own columns change.
+  auto supernode = [&](double* x, I32 j, I64 f, double* w) {
+    const I32 ncols = part[j + 1] - part[j];
+    const I32 nrows = xrow[j + 1] - xrow[j];
+    const I32* r = &rows[xrow[j]];
+    for (I32 p = 0; p < nrows; ++p) w[p] = x[r[p]];
+    step(w, fac + f, ncols, nrows);
+    for (I32 p = 0; p < ncols; ++p) x[r[p]] = w[p];
+  };
+  SubtreePlan& plan = thread_plan();
+  const bool parallel = nrhs > 0 && plan_subtrees(mtrees, ns, plan);
   for (I32 col = 1; col <= nrhs; ++col) {
     double* x = b + static_cast<I64>(col - 1) * ldb - 1;
-    I64 f = mspar[kSpFactorEntries - 1];  // one past the last factor entry
-    for (I32 j = ns; j >= 1; --j) {
-      const I32 ncols = part[j + 1] - part[j];
-      const I32 nrows = xrow[j + 1] - xrow[j];
-      f -= trapezoid(nrows, ncols);
-      const I32* r = &rows[xrow[j]];
-      double* w = rwork;
-      for (I32 p = 0; p < nrows; ++p) w[p] = x[r[p]];
-      step(w, fac + f, ncols, nrows);
-      for (I32 p = 0; p < nrows; ++p) x[r[p]] = w[p];
+    if (!parallel) {
+      I64 f = mspar[kSpFactorEntries - 1];  // one past the last factor entry
+      for (I32 j = ns; j >= 1; --j) {
+        f -= trapezoid(xrow[j + 1] - xrow[j], part[j + 1] - part[j]);
+        supernode(x, j, f, rwork);
+      }
+      continue;
     }
+    // The top from the last supernode down, then the pieces, each from its
+    // root down, on the workers.
+    const I64 end = mspar[kSpFactorEntries - 1] - plan.start[ns + 1];
+    I32 j = ns;
+    for (auto it = plan.ranges.rbegin(); it != plan.ranges.rend(); ++it) {
+      for (; j > it->second; --j) supernode(x, j, end + plan.start[j], rwork);
+      j = it->first - 1;
+    }
+    for (; j >= 1; --j) supernode(x, j, end + plan.start[j], rwork);
+    parallel_tasks(static_cast<int>(plan.pieces.size()), [&](int t) {
+      double* w = thread_rows(plan.max_rows);
+      for (I32 k = plan.pieces[t].second; k >= plan.pieces[t].first; --k)
+        supernode(x, k, end + plan.start[k], w);
+    });
   }
 }
 
 }  // namespace
+
+std::int64_t set_substitution_parallel_entries(std::int64_t entries) {
+  const I64 before = parallel_entries;
+  parallel_entries = entries < 0 ? kParallelEntries : entries;
+  return before;
+}
 
 void SPRFS1(I32* mspar, const I32* mtrees, const I32* msifa, const double* sm, double* b,
             I32 ldb, I32 nrhs, I32* iwork, double* rwork, I32 lpu, I32& ierr) {
