@@ -76,7 +76,8 @@ struct SubstitutionSystem : SparseSymbolic {
     for (I32 e = 0; e < nel; ++e) {
       std::vector<I32> q;
       for (I32 v : md.els[e])
-        for (I32 a = at(vqp() + v); a < at(vqp() + v + 1); ++a) q.push_back(meqn[at(vdof() + a) - 1]);
+        for (I32 a = at(vqp() + v); a < at(vqp() + v + 1); ++a)
+          q.push_back(meqn[at(vdof() + a) - 1]);
       const std::size_t h = q.size();
       std::vector<double> g(h * h), k(h * h, 0.0);
       for (auto& x : g) x = u(gen);
@@ -110,7 +111,9 @@ struct SubstitutionSystem : SparseSymbolic {
   // then the factorisation on the instruction-set path in force.
   void factorise() {
     std::unordered_map<I64, double> a;
-    auto key = [this](I32 i, I32 j) { return static_cast<I64>(std::max(i, j)) * (neq + 1) + std::min(i, j); };
+    auto key = [this](I32 i, I32 j) {
+      return static_cast<I64>(std::max(i, j)) * (neq + 1) + std::min(i, j);
+    };
     for (I32 i = 1; i <= neq; ++i) a[key(i, i)] += diag[i - 1];
     for (std::size_t e = 0; e < eqs.size(); ++e) {
       const std::size_t h = eqs[e].size();
