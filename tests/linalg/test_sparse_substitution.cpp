@@ -24,26 +24,6 @@ namespace {
 using I32 = std::int32_t;
 using I64 = std::int64_t;
 
-// Space frame of NX x NY x NZ nodes (a tower when NZ is large): beams along
-// the grid lines and a diagonal in every bay of the planes of constant x
-// and y; six equations per node.
-SparseModel substitution_frame(I32 nx, I32 ny, I32 nz) {
-  SparseModel m;
-  m.nv = nx * ny * nz;
-  m.weight.assign(m.nv + 1, 6);
-  auto node = [&](I32 i, I32 j, I32 k) { return 1 + i + nx * (j + ny * k); };
-  for (I32 k = 0; k < nz; ++k)
-    for (I32 j = 0; j < ny; ++j)
-      for (I32 i = 0; i < nx; ++i) {
-        if (i + 1 < nx) m.els.push_back({node(i, j, k), node(i + 1, j, k)});
-        if (j + 1 < ny) m.els.push_back({node(i, j, k), node(i, j + 1, k)});
-        if (k + 1 < nz) m.els.push_back({node(i, j, k), node(i, j, k + 1)});
-        if (i + 1 < nx && k + 1 < nz) m.els.push_back({node(i, j, k), node(i + 1, j, k + 1)});
-        if (j + 1 < ny && k + 1 < nz) m.els.push_back({node(i, j, k), node(i, j + 1, k + 1)});
-      }
-  return m;
-}
-
 // A plate of NX x NY nodes with four-node shells over its bays, three
 // equations per node: a bushier tree than the tower's.
 SparseModel substitution_plate(I32 nx, I32 ny) {
@@ -183,9 +163,9 @@ TEST_F(SparseSubstitutionThreads, SameWordsForAnyThreadCountAndTheSystemIsSolved
     double shift;
   };
   const Case cases[] = {
-      {"tower 3x3x40, L D L^T", substitution_frame(3, 3, 40), false, 0.1},
-      {"tower 3x3x40, L D L^T, indefinite", substitution_frame(3, 3, 40), false, -8.0},
-      {"tower 3x3x40, Cholesky", substitution_frame(3, 3, 40), true, 0.1},
+      {"tower 3x3x40, L D L^T", sparse_space_frame(3, 3, 40), false, 0.1},
+      {"tower 3x3x40, L D L^T, indefinite", sparse_space_frame(3, 3, 40), false, -8.0},
+      {"tower 3x3x40, Cholesky", sparse_space_frame(3, 3, 40), true, 0.1},
       {"plate 24x24, L D L^T", substitution_plate(24, 24), false, 0.1},
       {"plate 24x24, Cholesky", substitution_plate(24, 24), true, 0.1},
   };
@@ -244,6 +224,34 @@ TEST_F(SparseSubstitutionThreads, SameWordsForAnyThreadCountAndTheSystemIsSolved
           }
         }
     }
+  }
+}
+
+// Systems of different trees solved in turn with the same number of threads
+// (the thread's plan of the pieces is made again for each tree): the same
+// words as with one thread.
+TEST_F(SparseSubstitutionThreads, SystemsOfDifferentTreesInTurn) {
+  std::mt19937 gen(11);
+  SubstitutionSystem tower(sparse_space_frame(2, 3, 30), false, 0.1, gen);
+  SubstitutionSystem plate(substitution_plate(20, 16), true, 0.1, gen);
+  SubstitutionSystem* order[] = {&tower, &plate, &tower, &plate};
+  std::vector<std::vector<double>> rhs, ref;
+  set_thread_count(1);
+  for (SubstitutionSystem* sys : {&tower, &plate}) {
+    sys->factorise();
+    std::uniform_real_distribution<double> u(-1.0, 1.0);
+    rhs.emplace_back(sys->neq);
+    for (auto& x : rhs.back()) x = u(gen);
+    ref.push_back(rhs.back());
+    sys->substitute(true, true, ref.back(), sys->neq, 1);
+  }
+  set_thread_count(4);
+  for (int k = 0; k < 4; ++k) {
+    SubstitutionSystem& sys = *order[k];
+    std::vector<double> got = rhs[k % 2];
+    sys.substitute(true, true, got, sys.neq, 1);
+    EXPECT_EQ(std::memcmp(got.data(), ref[k % 2].data(), got.size() * sizeof(double)), 0)
+        << "solve " << k + 1;
   }
 }
 
