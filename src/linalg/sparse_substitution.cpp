@@ -12,6 +12,15 @@
 // compiled once for each instruction-set path of the dense kernels
 // (sparse_dense_kernels.h) and the path taken is chosen at run time; the
 // results differ between the paths only by rounding.
+//
+// With worker threads, the supernodes of disjoint subtrees of the
+// elimination tree go to the workers (SubtreePlan). The backward step does
+// the supernodes above the subtrees first, on the calling thread; the
+// forward step does the subtrees first and then, on the calling thread and
+// in supernode order, the supernodes above them together with the
+// subtrees' updates of their rows, made again with the same operations.
+// Every entry thus gets the same operations in the same order as on the
+// calling thread alone: the results do not depend on the thread count.
 #include "linalg/sparse_substitution.h"
 
 #include <algorithm>
