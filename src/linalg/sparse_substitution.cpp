@@ -408,8 +408,10 @@ BackwardStep backward_step() {
 
 // Factor entries from which a substitution runs on the worker threads; a
 // smaller factor stays on the calling thread, for which waking the workers
-// would cost more than they save.
-constexpr I64 kParallelEntries = 200000;
+// would cost more than they save (in whole runs of the benchmark towers, a
+// factor of 220 000 entries was solved faster on the calling thread alone,
+// one of 900 000 entries faster with the workers).
+constexpr I64 kParallelEntries = 400000;
 I64 parallel_entries = kParallelEntries;
 
 // At most this many subtrees per thread. The trees of towers and other
