@@ -283,26 +283,6 @@ TEST(SparseFactor, IdentityColumnsGiveTheInverse) {
   }
 }
 
-// Space frame of NX x NY x NZ nodes: beams along the three grid directions
-// and one diagonal in every bay of the planes of constant x and of constant
-// y; every node is one vertex of six equations.
-SparseFactorModel space_frame(I32 nx, I32 ny, I32 nz) {
-  SparseFactorModel m;
-  m.nv = nx * ny * nz;
-  m.weight.assign(m.nv + 1, 6);
-  auto node = [&](I32 i, I32 j, I32 k) { return 1 + i + nx * (j + ny * k); };
-  for (I32 k = 0; k < nz; ++k)
-    for (I32 j = 0; j < ny; ++j)
-      for (I32 i = 0; i < nx; ++i) {
-        if (i + 1 < nx) m.els.push_back({node(i, j, k), node(i + 1, j, k)});
-        if (j + 1 < ny) m.els.push_back({node(i, j, k), node(i, j + 1, k)});
-        if (k + 1 < nz) m.els.push_back({node(i, j, k), node(i, j, k + 1)});
-        if (i + 1 < nx && k + 1 < nz) m.els.push_back({node(i, j, k), node(i + 1, j, k + 1)});
-        if (j + 1 < ny && k + 1 < nz) m.els.push_back({node(i, j, k), node(i, j + 1, k + 1)});
-      }
-  return m;
-}
-
 // What a factorisation and solve of one matrix give: the factor storage,
 // the negative pivots, log|det| and the solutions of two right-hand sides.
 struct SparseFactorOutcome {
@@ -356,7 +336,7 @@ TEST(SparseFactor, EveryKernelPathMatchesThePortablePath) {
   };
   std::mt19937 gen(31);
   for (const auto& c : cases) {
-    Structure st(space_frame(c.nx, c.ny, c.nz), {});
+    Structure st(sparse_space_frame(c.nx, c.ny, c.nz), {});
     SparseFactorDense a = element_matrix(st, gen, c.spd, c.shift);
     std::uniform_real_distribution<double> u(-1.0, 1.0);
     std::vector<double> b(2 * static_cast<size_t>(st.neq));

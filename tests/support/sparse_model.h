@@ -51,6 +51,28 @@ inline SparseElements sparse_grid(std::int32_t nx, std::int32_t ny, bool shells 
   return els;
 }
 
+// Space frame of NX x NY x NZ nodes (a tower when NZ is large): beams along
+// the three grid directions and one diagonal in every bay of the planes of
+// constant x and of constant y; every node is one vertex of six equations.
+inline SparseModel sparse_space_frame(std::int32_t nx, std::int32_t ny, std::int32_t nz) {
+  SparseModel m;
+  m.nv = nx * ny * nz;
+  m.weight.assign(m.nv + 1, 6);
+  auto node = [&](std::int32_t i, std::int32_t j, std::int32_t k) {
+    return 1 + i + nx * (j + ny * k);
+  };
+  for (std::int32_t k = 0; k < nz; ++k)
+    for (std::int32_t j = 0; j < ny; ++j)
+      for (std::int32_t i = 0; i < nx; ++i) {
+        if (i + 1 < nx) m.els.push_back({node(i, j, k), node(i + 1, j, k)});
+        if (j + 1 < ny) m.els.push_back({node(i, j, k), node(i, j + 1, k)});
+        if (k + 1 < nz) m.els.push_back({node(i, j, k), node(i, j, k + 1)});
+        if (i + 1 < nx && k + 1 < nz) m.els.push_back({node(i, j, k), node(i + 1, j, k + 1)});
+        if (j + 1 < ny && k + 1 < nz) m.els.push_back({node(i, j, k), node(i, j + 1, k + 1)});
+      }
+  return m;
+}
+
 // MSPAR and MSICA as the set-up leaves them (vertex ordering the identity),
 // and the arrays of the later steps, which each step books at the length
 // the set-up gives for it.
