@@ -2,7 +2,6 @@
 #include "linalg/sparse_assembly.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstdlib>
 
@@ -378,16 +377,11 @@ void spr_add_packed(const I32* mspar, double* sm, const SprListedElement& e,
 
 void spr_prefetch_listed(const I32* mspar, const double* sm, const SprListedElement& e) {
   const double* y = sm + mspar[kSpNeq - 1] - 1;
-  // The entries of one column lie in a few short runs: the first and the
-  // last of each column's positions.
+  // Neighbours in the list mostly share a cache line (the rows of one
+  // column): every fourth position and the last.
   const I32* pos = e.positions;
-  for (I32 c = 0; c < e.nedof; ++c) {
-    if (((e.free >> c) & 1U) == 0) continue;
-    const I32 n = std::popcount(e.free & ((std::uint64_t{2} << c) - 1));  // rows 0..c
-    spr_request_line(y + pos[0]);
-    spr_request_line(y + pos[n - 1]);
-    pos += n;
-  }
+  for (I32 k = 0; k < e.count; k += 4) spr_request_line(y + pos[k]);
+  if (e.count > 0) spr_request_line(y + pos[e.count - 1]);
 }
 
 void SPRADM(const double* ek, const double* ttcc, const I32* mpar, const I32* mspar,
