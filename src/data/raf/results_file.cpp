@@ -9,7 +9,6 @@
 
 #include "data/raf/results_file_internals.h"
 #include "data/raf/results_file_messages.h"
-#include "platform/threads.h"
 #include "platform/units.h"
 
 namespace zanto {
@@ -95,9 +94,6 @@ inline float single_of(double x) {
   const float inf = std::copysign(std::numeric_limits<float>::infinity(), f);
   return std::fabs(x) > kMax ? inf : f;
 }
-
-// Values of a piece of a long array that RAFPDW converts on a worker thread.
-constexpr std::int32_t kRafPiece = 1 << 15;
 
 std::int64_t words_of(std::int32_t n, std::int32_t type) {
   if (n < 0) return 0;
@@ -235,27 +231,16 @@ void RAFPDP(const double* da, std::int32_t n, std::int32_t iarr, std::int32_t un
 
 void RAFPDW(const double* da, std::int32_t n, float* scratch, std::int32_t iarr, std::int32_t unit,
             std::int32_t& ierr) {
-  // A long array is converted in pieces on the worker threads.
-  const std::int32_t pieces = n >= 2 * kRafPiece ? (n + kRafPiece - 1) / kRafPiece : 1;
-  const auto convert = [&](int t) {
-    const std::int32_t from = t * kRafPiece;
-    const std::int32_t to = pieces == 1 ? n : std::min(n, from + kRafPiece);
-    // Whole blocks go through a local array, which the compiler knows to be
-    // apart from `da`: their loop runs on vector registers without a check.
-    constexpr std::int32_t kBlock = 256;
-    float block[kBlock];
-    std::int32_t i = from;
-    for (; i + kBlock <= to; i += kBlock) {
-      for (std::int32_t j = 0; j < kBlock; ++j) block[j] = single_of(da[i + j]);
-      std::memcpy(scratch + i, block, sizeof block);
-    }
-    for (; i < to; ++i) scratch[i] = single_of(da[i]);
-  };
-  if (pieces == 1) {
-    convert(0);
-  } else {
-    parallel_tasks(pieces, convert);
+  // Whole blocks go through a local array, which the compiler knows to be
+  // apart from `da`: their loop runs on vector registers without a check.
+  constexpr std::int32_t kBlock = 256;
+  float block[kBlock];
+  std::int32_t i = 0;
+  for (; i + kBlock <= n; i += kBlock) {
+    for (std::int32_t j = 0; j < kBlock; ++j) block[j] = single_of(da[i + j]);
+    std::memcpy(scratch + i, block, sizeof block);
   }
+  for (; i < n; ++i) scratch[i] = single_of(da[i]);
   RAFPRE(scratch, n, iarr, unit, ierr);
   if (ierr != 0) raf_trace("RAFPDW");
 }

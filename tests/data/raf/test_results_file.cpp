@@ -18,7 +18,6 @@
 #include "data/raf/results_file_internals.h"
 #include "data/raf/results_file_messages.h"
 #include "platform/clock.h"
-#include "platform/threads.h"
 #include "platform/units.h"
 
 namespace fs = std::filesystem;
@@ -372,52 +371,36 @@ TEST_F(ResultsFileTest, DoublesPutAsSinglesKeepRangeAndSign) {
       {-1e300, -kInf},      {1e-50, 0.0f},          {-1e-50, -0.0f},
       {-0.0, -0.0f},        {1e-40, 1e-40f},        {123456.789, 123456.789f},
   };
-  // 700 values: two whole runs of 256 and a remainder; 3 x 32768 + 700:
-  // pieces converted on three threads, the cases also at their edges.
-  struct Length {
-    std::size_t count;
-    int threads;
-  };
-  for (const Length length : {Length{700, 1}, Length{3 * 32768 + 700, 3}}) {
-    SCOPED_TRACE(length.count);
-    const std::size_t kCount = length.count;
-    set_thread_count(length.threads);
-    std::vector<double> wide(kCount);
-    for (std::size_t i = 0; i < kCount; ++i) wide[i] = static_cast<double>(i) * 0.37 - 11.0;
-    std::vector<std::size_t> at = {3, 255, 256, 511, 600, kCount - 100};
-    for (std::size_t edge = 32768; edge < kCount; edge += 32768) at.push_back(edge - 5);
-    for (std::size_t p : at) {
-      for (std::size_t c = 0; c < std::size(cases) && p + c < kCount; ++c)
-        wide[p + c] = cases[c].value;
-    }
-    wide[kCount - 2] = std::numeric_limits<double>::quiet_NaN();
-    wide[300] = -std::numeric_limits<double>::quiet_NaN();
-    std::vector<float> expected(kCount);
-    for (std::size_t i = 0; i < kCount; ++i) expected[i] = static_cast<float>(wide[i]);
-    for (std::size_t p : at) {
-      for (std::size_t c = 0; c < std::size(cases) && p + c < kCount; ++c)
-        expected[p + c] = cases[c].single;
-    }
+  constexpr std::size_t kCount = 700;  // two whole runs of 256 and a remainder
+  std::vector<double> wide(kCount);
+  for (std::size_t i = 0; i < kCount; ++i) wide[i] = static_cast<double>(i) * 0.37 - 11.0;
+  const std::size_t at[] = {3, 255, 256, 511, 600, 699};
+  for (std::size_t p : at) {
+    for (std::size_t c = 0; c < std::size(cases) && p + c < kCount; ++c) wide[p + c] = cases[c].value;
+  }
+  wide[kCount - 2] = std::numeric_limits<double>::quiet_NaN();
+  wide[300] = -std::numeric_limits<double>::quiet_NaN();
+  std::vector<float> expected(kCount);
+  for (std::size_t i = 0; i < kCount; ++i) expected[i] = static_cast<float>(wide[i]);
+  for (std::size_t p : at) {
+    for (std::size_t c = 0; c < std::size(cases) && p + c < kCount; ++c) expected[p + c] = cases[c].single;
+  }
 
-    std::int32_t ierr = 0;
-    RAFNEW(10, path(length.threads == 1 ? "s.raf" : "s3.raf"), "N", 10, ierr);
-    ASSERT_EQ(ierr, 0);
-    std::vector<float> scratch(kCount);
-    RAFPDW(wide.data(), static_cast<std::int32_t>(kCount), scratch.data(), 2, 10, ierr);
-    set_thread_count(0);
-    ASSERT_EQ(ierr, 0);
-    std::vector<float> back(kCount, -77.0f);
-    RAFGRE(back.data(), static_cast<std::int32_t>(kCount), 2, 10, ierr);
-    ASSERT_EQ(ierr, 0);
-    RAFCLS(10, ierr);
-    for (std::size_t i = 0; i < kCount; ++i) {
-      if (std::isnan(wide[i])) {
-        ASSERT_TRUE(std::isnan(back[i])) << i;
-        ASSERT_EQ(std::signbit(back[i]), std::signbit(wide[i])) << i;
-      } else {
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(back[i]), std::bit_cast<std::uint32_t>(expected[i]))
-            << i;
-      }
+  std::int32_t ierr = 0;
+  RAFNEW(10, path("s.raf"), "N", 10, ierr);
+  std::vector<float> scratch(kCount);
+  RAFPDW(wide.data(), static_cast<std::int32_t>(kCount), scratch.data(), 2, 10, ierr);
+  ASSERT_EQ(ierr, 0);
+  std::vector<float> back(kCount, -77.0f);
+  RAFGRE(back.data(), static_cast<std::int32_t>(kCount), 2, 10, ierr);
+  ASSERT_EQ(ierr, 0);
+  for (std::size_t i = 0; i < kCount; ++i) {
+    SCOPED_TRACE(i);
+    if (std::isnan(wide[i])) {
+      EXPECT_TRUE(std::isnan(back[i]));
+      EXPECT_EQ(std::signbit(back[i]), std::signbit(wide[i]));
+    } else {
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(back[i]), std::bit_cast<std::uint32_t>(expected[i]));
     }
   }
   EXPECT_EQ(take_output(), "");
