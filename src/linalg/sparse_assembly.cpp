@@ -156,6 +156,14 @@ struct SprStructure {
   }
 };
 
+// Whether SPRADM's work list of ROOM words holds the index tables of an
+// element of NEDOF DOFs, NV vertices and NE equations (element-sized parts
+// and one word per equation of the system), as when they were built in it.
+bool spr_element_tables_fit(I64 room, I64 neq, I64 nedof, I64 nv, I64 ne) {
+  const I64 l1 = std::max(nedof, nv);
+  return l1 <= room && l1 + neq + ne * (ne + 1) / 2 + nv * (nv + 1) / 2 <= room;
+}
+
 // Block records of this many vertices or fewer are built on the stack when
 // the control structures hold none, larger ones in IWORK.
 constexpr I32 kSprLocalVertices = 8;
@@ -327,10 +335,8 @@ bool spr_listed_element(const I32* mpar, const I32* mspar, const I32* madof, con
   blocks.rec = table + table[iel - 1] - 1;
   I64 ne = 0;
   for (I32 a = 1; a <= blocks.nv; ++a) ne += blocks.width(a);
-  const I64 room = mspar[kSpAssemblyWork - 1];
-  const I64 l1 = std::max<I64>(nedof, blocks.nv);
-  const I64 neq = mspar[kSpNeq - 1];
-  if (l1 > room || l1 + neq + ne * (ne + 1) / 2 + I64{blocks.nv} * (blocks.nv + 1) / 2 > room)
+  if (!spr_element_tables_fit(mspar[kSpAssemblyWork - 1], mspar[kSpNeq - 1], nedof, blocks.nv,
+                              ne))
     return false;
   std::uint64_t free = 0;
   I32 d = 0;
@@ -428,11 +434,8 @@ void SPRADM(const double* ek, const double* ttcc, const I32* mpar, const I32* ms
     } else {
       for (I32 a = 0; a < nv; ++a) ne += st.width(st.elvert[st.elptr[iel] + a]);
     }
-    // IWORK must hold the element's index tables (element-sized parts and
-    // one word per equation of the system), as when they were built in it.
     const I64 l1 = std::max<I64>(nedof, nv);
-    if (l1 > room) return fail(-1, 34, 0, 0);
-    if (l1 + neq + ne * (ne + 1) / 2 + I64{nv} * (nv + 1) / 2 > room) return fail(-1, 34, 0, 0);
+    if (!spr_element_tables_fit(room, neq, nedof, nv, ne)) return fail(-1, 34, 0, 0);
     if (table == nullptr) {
       // A larger record goes behind the DOF list in IWORK, whose checked
       // length leaves room for it: the tables it was checked for take

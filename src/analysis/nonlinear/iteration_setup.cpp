@@ -344,12 +344,14 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
     }
     return true;
   };
-  const auto assemble = [&](int iel, int ndof, const double* k, bool finite) {
-    if (!check(iel, ndof, k, finite)) return false;
+  const auto add = [&](int iel, int ndof, const double* k) {
     std::int32_t ast = 0;
     MADDEM(stpcom().ISOLVR, k, p.tscra + npdof, p.mpar, p.madof, p.meqn, p.mpmnpc, p.mnpc,
            p.mpmceq, p.mmceq, p.msol, iel, ndof, lpu, npdof, p.tk, p.skie, ast);
     return ast == 0;
+  };
+  const auto assemble = [&](int iel, int ndof, const double* k, bool finite) {
+    return check(iel, ndof, k, finite) && add(iel, ndof, k);
   };
   const bool threads = thread_count() > 1 && p.room >= kBeamMatrix;
   for (int iel = 1; iel <= nel; ++iel) {
@@ -420,15 +422,11 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
         if (run.named[j] != kNoElementNamed) EL01PL_set_element(run.named[j]);
         unit_replay_text(run.text[j]);
         const double* k = run.k.data() + j * kBeamMatrix;
-        if (run.status[j] != 0) {
+        if (run.status[j] != 0 || !check(run.iel[j], run.ndof[j], k, run.finite[j])) {
           failing = j;
           return false;
         }
         if (run.on_list[j]) {
-          if (!check(run.iel[j], run.ndof[j], k, run.finite[j])) {
-            failing = j;
-            return false;
-          }
           // (The places of a beam a few ahead in the same block of the
           // workers, computed by now, are requested meanwhile.)
           const std::size_t ahead = j + kPrefetchAhead;
@@ -441,7 +439,7 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
           assembly_add_packed(p.msol, p.tk, run.listed[j], run.packed.data() + j * kPackedBeam);
           return true;
         }
-        if (!assemble(run.iel[j], run.ndof[j], k, run.finite[j])) {
+        if (!add(run.iel[j], run.ndof[j], k)) {
           failing = j;
           return false;
         }
