@@ -8,8 +8,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/error_reporter.h"
 #include "linalg/element_assembly.h"
@@ -264,8 +266,34 @@ void SKYDET(double& ratio, double& detlog, const double* sm, const std::int32_t*
 
 void SPRDET(double& ratio, double& detlog, const double* sm, std::int32_t neq, std::int32_t lpu,
             std::int32_t& ierr) {
+  // The statistics are asked for after every solver call, and the
+  // substitutions that follow a factorisation find its pivots as they were:
+  // pivots equal bit for bit to the last ones measured give the same
+  // numbers, which a comparison with a copy of them finds several times
+  // faster than the product of the mantissas is formed again. (Only
+  // statistics that succeeded are kept: a failure says so every time.)
+  struct Kept {
+    std::vector<double> pivots;
+    double ratio = 0.0, detlog = 0.0;
+  };
+  thread_local Kept kept;
+  const auto n = static_cast<std::size_t>(std::max<std::int32_t>(neq, 0));
+  if (n > 0 && kept.pivots.size() == n &&
+      std::memcmp(kept.pivots.data(), sm, n * sizeof(double)) == 0) {
+    ratio = kept.ratio;
+    detlog = kept.detlog;
+    ierr = 0;
+    return;
+  }
   pivot_statistics("SPRDET", [&](std::int32_t i) { return sm[i - 1]; }, neq, ratio, detlog, lpu,
                    ierr);
+  if (ierr == 0 && n > 0) {
+    kept.pivots.assign(sm, sm + n);
+    kept.ratio = ratio;
+    kept.detlog = detlog;
+  } else {
+    kept.pivots.clear();
+  }
 }
 
 }  // namespace zanto

@@ -636,6 +636,48 @@ TEST(DeterminantLogarithm, ZeroAndInfinitePivotsGiveInfiniteLogarithms) {
   EXPECT_EQ(detlog, 0.0);
 }
 
+// The statistics asked for again on the same pivots (the substitutions
+// after a factorisation) are the same numbers; a pivot changed in place
+// since, or pivots that fail, are measured again.
+TEST(DeterminantLogarithm, AskedAgainFollowsThePivotsAsTheyStand) {
+  Vec pivots = {4.0, -0.5, 2.0, 1e-3};
+  double ratio = 0.0, detlog = 0.0;
+  std::int32_t ierr = 0;
+  SPRDET(ratio, detlog, pivots.data(), 4, 0, ierr);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_DOUBLE_EQ(ratio, 1e-3 / 4.0);
+  EXPECT_NEAR(detlog, std::log10(4e-3), 1e-15);
+  const double first_ratio = ratio, first_detlog = detlog;
+
+  ratio = detlog = -7.0;
+  SPRDET(ratio, detlog, pivots.data(), 4, 0, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(ratio, first_ratio);
+  EXPECT_EQ(detlog, first_detlog);
+
+  // Changed in place: the largest pivot now 8, the product doubled.
+  pivots[0] = 8.0;
+  SPRDET(ratio, detlog, pivots.data(), 4, 0, ierr);
+  EXPECT_DOUBLE_EQ(ratio, 1e-3 / 8.0);
+  EXPECT_NEAR(detlog, std::log10(8e-3), 1e-15);
+  // The same values elsewhere, and fewer of them.
+  const Vec copy = pivots;
+  SPRDET(ratio, detlog, copy.data(), 4, 0, ierr);
+  EXPECT_DOUBLE_EQ(ratio, 1e-3 / 8.0);
+  SPRDET(ratio, detlog, copy.data(), 3, 0, ierr);
+  EXPECT_DOUBLE_EQ(ratio, 0.5 / 8.0);
+  EXPECT_NEAR(detlog, std::log10(8.0), 1e-15);
+
+  // Pivots that fail the statistics fail every time they are asked.
+  const Vec low = {1e-40, 2e-39};
+  for (int round = 0; round < 2; ++round) {
+    ratio = 5.0;
+    SPRDET(ratio, detlog, low.data(), 2, 0, ierr);
+    EXPECT_EQ(ierr, -1);
+    EXPECT_EQ(ratio, 5.0);
+  }
+}
+
 TEST(SolverWorkSpace, SizeByTheSolverCode) {
   // Sparse: MSOL(1) is the start of MSPAR; the larger of its words 14 and 17.
   SolverInterfaceIVec msol(60, 0);

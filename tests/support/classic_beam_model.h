@@ -61,9 +61,10 @@ class ClassicBeamModel {
   // Node transformation entries of TROT after the element frames.
   static constexpr int kNodeFrames = 2;
 
+  // words: the size of the work array (a model of many elements needs more).
   ClassicBeamModel(const std::vector<P3>& points, const std::vector<std::vector<int>>& elements,
-                   int nldcs = 1)
-      : points_(points), elements_(elements), mem_(kWords / 2, 0.0), nldcs_(nldcs) {
+                   int nldcs = 1, int words = kWords)
+      : points_(points), elements_(elements), mem_(std::size_t(words) / 2, 0.0), nldcs_(nldcs) {
     nel_ = static_cast<int>(elements.size());
     nnp_ = static_cast<int>(points.size());
     int nwmnpc = 0;
@@ -98,7 +99,7 @@ class ClassicBeamModel {
         {"MATDEP", "IN", kMxThPr},     {"TMPDEP", "RE", 2 * kMxDpPr}, {"MNPEX", "IN", nnp},
     };
     std::int32_t err = 0;
-    DMSOPN_32(iw(), kWords, 140, 0, 0, err);
+    DMSOPN_32(iw(), words, 140, 0, 0, err);
     ARINIT(iw(), std::span<const std::string_view>{}, 8, 130, 1, 0, err);
     EXPECT_EQ(err, 0);
     for (const auto& a : arrays) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "analysis/nonlinear/element_value_checks.h"
 #include "analysis/nonlinear/element_vector_transforms.h"
@@ -25,6 +26,7 @@
 #include "numerics/dense_primitives.h"
 #include "numerics/number_utilities.h"
 #include "platform/edit.h"
+#include "platform/threads.h"
 #include "platform/units.h"
 
 namespace zanto {
@@ -34,17 +36,8 @@ namespace {
 // Most nodes of one element that the gathering takes.
 constexpr int kMaxElementNodes = 1000;
 
-// The gathering buffers: six values per element node, as stored and in
-// global axes.
-using ElementBuffer = std::array<double, 6 * kMaxElementNodes>;
-ElementBuffer& stored_values() {
-  static ElementBuffer buffer{};
-  return buffer;
-}
-ElementBuffer& gather_buffer() {
-  static ElementBuffer buffer{};
-  return buffer;
-}
+// Elements per task of the gathering on the worker threads.
+constexpr int kGatherBlock = 256;
 
 // Element types whose vectors are kept in global axes.
 bool global_vector(int type, int model) {
@@ -64,17 +57,72 @@ void label_failure(int lpu, std::string_view routine, int label, std::string_vie
   unit_write_line(lpu, detail);
 }
 
+// What the gathering of element vectors reads.
+struct Gathering {
+  const std::int32_t *meltyp, *melmod, *mpmnpc, *mnpc, *melex, *melecc, *mp;
+  const double *trot, *ecc, *ev;
+};
+
+enum class Gathered { kNothing, kValues, kFailed };
+
+// Element iel's vector in global axes, six values per node, into out (room
+// for its nodes): kNothing for an element that adds nothing to the nodes,
+// kFailed after the error lines on lpu. known: whether the element's type
+// is of the element classes (given for the last type seen, which the call
+// brings up to date).
+Gathered gather_element(const Gathering& g, int iel, int& last_type, bool& last_known,
+                        double* out, int lpu) {
+  const int nodes = NENTRY(iel, g.mpmnpc);
+  if (nodes > kMaxElementNodes) {
+    write_error_in(lpu, "ROUTINE MKINTF");
+    return Gathered::kFailed;
+  }
+  const int type = g.meltyp[iel - 1];
+  if (type != last_type) {
+    last_type = type;
+    last_known = XELCLS(type) != 0;
+  }
+  if (!last_known || type == kElemGeneralMatrix) return Gathered::kNothing;
+  const int n = 6 * nodes;
+  // An element vector shorter than its nodes' values is taken with zeros
+  // behind it.
+  const int have = std::clamp(NENTRY(iel, g.mp), 0, n);
+  const double* v = g.ev + (g.mp[iel - 1] - 1);
+  // An element force or load that is not a finite number stops the
+  // gathering at that element: no such value reaches the equations.
+  const std::int32_t ext = g.melex != nullptr ? g.melex[iel - 1] : iel;
+  if (!element_vector_finite(v, have, ext, "ROUTINE MKINTF", lpu)) return Gathered::kFailed;
+  if (global_vector(type, g.melmod[iel - 1])) {
+    std::fill(out, out + n, 0.0);
+    std::copy(v, v + have, out);
+    return Gathered::kValues;
+  }
+  // TLGVEC writes every value of out after reading the value it replaces: a
+  // short vector is completed with zeros where it is turned, one of full
+  // length is read where it stands.
+  const double* local = v;
+  if (have < n) {
+    std::copy(v, v + have, out);
+    std::fill(out + have, out + n, 0.0);
+    local = out;
+  }
+  int tst = 0;
+  TLGVEC(iel, g.mpmnpc, g.melecc, g.ecc, g.trot, local, out, lpu, tst);
+  return tst == 0 ? Gathered::kValues : Gathered::kFailed;
+}
+
 }  // namespace
 
 void MKINTF(std::int32_t* iwa, double* rwa, const double* ev, const std::int32_t* mp,
             double* nodal, int lpu, int& ierr) {
   std::int32_t st = 0;
   const std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, st);
-  const std::int32_t* meltyp = int_array_at(iwa, "MELTYP", lpu, st);
-  const std::int32_t* melmod = int_array_at(iwa, "MELMOD", lpu, st);
-  const std::int32_t* mpmnpc = int_array_at(iwa, "MPMNPC", lpu, st);
-  const std::int32_t* mnpc = int_array_at(iwa, "MNPC", lpu, st);
-  const double* trot = real_array_at(iwa, rwa, "TROT", lpu, st);
+  Gathering g{};
+  g.meltyp = int_array_at(iwa, "MELTYP", lpu, st);
+  g.melmod = int_array_at(iwa, "MELMOD", lpu, st);
+  g.mpmnpc = int_array_at(iwa, "MPMNPC", lpu, st);
+  g.mnpc = int_array_at(iwa, "MNPC", lpu, st);
+  g.trot = real_array_at(iwa, rwa, "TROT", lpu, st);
   if (st != 0) {
     ierr -= 1;
     return;
@@ -85,65 +133,85 @@ void MKINTF(std::int32_t* iwa, double* rwa, const double* ev, const std::int32_t
     ierr -= 1;
     return;
   }
-  const std::int32_t* melex = optional_int_array(iwa, "MELEX");
-  const std::int32_t* melecc = optional_int_array(iwa, "MELECC");
-  const double* ecc = optional_real_array(iwa, rwa, "ECC");
-  if (ecc == nullptr) melecc = nullptr;
-  auto& buf = gather_buffer();
-  // The class of the last type seen (elements of one type mostly follow
-  // each other).
-  int last_type = 0;
-  bool last_known = XELCLS(last_type) != 0;
+  g.melex = optional_int_array(iwa, "MELEX");
+  g.melecc = optional_int_array(iwa, "MELECC");
+  g.ecc = optional_real_array(iwa, rwa, "ECC");
+  if (g.ecc == nullptr) g.melecc = nullptr;
+  g.ev = ev;
+  g.mp = mp;
+
+  // The element vectors are turned on the worker threads, a block of
+  // elements per task, each into its own place; they are added to the nodes
+  // on this thread in element order, so the sums are those of one thread.
+  // An element that fails ends its block's task there (the error lines kept
+  // with the task), and the gathering at that element: the elements before
+  // it are added, nothing of it or after it.
+  struct Blocks {
+    std::vector<std::size_t> place;  // per element, where its values start
+    std::vector<double> values;
+    std::vector<Gathered> gathered;
+    std::vector<int> failing;  // per block, its failing element or 0
+    std::vector<UnitTextCapture> text;
+  };
+  static Blocks b;
+  const std::size_t count = static_cast<std::size_t>(std::max(nel, 0));
+  b.place.resize(count + 1);
+  b.place[0] = 0;
   for (int iel = 1; iel <= nel; ++iel) {
-    const int nodes = NENTRY(iel, mpmnpc);
-    if (nodes > kMaxElementNodes) {
-      write_error_in(lpu, "ROUTINE MKINTF");
-      ierr -= 1;
-      return;
-    }
-    const int type = meltyp[iel - 1];
-    if (type != last_type) {
-      last_type = type;
-      last_known = XELCLS(type) != 0;
-    }
-    if (!last_known || type == kElemGeneralMatrix) continue;
-    const int n = 6 * nodes;
-    // An element vector shorter than its nodes' values is taken with zeros
-    // behind it.
-    const int have = std::clamp(NENTRY(iel, mp), 0, n);
-    const double* v = ev + (mp[iel - 1] - 1);
-    // An element force or load that is not a finite number stops the
-    // gathering at that element: no such value reaches the equations.
-    const std::int32_t ext = melex != nullptr ? melex[iel - 1] : iel;
-    if (!element_vector_finite(v, have, ext, "ROUTINE MKINTF", lpu)) {
-      ierr -= 1;
-      return;
-    }
-    if (global_vector(type, melmod[iel - 1])) {
-      std::fill(buf.begin(), buf.begin() + n, 0.0);
-      std::copy(v, v + have, buf.begin());
-    } else {
-      // TLGVEC writes every value of buf; a vector of full length is read
-      // where it stands.
-      const double* local = v;
-      if (have < n) {
-        ElementBuffer& stored = stored_values();
-        std::fill(stored.begin(), stored.begin() + n, 0.0);
-        std::copy(v, v + have, stored.begin());
-        local = stored.data();
-      }
-      int tst = 0;
-      TLGVEC(iel, mpmnpc, melecc, ecc, trot, local, buf.data(), lpu, tst);
-      if (tst != 0) {
-        ierr -= 1;
-        return;
-      }
-    }
-    for (int k = 0; k < nodes; ++k) {
-      const int node = mnpc[mpmnpc[iel - 1] - 1 + k];
-      for (int i = 0; i < 6; ++i) nodal[6 * (node - 1) + i] += buf[static_cast<std::size_t>(6 * k + i)];
-    }
+    const int nodes = std::clamp(NENTRY(iel, g.mpmnpc), 0, kMaxElementNodes);
+    b.place[std::size_t(iel)] = b.place[std::size_t(iel - 1)] + 6 * std::size_t(nodes);
   }
+  b.values.resize(b.place[count]);
+  b.gathered.resize(count);
+  const int tasks = (nel + kGatherBlock - 1) / kGatherBlock;
+  b.failing.assign(std::size_t(tasks), 0);
+  b.text.resize(std::size_t(tasks));
+  const auto block = [nel](int t, int& from, int& to) {
+    from = 1 + t * kGatherBlock;
+    to = std::min(nel, from + kGatherBlock - 1);
+  };
+  parallel_tasks_in_order(
+      tasks,
+      [&](int t) {
+        int from = 0, to = 0;
+        block(t, from, to);
+        UnitTextCapture& text = b.text[std::size_t(t)];
+        text.texts.clear();
+        UnitTextCapture* had = unit_capture_text(&text);
+        int last_type = 0;
+        bool last_known = XELCLS(last_type) != 0;
+        for (int iel = from; iel <= to; ++iel) {
+          const std::size_t e = std::size_t(iel - 1);
+          b.gathered[e] =
+              gather_element(g, iel, last_type, last_known, b.values.data() + b.place[e], lpu);
+          if (b.gathered[e] == Gathered::kFailed) {
+            b.failing[std::size_t(t)] = iel;
+            break;
+          }
+        }
+        unit_capture_text(had);
+      },
+      [&](int t) {
+        int from = 0, to = 0;
+        block(t, from, to);
+        const int failing = b.failing[std::size_t(t)];
+        if (failing != 0) to = failing - 1;
+        for (int iel = from; iel <= to; ++iel) {
+          const std::size_t e = std::size_t(iel - 1);
+          if (b.gathered[e] != Gathered::kValues) continue;
+          const double* values = b.values.data() + b.place[e];
+          const int nodes = NENTRY(iel, g.mpmnpc);
+          const std::int32_t* nodes_of = g.mnpc + (g.mpmnpc[iel - 1] - 1);
+          for (int k = 0; k < nodes; ++k) {
+            double* to_node = nodal + 6 * std::size_t(nodes_of[k] - 1);
+            for (int i = 0; i < 6; ++i) to_node[i] += values[6 * k + i];
+          }
+        }
+        if (failing == 0) return true;
+        unit_replay_text(b.text[std::size_t(t)]);
+        ierr -= 1;
+        return false;
+      });
 }
 
 void NV2EQ(int nnp, const double* nodal, double* eqvec, int irot, const std::int32_t* mpar,

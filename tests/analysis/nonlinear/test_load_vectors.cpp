@@ -300,14 +300,16 @@ TEST_F(LoadVectors, ElementVectorThatIsNotFiniteStopsTheGatheringAtTheElement) {
 }
 
 TEST_F(LoadVectors, GatheringSumsInElementOrderOnEveryThreadCount) {
-  // A helix of 90 beams with braces across every seventh node, so that most
+  // A helix of 700 beams with braces across every seventh node, so that most
   // nodes sum the vectors of three or four elements: each beam's vector is
   // turned from its own axes, beams of the global model and elements of no
   // known type among them. Every thread count gives the sums of one thread
   // bit for bit (each sum taken in element order), and a refused element
   // (a value that is not finite, or more nodes than the gathering takes)
-  // stops it there with the same report and the same partial sums.
-  constexpr int kChain = 90;
+  // stops it there with the same report and the same partial sums, also
+  // when the threads share the elements out in several blocks and the
+  // refused one stands in a later block.
+  constexpr int kChain = 700;
   struct Case {
     const char* name;
     int bad;         // the refused element, 0 none
@@ -315,6 +317,7 @@ TEST_F(LoadVectors, GatheringSumsInElementOrderOnEveryThreadCount) {
   };
   const Case cases[] = {{"all gathered", 0, false},
                         {"a value that is not a number", 61, false},
+                        {"a value that is not a number, a later block", 777, false},
                         {"an element of 1001 nodes", 75, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -334,7 +337,7 @@ TEST_F(LoadVectors, GatheringSumsInElementOrderOnEveryThreadCount) {
     }
     const int nel = static_cast<int>(elements.size());
     const auto run = [&](int threads, Vec& nodal, std::string& text) {
-      ClassicBeamModel m(points, elements);
+      ClassicBeamModel m(points, elements, 1, 4'000'000);
       I32 pos = 0, st = 0;
       ARBOOK(m.iw(), "MELTYP", pos, nel, "SKIP", "IN", 0, st);
       ARBOOK(m.iw(), "MELMOD", pos, nel, "SKIP", "IN", 0, st);
