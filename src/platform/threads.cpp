@@ -107,6 +107,10 @@ std::atomic<int> chosen_count{0};
 // Set while the thread runs a task: a loop started from a task runs in place.
 thread_local bool in_task = false;
 
+// The thread's place in its pool: 0 for the calling thread (any thread that
+// starts loops), k + 1 for the pool's worker k.
+thread_local int pool_place = 0;
+
 // The workers take the tasks of a job one at a time, together with the
 // calling thread, from a counter that carries the job's number beside the
 // next task: a worker that comes late, after its job has ended, can take no
@@ -134,30 +138,32 @@ class Pool {
     const bool crowded = workers + 1 > processors_available();
     worker_looks_ = {crowded ? std::chrono::microseconds(0) : kWorkerSpin, kYieldEvery, true};
     caller_looks_ = {kCallerSpin, crowded ? std::chrono::microseconds(0) : kYieldEvery, false};
-    for (int k = 0; k < workers; ++k) std::thread([this] { work(); }).detach();
+    for (int k = 0; k < workers; ++k) {
+      std::thread([this, k] {
+        pool_place = k + 1;
+        work();
+      }).detach();
+    }
   }
 
   bool owned_by_this_process() const { return owner_ == ::getpid(); }
 
   // The tasks of a job with after(t) on this thread in task order.
   bool run_in_order(int ntasks, const std::function<void(int)>& task,
-                    const std::function<bool(int)>& after) {
+                    const std::function<bool(int)>& after, TaskOrder order) {
     if (ends_size_ < ntasks) {
       ends_.reset(new std::atomic<std::uint32_t>[std::size_t(ntasks)]());
       ends_size_ = ntasks;
     }
     std::atomic<std::uint32_t>* const ends = ends_.get();
-    const std::uint32_t job = publish(ntasks, task, ends);
+    const std::uint32_t job = publish(ntasks, task, ends, order);
     in_task = true;
     bool ok = true;
     int taken = ntasks;  // the tasks begun when the job ends
     for (int t = 0; t < ntasks;) {
       if (ends[t].load(std::memory_order_acquire) == job) {
         if (!after(t)) {
-          // No task begins after this: the counter is set past the last.
-          const std::uint64_t v = next_.exchange((std::uint64_t{job} << 32) | std::uint32_t(ntasks),
-                                                 std::memory_order_acq_rel);
-          taken = std::min<int>(static_cast<int>(v & 0xffffffffu), ntasks);
+          taken = close_stretches(job, ntasks);
           ok = false;
           break;
         }
@@ -175,7 +181,7 @@ class Pool {
   }
 
   void run(int ntasks, const std::function<void(int)>& task) {
-    const std::uint32_t job = publish(ntasks, task, nullptr);
+    const std::uint32_t job = publish(ntasks, task, nullptr, TaskOrder::kStretches);
     take_tasks(job, ntasks, task, nullptr);
     // The last tasks may still run on workers.
     wait_for([&] { return done_.load(std::memory_order_seq_cst) == ntasks; });
@@ -192,7 +198,7 @@ class Pool {
 
   // Publishes the next job and wakes sleeping workers as it needs; its number.
   std::uint32_t publish(int ntasks, const std::function<void(int)>& task,
-                        std::atomic<std::uint32_t>* ends) {
+                        std::atomic<std::uint32_t>* ends, TaskOrder order) {
     std::unique_lock<std::mutex> lock(mutex_);
     const std::uint64_t s = seq_.load(std::memory_order_relaxed);
     seq_.store(s + 1, std::memory_order_relaxed);
@@ -203,7 +209,14 @@ class Pool {
     ntasks_.store(ntasks, std::memory_order_release);
     ends_of_job_.store(ends, std::memory_order_release);
     done_.store(0, std::memory_order_relaxed);
-    next_.store(std::uint64_t{job} << 32, std::memory_order_relaxed);
+    order_ = order;
+    const int threads = workers_ + 1;
+    for (int w = 0; w < threads; ++w) {
+      const Bounds b = bounds(w, ntasks);
+      stretch_[std::size_t(w)].end.store(b.end, std::memory_order_relaxed);
+      stretch_[std::size_t(w)].next.store((std::uint64_t{job} << 32) | std::uint32_t(b.begin),
+                                          std::memory_order_relaxed);
+    }
     seq_.store(s + 2, std::memory_order_release);
     // The calling thread takes a task itself, and the workers that do not
     // sleep (none runs a task now) look for the job: the rest of the tasks
@@ -252,26 +265,80 @@ class Pool {
     caller_sleeps_.store(false, std::memory_order_relaxed);
   }
 
-  // Takes and runs one task of job `job`; false when none is left. The end
-  // of the task is stamped with the job's number in `ends` if given.
+  // The stretch of tasks of thread w (its place) in a job of ntasks tasks:
+  // the threads' stretches follow each other in their places' order.
+  struct Bounds {
+    int begin, end;
+  };
+  Bounds bounds(int w, int ntasks) const {
+    // In task order: one stretch of all the tasks, taken by every thread.
+    if (order_ == TaskOrder::kInTaskOrder) return w == 0 ? Bounds{0, ntasks} : Bounds{ntasks, ntasks};
+    const std::int64_t threads = workers_ + 1;
+    return {static_cast<int>(std::int64_t(ntasks) * w / threads),
+            static_cast<int>(std::int64_t(ntasks) * (w + 1) / threads)};
+  }
+
+  // Takes the next task of job `job` from stretch w into t; false when the
+  // stretch has none left (or holds another job).
+  bool take_from(int w, std::uint32_t job, std::uint32_t& t) {
+    Stretch& s = stretch_[std::size_t(w)];
+    std::uint64_t v = s.next.load(std::memory_order_acquire);
+    for (;;) {
+      t = static_cast<std::uint32_t>(v & 0xffffffffu);
+      if (static_cast<std::uint32_t>(v >> 32) != job ||
+          t >= static_cast<std::uint32_t>(s.end.load(std::memory_order_relaxed)))
+        return false;
+      if (s.next.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel)) return true;
+    }
+  }
+
+  // Whether job `job` has tasks that no thread has taken yet.
+  bool tasks_left(std::uint32_t job) const {
+    for (int w = 0; w <= workers_; ++w) {
+      const Stretch& s = stretch_[std::size_t(w)];
+      const std::uint64_t v = s.next.load(std::memory_order_relaxed);
+      if (static_cast<std::uint32_t>(v >> 32) == job &&
+          static_cast<int>(v & 0xffffffffu) < s.end.load(std::memory_order_relaxed))
+        return true;
+    }
+    return false;
+  }
+
+  // Lets no further task of job `job` begin; the number of its tasks begun.
+  int close_stretches(std::uint32_t job, int ntasks) {
+    int begun = 0;
+    for (int w = 0; w <= workers_; ++w) {
+      const Bounds b = bounds(w, ntasks);
+      const std::uint64_t v = stretch_[std::size_t(w)].next.exchange(
+          (std::uint64_t{job} << 32) | std::uint32_t(b.end), std::memory_order_acq_rel);
+      begun += std::min<int>(static_cast<int>(v & 0xffffffffu), b.end) - b.begin;
+    }
+    return begun;
+  }
+
+  // Takes and runs one task of job `job`; false when none is left. A thread
+  // takes the tasks of its own stretch first, then those left in the
+  // others' (the next place's first). The end of the task is stamped with
+  // the job's number in `ends` if given.
   bool take_one(std::uint32_t job, int ntasks, const std::function<void(int)>& task,
                 std::atomic<std::uint32_t>* ends) {
-    std::uint64_t v = next_.load(std::memory_order_acquire);
-    for (;;) {
-      const auto t = static_cast<std::uint32_t>(v & 0xffffffffu);
-      if (static_cast<std::uint32_t>(v >> 32) != job || t >= static_cast<std::uint32_t>(ntasks))
-        return false;
-      if (next_.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel)) {
-        task(static_cast<int>(t));
-        if (ends != nullptr) ends[t].store(job, std::memory_order_seq_cst);
-        done_.fetch_add(1, std::memory_order_seq_cst);
-        if (caller_sleeps_.load(std::memory_order_seq_cst)) {
-          std::lock_guard<std::mutex> lock(mutex_);
-          finished_.notify_one();
-        }
-        return true;
+    (void)ntasks;
+    const int threads = workers_ + 1;
+    const int me = pool_place < threads ? pool_place : 0;
+    std::uint32_t t = 0;
+    for (int k = 0; k < threads; ++k) {
+      const int w = me + k < threads ? me + k : me + k - threads;
+      if (!take_from(w, job, t)) continue;
+      task(static_cast<int>(t));
+      if (ends != nullptr) ends[t].store(job, std::memory_order_seq_cst);
+      done_.fetch_add(1, std::memory_order_seq_cst);
+      if (caller_sleeps_.load(std::memory_order_seq_cst)) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        finished_.notify_one();
       }
+      return true;
     }
+    return false;
   }
 
   // Takes and runs tasks of job `job` until none is left.
@@ -301,9 +368,8 @@ class Pool {
             --sleepers_;
           }
           // Wake the next sleeping worker while the job has tasks left.
-          const std::uint64_t v = next_.load(std::memory_order_relaxed);
-          const bool wake = (v >> 32) == job.seq / 2 &&
-                            static_cast<int>(v & 0xffffffffu) < job.ntasks && hand_wake();
+          const bool wake =
+              tasks_left(static_cast<std::uint32_t>(job.seq / 2)) && hand_wake();
           lock.unlock();
           if (wake) start_.notify_one();
         }
@@ -334,9 +400,20 @@ class Pool {
   std::atomic<const std::function<void(int)>*> task_{nullptr};
   std::atomic<int> ntasks_{0};
   std::atomic<std::atomic<std::uint32_t>*> ends_of_job_{nullptr};
-  // The job's number and its next task; the tasks ended.
-  alignas(64) std::atomic<std::uint64_t> next_{0};
-  std::atomic<int> done_{0};
+  // The tasks of a job are shared out in stretches, one per thread: each
+  // stretch's next task, beside the job's number, and its end. A thread takes
+  // the tasks of its own stretch first, so that loops which cut the same
+  // items into tasks the same way give each thread the same items loop after
+  // loop, and the items' data stay in its caches; a thread whose stretch is
+  // done takes tasks left in the others'.
+  struct alignas(64) Stretch {
+    std::atomic<std::uint64_t> next{0};
+    std::atomic<int> end{0};
+  };
+  std::array<Stretch, kMostThreads> stretch_{};
+  TaskOrder order_ = TaskOrder::kStretches;  // the published job's (set by the calling thread)
+  // The tasks ended.
+  alignas(64) std::atomic<int> done_{0};
   // The end of each task of a job run in order, stamped with its number.
   alignas(64) std::unique_ptr<std::atomic<std::uint32_t>[]> ends_;
   int ends_size_ = 0;
@@ -407,7 +484,7 @@ void collect_run(int first, int n, std::size_t most, const std::function<bool(in
 }
 
 bool parallel_tasks_in_order(int ntasks, const std::function<void(int)>& task,
-                             const std::function<bool(int)>& after) {
+                             const std::function<bool(int)>& after, TaskOrder order) {
   const int threads = thread_count();
   if (in_task || threads <= 1 || ntasks <= 1) {
     for (int t = 0; t < ntasks; ++t) {
@@ -416,7 +493,7 @@ bool parallel_tasks_in_order(int ntasks, const std::function<void(int)>& task,
     }
     return true;
   }
-  return pool_for(threads)->run_in_order(ntasks, task, after);
+  return pool_for(threads)->run_in_order(ntasks, task, after, order);
 }
 
 bool OrderedLoop::run(int n, const std::function<bool(int)>& pass,

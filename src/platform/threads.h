@@ -29,6 +29,16 @@ void set_thread_count(int n);
 // tasks run on the calling thread in order.
 void parallel_tasks(int ntasks, const std::function<void(int)>& task);
 
+// How the threads take the tasks of a loop. kStretches: each thread first
+// takes the tasks of its own stretch (the tasks cut into as many stretches
+// as threads, in order), then those left in the others'; loops that cut the
+// same items into tasks the same way thus give each thread the same items,
+// whose data then stay in its caches. kInTaskOrder: every thread takes the
+// next task not yet taken, so that the tasks end about in their order (for
+// a loop whose after() calls are long, which then follow the tasks closely
+// instead of waiting for a stretch to end).
+enum class TaskOrder { kStretches, kInTaskOrder };
+
 // Runs task(t) for every t in 0..ntasks-1 as parallel_tasks does, and
 // after(t) on the calling thread in task order, each as soon as task(t) has
 // run (and after(t - 1) has returned): the calling thread takes tasks of its
@@ -38,7 +48,8 @@ void parallel_tasks(int ntasks, const std::function<void(int)>& task);
 // after() is called; the call returns false once every task begun has
 // ended. With one thread, task(t) and after(t) alternate in order.
 bool parallel_tasks_in_order(int ntasks, const std::function<void(int)>& task,
-                             const std::function<bool(int)>& after);
+                             const std::function<bool(int)>& after,
+                             TaskOrder order = TaskOrder::kStretches);
 
 // The run of items from `first` on (up to item n, at most `most` of them)
 // for the worker threads: the items that `member` accepts, with items that

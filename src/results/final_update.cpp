@@ -23,12 +23,18 @@
 #include "elements/shells/shell_result_record.h"
 #include "model/weld_line_stresses.h"
 #include "numerics/dense_primitives.h"
+#include "platform/threads.h"
 
 namespace zanto {
 
 namespace {
 
 using Index = std::ptrdiff_t;
+
+// Pieces of the step's increments for the worker threads: elements of the
+// plastic work, and words of an increment.
+constexpr Index kElementsPerPiece = 1024;
+constexpr Index kWordsPerPiece = 16384;
 
 // The spring types that receive the final update.
 constexpr int kFinalUpdateSprings[] = {48,  49,  120, 241, 484, 485, 486,
@@ -261,17 +267,46 @@ bool FinalUpdate::increments() {
   if (st_ != 0) return false;
   // The plastic work reads the previous-step values before they are
   // replaced; then each increment and its previous-step copy in one pass.
-  PlasWork_Upd(nel_, lambac, lambpre, mpevec, tfle, tflpre, upl, uplpre, meltyp, melmod, lpu_, st_);
+  // Both are a word's or an element's own arithmetic: they run in pieces on
+  // the worker threads, the plastic work first.
+  const Index nel = std::max(nel_, 0);
+  const int element_pieces = static_cast<int>((nel + kElementsPerPiece - 1) / kElementsPerPiece);
+  parallel_tasks(element_pieces, [&](int t) {
+    const Index from = Index(t) * kElementsPerPiece;
+    const Index count = std::min(kElementsPerPiece, nel - from);
+    int own = 0;
+    PlasWork_Upd(static_cast<int>(count), lambac + 3 * from, lambpre + 3 * from, mpevec + from,
+                 tfle, tflpre, upl + 12 * from, uplpre + 12 * from, meltyp + from, melmod + from,
+                 lpu_, own);
+  });
   const auto step = [](const double* now, double* before, double* increment, Index n) {
     for (Index k = 0; k < n; ++k) {
       increment[k] = now[k] - before[k];
       before[k] = now[k];
     }
   };
-  step(u, upre, du, 6 * Index(std::max(nnp_, 0)));
-  step(tfle, tflpre, tdfle, Index(std::max(nwevec_, 0)));
-  step(ul, ulpre, dul, 12 * Index(std::max(nel_, 0)));
-  step(upl, uplpre, dupl, 12 * Index(std::max(nel_, 0)));
+  struct Words {
+    const double* now;
+    double *before, *increment;
+    Index n;
+  };
+  const Words words[] = {{u, upre, du, 6 * Index(std::max(nnp_, 0))},
+                         {tfle, tflpre, tdfle, Index(std::max(nwevec_, 0))},
+                         {ul, ulpre, dul, 12 * nel},
+                         {upl, uplpre, dupl, 12 * nel}};
+  std::array<int, 5> first_piece{};
+  for (std::size_t w = 0; w < 4; ++w) {
+    first_piece[w + 1] =
+        first_piece[w] + static_cast<int>((words[w].n + kWordsPerPiece - 1) / kWordsPerPiece);
+  }
+  parallel_tasks(first_piece[4], [&](int t) {
+    std::size_t w = 0;
+    while (t >= first_piece[w + 1]) ++w;
+    const Words& x = words[w];
+    const Index from = Index(t - first_piece[w]) * kWordsPerPiece;
+    const Index count = std::min(kWordsPerPiece, x.n - from);
+    step(x.now + from, x.before + from, x.increment + from, count);
+  });
   CPYRVS(lambac, lambpre, 3, nel_, 0);
   return st_ == 0;
 }

@@ -201,43 +201,72 @@ TEST_F(Threads, TasksTakenInOrderAsTheyEnd) {
     int threads, tasks, stop;  // stop -1: none
   };
   const Case cases[] = {{1, 10, -1}, {2, 50, -1}, {4, 200, -1}, {8, 3, -1}, {2, 1, -1},
-                        {2, 0, -1},  {1, 10, 4},  {2, 50, 0},   {4, 200, 123}, {8, 30, 29}};
-  for (const Case& c : cases) {
-    set_thread_count(c.threads);
-    std::vector<std::atomic<int>> runs(static_cast<std::size_t>(c.tasks));
-    std::vector<int> written(static_cast<std::size_t>(c.tasks), 0);
-    std::vector<int> taken;
-    bool seen_written = true;
-    const bool ok = parallel_tasks_in_order(
-        c.tasks,
-        [&](int t) {
-          written[static_cast<std::size_t>(t)] = t + 1;
-          runs[static_cast<std::size_t>(t)].fetch_add(1);
-        },
-        [&](int t) {
-          seen_written = seen_written && written[static_cast<std::size_t>(t)] == t + 1;
-          taken.push_back(t);
-          return t != c.stop;
-        });
-    const int last = c.stop >= 0 ? c.stop : c.tasks - 1;
-    std::vector<int> expected;
-    for (int t = 0; t <= last; ++t) expected.push_back(t);
-    EXPECT_EQ(ok, c.stop < 0) << c.threads << " " << c.tasks;
-    EXPECT_EQ(taken, expected) << c.threads << " " << c.tasks;
-    EXPECT_TRUE(seen_written) << c.threads << " " << c.tasks;
-    for (int t = 0; t < c.tasks; ++t) {
-      // (Tasks after a stop may have begun before it, once.)
-      const int n = runs[static_cast<std::size_t>(t)].load();
-      if (t <= last) {
-        EXPECT_EQ(n, 1) << c.threads << " " << t;
-      } else {
-        EXPECT_LE(n, 1) << c.threads << " " << t;
+                        {2, 0, -1},  {1, 10, 4},  {2, 50, 0},   {4, 200, 123}, {8, 30, 29},
+                        {3, 7, 5},   {8, 100, 57}};
+  // Either way of taking the tasks: threads in their own stretches first,
+  // or all in task order.
+  for (const TaskOrder order : {TaskOrder::kStretches, TaskOrder::kInTaskOrder}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(order == TaskOrder::kStretches ? "stretches" : "in task order");
+      set_thread_count(c.threads);
+      std::vector<std::atomic<int>> runs(static_cast<std::size_t>(c.tasks));
+      std::vector<int> written(static_cast<std::size_t>(c.tasks), 0);
+      std::vector<int> taken;
+      bool seen_written = true;
+      const bool ok = parallel_tasks_in_order(
+          c.tasks,
+          [&](int t) {
+            written[static_cast<std::size_t>(t)] = t + 1;
+            runs[static_cast<std::size_t>(t)].fetch_add(1);
+          },
+          [&](int t) {
+            seen_written = seen_written && written[static_cast<std::size_t>(t)] == t + 1;
+            taken.push_back(t);
+            return t != c.stop;
+          },
+          order);
+      const int last = c.stop >= 0 ? c.stop : c.tasks - 1;
+      std::vector<int> expected;
+      for (int t = 0; t <= last; ++t) expected.push_back(t);
+      EXPECT_EQ(ok, c.stop < 0) << c.threads << " " << c.tasks;
+      EXPECT_EQ(taken, expected) << c.threads << " " << c.tasks;
+      EXPECT_TRUE(seen_written) << c.threads << " " << c.tasks;
+      for (int t = 0; t < c.tasks; ++t) {
+        // (Tasks after a stop may have begun before it, once.)
+        const int n = runs[static_cast<std::size_t>(t)].load();
+        if (t <= last) {
+          EXPECT_EQ(n, 1) << c.threads << " " << t;
+        } else {
+          EXPECT_LE(n, 1) << c.threads << " " << t;
+        }
       }
+      // The workers take the next loop as before.
+      std::atomic<int> next{0};
+      parallel_tasks(20, [&](int) { next.fetch_add(1); });
+      EXPECT_EQ(next.load(), 20);
     }
-    // The workers take the next loop as before.
-    std::atomic<int> next{0};
-    parallel_tasks(20, [&](int) { next.fetch_add(1); });
-    EXPECT_EQ(next.load(), 20);
+  }
+}
+
+// A thread held up in its first task leaves the rest of its stretch to the
+// others: the task waits for all the other tasks, which could not end if
+// each thread took only the tasks of its own stretch.
+TEST_F(Threads, TasksOfAHeldUpThreadAreTakenByTheOthers) {
+  const Watchdog watchdog("TasksOfAHeldUpThreadAreTakenByTheOthers");
+  for (const int threads : {2, 4, 8}) {
+    set_thread_count(threads);
+    constexpr int kTasks = 64;
+    std::atomic<int> ended{0};
+    std::atomic<int> held{0};
+    parallel_tasks(kTasks, [&](int t) {
+      if (t == 0) {
+        if (!all_begun(ended, kTasks - 1)) held.fetch_add(1);
+        return;
+      }
+      ended.fetch_add(1);
+    });
+    EXPECT_EQ(held.load(), 0) << threads;
+    EXPECT_EQ(ended.load(), kTasks - 1) << threads;
   }
 }
 

@@ -180,6 +180,14 @@ void PLASMA(std::int32_t* iwa, double* rwa, int& ierr) {
   for (int iel = 1; iel <= nel; ++iel) {
     if (!tube(iel)) continue;
     const Index i = iel - 1;
+    // Only a position that has just become elastic again (hinge state 0,
+    // after a state above 0) changes anything or raises an event: a beam
+    // without one is passed by without reading its records.
+    const std::int32_t* now = mmfc + 3 * i;
+    const std::int32_t* was = mmfco + 3 * i;
+    if (!((now[0] == 0 && was[0] > 0) || (now[1] == 0 && was[1] > 0) ||
+          (now[2] == 0 && was[2] > 0)))
+      continue;
     const auto D = v1(tdent + Index(mx.MXDNPR) * i);
     const int geo = tube.melgeo[i];
     const double* g = tgepa + Index(mx.MXGEPR) * (geo - 1);

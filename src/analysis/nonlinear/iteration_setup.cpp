@@ -480,7 +480,10 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
               for (std::size_t j = from; j < to; ++j)
                 if (!take(j)) return false;
               return true;
-            });
+            },
+            // (The assembly in element order is long: it follows the beams
+            // as they are computed.)
+            TaskOrder::kInTaskOrder);
       }
       // (Every task has run unless a beam failed, which was taken after
       // TK was clear.)
