@@ -405,8 +405,8 @@ int CorotatedUpdate::triad_failure(int st) {
 }
 
 // Steps 3 to 10: the node-level rotation data; 0 or the failing status.
-// triads_turned: the node rotation blocks TNROT took the increments in the
-// elements' loop.
+// triads_turned: the node rotation blocks TNROT (and TNROTMNT, where the
+// model has them) took the increments in the elements' loop.
 int CorotatedUpdate::node_data(bool triads_turned) {
   const ModelSizes& s = sizcom();
   int st = 0;
@@ -463,7 +463,7 @@ int CorotatedUpdate::node_data(bool triads_turned) {
     if (!triads_turned) UpdateTrot00(nnp_, du, tnrot, lpu_, st);
     if (st != 0) return triad_failure(st);
     double* mnt = a_.reals("TNROTMNT");
-    if (mnt != nullptr) {
+    if (mnt != nullptr && !triads_turned) {
       UpdateTrot00(nnp_, du, mnt, lpu_, st);
       if (st != 0) return failed(st);
     }
@@ -614,6 +614,9 @@ int CorotatedUpdate::threaded_elements(const std::function<bool(int)>& element,
   const bool triads = triads_with_elements();
   double* du = triads ? a_.reals("DU") : nullptr;
   double* tnrot = triads ? a_.reals("TNROT") : nullptr;
+  // The second set of node blocks turns with the first: the same increment
+  // turns both, so a node that the first takes cannot fail in the second.
+  double* mnt = triads ? a_.reals("TNROTMNT") : nullptr;
   const int blocks = triads ? (nnp_ + kTriadsPerItem - 1) / kTriadsPerItem : 0;
   run.failing_node.assign(std::size_t(blocks), 0);
   int failing = 0, failing_node = 0;
@@ -630,6 +633,8 @@ int CorotatedUpdate::threaded_elements(const std::function<bool(int)>& element,
         const int count = std::min(kTriadsPerItem, nnp_ - first + 1);
         int st = 0;
         UpdateTrot00(count, du + 6 * Index(first - 1), tnrot + 9 * Index(first - 1), lpu_, st);
+        if (st == 0 && mnt != nullptr)
+          UpdateTrot00(count, du + 6 * Index(first - 1), mnt + 9 * Index(first - 1), lpu_, st);
         if (st != 0) run.failing_node[std::size_t(b)] = first - 1 - st;
         return st == 0;
       },

@@ -235,6 +235,19 @@ void NV2EQ(int nnp, const double* nodal, double* eqvec, int irot, const std::int
         if (st != 0) return fail();
       }
     }
+    // A node of the structure whose dofs are free or fixed adds each value
+    // to its own equation (as ADDNV would, without the call per node); a
+    // node with a dependent dof spreads it over its masters there.
+    const std::int32_t first = madof[node - 1];
+    const std::int32_t* eq = meqn + (first - 1);
+    const int n = madof[node] - first;
+    bool plain = node <= mpar[0] && n <= 6;
+    for (int i = 0; i < n && plain; ++i) plain = eq[i] >= 0;
+    if (plain) {
+      for (int i = 0; i < n; ++i)
+        if (eq[i] > 0) eqvec[eq[i] - 1] += v[static_cast<std::size_t>(i)];
+      continue;
+    }
     std::int32_t st = 0;
     ADDNV(v.data(), ttcc, mpar, madof, meqn, mpmceq, mmceq, node, lpu, eqvec, st);
     if (st != 0) return fail();

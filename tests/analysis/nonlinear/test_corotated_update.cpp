@@ -385,6 +385,47 @@ TEST_F(CorotatedUpdate, NodeRotationTooLargeIsReportedAfterTheElements) {
   }
 }
 
+// Both sets of node rotation blocks (the triads and the copy kept for the
+// results) take each node's rotation increment, in blocks of nodes beside
+// the elements' loop on several threads: the same blocks with one thread
+// and with eight, each the node's turn about z.
+TEST_F(CorotatedUpdate, BothSetsOfNodeBlocksTurnWithTheirNodes) {
+  constexpr int kNodes = 81;  // more nodes than one block of the loop takes
+  std::vector<ModelPoint> points;
+  std::vector<ModelElement> elements;
+  for (int n = 0; n < kNodes; ++n) points.push_back({4.0 * n, 0, 0});
+  for (int n = 1; n < kNodes; ++n) elements.push_back({15, 0, {n, n + 1}});
+  std::vector<double> blocks[2][2];
+  for (int run = 0; run < 2; ++run) {
+    set_thread_count(run == 0 ? 1 : 8);
+    model(elements, points, {P3{1, 0, 0}, P3{0, 1, 0}, P3{0, 0, 1}});
+    put("iDispMod", 1);
+    const char* names[2] = {"TNROT", "TNROTMNT"};
+    for (const char* name : names) {
+      double* t = reals(name);
+      ASSERT_NE(t, nullptr) << name;
+      for (int n = 0; n < kNodes; ++n)
+        for (int q = 0; q < 9; ++q) t[9 * n + q] = q % 4 == 0 ? 1.0 : 0.0;
+    }
+    for (int n = 0; n < kNodes; ++n) reals("DU")[6 * n + 5] = 0.01 * n;
+    EXPECT_EQ(dtgenc(), 0) << printed();
+    set_thread_count(0);
+    for (int b = 0; b < 2; ++b) {
+      const double* t = reals(names[b]);
+      blocks[run][b].assign(t, t + 9 * kNodes);
+      for (int n = 0; n < kNodes; ++n) {
+        // Rows are the node's axes: x turned to (c, s, 0), y to (-s, c, 0).
+        const double c = std::cos(0.01 * n), s = std::sin(0.01 * n);
+        const double want[9] = {c, -s, 0, s, c, 0, 0, 0, 1};
+        for (int q = 0; q < 9; ++q)
+          EXPECT_NEAR(t[9 * n + q], want[q], 1e-15) << names[b] << " node " << n + 1;
+      }
+    }
+  }
+  EXPECT_EQ(blocks[1][0], blocks[0][0]);
+  EXPECT_EQ(blocks[1][1], blocks[0][1]);
+}
+
 // A model with one linear dependency: its coefficients follow the geometry
 // at the first iteration of a step only.
 class CorotatedUpdateWithDependency : public CorotatedUpdate {

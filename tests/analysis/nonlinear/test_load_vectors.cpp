@@ -392,6 +392,36 @@ TEST_F(LoadVectors, GatheringSumsInElementOrderOnEveryThreadCount) {
   }
 }
 
+// Nodal values into equations, by hand: node 1 with a fixed dof, node 2
+// with a dependent dof whose value goes half to dof 1 and twice to dof 14,
+// node 3 in axes of its own (turned a quarter about z). The dependent share
+// reaches equation 1 after node 1's own value, as in node order.
+TEST(NodalValuesIntoEquations, FreeFixedDependentAndTurnedDofs) {
+  const I32 mpar[1] = {3};
+  const I32 madof[4] = {1, 7, 13, 19};
+  // Equations of dofs 1..18: dof 3 fixed, dof 8 dependent (constraint 1).
+  const I32 meqn[18] = {1, 2, 0, 3, 4, 5, 6, -1, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
+  const I32 mpmceq[2] = {1, 4};
+  const I32 mmceq[3] = {8, 1, 14};  // the dependent dof, then its masters
+  const double ttcc[3] = {0.0, 0.5, 2.0};
+  const I32 mnt[3] = {0, 0, 1};
+  // By columns: x turned to y, y to -x.
+  const double trot[9] = {0, 1, 0, -1, 0, 0, 0, 0, 1};
+  Vec nodal(18);
+  for (int k = 0; k < 18; ++k) nodal[std::size_t(k)] = k + 1.0;
+  Vec eq(16, 100.0);
+  int ierr = 0;
+  NV2EQ(3, nodal.data(), eq.data(), 1, mpar, madof, meqn, ttcc, mpmceq, mmceq, mnt, trot, -1.0, 0,
+        ierr);
+  EXPECT_EQ(ierr, 0);
+  // Node 3 turned: (13, 14, 15) -> (-14, 13, 15), (16, 17, 18) -> (-17, 16, 18); its
+  // dof 14 (equation 12) also takes twice dof 8's value.
+  const Vec want = {100 - 1 - 0.5 * 8, 100 - 2, 100 - 4,  100 - 5,  100 - 6,  100 - 7,
+                    100 - 9,           100 - 10, 100 - 11, 100 - 12, 100 + 14, 100 - 13 - 2.0 * 8,
+                    100 - 15,          100 + 17, 100 - 16, 100 - 18};
+  EXPECT_EQ(eq, want);
+}
+
 TEST_F(LoadVectors, RefusalsOfTheGatheringAndOfARottenRightHandSide) {
   {
     SCOPED_TRACE("an element of 1001 nodes");
