@@ -649,11 +649,15 @@ void backward(I32* mspar, const I32* mtrees, const I32* msifa, const double* sm,
       j = it->first - 1;
     }
     for (; j >= 1; --j) supernode(x, j, end + plan.start[j], rwork);
-    parallel_tasks(static_cast<int>(plan.pieces.size()), [&](int t) {
-      double* w = thread_rows(plan.max_rows);
-      for (I32 k = plan.pieces[t].second; k >= plan.pieces[t].first; --k)
-        supernode(x, k, end + plan.start[k], w);
-    });
+    // (The pieces are taken heaviest first by whichever thread is free.)
+    parallel_tasks(
+        static_cast<int>(plan.pieces.size()),
+        [&](int t) {
+          double* w = thread_rows(plan.max_rows);
+          for (I32 k = plan.pieces[t].second; k >= plan.pieces[t].first; --k)
+            supernode(x, k, end + plan.start[k], w);
+        },
+        TaskOrder::kInTaskOrder);
   }
 }
 
@@ -724,7 +728,7 @@ void forward(I32* mspar, const I32* mtrees, const I32* msifa, const double* sm, 
         keep[j] = q;
         supernode(x, j, plan.start[j], w, start, q, q < nrows ? own + part[j] : nullptr);
       }
-    });
+    }, TaskOrder::kInTaskOrder);
     // Then on this thread, in supernode order, the top's supernodes and the
     // pieces' updates of the top's rows: every row gets its updates in the
     // order of the calling thread alone.

@@ -180,8 +180,8 @@ class Pool {
     return ok;
   }
 
-  void run(int ntasks, const std::function<void(int)>& task) {
-    const std::uint32_t job = publish(ntasks, task, nullptr, TaskOrder::kStretches);
+  void run(int ntasks, const std::function<void(int)>& task, TaskOrder order) {
+    const std::uint32_t job = publish(ntasks, task, nullptr, order);
     take_tasks(job, ntasks, task, nullptr);
     // The last tasks may still run on workers.
     wait_for([&] { return done_.load(std::memory_order_seq_cst) == ntasks; });
@@ -528,13 +528,13 @@ bool OrderedLoop::run(int n, const std::function<bool(int)>& pass,
       });
 }
 
-void parallel_tasks(int ntasks, const std::function<void(int)>& task) {
+void parallel_tasks(int ntasks, const std::function<void(int)>& task, TaskOrder order) {
   const int threads = thread_count();
   if (in_task || threads <= 1 || ntasks <= 1) {
     for (int t = 0; t < ntasks; ++t) task(t);
     return;
   }
-  pool_for(threads)->run(ntasks, task);
+  pool_for(threads)->run(ntasks, task, order);
 }
 
 }  // namespace zanto

@@ -21,14 +21,6 @@ int thread_count();
 // Replaces the setting (tests); n < 1 returns to the environment's setting.
 void set_thread_count(int n);
 
-// Runs task(t) for every t in 0..ntasks-1, each exactly once, on the calling
-// thread and up to thread_count() - 1 workers, and returns when all have
-// run. Which thread runs which task, and in which order, is not defined: a
-// task writes only what no other task reads or writes. A task must not
-// throw. Called from within a task (or with one thread, or one task), the
-// tasks run on the calling thread in order.
-void parallel_tasks(int ntasks, const std::function<void(int)>& task);
-
 // How the threads take the tasks of a loop. kStretches: each thread first
 // takes the tasks of its own stretch (the tasks cut into as many stretches
 // as threads, in order), then those left in the others'; loops that cut the
@@ -38,6 +30,15 @@ void parallel_tasks(int ntasks, const std::function<void(int)>& task);
 // a loop whose after() calls are long, which then follow the tasks closely
 // instead of waiting for a stretch to end).
 enum class TaskOrder { kStretches, kInTaskOrder };
+
+// Runs task(t) for every t in 0..ntasks-1, each exactly once, on the calling
+// thread and up to thread_count() - 1 workers, and returns when all have
+// run. Which thread runs which task, and in which order, is not defined: a
+// task writes only what no other task reads or writes. A task must not
+// throw. Called from within a task (or with one thread, or one task), the
+// tasks run on the calling thread in order.
+void parallel_tasks(int ntasks, const std::function<void(int)>& task,
+                    TaskOrder order = TaskOrder::kStretches);
 
 // Runs task(t) for every t in 0..ntasks-1 as parallel_tasks does, and
 // after(t) on the calling thread in task order, each as soon as task(t) has

@@ -80,12 +80,15 @@ TEST_F(Threads, EveryTaskRunsExactlyOnce) {
   for (const Case& c : cases) {
     set_thread_count(c.threads);
     std::vector<std::atomic<int>> runs(static_cast<std::size_t>(c.tasks));
-    // Loops one after the other on the same workers.
-    for (int round = 0; round < 3; ++round) {
-      parallel_tasks(c.tasks, [&](int t) { runs[static_cast<std::size_t>(t)].fetch_add(1); });
+    // Loops one after the other on the same workers, taking their tasks
+    // either way.
+    for (int round = 0; round < 4; ++round) {
+      parallel_tasks(
+          c.tasks, [&](int t) { runs[static_cast<std::size_t>(t)].fetch_add(1); },
+          round % 2 == 0 ? TaskOrder::kStretches : TaskOrder::kInTaskOrder);
     }
     for (int t = 0; t < c.tasks; ++t)
-      EXPECT_EQ(runs[static_cast<std::size_t>(t)].load(), 3) << c.threads << " " << t;
+      EXPECT_EQ(runs[static_cast<std::size_t>(t)].load(), 4) << c.threads << " " << t;
   }
 }
 
