@@ -112,9 +112,10 @@ thread_local bool in_task = false;
 thread_local int pool_place = 0;
 
 // The workers take the tasks of a job one at a time, together with the
-// calling thread, from a counter that carries the job's number beside the
-// next task: a worker that comes late, after its job has ended, can take no
-// task of it (nor run the next job's tasks with the ended job's routine).
+// calling thread, from counters (one per stretch of the tasks) that carry the
+// job's number beside the next task: a worker that comes late, after its job
+// has ended, can take no task of it (nor run the next job's tasks with the
+// ended job's routine).
 // The calling thread returns when every task of its job has run, without
 // waiting for workers that found nothing left to take.
 //
@@ -124,7 +125,7 @@ thread_local int pool_place = 0;
 // published, so that no wake-up is lost). Likewise the calling thread looks
 // for the end of the tasks it waits for before it sleeps, and a worker that
 // ends a task wakes it only when it sleeps. A job's description (routine,
-// task count, end stamps) is published under a sequence number that is odd
+// task count, way of taking the tasks, end stamps) is published under a sequence number that is odd
 // while it is written, so that a looking worker reads it whole without the
 // mutex. The pool is never destroyed: idle workers sleep on their condition
 // when the process ends, whichever way it ends (stop_run calls exit from the
@@ -163,7 +164,7 @@ class Pool {
     for (int t = 0; t < ntasks;) {
       if (ends[t].load(std::memory_order_acquire) == job) {
         if (!after(t)) {
-          taken = close_stretches(job, ntasks);
+          taken = close_stretches(job, ntasks, order);
           ok = false;
           break;
         }
@@ -171,7 +172,7 @@ class Pool {
         continue;
       }
       // Task t runs on a worker: take another meanwhile, or wait for it.
-      if (!take_one(job, ntasks, task, ends))
+      if (!take_one(job, ntasks, order, task, ends))
         wait_for([&] { return ends[t].load(std::memory_order_seq_cst) == job; });
     }
     // Workers may still run tasks begun before a stop.
@@ -182,7 +183,7 @@ class Pool {
 
   void run(int ntasks, const std::function<void(int)>& task, TaskOrder order) {
     const std::uint32_t job = publish(ntasks, task, nullptr, order);
-    take_tasks(job, ntasks, task, nullptr);
+    take_tasks(job, ntasks, order, task, nullptr);
     // The last tasks may still run on workers.
     wait_for([&] { return done_.load(std::memory_order_seq_cst) == ntasks; });
   }
@@ -193,6 +194,7 @@ class Pool {
     std::uint64_t seq = 0;
     const std::function<void(int)>* task = nullptr;
     int ntasks = 0;
+    TaskOrder order = TaskOrder::kStretches;
     std::atomic<std::uint32_t>* ends = nullptr;
   };
 
@@ -208,14 +210,12 @@ class Pool {
     task_.store(&task, std::memory_order_release);
     ntasks_.store(ntasks, std::memory_order_release);
     ends_of_job_.store(ends, std::memory_order_release);
+    order_of_job_.store(order, std::memory_order_release);
     done_.store(0, std::memory_order_relaxed);
-    order_ = order;
-    const int threads = workers_ + 1;
-    for (int w = 0; w < threads; ++w) {
-      const Bounds b = bounds(w, ntasks);
-      stretch_[std::size_t(w)].end.store(b.end, std::memory_order_relaxed);
-      stretch_[std::size_t(w)].next.store((std::uint64_t{job} << 32) | std::uint32_t(b.begin),
-                                          std::memory_order_relaxed);
+    for (int w = 0; w <= workers_; ++w) {
+      stretch_[std::size_t(w)].next.store(
+          (std::uint64_t{job} << 32) | std::uint32_t(bounds(w, ntasks, order).begin),
+          std::memory_order_relaxed);
     }
     seq_.store(s + 2, std::memory_order_release);
     // The calling thread takes a task itself, and the workers that do not
@@ -248,6 +248,7 @@ class Pool {
     if (s == seen || (s & 1) != 0) return false;
     job.task = task_.load(std::memory_order_acquire);
     job.ntasks = ntasks_.load(std::memory_order_acquire);
+    job.order = order_of_job_.load(std::memory_order_acquire);
     job.ends = ends_of_job_.load(std::memory_order_acquire);
     if (seq_.load(std::memory_order_relaxed) != s) return false;
     job.seq = s;
@@ -270,45 +271,46 @@ class Pool {
   struct Bounds {
     int begin, end;
   };
-  Bounds bounds(int w, int ntasks) const {
+  // (Every thread works them out from its own job's task count and order:
+  // a thread that comes late to a job that has ended thus never takes a
+  // task of it, whatever the next job has published meanwhile.)
+  Bounds bounds(int w, int ntasks, TaskOrder order) const {
     // In task order: one stretch of all the tasks, taken by every thread.
-    if (order_ == TaskOrder::kInTaskOrder) return w == 0 ? Bounds{0, ntasks} : Bounds{ntasks, ntasks};
+    if (order == TaskOrder::kInTaskOrder) return w == 0 ? Bounds{0, ntasks} : Bounds{ntasks, ntasks};
     const std::int64_t threads = workers_ + 1;
     return {static_cast<int>(std::int64_t(ntasks) * w / threads),
             static_cast<int>(std::int64_t(ntasks) * (w + 1) / threads)};
   }
 
-  // Takes the next task of job `job` from stretch w into t; false when the
-  // stretch has none left (or holds another job).
-  bool take_from(int w, std::uint32_t job, std::uint32_t& t) {
-    Stretch& s = stretch_[std::size_t(w)];
-    std::uint64_t v = s.next.load(std::memory_order_acquire);
+  // Takes the next task of job `job` from stretch w (ending before task
+  // `end`) into t; false when the stretch has none left or holds another job.
+  bool take_from(int w, std::uint32_t job, int end, std::uint32_t& t) {
+    std::atomic<std::uint64_t>& next = stretch_[std::size_t(w)].next;
+    std::uint64_t v = next.load(std::memory_order_acquire);
     for (;;) {
       t = static_cast<std::uint32_t>(v & 0xffffffffu);
-      if (static_cast<std::uint32_t>(v >> 32) != job ||
-          t >= static_cast<std::uint32_t>(s.end.load(std::memory_order_relaxed)))
+      if (static_cast<std::uint32_t>(v >> 32) != job || t >= static_cast<std::uint32_t>(end))
         return false;
-      if (s.next.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel)) return true;
+      if (next.compare_exchange_weak(v, v + 1, std::memory_order_acq_rel)) return true;
     }
   }
 
   // Whether job `job` has tasks that no thread has taken yet.
-  bool tasks_left(std::uint32_t job) const {
+  bool tasks_left(std::uint32_t job, int ntasks, TaskOrder order) const {
     for (int w = 0; w <= workers_; ++w) {
-      const Stretch& s = stretch_[std::size_t(w)];
-      const std::uint64_t v = s.next.load(std::memory_order_relaxed);
+      const std::uint64_t v = stretch_[std::size_t(w)].next.load(std::memory_order_relaxed);
       if (static_cast<std::uint32_t>(v >> 32) == job &&
-          static_cast<int>(v & 0xffffffffu) < s.end.load(std::memory_order_relaxed))
+          static_cast<int>(v & 0xffffffffu) < bounds(w, ntasks, order).end)
         return true;
     }
     return false;
   }
 
   // Lets no further task of job `job` begin; the number of its tasks begun.
-  int close_stretches(std::uint32_t job, int ntasks) {
+  int close_stretches(std::uint32_t job, int ntasks, TaskOrder order) {
     int begun = 0;
     for (int w = 0; w <= workers_; ++w) {
-      const Bounds b = bounds(w, ntasks);
+      const Bounds b = bounds(w, ntasks, order);
       const std::uint64_t v = stretch_[std::size_t(w)].next.exchange(
           (std::uint64_t{job} << 32) | std::uint32_t(b.end), std::memory_order_acq_rel);
       begun += std::min<int>(static_cast<int>(v & 0xffffffffu), b.end) - b.begin;
@@ -320,15 +322,14 @@ class Pool {
   // takes the tasks of its own stretch first, then those left in the
   // others' (the next place's first). The end of the task is stamped with
   // the job's number in `ends` if given.
-  bool take_one(std::uint32_t job, int ntasks, const std::function<void(int)>& task,
-                std::atomic<std::uint32_t>* ends) {
-    (void)ntasks;
+  bool take_one(std::uint32_t job, int ntasks, TaskOrder order,
+                const std::function<void(int)>& task, std::atomic<std::uint32_t>* ends) {
     const int threads = workers_ + 1;
     const int me = pool_place < threads ? pool_place : 0;
     std::uint32_t t = 0;
     for (int k = 0; k < threads; ++k) {
       const int w = me + k < threads ? me + k : me + k - threads;
-      if (!take_from(w, job, t)) continue;
+      if (!take_from(w, job, bounds(w, ntasks, order).end, t)) continue;
       task(static_cast<int>(t));
       if (ends != nullptr) ends[t].store(job, std::memory_order_seq_cst);
       done_.fetch_add(1, std::memory_order_seq_cst);
@@ -342,10 +343,10 @@ class Pool {
   }
 
   // Takes and runs tasks of job `job` until none is left.
-  void take_tasks(std::uint32_t job, int ntasks, const std::function<void(int)>& task,
-                  std::atomic<std::uint32_t>* ends) {
+  void take_tasks(std::uint32_t job, int ntasks, TaskOrder order,
+                  const std::function<void(int)>& task, std::atomic<std::uint32_t>* ends) {
     in_task = true;
-    while (take_one(job, ntasks, task, ends)) {
+    while (take_one(job, ntasks, order, task, ends)) {
     }
     in_task = false;
   }
@@ -369,13 +370,15 @@ class Pool {
           }
           // Wake the next sleeping worker while the job has tasks left.
           const bool wake =
-              tasks_left(static_cast<std::uint32_t>(job.seq / 2)) && hand_wake();
+              tasks_left(static_cast<std::uint32_t>(job.seq / 2), job.ntasks, job.order) &&
+              hand_wake();
           lock.unlock();
           if (wake) start_.notify_one();
         }
       }
       seen = job.seq;
-      take_tasks(static_cast<std::uint32_t>(job.seq / 2), job.ntasks, *job.task, job.ends);
+      take_tasks(static_cast<std::uint32_t>(job.seq / 2), job.ntasks, job.order, *job.task,
+                 job.ends);
     }
   }
 
@@ -400,18 +403,17 @@ class Pool {
   std::atomic<const std::function<void(int)>*> task_{nullptr};
   std::atomic<int> ntasks_{0};
   std::atomic<std::atomic<std::uint32_t>*> ends_of_job_{nullptr};
-  // The tasks of a job are shared out in stretches, one per thread: each
-  // stretch's next task, beside the job's number, and its end. A thread takes
-  // the tasks of its own stretch first, so that loops which cut the same
-  // items into tasks the same way give each thread the same items loop after
-  // loop, and the items' data stay in its caches; a thread whose stretch is
-  // done takes tasks left in the others'.
+  std::atomic<TaskOrder> order_of_job_{TaskOrder::kStretches};
+  // The tasks of a job are shared out in stretches, one per thread (see
+  // bounds()): each stretch's next task, beside the job's number, on a cache
+  // line of its own. A thread takes the tasks of its own stretch first, so
+  // that loops which cut the same items into tasks the same way give each
+  // thread the same items loop after loop, and the items' data stay in its
+  // caches; a thread whose stretch is done takes tasks left in the others'.
   struct alignas(64) Stretch {
     std::atomic<std::uint64_t> next{0};
-    std::atomic<int> end{0};
   };
   std::array<Stretch, kMostThreads> stretch_{};
-  TaskOrder order_ = TaskOrder::kStretches;  // the published job's (set by the calling thread)
   // The tasks ended.
   alignas(64) std::atomic<int> done_{0};
   // The end of each task of a job run in order, stamped with its number.
