@@ -67,9 +67,9 @@ enum class Gathered { kNothing, kValues, kFailed };
 
 // Element iel's vector in global axes, six values per node, into out (room
 // for its nodes): kNothing for an element that adds nothing to the nodes,
-// kFailed after the error lines on lpu. known: whether the element's type
-// is of the element classes (given for the last type seen, which the call
-// brings up to date).
+// kFailed after the error lines on lpu. last_type, last_known: the last
+// element type seen and whether it is of the element classes (elements of
+// one type mostly follow each other); the call brings them up to date.
 Gathered gather_element(const Gathering& g, int iel, int& last_type, bool& last_known,
                         double* out, int lpu) {
   const int nodes = NENTRY(iel, g.mpmnpc);
