@@ -66,6 +66,15 @@ void Spr2_PlasPred(int iel, int mat, const double* du, const double* up, const d
                    double* df, double* hist, double& yield, int step, int& refine, int external,
                    int& ierr, int lpu);
 
+// Step scaling: c (in/out), the fraction of the trial increment dul (the
+// element's row of displacement increments, nenod nodes) that the step
+// takes, is cut to just past the first fraction at which the spring's
+// update leaves the branch it starts on: an elastic spring that yields, or
+// a plastic displacement that passes a point of its plastic curve.
+void Spr2_StepScale(int iel, double& c, const std::int32_t* melmat, const double* tmapa,
+                    int mxmapr, const double* elhist, const std::int32_t* mpelhi, const double* dul,
+                    int nenod, int lpu, int& ierr);
+
 // Tangent before and after fracture.
 void Spring21d(int iel, int mat, int mxmapr, const double* tmapa, double* hist, double* k, int lpu,
                int& ierr);
