@@ -21,9 +21,10 @@
 // of freedom 2, 3, 4; 22-96 the current and 97-171 the committed state
 // (X(1) multiplier sum, X(2) fracture flag, X(3) yield value, X(4) plastic
 // flag, group j from X(5 + 25(j-1)): word 1 total displacement, 3 plastic
-// displacement, 4 force; X(10) residual factor; X(11)-X(19) the 3 x 3
-// tangent; X(20)-X(22) the forces); 172-176 the exponents; 177-182 the six
-// local forces.
+// displacement, 4 force; X(6) of the current block the sub-step count of
+// the step's last update, cleared by the final update; X(10) residual
+// factor; X(11)-X(19) the 3 x 3 tangent; X(20)-X(22) the forces); 172-176
+// the exponents; 177-182 the six local forces.
 #pragma once
 
 #include <cstdint>
