@@ -283,6 +283,72 @@ void axial_lateral_update(const AxialLateralWords& words, int iel, int it, int m
   std::copy(force, force + 6, hist + 15);
 }
 
+namespace {
+
+// The smallest s in (0, 1] with |fc + s dfe| = target (n values), for a
+// trial force that reaches the target within the increment; 1 when none.
+double axial_lateral_reach(int n, const double* fc, const double* dfe, double target) {
+  double a = 0.0, b = 0.0, c = -target * target;
+  for (int j = 0; j < n; ++j) {
+    a += dfe[j] * dfe[j];
+    b += 2.0 * fc[j] * dfe[j];
+    c += fc[j] * fc[j];
+  }
+  if (a <= 0.0) return 1.0;
+  const double disc = b * b - 4.0 * a * c;
+  if (disc < 0.0) return 1.0;
+  const double s = (-b + std::sqrt(disc)) / (2.0 * a);
+  return s > 0.0 && s < 1.0 ? s : 1.0;
+}
+
+}  // namespace
+
+double axial_lateral_step_fraction(const AxialLateralWords& words, int mat, const double* tmapa,
+                                   int mxmapr, const double* hist, const double* du) {
+  // Just past the point, as the curve springs' steps end.
+  const double past = static_cast<double>(1.00001f);
+  double fraction = 1.0;
+  for (int n = 1; n <= 2; ++n) {
+    const int c = axial_lateral_word(tmapa, mxmapr, mat, words[n - 1]);
+    if (c < 1) continue;
+    const AxialLateralCurve cv = axial_lateral_curve(tmapa, mxmapr, c);
+    double ke[2];
+    axial_lateral_stiffness(words, tmapa, mxmapr, mat, n, ke);
+    const double* fc = hist + kCommittedForces + (n == 1 ? 0 : 1);
+    const double* d = du + (n == 1 ? 0 : 1);
+    double dfe[2] = {};
+    for (int j = 0; j < n; ++j) dfe[j] = ke[j] * d[j];
+    const double p = hist[kCommittedMeasure[n - 1]] / cv.fy;
+    const double h = XYINTP(p, cv.points, cv.np);
+    double start = 0.0, end = 0.0;
+    for (int j = 0; j < n; ++j) {
+      start += fc[j] * fc[j];
+      end += (fc[j] + dfe[j]) * (fc[j] + dfe[j]);
+    }
+    start = std::sqrt(start);
+    end = std::sqrt(end);
+    if (end <= h) continue;
+    double s = 1.0;
+    if (start < h * (1.0 - 1.0e-9)) {
+      // Onto the yield surface.
+      s = axial_lateral_reach(n, fc, dfe, h);
+    } else {
+      // Along the segment of the yield-force curve that holds p, up to its
+      // next point: the force grows by (K0 + H) times the plastic part.
+      int next = 0;
+      while (next < cv.np && cv.points[2 * next] <= p) ++next;
+      if (next == 0 || next >= cv.np) continue;
+      const double x0 = cv.points[2 * (next - 1)], x1 = cv.points[2 * next];
+      const double slope = (cv.points[2 * next + 1] - cv.points[2 * next - 1]) / (x1 - x0);
+      const double target = h + (ke[0] + slope) * (x1 - p);
+      if (end <= target) continue;
+      s = axial_lateral_reach(n, fc, dfe, target);
+    }
+    fraction = std::min(fraction, std::min(1.0, s * past));
+  }
+  return fraction;
+}
+
 void Spring13(double* hist, int /*lpu*/, int& /*ierr*/) {
   // The converged state becomes the committed one; increments start anew.
   for (int j = 0; j < 3; ++j) hist[kIncrementWords[j]] = hist[kPlasticIncrementWords[j]] = 0.0;

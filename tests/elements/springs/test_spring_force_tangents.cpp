@@ -303,3 +303,63 @@ TEST(SpringForceTangents, Model1BranchFollowsTheWholeIncrementOfTheStep) {
 
 }  // namespace
 }  // namespace zanto
+
+namespace zanto {
+namespace {
+
+// The step fraction of spring model 1: the trial increment scaled by it
+// ends just past the yield surface, or just past the next point of the
+// yield-force curve (plastic displacement 1 here), never short of it.
+TEST(SpringForceTangents, Model1StepEndsJustPastTheNextCurvePoint) {
+  TangentModel1 yielded;
+  yielded.update({0.3, 0.12, 0.16, 0, 0, 0});
+  yielded.commit();
+  struct Case {
+    const char* name;
+    bool from_yielded;
+    std::vector<double> du;
+    int component;  // 0 axial, 1 lateral
+    double plastic_at_end;  // plastic displacement just reached
+  };
+  const Case cases[] = {
+      {"axial onto its yield surface", false, {0.2, 0, 0, 0, 0, 0}, 0, 0.0},
+      {"lateral onto its yield surface", false, {0, 0.15, 0.2, 0, 0, 0}, 1, 0.0},
+      {"axial to its next curve point", true, {2.0, 0, 0, 0, 0, 0}, 0, 1.0},
+      {"lateral to its next curve point", true, {0, 1.2, 1.6, 0, 0, 0}, 1, 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TangentModel1 start = c.from_yielded ? yielded : TangentModel1{};
+    const double s = axial_lateral_step_fraction(kAxialLateralWords, 1, start.tmapa.data(),
+                                                 TangentModel1::kMx, start.hist.data(),
+                                                 c.du.data());
+    ASSERT_LT(s, 1.0);
+    // The plastic displacement of the component after the scaled step, and
+    // after a step a little shorter.
+    const auto plastic = [&](double fraction) {
+      TangentModel1 m = start;
+      std::vector<double> d = c.du;
+      for (double& v : d) v *= fraction;
+      m.update(d);
+      return c.component == 0 ? m.hist[5] / 100.0 : m.hist[10] / 100.0;
+    };
+    const double reached = plastic(s), before = plastic(s * (1.0 - 1.0e-4));
+    if (c.plastic_at_end == 0.0) {
+      EXPECT_GT(reached, 0.0);
+      EXPECT_LT(reached, 1.0e-6);
+      EXPECT_EQ(before, 0.0);
+    } else {
+      EXPECT_GT(reached, c.plastic_at_end);
+      EXPECT_LT(reached, c.plastic_at_end + 1.0e-4);
+      EXPECT_LT(before, c.plastic_at_end);
+    }
+  }
+  // An increment that stays elastic, or on one segment, is not scaled.
+  const std::vector<double> small = {0.01, 0.01, 0.01, 0, 0, 0};
+  EXPECT_EQ(axial_lateral_step_fraction(kAxialLateralWords, 1, yielded.tmapa.data(),
+                                        TangentModel1::kMx, yielded.hist.data(), small.data()),
+            1.0);
+}
+
+}  // namespace
+}  // namespace zanto
