@@ -24,7 +24,7 @@ std::string jacket_deck(const std::string& name) {
 
 // Global results: 1 the load level, word 2 the load combination; 14 and 16
 // the reactions in x and z.
-constexpr int kLevel = 1, kCombination = 2, kReactionX = 14, kReactionZ = 16;
+constexpr int kJacketLevel = 1, kJacketCombination = 2, kJacketReactionX = 14, kJacketReactionZ = 16;
 
 struct Pushover {
   zanto::ProgramRun run;
@@ -43,9 +43,9 @@ class JacketRuns : public zanto::ProgramRunTest {
     const Register reg(f);
     if (f.readable() && reg.readable()) p.rows = stored_rows(f, reg);
     for (int row = 1; row <= p.rows.rows; ++row) {
-      if (p.rows.word(row, kCombination) != 2) continue;
+      if (p.rows.word(row, kJacketCombination) != 2) continue;
       ++p.steps;
-      p.peak = std::max(p.peak, double(p.rows.value(row, kLevel)));
+      p.peak = std::max(p.peak, double(p.rows.value(row, kJacketLevel)));
     }
     for (std::size_t at = p.run.terminal.find("the step is taken again");
          at != std::string::npos; at = p.run.terminal.find("the step is taken again", at + 1))
@@ -97,7 +97,7 @@ TEST_F(JacketRuns, FixedJacketPassesItsPeakAndEndsByTheCollapseRule) {
   EXPECT_EQ(p.run.terminal.find("NO EQUILIBRIUM"), std::string::npos);
   ASSERT_GE(p.steps, 20);
   // Past the peak: the last level lies below it.
-  const double last = p.rows.value(p.rows.rows, kLevel);
+  const double last = p.rows.value(p.rows.rows, kJacketLevel);
   EXPECT_LT(last, p.peak * 0.999);
   EXPECT_LT(p.peak, sway_mechanism_level(d));
   EXPECT_LE(p.cuts * 20, p.steps) << p.run.terminal;
@@ -106,10 +106,10 @@ TEST_F(JacketRuns, FixedJacketPassesItsPeakAndEndsByTheCollapseRule) {
   // the jacket carries, weight included.
   EXPECT_EQ(p.run.terminal.find("the reactions do not balance"), std::string::npos);
   for (int row = 1; row <= p.rows.rows; ++row) {
-    if (p.rows.word(row, kCombination) != 2) continue;
-    const double lateral = 1.0e6 * p.rows.value(row, kLevel);
-    const double carried = lateral + std::abs(p.rows.value(row, kReactionZ));
-    EXPECT_NEAR(p.rows.value(row, kReactionX), -lateral, 1e-4 * carried) << row;
+    if (p.rows.word(row, kJacketCombination) != 2) continue;
+    const double lateral = 1.0e6 * p.rows.value(row, kJacketLevel);
+    const double carried = lateral + std::abs(p.rows.value(row, kJacketReactionZ));
+    EXPECT_NEAR(p.rows.value(row, kJacketReactionX), -lateral, 1e-4 * carried) << row;
   }
 }
 
