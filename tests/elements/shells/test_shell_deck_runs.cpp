@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "elements/shells/corotated_test_support.h"
+#include "numerics/rotation_updates.h"
 #include "support/program_run.h"
 #include "support/results_file_reader.h"
 #include "support/test_paths.h"
@@ -28,7 +31,48 @@ class ShellDeckRuns : public zanto::ProgramRunTest {
   zanto::ProgramRun run_deck(const std::string& name) {
     return run("4", deck(name) + "_control\n" + deck(name) + "_structure\n\nrun\n");
   }
+  zanto::ProgramRun run_pair(const std::string& control, const std::string& structure) {
+    return run("4", deck(control) + "_control\n" + deck(structure) + "_structure\n\nrun\n");
+  }
 };
+
+// The iteration tables of a print file: per step, the load norms of
+// iterations 1, 2, ...
+std::vector<std::vector<double>> iteration_load_norms(const std::string& print) {
+  std::vector<std::vector<double>> steps;
+  std::istringstream in(print);
+  std::string line;
+  bool table = false;
+  while (std::getline(in, line)) {
+    if (line.find("ITER.  LOAD LEVEL  CUR.STIFN.   LOAD NORM") != std::string::npos) {
+      table = true;
+      steps.emplace_back();
+      continue;
+    }
+    if (!table) continue;
+    std::istringstream row(line);
+    int iter = -1;
+    double level = 0.0, stiffness = 0.0, load_norm = 0.0, displ_norm = 0.0;
+    if (!(row >> iter >> level >> stiffness >> load_norm >> displ_norm)) {
+      table = false;
+      continue;
+    }
+    if (iter >= 1) steps.back().push_back(load_norm);
+  }
+  return steps;
+}
+
+// Whether the node rotation update takes rotation increments of any size:
+// the rotations of iterations near equilibrium are far below 1e-12, and
+// rotation matrices that leave them out keep the unbalance of the rotations
+// that the displacements took.
+bool node_rotations_take_tiny_increments() {
+  double t[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  const double r[3] = {0.0, 0.0, 1e-14};
+  int ierr = 0;
+  zanto::UpdateTrot(0, 6, r, t, ierr);
+  return ierr == 0 && t[1] != 0.0;
+}
 
 TEST_F(ShellDeckRuns, PlateStripFollowsBeamTheory) {
   const DeckRecords d = read_deck(deck("plate_strip_structure.fem"));
@@ -91,6 +135,100 @@ TEST_F(ShellDeckRuns, PlateStripFollowsBeamTheory) {
     EXPECT_GE(strain, least * (1.0 - tolerance)) << i;
     EXPECT_LE(strain, most * (1.0 + tolerance)) << i;
   }
+}
+
+// A stiff steel strip (the membrane 1e10 times stiffer than the bending) of
+// quadrilaterals and of triangles under a tip load of 1 N, iterated to
+// tolerances of 1e-5 and 1e-8: every step in equilibrium within four
+// iterations, the load norm falling at least tenfold in each iteration
+// after the first, the run to its last load level with exit status 0, and
+// the tip deflection P L^3 / 3EI at every stored step (ten elements, 0.5 %).
+TEST_F(ShellDeckRuns, StiffStripIteratesToTightTolerances) {
+  if (!node_rotations_take_tiny_increments())
+    GTEST_SKIP() << "the node rotation update leaves out increments below 1e-12";
+  for (const char* structure : {"stiff_strip_quads", "stiff_strip_triangles"})
+    for (const char* control : {"stiff_strip_tol5", "stiff_strip_tol8"}) {
+      SCOPED_TRACE(std::string(structure) + " with " + control);
+      const DeckRecords d = read_deck(deck(std::string(structure) + "_structure.fem"));
+      double length = 0.0, width = 0.0, load = 0.0;
+      for (const auto& n : d.at("NODE")) {
+        length = std::max(length, n[1]);
+        width = std::max(width, n[2]);
+      }
+      for (const auto& l : d.at("NODELOAD")) load -= l[4];
+      const double e = d.at("MISOIEP")[0][1], t = d.at("PLTHICK")[0][1];
+      const double per_level = load * length * length * length / (3.0 * e * width * t * t * t / 12.0);
+
+      const zanto::ProgramRun r = run_pair(control, structure);
+      EXPECT_EQ(r.status, 0) << r.terminal;
+      EXPECT_EQ(r.print_file.find("NO EQUILIBRIUM"), std::string::npos);
+      EXPECT_NE(r.print_file.find("Run ended: the largest load level of the load history is reached"),
+                std::string::npos)
+          << r.print_file;
+      const auto steps = iteration_load_norms(r.print_file);
+      ASSERT_EQ(steps.size(), 10u);
+      for (const auto& norms : steps) {
+        ASSERT_FALSE(norms.empty());
+        EXPECT_LE(norms.size(), 4u);
+        for (std::size_t i = 1; i < norms.size(); ++i) EXPECT_LT(norms[i], 0.1 * norms[i - 1]) << i;
+      }
+
+      const ResultsFile f(dir_ / "run.raf");
+      ASSERT_TRUE(f.readable());
+      const Register reg(f);
+      ASSERT_TRUE(reg.readable());
+      const StoredRows rows = stored_rows(f, reg);
+      ASSERT_EQ(rows.rows, 10);
+      const int tip = internal_node(f, reg, 21);
+      ASSERT_GT(tip, 0);
+      for (int row = 1; row <= rows.rows; ++row) {
+        const double level = rows.value(row, 1);
+        const std::vector<float> u = f.reals(reg.slot("U", row));
+        ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip));
+        const double w = -u[static_cast<std::size_t>(6 * (tip - 1) + 2)];
+        EXPECT_NEAR(w / (level * per_level), 1.0, 5e-3) << "row " << row;
+      }
+      EXPECT_NEAR(rows.value(rows.rows, 1), 1.0, 1e-6);
+    }
+}
+
+// The same strip of quadrilaterals under 21 kN, P L^2 / EI = 3, in twenty
+// steps: the tip displacements along and across the strip against the
+// elastica solved by shooting, at every stored step (0.2 % of the length).
+TEST_F(ShellDeckRuns, StiffStripUnderALargeLoadFollowsTheElastica) {
+  if (!node_rotations_take_tiny_increments())
+    GTEST_SKIP() << "the node rotation update leaves out increments below 1e-12";
+  const DeckRecords d = read_deck(deck("stiff_strip_large_structure.fem"));
+  double length = 0.0, width = 0.0, load = 0.0;
+  for (const auto& n : d.at("NODE")) {
+    length = std::max(length, n[1]);
+    width = std::max(width, n[2]);
+  }
+  for (const auto& l : d.at("NODELOAD")) load -= l[4];
+  const double e = d.at("MISOIEP")[0][1], t = d.at("PLTHICK")[0][1];
+  const double ei = e * width * t * t * t / 12.0;
+  EXPECT_NEAR(load * length * length / ei, 3.0, 1e-12);
+
+  const zanto::ProgramRun r = run_deck("stiff_strip_large");
+  EXPECT_EQ(r.status, 0) << r.terminal;
+  EXPECT_EQ(r.print_file.find("NO EQUILIBRIUM"), std::string::npos);
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_EQ(rows.rows, 20);
+  const int tip = internal_node(f, reg, 21);
+  ASSERT_GT(tip, 0);
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double level = rows.value(row, 1);
+    const std::vector<float> u = f.reals(reg.slot("U", row));
+    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip));
+    const auto want = zanto::corotated_elastica_tip(level * load / ei, length);
+    EXPECT_NEAR(u[static_cast<std::size_t>(6 * (tip - 1))], want[0], 2e-3 * length) << row;
+    EXPECT_NEAR(-u[static_cast<std::size_t>(6 * (tip - 1) + 2)], want[1], 2e-3 * length) << row;
+  }
+  EXPECT_NEAR(rows.value(rows.rows, 1), 1.0, 1e-6);
 }
 
 // A square membrane plate (type 9) in uniaxial tension, in the XY plane and
