@@ -231,6 +231,71 @@ TEST_F(ShellDeckRuns, StiffStripUnderALargeLoadFollowsTheElastica) {
   EXPECT_NEAR(rows.value(rows.rows, 1), 1.0, 1e-6);
 }
 
+// A simply supported square plate under pressure on a distorted mesh of
+// four-node shells, iterated to 1e-5 and 1e-8: every step in equilibrium
+// within four iterations, the load norm falling tenfold in each, exit
+// status 0 at the last load level; the centre deflection (0.02 of the
+// thickness at the last level, so the plate still bends as a linear plate)
+// against the Navier series w = 16 q a^4 / (pi^6 D) sum over odd m, n of
+// sin(m pi/2) sin(n pi/2) / (m n (m^2 + n^2)^2), summed in the test (the
+// twelve elements a side are within 1 % of it).
+TEST_F(ShellDeckRuns, DistortedPlateUnderPressureFollowsTheNavierSeries) {
+  const DeckRecords d = read_deck(deck("distorted_plate_structure.fem"));
+  double side = 0.0;
+  int centre_node = 0;
+  for (const auto& n : d.at("NODE")) side = std::max(side, n[1]);
+  for (const auto& n : d.at("NODE"))
+    if (std::fabs(n[1] - 0.5 * side) < 1e-9 && std::fabs(n[2] - 0.5 * side) < 1e-9)
+      centre_node = static_cast<int>(n[0]);
+  ASSERT_GT(centre_node, 0);
+  const auto& mat = d.at("MISOIEP")[0];
+  const double e = mat[1], nu = mat[2];
+  const double t = d.at("PLTHICK")[0][1];
+  const double q = std::fabs(d.at("SHELPRES")[0][2]);
+  const double plate_d = e * t * t * t / (12.0 * (1.0 - nu * nu));
+  const double pi = std::acos(-1.0);
+  double series = 0.0;
+  for (int m = 1; m < 400; m += 2)
+    for (int n = 1; n < 400; n += 2) {
+      const double sign = ((m + n) / 2) % 2 == 1 ? 1.0 : -1.0;  // sin(m pi/2) sin(n pi/2)
+      series += sign / (m * n * std::pow(m * m + n * n, 2.0));
+    }
+  const double per_level = 16.0 * q * std::pow(side, 4) / (std::pow(pi, 6) * plate_d) * series;
+  EXPECT_NEAR(per_level * plate_d / (q * std::pow(side, 4)), 0.00406, 1e-5);  // plate tables
+
+  for (const char* control : {"distorted_plate_tol5", "distorted_plate_tol8"}) {
+    SCOPED_TRACE(control);
+    const zanto::ProgramRun r = run_pair(control, "distorted_plate");
+    EXPECT_EQ(r.status, 0) << r.terminal;
+    EXPECT_EQ(r.print_file.find("NO EQUILIBRIUM"), std::string::npos);
+    EXPECT_NE(r.print_file.find("Run ended: the largest load level of the load history is reached"),
+              std::string::npos)
+        << r.print_file;
+    const auto steps = iteration_load_norms(r.print_file);
+    ASSERT_EQ(steps.size(), 10u);
+    for (const auto& norms : steps) {
+      ASSERT_FALSE(norms.empty());
+      EXPECT_LE(norms.size(), 4u);
+      for (std::size_t i = 1; i < norms.size(); ++i) EXPECT_LT(norms[i], 0.1 * norms[i - 1]) << i;
+    }
+    const ResultsFile f(dir_ / "run.raf");
+    ASSERT_TRUE(f.readable());
+    const Register reg(f);
+    ASSERT_TRUE(reg.readable());
+    const StoredRows rows = stored_rows(f, reg);
+    ASSERT_EQ(rows.rows, 10);
+    const int centre = internal_node(f, reg, centre_node);
+    ASSERT_GT(centre, 0);
+    for (int row = 1; row <= rows.rows; ++row) {
+      const double level = rows.value(row, 1);
+      const std::vector<float> u = f.reals(reg.slot("U", row));
+      ASSERT_GE(u.size(), static_cast<std::size_t>(6 * centre));
+      const double w = std::fabs(u[static_cast<std::size_t>(6 * (centre - 1) + 2)]);
+      EXPECT_NEAR(w / (level * per_level), 1.0, 0.015) << "row " << row;
+    }
+  }
+}
+
 // A square membrane plate (type 9) in uniaxial tension, in the XY plane and
 // turned into the XZ plane, against the closed forms of a bar: elongation
 // P L/(E b t), lateral contraction nu P/(E t), stress P/(b t) as the stored
