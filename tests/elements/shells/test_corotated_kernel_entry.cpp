@@ -311,7 +311,9 @@ TEST(CorotatedKernelEntry, TangentIsTheDerivativeOfTheForceOnDistortedElements) 
       EntryElement el = deformed_element(kind, s, false);
       el.run();
       const double kmax = entry_max(el.k);
-      if (s > 0.0) EXPECT_GT(entry_max(el.f), 5e-5 * kmax) << kind.what;  // deformed indeed
+      if (s > 0.0) {
+        EXPECT_GT(entry_max(el.f), 5e-5 * kmax) << kind.what;  // deformed indeed
+      }
       EXPECT_LT(tangent_error(el), 1e-6 * kmax) << kind.what << ", deformation " << s;
     }
 }

@@ -209,8 +209,9 @@ TEST(CorotatedLargeRotation, StiffStripConvergesQuadraticallyToTheBeamDeflection
       int to_1e8 = -1;
       for (size_t i = 0; i < r.size(); ++i) {
         if (to_1e8 < 0 && r[i] <= 1e-8 * p) to_1e8 = static_cast<int>(i);
-        if (i >= 1 && r[i - 1] <= 1e-2 * p && r[i] > 1e-10 * p)
+        if (i >= 1 && r[i - 1] <= 1e-2 * p && r[i] > 1e-10 * p) {
           EXPECT_LT(r[i], 0.1 * r[i - 1]) << name << ", load " << p << ", iteration " << i;
+        }
       }
       EXPECT_GE(to_1e8, 1) << name;
       EXPECT_LE(to_1e8, 4) << name << ", load " << p;
