@@ -36,8 +36,9 @@ class ShellDeckRuns : public zanto::ProgramRunTest {
   }
 };
 
-// The iteration tables of a print file: per step, the load norms of
-// iterations 1, 2, ...
+// The iteration tables of a print file: per step, the load norms (the
+// unbalance of the updated state) of its rows, iteration 0 (the step's
+// first solution) on.
 std::vector<std::vector<double>> iteration_load_norms(const std::string& print) {
   std::vector<std::vector<double>> steps;
   std::istringstream in(print);
@@ -57,10 +58,14 @@ std::vector<std::vector<double>> iteration_load_norms(const std::string& print) 
       table = false;
       continue;
     }
-    if (iter >= 1) steps.back().push_back(load_norm);
+    steps.back().push_back(load_norm);
   }
   return steps;
 }
+
+// Below this load norm the unbalance is the rounding of the internal
+// forces, and an iteration need not bring it down further.
+constexpr double kUnbalanceFloor = 1e-8;
 
 // Whether the node rotation update takes rotation increments of any size:
 // the rotations of iterations near equilibrium are far below 1e-12, and
@@ -141,7 +146,7 @@ TEST_F(ShellDeckRuns, PlateStripFollowsBeamTheory) {
 // quadrilaterals and of triangles under a tip load of 1 N, iterated to
 // tolerances of 1e-5 and 1e-8: every step in equilibrium within four
 // iterations, the load norm falling at least tenfold in each iteration
-// after the first, the run to its last load level with exit status 0, and
+// down to 1e-8, the run to its last load level with exit status 0, and
 // the tip deflection P L^3 / 3EI at every stored step (ten elements, 0.5 %).
 TEST_F(ShellDeckRuns, StiffStripIteratesToTightTolerances) {
   if (!node_rotations_take_tiny_increments())
@@ -168,9 +173,12 @@ TEST_F(ShellDeckRuns, StiffStripIteratesToTightTolerances) {
       const auto steps = iteration_load_norms(r.print_file);
       ASSERT_EQ(steps.size(), 10u);
       for (const auto& norms : steps) {
-        ASSERT_FALSE(norms.empty());
-        EXPECT_LE(norms.size(), 4u);
-        for (std::size_t i = 1; i < norms.size(); ++i) EXPECT_LT(norms[i], 0.1 * norms[i - 1]) << i;
+        ASSERT_GE(norms.size(), 2u);
+        EXPECT_LE(norms.size() - 1, 4u);
+        for (std::size_t i = 1; i < norms.size(); ++i)
+          if (norms[i - 1] > kUnbalanceFloor) {
+            EXPECT_LT(norms[i], 0.1 * norms[i - 1]) << i;
+          }
       }
 
       const ResultsFile f(dir_ / "run.raf");
@@ -233,7 +241,8 @@ TEST_F(ShellDeckRuns, StiffStripUnderALargeLoadFollowsTheElastica) {
 
 // A simply supported square plate under pressure on a distorted mesh of
 // four-node shells, iterated to 1e-5 and 1e-8: every step in equilibrium
-// within four iterations, the load norm falling tenfold in each, exit
+// within four iterations, the load norm falling tenfold in each down to
+// 1e-8, exit
 // status 0 at the last load level; the centre deflection (0.02 of the
 // thickness at the last level, so the plate still bends as a linear plate)
 // against the Navier series w = 16 q a^4 / (pi^6 D) sum over odd m, n of
@@ -274,9 +283,12 @@ TEST_F(ShellDeckRuns, DistortedPlateUnderPressureFollowsTheNavierSeries) {
     const auto steps = iteration_load_norms(r.print_file);
     ASSERT_EQ(steps.size(), 10u);
     for (const auto& norms : steps) {
-      ASSERT_FALSE(norms.empty());
-      EXPECT_LE(norms.size(), 4u);
-      for (std::size_t i = 1; i < norms.size(); ++i) EXPECT_LT(norms[i], 0.1 * norms[i - 1]) << i;
+      ASSERT_GE(norms.size(), 2u);
+      EXPECT_LE(norms.size() - 1, 4u);
+      for (std::size_t i = 1; i < norms.size(); ++i)
+        if (norms[i - 1] > kUnbalanceFloor) {
+          EXPECT_LT(norms[i], 0.1 * norms[i - 1]) << i;
+        }
     }
     const ResultsFile f(dir_ / "run.raf");
     ASSERT_TRUE(f.readable());
