@@ -81,4 +81,40 @@ int corotated_stop_status(F f) {
   return -1;
 }
 
+// The elastica of a cantilever under a dead tip force P across its axis:
+// EI theta'' = -P cos(theta), theta(0) = 0, theta'(L) = 0, solved by
+// shooting on theta'(0) with fourth-order Runge-Kutta over s; returns the
+// tip displacements (along the axis, across it).
+inline std::array<double, 2> corotated_elastica_tip(double p_over_ei, double l) {
+  const int steps = 4000;
+  const double h = l / steps;
+  // y = (theta, theta', x, z); returns the state at s = L.
+  auto run = [&](double k0) {
+    std::array<double, 4> y = {0.0, k0, 0.0, 0.0};
+    auto rhs = [&](const std::array<double, 4>& v) {
+      return std::array<double, 4>{v[1], -p_over_ei * std::cos(v[0]), std::cos(v[0]),
+                                   std::sin(v[0])};
+    };
+    for (int i = 0; i < steps; ++i) {
+      std::array<double, 4> k1 = rhs(y), y2, y3, y4;
+      for (int j = 0; j < 4; ++j) y2[j] = y[j] + 0.5 * h * k1[j];
+      const auto k2 = rhs(y2);
+      for (int j = 0; j < 4; ++j) y3[j] = y[j] + 0.5 * h * k2[j];
+      const auto k3 = rhs(y3);
+      for (int j = 0; j < 4; ++j) y4[j] = y[j] + h * k3[j];
+      const auto k4 = rhs(y4);
+      for (int j = 0; j < 4; ++j) y[j] += h / 6.0 * (k1[j] + 2 * k2[j] + 2 * k3[j] + k4[j]);
+    }
+    return y;
+  };
+  // theta'(L) falls with theta'(0) on (0, P L/EI]: bisection.
+  double lo = 0.0, hi = p_over_ei * l;
+  for (int i = 0; i < 60; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (run(mid)[1] > 0.0 ? hi : lo) = mid;
+  }
+  const auto y = run(0.5 * (lo + hi));
+  return {y[2] - l, y[3]};
+}
+
 }  // namespace zanto

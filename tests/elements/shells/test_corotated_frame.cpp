@@ -242,6 +242,46 @@ TEST(CorotatedFrame, AShearedSquareGetsItsAxisAtTheMeanEdgeRotation) {
   for (int k = 0; k < 4; ++k) EXPECT_NEAR(el.d[6 * k + 5], -theta, 1e-15) << k;
 }
 
+TEST(CorotatedFrame, TinyDeformationsKeepTheirDigitsFarFromTheOrigin) {
+  // The triangle and the quadrilateral 1000 away from the origin, stretched
+  // by 1e-12 along their local x axis (translations eps times the local x
+  // about the centroid, along e1) and their nodes turned by 1e-12 about the
+  // normal: the local deformations are the stretch and the turns to 1e-6 of
+  // their size, although the translations are some 1e-16 of the
+  // coordinates (the sum of position and translation would lose them).
+  const double eps = 1e-12, spin = 1e-12;
+  for (auto el : element_table()) {
+    if (el.n == 2) continue;
+    for (int k = 0; k < el.n; ++k) el.x0[3 * k] += 1000.0;
+    el.run();
+    const Mat3 e0 = el.e;
+    const std::vector<double> xl0 = el.xl0;
+    const double sw[3] = {spin * e0[6], spin * e0[7], spin * e0[8]};
+    const Mat3 rs = rodrigues(sw);
+    for (int k = 0; k < el.n; ++k) {
+      for (int i = 0; i < 3; ++i) el.u[3 * k + i] = eps * xl0[3 * k] * e0[i];
+      for (int i = 0; i < 9; ++i) el.t[9 * k + i] = rs[i];
+    }
+    el.run();
+    // The stretch turns the edges that do not lie along x, and the frame's
+    // fit takes their mean turn phi (small against eps): the local
+    // translations are the stretch less that turn, the drilling rotations
+    // spin less it. Out of the plane the frame may keep a rigid tilt of
+    // the rounding of the local coordinates, some 1e-17 here.
+    const double phi = spin - el.d[5];
+    EXPECT_LT(std::fabs(phi), eps) << el.n;
+    for (int k = 0; k < el.n; ++k) {
+      const double x = xl0[3 * k], y = xl0[3 * k + 1];
+      EXPECT_NEAR(el.d[6 * k], eps * x + phi * y, 1e-6 * eps) << el.n << " node " << k;
+      EXPECT_NEAR(el.d[6 * k + 1], -phi * x, 1e-6 * eps) << el.n << " node " << k;
+      EXPECT_NEAR(el.d[6 * k + 2], 0.0, 1e-4 * eps) << el.n << " node " << k;
+      EXPECT_NEAR(el.d[6 * k + 3], 0.0, 1e-4 * spin) << el.n << " node " << k;
+      EXPECT_NEAR(el.d[6 * k + 4], 0.0, 1e-4 * spin) << el.n << " node " << k;
+      EXPECT_NEAR(el.d[6 * k + 5], spin - phi, 1e-6 * spin) << el.n << " node " << k;
+    }
+  }
+}
+
 TEST(CorotatedFrame, TwoNodeLocalCoordinatesAndNodeVectors) {
   // Beam along x of length 4 stretched to 5 along y; reference vector z.
   CorotElement el(2, {0, 0, 0, 4, 0, 0});

@@ -149,9 +149,8 @@ const EntryKind kEntryKinds[] = {
 };
 
 // The quadrilateral is warped and of general shape, or (parallelogram) a
-// flat parallelogram: with the membrane-mean switch of the four-node family
-// at 1 the section kernel's tangent is the derivative of its force only on
-// parallelograms, so the tangent of the whole kernel is checked on those.
+// flat parallelogram, whose connection points stay a parallelogram under a
+// common offset (the tangent cases with eccentric nodes).
 EntryElement initial_element(const EntryKind& kind, bool parallelogram = false) {
   std::vector<double> pos;
   if (kind.code < 30)
@@ -173,8 +172,8 @@ EntryElement initial_element(const EntryKind& kind, bool parallelogram = false) 
 
 // The element turned rigidly by a large rotation, then deformed by node
 // translations and rotations of size s.
-EntryElement deformed_element(const EntryKind& kind, double s) {
-  EntryElement el = initial_element(kind, true);
+EntryElement deformed_element(const EntryKind& kind, double s, bool parallelogram = true) {
+  EntryElement el = initial_element(kind, parallelogram);
   const double w0[3] = {0.6, -0.3, 0.9};
   const EntryMat3 r0 = corotated_rotation(w0);
   const double dw[4][3] = {{1.0, -0.5, 2.0}, {-1.5, 1.2, 0.8}, {0.3, 0.9, -1.1}, {-0.7, -0.4, 0.5}};
@@ -297,6 +296,26 @@ TEST(CorotatedKernelEntry, TangentIsTheDerivativeOfTheForceToFirstOrderInTheStra
     EXPECT_LT(eb / es, 4.7) << tangent_case_name(c);
     EXPECT_LT(es, 2e-3 * entry_max(small.f)) << tangent_case_name(c);
   }
+}
+
+TEST(CorotatedKernelEntry, TangentIsTheDerivativeOfTheForceOnDistortedElements) {
+  // The warped quadrilateral of general shape (no two sides parallel) and
+  // the tilted triangle, moved rigidly through a large rotation, with no
+  // deformation and with deformations of size 1e-4 (strains of that order):
+  // the kernel's tangent against the central differences of its force,
+  // relative to the largest stiffness entry. (The terms the tangent leaves
+  // out are of second order in the deformations, 1e-8 here.)
+  const EntryKind kinds[] = {kEntryKinds[2], kEntryKinds[4], kEntryKinds[5]};
+  for (const auto& kind : kinds)
+    for (double s : {0.0, 1e-4}) {
+      EntryElement el = deformed_element(kind, s, false);
+      el.run();
+      const double kmax = entry_max(el.k);
+      if (s > 0.0) {
+        EXPECT_GT(entry_max(el.f), 5e-5 * kmax) << kind.what;  // deformed indeed
+      }
+      EXPECT_LT(tangent_error(el), 1e-6 * kmax) << kind.what << ", deformation " << s;
+    }
 }
 
 TEST(CorotatedKernelEntry, RigidMotionGivesNoForceAndTurnsTheStiffness) {

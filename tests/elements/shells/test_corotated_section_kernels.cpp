@@ -4,8 +4,10 @@
 // solutions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "elements/shells/corotated/quad_kernels.h"
@@ -113,7 +115,9 @@ TEST(ShellSectionKernels, ConstantMembraneStrainHasNoHigherOrderPart) {
   };
   const Case cases[] = {{Kernel::kShell3, kUnitTriangle, "unit triangle"},
                         {Kernel::kShell3, kSkewTriangle, "skew triangle"},
-                        {Kernel::kLinQuad, kRectangle, "rectangle"}};
+                        {Kernel::kLinQuad, kRectangle, "rectangle"},
+                        {Kernel::kLinQuad, kSkewQuad, "skew quadrilateral"},
+                        {Kernel::kStfpanQuad, kSkewQuad, "skew stiffened panel"}};
   const Field fd{2e-3, 1e-3, 1e-3, -1e-3, 0.0, 0.0, 0.0};
   for (const auto& c : cases) {
     const int n = kernel_nodes(c.kind), nd = 6 * n;
@@ -638,6 +642,97 @@ TEST(ShellSectionKernels, PatchTestsOnTheDistortedMesh) {
   EXPECT_NEAR(c * 1.25e-3, 1333.33, 0.01);
   EXPECT_NEAR(dd * 1.25e-3, 1.111e-7, 1e-10);
   EXPECT_NEAR(dd * 0.375e-3, 3.333e-8, 1e-11);
+}
+
+TEST(ShellSectionKernels, PatchTestsInTheInternalForce) {
+  // Every node of the distorted patch at the exact field of a constant
+  // membrane strain or a constant curvature; the elements' internal forces
+  // (not a solution with their stiffness) added up at the nodes. Exact
+  // nodal forces: none at the four inner nodes; at the corners of the
+  // 0.24 x 0.12 rectangle, for the membrane, the resultants on the two
+  // edges, half to each end, F = 1/2 sum N (dy, -dx) over the corner's two
+  // edges (counter-clockwise); and for both states the work of the nodal
+  // forces on every exact linear membrane or quadratic plate field equals
+  // the resultants' work on its strains over the area 0.0288.
+  const double e = 1e6, nu = 0.25, t = 0.001;
+  const auto props = kernel_props(e, nu);
+  const double c = e / (1.0 - nu * nu);
+  const double dd = c * t * t * t / 12.0;
+  const Field states[] = {{1e-3, 0.5e-3, 0.5e-3, 1e-3, 0, 0, 0}, {0, 0, 0, 0, 1e-3, 0.5e-3, 1e-3}};
+  // Resultants of those states: N = c t (1.25, 1.25, 0.375) e-3, M = dd (the same).
+  const double nm[2][6] = {{c * t * 1.25e-3, c * t * 1.25e-3, c * t * 0.375e-3, 0, 0, 0},
+                           {0, 0, 0, dd * 1.25e-3, dd * 1.25e-3, dd * 0.375e-3}};
+  // Virtual fields: three constant strains, three rigid in-plane motions;
+  // three constant curvatures, three rigid out-of-plane motions.
+  struct Virtual {
+    Field fd;
+    double w0, wx, wy;  // a rigid out-of-plane motion w0 + wx x + wy y
+  };
+  const Virtual virtuals[] = {
+      {{1, 0, 0, 0, 0, 0, 0}, 0, 0, 0},  {{0, 0, 0, 1, 0, 0, 0}, 0, 0, 0},
+      {{0, 1, 1, 0, 0, 0, 0}, 0, 0, 0},  {{0, -1, 1, 0, 0, 0, 0}, 0, 0, 0},
+      {{0, 0, 0, 0, 1, 0, 0}, 0, 0, 0},  {{0, 0, 0, 0, 0, 1, 0}, 0, 0, 0},
+      {{0, 0, 0, 0, 0, 0, 1}, 0, 0, 0},  {{0, 0, 0, 0, 0, 0, 0}, 1, 0, 0},
+      {{0, 0, 0, 0, 0, 0, 0}, 0, 1, 0},  {{0, 0, 0, 0, 0, 0, 0}, 0, 0, 1}};
+  const double area = 0.24 * 0.12;
+  const Kernel kinds[] = {Kernel::kLinQuad, Kernel::kStfpanQuad, Kernel::kShell3};
+  for (const Kernel kind : kinds)
+    for (int s = 0; s < 2; ++s) {
+      const std::string name = std::string(kind == Kernel::kShell3 ? "triangles" :
+                                           kind == Kernel::kLinQuad ? "quadrilaterals" :
+                                                                      "stiffened panels") +
+                               (s == 0 ? ", membrane" : ", bending");
+      const Mesh m = patch_mesh(kind == Kernel::kShell3);
+      const int nn = static_cast<int>(m.xy.size());
+      std::vector<double> exact(6 * nn), force(6 * nn, 0.0);
+      for (int a = 0; a < nn; ++a) field_dofs(states[s], m.xy[a][0], m.xy[a][1], &exact[6 * a]);
+      for (const auto& el : m.elements) {
+        const int n = static_cast<int>(el.size()), nd = 6 * n;
+        std::vector<double> xy, d(nd), f(nd), k(nd * nd);
+        for (int a = 0; a < n; ++a) {
+          xy.push_back(m.xy[el[a]][0]);
+          xy.push_back(m.xy[el[a]][1]);
+          for (int i = 0; i < 6; ++i) d[6 * a + i] = exact[6 * el[a] + i];
+        }
+        KernelState st;
+        kernel_run(kind, 0, xy.data(), t, 1, props, st, d.data(), f.data(), k.data());
+        for (int a = 0; a < n; ++a)
+          for (int i = 0; i < 6; ++i) force[6 * el[a] + i] += f[6 * a + i];
+      }
+      double scale = 0.0;
+      for (double v : force) scale = std::max(scale, std::fabs(v));
+      ASSERT_GT(scale, 0.0) << name;
+      for (int i = 24; i < 6 * nn; ++i)
+        EXPECT_NEAR(force[i], 0.0, 1e-10 * scale) << name << ", inner dof " << i;
+      if (s == 0)
+        for (int a = 0; a < 4; ++a) {
+          double fx = 0.0, fy = 0.0;
+          for (int b : {(a + 3) % 4, a}) {
+            const int e2 = (b + 1) % 4;
+            const double vx = m.xy[e2][1] - m.xy[b][1], vy = m.xy[b][0] - m.xy[e2][0];
+            fx += 0.5 * (nm[0][0] * vx + nm[0][2] * vy);
+            fy += 0.5 * (nm[0][2] * vx + nm[0][1] * vy);
+          }
+          EXPECT_NEAR(force[6 * a], fx, 1e-10 * scale) << name << ", corner " << a;
+          EXPECT_NEAR(force[6 * a + 1], fy, 1e-10 * scale) << name << ", corner " << a;
+        }
+      for (const auto& v : virtuals) {
+        double work = 0.0;
+        for (int a = 0; a < nn; ++a) {
+          double dv[6];
+          field_dofs(v.fd, m.xy[a][0], m.xy[a][1], dv);
+          dv[2] += v.w0 + v.wx * m.xy[a][0] + v.wy * m.xy[a][1];
+          dv[3] += v.wy;
+          dv[4] -= v.wx;
+          for (int i = 0; i < 6; ++i) work += force[6 * a + i] * dv[i];
+        }
+        const double strains[6] = {v.fd.ux, v.fd.vy, v.fd.uy + v.fd.vx,
+                                   v.fd.wxx, v.fd.wyy, 2.0 * v.fd.wxy};
+        double expected = 0.0;
+        for (int i = 0; i < 6; ++i) expected += area * nm[s][i] * strains[i];
+        EXPECT_NEAR(work, expected, 1e-10 * scale) << name;
+      }
+    }
 }
 
 // Square plate a x a of n x n quadrilaterals (or each split into two

@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "elements/shells/corotated_test_support.h"
+#include "numerics/rotation_updates.h"
 #include "support/program_run.h"
 #include "support/results_file_reader.h"
 #include "support/test_paths.h"
@@ -28,7 +31,53 @@ class ShellDeckRuns : public zanto::ProgramRunTest {
   zanto::ProgramRun run_deck(const std::string& name) {
     return run("4", deck(name) + "_control\n" + deck(name) + "_structure\n\nrun\n");
   }
+  zanto::ProgramRun run_pair(const std::string& control, const std::string& structure) {
+    return run("4", deck(control) + "_control\n" + deck(structure) + "_structure\n\nrun\n");
+  }
 };
+
+// The iteration tables of a print file: per step, the load norms (the
+// unbalance of the updated state) of its rows, iteration 0 (the step's
+// first solution) on.
+std::vector<std::vector<double>> iteration_load_norms(const std::string& print) {
+  std::vector<std::vector<double>> steps;
+  std::istringstream in(print);
+  std::string line;
+  bool table = false;
+  while (std::getline(in, line)) {
+    if (line.find("ITER.  LOAD LEVEL  CUR.STIFN.   LOAD NORM") != std::string::npos) {
+      table = true;
+      steps.emplace_back();
+      continue;
+    }
+    if (!table) continue;
+    std::istringstream row(line);
+    int iter = -1;
+    double level = 0.0, stiffness = 0.0, load_norm = 0.0, displ_norm = 0.0;
+    if (!(row >> iter >> level >> stiffness >> load_norm >> displ_norm)) {
+      table = false;
+      continue;
+    }
+    steps.back().push_back(load_norm);
+  }
+  return steps;
+}
+
+// Below this load norm the unbalance is the rounding of the internal
+// forces, and an iteration need not bring it down further.
+constexpr double kUnbalanceFloor = 1e-8;
+
+// Whether the node rotation update takes rotation increments of any size:
+// the rotations of iterations near equilibrium are far below 1e-12, and
+// rotation matrices that leave them out keep the unbalance of the rotations
+// that the displacements took.
+bool node_rotations_take_tiny_increments() {
+  double t[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  const double r[3] = {0.0, 0.0, 1e-14};
+  int ierr = 0;
+  zanto::UpdateTrot(0, 6, r, t, ierr);
+  return ierr == 0 && t[1] != 0.0;
+}
 
 TEST_F(ShellDeckRuns, PlateStripFollowsBeamTheory) {
   const DeckRecords d = read_deck(deck("plate_strip_structure.fem"));
@@ -90,6 +139,172 @@ TEST_F(ShellDeckRuns, PlateStripFollowsBeamTheory) {
     const double strain = std::fabs(telres[nwmnpc + static_cast<std::size_t>(mpmnpc[0] - 1 + i)]);
     EXPECT_GE(strain, least * (1.0 - tolerance)) << i;
     EXPECT_LE(strain, most * (1.0 + tolerance)) << i;
+  }
+}
+
+// A stiff steel strip (the membrane 1e10 times stiffer than the bending) of
+// quadrilaterals and of triangles under a tip load of 1 N, iterated to
+// tolerances of 1e-5 and 1e-8: every step in equilibrium within four
+// iterations, the load norm falling at least tenfold in each iteration
+// down to 1e-8, the run to its last load level with exit status 0, and
+// the tip deflection P L^3 / 3EI at every stored step (ten elements, 0.5 %).
+TEST_F(ShellDeckRuns, StiffStripIteratesToTightTolerances) {
+  if (!node_rotations_take_tiny_increments())
+    GTEST_SKIP() << "the node rotation update leaves out increments below 1e-12";
+  for (const char* structure : {"stiff_strip_quads", "stiff_strip_triangles"})
+    for (const char* control : {"stiff_strip_tol5", "stiff_strip_tol8"}) {
+      SCOPED_TRACE(std::string(structure) + " with " + control);
+      const DeckRecords d = read_deck(deck(std::string(structure) + "_structure.fem"));
+      double length = 0.0, width = 0.0, load = 0.0;
+      for (const auto& n : d.at("NODE")) {
+        length = std::max(length, n[1]);
+        width = std::max(width, n[2]);
+      }
+      for (const auto& l : d.at("NODELOAD")) load -= l[4];
+      const double e = d.at("MISOIEP")[0][1], t = d.at("PLTHICK")[0][1];
+      const double per_level = load * length * length * length / (3.0 * e * width * t * t * t / 12.0);
+
+      const zanto::ProgramRun r = run_pair(control, structure);
+      EXPECT_EQ(r.status, 0) << r.terminal;
+      EXPECT_EQ(r.print_file.find("NO EQUILIBRIUM"), std::string::npos);
+      EXPECT_NE(r.print_file.find("Run ended: the largest load level of the load history is reached"),
+                std::string::npos)
+          << r.print_file;
+      const auto steps = iteration_load_norms(r.print_file);
+      ASSERT_EQ(steps.size(), 10u);
+      for (const auto& norms : steps) {
+        ASSERT_GE(norms.size(), 2u);
+        EXPECT_LE(norms.size() - 1, 4u);
+        for (std::size_t i = 1; i < norms.size(); ++i)
+          if (norms[i - 1] > kUnbalanceFloor) {
+            EXPECT_LT(norms[i], 0.1 * norms[i - 1]) << i;
+          }
+      }
+
+      const ResultsFile f(dir_ / "run.raf");
+      ASSERT_TRUE(f.readable());
+      const Register reg(f);
+      ASSERT_TRUE(reg.readable());
+      const StoredRows rows = stored_rows(f, reg);
+      ASSERT_EQ(rows.rows, 10);
+      const int tip = internal_node(f, reg, 21);
+      ASSERT_GT(tip, 0);
+      for (int row = 1; row <= rows.rows; ++row) {
+        const double level = rows.value(row, 1);
+        const std::vector<float> u = f.reals(reg.slot("U", row));
+        ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip));
+        const double w = -u[static_cast<std::size_t>(6 * (tip - 1) + 2)];
+        EXPECT_NEAR(w / (level * per_level), 1.0, 5e-3) << "row " << row;
+      }
+      EXPECT_NEAR(rows.value(rows.rows, 1), 1.0, 1e-6);
+    }
+}
+
+// The same strip of quadrilaterals under 21 kN, P L^2 / EI = 3, in twenty
+// steps: the tip displacements along and across the strip against the
+// elastica solved by shooting, at every stored step (0.2 % of the length).
+TEST_F(ShellDeckRuns, StiffStripUnderALargeLoadFollowsTheElastica) {
+  if (!node_rotations_take_tiny_increments())
+    GTEST_SKIP() << "the node rotation update leaves out increments below 1e-12";
+  const DeckRecords d = read_deck(deck("stiff_strip_large_structure.fem"));
+  double length = 0.0, width = 0.0, load = 0.0;
+  for (const auto& n : d.at("NODE")) {
+    length = std::max(length, n[1]);
+    width = std::max(width, n[2]);
+  }
+  for (const auto& l : d.at("NODELOAD")) load -= l[4];
+  const double e = d.at("MISOIEP")[0][1], t = d.at("PLTHICK")[0][1];
+  const double ei = e * width * t * t * t / 12.0;
+  EXPECT_NEAR(load * length * length / ei, 3.0, 1e-12);
+
+  const zanto::ProgramRun r = run_deck("stiff_strip_large");
+  EXPECT_EQ(r.status, 0) << r.terminal;
+  EXPECT_EQ(r.print_file.find("NO EQUILIBRIUM"), std::string::npos);
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_EQ(rows.rows, 20);
+  const int tip = internal_node(f, reg, 21);
+  ASSERT_GT(tip, 0);
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double level = rows.value(row, 1);
+    const std::vector<float> u = f.reals(reg.slot("U", row));
+    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip));
+    const auto want = zanto::corotated_elastica_tip(level * load / ei, length);
+    EXPECT_NEAR(u[static_cast<std::size_t>(6 * (tip - 1))], want[0], 2e-3 * length) << row;
+    EXPECT_NEAR(-u[static_cast<std::size_t>(6 * (tip - 1) + 2)], want[1], 2e-3 * length) << row;
+  }
+  EXPECT_NEAR(rows.value(rows.rows, 1), 1.0, 1e-6);
+}
+
+// A simply supported square plate under pressure on a distorted mesh of
+// four-node shells, iterated to 1e-5 and 1e-8: every step in equilibrium
+// within four iterations, the load norm falling tenfold in each down to
+// 1e-8, exit
+// status 0 at the last load level; the centre deflection (0.02 of the
+// thickness at the last level, so the plate still bends as a linear plate)
+// against the Navier series w = 16 q a^4 / (pi^6 D) sum over odd m, n of
+// sin(m pi/2) sin(n pi/2) / (m n (m^2 + n^2)^2), summed in the test (the
+// twelve elements a side are within 1 % of it).
+TEST_F(ShellDeckRuns, DistortedPlateUnderPressureFollowsTheNavierSeries) {
+  const DeckRecords d = read_deck(deck("distorted_plate_structure.fem"));
+  double side = 0.0;
+  int centre_node = 0;
+  for (const auto& n : d.at("NODE")) side = std::max(side, n[1]);
+  for (const auto& n : d.at("NODE"))
+    if (std::fabs(n[1] - 0.5 * side) < 1e-9 && std::fabs(n[2] - 0.5 * side) < 1e-9)
+      centre_node = static_cast<int>(n[0]);
+  ASSERT_GT(centre_node, 0);
+  const auto& mat = d.at("MISOIEP")[0];
+  const double e = mat[1], nu = mat[2];
+  const double t = d.at("PLTHICK")[0][1];
+  const double q = std::fabs(d.at("SHELPRES")[0][2]);
+  const double plate_d = e * t * t * t / (12.0 * (1.0 - nu * nu));
+  const double pi = std::acos(-1.0);
+  double series = 0.0;
+  for (int m = 1; m < 400; m += 2)
+    for (int n = 1; n < 400; n += 2) {
+      const double sign = ((m + n) / 2) % 2 == 1 ? 1.0 : -1.0;  // sin(m pi/2) sin(n pi/2)
+      series += sign / (m * n * std::pow(m * m + n * n, 2.0));
+    }
+  const double per_level = 16.0 * q * std::pow(side, 4) / (std::pow(pi, 6) * plate_d) * series;
+  EXPECT_NEAR(per_level * plate_d / (q * std::pow(side, 4)), 0.00406, 1e-5);  // plate tables
+
+  for (const char* control : {"distorted_plate_tol5", "distorted_plate_tol8"}) {
+    SCOPED_TRACE(control);
+    const zanto::ProgramRun r = run_pair(control, "distorted_plate");
+    EXPECT_EQ(r.status, 0) << r.terminal;
+    EXPECT_EQ(r.print_file.find("NO EQUILIBRIUM"), std::string::npos);
+    EXPECT_NE(r.print_file.find("Run ended: the largest load level of the load history is reached"),
+              std::string::npos)
+        << r.print_file;
+    const auto steps = iteration_load_norms(r.print_file);
+    ASSERT_EQ(steps.size(), 10u);
+    for (const auto& norms : steps) {
+      ASSERT_GE(norms.size(), 2u);
+      EXPECT_LE(norms.size() - 1, 4u);
+      for (std::size_t i = 1; i < norms.size(); ++i)
+        if (norms[i - 1] > kUnbalanceFloor) {
+          EXPECT_LT(norms[i], 0.1 * norms[i - 1]) << i;
+        }
+    }
+    const ResultsFile f(dir_ / "run.raf");
+    ASSERT_TRUE(f.readable());
+    const Register reg(f);
+    ASSERT_TRUE(reg.readable());
+    const StoredRows rows = stored_rows(f, reg);
+    ASSERT_EQ(rows.rows, 10);
+    const int centre = internal_node(f, reg, centre_node);
+    ASSERT_GT(centre, 0);
+    for (int row = 1; row <= rows.rows; ++row) {
+      const double level = rows.value(row, 1);
+      const std::vector<float> u = f.reals(reg.slot("U", row));
+      ASSERT_GE(u.size(), static_cast<std::size_t>(6 * centre));
+      const double w = std::fabs(u[static_cast<std::size_t>(6 * (centre - 1) + 2)]);
+      EXPECT_NEAR(w / (level * per_level), 1.0, 0.015) << "row " << row;
+    }
   }
 }
 

@@ -97,6 +97,136 @@ void corot_local_coords(int n, const double* p, const double* e, double* xl) {
   }
 }
 
+// Quaternion product c = a b: the rotation of b followed by that of a.
+void corot_quat_mul(const double* a, const double* b, double* c) {
+  double v[3];
+  corot_cross(a + 1, b + 1, v);
+  const double c0 = a[0] * b[0] - corot_dot(a + 1, b + 1, 3);
+  for (int i = 0; i < 3; ++i) c[i + 1] = a[0] * b[i + 1] + b[0] * a[i + 1] + v[i];
+  c[0] = c0;
+}
+
+// R - I of the rotation of a unit quaternion, 2 q0 S(v) + 2 S(v)^2 (by
+// rows): each entry as small as the rotation, without the rounding that
+// subtracting the identity from the matrix would leave.
+void corot_quat_minus_identity(const double* q, double* r) {
+  const double a = q[1], b = q[2], c = q[3], w = q[0];
+  r[0] = -2.0 * (b * b + c * c);
+  r[4] = -2.0 * (a * a + c * c);
+  r[8] = -2.0 * (a * a + b * b);
+  r[1] = 2.0 * (a * b - w * c);
+  r[2] = 2.0 * (a * c + w * b);
+  r[3] = 2.0 * (a * b + w * c);
+  r[5] = 2.0 * (b * c - w * a);
+  r[6] = 2.0 * (a * c - w * b);
+  r[7] = 2.0 * (b * c + w * a);
+}
+
+void corot_quat_normalise(double* q) {
+  const double len = std::sqrt(corot_dot(q, q, 4));
+  for (int i = 0; i < 4; ++i) q[i] /= len;
+}
+
+// Rotation vector of a unit quaternion, taken with the angle in [0, pi].
+void corot_quat_to_rotvec(const double* qin, double* w) {
+  const double sg = qin[0] < 0.0 ? -1.0 : 1.0;
+  const double q0 = sg * qin[0];
+  const double v[3] = {sg * qin[1], sg * qin[2], sg * qin[3]};
+  const double s = std::sqrt(corot_dot(v, v, 3));
+  if (s >= 1e-15) {
+    const double f = 2.0 * std::atan2(s, q0) / s;
+    for (int i = 0; i < 3; ++i) w[i] = f * v[i];
+  } else {
+    for (int i = 0; i < 3; ++i) w[i] = 2.0 * v[i];
+  }
+}
+
+// Frame and local deformations of a three- or four-node element from its
+// initial frame e0 and local initial coordinates xl0. Everything is worked
+// in the initial frame's axes and relative to the centroid, and the
+// current frame is carried as its rotation Q from the initial one (E = Q
+// E0), so that no current position is formed from an initial position and a
+// translation: the translations of a stiff membrane are tiny beside the
+// coordinates, and their low digits would be lost in such a sum, giving
+// membrane forces of rounding that no iteration can remove. The local
+// translations are (Q - I)(s + v) + v (s the local initial coordinates, v
+// the translations about their mean in the initial axes) and the local
+// rotations come from the quaternion product of Q and the node rotation, so
+// that both are as accurate as the deformation itself.
+void corot_plane_deformation(int n, const double* u, const double* t, const double* e0,
+                             const double* xl0, double* e, double* xl, double* d) {
+  const double f = n == 4 ? 0.25 : 0.3333333333333333;
+  double um[3] = {0.0, 0.0, 0.0};
+  for (int k = 0; k < n; ++k)
+    for (int i = 0; i < 3; ++i) um[i] += u[3 * k + i];
+  for (int i = 0; i < 3; ++i) um[i] *= f;
+  double v[12], y[12];
+  for (int k = 0; k < n; ++k) {
+    const double r[3] = {u[3 * k] - um[0], u[3 * k + 1] - um[1], u[3 * k + 2] - um[2]};
+    corot_matvec(e0, r, v + 3 * k);
+    for (int i = 0; i < 3; ++i) y[3 * k + i] = xl0[3 * k + i] + v[3 * k + i];
+  }
+
+  // The frame of the current nodes in the initial axes, before the in-plane
+  // fit, as a rotation from the initial frame. (Its rounding is a tiny rigid
+  // turn of the element, which strains nothing.)
+  double q1[9], q[4], qm[9];
+  corot_plane_frame(n, y, q1);
+  rotmat_to_quat(q1, q);
+  corot_quat_normalise(q);
+  corot_quat_minus_identity(q, qm);
+
+  // In-plane fit: turn e1 about e3 to the mean rotation of the edges (for
+  // three nodes the edge 1->2 lies along e1 in both frames). Each edge's
+  // turn comes from its change (Q - I)(edge) + (change of v), not from the
+  // difference of two nearly equal directions.
+  double sum = 0.0;
+  for (int k = n == 4 ? 0 : 1; k < n; ++k) {
+    const int k2 = (k + 1) % n;
+    double ye[3], ve[3], de[3];
+    for (int i = 0; i < 3; ++i) {
+      ye[i] = y[3 * k2 + i] - y[3 * k + i];
+      ve[i] = v[3 * k2 + i] - v[3 * k + i];
+    }
+    corot_matvec(qm, ye, de);
+    for (int i = 0; i < 2; ++i) de[i] += ve[i];
+    const double ax = xl0[3 * k2] - xl0[3 * k], ay = xl0[3 * k2 + 1] - xl0[3 * k + 1];
+    const double la = std::hypot(ax, ay), lb = std::hypot(ax + de[0], ay + de[1]);
+    if (!(la > 0.0) || !(lb > 0.0) || !std::isfinite(lb))
+      corot_fail("Error corot_data: degenerate element geometry, no element frame");
+    sum += std::asin((de[0] * ay - de[1] * ax) / (la * lb));
+  }
+  const double theta = n == 4 ? -0.25 * sum : -sum * 0.3333333333333333;
+  // E1 = R(theta e3) E1' turns the frame's rows about their own e3: in the
+  // initial axes Q = Rz(-theta) Q'.
+  const double qz[4] = {std::cos(0.5 * theta), 0.0, 0.0, -std::sin(0.5 * theta)};
+  double qf[4];
+  corot_quat_mul(qz, q, qf);
+  corot_quat_normalise(qf);
+  corot_quat_minus_identity(qf, qm);
+  double qmat[9];
+  for (int i = 0; i < 9; ++i) qmat[i] = qm[i] + (i % 4 == 0 ? 1.0 : 0.0);
+  corot_matmul(qmat, e0, e);
+
+  for (int k = 0; k < n; ++k) {
+    double dq[3];
+    corot_matvec(qm, y + 3 * k, dq);
+    for (int i = 0; i < 3; ++i) {
+      d[6 * k + i] = dq[i] + v[3 * k + i];
+      xl[3 * k + i] = xl0[3 * k + i] + d[6 * k + i];
+    }
+    // R_k = E T_k E0^T = Q (E0 T_k E0^T): the node's quaternion with its
+    // axis in the initial frame, after which the frame's rotation.
+    double qt[4], qw[4], qr[4];
+    rotmat_to_quat(t + 9 * k, qt);
+    corot_quat_normalise(qt);
+    qw[0] = qt[0];
+    corot_matvec(e0, qt + 1, qw + 1);
+    corot_quat_mul(qf, qw, qr);
+    corot_quat_to_rotvec(qr, d + 6 * k + 3);
+  }
+}
+
 }  // namespace
 
 double corot_dot(const double* a, const double* b, int m) {
@@ -206,10 +336,10 @@ void corot_data(int nnodes, const double* x0, const double* u, const double* t, 
     std::snprintf(buf, sizeof buf, "Error corot_data can't handle %d nodes pr. element", n);
     corot_fail(buf);
   }
-  double x[12];
-  for (int k = 0; k < 3 * n; ++k) x[k] = x0[k] + u[k];
   double e0[9];
   if (n == 2) {
+    double x[6];
+    for (int k = 0; k < 6; ++k) x[k] = x0[k] + u[k];
     const double l0 = corot_axis_frame(x0, vref, e0);
     double r[6];
     corot_matvec(t, e0 + 6, r);
@@ -226,44 +356,22 @@ void corot_data(int nnodes, const double* x0, const double* u, const double* t, 
     xl[3] = l / 2.0;
     corot_matvec(e, r, nodevec);
     corot_matvec(e, r + 3, nodevec + 3);
-  } else {
-    corot_plane_frame(n, x0, e0);
-    corot_local_coords(n, x0, e0, xl0);
-    corot_plane_frame(n, x, e);
-    corot_local_coords(n, x, e, xl);
-    // In-plane fit: turn e1 about e3 to the mean rotation of the edges
-    // (for three nodes the edge 1->2 lies along e1 in both frames).
-    double sum = 0.0;
-    for (int k = n == 4 ? 0 : 1; k < n; ++k) {
-      const int k2 = (k + 1) % n;
-      double a[3] = {xl0[3 * k2] - xl0[3 * k], xl0[3 * k2 + 1] - xl0[3 * k + 1], 0.0};
-      double b[3] = {xl[3 * k2] - xl[3 * k], xl[3 * k2 + 1] - xl[3 * k + 1], 0.0};
-      corot_frame_vector(a);
-      corot_frame_vector(b);
-      sum += std::asin(b[0] * a[1] - b[1] * a[0]);
+    // Local deformations: translations relative to the frame, rotations
+    // R_k = E T_k E0^T as rotation vectors.
+    double e0t[9];
+    corot_swap_order(e0, 3, 3, e0t);
+    for (int k = 0; k < n; ++k) {
+      for (int i = 0; i < 3; ++i) d[6 * k + i] = xl[3 * k + i] - xl0[3 * k + i];
+      double a[9], rk[9];
+      corot_matmul(e, t + 9 * k, a);
+      corot_matmul(a, e0t, rk);
+      rotmat_to_rotvec(rk, d + 6 * k + 3);
     }
-    const double theta = n == 4 ? -0.25 * sum : -sum * 0.3333333333333333;
-    const double w[3] = {theta * e[6], theta * e[7], theta * e[8]};
-    double rot[9], e1[3];
-    rotvec_to_rotmat(w, rot);
-    corot_matvec(rot, e, e1);
-    corot_normalise(e1);
-    for (int i = 0; i < 3; ++i) e[i] = e1[i];
-    corot_cross(e + 6, e, e + 3);
-    corot_normalise(e + 3);
-    corot_local_coords(n, x, e, xl);
+    return;
   }
-  // Local deformations: translations relative to the frame, rotations
-  // R_k = E T_k E0^T as rotation vectors.
-  double e0t[9];
-  corot_swap_order(e0, 3, 3, e0t);
-  for (int k = 0; k < n; ++k) {
-    for (int i = 0; i < 3; ++i) d[6 * k + i] = xl[3 * k + i] - xl0[3 * k + i];
-    double a[9], rk[9];
-    corot_matmul(e, t + 9 * k, a);
-    corot_matmul(a, e0t, rk);
-    rotmat_to_rotvec(rk, d + 6 * k + 3);
-  }
+  corot_plane_frame(n, x0, e0);
+  corot_local_coords(n, x0, e0, xl0);
+  corot_plane_deformation(n, u, t, e0, xl0, e, xl, d);
 }
 
 }  // namespace zanto

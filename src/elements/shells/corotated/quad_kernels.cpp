@@ -286,14 +286,19 @@ void quad_kernel(ShellSectionMaterial material, int stride, int commit,
         mean_b[i][c] += jw[p] * bb[p][i][c];
       }
   }
+  // Both higher-order operators have their element mean taken out. The
+  // point strains are the basic strains plus B d, while each point's tangent
+  // is B^T D B alone: the force's share B^T D B0 d summed over the points is
+  // (sum J w B)^T D B0 d, which only a mean-free B removes. On a quadrilateral
+  // that is not a parallelogram the interpolated corner membrane matrices
+  // have a mean, so without its removal a constant membrane stress gives
+  // extra nodal forces and the tangent is not the derivative of the force.
   const double fm = std::sqrt(par.beta_m), fb = std::sqrt(par.beta_b);
   for (int p = 0; p < 4; ++p) {
     double bt[6 * kQuadDof];
     for (int i = 0; i < 3; ++i)
       for (int c = 0; c < kQuadDof; ++c) {
-        double m = bm[p][i][c];
-        if (par.membrane_mean > 1) m -= mean_m[i][c] / wsum;
-        bt[i * kQuadDof + c] = fm * m;
+        bt[i * kQuadDof + c] = fm * (bm[p][i][c] - mean_m[i][c] / wsum);
         bt[(3 + i) * kQuadDof + c] = fb * (bb[p][i][c] - mean_b[i][c] / wsum);
       }
     double ep[6];

@@ -15,7 +15,7 @@ struct ShellKernelParams {
   double beta_b;           // higher-order bending factor
   int drilling_int;        // not read
   double alpha_b;          // drilling parameter
-  int membrane_mean;       // > 1: subtract the element mean of the quad's Bm
+  int membrane_mean;       // not read: the quad's Bm always loses its element mean
   double beta_m;           // higher-order membrane factor
 };
 
