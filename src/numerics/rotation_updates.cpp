@@ -14,8 +14,9 @@ namespace {
 
 // Largest rotation increment accepted (radians; not pi).
 constexpr double kMaxRotation = 3.1416;
-// Smaller increments leave the matrix as it is.
-constexpr double kNoRotation = 1e-12;
+// Below this angle the factors of the rotation matrix are taken from their
+// series (their closed forms lose digits).
+constexpr double kSeriesAngle = 1e-4;
 constexpr double kDegrees = 57.29578;
 
 void print_rotation(int lpu, const double* r) {
@@ -46,16 +47,19 @@ void UpdateTrot(int ipri, int lpu, const double* r, double* t, int& ierr) {
     unit_write_line(lpu, std::string(100, '-'));
     return;
   }
-  if (theta >= kNoRotation) {
-    const double w[3] = {r[0] / theta, r[1] / theta, r[2] / theta};
-    const double c = std::cos(theta), s = std::sin(theta), a = 1.0 - c;
-    // q[i][j] = Q(i, j) of Q = c I + s [w]x + (1 - c) w w^T.
-    const double q[3][3] = {{a * w[0] * w[0] + c, a * w[0] * w[1] - w[2] * s,
-                             a * w[0] * w[2] + w[1] * s},
-                            {a * w[0] * w[1] + w[2] * s, a * w[1] * w[1] + c,
-                             a * w[1] * w[2] - w[0] * s},
-                            {a * w[0] * w[2] - w[1] * s, a * w[1] * w[2] + w[0] * s,
-                             a * w[2] * w[2] + c}};
+  if (theta > 0.0) {
+    // Q = I + a S(r) + b S(r)^2 with a = sin(theta) / theta and
+    // b = (1 - cos(theta)) / theta^2, by their series for a small increment:
+    // every increment turns the axes, however small (a node whose rotation
+    // corrections near equilibrium are dropped keeps its unbalance).
+    const double t2 = theta * theta;
+    const double a = theta < kSeriesAngle ? 1.0 - t2 / 6.0 : std::sin(theta) / theta;
+    const double b = theta < kSeriesAngle ? 0.5 - t2 / 24.0 : (1.0 - std::cos(theta)) / t2;
+    const double x = r[0], y = r[1], z = r[2];
+    // q[i][j] = Q(i, j).
+    const double q[3][3] = {{1.0 - b * (y * y + z * z), -a * z + b * x * y, a * y + b * x * z},
+                            {a * z + b * x * y, 1.0 - b * (x * x + z * z), -a * x + b * y * z},
+                            {-a * y + b * x * z, a * x + b * y * z, 1.0 - b * (x * x + y * y)}};
     // Row i of T is an axis; the new axis is Q times it.
     for (int i = 0; i < 3; ++i) {
       const double old[3] = {t[i], t[i + 3], t[i + 6]};

@@ -85,14 +85,25 @@ TEST_F(RotationUpdates, LimitIsTheConstantNotPi) {
   }
 }
 
-TEST_F(RotationUpdates, TinyIncrementLeavesTheMatrixBitForBit) {
+// An increment of 1e-14 rad still turns the axes, to first order: T + S(r) T
+// with S(r) the cross-product matrix (row i of T an axis, turned as Q t_i).
+TEST_F(RotationUpdates, TinyIncrementTurnsTheMatrixToFirstOrder) {
   const Mat t0 = turned(kIdentity, {0.0, 0.6, 0.8}, 0.4);
   Mat t = t0;
-  const double r[3] = {5e-13, -5e-13, 3e-13};
+  const double r[3] = {5e-14, -5e-14, 3e-14};
   int ierr = 0;
   UpdateTrot(0, 6, r, t.data(), ierr);
   EXPECT_EQ(ierr, 0);
-  EXPECT_EQ(std::memcmp(t.data(), t0.data(), sizeof t), 0);
+  for (int i = 0; i < 3; ++i) {
+    const double old[3] = {t0[i], t0[i + 3], t0[i + 6]};
+    const double turn[3] = {r[1] * old[2] - r[2] * old[1], r[2] * old[0] - r[0] * old[2],
+                            r[0] * old[1] - r[1] * old[0]};
+    for (int j = 0; j < 3; ++j) {
+      const double got = t[i + 3 * j] - old[j];
+      EXPECT_NEAR(got, turn[j], 1e-16) << i << " " << j;
+    }
+  }
+  EXPECT_NE(std::memcmp(t.data(), t0.data(), sizeof t), 0);
 }
 
 TEST_F(RotationUpdates, IncrementsAboutOneAxisCompose) {
