@@ -26,6 +26,7 @@
 #include "elements/element_types.h"
 #include "elements/element_vector_services.h"
 #include "elements/shells/classic_shells.h"
+#include "elements/springs/capacity_joint_spring.h"
 #include "platform/threads.h"
 #include "platform/units.h"
 #include "soil/spud_can.h"
@@ -270,11 +271,29 @@ int StepScaling::element(int iel) {
   const int t = meltyp_[iel - 1];
   if (XELCLS(t) == 0) return 0;
   if ((mfract_ != nullptr && mfract_[iel - 1] != 0) ||
-      (melact_ != nullptr && melact_[iel - 1] != 0) || melmod_[iel - 1] >= 1 ||
+      (melact_ != nullptr && melact_[iel - 1] != 0) ||
       (melpas_ != nullptr && melpas_[iel - 1] >= 1))
     return 0;
   double c = r_;
   int st = 0;
+  if (melmod_[iel - 1] == 2 &&
+      (t == kElemNlSpringToGround || t == kElemNlSpring2 || t == kElemNlSpring2b)) {
+    Spr2_StepScale(iel, c, melmat_, tmapa_, mxmapr_, elhist_, mpelhi_,
+                   dul_ + 12 * Index(iel - 1), t == kElemNlSpringToGround ? 1 : 2, lpu_, st);
+    if (st != 0) return failed(st);
+    const double drmlim = stpcom().DRMLIM;
+    if (std::fabs(c) < std::fabs(drmlim)) {
+      c = std::copysign(std::fabs(drmlim), drmin_);
+      ievcod_ = kMinimumStep;
+    }
+    if (std::fabs(c) < std::fabs(r_)) {
+      r_ = c;
+      ievelm_ = iel;
+      ievcod_ = kStepScalingSpring;
+    }
+    return 0;
+  }
+  if (melmod_[iel - 1] >= 1) return 0;
   if (t == kElemMembrane) {
     int w1 = 0, w2 = 0;
     c = 1.0;
@@ -338,8 +357,11 @@ void StepScaling::apply(const Minimum& m) {
 // The elements that the loop passes by, and the classic beams.
 bool StepScaling::skipped(int iel) const {
   const Index e = iel - 1;
+  const int t = meltyp_[e];
+  const bool joint_spring = melmod_[e] == 2 && (t == kElemNlSpringToGround ||
+                                                t == kElemNlSpring2 || t == kElemNlSpring2b);
   return XELCLS(meltyp_[e]) == 0 || (mfract_ != nullptr && mfract_[e] != 0) ||
-         (melact_ != nullptr && melact_[e] != 0) || melmod_[e] >= 1 ||
+         (melact_ != nullptr && melact_[e] != 0) || (melmod_[e] >= 1 && !joint_spring) ||
          (melpas_ != nullptr && melpas_[e] >= 1);
 }
 bool StepScaling::classic_beam(int iel) const {
