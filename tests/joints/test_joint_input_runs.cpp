@@ -316,10 +316,11 @@ TEST_F(JointInputRuns, YJointPushedIntoTheChordYieldsAndCollapsesOnItsCurve) {
   const std::size_t k = static_cast<std::size_t>(
       std::upper_bound(starts.begin(), starts.end(), event) - starts.begin() - 1);
   ASSERT_GE(k, 1u);
-  // (A step scaled to the yield ends on it: its level is printed with three
-  // decimals.)
+  // (A step scaled to the yield ends on it; the brace's small end moment
+  // takes part in the interaction, so that the yield comes a few per mille
+  // before the axial value.)
   EXPECT_LT(levels[k - 1], first_yield) << levels[k - 1];
-  EXPECT_GE(levels[k], first_yield - 1e-3) << levels[k];
+  EXPECT_GE(levels[k], first_yield * (1.0 - 5e-3)) << levels[k];
   // The brace reaches its joint before it yields itself.
   EXPECT_EQ(r.print_file.find("Yield at midspan", 0), std::string::npos);
   // Collapse at the curve's peak: the joint never carries more than Pa;
