@@ -5,6 +5,15 @@
 // lateral block (first word the hardening measure, third the last
 // yield-function value, fourth the plastic flag); 16-21 the six local
 // forces; 22-37 the committed copy of words 6-21.
+//
+// Each update returns the spring from its committed state (the last
+// converged one) with the whole displacement increment since then, so that
+// the force and the elastic or plastic branch of a component follow from
+// the converged state and the current increment alone, whatever way the
+// iterations of a step went; the tangent is the derivative of that force.
+// The words the record leaves free keep the increment since the commit:
+// words 4, 5 and 10 the displacement increment (axial, the lateral pair),
+// words 7, 12 and 15 the plastic part of it; the final update clears them.
 #include "elements/springs/axial_lateral_spring.h"
 
 #include <algorithm>
@@ -131,36 +140,73 @@ void Spring11(int iel, int mat, const double* tmapa, int mxmapr, const double* t
   axial_lateral_tangent(kAxialLateralWords, iel, mat, tmapa, mxmapr, tfle, hist, k, f, lpu, ierr);
 }
 
-void axial_lateral_tangent(const AxialLateralWords& words, int iel, int mat, const double* tmapa,
-                           int mxmapr, const double* tfle, double* hist, double* k, double* f,
-                           int lpu, int& ierr) {
+namespace {
+
+// Words (0-based) of the increment since the commit: displacement and its
+// plastic part, axial first, then the lateral pair.
+constexpr int kIncrementWords[3] = {3, 4, 9};
+constexpr int kPlasticIncrementWords[3] = {6, 11, 14};
+// The committed hardening measures and forces (0-based).
+constexpr int kCommittedMeasure[2] = {21, 26};
+constexpr int kCommittedForces = 31;
+
+// The elastic stiffness of each value of component n, as the return reads
+// it (a lateral word 3 without a curve keeps the stiffness of word 2).
+void axial_lateral_stiffness(const AxialLateralWords& words, const double* tmapa, int mxmapr,
+                             int mat, int n, double* ke) {
+  const AxialLateralCurve cv =
+      axial_lateral_curve(tmapa, mxmapr, axial_lateral_word(tmapa, mxmapr, mat, words[n - 1]));
+  ke[0] = ke[1] = cv.k0;
+  for (int j = 1; j <= n; ++j) {
+    const int c = axial_lateral_word(tmapa, mxmapr, mat, words[n + j - 2]);
+    if (c > 0) ke[j - 1] = axial_lateral_curve(tmapa, mxmapr, c).k0;
+  }
+}
+
+}  // namespace
+
+void axial_lateral_tangent(const AxialLateralWords& words, int /*iel*/, int mat,
+                           const double* tmapa, int mxmapr, const double* /*tfle*/, double* hist,
+                           double* k, double* f, int /*lpu*/, int& /*ierr*/) {
   std::fill(k, k + 36, 0.0);
+  // Axial: the elastic stiffness, or on the plastic branch K0 H / (K0 + H)
+  // with H the slope of the yield force over the plastic displacement.
   const int ca = axial_lateral_word(tmapa, mxmapr, mat, words[0]);
   if (ca > 0) {
     const AxialLateralCurve cv = axial_lateral_curve(tmapa, mxmapr, ca);
-    const double x = hist[5] / cv.fy;
-    double g[2] = {}, r = 0.0;
-    SPRINGYF(iel, 1, cv.fy, cv.points, x, tfle, cv.np, g, r, lpu, ierr);
-    double kt = cv.k0;
+    double ke[2];
+    axial_lateral_stiffness(words, tmapa, mxmapr, mat, 1, ke);
+    double kt = ke[0];
     if (hist[8] != 0.0) {
-      const double h = Crv_Interp(x, cv.points, cv.np) / (cv.fy * cv.fy);
-      kt = cv.k0 * (1.0 - cv.k0 * g[0] * g[0] / (cv.k0 * g[0] * g[0] + h));
+      const double h = Crv_Interp(hist[5] / cv.fy, cv.points, cv.np);
+      kt = ke[0] + h != 0.0 ? ke[0] * h / (ke[0] + h) : 0.0;
     }
     k[0] = kt;
   }
+  // Lateral: the elastic stiffnesses, or on the plastic branch the
+  // derivative of the radial return: along the force K0 H / (K0 + H),
+  // across it K0 times the yield force over the trial force.
   const int cl = axial_lateral_word(tmapa, mxmapr, mat, words[1]);
   if (cl > 0) {
     const AxialLateralCurve cv = axial_lateral_curve(tmapa, mxmapr, cl);
-    const double x = hist[10] / cv.fy;
-    double g[2] = {}, r = 0.0;
-    SPRINGYF(iel, 2, cv.fy, cv.points, x, tfle + 1, cv.np, g, r, lpu, ierr);
-    double kc[2][2] = {{cv.k0, 0.0}, {0.0, cv.k0}};
-    if (hist[13] != 0.0) {
-      const double h = Crv_Interp(x, cv.points, cv.np) / (cv.fy * cv.fy);
-      const double kg[2] = {cv.k0 * g[0], cv.k0 * g[1]};
-      const double denom = g[0] * kg[0] + g[1] * kg[1] + h;
-      for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) kc[i][j] -= kg[i] * kg[j] / denom;
+    double ke[2];
+    axial_lateral_stiffness(words, tmapa, mxmapr, mat, 2, ke);
+    double kc[2][2] = {{ke[0], 0.0}, {0.0, ke[1]}};
+    const double* fr = hist + 16;  // the running lateral forces
+    const double res = std::hypot(fr[0], fr[1]);
+    if (hist[13] != 0.0 && res > 0.0) {
+      const double h = Crv_Interp(hist[10] / cv.fy, cv.points, cv.np);
+      const double* fc = hist + kCommittedForces + 1;
+      const double trial = std::hypot(fc[0] + ke[0] * hist[kIncrementWords[1]],
+                                      fc[1] + ke[1] * hist[kIncrementWords[2]]);
+      const double n[2] = {fr[0] / res, fr[1] / res};
+      for (int i = 0; i < 2; ++i) {
+        const double ki = std::sqrt(ke[0] * ke[1]);  // equal in the model's use
+        const double along = ki + h != 0.0 ? ki * h / (ki + h) : 0.0;
+        const double across = trial > 0.0 ? ki * res / trial : ki;
+        for (int j = 0; j < 2; ++j)
+          kc[i][j] = along * n[i] * n[j] + across * ((i == j ? 1.0 : 0.0) - n[i] * n[j]);
+      }
     }
     for (int i = 0; i < 2; ++i)
       for (int j = 0; j < 2; ++j) k[(1 + i) + 6 * (1 + j)] = kc[i][j];
@@ -177,14 +223,23 @@ void Spring12(int iel, int it, int mat, int mxmapr, const double* tmapa, double*
 void axial_lateral_update(const AxialLateralWords& words, int iel, int it, int mat, int mxmapr,
                           const double* tmapa, double* hist, const double* d, double* upl,
                           double* relpa, double* f, int& ev, int lpu, int& ierr) {
+  // The increment since the commit, with this one.
+  double du[3];
+  for (int j = 0; j < 3; ++j) {
+    hist[kIncrementWords[j]] += d[j];
+    du[j] = hist[kIncrementWords[j]];
+  }
+  // From the committed forces and hardening measures.
   double force[6], df[6] = {}, dup[6] = {};
-  std::copy(hist + 15, hist + 21, force);
+  std::copy(hist + kCommittedForces, hist + kCommittedForces + 6, force);
+  hist[5] = hist[kCommittedMeasure[0]];
+  hist[10] = hist[kCommittedMeasure[1]];
   double lam1 = 0.0, lam2 = 0.0, r1 = -1.0, r2 = -1.0;
   int iev1 = 0, iev2 = 0;
   if (axial_lateral_word(tmapa, mxmapr, mat, words[0]) < 1) {
     force[0] = 0.0;
   } else {
-    axial_lateral_cutplan(words, iel, mat, d, upl, force, 1, tmapa, iev1, mxmapr, lam1, dup, df,
+    axial_lateral_cutplan(words, iel, mat, du, upl, force, 1, tmapa, iev1, mxmapr, lam1, dup, df,
                           hist, r1, it, ierr, lpu);
     hist[7] = r1;
     hist[8] = iev1;
@@ -192,7 +247,7 @@ void axial_lateral_update(const AxialLateralWords& words, int iel, int it, int m
   if (axial_lateral_word(tmapa, mxmapr, mat, words[1]) < 1) {
     force[1] = force[2] = 0.0;
   } else {
-    axial_lateral_cutplan(words, iel, mat, d + 1, upl, force + 1, 2, tmapa, iev2, mxmapr, lam2,
+    axial_lateral_cutplan(words, iel, mat, du + 1, upl, force + 1, 2, tmapa, iev2, mxmapr, lam2,
                           dup + 1, df + 1, hist, r2, it, ierr, lpu);
     hist[12] = r2;
     hist[13] = iev2;
@@ -207,9 +262,12 @@ void axial_lateral_update(const AxialLateralWords& words, int iel, int it, int m
     ev = 1;
   }
   if (iev1 + iev2 > 0) hist[2] = 1.0;
-  for (int j = 0; j < 6; ++j) {
-    force[j] += df[j];
-    upl[j] += dup[j];
+  for (int j = 0; j < 6; ++j) force[j] += df[j];
+  // The plastic displacements take this update's share of the plastic
+  // increment since the commit.
+  for (int j = 0; j < 3; ++j) {
+    upl[j] += dup[j] - hist[kPlasticIncrementWords[j]];
+    hist[kPlasticIncrementWords[j]] = dup[j];
   }
   relpa[10] = r1;
   relpa[7] = (r1 + 1.0) * (force[0] < 0.0 ? -1.0 : 1.0);
@@ -225,7 +283,75 @@ void axial_lateral_update(const AxialLateralWords& words, int iel, int it, int m
   std::copy(force, force + 6, hist + 15);
 }
 
+namespace {
+
+// The smallest s in (0, 1] with |fc + s dfe| = target (n values), for a
+// trial force that reaches the target within the increment; 1 when none.
+double axial_lateral_reach(int n, const double* fc, const double* dfe, double target) {
+  double a = 0.0, b = 0.0, c = -target * target;
+  for (int j = 0; j < n; ++j) {
+    a += dfe[j] * dfe[j];
+    b += 2.0 * fc[j] * dfe[j];
+    c += fc[j] * fc[j];
+  }
+  if (a <= 0.0) return 1.0;
+  const double disc = b * b - 4.0 * a * c;
+  if (disc < 0.0) return 1.0;
+  const double s = (-b + std::sqrt(disc)) / (2.0 * a);
+  return s > 0.0 && s < 1.0 ? s : 1.0;
+}
+
+}  // namespace
+
+double axial_lateral_step_fraction(const AxialLateralWords& words, int mat, const double* tmapa,
+                                   int mxmapr, const double* hist, const double* du) {
+  // Just past the point, as the curve springs' steps end.
+  const double past = static_cast<double>(1.00001f);
+  double fraction = 1.0;
+  for (int n = 1; n <= 2; ++n) {
+    const int c = axial_lateral_word(tmapa, mxmapr, mat, words[n - 1]);
+    if (c < 1) continue;
+    const AxialLateralCurve cv = axial_lateral_curve(tmapa, mxmapr, c);
+    double ke[2];
+    axial_lateral_stiffness(words, tmapa, mxmapr, mat, n, ke);
+    const double* fc = hist + kCommittedForces + (n == 1 ? 0 : 1);
+    const double* d = du + (n == 1 ? 0 : 1);
+    double dfe[2] = {};
+    for (int j = 0; j < n; ++j) dfe[j] = ke[j] * d[j];
+    const double p = hist[kCommittedMeasure[n - 1]] / cv.fy;
+    const double h = XYINTP(p, cv.points, cv.np);
+    double start = 0.0, end = 0.0;
+    for (int j = 0; j < n; ++j) {
+      start += fc[j] * fc[j];
+      end += (fc[j] + dfe[j]) * (fc[j] + dfe[j]);
+    }
+    start = std::sqrt(start);
+    end = std::sqrt(end);
+    if (end <= h) continue;
+    double s = 1.0;
+    if (start < h * (1.0 - 1.0e-9)) {
+      // Onto the yield surface.
+      s = axial_lateral_reach(n, fc, dfe, h);
+    } else {
+      // Along the segment of the yield-force curve that holds p, up to its
+      // next point: the force grows by (K0 + H) times the plastic part.
+      int next = 0;
+      while (next < cv.np && cv.points[2 * next] <= p) ++next;
+      if (next == 0 || next >= cv.np) continue;
+      const double x0 = cv.points[2 * (next - 1)], x1 = cv.points[2 * next];
+      const double slope = (cv.points[2 * next + 1] - cv.points[2 * next - 1]) / (x1 - x0);
+      const double target = h + (ke[0] + slope) * (x1 - p);
+      if (end <= target) continue;
+      s = axial_lateral_reach(n, fc, dfe, target);
+    }
+    fraction = std::min(fraction, std::min(1.0, s * past));
+  }
+  return fraction;
+}
+
 void Spring13(double* hist, int /*lpu*/, int& /*ierr*/) {
+  // The converged state becomes the committed one; increments start anew.
+  for (int j = 0; j < 3; ++j) hist[kIncrementWords[j]] = hist[kPlasticIncrementWords[j]] = 0.0;
   std::copy(hist + 5, hist + 15, hist + 21);
   std::copy(hist + 15, hist + 21, hist + 31);
 }

@@ -48,4 +48,13 @@ void axial_lateral_update(const AxialLateralWords& words, int iel, int it, int m
                           const double* tmapa, double* hist, const double* d, double* upl,
                           double* relpa, double* f, int& ev, int lpu, int& ierr);
 
+// The fraction (at most 1) of the trial increment du (the six relative
+// displacement increments in model 1's order) that takes a component of
+// the spring from its committed state just past its yield surface or past
+// the next point of its yield-force curve, so that a step can end there as
+// the steps of the classic curve springs end just past their curve points;
+// 1 when the increment reaches none.
+double axial_lateral_step_fraction(const AxialLateralWords& words, int mat, const double* tmapa,
+                                   int mxmapr, const double* hist, const double* du);
+
 }  // namespace zanto

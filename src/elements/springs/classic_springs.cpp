@@ -14,6 +14,7 @@
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "elements/beam/classic/element_transformations.h"
+#include "elements/springs/spring_curve_forces.h"
 #include "platform/units.h"
 
 namespace zanto {
@@ -27,7 +28,7 @@ struct ClassicSpringArrays {
   std::int32_t *mstru = nullptr, *melmat = nullptr, *matyp = nullptr, *mpesel = nullptr;
   std::int32_t *mpmnpc = nullptr, *mnpc = nullptr, *melecc = nullptr, *mnt = nullptr;
   std::int32_t *mpevec = nullptr, *mpelhi = nullptr, *mfract = nullptr, *melloc = nullptr;
-  std::int32_t* meldamg = nullptr;
+  std::int32_t *meldamg = nullptr, *meltyp = nullptr, *meltrans = nullptr;
   double *tmapa = nullptr, *eskel = nullptr, *ecc = nullptr, *trot = nullptr, *ul = nullptr;
   double *elhist = nullptr, *rntran = nullptr, *elmdamg = nullptr, *dql = nullptr;
   double* tfle = nullptr;
@@ -53,6 +54,8 @@ bool classic_spring_arrays(std::int32_t* iwa, double* rwa, int lpu, ClassicSprin
   a.mfract = optional_int_array(iwa, "MFRACT");
   a.melloc = optional_int_array(iwa, "MELLOC");
   a.meldamg = optional_int_array(iwa, "MELDAMG");
+  a.meltyp = optional_int_array(iwa, "MELTYP");
+  a.meltrans = optional_int_array(iwa, "MELTRANS");
   a.ecc = optional_real_array(iwa, rwa, "ECC");
   a.trot = optional_real_array(iwa, rwa, "TROT");
   a.elhist = optional_real_array(iwa, rwa, "ELHIST");
@@ -105,6 +108,26 @@ bool classic_spring_global(const ClassicSpringArrays& a, int iel, bool two_nodes
   return true;
 }
 
+// A type-491 spring whose axes follow its chord carries its axial force N
+// along the chord: turning the chord turns the force, which adds N / L
+// (L the current distance of its nodes) to the stiffness of the
+// translations across the axis, as for a bar. Added to the local matrix kl
+// (12 x 12) in a run that iterates, where the force N is the element's.
+void classic_spring_chord_stiffness(const ClassicSpringArrays& a, int iel, double* kl) {
+  if (a.meltyp == nullptr || a.meltyp[iel - 1] != 491) return;
+  if (a.meltrans != nullptr && a.meltrans[iel - 1] != 0) return;
+  if (a.tfle == nullptr || a.elhist == nullptr || a.mpelhi == nullptr) return;
+  const double length = a.elhist[a.mpelhi[iel - 1] - 1 + 26];
+  if (!(length > 1.0e-10)) return;
+  const double g = a.tfle[a.mpevec[iel - 1] - 1 + 6] / length;
+  for (int i : {1, 2}) {
+    kl[i + 12 * i] += g;
+    kl[(i + 6) + 12 * (i + 6)] += g;
+    kl[i + 12 * (i + 6)] -= g;
+    kl[(i + 6) + 12 * i] -= g;
+  }
+}
+
 // The curve springs of types 48 (two_nodes false, EL04ST) and 49 / 491
 // (EL05ST).
 void classic_curve_spring(std::int32_t* iwa, double* rwa, int iel, int iter, int icalc,
@@ -128,6 +151,12 @@ void classic_curve_spring(std::int32_t* iwa, double* rwa, int iel, int iter, int
   const int n = nedof;
   double* kept = a.eskel + (a.mpesel[iel - 1] - 1);
   const double* spring = a.tmapa + Index(mat - 1) * a.mxmapr;
+  // In a run that iterates to equilibrium the forces come from the curves
+  // at the total displacements (SPRFOR): the stiffness is their derivative,
+  // taken afresh in every iteration.
+  int pst = 0;
+  const int ieqcor = GTSTRU(a.mstru, "IEQCOR", lpu, pst);
+  const bool iterated = (pst == 0 ? ieqcor : 0) + swtcom().ITMAX > 0;
   if (icalc == 1) {
     // 4. A new matrix; a fractured spring has none.
     if (iter == 0) std::fill(kept, kept + n * n, 0.0);
@@ -143,7 +172,19 @@ void classic_curve_spring(std::int32_t* iwa, double* rwa, int iel, int iter, int
     const bool damaged = two_nodes && a.meldamg != nullptr && a.meldamg[iel - 1] >= 1;
     std::array<double, 6> kdiag{};
     bool stopped = false;
-    for (int j = 1; j <= 6; ++j) {
+    if (iterated) {
+      int st = 0;
+      spring_curve_tangents(iel, a.melmat, a.tmapa, a.mxmapr, a.elhist, a.mpelhi, ul, a.meldamg,
+                            a.elmdamg, a.mxdamgpr, two_nodes ? 49 : 48, kdiag.data(), lpu, st);
+      if (st != 0) {
+        classic_spring_line(lpu, name, "ERROR RETURN FROM SPRSTF ***");
+        ierr = 1;
+        return;
+      }
+      if (!two_nodes)
+        for (int j = 0; j < 6; ++j) kept[j * 7] = kdiag[j];
+    }
+    for (int j = 1; j <= 6 && !iterated; ++j) {
       const int c = nint(spring[j - 1]);
       if (c <= 0) continue;
       const double d = two_nodes ? ul[j + 5] - ul[j - 1] : ul[j - 1];
@@ -201,6 +242,7 @@ void classic_curve_spring(std::int32_t* iwa, double* rwa, int iel, int iter, int
   } else {
     for (int j = 0; j < 6; ++j) kl[j * 13] = kept[j * 7];
   }
+  if (two_nodes && iterated) classic_spring_chord_stiffness(a, iel, kl.data());
   const double* t = a.trot != nullptr ? a.trot + 9 * Index(iel - 1) : nullptr;
   int st = 0;
   if (!classic_spring_global(a, iel, two_nodes, t, kl.data(), n, ek, st)) {
@@ -209,8 +251,6 @@ void classic_curve_spring(std::int32_t* iwa, double* rwa, int iel, int iter, int
     return;
   }
   // 8. The drift of the element from its curves into the equations.
-  int pst = 0;
-  const int ieqcor = GTSTRU(a.mstru, "IEQCOR", lpu, pst);
   if (pst == 0 && ieqcor == -1) {
     const double fac = GTTSTR(a.mstru, "EqCorFac", lpu, pst);
     const int seg = a.mpevec[iel - 1] - 1;

@@ -3,8 +3,8 @@
 // pair along local degrees of freedom 1 and 2; material word 3 names the
 // axial curve, word 1 the lateral curve and word 2 the curve whose elastic
 // stiffness serves local degree of freedom 2. The history record is model
-// 1's with the local forces (words 16-21 and their committed copy) in local
-// order. Spring8_Aux1 adds the overturning moment of the vertical force.
+// 1's with the local forces (words 16-21 and their committed copy 32-37) in
+// local order. Spring8_Aux1 adds the overturning moment of the vertical force.
 #include <algorithm>
 #include <cstdint>
 
@@ -18,7 +18,8 @@ namespace {
 // Model 1's value i (0-based) is local value kPermutedAxes[i] of model 8.
 constexpr int kPermutedAxes[6] = {2, 0, 1, 3, 4, 5};
 constexpr AxialLateralWords kPermutedWords = {3, 1, 2};
-constexpr int kPermutedForceWord = 16;
+// The running forces and their committed copy.
+constexpr int kPermutedForceWords[2] = {16, 32};
 
 // out[i] := local[kPermutedAxes[i]] (to model 1's order).
 void permuted_to_model1(const double* local, double* out) {
@@ -28,16 +29,21 @@ void permuted_to_model1(const double* local, double* out) {
 void permuted_to_local(const double* in, double* local) {
   for (int i = 0; i < 6; ++i) local[kPermutedAxes[i]] = in[i];
 }
-// The six running forces of the history record, in place.
+// The six running and the six committed forces of the history record, in
+// place.
 void permuted_forces_to_model1(double* hist) {
-  double tmp[6];
-  permuted_to_model1(hist + (kPermutedForceWord - 1), tmp);
-  std::copy(tmp, tmp + 6, hist + (kPermutedForceWord - 1));
+  for (const int w : kPermutedForceWords) {
+    double tmp[6];
+    permuted_to_model1(hist + (w - 1), tmp);
+    std::copy(tmp, tmp + 6, hist + (w - 1));
+  }
 }
 void permuted_forces_to_local(double* hist) {
-  double tmp[6];
-  std::copy_n(hist + (kPermutedForceWord - 1), 6, tmp);
-  permuted_to_local(tmp, hist + (kPermutedForceWord - 1));
+  for (const int w : kPermutedForceWords) {
+    double tmp[6];
+    std::copy_n(hist + (w - 1), 6, tmp);
+    permuted_to_local(tmp, hist + (w - 1));
+  }
 }
 
 }  // namespace

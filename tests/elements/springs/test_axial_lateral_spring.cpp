@@ -104,7 +104,9 @@ TEST(AxialLateralSpring, AxialOnlyMaterialReportsItsFirstYieldOnce) {
   // Yielding further is no new event.
   EXPECT_EQ(m.update({0.1, 0, 0, 0, 0, 0}), 0);
   EXPECT_NEAR(m.f[0], 100.0 + kt * 0.15, 1e-9);
-  // Unloading is elastic.
+  // Unloading in the next step (the state committed) is elastic.
+  int ierr = 0;
+  Spring13(m.hist.data(), kUnitTerminalOut, ierr);
   const double before = m.f[0];
   EXPECT_EQ(m.update({-0.01, 0, 0, 0, 0, 0}), 0);
   EXPECT_NEAR(m.f[0], before - 10.0, 1e-9);
@@ -127,13 +129,14 @@ TEST(AxialLateralSpring, LateralYieldInTheFirstStepAndFinalUpdate) {
   EXPECT_GT(res, 100.0);
   EXPECT_NEAR(m.f[2] / m.f[1], 0.12 / 0.09, 1e-9);  // radial return
   EXPECT_EQ(m.relpa[10], -1.0);
-  // The lateral tangent is softer along the force than across it.
+  // The lateral tangent is softer along the force than across it; across
+  // it the force turns with the trial force K0 d (150 long): K0 |F| / 150.
   const std::vector<double> k = m.tangent();
   EXPECT_EQ(k[0], 0.0);
   const double along = (0.6 * (0.6 * k[7] + 0.8 * k[13]) + 0.8 * (0.6 * k[8] + 0.8 * k[14]));
   const double across = (0.8 * (0.8 * k[7] - 0.6 * k[13]) - 0.6 * (0.8 * k[8] - 0.6 * k[14]));
   EXPECT_LT(along, 1000.0);
-  EXPECT_NEAR(across, 1000.0, 1e-6);
+  EXPECT_NEAR(across, 1000.0 * res / 150.0, 1e-6);
   int ierr = 0;
   Spring13(m.hist.data(), kUnitTerminalOut, ierr);
   for (int w = 6; w <= 21; ++w) EXPECT_EQ(m.hist[w + 15], m.hist[w - 1]) << w;
