@@ -107,7 +107,11 @@ struct Beam {
 // The two section evaluations of position p under forces s, against the
 // yield surface (centre y) and the bounding surface (centre b). Gives the
 // function values (for RELPA) and writes the dent words of the position to
-// the beam's dent record; e is the dent value of the evaluation.
+// the beam's dent record; e is the correction value of the evaluation (a
+// shift of the function, 0 for a tube), which goes to the dent word p + 3:
+// the dented-cylinder model reads that word as its dent ratio and takes
+// depth / dent length afresh while it is 0. (The effective dent depth, a
+// length, is no ratio and never goes there.)
 bool evaluate(Beam& b, int p, const double* s, const double* y, const double* bc,
               const double* upl6, double& e, double* values) {
   const int iloc = p == kClassicBeamHingeUpdateMidspan ? 0 : 1;

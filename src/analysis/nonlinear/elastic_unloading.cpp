@@ -147,7 +147,8 @@ class ElasticUnloading {
 
   double *du_ = nullptr, *dreac_ = nullptr, *laminc_ = nullptr, *dr_ = nullptr;
   double *ttcc_ = nullptr, *trot_ = nullptr, *ecc_ = nullptr, *eskel_ = nullptr;
-  double *dql_ = nullptr, *tdfle_ = nullptr, *tfle_ = nullptr, *dul_ = nullptr, *ul_ = nullptr;
+  double *dql_ = nullptr, *ql_ = nullptr, *tdfle_ = nullptr, *tfle_ = nullptr;
+  double *dul_ = nullptr, *ul_ = nullptr;
   double *dupl_ = nullptr, *trla_ = nullptr, *lambda_ = nullptr, *dinit_ = nullptr;
   double *dcur_ = nullptr, *bso_ = nullptr, *yso_ = nullptr, *dbso_ = nullptr;
   double *dyso_ = nullptr, *ekh_ = nullptr, *thapa_ = nullptr, *tzyb_ = nullptr;
@@ -179,6 +180,7 @@ bool ElasticUnloading::lookups() {
   du_ = a_.reals("DU"), dreac_ = a_.reals("DREAC"), laminc_ = a_.reals("LAMINC");
   dr_ = a_.reals("DR"), ttcc_ = a_.reals("TTCC"), trot_ = a_.reals("TROT");
   ecc_ = a_.reals("ECC"), eskel_ = a_.reals("ESKEL"), dql_ = a_.reals("DQL");
+  ql_ = a_.reals("QL");
   tdfle_ = a_.reals("TDFLE"), tfle_ = a_.reals("TFLE"), dul_ = a_.reals("DUL");
   ul_ = a_.reals("UL"), dupl_ = a_.reals("DUPL"), trla_ = a_.reals("TRLA");
   lambda_ = a_.reals("LAMBDA"), dinit_ = a_.reals("DINIT"), dcur_ = a_.reals("DCUR");
@@ -547,7 +549,14 @@ int ElasticUnloading::increments(int iel, double* fg) const {
   if (n6 > 24) return kNoIncrement;  // no classic element has more than four nodes
   std::copy(dul, dul + 12, dul_all);
   ELVMUL(iel, mpmnpc_, eskel_ + (mpesel_[iel - 1] - 1), dul_all, tdfle, 0);
+  // The element's load of the solution. The iteration control clears DQL
+  // once the load vector of a later iteration is formed; a classic beam
+  // keeps the load its stiffness call formed there (the return of its
+  // hinges to their surfaces, which the solution carried) in QL, and its
+  // force increment must hold that load as its plastic increments do.
   const double* dql = dql_ + evec(iel);
+  if (iter_ > 0 && t == kElemBeam && melmod_[iel - 1] < 1 && ql_ != nullptr)
+    dql = ql_ + evec(iel);
   for (int i = 0; i < n6; ++i) tdfle[i] -= dql[i];
 
   // 6. Global force increment.

@@ -58,6 +58,8 @@ constexpr int kAlternativeSection = 14;
 constexpr int kExtraWords = 606;
 // Hardening parameters of one section.
 constexpr int kHardeningWords = 12;
+// Hinge state of a section whose force point is on its bounding surface.
+constexpr int kOnBoundingSurface = 2;
 
 // ---- The arrays of the driver --------------------------------------------------------
 
@@ -89,6 +91,8 @@ struct Model {
   int mxdnpr = 0, mxthpr = 0, mxdppr = 0, mxzyb = 0, mxrscp = 0, mxelrx = 0;
   int iccombsw = 0, mxdamgpr = 0, mxauxelm = 0, mxsrfimp = 0;
   i32 rextra_length = 0;
+  double* ql = nullptr;  // the element load vectors of the solution (optional)
+  const i32* mmfc = nullptr;  // hinge state of the three sections (optional)
 
   i32* ia(Array a) const { return iw + (pos[a] - 1); }
   double* ra(Array a) const { return rw + (pos[a] - 1); }
@@ -125,6 +129,8 @@ void look_up(i32* iw, double* rw, int lpu, Model& m, int& st) {
   for (int a = 0; a < kArrayCount; ++a) m.pos[a] = ARGTIP(iw, kArrayNames[a], lpu, st);
   if (st != 0) return;
   m.rextra_length = ARSIZE(iw, "REXTRA", lpu, st);
+  m.ql = optional_real_array(iw, rw, "QL");
+  m.mmfc = optional_int_array(iw, "MMFC");
   const i32* s = m.ia(kMSTRU);
   m.nel = GTSTRU(s, "NEL", lpu, st);
   m.nldcs = GTSTRU(s, "NLDCS", lpu, st);
@@ -228,6 +234,7 @@ void removed_element(int code, double length, const double* q, double* eskel, do
 // outside its table.
 struct SectionState {
   double tzyb = 0.0;
+  double bound = 0.0;  // size of the bounding surface (0: not in the table)
   const double* thapa = nullptr;
 };
 
@@ -236,6 +243,7 @@ bool section_state(const Model& m, int iel, int geo, int mat, int section, Secti
   const i32 ph = m.in(kMCYCL, 6 * Index(iel - 1) + 2 * section);
   if (pz < 1 || pz > m.mxzyb || ph < 1 || ph + kHardeningWords - 1 > m.mxhapr) return false;
   s.tzyb = m.ra(kTZYB)[Index(geo - 1) * m.mxzyb + pz - 1];
+  s.bound = pz + 2 <= m.mxzyb ? m.ra(kTZYB)[Index(geo - 1) * m.mxzyb + pz + 1] : 0.0;
   s.thapa = m.ra(kTHAPA) + Index(mat - 1) * m.mxhapr + ph - 1;
   return true;
 }
@@ -286,11 +294,33 @@ bool apply_hinges(const Model& m, const Element& e, const HingeCall& h, int& ier
   double* lambda = m.ra(kLAMBDA) + i3;
   double* trla = m.ra(kTRLA) + 54 * Index(e.iel - 1);
   const ClassicBeamScratch& sc = classic_beam_scratch();
+  // A plastic hinge of the two-surface model has its force point on the
+  // bounding surface, and the surface update puts the yield surface through
+  // the force point after every solution (its centre at (1 - r) F + r B, r
+  // the size ratio): the function its return must bring to zero is then
+  // the bounding surface's, whose gradient is r times the yield surface's.
+  // Returned along the yield surface's, such a hinge would take back only
+  // the share r of its excess at each iteration. The section is evaluated
+  // on its bounding surface (the same value at the force point).
+  const double* yso[2] = {h.yso1, h.yso2};
+  double size[2] = {a.tzyb, b.tzyb};
+  if (swtcom().ISURF1 == 0 && m.mmfc != nullptr) {
+    const i32* state = m.mmfc + 3 * Index(e.iel - 1);
+    const int sections[2] = {h.s1, h.s2};
+    const double bounds[2] = {a.bound, b.bound};
+    const double* bso[2] = {h.bso1, h.bso2};
+    for (int k = 0; k < 2; ++k) {
+      if (state[sections[k] - 1] == kOnBoundingSurface && bounds[k] > 0.0) {
+        yso[k] = bso[k];
+        size[k] = bounds[k];
+      }
+    }
+  }
   int st = 0;
   // The section evaluations name this element in their warnings.
   EL01PL_set_element(e.external);
-  EL01S2(h.f, h.relpa, e.section, a.thapa, b.thapa, a.tzyb, b.tzyb, h.bso1, h.bso2, e.tempi,
-         h.yso1, h.yso2, dinit[h.s1 - 1], dinit[h.s2 - 1], dcur[h.s1 - 1], dcur[h.s2 - 1],
+  EL01S2(h.f, h.relpa, e.section, a.thapa, b.thapa, size[0], size[1], h.bso1, h.bso2, e.tempi,
+         yso[0], yso[1], dinit[h.s1 - 1], dinit[h.s2 - 1], dcur[h.s1 - 1], dcur[h.s2 - 1],
          swtcom().DENTSW, sc.impact_type, sc.impact[0], sc.impact[1], sc.impact[2], e.iter,
          e.igtyp, e.lpu, h.icase, h.mode, m.ra(kTDENT) + Index(e.iel - 1) * m.mxdnpr,
          m.ra(kRSCPAR) + Index(e.iel - 1) * m.mxrscp, trla + 18 * (h.s1 - 1),
@@ -711,6 +741,11 @@ void EL01ST(i32* iwa, double* rwa, int iel, int iter, int icalc, int& ndof, doub
       ierr = 1;
       return;
     }
+
+    // The load vector formed here is kept in QL as well: the iteration
+    // control clears DQL once a later iteration's load vector holds it,
+    // and the element's force increment of that solution must hold it too.
+    if (m.ql != nullptr) std::copy(e.dql, e.dql + 12, m.ql + (m.in(kMPEVEC, iel) - 1));
   }
 
   // 13. Element axes to global axes, with the end eccentricities.

@@ -37,7 +37,7 @@ void report_return_plastic_hinge_stiffness(int lpu, std::string_view label) {
 struct Hinge {
   double n[6] = {};   // outward normal of the yield surface
   double z = 0.0;     // yield-function value
-  double e = 0.0;     // correction value
+  double e = 0.0;     // correction value, in units of the function
   double kp[12] = {}; // K P
   double phi = 0.0;   // distance of the corrected force point from the surface
   double a = 0.0;     // plastic stiffness term n . (K P) + hardening
@@ -150,6 +150,10 @@ void EL01S2(const double* f, const double* relpa, const double* section, const d
       h.phi += h.n[m - 1] * (Q(o + m) + v[o + m - 1]);
       h.a += h.n[m - 1] * h.kp[o + m - 1] + h.n[m - 1] * h.n[m - 1] * kept[o + m - 1];
     }
+    // On later iterations the force point returns to the surface shifted
+    // by the correction value, a value of the interaction function (never a
+    // dent depth: the section evaluation gives 0 for a surface that it
+    // evaluates as it stands, a dented one included).
     if (iter > 0) h.phi -= h.e;
 
     if (dentsw == 1) {

@@ -266,13 +266,26 @@ void evaluate_section(const double* S, double* relpa, const double* sec, const d
       }
     } else if (igtyp == 1) {
       const int k = std::clamp(iloc, 0, 1);
-      const double d0 = slot_section_plasticity(sec, 13 - k);
-      const double tol = 1.1e-6 * slot_section_plasticity(sec, 10);
+      // A tube carries no dent when its depth is no more than the floor that
+      // the dent set-up gives every section without one (1e-4 of the wall
+      // thickness; a given dent below 0.00011 length units is raised to the
+      // same floor), or than 1.1e-6 of the diameter. Words 12 and 13 of a tube's record
+      // are the growth coefficient of a dent (from D/t, positive for every
+      // tube with D/t above about 14), not a dent: they do not decide.
+      const double floor = sp(0.0001) * slot_section_plasticity(work, 11);
+      const double tol = std::max(1.1e-6 * slot_section_plasticity(sec, 10), 1.1 * floor);
       const bool impacted = (impcod == 1 && iloc != 0 && iend == 1) ||
                             (impcod == 2 && iloc != 0 && iend == 2) ||
                             (impcod == 3 && iloc == 0 && iend == 2);
       double depth = dentdep;
       double ratio = dentval;
+      // The dent and impact models report the effective dent depth they
+      // used: a length, kept apart from the correction value E. E is a
+      // value of the interaction function (the surface's shift that the
+      // hinge return still has to follow); the models evaluate the surface
+      // of the current dent, so there is none to follow and E is 0.
+      double effective = 0.0;
+      e = 0.0;
       struct DepthOut {
         const double& depth;
         double* out;
@@ -282,9 +295,9 @@ void evaluate_section(const double* S, double* relpa, const double* sec, const d
       } depth_back{depth, depth_out};
       if (impacted) {
         Imp_CapTub(lpu, iend, iloc, iflag, s, work, relpa, imp1, imp2, imp3, depth, dentst,
-                   dentang, dentval, e, f, g, impst, state.shared_dent, ierr);
+                   dentang, dentval, effective, f, g, impst, state.shared_dent, ierr);
         evaluated = iflag != -1;
-      } else if (d0 < 1e-20 && dentdep < tol) {
+      } else if (dentdep < tol) {
         if (iflag == -1) {
           e = 0.0;
         } else {
@@ -294,11 +307,11 @@ void evaluate_section(const double* S, double* relpa, const double* sec, const d
         }
       } else if (isel30 != 0 && isel29 > 0) {
         Dent_CapCy(lpu, iend, k, iflag, s, work, relpa, depth, dentst, dentang, ratio, eldent,
-                   upl, e, f, g, state.shared_dent, opt_a, ierr);
+                   upl, effective, f, g, state.shared_dent, opt_a, ierr);
         evaluated = iflag != -1;
       } else if (opt_b == 0) {
-        Dent_CapTub(lpu, iend, k, iflag, s, work, relpa, depth, dentst, dentang, dentval, e, f,
-                    g, state.shared_dent, opt_a, ierr);
+        Dent_CapTub(lpu, iend, k, iflag, s, work, relpa, depth, dentst, dentang, dentval,
+                    effective, f, g, state.shared_dent, opt_a, ierr);
         evaluated = iflag != -1;
       } else if (opt_b == 1) {
         const double w =
@@ -315,8 +328,8 @@ void evaluate_section(const double* S, double* relpa, const double* sec, const d
         }
         const double u1 = upl[4] + d1;
         const double u2 = upl[5] + d2;
-        Dent_CapTub2(lpu, iend, k, iflag, s, work, relpa, depth, dentst, dentang, dentval, e, f,
-                     g, state.shared_dent, opt_a, u1, u2, r[5], r[7], ierr);
+        Dent_CapTub2(lpu, iend, k, iflag, s, work, relpa, depth, dentst, dentang, dentval,
+                     effective, f, g, state.shared_dent, opt_a, u1, u2, r[5], r[7], ierr);
         evaluated = iflag != -1;
       } else {
         surface_failure(lpu, ierr);

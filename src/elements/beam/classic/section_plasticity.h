@@ -23,7 +23,8 @@ namespace zanto {
 //  iloc     0 midspan (element as a whole), 1 the end section IEND
 //  lpu      print unit                              irsmod  residual-strength mode (> 0 evaluate)
 //  dentsw   non-zero: damaged-section branch        impcod  impact location 0 none, 1, 2, 3 midspan
-//  imp1..3  impact values                           e       dent correction value (in/out)
+//  imp1..3  impact values                           e       correction value (in/out): a shift
+//                                                           of F, 0 from the tube branch
 //  f, g     value and gradient (out)                impst   impact status (in/out)
 //  r        residual section record (9, in/out)     upl     plastic displacements (12)
 //  eldent   further dent value of the element       isel29, isel30 dented-cylinder selectors

@@ -93,8 +93,9 @@ void Mat_Point_01(double* rec, int nrwmat, const double* mat, double t, double e
     ierr = -1;
     return;
   }
-  const double gamma1 = M(7), q1 = M(8), gamma2 = M(9), q2 = M(10);
-  const double b1 = M(11), r1 = M(12), b2 = M(13), r2 = M(14);
+  // (Words 9 to 14, the second back stress and the isotropic terms, take
+  // no part: the return holds those at their converged values.)
+  const double gamma1 = M(7), q1 = M(8);
   const double et = M(1) * fe;
   const double de = eps - R0(6);
   double trial = et * de + R0(16);
@@ -102,30 +103,61 @@ void Mat_Point_01(double* rec, int nrwmat, const double* mat, double t, double e
   const double s = de < 0.0 ? -1.0 : 1.0;
   const double f = std::fabs(trial - (R0(17) + R0(18))) - sy - (R0(19) + R0(20));
   double sigma = trial, p = R0(14), g = f, alpha1 = R0(17);
+  bool plastic = false;
   if (f <= 0.0) {
     // Elastic: the history stays that of the converged state.
     for (int w : {8, 10, 14, 15, 17, 18, 19, 20}) R(w) = R0(w);
   } else {
-    double pk = R0(14) == 0.0 ? 1.0e-9 : R0(14);
-    double p_prev = 0.0, g_prev = f;
+    // The return: the multiplier p at which the stress, moved back by
+    // p E along the flow direction s, lies on the surface whose first back
+    // stress has evolved with p (the second one and the isotropic terms
+    // keep their converged values). Times (1 + gamma1 p) the condition
+    //   s (trial - R0(18)) - Y - p E - (p gamma1 Q1 + s R0(17)) / (1 + gamma1 p) = 0
+    // is the quadratic E gamma1 p^2 + (E + gamma1 (Q1 - A)) p - c = 0,
+    // A = s (trial - R0(18)) - Y and c = A - s R0(17) (f when the trial
+    // stress lies beyond the surface on the side s); its positive root is
+    // taken in the form without cancellation. The stress is then on the
+    // surface to rounding, a smooth function of the strain whose slope the
+    // tangent below is. (A negative gamma1, or a trial stress beyond the
+    // surface on the side opposite to s, keeps the safeguarded secant
+    // iteration.)
+    const double yield = sy + R0(19) + R0(20);
     bool converged = false;
-    for (int step_no = 0; step_no < kMostReturnSteps; ++step_no) {
-      alpha1 = (pk * s * gamma1 * q1 + R0(17)) / (1.0 + gamma1 * pk);
-      sigma = trial - pk * s * et;
-      g = std::fabs(sigma - (alpha1 + R0(18))) - (sy + R0(19) + R0(20));
-      const double slope = -(g - g_prev) / (pk - p_prev);
-      const double step =
-          (std::fabs(slope) < 0.001 || std::fabs(g) < 1.0e-4 * sy) ? 0.0 : g / slope;
-      const double p_new = (step > 0.0 || std::fabs(step) < std::fabs(pk)) ? pk + step
-                                                                             : std::fabs(pk) / 2.0;
-      if (std::fabs(step) < 1.0e-12 * std::fabs(p_new)) {
+    const double a = s * (trial - R0(18)) - yield;
+    const double excess = a - s * R0(17);
+    if (gamma1 >= 0.0 && excess > 0.0) {
+      const double qa = et * gamma1, qb = et + gamma1 * (q1 - a);
+      const double root = std::sqrt(qb * qb + 4.0 * qa * excess);
+      const double denominator = qb + root;
+      if (denominator > 0.0 && std::isfinite(denominator)) {
+        p = 2.0 * excess / denominator;
+        alpha1 = (p * s * gamma1 * q1 + R0(17)) / (1.0 + gamma1 * p);
+        sigma = trial - p * s * et;
+        g = std::fabs(sigma - (alpha1 + R0(18))) - yield;
         converged = true;
-        p = p_new;
-        break;
       }
-      p_prev = pk;
-      g_prev = g;
-      pk = p_new;
+    }
+    if (!converged) {
+      double pk = R0(14) == 0.0 ? 1.0e-9 : R0(14);
+      double p_prev = 0.0, g_prev = f;
+      for (int step_no = 0; step_no < kMostReturnSteps; ++step_no) {
+        alpha1 = (pk * s * gamma1 * q1 + R0(17)) / (1.0 + gamma1 * pk);
+        sigma = trial - pk * s * et;
+        g = std::fabs(sigma - (alpha1 + R0(18))) - yield;
+        const double slope = -(g - g_prev) / (pk - p_prev);
+        const double step =
+            (std::fabs(slope) < 0.001 || std::fabs(g) < 1.0e-4 * sy) ? 0.0 : g / slope;
+        const double p_new =
+            (step > 0.0 || std::fabs(step) < std::fabs(pk)) ? pk + step : std::fabs(pk) / 2.0;
+        if (std::fabs(step) < 1.0e-12 * std::fabs(p_new)) {
+          converged = true;
+          p = p_new;
+          break;
+        }
+        p_prev = pk;
+        g_prev = g;
+        pk = p_new;
+      }
     }
     if (!converged) {
       // The stress of the last step stands; the record keeps its state.
@@ -133,6 +165,7 @@ void Mat_Point_01(double* rec, int nrwmat, const double* mat, double t, double e
       sf = sigma;
       return;
     }
+    plastic = true;
     R(5) = t;
     R(8) = R0(8) + s * p;
     R(10) = R0(10);
@@ -141,9 +174,16 @@ void Mat_Point_01(double* rec, int nrwmat, const double* mat, double t, double e
     R(17) = alpha1;
     for (int w = 18; w <= 20; ++w) R(w) = R0(w);
   }
-  if (p >= 1.0e-9 || g >= -1.0e-4 * sy) {
-    const double h = gamma1 * (q1 - s * alpha1) + gamma2 * (q2 - s * R0(18)) +
-                     b1 * (r1 - R0(19)) + b2 * (r2 - R0(20));
+  // The tangent is the slope of the stress just returned. After a plastic
+  // return it is Et H / (Et + H), H the rate at which the first back stress
+  // grows with the multiplier in that return, gamma1 (Q1 - s alpha1) /
+  // (1 + gamma1 p); the second back stress and the isotropic terms are held
+  // in the return and add nothing. An elastic step has the slope Et, unless
+  // its stress lies on the surface (within 1e-4 of the yield stress), where
+  // further loading flows.
+  if (plastic || g >= -1.0e-4 * sy) {
+    const double h =
+        plastic ? gamma1 * (q1 - s * alpha1) / (1.0 + gamma1 * p) : gamma1 * (q1 - s * alpha1);
     ct = et * h / (et + h);
   } else {
     ct = et;

@@ -7,8 +7,9 @@
 //  s      normalised section forces N, Vy, Vz, Mx, My, Mz (6)
 //  sec    working section record (20): 1 area A, 5 plastic modulus Z,
 //         9 torsional modulus, 10 outer diameter D, 11 wall thickness t,
-//         12/13 the dent coefficient of the end section / of the element
-//         (read at 13 - k), 14/15 added to the slenderness term (at 15 - k)
+//         12/13 the dent growth coefficient c8 of the end section / of the
+//         element (read at 13 - k; from D/t, not a dent depth), 14/15 added
+//         to the slenderness term (at 15 - k)
 //  relpa  element record: 4 current Young's modulus, 6 current yield stress
 //  depth  dent depth given for the section (the growing-dent set-ups write
 //         back the value limited to 1e-7 D .. 0.9999 D)

@@ -16,6 +16,7 @@
 
 #include "base/views.h"
 #include "elements/beam/classic/plastic_hinge_stiffness.h"
+#include "elements/beam/classic/section_plasticity.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {
@@ -175,6 +176,42 @@ TEST_F(PlasticHingeStiffness, CorrectionReturnsTheForcePointToTheSurface) {
   on.f[4] = on.pipe.mp();
   on.run(1);
   EXPECT_NEAR(largest(on.q), 0.0, 1e-9 * mp);
+}
+
+// A dented pipe hinge on a later iteration, in the damaged-section branch
+// (dent depth 5 % of the diameter): the return brings the force point onto
+// the dented surface as it stands, lambda = z / (n . K n) without
+// hardening. Its dent depth, a length, never shifts the function: were it
+// subtracted from the residual the multiplier would grow by depth / (n . K n)
+// and a hinge on its surface would still flow.
+TEST_F(PlasticHingeStiffness, DentedHingeReturnsToTheSurfaceAsItStands) {
+  for (double share : {0.7, 0.9}) {
+    SCOPED_TRACE(share);
+    HingeCall h;
+    h.dentsw = 1;
+    h.tdent[0] = 0.05 * (h.pipe.dm + h.pipe.t);  // dent depth of section 1
+    h.f[4] = share * h.pipe.mp();
+    h.f[0] = -0.1 * h.pipe.fy * h.pipe.area();
+    // The section's value and normal as the hinge sees them, from the same
+    // evaluation and the same dent factor.
+    const SectionEvaluationCarry carry = EL01PL_carry();
+    PlasticHingeStiffnessVec tdent = h.tdent;
+    double dentst = tdent[6], e = 0.0, z = 0.0, n[6] = {}, shared[9] = {};
+    int impst = 0, st = 0;
+    EL01PL(h.f.data(), h.relpa.data(), h.section.data(), h.rscpar.data(), h.yso.data(),
+           tdent[9], tdent[3], tdent[0], dentst, 1.0, kPlasticHingeStiffnessPipe, 1, 1, 1, 6, 1,
+           1, 0, 0.0, 0.0, 0.0, e, z, n, impst, shared, h.upl.data(), tdent[13], 0, 0,
+           h.aux.data(), 0, st);
+    ASSERT_EQ(st, 0);
+    EXPECT_EQ(e, 0.0);  // no shift of the function for a tube
+    EL01PL_set_carry(carry);
+    double nkn = 0.0;
+    for (int i = 1; i <= 6; ++i)
+      for (int j = 1; j <= 6; ++j) nkn += n[i - 1] * h.K(i, j) * n[j - 1];
+    h.run(1);
+    ASSERT_EQ(h.ierr, 0);
+    EXPECT_NEAR(h.lambda1, z / nkn, 1e-9 * std::abs(z / nkn) + 1e-15);
+  }
 }
 
 TEST_F(PlasticHingeStiffness, HingesAtBothEndsRemoveTheBendingPlane) {

@@ -13,6 +13,8 @@
 
 #include "elements/beam/classic/section_interaction.h"
 #include "elements/beam/classic/section_plasticity.h"
+#include "model/section_properties.h"
+#include "base/views.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {
@@ -243,6 +245,67 @@ TEST_F(SectionPlasticity, UndentedPipeInTheDamagedBranch) {
   EXPECT_EQ(call.e, 0.0);
   EXPECT_EQ(f, 42.0);
   EXPECT_EQ(call.dentst, 3.0);
+}
+
+// A tube as the model builds it (words 12 and 13 hold the growth
+// coefficient of a dent, positive from D/t = 14 on) with the dent depth the
+// dent set-up gives a section without a dent (1e-4 of the wall thickness):
+// in the damaged-section branch it is the intact tube all the same, its
+// value the fully plastic interaction of a thin tube, sqrt(my^2 + mz^2) -
+// cos(pi n / 2) with n = N / (fy A) and m = M / (fy Z) (end 2, no shear or
+// torsion). A given dent of 5 % of the diameter takes the dent model, whose
+// value differs where the dent is loaded, and leaves no shift of the
+// function (E comes back 0).
+TEST_F(SectionPlasticity, UndentedTubeTakesTheIntactInteraction) {
+  const double d = 0.5, t = 0.02;
+  std::vector<double> sec(60, 0.0);
+  const double w[20] = {0.0, d, t};
+  int st = 0;
+  TUBCRO(w, sec.data(), 6, st);
+  ASSERT_EQ(st, 0);
+  ASSERT_GT(sec[11], 0.0);  // a dent growth coefficient, not a dent
+  ASSERT_GT(sec[12], 0.0);
+  std::vector<double> rel = element_record_section_plasticity();
+  rel[3] = 2.1e5;  // Young's modulus (read by the dent models)
+  const double inner = d - 2 * t;
+  const double np = kSectionPlasticityFy * kSectionPlasticityPi / 4 * (d * d - inner * inner);
+  const double mp = kSectionPlasticityFy * (d * d * d - inner * inner * inner) / 6;
+  struct Point {
+    double n, my, mz;
+    bool loads_dent;  // the dent (on the local y axis) is in the compressed part
+  };
+  const Point points[] = {{0.0, 0.9, 0.0, false},
+                          {0.3, 0.5, 0.6, true},
+                          {-0.5, -0.4, 0.3, true},
+                          {0.8, 0.0, -0.2, false}};
+  for (const Point& p : points) {
+    SCOPED_TRACE(p.my);
+    SectionPlasticityCall call;
+    call.rel = rel;
+    call.sec = sec;
+    call.dentsw = 1;
+    call.iend = 2;
+    call.dentdep = sp(0.0001) * t;
+    const Vec6 S{p.n * np, 0, 0, 0, p.my * mp, p.mz * mp};
+    double f = 0.0;
+    Vec6 g{};
+    call.e = 7.0;
+    ASSERT_EQ(call.run(S, 1, f, g.data()), 0);
+    // End 2 turns the sign of the moments, not of the axial force.
+    const double intact =
+        std::sqrt(p.my * p.my + p.mz * p.mz) - std::cos(kSectionPlasticityPi / 2 * p.n);
+    // (The record's area and moduli hold pi in single precision.)
+    EXPECT_NEAR(f, intact, 1e-6);
+    // A dent of 5 % of the diameter: the dent model.
+    call.dentdep = 0.05 * d;
+    call.e = 7.0;
+    double fd = 0.0;
+    ASSERT_EQ(call.run(S, 1, fd, g.data()), 0);
+    if (p.loads_dent) {
+      EXPECT_GT(std::fabs(fd - intact), 1e-3);
+    }
+    EXPECT_EQ(call.e, 0.0);
+  }
 }
 
 TEST_F(SectionPlasticity, JointBeamFollowsItsFormulationCode) {

@@ -215,6 +215,52 @@ TEST_F(FibreLaws, HardeningReturnMapping) {
   EXPECT_NEAR(el.sf, r.sf - 1e-4 * kE, 1e-9);
 }
 
+// The hardening law's tangent is the slope of its stress: central
+// differences of the stress in the strain against the tangent, from a
+// fresh point and from a converged plastic state, loading on and reversing
+// into the other yield, for the first back stress alone (a soft and a
+// nearly saturating one, the defaults' ratio of gamma1 to the yield stress)
+// and with the words the return holds (second back stress, isotropic
+// terms) given too. Each returned stress lies on its surface to rounding.
+TEST_F(FibreLaws, HardeningTangentIsTheSlopeOfTheStress) {
+  struct Case {
+    const char* what;
+    std::vector<double> own;  // words 7 to 14
+    double from, to;          // strain of the converged state, strain probed
+  };
+  const double ey = kSy / kE;
+  const Case cases[] = {
+      {"soft back stress, first yield", {200.0, 100.0}, 0.0, 3 * ey},
+      {"soft back stress, on from plastic", {200.0, 100.0}, 3 * ey, 5 * ey},
+      {"soft back stress, reversed", {200.0, 100.0}, 3 * ey, -2 * ey},
+      {"saturating back stress", {14.545 * kSy, 0.097 * kSy}, 0.0, 1.5 * ey},
+      {"saturating back stress, on from plastic", {14.545 * kSy, 0.097 * kSy}, 1.5 * ey, 4 * ey},
+      {"all hardening words given", {200.0, 100.0, 50.0, 30.0, 10.0, 20.0, 5.0, 8.0}, 3 * ey,
+       6 * ey},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto m = fibre_law_material(-1, c.own);
+    // The converged state at c.from, reached from a fresh point.
+    std::vector<double> converged = fibre_law_fresh();
+    if (c.from != 0.0) {
+      const LawResult first = fibre_law_call(m, c.from, 0.0, kBuiltin, fibre_law_fresh());
+      ASSERT_EQ(first.ierr, 0);
+      converged = first.rec;
+      converged[12] = 1.0;
+    }
+    const LawResult at = fibre_law_call(m, c.to, 0.0, kBuiltin, converged);
+    ASSERT_EQ(at.ierr, 0);
+    // On the surface of the first back stress to rounding.
+    EXPECT_NEAR(std::fabs(at.sf - (at.rec[16] + converged[17])) - kSy, 0.0, 1e-9 * kSy);
+    const double h = 1e-7 * ey;
+    const LawResult up = fibre_law_call(m, c.to + h, 0.0, kBuiltin, converged);
+    const LawResult down = fibre_law_call(m, c.to - h, 0.0, kBuiltin, converged);
+    EXPECT_NEAR(at.ct, (up.sf - down.sf) / (2 * h), 1e-5 * kE);
+    EXPECT_LT(at.ct, kE);
+  }
+}
+
 TEST_F(FibreLaws, RefusedInputs) {
   struct Case {
     const char* what;

@@ -1,0 +1,162 @@
+// Iterated pushovers of tube members through their plastic hinges, run end
+// to end by the built program with equilibrium iterations (CITER 0.0 -2.0
+// 10 1 1.0E-4) and the default step control: a tube cantilever forms its
+// root hinge at the plastic moment and goes on into large deflection; a
+// two-storey tube portal reaches its beam-sway mechanism. The hand values
+// are computed from the decks' own numbers. No step may run out of its ten
+// iterations: a hinge whose return or tangent does not match its forces
+// converges linearly, if at all, and fails that.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+#include "support/results_file_reader.h"
+#include "support/test_paths.h"
+
+namespace {
+
+using namespace zanto::results_reader;
+
+std::string iterated_deck(const std::string& folder, const std::string& name) {
+  return std::string(ZANTO_FIXTURES) + "/" + folder + "/" + name;
+}
+
+// Plastic moment fy (D^3 - d^3) / 6 of a tube.
+double tube_plastic_moment(double fy, double outer, double wall) {
+  const double inner = outer - 2.0 * wall;
+  return fy * (outer * outer * outer - inner * inner * inner) / 6.0;
+}
+
+// One row of the results table on the terminal, with the events listed
+// under it ("element type position").
+struct TableStep {
+  int step = 0;
+  double level = 0.0, stiffness = 0.0;
+  std::vector<std::string> events;
+};
+
+std::vector<TableStep> table_steps(const std::string& terminal) {
+  std::vector<TableStep> steps;
+  std::istringstream lines(terminal);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream s(line);
+    int comb = 0, step = 0;
+    double level = 0.0, stiffness = 0.0;
+    // A step row: combination, step, level, stiffness, displacement, energy.
+    if (line.size() > 40 && line.compare(0, 5, "     ") == 0 &&
+        (s >> comb >> step >> level >> stiffness) && comb == 1 &&
+        line.find("E+") != std::string::npos) {
+      steps.push_back({step, level, stiffness, {}});
+      continue;
+    }
+    // An event row: far to the right, the element, the type and the place.
+    if (!steps.empty() && line.size() > 60 && line.find_first_not_of(' ') >= 55) {
+      std::istringstream e(line);
+      std::string element, type, place;
+      if (e >> element >> type >> place)
+        steps.back().events.push_back(element + " " + type + " " + place);
+    }
+  }
+  return steps;
+}
+
+class IteratedHingeRuns : public zanto::ProgramRunTest {
+ protected:
+  zanto::ProgramRun run_deck(const std::string& control, const std::string& structure) {
+    return run("4", control + "\n" + structure + "\n\nrun\n");
+  }
+  static void expect_no_exhausted_iterations(const zanto::ProgramRun& r) {
+    EXPECT_EQ(r.terminal.find("is not in equilibrium after  10 iterations"), std::string::npos)
+        << r.terminal;
+  }
+};
+
+// The tip load P of the cantilever (length L) makes the root moment P L:
+// the root hinge forms at the load level Mp / (P L), Mp = fy (D^3 - d^3) / 6
+// (here 1.637e6 N m / 1e5 N m = 16.37); the run goes on into large
+// deflection up to its largest load level.
+TEST_F(IteratedHingeRuns, TubeCantileverFormsItsRootHingeAtThePlasticMoment) {
+  const DeckRecords d = read_deck(iterated_deck("equilibrium", "tube_cantilever_structure.fem"));
+  const double fy = d.at("MISOIEP")[0][3];
+  const double mp = tube_plastic_moment(fy, d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
+  const auto& nodes = d.at("NODE");
+  const double length = nodes.back()[1] - nodes.front()[1];
+  const double load = -d.at("NODELOAD")[0][4];
+  const double hinge_level = mp / (load * length);
+
+  const zanto::ProgramRun r =
+      run_deck(iterated_deck("equilibrium", "tube_cantilever_iterated_control"),
+               iterated_deck("equilibrium", "tube_cantilever_structure"));
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  EXPECT_NE(r.terminal.find(" Run ended: the largest load level of the load history is reached"),
+            std::string::npos);
+  const std::vector<TableStep> steps = table_steps(r.terminal);
+  ASSERT_FALSE(steps.empty()) << r.terminal;
+  const TableStep* hinge = nullptr;
+  for (const TableStep& s : steps)
+    for (const std::string& e : s.events)
+      if (hinge == nullptr && e == "1 PLAST END1") hinge = &s;
+  ASSERT_NE(hinge, nullptr) << r.terminal;
+  EXPECT_NEAR(hinge->level / hinge_level, 1.0, 0.01) << hinge->level << " " << hinge_level;
+  EXPECT_LT(hinge->step, 300);
+  expect_no_exhausted_iterations(r);
+}
+
+// The two-storey portal (storey height h, span; lateral loads H1 at the
+// first floor, H2 at the roof; columns and beams of plastic moments Mc and
+// Mb). Mechanisms by hand: beam sway, hinges at both column bases and at
+// the four beam ends, (2 Mc + 4 Mb) / (H1 h + H2 2h) = 3.97; the lower
+// storey, 4 Mc / ((H1 + H2) h) = 8.50; the upper storey, (2 Mc + 2 Mb) /
+// (H2 h) = 8.15. The beam sway governs: when the hinges at the four beam
+// ends and the left column base have formed (the right base, yielded early,
+// reaches its bounding surface only after large sway) the load level is
+// that of the mechanism and the current stiffness has fallen to nothing;
+// the run goes on to its largest level.
+TEST_F(IteratedHingeRuns, TwoStoreyPortalReachesItsBeamSwayMechanism) {
+  const DeckRecords d = read_deck(iterated_deck("restart", "two_storey_structure.fem"));
+  const double fy = d.at("MATERIAL")[0][4];
+  const double mc = tube_plastic_moment(fy, d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
+  const double mb = tube_plastic_moment(fy, d.at("PIPE")[1][1], d.at("PIPE")[1][2]);
+  const auto& nodes = d.at("NODE");
+  const double h = nodes[1][3] - nodes[0][3];
+  const double h1 = d.at("NODELOAD")[0][2], h2 = d.at("NODELOAD")[1][2];
+  const double beam_sway = (2.0 * mc + 4.0 * mb) / (h1 * h + h2 * 2.0 * h);
+  const double lower = 4.0 * mc / ((h1 + h2) * h);
+  const double upper = (2.0 * mc + 2.0 * mb) / (h2 * h);
+  ASSERT_LT(beam_sway, std::min(lower, upper));
+
+  const zanto::ProgramRun r = run_deck(iterated_deck("equilibrium", "two_storey_iterated_control"),
+                                       iterated_deck("restart", "two_storey_structure"));
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  EXPECT_NE(r.terminal.find(" Run ended: the largest load level of the load history is reached"),
+            std::string::npos);
+  // The step in which the last of the mechanism's hinges forms: elements 3
+  // and 6 are the beams, element 1 the lower left column.
+  const std::vector<std::string> places = {"1 PLAST END1", "3 PLAST END1", "3 PLAST END2",
+                                           "6 PLAST END1", "6 PLAST END2"};
+  std::vector<std::string> formed;
+  const TableStep* mechanism = nullptr;
+  for (const TableStep& s : table_steps(r.terminal)) {
+    formed.insert(formed.end(), s.events.begin(), s.events.end());
+    bool all = true;
+    for (const std::string& p : places)
+      all = all && std::find(formed.begin(), formed.end(), p) != formed.end();
+    if (all) {
+      mechanism = &s;
+      break;
+    }
+  }
+  ASSERT_NE(mechanism, nullptr) << r.terminal;
+  EXPECT_NEAR(mechanism->level / beam_sway, 1.0, 0.01) << mechanism->level << " " << beam_sway;
+  EXPECT_LT(mechanism->stiffness, 0.01);
+  EXPECT_LT(mechanism->step, 300);
+  expect_no_exhausted_iterations(r);
+}
+
+}  // namespace
