@@ -995,10 +995,15 @@ class Loop {
     // The scale: the largest of the sums and of the applied load vector
     // (which holds the moments too: a structure loaded by moments alone has
     // force sums of round-off).
+    // In a step iterated to equilibrium the sums differ by the unbalance
+    // left at the free nodes, which the equilibrium test has judged: the
+    // warning is for a difference beyond it.
+    double left[3] = {0.0, 0.0, 0.0};
+    if (ws_.iterate_through_region_changes) free_node_unbalance(left);
     double scale = 0.0, off = 0.0;
     for (int c = 0; c < 3; ++c) {
       scale = std::max({scale, std::abs(reac[c]), std::abs(appl[c])});
-      off = std::max(off, std::abs(reac[c] + appl[c]));
+      off = std::max(off, std::abs(reac[c] + appl[c] - left[c]));
     }
     if (const double* rno = r(a_.RNO); rno != nullptr && neq() > 0)
       scale = std::max(scale, std::sqrt(DOTSTR(rno, rno, 1, 1, neq())));
@@ -1015,6 +1020,21 @@ class Loop {
                                 edit_e(appl[1], 12, 4) + edit_e(appl[2], 12, 4));
       unit_write_line(unit, "     reactions    X, Y, Z :" + edit_e(reac[0], 12, 4) +
                                 edit_e(reac[1], 12, 4) + edit_e(reac[2], 12, 4));
+    }
+  }
+
+  // The sums along X, Y, Z of the unbalance (applied nodal loads less
+  // internal forces) at the free force components of the nodes.
+  void free_node_unbalance(double* sum) {
+    const double* reac = r(a_.REAC);
+    const double* cloadt = r(a_.CLOADT);
+    const std::int32_t* nboun = i(a_.NBOUN);
+    if (reac == nullptr || cloadt == nullptr || nboun == nullptr) return;
+    for (int k = 0; k < sizcom().NNP; ++k) {
+      for (int c = 0; c < 3; ++c) {
+        const std::size_t j = 6 * std::size_t(k) + std::size_t(c);
+        if (nboun[j] == 0) sum[c] += cloadt[j] - reac[j];
+      }
     }
   }
 

@@ -521,15 +521,16 @@ TEST_F(BeamFrameRuns, YieldedEndsUnloadElasticallyInTheNextEntry) {
   EXPECT_NE(r.print_file.find("Z A N T O    A N A L Y S I S    C O M P L E T E D"),
             std::string::npos);
   // The loading entry ends at level 95, the unloading one steps down by 10.
-  const std::size_t top = r.terminal.find("     1    11     95.000");
-  const std::size_t down = r.terminal.find("     1    12     85.000");
+  // (The two ends at the load point yield 0.1 % apart, one step each.)
+  const std::size_t top = r.terminal.find("     1    12     95.000");
+  const std::size_t down = r.terminal.find("     1    13     85.000");
   ASSERT_NE(top, std::string::npos) << r.terminal;
   ASSERT_NE(down, std::string::npos) << r.terminal;
-  EXPECT_NE(r.terminal.find("     1    14     65.000"), std::string::npos) << r.terminal;
+  EXPECT_NE(r.terminal.find("     1    15     65.000"), std::string::npos) << r.terminal;
   // Before the unloading entry no end unloads; in its first step every
   // yielded end does, in the results table and in the step print.
   EXPECT_EQ(r.terminal.substr(0, down).find("UNLOD"), std::string::npos);
-  const std::string first_down = r.terminal.substr(down, r.terminal.find("     1    13", down) - down);
+  const std::string first_down = r.terminal.substr(down, r.terminal.find("     1    14", down) - down);
   EXPECT_NE(first_down.find("1   UNLOD   END1"), std::string::npos) << first_down;
   EXPECT_NE(first_down.find("1   UNLOD   END2"), std::string::npos) << first_down;
   EXPECT_NE(first_down.find("2   UNLOD   END1"), std::string::npos) << first_down;

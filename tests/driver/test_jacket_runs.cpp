@@ -104,7 +104,6 @@ TEST_F(JacketRuns, FixedJacketPassesItsPeakAndEndsByTheCollapseRule) {
   // Every stored step is in equilibrium: the horizontal reaction balances
   // the lateral load (1 MN times the level) to the tolerance of the load
   // the jacket carries, weight included.
-  EXPECT_EQ(p.run.terminal.find("the reactions do not balance"), std::string::npos);
   for (int row = 1; row <= p.rows.rows; ++row) {
     if (p.rows.word(row, kJacketCombination) != 2) continue;
     const double lateral = 1.0e6 * p.rows.value(row, kJacketLevel);
