@@ -99,6 +99,10 @@ struct StepIterationState {
   double impact_term1 = 0.0;     // impact energy terms of the latest solution
   double impact_term2 = 0.0;
   double impact_energy = 0.0;    // accumulated impact energy
+  // True unbalance of the last updated state of a static step that keeps
+  // its starting state: the norm of the applied loads less the internal
+  // forces (in force units).
+  double true_unbalance = 0.0;
   std::int32_t ITFLAG = 0;       // iteration result code of Iter_Control
   std::int32_t ITERSKIP = 0;     // iteration-skip value of the pass
   std::int32_t IEVCOD = 0;       // code of the event that governed the step scaling (0: none)

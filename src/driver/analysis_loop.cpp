@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "analysis/nonlinear/iteration_control.h"
+#include "analysis/nonlinear/load_vectors.h"
 #include "base/process_records.h"
 #include "data/event_list.h"
 #include "data/named_array_copy.h"
@@ -66,9 +67,17 @@ enum class Flow {
 // Times a static step that does not reach equilibrium is taken again, each
 // time with half the increment of the time before.
 constexpr int kMaxStepCuts = 10;
+// Cuts in a row after which a step whose unbalance after the first solution
+// has not fallen below kStalledShrink times that of the attempt before is
+// given up: its unbalance does not come from the size of the increment.
+constexpr int kStalledCuts = 3;
+constexpr double kStalledShrink = 0.9;
 // An arc-length step whose displacement increment is more than this many
 // times its first solution (as applied) has left its path: it is cut.
 constexpr int kLeapFactor = 4;
+// Current stiffness (relative to the first step) below which the leap test
+// is not made.
+constexpr double kLeapStiffness = 0.05;
 // Event code of a step scaled to the largest load level of its entry.
 constexpr int kEventLargestLoadLevel = 7;
 // Largest rotation increment of a node in one solution: the node rotation
@@ -261,27 +270,51 @@ class Loop {
     ws_.iterate_through_region_changes = keeps_state;
     step_cut_ = 1.0;
     if (keeps_state) snapshot_.take(iwa_, st_);
+    // True unbalance after the first solution of the attempts, and the
+    // cuts in a row after which it has not shrunk.
+    double previous_first = -1.0;
+    int stalled_cuts = 0;
     for (int cuts = 0;; ++cuts) {
       step_converged_ = false;
       turned_too_far_ = false;
       leaped_ = false;
+      step_load_scale_ = 0.0;
+      first_unbalance_ = -1.0;
+      ws_.true_unbalance = 0.0;
       f = iterations();
       if (f == Flow::kCloseStep) f = Flow::kOn;
       if (f != Flow::kOn) return f;
       const bool balanced = step_converged_;
       if (keeps_state && balanced && ws_.IARCBC == 1) leaped_ = leaps();
+      if (!keeps_state && swtcom().IDYNSW > 0 && swtcom().ITMAX > 0 && !balanced &&
+          ws_.ITFLAG != -3) {
+        // A time step is kept only in equilibrium: a dynamic run that does
+        // not reach it ends at the last step that did.
+        const StepNorms n = step_norms();
+        dynamic_failure_message(n);
+        return Flow::kNoEquilibrium;
+      }
       if (!keeps_state || (balanced && !turned_too_far_ && !leaped_)) break;
-      const StepNorms n{ws_.ICSTEP,  ws_.ILCOMB, ws_.CURLOD,
-                        ws_.LOTEST,  ws_.DITEST, std::max(st_.ITER - 1, 0)};
+      const StepNorms n = step_norms();
       snapshot_.restore(iwa_, st_);
       keeps_load_level_ = -1;
-      if (cuts == kMaxStepCuts) {
-        no_equilibrium_message(n);
+      // A step whose first unbalance does not shrink when its increment is
+      // cut does not come nearer to equilibrium by cutting it further.
+      if (first_unbalance_ >= 0.0 && previous_first > 0.0 &&
+          first_unbalance_ > kStalledShrink * previous_first) {
+        ++stalled_cuts;
+      } else {
+        stalled_cuts = 0;
+      }
+      if (first_unbalance_ >= 0.0) previous_first = first_unbalance_;
+      if (cuts == kMaxStepCuts || stalled_cuts >= kStalledCuts) {
+        no_equilibrium_message(n, cuts, stalled_cuts >= kStalledCuts);
         return Flow::kNoEquilibrium;
       }
       step_cut_ = std::ldexp(1.0, -(cuts + 1));
       step_cut_message(n, step_cut_);
     }
+    run_load_scale_ = std::max(run_load_scale_, step_load_scale_);
     if (keeps_load_level_ >= 0) {
       ws_.IARCBC = keeps_load_level_;
       keeps_load_level_ = -1;
@@ -294,7 +327,27 @@ class Loop {
     int step, combination;
     double level, load_norm, displacement_norm;
     int iterations;
+    double unbalance;       // true unbalance (force units; < 0: not measured)
+    int event_element = 0;  // element of the last change of state (0: none)
+    int event_code = 0;
   };
+
+  StepNorms step_norms() {
+    StepNorms n{ws_.ICSTEP,  ws_.ILCOMB, ws_.CURLOD,
+                ws_.LOTEST,  ws_.DITEST, std::max(st_.ITER - 1, 0),
+                ws_.iterate_through_region_changes && first_unbalance_ >= 0.0
+                    ? ws_.true_unbalance
+                    : -1.0};
+    // The last entry of the step's event list names the element whose
+    // state changed last.
+    const int nev = stpcom().NEV;
+    if (a_.MEVENT > 0 && nev >= 1 && nev <= ws_.NEVMAX) {
+      const std::int32_t* e = i(a_.MEVENT) + 3 * (nev - 1);
+      n.event_element = e[0];
+      n.event_code = e[2];
+    }
+    return n;
+  }
 
   std::string step_words(const StepNorms& n) const {
     std::string t = turned_too_far_ ? " turns a node by more than 3.1416 rad in one solution"
@@ -312,6 +365,12 @@ class Loop {
     if (turned_too_far_ || leaped_) return;
     unit_write_line(unit, "   load norm" + edit_e(n.load_norm, 11, 3) + ", displacement norm" +
                               edit_e(n.displacement_norm, 11, 3));
+    if (n.unbalance >= 0.0)
+      unit_write_line(unit, "   unbalanced force (applied loads less internal forces)" +
+                                edit_e(n.unbalance, 11, 3));
+    if (n.event_element != 0)
+      unit_write_line(unit, "   last change of state: element" + edit_i(n.event_element, 8) +
+                                ", event code" + edit_i(n.event_code, 4));
   }
 
   // A step taken again with a smaller increment: a line on the print file
@@ -325,14 +384,39 @@ class Loop {
     }
   }
 
-  // The end of a run whose step cannot be cut further.
-  void no_equilibrium_message(const StepNorms& n) {
+  // The end of a run whose step cannot be cut further, or whose unbalance
+  // does not shrink when it is cut.
+  void no_equilibrium_message(const StepNorms& n, int cuts, bool stalled) {
     for (const int unit : {lpu(), lto()}) {
       unit_write_line(unit, "");
       unit_write_line(unit, " *** NO EQUILIBRIUM ***");
       write_step_failure(unit, n);
-      unit_write_line(unit, "   even with its increment cut" + edit_i(kMaxStepCuts, 3) +
-                                " times; the run ends at the last step in equilibrium");
+      if (stalled) {
+        unit_write_line(unit, "   its unbalance after the first solution did not shrink when the"
+                              " increment was cut" + edit_i(cuts, 3) + " times;");
+        unit_write_line(unit, "   the run ends at the last step in equilibrium");
+      } else {
+        unit_write_line(unit, "   even with its increment cut" + edit_i(kMaxStepCuts, 3) +
+                                  " times; the run ends at the last step in equilibrium");
+      }
+    }
+  }
+
+  // The end of a dynamic run whose time step reaches no equilibrium.
+  void dynamic_failure_message(const StepNorms& n) {
+    for (const int unit : {lpu(), lto()}) {
+      unit_write_line(unit, "");
+      unit_write_line(unit, " *** NO EQUILIBRIUM ***");
+      unit_write_line(unit, " Time step" + edit_i(n.step, 6) + " of load combination" +
+                                edit_i(n.combination, 4) + " at time" + edit_e(ws_.TIME, 12, 4) +
+                                " is not in equilibrium after" + edit_i(n.iterations, 4) +
+                                " iterations");
+      unit_write_line(unit, "   load norm" + edit_e(n.load_norm, 11, 3) +
+                                ", displacement norm" + edit_e(n.displacement_norm, 11, 3));
+      if (n.event_element != 0)
+        unit_write_line(unit, "   last change of state: element" + edit_i(n.event_element, 8) +
+                                  ", event code" + edit_i(n.event_code, 4));
+      unit_write_line(unit, "   the run ends at the last time step in equilibrium");
     }
   }
 
@@ -830,6 +914,10 @@ class Loop {
       ph_.UNBAL(iwa_, rwa_, IERR);
       if (!phase_ok("UNBAL")) return Flow::kEndOfRun;
     }
+    if (ws_.iterate_through_region_changes) {
+      const Flow f = judge_unbalance();
+      if (f != Flow::kOn) return f;
+    }
     if (iter == 0) {
       ph_.TIMACC(ws_.TIME, ws_.TDELTA, ws_.CURLOD, swtcom().IDYNSW, maxcom().NEWLTY, ws_.ILCOMB,
                  sizcom().NLDCS, i(a_.MGLRES), r(a_.TGLRES), maxcom().MXGLPR, r(a_.TIMELC), u,
@@ -840,10 +928,10 @@ class Loop {
     }
     if (swtcom().IDYNSW > 0 && !dyn("DYNAMIC TOTALS")) return Flow::kEndOfRun;
 
-    // A step that keeps its starting state is in equilibrium only when the
-    // load norm is within the tolerance too.
+    // A step that keeps its starting state is in equilibrium only when its
+    // true unbalance is within the tolerance too.
     if (st_.NwMpSpDi == 0 && ws_.DITEST < ws_.EPSIT &&
-        (!ws_.iterate_through_region_changes || load_norm_within_tolerance())) {
+        (!ws_.iterate_through_region_changes || ws_.LOTEST < ws_.EPSIT)) {
       converged = true;
       step_converged_ = true;
       return Flow::kOn;
@@ -854,20 +942,44 @@ class Loop {
     return Flow::kOn;
   }
 
-  // The load norm measures the unbalance against the load increment of the
-  // step; a step of small increment on a large load is in equilibrium when
-  // its unbalance is within the tolerance of the load applied in all.
-  bool load_norm_within_tolerance() {
-    const int n = neq();
-    const double* inc = r(a_.RLOINC);
-    const double* all = r(a_.RNO);
-    double scale = 1.0;
-    if (inc != nullptr && all != nullptr && n > 0) {
-      const double a = std::sqrt(DOTSTR(inc, inc, 1, 1, n));
-      const double b = std::sqrt(DOTSTR(all, all, 1, 1, n));
-      if (a > 0.0) scale = std::max(1.0, b / a);
+  // The equilibrium test of a static step that keeps its starting state:
+  // the load norm is the true unbalance of the updated state (the applied
+  // loads less the internal forces, without the hinge pseudo-load or the
+  // arc-length term) over the load of the run: the larger of the total
+  // applied load, the step's load increment and the largest of these of
+  // the steps before (so that a small load after a large one is judged
+  // against the forces the structure carries). The row of the iteration is
+  // printed here, with that norm.
+  Flow judge_unbalance() {
+    double unbalance = 0.0, applied = 0.0;
+    int worst = 0;
+    true_unbalance(iwa_, rwa_, unbalance, applied, worst, lpu(), IERR);
+    if (!phase_ok("TRUE_UNB")) return Flow::kEndOfRun;
+    double increment = 0.0;
+    if (const double* inc = r(a_.RLOINC); inc != nullptr && neq() > 0)
+      increment = std::sqrt(DOTSTR(inc, inc, 1, 1, neq()));
+    const double base = std::max({applied, increment, run_load_scale_});
+    step_load_scale_ = std::max({step_load_scale_, applied, increment});
+    ws_.true_unbalance = unbalance;
+    ws_.LOTEST = base > 0.0 ? unbalance / base : (unbalance > 0.0 ? 1.0 : 0.0);
+    // A state with a value that is not a number is never in equilibrium.
+    if (!std::isfinite(ws_.LOTEST)) ws_.LOTEST = 1e30;
+    if (!std::isfinite(ws_.DITEST)) ws_.DITEST = 1e30;
+    if (st_.ITER == 0) first_unbalance_ = unbalance;
+    const int to_file = ph_.SCySto(mstru(), "OutFile", lpu(), IERR);
+    if (IERR != 0) return Flow::kEndOfRun;
+    if (to_file == 1) {
+      const int u = lpu();
+      if (st_.ITER == 0) {
+        unit_write_line(u,
+                        "  =======  ITER.  LOAD LEVEL  CUR.STIFN.   LOAD NORM   DISPL.NORM   "
+                        "=======");
+      }
+      unit_write_line(u, edit_x(9) + edit_i(st_.ITER, 7) + edit_e(ws_.CURLOD, 12, 4) +
+                             edit_e(st_.Sp, 12, 4) + edit_e(ws_.LOTEST, 12, 4) +
+                             edit_e(ws_.DITEST, 13, 4));
     }
-    return ws_.LOTEST < ws_.EPSIT * scale;
+    return Flow::kOn;
   }
 
   // The reactions of a static step balance the applied load: the sums the
@@ -912,6 +1024,10 @@ class Loop {
   // as applied; one more than kLeapFactor times as large found its
   // equilibrium far off, on another branch of the path.
   bool leaps() {
+    // Where the structure has next to no stiffness (a plateau of its load
+    // path: a pile plunging, a mechanism) a small load step moves it far
+    // by nature; that is no leap to another branch.
+    if (std::min(std::abs(ws_.Sp0), std::abs(st_.Sp)) < kLeapStiffness) return false;
     const int n = neq();
     const double* dui = r(a_.DUI);
     const double* first = r(a_.RDIINC);
@@ -1306,6 +1422,13 @@ class Loop {
   bool restart_stored_ = false;      // the pass stored restart data
   bool singular_ = false;            // the solver found the equations singular
   double run_balance_scale_ = 0.0;   // the largest load scale of the reaction checks so far
+  // Load scales of the equilibrium test: the largest of the accepted steps
+  // so far, and that of the current attempt.
+  double run_load_scale_ = 0.0;
+  double step_load_scale_ = 0.0;
+  // True unbalance after the first solution of the current attempt (-1:
+  // none yet).
+  double first_unbalance_ = -1.0;
   bool looped_ = false;              // the run went through the loop of steps
   bool leaped_ = false;
 };

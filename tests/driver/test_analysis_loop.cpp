@@ -636,6 +636,7 @@ TEST_F(AnalysisLoop, StaticStepIsTakenAgainWithHalfTheIncrement) {
        {1.0, 0.5, 0.25, 1.0, 0.5, 0.25},
        " is not in equilibrium after   2 iterations\n"
        "   load norm  0.000E+00, displacement norm  1.000E+00\n"
+       "   unbalanced force (applied loads less internal forces)  0.000E+00\n"
        "   the step is taken again with its increment times    0.500000\n"},
       // (GEONEW sees only the solutions that are applied: 10 rad fits at a
       // quarter.)

@@ -319,4 +319,30 @@ TEST_F(DynamicRuns, DynamicShipImpactOfLoadCaseOneStrikesThePipe) {
   }
 }
 
+// A time step that does not reach equilibrium within its iterations is not
+// kept: one iteration at a tolerance of 1e-12 cannot bring a cantilever
+// bent far by a sudden load of 1 MN into equilibrium, and the run ends at
+// the first time step with the message of a failed step and a failure
+// status, storing no step it did not balance.
+TEST_F(DynamicRuns, TimeStepWithoutEquilibriumEndsTheRun) {
+  const std::string control = control_with("cantilever_control", "CITER   0.0 -2.0 1 1 1.0E-12");
+  std::ifstream in(deck("cantilever_structure") + ".fem");
+  std::ostringstream structure;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("NODELOAD", 0) == 0) line = "NODELOAD 1   11    0.0  0.0  -1.0E+06";
+    structure << line << "\n";
+  }
+  std::ofstream(dir_ / "strong_structure.fem") << structure.str();
+  const zanto::ProgramRun r = run_deck(control, (dir_ / "strong_structure").string());
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.print_file.find(" *** NO EQUILIBRIUM ***"), std::string::npos) << r.print_file;
+  EXPECT_NE(r.terminal.find(" Time step     1 of load combination   1 at time  2.0000E-03 is not "
+                            "in equilibrium after   1 iterations"),
+            std::string::npos)
+      << r.terminal;
+  EXPECT_NE(r.terminal.find("   the run ends at the last time step in equilibrium"),
+            std::string::npos);
+  EXPECT_TRUE(tip_history(11).empty());
+}
+
 }  // namespace

@@ -93,8 +93,13 @@ TEST_F(EquilibriumRuns, LoadBeyondThePlasticMomentEndsAtTheLastEquilibrium) {
   EXPECT_NE(last_.status, 0);
   EXPECT_NE(last_.print_file.find(" *** NO EQUILIBRIUM ***"), std::string::npos)
       << last_.print_file;
-  EXPECT_NE(last_.terminal.find("   even with its increment cut 10 times; the run ends at the "
-                                "last step in equilibrium"),
+  // Past Mp no cut brings the step nearer to equilibrium: its unbalance
+  // after the first solution stays, and the run says so.
+  EXPECT_NE(last_.terminal.find("   its unbalance after the first solution did not shrink when "
+                                "the increment was cut"),
+            std::string::npos)
+      << last_.terminal;
+  EXPECT_NE(last_.terminal.find("   the run ends at the last step in equilibrium"),
             std::string::npos);
   EXPECT_NE(last_.terminal.find(" Run ended: a step reaches no equilibrium; last step" +
                                 zanto::edit_i(rows.rows, 6)),

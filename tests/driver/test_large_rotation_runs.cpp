@@ -202,9 +202,15 @@ TEST_F(LargeRotationRuns, EndMomentRollsTheCantileverIntoACircle) {
       EXPECT_NEAR(chords, c.elements * chord, 1e-4 * c.length);
       for (const double q : {0.25, 0.5, 0.75, 1.0}) quarters += std::abs(s.level - q) < 1e-4;
     }
-    // (The mid-span decks step under load control.)
+    // (The mid-span decks step under load control: steps of 0.05 land on
+    // every quarter; steps of 0.1 on the halves, and on the other quarters
+    // only where a step was cut.)
     if (k.combination == 2) {
-      EXPECT_EQ(quarters, 4);
+      if (k.increment < 0.06) {
+        EXPECT_EQ(quarters, 4);
+      } else {
+        EXPECT_GE(quarters, 2);
+      }
     }
     EXPECT_NEAR(steps.back().level, 1.0, 1e-4);
     const Step& s = steps.back();

@@ -277,7 +277,11 @@ void Iter_Control(std::string_view stage, int iterskip, int& itflag, int itmax, 
         print_crazy(" Crazy LOTEST: ", lotest, dr2, rloinc, neq);
         ditest = 1e30;
       }
-      const int to_file = iteration_output_question()(mstru, "OutFile", lpu, err);
+      // A static step that keeps its starting state judges and prints its
+      // rows after the update, on the true unbalance of the updated state.
+      const bool deferred = step_iteration_state().iterate_through_region_changes;
+      const int to_file =
+          deferred ? 0 : iteration_output_question()(mstru, "OutFile", lpu, err);
       if (err != 0) return fail();
       if (to_file == 1) {
         if (iter == 0) {

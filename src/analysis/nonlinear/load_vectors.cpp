@@ -3,6 +3,7 @@
 #include "analysis/nonlinear/load_vectors.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <string>
 #include <string_view>
@@ -418,6 +419,66 @@ void UNBAL(std::int32_t* iwa, double* rwa, int& ierr) {
   int mst = 0;
   MKINTF(iwa, rwa, tfle, mpevec, reac, lpu, mst);
   if (mst != 0) fail();
+}
+
+void true_unbalance(std::int32_t* iwa, double* rwa, double& unbalance, double& applied,
+                    int& worst_equation, int lpu, int& ierr) {
+  unbalance = 0.0;
+  applied = 0.0;
+  worst_equation = 0;
+  bool booked = false;
+  const auto fail = [&] {
+    if (booked) {
+      std::int32_t rst = 0;
+      ARFREE(iwa, "TSCRA", "CLEAN", lpu, rst);
+    }
+    unit_write_line(lpu, "*** ERROR IN  TRUE_UNBAL ***");
+    ierr = -1;
+  };
+  std::int32_t st = 0;
+  const std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, st);
+  if (st != 0) return fail();
+  int pst = 0;
+  const int nnp = GTSTRU(mstru, "NNP", lpu, pst);
+  const int neq = GTSTRU(mstru, "NEQ", lpu, pst);
+  if (pst != 0) return fail();
+  if (neq <= 0) return;
+
+  std::int32_t pos = 0;
+  ARBOOK(iwa, "TSCRA", pos, std::max(neq, 1), "SKIP", "RE", lpu, st);
+  if (st != 0) return fail();
+  booked = true;
+  double* diff = rwa + (pos - 1);
+  const auto ia = [&](std::string_view name) { return int_array_at(iwa, name, lpu, st); };
+  const auto ra = [&](std::string_view name) { return real_array_at(iwa, rwa, name, lpu, st); };
+  const double* rno = ra("RNO");
+  const double* reac = ra("REAC");
+  const std::int32_t* mpar = ia("MPAR");
+  const std::int32_t* madof = ia("MADOF");
+  const std::int32_t* meqn = ia("MEQN");
+  const double* ttcc = ra("TTCC");
+  const std::int32_t* mpmceq = ia("MPMCEQ");
+  const std::int32_t* mmceq = ia("MMCEQ");
+  const std::int32_t* mnt = ia("MNT");
+  const double* trot = ra("TROT");
+  if (st != 0) return fail();
+  CPYRVS(rno, diff, neq, 1, 0);
+  NV2EQ(nnp, reac, diff, 1, mpar, madof, meqn, ttcc, mpmceq, mmceq, mnt, trot, -1.0, lpu, st);
+  if (st != 0) return fail();
+  double uu = 0.0, aa = 0.0, worst = -1.0;
+  for (int k = 0; k < neq; ++k) {
+    uu += diff[k] * diff[k];
+    aa += rno[k] * rno[k];
+    if (std::abs(diff[k]) > worst) {
+      worst = std::abs(diff[k]);
+      worst_equation = k + 1;
+    }
+  }
+  unbalance = std::sqrt(uu);
+  applied = std::sqrt(aa);
+  booked = false;
+  ARFREE(iwa, "TSCRA", "CLEAN", lpu, st);
+  if (st != 0) return fail();
 }
 
 }  // namespace zanto

@@ -44,6 +44,16 @@ void LOAD_ITR(std::int32_t* iwa, double* rwa, int iter, int nnp, int neq, double
 // their TFLE up to date. ierr: 0, or 1 after "*** ERROR IN ROUTINE UNBAL ***".
 void UNBAL(std::int32_t* iwa, double* rwa, int& ierr);
 
+// The true unbalance of the current state, for the equilibrium test of a
+// static step: the applied load RNO less the internal forces REAC (as UNBAL
+// left them), over the equations, without the hinge pseudo-load. Gives the
+// norm of that difference, the norm of RNO, and the equation of the
+// largest entry of the difference (0 when there are no equations). The
+// difference goes through the scratch TSCRA. Failure: ierr -1 after
+// "*** ERROR IN  TRUE_UNBAL ***".
+void true_unbalance(std::int32_t* iwa, double* rwa, double& unbalance, double& applied,
+                    int& worst_equation, int lpu, int& ierr);
+
 // Adds the element vectors ev (positions by the pointer array mp) of every
 // element of the element classes, except the general matrix element, into
 // the nodal vector (which the caller clears), turned from element to global

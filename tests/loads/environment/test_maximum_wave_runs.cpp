@@ -1,8 +1,8 @@
 // The built program on a vertical cylinder under an Airy wave with the
 // maximum-wave search (tests/fixtures/waves/cylinder_maxwave_*): the
 // governing instant against the Morison integral, the generated
-// "_wave_load.fem", and a static run on that file giving the same base
-// shear.
+// "_wave_load.fem", a static run on that file giving the same base shear,
+// and the governing load taken up in steps iterated to equilibrium.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -163,6 +163,34 @@ TEST_F(MaximumWaveRuns, BuoyancySplitOffIntoItsOwnLoadCase) {
   // No vertical load left in the wave load case.
   EXPECT_NEAR(first_step_reaction(r.print_file, 2), 0.0, 1e-6);
   EXPECT_GT(std::abs(first_step_reaction(r.print_file, 0)), 1000.0);
+}
+
+TEST_F(MaximumWaveRuns, GoverningWaveTakenUpInIteratedStepsReachesEquilibrium) {
+  // Ten steps of a tenth up to the full governing load, each iterated to
+  // equilibrium at the default tolerance. The buoyancy goes to load case 2,
+  // which the run does not apply: the wave forces alone load the pile.
+  std::ofstream(dir_ / "iterated_structure.fem")
+      << cylinder_file_text(deck("structure.fem")) << "NODELOAD 2    9    0.0  0.0  0.0\n"
+      << "BUOYANCY 2 0\n";
+  const ProgramRun r = run("4", deck("iterated_control") + "\niterated_structure\n\nrun\n");
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  EXPECT_EQ(r.print_file.find("is not in equilibrium"), std::string::npos) << r.print_file;
+  EXPECT_NE(r.print_file.find(" Run ended: the load history is exhausted; last step    10,"),
+            std::string::npos)
+      << r.print_file;
+  // The last step carries the whole load: the base shear of the Morison
+  // integral times the load level.
+  const std::size_t at = r.print_file.rfind("New load level                         =");
+  ASSERT_NE(at, std::string::npos);
+  double level = NAN;
+  std::istringstream(r.print_file.substr(at + 40)) >> level;
+  EXPECT_NEAR(level, 1.0, 1e-3);
+  const std::size_t total = r.print_file.rfind("   TOTAL:");
+  ASSERT_NE(total, std::string::npos);
+  double reaction = NAN;
+  std::istringstream(r.print_file.substr(total + 10)) >> reaction;
+  EXPECT_NEAR(std::abs(reaction) / level, morison_peak_shear(), 0.015 * morison_peak_shear())
+      << r.print_file;
 }
 
 TEST_F(MaximumWaveRuns, TwoWaveLoadCasesNeedTheChoice) {

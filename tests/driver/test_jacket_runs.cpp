@@ -1,0 +1,115 @@
+// Pushovers of a four-legged X-braced tubular jacket (tests/fixtures/
+// jackets) run end to end by the built program: gravity first, then a
+// lateral load at the top raised with equilibrium iterations at the default
+// tolerance through the peak and down the falling branch, until the
+// collapse rule ends the run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "support/program_run.h"
+#include "support/results_file_reader.h"
+#include "support/test_paths.h"
+
+namespace {
+
+using namespace zanto::results_reader;
+
+std::string jacket_deck(const std::string& name) {
+  return std::string(ZANTO_FIXTURES) + "/jackets/" + name;
+}
+
+// Global results: 1 the load level, word 2 the load combination; 14 the
+// reaction in x.
+constexpr int kLevel = 1, kCombination = 2, kReactionX = 14;
+
+struct Pushover {
+  zanto::ProgramRun run;
+  StoredRows rows;
+  double peak = 0.0;  // largest load level of the lateral load
+  int steps = 0;      // stored steps of the lateral load
+  int cuts = 0;       // steps taken again with a smaller increment
+};
+
+class JacketRuns : public zanto::ProgramRunTest {
+ protected:
+  Pushover push(const std::string& control) {
+    Pushover p;
+    p.run = run("8", jacket_deck(control) + "\n" + jacket_deck("fixed_structure") + "\n\nrun\n");
+    const ResultsFile f(dir_ / "run.raf");
+    const Register reg(f);
+    if (f.readable() && reg.readable()) p.rows = stored_rows(f, reg);
+    for (int row = 1; row <= p.rows.rows; ++row) {
+      if (p.rows.word(row, kCombination) != 2) continue;
+      ++p.steps;
+      p.peak = std::max(p.peak, double(p.rows.value(row, kLevel)));
+    }
+    for (std::size_t at = p.run.terminal.find("the step is taken again");
+         at != std::string::npos; at = p.run.terminal.find("the step is taken again", at + 1))
+      ++p.cuts;
+    return p;
+  }
+};
+
+// The upper bound of the collapse load level by a kinematic mechanism (the
+// deck's numbers): the lowest bay sways as a whole, its two X-braces in
+// each face parallel to the load yielding axially (one diagonal stretched,
+// one shortened, each by delta cos(theta)) and its four legs hinging at top
+// and bottom. Work: P delta = 4 Np cos(theta) delta + 8 Mp delta / h, with
+// Np = fy A of a brace and Mp = fy (D^3 - d^3) / 6 of a leg. The load of
+// level 1 is 1 MN. Any mechanism bounds the collapse load from above.
+double sway_mechanism_level(const DeckRecords& d) {
+  const double fy = d.at("MISOIEP")[0][3];
+  const auto pipe = [&](int section) {
+    for (const auto& p : d.at("PIPE"))
+      if (std::lround(p[0]) == section) return std::pair{p[1], p[2]};
+    return std::pair{0.0, 0.0};
+  };
+  const auto [dl, tl] = pipe(1);
+  const auto [db, tb] = pipe(3);
+  const double mp_leg = fy * (std::pow(dl, 3) - std::pow(dl - 2 * tl, 3)) / 6.0;
+  const double np_brace = fy * std::numbers::pi * (db * db - std::pow(db - 2 * tb, 2)) / 4.0;
+  // Plan width and bay height from the nodes: base node 2 at (b, 0, 0), the
+  // leg node above node 1 at (0, 0, h).
+  const auto& nodes = d.at("NODE");
+  const double b = nodes[1][1];
+  const double h = nodes[4][3];
+  const double cos_theta = b / std::hypot(b, h);
+  double lateral = 0.0;
+  for (const auto& n : d.at("NODELOAD"))
+    if (std::lround(n[0]) == 2) lateral += n[2];
+  return (4.0 * np_brace * cos_theta + 8.0 * mp_leg / h) / lateral;
+}
+
+// The fixed jacket passes its peak, goes down the falling branch with every
+// step in equilibrium and ends by the collapse rule with exit status 0; the
+// peak lies below the sway mechanism's load; hardly a step is cut.
+TEST_F(JacketRuns, FixedJacketPassesItsPeakAndEndsByTheCollapseRule) {
+  const DeckRecords d = read_deck(jacket_deck("fixed_structure.fem"));
+  const Pushover p = push("fixed_control");
+  ASSERT_EQ(p.run.status, 0) << p.run.terminal;
+  EXPECT_NE(p.run.terminal.find(" Run ended: the structure is unstable in 10 steps in a row"),
+            std::string::npos)
+      << p.run.terminal;
+  EXPECT_EQ(p.run.terminal.find("NO EQUILIBRIUM"), std::string::npos);
+  ASSERT_GE(p.steps, 20);
+  // Past the peak: the last level lies below it.
+  const double last = p.rows.value(p.rows.rows, kLevel);
+  EXPECT_LT(last, p.peak * 0.999);
+  EXPECT_LT(p.peak, sway_mechanism_level(d));
+  EXPECT_LE(p.cuts * 20, p.steps) << p.run.terminal;
+}
+
+// A tenth of the step gives the same peak within 1 %.
+TEST_F(JacketRuns, PeakDoesNotDependOnTheStep) {
+  const Pushover coarse = push("fixed_control");
+  const Pushover fine = push("fixed_tenth_control");
+  ASSERT_EQ(coarse.run.status, 0) << coarse.run.terminal;
+  ASSERT_EQ(fine.run.status, 0) << fine.run.terminal;
+  EXPECT_NEAR(fine.peak, coarse.peak, 0.01 * fine.peak);
+}
+
+}  // namespace
