@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,41 @@ TEST_F(EquilibriumRuns, TubeCantileverReactionsBalanceTheLoadAtEveryStep) {
     EXPECT_NEAR(rows.value(row, kReactionY), 0.0, 1e-4 * applied) << row;
   }
   EXPECT_NEAR(rows.value(rows.rows, 1), 30.0, 1e-4);
+}
+
+// A line load of fixed (global) direction on a column that bends far over:
+// at every stored step the horizontal reaction balances the load q L times
+// the level and no vertical reaction appears (a load that turned with the
+// beams would tilt by their rotation); at the first step the top moves by
+// q L^4 / (8 EI) within the few per mille that the deflection's own
+// geometry changes.
+TEST_F(EquilibriumRuns, LineLoadKeepsItsDirectionOnABendingColumn) {
+  const DeckRecords d = read_deck(equilibrium_deck("line_load_column_structure.fem"));
+  const double q = d.at("BEAMLOAD")[0][2];
+  const double length = d.at("NODE")[4][3];
+  const double e = d.at("MISOIEP")[0][1];
+  const double dd = d.at("PIPE")[0][1], t = d.at("PIPE")[0][2];
+  const double inertia = std::numbers::pi * (std::pow(dd, 4) - std::pow(dd - 2 * t, 4)) / 64.0;
+  const StoredRows rows = run_files(equilibrium_deck("line_load_column_control"),
+                                    equilibrium_deck("line_load_column_structure"));
+  ASSERT_EQ(last_.status, 0) << last_.terminal;
+  ASSERT_GE(rows.rows, 10);
+  EXPECT_EQ(last_.terminal.find("the reactions do not balance"), std::string::npos)
+      << last_.terminal;
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double applied = rows.value(row, 1) * q * length;
+    EXPECT_NEAR(rows.value(row, kReactionX), -applied, 1e-4 * applied) << row;
+    EXPECT_NEAR(rows.value(row, kReactionZ), 0.0, 1e-4 * applied) << row;
+  }
+  // (The arc-length iterations end the last step within a little of 10.)
+  EXPECT_NEAR(rows.value(rows.rows, 1), 10.0, 1e-3);
+  const ResultsFile f(dir_ / "run.raf");
+  const Register reg(f);
+  const std::vector<float> u = f.reals(reg.slot("U", 1));
+  ASSERT_GE(u.size(), 30u);
+  const double top = u[6 * 4];
+  const double expected = rows.value(1, 1) * q * std::pow(length, 4) / (8.0 * e * inertia);
+  EXPECT_NEAR(top, expected, 0.01 * expected);
 }
 
 // The bundled portal, pushed sideways to its mechanism (steps not

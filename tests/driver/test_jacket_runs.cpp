@@ -22,9 +22,9 @@ std::string jacket_deck(const std::string& name) {
   return std::string(ZANTO_FIXTURES) + "/jackets/" + name;
 }
 
-// Global results: 1 the load level, word 2 the load combination; 14 the
-// reaction in x.
-constexpr int kLevel = 1, kCombination = 2, kReactionX = 14;
+// Global results: 1 the load level, word 2 the load combination; 14 and 16
+// the reactions in x and z.
+constexpr int kLevel = 1, kCombination = 2, kReactionX = 14, kReactionZ = 16;
 
 struct Pushover {
   zanto::ProgramRun run;
@@ -101,6 +101,16 @@ TEST_F(JacketRuns, FixedJacketPassesItsPeakAndEndsByTheCollapseRule) {
   EXPECT_LT(last, p.peak * 0.999);
   EXPECT_LT(p.peak, sway_mechanism_level(d));
   EXPECT_LE(p.cuts * 20, p.steps) << p.run.terminal;
+  // Every stored step is in equilibrium: the horizontal reaction balances
+  // the lateral load (1 MN times the level) to the tolerance of the load
+  // the jacket carries, weight included.
+  EXPECT_EQ(p.run.terminal.find("the reactions do not balance"), std::string::npos);
+  for (int row = 1; row <= p.rows.rows; ++row) {
+    if (p.rows.word(row, kCombination) != 2) continue;
+    const double lateral = 1.0e6 * p.rows.value(row, kLevel);
+    const double carried = lateral + std::abs(p.rows.value(row, kReactionZ));
+    EXPECT_NEAR(p.rows.value(row, kReactionX), -lateral, 1e-4 * carried) << row;
+  }
 }
 
 // A tenth of the step gives the same peak within 1 %.

@@ -111,6 +111,7 @@ class GeometryUpdate {
   Outcome classic(int iel, bool& failed);
   int beam_run(int first, int& last);
   void beam_loads(int iel);
+  bool global_line_loads(int iel) const;
   void beam_material(int iel, const double* geo, bool& failed);
   bool y_axis(int iel);
   bool turned_y_axis(int iel, double* y) const;
@@ -282,7 +283,7 @@ bool GeometryUpdate::nodes_and_loads(bool later) {
   if (later) {
     // 2. The increments the elements read; the rest in chunks.
     for (Index i = 0; i < n6; ++i) du_[i] *= drmin_;
-    const Index n = n6 + neq_ + (cumdlo_ != nullptr && dloadi_ != nullptr ? 6 * Index(nel_) : 0);
+    const Index n = n6 + neq_;
     word_chunks_ = static_cast<int>((n + kWordsPerChunk - 1) / kWordsPerChunk);
     done_words_.assign(std::size_t(word_chunks_), 0);
   } else {
@@ -330,9 +331,11 @@ bool GeometryUpdate::nodes_and_loads(bool later) {
       dreac_[i] = r;
       reac_[i] += r;
     }
-    if (cumdlo_ != nullptr && dloadi_ != nullptr)
-      for (Index i = 0; i < 6 * Index(nel_); ++i) cumdlo_[i] += dlam_ * dloadi_[i];
   }
+  // The elements' line-load totals before the element loop in either case:
+  // the beams read them (see beam_loads).
+  if (cumdlo_ != nullptr && dloadi_ != nullptr)
+    for (Index i = 0; i < 6 * Index(nel_); ++i) cumdlo_[i] += dlam_ * dloadi_[i];
   if (nfdinod_ >= 1) {
     std::int32_t* mfdinod = a_.ints("MFDINOD");
     double* fdi_loat = a_.reals("FDI_LOAT");
@@ -369,6 +372,15 @@ void GeometryUpdate::layer_element(int iel) {
   }
 }
 
+// Whether every line load the beam may carry is given in global directions:
+// no load case gives it loads in element axes.
+bool GeometryUpdate::global_line_loads(int iel) const {
+  if (iccombsw_ + maxcom().NEWLTY != 0 || mlotyp_ == nullptr || mexloa_ == nullptr) return true;
+  for (int k = 0; k < nldcs_; ++k)
+    if (mlotyp_[Index(k) * nel_ + iel - 1] == 1) return false;
+  return true;
+}
+
 void GeometryUpdate::beam_loads(int iel) {
   const StepIterationState& st = step_iteration_state();
   double load[6];
@@ -383,6 +395,18 @@ void GeometryUpdate::beam_loads(int iel) {
   }
   double* dloadt = dloadt_ + 6 * Index(iel - 1);
   const Index p = block_ * nel_ + (iel - 1);
+  if (!local_load && cumdlo_ != nullptr && global_line_loads(iel)) {
+    // A line load given in global directions keeps them while the beam
+    // turns: its total in element axes is the global total (updated before
+    // the element loop) turned into the element's current axes, not a sum
+    // of increments each turned into the axes of its own time, which would
+    // turn the load with the beam.
+    const double* t = trot_ + 9 * Index(iel - 1);
+    const double* total = cumdlo_ + 6 * Index(iel - 1);
+    for (int i = 0; i < 6; ++i) dloadt[i] = total[i];
+    to_local(t, dloadt), to_local(t, dloadt + 3);
+    for (int i = 0; i < 6; ++i) load[i] = 0.0;
+  }
   if (iter_ == 0) {
     for (int i = 0; i < 6; ++i) dloadt[i] += drmin_ * load[i];
     const double* ti = tempi_ + Index(mxtpel_) * p;
@@ -622,10 +646,6 @@ void GeometryUpdate::words(int chunk) {
   }
   for (Index i = std::max(from, n6); i < std::min(to, n6 + neq_); ++i)
     dui_[i - n6] += drmin_ * dr_[i - n6];
-  const Index e0 = n6 + neq_;
-  if (cumdlo_ != nullptr && dloadi_ != nullptr)
-    for (Index i = std::max(from, e0); i < std::min(to, e0 + 6 * Index(nel_)); ++i)
-      cumdlo_[i - e0] += dlam_ * dloadi_[i - e0];
 }
 
 // The chunks of words that no loop has summed yet.

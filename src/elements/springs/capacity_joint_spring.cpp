@@ -11,6 +11,8 @@
 #include "base/error_reporter.h"
 #include "base/views.h"
 #include "elements/springs/fracture_spring_kernel.h"
+#include "elements/springs/spring_conversion.h"
+#include "numerics/number_utilities.h"
 #include "numerics/spring_curves.h"
 #include "elements/springs/spring_models.h"
 #include "joints/joint_records.h"
@@ -31,10 +33,17 @@ constexpr int kJointSpringCur = 22, kJointSpringCom = 97, kJointSpringExps = 172
 // Words of a state block.
 constexpr int kJointXMult = 1, kJointXFract = 2, kJointXYield = 3, kJointXFlag = 4,
               kJointXResidual = 10, kJointXTangent = 11, kJointXForces = 20;
+// The sub-step count of the last update of the step (in the current block
+// only: a word of the first group that the group does not use; the final
+// update clears it).
+constexpr int kJointXSubSteps = 6;
+// The most sub-steps an update may take before the fracture procedure.
+constexpr int kJointSpringMaxSub = 1024;
 constexpr int kJointSpringDofs[3] = {1, 5, 6};
 
 // X(i) of the block starting at word b.
 double& joint_x(double* hist, int b, int i) { return hist[b + i - 2]; }
+double joint_x(const double* hist, int b, int i) { return hist[b + i - 2]; }
 // Group word w of interacting degree of freedom j (1-based) of a block.
 int joint_group(int j, int w) { return 5 + kJointSpringNv * (j - 1) + w - 1; }
 
@@ -118,6 +127,234 @@ void joint_limit_message(int unit, const std::string& joint, const std::string& 
   unit_write_line(unit, "     if results are required beyond this point");
 }
 
+// The committed state of the interacting degrees of freedom (block 3):
+// total and plastic displacements, forces and the plastic flag.
+struct JointSpringStart {
+  double u0[3] = {}, up0[3] = {}, f0[3] = {};
+  int state = 0;
+};
+
+JointSpringStart joint_spring_start(const double* hist) {
+  JointSpringStart s;
+  s.state = nint(joint_x(hist, kJointSpringCom, kJointXFlag));
+  for (int j = 1; j <= 3; ++j) {
+    s.u0[j - 1] = joint_x(hist, kJointSpringCom, joint_group(j, 1));
+    s.up0[j - 1] = joint_x(hist, kJointSpringCom, joint_group(j, 3));
+    s.f0[j - 1] = joint_x(hist, kJointSpringCom, joint_group(j, 4));
+  }
+  return s;
+}
+
+// The update of the interacting degrees of freedom for the increment du
+// from the committed state, in nsub or more equal sub-steps: a sub-step
+// that asks for refinement multiplies the count and the update starts
+// again, up to kJointSpringMaxSub sub-steps (code 1 beyond). nsub is the
+// count used on return.
+//
+// The count starts from the one that the last update of the same step
+// needed: within the iterations of a step the forces are then a continuous
+// function of the displacements (a count that changed from one iteration to
+// the next would make the forces jump by the difference of two sub-step
+// integrations, which no iteration removes), and the count only grows.
+FractureSpringStep joint_spring_update(const JointSpringCurves& c, const double* hist,
+                                       const JointSpringStart& s, const double* du, int& nsub,
+                                       int lpu, int& st) {
+  FractureSpringStep out;
+  const double* alpha = hist + (kJointSpringExps - 1);
+  const FractureCurveSet curves =
+      joint_curve_set(3, c.plastic.data(), c.np2, kJointSpringScratch);
+  nsub = std::clamp(nsub, 1, kJointSpringMaxSub);
+  for (;;) {
+    out.flag = s.state;
+    std::fill(out.df, out.df + 3, 0.0);
+    std::fill(out.dup, out.dup + 3, 0.0);
+    bool restart = false;
+    for (int k = 1; k <= nsub; ++k) {
+      double f[3], up[3], dd[3], dfs[3] = {}, dups[3] = {};
+      for (int i = 0; i < 3; ++i) {
+        f[i] = s.f0[i] + out.df[i];
+        up[i] = s.up0[i] + out.dup[i];
+        dd[i] = du[i] / nsub;
+      }
+      int req = 0;
+      fracture_spring_substep(kJointSpringRule, 3, req, out.flag, alpha, c.ke, f, up, out.lambda,
+                              dd, dups, dfs, c.s, curves, out.yield, lpu, st);
+      if (st != 0) return out;
+      if (req > 0) {
+        // Counts stay within integers: a request beyond the limit ends
+        // the update either way.
+        nsub = req > kJointSpringMaxSub / nsub ? kJointSpringMaxSub + 1 : nsub * req;
+        if (nsub > kJointSpringMaxSub) {
+          out.code = 1;
+          return out;
+        }
+        restart = true;
+        break;
+      }
+      for (int i = 0; i < 3; ++i) {
+        out.df[i] += dfs[i];
+        out.dup[i] += dups[i];
+      }
+    }
+    if (!restart) return out;
+  }
+}
+
+// The forces that the update returns for the increment du from the
+// committed state in nsub or more sub-steps; false when the update does
+// not settle (the fracture procedure would start) or fails.
+bool joint_spring_forces(const JointSpringCurves& c, const double* hist,
+                         const JointSpringStart& s, const double* du, int nsub, double* f,
+                         int lpu) {
+  int st = 0;
+  const FractureSpringStep r = joint_spring_update(c, hist, s, du, nsub, lpu, st);
+  if (st != 0 || r.code != 0) return false;
+  for (int j = 0; j < 3; ++j) f[j] = s.f0[j] + r.df[j];
+  return true;
+}
+
+// The factor, at least 1, by which the capacities of the curves must be
+// raised for the committed forces to lie within the interaction surface at
+// the committed plastic displacements (1 when they lie within it).
+double joint_spring_hold(const JointSpringCurves& c, const double* hist, const JointSpringStart& s,
+                         int lpu) {
+  double cap[3];
+  for (int j = 0; j < 3; ++j) {
+    cap[j] = std::max(XYINTP(std::abs(s.up0[j]), c.plastic.data() + j * kJointSpringScratch,
+                             c.np2[j]),
+                      1.0e-10);
+  }
+  const double* alpha = hist + (kJointSpringExps - 1);
+  auto yield = [&](double factor) {
+    const double sf[3] = {factor * c.s[0], factor * c.s[1], factor * c.s[2]};
+    double y = 0.0, g[3], dfdcap[3];
+    int st = 0;
+    Spr2_YieldFn(0, 3, s.f0, alpha, sf, cap, y, g, dfdcap, st, lpu);
+    return st != 0 ? 0.0 : y;
+  };
+  if (yield(1.0) <= 0.0) return 1.0;
+  // The interaction function falls as the capacities rise: bracket, then
+  // halve the bracket, keeping the admissible end.
+  double lo = 1.0, hi = 2.0;
+  while (yield(hi) > 0.0 && hi < 1.0e6) {
+    lo = hi;
+    hi *= 2.0;
+  }
+  for (int k = 0; k < 200 && hi - lo > 1.0e-13 * hi; ++k) {
+    const double mid = 0.5 * (lo + hi);
+    (yield(mid) > 0.0 ? lo : hi) = mid;
+  }
+  return hi;
+}
+
+// Forces beyond the surface by no more than the update's settling
+// tolerance are the update's own to return.
+constexpr double kJointSpringHoldFrom = 1.0e-6;
+
+// The curves of the element's interacting degrees of freedom, held at the
+// committed forces. The joint classification rewrites the curves between
+// steps from the joint's current loads; a capacity that fell below the
+// force the spring carries would make the force drop at an unchanged
+// deformation, a jump that no iteration of the step can remove and no
+// smaller step avoids. Where the committed forces lie outside the surface
+// of the curves as they stand, the capacities of all the curves are raised
+// by the factor that puts the forces on it (joint_spring_hold): the force
+// stays and the spring goes on along the shape of the new curves. The
+// factor is found afresh from the committed state at every update, so it
+// is constant within a step and falls back to 1 once the spring has
+// unloaded into the surface of the curves as they stand.
+void joint_spring_hold_curves(const double* hist, JointSpringCurves& c, int lpu) {
+  const double rho = joint_spring_hold(c, hist, joint_spring_start(hist), lpu);
+  if (rho <= 1.0 + kJointSpringHoldFrom) return;
+  for (double& sj : c.s) sj *= rho;
+}
+
+bool joint_spring_prepare(const double* tmapa, int mxmapr, int mat, const double* hist,
+                          JointSpringCurves& c, int lpu) {
+  if (!joint_spring_load(tmapa, mxmapr, mat, c)) return false;
+  joint_spring_hold_curves(hist, c, lpu);
+  return true;
+}
+
+// Relative size of the displacement steps of the difference quotients, in
+// units of the displacement at which a degree of freedom reaches its curve
+// scale elastically: large against the settling tolerance of the update's
+// interaction function, small against the curves' segments.
+constexpr double kJointSpringDiffStep = 1.0e-4;
+
+// The tangent of the interacting degrees of freedom: the derivative of the
+// forces that the update returns at the displacements of the last update.
+// - No increment yet from the committed state (the start of a step): the
+//   tangent of the committed state, elastic when the last update unloaded.
+// - The last update ended elastic: every sub-step was elastic, the forces
+//   are the committed ones plus Ke times the increment, and Ke is their
+//   derivative.
+// - The last update ended plastic: difference quotients of the update with
+//   each displacement stepped up and down. Central quotients where the two
+//   one-sided ones agree; where they do not, a kink of the update lies
+//   within the step (a curve point, the elastic limit, a change of the
+//   sub-step count), and the one-sided quotient of the branch that the last
+//   update is on is taken: the one nearer to the plastic tangent at the
+//   forces of the last update. The result is made symmetric, as the
+//   equation system is.
+void joint_spring_tangent(const JointSpringCurves& c, double* hist, double* kt, int lpu,
+                          int& st) {
+  const JointSpringStart s = joint_spring_start(hist);
+  double u[3], fc[3], up[3], du[3];
+  bool moved = false;
+  for (int j = 1; j <= 3; ++j) {
+    u[j - 1] = joint_x(hist, kJointSpringCur, joint_group(j, 1));
+    up[j - 1] = joint_x(hist, kJointSpringCur, joint_group(j, 3));
+    fc[j - 1] = joint_x(hist, kJointSpringCur, joint_group(j, 4));
+    du[j - 1] = u[j - 1] - s.u0[j - 1];
+    if (du[j - 1] != 0.0) moved = true;
+  }
+  const int current = nint(joint_x(hist, kJointSpringCur, kJointXFlag));
+  double yield = 0.0;
+  if (!moved) {
+    // A spring that unloaded in the last update takes the elastic stiffness.
+    const int state = s.state == 1 && current == 0 ? 0 : s.state;
+    SPRINGSTF(0, 0, 3, state, c.plastic.data(), hist + (kJointSpringExps - 1), c.np2, c.ke, c.s,
+              kJointSpringScratch, s.f0, s.up0, kt, hist, yield, st, lpu);
+    return;
+  }
+  if (current != 1) {
+    std::copy(c.ke, c.ke + 9, kt);
+    return;
+  }
+  const int nsub = nint(joint_x(hist, kJointSpringCur, kJointXSubSteps));
+  double kp[9] = {};
+  SPRINGSTF(0, 0, 3, 1, c.plastic.data(), hist + (kJointSpringExps - 1), c.np2, c.ke, c.s,
+            kJointSpringScratch, fc, up, kp, hist, yield, st, lpu);
+  if (st != 0) return;
+  double kd[9] = {};
+  for (int j = 0; j < 3; ++j) {
+    const double h =
+        kJointSpringDiffStep * (c.kdiag[j] > 0.0 ? std::abs(c.s[j]) / c.kdiag[j] : 1.0);
+    double dp[3] = {du[0], du[1], du[2]}, dm[3] = {du[0], du[1], du[2]};
+    dp[j] += h;
+    dm[j] -= h;
+    double fp[3], fm[3];
+    const bool has_p = joint_spring_forces(c, hist, s, dp, nsub, fp, lpu);
+    const bool has_m = joint_spring_forces(c, hist, s, dm, nsub, fm, lpu);
+    double fwd[3], bwd[3];
+    double gap = 0.0, off_f = 0.0, off_b = 0.0;
+    for (int i = 0; i < 3; ++i) {
+      fwd[i] = has_p ? (fp[i] - fc[i]) / h : kp[i + 3 * j];
+      bwd[i] = has_m ? (fc[i] - fm[i]) / h : kp[i + 3 * j];
+      gap = std::max(gap, std::abs(fwd[i] - bwd[i]));
+      off_f = std::max(off_f, std::abs(fwd[i] - kp[i + 3 * j]));
+      off_b = std::max(off_b, std::abs(bwd[i] - kp[i + 3 * j]));
+    }
+    const bool smooth = has_p && has_m && gap <= 0.01 * c.kdiag[j];
+    for (int i = 0; i < 3; ++i) {
+      kd[i + 3 * j] = smooth ? 0.5 * (fwd[i] + bwd[i]) : off_f <= off_b ? fwd[i] : bwd[i];
+    }
+  }
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) kt[i + 3 * j] = 0.5 * (kd[i + 3 * j] + kd[j + 3 * i]);
+}
+
 }  // namespace
 
 double Crv_LastDisp(const double* slot) {
@@ -197,6 +434,125 @@ void Spr2_LinForce(int mat, const double* lin, const double* tmapa, int mxmapr, 
   }
 }
 
+namespace {
+
+// The plastic displacement of a step's end may pass a point of the plastic
+// curve by this fraction of the step (held in single precision): the next
+// step starts on the new segment.
+const double kJointSpringPastPoint = sp(1.00001);
+// An elastic spring whose interaction function lies within this of the
+// surface counts as yielding already.
+constexpr double kJointSpringYieldGap = 1.0e-3;
+
+// The segment of the plastic curve of np pairs that holds |up|: the number
+// of points at or below it, without the points at the committed plastic
+// displacement up0 (a step starts just past such a point, or on the point
+// that a held curve has there).
+int joint_curve_segment(const double* curve, int np, double up, double up0) {
+  const double x = std::abs(up), x0 = std::abs(up0);
+  const double near = 1.0e-9 * (x0 + std::abs(curve[2 * (np - 1)]));
+  int k = 0;
+  for (int i = 0; i < np; ++i) {
+    if (curve[2 * i] <= x && std::abs(curve[2 * i] - x0) > near) ++k;
+  }
+  return k;
+}
+
+// Whether the update for the increment du from the committed state ends on
+// another branch than it starts: an elastic spring that yields, or a plastic
+// displacement on another segment of its plastic curve; an update that
+// does not settle counts as one.
+bool joint_spring_branch_left(const JointSpringCurves& c, const double* points,
+                              const int* npoints, const double* hist, const JointSpringStart& s,
+                              const int* seg0, bool elastic0, const double* du, int lpu,
+                              int& st) {
+  int nsub = 1;
+  const FractureSpringStep r = joint_spring_update(c, hist, s, du, nsub, lpu, st);
+  if (st != 0 || r.code != 0) return true;
+  if (elastic0 && r.flag == 1) return true;
+  for (int j = 0; j < 3; ++j) {
+    const double* curve = points + j * kJointSpringScratch;
+    if (joint_curve_segment(curve, npoints[j], s.up0[j] + r.dup[j], s.up0[j]) != seg0[j]) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void Spr2_StepScale(int iel, double& c, const std::int32_t* melmat, const double* tmapa,
+                    int mxmapr, const double* elhist, const std::int32_t* mpelhi, const double* dul,
+                    int nenod, int lpu, int& ierr) {
+  const double* hist = elhist + (mpelhi[iel - 1] - 1);
+  if (joint_x(hist, kJointSpringCom, kJointXFract) != 0.0) return;
+  if (mxmapr > kJointSpringScratch) return;
+  // The points of the curves as they stand mark the segments; the update
+  // runs on the curves held at the committed state (whose extra points at
+  // the committed state are no segment ends).
+  JointSpringCurves& k = joint_spring_scratch();
+  bool fits = joint_spring_load(tmapa, mxmapr, melmat[iel - 1], k);
+  static std::array<double, 3 * kJointSpringScratch> points;
+  int npoints[3] = {};
+  if (fits) {
+    std::copy(k.plastic.begin(), k.plastic.end(), points.begin());
+    std::copy(k.np2, k.np2 + 3, npoints);
+    joint_spring_hold_curves(hist, k, lpu);
+  }
+  if (!fits) {
+    joint_routine_line("**** ERROR IN ROUTINE - Spr2_StepScale   ", lpu);
+    ierr = -1;
+    return;
+  }
+  const JointSpringStart s = joint_spring_start(hist);
+  double rel[6] = {};
+  Spring_RelDisp(dul, nenod, rel);
+  double full[3];
+  bool moves = false;
+  for (int j = 0; j < 3; ++j) {
+    full[j] = c * rel[kJointSpringDofs[j] - 1];
+    if (full[j] != 0.0) moves = true;
+  }
+  if (!moves) return;
+  // The starting branch: elastic when the committed forces lie inside the
+  // surface, and the segment of each plastic displacement.
+  int seg0[3];
+  double cap[3];
+  for (int j = 0; j < 3; ++j) {
+    const double* curve = k.plastic.data() + j * kJointSpringScratch;
+    seg0[j] = joint_curve_segment(points.data() + j * kJointSpringScratch, npoints[j], s.up0[j],
+                                  s.up0[j]);
+    cap[j] = std::max(XYINTP(std::abs(s.up0[j]), curve, k.np2[j]), 1.0e-10);
+  }
+  double y0 = 0.0, g[3], dfdcap[3];
+  int st = 0;
+  Spr2_YieldFn(0, 3, s.f0, hist + (kJointSpringExps - 1), k.s, cap, y0, g, dfdcap, st, lpu);
+  // A spring that ended its last step plastic, or that starts this one
+  // just inside its surface (a classification may have raised the
+  // capacities a little), is taken as yielding already: its yielding is no
+  // event that would cut the step to a sliver.
+  const bool elastic0 = st == 0 && s.state == 0 && y0 < -kJointSpringYieldGap;
+  st = 0;
+  auto left = [&](double t) {
+    const double d[3] = {t * full[0], t * full[1], t * full[2]};
+    return joint_spring_branch_left(k, points.data(), npoints, hist, s, seg0, elastic0, d, lpu,
+                                    st);
+  };
+  if (!left(1.0)) return;
+  // The first fraction of the increment at which the branch changes.
+  double lo = 0.0, hi = 1.0;
+  for (int n = 0; n < 60 && hi - lo > 1.0e-10; ++n) {
+    const double mid = 0.5 * (lo + hi);
+    (left(mid) ? hi : lo) = mid;
+  }
+  if (st != 0) {
+    joint_routine_line("**** ERROR IN ROUTINE - Spr2_StepScale   ", lpu);
+    ierr = -1;
+    return;
+  }
+  c *= std::min(1.0, hi * kJointSpringPastPoint);
+}
+
 void Spring20(int iel, double* hist, int hl, const double* tmapa, int mxmapr,
               const std::int32_t* melmat, int lpu, int& ierr) {
   if (hl != kJointSpringLength) {
@@ -218,21 +574,9 @@ void Spring21d(int /*iel*/, int mat, int mxmapr, const double* tmapa, double* hi
     return;
   }
   JointSpringCurves& c = joint_spring_scratch();
-  int state = nint(joint_x(hist, kJointSpringCom, kJointXFlag));
-  // A spring that unloaded in the last update takes the elastic stiffness.
-  if (state == 1 && nint(joint_x(hist, kJointSpringCur, kJointXFlag)) == 0) state = 0;
-  double f[3], up[3], kt[9] = {}, yield = 0.0;
-  for (int j = 1; j <= 3; ++j) {
-    up[j - 1] = joint_x(hist, kJointSpringCom, joint_group(j, 3));
-    f[j - 1] = joint_x(hist, kJointSpringCom, joint_group(j, 4));
-  }
-  int st = 0;
-  if (!joint_spring_load(tmapa, mxmapr, mat, c)) {
-    st = -1;
-  } else {
-    SPRINGSTF(0, mat, 3, state, c.plastic.data(), hist + (kJointSpringExps - 1), c.np2, c.ke, c.s,
-              kJointSpringScratch, f, up, kt, hist, yield, st, lpu);
-  }
+  double kt[9] = {};
+  int st = joint_spring_prepare(tmapa, mxmapr, mat, hist, c, lpu) ? 0 : -1;
+  if (st == 0) joint_spring_tangent(c, hist, kt, lpu, st);
   if (st != 0) {
     joint_routine_line("**** ERROR IN ROUTINE - Spring21d   ", lpu);
     ierr = -1;
@@ -344,14 +688,10 @@ void Spring22(int iel, int mat, int it, const double* u, int mxmapr, const doubl
       f0[j - 1] = joint_x(hist, kJointSpringCom, joint_group(j, 4));
       du[j - 1] = u[kJointSpringDofs[j - 1] - 1] - u0[j - 1];
     }
-    int st = joint_spring_load(tmapa, mxmapr, mat, c) ? 0 : -1;
+    int st = joint_spring_prepare(tmapa, mxmapr, mat, hist, c, lpu) ? 0 : -1;
     FractureSpringStep r;
-    if (st == 0) {
-      r = fracture_spring_update(kJointSpringRule, 3, hist + (kJointSpringExps - 1), c.ke, f0, up0,
-                                 s, du, c.s, joint_curve_set(3, c.plastic.data(), c.np2,
-                                                             kJointSpringScratch),
-                                 lpu, st);
-    }
+    int nsub = nint(joint_x(hist, kJointSpringCur, kJointXSubSteps));
+    if (st == 0) r = joint_spring_update(c, hist, joint_spring_start(hist), du, nsub, lpu, st);
     if (st != 0) {
       joint_routine_line("**** ERROR IN ROUTINE - Spring22   ", lpu);
       ierr = -1;
@@ -364,6 +704,7 @@ void Spring22(int iel, int mat, int it, const double* u, int mxmapr, const doubl
       joint_x(hist, kJointSpringCur, kJointXMult) += r.lambda;
       joint_x(hist, kJointSpringCur, kJointXYield) = r.yield;
       joint_x(hist, kJointSpringCur, kJointXFlag) = r.flag;
+      joint_x(hist, kJointSpringCur, kJointXSubSteps) = nsub;
       for (int j = 1; j <= 3; ++j) {
         const double fj = f0[j - 1] + r.df[j - 1];
         joint_x(hist, kJointSpringCur, joint_group(j, 1)) = u[kJointSpringDofs[j - 1] - 1];
@@ -433,6 +774,8 @@ void Spring23(int iel, double* hist, double* relpa, const double* tmapa, int mxm
   }
   std::copy(hist + (kJointSpringCur - 1), hist + (kJointSpringCom - 1),
             hist + (kJointSpringCom - 1));
+  // The next step starts its updates with one sub-step again.
+  joint_x(hist, kJointSpringCur, kJointXSubSteps) = 0.0;
   double v = -1.0;
   if (mfract[iel - 1] == 0) {
     const int mat = melmat[iel - 1];

@@ -21,9 +21,10 @@
 // of freedom 2, 3, 4; 22-96 the current and 97-171 the committed state
 // (X(1) multiplier sum, X(2) fracture flag, X(3) yield value, X(4) plastic
 // flag, group j from X(5 + 25(j-1)): word 1 total displacement, 3 plastic
-// displacement, 4 force; X(10) residual factor; X(11)-X(19) the 3 x 3
-// tangent; X(20)-X(22) the forces); 172-176 the exponents; 177-182 the six
-// local forces.
+// displacement, 4 force; X(6) of the current block the sub-step count of
+// the step's last update, cleared by the final update; X(10) residual
+// factor; X(11)-X(19) the 3 x 3 tangent; X(20)-X(22) the forces); 172-176
+// the exponents; 177-182 the six local forces.
 #pragma once
 
 #include <cstdint>
@@ -65,6 +66,15 @@ void Spr2_PlasPred(int iel, int mat, const double* du, const double* up, const d
                    const double* ke, const double* s, int size, double& lambda, double* dup,
                    double* df, double* hist, double& yield, int step, int& refine, int external,
                    int& ierr, int lpu);
+
+// Step scaling: c (in/out), the fraction of the trial increment dul (the
+// element's row of displacement increments, nenod nodes) that the step
+// takes, is cut to just past the first fraction at which the spring's
+// update leaves the branch it starts on: an elastic spring that yields, or
+// a plastic displacement that passes a point of its plastic curve.
+void Spr2_StepScale(int iel, double& c, const std::int32_t* melmat, const double* tmapa,
+                    int mxmapr, const double* elhist, const std::int32_t* mpelhi, const double* dul,
+                    int nenod, int lpu, int& ierr);
 
 // Tangent before and after fracture.
 void Spring21d(int iel, int mat, int mxmapr, const double* tmapa, double* hist, double* k, int lpu,

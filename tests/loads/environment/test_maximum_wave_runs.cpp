@@ -175,8 +175,13 @@ TEST_F(MaximumWaveRuns, GoverningWaveTakenUpInIteratedStepsReachesEquilibrium) {
   const ProgramRun r = run("4", deck("iterated_control") + "\niterated_structure\n\nrun\n");
   ASSERT_EQ(r.status, 0) << r.terminal;
   EXPECT_EQ(r.print_file.find("is not in equilibrium"), std::string::npos) << r.print_file;
-  EXPECT_NE(r.print_file.find(" Run ended: the load history is exhausted; last step    10,"),
-            std::string::npos)
+  // (The tenth step ends at the largest load level, or the history ends
+  // with it.)
+  EXPECT_TRUE(
+      r.print_file.find(" Run ended: the load history is exhausted; last step    10,") !=
+          std::string::npos ||
+      r.print_file.find(" Run ended: the largest load level of the load history is reached; "
+                        "last step    10,") != std::string::npos)
       << r.print_file;
   // The last step carries the whole load: the base shear of the Morison
   // integral times the load level.

@@ -37,6 +37,10 @@ void stiffness(int mode, const double* r, const double* s, const double* m, cons
 
 bool bending_row(int i) { return i != 0 && i != 6; }
 
+// Below this share of the two axial fixed-end forces their sum counts as
+// zero: the difference of the axial end forces is then split evenly.
+constexpr double kAxialShareFloor = 1e-9;
+
 }  // namespace
 
 void BCFORC(int lpu, int impflg, const double* r, const double* s, const double* m,
@@ -68,6 +72,20 @@ void BCFORC(int lpu, int impflg, const double* r, const double* s, const double*
       if (!bending_row(i)) continue;
       for (int j = 0; j < 12; ++j) f[i] -= k[static_cast<std::size_t>(i + 12 * j)] * rindef[j];
     }
+  }
+  // The axial end forces take their increments; together they carry the
+  // axial part of the member load as the element's current axes see it
+  // (which changes as the beam turns under a load of fixed direction), the
+  // difference shared as the fixed-end forces share that part.
+  const double carried = f[0] + f[6];
+  const double fixed = f0[0] + f0[6];
+  const double off = carried + fixed;
+  if (off != 0.0) {
+    const double w = std::abs(fixed) > kAxialShareFloor * (std::abs(f0[0]) + std::abs(f0[6]))
+                         ? f0[0] / fixed
+                         : 0.5;
+    f[0] -= off * w;
+    f[6] -= off * (1.0 - w);
   }
   for (int i = 0; i < 12; ++i) fle[i] = f[i];
 }
