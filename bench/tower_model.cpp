@@ -114,6 +114,15 @@ TowerCounts tower_counts(const TowerSpec& spec) {
 bool write_tower(const TowerSpec& spec, const std::string& dir, const std::string& prefix,
                  int lateral_steps, double lateral_step, TowerCounts& counts,
                  std::string& error) {
+  return write_tower(spec, TowerLoading{lateral_steps, lateral_step, 0}, dir, prefix, counts,
+                     error);
+}
+
+bool write_tower(const TowerSpec& spec, const TowerLoading& loading, const std::string& dir,
+                 const std::string& prefix, TowerCounts& counts, std::string& error) {
+  const int lateral_steps = loading.lateral_steps;
+  const double lateral_step = loading.lateral_step;
+  const int bad_steps = loading.bad_step_limit > 0 ? loading.bad_step_limit : lateral_steps + 10;
   const Tower t = build(spec);
   counts = tower_counts(spec);
 
@@ -139,7 +148,7 @@ bool write_tower(const TowerSpec& spec, const std::string& dir, const std::strin
                "CPRINT  1 2 1\n"
                "CMAXSTEP %d\n",
                spec.name.c_str(), spec.storeys, spec.subdivision, spec.name.c_str(), lateral_step,
-               lateral_steps + 10, lateral_step, lateral_steps, lateral_steps + 10);
+               bad_steps, lateral_step, lateral_steps, lateral_steps + 10);
   const bool control_ok = std::fclose(f) == 0;
 
   f = std::fopen(structure.c_str(), "w");

@@ -35,11 +35,26 @@ struct TowerCounts {
 // The counts of a tower without writing it.
 TowerCounts tower_counts(const TowerSpec& spec);
 
+// How the tower is loaded and when its run ends: gravity in 2 steps, then
+// the lateral load in steps of `lateral_step` (load level) up to load level
+// 100 in at most `lateral_steps` steps, with equilibrium iterations (`CITER`
+// with at most 10 per step and the default tolerance). `bad_step_limit` is
+// the second value of the first `CZANTO` record, the number of unstable
+// steps in a row that ends the run (the program takes it only above its
+// default of 5); 0 writes `lateral_steps` + 10, more than the run can take.
+struct TowerLoading {
+  int lateral_steps = 40;
+  double lateral_step = 0.04;
+  int bad_step_limit = 0;
+};
+
 // Writes the control file `<dir>/<prefix>_control.fem` and the structure
-// file `<dir>/<prefix>_structure.fem` of the tower: gravity in 2 steps, then
-// the lateral load in steps of `lateral_step` (load level) up to at most
-// `lateral_steps` steps, with equilibrium iterations. Returns false with a
+// file `<dir>/<prefix>_structure.fem` of the tower. Returns false with a
 // message in ERROR when a file cannot be written.
+bool write_tower(const TowerSpec& spec, const TowerLoading& loading, const std::string& dir,
+                 const std::string& prefix, TowerCounts& counts, std::string& error);
+
+// The same with the bad-step limit that no run reaches.
 bool write_tower(const TowerSpec& spec, const std::string& dir, const std::string& prefix,
                  int lateral_steps, double lateral_step, TowerCounts& counts,
                  std::string& error);

@@ -15,6 +15,15 @@
 //   zanto_runs [--size small|medium|large|all]... [--dir DIR] [--steps N]
 //              [--step X] [--phases]
 //
+// With --collapse it runs instead towers of other proportions and two
+// four-legged jackets (jacket_model.h) each to the end of its run, the
+// collapse rule ending runs past their peak, and reports per run from its
+// print file the steps, iterations, steps taken again, peak and last load
+// level, why the run ended and its exit status:
+//
+//   zanto_runs --collapse [--run NAME|all]... [--dir DIR] [--npcstp N]
+//              [--steps N] [--time-limit S]
+//
 // The element loops of the runs use the threads that ZANTO_THREADS sets
 // (by default the hardware count), as the program does.
 #include <sys/resource.h>
@@ -23,8 +32,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,9 +49,12 @@
 
 #include "driver/analysis_loop.h"
 #include "driver/main_routine.h"
+#include "platform/process.h"
 #include "platform/threads.h"
 #include "platform/units.h"
 #include "platform/work_memory.h"
+#include "jacket_model.h"
+#include "run_course.h"
 #include "tower_model.h"
 
 namespace {
@@ -164,6 +178,7 @@ struct RunResult {
   bool ok = false;
   std::string error;
   int status = 0;         // the program's return value
+  int exit_status = 0;    // the exit status the program would end with
   double wall = 0.0;      // s, whole run in the child (work array included)
   double peak_mb = 0.0;   // peak resident memory of the child
   std::map<std::string, PhaseClock> phases;
@@ -176,10 +191,33 @@ struct RunResult {
 
 constexpr std::int32_t kMillionWords = 1000000;
 
+// The start of the run in the child, for the wall time of a run that the
+// program ends early.
+double child_start = 0.0;
+
+void write_timings(const char* how, std::int32_t value) {
+  const double t1 = wall_now();
+  std::ofstream t("timings.txt");
+  t.precision(9);
+  t << how << " " << value << "\n"
+    << "wall " << (t1 - child_start) << "\n";
+  for (const PhaseClock& c : phase_clocks()) t << "phase " << c.name << " " << c.seconds << " " << c.calls << "\n";
+}
+
+// A run that the program ends early (its units already closed): the code it
+// exits with, in place of the main routine's value.
+[[noreturn]] void child_stopped(int code) {
+  write_timings("stopped", code);
+  _exit(0);
+}
+
 // In the child: answers the file prompts from a file, runs the main routine
-// and writes the phase clocks to `timings.txt`.
-[[noreturn]] void child_run(const std::string& dir, const std::string& prefix, int mwords) {
+// and writes the phase clocks to `timings.txt`. A run that takes more than
+// TIME_LIMIT seconds (0: no limit) is ended by the alarm signal.
+[[noreturn]] void child_run(const std::string& dir, const std::string& prefix, int mwords,
+                            unsigned time_limit) {
   if (chdir(dir.c_str()) != 0) _exit(90);
+  std::remove("timings.txt");
   {
     std::ofstream answers("answers.txt");
     answers << dir << "/" << prefix << "_control\n"
@@ -190,9 +228,11 @@ constexpr std::int32_t kMillionWords = 1000000;
   const int out = open("terminal.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0) _exit(91);
   install_hooks();
+  zanto::set_stop_hook(&child_stopped);
+  if (time_limit > 0) alarm(time_limit);
 
   const std::int32_t nwiwa = mwords * kMillionWords;
-  const double t0 = wall_now();
+  child_start = wall_now();
   void* block = zanto::allocate_work_block(static_cast<std::size_t>(nwiwa) * 4);
   if (block == nullptr) _exit(92);
   std::int32_t iopt = 0;
@@ -200,18 +240,12 @@ constexpr std::int32_t kMillionWords = 1000000;
       zanto::ZANTO(static_cast<std::int32_t*>(block), static_cast<double*>(block), nwiwa, iopt);
   zanto::release_work_block(block);
   zanto::units_close_all();
-  const double t1 = wall_now();
-
-  std::ofstream t("timings.txt");
-  t.precision(9);
-  t << "status " << value << "\n"
-    << "wall " << (t1 - t0) << "\n";
-  for (const PhaseClock& c : phase_clocks()) t << "phase " << c.name << " " << c.seconds << " " << c.calls << "\n";
-  t.close();
+  write_timings("status", value);
   _exit(0);
 }
 
-RunResult run_tower(const std::string& dir, const std::string& prefix, int mwords) {
+RunResult run_model(const std::string& dir, const std::string& prefix, int mwords,
+                    unsigned time_limit = 0) {
   RunResult r;
   std::fflush(nullptr);
   const pid_t pid = fork();
@@ -219,7 +253,7 @@ RunResult run_tower(const std::string& dir, const std::string& prefix, int mword
     r.error = "fork failed";
     return r;
   }
-  if (pid == 0) child_run(dir, prefix, mwords);
+  if (pid == 0) child_run(dir, prefix, mwords, time_limit);
   int wstatus = 0;
   rusage usage{};
   if (wait4(pid, &wstatus, 0, &usage) != pid) {
@@ -227,6 +261,13 @@ RunResult run_tower(const std::string& dir, const std::string& prefix, int mword
     return r;
   }
   r.peak_mb = double(usage.ru_maxrss) / 1024.0;
+  if (WIFSIGNALED(wstatus)) {
+    const int sig = WTERMSIG(wstatus);
+    r.error = sig == SIGALRM && time_limit > 0
+                  ? "stopped after " + std::to_string(time_limit) + " s"
+                  : "killed by signal " + std::to_string(sig) + " (" + strsignal(sig) + ")";
+    return r;
+  }
   if (!WIFEXITED(wstatus) || WEXITSTATUS(wstatus) != 0) {
     r.error = "the child ended abnormally (status " + std::to_string(wstatus) + ")";
     return r;
@@ -237,8 +278,11 @@ RunResult run_tower(const std::string& dir, const std::string& prefix, int mword
     std::istringstream is(line);
     std::string key;
     is >> key;
-    if (key == "status") {
+    if (key == "status" || key == "stopped") {
+      // The program's main returns the routine's value; a stop exits with
+      // its code. The process's exit status is its low byte either way.
       is >> r.status;
+      r.exit_status = r.status & 0xff;
     } else if (key == "wall") {
       is >> r.wall;
     } else if (key == "phase") {
@@ -278,7 +322,8 @@ void usage(std::FILE* f) {
                "            under /tmp, removed with the runs at the end)\n"
                "  --steps   most lateral steps (default 40)\n"
                "  --step    lateral load step (default 0.04)\n"
-               "  --phases  print the time of every timed phase as well\n");
+               "  --phases  print the time of every timed phase as well\n"
+               "       zanto_runs --collapse ...   (--collapse --help: the collapse runs)\n");
 }
 
 std::string grouped(std::int64_t v) {
@@ -290,9 +335,232 @@ std::string grouped(std::int64_t v) {
   return out;
 }
 
+
+// The directory of the runs: DIR when given (made if missing), else a new
+// one under /tmp that the caller removes at the end. Made absolute.
+bool runs_directory(std::string& dir, bool& keep) {
+  keep = !dir.empty();
+  if (dir.empty()) {
+    char tmpl[] = "/tmp/zanto_runs.XXXXXX";
+    if (mkdtemp(tmpl) == nullptr) {
+      std::perror("mkdtemp");
+      return false;
+    }
+    dir = tmpl;
+  } else {
+    mkdir(dir.c_str(), 0755);
+  }
+  if (dir[0] != '/') {
+    char cwd[4096];
+    if (getcwd(cwd, sizeof cwd) == nullptr) return false;
+    dir = std::string(cwd) + "/" + dir;
+  }
+  return true;
+}
+
+// ---- Collapse runs ------------------------------------------------------------------
+
+// A model of the collapse runs: a tower of the speed runs' kind in other
+// proportions, or a four-legged jacket, each pushed over to the end of its
+// run.
+struct CollapseModel {
+  const char* name;  // also the directory of the run
+  bool is_jacket;
+  TowerSpec tower;
+  bench::JacketSpec jacket;
+};
+
+const std::vector<CollapseModel>& collapse_models() {
+  static const std::vector<CollapseModel> m = {
+      {"T2x1", false, {"T2x1", 2, 1}, {}},    // squat: 12 m high on a 45 m x 15 m plan
+      {"T5x1", false, {"T5x1", 5, 1}, {}},
+      {"T5x2", false, {"T5x2", 5, 2}, {}},    // the speed runs' small tower
+      {"T5x4", false, {"T5x4", 5, 4}, {}},
+      {"T22x1", false, {"T22x1", 22, 1}, {}},
+      {"T22x2", false, {"T22x2", 22, 2}, {}}, // the speed runs' medium tower
+      {"T44x2", false, {"T44x2", 44, 2}, {}}, // slender: 264 m high on 15 m
+      {"J5", true, {}, {"J5", 5, 20.0, 15.0, 1.0e6}},
+      {"J10", true, {}, {"J10", 10, 20.0, 15.0, 1.0e6}},
+  };
+  return m;
+}
+
+std::string collapse_model_text(const CollapseModel& m) {
+  char text[160];
+  if (m.is_jacket) {
+    std::snprintf(text, sizeof text, "jacket, %d bays of %g m, plan %g m", m.jacket.bays,
+                  m.jacket.storey, m.jacket.plan);
+  } else {
+    std::snprintf(text, sizeof text, "8-leg tower, %d storeys of 6 m, %d beam%s per member",
+                  m.tower.storeys, m.tower.subdivision, m.tower.subdivision == 1 ? "" : "s");
+  }
+  return text;
+}
+
+void collapse_usage(std::FILE* f) {
+  std::fprintf(f, "usage: zanto_runs --collapse [--run NAME|all]... [--dir DIR] [--npcstp N]\n"
+                  "                  [--steps N] [--time-limit S]\n"
+                  "  --run         model (default all):");
+  for (const CollapseModel& m : collapse_models()) std::fprintf(f, " %s", m.name);
+  std::fprintf(f,
+               "\n"
+               "  --dir         where the runs are made and kept (default: a new directory\n"
+               "                under /tmp, removed with the runs at the end)\n"
+               "  --npcstp N    unstable steps in a row that end a run (default 10; the\n"
+               "                program takes values above 5 only)\n"
+               "  --steps N     most lateral steps (default 1000 for the towers, 400 for\n"
+               "                the jackets)\n"
+               "  --time-limit  seconds after which a run is stopped (default 1800)\n");
+}
+
+// Each model run to the end its program gives it: gravity, then the lateral
+// load in steps of the default step control until the run ends (the collapse
+// rule, the largest load level or the step limit, or a failure). One row per
+// run, read from its print file.
+int collapse_main(int argc, char** argv) {
+  std::vector<CollapseModel> chosen;
+  std::string dir;
+  int npcstp = 10;
+  int steps = 0;  // 0: each model's own
+  unsigned time_limit = 1800;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--collapse") {
+      continue;
+    } else if (a == "--run" && i + 1 < argc) {
+      const std::string k = argv[++i];
+      bool found = false;
+      for (const CollapseModel& m : collapse_models()) {
+        if (k == "all" || k == m.name) {
+          chosen.push_back(m);
+          found = true;
+        }
+      }
+      if (!found) {
+        collapse_usage(stderr);
+        return 2;
+      }
+    } else if (a == "--dir" && i + 1 < argc) {
+      dir = argv[++i];
+    } else if (a == "--npcstp" && i + 1 < argc) {
+      npcstp = std::atoi(argv[++i]);
+    } else if (a == "--steps" && i + 1 < argc) {
+      steps = std::atoi(argv[++i]);
+      if (steps < 1) {
+        collapse_usage(stderr);
+        return 2;
+      }
+    } else if (a == "--time-limit" && i + 1 < argc) {
+      time_limit = static_cast<unsigned>(std::atoi(argv[++i]));
+    } else if (a == "--help" || a == "-h") {
+      collapse_usage(stdout);
+      return 0;
+    } else {
+      collapse_usage(stderr);
+      return 2;
+    }
+  }
+  if (chosen.empty()) chosen = collapse_models();
+  if (npcstp < 1) {
+    collapse_usage(stderr);
+    return 2;
+  }
+  bool keep = false;
+  if (!runs_directory(dir, keep)) return 1;
+  std::printf("collapse runs in %s%s, element loops on %d threads (ZANTO_THREADS), "
+              "NPCSTP %d\n\n",
+              dir.c_str(), keep ? "" : " (removed at the end)", zanto::thread_count(), npcstp);
+
+  struct Row {
+    const CollapseModel* model = nullptr;
+    std::int64_t equations = 0, beams = 0;
+    RunResult run;
+    bench::RunCourse course;
+    std::string course_error;
+  };
+  std::vector<Row> rows;
+  for (const CollapseModel& m : chosen) {
+    Row row;
+    row.model = &m;
+    const std::string run_dir = dir + "/" + m.name;
+    mkdir(run_dir.c_str(), 0755);
+    std::string error;
+    bool written = false;
+    if (m.is_jacket) {
+      bench::JacketCounts counts;
+      bench::JacketLoading loading;
+      loading.bad_step_limit = npcstp;
+      if (steps > 0) loading.lateral_steps = steps;
+      written = bench::write_jacket(m.jacket, loading, run_dir, "run", counts, error);
+      row.equations = counts.equations();
+      row.beams = counts.beams;
+    } else {
+      TowerCounts counts;
+      bench::TowerLoading loading;
+      loading.lateral_steps = steps > 0 ? steps : 1000;
+      loading.lateral_step = 0.04;
+      loading.bad_step_limit = npcstp;
+      written = bench::write_tower(m.tower, loading, run_dir, "run", counts, error);
+      row.equations = counts.equations();
+      row.beams = counts.beams;
+    }
+    if (!written) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
+    std::printf("%s: %s, %s equations, %s beams ...\n", m.name, collapse_model_text(m).c_str(),
+                grouped(row.equations).c_str(), grouped(row.beams).c_str());
+    std::fflush(stdout);
+    // Work array: some 2.5 times the 900 words per equation that a tower's
+    // run uses, at least 10 million words.
+    const int mwords = std::max<int>(10, int(row.equations * 2.25e-3) + 1);
+    row.run = run_model(run_dir, "run", mwords, time_limit);
+    if (!bench::read_run_course(run_dir + "/run.out", row.course, row.course_error)) {
+      std::fprintf(stderr, "%s: %s\n", m.name, row.course_error.c_str());
+    }
+    std::error_code gone;
+    if (!keep) std::filesystem::remove_all(run_dir, gone);
+    rows.push_back(row);
+  }
+  if (!keep) {
+    std::error_code gone;
+    std::filesystem::remove_all(dir, gone);
+  }
+
+  std::printf("\n| run | model | equations | beams | exit status | steps | iterations | cuts | "
+              "peak level | last level | end reason | wall s |\n"
+              "|---|---|--:|--:|--:|--:|--:|--:|--:|--:|---|--:|\n");
+  std::vector<std::string> notes;
+  for (const Row& w : rows) {
+    const bench::RunCourse& c = w.course;
+    const std::string status = w.run.ok ? std::to_string(w.run.exit_status) : "-";
+    std::string reason = c.end_reason.empty() ? "(no \"Run ended\" line)" : c.end_reason;
+    if (!w.run.ok) reason += "; " + w.run.error;
+    char wall[32] = "-";
+    if (w.run.ok) std::snprintf(wall, sizeof wall, "%.1f", w.run.wall);
+    std::printf("| %s | %s | %s | %s | %s | %d | %ld | %d | %.5g | %.5g | %s | %s |\n",
+                w.model->name, collapse_model_text(*w.model).c_str(),
+                grouped(w.equations).c_str(), grouped(w.beams).c_str(), status.c_str(), c.steps,
+                c.iterations, c.cuts, c.peak_level, c.last_level, reason.c_str(), wall);
+    if (c.end_step >= 0 && c.end_step != c.steps) {
+      notes.push_back(std::string(w.model->name) + ": the \"Run ended\" line names step " +
+                      std::to_string(c.end_step) + ", the print file holds " +
+                      std::to_string(c.steps) + " accepted steps");
+    }
+  }
+  if (!notes.empty()) {
+    std::printf("\n");
+    for (const std::string& n : notes) std::printf("%s\n", n.c_str());
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--collapse") == 0) return collapse_main(argc, argv);
+  }
   std::vector<Size> chosen;
   std::string dir;
   int steps = 40;
@@ -336,22 +604,8 @@ int main(int argc, char** argv) {
   }
   // The runs' files (some 600 MB for the three towers, nearly all of it
   // results files) are kept only in a directory the caller named.
-  const bool keep = !dir.empty();
-  if (dir.empty()) {
-    char tmpl[] = "/tmp/zanto_runs.XXXXXX";
-    if (mkdtemp(tmpl) == nullptr) {
-      std::perror("mkdtemp");
-      return 1;
-    }
-    dir = tmpl;
-  } else {
-    mkdir(dir.c_str(), 0755);
-  }
-  if (dir[0] != '/') {
-    char cwd[4096];
-    if (getcwd(cwd, sizeof cwd) == nullptr) return 1;
-    dir = std::string(cwd) + "/" + dir;
-  }
+  bool keep = false;
+  if (!runs_directory(dir, keep)) return 1;
   std::printf("runs in %s%s, element loops on %d threads (ZANTO_THREADS)\n\n", dir.c_str(),
               keep ? "" : " (removed at the end)", zanto::thread_count());
 
@@ -373,7 +627,7 @@ int main(int argc, char** argv) {
     std::printf("%s: %s equations, %s beams ...\n", s.spec.name.c_str(),
                 grouped(counts.equations()).c_str(), grouped(counts.beams).c_str());
     std::fflush(stdout);
-    RunResult r = run_tower(run_dir, "tower", s.mwords);
+    RunResult r = run_model(run_dir, "tower", s.mwords);
     std::error_code gone;
     if (!keep) std::filesystem::remove_all(run_dir, gone);
     if (!r.ok) {
