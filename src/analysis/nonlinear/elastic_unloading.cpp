@@ -26,6 +26,7 @@
 #include "data/event_list.h"
 #include "data/named_parameters.h"
 #include "data/pointer_lists.h"
+#include "elements/beam/classic/beam_column_stiffness.h"
 #include "elements/beam/classic/section_plasticity.h"
 #include "elements/element_instructions.h"
 #include "elements/element_types.h"
@@ -848,6 +849,15 @@ int ElasticUnloading::beam_hinges(int iel, int& iunlo) {
       X(528) = 2.0 * dupl[5];
       dupl[10] = (X(45) - X(39)) / len;
       dupl[11] = -(X(44) - X(38)) / len;
+      // Twist: the halves keep only the residual share of their torsional
+      // stiffness, so that share of their twist is elastic and the rest
+      // plastic, at end 1 for half 1 and at end 2 for half 2 (half 2 keeps
+      // no plastic displacement at the midspan). A beam that leaves the mode
+      // then twists on elastically from the torque it had, instead of
+      // finding the whole twist of the mechanism elastic.
+      const double plastic_twist = 1.0 - kPlasticHalfResidualShare;
+      dupl[3] = -plastic_twist * (X(22) - X(16));
+      dupl[9] = plastic_twist * (X(46) - X(40));
       // Axial surface increments of positions 1, 3 and 2.
       const Position order[3] = {end(1, x + 12, x + 60, x + 72), mid,
                                  end(2, x + 36, x + 90, x + 102)};

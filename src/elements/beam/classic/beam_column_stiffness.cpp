@@ -226,13 +226,14 @@ void EL01FP(int32_t /*iel*/, int32_t iter, const double* r, const double* s, con
   const double e = r[3];
   const double g = e / (2.0 * (1.0 + m[1]));
   const double ka = e * s[0] / el * std::max(0.001, h / (1.0 + h));
-  const double kt = 0.001 * g * s[1] / el;
+  const double share = kPlasticHalfResidualShare;
+  const double kt = share * g * s[1] / el;
   const double string = std::abs(r[5] * s[0] / el);
   const double iy = s[2];
   const double iz = s[3];
-  STF12(ka, kt, string, 0.001 * 6.0 * e * iy / (el * el), 0.001 * 4.0 * e * iy / el,
-        0.001 * 2.0 * e * iy / el, string, 0.001 * 6.0 * e * iz / (el * el),
-        0.001 * 4.0 * e * iz / el, 0.001 * 2.0 * e * iz / el, k);
+  STF12(ka, kt, string, share * 6.0 * e * iy / (el * el), share * 4.0 * e * iy / el,
+        share * 2.0 * e * iy / el, string, share * 6.0 * e * iz / (el * el),
+        share * 4.0 * e * iz / el, share * 2.0 * e * iz / el, k);
   if (iter != 0) return;
   SETV12(end1_force(el, q[0], q[3]), end1_force(el, q[1], q[4]), end1_force(el, q[2], q[5]), 0.0,
          0.0, 0.0, end2_force(el, q[0], q[3]), end2_force(el, q[1], q[4]),

@@ -58,6 +58,10 @@ void EL01BC(std::int32_t iel, std::int32_t igtyp, std::int32_t iter, const doubl
             const double* tempi, const double* tempt, double pressi, double presst, const double* f,
             const double* d, double* k, double* qv, const double* rindef, std::int32_t idamg);
 
+// Share of its elastic bending and torsional stiffness that a fully
+// plastic half element keeps.
+constexpr double kPlasticHalfResidualShare = 0.001;
+
 // The fully plastic half element: a string with the yield force in
 // tension or compression, residual bending and torsion stiffness, the axial
 // stiffness scaled by the hardening ratio H. On the first iteration Q
