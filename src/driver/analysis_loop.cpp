@@ -78,6 +78,8 @@ constexpr int kLeapFactor = 4;
 // Current stiffness (relative to the first step) below which the leap test
 // is not made.
 constexpr double kLeapStiffness = 0.05;
+// Cuts of a step for leaping after which a step that still leaps is kept.
+constexpr int kLeapCuts = 3;
 // Event code of a step scaled to the largest load level of its entry.
 constexpr int kEventLargestLoadLevel = 7;
 // Largest rotation increment of a node in one solution: the node rotation
@@ -274,6 +276,7 @@ class Loop {
     // cuts in a row after which it has not shrunk.
     double previous_first = -1.0;
     int stalled_cuts = 0;
+    int leap_cuts = 0;
     for (int cuts = 0;; ++cuts) {
       step_converged_ = false;
       turned_too_far_ = false;
@@ -285,7 +288,11 @@ class Loop {
       if (f == Flow::kCloseStep) f = Flow::kOn;
       if (f != Flow::kOn) return f;
       const bool balanced = step_converged_;
-      if (keeps_state && balanced && ws_.IARCBC == 1) leaped_ = leaps();
+      // A step that still goes far beyond its first solution after it has
+      // been cut for it kLeapCuts times follows its own path, which turns
+      // sharply there (hinges forming in the iterations): it is kept.
+      if (keeps_state && balanced && ws_.IARCBC == 1 && leap_cuts < kLeapCuts) leaped_ = leaps();
+      if (leaped_) ++leap_cuts;
       if (!keeps_state && swtcom().IDYNSW > 0 && swtcom().ITMAX > 0 && !balanced &&
           ws_.ITFLAG != -3) {
         // A time step is kept only in equilibrium: a dynamic run that does
@@ -300,7 +307,7 @@ class Loop {
       keeps_load_level_ = -1;
       // A step whose first unbalance does not shrink when its increment is
       // cut does not come nearer to equilibrium by cutting it further.
-      if (first_unbalance_ >= 0.0 && previous_first > 0.0 &&
+      if (!leaped_ && first_unbalance_ >= 0.0 && previous_first > 0.0 &&
           first_unbalance_ > kStalledShrink * previous_first) {
         ++stalled_cuts;
       } else {

@@ -657,6 +657,16 @@ TEST_F(AnalysisLoop, StaticStepIsTakenAgainWithHalfTheIncrement) {
        {1.0, 0.5, 0.25, 1.0, 0.5, 0.25},
        " moves more than 4 times as far as its first solution\n"
        "   the step is taken again with its increment times    0.500000\n"},
+      // A step that leaps however far it is cut follows its own path: after
+      // three cuts it is kept.
+      {"leaps at every cut",
+       [] {
+         g.converge_at = 1;
+         g.leap_above = 0.01;
+       },
+       {1.0, 0.5, 0.25, 0.125, 1.0, 0.5, 0.25, 0.125},
+       " moves more than 4 times as far as its first solution\n"
+       "   the step is taken again with its increment times    0.125000\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -36,9 +36,9 @@ struct Pushover {
 
 class JacketRuns : public zanto::ProgramRunTest {
  protected:
-  Pushover push(const std::string& control) {
+  Pushover push(const std::string& control, const std::string& structure = "fixed_structure") {
     Pushover p;
-    p.run = run("8", jacket_deck(control) + "\n" + jacket_deck("fixed_structure") + "\n\nrun\n");
+    p.run = run("8", jacket_deck(control) + "\n" + jacket_deck(structure) + "\n\nrun\n");
     const ResultsFile f(dir_ / "run.raf");
     const Register reg(f);
     if (f.readable() && reg.readable()) p.rows = stored_rows(f, reg);
@@ -109,6 +109,38 @@ TEST_F(JacketRuns, FixedJacketPassesItsPeakAndEndsByTheCollapseRule) {
     const double lateral = 1.0e6 * p.rows.value(row, kJacketLevel);
     const double carried = lateral + std::abs(p.rows.value(row, kJacketReactionZ));
     EXPECT_NEAR(p.rows.value(row, kJacketReactionX), -lateral, 1e-4 * carried) << row;
+  }
+}
+
+// The same jacket on piles in soft clay and in sand, and fixed under the
+// loads of the largest wave: each follows its path through its peak and
+// ends by the collapse rule, every step in equilibrium (no reaction that
+// fails to balance the loads), hardly a step cut. A mechanism of the
+// jacket alone bounds the peaks on piles from above as well: the soil can
+// only add ways to give.
+TEST_F(JacketRuns, JacketsOnPilesAndUnderAWavePassTheirPeak) {
+  struct Case {
+    std::string structure, control;
+    bool bounded;  // the lateral load is the 1 MN of load case 2
+  };
+  const Case cases[] = {{"piles_clay_structure", "piles_control", true},
+                        {"piles_sand_structure", "piles_control", true},
+                        {"wave_structure", "wave_control", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.structure);
+    const Pushover p = push(c.control, c.structure);
+    ASSERT_EQ(p.run.status, 0) << p.run.terminal;
+    EXPECT_NE(p.run.terminal.find(" Run ended: the structure is unstable in 10 steps in a row"),
+              std::string::npos)
+        << p.run.terminal;
+    EXPECT_EQ(p.run.terminal.find("the reactions do not balance"), std::string::npos);
+    ASSERT_GE(p.steps, 15);
+    EXPECT_LT(p.rows.value(p.rows.rows, kJacketLevel), p.peak * 0.999);
+    EXPECT_LE(p.cuts * 20, p.steps) << p.run.terminal;
+    if (c.bounded) {
+      const DeckRecords d = read_deck(jacket_deck(c.structure + ".fem"));
+      EXPECT_LT(p.peak, sway_mechanism_level(d));
+    }
   }
 }
 
