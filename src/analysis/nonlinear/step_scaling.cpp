@@ -79,6 +79,7 @@ class StepScaling {
   bool lookups();
   // Each returns 0, or the positive status of a failure.
   int element(int iel);
+  void spring_fraction(int iel, double c);
   int beam(int iel, Minimum& m) const;
   int check(int iel, BeamPositionData& d, int code, Minimum& m) const;
   void apply(const Minimum& m);
@@ -267,6 +268,21 @@ int StepScaling::run() {
   return 0;
 }
 
+// A spring's fraction of the step: at least the smallest step factor; the
+// step is scaled to it when it is the smallest so far.
+void StepScaling::spring_fraction(int iel, double c) {
+  const double drmlim = stpcom().DRMLIM;
+  if (std::fabs(c) < std::fabs(drmlim)) {
+    c = std::copysign(std::fabs(drmlim), drmin_);
+    ievcod_ = kMinimumStep;
+  }
+  if (std::fabs(c) < std::fabs(r_)) {
+    r_ = c;
+    ievelm_ = iel;
+    ievcod_ = kStepScalingSpring;
+  }
+}
+
 int StepScaling::element(int iel) {
   const int t = meltyp_[iel - 1];
   if (XELCLS(t) == 0) return 0;
@@ -281,16 +297,7 @@ int StepScaling::element(int iel) {
     Spr2_StepScale(iel, c, melmat_, tmapa_, mxmapr_, elhist_, mpelhi_,
                    dul_ + 12 * Index(iel - 1), t == kElemNlSpringToGround ? 1 : 2, lpu_, st);
     if (st != 0) return failed(st);
-    const double drmlim = stpcom().DRMLIM;
-    if (std::fabs(c) < std::fabs(drmlim)) {
-      c = std::copysign(std::fabs(drmlim), drmin_);
-      ievcod_ = kMinimumStep;
-    }
-    if (std::fabs(c) < std::fabs(r_)) {
-      r_ = c;
-      ievelm_ = iel;
-      ievcod_ = kStepScalingSpring;
-    }
+    spring_fraction(iel, c);
     return 0;
   }
   if (melmod_[iel - 1] >= 1) return 0;
@@ -311,16 +318,7 @@ int StepScaling::element(int iel) {
       unit_write_line(lpu_, "LEAVING FMINI");
       return failed(st);
     }
-    const double drmlim = stpcom().DRMLIM;
-    if (std::fabs(c) < std::fabs(drmlim)) {
-      c = std::copysign(std::fabs(drmlim), drmin_);
-      ievcod_ = kMinimumStep;
-    }
-    if (std::fabs(c) < std::fabs(r_)) {
-      r_ = c;
-      ievelm_ = iel;
-      ievcod_ = kStepScalingSpring;
-    }
+    spring_fraction(iel, c);
     return 0;
   }
   if (t == kElemSpudCan) {
