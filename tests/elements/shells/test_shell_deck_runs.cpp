@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "elements/shells/corotated_test_support.h"
-#include "numerics/rotation_updates.h"
 #include "support/program_run.h"
 #include "support/results_file_reader.h"
 #include "support/test_paths.h"
@@ -67,16 +66,25 @@ std::vector<std::vector<double>> iteration_load_norms(const std::string& print) 
 // forces, and an iteration need not bring it down further.
 constexpr double kUnbalanceFloor = 1e-8;
 
-// Whether the node rotation update takes rotation increments of any size:
-// the rotations of iterations near equilibrium are far below 1e-12, and
-// rotation matrices that leave them out keep the unbalance of the rotations
-// that the displacements took.
-bool node_rotations_take_tiny_increments() {
-  double t[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-  const double r[3] = {0.0, 0.0, 1e-14};
-  int ierr = 0;
-  zanto::UpdateTrot(0, 6, r, t, ierr);
-  return ierr == 0 && t[1] != 0.0;
+// A run of ten steps to its largest load level, each step in at most four
+// iterations, the unbalance falling at least tenfold per iteration down to
+// the floor of the arithmetic.
+void expect_ten_tight_steps(const zanto::ProgramRun& r) {
+  EXPECT_EQ(r.status, 0) << r.terminal;
+  EXPECT_EQ(r.print_file.find("NO EQUILIBRIUM"), std::string::npos);
+  EXPECT_NE(r.print_file.find("Run ended: the largest load level of the load history is reached"),
+            std::string::npos)
+      << r.print_file;
+  const auto steps = iteration_load_norms(r.print_file);
+  ASSERT_EQ(steps.size(), 10u);
+  for (const auto& norms : steps) {
+    ASSERT_GE(norms.size(), 2u);
+    EXPECT_LE(norms.size() - 1, 4u);
+    for (std::size_t i = 1; i < norms.size(); ++i)
+      if (norms[i - 1] > kUnbalanceFloor) {
+        EXPECT_LT(norms[i], 0.1 * norms[i - 1]) << i;
+      }
+  }
 }
 
 TEST_F(ShellDeckRuns, PlateStripFollowsBeamTheory) {
@@ -149,8 +157,6 @@ TEST_F(ShellDeckRuns, PlateStripFollowsBeamTheory) {
 // down to 1e-8, the run to its last load level with exit status 0, and
 // the tip deflection P L^3 / 3EI at every stored step (ten elements, 0.5 %).
 TEST_F(ShellDeckRuns, StiffStripIteratesToTightTolerances) {
-  if (!node_rotations_take_tiny_increments())
-    GTEST_SKIP() << "the node rotation update leaves out increments below 1e-12";
   for (const char* structure : {"stiff_strip_quads", "stiff_strip_triangles"})
     for (const char* control : {"stiff_strip_tol5", "stiff_strip_tol8"}) {
       SCOPED_TRACE(std::string(structure) + " with " + control);
@@ -165,21 +171,7 @@ TEST_F(ShellDeckRuns, StiffStripIteratesToTightTolerances) {
       const double per_level = load * length * length * length / (3.0 * e * width * t * t * t / 12.0);
 
       const zanto::ProgramRun r = run_pair(control, structure);
-      EXPECT_EQ(r.status, 0) << r.terminal;
-      EXPECT_EQ(r.print_file.find("NO EQUILIBRIUM"), std::string::npos);
-      EXPECT_NE(r.print_file.find("Run ended: the largest load level of the load history is reached"),
-                std::string::npos)
-          << r.print_file;
-      const auto steps = iteration_load_norms(r.print_file);
-      ASSERT_EQ(steps.size(), 10u);
-      for (const auto& norms : steps) {
-        ASSERT_GE(norms.size(), 2u);
-        EXPECT_LE(norms.size() - 1, 4u);
-        for (std::size_t i = 1; i < norms.size(); ++i)
-          if (norms[i - 1] > kUnbalanceFloor) {
-            EXPECT_LT(norms[i], 0.1 * norms[i - 1]) << i;
-          }
-      }
+      expect_ten_tight_steps(r);
 
       const ResultsFile f(dir_ / "run.raf");
       ASSERT_TRUE(f.readable());
@@ -204,8 +196,6 @@ TEST_F(ShellDeckRuns, StiffStripIteratesToTightTolerances) {
 // steps: the tip displacements along and across the strip against the
 // elastica solved by shooting, at every stored step (0.2 % of the length).
 TEST_F(ShellDeckRuns, StiffStripUnderALargeLoadFollowsTheElastica) {
-  if (!node_rotations_take_tiny_increments())
-    GTEST_SKIP() << "the node rotation update leaves out increments below 1e-12";
   const DeckRecords d = read_deck(deck("stiff_strip_large_structure.fem"));
   double length = 0.0, width = 0.0, load = 0.0;
   for (const auto& n : d.at("NODE")) {
@@ -275,21 +265,7 @@ TEST_F(ShellDeckRuns, DistortedPlateUnderPressureFollowsTheNavierSeries) {
   for (const char* control : {"distorted_plate_tol5", "distorted_plate_tol8"}) {
     SCOPED_TRACE(control);
     const zanto::ProgramRun r = run_pair(control, "distorted_plate");
-    EXPECT_EQ(r.status, 0) << r.terminal;
-    EXPECT_EQ(r.print_file.find("NO EQUILIBRIUM"), std::string::npos);
-    EXPECT_NE(r.print_file.find("Run ended: the largest load level of the load history is reached"),
-              std::string::npos)
-        << r.print_file;
-    const auto steps = iteration_load_norms(r.print_file);
-    ASSERT_EQ(steps.size(), 10u);
-    for (const auto& norms : steps) {
-      ASSERT_GE(norms.size(), 2u);
-      EXPECT_LE(norms.size() - 1, 4u);
-      for (std::size_t i = 1; i < norms.size(); ++i)
-        if (norms[i - 1] > kUnbalanceFloor) {
-          EXPECT_LT(norms[i], 0.1 * norms[i - 1]) << i;
-        }
-    }
+    expect_ten_tight_steps(r);
     const ResultsFile f(dir_ / "run.raf");
     ASSERT_TRUE(f.readable());
     const Register reg(f);
