@@ -375,9 +375,14 @@ class Loop {
     if (n.unbalance >= 0.0)
       unit_write_line(unit, "   unbalanced force (applied loads less internal forces)" +
                                 edit_e(n.unbalance, 11, 3));
-    if (n.event_element != 0)
-      unit_write_line(unit, "   last change of state: element" + edit_i(n.event_element, 8) +
-                                ", event code" + edit_i(n.event_code, 4));
+    write_last_change(unit, n);
+  }
+
+  // The element whose state changed last in the step, when the step has one.
+  static void write_last_change(int unit, const StepNorms& n) {
+    if (n.event_element == 0) return;
+    unit_write_line(unit, "   last change of state: element" + edit_i(n.event_element, 8) +
+                              ", event code" + edit_i(n.event_code, 4));
   }
 
   // A step taken again with a smaller increment: a line on the print file
@@ -420,9 +425,7 @@ class Loop {
                                 " iterations");
       unit_write_line(unit, "   load norm" + edit_e(n.load_norm, 11, 3) +
                                 ", displacement norm" + edit_e(n.displacement_norm, 11, 3));
-      if (n.event_element != 0)
-        unit_write_line(unit, "   last change of state: element" + edit_i(n.event_element, 8) +
-                                  ", event code" + edit_i(n.event_code, 4));
+      write_last_change(unit, n);
       unit_write_line(unit, "   the run ends at the last time step in equilibrium");
     }
   }
@@ -959,8 +962,7 @@ class Loop {
   // printed here, with that norm.
   Flow judge_unbalance() {
     double unbalance = 0.0, applied = 0.0;
-    int worst = 0;
-    true_unbalance(iwa_, rwa_, unbalance, applied, worst, lpu(), IERR);
+    true_unbalance(iwa_, rwa_, unbalance, applied, lpu(), IERR);
     if (!phase_ok("TRUE_UNB")) return Flow::kEndOfRun;
     double increment = 0.0;
     if (const double* inc = r(a_.RLOINC); inc != nullptr && neq() > 0)
@@ -999,14 +1001,14 @@ class Loop {
     const double reac[3] = {real("ReacXdir"), real("ReacYdir"), real("ReacZdir")};
     const double appl[3] = {real("AppXdir"), real("AppYdir"), real("AppZdir")};
     if (st != 0) return;
-    // The scale: the largest of the sums and of the applied load vector
-    // (which holds the moments too: a structure loaded by moments alone has
-    // force sums of round-off).
     // In a step iterated to equilibrium the sums differ by the unbalance
     // left at the free nodes, which the equilibrium test has judged: the
     // warning is for a difference beyond it.
     double left[3] = {0.0, 0.0, 0.0};
     if (ws_.iterate_through_region_changes) free_node_unbalance(left);
+    // The scale: the largest of the sums and of the applied load vector
+    // (which holds the moments too: a structure loaded by moments alone has
+    // force sums of round-off).
     double scale = 0.0, off = 0.0;
     for (int c = 0; c < 3; ++c) {
       scale = std::max({scale, std::abs(reac[c]), std::abs(appl[c])});

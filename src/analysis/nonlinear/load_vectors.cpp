@@ -3,8 +3,8 @@
 #include "analysis/nonlinear/load_vectors.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -421,11 +421,10 @@ void UNBAL(std::int32_t* iwa, double* rwa, int& ierr) {
   if (mst != 0) fail();
 }
 
-void true_unbalance(std::int32_t* iwa, double* rwa, double& unbalance, double& applied,
-                    int& worst_equation, int lpu, int& ierr) {
+void true_unbalance(std::int32_t* iwa, double* rwa, double& unbalance, double& applied, int lpu,
+                    int& ierr) {
   unbalance = 0.0;
   applied = 0.0;
-  worst_equation = 0;
   bool booked = false;
   const auto fail = [&] {
     if (booked) {
@@ -465,14 +464,10 @@ void true_unbalance(std::int32_t* iwa, double* rwa, double& unbalance, double& a
   CPYRVS(rno, diff, neq, 1, 0);
   NV2EQ(nnp, reac, diff, 1, mpar, madof, meqn, ttcc, mpmceq, mmceq, mnt, trot, -1.0, lpu, st);
   if (st != 0) return fail();
-  double uu = 0.0, aa = 0.0, worst = -1.0;
+  double uu = 0.0, aa = 0.0;
   for (int k = 0; k < neq; ++k) {
     uu += diff[k] * diff[k];
     aa += rno[k] * rno[k];
-    if (std::abs(diff[k]) > worst) {
-      worst = std::abs(diff[k]);
-      worst_equation = k + 1;
-    }
   }
   unbalance = std::sqrt(uu);
   applied = std::sqrt(aa);

@@ -47,12 +47,10 @@ void UNBAL(std::int32_t* iwa, double* rwa, int& ierr);
 // The true unbalance of the current state, for the equilibrium test of a
 // static step: the applied load RNO less the internal forces REAC (as UNBAL
 // left them), over the equations, without the hinge pseudo-load. Gives the
-// norm of that difference, the norm of RNO, and the equation of the
-// largest entry of the difference (0 when there are no equations). The
-// difference goes through the scratch TSCRA. Failure: ierr -1 after
-// "*** ERROR IN  TRUE_UNBAL ***".
-void true_unbalance(std::int32_t* iwa, double* rwa, double& unbalance, double& applied,
-                    int& worst_equation, int lpu, int& ierr);
+// norm of that difference and the norm of RNO. The difference goes through
+// the scratch TSCRA. Failure: ierr -1 after "*** ERROR IN  TRUE_UNBAL ***".
+void true_unbalance(std::int32_t* iwa, double* rwa, double& unbalance, double& applied, int lpu,
+                    int& ierr);
 
 // Adds the element vectors ev (positions by the pointer array mp) of every
 // element of the element classes, except the general matrix element, into
