@@ -82,6 +82,9 @@ constexpr double kLeapStiffness = 0.05;
 constexpr int kLeapCuts = 3;
 // Event code of a step scaled to the largest load level of its entry.
 constexpr int kEventLargestLoadLevel = 7;
+// Event code of a step scaled to the largest total control displacement of
+// its entry.
+constexpr int kEventLargestDisplacement = 14;
 // Largest rotation increment of a node in one solution: the node rotation
 // update refuses larger ones.
 constexpr double kMaxRotationIncrement = 3.1416;
@@ -151,6 +154,13 @@ class Loop {
   double entry_real(int k) {
     if (a_.MLOADR <= 0 || ws_.ILDENT < 1) return 0.0;
     return rwa_[a_.MLOADR - 1 + (ws_.ILDENT - 1) * kLoadRealsPerEntry + (k - 1)];
+  }
+
+  // The step limit of the current entry of the load-control table (null
+  // without one).
+  std::int32_t* entry_step_limit() {
+    if (a_.MLOADI <= 0 || ws_.ILDENT < 1) return nullptr;
+    return &iwa_[a_.MLOADI - 1 + (ws_.ILDENT - 1) * kLoadIntsPerEntry + 1];
   }
 
   // Vector operations over the NEQ equations; nothing for an array that is
@@ -629,6 +639,11 @@ class Loop {
 
       if (st_.ITER == 0) {
         const int idynsw = swtcom().IDYNSW;
+        // A step scaled to the largest load level or displacement of its
+        // entry ends the entry; a step taken again with a smaller increment
+        // falls short of that limit and must not end it.
+        std::int32_t* const step_limit = entry_step_limit();
+        const std::int32_t limit_before = step_limit != nullptr ? *step_limit : 0;
         if (idynsw == 0 || idynsw == 2) {
           ph_.FMINI(iwa_, rwa_, st_.Sp, ws_.IEVCOD, ws_.IEVELM, IERR);
           if (!phase_ok("FMINI")) return Flow::kEndOfRun;
@@ -638,6 +653,8 @@ class Loop {
         if (step_cut_ < 1.0) {
           // A step taken again: the event that scaled it lies beyond it now.
           ws_.dRMin *= step_cut_;
+          if (ws_.IEVCOD != 0 && step_limit != nullptr) *step_limit = limit_before;
+          if (ws_.IEVCOD == kEventLargestDisplacement) put("iMaxDisp", 0);
           ws_.IEVCOD = 0;
           ws_.IEVELM = 0;
         }

@@ -322,6 +322,31 @@ TEST_F(LargeRotationRuns, TipLoadFollowsTheElastica) {
   }
 }
 
+// The whole tip load asked in one step, which is also the entry's largest
+// load level: the step is cut until its iterations find equilibrium, and the
+// run then goes on to the largest level (it is not over because the first,
+// uncut step was scaled to end there). Every step on the elastica.
+TEST_F(LargeRotationRuns, StepCutBelowTheLargestLevelGoesOnToIt) {
+  const DeckRecords d = read_deck(rotation_fixture("tip_load_structure.fem"));
+  const Cantilever c = cantilever(d);
+  const double load = std::abs(d.at("NODELOAD").at(0)[4]);
+  const std::vector<Step> steps = run_deck("tip_load", 1.0);
+  ASSERT_GE(steps.size(), 2u) << last_.terminal;
+  EXPECT_NE(last_.print_file.find("the step is taken again with its increment times"),
+            std::string::npos);
+  EXPECT_NE(last_.print_file.find(" Run ended: the largest load level of the load history is "
+                                  "reached"),
+            std::string::npos)
+      << last_.print_file;
+  EXPECT_NEAR(steps.back().level, 1.0, 1e-4);
+  const int tip = c.elements + 1;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.level);
+    const ElasticaTip e = elastica_tip(s.level * load * c.length * c.length / c.ei);
+    EXPECT_NEAR(-u(s, tip, 3) / (e.down * c.length), 1.0, 0.01);
+  }
+}
+
 // The two-bar truss of the snap decks, read from its structure deck: half-span
 // a, rise h, bar stiffness EA and the unit apex load.
 struct ShallowTruss {
