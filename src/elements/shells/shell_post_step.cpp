@@ -119,8 +119,10 @@ void ShRes_MbFac(double* hist, const double* list, ShellHistoryKind kind) {
     x = rm / (rm + rb);
     y = rb / (rm + rb);
   }
-  double& factor = at(hist, w.mb_factor);
-  factor = 0.8 * factor + 0.2 * 1.12 * (std::pow(y, 1.165) + std::pow(x, 1.165));
+  // The factor is that of the stress state just converged, not a running
+  // blend over the steps: a blend would make the capacity of a section
+  // depend on how many steps the run took before it yielded.
+  at(hist, w.mb_factor) = 1.12 * (std::pow(y, 1.165) + std::pow(x, 1.165));
 }
 
 }  // namespace zanto

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -227,6 +228,85 @@ TEST_F(ShellDeckRuns, StiffStripUnderALargeLoadFollowsTheElastica) {
     EXPECT_NEAR(-u[static_cast<std::size_t>(6 * (tip - 1) + 2)], want[1], 2e-3 * length) << row;
   }
   EXPECT_NEAR(rows.value(rows.rows, 1), 1.0, 1e-6);
+}
+
+// The stiffness parameter of the last step of a print file.
+double last_stiffness(const std::string& print) {
+  const std::string key = "Current stiffness parameter            =";
+  const std::size_t at = print.rfind(key);
+  if (at == std::string::npos) return -1.0;
+  return std::stod(print.substr(at + key.size(), 16));
+}
+
+// Plastic capacity of a steel strip b x t of fy, whatever the steps before
+// it: pulled, it stays elastic up to the squash load fy b t; bent by an end
+// moment, up to the plastic moment fy b t^2 / 4 (a section of pure membrane
+// or pure bending stress carries its full resultant). Each run goes in steps
+// of the given increment to 0.99 of the capacity, where the strip is still
+// elastic (the tip displacement P L / EA, or the tip rotation M L / EI of
+// the circle the strip bends into), and to 1.01, where it has yielded. A
+// run that reaches yield in its first steps sees the same capacity as one
+// that takes many.
+TEST_F(ShellDeckRuns, StripYieldsAtItsPlasticCapacityWhateverTheSteps) {
+  struct Case {
+    const char* structure;
+    bool bending;
+    double increments[2];
+  } const cases[] = {{"tension_strip", false, {1.0, 6.0}}, {"moment_strip", true, {5.0, 35.0}}};
+  for (const Case& c : cases) {
+    const DeckRecords d = read_deck(deck(std::string(c.structure) + "_structure.fem"));
+    double length = 0.0, width = 0.0, unit = 0.0;
+    for (const auto& n : d.at("NODE")) {
+      length = std::max(length, n[1]);
+      width = std::max(width, n[2]);
+    }
+    for (const auto& l : d.at("NODELOAD")) unit += c.bending ? l[6] : l[2];
+    const double e = d.at("MISOIEP")[0][1], fy = d.at("MISOIEP")[0][3];
+    const double t = d.at("PLTHICK")[0][1];
+    const double capacity = c.bending ? fy * width * t * t / 4.0 : fy * width * t;
+    const double stiffness = c.bending ? e * width * t * t * t / 12.0 : e * width * t;
+    const double level = capacity / unit;
+    for (const double increment : c.increments)
+      for (const double share : {0.99, 1.01}) {
+        SCOPED_TRACE(std::string(c.structure) + ", increment " + std::to_string(increment) +
+                     ", " + std::to_string(share) + " of the capacity");
+        std::ostringstream control;
+        control << "HEAD    Strip to its capacity\n        plastic\n        test\n"
+                << "CZANTO  1 200 0.5 0.02\n        1  " << increment << " " << share * level
+                << " 200 0.01\n"
+                << "CITER   0.0 -2.0 10 1 1.0E-4\nCCOMB   1  1\nCSAVE   0  1\n"
+                << "CPRINT  1 2 1\nCMAXSTEP 300\n";
+        std::ofstream(dir_ / "strip_control.fem") << control.str();
+        const zanto::ProgramRun r =
+            run("4", "strip_control\n" + deck(std::string(c.structure) + "_structure") +
+                         "\n\nrun\n");
+        EXPECT_EQ(r.status, 0) << r.terminal;
+        EXPECT_NE(r.print_file.find("Run ended: the largest load level of the load history is "
+                                    "reached"),
+                  std::string::npos)
+            << r.print_file;
+        const double k = last_stiffness(r.print_file);
+        if (share < 1.0) {
+          EXPECT_GT(k, 0.9);
+          const ResultsFile f(dir_ / "run.raf");
+          ASSERT_TRUE(f.readable());
+          const Register reg(f);
+          ASSERT_TRUE(reg.readable());
+          const StoredRows rows = stored_rows(f, reg);
+          ASSERT_GE(rows.rows, 1);
+          const double reached = rows.value(rows.rows, 1);
+          EXPECT_NEAR(reached, share * level, 1e-4 * level);
+          const int tip = internal_node(f, reg, 21);
+          ASSERT_GT(tip, 0);
+          const std::vector<float> u = f.reals(reg.slot("U", rows.rows));
+          ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip));
+          const double got = std::fabs(u[static_cast<std::size_t>(6 * (tip - 1) + (c.bending ? 4 : 0))]);
+          EXPECT_NEAR(got / (reached * unit * length / stiffness), 1.0, 5e-3);
+        } else {
+          EXPECT_LT(k, 0.1);
+        }
+      }
+  }
 }
 
 // A simply supported square plate under pressure on a distorted mesh of

@@ -307,19 +307,27 @@ TEST(ShellPostStep, ThinningAndMembraneBendingFactor) {
     EXPECT_DOUBLE_EQ(r.word(ratio), 1.0 / (1.1 * 0.95));
     EXPECT_DOUBLE_EQ(r.word(ratio + 1), 0.02 / (1.1 * 0.95));
 
-    // Zero stresses: equal shares, target 1.12 * 2 * 0.5^1.165.
+    // The factor is that of the converged stresses, whatever it was before:
+    // 1.12 * (x^1.165 + y^1.165) with x, y the membrane and bending shares.
+    // Zero stresses count as equal shares.
     r.word(mb) = 1.0;
     const Vec zero = list_with({});
     ShRes_MbFac(r.h.data(), zero.data(), kind);
     EXPECT_EQ(r.word(mb), 1.0) << "switch 0";
     r.word(mb + 1) = 1.0;
     ShRes_MbFac(r.h.data(), zero.data(), kind);
-    EXPECT_DOUBLE_EQ(r.word(mb), 0.8 + 0.2 * 1.12 * 2.0 * std::pow(0.5, 1.165));
-    // Pure membrane: target 1.12.
-    r.word(mb) = 1.0;
-    const Vec membrane = list_with({{6, 30.0}, {7, 40.0}});
-    ShRes_MbFac(r.h.data(), membrane.data(), kind);
-    EXPECT_DOUBLE_EQ(r.word(mb), 0.8 + 0.2 * 1.12);
+    EXPECT_DOUBLE_EQ(r.word(mb), 1.12 * 2.0 * std::pow(0.5, 1.165));
+    // Pure membrane (resultant 50) and pure bending: 1.12 at once.
+    for (const Vec& pure : {list_with({{6, 30.0}, {7, 40.0}}), list_with({{9, -3.0}, {10, 4.0}})}) {
+      r.word(mb) = 1.0;
+      ShRes_MbFac(r.h.data(), pure.data(), kind);
+      EXPECT_DOUBLE_EQ(r.word(mb), 1.12);
+    }
+    // Membrane 30, bending 10: shares 3/4 and 1/4.
+    r.word(mb) = 1.12;
+    const Vec mixed = list_with({{6, 30.0}, {9, 6.0}, {10, 8.0}});
+    ShRes_MbFac(r.h.data(), mixed.data(), kind);
+    EXPECT_DOUBLE_EQ(r.word(mb), 1.12 * (std::pow(0.75, 1.165) + std::pow(0.25, 1.165)));
   }
   // The stiffened panel has neither: nothing of its record changes.
   PostStepRecord panel(80);
