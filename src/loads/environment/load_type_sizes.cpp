@@ -153,6 +153,11 @@ void LOAI07(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
     const int j = LOASPW(w);
     std::int32_t k = 0;
     if (!record_whole(call, r(j), k)) return;
+    // The count covers itself, the number of time steps and the time step
+    // at least: without them there is no wave to simulate.
+    if (k < 3) {
+      return call.fail(Edit("Irregular wave: count of its values (3 to 6):").i(k, 12).str());
+    }
     std::vector<double> values(static_cast<std::size_t>(std::clamp(k, 0, 6)), 0.0);
     for (std::size_t i = 0; i < values.size(); ++i) values[i] = r(j + static_cast<int>(i));
     r(j) = static_cast<double>(kept / 2);

@@ -239,7 +239,12 @@ void Pro_Wave(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
       }
       int lst = 0;
       LOAINI(w, ctx.data(), icfile, lpu, lst);
-      if (lst != 0) return fail();
+      if (lst != 0) {
+        fail();
+        say(lpu, star_read_line("WAVEDATA"));
+        say(lpu, int_line("   of load case                     : ", lc));
+        return;
+      }
       if (type == 7) ipirrwiw = j;
       const std::int64_t next = k + j + nint(it(j));
       if (next - 1 > nwwalo) return no_room("WAVEDATA", next - 1);
