@@ -118,8 +118,11 @@ void ARFREE(i32* iwa, std::string_view name, std::string_view option, i32 lpu, i
   } else if (option.substr(0, 7) != "NOCLEAN") {
     return fail("Illegal release message for array :");
   }
+  // The store's error status is never reset: this release fails on the
+  // errors of its own store calls, not on those of earlier calls.
+  const i32 before = DMSERR(iwa);
   const i32 num = DMSNUM(iwa, nm, kNamedArrayCopyLabel);
-  if (DMSERR(iwa) < 0) return fail("");
+  if (DMSERR(iwa) < before) return fail("");
   i32* numraf = nullptr;
   i32* keyraf = nullptr;
   if (num > 0) {
@@ -139,7 +142,7 @@ void ARFREE(i32* iwa, std::string_view name, std::string_view option, i32 lpu, i
     if (rec[3] != 0) std::fill_n(rec, kNamedArrayCopyRecordLength, 0);
   }
   DMSRLN(iwa, nm, kNamedArrayCopyLabel);
-  if (DMSERR(iwa) < 0) return fail("");
+  if (DMSERR(iwa) < before) return fail("");
 }
 
 void arcopy_2(i32* iwa, std::string_view src, std::string_view tgt, i32 lpu, i32& ierr) {

@@ -201,6 +201,20 @@ bool pack_silent(std::string_view name, i32& p1, i32& p2) {
   return true;
 }
 
+// The store's error status counts every error it has reported and is never
+// reset. A register call fails on the errors of its own store calls only:
+// those that lower the status below its value at the start of the call, so
+// that one failed look-up does not fail every later call on that store.
+class StoreErrors {
+ public:
+  explicit StoreErrors(const i32* iwa) : iwa_(iwa), before_(DMSERR(iwa)) {}
+  bool raised() const { return DMSERR(iwa_) < before_; }
+
+ private:
+  const i32* iwa_;
+  i32 before_;
+};
+
 // Stores the packed name of array num in IARRNM.
 void put_name(i32* iwa, const Register& r, std::string_view name, i32 num) {
   if (!r.covers(num)) return;
@@ -211,11 +225,12 @@ void put_name(i32* iwa, const Register& r, std::string_view name, i32 num) {
   r.iarrnm[2 * (num - 1) + 1] = p2;
 }
 
-// The store's array number of a name, with the register's test of the
-// store status; false on a negative status.
+// The store's array number of a name; false when the store reported an
+// error for it (an invalid name).
 bool number_of(i32* iwa, std::string_view name, i32& num) {
+  const StoreErrors errors(iwa);
   num = DMSNUM(iwa, name, kLabel);
-  return DMSERR(iwa) >= 0;
+  return !errors.raised();
 }
 
 // ---- ARINIT ----------------------------------------------------------------
@@ -235,8 +250,9 @@ void arinit(i32* iwa, std::span<const Name> names, i32 nch, i32 maxarr, i32 impl
   };
 
   if (nch > 8) return fail();
+  const StoreErrors errors(iwa);
   DMSANN(iwa, impl, 0, kLabel);
-  if (DMSERR(iwa) < 0) return fail();
+  if (errors.raised()) return fail();
   const i64 n = i64{maxarr} + 3;
   const i32 m = DMSINF(iwa, 1);
   if (n > m) {
@@ -260,7 +276,7 @@ void arinit(i32* iwa, std::span<const Name> names, i32 nch, i32 maxarr, i32 impl
   } else {
     for (int k = 0; k < 3; ++k) DMSDFN(iwa, own[k], 0, lengths[k], 1, kLabel);
   }
-  if (DMSERR(iwa) < 0) return fail();
+  if (errors.raised()) return fail();
   i32 num[3] = {0, 0, 0};
   i32 pos[3] = {0, 0, 0};
   for (int k = 0; k < 3; ++k) {
@@ -269,7 +285,7 @@ void arinit(i32* iwa, std::span<const Name> names, i32 nch, i32 maxarr, i32 impl
     // The register's records cover numbers 1..N only.
     if (num[k] < 1 || num[k] > nrec) return fail();
   }
-  if (DMSERR(iwa) < 0) return fail();
+  if (errors.raised()) return fail();
   for (int k = 0; k < 3; ++k) std::fill_n(iwa + (pos[k] - 1), lengths[k], 0);
 
   Register r;
@@ -307,6 +323,7 @@ bool find_position(i32* iwa, std::string_view name, std::string_view routine, i3
                    bool loud, i32& ptr) {
   ptr = 0;
   const std::string_view nm = trim_right(name);
+  const StoreErrors errors(iwa);
   // One search for the number; the length, width and start word as DMSIFN
   // gives them (-1 for a name the store does not define).
   const i32 num = find_array_number(iwa, nm);
@@ -329,15 +346,11 @@ bool find_position(i32* iwa, std::string_view name, std::string_view routine, i3
   }
   if (start > 0 && w > 0 && (start - 1) % w == 0) {
     // An allocated array: DMSPTN's answer, without its second search.
-    if (DMSERR(iwa) < 0) {
-      error_head(unit, routine);
-      return false;
-    }
     ptr = (start - 1) / w + 1;
     return true;
   }
   ptr = DMSPTN(iwa, nm, kLabel);
-  if (DMSERR(iwa) < 0) {
+  if (errors.raised()) {
     ptr = 0;
     error_head(unit, routine);
     return false;
@@ -375,6 +388,7 @@ void ARBOOK(i32* iwa, std::string_view name, i32& ptr, i32 len, std::string_view
   const i32 unit = *lpu;
   const std::string_view nm = trim_right(name);
   ptr = 0;
+  const StoreErrors errors(iwa);
 
   const auto fail = [&](i32 level, std::string_view reason) {
     ptr = 0;
@@ -401,7 +415,7 @@ void ARBOOK(i32* iwa, std::string_view name, i32& ptr, i32 len, std::string_view
   }
   if (explicit_mode && w0 == 10 && l0 == 0 && s0 == 0) w0 = 0;  // reserved, never booked
   Register r;
-  if (DMSERR(iwa) < 0 || !locate(iwa, r)) return fail(-1, "");
+  if (!locate(iwa, r)) return fail(-1, "");
 
   if (w0 > 0 && s0 > 0) {
     // Allocated already: the same storage is handed out again, unchanged.
@@ -414,7 +428,7 @@ void ARBOOK(i32* iwa, std::string_view name, i32& ptr, i32 len, std::string_view
     if (err != 0) return fail(-1, "");
     if (differs != 0) return fail(-1, "Re-allocatng with new store-type for array: ");
     ptr = DMSPTN(iwa, nm, kLabel);
-    if (DMSERR(iwa) < 0) return fail(-1, "");
+    if (errors.raised()) return fail(-1, "");
     return;
   }
   if (w0 > 0 && nwpi != w0) return fail(-1, "Re-allocatng with new data-type for array: ");
@@ -433,9 +447,9 @@ void ARBOOK(i32* iwa, std::string_view name, i32& ptr, i32 len, std::string_view
     DMSDFN(iwa, nm, 0, len, nwpi, kLabel);
     num = DMSNUM(iwa, nm, kLabel);
   }
-  if (DMSERR(iwa) < 0 || !r.covers(num)) return fail(-1, "");
+  if (errors.raised() || !r.covers(num)) return fail(-1, "");
   ptr = DMSPTN(iwa, nm, kLabel);
-  if (DMSERR(iwa) < 0 || !locate(iwa, r)) return fail(-1, "");
+  if (errors.raised() || !locate(iwa, r)) return fail(-1, "");
 
   i32 err = 0;
   i32* rec = r.record(num);
@@ -551,8 +565,9 @@ void ArShri(i32* iwa, std::string_view name, i32 newlen, i32 lpu, i32& ierr) {
         unit, {"      New Size is bigger than existing for  array :" + std::string(nm), ""});
     return;
   }
+  const StoreErrors errors(iwa);
   DMSSHN(iwa, nm, newlen, kLabel);
-  if (DMSERR(iwa) < 0) return fail();
+  if (errors.raised()) return fail();
   rec[2] = newlen;
 }
 
@@ -579,8 +594,9 @@ void ARUPSP(i32* iwa, std::string_view name, i32 lpu, i32& ierr) {
   if (w == 10 && DMSIFN(iwa, nm, 1) == 0) return;
   i32 num = 0;
   if (!number_of(iwa, nm, num) || !r.covers(num)) return fail();
+  const StoreErrors errors(iwa);
   const i32 pos = DMSPTN(iwa, nm, kLabel);
-  if (DMSERR(iwa) < 0 || !locate(iwa, r)) return fail();
+  if (errors.raised() || !locate(iwa, r)) return fail();
   r.record(num)[9] = pos / r.unit();
 }
 

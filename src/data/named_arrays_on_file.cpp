@@ -707,15 +707,18 @@ void ARDIM(i32* iwa, std::string_view name, i32 i1, i32 i2, i32 lpu, i32& ierr) 
     print(lpu, {"", "  *** ERROR IN ARDIM  ***"});
     ierr -= 1;
   };
-  if (DMSERR(iwa) < 0) return fail();
   if (DMSIFN(iwa, nm, 2) == 10 && DMSIFN(iwa, nm, 1) == 0) {
     fail();
     print(lpu, {"  *** Array not allocated : " + std::string(nm), "", ""});
     return;
   }
+  // The store's error status is never reset: only an error of this call's
+  // own look-up fails it.
+  const i32 before = DMSERR(iwa);
   const i32 num = DMSIFN(iwa, nm, 2) > 0 ? DMSNUM(iwa, nm, kNamedArraysOnFileLabel) : 0;
   Reg r;
-  if (num <= 0 || !find_register(iwa, lpu, r) || num > r.n()) return fail();
+  if (DMSERR(iwa) < before || num <= 0 || !find_register(iwa, lpu, r) || num > r.n())
+    return fail();
   r.keyraf()[i64{num - 1} * r.krecl() + 8] = static_cast<i32>(i64{i1} * 10000 + i2);
 }
 

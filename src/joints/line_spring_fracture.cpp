@@ -17,17 +17,19 @@ bool g_line_spring_ligament_warned = false;
 
 void reset_line_spring_warning() { g_line_spring_ligament_warned = false; }
 
-void LSPCTD(const double* dp, const double* mat, double t, double p, double& jp, double& ctod,
+void LSPCTD(const double* dp, const double* mat, double t, double x, double& jp, double& ctod,
             double ctod0, const double* s, int lpu) {
   const double k = mat[2];
-  double d = dp[0] + (0.5 * t - p * t) * dp[1];
+  // The mid-wall opening carried to the crack tip, x t below the surface,
+  // by the rotation.
+  double d = dp[0] + (0.5 * t - x * t) * dp[1];
   if (d <= 0.0) d = 0.0;  // closing never reduces the opening
   ctod = ctod0 + d;
-  const double lig = t - p * t;
+  const double lig = t - x * t;
   const double den = 0.5 * k * lig * lig;
   double r = 0.0;
   if (std::abs(den) < 1e-30) {
-    // No ligament for the ratio (the depth parameter reaches 1): the plastic
+    // No ligament for the ratio (a crack through the wall): the plastic
     // term keeps its opening part only.
     if (!g_line_spring_ligament_warned && lpu > 0) {
       unit_write_line(lpu, " *** WARNING IN LSPCTD ***");
@@ -35,7 +37,7 @@ void LSPCTD(const double* dp, const double* mat, double t, double p, double& jp,
     }
     g_line_spring_ligament_warned = true;
   } else {
-    r = (0.5 * p * t * s[0] + s[1]) / den;
+    r = (0.5 * x * t * s[0] + s[1]) / den;
   }
   jp = 2.0 * k * (1.0 + r * r * r) * ctod;
 }

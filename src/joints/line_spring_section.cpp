@@ -227,8 +227,11 @@ void MSLSEC(double w0, double w, double x, double p, double q, double xi, const 
     dp[0] = e[0] - el[0];
     dp[1] = e[1] - el[1];
   }
+  // The opening at the crack tip and the ligament of the plastic J term are
+  // those of the crack depth x t: the relative depth, not the depth
+  // parameter p of the yield surface.
   double jp = 0.0;
-  LSPCTD(dp, mat, t, p, jp, ctod, ctod0, s, lpu);
+  LSPCTD(dp, mat, t, x, jp, ctod, ctod0, s, lpu);
   LSPSIF(s, mat, t, x, ki);
   LSPTST(s, mat, t, x, tt);
   LSPJIN(ki, jp, mat, j);

@@ -11,7 +11,8 @@ namespace zanto {
 
 // One step at one point: w0 the plastic strain at the start of the step
 // (w, its end-of-step value, is not returned to the caller), x the relative
-// crack depth, p the depth parameter (x / (1 - x)), q the relative ligament
+// crack depth (also the depth of the CTOD and J formulas), p the depth
+// parameter of the yield surface (x / (1 - x)), q the relative ligament
 // (1 - x), xi the point's coordinate (-1 end 1, +1 end 2), mat the material,
 // ctl the control values (ctl[4] the yield tolerance), t the wall thickness,
 // du the four deformation increments (opening and rotation at end 1, then
@@ -39,11 +40,12 @@ void LSPREG(const double* s, const double* mat, double t, double x, int& ireg);
 void LSPYLD(int ireg, const double* mat, double t, double x, double p, double q, double& f,
             double* g, double* h2, const double* s, double h);
 
-// CTOD update and plastic J term: dp the plastic opening and rotation of the
-// step, s the end-of-step forces. A ligament t - p t so small that the
-// ratio of the plastic term has no divisor (below 1e-30 after squaring)
-// takes the ratio 0 and warns once on unit lpu (when positive).
-void LSPCTD(const double* dp, const double* mat, double t, double p, double& jp, double& ctod,
+// CTOD update and plastic J term at the relative crack depth x (crack
+// depth / t): dp the plastic opening and rotation of the step, s the
+// end-of-step forces. A ligament t - x t so small that the ratio of the
+// plastic term has no divisor (below 1e-30 after squaring: a crack through
+// the wall) takes the ratio 0 and warns once on unit lpu (when positive).
+void LSPCTD(const double* dp, const double* mat, double t, double x, double& jp, double& ctod,
             double ctod0, const double* s, int lpu);
 
 // Stress intensity factor of the forces s (mat not read).

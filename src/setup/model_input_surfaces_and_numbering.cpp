@@ -303,6 +303,12 @@ bool ModelInputRun::stage_renumbering_and_results() {
       if (failed()) return false;
       p.Pro_Fatigue(iwa, rwa, ifirst, ilast, z.NSHELL + z.NJOINT < 1 ? 0 : 1, lpu, st);
       if (failed()) return false;
+    } else if (occurrences(nocc, "FATIGUE ") >= 1) {
+      // Records that name no joint node are read all the same, so that a
+      // record without any value is refused as it is beside records with
+      // nodes.
+      p.Pro_Fatigue(iwa, rwa, ifirst, ilast, z.NSHELL + z.NJOINT < 1 ? 0 : 1, lpu, st);
+      if (failed()) return false;
     }
     if (ndynres >= 1) {
       I("MPDYNR");

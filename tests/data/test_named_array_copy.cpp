@@ -220,6 +220,15 @@ TEST_F(NamedArrayCopy, ReleaseOfANameTheStoreDoesNotKnow) {
                            "     existing array (NOSUCH)",
                            "     Detected by a DMS-routine called with label     0", "",
                            "  *** ERROR IN ARFREE ***"}));
+  // The failure belongs to that release: a booked array is released next
+  // without a word, though the store keeps the error in its status.
+  ASSERT_LT(DMSERR(a.w()), 0);
+  a.book("MSTRU", 4, "SCRA", "IN", 1);
+  ierr = 0;
+  ARFREE(a.w(), "MSTRU", "NOCLEAN", kUnit, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(a.start("MSTRU"), 0);
+  EXPECT_TRUE(take().empty());
 }
 
 // ---- Copy within one work array ---------------------------------------------------

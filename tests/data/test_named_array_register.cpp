@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -373,12 +374,12 @@ TEST_F(NamedArrayRegister, ExplicitModeBooksOnlyCatalogueNames) {
                            "*** ERROR IN ARBOOK ***"}));
   EXPECT_EQ(num("OTHER"), 0);
   EXPECT_EQ(numraf(1), 3);
-  // The store keeps its error status, so every later booking fails as well.
-  ARBOOK(w(), "MSTRU", ptr, 5, "STRU", "IN", kUnit, ierr);
-  EXPECT_EQ(ierr, -2);
-  EXPECT_EQ(take(), (Lines{"*** ERROR IN ARBOOK ***"}));
-  DMSSET(w(), 0, 1);
+  // The store counts the error in its status, but the failure belongs to
+  // that booking alone: a catalogue name is booked next without a word.
+  EXPECT_EQ(DMSERR(w()), -1);
   EXPECT_GT(book("MSTRU", 5, "STRU", "IN"), 0);
+  EXPECT_TRUE(take().empty());
+  EXPECT_EQ(DMSERR(w()), -1);
 }
 
 TEST_F(NamedArrayRegister, BookingNeedsAStoreWithNames) {
@@ -512,6 +513,59 @@ TEST_F(NamedArrayRegister, FindingPositionsAndItsRefusals) {
     EXPECT_EQ(p, 0) << c.name;
     EXPECT_EQ(take(), c.lines) << c.name;
   }
+}
+
+TEST_F(NamedArrayRegister, AFailedLookUpFailsThatCallOnly) {
+  // A look-up of a name the store does not know lowers the store's error
+  // status for good; every later call on that store still answers for its
+  // own name.
+  open();
+  const i32 ptr = book("MSTRU", 4, "SCRA", "DP");
+  book("XWL", 6, "SCRA", "IN");
+  i32 p = -1, ierr = 0;
+  ARPOIN(w(), "NOSUCH", p, kUnit, ierr);
+  ASSERT_EQ(ierr, -1);
+  ASSERT_LT(DMSERR(w()), 0);
+  take();
+
+  struct Case {
+    const char* what;
+    std::function<i32(i32& ierr)> call;
+    i32 expected;
+  };
+  const std::vector<Case> cases = {
+      {"ARPOIN", [&](i32& e) { i32 q = -1; ARPOIN(w(), "MSTRU", q, kUnit, e); return q; }, ptr},
+      {"ARGTIP", [&](i32& e) { return ARGTIP(w(), "MSTRU", kUnit, e); }, ptr},
+      {"ARNUMB", [&](i32& e) { i32 n = -1; ARNUMB(w(), "MSTRU", n, kUnit, e); return n; }, 11},
+      {"ARSIZE", [&](i32& e) { return ARSIZE(w(), "MSTRU", kUnit, e); }, 4},
+      {"ARBOOK again", [&](i32& e) {
+         i32 q = -1;
+         ARBOOK(w(), "MSTRU", q, 4, "SCRA", "DP", kUnit, e);
+         return q;
+       }, ptr},
+      {"ArShri", [&](i32& e) { ArShri(w(), "XWL", 3, kUnit, e); return ARSIZE(w(), "XWL", kUnit, e); },
+       3},
+      {"ARUPSP", [&](i32& e) {
+         ARUPSP(w(), "XWL", kUnit, e);
+         return ARGTIP(w(), "XWL", kUnit, e);
+       }, DMSIFN(w(), "XWL", 3)},
+      {"ARBOOK new", [&](i32& e) {
+         i32 q = -1;
+         ARBOOK(w(), "COORD", q, 2, "SCRA", "IN", kUnit, e);
+         return q > 0 ? 1 : 0;
+       }, 1},
+  };
+  for (const Case& c : cases) {
+    i32 e = 0;
+    EXPECT_EQ(c.call(e), c.expected) << c.what;
+    EXPECT_EQ(e, 0) << c.what;
+    EXPECT_TRUE(take().empty()) << c.what;
+  }
+  // A later failure is still reported, and counted once.
+  ierr = 0;
+  ARPOIN(w(), "NOSUCH", p, kUnit, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(p, 0);
 }
 
 TEST_F(NamedArrayRegister, ZeroSizeNumberAndExistence) {

@@ -548,13 +548,15 @@ TEST_F(NamedArraysOnFile, SingleStoresPassOverWhatHasNoSlot) {
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(file_words(def("MSTRU"), 104, kRaf), content(def("MSTRU"), 3));
 
-  // The store's error status is cleared on the way out, failures included.
+  // Errors the store counted before do not fail the storing of an array
+  // (a look-up fails on its own errors only), and the store's error status
+  // is cleared on the way out.
   DMSSET(a.w(), -4, 1);
   ierr = 0;
   ARSTO1(a.w(), a.r(), "COORD", 1, kRaf, kUnit, ierr);
-  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(ierr, 0);
   EXPECT_EQ(DMSERR(a.w()), 0);
-  take();
+  EXPECT_TRUE(take().empty());
 }
 
 TEST_F(NamedArraysOnFile, CallerDataGoUnderTheSlotOfARealArray) {
@@ -708,9 +710,16 @@ TEST_F(NamedArraysOnFile, DimensionsGoIntoWordNineOfTheRecord) {
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(take(), (Lines{"", "  *** ERROR IN ARDIM  ***", "  *** Array not allocated : EXTRA",
                            "", ""}));
+  // An error the store counted before belongs to the call that made it:
+  // the dimensions are still recorded; a name the store does not know fails.
   DMSSET(a.w(), -1, 1);
+  ierr = 0;
   ARDIM(a.w(), "COORD", 1, 2, kUnit, ierr);
-  EXPECT_EQ(ierr, -2);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_EQ(a.iwa[static_cast<std::size_t>(rec + 8 - 1)], 10002);
+  EXPECT_TRUE(take().empty());
+  ARDIM(a.w(), "NOSUCH", 1, 2, kUnit, ierr);
+  EXPECT_EQ(ierr, -1);
   EXPECT_EQ(take(), (Lines{"", "  *** ERROR IN ARDIM  ***"}));
 
   EXPECT_EQ(ARFREW(a.w()), 20000 - ARUSED(a.w()) + 1);

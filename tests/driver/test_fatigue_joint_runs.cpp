@@ -251,6 +251,36 @@ TEST_F(FatigueJointRuns, ACodeOnlyRecordNeitherHidesAJointNorLosesItsCode) {
   expect_joint_values(f, 1, e1, e2);
 }
 
+TEST_F(FatigueJointRuns, AFatigueRecordWithoutValuesIsRefused) {
+  // A "FATIGUE" record with no value at all is refused whether it stands
+  // alone or beside a record that names joint nodes, with the message of
+  // the fatigue input, and the run ends with a failure status; a record of
+  // a code alone is still accepted.
+  const std::string refusal =
+      "  *** ERROR IN Pro_Fatigue ***\n\n\n"
+      "   Error during read of \"FATIGUE \" input \n"
+      "   Too few parameters specified          :         -1\n";
+  struct Case {
+    const char* what;
+    const char* records;
+    bool refused;
+  };
+  const Case cases[] = {{"alone", "FATIGUE\n", true},
+                        {"after a record of nodes", "FATIGUE  1    1    2    3\nFATIGUE\n", true},
+                        {"a code alone", "FATIGUE  2\n", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ProgramRun r = run_edited("k_y_joint_structure", "FATIGUE  1    1    2    3\n", c.records);
+    if (c.refused) {
+      EXPECT_NE(r.status, 0) << r.terminal;
+      EXPECT_NE(r.print_file.find(refusal), std::string::npos) << r.print_file;
+    } else {
+      EXPECT_EQ(r.status, 0) << r.terminal << r.print_file;
+      EXPECT_EQ(r.print_file.find("ERROR"), std::string::npos) << r.print_file;
+    }
+  }
+}
+
 TEST_F(FatigueJointRuns, ANodeThatIsBothACapacityAndAFatigueJointRuns) {
   // The capacity joint at node 3 moves brace 6 onto a joint node of its
   // own; the fatigue joint there still names the brace as it met the leg,

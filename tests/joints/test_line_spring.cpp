@@ -114,8 +114,9 @@ struct LsStep {
 };
 
 TEST(LineSpringStep, AtRestHalfDepthStaysElasticWithFiniteJ) {
-  // x = 0.5, p = 1: the ligament t - p t of the plastic J ratio vanishes;
-  // the ratio is taken as 0 with one warning.
+  // x = 0.5 (p = 1): half the wall is ligament, so the plastic J term has
+  // its divisor 0.5 k (t / 2)^2; at rest its ratio is 0 and nothing is
+  // printed.
   TerminalCapture cap;
   reset_line_spring_warning();
   const double mat[4] = {200.0, 0.3, 1.0, 0.1}, ctl[5] = {0, 0, 0, 0, 1e-4};
@@ -136,10 +137,74 @@ TEST(LineSpringStep, AtRestHalfDepthStaysElasticWithFiniteJ) {
   // J = 2 k CTOD with the ratio 0.
   EXPECT_DOUBLE_EQ(r.j, 2.0 * 1.0 * 0.2);
   EXPECT_EQ(ierr, 0);
-  const std::string out = cap.take();
-  EXPECT_EQ(out,
+  EXPECT_EQ(cap.take(), "");
+}
+
+TEST(LineSpringFracture, ACrackThroughTheWallTakesTheRatioZeroWithOneWarning) {
+  // x = 1: no ligament is left, the ratio of the plastic term has no
+  // divisor and is taken as 0 (J = 2 k CTOD), with one warning a run.
+  TerminalCapture cap;
+  reset_line_spring_warning();
+  const double mat[4] = {200.0, 0.3, 1.0, 0.1}, dp[2] = {0.0, 0.0}, s[2] = {0.3, 0.1};
+  for (int round = 0; round < 2; ++round) {
+    double jp = -1, ctod = -1;
+    LSPCTD(dp, mat, 1.0, 1.0, jp, ctod, 0.2, s, 6);
+    EXPECT_EQ(ctod, 0.2);
+    EXPECT_DOUBLE_EQ(jp, 2.0 * 1.0 * 0.2);
+  }
+  EXPECT_EQ(cap.take(),
             " *** WARNING IN LSPCTD ***\n"
             " Ligament of the line spring is zero: force ratio of J taken as 0\n");
+}
+
+TEST(LineSpringStep, FractureParametersUseTheCrackDepthOfThePoint) {
+  // The element passes x and the yield surface's depth parameter
+  // p = x / (1 - x); the crack tip lies x t below the surface and the
+  // ligament is t - x t. An elastic step at rest under N = 0.05, M = 0.01
+  // (t = 1, k = 1, CTOD0 = 0.1) gives J = K_I^2 (1 - nu^2) / E + 2 k (1 + r^3)
+  // CTOD0 with r = (0.5 x t N + M) / (0.5 k (t - x t)^2):
+  //   x = 0.3:  r = (0.0075 + 0.01) / 0.245 = 0.0714286, 2 k (1 + r^3) CTOD0 = 0.2000729;
+  //   x = 0.5:  r = (0.0125 + 0.01) / 0.125 = 0.18,      0.2011664;
+  //   x = 0.75: r = (0.01875 + 0.01) / 0.03125 = 0.92,   0.3557376.
+  const double mat[4] = {200.0, 0.3, 1.0, 0.1}, ctl[5] = {0, 0, 0, 0, 1e-4};
+  const double du[4] = {}, sold[2] = {0.05, 0.01};
+  struct Case {
+    double x, jp;
+  };
+  const Case cases[] = {{0.3, 0.2000729}, {0.5, 0.2011664}, {0.75, 0.3557376}};
+  for (const Case& c : cases) {
+    LsStep r;
+    int ierr = 0;
+    MSLSEC(0.0, 0.0, c.x, c.x / (1 - c.x), 1 - c.x, 0.0, mat, ctl, 1.0, du, sold, r.d, r.s, r.b,
+           r.bt, r.tt, r.ki, r.ctod, 0.1, r.j, 6, ierr);
+    double k[4];
+    LSPSTF(mat, ctl, 1.0, c.x, k);
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(r.d[i], k[i]) << c.x;  // elastic
+    EXPECT_EQ(r.ctod, 0.1) << c.x;
+    EXPECT_NEAR(r.j - r.ki * r.ki * (1 - 0.09) / 200.0, c.jp, 1e-7) << c.x;
+  }
+
+  // A plastic step at x = 0.75 under a rotation: the crack tip, a quarter of
+  // the wall below the mid-plane, opens by dp1 + (0.5 - 0.75) t dp2 of the
+  // plastic increments (dp = e - K^-1 (S - SOLD)).
+  const double x = 0.75;
+  double k[4];
+  LSPSTF(mat, ctl, 1.0, x, k);
+  const double zero[2] = {0.0, 0.0};
+  const double rot = -0.6 / k[3];
+  const double dr[4] = {0.0, rot, 0.0, rot};
+  LsStep r;
+  int ierr = 0;
+  MSLSEC(0.0, 0.0, x, x / (1 - x), 1 - x, 0.0, mat, ctl, 1.0, dr, zero, r.d, r.s, r.b, r.bt, r.tt,
+         r.ki, r.ctod, 0.0, r.j, 6, ierr);
+  ASSERT_NE(r.d[3], k[3]);  // the step yielded
+  const double det = k[0] * k[3] - k[1] * k[2];
+  const double el[2] = {(k[3] * r.s[0] - k[2] * r.s[1]) / det,
+                        (-k[1] * r.s[0] + k[0] * r.s[1]) / det};
+  const double dp[2] = {0.0 - el[0], rot - el[1]};
+  const double open = dp[0] + (0.5 - x) * dp[1];
+  ASSERT_GT(open, 1e-9);
+  EXPECT_NEAR(r.ctod, open, 1e-9 * std::abs(open) + 1e-15);
 }
 
 TEST(LineSpringStep, ElasticStepLeavesNoPlasticOpening) {

@@ -315,5 +315,38 @@ TEST_F(Api93Curves, RawCurvesAreAntisymmetricWithTheOriginInTheMiddle) {
   screen();
 }
 
+TEST_F(Api93Curves, SandLateralCurveIsTheHyperbolicTangentOfThePublishedCode) {
+  // Sand p-y of the offshore pile design code: p = A pu tanh(k X y / (A pu)),
+  // whose slope at the origin is the modulus k X. Worked by hand for phi 30,
+  // D 2 m, X 6 m, gamma' 10000 N/m^3, static, below the water table:
+  //   C1 = 8.90082 - 19.98 + 18.228 - 5.186 = 1.96282,
+  //   C2 = -0.65070 + 4.32 - 2.412 + 1.4866 = 2.74390,
+  //   pus = (1.96282 6 + 2.7439 2) 10000 6 = 1.03588e6 N/m,
+  //   pud = C3 D gamma' X = 28.1991 2 10000 6 = 3.38390e6 N/m, pu = 1.03588e6;
+  //   A = 3 - 0.8 X / D = 0.6, raised to 0.9: A pu = 932295 N/m;
+  //   k = 30.7807 lb/in^3 = 8.35676e6 N/m^3, k X = 5.01405e7 N/m^2;
+  //   ymax = 3.8 A pu / (k X) = 0.0706558 m.
+  // First point y = 0.1 ymax: k X y / (A pu) = 0.38, p = A pu tanh(0.38) =
+  // 338150 N/m (a curve of tanh(0.19) would give 175035, 52 per cent of it);
+  // second point y = 0.8 ymax: tanh(3.04), p = 928038 N/m.
+  Api93In sand;
+  sand.soil = 3, sand.d = 2.0, sand.x = 6.0, sand.gamma = 19810.0, sand.gamav = 19810.0;
+  const Api93Out out = api93_run(sand);
+  ASSERT_EQ(out.ierr, 0);
+  ASSERT_EQ(out.npts, 21);
+  EXPECT_NEAR(out.disp(0), 0.00706558, 1e-6);
+  EXPECT_NEAR(out.force(0), 338150.0, 2.0);
+  EXPECT_NEAR(out.force(1), 928038.0, 5.0);
+  // Every point lies on the curve of the hand values, and the secant of the
+  // first point is k X tanh(0.38) / 0.38 = 0.954493 k X.
+  const double apu = 0.9 * 1.0358832e6, kx = 5.0140548e7;
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_NEAR(out.force(i), apu * std::tanh(kx * out.disp(i) / apu), 1e-5 * apu) << i;
+  }
+  EXPECT_NEAR(out.force(0) / out.disp(0), 0.954493 * kx, 1e-5 * kx);
+  printed();
+  screen();
+}
+
 }  // namespace
 }  // namespace zanto

@@ -194,6 +194,17 @@ TEST_F(ApiSoil1Curves, ClayBuildersFollowTheClosedForms) {
   reese_cyc.iload = 2;
   Soil1In reese_cyc0 = reese_cyc;
   reese_cyc0.rec[13] = 0.0;
+  Soil1In reese_cyc10 = reese_cyc;
+  reese_cyc10.rec[13] = 10.0;
+  // The displacement of the stored point of force f (to 1e-6 f), or -1.
+  auto disp_at = [](double f) {
+    return [f](const Soil1Out& o) {
+      for (int i = o.first_positive(); i < o.npts; ++i) {
+        if (std::fabs(o.f(i) - f) < 1e-6 * f) return o.u(i);
+      }
+      return -1.0;
+    };
+  };
   // sigma'v = z (17810 - 9810) = 8000 z; psi = c / sigma'v.
   Soil1In psi025{1, 1, 0, "T-Z", 10.0, 2.0, 17810.0, 0.05, soil1_clay(20000.0)};
   Soil1In psi004 = psi025;
@@ -258,10 +269,19 @@ TEST_F(ApiSoil1Curves, ClayBuildersFollowTheClosedForms) {
       // points by 9.6 y50 ln 2.
       {"Reese cyclic, NCyc 1: the static displacement", reese_cyc,
        [](const Soil1Out& o) { return o.u(o.first_positive()); }, 0.1 * 0.05, 0, "", ""},
+      // Reese and Welch (1975), cyclic: y_c = y_s + 9.6 (p / pu)^4 y50 log10 N.
+      // Third point, y_s = 2.7 y50 = 0.135 m: (p / pu)^4 = 0.5^4 2.7 =
+      // 0.16875, so N = 10 gives 0.135 + 9.6 0.16875 0.05 1 = 0.216 m.
+      {"Reese cyclic, NCyc 10: third point at 0.216 m", reese_cyc10,
+       disp_at(0.5 * std::pow(2.7, 0.25) * reese_peak), 0.216, 0, "", ""},
+      // At the peak (21.6 y50 = 1.08 m) p = pu: 1.08 + 9.6 0.05 = 1.56 m.
+      {"Reese cyclic, NCyc 10: the peak reached at 1.56 m", reese_cyc10, disp_at(reese_peak),
+       1.56, 0, "", ""},
       {"Reese cyclic, NCyc 0: refused", reese_cyc0, nullptr, 0.0, 1,
        "*** ILLEGAL NUMBER OF CYCLES FOR THE CYCLIC REESE CURVE, NCyc =       0", ""},
       {"psi 0.25: alpha 1.0", psi025, skin, 1.0 * 20000.0 * pi * 2.0, 0, "", ""},
-      {"psi 0.04: alpha 2.5, no cap", psi004, skin, 2.5 * 3200.0 * pi * 2.0, 0, "", ""},
+      // 0.5 psi^-0.5 = 2.5 at psi 0.04: capped at 1, the skin friction is c.
+      {"psi 0.04: alpha 2.5 capped at 1", psi004, skin, 1.0 * 3200.0 * pi * 2.0, 0, "", ""},
       {"user skin-friction limit", user_limit, skin, 10000.0 * pi * 2.0, 0, "",
        " User Defined SkinFric Limit:      10000.000"},
       {"QPLim 0: tip refused", tip0, nullptr, 0.0, 1,
@@ -337,12 +357,12 @@ TEST_F(ApiSoil1Curves, SandAndSiltBuildersFollowTheClosedForms) {
   Soil1In silt_plim0 = silt;
   silt_plim0.ctype = "P-Y", silt_plim0.rec[25] = 0.0;
   // sigma'v at 5 m: 5 * 10000; f = 0.9 tan(25) sigma'v + 0.9 alpha c with
-  // psi = 10000 / 50000 = 0.2, alpha = 0.5 / sqrt(0.2) = 1.118.
+  // psi = 10000 / 50000 = 0.2, 0.5 / sqrt(0.2) = 1.118 capped: alpha = 1.
   Soil1In silt_skin = silt;
   silt_skin.ctype = "T-Z";
   const double pi = s32(3.1415);
   const double silt_f = s32(0.9) * std::tan(25.0 * pi / 180.0) * 50000.0 +
-                        s32(0.9) * 0.5 / std::sqrt(0.2) * 10000.0;
+                        s32(0.9) * 1.0 * 10000.0;
   // phi* = 27: Nq = exp(pi tan 27) tan^2(45 + 13.5); q = 0.9 (9 c) + 0.9 gamma' Nq z.
   const double phis = s32(0.9) * 30.0;
   const double tq = std::tan(phis * pi / 360.0 + s32(0.785375));
@@ -355,6 +375,14 @@ TEST_F(ApiSoil1Curves, SandAndSiltBuildersFollowTheClosedForms) {
       {"static sand at 0.5 D: A 2.6", half_d, factor(2.0, 1.0, 1.0), 2.6 * s32(1.2), 0, "", ""},
       // -0.0104 27000 + 1.322 900 - 41.2869 30 + 360.3877 = 30.78
       {"phi 30 below the water table: k 30.78", sand, k_of(6.0), 30.7807, 0, "", ""},
+      // p = A pu tanh(k X y / (A pu)) at 6 m, D 2: A pu = 0.9 1.2 1.03588e6 =
+      // 1.11875e6 N/m (pu as worked for soil version 0, times the diameter
+      // factor 1.2); the first point has k X y / (A pu) = 0.38, p = A pu
+      // tanh(0.38) = 405780 N/m, the second 3.04, p = 1.11365e6 N/m.
+      {"sand p-y first point: A pu tanh(0.38)", sand,
+       [](const Soil1Out& o) { return o.f(o.first_positive()); }, 405780.0, 0, "", ""},
+      {"sand p-y second point: A pu tanh(3.04)", sand,
+       [](const Soil1Out& o) { return o.f(o.first_positive() + 1); }, 1.113646e6, 0, "", ""},
       {"skin friction cut at 81300 Pa", skin, peak, 81300.0 * 3.14159 * 2.0, 0, "",
        "\n\n SkinFric Limit:      81300.000\n\n\n"},
       {"sand T-Z plateau at 2.54 mm, D 2", skin,

@@ -18,6 +18,17 @@
 //     0.5 psi^-0.25 = 0.452 and 0.5 psi^-0.5 = 0.612; skin 0.452 * 30 *
 //     3.1415 * 5 + 0.612 * 40 * 3.1415 * 5 = 212.9 + 384.6 kN; tip 9 * 40 *
 //     3.1415 / 4 = 282.7 kN; capacity 880.2 kN.
+//
+// The sand deck (friction angle 30, gamma' = 10000 N/m3, the same layers,
+// below the water table) follows the sand curve of the design code,
+// p = A pu tanh(k X y / (A pu)), through its points y_i = 0.1 i^3 ymax,
+// ymax = 3.8 A pu / (k X). By hand: C1 = 1.96282, C2 = 2.74390,
+// C3 = 28.1991; at 2.5 m pu = min((C1 X + C2 D) gamma' X, C3 D gamma' X) =
+// min(191274, 704978) N/m with A = 3 - 0.8 X / D = 1.0; at 7.5 m pu =
+// min(1309879, 2114935) N/m with A = 0.9 (3 - 6 raised); k = 30.7807 lb/in3
+// = 8.35676e6 N/m3, so k X = 2.08919e7 and 6.26757e7 N/m2. The first
+// points are at 3.48 mm and 7.15 mm with p = A pu tanh(0.38); the capacity
+// is 5 (191274 + 1178891) N = 6850.8 kN.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,6 +61,8 @@ double pile_plateau_curve(const std::vector<std::pair<double, double>>& points, 
 struct PilePlateauSoil {
   struct Layer {
     double top, bottom, su, gamma, eps50, j;
+    bool sand;
+    double phi;  // sand: the friction angle in degrees
   };
   std::vector<Layer> layers;
   double d = 0.0;
@@ -60,7 +73,11 @@ struct PilePlateauSoil {
     for (std::size_t k = 6; k + 2 < soil.size(); k += 3) {
       for (const auto& m : deck.at("API_SOIL")) {
         if (m[0] != soil[k + 2]) continue;
-        layers.push_back({soil[k], soil[k + 1], m[5], m[3], m[6], m[7]});
+        if (std::lround(m[1]) == 3) {
+          layers.push_back({soil[k], soil[k + 1], 0.0, m[3], 0.0, 0.0, true, m[5]});
+        } else {
+          layers.push_back({soil[k], soil[k + 1], m[5], m[3], m[6], m[7], false, 0.0});
+        }
       }
     }
   }
@@ -69,9 +86,36 @@ struct PilePlateauSoil {
   static double effective(double gamma) { return gamma < 15000.0 ? gamma : gamma - 9810.0; }
   // Matlock's static soft-clay p-y curve of a layer, times its thickness:
   // (yc, P / 2), (3 yc, 0.72 P), (8 yc, P), with P = pu D.
+  // The static sand p-y curve of a layer below the water table, times its
+  // thickness: p = A pu tanh(k X y / (A pu)) at the ten points y_i =
+  // 0.1 i^3 ymax, ymax = 3.8 A pu / (k X), straight between them; the
+  // coefficients C1, C2, C3 and k are the cubic fits of the code's charts.
+  double sand_lateral(const Layer& l, double u) const {
+    const double x = -(l.top + l.bottom) / 2.0, g = effective(l.gamma), phi = l.phi;
+    const double c1 = 0.00032966 * phi * phi * phi - 0.0222 * phi * phi + 0.6076 * phi - 5.186;
+    const double c2 = -0.0000241 * phi * phi * phi + 0.0048 * phi * phi - 0.0804 * phi + 1.4866;
+    const double c3 =
+        20.0 * (0.000377791 * phi * phi * phi - 0.021 * phi * phi + 0.4301 * phi - 2.7934);
+    const double pu = std::min((c1 * x + c2 * d) * g * x, c3 * d * g * x);
+    const double a = std::max(3.0 - 0.8 * x / d, 0.9);
+    const double k_lb_in3 = -0.0104 * phi * phi * phi + 1.322 * phi * phi - 41.2869 * phi + 360.3877;
+    // 1 lb/in3 = 4.44898 N / 1.6387063e-5 m3.
+    const double kx = k_lb_in3 * 4.44898 / 1.6387063e-5 * x;
+    const double ymax = std::min(3.8 * a * pu / kx, 10.0 * d);
+    std::vector<std::pair<double, double>> points;
+    for (int i = 1; i <= 10; ++i) {
+      const double y = 0.1 * i * i * i * ymax;
+      points.push_back({y, a * pu * std::tanh(kx * y / (a * pu))});
+    }
+    return (l.top - l.bottom) * pile_plateau_curve(points, u);
+  }
   double lateral(double u) const {
     double sum = 0.0;
     for (const Layer& l : layers) {
+      if (l.sand) {
+        sum += sand_lateral(l, u);
+        continue;
+      }
       const double x = -(l.top + l.bottom) / 2.0, g = effective(l.gamma);
       const double xr = std::max(6.0 * d / (g * d / l.su + l.j), 2.5 * d);
       const double pu = x <= xr ? 3.0 * l.su + g * x + l.j * l.su * x / d : 9.0 * l.su;
@@ -121,7 +165,8 @@ TEST_F(PilePlateauRuns, StiffPileFollowsItsSoilCurvesOntoTheirPlateaus) {
     int dof;  // the direction the column top moves in (1 x, 3 z)
     bool lateral;
   };
-  const Case cases[] = {{"lateral_plateau", 1, true}, {"axial_plateau", 3, false}};
+  const Case cases[] = {
+      {"lateral_plateau", 1, true}, {"lateral_sand_plateau", 1, true}, {"axial_plateau", 3, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.deck);
     const std::string base = std::string(ZANTO_FIXTURES) + "/piles/" + c.deck;

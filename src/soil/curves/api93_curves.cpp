@@ -290,7 +290,7 @@ double soil_sand_tanh_points(double p, double kx, double ycap, double* pts) {
     const double y = sp(0.1) * i * i * i * ymax;
     const double x = kx * y / p;
     pts[2 * i - 2] = y;
-    pts[2 * i - 1] = p * (std::exp(x) - 1.0) / (std::exp(x) + 1.0);
+    pts[2 * i - 1] = p * std::tanh(x);
   }
   return ymax;
 }

@@ -91,8 +91,9 @@ double soil_sand_modulus(double phi, bool below_water, bool with_floor);
 // The ten points (y_i, p_i), i = 1 .. 10, of a sand lateral curve of the
 // peak p and modulus at depth kx into pts (20 reals, increasing
 // displacement): y_i = 0.1 i^3 ymax with ymax = 3.8 p / kx capped at ycap,
-// and p_i = p (e^x - 1) / (e^x + 1) with x = kx y_i / p, which is
-// p tanh(x / 2). Returns ymax.
+// and p_i = p tanh(x) with x = kx y_i / p, the hyperbolic-tangent sand curve
+// p = A pu tanh(k X y / (A pu)), whose initial slope is the modulus kx.
+// Returns ymax.
 double soil_sand_tanh_points(double p, double kx, double ycap, double* pts);
 // k (lb/in^3) as a modulus at depth x (N/m^3 times m).
 double soil_sand_modulus_at(double k, double x);

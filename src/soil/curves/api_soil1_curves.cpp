@@ -77,9 +77,13 @@ double soil1_sand_rate(bool cyclic, int idyn, int iliqf, double& frho, double rl
   return soil_rate_factor(frho, rlamda, rlamdas, lpu, ok);
 }
 
+// The adhesion factor of the alpha method: 0.5 psi^-0.5 for psi = c / sigma'v
+// up to 1, 0.5 psi^-0.25 above, and never above 1, so that the unit skin
+// friction alpha c does not exceed the undrained strength.
 double soil1_alpha(double c, double sigma) {
   const double psi = c / sigma;
-  return psi <= 1.0 ? 0.5 * std::pow(psi, -0.5) : 0.5 * std::pow(psi, -0.25);
+  const double alpha = psi <= 1.0 ? 0.5 * std::pow(psi, -0.5) : 0.5 * std::pow(psi, -0.25);
+  return std::min(alpha, 1.0);
 }
 
 void soil1_clay_skin_table(double t, double tresf, double d, double ylast, int& npts,
@@ -91,7 +95,7 @@ void soil1_clay_skin_table(double t, double tresf, double d, double ylast, int& 
   soil_raw_symmetric(pts, 7, true, points, npts);
 }
 
-// The ten-point tanh(x/2) lateral table of the peak p and modulus kx, its
+// The ten-point tanh lateral table of the peak p and modulus kx, its
 // first displacement y1 = 3.8 p / kx capped at ylast.
 void soil1_tanh_table(double p, double kx, double ylast, int& npts, double* points) {
   double pts[20];
@@ -161,7 +165,7 @@ void soil1_clay(int variant, double* rec, const SoilLayerCurve& c, int& npts, do
     const double peak = pu * d * u * v;
     const double yc = 2.5 * r(4) * d;
     if (variant == 2) {
-      double lnc = 0.0;
+      double lgn = 0.0;
       if (cyclic) {
         if (ncyc < 1) {
           soil_write_type_error(c.lpu, "*** ILLEGAL NUMBER OF CYCLES FOR THE CYCLIC REESE CURVE, NCyc =",
@@ -169,13 +173,17 @@ void soil1_clay(int variant, double* rec, const SoilLayerCurve& c, int& npts, do
           ierr = 1;
           return;
         }
-        lnc = static_cast<double>(std::log(static_cast<float>(ncyc)));
+        lgn = std::log10(static_cast<double>(ncyc));
       }
+      // Static: p / pu = 0.5 (y / y50)^0.25 up to pu at 16 y50. Cyclic: each
+      // force is reached at the static displacement plus
+      // 9.6 (p / pu)^4 y50 log10 N (Reese and Welch, 1975).
       double pts[20];
       for (int i = 1; i <= 10; ++i) {
         const double y = sp(0.1) * i * i * i * yc;
         const double p = y > 16.0 * yc ? peak : 0.5 * peak * std::pow(y / yc, 0.25);
-        pts[2 * i - 2] = cyclic ? y + sp(9.6) * (p / peak) * yc * lnc : y;
+        const double ratio = p / peak;
+        pts[2 * i - 2] = cyclic ? y + sp(9.6) * std::pow(ratio, 4) * yc * lgn : y;
         pts[2 * i - 1] = p;
       }
       soil_raw_symmetric(pts, 10, true, points, npts);
