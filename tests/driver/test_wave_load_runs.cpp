@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "loads/environment/stokes_wave.h"
 #include "support/program_run.h"
 #include "support/results_file_reader.h"
 #include "support/test_paths.h"
@@ -114,6 +115,70 @@ TEST_F(WaveLoadRuns, VerticalCylinderBaseShearAgainstTheMorisonIntegral) {
   EXPECT_NEAR(re.centre, zref, 1e-9);
   EXPECT_NEAR(std::abs(re.moment), std::abs(M), 2e-3 * std::abs(M));
   EXPECT_NEAR(std::abs(re.moment), std::abs(J), 0.02 * std::abs(J));
+}
+
+TEST_F(WaveLoadRuns, VerticalCylinderInAStokesWaveOfIntermediateDepth) {
+  // d = 8 m, T = 10 s, H = 3.5 m (d/L0 = 0.051): the run ends normally with
+  // a finite base shear. The reference is the Morison force per unit length
+  // 0.5 rho Cd D |u| u + rho Cm pi D^2/4 du/dt at t = 1 s, summed here with
+  // the fifth-order kinematics solved in the test (the crest passes x = 0
+  // at t = 0; the kinematics reach up to the surface, none above it): over
+  // the element nodes as the program's integration points, and as the
+  // integral from the sea bed to the surface.
+  WaveRunReactions re;
+  reactions("cylinder_control", re, "stokes_cylinder_structure");
+  const results_reader::DeckRecords deck =
+      results_reader::read_deck(dir_ + "stokes_cylinder_structure.fem");
+  const auto& wave = deck.at("WAVEDATA").at(0);
+  const double H = wave[2], T = wave[3], d = wave[7];
+  const double D = deck.at("PIPE").at(0)[1];
+  const double Cd = deck.at("HYDROPAR").at(0)[0], Cm = deck.at("HYDROPAR").at(0)[1];
+  const double rho = 1025.0, pi = std::acos(-1.0), t = 1.0;
+  double coef[24];
+  int deep = 0, ierr = 0;
+  Stokes5_Coef(d, T, H / 2.0, 0.0, deep, coef, ierr);
+  ASSERT_EQ(ierr, 0);
+  auto f = [&](double z) {
+    if (z <= -d) return 0.0;
+    double x = 0.0, s = z + d, u, w, du, dw, sub, eta;
+    int wet = 0;
+    Stokes5_Eval(x, s, t, u, w, du, dw, sub, eta, wet, deep, coef, 5);
+    if (wet != 1) return 0.0;
+    return 0.5 * rho * Cd * D * std::abs(u) * u + rho * Cm * pi * D * D / 4.0 * du;
+  };
+  double x0 = 0.0, s0 = d, u0, w0, du0, dw0, sub0, eta = 0.0;
+  int wet0 = 0;
+  Stokes5_Eval(x0, s0, t, u0, w0, du0, dw0, sub0, eta, wet0, deep, coef, 1);
+  const std::vector<double> zs = node_heights(deck);
+  double S = 0.0;
+  for (std::size_t i = 0; i + 1 < zs.size(); ++i) {
+    S += (zs[i + 1] - zs[i]) * (f(zs[i]) + f(zs[i + 1])) / 2.0;
+  }
+  const int n = 40000;
+  const double h = (eta + d) / n;
+  double I = 0.0;
+  for (int i = 0; i < n; ++i) I += f(-d + (i + 0.5) * h) * h;
+  ASSERT_TRUE(std::isfinite(re.rx));
+  EXPECT_NEAR(-re.rx, S, 1e-3 * std::abs(S));
+  // The element through the surface carries a load falling linearly from
+  // its lower node to nothing at its upper node, 0.41 m above the surface:
+  // the integral is 3.6 % larger than that.
+  EXPECT_NEAR(-re.rx, I, 0.05 * std::abs(I));
+  EXPECT_NEAR(re.ry, 0.0, 1e-9);
+}
+
+TEST_F(WaveLoadRuns, AWaveWithoutFifthOrderSolutionIsRefused) {
+  // d = 3.12 m, T = 10 s, H = 1.5 m: the run stops in the input phase with
+  // the wave named, instead of loading the structure with NaN.
+  const ProgramRun r = run("4", dir_ + "cylinder_control\n" + dir_ +
+                                    "stokes_shallow_structure\n\nrun\n");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.print_file.find("*** ERROR IN LOAI02 ***\n"
+                              "No Stokes 5th order solution for H =     1.500 m, T =   10.000 s,"
+                              " depth =     3.120 m\n"),
+            std::string::npos)
+      << r.print_file;
+  EXPECT_EQ(r.print_file.find("not a number"), std::string::npos);
 }
 
 TEST_F(WaveLoadRuns, VerticalCylinderInASteadyCurrent) {

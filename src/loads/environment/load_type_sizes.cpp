@@ -76,6 +76,7 @@ void LOAI02(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
     r(j) = 30.0;
     int deep = 0, st = 0;
     Stokes5_Coef(r(7), r(3), r(2), r(5), deep, &r(j + 2), st);
+    if (st == -2) return call.fail(Stokes5_NoSolution(r(7), r(3), r(2)));
     if (st != 0) return call.fail();
     r(j + 1) = deep;
     say_load_type_sizes(ctx[1], "Special Data generated for Stoke 5th order ");

@@ -2,7 +2,7 @@
 // common frame of the point routines (seabed, drift, elevation, dry test,
 // sum over the components) and the velocity and acceleration of one Airy
 // component, held at its mean level (variant 0) or stretched to the
-// instantaneous surface (variant 1).
+// instantaneous surface by Wheeler's mapping (variant 1).
 #include "loads/environment/point_wave_kinematics.h"
 
 #include <cmath>
@@ -106,8 +106,11 @@ void airy_component_routine(const char* name, bool stretched, double t, const do
   }
   double ze = 0.0, h = d;
   if (stretched) {
-    ze = pt[2] - S;
-    h = d + eta_tot;
+    // Wheeler stretching, as the element loads of the same wave take it:
+    // the water column from the sea bed to the instantaneous surface is
+    // mapped onto the still-water column, so that the point's distance
+    // below the surface shrinks by d/(d + eta) in a crest.
+    ze = (pt[2] - S) * d / (d + eta_tot);
   } else {
     const double A = zsw + eta_tot - eta_i;
     ze = pt[2] < A ? pt[2] - A : 0.0;

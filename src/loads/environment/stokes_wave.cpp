@@ -1,9 +1,12 @@
 // Stokes fifth-order wave: coefficients and point evaluation.
 #include "loads/environment/stokes_wave.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "base/views.h"
+#include "platform/edit.h"
 
 namespace zanto {
 
@@ -67,26 +70,104 @@ StokesCoefficients stokes_coefficients(double kd) {
   return c;
 }
 
-// The first-order parameter: the root of lambda + B33 lambda^3 +
-// (B35 + B55) lambda^5 = target, bracketed from 0 upwards and closed by
-// bisection to 1e-12 relative, so that the solved wave has the height asked.
-double stokes_lambda(const StokesCoefficients& c, double target) {
-  auto f = [&](double x) {
-    const double x2 = x * x;
-    return x + c.b33 * x2 * x + (c.b35 + c.b55) * x2 * x2 * x - target;
-  };
-  double lo = 0.0;
-  double hi = target;
-  for (int i = 0; i < 501 && f(hi) < 0.0; ++i) {
-    lo = hi;
-    hi *= 1.15;
-  }
-  if (f(hi) < 0.0) return hi;
-  for (int i = 0; i < 200 && hi - lo > 1.0e-12 * hi; ++i) {
+// The two equations of the theory at wave number k (1/ft) and first-order
+// parameter lambda, both as relative residuals: the height,
+// lambda + B33 lambda^3 + (B35 + B55) lambda^5 = k H / 2, and the
+// dispersion relation, k tanh(k d) (1 + lambda^2 C1 + lambda^4 C2) = w^2/g.
+// The coefficients take k d held at its deep-water value, the tanh the
+// true depth.
+struct StokesProblem {
+  double h;    // wave height (ft)
+  double dft;  // depth (ft)
+  double w2g;  // omega^2 / g (1/ft)
+};
+
+double stokes_kd(const StokesProblem& p, double k) {
+  return std::min(k * p.dft, kStokesKdCap);
+}
+
+void stokes_residuals(const StokesProblem& p, double k, double lambda, double& rh, double& rd) {
+  const StokesCoefficients c = stokes_coefficients(stokes_kd(p, k));
+  const double l2 = lambda * lambda;
+  const double half = 0.5 * k * p.h;
+  rh = (lambda + c.b33 * l2 * lambda + (c.b35 + c.b55) * l2 * l2 * lambda - half) / half;
+  rd = k * std::tanh(k * p.dft) * (1.0 + l2 * c.c1 + l2 * l2 * c.c2) / p.w2g - 1.0;
+}
+
+// Wave number of the linear dispersion relation k tanh(k d) = w^2/g, by
+// bisection between two bounds: the deep and the shallow value are both
+// below the root, and w^2 / (g tanh(k_low d)) lies above it.
+double stokes_linear_k(const StokesProblem& p) {
+  double lo = std::max(p.w2g, std::sqrt(p.w2g / p.dft));
+  double hi = p.w2g / std::tanh(lo * p.dft);
+  for (int i = 0; i < 200 && hi - lo > 1.0e-15 * hi; ++i) {
     const double mid = 0.5 * (lo + hi);
-    (f(mid) < 0.0 ? lo : hi) = mid;
+    (mid * std::tanh(mid * p.dft) < p.w2g ? lo : hi) = mid;
   }
   return 0.5 * (lo + hi);
+}
+
+// Newton's method on the two equations from (k, lambda), with the Jacobian
+// by central differences and steps cut so that neither unknown falls by
+// more than half. True on convergence to a wave of the physical branch (the
+// height still rising with lambda); k and lambda then hold the solution.
+bool stokes_newton(const StokesProblem& p, double& k, double& lambda) {
+  for (int it = 0; it < 60; ++it) {
+    double rh = 0.0, rd = 0.0;
+    stokes_residuals(p, k, lambda, rh, rd);
+    if (!std::isfinite(rh) || !std::isfinite(rd)) return false;
+    if (std::fabs(rh) <= 1.0e-12 && std::fabs(rd) <= 1.0e-12) {
+      const StokesCoefficients c = stokes_coefficients(stokes_kd(p, k));
+      const double l2 = lambda * lambda;
+      return 1.0 + 3.0 * c.b33 * l2 + 5.0 * (c.b35 + c.b55) * l2 * l2 > 0.0;
+    }
+    const double hk = 1.0e-6 * k, hl = 1.0e-6 * lambda;
+    double a1, a2, b1, b2, c1, c2, e1, e2;
+    stokes_residuals(p, k + hk, lambda, a1, a2);
+    stokes_residuals(p, k - hk, lambda, b1, b2);
+    stokes_residuals(p, k, lambda + hl, c1, c2);
+    stokes_residuals(p, k, lambda - hl, e1, e2);
+    const double j11 = (a1 - b1) / (2.0 * hk), j21 = (a2 - b2) / (2.0 * hk);
+    const double j12 = (c1 - e1) / (2.0 * hl), j22 = (c2 - e2) / (2.0 * hl);
+    const double det = j11 * j22 - j12 * j21;
+    if (!(std::fabs(det) > 0.0) || !std::isfinite(det)) return false;
+    const double dk = -(j22 * rh - j12 * rd) / det;
+    const double dl = -(j11 * rd - j21 * rh) / det;
+    double f = 1.0;
+    while (f > 1.0e-6 && (k + f * dk < 0.5 * k || lambda + f * dl < 0.5 * lambda)) f *= 0.5;
+    k += f * dk;
+    lambda += f * dl;
+    if (!std::isfinite(k) || !std::isfinite(lambda)) return false;
+  }
+  return false;
+}
+
+// The wave of height p.h: Newton from the linear wave of that depth; should
+// that fail, the same Newton carried up from a small height in steps. False
+// when the height cannot be reached: fifth-order theory has no solution.
+bool stokes_solve(const StokesProblem& p, double& k, double& lambda) {
+  const double klin = stokes_linear_k(p);
+  k = klin;
+  lambda = 0.5 * klin * p.h;
+  if (stokes_newton(p, k, lambda)) return true;
+  StokesProblem q = p;
+  double done = 0.0, step = p.h / 8.0;
+  double kd = klin, ld = 0.0;
+  for (int n = 0; n < 400 && done < p.h && step > 1.0e-4 * p.h; ++n) {
+    q.h = std::min(p.h, done + step);
+    double kt = kd;
+    double lt = done > 0.0 ? ld * q.h / done : 0.5 * kd * q.h;
+    if (stokes_newton(q, kt, lt)) {
+      done = q.h, kd = kt, ld = lt;
+      step *= 1.5;
+    } else {
+      step *= 0.5;
+    }
+  }
+  if (done < p.h) return false;
+  k = kd;
+  lambda = ld;
+  return true;
 }
 
 }  // namespace
@@ -101,33 +182,29 @@ void Stokes5_Coef(double d, double T, double a, double phi, int& deep, double* c
     ierr = -1;
     return;
   }
-  double l = l0;
-  double lnew = l0;
-  double kprime = kStokesTwoPi / l;
-  double lambda = 0.0;
-  double c = 0.0;
-  StokesCoefficients cf{};
-  // The wave length is iterated until it repeats to 1e-12 (a fixed-point
-  // iteration that contracts slowly in shallow water, hence the long limit).
-  for (int it = 0; it < 2000; ++it) {
-    double kd = 0.0;
-    if (dft / l > kStokesDeep) {
-      kd = kStokesKdCap;
-      deep = 1;
-    } else {
-      kd = kStokesTwoPi * dft / l;
+  // The wave length and the first-order parameter solve the height and the
+  // dispersion equations together. A search from the deep-water length in
+  // intermediate and shallow water leaves the region where the height
+  // equation has a root; Newton's method from the linear wave of this depth
+  // stays in it wherever the theory has a solution.
+  const double w = kStokesTwoPi / T;
+  const StokesProblem p{h, dft, w * w / kStokesG};
+  double k = 0.0, lambda = 0.0;
+  if (h > 0.0) {
+    if (!stokes_solve(p, k, lambda)) {
+      ierr = -2;
+      return;
     }
-    cf = stokes_coefficients(kd);
-    lambda = stokes_lambda(cf, kStokesPi * h / l);
-    kprime = kStokesTwoPi / l;
-    const double l2 = lambda * lambda;
-    c = std::sqrt(kStokesG * std::tanh(kprime * dft) / kprime * (1.0 + l2 * cf.c1 + l2 * l2 * cf.c2));
-    lnew = c * T;
-    if (std::fabs(lnew / l - 1.0) <= 1.0e-12) break;
-    l = lnew;
+  } else {
+    k = stokes_linear_k(p);
   }
-  auto r = v1(coef);
-  const double k = kStokesTwoPi / lnew;
+  const double lnew = kStokesTwoPi / k;
+  if (dft / l0 > kStokesDeep || dft / lnew > kStokesDeep) deep = 1;
+  const StokesCoefficients cf = stokes_coefficients(stokes_kd(p, k));
+  const double kprime = k;
+  const double c = w / k;
+  double rec[24];
+  auto r = v1(rec);
   for (int n = 1; n <= 5; ++n) {
     r(n) = n * k;
     r(5 + n) = c * n * k;
@@ -148,6 +225,27 @@ void Stokes5_Coef(double d, double T, double a, double phi, int& deep, double* c
   r(22) = phi * T * 0.5 / kStokesPi;
   r(23) = dft * kStokesFoot;
   r(24) = lnew * kStokesFoot;
+  // A record with a value that is not a number would load the structure
+  // with it: refused like a wave without solution.
+  for (double x : rec) {
+    if (!std::isfinite(x)) {
+      deep = 0;
+      ierr = -2;
+      return;
+    }
+  }
+  for (int i = 0; i < 24; ++i) coef[i] = rec[i];
+}
+
+std::string Stokes5_NoSolution(double d, double T, double a) {
+  return Edit("No Stokes 5th order solution for H =")
+      .f(2.0 * a, 10, 3)
+      .a(" m, T =")
+      .f(T, 9, 3)
+      .a(" s, depth =")
+      .f(d, 10, 3)
+      .a(" m")
+      .str();
 }
 
 void Stokes5_Eval(double& x, double& s, double t, double& u, double& w, double& du, double& dw,

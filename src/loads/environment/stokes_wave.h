@@ -4,6 +4,8 @@
 // takes and returns metres.
 #pragma once
 
+#include <string>
+
 namespace zanto {
 
 // Solves the wave of depth d (m), period T (s), amplitude a (m, half the
@@ -16,10 +18,18 @@ namespace zanto {
 //   22     phase as a time lag phi T / 2 pi (s)
 //   23     depth d (m)
 //   24     wave length L (m)
-// deep := 1 when in any iteration d/L exceeded 1.18 (k d then held at
-// 2 pi 1.18). A wave steeper than H/L0 = 0.142 is refused with ierr = -1 and
-// coef unwritten; no message is written here.
+// The wave length and the first-order parameter solve the height and the
+// dispersion equations of the theory together (Newton's method from the
+// linear wave of the depth). deep := 1 when d/L0 or d/L exceeds 1.18 (k d
+// then held at 2 pi 1.18 in the coefficients). A wave steeper than
+// H/L0 = 0.142 is refused with ierr = -1, a wave for which the theory has no
+// solution (too high for its depth) with ierr = -2; coef is then unwritten
+// and no message is written here (Stokes5_NoSolution gives the caller's
+// line for -2).
 void Stokes5_Coef(double d, double T, double a, double phi, int& deep, double* coef, int& ierr);
+
+// The line naming a wave refused with ierr = -2: height, period and depth.
+std::string Stokes5_NoSolution(double d, double T, double a);
 
 // Elevation and kinematics at horizontal position x along the direction of
 // propagation (m), height s above the seabed (m), time t (s). u, w, du, dw:

@@ -109,7 +109,15 @@ bool beam_wave_forces(const BeamWaveTerms& terms, double t, double* H, const dou
   LOA_1003(t, Wk, vs, as, nint(h(29)), D, Cd, Cm, rho, T, F, lpu, st);
   if (st != 0) return false;
   for (int k = 0; k < 3; ++k) F[k] *= frac;
-  if (terms.entry && nint(h(32)) == 1) Slam_Force(frac, Wk, vs, D, rho, T, F, lpu, st);
+  if (terms.entry && nint(h(32)) == 1) {
+    // The inertia part of the Morison force (no drag coefficient), which
+    // the entry force leaves in place.
+    double Fi[3] = {0.0, 0.0, 0.0};
+    LOA_1003(t, Wk, vs, as, nint(h(29)), D, 0.0, Cm, rho, T, Fi, lpu, st);
+    if (st != 0) return false;
+    for (int k = 0; k < 3; ++k) Fi[k] *= frac;
+    Slam_Force(frac, Wk, vs, D, rho, T, Fi, F, lpu, st);
+  }
   if (st == 0 && terms.proximity && s < 2.0 * D) LOA_1004(s, c, vs, D, rho, T, F, Cd, lpu, st);
   if (st == 0 && terms.friction && h(33) > 1e-10)
     LOA_1013(t, Wk, vs, D, h(33), rho, s, T, F, lpu, st);

@@ -47,7 +47,11 @@ void buoy_sectional(int nip, const double* zsurf, const double* hrec, const doub
                     double& total, int lpu, int& ierr) {
   static std::array<double, 3 * kBuoyMaxPoints> q{};
   const double dx = L / nip;
-  const double dz = nip < 2 ? L / nip : zsurf[1] - zsurf[0];
+  // The vertical extent a point's section is averaged over: the height
+  // between two points, or with a single point the height the member
+  // rises over its length (L times the vertical component of its axis;
+  // nothing for a horizontal member, whose every section lies at one depth).
+  const double dz = nip < 2 ? L * std::abs(T[6]) : zsurf[1] - zsurf[0];
   for (int i = 0; i < nip; ++i) {
     const double qi = Buoy_SecArea(zsurf[i], T, twlhyd[4], hrec[5], hrec[6], dz) * tf;
     total += qi * dx;

@@ -95,7 +95,7 @@ void LOA_1013(double, const double* W, const double* vs, double D, double Cf, do
 }
 
 void Slam_Force(double frac, const double* W, const double* vs, double D, double rho,
-                const double* T, double* F, int lpu, int& ierr) {
+                const double* T, const double* Fi, double* F, int lpu, int& ierr) {
   if (!(std::abs(T[6]) < 0.3) || !(frac < 0.5)) return;
   static const double kEntry[10] = {0.0, 5.0, 0.1, 2.0, 0.25, 1.0, 0.5, 0.7, 10.0, 0.7};
   const double cs = XYINTP(frac, kEntry, 5);
@@ -107,7 +107,7 @@ void Slam_Force(double frac, const double* W, const double* vs, double D, double
     ierr = st;
     return;
   }
-  if (fs[2] > 0.0) F[2] = fs[2];
+  if (fs[2] > 0.0) F[2] = Fi[2] + fs[2];
 }
 
 void LOA_1004(double s, const double* c, const double* vs, double D, double rho, const double* T,

@@ -39,10 +39,12 @@ void LOA_1013(double t, const double* W, const double* vs, double D, double Cf, 
 
 // Surface-entry force of a member within about 17.5 degrees of horizontal
 // and less than half submerged (fraction frac): a drag with the entry
-// coefficient of the fraction replaces the vertical component of F when it
-// is upward.
+// coefficient of the fraction takes the place of the vertical drag of F
+// when it is upward. Fi is the inertia part of F (global, scaled by the
+// fraction like F): the wetted part of the member keeps it, so the vertical
+// component becomes Fi_z plus the entry force.
 void Slam_Force(double frac, const double* W, const double* vs, double D, double rho,
-                const double* T, double* F, int lpu, int& ierr);
+                const double* T, const double* Fi, double* F, int lpu, int& ierr);
 
 // F_z -= the downward force on a member close to the surface (depth s below
 // 2 D) in the current c (6 reals, the first three used), ramped over s.

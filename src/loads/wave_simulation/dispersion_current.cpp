@@ -93,11 +93,15 @@ void Sim_EffCurrent(const float* cur, int ncur, float h, float k, float& u) {
       za = 0.0f;
     }
     if (zb < -h) zb = -h;
+    // u is the speed at the segment's top za, so the profile over the
+    // segment is u + s (z - za) = (u - s za) + s z: the integral of the
+    // constant part takes u - s za, the part s z the terms A and W below.
+    const float u0 = uu - s * za;
     float a, b, wt;
     if (finite) {
       const float pa = 2.0f * k * (za + h);
       const float pb = 2.0f * k * (zb + h);
-      b = uu * (std::sinh(pa) - std::sinh(pb));
+      b = u0 * (std::sinh(pa) - std::sinh(pb));
       a = s * (za * std::sinh(pa) - zb * std::sinh(pb));
       wt = s * (std::cosh(pa) - std::cosh(pb)) / (2.0f * k);
     } else {
@@ -106,7 +110,7 @@ void Sim_EffCurrent(const float* cur, int ncur, float h, float k, float& u) {
       // term is divided by 2k as in the finite-depth form.
       const float p = std::exp(2.0f * k * za);
       const float q = std::exp(2.0f * k * zb);
-      b = uu * (p - q);
+      b = u0 * (p - q);
       a = s * (za * p - zb * q);
       wt = s * (p - q) / (2.0f * k);
     }

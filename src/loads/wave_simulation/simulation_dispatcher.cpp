@@ -305,6 +305,7 @@ void WavKin_Mk_Auxs(float* auxs, std::int32_t* store, int lpu, int& status) {
   const int iexcod = GTSTRU(store, "IEXCOD", lpu, ierr);
   auto get = [&](const char* name) { return static_cast<float>(GTTSTR(store, name, lpu, ierr)); };
   bool ok = true;
+  std::string refusal;
   switch (its) {
     case 1:
       auxs[0] = get("HS");
@@ -336,8 +337,10 @@ void WavKin_Mk_Auxs(float* auxs, std::int32_t* store, int lpu, int& status) {
         auxs[27] = phase;
         double coef[24];
         int deep = 0, serr = 0;
-        Stokes5_Coef(GTTSTR(store, "DEP", lpu, ierr), wper, ampl,
-                     static_cast<double>(phase) * 3.14159 / 180.0, deep, coef, serr);
+        const double dep = GTTSTR(store, "DEP", lpu, ierr);
+        Stokes5_Coef(dep, wper, ampl, static_cast<double>(phase) * 3.14159 / 180.0, deep, coef,
+                     serr);
+        if (serr == -2) refusal = Stokes5_NoSolution(dep, wper, ampl);
         if (serr != 0) {
           ok = false;
         } else {
@@ -360,6 +363,7 @@ void WavKin_Mk_Auxs(float* auxs, std::int32_t* store, int lpu, int& status) {
   }
   if (!ok || ierr != 0) {
     write_error_in(lpu, " WavKin_Mk_Auxs");
+    if (!refusal.empty()) unit_write_line(lpu, refusal);
     status -= 1;
   }
 }

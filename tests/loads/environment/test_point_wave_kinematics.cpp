@@ -12,6 +12,7 @@
 
 #include "loads/environment/load_type_sizes.h"
 #include "loads/environment/point_wave_kinematics.h"
+#include "loads/hydro/airy_kinematics.h"
 #include "platform/units.h"
 #include "support/terminal_capture.h"
 
@@ -135,16 +136,19 @@ TEST_F(PointWaveKinematics, DryAboveHalfTheReachWetJustBelowWithCurrentOnly) {
 
 TEST_F(PointWaveKinematics, VariantsBetweenStillWaterAndCrest) {
   // z = 0.5 under the 1 m crest. Variant 0 (1.0) uses the still-water-level
-  // kinematics omega a coth(k d); variant 1 (1.1) measures 0.5 down from the
-  // surface with depth d + eta = 31 and its own wave number:
-  // omega a cosh(k' (31 - 0.5)) / sinh(k' 31).
+  // kinematics omega a coth(k d); variant 1 (1.1) is Wheeler's stretching,
+  // the one the element loads of the wave use: the point 0.5 under the
+  // surface is taken 0.5 d/(d + eta) = 15/31 under the still-water level,
+  // omega a cosh(k (30 - 15/31)) / sinh(k 30). (It was measured 0.5 down in
+  // a depth d + eta = 31 with the wave number of that depth, 0.9 % below
+  // the element kinematics here.)
   const double omega = kPkTwoPi / 10.0;
-  const double k0 = pk_bisected_k(10.0, 30.0), k1 = pk_bisected_k(10.0, 31.0);
+  const double k0 = pk_bisected_k(10.0, 30.0);
   struct Case {
     double code;
     double u;
   } cases[] = {{1.0, omega / std::tanh(k0 * 30.0)},
-               {1.1, omega * std::cosh(k1 * 30.5) / std::sinh(k1 * 31.0)}};
+               {1.1, omega * std::cosh(k0 * (30.0 - 15.0 / 31.0)) / std::sinh(k0 * 30.0)}};
   for (const Case& c : cases) {
     PkStore s;
     s.airy(c.code, 1.0, 10.0, 30.0);
@@ -154,6 +158,39 @@ TEST_F(PointWaveKinematics, VariantsBetweenStillWaterAndCrest) {
     EXPECT_NEAR(R[12], c.u, 1e-9) << c.code;
   }
   EXPECT_GT(std::abs(cases[1].u - cases[0].u), 0.01);
+}
+
+TEST_F(PointWaveKinematics, StretchedNodeKinematicsAreThoseOfTheElements) {
+  // Deep water (d 200 m, T 8 s), where the node and the element routines
+  // take the same wave number omega^2/g: under and around a 1.5 m crest
+  // the stretched node kinematics equal those the beam loads use, and both
+  // are Wheeler's, omega a exp(k (z - eta) d/(d + eta)) under the crest
+  // (to the 2 pi of 6.2832 that the element routine takes).
+  PkStore s;
+  s.airy(1.1, 1.5, 8.0, 200.0);
+  const double omega = kPkTwoPi / 8.0, k = omega * omega / kPkG;
+  for (double t : {0.0, 0.7, 2.1}) {
+    for (double z : {1.2, 0.3, -2.0, -15.0}) {
+      R = pk_eval();
+      kin01(s, t, 0.0, 0.0, z);
+      ASSERT_EQ(ierr, 0);
+      const double eta = R[10];
+      if (z >= eta) continue;
+      const double P[4] = {0.0, 0.0, z, kPkG};
+      const double M[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+      double v[3], a[3];
+      int st = 0;
+      LOA01B(t, s.W.data(), P, M, v, a, eta, kPkG, kPkLpu, st);
+      ASSERT_EQ(st, 0);
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(R[12 + i], v[i], 1e-5 * omega * 1.5) << t << " " << z;
+        EXPECT_NEAR(R[15 + i], a[i], 1e-5 * omega * omega * 1.5) << t << " " << z;
+      }
+      if (t == 0.0) {
+        EXPECT_NEAR(R[12], omega * 1.5 * std::exp(k * (z - eta) * 200.0 / (200.0 + eta)), 1e-8);
+      }
+    }
+  }
 }
 
 TEST_F(PointWaveKinematics, RecordsAboveCode1000AreNotComponents) {

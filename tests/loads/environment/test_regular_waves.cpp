@@ -106,6 +106,126 @@ TEST(StokesWave, SmallWaveFollowsTheLinearTheory) {
   EXPECT_NEAR(p.dw, a * w * w * std::sinh(k * (z + d)) / sh, 1e-5 * a * w * w);
 }
 
+// Wave length of Fenton's (1985) fifth-order Stokes theory, "A fifth-order
+// Stokes theory for steady waves", J. Waterway, Port, Coastal and Ocean
+// Eng. 111(2): with the expansion parameter e = k H / 2 (exactly half the
+// height times k in that theory) and no mean current, the dispersion
+// relation is omega / sqrt(g k) = C0 + e^2 C2 + e^4 C4 with S = sech(2 k d),
+// C0 = sqrt(tanh k d), C2 = C0 (2 + 7 S^2) / (4 (1 - S)^2),
+// C4 = C0 (4 + 32 S - 116 S^2 - 400 S^3 - 71 S^4 + 146 S^5) / (32 (1 - S)^5).
+// A different expansion from the one solved by the program: the two agree
+// to fourth order and part at sixth. Solved here by scanning k upwards from
+// half the linear value for the first change of sign, then bisection.
+double fenton_length(double g, double T, double d, double H) {
+  const double w = 2.0 * kPi / T;
+  auto f = [&](double k) {
+    const double S = 1.0 / std::cosh(2.0 * k * d);
+    const double c0 = std::sqrt(std::tanh(k * d));
+    const double c2 = c0 * (2.0 + 7.0 * S * S) / (4.0 * std::pow(1.0 - S, 2));
+    const double c4 = c0 *
+                      (4.0 + 32.0 * S - 116.0 * S * S - 400.0 * std::pow(S, 3) -
+                       71.0 * std::pow(S, 4) + 146.0 * std::pow(S, 5)) /
+                      (32.0 * std::pow(1.0 - S, 5));
+    const double e = 0.5 * k * H;
+    return c0 + e * e * c2 + std::pow(e, 4) * c4 - w / std::sqrt(g * k);
+  };
+  const double klin = 2.0 * kPi / linear_length(g, T, d);
+  double lo = 0.5 * klin, hi = lo;
+  while (f(hi) < 0.0) {
+    lo = hi;
+    hi += 1e-3 * klin;
+  }
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (f(mid) < 0.0 ? lo : hi) = mid;
+  }
+  return 2.0 * kPi / (0.5 * (lo + hi));
+}
+
+TEST(StokesWave, IntermediateAndShallowWavesAgainstAnIndependentFifthOrderTheory) {
+  const double g = 32.185001373291016 * 0.30480000376701355;
+  const double T = 8.0;
+  const double l0 = g * T * T / (2.0 * kPi);
+  // Depth as a fraction of the deep-water length, height as a fraction of
+  // the breaking height 0.142 L tanh(k d) of the linear wave, and how close
+  // the two fifth-order theories must come. Where the Ursell number H L^2/d^3
+  // stays below about 40 (the range of Stokes theories) they agree to 0.6 %;
+  // beyond it the sixth-order terms they differ by grow: 2 % at an Ursell
+  // number of 52, 15 % at 95. The search from the deep-water length ran off
+  // to NaN for every shallow case of this table.
+  struct Case {
+    double dl0, fraction, tol;
+  };
+  const Case cases[] = {{0.05, 0.2, 0.001}, {0.05, 0.5, 0.025}, {0.05, 0.8, 0.17},
+                        {0.1, 0.2, 0.001},  {0.1, 0.5, 0.002},  {0.1, 0.8, 0.005},
+                        {0.2, 0.2, 0.001},  {0.2, 0.5, 0.002},  {0.2, 0.8, 0.006},
+                        {0.3, 0.5, 0.002},  {0.3, 0.8, 0.005},  {0.5, 0.8, 0.004}};
+  for (const Case& c : cases) {
+    const double d = c.dl0 * l0;
+    const double llin = linear_length(g, T, d);
+    const double H = c.fraction * 0.142 * llin * std::tanh(2.0 * kPi * d / llin);
+    StokesWave s(d, T, H / 2.0);
+    ASSERT_EQ(s.ierr, 0) << c.dl0 << " " << c.fraction;
+    EXPECT_EQ(s.deep, 0);
+    for (double x : s.coef) ASSERT_TRUE(std::isfinite(x));
+    const double L = s.coef[23];
+    const double ref = fenton_length(g, T, d, H);
+    EXPECT_NEAR(L, ref, c.tol * ref) << c.dl0 << " " << c.fraction;
+    EXPECT_GT(L, llin);  // a finite wave is longer than the linear one
+    const double crest = s.at(0.0, d, 0.0, 1).eta;
+    const double trough = s.at(L / 2.0, d, 0.0, 1).eta;
+    EXPECT_NEAR(crest - trough, H, 1e-6 * H);
+    // Finite kinematics under the crest down to the sea bed.
+    for (double z : {crest, 0.0, -0.5 * d, -d}) {
+      auto p = s.at(0.0, d + z, 0.0);
+      EXPECT_TRUE(std::isfinite(p.u) && std::isfinite(p.dw)) << z;
+      EXPECT_GT(p.u, 0.0);
+    }
+  }
+  // The two waves of the fault report, d/L0 = 0.05 and H/L0 = 0.02 at
+  // periods of 10 s and 32.02 s: Fenton's length 86.794 m and 889.48 m.
+  struct Wave {
+    double d, T, H, lref;
+  };
+  for (const Wave& w : {Wave{7.81, 10.0, 3.12, 86.794}, Wave{80.0, 32.02, 32.0, 889.48}}) {
+    StokesWave s(w.d, w.T, w.H / 2.0);
+    ASSERT_EQ(s.ierr, 0) << w.T;
+    EXPECT_NEAR(fenton_length(g, w.T, w.d, w.H), w.lref, 1e-3 * w.lref);
+    EXPECT_NEAR(s.coef[23], w.lref, 0.025 * w.lref);
+    for (double x : s.coef) EXPECT_TRUE(std::isfinite(x));
+  }
+}
+
+TEST(StokesWave, NoSolutionIsRefused) {
+  // In very shallow water the height equation of the theory has no root at
+  // any length once the wave is high: d/L0 = 0.02 at 0.5 and 0.8 of the
+  // breaking height, d/L0 = 0.05 at 1.2 times it (still below H/L0 = 0.142).
+  // The lower heights of the same depths are solved.
+  const double g = 32.185001373291016 * 0.30480000376701355;
+  const double T = 10.0;
+  const double l0 = g * T * T / (2.0 * kPi);
+  struct Case {
+    double dl0, fraction;
+    int ierr;
+  };
+  for (const Case& c : {Case{0.02, 0.2, 0}, Case{0.02, 0.5, -2}, Case{0.02, 0.8, -2},
+                        Case{0.05, 0.8, 0}, Case{0.05, 1.2, -2}}) {
+    const double d = c.dl0 * l0;
+    const double llin = linear_length(g, T, d);
+    const double H = c.fraction * 0.142 * llin * std::tanh(2.0 * kPi * d / llin);
+    StokesWave s(d, T, H / 2.0);
+    s.coef[0] = -7.0;
+    Stokes5_Coef(d, T, H / 2.0, 0.0, s.deep, s.coef, s.ierr);
+    EXPECT_EQ(s.ierr, c.ierr) << c.dl0 << " " << c.fraction;
+    if (c.ierr != 0) {
+      EXPECT_EQ(s.coef[0], -7.0);  // the record is not written
+      EXPECT_EQ(s.deep, 0);
+    }
+  }
+  EXPECT_EQ(Stokes5_NoSolution(3.2, 10.0, 1.1),
+            "No Stokes 5th order solution for H =     2.200 m, T =   10.000 s, depth =     3.200 m");
+}
+
 TEST(StokesWave, SteepnessLimit) {
   const double T = 10.0;
   const double l0 = 32.185001373291016 * T * T * 0.5 / 3.1415927410125732;

@@ -446,8 +446,8 @@ TEST_F(BeamWaveLoads, PartlySubmergedHorizontalMemberTakesItsKinematicsLower) {
   // (A 0.2) with its centre 0.25 above the surface: a quarter submerged.
   // The kinematics are taken D/2 lower (D with the surface-entry switch),
   // there exp(k zeta) of the still-water values; the inertia of the
-  // vertical acceleration counts with the fraction 0.25, unless the
-  // surface-entry force replaces it.
+  // vertical acceleration counts with the fraction 0.25, with or without the
+  // surface-entry force, which takes the place of the vertical drag only.
   add(airy(0.2));
   const double omega = 2 * kBeamPi / 8, k = omega * omega / 9.81;
   for (int entry : {0, 1}) {
@@ -457,14 +457,17 @@ TEST_F(BeamWaveLoads, PartlySubmergedHorizontalMemberTakesItsKinematicsLower) {
     const double e = std::exp(k * zeta);
     EXPECT_NEAR(h(13), omega * 0.2 * e, 1e-6) << entry;
     EXPECT_NEAR(h(18), -omega * omega * 0.2 * e, 1e-6) << entry;
+    const double inertia = 0.25 * 1025 * 0.785398175 * 2 * h(18);
     if (entry == 0) {
-      EXPECT_NEAR(F[2], 0.25 * 1025 * 0.785398175 * 2 * h(18), 1e-6);
+      EXPECT_NEAR(F[2], inertia, 1e-6);
     } else {
       // The surface-entry drag (coefficient 1.0 at a quarter submerged) of
-      // the upward velocity replaces the vertical force, here next to 0
-      // under the crest.
+      // the upward velocity, here next to 0 under the crest, on top of the
+      // inertia of the wetted quarter, -48 N/m (it was dropped, leaving
+      // F_z next to 0).
       ASSERT_GT(h(15), 0.0);
-      EXPECT_NEAR(F[2], 0.5 * 1025 * 1.0 * h(15) * h(15), 1e-9);
+      EXPECT_LT(inertia, -40.0);
+      EXPECT_NEAR(F[2], inertia + 0.5 * 1025 * 1.0 * h(15) * h(15), 1e-6);
     }
     EXPECT_NEAR(h(10), 0.25, 1e-6);
   }

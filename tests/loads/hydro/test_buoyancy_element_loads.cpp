@@ -112,7 +112,9 @@ TEST_F(BuoyancyElementLoads, SectionalMethodOfAHorizontalPipe) {
   for (const Case& c : {Case{-5.0, 1.0, q}, Case{0.0, 1.0, q / 2}, Case{0.5, 1.0, 0.0},
                         Case{-5.0, 2.0, 4 * q}}) {
     const double x1[3] = {0, 0, c.z}, x2[3] = {L, 0, c.z};
-    for (int nip : {2, 5}) {
+    // One point as well: it took the member's length as a vertical extent
+    // and gave the pipe 5 m down 92 % of its buoyancy.
+    for (int nip : {1, 2, 5}) {
       const BelResult r = bel_run(bel_member(x1, x2), bel_twlhyd(c.D, 0), nip);
       ASSERT_EQ(r.ierr, 0);
       EXPECT_EQ(r.idist, 1);
@@ -124,6 +126,22 @@ TEST_F(BuoyancyElementLoads, SectionalMethodOfAHorizontalPipe) {
     }
   }
   EXPECT_EQ(printed(), "");
+}
+
+TEST_F(BuoyancyElementLoads, AWhollySubmergedMemberCarriesRhoGVAtAnyInclination) {
+  // A pipe D 1, 12 m long, centred 20 m down: rho g pi D^2/4 L whatever its
+  // inclination and however many points carry it.
+  const double q = kBelRho * kBelG * kBelPi / 4.0, L = 12.0;
+  for (double deg : {0.0, 10.0, 30.0, 60.0, 90.0}) {
+    const double a = deg * kBelPi / 180.0;
+    const double dx = 0.5 * L * std::cos(a), dz = 0.5 * L * std::sin(a);
+    const double x1[3] = {-dx, 0, -20.0 - dz}, x2[3] = {dx, 0, -20.0 + dz};
+    for (int nip : {1, 2, 3, 6}) {
+      const BelResult r = bel_run(bel_member(x1, x2), bel_twlhyd(1.0, 0), nip);
+      ASSERT_EQ(r.ierr, 0);
+      EXPECT_NEAR(r.total, q * L, 1e-6 * q * L) << deg << " " << nip;
+    }
+  }
 }
 
 TEST_F(BuoyancyElementLoads, TimeHistoryScalesTheBuoyancy) {

@@ -130,23 +130,30 @@ TEST_F(MorisonForce, SurfaceProximityRamp) {
 TEST_F(MorisonForce, SurfaceEntry) {
   // Fraction 0.05: coefficient 3.5 between (0, 5) and (0.1, 2). An upward
   // water velocity of 2 m/s gives a drag 0.5 rho D 3.5 * 4 upward, which
-  // replaces the vertical component; a downward one leaves F alone, and so
-  // does a member steeper than about 17.5 degrees or a fraction of 0.5.
+  // takes the place of the vertical drag: the vertical component becomes
+  // the inertia part Fi_z (first none, then -1.25) plus the entry force; a
+  // downward one leaves F alone, and so does a member steeper than about
+  // 17.5 degrees or a fraction of 0.5.
   const double D = 0.5, rho = 1000.0;
   const double up[6] = {0, 0, 2, 0, 0, 0}, down[6] = {0, 0, -2, 0, 0, 0};
+  const double none[3] = {0, 0, 0}, inertia[3] = {0.5, 0, -1.25};
   double F[3] = {1, 2, -3};
   int ierr = 0;
-  Slam_Force(0.05, up, kStill, D, rho, kHorizontal, F, kMorisonLpu, ierr);
+  Slam_Force(0.05, up, kStill, D, rho, kHorizontal, none, F, kMorisonLpu, ierr);
   EXPECT_NEAR(F[2], 0.5 * rho * D * 3.5 * 4, 1e-9);
   EXPECT_EQ(F[0], 1.0);
+  double H[3] = {1, 2, -3};
+  Slam_Force(0.05, up, kStill, D, rho, kHorizontal, inertia, H, kMorisonLpu, ierr);
+  EXPECT_NEAR(H[2], -1.25 + 0.5 * rho * D * 3.5 * 4, 1e-9);
+  EXPECT_EQ(H[0], 1.0);
   double G[3] = {1, 2, -3};
-  Slam_Force(0.05, down, kStill, D, rho, kHorizontal, G, kMorisonLpu, ierr);
+  Slam_Force(0.05, down, kStill, D, rho, kHorizontal, inertia, G, kMorisonLpu, ierr);
   EXPECT_EQ(G[2], -3.0);
-  Slam_Force(0.5, up, kStill, D, rho, kHorizontal, G, kMorisonLpu, ierr);
+  Slam_Force(0.5, up, kStill, D, rho, kHorizontal, inertia, G, kMorisonLpu, ierr);
   EXPECT_EQ(G[2], -3.0);
   const double a = 20.0 * kMorisonPi / 180;
   const double tilted[9] = {std::cos(a), 0, -std::sin(a), 0, 1, 0, std::sin(a), 0, std::cos(a)};
-  Slam_Force(0.05, up, kStill, D, rho, tilted, G, kMorisonLpu, ierr);
+  Slam_Force(0.05, up, kStill, D, rho, tilted, inertia, G, kMorisonLpu, ierr);
   EXPECT_EQ(G[2], -3.0);
   EXPECT_EQ(ierr, 0);
 }

@@ -111,6 +111,27 @@ TEST(WaveSimDispersion, EquivalentCurrentOfProfiles) {
     Sim_EffCurrent(cur, 3, h, k, u);
     EXPECT_NEAR(u, reference_current([](double z) { return 0.4 + 0.1 * z; }, h, k), 1e-4);
   }
+  // Two segments whose second starts below the surface: U = 1 + 0.02 z from
+  // 0 to -20 m, then U = 0.6 + 0.01 (z + 20) down to the bed; the speed of a
+  // point is the speed at the top of its segment. By hand, with K = 2k = 0.1
+  // and the primitive of (u + s (z - za)) cosh(K(z + h)),
+  // (u + s (z - za)) sinh(K(z + h))/K - s cosh(K(z + h))/K^2, summed over the
+  // two segments and multiplied by K/sinh(Kh): 0.81490 (reading the speed as
+  // that at z = 0 gave 0.78790).
+  {
+    const float cur[] = {0.0f, 1.0f, 0.02f, -20.0f, 0.6f, 0.01f, -50.0f, 0.3f, 0.0f};
+    const float k = 0.05f;
+    float u = 0;
+    Sim_EffCurrent(cur, 3, h, k, u);
+    EXPECT_NEAR(u, 0.81490, 1e-4);
+    auto prof = [](double z) { return z > -20.0 ? 1.0 + 0.02 * z : 0.6 + 0.01 * (z + 20.0); };
+    EXPECT_NEAR(u, reference_current(prof, h, k), 1e-4);
+    // The same profile in deep water (2kh >= 35): the exponential forms.
+    const float kd = 0.4f;
+    float ud = 0;
+    Sim_EffCurrent(cur, 3, h, kd, ud);
+    EXPECT_NEAR(ud, reference_current(prof, h, kd), 1e-4);
+  }
   // 2kh across 35: the exponential forms continue the hyperbolic ones.
   {
     const float cur[] = {0.0f, 1.0f, 0.05f, -50.0f, 0.0f, 0.0f};
