@@ -535,6 +535,12 @@ void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, 
       return;
     }
     minf[1] = neg;
+    // Values below the shift are found by the direct form, which needs B
+    // positive definite.
+    if (neg > 0 && nneg > 0) {
+      report(22, 0, 0, 0);
+      return;
+    }
   }
 
   // 10. The first right-hand sides.
@@ -570,7 +576,12 @@ void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, 
     if (locking && js > 1) eigsub_deflate(evc, y, ar, br, n, niv, js);
 
     double tol = rtol[1];
-    if (mop[4] == 2) {
+    // The inverse form needs A - SHIFT B positive definite. Once the
+    // factorisation has counted eigenvalues below the shift its projection
+    // is indefinite and those values would come back with the wrong sign
+    // or fail; the direct form, whose B projection is positive definite
+    // (B itself being so, step 4), gives them with their sign.
+    if (mop[4] == 2 || minf[1] > 0) {
       GENHQL(ar, br, evr, qr, scratch, tol, niv, niv, 2, msg, e);
       if (e != 0) {
         report(24, nit, 0, 0);

@@ -491,6 +491,12 @@ void SSSIT(double* a, const double* b, double* rtol, const int32_t* msky, const 
     minf[1] = negative;
   }
   if (neval == 0) return;
+  // Values below the shift are found by the direct form, which needs B
+  // positive definite.
+  if (minf[1] > 0 && nneg < 0) {
+    report(22, 0, 0, 0);
+    return;
+  }
 
   // Iterations.
   const int32_t bform = ksb == 1 ? 1 : 0;
@@ -513,8 +519,13 @@ void SSSIT(double* a, const double* b, double* rtol, const int32_t* msky, const 
       return;
     }
 
-    // The reduced problem; its eigenvalues in RERR, its vectors in QR.
-    if (mop[4] == 2) {
+    // The reduced problem; its eigenvalues in RERR, its vectors in QR. The
+    // inverse form needs A - SHIFT B positive definite: once the
+    // factorisation has found eigenvalues below the shift, its projection
+    // is indefinite, and the values below the shift would come back with
+    // the wrong sign or not at all; the direct form, whose B projection is
+    // positive definite, then gives them with their sign.
+    if (mop[4] == 2 || minf[1] > 0) {
       GENJAC(ar, br, rerr, qr, rtol[2], niv, niv, 2, msg, e);
     } else {
       if (shift2 > 0.0) AXPYMA(ar, br, ar, niv, niv, shift2);
