@@ -121,6 +121,25 @@ TEST_F(BucklingRuns, LowestBucklingValueFallsTowardsTheEulerLoad) {
   EXPECT_TRUE(tip_seen) << bif_half;
 }
 
+// A second run in the same folder writes the same bifurcation file and the
+// same buckling values as the first: the modes the first left in the file
+// are neither taken in as load cases nor kept beside the new ones.
+TEST_F(BucklingRuns, SecondRunInTheSameFolderIgnoresTheOldModes) {
+  write_control(0.5 * euler_load() / kDeckLoad, "CBIFURC 1 2 1\n");
+  std::string bif[2];
+  std::vector<double> values[2];
+  for (int k = 0; k < 2; ++k) {
+    const zanto::ProgramRun r = run("4", "ctl\n" + structure() + "\n\nbif\nrun\n");
+    ASSERT_EQ(r.status, 0) << r.terminal;
+    bif[k] = read_text(dir_ / "bif.bif");
+    values[k] = buckling_values(r.print_file);
+  }
+  ASSERT_FALSE(values[0].empty());
+  EXPECT_EQ(values[1], values[0]);
+  ASSERT_FALSE(bif[0].empty());
+  EXPECT_EQ(bif[1], bif[0]);
+}
+
 TEST_F(BucklingRuns, SparseDeckChecksOnSkylineMatrices) {
   write_control(0.5 * euler_load() / kDeckLoad, "SPARSE\nCBIFURC 1 2 1\n");
   const zanto::ProgramRun r = run("4", "ctl\n" + structure() + "\n\nbif\nrun\n");
