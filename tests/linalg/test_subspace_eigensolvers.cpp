@@ -719,6 +719,16 @@ TEST_F(SubspaceEigensolvers, EigenvaluesBelowTheShiftKeepTheirSign) {
     EXPECT_EQ(r.minf[1], std::count_if(ref.begin(), ref.end(), [&](double x) { return x < c.shift; }));
     ASSERT_GE(r.minf[0], 3);
     eigsol_expect_pairs(a, c.b, c.shift, 3, r.evl.data(), r.evc.data(), true);
+    // Lanczos on the factor of B (L D L^T of A - SHIFT B, which counts the
+    // values below the shift) returns them with their sign as well.
+    for (EigsolKind kind : {EigsolKind::Skyline, EigsolKind::Sparse}) {
+      if (kind != c.kind) continue;
+      EigsolLanczos l = eigsol_lanczos(kind, a, c.b, c.ksb, c.shift, 3, 3, 30,
+                                       {1, c.ksb, 1, 1, 2, 2});
+      ASSERT_EQ(l.ierr, 0) << printed();
+      EXPECT_EQ(l.minf[3], r.minf[1]);
+      eigsol_expect_pairs(a, c.b, c.shift, 3, l.evl.data(), l.v.data(), true);
+    }
   }
   EXPECT_EQ(printed(), "");
 }
