@@ -133,6 +133,32 @@ bool uls_block(int lpu, UlsValues& v) {
   }
 }
 
+// The version-5 controller divides by its rated rotor speed (user data 3)
+// and gearbox ratio (40), and in shut-down mode 2 (user data 28, with a
+// shut-down time, 26, given) by the decay time (31): none of them may be
+// zero. False, with a line naming each, when one is.
+bool version5_user_divisors(const double* A, int lpu) {
+  const auto user = [&](int i) { return A[164 + i - 1]; };
+  struct Divisor {
+    int slot;
+    const char* what;
+    bool used;
+  };
+  const Divisor divisors[] = {
+      {3, "rated rotor speed", true},
+      {40, "gearbox ratio", true},
+      {31, "shut-down decay time of mode 2", nint(user(28)) == 2 && user(26) > 0.0},
+  };
+  bool ok = true;
+  for (const Divisor& d : divisors) {
+    if (!d.used || user(d.slot) != 0.0) continue;
+    if (ok) store(lpu, "*** ERROR IN Cmd_Read62 ***");
+    store(lpu, Edit("*** USERDATA").i(d.slot, 4).a(" (" + std::string(d.what) + ") is zero").str());
+    ok = false;
+  }
+  return ok;
+}
+
 }  // namespace
 
 void Cmd_Read62(double* A, std::string_view file, int unit, int lpu, int& ierr) {
@@ -210,6 +236,7 @@ void Cmd_Read62(double* A, std::string_view file, int unit, int lpu, int& ierr) 
   a(64) = nt;
   for (int i = 0; i < 2 * nt; ++i) a(65 + i) = r(s + 64 + i);
   for (int i = 0; i < 99; ++i) a(165 + i) = r(s + 164 + i);
+  if (v.scenario == 2 && v.version == 5 && !version5_user_divisors(A, lpu)) ierr = -1;
 }
 
 void CTR_4200(int op, double time, double* A, int nin, const double* in, int& nout, double* out,

@@ -22,7 +22,8 @@ void CTR_4200(int op, double time, double* A, int nin, const double* in, int& no
               std::string_view file, std::string_view outname, int lpu, int& ierr);
 
 // Reads the built-in controller block and the general block of the file
-// `file`, opened on `unit`, into A. ierr -1 on failure.
+// `file`, opened on `unit`, into A. ierr -1 on failure, also when the
+// version-5 controller is chosen with a user datum it divides by at zero.
 void Cmd_Read62(double* A, std::string_view file, int unit, int lpu, int& ierr);
 
 // Scenario 1, user-defined blade pitching (IN(1) generator speed in rad/s,

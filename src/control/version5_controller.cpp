@@ -88,12 +88,22 @@ bool version5_read_curve(const std::string& name, const V1<double>& h) {
   return ok;
 }
 
+// The rated speed and the gearbox ratio divide on every call, the decay
+// time of shut-down mode 2 once the shut-down has begun: none may be zero
+// (the input refuses them already; an exchange array filled otherwise is
+// refused here).
+bool version5_divisors(const V1<double>& h) {
+  if (h(3) == 0.0 || h(40) == 0.0) return false;
+  return !(h(26) > 0.0 && nint(h(28)) == 2 && h(31) == 0.0);
+}
+
 // First call: the parameters from the user data W(601..640), converted.
 bool version5_setup(const V1<double>& w, Version5State& s) {
   s.h.fill(0.0);
   s.started = false;
   const auto h = v1(s.h.data());
   for (int i = 1; i <= 40; ++i) h(i) = w(600 + i);
+  if (!version5_divisors(h)) return false;
   const double min_pitch_deg = h(5);
   h(1) *= 1000.0;
   for (int i : {5, 6, 7, 21, 30, 32, 33, 34}) h(i) *= kV5DegToRad;
@@ -152,7 +162,7 @@ void Ctr_Version5(double* W, int& flag, std::string& msg) {
   } else if (omega < 0.0) {
     flag = -1;
     msg = "o";
-  } else if (status != 0 && q(35) <= 0.0) {
+  } else if (status != 0 && (q(35) <= 0.0 || !version5_divisors(q))) {
     // Refused at the first call already (see version5_setup); no later
     // call computes with it either.
     flag = -1;

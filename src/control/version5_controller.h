@@ -19,9 +19,10 @@ void Ctr_Version5Call(double* w, int& flag, std::string_view infile, std::string
 
 // One controller call. flag: 1 and msg "R" on the first call; -1 with "d"
 // (negative time step), "o" (negative rotor speed) or " " (unknown
-// shut-down mode) on failure; a failing minimum-pitch file or a speed ratio
-// Q(35) that is not positive sets -1 too (with "R" on the first call, " " on
-// any later one).
+// shut-down mode) on failure; a failing minimum-pitch file, a speed ratio
+// Q(35) that is not positive, a rated speed Q(3) or gearbox ratio Q(40) of
+// zero, or a zero decay time Q(31) of a mode-2 shut-down set -1 too (with
+// "R" on the first call, " " on any later one).
 void Ctr_Version5(double* w, int& flag, std::string& msg);
 
 }  // namespace zanto

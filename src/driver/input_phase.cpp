@@ -167,6 +167,19 @@ void INPUT(int& nlines, std::span<const std::string> uniext, std::int32_t* mstru
       ASKFIL(kBifurcationPrompt, extension_field(uniext, kBifurcationFileUnit), "UNKNOWN",
              kOptional, lti, lto, bifurcation_unit, bifurcation_name, ierr);
       if (ierr != 0) return "FILEOP";
+      // The file receives this run's modes as load cases. What an earlier
+      // run left in it is neither read as input nor kept: it starts empty.
+      if (bifurcation_unit > 0) {
+        UnitInquiry info;
+        unit_inquire(bifurcation_unit, info);
+        unit_close(bifurcation_unit, true);
+        OpenSpec spec;
+        spec.file = info.file;
+        if (unit_open(bifurcation_unit, spec) != 0) {
+          ierr = -1;
+          return "FILEOP";
+        }
+      }
     }
 
     // 7. Print file: a restart continues the old one.
@@ -214,12 +227,8 @@ void INPUT(int& nlines, std::span<const std::string> uniext, std::int32_t* mstru
       if (ierr > 0) return "FILSCH";
     }
 
-    // 12. Bifurcation records; the file stays open.
-    if (swtcom().IBIFSW > 0 && bifurcation_unit > 0) {
-      RDINPF(std::string(kFileNameLength, ' '), nocc, ifirst, ilast, ipos, rwa, sizes.IPRIN3,
-             nlines, lto, lpu, bifurcation_unit, ierr);
-      if (ierr != 0) return "READIN";
-    }
+    // 12. The bifurcation file stays open for the modes this run writes;
+    // nothing is read from it.
 
     // 13. Array-dump file; the program name for the completion banner.
     if (sizes.IDUMPW != 0) {

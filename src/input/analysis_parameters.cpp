@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "base/process_records.h"
 #include "base/views.h"
 #include "data/named_parameters.h"
 #include "data/pointer_lists.h"
@@ -122,6 +123,17 @@ void Pro_Eigen(const double* rwa, const std::int32_t* ifirst, const std::int32_t
     int s = InputRecord::whole(w(j));
     if (s < 10) s = 20;
     w(j) = std::max(2 * neig, s);
+  }
+  // The analysis waits for its analysis time; a static run without time
+  // control (no "DYNAMIC" or "STATIC") keeps the time at 0, so a later time
+  // would never come, and the request would pass in silence.
+  if (NEWLTY == 0 && swtcom().IDYNSW == 0 && w(1) > 0.0) {
+    refuse("No analysis time in this run");
+    say(lpu, Edit("   EIGENVAL time").e(w(1), 11, 3)
+                 .a(" is never reached: a load-controlled static run keeps the time 0")
+                 .str());
+    say(lpu, "   (the bifurcation check CBIFURC asks by load combination and step)");
+    return;
   }
   if (w(1) > 0.0) {
     int err = 0;

@@ -25,7 +25,9 @@ void PROITR(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
 // EIGENPAR (100 words): the defaults, then every EIGENVAL record (-k value)
 // sets word k. An illegal method (word 3) or number of eigenvalues (word 2)
 // lowers ierr by one; a short record sets it to -1. With word 1 > 0 the
-// named parameters IEIGENSW = 1 and MXEIG are put into the store.
+// named parameters IEIGENSW = 1 and MXEIG are put into the store; in a
+// static run without time control (NEWLTY 0, IDYNSW 0), whose analysis time
+// stays 0, such a time is refused (ierr lowered by one, with the reason).
 void Pro_Eigen(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
                std::int32_t* store, int NEWLTY, double* EIGENPAR, int lpu, int& ierr);
 

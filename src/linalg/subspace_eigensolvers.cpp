@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "linalg/dense_eigenproblems.h"
 #include "linalg/skyline_solver.h"
@@ -535,6 +536,12 @@ void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, 
       return;
     }
     minf[1] = neg;
+    // Values below the shift are found by the direct form, which needs B
+    // positive definite.
+    if (neg > 0 && nneg > 0) {
+      report(22, 0, 0, 0);
+      return;
+    }
   }
 
   // 10. The first right-hand sides.
@@ -549,6 +556,8 @@ void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, 
   int32_t js = 1;
   int32_t nconv = 0;
   bool done = false;
+  // Copies of the projections for a second solution in the direct form.
+  std::vector<double> keep_ar, keep_br;
 
   // 11. Iterations.
   for (int32_t nit = 1; nit <= maxit && !done; ++nit) {
@@ -570,15 +579,23 @@ void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, 
     if (locking && js > 1) eigsub_deflate(evc, y, ar, br, n, niv, js);
 
     double tol = rtol[1];
-    if (mop[4] == 2) {
-      GENHQL(ar, br, evr, qr, scratch, tol, niv, niv, 2, msg, e);
-      if (e != 0) {
-        report(24, nit, 0, 0);
-        return;
+    // The inverse form needs the projection of A (raised by the shift once
+    // values below it are counted) positive definite: no eigenvalue below
+    // zero. With values below a shift that is not positive that cannot
+    // hold, and otherwise a failure of the inverse form or a negative
+    // inverse value shows it; the direct form, whose B projection is
+    // positive definite (B itself being so, step 9), then gives the values
+    // below the shift with their sign. The sign change of the locked
+    // values is for the inverse form without values below the shift.
+    const bool below = minf[1] > 0;
+    bool direct = mop[4] == 2 || (below && shift <= 0.0);
+    if (!direct) {
+      if (below) {
+        keep_ar.assign(ar, ar + q2);
+        keep_br.assign(br, br + q2);
       }
-    } else {
       double sig = 0.0;
-      if (shift != 0.0 && minf[1] > 0) {
+      if (below) {
         // A locked vector then stands as lambda - SHIFT on AR's diagonal and
         // 1 on BR's, and the shift turns it into lambda > 0 as it turns the
         // free part into X^T A X: no sign change, which would leave -lambda.
@@ -594,20 +611,39 @@ void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, 
           }
         }
       }
-      GENHQL(br, ar, evr, qr, scratch, tol, niv, niv, 2, msg, e);
+      GENHQL(br, ar, evr, qr, scratch, tol, niv, niv, 2, below ? -1 : msg, e);
+      double v = rtol[0];
+      double vmax = 0.0;
+      for (int32_t j = 0; e == 0 && j < niv; ++j) {
+        v = std::min(v, evr[j]);
+        vmax = std::max(vmax, std::fabs(evr[j]));
+      }
+      if (below && (e != 0 || v < -1e-8 * vmax)) {
+        std::copy(keep_ar.begin(), keep_ar.end(), ar);
+        std::copy(keep_br.begin(), keep_br.end(), br);
+        direct = true;
+        e = 0;
+        tol = rtol[1];
+      } else {
+        if (e != 0) {
+          report(28, nit, 0, 0);
+          return;
+        }
+        const double lift = v < rtol[0] ? std::fabs(v) + rtol[0] : 0.0;
+        for (int32_t j = 1; j <= niv; ++j) {
+          const double mu = evr[j - 1] + lift;
+          for (int32_t i = 0; i < niv; ++i) qr[eigsub_col(j, niv) + i] /= std::sqrt(mu);
+          evr[j - 1] = 1.0 / (mu - lift) - sig;
+        }
+        SRTEVP(evr, qr, niv, niv, niv, 2);
+      }
+    }
+    if (direct) {
+      GENHQL(ar, br, evr, qr, scratch, tol, niv, niv, 2, msg, e);
       if (e != 0) {
-        report(28, nit, 0, 0);
+        report(24, nit, 0, 0);
         return;
       }
-      double v = rtol[0];
-      for (int32_t j = 0; j < niv; ++j) v = std::min(v, evr[j]);
-      const double lift = v < rtol[0] ? std::fabs(v) + rtol[0] : 0.0;
-      for (int32_t j = 1; j <= niv; ++j) {
-        const double mu = evr[j - 1] + lift;
-        for (int32_t i = 0; i < niv; ++i) qr[eigsub_col(j, niv) + i] /= std::sqrt(mu);
-        evr[j - 1] = 1.0 / (mu - lift) - sig;
-      }
-      SRTEVP(evr, qr, niv, niv, niv, 2);
     }
     // The locked pairs keep their places: a free vector may uncover a value
     // below some locked ones, and the sort would then shift a locked pair

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "linalg/dense_eigenproblems.h"
 #include "linalg/skyline_solver.h"
@@ -491,11 +492,19 @@ void SSSIT(double* a, const double* b, double* rtol, const int32_t* msky, const 
     minf[1] = negative;
   }
   if (neval == 0) return;
+  // Values below the shift are found by the direct form, which needs B
+  // positive definite.
+  if (minf[1] > 0 && nneg < 0) {
+    report(22, 0, 0, 0);
+    return;
+  }
 
   // Iterations.
   const int32_t bform = ksb == 1 ? 1 : 0;
   int32_t nconv = 0;
   bool done = false;
+  // Copies of the projections for a second solution in the direct form.
+  std::vector<double> keep_ar, keep_br;
   for (int32_t nit = 1; nit <= maxit && !done; ++nit) {
     int32_t e = 0;
     PRESKY(b, evc, evc, scratch, msky, n, niv, bform, 1, msg, e);
@@ -513,15 +522,35 @@ void SSSIT(double* a, const double* b, double* rtol, const int32_t* msky, const 
       return;
     }
 
-    // The reduced problem; its eigenvalues in RERR, its vectors in QR.
-    if (mop[4] == 2) {
-      GENJAC(ar, br, rerr, qr, rtol[2], niv, niv, 2, msg, e);
-    } else {
+    // The reduced problem; its eigenvalues in RERR, its vectors in QR. The
+    // inverse form needs the (raised) projection of A positive definite,
+    // that is no eigenvalue below minus the shift (below the shift when it
+    // is not positive). When the factorisation has counted values below the
+    // shift that may not hold: without a positive shift it cannot, and
+    // otherwise a failure of the inverse form or a negative inverse value
+    // shows it. The direct form, whose B projection is positive definite,
+    // then gives the values below the shift with their sign.
+    const bool below = minf[1] > 0;
+    bool direct = mop[4] == 2 || (below && shift2 <= 0.0);
+    if (!direct) {
+      if (below) {
+        keep_ar.assign(ar, ar + q2);
+        keep_br.assign(br, br + q2);
+      }
       if (shift2 > 0.0) AXPYMA(ar, br, ar, niv, niv, shift2);
-      GENJAC(br, ar, rerr, qr, rtol[2], niv, niv, 0, msg, e);
-      if (e == 0) {
-        double mu_min = rtol[0];
-        for (int32_t i = 0; i < niv; ++i) mu_min = std::min(mu_min, rerr[i]);
+      GENJAC(br, ar, rerr, qr, rtol[2], niv, niv, 0, below ? -1 : msg, e);
+      double mu_min = rtol[0];
+      double mu_max = 0.0;
+      for (int32_t i = 0; e == 0 && i < niv; ++i) {
+        mu_min = std::min(mu_min, rerr[i]);
+        mu_max = std::max(mu_max, std::fabs(rerr[i]));
+      }
+      if (below && (e != 0 || mu_min < -1e-8 * mu_max)) {
+        std::copy(keep_ar.begin(), keep_ar.end(), ar);
+        std::copy(keep_br.begin(), keep_br.end(), br);
+        direct = true;
+        e = 0;
+      } else if (e == 0) {
         const double lift = mu_min < rtol[0] ? std::fabs(mu_min) + rtol[0] : 0.0;
         for (int32_t i = 0; i < niv; ++i) {
           const double mu = rerr[i] + lift;
@@ -532,6 +561,7 @@ void SSSIT(double* a, const double* b, double* rtol, const int32_t* msky, const 
         SRTEVP(rerr, qr, niv, niv, niv, 2);
       }
     }
+    if (direct) GENJAC(ar, br, rerr, qr, rtol[2], niv, niv, 2, msg, e);
     if (e != 0) {
       report(24, nit, 0, 0);
       return;

@@ -18,6 +18,7 @@
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "input/keyword_records.h"
+#include "loads/hydro/body_and_wave_preparation.h"
 #include "model/result_column_tables.h"
 #include "platform/units.h"
 
@@ -391,6 +392,15 @@ bool ModelInputRun::stage_sort_lists_and_pointers() {
   p.MKMPEH(z.NEL, I("MPELHI"), I("MELTYP"), I("MELMAT"), I("MELGEO"), I("MGETYP"), I("MELINT"),
            I("MELMOD"), I("MATYP"), lpu, st);
   if (failed()) return false;
+  // The floating bodies take the history length they use.
+  if (z.NMA > 0) {
+    int e = 0;
+    const int lwave3 = GTSTRU(m.mstru(), "LWAVE3", -1, e);
+    Hyd_Body_Size(z.NEL, I("MPELHI"), I("MELTYP"), I("MELMAT"), I("MATYP"), R("TMAPA"),
+                  maxcom().MXMAPR, optional_real_array(m.iwa(), m.rwa(), "WALOPR"),
+                  optional_int_array(m.iwa(), "ICFILE"), m.mstru(), lwave3);
+    if (failed()) return false;
+  }
   p.MkMpStra(z.NEL, I("MPSTRA"), I("MELTYP"));
   p.MkMpIpPar(z.NEL, I("MPMIPPAR"), I("MELTYP"), I("MELMOD"), I("MELINT"), I("MPTIPRES"), nullptr,
               1);

@@ -212,6 +212,44 @@ TEST_F(BuiltinControllerDispatch, ScenarioRecordsSelectScenarioAndVersion) {
   }
 }
 
+// The version-5 controller divides by the rated rotor speed (user data 3),
+// the gearbox ratio (40) and, in shut-down mode 2 with a shut-down time
+// (28 = 2, 26 > 0), the decay time (31): a zero among them is refused when
+// the file is read, naming each; the same zeros in another version, or a
+// zero decay time in mode 1 or without shut-down, are read.
+TEST_F(BuiltinControllerDispatch, Version5DivisorsOfZeroAreRefused) {
+  const std::string good =
+      "GENERATOR 1 USERDATA 3 1.2\nGENERATOR 1 USERDATA 40 97.0\n"
+      "GENERATOR 1 USERDATA 26 60.0\nGENERATOR 1 USERDATA 28 2\nGENERATOR 1 USERDATA 31 5.0\n";
+  const std::string head = "*** ERROR IN Cmd_Read62 ***\n";
+  struct Case {
+    const char* what;
+    std::string version, user;
+    std::string printed;
+  } cases[] = {
+      {"all given", "5", good, ""},
+      {"rated speed 0", "5", good + "GENERATOR 1 USERDATA 3 0.0\n",
+       head + "*** USERDATA   3 (rated rotor speed) is zero\n"},
+      {"gearbox ratio and decay time 0", "5", good + "GENERATOR 1 USERDATA 40 0\nGENERATOR 1 USERDATA 31 0\n",
+       head + "*** USERDATA  40 (gearbox ratio) is zero\n"
+              "*** USERDATA  31 (shut-down decay time of mode 2) is zero\n"},
+      {"decay time 0 in mode 1", "5", good + "GENERATOR 1 USERDATA 28 1\nGENERATOR 1 USERDATA 31 0\n", ""},
+      {"decay time 0 without shut-down", "5", good + "GENERATOR 1 USERDATA 26 0\nGENERATOR 1 USERDATA 31 0\n", ""},
+      {"rated speed 0 in version 7", "7", good + "GENERATOR 1 USERDATA 3 0.0\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CommandFile f("BEGINCONTROL_GENERAL\nROUTINE ULSALS\n" + c.user +
+                  "ENDCONTROL_GENERAL\nBEGINULSALS\nSCENARIO QJ_CTR " + c.version +
+                  "\nENDULSALS\n");
+    std::vector<double> a = dispatch_params();
+    int ierr = 0;
+    Cmd_Read62(a.data(), f.path.string(), 50, kUnitTerminalOut, ierr);
+    EXPECT_EQ(ierr, c.printed.empty() ? 0 : -1);
+    EXPECT_EQ(printed(), c.printed);
+  }
+}
+
 TEST_F(BuiltinControllerDispatch, InitiationReadsPrintsAndKeepsTheControlStep) {
   std::vector<double> a = dispatch_params();
   double out[4] = {}, in[2] = {0.0, 0.025};

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "control/version5_controller.h"
@@ -106,6 +107,28 @@ TEST(Version5Controller, FirstCallAndRefusedInputs) {
       EXPECT_EQ(y(42), 7.0);
       EXPECT_EQ(y(47), 7.0);
       EXPECT_EQ(y(35), 1.0);
+    }
+  }
+  // The rated speed and the gearbox ratio divide on every call, the decay
+  // time once a mode-2 shut-down has begun: a zero is refused at the first
+  // call and at every later one, with no demands computed.
+  struct Zero {
+    const char* name;
+    std::vector<std::pair<int, double>> q;
+  } zeros[] = {{"rated speed", {{3, 0.0}}},
+               {"gearbox ratio", {{40, 0.0}}},
+               {"decay time of shut-down mode 2", {{26, 1.0}, {28, 2.0}, {31, 0.0}}}};
+  for (const Zero& c : zeros) {
+    SCOPED_TRACE(c.name);
+    V5Exchange y;
+    for (const auto& [i, value] : c.q) y.q(i) = value;
+    y(42) = 7.0;
+    y(47) = 7.0;
+    for (const char* expected : {"R", " "}) {
+      EXPECT_EQ(y.call(msg), -1);
+      EXPECT_EQ(msg, expected);
+      EXPECT_EQ(y(42), 7.0);
+      EXPECT_EQ(y(47), 7.0);
     }
   }
   // Another version is not this controller's.

@@ -121,6 +121,48 @@ TEST_F(BucklingRuns, LowestBucklingValueFallsTowardsTheEulerLoad) {
   EXPECT_TRUE(tip_seen) << bif_half;
 }
 
+// A second run in the same folder writes the same bifurcation file and the
+// same buckling values as the first: the modes the first left in the file
+// are neither taken in as load cases nor kept beside the new ones.
+TEST_F(BucklingRuns, SecondRunInTheSameFolderIgnoresTheOldModes) {
+  write_control(0.5 * euler_load() / kDeckLoad, "CBIFURC 1 2 1\n");
+  std::string bif[2];
+  std::vector<double> values[2];
+  for (int k = 0; k < 2; ++k) {
+    const zanto::ProgramRun r = run("4", "ctl\n" + structure() + "\n\nbif\nrun\n");
+    ASSERT_EQ(r.status, 0) << r.terminal;
+    bif[k] = read_text(dir_ / "bif.bif");
+    values[k] = buckling_values(r.print_file);
+  }
+  ASSERT_FALSE(values[0].empty());
+  EXPECT_EQ(values[1], values[0]);
+  ASSERT_FALSE(bif[0].empty());
+  EXPECT_EQ(bif[1], bif[0]);
+}
+
+// An eigenvalue analysis asked for at an analysis time in a load-controlled
+// static run would wait for ever (the time stays 0): the request is refused
+// with the reason and the run ends with a failure, before any step. At time
+// 0 it still runs, in the first step.
+TEST_F(BucklingRuns, EigenvalueRequestAtATimeInALoadControlledRun) {
+  write_control(0.5 * euler_load() / kDeckLoad, "EIGENVAL -1 1.7\n");
+  zanto::ProgramRun r = run("4", "ctl\n" + structure() + "\n\nrun\n");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.print_file.find("*** ERROR IN Pro_Eigen  ***\n"
+                              "   Error during processing of inputNo analysis time in this run  \n"
+                              "   EIGENVAL time  1.700E+00 is never reached: a load-controlled "
+                              "static run keeps the time 0\n"),
+            std::string::npos)
+      << r.print_file;
+  EXPECT_EQ(r.print_file.find("Load step no."), std::string::npos);
+
+  write_control(0.5 * euler_load() / kDeckLoad, "EIGENVAL -1 0.0\nEIGENVAL -2 2\n");
+  r = run("4", "ctl\n" + structure() + "\n\nrun\n");
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  EXPECT_EQ(r.print_file.find("Pro_Eigen"), std::string::npos);
+  EXPECT_NE(r.print_file.find("     Leaving "), std::string::npos);
+}
+
 TEST_F(BucklingRuns, SparseDeckChecksOnSkylineMatrices) {
   write_control(0.5 * euler_load() / kDeckLoad, "SPARSE\nCBIFURC 1 2 1\n");
   const zanto::ProgramRun r = run("4", "ctl\n" + structure() + "\n\nbif\nrun\n");

@@ -215,6 +215,52 @@ TEST_F(EigenRuns, EigenvalueAnalysisWithDefaultCountsNeedsNoSizeRecord) {
   }
 }
 
+// The lumped mass of a beam gives each end the rotary inertia of its half
+// length, in the units of the deck: the cantilever given in millimetres,
+// newtons and tonnes (E 2.1e5 N/mm2, rho 7.85e-9 t/mm3) has the periods of
+// the same cantilever in metres, newtons and kilograms, with the default
+// rotary factor and with the factor 1 ("LUMPMASS 1.0"), and with the default
+// both follow the Euler-Bernoulli closed form.
+TEST_F(EigenRuns, LumpedRotaryMassGivesTheSameFrequenciesInMillimetres) {
+  const DeckRecords s = read_deck(deck("cantilever_structure.fem"));
+  const double f1 = cantilever_frequency(s, 1.87510407);  // 4.916 Hz
+  const double f2 = cantilever_frequency(s, 4.69409113);  // 30.81 Hz
+  {
+    std::ofstream out(dir_ / "mm.fem");
+    out << "' The ten-beam cantilever in millimetres, newtons and tonnes\n";
+    out << "NODE     1     0.0  0.0  0.0   1 1 1 1 1 1\n";
+    for (int k = 1; k <= 10; ++k) out << "NODE " << k + 1 << " " << 1000 * k << " 0.0 0.0\n";
+    for (int k = 1; k <= 10; ++k) out << "BEAM " << k << " " << k << " " << k + 1 << " 1 1\n";
+    out << "MISOIEP  1    2.1E+05  0.3  3.55E+02  7.85E-09\n";
+    out << "PIPE     1    500.0  20.0\n";
+    out << "NODELOAD 1   11    0.0  0.0  -1.0E+04\n";
+  }
+  for (const char* factor : {"", "LUMPMASS 1.0\n"}) {
+    SCOPED_TRACE(factor);
+    std::vector<float> periods[2];
+    int at = 0;
+    for (const std::string& structure : {deck("cantilever_structure"), (dir_ / "mm").string()}) {
+      write_control(std::string("EIGENVAL -1 0.005\nEIGENVAL -2 6\n") + factor);
+      const zanto::ProgramRun r = run("4", "ctl\n" + structure + "\n\n\nrun\n");
+      ASSERT_EQ(r.status, 0) << r.terminal;
+      const ResultsFile raf(dir_ / "run.raf");
+      ASSERT_TRUE(raf.readable());
+      const Register reg(raf);
+      ASSERT_TRUE(reg.readable());
+      periods[at] = raf.reals(reg.slot("EIGPER", 0));
+      ASSERT_GE(periods[at].size(), 4u);
+      ++at;
+    }
+    for (std::size_t k = 0; k < 4; ++k) {
+      EXPECT_NEAR(periods[1][k] / periods[0][k], 1.0, 1e-5) << "mode " << k + 1;
+    }
+    if (*factor == 0) {
+      for (std::size_t k : {0u, 1u}) EXPECT_NEAR(1.0 / (periods[1][k] * f1), 1.0, 0.01);
+      for (std::size_t k : {2u, 3u}) EXPECT_NEAR(1.0 / (periods[1][k] * f2), 1.0, 0.05);
+    }
+  }
+}
+
 // A positive "EIGFORCE" factor writes the mode inertia forces beside the
 // results.
 TEST_F(EigenRuns, EigenvalueAnalysisWritesTheInertiaForcesOnRequest) {

@@ -9,12 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <cmath>
 #include <utility>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "support/print_file.h"
 #include "support/program_run.h"
 #include "support/results_file_reader.h"
 #include "support/test_paths.h"
@@ -79,6 +81,43 @@ TEST_F(FloatingBodyRuns, ConstantLoadOnASpringBodyOscillatesAboutPOverK) {
   // slowly).
   EXPECT_GT(top, 1.5 * offset);
   EXPECT_LT(low, 0.5 * offset);
+}
+
+// The body's history record is booked with the part it uses: a spring body
+// keeps its key data up to the call counter, 101 words, so the element
+// histories on the results file (the model has no other element) are 101
+// words, the first the record's length. A run restarted at 2 s from its results file continues the
+// body's motion exactly as the run that went through.
+TEST_F(FloatingBodyRuns, HistoryOfTheBodyIsThePartInUseAndARestartContinuesIt) {
+  const std::string structure = waves_ + "floating_body_structure\n\nrun\n";
+  ProgramRun r = run("10", waves_ + "floating_body_control\n" + structure);
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  const auto straight = surge();
+  {
+    const ResultsFile raf(dir_ / "run.raf");
+    const Register reg(raf);
+    ASSERT_TRUE(reg.readable());
+    const std::vector<float> h = raf.reals(reg.slot("ELHIST", 0));
+    ASSERT_EQ(h.size(), 101u);
+    EXPECT_EQ(h[0], 101.0f);
+    EXPECT_EQ(h[1], 101.0f);  // the key data start at word 101
+  }
+  {
+    std::ofstream c(dir_ / "continue.fem");
+    c << read_file(waves_ + "floating_body_control.fem") << "CRESTART 2.005\n";
+  }
+  r = run("10", "continue\n" + structure);
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  const auto continued = surge();
+  ASSERT_EQ(continued.size(), straight.size());
+  int after = 0;
+  for (std::size_t k = 0; k < straight.size(); ++k) {
+    if (straight[k].first <= 2.0) continue;
+    ++after;
+    EXPECT_EQ(continued[k].first, straight[k].first) << k;
+    EXPECT_EQ(continued[k].second, straight[k].second) << k;
+  }
+  EXPECT_GT(after, 0);
 }
 
 }  // namespace

@@ -544,10 +544,12 @@ TEST_F(InputPhaseRun, BifurcationFileAndArrayDumpAreAskedForWhenTheControlFileSa
   EXPECT_LT(additional, bifurcation);
   EXPECT_LT(bifurcation, result);
   EXPECT_NE(shown.find(" Complete arraydump file name:  ", result), std::string::npos) << shown;
-  // The bifurcation records are in the store and its unit stays open; the
-  // dump file is open on its unit.
-  EXPECT_EQ(occurrences(kSlotNode), 4);
+  // The bifurcation file is this run's output: what an earlier run left in
+  // it is not read (the node records are the structure file's three) and is
+  // gone; its unit stays open. The dump file is open on its unit.
+  EXPECT_EQ(occurrences(kSlotNode), 3);
   EXPECT_TRUE(unit_is_open(kBifurcationFileUnit));
+  EXPECT_EQ(fs::file_size("modes.bif"), 0u);
   EXPECT_TRUE(unit_is_open(kDumpUnit));
   EXPECT_TRUE(fs::exists("dump.txt"));
   // Only the five files of the table are kept.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/process_records.h"
 #include "base/views.h"
 #include "input/analysis_parameters.h"
 #include "support/sizing_deck.h"
@@ -96,7 +97,10 @@ TEST_F(AnalysisParameters, EigenvalueParametersHaveDefaultsAndRecordsOverrideWor
   read("EIGENVAL -2 30\nEIGENVAL -1 0.5\nEIGENVAL 5 99\n");
   std::vector<double> par(100, -5.0);
   int ierr = 0;
+  // A dynamic run without time control: its time advances by the step.
+  swtcom().IDYNSW = 1;
   Pro_Eigen(rwa(), first(), last(), mstru(), 0, par.data(), kPrint, ierr);
+  swtcom().IDYNSW = 0;
   ASSERT_EQ(ierr, 0);
   auto w = v1(par.data());
   EXPECT_EQ(w(1), 0.5);
@@ -136,6 +140,12 @@ TEST_F(AnalysisParameters, IllegalEigenvalueInputLowersTheStatus) {
       {"EIGENVAL -3\n", -1,
        "*** ERROR IN Pro_Eigen  ***\n   Error during read of *EIGENVAL*  input: \n"
        "   Too few parameters given      :          1\n"},
+      // A static run without time control keeps the time 0: a later
+      // analysis time would never come.
+      {"EIGENVAL -1 1.7\n", 2,
+       "*** ERROR IN Pro_Eigen  ***\n   Error during processing of inputNo analysis time in "
+       "this run  \n   EIGENVAL time  1.700E+00 is never reached: a load-controlled static run "
+       "keeps the time 0\n   (the bifurcation check CBIFURC asks by load combination and step)\n"},
   };
   for (const Case& c : cases) {
     start_up();

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -669,6 +670,64 @@ TEST_F(SubspaceEigensolvers, AllFourSolversAgreeOnTheSameMatrices) {
       for (I32 k = 0; k < neval; ++k) EXPECT_NEAR(vals[k], values[0][k], 1e-8 * std::fabs(values[0][k]));
       for (I32 k = 1; k < neval; ++k)
         EXPECT_LE(std::fabs(vals[k - 1] - c.shift), std::fabs(vals[k] - c.shift) + 1e-12);
+    }
+  }
+  EXPECT_EQ(printed(), "");
+}
+
+// An unstable structure: the chain less c I, c = 2 - 2 cos(pi / 41) +
+// 0.0095, has one negative eigenvalue, -0.0095 with B = I (with B =
+// diag(1..40) the reference gives it; by the law of inertia it is again
+// the only one). The factorisation
+// counts it, and every form, with and without a shift, returns it with its
+// sign among the values nearest the shift.
+TEST_F(SubspaceEigensolvers, EigenvaluesBelowTheShiftKeepTheirSign) {
+  constexpr I32 n = 40;
+  const Vec ones(n, 1.0);
+  const Vec range = eigsol_range(n);
+  struct Case {
+    const char* what;
+    EigsolKind kind;
+    Vec b;
+    I32 ksb;
+    double shift;
+    I32 posdef;  // MOP(5)
+    I32 lock;    // MOP(6)
+  };
+  const std::vector<Case> cases = {
+      {"skyline, inverse form", EigsolKind::Skyline, ones, 2, 0.0, 1, 0},
+      {"skyline, inverse form, B stored like A", EigsolKind::Skyline, range, 1, 0.0, 1, 0},
+      {"skyline, inverse form, shift 0.001", EigsolKind::Skyline, ones, 2, 0.001, 1, 0},
+      {"skyline, direct form", EigsolKind::Skyline, ones, 2, 0.0, 2, 0},
+      {"sparse, inverse form, locking", EigsolKind::Sparse, ones, 2, 0.0, 1, 1},
+      {"sparse, inverse form, shift 0.001, locking", EigsolKind::Sparse, range, 1, 0.001, 1, 1},
+      {"sparse, direct form", EigsolKind::Sparse, range, 2, 0.0, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EigsolDense a = eigsol_chain(n);
+    const double offset = 2.0 - 2.0 * std::cos(std::numbers::pi / (n + 1)) + 0.0095;
+    for (I32 i = 1; i <= n; ++i) a(i, i) -= offset;
+    const Vec ref = eigsol_reference(a, c.b);
+    ASSERT_LT(ref[0], 0.0);
+    ASSERT_GT(ref[1], 0.0);
+    if (c.b == ones) {
+      EXPECT_NEAR(ref[0], -0.0095, 1e-12);
+    }
+    EigsolRun r = eigsol_run(c.kind, a, c.b, c.ksb, c.shift, 3, 8, {1, c.ksb, 1, 50, c.posdef, c.lock});
+    ASSERT_EQ(r.ierr, 0) << printed();
+    EXPECT_EQ(r.minf[1], std::count_if(ref.begin(), ref.end(), [&](double x) { return x < c.shift; }));
+    ASSERT_GE(r.minf[0], 3);
+    eigsol_expect_pairs(a, c.b, c.shift, 3, r.evl.data(), r.evc.data(), true);
+    // Lanczos on the factor of B (L D L^T of A - SHIFT B, which counts the
+    // values below the shift) returns them with their sign as well.
+    for (EigsolKind kind : {EigsolKind::Skyline, EigsolKind::Sparse}) {
+      if (kind != c.kind) continue;
+      EigsolLanczos l = eigsol_lanczos(kind, a, c.b, c.ksb, c.shift, 3, 3, 30,
+                                       {1, c.ksb, 1, 1, 2, 2});
+      ASSERT_EQ(l.ierr, 0) << printed();
+      EXPECT_EQ(l.minf[3], r.minf[1]);
+      eigsol_expect_pairs(a, c.b, c.shift, 3, l.evl.data(), l.v.data(), true);
     }
   }
   EXPECT_EQ(printed(), "");

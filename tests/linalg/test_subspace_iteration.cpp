@@ -6,12 +6,14 @@
 // vectors and the generalised Jacobi method.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "base/views.h"
 #include "linalg/dense_eigenproblems.h"
 #include "linalg/subspace_iteration.h"
 #include "support/terminal_capture.h"
@@ -69,11 +71,13 @@ struct SubspaceResult {
   Vec rtol = {0.0, 0.0, 0.0};
 };
 
-// SSSIT on the chain of order n with B = b_value I (diagonal, or skyline
-// when skyline_b), work space as the callers book it.
+// SSSIT on the chain of order n, less `offset` on its diagonal, with
+// B = b_value I (diagonal, or skyline when skyline_b), work space as the
+// callers book it.
 SubspaceResult solve_chain(int32_t n, int32_t neval, int32_t niv, SubspaceIVec mop, double b_value,
-                   bool skyline_b, double shift = 0.0) {
+                   bool skyline_b, double shift = 0.0, double offset = 0.0) {
   Chain c = chain(n);
+  for (int32_t p : c.msky) c.sm[p - 1] -= offset;
   Vec b = skyline_b ? skyline_diagonal(c, b_value) : Vec(n, b_value);
   mop[1] = skyline_b ? 1 : 2;
   SubspaceResult r;
@@ -160,6 +164,44 @@ TEST_F(SubspaceIteration, ShiftGivesAbsoluteValuesNearestFirstAndCountsThoseBelo
   EXPECT_NEAR(r.evl[0], chain_eigenvalue(2, n), 1e-8);
   EXPECT_NEAR(r.evl[1], chain_eigenvalue(3, n), 1e-8);
   EXPECT_NEAR(r.evl[2], chain_eigenvalue(1, n), 1e-8);
+}
+
+// An unstable structure: the chain less a multiple of B has its lowest
+// eigenvalue at -0.0095, below minus the shift 0.001 of the buckling and
+// bifurcation checks, where the shifted inverse form has no positive
+// definite projection. Every form and B must return it negative, counted
+// below the shift; the values nearest the shift first:
+// 2 - 2 cos(2 pi / 41) - c = 0.0081 before -0.0095.
+TEST_F(SubspaceIteration, EigenvalueBelowMinusTheShiftKeepsItsSign) {
+  const int32_t n = 40;
+  const double shift = sp(0.001);
+  struct Case {
+    const char* what;
+    SubspaceIVec mop;
+    double b_value;
+    bool skyline_b;
+  };
+  const std::vector<Case> cases = {
+      {"inverse form, diagonal B, renewed", {1, 2, -2, 50, 1}, 1.0, false},
+      {"inverse form, skyline B = I", {1, 1, 1, 50, 1}, 1.0, true},
+      {"direct form, diagonal B", {1, 2, 1, 50, 2}, 1.0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // (chain - offset I) x = lambda b I x: lambda_k = (chain_k - offset) / b.
+    const double offset = chain_eigenvalue(1, n) + 0.0095 * c.b_value;
+    const SubspaceResult r = solve_chain(n, 3, 8, c.mop, c.b_value, c.skyline_b, shift, offset);
+    ASSERT_EQ(r.ierr, 0) << printed();
+    EXPECT_EQ(r.minf[1], 1);
+    ASSERT_GE(r.minf[0], 3);
+    std::vector<double> want;
+    for (int32_t k = 1; k <= n; ++k) want.push_back((chain_eigenvalue(k, n) - offset) / c.b_value);
+    std::stable_sort(want.begin(), want.end(), [&](double x, double y) {
+      return std::fabs(x - shift) < std::fabs(y - shift);
+    });
+    EXPECT_NEAR(want[1], -0.0095, 1e-12);
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(r.evl[k], want[k], 1e-8) << k;
+  }
 }
 
 TEST_F(SubspaceIteration, CountOnlyAndSingleEquation) {

@@ -62,8 +62,15 @@ void DYN110(double* em, const double* admael, double el, double area, double i3,
   const double mz = (admael[2] + xmass + mu) * el;
   const double j = rho * (i3 + i4) * el;
   if (masskind == 1) {
+    // Each end takes half the mass, and, times the rotary factor f, the
+    // rotary inertia of its half length: about the element axis half the
+    // polar inertia J, about the two other axes that of a rod of mass m/2
+    // and length L/2 about its end, (m/2)(L/2)^2/3 = m L^2/24 (a mass times
+    // a length squared, so that the ratio to the translational masses does
+    // not depend on the unit of length).
     const double f = rotfac;
-    const double d[6] = {mx / 2, my / 2, mz / 2, f * j / 2, f * el * mz / 2, f * el * my / 2};
+    const double r = el * el / 24.0;
+    const double d[6] = {mx / 2, my / 2, mz / 2, f * j / 2, f * mz * r, f * my * r};
     for (int k = 1; k <= 6; ++k) {
       EM(k, k) = d[k - 1];
       EM(k + 6, k + 6) = d[k - 1];

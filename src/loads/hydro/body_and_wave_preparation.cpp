@@ -2,6 +2,7 @@
 // body_and_wave_preparation.h).
 #include "loads/hydro/body_and_wave_preparation.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,32 @@ void Hyd_Body_Ini(int nel, const std::int32_t* mpelhi, const std::int32_t* melty
       return;
     }
   }
+}
+
+void Hyd_Body_Size(int nel, std::int32_t* mpelhi, const std::int32_t* meltyp,
+                   const std::int32_t* melmat, const std::int32_t* matyp, const double* tmapa,
+                   int mxmapr, const double* walopr, const std::int32_t* icfile,
+                   std::int32_t* mstru, int lwave3) {
+  const auto P = v1(mpelhi);
+  std::int32_t at = P(1);
+  for (int e = 1; e <= nel; ++e) {
+    const std::int32_t booked = P(e + 1) - P(e);
+    std::int32_t length = booked;
+    const int type = meltyp[e - 1];
+    const int m = melmat[e - 1];
+    if (type == 111 && m >= 1 && matyp[m - 1] == kBodyMaterial) {
+      const long long words =
+          Hyd_Body_Words(tmapa + static_cast<std::ptrdiff_t>(m - 1) * mxmapr, walopr, icfile,
+                         mstru, lwave3);
+      if (words > 0 && words < booked) length = static_cast<std::int32_t>(words);
+    } else if (type == 113 && booked > 1) {
+      length = 1;
+    }
+    // P(e + 1) is read above before P(e) is moved.
+    P(e) = at;
+    at += length;
+  }
+  P(nel + 1) = at;
 }
 
 void LOA_1310(const std::int32_t* mpmpwl, const std::int32_t* mpwalo, double* walopr, int nldcs,

@@ -21,6 +21,18 @@ void Hyd_Body_Ini(int nel, const std::int32_t* mpelhi, const std::int32_t* melty
                   const std::int32_t* matyp, std::int32_t* mstru, int lwave3, int lpu,
                   int& ierr);
 
+// After the history pointers are made (MKMPEH books the same room for
+// every body): each floating body of type 111 (material type 17) takes the
+// history length it uses (Hyd_Body_Words), type 113, which is not
+// implemented and keeps only its length word, one word; MPELHI (NEL + 1
+// pointers) is rebuilt with them. The element histories are stored with
+// every results and restart step, which then carry no unused room. A body
+// whose length cannot be told keeps its room.
+void Hyd_Body_Size(int nel, std::int32_t* mpelhi, const std::int32_t* meltyp,
+                   const std::int32_t* melmat, const std::int32_t* matyp, const double* tmapa,
+                   int mxmapr, const double* walopr, const std::int32_t* icfile,
+                   std::int32_t* mstru, int lwave3);
+
 // The node numbers of the wave-load records of type 2001 of every load case
 // that has at least two wave-load records turned from external into
 // internal numbers (LOA_1301). A failure prints "*** ERROR IN LOA_1310  ***"

@@ -54,8 +54,10 @@ TEST(BeamMassMatrix, LumpedAndConsistentForms) {
     EXPECT_DOUBLE_EQ(EM(1, 1), mx / 2);
     EXPECT_DOUBLE_EQ(EM(8, 8), my / 2);
     EXPECT_DOUBLE_EQ(EM(4, 4), f * j / 2);
-    EXPECT_DOUBLE_EQ(EM(5, 5), f * L * mz / 2);
-    EXPECT_DOUBLE_EQ(EM(12, 12), f * L * my / 2);
+    // The rotary inertia of a half length, a rod of mass m/2 and length
+    // L/2 turning about its end: (m/2) (L/2)^2 / 3.
+    EXPECT_DOUBLE_EQ(EM(5, 5), f * (mz / 2) * (L / 2) * (L / 2) / 3);
+    EXPECT_DOUBLE_EQ(EM(12, 12), f * (my / 2) * (L / 2) * (L / 2) / 3);
     EXPECT_EQ(EM(1, 7), 0.0);
   }
   DYN110(em.data(), adma, L, area, i3, i4, 9.9, rho, 2, 0.01, xmass, 0, 1, 0, ierr);

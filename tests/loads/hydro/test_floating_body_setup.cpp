@@ -180,5 +180,68 @@ TEST_F(FloatingBodySetup, UserTableBody) {
   }
 }
 
+// The history length a body uses, with which its record is booked: the
+// end of its pointer table (one past its last array), and a record of just
+// that length passes the set-up. Kind 11 with 50 stored points: key data to
+// 200, four 6 x 6 matrices (144), 36 words per IRF record, per excitation
+// block 1 + 6 + 6 + 1 words, 5 per wave component, 6 x 50 velocities, so
+// 201 + 144 + 5 + 300 = 650 without files and 650 + 72 + 14 = 736 with two
+// IRF records and one block. Kind 3 (two triples, TimeSpan 30 s): 201 +
+// 2 x 4 + 4 x 60000 + 3 x 30000 + 300. Other kinds: the key data to the
+// call counter, 101. A missing file, or a kind-3 count the set-up refuses,
+// gives 0 (the booked room is kept, and the set-up reports).
+TEST_F(FloatingBodySetup, HistoryLengthInUse) {
+  std::string irf;
+  for (int t = 1; t <= 2; ++t) {
+    for (int k = 1; k <= 36; ++k) irf += std::to_string(t) + " ";
+    irf += "\n";
+  }
+  std::string xtf;
+  for (int i = 1; i <= 6; ++i) xtf += "10 30 " + std::to_string(i) + " 1 0 0 0\n";
+  const std::vector<std::int32_t> names = icfile();
+  auto user_table = [](double nusrinp) {
+    std::vector<double> M(22, 0.0);
+    M[0] = nusrinp, M[1] = 3, M[14] = 30.0;
+    M[15] = 0.0, M[16] = 1.0, M[17] = 2.0;
+    M[18] = 30.0, M[19] = 3.0, M[20] = 4.0;
+    return M;
+  };
+  struct Case {
+    const char* what;
+    std::vector<double> M;
+    bool files;
+    long long words;
+  };
+  const std::vector<Case> cases = {
+      {"spring body", {13, 1, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6}, false, 101},
+      {"coupled spring body", {13, 2, 1, 2, 3, 4, 5, 6, 1, 2, 3, 4, 5, 6}, false, 101},
+      {"kind 11 without files", {3, 11, 0, 0}, false, 650},
+      {"kind 11 with its files", {3, 11, 1, 1}, true, 736},
+      {"kind 11, its files missing", {3, 11, 1, 1}, false, 0},
+      {"user tables", user_table(20), false, 201 + 8 + 240000 + 90000 + 300},
+      {"user tables, nUsrInp 21", user_table(21), false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dir_ / "body.irf");
+    std::filesystem::remove(dir_ / "body.3");
+    if (c.files) {
+      write("body.irf", irf);
+      write("body.3", xtf);
+    }
+    const long long words =
+        Hyd_Body_Words(c.M.data(), kBodyWave.data(), names.data(), store_.data(), kBodyAuxUnit);
+    EXPECT_EQ(words, c.words);
+    EXPECT_EQ(printed(), "");
+    if (words < 1) continue;
+    std::vector<double> hist(static_cast<std::size_t>(words), 0.0);
+    hist[0] = static_cast<double>(words);
+    int ierr = 0;
+    setup(hist, c.M, kBodyWave.data(), names.data(), ierr);
+    EXPECT_EQ(ierr, 0) << printed();
+    printed();
+  }
+}
+
 }  // namespace
 }  // namespace zanto
