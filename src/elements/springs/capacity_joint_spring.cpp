@@ -297,20 +297,24 @@ bool joint_spring_starts_on_surface(const JointSpringCurves& c, const double* hi
 // the iterations of the step. At the start the update from the committed
 // state has a kink: it unloads elastically for one range of increments and
 // flows plastically for the other, on a falling curve with a negative
-// tangent. Where the equilibrium of the step lies at that kink (several
-// such springs sharing their loads, the braces of a joint or of an X), each
-// iteration puts a spring on the other side of its kink than the last: the
-// iterations go round a cycle of two and the unbalance never falls, and as
-// the kink sits at the start of the step, cutting the step only scales the
-// cycle. A spring that comes back to the branch it left within a step is
-// held on its plastic branch at its committed capacities for the rest of
-// the step: it returns to the surface of the committed state, which stays
-// where it is, so that its force is a smooth function of the increment and
-// its tangent the derivative of that force, and it carries neither more
-// than its capacity nor, by a multiplier that comes out negative, climbs
-// back up a falling curve. The next step starts from the committed state
-// on its own branches. it: the iteration of the step; branch: that of
-// this update.
+// tangent. Where the equilibrium of the step lies at that kink (the two
+// joint springs of an X-brace's centre, in series and both at their peak:
+// one must fall while the other unloads), each iteration puts a spring on
+// the other side of its kink than the last: the iterations go round a cycle
+// of two and the unbalance never falls, and as the kink sits at the start
+// of the step, cutting the step only scales the cycle. A spring that comes
+// back to the branch it left within a step is held for the rest of the
+// step on its plastic branch at its committed capacities: it returns to
+// the surface of its committed state whatever its trial, so that its force
+// is a smooth function of the increment, its tangent the derivative of that
+// force, and a chain of such springs gives at a constant force. It carries
+// no more than its capacity, and does not climb back up a falling curve
+// where its plastic displacement comes out smaller. The price: the plastic
+// displacement of the held step is taken at the capacity of the step's
+// start, so a falling curve falls later by that much (the steps end at the
+// curves' points, which keeps it small). The next step starts from the
+// committed state on its own branches. it: the iteration of the step;
+// branch: that of this update.
 void joint_spring_track_branch(double* hist, int it, int branch, bool on_surface) {
   double& last = joint_x(hist, kJointSpringCur, kJointXLastBranch);
   double& changes = joint_x(hist, kJointSpringCur, kJointXBranchChanges);
