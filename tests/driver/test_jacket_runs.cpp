@@ -144,6 +144,43 @@ TEST_F(JacketRuns, JacketsOnPilesAndUnderAWavePassTheirPeak) {
   }
 }
 
+// The jacket whose 36 brace-chord joints are code joint springs (formulation
+// code -7): its braces now reach their ends through joints whose axial
+// capacity is a few MN, a quarter of a brace's squash load (fy A = 3.55e8 x
+// pi (0.8^2 - 0.76^2) / 4 = 17.4 MN), and the tension joints fall off
+// steeply past their peak. The springs at the peak flow on falling curves
+// while the others unload, so the steps there end at the kinks of several
+// springs at once. The run still follows its path through the peak and ends
+// by the collapse rule with exit status 0, every step in equilibrium, hardly
+// a step cut. By hand: the sway mechanism of the lowest bay with the joint
+// capacities in place of the braces' (the springs' curves peak at 3.9 MN
+// in tension and 4.8-5.6 MN in compression) gives at most
+// 4 x 5.6 MN x 0.8 + 8 Mp / h = 17.9 + 19.9 = 37.8 MN, level 37.8 (Mp of a
+// leg = 3.55e8 x (1.5^3 - 1.4^3) / 6 = 37.3 MNm, h = 15 m); the joints can
+// only weaken the jacket, so its peak lies below the fixed jacket's too.
+TEST_F(JacketRuns, JacketWithJointSpringsPassesItsPeakBelowTheFixedOne) {
+  const Pushover fixed = push("fixed_control");
+  const Pushover p = push("joints_control", "joints_structure");
+  ASSERT_EQ(p.run.status, 0) << p.run.terminal;
+  EXPECT_NE(p.run.terminal.find(" Run ended: the structure is unstable in 10 steps in a row"),
+            std::string::npos)
+      << p.run.terminal;
+  EXPECT_EQ(p.run.terminal.find("NO EQUILIBRIUM"), std::string::npos);
+  EXPECT_EQ(p.run.terminal.find("the reactions do not balance"), std::string::npos);
+  ASSERT_GE(p.steps, 20);
+  EXPECT_LT(p.rows.value(p.rows.rows, kJacketLevel), p.peak * 0.999);
+  ASSERT_EQ(fixed.run.status, 0) << fixed.run.terminal;
+  EXPECT_LT(p.peak, fixed.peak);
+  EXPECT_LT(p.peak, 37.8);
+  EXPECT_LE(p.cuts * 20, p.steps) << p.run.terminal;
+  for (int row = 1; row <= p.rows.rows; ++row) {
+    if (p.rows.word(row, kJacketCombination) != 2) continue;
+    const double lateral = 1.0e6 * p.rows.value(row, kJacketLevel);
+    const double carried = lateral + std::abs(p.rows.value(row, kJacketReactionZ));
+    EXPECT_NEAR(p.rows.value(row, kJacketReactionX), -lateral, 1e-4 * carried) << row;
+  }
+}
+
 // A tenth of the step gives the same peak within 1 %.
 TEST_F(JacketRuns, PeakDoesNotDependOnTheStep) {
   const Pushover coarse = push("fixed_control");

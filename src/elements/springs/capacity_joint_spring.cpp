@@ -37,6 +37,14 @@ constexpr int kJointXMult = 1, kJointXFract = 2, kJointXYield = 3, kJointXFlag =
 // only: a word of the first group that the group does not use; the final
 // update clears it).
 constexpr int kJointXSubSteps = 6;
+// The branch of a spring that starts its step on the surface of its
+// interaction function, within the iterations of the step (current block
+// only, in words of the second group that the group does not use; the final
+// update clears them): the branch of the last update plus 1 (0 before the
+// first), the changes of branch so far, and 1 once the spring is held on
+// its plastic branch at its committed capacities for the rest of the step
+// (joint_spring_track_branch).
+constexpr int kJointXLastBranch = 34, kJointXBranchChanges = 35, kJointXHeld = 36;
 // The most sub-steps an update may take before the fracture procedure.
 constexpr int kJointSpringMaxSub = 1024;
 constexpr int kJointSpringDofs[3] = {1, 5, 6};
@@ -158,11 +166,26 @@ JointSpringStart joint_spring_start(const double* hist) {
 // integrations, which no iteration removes), and the count only grows.
 FractureSpringStep joint_spring_update(const JointSpringCurves& c, const double* hist,
                                        const JointSpringStart& s, const double* du, int& nsub,
-                                       int lpu, int& st) {
+                                       bool held, int lpu, int& st) {
   FractureSpringStep out;
   const double* alpha = hist + (kJointSpringExps - 1);
-  const FractureCurveSet curves =
-      joint_curve_set(3, c.plastic.data(), c.np2, kJointSpringScratch);
+  FractureCurveSet curves = joint_curve_set(3, c.plastic.data(), c.np2, kJointSpringScratch);
+  // A held spring flows at the capacities of its committed state (flat
+  // plastic curves through them), on its plastic branch whatever its trial.
+  double flat[3][4];
+  const int np_flat[3] = {2, 2, 2};
+  if (held) {
+    for (int j = 0; j < 3; ++j) {
+      const double cap = std::max(
+          XYINTP(std::abs(s.up0[j]), c.plastic.data() + j * kJointSpringScratch, c.np2[j]),
+          1.0e-10);
+      flat[j][0] = 0.0;
+      flat[j][1] = cap;
+      flat[j][2] = 1.0;
+      flat[j][3] = cap;
+    }
+    curves = joint_curve_set(3, &flat[0][0], np_flat, 4);
+  }
   nsub = std::clamp(nsub, 1, kJointSpringMaxSub);
   for (;;) {
     out.flag = s.state;
@@ -178,7 +201,7 @@ FractureSpringStep joint_spring_update(const JointSpringCurves& c, const double*
       }
       int req = 0;
       fracture_spring_substep(kJointSpringRule, 3, req, out.flag, alpha, c.ke, f, up, out.lambda,
-                              dd, dups, dfs, c.s, curves, out.yield, lpu, st);
+                              dd, dups, dfs, c.s, curves, out.yield, lpu, st, held);
       if (st != 0) return out;
       if (req > 0) {
         // Counts stay within integers: a request beyond the limit ends
@@ -207,7 +230,8 @@ bool joint_spring_forces(const JointSpringCurves& c, const double* hist,
                          const JointSpringStart& s, const double* du, int nsub, double* f,
                          int lpu) {
   int st = 0;
-  const FractureSpringStep r = joint_spring_update(c, hist, s, du, nsub, lpu, st);
+  const bool held = joint_x(hist, kJointSpringCur, kJointXHeld) != 0.0;
+  const FractureSpringStep r = joint_spring_update(c, hist, s, du, nsub, held, lpu, st);
   if (st != 0 || r.code != 0) return false;
   for (int j = 0; j < 3; ++j) f[j] = s.f0[j] + r.df[j];
   return true;
@@ -250,6 +274,60 @@ double joint_spring_hold(const JointSpringCurves& c, const double* hist, const J
 // Forces beyond the surface by no more than the update's settling
 // tolerance are the update's own to return.
 constexpr double kJointSpringHoldFrom = 1.0e-6;
+
+// Whether the committed forces lie on the surface of the interaction
+// function (plastic, or within the settling tolerance of it), on the curves
+// c as the update uses them.
+bool joint_spring_starts_on_surface(const JointSpringCurves& c, const double* hist,
+                                    const JointSpringStart& s, int lpu) {
+  if (s.state == 1) return true;
+  double cap[3];
+  for (int j = 0; j < 3; ++j) {
+    cap[j] = std::max(XYINTP(std::abs(s.up0[j]), c.plastic.data() + j * kJointSpringScratch,
+                             c.np2[j]),
+                      1.0e-10);
+  }
+  double y = 0.0, g[3], dfdcap[3];
+  int st = 0;
+  Spr2_YieldFn(0, 3, s.f0, hist + (kJointSpringExps - 1), c.s, cap, y, g, dfdcap, st, lpu);
+  return st == 0 && y >= -kJointSpringHoldFrom;
+}
+
+// The branch of a spring that starts its step on its surface, held within
+// the iterations of the step. At the start the update from the committed
+// state has a kink: it unloads elastically for one range of increments and
+// flows plastically for the other, on a falling curve with a negative
+// tangent. Where the equilibrium of the step lies at that kink (the two
+// joint springs of an X-brace's centre, in series and both at their peak:
+// one must fall while the other unloads), each iteration puts a spring on
+// the other side of its kink than the last: the iterations go round a cycle
+// of two and the unbalance never falls, and as the kink sits at the start
+// of the step, cutting the step only scales the cycle. A spring that comes
+// back to the branch it left within a step is held for the rest of the
+// step on its plastic branch at its committed capacities: it returns to
+// the surface of its committed state whatever its trial, so that its force
+// is a smooth function of the increment, its tangent the derivative of that
+// force, and a chain of such springs gives at a constant force. It carries
+// no more than its capacity, and does not climb back up a falling curve
+// where its plastic displacement comes out smaller. The price: the plastic
+// displacement of the held step is taken at the capacity of the step's
+// start, so a falling curve falls later by that much (the steps end at the
+// curves' points, which keeps it small). The next step starts from the
+// committed state on its own branches. it: the iteration of the step;
+// branch: that of this update.
+void joint_spring_track_branch(double* hist, int it, int branch, bool on_surface) {
+  double& last = joint_x(hist, kJointSpringCur, kJointXLastBranch);
+  double& changes = joint_x(hist, kJointSpringCur, kJointXBranchChanges);
+  if (it == 0) {
+    // The first solution of a step (again, after an unloading check).
+    changes = 0.0;
+    joint_x(hist, kJointSpringCur, kJointXHeld) = 0.0;
+  } else if (last != 0.0 && nint(last) != branch + 1) {
+    changes += 1.0;
+  }
+  last = branch + 1;
+  if (on_surface && changes >= 2.0) joint_x(hist, kJointSpringCur, kJointXHeld) = 1.0;
+}
 
 // The curves of the element's interacting degrees of freedom, held at the
 // committed forces. The joint classification rewrites the curves between
@@ -467,7 +545,7 @@ bool joint_spring_branch_left(const JointSpringCurves& c, const double* points,
                               const int* seg0, bool elastic0, const double* du, int lpu,
                               int& st) {
   int nsub = 1;
-  const FractureSpringStep r = joint_spring_update(c, hist, s, du, nsub, lpu, st);
+  const FractureSpringStep r = joint_spring_update(c, hist, s, du, nsub, false, lpu, st);
   if (st != 0 || r.code != 0) return true;
   if (elastic0 && r.flag == 1) return true;
   for (int j = 0; j < 3; ++j) {
@@ -691,7 +769,9 @@ void Spring22(int iel, int mat, int it, const double* u, int mxmapr, const doubl
     int st = joint_spring_prepare(tmapa, mxmapr, mat, hist, c, lpu) ? 0 : -1;
     FractureSpringStep r;
     int nsub = nint(joint_x(hist, kJointSpringCur, kJointXSubSteps));
-    if (st == 0) r = joint_spring_update(c, hist, joint_spring_start(hist), du, nsub, lpu, st);
+    if (it == 0) joint_x(hist, kJointSpringCur, kJointXHeld) = 0.0;
+    const bool held = joint_x(hist, kJointSpringCur, kJointXHeld) != 0.0;
+    if (st == 0) r = joint_spring_update(c, hist, joint_spring_start(hist), du, nsub, held, lpu, st);
     if (st != 0) {
       joint_routine_line("**** ERROR IN ROUTINE - Spring22   ", lpu);
       ierr = -1;
@@ -705,6 +785,11 @@ void Spring22(int iel, int mat, int it, const double* u, int mxmapr, const doubl
       joint_x(hist, kJointSpringCur, kJointXYield) = r.yield;
       joint_x(hist, kJointSpringCur, kJointXFlag) = r.flag;
       joint_x(hist, kJointSpringCur, kJointXSubSteps) = nsub;
+      if (joint_x(hist, kJointSpringCur, kJointXHeld) == 0.0) {
+        joint_spring_track_branch(hist, it, r.flag,
+                                  joint_spring_starts_on_surface(c, hist, joint_spring_start(hist),
+                                                                 lpu));
+      }
       for (int j = 1; j <= 3; ++j) {
         const double fj = f0[j - 1] + r.df[j - 1];
         joint_x(hist, kJointSpringCur, joint_group(j, 1)) = u[kJointSpringDofs[j - 1] - 1];
@@ -774,7 +859,11 @@ void Spring23(int iel, double* hist, double* relpa, const double* tmapa, int mxm
   }
   std::copy(hist + (kJointSpringCur - 1), hist + (kJointSpringCom - 1),
             hist + (kJointSpringCom - 1));
-  // The next step starts its updates with one sub-step again.
+  // The next step starts its updates with one sub-step again, and its
+  // springs on their own branches.
+  for (int b : {kJointSpringCur, kJointSpringCom}) {
+    for (int w : {kJointXLastBranch, kJointXBranchChanges, kJointXHeld}) joint_x(hist, b, w) = 0.0;
+  }
   joint_x(hist, kJointSpringCur, kJointXSubSteps) = 0.0;
   double v = -1.0;
   if (mfract[iel - 1] == 0) {

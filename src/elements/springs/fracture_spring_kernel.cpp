@@ -201,7 +201,7 @@ void fracture_spring_substep(const FractureSubstepRule& rule, int n, int& req, i
                              const double* alpha, const double* k, const double* f,
                              const double* up, double& dlam, const double* dd, double* dup,
                              double* df, const double* f1, const FractureCurveSet& curves,
-                             double& yield, int lpu, int& status) {
+                             double& yield, int lpu, int& status, bool hold_plastic) {
   dlam = 0.0;
   req = 0;
   double dfe[3] = {}, fy[3] = {}, ft[3] = {}, g[3] = {}, gg[3] = {}, h[3] = {};
@@ -215,7 +215,7 @@ void fracture_spring_substep(const FractureSubstepRule& rule, int n, int& req, i
   // From a plastic state a trial that takes a force through zero is cut
   // back to the crossing.
   double r = 1.0;
-  if (s0 == 1) {
+  if (s0 == 1 && !hold_plastic) {
     for (int i = 0; i < n; ++i) {
       const bool zero = rule.zero_force > 0.0 ? std::abs(f[i]) < rule.zero_force : f[i] == 0.0;
       const double q = zero ? 1.0 : dfe[i] / f[i];
@@ -231,7 +231,7 @@ void fracture_spring_substep(const FractureSubstepRule& rule, int n, int& req, i
     status = -1;
     return;
   }
-  flag = yield < -kFractureKernelTol ? 0 : 1;
+  flag = yield < -kFractureKernelTol && !hold_plastic ? 0 : 1;
   if (flag == 0) {
     if (shortened) {
       req = fracture_kernel_request(r);
@@ -241,7 +241,7 @@ void fracture_spring_substep(const FractureSubstepRule& rule, int n, int& req, i
     return;
   }
 
-  if (s0 == 1) {
+  if (s0 == 1 || hold_plastic) {
     fracture_spring_predictor(rule, n, alpha, k, f, up, dlam, dd, dup, dfe, f1, curves, lpu, st);
     if (st != 0) {
       status = -1;

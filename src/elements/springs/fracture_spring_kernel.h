@@ -86,11 +86,15 @@ void fracture_spring_predictor(const FractureSubstepRule& rule, int n, const dou
                                const double* k, const double* f, const double* up, double& dlam,
                                const double* dd, double* dup, double* dfe, const double* f1,
                                const FractureCurveSet& curves, int lpu, int& status);
+// hold_plastic: the sub-step stays on the plastic branch whatever its
+// trial, returning to the surface from the plastic predictor (a multiplier
+// that comes out negative included); for a component whose forces lie on
+// the surface at the start.
 void fracture_spring_substep(const FractureSubstepRule& rule, int n, int& req, int& flag,
                              const double* alpha, const double* k, const double* f,
                              const double* up, double& dlam, const double* dd, double* dup,
                              double* df, const double* f1, const FractureCurveSet& curves,
-                             double& yield, int lpu, int& status);
+                             double& yield, int lpu, int& status, bool hold_plastic = false);
 
 // The outcome of a sub-incremented update of the components.
 struct FractureSpringStep {

@@ -243,6 +243,79 @@ TEST_F(CapacityJointSpringSteps, LoweredCurveKeepsTheCommittedForce) {
   EXPECT_EQ(printed(), "");
 }
 
+TEST_F(CapacityJointSpringSteps, SpringBackOnTheBranchItLeftIsHeldAtItsCommittedCapacity) {
+  // Committed on the falling branch of the axial curve at u = 0.06: with
+  // the plastic curve c(up) = 1.5 - (up - 0.035) 1.5 / 0.165 and
+  // u = up + F / K0, F = S c(up) = 150 - 909.09 (0.025 - F / 1e4), so
+  // F0 = 127.27 / 0.90909 = 140 and up0 = 0.06 - 0.014 = 0.046.
+  // The iterations of the next step go to u1 (loading: it falls), u2
+  // (unloading: elastic), u1 again: back on the branch it left, it is held
+  // on its plastic branch at the committed capacity for the rest of the
+  // step, whatever the displacement: F = 140 (where the free update would
+  // give 140 - K0 0.0005 = 135 unloading and the falling curve loading),
+  // with the derivative of that force (0 along the axis) as its tangent.
+  // A spring that started inside its surface is never held; the next step
+  // starts free.
+  struct Case {
+    const char* what;
+    double committed;        // axial displacement committed in a step before
+    double moment;           // rotation u5 held through the step
+    double u1, u2, u_after;  // the cycle, then the next iterate
+    bool held;
+  };
+  const Case cases[] = {
+      {"falling branch, axial", 0.06, 0.0, 0.061, 0.059, 0.0595, true},
+      {"falling branch, with a moment", 0.06, 0.002, 0.061, 0.059, 0.0604, true},
+      {"inside its surface at the start", 0.005, 0.0, 0.012, 0.008, 0.009, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Spring s;
+    s.update(c.committed, c.moment, 0.0, 0);
+    s.commit();
+    const double fc = s.hist[96 + 7];
+    s.update(c.u1, c.moment, 0.0, 1);
+    s.update(c.u2, c.moment, 0.0, 2);
+    s.update(c.u1, c.moment, 0.0, 3);
+    Spring free = s;
+    free.hist[21 + 35] = 0.0;  // the same state, not held
+    const std::vector<double> f = s.update(c.u_after, c.moment, 0.0, 4);
+    const std::vector<double> ff = free.update(c.u_after, c.moment, 0.0, 4);
+    if (c.held) {
+      // (With the moment the held axial force is the committed surface's
+      // at the moment reached.)
+      if (c.moment == 0.0) {
+        EXPECT_NEAR(f[0], 140.0, 1e-6);
+        EXPECT_NEAR(f[0], fc, 1e-9 * fc);
+        EXPECT_NEAR(ff[0], 135.0, 1e-6);
+      }
+      EXPECT_NE(f, ff);
+      EXPECT_EQ(s.hist[21 + 3], 1.0);
+    } else {
+      EXPECT_EQ(f, ff);
+      EXPECT_NEAR(f[0], kK0 * c.u_after, 1e-9);
+    }
+    // The tangent is the derivative of the forces of the update as it
+    // stands (held or not).
+    const double u[3] = {c.u_after, c.moment, 0.0};
+    const std::vector<double> k = s.tangent();
+    const std::vector<double> d = force_derivative(s, u, 1e-7);
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) {
+        const double sym = 0.5 * (d[i + 3 * j] + d[j + 3 * i]);
+        EXPECT_NEAR(k[i + 3 * j], sym, 1e-3 * kK0) << "(" << i << ", " << j << ")";
+      }
+    }
+    // The next step starts free: unloading from the committed state is
+    // elastic.
+    s.commit();
+    const double fn = s.hist[96 + 7];
+    EXPECT_NEAR(s.update(c.u_after - 0.0005, c.moment, 0.0, 0)[0], fn - kK0 * 0.0005,
+                1e-6 * kK0);
+  }
+  EXPECT_EQ(printed(), "");
+}
+
 TEST_F(CapacityJointSpringSteps, StepScaleStopsJustPastTheNextCurvePoint) {
   // One node pair; the step's trial increment of the relative axial
   // displacement is du (node 2 minus node 1). Hand values, 1D:
