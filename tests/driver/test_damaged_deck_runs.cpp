@@ -15,11 +15,11 @@
 
 namespace {
 
-std::string fixture(const std::string& name) {
+std::string damaged_fixture(const std::string& name) {
   return std::string(ZANTO_FIXTURES) + "/" + name;
 }
 
-std::string read_text(const std::string& path) {
+std::string deck_text(const std::string& path) {
   std::ifstream in(path);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
@@ -39,13 +39,13 @@ class DamagedDeckRuns : public zanto::ProgramRunTest {
   // file, and no completed analysis.
   void expect_refused(const Damage& d) {
     SCOPED_TRACE(d.what);
-    std::string deck = read_text(fixture(d.structure + ".fem"));
+    std::string deck = deck_text(damaged_fixture(d.structure + ".fem"));
     const std::size_t at = deck.find(d.record);
     ASSERT_NE(at, std::string::npos) << d.record;
     deck.replace(at, d.record.size(), d.damaged);
     std::ofstream(dir_ / "damaged_structure.fem") << deck;
     const zanto::ProgramRun r =
-        run("4", fixture(d.control) + "\ndamaged_structure\n\nrun\n");
+        run("4", damaged_fixture(d.control) + "\ndamaged_structure\n\nrun\n");
     EXPECT_NE(r.status, 0) << r.terminal;
     EXPECT_LT(r.status, 128) << "killed by a signal\n" << r.terminal;
     for (const std::string& line : d.lines)
