@@ -232,7 +232,16 @@ void corotate(Variant variant, const CorotatedVectors& v, double* dmid, double* 
   if (!mid) {
     for (Six* f : {&s.yso1, &s.yso2, &s.bso1, &s.bso2}) turn(r, *f, 0), turn(r, *f, 3);
   }
-  for (Six* u : {&s.ul1, &s.ul2}) {
+  // The plastic totals are element-axes vectors as the totals are: the
+  // exact update turns them alike, so that a turn of the axes leaves the
+  // elastic part (totals less plastic) as the rigid rotation left it. Kept
+  // in the old axes, a hinge's plastic rotation p would add p x w, w the
+  // turn, to the elastic end rotation at every iteration: a first-order
+  // moment that no tangent holds (a hinge turned a radian through would
+  // answer a sideways wobble of its beam with a torque of the order of
+  // its torsional stiffness times the wobble).
+  for (Six* u : {&s.ul1, &s.ul2, &s.upl1, &s.upl2}) {
+    if (exact == nullptr && (u == &s.upl1 || u == &s.upl2)) continue;
     turn(r, *u, 0);
     if (variant != Variant::kTranslation) turn(r, *u, 3);
   }
@@ -268,6 +277,7 @@ void corotate(Variant variant, const CorotatedVectors& v, double* dmid, double* 
 
   store(s.dul1, v.dul1), store(s.dul2, v.dul2), store(s.ul1, v.ul1), store(s.ul2, v.ul2);
   store(s.fle1, v.fle1), store(s.fle2, v.fle2);
+  if (exact != nullptr) store(s.upl1, v.upl1), store(s.upl2, v.upl2);
   if (!mid) {
     store(s.yso1, v.yso1), store(s.yso2, v.yso2), store(s.bso1, v.bso1), store(s.bso2, v.bso2);
   } else {

@@ -41,7 +41,8 @@ struct CorotatedVectors {
 // element axes; nullptr: from the translation increments of the two ends),
 // the y axis of reference the old one turned by the end-1 rotation;
 // the turn from the old axes to the new ones is measured exactly and
-// removed from the end rotations; the axial end-2 total gets the chord's
+// removed from the end rotations; the totals and the plastic totals are
+// turned into the new axes alike; the axial end-2 total gets the chord's
 // true change of length. The axial end forces keep their values along the
 // chord (no share of the shear on turning), and their increment is formed
 // again from the deformation alone with row 7 of the element stiffness that

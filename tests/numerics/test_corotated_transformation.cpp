@@ -246,6 +246,39 @@ TEST_F(CorotatedTransformation, ExactUpdateTakesARigidTurnWhole) {
   }
 }
 
+// A hinge turned through a large plastic rotation p about local z at end 2
+// (totals and plastic totals alike, no elastic part), then an iteration
+// that turns the element rigidly out of its plane by b about local y.
+// A rigid turn deforms nothing: the elastic end rotations (totals less
+// plastic) stay zero; the plastic rotation keeps its size and is turned
+// into the new axes, (-p sin b, 0, p cos b). Left in the old axes, it would
+// leave the elastic part a twist of -p sin b (a torque of GJ p b / L for a
+// wobble b of the beam) that no tangent holds.
+TEST_F(CorotatedTransformation, ExactUpdateTurnsThePlasticRotationWithTheTotals) {
+  const double l = 6.0, p = 1.1;
+  for (const double b : {1e-4, 0.05, 0.3}) {
+    SCOPED_TRACE(b);
+    Element e;
+    const double c = std::cos(b), s = std::sin(b);
+    e.dul1 = {0, 0, 0, 0, b, 0};
+    e.dul2 = {l * (c - 1.0), 0, -l * s, 0, b, 0};
+    e.ul1 = e.dul1;
+    e.ul2 = e.dul2;
+    e.ul2[5] += p;
+    e.upl2 = {0, 0, 0, 0, 0, p};
+    int ierr = 9;
+    exact(e, l, nullptr, ierr);
+    ASSERT_EQ(ierr, 0);
+    for (int i = 3; i < 6; ++i) {
+      EXPECT_NEAR(e.ul1[i] - e.upl1[i], 0.0, 1e-14) << i;
+      EXPECT_NEAR(e.ul2[i] - e.upl2[i], 0.0, 1e-14) << i;
+    }
+    EXPECT_NEAR(e.upl2[3], -p * s, 1e-14);
+    EXPECT_NEAR(e.upl2[4], 0.0, 1e-14);
+    EXPECT_NEAR(e.upl2[5], p * c, 1e-14);
+  }
+}
+
 // The axial force of a stretch depends on the length reached, not on the
 // increments: EA ln(L' / L0), the same in one increment as in ten; and the
 // chord that the caller measured sets the new axes and the length. End 2

@@ -26,6 +26,8 @@
 #include "data/pointer_lists.h"
 #include "elements/beam/beam_models.h"
 #include "elements/beam/classic/element_transformations.h"
+#include "elements/beam/fibre/corotated_frame.h"
+#include "elements/beam/fibre/end_transformations.h"
 #include "elements/element_drivers.h"
 #include "elements/element_handlers.h"
 #include "elements/element_instructions.h"
@@ -196,6 +198,86 @@ double run_real(i32* iw, std::string_view name, int lpu, int& st) {
   return GTTSTR(ia(iw, kMSTRU), name, lpu, st);
 }
 
+// ---- Section-core results in the element axes of the interface ---------------------
+//
+// The section core of models 1, 3 and 4 gives its stiffness and forces in
+// its own current frame (TC0N: the chord between the beam ends, turned
+// about it with the mean of the nodes' carried y axes) at the beam ends.
+// BeamU1 and the gathering of element forces take element-axes values to
+// the nodes with the element's TROT and the eccentricity matrices of ECC.
+// The two frames are not the same one (TROT follows the chord with a y
+// axis of reference of its own, the eccentricities of ECC do not turn with
+// the nodes), so the core's results are re-expressed in TROT's axes: turned
+// to the nodes with the core's own frame and current eccentricities, then
+// back through the inverse of what BeamU1 applies. The global stiffness and
+// forces are then the section core's, whatever TROT holds.
+
+// m (moments, 3 values) -= E^T f (forces, 3 values): the inverse of the
+// eccentric end's moment link of TLGVEC.
+void beam_unlink_moments(const double* e, const double* f, double* m) {
+  for (int b = 0; b < 3; ++b)
+    for (int a = 0; a < 3; ++a) m[b] -= e[a + 3 * b] * f[a];
+}
+
+// v (3 values) := T v.
+void beam_turn_into(const double* t, double* v) {
+  const double g[3] = {v[0], v[1], v[2]};
+  for (int i = 0; i < 3; ++i) v[i] = t[i] * g[0] + t[i + 3] * g[1] + t[i + 6] * g[2];
+}
+
+// The stiffness K (12 x 12, may be null) and the force vectors V1, V2 (12
+// each, may be null) of element IEL's section core, from the core's axes
+// into those of TROT; the status of the frame (non-zero when the ends meet).
+int fibre_results_in_element_axes(i32* iw, double* rw, int iel, const double* hist, double* k,
+                                  double* v1, double* v2, int lpu) {
+  const i32* mpmnpc = ia(iw, kMPMNPC);
+  if (NENTRY(iel, mpmnpc) != 2) return 0;
+  const i32 first = mpmnpc[iel - 1];
+  const i64 n1 = iv(iw, kMNPC, first), n2 = iv(iw, kMNPC, i64{first} + 1);
+  const double* tnrot = ra(rw, kTNROT);
+  const double* u = ra(rw, kU_REAL);
+  int iecc[2] = {0, 0};
+  double eccd1[3] = {}, eccd2[3] = {}, d[7] = {}, tc0n[9];
+  std::copy_n(hist + 28, 9, tc0n);
+  int st = 0;
+  BECO3D(0, lpu, hist[13], hist + 22, hist + 25, hist + 28, tnrot + 9 * (n1 - 1),
+         tnrot + 9 * (n2 - 1), hist + 16, hist + 19, u + 6 * (n1 - 1), u + 6 * (n2 - 1), iecc,
+         eccd1, eccd2, d, tc0n, st);
+  if (st != 0) return st;
+  const double* t = ra(rw, kTROT) + i64{iel - 1} * 9;
+  const i32 ie1 = std::max(iv(iw, kMELECC, first), 0);
+  const i32 ie2 = std::max(iv(iw, kMELECC, i64{first} + 1), 0);
+  const double* ecc = ra(rw, kECC);
+  const double* e[2] = {ie1 > 0 ? ecc + i64{ie1 - 1} * 9 : nullptr,
+                        ie2 > 0 ? ecc + i64{ie2 - 1} * 9 : nullptr};
+  for (double* v : {v1, v2}) {
+    if (v == nullptr) continue;
+    TBEF3D(iecc, 0, lpu, eccd1, eccd2, tc0n, v, st);
+    for (int end = 0; end < 2; ++end) {
+      double* f = v + 6 * end;
+      if (e[end] != nullptr) beam_unlink_moments(e[end], f, f + 3);
+      beam_turn_into(t, f);
+      beam_turn_into(t, f + 3);
+    }
+  }
+  if (k != nullptr) {
+    TBES3D(iecc, 0, lpu, eccd1, eccd2, tc0n, k, st);
+    std::array<double, 9> m1{}, m2{};
+    for (int i = 0; i < 9; ++i) {
+      if (e[0] != nullptr) m1[static_cast<std::size_t>(i)] = -e[0][i];
+      if (e[1] != nullptr) m2[static_cast<std::size_t>(i)] = -e[1][i];
+    }
+    constexpr std::array<double, 9> unit = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    std::array<double, kMatrixWords> w{};
+    TRA12U(ie1, ie2, unit.data(), m1.data(), m2.data(), k, w.data());
+    std::array<double, 9> tt{};
+    for (int a = 0; a < 3; ++a)
+      for (int b = 0; b < 3; ++b) tt[static_cast<std::size_t>(a + 3 * b)] = t[b + 3 * a];
+    TRA12U(0, 0, tt.data(), nullptr, nullptr, w.data(), k);
+  }
+  return 0;
+}
+
 // ---- Phases -------------------------------------------------------------------------
 // Each returns the status of the routines it called (0 on success).
 
@@ -302,6 +384,13 @@ int calculate(std::string_view instr, i32* iw, double* rw, int iel, const Slots&
       break;
   }
   if (st != 0) return st;
+  // (A model-1 record whose word 38 asks for the core's transformed results
+  // has them in global axes already.)
+  if ((m == 1 && s.sprflag == 0) || m == 3 || m == 4) {
+    st = fibre_results_in_element_axes(iw, rw, iel, hist, s.sk.data(), fe,
+                                       iter == 0 ? fcorr : nullptr, lpu);
+    if (st != 0) return st;
+  }
   if (m == 2 && s.sprflag == 1) {
     copy_matrix(s.sk.data(), ek);
     // A later recall transforms the kept matrix: keep the one that gives
@@ -377,6 +466,8 @@ int update(i32* iw, double* rw, int iel, const Slots& sl, int iter, double* fe, 
     default:  // model 10: no update
       break;
   }
+  if (st == 0 && ((sl.model == 1 && s.sprflag == 0) || sl.model == 3 || sl.model == 4))
+    st = fibre_results_in_element_axes(iw, rw, iel, hist, nullptr, fe, nullptr, lpu);
   return st;
 }
 

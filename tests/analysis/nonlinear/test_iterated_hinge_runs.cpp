@@ -12,6 +12,7 @@
 #include <cmath>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/program_run.h"
@@ -64,6 +65,38 @@ std::vector<TableStep> table_steps(const std::string& terminal) {
     }
   }
   return steps;
+}
+
+// The step of the two-storey portal in which the last of its beam-sway
+// mechanism's hinges forms (elements 3 and 6 are the beams, element 1 the
+// lower left column); nullptr when they do not all form.
+const TableStep* beam_sway_step(const std::vector<TableStep>& steps) {
+  const std::vector<std::string> places = {"1 PLAST END1", "3 PLAST END1", "3 PLAST END2",
+                                           "6 PLAST END1", "6 PLAST END2"};
+  std::vector<std::string> formed;
+  for (const TableStep& s : steps) {
+    formed.insert(formed.end(), s.events.begin(), s.events.end());
+    bool all = true;
+    for (const std::string& p : places)
+      all = all && std::find(formed.begin(), formed.end(), p) != formed.end();
+    if (all) return &s;
+  }
+  return nullptr;
+}
+
+// The X and Y sums of the reactions ("TOTAL:" rows) of every stored step
+// of a print file.
+std::vector<std::pair<double, double>> reaction_sums(const std::string& print_file) {
+  std::vector<std::pair<double, double>> sums;
+  std::istringstream lines(print_file);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream s(line);
+    std::string word;
+    double x = 0.0, y = 0.0;
+    if ((s >> word) && word == "TOTAL:" && (s >> x >> y)) sums.emplace_back(x, y);
+  }
+  return sums;
 }
 
 class IteratedHingeRuns : public zanto::ProgramRunTest {
@@ -136,27 +169,68 @@ TEST_F(IteratedHingeRuns, TwoStoreyPortalReachesItsBeamSwayMechanism) {
   ASSERT_EQ(r.status, 0) << r.terminal;
   EXPECT_NE(r.terminal.find(" Run ended: the largest load level of the load history is reached"),
             std::string::npos);
-  // The step in which the last of the mechanism's hinges forms: elements 3
-  // and 6 are the beams, element 1 the lower left column.
-  const std::vector<std::string> places = {"1 PLAST END1", "3 PLAST END1", "3 PLAST END2",
-                                           "6 PLAST END1", "6 PLAST END2"};
-  std::vector<std::string> formed;
-  const TableStep* mechanism = nullptr;
-  for (const TableStep& s : table_steps(r.terminal)) {
-    formed.insert(formed.end(), s.events.begin(), s.events.end());
-    bool all = true;
-    for (const std::string& p : places)
-      all = all && std::find(formed.begin(), formed.end(), p) != formed.end();
-    if (all) {
-      mechanism = &s;
-      break;
-    }
-  }
+  const std::vector<TableStep> steps = table_steps(r.terminal);
+  const TableStep* mechanism = beam_sway_step(steps);
   ASSERT_NE(mechanism, nullptr) << r.terminal;
   EXPECT_NEAR(mechanism->level / beam_sway, 1.0, 0.01) << mechanism->level << " " << beam_sway;
   EXPECT_LT(mechanism->stiffness, 0.01);
   EXPECT_LT(mechanism->step, 300);
   expect_no_exhausted_iterations(r);
+}
+
+// The same portal with its upper left column (element 2) a fibre beam
+// (beam model 1): eight fibres of area A / 8 on the mean circle of the
+// tube (radius R), elastic-plastic. Its plastic moment is that of the
+// fibres, fy (A / 8) R (2 + 4 cos 45) = fy A R (1 + sqrt 2) / 4 = 1.81e7
+// N m, 5 % below fy (D^3 - d^3) / 6 = 1.91e7 of the wall (a section of
+// continuous wall reaches fy Z only as its curvature grows without bound;
+// eight fibres reach their value once those at 45 degrees have yielded).
+// The beam sway has no hinge in that column: its load, 3.97, is the one of
+// the classic portal, and the mechanisms that bend the fibre column to its
+// plastic moment lie far above it (the upper storey with a hinge at the
+// foot of either upper column and at both roof beam ends, (Mc + Mf + 2 Mb)
+// / (H2 h) = 7.98; the lower storey 8.50). The hinges are those of the
+// classic beams: the mechanism forms within 1 % of the hand value, as
+// there. The run then sways on to its largest load level, the columns
+// turning through more than 60 degrees. The portal is plane and loaded in
+// its plane: the reactions out of it stay at round-off (a hinge whose
+// plastic rotation stood in axes the beam had left answered each sideways
+// wobble with a torque, and the wobble grew until no step found
+// equilibrium).
+TEST_F(IteratedHingeRuns, TwoStoreyPortalWithAFibreColumnReachesItsBeamSwayMechanism) {
+  const DeckRecords d = read_deck(iterated_deck("restart", "two_storey_fibre_structure.fem"));
+  const double fy = d.at("MISOIEP")[0][3];
+  const auto& pipes = d.at("PIPE");
+  const double outer = pipes[0][1], wall = pipes[0][2];
+  const double mc = tube_plastic_moment(fy, outer, wall);
+  const double mb = tube_plastic_moment(fy, pipes[1][1], pipes[1][2]);
+  const double pi = std::acos(-1.0);
+  const double area = pi * (outer * outer - (outer - 2.0 * wall) * (outer - 2.0 * wall)) / 4.0;
+  const double mf = fy * area * 0.5 * (outer - wall) * (1.0 + std::sqrt(2.0)) / 4.0;
+  const auto& nodes = d.at("NODE");
+  const double h = nodes[1][3] - nodes[0][3];
+  const double h1 = d.at("NODELOAD")[0][2], h2 = d.at("NODELOAD")[1][2];
+  const double beam_sway = (2.0 * mc + 4.0 * mb) / (h1 * h + h2 * 2.0 * h);
+  const double lower = 4.0 * mc / ((h1 + h2) * h);
+  const double upper = (mc + mf + 2.0 * mb) / (h2 * h);
+  ASSERT_LT(mf, mc);
+  ASSERT_LT(beam_sway, std::min(lower, upper));
+
+  const zanto::ProgramRun r = run_deck(iterated_deck("equilibrium", "two_storey_iterated_control"),
+                                       iterated_deck("restart", "two_storey_fibre_structure"));
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  EXPECT_NE(r.terminal.find(" Run ended: the largest load level of the load history is reached"),
+            std::string::npos);
+  const std::vector<TableStep> steps = table_steps(r.terminal);
+  const TableStep* mechanism = beam_sway_step(steps);
+  ASSERT_NE(mechanism, nullptr) << r.terminal;
+  EXPECT_NEAR(mechanism->level / beam_sway, 1.0, 0.01) << mechanism->level << " " << beam_sway;
+  EXPECT_LT(mechanism->stiffness, 0.01);
+  EXPECT_LT(steps.back().step, 300);
+  expect_no_exhausted_iterations(r);
+  const auto sums = reaction_sums(r.print_file);
+  ASSERT_FALSE(sums.empty());
+  for (const auto& [x, y] : sums) EXPECT_LE(std::abs(y), 1e-9 * std::abs(x)) << x << " " << y;
 }
 
 }  // namespace

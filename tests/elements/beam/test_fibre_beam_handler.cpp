@@ -254,5 +254,40 @@ TEST_F(FibreBeamHandler, BarsCarryTheirTensionLoad) {
   }
 }
 
+// The element axes of the handler are those of TROT (here the initial
+// ones: the run turns them with the chord, not with the nodes' twist). A
+// beam whose two nodes are twisted by 0.7 about its axis, node 2 then
+// turned by theta about global z, is bent about global z: the end moments
+// 4 EI theta / L at node 2 and 2 EI theta / L at node 1 about z and the
+// shears -+6 EI theta / L^2 along y that balance them, whatever the twist (the pipe's points
+// give it the same EI about every axis), and no moment about y.
+TEST_F(FibreBeamHandler, TwistedBeamBendsAboutTheAxesOfTheHandler) {
+  FibreHandlerModel m(1);
+  ASSERT_EQ(m.send(kInstrPointers), 0);
+  ASSERT_EQ(m.send(kInstrInitiate), 0);
+  ASSERT_EQ(m.send(kInstrCalculateStiffness), 0);
+  const double* hist = m.ra("ELHIST");
+  const int ip = static_cast<int>(hist[3]);
+  double iz = 0.0;
+  for (int p = 0; p < 8; ++p) iz += hist[ip + 3 * p] * hist[ip + 3 * p] * hist[ip + 3 * p + 1];
+  const double ei = kHandlerE * iz, l = kHandlerL, theta = 1e-3;
+  const std::vector<double> twist = rotation_about({1.0, 0.0, 0.0}, 0.7);
+  const std::vector<double> bend = rotation_about({0.0, 0.0, 1.0}, theta);
+  std::vector<double> turned(9, 0.0);  // bend x twist
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k) turned[i + 3 * j] += bend[i + 3 * k] * twist[k + 3 * j];
+  const std::vector<double> t1 = transpose3(twist), t2 = transpose3(turned);
+  std::copy(t1.begin(), t1.end(), m.ra("TNROT"));
+  std::copy(t2.begin(), t2.end(), m.ra("TNROT") + 9);
+  ASSERT_EQ(m.send(kInstrUpdate), 0) << printed();
+  const double scale = 4 * ei * theta / l;
+  EXPECT_NEAR(m.fe[11], 4 * ei * theta / l, 1e-3 * scale);
+  EXPECT_NEAR(m.fe[5], 2 * ei * theta / l, 1e-3 * scale);
+  EXPECT_NEAR(m.fe[1], 6 * ei * theta / (l * l), 1e-3 * scale / l);
+  EXPECT_NEAR(m.fe[7], -6 * ei * theta / (l * l), 1e-3 * scale / l);
+  for (int k : {2, 3, 4, 8, 9, 10}) EXPECT_NEAR(m.fe[k], 0.0, 1e-3 * scale) << k;
+}
+
 }  // namespace
 }  // namespace zanto
