@@ -335,6 +335,51 @@ TEST_F(JointInputRuns, YJointPushedIntoTheChordYieldsAndCollapsesOnItsCurve) {
 }
 
 
+TEST_F(JointInputRuns, OlderApiTJointCarriesItsCapacity) {
+  // T joint (brace at 90 degrees, s = 1) of the older API rule: chord D 1,
+  // T 0.05, brace d 0.5; beta 0.5, gamma = D / 2T = 10, Fy 3.55E+08; brace
+  // load 1E+07 per unit level. The brace (A Fy = 20.5E+06 N) stays elastic.
+  // - Beam-joint element (the rule's default): capacity per unit yield
+  //   P = (3.4 + 19 beta) T^2 Qf / s with the rule's fixed chord factor
+  //   Qf = 1 - 0.03 gamma / 4 = 0.925: P Fy = 10.590E+06 N. The joint yields
+  //   on its yield surface at 0.5 P (surface sizes 0.5, 1) and hardens to a
+  //   plastic hinge on the bounding surface at P, where the load stops.
+  // - Joint springs from the classification: Q = Fy (3.4 + 19 beta) T^2 / s
+  //   = 11.449E+06 N times the chord factor of the chord's bending,
+  //   Qf = 1 - 0.03 gamma (M / Mp)^2 >= 0.990 with M <= Q L / 8 = 2.9E+06
+  //   and Mp = Fy (D^3 - (D - 2T)^3) / 6 = 16.0E+06; the curve carries
+  //   0.75 Q from 0.001 D and Q from 0.01 D on.
+  const double fy = 3.55e8, T = 0.05, D = 1.0, beta = 0.5, gamma = D / (2.0 * T), load = 1.0e7;
+  const double older = (3.4 + 19.0 * beta) * T * T * (1.0 - 0.03 * gamma / 4.0) * fy / load;
+  const double curve = fy * (3.4 + 19.0 * beta) * T * T / load;
+  struct Case {
+    const char* extra;
+    double capacity, low;
+    const char* event;
+  } const cases[] = {
+      {"", older, older * (1.0 - 1e-3), "Plastic hinge at joint 1"},
+      {"JNT_FORM 3\n", curve, 0.99 * curve, "Yield at joint 1"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(dir_ / "joint.fem") << fixture("t_joint_structure.fem") << c.extra;
+    const std::string control = std::string(ZANTO_FIXTURES) + "/joints/y_joint_control";
+    const zanto::ProgramRun r = run("4", control + "\njoint\n\nrun\n");
+    const std::string label = "New load level                         =";
+    double top = 0.0;
+    int steps = 0;
+    for (std::size_t at = r.print_file.find(label); at != std::string::npos;
+         at = r.print_file.find(label, at + 1)) {
+      top = std::max(top, std::stod(r.print_file.substr(at + label.size(), 16)));
+      ++steps;
+    }
+    ASSERT_GE(steps, 3) << c.extra << r.print_file;
+    EXPECT_NE(r.print_file.find(c.event), std::string::npos) << c.extra;
+    EXPECT_GE(top, c.low) << c.extra;
+    EXPECT_LE(top, c.capacity * (1.0 + 1e-3)) << c.extra;
+  }
+}
+
+
 TEST_F(JointInputRuns, ConnectionResultsAreStoredEveryStep) {
   namespace rr = zanto::results_reader;
   const zanto::ProgramRun r = run_deck(fixture("k_joint_structure.fem"));
