@@ -13,6 +13,7 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/program_run.h"
@@ -376,6 +377,60 @@ TEST_F(JointInputRuns, OlderApiTJointCarriesItsCapacity) {
     EXPECT_NE(r.print_file.find(c.event), std::string::npos) << c.extra;
     EXPECT_GE(top, c.low) << c.extra;
     EXPECT_LE(top, c.capacity * (1.0 + 1e-3)) << c.extra;
+  }
+}
+
+
+TEST_F(JointInputRuns, CapacityFormulasOutsideTheirValidityRangeAreReportedOncePerJoint) {
+  // The Y joint deck: chord D 1.2, T 0.04 (gamma 15), brace d 0.6 (beta
+  // 0.5) square to the chord, Fy 355 MPa, code -7; the validity ranges of
+  // the design codes' capacity formulas: 0.2 <= beta <= 1, 10 <= gamma
+  // <= 50, 30 <= theta <= 90 degrees, Fy <= 500 MPa.
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> edits;  // (from, to) of the deck
+    std::vector<std::string> lines;  // the parameter lines, none for no warning
+  };
+  const std::string head =
+      "\n  *** WARNING: joint capacity formulas outside their validity range ***\n"
+      "      Joint node         2, formulation code";
+  const Case cases[] = {
+      {"within every range", {}, {}},
+      {"thin chord and slim brace",
+       {{"PIPE     1    1.2  0.040", "PIPE     1    1.2  0.010"},
+        {"PIPE     2    0.6  0.020", "PIPE     2    0.2  0.020"}},
+       {"      beta  =      0.167 (brace       3), range      0.200 to      1.000\n",
+        "      gamma =     60.000, range     10.000 to     50.000\n"}},
+      {"thick chord", {{"PIPE     1    1.2  0.040", "PIPE     1    1.2  0.080"}},
+       {"      gamma =      7.500, range     10.000 to     50.000\n"}},
+      {"flat brace at 18.4 degrees",
+       {{"NODE     4    3.0  0.0   0.0", "NODE     4    1.0  0.0   3.0"}},
+       {"      theta =     18.435 degrees (brace       3), range 30 to 90 degrees\n"}},
+      {"high-strength chord", {{"3.55E+08", "6.90E+08"}},
+       {"      Fy    =    690.000 MPa, at most 500 MPa\n"}},
+      {"an older rule of its own (DoE) is not checked",
+       {{"PIPE     1    1.2  0.040", "PIPE     1    1.2  0.010"}, {"1   -7", "1   -2"}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string deck = fixture("y_joint_structure.fem");
+    for (const auto& [from, to] : c.edits) {
+      const std::size_t at = deck.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      deck.replace(at, from.size(), to);
+    }
+    const zanto::ProgramRun r = run_deck(deck);
+    const std::size_t at = r.print_file.find(head);
+    if (c.lines.empty()) {
+      EXPECT_EQ(r.print_file.find("*** WARNING: joint capacity formulas"), std::string::npos);
+      continue;
+    }
+    ASSERT_NE(at, std::string::npos) << r.print_file.substr(0, 4000);
+    EXPECT_EQ(r.print_file.find(head, at + 1), std::string::npos) << "a second warning";
+    std::string block;
+    for (const std::string& line : c.lines) block += line;
+    const std::size_t body = r.print_file.find('\n', at + head.size()) + 1;
+    EXPECT_EQ(r.print_file.substr(body, block.size()), block);
   }
 }
 
