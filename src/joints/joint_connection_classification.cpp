@@ -39,7 +39,7 @@ ConnDriver conn_driver(int code) {
   }
 }
 
-bool conn_code_curve(int code) { return code == -4 || (code <= -6 && code >= -11); }
+bool conn_code_curve(int code) { return code == -1 || code == -4 || (code <= -6 && code >= -11); }
 
 void conn_label(std::string_view label, int value) {
   write_line(kUnitTerminalOut, std::string(label) + edit_i(value, 18));

@@ -50,16 +50,23 @@ void JntSprCrvAs(double* record, double u, double ft, double fc, double r, doubl
   if (q < 1e-10) q = sp(0.01);
   if (p < 1e-10) p = sp(0.05);
   if (c < 1e-10) c = sp(0.1);
-  const double pts[10][2] = {{0.0, -(c + 1.0) * u}, {0.0, -c * u},   {-fc, -p * u},
-                             {-fc, -q * u},         {-r * fc, -y * u}, {r * ft, y * u},
-                             {ft, q * u},           {ft, p * u},       {0.0, c * u},
-                             {0.0, (c + 1.0) * u}};
+  // Unequal first-yield forces on the two sides would put the straight line
+  // between them off the origin, a force without deformation: the origin
+  // becomes a point of its own between them.
+  const bool origin = ft != fc;
+  const double pts[11][2] = {{0.0, -(c + 1.0) * u}, {0.0, -c * u},   {-fc, -p * u},
+                             {-fc, -q * u},         {-r * fc, -y * u}, {0.0, 0.0},
+                             {r * ft, y * u},       {ft, q * u},       {ft, p * u},
+                             {0.0, c * u},          {0.0, (c + 1.0) * u}};
   record[0] = kElemSprCurveWord1;
-  record[7] = 10.0;
-  for (int k = 0; k < 10; ++k) {
-    record[8 + 2 * k] = pts[k][0];
-    record[9 + 2 * k] = pts[k][1];
+  int n = 0;
+  for (int k = 0; k < 11; ++k) {
+    if (k == 5 && !origin) continue;
+    record[8 + 2 * n] = pts[k][0];
+    record[9 + 2 * n] = pts[k][1];
+    ++n;
   }
+  record[7] = n;
 }
 
 void JntSprCrv(double* record, double u, double F, double r, double y, double q, double p,

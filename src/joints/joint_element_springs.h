@@ -19,7 +19,10 @@ namespace zanto {
 void JntSprCrv(double* record, double u, double F, double r, double y, double q, double p,
                double c);
 // The same with the tension capacity ft on the positive side and the
-// compression capacity fc on the negative side.
+// compression capacity fc on the negative side; when they differ the
+// origin (0, 0) is a point of its own between (-r fc, -yu) and (r ft, yu),
+// eleven points, so that the characteristic carries no force at zero
+// deformation.
 void JntSprCrvAs(double* record, double u, double ft, double fc, double r, double y, double q,
                  double p, double c);
 

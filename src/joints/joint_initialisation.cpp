@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/views.h"
 #include "input/record_processing.h"
@@ -12,6 +13,7 @@
 #include "joints/joint_shell_geometry.h"
 #include "model/joint_cans.h"
 #include "numerics/number_utilities.h"
+#include "platform/edit.h"
 
 namespace zanto {
 
@@ -141,6 +143,50 @@ void JNT_Ini_JPD(const JointModel& d, int j, int nb, int c1, int c2, double par3
   }
 }
 
+bool Jnt_ValidityWarn(const JointModel& d, int j, int nb, int code, int lpu) {
+  const bool formulas = code == -1 || code == -4 || (code <= -6 && code >= -11);
+  if (!formulas || nb < 1) return false;
+  const int p = d.mptjpd[j - 1];
+  const double D = ini_joint(d, p, nb, 1), T = ini_joint(d, p, nb, 2);
+  const double fy = ini_joint(d, p, nb, 3) * ini_joint(d, p, nb, 10);  // MPa
+  const double degrees = 180.0 / 3.141592653589793;
+  std::vector<std::string> lines;
+  for (int k = 1; k <= nb; ++k) {
+    const double beta = D > 0.0 ? ini_row(d, p, nb, k, 1) / D : 0.0;
+    if (beta < 0.2 || beta > 1.0) {
+      const int e = nint(d.tjpd[p - 1 + 3 + k - 1]);
+      lines.push_back("      beta  = " + edit_f(beta, 10, 3) + " (brace" + edit_i(d.melex[e - 1], 8) +
+                      "), range      0.200 to      1.000");
+      break;
+    }
+  }
+  const double gamma = T > 0.0 ? D / (2.0 * T) : 0.0;
+  if (gamma < 10.0 || gamma > 50.0) {
+    lines.push_back("      gamma = " + edit_f(gamma, 10, 3) + ", range     10.000 to     50.000");
+  }
+  for (int k = 1; k <= nb; ++k) {
+    const double theta = ini_row(d, p, nb, k, 3) * degrees;
+    // The angle is held from pi/2 in single precision (1.5708, 90.0002
+    // degrees for a brace square to the chord).
+    if (theta < 30.0 || theta > 90.01) {
+      const int e = nint(d.tjpd[p - 1 + 3 + k - 1]);
+      lines.push_back("      theta = " + edit_f(theta, 10, 3) + " degrees (brace" +
+                      edit_i(d.melex[e - 1], 8) + "), range 30 to 90 degrees");
+      break;
+    }
+  }
+  if (fy > 500.0) {
+    lines.push_back("      Fy    = " + edit_f(fy, 10, 3) + " MPa, at most 500 MPa");
+  }
+  if (lines.empty()) return false;
+  write_line(lpu, "");
+  write_line(lpu, "  *** WARNING: joint capacity formulas outside their validity range ***");
+  write_line(lpu, "      Joint node" + edit_i(d.mnpex[d.jntda(j, 1) - 1], 10) +
+                      ", formulation code" + edit_i(code, 6));
+  for (const std::string& line : lines) write_line(lpu, line);
+  return true;
+}
+
 void JNT_Ini_00(const JointModel& d, int j, int nb, int& iconn, int e1, const JointBraceData& b,
                 int& matcount, int model, int lpu, int& ierr) {
   const int node = d.jntda(j, 1), c1 = d.jntda(j, 2), c2 = d.jntda(j, 3), code = d.jntda(j, 5);
@@ -154,6 +200,7 @@ void JNT_Ini_00(const JointModel& d, int j, int nb, int& iconn, int e1, const Jo
   JNT_Ini_MJCD(j, nb, iconn, node, d.mjcd, d.mpmjcd, e1, code, ini_end(d, e1, node), c1,
                ini_end(d, c1, node), lpu, st);
   if (st == 0) JNT_Ini_JPD(d, j, nb, c1, c2, par3, level, par2, b, lpu, st);
+  if (st == 0) Jnt_ValidityWarn(d, j, nb, code, lpu);
   if (st == 0 && model == 3) JNT_IniSpr(d, matcount, e1, nb, model, code, extra, lpu, st);
   if (st != 0) {
     ini_error(lpu, "JNT_Ini_00");

@@ -31,6 +31,16 @@ void JNT_Ini_MJCD(int j, int nb, int iconn, int node, std::int32_t* mjcd,
 void JNT_Ini_JPD(const JointModel& d, int j, int nb, int c1, int c2, double par3, double level,
                  double par2, const JointBraceData& b, int lpu, int& ierr);
 
+// The validity ranges of the joint capacity formulas of the design codes
+// (formulation codes -1, -4 and -6 to -11; every other code is passed
+// over): 0.2 <= beta <= 1.0, 10 <= gamma <= 50, 30 <= theta <= 90 degrees
+// and a chord yield stress of at most 500 MPa. A joint whose record (brace
+// rows and joint values of JNT_Ini_JPD) lies outside gets one warning on
+// lpu naming each parameter outside, its value (for beta and theta of the
+// first brace outside, with the brace's external element number) and its
+// range; the formulas are still used. True when a warning was written.
+bool Jnt_ValidityWarn(const JointModel& d, int j, int nb, int code, int lpu);
+
 // The whole initialisation of joint j: iconn and matcount advance by the
 // connections and materials used.
 void JNT_Ini_00(const JointModel& d, int j, int nb, int& iconn, int e1, const JointBraceData& b,

@@ -296,19 +296,45 @@ bool jnt_surface_sizes(const JointInputTables& t, const JntInputError& err) {
   return true;
 }
 
-// "JNTPLAS ": plasticity parameters of the named joints. Every record starts
-// from the defaults, so that a short record never takes values (or, with the
+// The default plasticity pairs (a, b) of a joint: (0.002, 125) each with the
+// two-surface switch 0, all 0 with the one-surface switch 1.
+void jnt_plasticity_defaults(const JointInputTables& t, double* block) {
+  for (int c = 0; c < 6; ++c) {
+    block[2 * c] = t.isurf1 == 0 ? sp(0.002) : 0.0;
+    block[2 * c + 1] = t.isurf1 == 0 ? sp(125.0) : 0.0;
+  }
+}
+
+// The pairs as the joint material keeps them: with the two-surface switch 0
+// b becomes the ratio b / a.
+void jnt_plasticity_store(const JointInputTables& t, int j, double* block) {
+  if (t.isurf1 == 0) {
+    for (int c = 0; c < 6; ++c) block[2 * c + 1] /= block[2 * c];
+  }
+  double* col = t.hapjnt + static_cast<std::size_t>(j - 1) * t.mxhapr;
+  std::copy(block, block + kJntPlasValues, col);
+  std::copy(block, block + kJntPlasValues, col + kJntPlasValues);
+}
+
+// "JNTPLAS ": plasticity parameters of the named joints. Every joint starts
+// from the defaults: a joint without a record keeps them, so that under the
+// two-surface model its beam-joint element hardens from the yield surface to
+// the bounding surface (with all pairs 0 the force would stay on the yield
+// surface, a fraction of the joint capacity). Every record starts from the
+// defaults too, so that a short record never takes values (or, with the
 // two-surface switch 0, b/a ratios) of the record before it.
 bool jnt_plasticity(const JointInputTables& t, const JntInputError& err) {
   constexpr std::string_view kKey = "JNTPLAS ";
+  for (int j = 1; j <= t.njoint; ++j) {
+    double block[kJntPlasValues];
+    jnt_plasticity_defaults(t, block);
+    jnt_plasticity_store(t, j, block);
+  }
   int count = 0;
   for (InputRecord r : records_of(keyword_slot(kKey), t.ifirst, t.ilast, t.rwa)) {
     if (++count > t.njoint) break;
     double block[kJntPlasValues];
-    for (int c = 0; c < 6; ++c) {
-      block[2 * c] = t.isurf1 == 0 ? sp(0.002) : 0.0;
-      block[2 * c + 1] = t.isurf1 == 0 ? sp(125.0) : 0.0;
-    }
+    jnt_plasticity_defaults(t, block);
     const int n = r.n();
     const int node_ext = r.iv(1);
     if (n == 2 || n == 3) {
@@ -330,7 +356,6 @@ bool jnt_plasticity(const JointInputTables& t, const JntInputError& err) {
           err.trace();
           return false;
         }
-        b /= a;
       } else if (!(a >= 0.0) || !(std::abs(b) <= sp(1e-20))) {
         err.message(kKey, "Joint node number                     : ", node_ext);
         return false;
@@ -341,9 +366,7 @@ bool jnt_plasticity(const JointInputTables& t, const JntInputError& err) {
       err.message(kKey, "Joint node number                     : ", node_ext);
       return false;
     }
-    double* col = t.hapjnt + static_cast<std::size_t>(j - 1) * t.mxhapr;
-    std::copy(block, block + kJntPlasValues, col);
-    std::copy(block, block + kJntPlasValues, col + kJntPlasValues);
+    jnt_plasticity_store(t, j, block);
   }
   return true;
 }

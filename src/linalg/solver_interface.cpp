@@ -245,6 +245,38 @@ void MPRMLT(std::int32_t isolvr, const double* sm, const double* x, double* y, d
   }
 }
 
+std::int64_t system_diagonal_position(std::int32_t isolvr, const std::int32_t* msol,
+                                      std::int32_t neq, std::int32_t eq) {
+  if (eq < 1 || eq > neq || msol == nullptr) return 0;
+  if (isolvr == kSkyline) return msol[eq - 1];
+  if (isolvr != kSparse) return 0;
+  // The supernode s whose equations part(s) .. part(s+1) - 1 hold EQ; its
+  // columns are stored one after the other from ystart(s), each from its
+  // diagonal down its nrow - k + 1 rows.
+  const auto section = [msol](std::int32_t word) { return msol + (msol[word - 1] - 1); };
+  const std::int32_t* mspar = section(kMsolMspar);
+  const std::int32_t* mtrees = section(kMsolMtrees);
+  const std::int32_t* msifa = section(kMsolMsifa);
+  const std::int32_t nsuper = mspar[kSpNsuper - 1];
+  const std::int32_t* part = mtrees + mspar[kSpOffPartition - 1] - 2;     // part[s]
+  const std::int32_t* xrow = mtrees + mspar[kSpOffRowPointers - 1] - 2;   // xrow[s]
+  const std::int32_t* ystart = msifa + mspar[kSpOffFactorPointers - 1] - 2;
+  std::int32_t lo = 1, hi = nsuper;
+  while (lo < hi) {
+    const std::int32_t mid = lo + (hi - lo + 1) / 2;
+    if (part[mid] <= eq) {
+      lo = mid;
+    } else {
+      hi = mid - 1;
+    }
+  }
+  const std::int32_t s = lo;
+  if (nsuper < 1 || eq < part[s] || eq >= part[s + 1]) return 0;
+  const std::int64_t k = eq - part[s] + 1;
+  const std::int64_t nrow = xrow[s + 1] - xrow[s];
+  return std::int64_t{neq} + ystart[s] + (k - 1) * (nrow + 1) - k * (k - 1) / 2;
+}
+
 void GETNND(std::int32_t isolvr, const std::int32_t* msky, const double* sm, std::int32_t neq,
             std::int32_t& kount, std::int32_t* list, std::int32_t lpu, std::int32_t& ierr) {
   kount = 0;

@@ -76,6 +76,14 @@ void MPRMLT(std::int32_t isolvr, const double* sm, const double* x, double* y, d
             std::int32_t* msol, std::int32_t m, std::int32_t n, std::int32_t ksa,
             std::int32_t iflag, std::int32_t lpu, std::int32_t& ierr);
 
+// The place in SM (counted from 1) of the diagonal entry of equation EQ of
+// the assembled matrix, before or after the factorisation (where it holds
+// the pivot): for the skyline solver MSOL(EQ); for the sparse solver its
+// place in the supernodal factor storage behind the NEQ pivot values. 0 for
+// an equation outside 1..NEQ or another solver code.
+std::int64_t system_diagonal_position(std::int32_t isolvr, const std::int32_t* msol,
+                                      std::int32_t neq, std::int32_t eq);
+
 // KOUNT := the number of factorised pivots below -1e-35 and LIST(1..KOUNT)
 // their equations in ascending order.
 void GETNND(std::int32_t isolvr, const std::int32_t* msky, const double* sm, std::int32_t neq,

@@ -27,8 +27,12 @@ void MOD_0038(const double* boxes, int m, int nel, const double* tcoord, const d
       return;
     }
     Pnt_Mean(x, nodes, centre);
+    // Once, however many boxes hold it: the list has room for NEL entries.
     for (int b = 0; b < m; ++b) {
-      if (INBOX2(boxes + 6 * b, centre) == 1) list[n++] = e;
+      if (INBOX2(boxes + 6 * b, centre) == 1) {
+        list[n++] = e;
+        break;
+      }
     }
   }
 }

@@ -27,10 +27,15 @@ void MOD_0047(int m, const double* segs, double t, int nel, const double* tcoord
       return;
     }
     Pnt_Mean(x, 2, centre);
+    // Once, however many segments it lies on: the list has room for NEL
+    // entries.
     for (int s = 0; s < m; ++s) {
       const double* seg = segs + 6 * s;
       const double pos = SEGPOS(seg, seg + 3, centre, t);
-      if (0.0 <= pos && pos <= 1.0) list[n++] = e;
+      if (0.0 <= pos && pos <= 1.0) {
+        list[n++] = e;
+        break;
+      }
     }
   }
 }

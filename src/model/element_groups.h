@@ -9,8 +9,8 @@
 namespace zanto {
 
 // The two-node elements whose centre (ends with their eccentricities, ECC
-// entries of nine values) lies on one of the m segments segs(6, m), once
-// per such segment, in element order. Element coordinates that cannot be
+// entries of nine values) lies on one of the m segments segs(6, m), each
+// once however many segments it lies on, in element order (at most nel). Element coordinates that cannot be
 // taken: "*** ERROR IN MOD_0047 ***", ierr -1.
 void MOD_0047(int m, const double* segs, double t, int nel, const double* tcoord,
               const double* ecc, const std::int32_t* melecc, const std::int32_t* mnpc,
@@ -18,8 +18,8 @@ void MOD_0047(int m, const double* segs, double t, int nel, const double* tcoord
 
 // The elements whose centre (the mean of their node coordinates with the
 // eccentricities) lies inside one of the m boxes boxes(6, m) (two corners
-// each, faces included), in element order, an element once for each box
-// that holds it. A failing coordinate look-up stores
+// each, faces included), in element order, each once however many boxes
+// hold it (at most nel). A failing coordinate look-up stores
 // "*** ERROR IN MOD_0038         ***" in the message store, status -1.
 void MOD_0038(const double* boxes, int m, int nel, const double* tcoord, const double* ecc,
               const std::int32_t* melecc, const std::int32_t* mnpc, const std::int32_t* mpmnpc,

@@ -137,6 +137,47 @@ TEST_F(BeamFrameRuns, CantileverFollowsTheBeamFormulaAndCompletes) {
   EXPECT_NEAR(last_level, 1.0, 1e-4);
 }
 
+// 1a. A long tendon in strong tension (bending parameter k of several
+// hundred to over a thousand, where the hyperbolic functions of the
+// beam-column stiffness exceed the range of doubles): the run completes
+// and the stretch follows E A / L at every stored step.
+TEST_F(BeamFrameRuns, TetherInStrongTensionStretchesByItsAxialStiffness) {
+  const DeckRecords d = read_deck(deck("tether_structure.fem"));
+  const auto x = read_expectations(deck("tether.expect"));
+  ASSERT_EQ(x.at("check"), "tether");
+  const auto& nodes = d.at("NODE");
+  const double length = std::abs(nodes[1][1] - nodes[0][1]);
+  const double e = d.at("MISOIEP")[0][1];
+  const Pipe p = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
+  const double pull = d.at("NODELOAD")[0][2];
+  const double tolerance = std::stod(x.at("tolerance"));
+
+  const zanto::ProgramRun r = run_deck("tether");
+  EXPECT_EQ(r.status, std::stoi(x.at("status"))) << r.terminal;
+  EXPECT_NE(r.print_file.find(x.at("banner")), std::string::npos) << r.print_file;
+
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 4);
+  const int tip = internal_node(f, reg, std::stoi(x.at("node")));
+  ASSERT_GT(tip, 0);
+  double top_k = 0.0;
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double level = rows.value(row, 1);
+    top_k = std::max(top_k, length * std::sqrt(level * pull / (e * p.inertia)));
+    const std::vector<float> u = f.reals(reg.slot("U", row));
+    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip)) << row;
+    const double stretch = level * pull * length / (e * p.area);
+    EXPECT_NEAR(u[6 * (tip - 1)] / stretch, 1.0, tolerance) << "row " << row;
+    for (int c = 1; c < 6; ++c) EXPECT_EQ(u[6 * (tip - 1) + c], 0.0f) << "row " << row;
+  }
+  EXPECT_GT(top_k, 1000.0);
+  EXPECT_NEAR(rows.value(rows.rows, 1), 1.5, 1e-4);
+}
+
 // 1b. The cantilever whose tip rests on a linear spring to ground in all
 // six directions: the tip deflection at every stored step solves the tip
 // stiffness of the shear-flexible cantilever (deflection and rotation about

@@ -82,12 +82,18 @@ TEST(GroutedJoints, CurvesOfTheJointElementScaledBySurfaceSizes) {
     return std::pair{r[8 + 2 * (k - 1)], r[9 + 2 * (k - 1)]};
   };
   // Axial: tension capacity P fyb at 0.01 D, compression Ab fyb, first
-  // yield at r = s1 / s2 = 0.25 of them at 0.001 D.
-  EXPECT_NEAR(point(2, 7).first, 0.04 * fyb, 1e-3);
-  EXPECT_NEAR(point(2, 7).second, 0.01 * D, 1e-9);
+  // yield at r = s1 / s2 = 0.25 of them at 0.001 D; between the two
+  // first-yield points the origin, so that no force acts without
+  // deformation (eleven points).
+  EXPECT_EQ(tmapa[(2 - 1) * kMx + 7], 11.0);
+  EXPECT_NEAR(point(2, 8).first, 0.04 * fyb, 1e-3);
+  EXPECT_NEAR(point(2, 8).second, 0.01 * D, 1e-9);
   EXPECT_NEAR(point(2, 3).first, -0.02 * fyb, 1e-3);
-  EXPECT_NEAR(point(2, 6).first, 0.25 * 0.04 * fyb, 1e-3);
-  EXPECT_NEAR(point(2, 6).second, 0.001 * D, 1e-9);
+  EXPECT_NEAR(point(2, 5).first, -0.25 * 0.02 * fyb, 1e-3);
+  EXPECT_NEAR(point(2, 5).second, -0.001 * D, 1e-9);
+  EXPECT_EQ(point(2, 6), (std::pair{0.0, 0.0}));
+  EXPECT_NEAR(point(2, 7).first, 0.25 * 0.04 * fyb, 1e-3);
+  EXPECT_NEAR(point(2, 7).second, 0.001 * D, 1e-9);
   // In-plane: 0.25 Fi at a rotation of 0.001, Fi at 0.01.
   EXPECT_NEAR(point(3, 6).first, 0.25 * 0.006 * fyb, 1e-3);
   EXPECT_NEAR(point(3, 6).second, 0.001, 1e-9);

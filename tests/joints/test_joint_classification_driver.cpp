@@ -22,8 +22,8 @@ class JointClassificationDriver : public ElementModel {
 // 3): joint 1 with the brace element 3, joint 2 with the brace elements 3
 // and 4, each joint record 3 words, the brace element numbers, 40 values per
 // brace row and 30 joint values. Connections 1 and 3 lie at joint 1 (joint
-// form `form1`), 2 and 4 at joint 2 (form 3, formulation code -1, which
-// stores no entries: a record of 25 reals each).
+// form `form1`), 2 and 4 at joint 2 (form 3, formulation code -5, which
+// has no capacity routine and stores no entries: a record of 25 reals each).
 class JointClassificationChain : public JointClassificationDriver {
  protected:
   static constexpr int kNv = 40;
@@ -36,10 +36,10 @@ class JointClassificationChain : public JointClassificationDriver {
           {{"nConnect", 4}, {"NwMJCD", 20}, {"NwTJPD", kJoint1Words + kJoint2Words}});
     put("JntClass", 1);
     put("nConnect", 4);
-    const std::int32_t mjcd[] = {joint_of_first, 2, 3, 1, -1,  //
-                                 2, 2, 3, 1, -1,  //
-                                 1, 2, 3, 1, -1,  //
-                                 2, 2, 4, 2, -1};
+    const std::int32_t mjcd[] = {joint_of_first, 2, 3, 1, -5,  //
+                                 2, 2, 3, 1, -5,  //
+                                 1, 2, 3, 1, -5,  //
+                                 2, 2, 4, 2, -5};
     for (int k = 0; k < 20; ++k) ints("MJCD")[k] = mjcd[k];
     for (int i = 0; i <= 4; ++i) ints("MPMJCD")[i] = 1 + 5 * i;
     ints("MPTJPD")[0] = 1;

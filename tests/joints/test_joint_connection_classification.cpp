@@ -155,7 +155,7 @@ TEST(JointConnection, ForcesAreTakenFromTheElementEndForces) {
 }
 
 TEST(JointConnection, CodesWithoutSpringsStoreNoEntries) {
-  for (const int code : {-1, -5, -2, -3, -101}) {
+  for (const int code : {-5, -2, -3, -101}) {
     JcJoint j(2, code, {100.0, -50.0});
     const std::vector<double> materials = j.tmapa;
     ASSERT_EQ(j.classify(1), 0) << code;
@@ -163,13 +163,48 @@ TEST(JointConnection, CodesWithoutSpringsStoreNoEntries) {
     EXPECT_EQ(j.mptjcr[1], 26) << code;  // 28 * 0 + 25
     EXPECT_EQ(j.tjcr[0], 0.0) << code;
     EXPECT_EQ(j.tmapa, materials) << code;
-    // The combined column: the older API rule's capacities, else cleared.
-    if (code == -1) {
-      EXPECT_GT(j.tjcr[1], 0.0);
-    } else {
-      for (int r = 1; r <= 24; ++r) EXPECT_EQ(j.tjcr[r], 0.0) << code << " row " << r;
-    }
+    for (int r = 1; r <= 24; ++r) EXPECT_EQ(j.tjcr[r], 0.0) << code << " row " << r;
     EXPECT_EQ(j.tjcr[25], -9.0) << code;
+  }
+}
+
+TEST(JointConnection, OlderApiRuleStoresNoEntriesButWritesItsCurvesIntoTheSpring) {
+  // One Y brace in compression (force 100) at 45 degrees to the chord, no
+  // chord load: Qf = 1. Capacities of the older API rule (before its 21st
+  // edition), beta = d / D = 0.5, s = sin 45:
+  //   axial       Q1 = Fy (3.4 + 19 beta) T^2 / s        = 10.362
+  //   in-plane    Q3 = 0.8 Fy (3.4 + 19 beta) T^2 d / s  = 4.1449
+  //   out-of-pl.  Q4 = 0.8 Fy (3.4 + 7 beta) T^2 d / s   = 2.2171 (Qbeta 1)
+  // The curve rises to 0.75 Q at 0.001 D and carries Q from 0.01 D (or
+  // 0.01 D of rotation) on; its material is point-symmetric.
+  JcJoint j(1, -1, {-100.0});
+  ASSERT_EQ(j.classify(1), 0);
+  // The connection's record keeps no entries, only the combined column.
+  EXPECT_EQ(j.mptjcr[1], 26);
+  EXPECT_EQ(j.tjcr[0], 0.0);
+  const double fy = 355.0, T = 0.04, d = 0.5, beta = 0.5, s = std::sin(kJcPi / 4);
+  struct Case {
+    int word;
+    double capacity;
+  } const cases[] = {
+      {1, fy * (3.4 + 19.0 * beta) * T * T / s},
+      {5, 0.8 * fy * (3.4 + 19.0 * beta) * T * T * d / s},
+      {6, 0.8 * fy * (3.4 + 7.0 * beta) * T * T * d / s},
+  };
+  for (const Case& c : cases) {
+    const double* k = j.material(1, c.word);
+    ASSERT_EQ(k[0], 4.0) << c.word;
+    const int points = static_cast<int>(k[7]);
+    ASSERT_EQ(points, 10) << c.word;
+    // Pairs (force, deformation) from word 9, most negative first.
+    const double* p = k + 8;
+    EXPECT_NEAR(p[10], 0.75 * c.capacity, 1e-6 * c.capacity) << c.word;
+    EXPECT_NEAR(p[11], 0.001, 1e-9) << c.word;
+    for (int q = 6; q < 10; ++q) {
+      EXPECT_NEAR(p[2 * q], c.capacity, 1e-6 * c.capacity) << c.word << " point " << q;
+      EXPECT_NEAR(p[18 - 2 * q], -c.capacity, 1e-6 * c.capacity) << c.word << " point " << q;
+    }
+    EXPECT_NEAR(p[13], 0.01, 1e-9) << c.word;
   }
 }
 

@@ -21,6 +21,47 @@ std::pair<double, double> es_point(const double* r, int k) {
   return {r[8 + 2 * (k - 1)], r[9 + 2 * (k - 1)]};
 }
 
+// The force of a point-wise record at deformation x by straight lines
+// between its points (x within the points).
+double es_force_at(const double* r, double x) {
+  const int n = static_cast<int>(r[7]);
+  for (int k = 1; k < n; ++k) {
+    const auto [f0, d0] = es_point(r, k);
+    const auto [f1, d1] = es_point(r, k + 1);
+    if (x >= d0 && x <= d1) return f0 + (f1 - f0) * (x - d0) / (d1 - d0);
+  }
+  return NAN;
+}
+
+TEST(JointElementSprings, CurvesCarryNoForceWithoutDeformation) {
+  // u 2, r 0.5, shape factors by default (0.001, 0.01, 0.05, 0.1). Equal
+  // capacities: the ten points, zero at the origin by symmetry. Tension 300
+  // and compression 100 (a grouted joint): the first-yield points 150 at
+  // 0.002 and -50 at -0.002 would give 50 at zero deformation; the origin
+  // is a point of its own, eleven points.
+  struct Case {
+    double ft, fc;
+    int points;
+  } const cases[] = {{300.0, 300.0, 10}, {300.0, 100.0, 11}, {100.0, 300.0, 11}};
+  for (const Case& c : cases) {
+    std::vector<double> r(kEsMx, -7.0);
+    JntSprCrvAs(r.data(), 2.0, c.ft, c.fc, 0.5, 0, 0, 0, 0);
+    ASSERT_EQ(r[7], c.points) << c.ft << " " << c.fc;
+    EXPECT_EQ(r[0], 2.0);
+    EXPECT_EQ(es_force_at(r.data(), 0.0), 0.0) << c.ft << " " << c.fc;
+    const double yu = 2.0 * double(0.001f);  // the first-yield deformation
+    EXPECT_NEAR(es_force_at(r.data(), yu), 0.5 * c.ft, 1e-9 * c.ft);
+    EXPECT_NEAR(es_force_at(r.data(), -yu), -0.5 * c.fc, 1e-9 * c.fc);
+    EXPECT_NEAR(es_force_at(r.data(), 0.5 * yu), 0.25 * c.ft, 1e-9 * c.ft);
+    EXPECT_NEAR(es_force_at(r.data(), -0.5 * yu), -0.25 * c.fc, 1e-9 * c.fc);
+    EXPECT_NEAR(es_force_at(r.data(), 0.05), c.ft, 1e-9 * c.ft);
+    EXPECT_NEAR(es_force_at(r.data(), -0.05), -c.fc, 1e-9 * c.fc);
+    EXPECT_EQ(es_point(r.data(), 1).second, -(double(0.1f) + 1.0) * 2.0);
+    EXPECT_EQ(es_point(r.data(), c.points).second, (double(0.1f) + 1.0) * 2.0);
+    EXPECT_EQ(r[8 + 2 * c.points], -7.0);  // nothing written beyond the points
+  }
+}
+
 TEST(JointElementSprings, ModelOneAxialCurveFollowsTheCapacity) {
   // Joint element 1 with chord-copy material 1 (fy 3.55e8) and property
   // record P1 = 2e-3, P5 = 3e-4, P6 = 4e-4; surface sizes (0.5, 1.0).

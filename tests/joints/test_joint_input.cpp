@@ -313,12 +313,19 @@ TEST_F(JointInput, PlasticityParameters) {
   h = reals("HAPJNT", 2 * kMxhapr);
   EXPECT_NEAR(h[kMxhapr], 0.004, 1e-15);
   EXPECT_NEAR(h[kMxhapr + 1], 125.0 / 0.004, 1e-6);
-  EXPECT_EQ(h[0], 0.0);  // joint 101 named on no record
+  // Joint 101, named on no record, keeps the defaults (0.002, 125 / 0.002).
+  EXPECT_EQ(h[0], double(0.002f));
+  EXPECT_EQ(h[1], double(125.0f) / double(0.002f));
+  EXPECT_EQ(h[12], h[0]);
+  EXPECT_EQ(h[13], h[1]);
   // Switch 1: zeros by default, b must vanish.
   ASSERT_EQ(run("CHJOINT 101 11 12\nJNTPLAS 101 0.3\n", 1, {}, 12, 860, 1), 0) << print_file();
   h = reals("HAPJNT", 2);
   EXPECT_NEAR(h[0], 0.3, 1e-7);
   EXPECT_EQ(h[1], 0.0);
+  // A joint named on no record: zeros under switch 1 as well.
+  ASSERT_EQ(run("CHJOINT 101 11 12\n", 1, {}, 12, 860, 1), 0) << print_file();
+  EXPECT_EQ(reals("HAPJNT", 24), Reals(24, 0.0));
   const std::string plas = kTrace + "   Error during read of \"JNTPLAS \" input \n";
   struct Case {
     const char* deck;

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/program_run.h"
@@ -332,6 +333,105 @@ TEST_F(JointInputRuns, YJointPushedIntoTheChordYieldsAndCollapsesOnItsCurve) {
   ASSERT_NE(top + 1, levels.end()) << "no step after the peak";
   EXPECT_LT(*(top + 1), *top);
   EXPECT_LT(levels.back(), *top);
+}
+
+
+TEST_F(JointInputRuns, OlderApiTJointCarriesItsCapacity) {
+  // T joint (brace at 90 degrees, s = 1) of the older API rule: chord D 1,
+  // T 0.05, brace d 0.5; beta 0.5, gamma = D / 2T = 10, Fy 3.55E+08; brace
+  // load 1E+07 per unit level. The brace (A Fy = 20.5E+06 N) stays elastic.
+  // - Beam-joint element (the rule's default): capacity per unit yield
+  //   P = (3.4 + 19 beta) T^2 Qf / s with the rule's fixed chord factor
+  //   Qf = 1 - 0.03 gamma / 4 = 0.925: P Fy = 10.590E+06 N. The joint yields
+  //   on its yield surface at 0.5 P (surface sizes 0.5, 1) and hardens to a
+  //   plastic hinge on the bounding surface at P, where the load stops.
+  // - Joint springs from the classification: Q = Fy (3.4 + 19 beta) T^2 / s
+  //   = 11.449E+06 N times the chord factor of the chord's bending,
+  //   Qf = 1 - 0.03 gamma (M / Mp)^2 >= 0.990 with M <= Q L / 8 = 2.9E+06
+  //   and Mp = Fy (D^3 - (D - 2T)^3) / 6 = 16.0E+06; the curve carries
+  //   0.75 Q from 0.001 D and Q from 0.01 D on.
+  const double fy = 3.55e8, T = 0.05, D = 1.0, beta = 0.5, gamma = D / (2.0 * T), load = 1.0e7;
+  const double older = (3.4 + 19.0 * beta) * T * T * (1.0 - 0.03 * gamma / 4.0) * fy / load;
+  const double curve = fy * (3.4 + 19.0 * beta) * T * T / load;
+  struct Case {
+    const char* extra;
+    double capacity, low;
+    const char* event;
+  } const cases[] = {
+      {"", older, older * (1.0 - 1e-3), "Plastic hinge at joint 1"},
+      {"JNT_FORM 3\n", curve, 0.99 * curve, "Yield at joint 1"},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(dir_ / "joint.fem") << fixture("t_joint_structure.fem") << c.extra;
+    const std::string control = std::string(ZANTO_FIXTURES) + "/joints/y_joint_control";
+    const zanto::ProgramRun r = run("4", control + "\njoint\n\nrun\n");
+    const std::string label = "New load level                         =";
+    double top = 0.0;
+    int steps = 0;
+    for (std::size_t at = r.print_file.find(label); at != std::string::npos;
+         at = r.print_file.find(label, at + 1)) {
+      top = std::max(top, std::stod(r.print_file.substr(at + label.size(), 16)));
+      ++steps;
+    }
+    ASSERT_GE(steps, 3) << c.extra << r.print_file;
+    EXPECT_NE(r.print_file.find(c.event), std::string::npos) << c.extra;
+    EXPECT_GE(top, c.low) << c.extra;
+    EXPECT_LE(top, c.capacity * (1.0 + 1e-3)) << c.extra;
+  }
+}
+
+
+TEST_F(JointInputRuns, CapacityFormulasOutsideTheirValidityRangeAreReportedOncePerJoint) {
+  // The Y joint deck: chord D 1.2, T 0.04 (gamma 15), brace d 0.6 (beta
+  // 0.5) square to the chord, Fy 355 MPa, code -7; the validity ranges of
+  // the design codes' capacity formulas: 0.2 <= beta <= 1, 10 <= gamma
+  // <= 50, 30 <= theta <= 90 degrees, Fy <= 500 MPa.
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> edits;  // (from, to) of the deck
+    std::vector<std::string> lines;  // the parameter lines, none for no warning
+  };
+  const std::string head =
+      "\n  *** WARNING: joint capacity formulas outside their validity range ***\n"
+      "      Joint node         2, formulation code";
+  const Case cases[] = {
+      {"within every range", {}, {}},
+      {"thin chord and slim brace",
+       {{"PIPE     1    1.2  0.040", "PIPE     1    1.2  0.010"},
+        {"PIPE     2    0.6  0.020", "PIPE     2    0.2  0.020"}},
+       {"      beta  =      0.167 (brace       3), range      0.200 to      1.000\n",
+        "      gamma =     60.000, range     10.000 to     50.000\n"}},
+      {"thick chord", {{"PIPE     1    1.2  0.040", "PIPE     1    1.2  0.080"}},
+       {"      gamma =      7.500, range     10.000 to     50.000\n"}},
+      {"flat brace at 18.4 degrees",
+       {{"NODE     4    3.0  0.0   0.0", "NODE     4    1.0  0.0   3.0"}},
+       {"      theta =     18.435 degrees (brace       3), range 30 to 90 degrees\n"}},
+      {"high-strength chord", {{"3.55E+08", "6.90E+08"}},
+       {"      Fy    =    690.000 MPa, at most 500 MPa\n"}},
+      {"an older rule of its own (DoE) is not checked",
+       {{"PIPE     1    1.2  0.040", "PIPE     1    1.2  0.010"}, {"1   -7", "1   -2"}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string deck = fixture("y_joint_structure.fem");
+    for (const auto& [from, to] : c.edits) {
+      const std::size_t at = deck.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      deck.replace(at, from.size(), to);
+    }
+    const zanto::ProgramRun r = run_deck(deck);
+    const std::size_t at = r.print_file.find(head);
+    if (c.lines.empty()) {
+      EXPECT_EQ(r.print_file.find("*** WARNING: joint capacity formulas"), std::string::npos);
+      continue;
+    }
+    ASSERT_NE(at, std::string::npos) << r.print_file.substr(0, 4000);
+    EXPECT_EQ(r.print_file.find(head, at + 1), std::string::npos) << "a second warning";
+    std::string block;
+    for (const std::string& line : c.lines) block += line;
+    const std::size_t body = r.print_file.find('\n', at + head.size()) + 1;
+    EXPECT_EQ(r.print_file.substr(body, block.size()), block);
+  }
 }
 
 

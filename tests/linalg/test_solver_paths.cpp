@@ -19,9 +19,11 @@
 #include <utility>
 #include <vector>
 
+#include "base/process_records.h"
 #include "linalg/element_assembly.h"
 #include "linalg/solver_interface.h"
 #include "linalg/system_setup.h"
+#include "loads/accidental/fracture_handling.h"
 #include "support/frame_beams.h"
 #include "support/terminal_capture.h"
 
@@ -697,6 +699,84 @@ TEST_F(SolverPaths, SparseProductWithPaddedVectorsUsesTheAssembledMatrix) {
   EXPECT_EQ(y[neq], -3.0);
   EXPECT_EQ(y[neq + 1], -3.0);
   EXPECT_EQ(printed(), "");
+}
+
+// ------------------------------------------------------ diagonal positions
+
+TEST_F(SolverPaths, DiagonalPositionIsTheAssembledDiagonalOnBothSolvers) {
+  // Every equation's diagonal place in SM holds the diagonal of the dense
+  // constrained system in that solver's numbering; outside 1..NEQ, or for
+  // another solver code, there is none.
+  for (const PathCase& c : path_cases()) {
+    SCOPED_TRACE(c.name);
+    const Model m = make_model(c.frame);
+    for (I32 solver : {kSolverPathsSkyline, kSparse}) {
+      SCOPED_TRACE(solver);
+      Path p(m, solver);
+      ASSERT_EQ(p.ierr, 0);
+      const Reduced r = reduce(m, p.meqn, p.neq);
+      const double scale = inf_norm_solver_paths(r);
+      for (I32 i = 1; i <= p.neq; ++i) {
+        const std::int64_t pos = system_diagonal_position(solver, p.msol.data(), p.neq, i);
+        ASSERT_GE(pos, 1) << i;
+        ASSERT_LE(pos, std::int64_t(p.assembled.size())) << i;
+        EXPECT_NEAR(p.assembled[pos - 1], r.at(i, i), 1e-14 * scale) << "equation " << i;
+      }
+      EXPECT_EQ(system_diagonal_position(solver, p.msol.data(), p.neq, 0), 0);
+      EXPECT_EQ(system_diagonal_position(solver, p.msol.data(), p.neq, p.neq + 1), 0);
+      EXPECT_EQ(system_diagonal_position(3, p.msol.data(), p.neq, 1), 0);
+    }
+  }
+}
+
+TEST_F(SolverPaths, NodeLeftByItsFracturedElementsGetsUnitPivotsOnBothSolvers) {
+  // Cantilever of four members fixed at node 1, loads at nodes 4 and 5;
+  // member 4 (nodes 4-5) has fractured and adds nothing. Node 5 is left
+  // without an element: its six equations get unit diagonals and no load,
+  // so that the system stays solvable, and node 4 deflects as the tip of a
+  // cantilever of three members: P L^3 / (3 E I) with L = 3.
+  Frame f = cantilever_solver_paths(4, 4.0);
+  f.loads.push_back({dof(4, 2), -2.0e3});
+  f.loads.push_back({dof(4, 3), 1.0e3});
+  Model m = make_model(f);
+  std::fill(m.element_matrices[3].begin(), m.element_matrices[3].end(), 0.0);
+  const ModelSizes saved = sizcom();
+  Vec u[2];
+  for (I32 solver : {kSolverPathsSkyline, kSparse}) {
+    SCOPED_TRACE(solver);
+    Path p(m, solver);
+    ASSERT_EQ(p.ierr, 0);
+    sizcom().NEQ = p.neq;
+    sizcom().NTK = I32(p.sm.size());
+    SolverPathsIVec mfract = {0, 0, 0, 1}, melnp = {1, 0, 1, 2, 2, 3, 3, 4, 4, 0},
+                    mnelnp = {1, 2, 2, 2, 1}, nboun(6 * m.nnod, 0);
+    Vec dr2 = p.x, r = p.x, drno = p.x, rno = p.x, reac(6 * m.nnod, 7.0), dreac = reac;
+    I32 ierr = 0;
+    FRSING(m.nnod, m.nel, mfract.data(), melnp.data(), mnelnp.data(), 2, m.mnpex.data(), solver,
+           m.madof.data(), p.meqn.data(), p.msol.data(), p.sm.data(), p.x.data(), dr2.data(),
+           r.data(), drno.data(), rno.data(), reac.data(), dreac.data(), nboun.data(), 1,
+           kSolverPathsOut, ierr);
+    sizcom() = saved;
+    ASSERT_EQ(ierr, 0);
+    for (I32 k = 1; k <= 6; ++k) {
+      const I32 q = p.meqn[dof(5, k) - 1];
+      ASSERT_GT(q, 0);
+      EXPECT_EQ(p.sm[system_diagonal_position(solver, p.msol.data(), p.neq, q) - 1], 1.0);
+      EXPECT_EQ(p.x[q - 1], 0.0);
+    }
+    p.solve(m, {3});
+    ASSERT_EQ(p.ierr, 0);
+    EXPECT_EQ(p.kount, 0);
+    u[solver - 1] = p.u;
+  }
+  const Section sec;
+  const double l = 3.0;
+  EXPECT_NEAR(u[0][dof(4, 2) - 1], -2.0e3 * l * l * l / (3.0 * sec.e * sec.iz),
+              1e-9 * 2.0e3 * l * l * l / (3.0 * sec.e * sec.iz));
+  for (I32 d = 0; d < m.ndof; ++d) {
+    EXPECT_NEAR(u[1][d], u[0][d], 1e-12 * inf_norm_solver_paths(u[0])) << "dof " << d + 1;
+  }
+  for (I32 k = 1; k <= 6; ++k) EXPECT_EQ(u[1][dof(5, k) - 1], 0.0) << k;
 }
 
 }  // namespace

@@ -22,16 +22,27 @@ using R = std::vector<double>;
 const R kXyz = {0, 0, 0, 2, 0, 0, 4, 0, 0, 6, 0, 0, 0, 2, 0};
 const I kMnpc = {1, 2, 2, 3, 3, 4, 1, 2, 5, 5}, kMp = {1, 3, 5, 7, 10, 11};
 
-TEST(ElementGroups, ElementsOnSegmentsOncePerSegment) {
+TEST(ElementGroups, ElementsOnSegmentsEachOnce) {
   const I melecc(kMnpc.size(), 0);
-  // Centres at x = 1, 3, 5. Segments 0..4 and 2..6 overlap over beam 2.
+  // Centres at x = 1, 3, 5. Segments 0..4 and 2..6 overlap over beam 2,
+  // which is listed once.
   const R segs = {0, 0, 0, 4, 0, 0, 2, 0, 0, 6, 0, 0};
   I list(10);
   int n = -1, ierr = 0;
   MOD_0047(2, segs.data(), 1e-6, 5, kXyz.data(), nullptr, melecc.data(), kMnpc.data(),
            kMp.data(), list.data(), n, 0, ierr);
   list.resize(static_cast<std::size_t>(n));
-  EXPECT_EQ(list, (I{1, 2, 2, 3}));
+  EXPECT_EQ(list, (I{1, 2, 3}));
+  EXPECT_EQ(ierr, 0);
+  // The same segment six times over: the three beams (of five elements)
+  // once each, the list of NEL entries not overrun.
+  R six;
+  for (int k = 0; k < 6; ++k) six.insert(six.end(), {0, 0, 0, 6, 0, 0});
+  I room(5 + 1, -9);
+  MOD_0047(6, six.data(), 1e-6, 5, kXyz.data(), nullptr, melecc.data(), kMnpc.data(), kMp.data(),
+           room.data(), n, 0, ierr);
+  EXPECT_EQ(n, 3);
+  EXPECT_EQ(room, (I{1, 2, 3, -9, -9, -9}));
   EXPECT_EQ(ierr, 0);
 }
 

@@ -190,7 +190,11 @@ void FRACH2(std::int32_t* iwa, double* rwa, int& ierr) {
         const double* f = tfle + (mpevec[i] - 1);
         check(u, u + 6, f, f + 6, 0);
         if (ierr != 0) return;
-        if (result != 0) ++newfra;
+        if (result == 0) continue;
+        // The fracture at end 1 or 2 is an event like every other.
+        ++newfra;
+        UPEVEN(nev, mevent, melex[i], kFracture, result == 1 ? kEndOne : 2, lpu, ierr);
+        if (ierr != 0) return;
         continue;
       }
       // The two halves; the plastic displacements at the midspan node are

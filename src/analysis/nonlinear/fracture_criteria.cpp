@@ -228,7 +228,7 @@ void FRCH21(std::int32_t& mfract, int& result, const double* upl1, const double*
 
 void SPRGAM(int iel, int, double* force, std::int32_t* mfract, const std::int32_t* melmat,
             int mxmapr, const double* tmapa, const std::int32_t* melex, std::int32_t* mevent,
-            int&, int& nev, const double* eskel, double* relpa, int lpu, int& ierr) {
+            int& newfra, int& nev, const double* eskel, double* relpa, int lpu, int& ierr) {
   ierr = 0;
   const Index i = iel - 1;
   const double* mat = tmapa + Index(mxmapr) * (melmat[i] - 1);
@@ -238,6 +238,8 @@ void SPRGAM(int iel, int, double* force, std::int32_t* mfract, const std::int32_
     fractured = std::fabs(force[d] / mat[10 + d]) < sp(0.01);
   }
   if (!fractured) return;
+  // A new fracture of the step, counted with the others.
+  ++newfra;
   mfract[i] = 2;
   UPEVEN(nev, mevent, melex[i], kCtodFractureEvent, 2, lpu, ierr);
   if (ierr != 0) {

@@ -11,7 +11,8 @@
 namespace zanto {
 
 // Joint spring iel: fractures (MFRACT 2, event (external number, 2, 6),
-// forces and results words 8 to 13 zeroed) when its curves have descended.
+// newfra raised by one, forces and results words 8 to 13 zeroed) when its
+// curves have descended.
 void SPRGAM(int iel, int itype, double* force, std::int32_t* mfract, const std::int32_t* melmat,
             int mxmapr, const double* tmapa, const std::int32_t* melex, std::int32_t* mevent,
             int& newfra, int& nev, const double* eskel, double* relpa, int lpu, int& ierr);

@@ -80,6 +80,50 @@ void turn_linear(const double* theta, double* v) {
   v[2] = -theta[1] * x + theta[0] * y + z;
 }
 
+// The rotation matrix R (by columns) of the rotation vector theta:
+// R = I + (sin a / a) K + ((1 - cos a) / a^2) K^2 with K = skew(theta),
+// a = |theta|; the second factor as 2 sin^2(a/2) / a^2 keeps its accuracy
+// for small angles.
+void geonew_rotation(const double* theta, double* r) {
+  const double a = std::sqrt(theta[0] * theta[0] + theta[1] * theta[1] + theta[2] * theta[2]);
+  const double h = a > 0.0 ? std::sin(0.5 * a) / (0.5 * a) : 1.0;
+  const double s = a > 0.0 ? std::sin(a) / a : 1.0;
+  const double c = 0.5 * h * h;
+  const double k[9] = {0.0, theta[2], -theta[1], -theta[2], 0.0, theta[0], theta[1], -theta[0], 0.0};
+  for (int j = 0; j < 3; ++j) {
+    for (int i = 0; i < 3; ++i) {
+      double kk = 0.0;
+      for (int m = 0; m < 3; ++m) kk += k[i + 3 * m] * k[m + 3 * j];
+      r[i + 3 * j] = (i == j ? 1.0 : 0.0) + s * k[i + 3 * j] + c * kk;
+    }
+  }
+}
+
+// An eccentricity entry turned with its node by the rotation theta,
+// exactly: the offset e becomes R e and keeps its length. The matrix form
+// E (E theta = theta x e, by columns, e = (E23, E31, E12)) turns as
+// R E R^T, which is the matrix form of R e; it is written again from R e,
+// so that it stays skew. An entry in the offset form (values 4 to 9 zero)
+// has its offset in values 1 to 3.
+void turn_eccentricity(const double* theta, double* entry) {
+  if (theta[0] == 0.0 && theta[1] == 0.0 && theta[2] == 0.0) return;
+  double r[9];
+  geonew_rotation(theta, r);
+  double rest = 0.0;
+  for (int k = 3; k < 9; ++k) rest += std::fabs(entry[k]);
+  const bool offset_form = rest < 1.0e-10;
+  const double e[3] = {offset_form ? entry[0] : entry[7], offset_form ? entry[1] : entry[2],
+                       offset_form ? entry[2] : entry[3]};
+  double t[3];
+  for (int i = 0; i < 3; ++i) t[i] = r[i] * e[0] + r[i + 3] * e[1] + r[i + 6] * e[2];
+  if (offset_form) {
+    std::copy(t, t + 3, entry);
+    return;
+  }
+  const double m[9] = {0.0, -t[2], t[1], t[2], 0.0, -t[0], -t[1], t[0], 0.0};
+  std::copy(m, m + 9, entry);
+}
+
 // local = T global for the 3-vector v, T by columns.
 void to_local(const double* t, double* v) {
   const double g[3] = {v[0], v[1], v[2]};
@@ -343,14 +387,13 @@ bool GeometryUpdate::nodes_and_loads(bool later) {
       FDITOT(nfdinod_, mfdinod, fdi_loat, cloadi_, nnp_, dlam_);
   }
 
-  // 9. Eccentricities turn with their nodes.
+  // 9. Eccentricities turn with their nodes (exactly: a linearised
+  // rotation would lengthen every offset by about theta^2 / 2 a step).
   if (ecc_ != nullptr && iexnp_ != nullptr) {
     for (int i = 1; i <= necc_; ++i) {
       const int n = iexnp_[i - 1];
       if (n <= 0) continue;
-      const double* theta = du_ + 6 * Index(n - 1) + 3;
-      double* e = ecc_ + 9 * Index(i - 1);
-      turn_linear(theta, e), turn_linear(theta, e + 3), turn_linear(theta, e + 6);
+      turn_eccentricity(du_ + 6 * Index(n - 1) + 3, ecc_ + 9 * Index(i - 1));
     }
   }
   return true;

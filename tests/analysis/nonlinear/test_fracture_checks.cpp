@@ -122,6 +122,63 @@ TEST_F(FractureChecks, WithoutDamagedSpringsRequestedNothingHappens) {
   EXPECT_TRUE(events().empty());
 }
 
+// The tubular CTOD criterion of the after-step checks (no user records):
+// beam 1 a pipe with a plastic hinge (failure code 1): fy 355, su 490,
+// E 210000, area 1000, radius 100, length 1000; a plastic rotation of 1e-3
+// at one end; the other end's axial plastic displacement gives it a
+// negative deformation measure, which the criterion leaves unexamined.
+class TubularCtodCheck : public FractureChecks {
+ protected:
+  void adjust_sizes(ModelSizes& s) override {
+    s.NUSFRA = 0;
+    s.IFRASW = 1;
+    maxcom().MXELRE = 13;
+  }
+  void SetUp() override {
+    FractureChecks::SetUp();
+    ints("MGETYP")[0] = 1;
+    ints("MMFAIL")[0] = 1;
+    reals("TGEPA")[0] = 1000.0;
+    reals("TGEPA")[9] = 200.0;
+    reals("RELPA")[0] = 1000.0;
+    reals("RELPA")[5] = 355.0;
+    reals("TMAPA")[0] = 210000.0;
+  }
+};
+
+TEST_F(TubularCtodCheck, AWholeElementFractureIsAnEventAndANewFracture) {
+  struct Case {
+    const char* name;
+    double critical;
+    int end;  // end with the plastic rotation
+    std::vector<int32_t> events;
+  };
+  const Case cases[] = {
+      {"end 1 beyond the critical opening", 1e-12, 1, {101, 1, 6}},
+      {"end 2 beyond the critical opening", 1e-12, 2, {101, 2, 6}},
+      {"within the critical opening", 1e9, 1, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double fp[8] = {c.critical, 490.0, 0.01, 10.0, 1.0, 0, 0, 0};
+    for (int k = 0; k < 8; ++k) reals("FRACPA")[k] = fp[k];
+    double* u = reals("UPL");
+    for (int k = 0; k < 12; ++k) u[k] = 0.0;
+    u[c.end == 1 ? 4 : 10] = 1e-3;
+    u[c.end == 1 ? 6 : 0] = c.end == 1 ? -1.0 : 1.0;
+    ints("MFRACT")[0] = 0;
+    step_iteration_state().NEV = 0;
+    sizcom().NEWFRA = 0;
+    int ierr = 0;
+    FRACH2(iw(), rw(), ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(print_file(), "");
+    EXPECT_EQ(events(), c.events);
+    EXPECT_EQ(sizcom().NEWFRA, c.events.empty() ? 0 : 1);
+    EXPECT_EQ(ints("MFRACT")[0], c.events.empty() ? 0 : -c.end);
+  }
+}
+
 class UserFractureDefinitions : public FractureChecks {
  protected:
   void SetUp() override {

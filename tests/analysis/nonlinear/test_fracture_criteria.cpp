@@ -275,6 +275,8 @@ TEST_F(CtodCriterion, JointSpringOnTheDescendingBranch) {
     SPRGAM(1, 491, force, mfract.data(), melmat.data(), kMx, tmapa.data(), melex.data(),
            mevent.data(), newfra, nev, eskel.data(), relpa.data(), kCtOut, ierr);
     EXPECT_EQ(ierr, 0);
+    // A fracture counts among the step's new fractures.
+    EXPECT_EQ(newfra, c.fractures ? 1 : 0);
     if (c.fractures) {
       EXPECT_EQ(mfract[0], 2);
       ASSERT_EQ(nev, 1);

@@ -218,19 +218,77 @@ TEST_F(GeometryUpdate, StepsAccumulateTheirFactors) {
   EXPECT_DOUBLE_EQ(reals("TCOORD")[4], f[0] * du[0] + f[1] * du[1]);
 }
 
-TEST_F(GeometryUpdate, EccentricitiesTurnWithTheirNodeUnnormalised) {
+// v turned by the angle a about the unit axis n (Rodrigues' formula):
+// v cos a + (n x v) sin a + n (n . v)(1 - cos a).
+P3 turn_about(const P3& n, double a, const P3& v) {
+  const double c = std::cos(a), s = std::sin(a), d = n[0] * v[0] + n[1] * v[1] + n[2] * v[2];
+  const P3 x = {n[1] * v[2] - n[2] * v[1], n[2] * v[0] - n[0] * v[2], n[0] * v[1] - n[1] * v[0]};
+  P3 r;
+  for (int i = 0; i < 3; ++i) r[i] = v[i] * c + x[i] * s + n[i] * d * (1.0 - c);
+  return r;
+}
+
+TEST_F(GeometryUpdate, EccentricitiesTurnExactlyWithTheirNode) {
+  // Offset e = (1, 0.2, 0.5) held in the matrix form E (E theta = theta x
+  // e, by columns; e read back from values 8, 3, 4) and in the offset form
+  // (values 1 to 3). 200 updates by theta = (0.01, -0.02, 0.03) about one
+  // axis turn e by 200 |theta| = 0.748 about theta / |theta|; the offset
+  // keeps its length (a linearised turn I + skew(theta) would lengthen it
+  // by (1 + |theta|^2)^(1/2) a step, 1.0007 each and 1.15 in all) and the
+  // matrix stays skew.
+  const P3 e0 = {1.0, 0.2, 0.5}, theta = {0.01, -0.02, 0.03};
+  const double len = std::sqrt(e0[0] * e0[0] + e0[1] * e0[1] + e0[2] * e0[2]);
+  const double a = std::sqrt(theta[0] * theta[0] + theta[1] * theta[1] + theta[2] * theta[2]);
+  const P3 expected = turn_about({theta[0] / a, theta[1] / a, theta[2] / a}, 200 * a, e0);
+  struct Case {
+    bool matrix;
+    std::array<double, 9> entry;
+  } const cases[] = {
+      {true, {0, -e0[2], e0[1], e0[2], 0, -e0[0], -e0[1], e0[0], 0}},
+      {false, {e0[0], e0[1], e0[2], 0, 0, 0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    model({{15, 0, {1, 2}}}, {{0, 0, 0}, {4, 0, 0}});
+    step(1.0);
+    ints("IEXNP")[0] = 2;
+    double* ecc = reals("ECC");
+    for (int q = 0; q < 9; ++q) ecc[q] = c.entry[q];
+    for (int k = 0; k < 200; ++k) {
+      fill(node6("DU", 2) + 3, {theta[0], theta[1], theta[2]});
+      ASSERT_EQ(geonew(0), 0) << printed();
+    }
+    const P3 e = c.matrix ? P3{ecc[7], ecc[2], ecc[3]} : P3{ecc[0], ecc[1], ecc[2]};
+    for (int j = 0; j < 3; ++j) EXPECT_NEAR(e[j], expected[j], 1e-13) << c.matrix << " " << j;
+    EXPECT_NEAR(std::sqrt(e[0] * e[0] + e[1] * e[1] + e[2] * e[2]), len, 1e-14) << c.matrix;
+    if (c.matrix) {
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+          EXPECT_NEAR(ecc[i + 3 * j], -ecc[j + 3 * i], 1e-15) << i << " " << j;
+    } else {
+      for (int q = 3; q < 9; ++q) EXPECT_EQ(ecc[q], 0.0) << q;
+    }
+  }
+}
+
+TEST_F(GeometryUpdate, EccentricityKeepsItsLengthOverTurnsAboutChangingAxes) {
+  // Increments about changing axes, large and small (down to 1e-9): the
+  // offset keeps its length; a zero increment leaves the entry untouched.
   model({{15, 0, {1, 2}}}, {{0, 0, 0}, {4, 0, 0}});
   step(1.0);
   ints("IEXNP")[0] = 2;
-  const double e0[9] = {0, -0.5, 0.2, 0.5, 0, -1, -0.2, 1, 0};
-  for (int q = 0; q < 9; ++q) reals("ECC")[q] = e0[q];
-  const P3 theta = {0.1, -0.2, 0.3};
-  fill(node6("DU", 2) + 3, {theta[0], theta[1], theta[2]});
+  double* ecc = reals("ECC");
+  const std::array<double, 9> e0 = {0, -0.5, 0.2, 0.5, 0, -1, -0.2, 1, 0};  // e = (1, 0.2, 0.5)
+  for (int q = 0; q < 9; ++q) ecc[q] = e0[q];
+  fill(node6("DU", 2) + 3, {0.0, 0.0, 0.0});
   ASSERT_EQ(geonew(0), 0) << printed();
-  for (int c = 0; c < 3; ++c) {
-    const P3 v = turn_geometry_update(theta, {e0[3 * c], e0[3 * c + 1], e0[3 * c + 2]});
-    for (int j = 0; j < 3; ++j) EXPECT_NEAR(reals("ECC")[3 * c + j], v[j], 1e-15);
+  for (int q = 0; q < 9; ++q) EXPECT_EQ(ecc[q], e0[q]) << q;
+  const double len = std::sqrt(1.0 + 0.04 + 0.25);
+  for (int k = 0; k < 300; ++k) {
+    const double s = k % 3 == 0 ? 0.3 : (k % 3 == 1 ? 1e-3 : 1e-9);
+    fill(node6("DU", 2) + 3, {s * std::sin(0.7 * k), s * std::cos(1.3 * k), -0.5 * s});
+    ASSERT_EQ(geonew(0), 0) << printed();
   }
+  EXPECT_NEAR(std::sqrt(ecc[7] * ecc[7] + ecc[2] * ecc[2] + ecc[3] * ecc[3]), len, 1e-13);
 }
 
 TEST_F(GeometryUpdate, BeamMaterialFollowsTemperatureAndDamage) {

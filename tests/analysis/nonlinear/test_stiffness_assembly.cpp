@@ -236,10 +236,13 @@ TEST_F(StiffnessAssembly, ElementMatrixThatIsNotFiniteStopsTheAssemblyBeforeTheS
       {"Young's modulus not a number",
        [](ClassicBeamModel& m, int e) { m.relpa(e)[3] = std::nan(""); }},
       {"Young's modulus infinite", [](ClassicBeamModel& m, int e) { m.relpa(e)[3] = HUGE_VAL; }},
-      // A million times the Euler load in tension: the hyperbolic stability
-      // functions overflow, as in a member many kilometres long.
-      {"tension far beyond the Euler load",
-       [](ClassicBeamModel& m, int e) { m.vec("TFLE", e)[0] = -1.0e6 * m.relpa(e)[1]; }},
+      // An axial force on a member without bending stiffness (Euler load
+      // 0): the stability functions have no value.
+      {"axial force without an Euler load",
+       [](ClassicBeamModel& m, int e) {
+         m.vec("TFLE", e)[0] = -1.0e6;
+         m.relpa(e)[1] = m.relpa(e)[2] = 0.0;
+       }},
   };
   for (I32 isolvr : {FrameSystem::kSkyline, FrameSystem::kSparse}) {
     for (const Case& c : cases) {

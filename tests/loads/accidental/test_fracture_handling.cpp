@@ -31,11 +31,15 @@ struct Singular {
     for (int e = 1; e <= 17; ++e) msol.push_back(2 * e);
     nboun[2] = 1;
   }
+  // FRSING on the skyline solver (1) of 17 equations.
   int run(std::vector<int32_t> mfract, int run_switch) {
     int ierr = 0;
-    FRSING(3, 0, mfract.data(), melnp.data(), mnelnp.data(), 2, mnpex.data(), 0, madof.data(),
+    const ModelSizes saved = sizcom();
+    sizcom().NEQ = 17;
+    FRSING(3, 0, mfract.data(), melnp.data(), mnelnp.data(), 2, mnpex.data(), 1, madof.data(),
            meqn.data(), msol.data(), tk.data(), dr.data(), dr2.data(), r.data(), drno.data(),
            rno.data(), reac.data(), dreac.data(), nboun.data(), run_switch, 6, ierr);
+    sizcom() = saved;
     return ierr;
   }
 };

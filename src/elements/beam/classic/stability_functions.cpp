@@ -18,6 +18,12 @@ const double kPi = sp(3.1415927);
 // Smallest denominator of the analytic shape coefficients.
 constexpr double kTinyDenominator = 1e-10;
 
+// Tension parameter k beyond which the hyperbolic functions are divided
+// out of the expressions: cosh k and e^k overflow near k = 710, and their
+// products with k^2 earlier still. Up to it the expressions are evaluated
+// as they stand (a long tether in tension reaches k of thousands).
+constexpr double kHyperbolicScaledFrom = 300.0;
+
 // The 3 x 4 coefficient matrix of one plane (columns: displacement at end
 // 1, rotation at end 1, displacement at end 2, rotation at end 2, the
 // rotations as y-plane rotations about z). PE the plane's Euler load, L the
@@ -47,6 +53,25 @@ void shape_matrix(double n, double pe, double el, double lam, double* bm) {
   } else {
     const double np = (std::abs(n) < pe / 100.0) ? -pe / 100.0 : n;
     const double k = kPi * std::sqrt(std::abs(np) / pe);
+    if (k > kHyperbolicScaledFrom) {
+      // The same coefficients with e^k divided out: f = e^-k g with
+      // g = 1 / (k D'), D' = D e^-k = k (1 - e2^2) + 4 e2 - 2 (1 + e2^2).
+      const double e2 = std::exp(-k);
+      const double g = 1.0 / (k * (k * (1.0 - e2 * e2) + 4.0 * e2 - 2.0 * (1.0 + e2 * e2)));
+      b(1, 1) = g * k * e2 * (1.0 - e2);
+      b(1, 2) = g * el * e2 * (1.0 - (k + 1.0) * e2);
+      b(1, 3) = -g * k * e2 * (1.0 - e2);
+      b(1, 4) = -g * el * e2 * ((1.0 - e2) - k);
+      b(2, 1) = g * k * (e2 - 1.0);
+      b(2, 2) = -g * el * (e2 - (1.0 - k));
+      b(2, 3) = -g * k * (e2 - 1.0);
+      b(2, 4) = g * el * ((e2 - 1.0) + k * e2);
+      b(3, 1) = -g * k * k * (1.0 - e2 * e2);
+      b(3, 2) = g * k * el * (2.0 * e2 - 1.0 - e2 * e2);
+      b(3, 3) = g * k * k * (1.0 - e2 * e2);
+      b(3, 4) = g * k * el * (2.0 * e2 - 1.0 - e2 * e2);
+      return;
+    }
     const double e1 = std::exp(k);
     const double e2 = 1.0 / e1;
     double dd = 2.0 * (k * (e1 - e2) / 2.0 + 2.0 - (e1 + e2));
@@ -91,6 +116,21 @@ void BCSTAB(double p, double pe, double e, double& s1, double& s2, double& s3, d
     s1 = s2 - k * k / 12.0;
     s5 = 10.0 * ((2.0 * cs + 1.0) / 3.0 + 4.0 * (1.0 - cs) / (k * k) - 3.0 * sn / k) / dd;
     s6 = 5.0 * (cs + 2.0 - 3.0 * sn / k) / dd;
+  } else if (r < -e && kPi * std::sqrt(-r) > kHyperbolicScaledFrom) {
+    // The tension forms below divided through by sinh k: with
+    // ct = coth k and cc = 1 / sinh k (both finite, cc tending to 0),
+    // D / sinh k = 2 (cc - ct) + k.
+    const double k = kPi * std::sqrt(-r);
+    const double e2 = std::exp(-2.0 * k);
+    const double ct = (1.0 + e2) / (1.0 - e2);
+    const double cc = 2.0 * std::exp(-k) / (1.0 - e2);
+    const double dd = 2.0 * (cc - ct) + k;
+    s2 = (ct - cc) * k * k / 6.0 / dd;
+    s4 = (1.0 - k * cc) * k / 2.0 / dd;
+    s3 = 1.5 * s2 - 0.5 * s4;
+    s1 = s2 + k * k / 12.0;
+    s5 = 10.0 * ((2.0 * ct + cc) / 3.0 + 4.0 * (ct - cc) / (k * k) - 3.0 / k) / dd;
+    s6 = 5.0 * (ct + 2.0 * cc - 3.0 / k) / dd;
   } else if (r < -e) {
     const double k = kPi * std::sqrt(-r);
     const double cs = std::cosh(k);

@@ -22,7 +22,9 @@ namespace zanto {
 // The stability functions of one plane for axial force P (compression
 // positive) and Euler load PE; for |P/PE| <= E a second-order series in
 // P/PE is used, above it the closed forms (trigonometric in compression,
-// hyperbolic in tension).
+// hyperbolic in tension; in strong tension, k = pi sqrt(-P/PE) above 300,
+// with the hyperbolic functions divided out, so that a long tether keeps
+// finite values).
 void BCSTAB(double p, double pe, double e, double& s1, double& s2, double& s3, double& s4,
             double& s5, double& s6);
 

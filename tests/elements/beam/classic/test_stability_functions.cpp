@@ -91,6 +91,36 @@ TEST(StabilityFunctions, ClosedFormsAreTheExactBeamColumnSolution) {
   }
 }
 
+TEST(StabilityFunctions, StrongTensionKeepsTheLimitsOfTheClosedForms) {
+  // Tension with k = pi sqrt(-P/PE) far beyond the range of cosh k (a long
+  // tether: k = L sqrt(T / EI)). With cosh k = sinh k to double precision
+  // (e^-2k below 1e-260 from k = 300 on), D = 2 (1 - cosh k) + k sinh k
+  // is sinh k (k - 2) and the closed forms become
+  //   s1 = k^3 / (12 (k - 2))   (12 EI s1 / L^3 = T/L k / (k - 2), a string)
+  //   s2 = k^2 / (6 (k - 2)),   s3 = k (k - 1) / (4 (k - 2)),
+  //   s4 = k / (2 (k - 2)),
+  //   s5 = 10 (2/3 - 3/k + 4/k^2) / (k - 2),  s6 = 5 (1 - 3/k) / (k - 2).
+  // Either side of the switch of form at k = 300 alike.
+  const double pi_sp = double(3.1415927f);
+  for (double k : {40.0, 299.9, 300.1, 710.0, 1000.0, 11700.0, 1.0e5}) {
+    const double ratio = -(k / pi_sp) * (k / pi_sp);
+    Stab a;
+    BCSTAB(ratio * 7.0, 7.0, 0.1, a.s[0], a.s[1], a.s[2], a.s[3], a.s[4], a.s[5]);
+    const double m = k - 2.0;
+    const double want[6] = {k * k * k / (12.0 * m),
+                            k * k / (6.0 * m),
+                            k * (k - 1.0) / (4.0 * m),
+                            k / (2.0 * m),
+                            10.0 * (2.0 / 3.0 - 3.0 / k + 4.0 / (k * k)) / m,
+                            5.0 * (1.0 - 3.0 / k) / m};
+    // At k = 40 the neglected e^-2k is 2e-35: the same limits hold.
+    for (int i = 0; i < 6; ++i) {
+      ASSERT_TRUE(std::isfinite(a.s[i])) << "k " << k << " s" << i + 1;
+      EXPECT_NEAR(a.s[i], want[i], 1e-12 * std::abs(want[i])) << "k " << k << " s" << i + 1;
+    }
+  }
+}
+
 TEST(StabilityFunctions, SeriesNearZeroAxialForce) {
   const Stab z = bcstab(0.0);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(z.s[i], 1.0) << "s" << i + 1;
@@ -175,6 +205,41 @@ TEST_F(ShapeTest, CoefficientsReproduceTheEndValuesWithTheExpectedParameter) {
         EXPECT_NEAR(v(1, 0.0), want[1], 1e-6 * el) << c.n << " " << col;
         EXPECT_NEAR(v(1, 1.0), want[3], 1e-6 * el) << c.n << " " << col;
       }
+    }
+  }
+}
+
+TEST_F(ShapeTest, StrongTensionGivesFiniteCoefficientsOfTheSameShapes) {
+  // y plane (Euler load 90) in tension with k = 200 and 500, either side of
+  // the form that divides e^k out: the coefficients still reproduce the end
+  // values. At k = 5000 the coefficient of e^(kx) is below the range of
+  // doubles, e^k above it: every coefficient stays finite and the slope at
+  // end 1 (where e^(kx) is 1) is still reproduced.
+  const double el = 800.0;
+  const Rec rec{{el, 40.0, 90.0, 2.1e5}};
+  const double pi_sp = double(3.1415927f);
+  for (double k : {200.0, 500.0, 5000.0}) {
+    const double n = -(k / pi_sp) * (k / pi_sp) * rec.v[2];
+    for (int col = 0; col < 4; ++col) {
+      static const int ydof[4] = {1, 5, 7, 11};
+      double d[12] = {};
+      d[ydof[col]] = 1.0;
+      double a[3], b[3], by[12], bz[12];
+      BCSHAP(rec.v, n, d, a, b, by, bz);
+      for (int i = 0; i < 12; ++i) ASSERT_TRUE(std::isfinite(by[i])) << k << " " << i;
+      auto v = [&](int order, double x) {
+        double sum = 0.0;
+        for (int i = 0; i < 3; ++i) {
+          if (a[i] != 0.0) sum += a[i] * shape_basis(false, k, i, order, x);
+        }
+        return sum;
+      };
+      const double want[4] = {col == 0 ? 1.0 : 0.0, col == 1 ? el : 0.0, col == 2 ? 1.0 : 0.0,
+                              col == 3 ? el : 0.0};
+      EXPECT_NEAR(v(1, 0.0), want[1], 1e-9 * el) << k << " " << col;
+      if (k > 700.0) continue;
+      EXPECT_NEAR(v(0, 1.0) - v(0, 0.0), want[2] - want[0], 1e-9) << k << " " << col;
+      EXPECT_NEAR(v(1, 1.0), want[3], 1e-9 * el) << k << " " << col;
     }
   }
 }
