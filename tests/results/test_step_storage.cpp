@@ -322,6 +322,31 @@ TEST_F(StepStorage, RestartStepsStoreTheHingeRowsOfElementsWithExtraResults) {
   EXPECT_EQ(rows[119], 594.0f);
 }
 
+// A later restart step with another number of hinge rows books them anew
+// (their array released and booked again), even when an earlier call on the
+// work array, a failed look-up, left the store's error status lowered: the
+// release answers for its own error only.
+TEST_F(StepStorage, HingeRowsAreBookedAnewAfterAnEarlierFailedLookUp) {
+  put("INCRST", 1);
+  put("INCRES", 1);
+  stpcom().LSTSTO = 2;
+  stpcom().NELXTR = 1;
+  ints("MMFAIL")[1] = 4;
+  ints("MPXTRA")[1] = 1;
+  ASSERT_EQ(stores(), 0) << printed();
+  ASSERT_EQ(on_file("THIRES", 2).size(), 120u);
+
+  i32 p = -1, ierr = 0;
+  ARPOIN(iw(), "NOSUCH", p, 0, ierr);
+  ASSERT_NE(ierr, 0);
+  ASSERT_LT(DMSERR(iw()), 0);
+  stpcom().LSTSTO = 3;
+  stpcom().NELXTR = 2;
+  ints("MPXTRA")[3] = 2;
+  ASSERT_EQ(stores(), 0) << printed();
+  EXPECT_EQ(on_file("THIRES", 3).size(), 240u);
+}
+
 // A step-controlled run (which builds the element status of the step as
 // well) stores its step the same way.
 TEST_F(StepStorage, StepControlledRunIsStoredTheSameWay) {
