@@ -1,0 +1,240 @@
+"""Runs the verification cases of verification/ with the built program and
+compares each checked quantity with its reference from outside the program.
+
+A case is a folder verification/<case>/ with its decks and a file case.txt:
+
+    # comment lines start with '#'
+    title:  one line, the case's name in the table
+    shows:  one line on what the case shows (for docs/verification.md)
+    source: where the references come from
+    run:    NAME CONTROL STRUCTURE [WORDS]   (decks of the folder, no .fem;
+                                              WORDS: work array, millions)
+    define: NAME = EXPRESSION   (a name the checks may use)
+    check:  LABEL | QUANTITY | REFERENCE | TOLERANCE
+    long:   yes   (the case runs only with --long)
+
+QUANTITY and REFERENCE are Python expressions. In them each run is an object
+under its NAME (see Run below), `deck(NAME)` gives the records of the
+folder's deck NAME.fem by keyword, `ref` holds the values that the folder's
+reference.py (an independent calculation, when the case has one) prints as
+"name value" lines, and the functions of `math` are at hand. TOLERANCE is a
+relative error ("0.01"), or an absolute one ("abs 1e-3"); a check whose
+REFERENCE is a text compares the quantity's text with it.
+"""
+
+import argparse
+import math
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import zanto_results as zr  # noqa: E402
+
+
+class Run:
+    """A run of the program on two decks of a case folder, and what it left:
+    status, print file, results file."""
+
+    def __init__(self, folder, work, name, control, structure, words, zanto):
+        self.name = name
+        rundir = os.path.join(work, name)
+        os.makedirs(rundir, exist_ok=True)
+        answers = "%s\n%s\n\n%s\n" % (os.path.join(folder, control),
+                                      os.path.join(folder, structure), name)
+        t0 = time.time()
+        p = subprocess.run([zanto, str(words)], input=answers, cwd=rundir, text=True,
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.seconds = time.time() - t0
+        self.status = p.returncode
+        self.terminal = p.stdout
+        out = os.path.join(rundir, name + ".out")
+        raf = os.path.join(rundir, name + ".raf")
+        self.print = zr.PrintFile(out) if os.path.exists(out) else None
+        self.raf = zr.ResultsFile(raf) if os.path.exists(raf) else None
+
+    # What the print file says.
+    @property
+    def end(self):
+        return self.print.end_reason() if self.print else ""
+
+    def steps(self):
+        return self.print.steps() if self.print else []
+
+    def peak(self):
+        """The largest load level of an accepted step (print file)."""
+        return max(level for level, _ in self.steps())
+
+    def stiffness(self, step=-1):
+        return self.steps()[step][1]
+
+    def printed(self, text):
+        return self.print is not None and text in self.print.text
+
+    def level_of_first(self, text):
+        """The load level of the first printed step that holds the text."""
+        return self.print.level_of_first(text)
+
+    # What the results file holds, by stored row (1 the first, -1 the last).
+    def rows(self):
+        return self.raf.rows()
+
+    def _row(self, row):
+        rows = self.rows()
+        return rows[row]["row"] if row < 0 else row
+
+    def level(self, row=-1):
+        rows = self.rows()
+        return rows[row if row < 0 else row - 1]["level"]
+
+    def row_at(self, level, tol=1e-4):
+        """The last stored row at the load level."""
+        for r in reversed(self.rows()):
+            if abs(r["level"] - level) <= tol * max(1.0, abs(level)):
+                return r["row"]
+        raise KeyError("%s: no stored row at load level %g" % (self.name, level))
+
+    def u(self, node, dof, row=-1):
+        """Displacement dof (1..6) of external node `node`."""
+        n = self.raf.internal_node(node)
+        return self.raf.array("U", self._row(row))[6 * (n - 1) + dof - 1]
+
+    def array(self, name, row=-1):
+        return self.raf.array(name, self._row(row))
+
+    def reaction(self, dof, row=-1):
+        """The sum of the reactions in dof (1..6) over the supported nodes."""
+        reac = self.raf.array("REAC", self._row(row))
+        return sum(reac[dof - 1::6])
+
+
+def run_case(folder, zanto, work, long_runs):
+    spec = {"run": [], "check": [], "define": []}
+    with open(os.path.join(folder, "case.txt")) as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith("#") or ":" not in line:
+                continue
+            key, value = line.split(":", 1)
+            key, value = key.strip(), value.strip()
+            if key in spec:
+                spec[key].append(value)
+            else:
+                spec[key] = value
+    case = os.path.basename(folder)
+    if spec.get("long") == "yes" and not long_runs:
+        return case, spec, None
+    ref = {}
+    if os.path.exists(os.path.join(folder, "reference.py")):
+        p = subprocess.run([sys.executable, "reference.py"], cwd=folder, text=True,
+                           stdout=subprocess.PIPE, check=True)
+        for line in p.stdout.splitlines():
+            words = line.split()
+            if len(words) == 2:
+                ref[words[0]] = float(words[1])
+    names = {"ref": ref, "math": math,
+             "deck": lambda name: zr.read_deck(os.path.join(folder, name + ".fem"))}
+    names.update({k: getattr(math, k) for k in dir(math) if not k.startswith("_")})
+    seconds = 0.0
+    for r in spec["run"]:
+        words = r.split()
+        run = Run(folder, os.path.join(work, case), words[0], words[1], words[2],
+                  int(words[3]) if len(words) > 3 else 40, zanto)
+        seconds += run.seconds
+        names[words[0]] = run
+    for d in spec["define"]:
+        exec(d, names)
+    results = []
+    for c in spec["check"]:
+        label, quantity, reference, tolerance = [x.strip() for x in c.split("|")]
+        try:
+            got = eval(quantity, names)
+            want = eval(reference, names)
+        except Exception as e:  # a run that left no answer fails its check
+            results.append((label, None, None, None, tolerance, False, repr(e)))
+            continue
+        if isinstance(want, str):
+            ok = isinstance(got, str) and want in got
+            results.append((label, want, got, None, tolerance, ok, ""))
+            continue
+        absolute = tolerance.startswith("abs")
+        tol = float(tolerance.split()[-1])
+        err = abs(got - want) if absolute else abs(got - want) / abs(want)
+        ok = math.isfinite(got) and err <= tol
+        results.append((label, want, got, err, tolerance, ok, ""))
+    return case, spec, (results, seconds)
+
+
+def number(x):
+    return "%.6g" % x if isinstance(x, float) else str(x)
+
+
+def main():
+    a = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    a.add_argument("build", nargs="?", default="build")
+    a.add_argument("--long", action="store_true", help="also the cases marked long")
+    a.add_argument("--case", action="append", help="only these cases (folder names)")
+    a.add_argument("--keep", help="keep the runs' files in this folder")
+    a.add_argument("--markdown", help="write the table to this file")
+    args = a.parse_args()
+    top = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    zanto = os.path.abspath(os.path.join(args.build, "zanto"))
+    if not os.access(zanto, os.X_OK):
+        sys.exit("verify: no program at %s" % zanto)
+    root = os.path.join(top, "verification")
+    cases = sorted(d for d in os.listdir(root)
+                   if os.path.exists(os.path.join(root, d, "case.txt")))
+    if args.case:
+        cases = [c for c in cases if c in args.case]
+    work = args.keep or tempfile.mkdtemp(prefix="zanto_verify_")
+    rows, shown, failed, skipped = [], [], 0, 0
+    for case in cases:
+        name, spec, outcome = run_case(os.path.join(root, case), zanto, work, args.long)
+        if outcome is None:
+            skipped += 1
+            continue
+        results, seconds = outcome
+        shown.append((name, spec, seconds))
+        for label, want, got, err, tol, ok, why in results:
+            failed += 0 if ok else 1
+            rows.append((name, label, number(want), number(got),
+                         "%.2e" % err if err is not None else "-", tol,
+                         "pass" if ok else "FAIL " + why))
+    if not args.keep:
+        shutil.rmtree(work, ignore_errors=True)
+    head = ("case", "quantity", "reference", "result", "rel. error", "tolerance", "verdict")
+    width = [max(len(str(r[i])) for r in rows + [head]) for i in range(7)]
+    for r in [head] + rows:
+        print("  ".join(str(v).ljust(width[i]) for i, v in enumerate(r)))
+    total = "%d checks in %d cases: %d passed, %d failed" % (len(rows), len(shown),
+                                                              len(rows) - failed, failed)
+    if skipped:
+        total += "; %d long cases not run (--long)" % skipped
+    print(total)
+    if args.markdown:
+        os.makedirs(os.path.dirname(os.path.abspath(args.markdown)), exist_ok=True)
+        with open(args.markdown, "w") as f:
+            f.write("# Verification\n\n")
+            f.write("Each case of `verification/` is a whole run of the program (or a few)\n"
+                    "whose results are checked against a reference from outside the\n"
+                    "program: a closed form, a published formula or table, or an\n"
+                    "independent calculation shipped beside the case. The table is\n"
+                    "written by `bash scripts/verify.sh`, which CI runs after the tests.\n\n")
+            f.write("## Cases\n\n")
+            for name, spec, seconds in shown:
+                f.write("- `%s` (%.1f s): %s. %s Reference: %s.\n" % (
+                    name, seconds, spec.get("title", ""), spec.get("shows", ""),
+                    spec.get("source", "")))
+            f.write("\n## Checks\n\n| " + " | ".join(head) + " |\n")
+            f.write("|" + "---|" * 7 + "\n")
+            for r in rows:
+                f.write("| " + " | ".join(str(v).replace("|", "/") for v in r) + " |\n")
+            f.write("\n" + total + "\n")
+    sys.exit(1 if failed or not rows else 0)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,192 @@
+"""Reading what a run of the program leaves behind, from the file formats
+alone (not through the program's own readers): the records of an input deck,
+the print file's end line and step tables, and the arrays of the results file
+(.raf) by name and stored row.
+
+The results file is a file of 512-byte records; its directory of four-word
+entries (first record, type, allocated count, written count) starts at the
+record given in the file's key. The program keeps its named-array register in
+the slots 101 to 103: a header of 20 words, ten words a name, and the names
+packed two words a name.
+"""
+
+import re
+import struct
+
+
+def read_deck(path):
+    """The records of a deck by keyword, each a list of its numbers; a
+    continuation line (starting with a blank) belongs to the record before."""
+    records = {}
+    key = None
+    with open(path) as f:
+        for line in f:
+            line = line.rstrip("\n")
+            if not line or line[0] == "'":
+                continue
+            words = line.split()
+            if line[0] != " ":
+                key = words[0]
+                words = words[1:]
+                records.setdefault(key, []).append([])
+            if key is None:
+                continue
+            for w in words:
+                try:
+                    records[key][-1].append(float(w))
+                except ValueError:
+                    pass
+    return records
+
+
+class ResultsFile:
+    def __init__(self, path):
+        with open(path, "rb") as f:
+            self.data = f.read()
+        self.ok = len(self.data) >= 1024
+        if self.ok:
+            self.mfpadr = int(self.data[116:124])
+            self.mfpmax = int(self.data[124:132])
+        self._register()
+
+    def entry(self, k):
+        if not self.ok or k < 1 or k > self.mfpmax:
+            return (0, 0, 0, 0)
+        at = (self.mfpadr - 1) * 512 + (k - 1) * 16
+        if at + 16 > len(self.data):
+            return (0, 0, 0, 0)
+        return struct.unpack("<4i", self.data[at:at + 16])
+
+    def items(self, k):
+        """The written items of slot k: ints (type 1), single reals (2),
+        double reals (3)."""
+        first, kind, _, written = self.entry(k)
+        if first < 1 or written <= 0:
+            return []
+        at = (first - 1) * 512
+        size, fmt = {3: (8, "d"), 2: (4, "f")}.get(kind, (4, "i"))
+        end = at + written * size
+        if end > len(self.data):
+            return []
+        return list(struct.unpack("<%d%s" % (written, fmt), self.data[at:end]))
+
+    def _register(self):
+        self.header = self.items(101) if self.ok else []
+        self.records = self.items(102) if len(self.header) >= 20 else []
+        names = self.items(103) if len(self.header) >= 20 else []
+        self.names = {}
+        for j in range(len(names) // 2):
+            s = ""
+            for v in names[2 * j:2 * j + 2]:
+                for w in (1000000, 10000, 100, 1):
+                    d = (v // w) % 100
+                    if d:
+                        s += chr(d + 30)
+            self.names.setdefault(s, j + 1)
+
+    def slot(self, name, row):
+        """The slot of the named array at stored row `row` (0: the fixed
+        part)."""
+        num = self.names.get(name, 0)
+        if num < 1:
+            return 0
+        h = self.header
+        krec = h[6]
+        rec = self.records[(num - 1) * krec:num * krec]
+        base, fixed, results, restart = h[9], h[3], h[4], h[5]
+        cls = rec[3]
+        if cls in (1, 4, 5, 11, 13, 50, 51) and (row == 0 or cls not in (4, 5)):
+            return base + rec[4]
+        if row < 1:
+            return 0
+        step = (row - 1) * (results + restart)
+        if cls in (3, 5):
+            return base + fixed + step + rec[5]
+        if cls in (2, 4):
+            return base + fixed + results + step + rec[6]
+        return 0
+
+    def array(self, name, row=0):
+        return self.items(self.slot(name, row))
+
+    # The rows of the global results record that the run filled.
+    def rows(self):
+        mg = self.array("MGLRES", 0)
+        tg = self.array("TGLRES", 0)
+        width = 37
+        out = []
+        for r in range(len(mg) // width):
+            w = mg[r * width:(r + 1) * width]
+            if w[2] <= 0:
+                break
+            out.append({"row": r + 1, "combination": w[1], "step": w[2],
+                        "level": tg[r * width]})
+        return out
+
+    def internal_node(self, node):
+        mnpex = self.array("MNPEX", 0)
+        for k, v in enumerate(mnpex):
+            if v == node:
+                return k + 1
+        raise KeyError("node %d is not in the results file" % node)
+
+    def internal_element(self, element):
+        mpelex = self.array("MELEX", 0)
+        for k, v in enumerate(mpelex):
+            if v == element:
+                return k + 1
+        raise KeyError("element %d is not in the results file" % element)
+
+
+class PrintFile:
+    """The print file (.out) of a run: its end line and its steps."""
+
+    ROW = re.compile(r"^\s+(\d+)\s+([-+0-9.E]+)\s+([-+0-9.E]+)\s+([-+0-9.E]+)\s+([-+0-9.E]+)\s*$")
+
+    def __init__(self, path):
+        with open(path, errors="replace") as f:
+            self.text = f.read()
+        self.lines = self.text.split("\n")
+
+    def end_reason(self):
+        for line in reversed(self.lines):
+            if line.startswith(" Run ended: "):
+                return line[len(" Run ended: "):].split(";")[0]
+        return ""
+
+    def steps(self):
+        """(load level, current stiffness) of every accepted step: the last
+        row of the iteration table before each step's heading."""
+        out, last = [], None
+        for line in self.lines:
+            m = self.ROW.match(line)
+            if m:
+                try:
+                    last = (float(m.group(2)), float(m.group(3)))
+                except ValueError:
+                    pass
+            elif re.match(r"\s+Load step\s+\d+ /", line) and last is not None:
+                out.append(last)
+                last = None
+        return out
+
+    def step_blocks(self):
+        """The printed steps: (new load level, text of the step's block),
+        one per "INCREMENTAL SOLUTION" heading."""
+        head = "I N C R E M E N T A L        S O L U T I O N"
+        parts = self.text.split(head)[1:]
+        out = []
+        for part in parts:
+            m = re.search(r"New load level\s+=\s+([-+0-9.E]+)", part)
+            if m:
+                out.append((float(m.group(1)), part))
+        return out
+
+    def level_of_first(self, text):
+        """The load level of the first printed step whose block holds the
+        text (an event line such as "Plastic hinge at end 1")."""
+        for level, block in self.step_blocks():
+            if text in block:
+                return level
+        raise KeyError("no printed step holds %r" % text)
+
