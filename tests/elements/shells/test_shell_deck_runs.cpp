@@ -336,10 +336,14 @@ TEST_F(ShellDeckRuns, MembranePlateInTensionMatchesTheBar) {
         continue;
       ++rows_seen;
       EXPECT_LE(iter, 1) << line;
-      if (iter == 0) EXPECT_LT(load_norm, 1e-10) << line;
+      if (iter == 0) {
+        EXPECT_LT(load_norm, 1e-10) << line;
+      }
     }
     // (The rows were found.)
-    if (std::string(c.control).find("iterated") != std::string::npos) EXPECT_GT(rows_seen, 0);
+    if (std::string(c.control).find("iterated") != std::string::npos) {
+      EXPECT_GT(rows_seen, 0);
+    }
     const ResultsFile f(dir_ / "run.raf");
     ASSERT_TRUE(f.readable());
     const Register reg(f);
