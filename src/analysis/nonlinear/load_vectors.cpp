@@ -21,6 +21,7 @@
 #include "elements/element_handlers.h"
 #include "elements/element_instructions.h"
 #include "elements/element_types.h"
+#include "elements/shells/classic_shells.h"
 #include "linalg/element_assembly.h"
 #include "loads/load_combination_services.h"
 #include "numerics/dense_inversion.h"
@@ -39,6 +40,9 @@ constexpr int kMaxElementNodes = 1000;
 
 // Elements per task of the gathering on the worker threads.
 constexpr int kGatherBlock = 256;
+
+// Corners of a membrane.
+constexpr int kMembraneCorners = 4;
 
 // Element types whose vectors are kept in global axes.
 bool global_vector(int type, int model) {
@@ -62,6 +66,9 @@ void label_failure(int lpu, std::string_view routine, int label, std::string_vie
 struct Gathering {
   const std::int32_t *meltyp, *melmod, *mpmnpc, *mnpc, *melex, *melecc, *mp;
   const double *trot, *ecc, *ev;
+  // Membranes are passed by (their handler turns their vectors to the
+  // nodes, see internal_nodal_forces).
+  bool skip_membranes;
 };
 
 enum class Gathered { kNothing, kValues, kFailed };
@@ -84,6 +91,7 @@ Gathered gather_element(const Gathering& g, int iel, int& last_type, bool& last_
     last_known = XELCLS(type) != 0;
   }
   if (!last_known || type == kElemGeneralMatrix) return Gathered::kNothing;
+  if (g.skip_membranes && type == kElemMembrane) return Gathered::kNothing;
   const int n = 6 * nodes;
   // An element vector shorter than its nodes' values is taken with zeros
   // behind it.
@@ -112,10 +120,21 @@ Gathered gather_element(const Gathering& g, int iel, int& last_type, bool& last_
   return tst == 0 ? Gathered::kValues : Gathered::kFailed;
 }
 
+// MKINTF, with membranes passed by on request.
+void gather_vectors(std::int32_t* iwa, double* rwa, const double* ev, const std::int32_t* mp,
+                    double* nodal, bool skip_membranes, int lpu, int& ierr);
+
 }  // namespace
 
 void MKINTF(std::int32_t* iwa, double* rwa, const double* ev, const std::int32_t* mp,
             double* nodal, int lpu, int& ierr) {
+  gather_vectors(iwa, rwa, ev, mp, nodal, false, lpu, ierr);
+}
+
+namespace {
+
+void gather_vectors(std::int32_t* iwa, double* rwa, const double* ev, const std::int32_t* mp,
+                    double* nodal, bool skip_membranes, int lpu, int& ierr) {
   std::int32_t st = 0;
   const std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, st);
   Gathering g{};
@@ -140,6 +159,7 @@ void MKINTF(std::int32_t* iwa, double* rwa, const double* ev, const std::int32_t
   if (g.ecc == nullptr) g.melecc = nullptr;
   g.ev = ev;
   g.mp = mp;
+  g.skip_membranes = skip_membranes;
 
   // The element vectors are turned on the worker threads, a block of
   // elements per task, each into its own place; they are added to the nodes
@@ -214,6 +234,8 @@ void MKINTF(std::int32_t* iwa, double* rwa, const double* ev, const std::int32_t
         return false;
       });
 }
+
+}  // namespace
 
 void NV2EQ(int nnp, const double* nodal, double* eqvec, int irot, const std::int32_t* mpar,
            const std::int32_t* madof, const std::int32_t* meqn, const double* ttcc,
@@ -389,36 +411,80 @@ void LOAD(std::int32_t* iwa, double* rwa, int iter, int lpu, int& ierr) {
   if (st != 0) return fail();
 }
 
-void UNBAL(std::int32_t* iwa, double* rwa, int& ierr) {
-  const int lpu = unitcm().LPU > 0 ? unitcm().LPU : kUnitPrint;
-  const auto fail = [&] {
-    write_error_in(lpu, "ROUTINE UNBAL");
-    ierr = 1;
-  };
+namespace {
+
+// The internal nodal forces of the current state into the named nodal
+// vector (6 NNP reals, cleared here): the beams with midspan nodes bring
+// their TFLE up to date, every element's TFLE is gathered, and the
+// membranes add theirs through the plate's transformation. False on
+// failure (the lines of a failing element gathering or handler written).
+bool internal_nodal_forces(std::int32_t* iwa, double* rwa, std::string_view nodal_name, int lpu) {
   std::int32_t st = 0;
   const std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, st);
-  if (st != 0) return fail();
+  if (st != 0) return false;
   int pst = 0;
   const int nnp = GTSTRU(mstru, "NNP", lpu, pst);
-  if (pst != 0) return fail();
-  double* reac = real_array_at(iwa, rwa, "REAC", lpu, st);
-  if (st != 0) return fail();
-  SETRVA(reac, 6 * nnp, 1, 0.0);
+  const int nel = GTSTRU(mstru, "NEL", lpu, pst);
+  if (pst != 0) return false;
+  double* nodal = real_array_at(iwa, rwa, nodal_name, lpu, st);
+  if (st != 0) return false;
+  SETRVA(nodal, 6 * nnp, 1, 0.0);
 
   // Beams with midspan nodes bring their total force vectors up to date.
   int istep = 0, ndof = 0, bst = 0;
   std::array<double, 12> dummy{};
   BEAM(iwa, rwa, element_instruction(kInstrUpdateTfleMidnode), 0, istep, ndof, nullptr,
        dummy.data(), dummy.data(), dummy.data(), lpu, bst);
-  if (bst != 0) return fail();
+  if (bst != 0) return false;
 
   const double* tfle = real_array_at(iwa, rwa, "TFLE", lpu, st);
   const std::int32_t* mpevec = int_array_at(iwa, "MPEVEC", lpu, st);
-  reac = real_array_at(iwa, rwa, "REAC", lpu, st);
-  if (st != 0) return fail();
+  nodal = real_array_at(iwa, rwa, nodal_name, lpu, st);
+  if (st != 0) return false;
   int mst = 0;
-  MKINTF(iwa, rwa, tfle, mpevec, reac, lpu, mst);
-  if (mst != 0) fail();
+  gather_vectors(iwa, rwa, tfle, mpevec, nodal, true, lpu, mst);
+  if (mst != 0) return false;
+
+  // The membranes: three in-plane values a corner (spread to six), which
+  // their handler turns to the four nodes.
+  const std::int32_t* meltyp = int_array_at(iwa, "MELTYP", lpu, st);
+  if (st != 0) return false;
+  for (int iel = 1; iel <= nel; ++iel) {
+    if (meltyp[iel - 1] != kElemMembrane) continue;
+    tfle = real_array_at(iwa, rwa, "TFLE", lpu, st);
+    mpevec = int_array_at(iwa, "MPEVEC", lpu, st);
+    if (st != 0 || NENTRY(iel, mpevec) < 6 * kMembraneCorners) return false;
+    const double* v = tfle + (mpevec[iel - 1] - 1);
+    std::array<double, 6 * kMembraneCorners> work{};
+    for (int n = 0; n < kMembraneCorners; ++n)
+      for (int k = 0; k < 3; ++k) work[std::size_t(3 * n + k)] = v[6 * n + k];
+    int w1 = 0, w2 = 0, pst2 = 0;
+    double w3 = 0.0;
+    PLATE(iwa, rwa, element_instruction("**Return Transformed Data**"), iel, w1, w2, w3,
+          work.data(), lpu, pst2);
+    if (pst2 != 0) return false;
+    // (Positions taken afresh: the handler may book scratch and so move
+    // the arrays.)
+    meltyp = int_array_at(iwa, "MELTYP", lpu, st);
+    nodal = real_array_at(iwa, rwa, nodal_name, lpu, st);
+    const std::int32_t* mpmnpc = int_array_at(iwa, "MPMNPC", lpu, st);
+    const std::int32_t* mnpc = int_array_at(iwa, "MNPC", lpu, st);
+    if (st != 0 || NENTRY(iel, mpmnpc) != kMembraneCorners) return false;
+    const std::int32_t* corners = mnpc + (mpmnpc[iel - 1] - 1);
+    for (int n = 0; n < kMembraneCorners; ++n)
+      for (int k = 0; k < 6; ++k)
+        nodal[6 * std::size_t(corners[n] - 1) + std::size_t(k)] += work[std::size_t(6 * n + k)];
+  }
+  return true;
+}
+
+}  // namespace
+
+void UNBAL(std::int32_t* iwa, double* rwa, int& ierr) {
+  const int lpu = unitcm().LPU > 0 ? unitcm().LPU : kUnitPrint;
+  if (internal_nodal_forces(iwa, rwa, "REAC", lpu)) return;
+  write_error_in(lpu, "ROUTINE UNBAL");
+  ierr = 1;
 }
 
 void true_unbalance(std::int32_t* iwa, double* rwa, double& unbalance, double& applied, int lpu,

@@ -41,7 +41,10 @@ void LOAD_ITR(std::int32_t* iwa, double* rwa, int iter, int nnp, int neq, double
 
 // Internal nodal forces: REAC := the total element force vectors TFLE
 // gathered to the nodes, after the beams with midspan nodes have brought
-// their TFLE up to date. ierr: 0, or 1 after "*** ERROR IN ROUTINE UNBAL ***".
+// their TFLE up to date. A membrane's vector (three in-plane values a
+// corner, in axes of the plate) is turned to its nodes by the plate's own
+// transformation, not the gathering's. ierr: 0, or 1 after
+// "*** ERROR IN ROUTINE UNBAL ***".
 void UNBAL(std::int32_t* iwa, double* rwa, int& ierr);
 
 // The true unbalance of the current state, for the equilibrium test of a

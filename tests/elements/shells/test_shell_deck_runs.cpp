@@ -367,18 +367,25 @@ TEST_F(ShellDeckRuns, DistortedPlateUnderPressureFollowsTheNavierSeries) {
 // A square membrane plate (type 9) in uniaxial tension, in the XY plane and
 // turned into the XZ plane, against the closed forms of a bar: elongation
 // P L/(E b t), lateral contraction nu P/(E t), stress P/(b t) as the stored
-// utilisation, the same for both.
+// utilisation, the same for both. Iterated to equilibrium, the linear
+// plate is in equilibrium after the first solution of every step: its
+// forces reach the unbalance whole (turned to the nodes by the plate's own
+// axes; were they gathered as a beam's, each iteration would take up only
+// half the unbalance that remains, and no step would converge).
 TEST_F(ShellDeckRuns, MembranePlateInTensionMatchesTheBar) {
   const auto x = read_expectations(deck("membrane_tension.expect"));
   ASSERT_EQ(x.at("check"), "membrane_tension");
   const double tolerance = std::stod(x.at("tolerance"));
   struct Case {
-    const char* name;
+    const char* name;  // the structure deck
+    const char* control;
     int across;  // the global dof across the plate, in its plane
   };
-  const Case cases[] = {{"membrane_tension", 2}, {"membrane_tension_xz", 3}};
+  const Case cases[] = {{"membrane_tension", "membrane_tension", 2},
+                        {"membrane_tension_xz", "membrane_tension_xz", 3},
+                        {"membrane_tension", "membrane_tension_iterated", 2}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+    SCOPED_TRACE(c.control);
     const DeckRecords d = read_deck(deck(std::string(c.name) + "_structure.fem"));
     // Side length 1 (from the nodes), E, nu and fy of the material, the
     // thickness and the total load of the deck.
@@ -391,9 +398,32 @@ TEST_F(ShellDeckRuns, MembranePlateInTensionMatchesTheBar) {
     const double elongation = load * length / (e * width * t);
     const double contraction = -nu * load / (e * t);
 
-    const zanto::ProgramRun r = run_deck(c.name);
+    const zanto::ProgramRun r = run_pair(c.control, c.name);
     EXPECT_EQ(r.status, std::stoi(x.at("status"))) << r.terminal;
     EXPECT_NE(r.print_file.find(x.at("banner")), std::string::npos) << r.print_file;
+    // The iteration rows (ITER, load level, stiffness, load norm, displacement
+    // norm): the load norm of each step's first solution at round-off, and
+    // the step converged at its first iteration.
+    int rows_seen = 0;
+    std::istringstream lines(r.print_file);
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream in(line);
+      int iter = -1;
+      double level = 0.0, stiffness = 0.0, load_norm = 0.0, displ_norm = 0.0;
+      std::string rest;
+      if (line.rfind("         ", 0) != 0 || line.find('E') == std::string::npos ||
+          !(in >> iter >> level >> stiffness >> load_norm >> displ_norm) || (in >> rest))
+        continue;
+      ++rows_seen;
+      EXPECT_LE(iter, 1) << line;
+      if (iter == 0) {
+        EXPECT_LT(load_norm, 1e-10) << line;
+      }
+    }
+    // (The rows were found.)
+    if (std::string(c.control).find("iterated") != std::string::npos) {
+      EXPECT_GT(rows_seen, 0);
+    }
     const ResultsFile f(dir_ / "run.raf");
     ASSERT_TRUE(f.readable());
     const Register reg(f);
