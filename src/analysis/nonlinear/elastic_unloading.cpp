@@ -38,7 +38,6 @@
 #include "loads/load_combination_services.h"
 #include "numerics/dense_primitives.h"
 #include "numerics/number_utilities.h"
-#include "numerics/plastic_surface_update.h"
 #include "platform/threads.h"
 #include "platform/units.h"
 #include "soil/spud_can.h"
@@ -739,40 +738,16 @@ int ElasticUnloading::dent_update(int iel, int s, const double* fle, const doubl
 // its rotations themselves take the change.
 void ElasticUnloading::keep_half_forces(int iel, double* x) {
   const Index e = iel - 1;
-  if (tgepa_ == nullptr || tmapa_ == nullptr || relpa_ == nullptr || mxelre_ < 19) return;
-  const double* rec = relpa(iel);
-  thread_local std::vector<double> half;
-  half.assign(rec, rec + mxelre_);
-  half[1] *= 4.0;
-  half[2] *= 4.0;
-  const double* geo = tgepa_ + Index(melgeo_[e] - 1) * mxgepr_;
-  const double* mat = tmapa_ + Index(melmat_[e] - 1) * mxmapr_;
-  static const double kNone[12] = {};
-  const double* dloadt = dloadt_ != nullptr ? dloadt_ + 6 * e : kNone;
+  double* upl = a_.reals("UPL");
+  if (tgepa_ == nullptr || tmapa_ == nullptr || relpa_ == nullptr || upl == nullptr) return;
+  static const double kNoLoad[6] = {};
   const int mxtpel = param("MXTPEL");
-  const double* tempt = tempt_ != nullptr && mxtpel >= 3 ? tempt_ + Index(mxtpel) * e : kNone;
-  const int impflg = melimp_ != nullptr ? melimp_[e] : 0;
-  const auto X = v1(x);
-  double* upl_all = a_.reals("UPL");
-  if (upl_all == nullptr) return;
-  double* upl = upl_all + 12 * e;
-  double p[12];
-  // Half 1: end 1 and the mid-span point.
-  HALFFX(4, "Left", 4, rec, half.data());
-  for (int i = 0; i < 6; ++i) p[i] = upl[i], p[6 + i] = X(529 + i);
-  match_plastic_rotations(lpu_, impflg, half.data(), geo, mat, dloadt, tempt, &X(25), &X(553), p,
-                          &X(73), 1);
-  for (int i = 0; i < 6; ++i) upl[i] = p[i], X(529 + i) = p[6 + i];
-  // Half 2: the mid-span point and end 2.
-  half.assign(rec, rec + mxelre_);
-  half[1] *= 4.0;
-  half[2] *= 4.0;
-  HALFFX(4, "Right", 5, rec, half.data());
-  for (int i = 0; i < 6; ++i) p[i] = 0.0, p[6 + i] = upl[6 + i];
-  match_plastic_rotations(lpu_, impflg, half.data(), geo, mat, dloadt, tempt, &X(49), &X(565), p,
-                          &X(97), 2);
-  for (int i = 3; i < 6; ++i) X(49 + i) -= p[i];
-  for (int i = 0; i < 6; ++i) upl[6 + i] = p[6 + i];
+  keep_midspan_half_forces(lpu_, melimp_ != nullptr ? melimp_[e] : 0, relpa(iel), mxelre_,
+                           tgepa_ + Index(melgeo_[e] - 1) * mxgepr_,
+                           tmapa_ + Index(melmat_[e] - 1) * mxmapr_,
+                           dloadt_ != nullptr ? dloadt_ + 6 * e : kNoLoad,
+                           tempt_ != nullptr && mxtpel >= 3 ? tempt_ + Index(mxtpel) * e : nullptr,
+                           upl + 12 * e, x);
 }
 
 int ElasticUnloading::beam_hinges(int iel, int& iunlo) {

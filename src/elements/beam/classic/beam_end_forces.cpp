@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "base/views.h"
@@ -125,6 +126,36 @@ void match_plastic_rotations(int lpu, int impflg, const double* r, const double*
   // The torque, by the twist of one end.
   const int t = twist_end == 1 ? 3 : 9;
   if (K(t, t) != 0.0) upl[t] -= gap(t) / K(t, t);
+}
+
+void keep_midspan_half_forces(int lpu, int impflg, const double* relpa, int mxelre,
+                              const double* s, const double* m, const double* dloadt,
+                              const double* tempt, double* upl, double* x) {
+  auto X = v1(x);
+  static const double kNoTemperature[3] = {};
+  if (tempt == nullptr) tempt = kNoTemperature;
+  std::vector<double> half;
+  const auto half_record = [&](std::string_view side, int n) {
+    half.assign(relpa, relpa + mxelre);
+    if (half.size() < kRecordWords) half.resize(kRecordWords, 0.0);
+    half[1] *= 4.0;
+    half[2] *= 4.0;
+    HALFFX(4, side, n, relpa, half.data());
+  };
+  double p[12];
+  // Half 1: end 1 and the mid-span point.
+  half_record("Left", 4);
+  for (int i = 0; i < 6; ++i) p[i] = upl[i], p[6 + i] = X(529 + i);
+  match_plastic_rotations(lpu, impflg, half.data(), s, m, dloadt, tempt, &X(25), &X(553), p,
+                          &X(73), 1);
+  for (int i = 0; i < 6; ++i) upl[i] = p[i], X(529 + i) = p[6 + i];
+  // Half 2: the mid-span point and end 2.
+  half_record("Right", 5);
+  for (int i = 0; i < 6; ++i) p[i] = 0.0, p[6 + i] = upl[6 + i];
+  match_plastic_rotations(lpu, impflg, half.data(), s, m, dloadt, tempt, &X(49), &X(565), p,
+                          &X(97), 2);
+  for (int i = 3; i < 6; ++i) X(49 + i) -= p[i];
+  for (int i = 0; i < 6; ++i) upl[6 + i] = p[6 + i];
 }
 
 void midspan_beam_update(const MidSpanBeam& b, int lpu, int& ierr) {

@@ -35,6 +35,18 @@ void match_plastic_rotations(int lpu, int impflg, const double* r, const double*
                              const double* ul, const double* rindef, double* upl,
                              const double* fle, int twist_end);
 
+// Both halves of a beam with a mid-span point (its extra record X, word k
+// at X[k-1]; RELPA the element record of MXELRE words, UPL its 12 plastic
+// displacements) keep the forces they carry (words 73-84 and 97-108) when
+// they are next formed from their deformation: match_plastic_rotations for
+// half 1 (end 1: UPL 1-6, the mid-span point: words 529-534; twist at end
+// 1) and for half 2 (end 2: UPL 7-12, twist at end 2), whose mid-span end
+// has no plastic displacements: its rotations there (words 52-54) take the
+// change instead. TEMPT may be null (no temperatures).
+void keep_midspan_half_forces(int lpu, int impflg, const double* relpa, int mxelre,
+                              const double* s, const double* m, const double* dloadt,
+                              const double* tempt, double* upl, double* x);
+
 // What the mid-span update of one beam reads and updates.
 struct MidSpanBeam {
   int mode = 0;                    // |failure mode|, 4 or above
