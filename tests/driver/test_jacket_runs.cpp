@@ -9,6 +9,8 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/program_run.h"
 #include "support/results_file_reader.h"
@@ -176,6 +178,92 @@ TEST_F(JacketRuns, JacketWithJointSpringsPassesItsPeakBelowTheFixedOne) {
   for (int row = 1; row <= p.rows.rows; ++row) {
     if (p.rows.word(row, kJacketCombination) != 2) continue;
     const double lateral = 1.0e6 * p.rows.value(row, kJacketLevel);
+    const double carried = lateral + std::abs(p.rows.value(row, kJacketReactionZ));
+    EXPECT_NEAR(p.rows.value(row, kJacketReactionX), -lateral, 1e-4 * carried) << row;
+  }
+}
+
+// The upper bound of the collapse load level of the braced 8-leg tower
+// (tower_structure) by the sway of its lowest storey, from the deck's
+// numbers: every node above the base moves by delta in x, so the whole
+// lateral load P (150 MN at level 1) works through delta. In each X-braced
+// panel parallel to the load (three bays on each of the two long faces: 6
+// panels) one diagonal stretches and one shortens by delta cos(theta),
+// cos(theta) = b / sqrt(b^2 + h^2) = 15 / sqrt(15^2 + 6^2) = 0.928, each at
+// its axial capacity Np = fy A; the 8 legs hinge at the storey's top and
+// bottom, 16 Mp delta / h. P delta = 12 Np cos(theta) delta + 16 Mp delta / h.
+// With Np = 355e6 pi (0.7^2 - 0.66^2) / 4 = 15.17 MN and
+// Mp = 355e6 (2.0^3 - 1.88^3) / 6 = 80.2 MNm: 168.9 + 213.8 = 382.7 MN, a
+// level of 2.55. (Braces that buckle in compression only lower the true
+// peak; storeys higher up carry less of the load and give higher levels.)
+double tower_storey_mechanism_level(const DeckRecords& d) {
+  const double fy = d.at("MISOIEP")[0][3];
+  const auto pipe = [&](int section) {
+    for (const auto& p : d.at("PIPE"))
+      if (std::lround(p[0]) == section) return std::pair{p[1], p[2]};
+    return std::pair{0.0, 0.0};
+  };
+  const auto [dl, tl] = pipe(1);
+  const auto [db, tb] = pipe(3);
+  const double mp_leg = fy * (std::pow(dl, 3) - std::pow(dl - 2 * tl, 3)) / 6.0;
+  const double np_brace = fy * std::numbers::pi * (db * db - std::pow(db - 2 * tb, 2)) / 4.0;
+  // The base grid: its legs, its bay b along x and its lines along x; the
+  // storey height h from the first node above the base.
+  std::vector<double> xs, ys;
+  int legs = 0;
+  double h = 0.0;
+  for (const auto& n : d.at("NODE")) {
+    if (n[3] == 0.0) {
+      ++legs;
+      xs.push_back(n[1]);
+      ys.push_back(n[2]);
+    } else if (h == 0.0) {
+      h = n[3];
+    }
+  }
+  std::sort(xs.begin(), xs.end());
+  xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+  std::sort(ys.begin(), ys.end());
+  ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+  const double b = xs[1] - xs[0];
+  const double panels = double(xs.size() - 1) * double(ys.size());
+  const double cos_theta = b / std::hypot(b, h);
+  double lateral = 0.0;
+  for (const auto& n : d.at("NODELOAD"))
+    if (std::lround(n[0]) == 2) lateral += n[2];
+  return (2.0 * panels * np_brace * cos_theta + 2.0 * legs * mp_leg / h) / lateral;
+}
+
+// The braced 8-leg tower pushed over: its braces yield through in tension
+// (the axial mechanism of a beam with a mid-span point) and some leave that
+// state again in the iterations, near the peak at every step. It passes its
+// peak, goes down the falling branch and ends by the collapse rule with exit
+// status 0, every stored step in equilibrium (the horizontal reaction
+// balances the lateral load), below the storey mechanism's load, hardly a
+// step cut. (Its steps near the peak ended "NO EQUILIBRIUM" when a brace
+// leaving the mode had its moments formed afresh from a deformation the mode
+// had not kept in step with them, and when the line load of a brace in the
+// mode stayed at the nodes as it turned.)
+TEST_F(JacketRuns, BracedTowerPassesItsPeakWithBracesYieldingInTension) {
+  const DeckRecords d = read_deck(jacket_deck("tower_structure.fem"));
+  double lateral_load = 0.0;
+  for (const auto& n : d.at("NODELOAD"))
+    if (std::lround(n[0]) == 2) lateral_load += n[2];
+  const Pushover p = push("tower_control", "tower_structure");
+  ASSERT_EQ(p.run.status, 0) << p.run.terminal;
+  EXPECT_NE(p.run.terminal.find(" Run ended: the structure is unstable in 10 steps in a row"),
+            std::string::npos)
+      << p.run.terminal;
+  EXPECT_EQ(p.run.terminal.find("NO EQUILIBRIUM"), std::string::npos);
+  EXPECT_EQ(p.run.terminal.find("the reactions do not balance"), std::string::npos);
+  ASSERT_GE(p.steps, 20);
+  EXPECT_LT(p.rows.value(p.rows.rows, kJacketLevel), p.peak * 0.999);
+  EXPECT_GT(p.peak, 1.0);
+  EXPECT_LT(p.peak, tower_storey_mechanism_level(d));
+  EXPECT_LE(p.cuts * 20, p.steps) << p.run.terminal;
+  for (int row = 1; row <= p.rows.rows; ++row) {
+    if (p.rows.word(row, kJacketCombination) != 2) continue;
+    const double lateral = lateral_load * p.rows.value(row, kJacketLevel);
     const double carried = lateral + std::abs(p.rows.value(row, kJacketReactionZ));
     EXPECT_NEAR(p.rows.value(row, kJacketReactionX), -lateral, 1e-4 * carried) << row;
   }

@@ -12,6 +12,7 @@
 #include "base/views.h"
 #include "data/event_list.h"
 #include "data/work_array_store.h"
+#include "elements/beam/classic/beam_end_forces.h"
 #include "elements/beam/classic/midspan_section.h"
 #include "elements/beam/classic/section_plasticity.h"
 #include "elements/element_vector_services.h"
@@ -370,6 +371,19 @@ bool insert_midspan_node(Beam& b, const std::int32_t* iwa, const double* m, cons
   H2(3) = 0.0;
   H2(8) = p(8);
   H2(9) = p(9);
+  // The halves go on from the forces they were given: the midspan
+  // displacements come from the deflected shape of the whole beam, and the
+  // halves' deformation less their plastic displacements, from which their
+  // forces are formed at the next update, gives other moments (tens of MN
+  // in the legs of a tower), which that update would leave at the nodes.
+  if (a.melmat != nullptr && a.tmapa != nullptr) {
+    const int mxtpel = sizcom().MXTPEL;
+    const double* tempt = a.tempt != nullptr && mxtpel >= 3 ? a.tempt + Index(mxtpel) * b.i : nullptr;
+    keep_midspan_half_forces(b.lpu, a.melimp != nullptr ? a.melimp[b.i] : 0, b.r,
+                             maxcom().MXELRE, b.geo,
+                             a.tmapa + Index(maxcom().MXMAPR) * (a.melmat[b.i] - 1),
+                             a.dloadt + 6 * b.i, tempt, b.upl(), b.x);
+  }
   // 9. The midspan's yield entry with its forces in half 1's axes.
   int event = 0;
   if (!yield_entry(b, kClassicBeamHingeUpdateMidspan, &b.X(kClassicBeamHingeUpdateHalf1Mid), &b.X(kMidBound), &b.X(kClassicBeamHingeUpdateMidYield), event, ierr))
@@ -470,6 +484,9 @@ bool find_classic_hinge_arrays(const WorkArrays& w, int mxsrfimp, int mxauxelm,
   h.dcur = w.reals("DCUR");
   h.upl = w.reals("UPL");
   h.rextra = w.reals("REXTRA");
+  h.melmat = w.ints("MELMAT");
+  h.tmapa = w.reals("TMAPA");
+  h.tempt = w.reals("TEMPT");
   h.mxsrfimp = mxsrfimp;
   h.mxauxelm = mxauxelm;
   const bool complete = h.mpmnpc && h.mnpc && h.melgeo && h.mgetyp && h.melhin && h.mpevec &&

@@ -22,6 +22,10 @@ struct ClassicHingeArrays {
   std::int32_t *mxafnp, *mnfnp, *mmfail, *mmfc, *mpxtra, *mevent;
   double *tgepa, *tzyb, *tfle, *timpct, *timpfo, *tsurfimp, *ul, *dloadt, *rindef, *rscpar;
   double *bso, *yso, *relpa, *tdent, *dinit, *dcur, *upl, *rextra;
+  // The materials and temperatures of the beams (for the forces of the
+  // halves of a mid-span point when it is inserted; null: not booked).
+  std::int32_t* melmat = nullptr;
+  double *tmapa = nullptr, *tempt = nullptr;
   int mxsrfimp = 0;  // words per element of the surface-impact records
   int mxauxelm = 0;  // words per element of the auxiliary records
 };

@@ -27,6 +27,7 @@
 #include "data/named_parameters.h"
 #include "data/pointer_lists.h"
 #include "elements/beam/classic/beam_column_stiffness.h"
+#include "elements/beam/classic/beam_end_forces.h"
 #include "elements/beam/classic/section_plasticity.h"
 #include "elements/element_instructions.h"
 #include "elements/element_types.h"
@@ -117,6 +118,7 @@ class ElasticUnloading {
   void release(int iel, int s, int node);
   int dent_update(int iel, int s, const double* fle, const double* bso, const double* dupl);
   void event(int iel, int pos);
+  void keep_half_forces(int iel, double* x);
 
   int param(std::string_view name) const {
     int err = 0;
@@ -156,6 +158,8 @@ class ElasticUnloading {
   double *tdent_ = nullptr, *rextra_ = nullptr, *relpa_ = nullptr, *tgepa_ = nullptr;
   double *rscpar_ = nullptr, *timpct_ = nullptr, *timpfo_ = nullptr, *tsurfimp_ = nullptr;
   double *elhist_ = nullptr, *tmapa_ = nullptr, *drpd_ = nullptr;
+  double *dloadt_ = nullptr, *tempt_ = nullptr;
+  std::int32_t* melimp_ = nullptr;
   std::int32_t *meqn_ = nullptr, *mpmceq_ = nullptr, *mmceq_ = nullptr, *mnt_ = nullptr;
   std::int32_t *mtceq_ = nullptr, *meltyp_ = nullptr, *melmod_ = nullptr, *melpas_ = nullptr;
   std::int32_t *mfract_ = nullptr, *melact_ = nullptr, *mpmnpc_ = nullptr, *mnpc_ = nullptr;
@@ -191,6 +195,7 @@ bool ElasticUnloading::lookups() {
   relpa_ = a_.reals("RELPA"), tgepa_ = a_.reals("TGEPA"), rscpar_ = a_.reals("RSCPAR");
   timpct_ = a_.reals("TIMPCT"), timpfo_ = a_.reals("TIMPFO");
   tsurfimp_ = a_.reals("TSURFIMP"), elhist_ = a_.reals("ELHIST"), tmapa_ = a_.reals("TMAPA");
+  dloadt_ = a_.reals("DLOADT"), tempt_ = a_.reals("TEMPT"), melimp_ = a_.ints("MELIMP");
   meqn_ = a_.ints("MEQN"), mpmceq_ = a_.ints("MPMCEQ"), mmceq_ = a_.ints("MMCEQ");
   mnt_ = a_.ints("MNT"), mtceq_ = a_.ints("MTCEQ"), meltyp_ = a_.ints("MELTYP");
   melmod_ = a_.ints("MELMOD"), melpas_ = a_.ints("MELPAS"), mfract_ = a_.ints("MFRACT");
@@ -720,6 +725,31 @@ int ElasticUnloading::dent_update(int iel, int s, const double* fle, const doubl
   return 0;
 }
 
+// A beam that leaves the plastic tension mode: its halves' forces followed
+// the stiffness of the mode, and from now on they are formed from the
+// halves' deformation less their plastic displacements, which the mode's
+// increments did not keep in step with them. The halves' plastic rotations
+// are set so that the forces formed from the deformation are those the
+// halves carry: the beam bends on elastically from the moments it had
+// (else every exit from the mode, and every return to it in the same
+// iteration, threw the halves' moments and shears to other values and left
+// that unbalance at the nodes). Half 1 keeps its plastic rotations at end 1
+// and at the mid-span point; half 2 has none at the mid-span point, where
+// its rotations themselves take the change.
+void ElasticUnloading::keep_half_forces(int iel, double* x) {
+  const Index e = iel - 1;
+  double* upl = a_.reals("UPL");
+  if (tgepa_ == nullptr || tmapa_ == nullptr || relpa_ == nullptr || upl == nullptr) return;
+  static const double kNoLoad[6] = {};
+  const int mxtpel = param("MXTPEL");
+  keep_midspan_half_forces(lpu_, melimp_ != nullptr ? melimp_[e] : 0, relpa(iel), mxelre_,
+                           tgepa_ + Index(melgeo_[e] - 1) * mxgepr_,
+                           tmapa_ + Index(melmat_[e] - 1) * mxmapr_,
+                           dloadt_ != nullptr ? dloadt_ + 6 * e : kNoLoad,
+                           tempt_ != nullptr && mxtpel >= 3 ? tempt_ + Index(mxtpel) * e : nullptr,
+                           upl + 12 * e, x);
+}
+
 int ElasticUnloading::beam_hinges(int iel, int& iunlo) {
   const Index e = iel - 1;
   const Index i12 = 12 * e;
@@ -876,6 +906,7 @@ int ElasticUnloading::beam_hinges(int iel, int& iunlo) {
       if (iter_ <= mxitunlo_ && dtot * X(73) > 0.0) {
         unloads_ += 3;
         if (!blocked_) {
+          keep_half_forces(iel, x);
           mmfail_[e] = melhin_ != nullptr && melhin_[3 * e + 2] != 0 ? 0 : -4;
           for (int i = 0; i < 3; ++i) mmfc_[3 * e + i] = 0;
           if (mnfnp_ != nullptr) --mnfnp_[a - 1], --mnfnp_[b - 1];

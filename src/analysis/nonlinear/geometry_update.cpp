@@ -154,7 +154,7 @@ class GeometryUpdate {
   enum class Outcome { kDone, kAxisFailed, kSpringFailed };
   Outcome classic(int iel, bool& failed);
   int beam_run(int first, int& last);
-  void beam_loads(int iel);
+  void beam_loads(int iel, double* uncarried);
   bool global_line_loads(int iel) const;
   void beam_material(int iel, const double* geo, bool& failed);
   bool y_axis(int iel);
@@ -424,7 +424,7 @@ bool GeometryUpdate::global_line_loads(int iel) const {
   return true;
 }
 
-void GeometryUpdate::beam_loads(int iel) {
+void GeometryUpdate::beam_loads(int iel, double* uncarried) {
   const StepIterationState& st = step_iteration_state();
   double load[6];
   const double* q = dloadi_ + 6 * (block_ * nel_ + (iel - 1));
@@ -437,6 +437,10 @@ void GeometryUpdate::beam_loads(int iel) {
     to_local(t, load), to_local(t, load + 3);
   }
   double* dloadt = dloadt_ + 6 * Index(iel - 1);
+  // The change of the load total that no force increment of the iteration
+  // carries: all of it but, in the first solution, the step's increment
+  // in the current axes (the load vector of the stiffness call held that).
+  for (int i = 0; i < 6; ++i) uncarried[i] = -dloadt[i] - (iter_ == 0 ? drmin_ * load[i] : 0.0);
   const Index p = block_ * nel_ + (iel - 1);
   if (!local_load && cumdlo_ != nullptr && global_line_loads(iel)) {
     // A line load given in global directions keeps them while the beam
@@ -469,6 +473,7 @@ void GeometryUpdate::beam_loads(int iel) {
       for (int i = 0; i < mxgepr_; ++i) r[k + 1 + i] += drmin_ * r[k + 1 + mxgepr_ + i];
     }
   }
+  for (int i = 0; i < 6; ++i) uncarried[i] += dloadt[i];
 }
 
 void GeometryUpdate::beam_material(int iel, const double* geo, bool& failed) {
@@ -739,8 +744,9 @@ GeometryUpdate::Outcome GeometryUpdate::classic(int iel, bool& failed) {
   const int geo = melgeo_[iel - 1];
   const int gtyp = mgetyp_[geo - 1];
   const double* georec = tgepa_ + Index(geo - 1) * mxgepr_;
+  double uncarried[6] = {};
   if (type == kElemBeam) {
-    beam_loads(iel);
+    beam_loads(iel, uncarried);
     georec = beam_section(iel);
   } else if (type == kElemMembrane && iter_ == 0) {
     const Index p = block_ * nel_ + (iel - 1);
@@ -838,6 +844,7 @@ GeometryUpdate::Outcome GeometryUpdate::classic(int iel, bool& failed) {
     b.dloadt = dloadt_ + 6 * Index(iel - 1);
     b.tempt = tempt_ + Index(mxtpel_) * (iel - 1);
     b.upl = upl_ + i12;
+    b.load_change = uncarried;
     const int record = mpxtra_ != nullptr ? mpxtra_[iel - 1] : 0;
     if (record < 1 || rextra_ == nullptr) {
       st = -1;

@@ -15,6 +15,7 @@
 #include "base/step_state.h"
 #include "base/views.h"
 #include "data/named_array_register.h"
+#include "elements/beam/classic/beam_end_forces.h"
 #include "elements/beam/classic/section_plasticity.h"
 #include "platform/edit.h"
 #include "support/classic_beam_model.h"
@@ -393,7 +394,9 @@ TEST_F(OneBeam, MidspanNodeOfABeamYieldedInTension) {
   };
   double p[12];
   for (int b = 0; b < 4; ++b) turn(b < 2 ? t1 : t2, upl.data() + 3 * b, p + 3 * b);
-  for (int k = 0; k < 12; ++k) EXPECT_NEAR(m_->per12("UPL", 1)[k], p[k], 1e-16) << k;
+  // (The translations; the rotations take what keeps the halves' forces,
+  // below.)
+  for (int k : {0, 1, 2, 6, 7, 8}) EXPECT_NEAR(m_->per12("UPL", 1)[k], p[k], 1e-16) << k;
   // Half 1 starts at the plastic values and has no lateral displacement at
   // its midspan end; half 2 starts at zero and ends at the plastic values.
   for (int k : {1, 2, 3, 4}) EXPECT_NEAR(x(1, 24 + k), p[k - 1], 1e-16) << k;
@@ -406,6 +409,34 @@ TEST_F(OneBeam, MidspanNodeOfABeamYieldedInTension) {
   for (int k = 0; k < 6; ++k) EXPECT_NEAR(x(1, 79 + k), -x(1, 97 + k), 1e-9) << k;
   // No initial deformation: the initial rotations stay unwritten.
   for (int k = 553; k <= 576; ++k) EXPECT_EQ(x(1, k), 0.0) << k;
+  // The halves go on from the forces they were given: formed from their
+  // deformation less their plastic displacements (half 2 has none at the
+  // midspan) by the beam-column stiffness of half the length, their
+  // moments and torques are those forces.
+  std::vector<double> half(m_->relpa(1), m_->relpa(1) + ClassicBeamModel::kMxElRe);
+  half[1] *= 4.0;
+  half[2] *= 4.0;
+  const double* geo = m_->ra("TGEPA");
+  const double* mat = m_->ra("TMAPA");
+  const double* upl_now = m_->per12("UPL", 1);
+  const std::array<double, 12> none{};
+  const struct {
+    int disp, forces;
+    std::array<double, 12> plastic;
+  } halves[2] = {{25, 73, {upl_now[0], upl_now[1], upl_now[2], upl_now[3], upl_now[4], upl_now[5],
+                           x(1, 529), x(1, 530), x(1, 531), x(1, 532), x(1, 533), x(1, 534)}},
+                 {49, 97, {0, 0, 0, 0, 0, 0, upl_now[6], upl_now[7], upl_now[8], upl_now[9],
+                           upl_now[10], upl_now[11]}}};
+  for (const auto& h : halves) {
+    SCOPED_TRACE(h.forces);
+    std::array<double, 12> f;
+    for (int k = 0; k < 12; ++k) f[k] = x(1, h.forces + k);
+    BCFORC(6, 0, half.data(), geo, mat, m_->ra("DLOADT"), m_->tempt(1), nullptr,
+           &x(1, h.disp), &x(1, h.disp == 25 ? 553 : 565), nullptr, h.plastic.data(), none.data(),
+           f.data(), nullptr);
+    for (int k : {3, 4, 5, 9, 10, 11})
+      EXPECT_NEAR(f[k], x(1, h.forces + k), 1e-9 * (1.0 + std::abs(x(1, h.forces + k)))) << k;
+  }
 }
 
 TEST_F(OneBeam, AnInitialDeformationGivesTheHalvesInitialRotations) {

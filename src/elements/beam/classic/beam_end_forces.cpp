@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <string_view>
 #include <vector>
 
 #include "base/views.h"
@@ -90,6 +91,73 @@ void BCFORC(int lpu, int impflg, const double* r, const double* s, const double*
   for (int i = 0; i < 12; ++i) fle[i] = f[i];
 }
 
+void match_plastic_rotations(int lpu, int impflg, const double* r, const double* s,
+                             const double* m, const double* dloadt, const double* tempt,
+                             const double* ul, const double* rindef, double* upl,
+                             const double* fle, int twist_end) {
+  // The forces the deformation gives now, and the stiffness that forms them
+  // (of the axial force carried, as BCFORC takes it).
+  std::array<double, 12> g;
+  for (int i = 0; i < 12; ++i) g[std::size_t(i)] = fle[i];
+  const std::array<double, 12> none{};
+  BCFORC(lpu, impflg, r, s, m, dloadt, tempt, nullptr, ul, rindef, nullptr, upl, none.data(),
+         g.data(), nullptr);
+  Matrix12 k;
+  std::array<double, 12> f0;
+  stiffness(2, r, s, m, fle, dloadt, k, f0, lpu);
+  const auto K = [&](int i, int j) { return k[std::size_t(i + 12 * j)]; };
+  const auto gap = [&](int i) { return fle[i] - g[std::size_t(i)]; };
+  // The forces change by -K dUPL. Each bending plane: its two end moments
+  // (rows and rotations 5, 11 about y; 6, 12 about z).
+  for (const int a : {4, 5}) {
+    const int b = a + 6;
+    const double det = K(a, a) * K(b, b) - K(a, b) * K(b, a);
+    const double scale = std::abs(K(a, a) * K(b, b)) + std::abs(K(a, b) * K(b, a));
+    const double ra = gap(a), rb = gap(b);
+    if (std::abs(det) > 1e-12 * scale) {
+      upl[a] -= (K(b, b) * ra - K(a, b) * rb) / det;
+      upl[b] -= (K(a, a) * rb - K(b, a) * ra) / det;
+      continue;
+    }
+    // An end freed in the plane: the other end's rotation alone.
+    if (K(b, b) == 0.0 && K(a, a) != 0.0) upl[a] -= ra / K(a, a);
+    if (K(a, a) == 0.0 && K(b, b) != 0.0) upl[b] -= rb / K(b, b);
+  }
+  // The torque, by the twist of one end.
+  const int t = twist_end == 1 ? 3 : 9;
+  if (K(t, t) != 0.0) upl[t] -= gap(t) / K(t, t);
+}
+
+void keep_midspan_half_forces(int lpu, int impflg, const double* relpa, int mxelre,
+                              const double* s, const double* m, const double* dloadt,
+                              const double* tempt, double* upl, double* x) {
+  auto X = v1(x);
+  static const double kNoTemperature[3] = {};
+  if (tempt == nullptr) tempt = kNoTemperature;
+  std::vector<double> half;
+  const auto half_record = [&](std::string_view side, int n) {
+    half.assign(relpa, relpa + mxelre);
+    if (half.size() < kRecordWords) half.resize(kRecordWords, 0.0);
+    half[1] *= 4.0;
+    half[2] *= 4.0;
+    HALFFX(4, side, n, relpa, half.data());
+  };
+  double p[12];
+  // Half 1: end 1 and the mid-span point.
+  half_record("Left", 4);
+  for (int i = 0; i < 6; ++i) p[i] = upl[i], p[6 + i] = X(529 + i);
+  match_plastic_rotations(lpu, impflg, half.data(), s, m, dloadt, tempt, &X(25), &X(553), p,
+                          &X(73), 1);
+  for (int i = 0; i < 6; ++i) upl[i] = p[i], X(529 + i) = p[6 + i];
+  // Half 2: the mid-span point and end 2.
+  half_record("Right", 5);
+  for (int i = 0; i < 6; ++i) p[i] = 0.0, p[6 + i] = upl[6 + i];
+  match_plastic_rotations(lpu, impflg, half.data(), s, m, dloadt, tempt, &X(49), &X(565), p,
+                          &X(97), 2);
+  for (int i = 3; i < 6; ++i) X(49 + i) -= p[i];
+  for (int i = 0; i < 6; ++i) upl[6 + i] = p[6 + i];
+}
+
 void midspan_beam_update(const MidSpanBeam& b, int lpu, int& ierr) {
   ierr = 0;
   auto x = v1(b.rextra);
@@ -113,6 +181,23 @@ void midspan_beam_update(const MidSpanBeam& b, int lpu, int& ierr) {
   if (b.itflag < 1 || b.mode == kAxialMode) {
     accumulate(73, 61, 12);
     accumulate(97, 85, 12);
+    // The halves of the tension mode carry their line load as the load
+    // vector of their stiffness puts it on their ends (their forces are
+    // not formed again from their deformation): the change of the load in
+    // the element's axes that no increment carried (a load of fixed
+    // direction on a turning beam, the load level of later iterations)
+    // goes onto their ends the same way. Else it stays at the nodes as an
+    // unbalance that no displacement of the mechanism can take away.
+    if (b.mode == kAxialMode && b.load_change != nullptr) {
+      const double el = b.relpa[0];
+      const double* dq = b.load_change;
+      double qv[12];
+      SETV12(el * (0.35 * dq[0] + 0.15 * dq[3]), el * (0.35 * dq[1] + 0.15 * dq[4]),
+             el * (0.35 * dq[2] + 0.15 * dq[5]), 0.0, 0.0, 0.0,
+             el * (0.15 * dq[0] + 0.35 * dq[3]), el * (0.15 * dq[1] + 0.35 * dq[4]),
+             el * (0.15 * dq[2] + 0.35 * dq[5]), 0.0, 0.0, 0.0, qv);
+      for (int i = 0; i < 12; ++i) x(73 + i) -= qv[i], x(97 + i) -= qv[i];
+    }
   } else {
     double upl[12];
     HALFFX(b.mode, "Left", 4, b.relpa, half.data());

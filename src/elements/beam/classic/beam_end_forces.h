@@ -21,6 +21,32 @@ void BCFORC(int lpu, int impflg, const double* r, const double* s, const double*
             const double* rindef, const double* dupl, const double* upl, const double* dfle,
             double* fle, const double* fle2);
 
+// The plastic rotations of a beam (or half beam) under which its end
+// forces FLE, formed again from its deformation by BCFORC (same arguments),
+// keep the torque and the four bending moments they carry: the rotation
+// components of UPL (words 4-6 and 10-12) take the change that closes the
+// gap, the twist at end TWIST_END (1 or 2) alone; in a plane freed at one
+// end (no stiffness there) the other end's rotation alone. For a beam that leaves
+// a state whose forces followed another stiffness (the plastic tension
+// mode of a beam with a mid-span point): from then on its forces are formed
+// from its deformation, and go on from those it had instead of jumping.
+void match_plastic_rotations(int lpu, int impflg, const double* r, const double* s,
+                             const double* m, const double* dloadt, const double* tempt,
+                             const double* ul, const double* rindef, double* upl,
+                             const double* fle, int twist_end);
+
+// Both halves of a beam with a mid-span point (its extra record X, word k
+// at X[k-1]; RELPA the element record of MXELRE words, UPL its 12 plastic
+// displacements) keep the forces they carry (words 73-84 and 97-108) when
+// they are next formed from their deformation: match_plastic_rotations for
+// half 1 (end 1: UPL 1-6, the mid-span point: words 529-534; twist at end
+// 1) and for half 2 (end 2: UPL 7-12, twist at end 2), whose mid-span end
+// has no plastic displacements: its rotations there (words 52-54) take the
+// change instead. TEMPT may be null (no temperatures).
+void keep_midspan_half_forces(int lpu, int impflg, const double* relpa, int mxelre,
+                              const double* s, const double* m, const double* dloadt,
+                              const double* tempt, double* upl, double* x);
+
 // What the mid-span update of one beam reads and updates.
 struct MidSpanBeam {
   int mode = 0;                    // |failure mode|, 4 or above
@@ -35,6 +61,9 @@ struct MidSpanBeam {
   const double* dloadt = nullptr;  // element load totals (6)
   const double* tempt = nullptr;   // temperatures
   const double* upl = nullptr;     // element plastic displacements (12)
+  // Change of the element's line-load totals (DLOADT, element axes) in the
+  // update that no force increment carries (nullptr: none).
+  const double* load_change = nullptr;
   double* rextra = nullptr;        // the element's mid-span record
   double* lambac = nullptr;        // the element's plastic work (3)
   const std::int32_t* mmfc = nullptr;   // plastic states of end 1, end 2, mid-span

@@ -157,6 +157,102 @@ TEST(BeamEndForces, InitialDeformationCarriesNoForce) {
   expect_bending(b.fle, want);
 }
 
+// The plastic rotations that keep the forces a beam carries: the carried
+// forces are those its deformation gives with other plastic rotations at
+// both ends (twist, both bending planes), so that rotations alone can close
+// the gap; after the match the forces formed from the deformation are the
+// carried ones (moments, torques and, through the moments, the shears),
+// the translations of UPL untouched and the twist taken at the end asked
+// for. A bending plane freed at an end (a block without rank) keeps its
+// rotations.
+TEST(BeamEndForces, MatchedPlasticRotationsKeepTheForcesCarried) {
+  struct Case {
+    const char* name;
+    int twist_end;
+    double word18, word19;
+  };
+  const Case cases[] = {{"twist at end 1", 1, 0.0, 0.0},
+                        {"twist at end 2", 2, 0.0, 0.0},
+                        {"moment about z freed at end 2", 1, 111111.0, 111110.0}};
+  const V12 other = {0, 0, 0, 0.0004, -0.0007, 0.0011, 0, 0, 0, -0.0009, 0.0003, -0.0005};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Beam b;
+    b.r[17] = c.word18, b.r[18] = c.word19;
+    b.dfle = {};
+    // The forces carried: those of the plastic rotations `other`.
+    V12 shifted = b.upl;
+    for (int i = 0; i < 12; ++i) shifted[i] += other[i];
+    V12 carried = b.fle;
+    BCFORC(6, 0, b.r.data(), b.s.data(), b.m.data(), b.dloadt.data(), b.tempt.data(), nullptr,
+           b.ul.data(), b.rindef.data(), nullptr, shifted.data(), b.dfle.data(), carried.data(),
+           nullptr);
+    V12 upl = b.upl;
+    match_plastic_rotations(6, 0, b.r.data(), b.s.data(), b.m.data(), b.dloadt.data(),
+                            b.tempt.data(), b.ul.data(), b.rindef.data(), upl.data(),
+                            carried.data(), c.twist_end);
+    V12 formed = b.fle;
+    BCFORC(6, 0, b.r.data(), b.s.data(), b.m.data(), b.dloadt.data(), b.tempt.data(), nullptr,
+           b.ul.data(), b.rindef.data(), nullptr, upl.data(), b.dfle.data(), formed.data(),
+           nullptr);
+    expect_bending(formed, carried);
+    for (int i : {0, 1, 2, 6, 7, 8}) EXPECT_EQ(upl[i], b.upl[i]) << i;
+    // The twist: the whole change at the end asked for.
+    const int at = c.twist_end == 1 ? 3 : 9, off = c.twist_end == 1 ? 9 : 3;
+    EXPECT_EQ(upl[off], b.upl[off]);
+    EXPECT_NEAR(upl[at] - b.upl[at], other[at] - other[off], 1e-12);
+    if (c.word18 > 0.0) {
+      EXPECT_EQ(upl[11], b.upl[11]);
+    }
+  }
+}
+
+// The halves of a beam in the plastic tension mode take a change of the
+// line load that no increment carried onto their ends as their stiffness
+// puts a load there: a uniform 1000 N/m in z over halves of 1.5 m puts
+// 0.5 x 1.5 x 1000 = 750 N on each half end (end shares 0.35 + 0.15 of the
+// length), no end moments. Other modes form their forces from the
+// deformation and take no such change.
+TEST(BeamEndForces, TensionModeHalvesTakeTheUncarriedLineLoad) {
+  ProcessRecords saved = process_records();
+  swtcom().ISURF1 = 0;
+  for (const int mode : {8, 5}) {
+    SCOPED_TRACE(mode);
+    std::vector<double> x(606, 0.0);
+    auto w = v1(x.data());
+    // The halves' forces; no increments.
+    for (int i = 0; i < 12; ++i) w(73 + i) = 100.0 * i, w(97 + i) = -50.0 * i;
+    const std::vector<double> x0 = x;
+    V12 relpa{}, yso{}, bso{}, dyso{}, dbso{}, upl{};
+    relpa[0] = 1.5;
+    std::array<double, 3> lambac = {};
+    const std::int32_t mmfc[3] = {2, 2, 2};
+    const double ratios[3] = {0.5, 0.5, 0.5};
+    std::array<double, 20> geo{}, mat{};
+    std::array<double, 6> dloadt{};
+    std::array<double, 3> tempt{};
+    const double change[6] = {0.0, 0.0, 1000.0, 0.0, 0.0, 1000.0};
+    MidSpanBeam b;
+    b.mode = mode, b.itflag = 0, b.drmin = 1.0, b.gtyp = 3, b.mxelre = 12;
+    b.relpa = relpa.data(), b.geo = geo.data(), b.mat = mat.data(), b.dloadt = dloadt.data();
+    b.tempt = tempt.data(), b.upl = upl.data(), b.rextra = x.data(), b.lambac = lambac.data();
+    b.mmfc = mmfc, b.ratios = ratios, b.load_change = change;
+    b.yso = yso.data(), b.bso = bso.data(), b.dyso = dyso.data(), b.dbso = dbso.data();
+    int ierr = 7;
+    midspan_beam_update(b, 6, ierr);
+    EXPECT_EQ(ierr, 0);
+    const auto w0 = v1(x0.data());
+    for (const int first : {73, 97}) {
+      for (int i = 0; i < 12; ++i) {
+        const bool shear_z = i == 2 || i == 8;
+        const double want = w0(first + i) - (mode == 8 && shear_z ? 750.0 : 0.0);
+        EXPECT_NEAR(w(first + i), want, 1e-9) << first + i;
+      }
+    }
+  }
+  process_records() = saved;
+}
+
 // A beam with a mid-span point, forces accumulated (no equilibrium
 // iterations): increments scaled, totals accumulated, the mid-span plastic
 // work added, and the three points' surfaces moved.
