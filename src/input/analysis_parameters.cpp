@@ -40,16 +40,22 @@ void PROITR(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     ITMAX = 10;
     if (n >= 1) CMIN = citer.v(1);
     if (n >= 2) CNEG = citer.v(2);
-    if (n >= 3) ITMAX = citer.iv(3);
+    // ITMAX is taken only as a whole number within the integer range (the
+    // iterations of a step are counted by its magnitude), and capped at 20
+    // iterations either way.
+    bool itmax_whole = true;
+    if (n >= 3) itmax_whole = RecordCursor::whole(citer.v(3), ITMAX);
     if (n >= 4) NITSTF = citer.iv(4);
     if (n >= 5) EPSIT = citer.v(5);
     CMINEG = n >= 6 ? citer.v(6) : -CMIN;
     if (n >= 7) IARCSW = citer.iv(7);
-    ITMAX = std::min(ITMAX, 20);
+    ITMAX = std::clamp(ITMAX, -20, 20);
     if (NITSTF <= 0) NITSTF = 1;
     const char* text = nullptr;
     double value = 0.0;
-    if (CMIN < 0.0) {
+    if (!itmax_whole) {
+      text = "Illegal ITMAX-value      ", value = citer.v(3);
+    } else if (CMIN < 0.0) {
       text = "Illegal CMIN-value       ", value = CMIN;
     } else if (CMINEG > 0.0) {
       text = "Illegal CMINEG-value     ", value = CMINEG;
