@@ -150,6 +150,32 @@ TEST_F(DamagedDeckRuns, TimePeriodOutOfRangeIsRefused) {
   }
 }
 
+// A spectral wave record whose wave height is not positive (a negative
+// one printed infinite amplitudes; none divided 0 by 0 in a print line) or
+// whose shortest period is none (its frequency infinite): refused at the
+// record, with the value.
+TEST_F(DamagedDeckRuns, SpectralWaveOutOfRangeIsRefused) {
+  const std::string record = "WAVEDATA 1  8  3.0   8.0   0.0  0.0  0.0  200.0  0   20 2 5.0 10.0";
+  const auto with = [](std::string height, std::string shortest) {
+    return "WAVEDATA 1  8  " + height + "   8.0   0.0  0.0  0.0  200.0  0   20 2 " + shortest +
+           " 10.0";
+  };
+  struct Case {
+    std::string damaged, line;
+  };
+  const std::vector<Case> cases = {
+      {with("-1E308", "5.0"), "*** Illegal wave height Hs:  -1.0000+308"},
+      {with("0.0", "5.0"), "*** Illegal wave height Hs:   0.0000E+00"},
+      {with("3.0", "1E-300"), "*** Illegal T_Min         :   1.0000-300"},
+      {with("3.0", "0.0"), "*** Illegal T_Min         :   0.0000E+00"},
+  };
+  for (const Case& c : cases) {
+    expect_refused({c.damaged, "waves/spectral_tube_crest_control",
+                    "waves/jonswap_tube_structure", record, c.damaged,
+                    {"*** ERROR IN LOAI08a ***", c.line, "   Error during read of *WAVEDATA*"}});
+  }
+}
+
 // The element-temperature record without element numbers loads every
 // element, as the record that names them does; neither is refused for want
 // of room in the load list. The cantilever deck (a tip load, its own
