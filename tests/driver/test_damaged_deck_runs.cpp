@@ -176,6 +176,34 @@ TEST_F(DamagedDeckRuns, SpectralWaveOutOfRangeIsRefused) {
   }
 }
 
+// An API soil record with a value beyond any number (the residual
+// skin-friction ratio 1E308 made the axial curves infinite), a clay without
+// shear strength or a sand whose friction angle has no tangent: refused at
+// the record, naming the material and the value.
+TEST_F(DamagedDeckRuns, ApiSoilOutOfRangeIsRefused) {
+  const std::string clay = "API_SOIL 21   1 1 8000.0 1  30.0E3 0.01 0.5 1.0";
+  const std::string sand = "API_SOIL 21   3 1 10000.0 1  30.0 25.0 0.0 10.0E6";
+  struct Case {
+    std::string deck, record, damaged, line;
+  };
+  const std::vector<Case> cases = {
+      {"axial_plateau", clay, "API_SOIL 21   1 1 8000.0 1  30.0E3 0.01 0.5 1E308",
+       "   Value is not a number or too large (value  9) =   1.0000+308"},
+      {"axial_plateau", clay, "API_SOIL 21   1 1 8000.0 1  0.0 0.01 0.5 1.0",
+       "   Undrained shear strength Su is not positive (value  6) =   0.0000E+00"},
+      {"axial_plateau", clay, "API_SOIL 21   1 1 8000.0 1  30.0E3 -0.01 0.5 1.0",
+       "   Strain eps50 is not positive (value  7) =  -1.0000E-02"},
+      {"lateral_sand_plateau", sand, "API_SOIL 21   3 1 10000.0 1  90.0 25.0 0.0 10.0E6",
+       "   Friction angle is not in (0, 90) (value  6) =   9.0000E+01"},
+  };
+  for (const Case& c : cases) {
+    expect_refused({c.damaged, "piles/" + c.deck + "_control", "piles/" + c.deck + "_structure",
+                    c.record, c.damaged,
+                    {"*** ERROR IN PROPIL ***", "   Error during read of *API_SOIL*",
+                     "   Material ID                   :         21", c.line}});
+  }
+}
+
 // The element-temperature record without element numbers loads every
 // element, as the record that names them does; neither is refused for want
 // of room in the load list. The cantilever deck (a tip load, its own
