@@ -76,7 +76,13 @@ void PROITR(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   const InputRecord liter = records_of(keyword_slot("LITER"), ifirst, ilast, rwa).first();
   if (liter.pos != 0) {
     ITMAX = 1;
-    if (liter.n() >= 1) ITMAX = liter.iv(1);
+    // (As for CITER: a count beyond the integer range is refused.)
+    if (liter.n() >= 1 && !RecordCursor::whole(liter.v(1), ITMAX)) {
+      ERRVLR("INPPRO", "Illegal ITMAX-value      ", liter.v(1), lpu);
+      say(lpu, "*** ERROR IN PROITR ***");
+      ierr = -1;
+      return;
+    }
     if (liter.n() >= 2) EPSIT = liter.v(2);
     if (arc_off) IARCSW = 0;
   }

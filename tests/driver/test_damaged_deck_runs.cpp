@@ -118,12 +118,18 @@ TEST_F(DamagedDeckRuns, SpudcanMaterialOutOfRangeIsRefused) {
                   true});
 }
 
-// An iteration count beyond the integer range is refused at the record,
-// not clipped to the smallest integer (whose magnitude overflows).
+// An iteration count beyond the integer range is refused at the record
+// (CITER, LITER), not clipped to the smallest integer (whose magnitude
+// overflows).
 TEST_F(DamagedDeckRuns, IterationCountBeyondTheIntegerRangeIsRefused) {
   for (const std::string count : {"-1E308", "1E308", "3E9"}) {
     expect_refused({count, "spudcan/leg_control", "spudcan/leg_structure", "CITER   0.0 -2.0 20",
                     "CITER   0.0 -2.0 " + count,
+                    {"Illegal ITMAX-value", "*** ERROR IN PROITR ***"},
+                    true});
+    // The other iteration record gives the count as its first value.
+    expect_refused({"LITER " + count, "spudcan/leg_control", "spudcan/leg_structure",
+                    "CITER   0.0 -2.0 20", "LITER   " + count,
                     {"Illegal ITMAX-value", "*** ERROR IN PROITR ***"},
                     true});
   }
