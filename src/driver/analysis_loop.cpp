@@ -34,6 +34,7 @@
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
 #include "platform/units.h"
+#include "results/step_result_check.h"
 
 namespace zanto {
 
@@ -1109,6 +1110,7 @@ class Loop {
     if (IERR != 0) return Flow::kEndOfRun;
     ph_.Final_Update(iwa_, rwa_, u, IERR);
     if (!phase_ok()) return Flow::kEndOfRun;
+    if (!results_finite()) return Flow::kEndOfRun;
     s.NEV = get("NEV");
     if (IERR != 0) return Flow::kEndOfRun;
     if (swtcom().IDYNSW == 0) reaction_balance();
@@ -1163,6 +1165,26 @@ class Loop {
       if (!phase_ok()) return Flow::kEndOfRun;
     }
     return Flow::kOn;
+  }
+
+  // A step whose results hold a value that is not a finite number is not
+  // stored: the run ends as a failure, naming the node or element.
+  bool results_finite() {
+    const NonFiniteResult bad = first_non_finite_result(step_result_arrays(iwa_, rwa_));
+    if (!bad) return true;
+    const bool node = bad.kind == NonFiniteResult::Kind::kNode;
+    const std::string what = std::string(" a ") + std::string(bad.quantity) +
+                             (node ? " of node" : " of element") + edit_i(bad.number, 8) +
+                             " is not a finite number:" + edit_e(bad.value, 12, 4);
+    for (const int unit : {lpu(), lto()}) {
+      unit_write_line(unit, "");
+      unit_write_line(unit, " *** ERROR *** Step" + edit_i(ws_.ICSTEP, 6) +
+                                " of load combination" + edit_i(ws_.ILCOMB, 4) + ":");
+      unit_write_line(unit, "    " + what);
+    }
+    non_finite_ = true;
+    if (IERR == 0) IERR = -1;
+    return false;
   }
 
   // Energies of the finished step, the impact energy and the energy
@@ -1325,6 +1347,7 @@ class Loop {
       case Flow::kInvalidRDITRY: return "a solution holds a value out of range";
       case Flow::kEndOfRun:
         if (singular_) return "the equations are singular: the structure can move freely";
+        if (non_finite_) return "a result of a step is not a finite number";
         return step_limit_reached_ ? "the largest number of steps (CMAXSTEP) is reached" : "";
       default: return "";
     }
@@ -1336,7 +1359,8 @@ class Loop {
     if (const std::string reason = looped_ ? end_reason(f) : ""; !reason.empty()) {
       // (A step given up, or one whose equations are singular, was counted;
       // the last step is the one before it.)
-      const bool step_failed = f == Flow::kNoEquilibrium || (f == Flow::kEndOfRun && singular_);
+      const bool step_failed =
+          f == Flow::kNoEquilibrium || (f == Flow::kEndOfRun && (singular_ || non_finite_));
       const int last = step_failed ? st_.ITOTST - 1 : st_.ITOTST;
       const std::string line = " Run ended: " + reason + "; last step" + edit_i(last, 6) +
                                ", load level" +
@@ -1467,6 +1491,7 @@ class Loop {
   bool step_limit_reached_ = false;  // the run ends at the largest number of steps
   bool restart_stored_ = false;      // the pass stored restart data
   bool singular_ = false;            // the solver found the equations singular
+  bool non_finite_ = false;          // a step's results held a value that is not a number
   double run_balance_scale_ = 0.0;   // the largest load scale of the reaction checks so far
   // Load scales of the equilibrium test: the largest of the accepted steps
   // so far, and that of the current attempt.

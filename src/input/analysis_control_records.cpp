@@ -166,6 +166,17 @@ void PROCUS(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       if (r.n() < 2) return fail(keyword, {int_line("   Too few parameters given     : ", r.n())});
       if (static_cast<int>(periods.size()) >= capacity)
         return fail(keyword, {int_line("   Number of records exceeds limit of   : ", capacity)});
+      // The end time and the time step reach the divisions and the time
+      // of the steps of the period: an end time that is not a number or
+      // beyond kLargestTime, and a time step that is not positive or longer
+      // than a period that ends after time 0, are refused at the record.
+      constexpr double kLargestTime = 1.0e30;
+      const double end = r.v(1), step = r.v(2);
+      if (!(std::abs(end) <= kLargestTime))
+        return fail(keyword, {Edit("   Illegal end time             : ").e(end, 12, 4).str()});
+      if (!(step > 0.0 && step <= kLargestTime) || (end > 0.0 && step > end))
+        return fail(keyword, {Edit("   Illegal time step            : ").e(step, 12, 4).str(),
+                              Edit("   End time of the period       : ").e(end, 12, 4).str()});
       Period p{};
       for (int j = 1; j <= std::min(r.n(), 8); ++j) p.words[j - 1] = r.v(j);
       p.words[8] = slot == dyn_slot ? 1.0 : 0.0;

@@ -40,16 +40,22 @@ void PROITR(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     ITMAX = 10;
     if (n >= 1) CMIN = citer.v(1);
     if (n >= 2) CNEG = citer.v(2);
-    if (n >= 3) ITMAX = citer.iv(3);
+    // ITMAX is taken only as a whole number within the integer range (the
+    // iterations of a step are counted by its magnitude), and capped at 20
+    // iterations either way.
+    bool itmax_whole = true;
+    if (n >= 3) itmax_whole = RecordCursor::whole(citer.v(3), ITMAX);
     if (n >= 4) NITSTF = citer.iv(4);
     if (n >= 5) EPSIT = citer.v(5);
     CMINEG = n >= 6 ? citer.v(6) : -CMIN;
     if (n >= 7) IARCSW = citer.iv(7);
-    ITMAX = std::min(ITMAX, 20);
+    ITMAX = std::clamp(ITMAX, -20, 20);
     if (NITSTF <= 0) NITSTF = 1;
     const char* text = nullptr;
     double value = 0.0;
-    if (CMIN < 0.0) {
+    if (!itmax_whole) {
+      text = "Illegal ITMAX-value      ", value = citer.v(3);
+    } else if (CMIN < 0.0) {
       text = "Illegal CMIN-value       ", value = CMIN;
     } else if (CMINEG > 0.0) {
       text = "Illegal CMINEG-value     ", value = CMINEG;
@@ -70,7 +76,13 @@ void PROITR(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   const InputRecord liter = records_of(keyword_slot("LITER"), ifirst, ilast, rwa).first();
   if (liter.pos != 0) {
     ITMAX = 1;
-    if (liter.n() >= 1) ITMAX = liter.iv(1);
+    // (As for CITER: a count beyond the integer range is refused.)
+    if (liter.n() >= 1 && !RecordCursor::whole(liter.v(1), ITMAX)) {
+      ERRVLR("INPPRO", "Illegal ITMAX-value      ", liter.v(1), lpu);
+      say(lpu, "*** ERROR IN PROITR ***");
+      ierr = -1;
+      return;
+    }
     if (liter.n() >= 2) EPSIT = liter.v(2);
     if (arc_off) IARCSW = 0;
   }

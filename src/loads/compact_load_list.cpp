@@ -154,6 +154,11 @@ void Inp_2051(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   }
   PTSTRU(s.mstru, "NwLoArr", nloa, lpu, st);
   PTSTRU(s.mstru, "NwTLoa", nwords, lpu, st);
+  // These are fresh counts: the sizes that the array allocation put before
+  // (NwLoPut, NwTLPut, from which it knows a size that already holds its
+  // room) no longer stand, even where a count happens to equal one of them.
+  PTSTRU(s.mstru, "NwLoPut", -1, lpu, st);
+  PTSTRU(s.mstru, "NwTLPut", -1, lpu, st);
   if (st != 0) {
     say(lpu, "");
     say(lpu, "  *** ERROR IN Inp_2051       ***");

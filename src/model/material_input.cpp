@@ -62,6 +62,8 @@ class MaterialInput {
   bool mref();
   bool spudcans();
   bool spudmat();
+  bool spud_in_range(std::string_view key, const KeywordRecords& rec, int first,
+                     const int* position, int kind, int id) const;
 
  private:
   void read_error(std::string_view key) const {
@@ -407,6 +409,9 @@ bool MaterialInput::spudcans() {
       line(Edit("   APEX ANGLE IS NEGATIVE.    APEX = ").e(rec.r(3), 12, 4).str());
       return false;
     }
+    // Material word k stands at record position kWordAt[k - 1].
+    static constexpr int kWordAt[10] = {8, 2, 3, 9, 10, 11, 7, 5, 6, 4};
+    if (!spud_in_range(key, rec, 2, kWordAt, 8, id)) return false;
     double* t = slot(j).t;
     const double old11 = t[10], old12 = t[11];
     static constexpr int kTo[10] = {2, 3, 10, 8, 9, 7, 1, 4, 5, 6};
@@ -417,6 +422,56 @@ bool MaterialInput::spudcans() {
     t[11] = 0.3;
     t[12] = 1.4;
     t[kSpudKindWord - 1] = 8.0;
+  }
+  return true;
+}
+
+// The values of a spudcan material record (MSPUD, SPUDMAT) that the
+// footing's capacity, radius and stiffness divide by, raise to powers or
+// take exponentials of, checked at the record: a value outside its range
+// would make the capacity or the stiffness infinite or not a number. Every
+// value from position first on is finite and within kSpudLargest; then, by
+// material word (position[word - 1] is its place in the record):
+//   sand: total radius > 0; apex angle in (0, 90] (90: flat base; a cone
+//         divides by tan of it); friction angle in (0, 90) (the capacity
+//         divides by its tangent and raises e to it); cohesion >= 0;
+//         effective unit weight >= 0, and > 0 with the preload > 0 for a
+//         cone (the penetration divides by both);
+//   clay: capacity > 0 and effective radius > 0 (the yield functions and
+//         the embedment divide by them); embedment depth >= 0;
+//   both: Poisson's number in (-1, 0.5) (the stiffness divides by 1 - nu
+//         and 7 - 8 nu).
+bool MaterialInput::spud_in_range(std::string_view key, const KeywordRecords& rec, int first,
+                                  const int* position, int kind, int id) const {
+  constexpr double kSpudLargest = 1.0e30;
+  const auto refuse = [&](int at, std::string_view what) {
+    line(" * ERROR   IN ROUTINE ZANMAT - ERROR IN " + std::string(key) + " INPUT :");
+    line(detail_i10("   Material number                      : ", id));
+    line(Edit("   ").a(what).a(" (value").i(at, 3).a(") = ").e(rec.r(at), 12, 4).str());
+    return false;
+  };
+  for (int k = first; k <= rec.n(); ++k) {
+    if (!(std::abs(rec.r(k)) <= kSpudLargest)) {
+      return refuse(k, "VALUE IS NOT A NUMBER OR TOO LARGE");
+    }
+  }
+  const auto at = [&](int word) { return position[word - 1]; };
+  const auto v = [&](int word) { return rec.r(at(word)); };
+  if (kind == 8) {
+    const bool cone = nint(v(3)) != 90;
+    if (!(v(2) > 0.0)) return refuse(at(2), "TOTAL RADIUS IS NEGATIVE OR ZERO");
+    if (!(v(3) > 0.0 && v(3) < 90.5)) return refuse(at(3), "APEX ANGLE IS NOT IN (0, 90]");
+    if (!(v(8) > 0.0 && v(8) < 90.0)) return refuse(at(8), "FRICTION ANGLE IS NOT IN (0, 90)");
+    if (!(v(9) >= 0.0)) return refuse(at(9), "COHESION IS NEGATIVE");
+    if (!(v(10) >= 0.0)) return refuse(at(10), "EFFECTIVE UNIT WEIGHT IS NEGATIVE");
+    if (cone && !(v(10) > 0.0)) return refuse(at(10), "EFFECTIVE UNIT WEIGHT OF A CONE IS ZERO");
+    if (cone && !(v(1) > 0.0)) return refuse(at(1), "PRELOAD OF A CONE IS NEGATIVE OR ZERO");
+    if (!(v(7) > -1.0 && v(7) < 0.5)) return refuse(at(7), "POISSONS NUMBER IS NOT IN (-1, 0.5)");
+  } else {
+    if (!(v(1) > 0.0)) return refuse(at(1), "VERTICAL CAPACITY IS NEGATIVE OR ZERO");
+    if (!(v(2) > 0.0)) return refuse(at(2), "EFFECTIVE RADIUS IS NEGATIVE OR ZERO");
+    if (!(v(3) >= 0.0)) return refuse(at(3), "EMBEDMENT DEPTH IS NEGATIVE");
+    if (!(v(8) > -1.0 && v(8) < 0.5)) return refuse(at(8), "POISSONS NUMBER IS NOT IN (-1, 0.5)");
   }
   return true;
 }
@@ -452,6 +507,8 @@ bool MaterialInput::spudmat() {
       too_few(key, id);
       return false;
     }
+    static constexpr int kWordAt[10] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    if (!spud_in_range(key, rec, 3, kWordAt, kind, id)) return false;
     double* t = slot(j).t;
     for (int k = 3; k <= n; ++k) t[k - 3] = rec.r(k);
     auto c8 = [](double v) { return v >= 1.0 && v <= 2.0 ? v : 1.0; };

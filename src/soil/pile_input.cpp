@@ -64,6 +64,37 @@ struct PilinError {
 
 int pilin_stride_memory = 5;
 
+// The values of an API soil record that its curves divide by or scale by,
+// checked at the record (both curve versions keep these at the same
+// places): every value finite and within kLargestSoilValue (a larger one
+// made the curves infinite); a clay (soil types 1, 2) has an undrained
+// shear strength (value 6) and a strain at half the maximum stress (value
+// 7) above 0, which the lateral curve divides by; a sand (type 3) a
+// friction angle (value 6) in (0, 90) degrees, whose tangent it takes.
+bool api_soil_in_range(const KeywordRecords& rec, const PilinError& err, std::string_view key,
+                       int id) {
+  constexpr double kLargestSoilValue = 1.0e30;
+  const auto refuse = [&](int at, std::string_view what) {
+    err.head(key);
+    err.value("   Material ID                   : ", id);
+    err.line(Edit("   ").a(what).a(" (value").i(at, 3).a(") = ").e(rec.r(at), 12, 4).str());
+    return false;
+  };
+  for (int k = 2; k <= rec.n(); ++k) {
+    if (!(std::abs(rec.r(k)) <= kLargestSoilValue)) {
+      return refuse(k, "Value is not a number or too large");
+    }
+  }
+  const int soil = nint(rec.r(2));
+  if (soil == 1 || soil == 2) {
+    if (!(rec.r(6) > 0.0)) return refuse(6, "Undrained shear strength Su is not positive");
+    if (!(rec.r(7) > 0.0)) return refuse(7, "Strain eps50 is not positive");
+  } else if (soil == 3) {
+    if (!(rec.r(6) > 0.0 && rec.r(6) < 90.0)) return refuse(6, "Friction angle is not in (0, 90)");
+  }
+  return true;
+}
+
 }  // namespace
 
 void Chk_SoilChar(int mxsoil, const double* col, int lpu, int& ierr) {
@@ -322,6 +353,7 @@ void PROPIL(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
         return err(key, "   Material ID already in use    : ", id);
       }
       if (n - 1 > m.mxmapr) return err(key, "   Too many parameters given     : ", n);
+      if (which == 0 && !api_soil_in_range(rec, err, key, id)) return;
       const int mat = m.add_material(which == 0 ? 4 : 5, "PROPIL", lpu);
       if (mat == 0) return err.head(key);
       m.mexmat[mat - 1] = id;

@@ -3,6 +3,7 @@
 // into soil-characteristics input: dialogue, reading of the file and its
 // optional echo listing. The output itself is written by G2ZANTO.
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -172,6 +173,35 @@ bool read_tervol(bool old_layout, TervolData& t) {
       return false;
     for (double& v : t.z) v = r.real();
     for (double& v : t.dsp) v = r.real();
+  }
+  return true;
+}
+
+// The values the conversion writes into the deck (the curve points of the
+// diameters in use, the layer depths) are all numbers: a damaged file whose
+// curves hold a value that is not one is refused, naming the curve, the
+// point and the value, before anything is written.
+bool tervol_values_finite(const TervolData& t, int ndu) {
+  const auto refuse = [](const std::string& what, int point, double value) {
+    tell("***Error: TERVOL value is not a number! ");
+    tell("          Record             : " + what);
+    tell(Edit("          Point, value       :").i(point, 8).e(value, 12, 4).str());
+    return false;
+  };
+  static constexpr const char* kCurves[3] = {"P-y curve", "T-z curve", "Q-z curve"};
+  for (int l = 1; l <= t.nlay; ++l) {
+    const double depth = t.depth[static_cast<std::size_t>(l - 1)];
+    if (!std::isfinite(depth)) return refuse(where("depth", l), 0, depth);
+    for (int k = 1; k <= ndu; ++k) {
+      for (int c = 0; c < 3; ++c) {
+        for (int i = 1; i <= kSoilCurvePoints; ++i) {
+          const std::size_t at = t.point(i, k, l);
+          for (double v : {t.p[c][at], t.dl[c][at]}) {
+            if (!std::isfinite(v)) return refuse(where(kCurves[c], l, k), i, v);
+          }
+        }
+      }
+    }
   }
   return true;
 }
@@ -382,6 +412,11 @@ int SoilConv00() {
 
   int ndu = 0;
   while (ndu < 4 && t.d[static_cast<std::size_t>(ndu)] >= 1e-10) ++ndu;
+  if (!tervol_values_finite(t, ndu)) {
+    unit_close(kSoilOutUnit);
+    unit_close(kTervolUnit);
+    return finish(-1);
+  }
   int ierr = 0;
   G2ZANTO(ndu, kSoilCurvePoints, kSoilDiameters, t.nlay, t.p[0].data(), t.dl[0].data(), t.p[1].data(),
           t.dl[1].data(), t.p[2].data(), t.dl[2].data(), t.d.data(), t.depth.data(), dir, zmud, ffac,

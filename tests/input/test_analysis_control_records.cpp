@@ -105,7 +105,7 @@ TEST_F(ControlRecords, ClassicAndLoadHistoryErrorsPrintTheirLines) {
       {"LOADHIST 1 11\nSTATIC 10\n", 1,
        head + "   Error during read of *STATIC  *  input: \n" +
            "   Too few parameters given     :          1\n"},
-      {"LOADHIST 1 11\nDYNAMIC 20 0 1\nSTATIC 10 0 1\n", 1,
+      {"LOADHIST 1 11\nDYNAMIC 20 1 1\nSTATIC 10 1 1\n", 1,
        head + "   Specified Analysis Time is not given \n" +
            "   with increasing End_Time !!!         \n"},
   };
@@ -134,7 +134,7 @@ TEST_F(ControlRecords, PairsAndPeriodsBeyondTheTableCapacityAreRefused) {
   EXPECT_EQ(t.loahst[18], 10);  // the tenth pair stands, nothing behind it
 
   deck = "LOADHIST 1 11\n";
-  for (int i = 0; i < 11; ++i) deck += "STATIC " + std::to_string(i + 1) + " 0 1\n";
+  for (int i = 0; i < 11; ++i) deck += "STATIC " + std::to_string(i + 1) + " 1 1\n";
   t = procus(deck, 1);
   EXPECT_EQ(t.ierr, -1);
   EXPECT_NE(print_file().find("   Number of records exceeds limit of   :         10"),
@@ -143,13 +143,13 @@ TEST_F(ControlRecords, PairsAndPeriodsBeyondTheTableCapacityAreRefused) {
 
 TEST_F(ControlRecords, PeriodsKeepInputOrderAndTheirKind) {
   Tables t = procus(
-      "LOADHIST 1 11\nDYNAMIC 10 0 0.5\nSTATIC 20 0 1\nDYNAMIC 30 1 2 3 4 5 6 7 8 9 10 11\n"
+      "LOADHIST 1 11\nDYNAMIC 10 0.1 0.5\nSTATIC 20 2 1\nDYNAMIC 30 1 2 3 4 5 6 7 8 9 10 11\n"
       "STATIC 30 7\n",
       1);
   ASSERT_EQ(t.ierr, 0) << print_file();
   EXPECT_EQ(t.nloads, 4);
   const double expected[4][10] = {
-      {10, 0, 0.5, 0, 0, 0, 0, 0, 0, 1}, {20, 0, 1, 0, 0, 0, 0, 0, 0, 0},
+      {10, 0.1, 0.5, 0, 0, 0, 0, 0, 0, 1}, {20, 2, 1, 0, 0, 0, 0, 0, 0, 0},
       {30, 1, 2, 3, 4, 5, 6, 7, 0, 1},   {30, 7, 0, 0, 0, 0, 0, 0, 0, 0}};
   for (int p = 0; p < 4; ++p) {
     for (int j = 0; j < 10; ++j) EXPECT_EQ(t.ctrloa[10 * p + j], expected[p][j]) << p << " " << j;

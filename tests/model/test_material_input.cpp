@@ -321,13 +321,16 @@ TEST_F(MaterialInput, ShipCurveErrorsGoThroughTheCommonReporter) {
 
 TEST_F(MaterialInput, Spudcans) {
   slots(3);
-  ASSERT_EQ(run("MSPUD 4 10 120 8 30 0 0.3 5e7 1e6 2e6 3e6\n"
-                "SPUDMAT 5 2 1 2 3 4 5 6 7 8 9 10 11 1 0 0 0\n"),
+  // (A cone's apex angle lies in (0, 90] and the soil's Poisson's number
+  // in (-1, 0.5): the footing's capacity and stiffness divide by tan of the
+  // one and by 1 - nu.)
+  ASSERT_EQ(run("MSPUD 4 10 60 8 30 0 0.3 5e7 1e6 2e6 3e6\n"
+                "SPUDMAT 5 2 1 2 3 4 5 6 7 0.3 9 10 11 1 0 0 0\n"),
             0)
       << print_file();
   EXPECT_EQ(matyp[0], 8);
   EXPECT_EQ(T(1, 2), 10.0);
-  EXPECT_EQ(T(1, 3), 120.0);
+  EXPECT_EQ(T(1, 3), 60.0);
   EXPECT_EQ(T(1, 10), 8.0);
   EXPECT_EQ(T(1, 8), 30.0);
   EXPECT_EQ(T(1, 1), 5e7);

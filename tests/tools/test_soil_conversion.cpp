@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,51 @@ TEST_F(SoilConversion, CapacitiesAndDamagedFilesFailWithMinusOne) {
     for (const std::string& l : c.shown) expected += l + "\n";
     EXPECT_TRUE(contains(terminal_, expected)) << c.name << "\n" << terminal_;
     EXPECT_FALSE(contains(terminal_, "Starts generating")) << c.name;
+  }
+}
+
+// A damaged file whose curves or depths hold a value that is not a number
+// (or an infinity): the conversion fails, naming the curve and the point,
+// and the deck gets none of them.
+TEST_F(SoilConversion, CurvePointsThatAreNotNumbersAreRefused) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    std::string name;
+    std::function<void(Tervol&)> change;
+    Lines shown;
+  };
+  const std::vector<Case> cases = {
+      {"force of a T-z point",
+       [nan](Tervol& t) {
+         t.p = [nan](int c, int i, int, int) { return c == 1 && i == 7 ? nan : 100.0 * i; };
+       },
+       {"          Record             : T-z curve of layer 1, diameter 1",
+        "          Point, value       :       7         NaN"}},
+      {"displacement of a Q-z point",
+       [inf](Tervol& t) {
+         t.nlay = 2;
+         t.depth = {5.0, 10.0};
+         t.delta = [inf](int c, int i, int, int l) { return c == 2 && l == 2 && i == 23 ? inf : 0.01 * i; };
+       },
+       {"          Record             : Q-z curve of layer 2, diameter 1",
+        "          Point, value       :      23    Infinity"}},
+      {"depth of a layer", [nan](Tervol& t) { t.depth = {nan}; },
+       {"          Record             : depth of layer 1"}},
+  };
+  for (const Case& c : cases) {
+    Tervol t;
+    c.change(t);
+    EXPECT_EQ(convert(t, Answers{}), -1) << c.name;
+    std::string expected = "***Error: TERVOL value is not a number! \n";
+    for (const std::string& l : c.shown) expected += l + "\n";
+    EXPECT_TRUE(contains(terminal_, expected)) << c.name << "\n" << terminal_;
+    EXPECT_TRUE(contains(terminal_, "  Conversion Feiled!   ")) << c.name;
+    EXPECT_FALSE(contains(terminal_, "  Conversion Completed ")) << c.name;
+    for (const std::string& line : file_lines(out_)) {
+      EXPECT_EQ(line.find("NaN"), std::string::npos) << c.name << ": " << line;
+      EXPECT_EQ(line.find("Inf"), std::string::npos) << c.name << ": " << line;
+    }
   }
 }
 

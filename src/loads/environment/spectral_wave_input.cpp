@@ -153,6 +153,12 @@ void Loai08j(int n, const double* block, double* kblock, int ld, double d, doubl
   }
 }
 
+// Largest wave height and period taken from a spectral wave record.
+constexpr double kLargestSpectralValue = 1.0e30;
+// Shortest period of a spectral frequency grid (s): 100 Hz, far above any
+// sea state; shorter ones would only reach overflow in the spectra.
+constexpr double kShortestPeriod = 0.01;
+
 void LOAI08a(double* s, double* block, int maxc, double dir, double hs, double T, double phase,
              int lwave1, const std::int32_t* icfile, int lpu, int& ierr) {
   auto S = v1(s);
@@ -174,6 +180,12 @@ void LOAI08a(double* s, double* block, int maxc, double dir, double hs, double T
   // Every kind but the full directional spectrum makes the n components asked for.
   if (n < 1 && !(kind == 3 && nint(S(6)) == 1)) {
     return fail(Edit("*** Too Few frequencies   : ").i(n, 10).str());
+  }
+  // The wave height: the amplitudes are compared with its half, and the
+  // spectrum formulas scale by its square; a sea without height, or one
+  // beyond any number, is refused.
+  if (!(hs > 0.0 && hs <= kLargestSpectralValue)) {
+    return fail(Edit("*** Illegal wave height Hs: ").e(hs, 12, 4).str());
   }
   auto c = m1(block, 4);
 
@@ -232,6 +244,14 @@ void LOAI08a(double* s, double* block, int maxc, double dir, double hs, double T
     }
   }
 
+  // The period range of the frequency grid: its frequencies are 2 pi / T,
+  // raised to the fifth power by the spectra.
+  if (!(S(3) >= kShortestPeriod && S(3) <= kLargestSpectralValue)) {
+    return fail(Edit("*** Illegal T_Min         : ").e(S(3), 12, 4).str());
+  }
+  if (!(S(4) >= kShortestPeriod && S(4) <= kLargestSpectralValue)) {
+    return fail(Edit("*** Illegal T_Max         : ").e(S(4), 12, 4).str());
+  }
   if (S(5) < 0.1) S(5) = 2.0;
   std::vector<double> table(static_cast<std::size_t>(n) + 2);
   int m = n;
