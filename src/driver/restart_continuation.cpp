@@ -1,5 +1,6 @@
 #include "driver/restart_continuation.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
@@ -7,8 +8,10 @@
 #include "base/step_state.h"
 #include "data/named_array_register.h"
 #include "data/named_arrays_on_file.h"
+#include "data/work_array_store.h"
 #include "results/global_results.h"
 #include "results/restart_state.h"
+#include "results/restart_state_booking.h"
 
 namespace zanto {
 
@@ -141,10 +144,18 @@ std::vector<std::string> Continuation::restore_state(std::int32_t* iwa,
                                                      MainRoutineState& st) const {
   if (!present()) return {};
   // The hinge restrictions may come from the restart input.
-  std::vector<std::string> missed =
-      restore_named_arrays(iwa, state_, [](std::string_view name, std::string_view cls) {
-        return cls != "CTRL" && !is_run_text(name) && name != "MELHIN";
-      });
+  const auto take = [](std::string_view name, std::string_view cls) {
+    return cls != "CTRL" && !is_run_text(name) && name != "MELHIN";
+  };
+  // Arrays the run booked on its way are booked before they are filled.
+  std::vector<std::string> missed = book_arrays_of_state(iwa, state_, take, unitcm().LPU);
+  for (std::string& name : restore_named_arrays(iwa, state_, take))
+    if (std::find(missed.begin(), missed.end(), name) == missed.end())
+      missed.push_back(std::move(name));
+  // The recall of the restart row's data read the mark of its state into
+  // the one word of the state's array; the steps to come store that word
+  // with their restart data as the uninterrupted run did, as 0.
+  if (const i32 at = DMSIFN(iwa, "RSTATE", 3); at > 0) iwa[at - 1] = 0;
   // The step state, with the run counter and the restart indicator of the
   // restart.
   Reader r{state_.records};
