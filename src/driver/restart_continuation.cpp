@@ -100,6 +100,9 @@ std::vector<std::int32_t> loop_state_words(std::int32_t* iwa, const MainRoutineS
   // The end of the extra records in use, from the start of their array.
   const i32 rextra = restart_array_position(iwa, "REXTRA");
   out.push_back(rextra > 0 ? rextra_cursor() - rextra : 0);
+  // The load scales of the run, against which later steps judge their
+  // unbalance and their reactions.
+  for (const double d : {st.run_load_scale, st.run_balance_scale}) w(d);
   return out;
 }
 
@@ -164,6 +167,8 @@ std::vector<std::string> Continuation::restore_state(std::int32_t* iwa,
   r(offset);
   const i32 rextra = restart_array_position(iwa, "REXTRA");
   if (r.ok && rextra > 0) rextra_cursor() = rextra + offset;
+  r(st.run_load_scale);
+  r(st.run_balance_scale);
   if (!r.ok) missed.emplace_back("step state");
   return missed;
 }

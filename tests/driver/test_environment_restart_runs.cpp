@@ -80,6 +80,19 @@ class EnvironmentRestartRuns : public ProgramRunTest {
   }
 };
 
+// Time-controlled runs in a wave, restarted by time: an Airy wave, and the
+// sea of a stored irregular-wave table (whose simulation asks for its
+// parameter file).
+TEST_F(EnvironmentRestartRuns, WaveRunsContinueExactly) {
+  const EnvironmentDeck decks[] = {
+      {"regular wave", "restart/wave_cylinder_control", "waves/cylinder_structure", "", 8,
+       {2, 5}, true},
+      {"irregular-wave table", "restart/wave_table_control", "waves/irregular_tube_structure",
+       fixture_path("waves/airy_table.par") + "\n", 8, {2, 5}, true},
+  };
+  for (const EnvironmentDeck& d : decks) check_restarts(d);
+}
+
 // The maximum-wave search of the restarted run finds the wave of the run
 // it continues, and its load case carries the run on.
 TEST_F(EnvironmentRestartRuns, MaximumWaveRunContinuesExactly) {
