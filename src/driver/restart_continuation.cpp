@@ -6,6 +6,7 @@
 
 #include "base/process_records.h"
 #include "base/step_state.h"
+#include "control/version5_controller.h"
 #include "data/named_array_register.h"
 #include "data/named_arrays_on_file.h"
 #include "data/work_array_store.h"
@@ -103,6 +104,11 @@ std::vector<std::int32_t> loop_state_words(std::int32_t* iwa, const MainRoutineS
   // The load scales of the run, against which later steps judge their
   // unbalance and their reactions.
   for (const double d : {st.run_load_scale, st.run_balance_scale}) w(d);
+  // The built-in version-5 turbine controller keeps its filters between
+  // calls outside the work array: their words, after their count.
+  const std::vector<i32> controller = version5_state_words();
+  out.push_back(static_cast<i32>(controller.size()));
+  out.insert(out.end(), controller.begin(), controller.end());
   return out;
 }
 
@@ -169,6 +175,12 @@ std::vector<std::string> Continuation::restore_state(std::int32_t* iwa,
   if (r.ok && rextra > 0) rextra_cursor() = rextra + offset;
   r(st.run_load_scale);
   r(st.run_balance_scale);
+  i32 controller = 0;
+  r(controller);
+  if (r.ok && (controller < 0 || !r.take(static_cast<std::size_t>(controller)) ||
+               !restore_version5_state(state_.records.subspan(r.at, static_cast<std::size_t>(controller)))))
+    r.ok = false;
+  if (r.ok) r.at += static_cast<std::size_t>(controller);
   if (!r.ok) missed.emplace_back("step state");
   return missed;
 }
