@@ -23,7 +23,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string fixture_path(const std::string& name) { return std::string(ZANTO_FIXTURES) + "/" + name; }
+std::string restart_deck_path(const std::string& name) {
+  return std::string(ZANTO_FIXTURES) + "/" + name;
+}
 
 // A deck: its control file and structure file (paths below the fixtures),
 // answers the run asks for after the result prefix, the steps of its
@@ -53,10 +55,10 @@ class EnvironmentRestartRuns : public ProgramRunTest {
   ProgramRun run_deck(const EnvironmentDeck& d, const std::string& name,
                       const std::string& control) {
     std::ofstream(dir_ / (name + ".fem")) << control;
-    return run("4", name + "\n" + fixture_path(d.structure) + "\n\nrun\n" + d.more_answers);
+    return run("4", name + "\n" + restart_deck_path(d.structure) + "\n\nrun\n" + d.more_answers);
   }
   static std::string control_of(const EnvironmentDeck& d) {
-    return read_file(fixture_path(d.control) + ".fem");
+    return read_file(restart_deck_path(d.control) + ".fem");
   }
 
   // The uninterrupted run and, from each restart step, a restarted one
@@ -88,7 +90,7 @@ TEST_F(EnvironmentRestartRuns, WaveRunsContinueExactly) {
       {"regular wave", "restart/wave_cylinder_control", "waves/cylinder_structure", "", 8,
        {2, 5}, true},
       {"irregular-wave table", "restart/wave_table_control", "waves/irregular_tube_structure",
-       fixture_path("waves/airy_table.par") + "\n", 8, {2, 5}, true},
+       restart_deck_path("waves/airy_table.par") + "\n", 8, {2, 5}, true},
   };
   for (const EnvironmentDeck& d : decks) check_restarts(d);
 }
@@ -103,7 +105,7 @@ TEST_F(EnvironmentRestartRuns, MaximumWaveRunContinuesExactly) {
 // A time-controlled run in the wind of a grid wind file, restarted by time.
 TEST_F(EnvironmentRestartRuns, GridWindRunContinuesExactly) {
   check_restarts({"grid wind", "restart/wind_grid_control", "wind/tower_grid_structure",
-                  fixture_path("wind/tower.gwf") + "\n", 8, {2, 5}, true});
+                  restart_deck_path("wind/tower.gwf") + "\n", 8, {2, 5}, true});
 }
 
 // Accidents: a ship impact restarted while the ship still has energy to
