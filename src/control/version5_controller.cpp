@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "base/views.h"
 #include "control/control_filters.h"
@@ -133,6 +135,29 @@ void version5_leave(const V1<double>& w) {
 }
 
 }  // namespace
+
+std::vector<std::int32_t> version5_state_words() {
+  const Version5State& s = version5_state();
+  std::vector<std::int32_t> words;
+  if (!s.started && std::all_of(s.h.begin(), s.h.end(), [](double x) { return x == 0.0; }))
+    return words;
+  words.resize(2 * s.h.size() + 1);
+  std::memcpy(words.data(), s.h.data(), sizeof(double) * s.h.size());
+  words.back() = s.started ? 1 : 0;
+  return words;
+}
+
+bool restore_version5_state(std::span<const std::int32_t> words) {
+  Version5State& s = version5_state();
+  if (words.empty()) {
+    s = Version5State{};
+    return true;
+  }
+  if (words.size() != 2 * s.h.size() + 1) return false;
+  std::memcpy(s.h.data(), words.data(), sizeof(double) * s.h.size());
+  s.started = words.back() != 0;
+  return true;
+}
 
 void Ctr_Version5Call(double* w, int& flag, std::string_view, std::string_view, std::string& msg,
                       int version) {

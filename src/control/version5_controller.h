@@ -7,8 +7,11 @@
 // W is the exchange array, 1-based: w points to W(1).
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zanto {
 
@@ -24,5 +27,13 @@ void Ctr_Version5Call(double* w, int& flag, std::string_view infile, std::string
 // zero, or a zero decay time Q(31) of a mode-2 shut-down set -1 too (with
 // "R" on the first call, " " on any later one).
 void Ctr_Version5(double* w, int& flag, std::string& msg);
+
+// The controller's state between calls (its parameters, filter states and
+// whether the turbine has started), which the controller keeps for the
+// whole run, as 32-bit words: none while it has not been called. A restart
+// puts back the words stored with the step it continues from; false (and
+// the state left as it was) when they are not a state of this controller.
+std::vector<std::int32_t> version5_state_words();
+bool restore_version5_state(std::span<const std::int32_t> words);
 
 }  // namespace zanto

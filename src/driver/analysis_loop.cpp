@@ -332,7 +332,7 @@ class Loop {
       step_cut_ = std::ldexp(1.0, -(cuts + 1));
       step_cut_message(n, step_cut_);
     }
-    run_load_scale_ = std::max(run_load_scale_, step_load_scale_);
+    st_.run_load_scale = std::max(st_.run_load_scale, step_load_scale_);
     if (keeps_load_level_ >= 0) {
       ws_.IARCBC = keeps_load_level_;
       keeps_load_level_ = -1;
@@ -985,7 +985,7 @@ class Loop {
     double increment = 0.0;
     if (const double* inc = r(a_.RLOINC); inc != nullptr && neq() > 0)
       increment = std::sqrt(DOTSTR(inc, inc, 1, 1, neq()));
-    const double base = std::max({applied, increment, run_load_scale_});
+    const double base = std::max({applied, increment, st_.run_load_scale});
     step_load_scale_ = std::max({step_load_scale_, applied, increment});
     ws_.true_unbalance = unbalance;
     ws_.LOTEST = base > 0.0 ? unbalance / base : (unbalance > 0.0 ? 1.0 : 0.0);
@@ -1037,8 +1037,8 @@ class Loop {
     // The sums are kept to six digits of the forces in the structure, which
     // may be far larger than the load of a step that brings the load back
     // to about nothing: the largest scale of the run so far counts too.
-    run_balance_scale_ = std::max(run_balance_scale_, scale);
-    if (!(off > std::max(ws_.EPSIT, 1e-5) * run_balance_scale_)) return;
+    st_.run_balance_scale = std::max(st_.run_balance_scale, scale);
+    if (!(off > std::max(ws_.EPSIT, 1e-5) * st_.run_balance_scale)) return;
     for (const int unit : {lpu(), lto()}) {
       unit_write_line(unit, " *** WARNING *** Step" + edit_i(ws_.ICSTEP, 6) +
                                 " of load combination" + edit_i(ws_.ILCOMB, 4) +
@@ -1492,10 +1492,8 @@ class Loop {
   bool restart_stored_ = false;      // the pass stored restart data
   bool singular_ = false;            // the solver found the equations singular
   bool non_finite_ = false;          // a step's results held a value that is not a number
-  double run_balance_scale_ = 0.0;   // the largest load scale of the reaction checks so far
-  // Load scales of the equilibrium test: the largest of the accepted steps
-  // so far, and that of the current attempt.
-  double run_load_scale_ = 0.0;
+  // Load scale of the equilibrium test of the current attempt (that of the
+  // accepted steps so far is the run's, in st_).
   double step_load_scale_ = 0.0;
   // True unbalance after the first solution of the current attempt (-1:
   // none yet).

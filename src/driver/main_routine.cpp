@@ -513,6 +513,7 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
     st.load_control_entry = 0;
     st.loop_state_word = 0;
     st.Wi = 0.0;
+    st.run_load_scale = st.run_balance_scale = 0.0;
     ph.DTGENI(iwa, rwa, lpu, IRET);
     if (IRET != 0) return fail("DTGENI");
   } else {

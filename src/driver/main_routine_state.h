@@ -97,6 +97,11 @@ struct MainRoutineState {
   double Sp = 0.0;           // current stiffness parameter
   double E1 = 0.0;           // reference energy measure
   double determinant = 0.0;  // latest determinant value of the solver
+  // Load scales of the run so far: the largest load of the accepted steps,
+  // against which the equilibrium test judges an unbalance, and the largest
+  // load scale of the reaction checks. A restart carries them on.
+  double run_load_scale = 0.0;
+  double run_balance_scale = 0.0;
 
   // ---- Resumption ---------------------------------------------------------------
   // Set when a call has done the whole start-up and entered the loop; run

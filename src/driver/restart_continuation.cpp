@@ -1,14 +1,18 @@
 #include "driver/restart_continuation.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string_view>
 
 #include "base/process_records.h"
 #include "base/step_state.h"
+#include "control/version5_controller.h"
 #include "data/named_array_register.h"
 #include "data/named_arrays_on_file.h"
+#include "data/work_array_store.h"
 #include "results/global_results.h"
 #include "results/restart_state.h"
+#include "results/restart_state_booking.h"
 
 namespace zanto {
 
@@ -97,6 +101,14 @@ std::vector<std::int32_t> loop_state_words(std::int32_t* iwa, const MainRoutineS
   // The end of the extra records in use, from the start of their array.
   const i32 rextra = restart_array_position(iwa, "REXTRA");
   out.push_back(rextra > 0 ? rextra_cursor() - rextra : 0);
+  // The load scales of the run, against which later steps judge their
+  // unbalance and their reactions.
+  for (const double d : {st.run_load_scale, st.run_balance_scale}) w(d);
+  // The built-in version-5 turbine controller keeps its filters between
+  // calls outside the work array: their words, after their count.
+  const std::vector<i32> controller = version5_state_words();
+  out.push_back(static_cast<i32>(controller.size()));
+  out.insert(out.end(), controller.begin(), controller.end());
   return out;
 }
 
@@ -141,10 +153,18 @@ std::vector<std::string> Continuation::restore_state(std::int32_t* iwa,
                                                      MainRoutineState& st) const {
   if (!present()) return {};
   // The hinge restrictions may come from the restart input.
-  std::vector<std::string> missed =
-      restore_named_arrays(iwa, state_, [](std::string_view name, std::string_view cls) {
-        return cls != "CTRL" && !is_run_text(name) && name != "MELHIN";
-      });
+  const auto take = [](std::string_view name, std::string_view cls) {
+    return cls != "CTRL" && !is_run_text(name) && name != "MELHIN";
+  };
+  // Arrays the run booked on its way are booked before they are filled.
+  std::vector<std::string> missed = book_arrays_of_state(iwa, state_, take, unitcm().LPU);
+  for (std::string& name : restore_named_arrays(iwa, state_, take))
+    if (std::find(missed.begin(), missed.end(), name) == missed.end())
+      missed.push_back(std::move(name));
+  // The recall of the restart row's data read the mark of its state into
+  // the one word of the state's array; the steps to come store that word
+  // with their restart data as the uninterrupted run did, as 0.
+  if (const i32 at = DMSIFN(iwa, "RSTATE", 3); at > 0) iwa[at - 1] = 0;
   // The step state, with the run counter and the restart indicator of the
   // restart.
   Reader r{state_.records};
@@ -153,6 +173,14 @@ std::vector<std::string> Continuation::restore_state(std::int32_t* iwa,
   r(offset);
   const i32 rextra = restart_array_position(iwa, "REXTRA");
   if (r.ok && rextra > 0) rextra_cursor() = rextra + offset;
+  r(st.run_load_scale);
+  r(st.run_balance_scale);
+  i32 controller = 0;
+  r(controller);
+  if (r.ok && (controller < 0 || !r.take(static_cast<std::size_t>(controller)) ||
+               !restore_version5_state(state_.records.subspan(r.at, static_cast<std::size_t>(controller)))))
+    r.ok = false;
+  if (r.ok) r.at += static_cast<std::size_t>(controller);
   if (!r.ok) missed.emplace_back("step state");
   return missed;
 }

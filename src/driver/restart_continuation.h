@@ -30,7 +30,9 @@ namespace zanto {
 
 // The step-state words: the step and loop words of the step state that are
 // not switches of the control input, the loop words of the main routine,
-// the fracture counts and the end of the extra records in use.
+// the fracture counts, the end of the extra records in use and the load
+// scales of the run, and the state the built-in version-5 turbine
+// controller keeps between its calls.
 std::vector<std::int32_t> loop_state_words(std::int32_t* iwa, const MainRoutineState& st);
 
 // Writes the state of the current step to the results file, when the step

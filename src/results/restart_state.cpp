@@ -23,6 +23,9 @@ constexpr std::size_t kFirstRecordWords = 128;
 constexpr std::size_t kHeaderWords = kFirstRecordWords + 3;
 // Data type code of integers on the results file.
 constexpr i32 kRafIntegers = 1;
+// Added to an array's type code when its reals go to the results file as
+// four-byte reals (type "RE"), so that a restart can book it alike.
+constexpr i32 kSingleOnFile = 16;
 
 // The arrays that are not state: the register's own arrays (their places
 // follow the layout of the work array, which a restart builds anew) and the
@@ -104,6 +107,7 @@ std::vector<std::int32_t> capture_restart_state(std::int32_t* iwa, std::int32_t 
     ARKEYS(iwa, name, 0, slot, itype, nwpi, rlen, iclass, s1, s2, s3, single, ctext, ttext, 0, err);
     if (err != 0) {
       itype = 0;
+      single = 0;
       ctext = "    ";
     }
     const i64 words = i64{len} * w;
@@ -111,7 +115,7 @@ std::vector<std::int32_t> capture_restart_state(std::int32_t* iwa, std::int32_t 
     out.push_back(pack4(std::string_view(padded).substr(0, 4)));
     out.push_back(pack4(std::string_view(padded).substr(4, 4)));
     out.push_back(pack4(ctext));
-    out.push_back(itype);
+    out.push_back(itype + (single == 1 ? kSingleOnFile : 0));
     out.push_back(w);
     out.push_back(len);
     // Most arrays are sized for the largest run and partly used: the zero

@@ -19,7 +19,8 @@
 // header (layout version, row of the global results record, number of
 // step-state words), the step-state words, the
 // number of arrays, and for every array its name (8 characters in two
-// words), store class (4 characters in one word), type code, words per
+// words), store class (4 characters in one word), type code (plus 16 for
+// reals kept as four-byte reals on the results file), words per
 // item, length in items, the number of its words kept (its words up to the
 // last one that is not 0) and those words.
 #pragma once
@@ -37,7 +38,7 @@ namespace zanto {
 struct RestartStateArray {
   std::string name;   // trimmed
   std::string cls;    // 4 characters
-  std::int32_t itype = 0;
+  std::int32_t itype = 0;  // type code, plus 16 for four-byte reals on file
   std::int32_t nwpi = 0;
   std::int32_t len = 0;
   std::span<const std::int32_t> words;  // the words kept; the rest are 0

@@ -74,7 +74,7 @@ bool restart_input_sizes(std::int32_t* mstru, int lpu) {
       {"MXRSCP", &m.MXRSCP}, {"MXZYB", &m.MXZYB},   {"MXEIG", &m.MXEIG},   {"MXTPEL", &s.MXTPEL},
       {"MXLDS", &m.MXLDS},   {"MXCNDS", &m.MXCNDS}, {"MXLCMB", &m.MXLCMB}, {"ISOLVR", &t.ISOLVR},
       {"NWSOL", nullptr},    {"NDEPCY", &s.NDEPCY}, {"NTHIST", &m.NTHIST}, {"MXTHST", &m.MXTHST},
-      {"NLOHST", &m.NLOHST},
+      {"NLOHST", &m.NLOHST}, {"MXUFPR", &s.MXUFPR},
   };
   for (const RestartSize& e : sizes) {
     int err = 0;
@@ -114,13 +114,26 @@ void RECSTR(std::int32_t* iwa, double* rwa, std::span<std::string>, std::span<st
   std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, st);
   if (st != 0 || !restart_input_sizes(mstru, lpu))
     return fail("Restore storage size parameters", kRecstrSizesLabel);
-  // 4. The model arrays from those sizes.
+  // 4. The model arrays from those sizes. A model with impacts has the
+  // damage definition of its impacts counted in "nDamDef" since the input
+  // was processed, while the allocation books a row for it beside the
+  // counted ones: the arrays are booked from the count before it, as the run
+  // that wrote the file booked them.
+  const int impacts = GTSTRU(mstru, "nBoatImp", lpu, st) + GTSTRU(mstru, "nSurfImp", lpu, st);
+  const int ndamdef = GTSTRU(mstru, "nDamDef", lpu, st);
+  if (st != 0) return fail("Restore storage size parameters", kRecstrSizesLabel);
+  const bool impact_row = impacts > 0 && ndamdef > 0;
+  if (impact_row) PTSTRU(mstru, "nDamDef", ndamdef - 1, lpu, st);
   std::int32_t nerr = 0;
   NEWMAN(iwa, rwa, nocc, 11, nerr);
   if (nerr != 0) {
     ierr = nerr;
     return;
   }
+  mstru = int_array_at(iwa, "MSTRU", lpu, st);
+  if (impact_row && mstru != nullptr) PTSTRU(mstru, "nDamDef", ndamdef, lpu, st);
+  if (st != 0 || mstru == nullptr)
+    return fail("Restore storage size parameters", kRecstrSizesLabel);
   // 5. The register stored on the file must be the one just built.
   ARINI3(iwa, lunraf, lpu, st);
   if (st != 0) return fail("Restore storage size parameters", kRecstrSizesLabel);

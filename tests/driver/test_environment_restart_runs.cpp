@@ -1,0 +1,122 @@
+// Restarts of runs whose loads come from the environment or from accidents:
+// a wave, a wind, a ship impact, a fracture. Besides the step state and the
+// work array, such runs keep state of their own between the steps (the
+// wave found by a search, the kinematics tables, the contact of the ship,
+// the elements that fractured); a run restarted from any step at which its
+// restart data were stored must continue as the uninterrupted run did: the
+// same results file, word for word, from the next step on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/continuation_check.h"
+#include "support/print_file.h"
+#include "support/program_run.h"
+#include "support/test_paths.h"
+
+namespace zanto {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string restart_deck_path(const std::string& name) {
+  return std::string(ZANTO_FIXTURES) + "/" + name;
+}
+
+// A deck: its control file and structure file (paths below the fixtures),
+// answers the run asks for after the result prefix, the steps of its
+// uninterrupted run and the steps to restart from.
+struct EnvironmentDeck {
+  const char* what;
+  const char* control;
+  const char* structure;
+  std::string more_answers;
+  int steps;
+  std::vector<int> restart_steps;
+  // Time-controlled: step k ends at the time 0.5 k, and a restart time
+  // names the last step that ended before it.
+  bool by_time = false;
+  std::string request(int k) const {
+    if (by_time) {
+      std::ostringstream t;
+      t << "CRESTART " << 0.5 * k + 0.25 << "\n";
+      return t.str();
+    }
+    return "CRESTART 1 " + std::to_string(k) + "\n";
+  }
+};
+
+class EnvironmentRestartRuns : public ProgramRunTest {
+ protected:
+  ProgramRun run_deck(const EnvironmentDeck& d, const std::string& name,
+                      const std::string& control) {
+    std::ofstream(dir_ / (name + ".fem")) << control;
+    return run("4", name + "\n" + restart_deck_path(d.structure) + "\n\nrun\n" + d.more_answers);
+  }
+  static std::string control_of(const EnvironmentDeck& d) {
+    return read_file(restart_deck_path(d.control) + ".fem");
+  }
+
+  // The uninterrupted run and, from each restart step, a restarted one
+  // compared with it.
+  void check_restarts(const EnvironmentDeck& d) {
+    SCOPED_TRACE(d.what);
+    const ProgramRun r = run_deck(d, "straight", control_of(d));
+    ASSERT_EQ(r.status, 0) << r.terminal;
+    const std::string last = std::to_string(d.steps);
+    ASSERT_NE(r.print_file.find("last step" + std::string(6 - last.size(), ' ') + last),
+              std::string::npos)
+        << r.print_file.substr(r.print_file.size() > 3000 ? r.print_file.size() - 3000 : 0);
+    fs::copy_file(dir_ / "run.raf", dir_ / "straight.raf", fs::copy_options::overwrite_existing);
+    for (const int k : d.restart_steps) {
+      SCOPED_TRACE("restart from step " + std::to_string(k));
+      fs::copy_file(dir_ / "straight.raf", dir_ / "run.raf", fs::copy_options::overwrite_existing);
+      const ProgramRun c = run_deck(d, "continue", control_of(d) + d.request(k));
+      ASSERT_EQ(c.status, 0) << c.terminal;
+      expect_continued_exactly(dir_ / "straight.raf", dir_ / "run.raf", k, d.steps);
+    }
+  }
+};
+
+// Time-controlled runs in a wave, restarted by time: an Airy wave, and the
+// sea of a stored irregular-wave table (whose simulation asks for its
+// parameter file).
+TEST_F(EnvironmentRestartRuns, WaveRunsContinueExactly) {
+  const EnvironmentDeck decks[] = {
+      {"regular wave", "restart/wave_cylinder_control", "waves/cylinder_structure", "", 8,
+       {2, 5}, true},
+      {"irregular-wave table", "restart/wave_table_control", "waves/irregular_tube_structure",
+       restart_deck_path("waves/airy_table.par") + "\n", 8, {2, 5}, true},
+  };
+  for (const EnvironmentDeck& d : decks) check_restarts(d);
+}
+
+// The maximum-wave search of the restarted run finds the wave of the run
+// it continues, and its load case carries the run on.
+TEST_F(EnvironmentRestartRuns, MaximumWaveRunContinuesExactly) {
+  check_restarts({"maximum wave", "restart/maxwave_control", "waves/cylinder_maxwave_structure",
+                  "", 11, {2, 7}});
+}
+
+// A time-controlled run in the wind of a grid wind file, restarted by time.
+TEST_F(EnvironmentRestartRuns, GridWindRunContinuesExactly) {
+  check_restarts({"grid wind", "restart/wind_grid_control", "wind/tower_grid_structure",
+                  restart_deck_path("wind/tower.gwf") + "\n", 8, {2, 5}, true});
+}
+
+// Accidents: a ship impact restarted while the ship still has energy to
+// give, and a fracture restarted from the step before the member fractures.
+TEST_F(EnvironmentRestartRuns, ImpactAndFractureRunsContinueExactly) {
+  const EnvironmentDeck decks[] = {
+      {"ship impact", "restart/impact_control", "impact/struck_tube_structure", "", 4, {1, 3}},
+      {"fracture", "restart/fracture_control", "accidental/fracture_structure", "", 2, {1}},
+  };
+  for (const EnvironmentDeck& d : decks) check_restarts(d);
+}
+
+}  // namespace
+}  // namespace zanto
