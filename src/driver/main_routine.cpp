@@ -32,6 +32,7 @@
 #include "platform/units.h"
 #include "print/end_of_run_reports.h"
 #include "print/input_print.h"
+#include "results/dynamic_series_restart.h"
 #include "results/restart_checks.h"
 #include "results/restart_recovery.h"
 #include "results/structure_storage.h"
@@ -460,7 +461,8 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
     } else if (restart_row > 0) {
       no_continuation_note(restart_row, lpu);
     }
-    if (!recalled_arrays_sound(iwa, continuation, lpu)) {
+    if (!recalled_arrays_sound(iwa, continuation, lpu) ||
+        (continuation.present() && !dynamic_series_file_opens(iwa, lpu))) {
       IRET = 1;
       return fail("RECSTR");
     }
@@ -523,7 +525,15 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
     st.Wi = stpcom().Wi;
     // The arrays and the step state of the restart row, in place of their
     // four-byte copies and of what was derived from them.
-    if (continuation.present()) report_unrestored(continuation.restore_state(iwa, st), lpu);
+    if (continuation.present()) {
+      report_unrestored(continuation.restore_state(iwa, st), lpu);
+      // The dynamic-result series go on in the file of the run, from the
+      // packs of the restart row.
+      if (st.NDYNRES > 0 && !reopen_dynamic_series(iwa, rwa, lpu)) {
+        IRET = 1;
+        return fail("RECRES");
+      }
+    }
     // The state the run goes on from, as put back.
     DamagedWord damage;
     if (!check_work_array_indexes(iwa, RestartCheckScope::kAll, damage)) {

@@ -6,7 +6,10 @@
 #include "base/process_records.h"
 #include "base/step_state.h"
 #include "data/named_array_register.h"
+#include "data/array_start_index.h"
 #include "data/named_arrays_on_file.h"
+#include "data/named_parameters.h"
+#include "platform/units.h"
 #include "results/global_results.h"
 #include "results/restart_state.h"
 
@@ -75,6 +78,61 @@ struct Reader {
   }
 };
 
+// ---- Words of the time-integration and load-stepping state -----------------
+//
+// Values that later steps read and that neither a named array nor the step
+// words above hold, or that the restart input sets anew although the run
+// had moved them on.
+
+// The arc-length switch of the iterations as the step left it. Load
+// stepping parks the switch of the input while a step must run without the
+// correction: every step of a time-controlled run (in the parameter
+// "IARCBC"), a step with element temperatures (also "IARCBC"), and damage
+// control ("iArcSave" while "iDamCtrl" is 1); the switch itself is 0
+// meanwhile. The restart input sets the switch afresh, so it is parked again
+// where the run had parked it: the parked word of a temperature step or of
+// damage control takes the restart input's switch (which it gives back when
+// the parking ends), while a time-controlled run, whose parked word its
+// first step had already set, keeps that word.
+void park_arc_length_switch(std::int32_t* iwa, std::int32_t stored, const MainRoutineState& m) {
+  StepIterationState& s = stpcom();
+  if (stored != 0) return;
+  std::int32_t* mstru = iwa + (arpnts().MSTRU - 1);
+  i32 err = 0;
+  const i32 input = s.IARCBC;
+  const bool damage_control = GTSTRU(mstru, "iDamCtrl", kUnitPrint, err) == 1;
+  if (maxcom().NEWLTY == 1) {
+    s.IARCBC = 0;
+  } else if (m.load_control_mode == 1) {
+    PTSTRU(mstru, "IARCBC", input, kUnitPrint, err);
+    s.IARCBC = 0;
+  } else if (damage_control) {
+    PTSTRU(mstru, "iArcSave", input, kUnitPrint, err);
+    s.IARCBC = 0;
+  }
+}
+
+// The Rayleigh factors of the restart input, placed where a new run places
+// them: a run that iterates moves them into the damping of the system (the
+// parameters "C0ALFA1" and "C0ALFA2") and leaves those of the time
+// integration at 0, one without iterations keeps them in the time
+// integration. (Factors from damping ratios are computed anew at every
+// step.) With the input of the run they are the factors it ran with.
+void place_rayleigh_factors(std::int32_t* iwa, double mass_factor, double stiffness_factor) {
+  StepIterationState& s = stpcom();
+  if (swtcom().ITMAX > 0) {
+    std::int32_t* mstru = iwa + (arpnts().MSTRU - 1);
+    i32 err = 0;
+    PTTSTR(mstru, "C0ALFA1", mass_factor, kUnitPrint, err);
+    PTTSTR(mstru, "C0ALFA2", stiffness_factor, kUnitPrint, err);
+    s.C0ALFA1 = 0.0;
+    s.C0ALFA2 = 0.0;
+  } else {
+    s.C0ALFA1 = mass_factor;
+    s.C0ALFA2 = stiffness_factor;
+  }
+}
+
 // The texts of the run (headings, file names, result prefix, names of the
 // global results) belong to the run that reads them, not to the state.
 bool is_run_text(std::string_view name) {
@@ -97,6 +155,7 @@ std::vector<std::int32_t> loop_state_words(std::int32_t* iwa, const MainRoutineS
   // The end of the extra records in use, from the start of their array.
   const i32 rextra = restart_array_position(iwa, "REXTRA");
   out.push_back(rextra > 0 ? rextra_cursor() - rextra : 0);
+  out.push_back(stpcom().IARCBC);
   return out;
 }
 
@@ -147,12 +206,18 @@ std::vector<std::string> Continuation::restore_state(std::int32_t* iwa,
       });
   // The step state, with the run counter and the restart indicator of the
   // restart.
+  // The Rayleigh factors as the restart input gave them.
+  const double mass_factor = stpcom().C0ALFA1, stiffness_factor = stpcom().C0ALFA2;
   Reader r{state_.records};
   visit_step_words(stpcom(), st, sizcom(), [&](auto& x) { r(x); });
   i32 offset = 0;
   r(offset);
   const i32 rextra = restart_array_position(iwa, "REXTRA");
   if (r.ok && rextra > 0) rextra_cursor() = rextra + offset;
+  i32 arc_length = 0;
+  r(arc_length);
+  if (r.ok) park_arc_length_switch(iwa, arc_length, st);
+  if (r.ok && swtcom().IDYNSW > 0) place_rayleigh_factors(iwa, mass_factor, stiffness_factor);
   if (!r.ok) missed.emplace_back("step state");
   return missed;
 }
