@@ -33,8 +33,8 @@ std::string dynamic_restart_fixture(const std::string& name) {
 }
 
 // The deck's 50 time steps of 0.02 s, each storing results and restart data.
-constexpr int kTimeSteps = 50;
-constexpr double kTimeStep = 0.02;
+constexpr int kTipMassSteps = 50;
+constexpr double kTipMassTimeStep = 0.02;
 
 // Where two entries of two files differ ("" when they are equal).
 std::string dynamic_restart_difference(const std::string& a, const std::string& b) {
@@ -95,9 +95,9 @@ class DynamicRestartRuns : public zanto::ProgramRunTest {
     // The rows of the global results record, after the restart step with
     // the run counter of the restart.
     const StoredRows ga = stored_rows(a, ra), gb = stored_rows(b, rb);
-    ASSERT_EQ(ga.rows, kTimeSteps);
-    ASSERT_EQ(gb.rows, kTimeSteps);
-    for (int row = 1; row <= kTimeSteps; ++row) {
+    ASSERT_EQ(ga.rows, kTipMassSteps);
+    ASSERT_EQ(gb.rows, kTipMassSteps);
+    for (int row = 1; row <= kTipMassSteps; ++row) {
       SCOPED_TRACE("row " + std::to_string(row));
       EXPECT_EQ(gb.word(row, 1), row <= k ? 0 : 1);
       for (int w = 2; w <= ga.width; ++w) EXPECT_EQ(ga.word(row, w), gb.word(row, w)) << w;
@@ -109,13 +109,13 @@ class DynamicRestartRuns : public zanto::ProgramRunTest {
           << name;
     // Every result and restart array of the steps after the restart step,
     // the full state of each among them.
-    for (int set = k + 1; set <= kTimeSteps; ++set) {
+    for (int set = k + 1; set <= kTipMassSteps; ++set) {
       ASSERT_EQ(ra.first_of_set(set), rb.first_of_set(set));
       for (long slot = ra.first_of_set(set); slot <= ra.last_of_set(set); ++slot)
         EXPECT_EQ(dynamic_restart_difference(a.bytes(slot), b.bytes(slot)), "")
             << "step " << set << ", array " << slot;
     }
-    EXPECT_TRUE(b.bytes(rb.first_of_set(kTimeSteps + 1)).empty());
+    EXPECT_TRUE(b.bytes(rb.first_of_set(kTipMassSteps + 1)).empty());
   }
 
   // The tip's downward displacement at every stored step of run.raf.
@@ -139,7 +139,7 @@ class DynamicRestartRuns : public zanto::ProgramRunTest {
 // step k and step k + 1 (the last step that ended before it).
 std::string by_time(int k) {
   std::ostringstream t;
-  t << "CRESTART " << kTimeStep * k + 0.5 * kTimeStep << "\n";
+  t << "CRESTART " << kTipMassTimeStep * k + 0.5 * kTipMassTimeStep << "\n";
   return t.str();
 }
 
@@ -204,7 +204,7 @@ TEST_F(DynamicRestartRuns, DynamicResultSeriesGoOnInTheFileOfTheRun) {
     // Its first row: the time of step 1 and the tip's displacement then.
     const std::vector<float> first = b.reals(rb.slot("DYNRES", 1));
     ASSERT_GE(first.size(), 3u);
-    EXPECT_FLOAT_EQ(first[0], static_cast<float>(kTimeStep));
+    EXPECT_FLOAT_EQ(first[0], static_cast<float>(kTipMassTimeStep));
   }
 
   fs::copy_file(dir_ / "straight.raf", dir_ / "run.raf", fs::copy_options::overwrite_existing);
@@ -231,7 +231,7 @@ TEST_F(DynamicRestartRuns, RayleighDampingOfTheRestartInputDampsTheContinuedRun)
   const DynamicDeck undamped{"undamped", "", "tip_mass_structure"};
   run_straight(undamped);
   const std::vector<double> free = tip_deflections();
-  ASSERT_EQ(free.size(), static_cast<std::size_t>(kTimeSteps));
+  ASSERT_EQ(free.size(), static_cast<std::size_t>(kTipMassSteps));
   const zanto::ProgramRun r = restart(undamped, "RAYLDAMP 2.0  0.005\n" + by_time(10));
   ASSERT_EQ(r.status, 0) << r.terminal;
   const std::vector<double> damped = tip_deflections();
