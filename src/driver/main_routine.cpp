@@ -458,6 +458,10 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
     int restart_row = 0;
     if (continuation.recall(iwa, rwa, st.irest2, st.irest1, unitcm().LUNRAF, restart_row)) {
       report_unrestored(continuation.restore_control(iwa), lpu);
+    } else if (continuation.damaged()) {
+      refuse_damaged_file(continuation.damage(), lpu);
+      IRET = 1;
+      return fail("RECSTR");
     } else if (restart_row > 0) {
       no_continuation_note(restart_row, lpu);
     }

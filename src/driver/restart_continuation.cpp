@@ -1,6 +1,7 @@
 #include "driver/restart_continuation.h"
 
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "base/process_records.h"
@@ -169,6 +170,8 @@ bool Continuation::recall(std::int32_t* iwa, double* rwa, std::int32_t irstep,
                           std::int32_t ircomb, std::int32_t lunraf, std::int32_t& row) {
   words_.clear();
   state_ = RestartState{};
+  damaged_ = false;
+  damage_ = DamagedWord{};
   row = -1;
   const std::int32_t* mglres = optional_int_array(iwa, "MGLRES");
   if (mglres == nullptr || optional_real_array(iwa, rwa, "TGLRES") == nullptr) return false;
@@ -180,10 +183,24 @@ bool Continuation::recall(std::int32_t* iwa, double* rwa, std::int32_t irstep,
   const CapacityLimits& c = maxcom();
   row = restart_row(mglres, tglres, c.MXGLPR, c.MXSTEP, irstep, ircomb);
   if (row <= 0) return false;
-  if (!recall_restart_state(iwa, row, lunraf, words_) || !parse_restart_state(words_, state_) ||
-      state_.row != row) {
+  // A row without a state keeps the one word 0 of the array; a row whose
+  // state was written has the mark there, followed by the state.
+  i32 allocated = 0, mark = 0;
+  if (!restart_state_entry(iwa, row, lunraf, allocated, mark)) return false;
+  if (mark == 0 && allocated <= 1) return false;
+  if (mark != kRestartStateMark || !recall_restart_state(iwa, row, lunraf, words_) ||
+      !parse_restart_state(words_, state_) || state_.row != row) {
     words_.clear();
     state_ = RestartState{};
+    damaged_ = true;
+    damage_.array = "RSTATE";
+    damage_.position = 1;
+    damage_.value = mark;
+    damage_.expected =
+        mark != kRestartStateMark
+            ? "the mark " + std::to_string(kRestartStateMark) + " of the full state of row " +
+                  std::to_string(row) + " (or 0 when the row has none)"
+            : "the mark of a full state of row " + std::to_string(row) + " that can be read";
     return false;
   }
   return true;

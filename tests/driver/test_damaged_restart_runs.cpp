@@ -203,3 +203,23 @@ TEST_F(DamagedRestartRuns, ADamagedSkylineProfileRefusesTheRestart) {
 }
 
 }  // namespace
+
+namespace {
+
+// The first word of the full state of the restart step marks it: a mark out
+// of range, or the 0 of a step without a state in an entry that holds one,
+// refuses the restart instead of letting it go on from the four-byte
+// restart data and the undeformed geometry.
+TEST_F(DamagedRestartRuns, ADamagedFullStateMarkRefusesTheRestart) {
+  const std::vector<DamagedWordCase> cases = {
+      {"RSTATE", Copy::kEntry, kRestartStep, 1, kHuge,
+       "the mark 1515410481 of the full state of row 7 (or 0 when the row has none)"},
+      {"RSTATE", Copy::kEntry, kRestartStep, 1, -1,
+       "the mark 1515410481 of the full state of row 7 (or 0 when the row has none)"},
+      {"RSTATE", Copy::kEntry, kRestartStep, 1, 0,
+       "the mark 1515410481 of the full state of row 7 (or 0 when the row has none)"},
+  };
+  expect_refusals(control(), cases);
+}
+
+}  // namespace
