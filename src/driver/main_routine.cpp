@@ -447,6 +447,7 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
     // Restart: recall the structure, the restart input and the stored step.
     ph.RECSTR(iwa, rwa, t.heading_lines, t.file_names, t.long_texts, nocc, kHeadingLinesCleared,
               kFileTableSize, kLongTextCount, IRET);
+    if (IRET == kDamagedRestartStatus) refuse_damaged_file(restart_damage(), lpu);
     if (IRET != 0) return fail("RECSTR");
     if (!setptr()) return Next::kEndOfRun;
     if (!same_model(mstru(), lpu)) {

@@ -203,6 +203,20 @@ bool Continuation::recall(std::int32_t* iwa, double* rwa, std::int32_t irstep,
             : "the mark of a full state of row " + std::to_string(row) + " that can be read";
     return false;
   }
+  // The parameter store of the state is put back first of all: a damaged
+  // header would leave no parameter readable.
+  for (const RestartStateArray& a : state_.arrays) {
+    if (a.name != "MSTRU") continue;
+    std::vector<i32> store(a.words.begin(), a.words.end());
+    store.resize(static_cast<std::size_t>(std::int64_t{a.len} * a.nwpi), 0);
+    if (!check_parameter_store_header(store.data(), static_cast<std::int64_t>(store.size()),
+                                      "MSTRU", damage_)) {
+      words_.clear();
+      state_ = RestartState{};
+      damaged_ = true;
+      return false;
+    }
+  }
   return true;
 }
 
