@@ -6,8 +6,8 @@
 
 #include "base/process_records.h"
 #include "base/step_state.h"
-#include "data/named_array_register.h"
 #include "data/array_start_index.h"
+#include "data/named_array_register.h"
 #include "data/named_arrays_on_file.h"
 #include "data/named_parameters.h"
 #include "platform/units.h"
@@ -235,10 +235,10 @@ std::vector<std::string> Continuation::restore_state(std::int32_t* iwa,
       restore_named_arrays(iwa, state_, [](std::string_view name, std::string_view cls) {
         return cls != "CTRL" && !is_run_text(name) && name != "MELHIN";
       });
-  // The step state, with the run counter and the restart indicator of the
-  // restart.
   // The Rayleigh factors as the restart input gave them.
   const double mass_factor = stpcom().C0ALFA1, stiffness_factor = stpcom().C0ALFA2;
+  // The step state, with the run counter and the restart indicator of the
+  // restart.
   Reader r{state_.records};
   visit_step_words(stpcom(), st, sizcom(), [&](auto& x) { r(x); });
   i32 offset = 0;
