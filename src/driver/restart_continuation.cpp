@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/process_records.h"
 #include "base/step_state.h"
@@ -134,6 +135,26 @@ void place_rayleigh_factors(std::int32_t* iwa, double mass_factor, double stiffn
   }
 }
 
+// The result and print cycle of a time-controlled run as the run left it:
+// the times of the last stored and printed steps. The recall of the global
+// results sets both to the time of the restart row, which is right for a row
+// stored on the cycle but not for the first step, stored whatever the cycle
+// (the cycle then still counts from 0).
+void put_back_output_cycle(std::int32_t* iwa, const RestartState& state) {
+  for (const RestartStateArray& a : state.arrays) {
+    if (a.name != "MSTRU") continue;
+    std::vector<i32> stored(a.words.begin(), a.words.end());
+    stored.resize(static_cast<std::size_t>(std::int64_t{a.len} * a.nwpi), 0);
+    std::int32_t* mstru = iwa + (arpnts().MSTRU - 1);
+    i32 err = 0;
+    for (const std::string_view name : {"ResTim", "PriTim"}) {
+      // The word as it stands: a four-byte real.
+      const i32 word = GTSTRU(stored.data(), name, kUnitPrint, err);
+      if (err == 0) PTSTRU(mstru, name, word, kUnitPrint, err);
+    }
+  }
+}
+
 // The texts of the run (headings, file names, result prefix, names of the
 // global results) belong to the run that reads them, not to the state.
 bool is_run_text(std::string_view name) {
@@ -249,6 +270,7 @@ std::vector<std::string> Continuation::restore_state(std::int32_t* iwa,
   r(arc_length);
   if (r.ok) park_arc_length_switch(iwa, arc_length, st);
   if (r.ok && swtcom().IDYNSW > 0) place_rayleigh_factors(iwa, mass_factor, stiffness_factor);
+  if (maxcom().NEWLTY == 1) put_back_output_cycle(iwa, state_);
   if (!r.ok) missed.emplace_back("step state");
   return missed;
 }

@@ -64,10 +64,11 @@ class DynamicRestartRuns : public zanto::ProgramRunTest {
   }
 
   // The uninterrupted run, its files kept as straight.raf (and straight.dyn).
-  void run_straight(const DynamicDeck& d) {
-    const zanto::ProgramRun r = run_control(d, "straight", control(d));
+  void run_straight(const DynamicDeck& d, const std::string& control_text = "") {
+    const zanto::ProgramRun r =
+        run_control(d, "straight", control_text.empty() ? control(d) : control_text);
     ASSERT_EQ(r.status, 0) << r.terminal;
-    ASSERT_NE(r.print_file.find("Run ended: the load history is exhausted; last step    50"),
+    ASSERT_NE(r.print_file.find("Run ended: the load history is exhausted; last step"),
               std::string::npos)
         << r.print_file.substr(r.print_file.size() > 3000 ? r.print_file.size() - 3000 : 0);
     fs::copy_file(dir_ / "run.raf", dir_ / "straight.raf", fs::copy_options::overwrite_existing);
@@ -78,16 +79,18 @@ class DynamicRestartRuns : public zanto::ProgramRunTest {
 
   // Restarts a copy of straight.raf (and straight.dyn) from step k with the
   // deck's own records and `request`.
-  zanto::ProgramRun restart(const DynamicDeck& d, const std::string& request) {
+  zanto::ProgramRun restart(const DynamicDeck& d, const std::string& request,
+                            const std::string& control_text = "") {
     fs::copy_file(dir_ / "straight.raf", dir_ / "run.raf", fs::copy_options::overwrite_existing);
     if (fs::exists(dir_ / "straight.dyn"))
       fs::copy_file(dir_ / "straight.dyn", dir_ / "run.dyn",
                     fs::copy_options::overwrite_existing);
-    return run_control(d, "continue", control(d) + request);
+    return run_control(d, "continue", (control_text.empty() ? control(d) : control_text) + request);
   }
 
   static void expect_same_continuation(const fs::path& straight_path,
-                                       const fs::path& restarted_path, int k) {
+                                       const fs::path& restarted_path, int k,
+                                       int rows = kTipMassSteps) {
     const ResultsFile a(straight_path), b(restarted_path);
     const Register ra(a), rb(b);
     ASSERT_TRUE(ra.readable());
@@ -95,9 +98,9 @@ class DynamicRestartRuns : public zanto::ProgramRunTest {
     // The rows of the global results record, after the restart step with
     // the run counter of the restart.
     const StoredRows ga = stored_rows(a, ra), gb = stored_rows(b, rb);
-    ASSERT_EQ(ga.rows, kTipMassSteps);
-    ASSERT_EQ(gb.rows, kTipMassSteps);
-    for (int row = 1; row <= kTipMassSteps; ++row) {
+    ASSERT_EQ(ga.rows, rows);
+    ASSERT_EQ(gb.rows, rows);
+    for (int row = 1; row <= rows; ++row) {
       SCOPED_TRACE("row " + std::to_string(row));
       EXPECT_EQ(gb.word(row, 1), row <= k ? 0 : 1);
       for (int w = 2; w <= ga.width; ++w) EXPECT_EQ(ga.word(row, w), gb.word(row, w)) << w;
@@ -109,13 +112,13 @@ class DynamicRestartRuns : public zanto::ProgramRunTest {
           << name;
     // Every result and restart array of the steps after the restart step,
     // the full state of each among them.
-    for (int set = k + 1; set <= kTipMassSteps; ++set) {
+    for (int set = k + 1; set <= rows; ++set) {
       ASSERT_EQ(ra.first_of_set(set), rb.first_of_set(set));
       for (long slot = ra.first_of_set(set); slot <= ra.last_of_set(set); ++slot)
         EXPECT_EQ(dynamic_restart_difference(a.bytes(slot), b.bytes(slot)), "")
             << "step " << set << ", array " << slot;
     }
-    EXPECT_TRUE(b.bytes(rb.first_of_set(kTipMassSteps + 1)).empty());
+    EXPECT_TRUE(b.bytes(rb.first_of_set(rows + 1)).empty());
   }
 
   // The tip's downward displacement at every stored step of run.raf.
@@ -169,6 +172,29 @@ TEST_F(DynamicRestartRuns, RestartedFromAnyStepContinuesTheTimeIntegration) {
                 std::string::npos);
       expect_same_continuation(dir_ / "straight.raf", dir_ / "run.raf", k);
     }
+  }
+}
+
+// Results stored every fifth time step (every 0.1 s) and at the first: 11
+// rows, row 1 at 0.02 s, row r at 0.1 (r - 1) s. Restarted from the first
+// row, which lies off the storing cycle (the cycle still counts from 0), and
+// from a row on it, the continued run stores the same rows.
+TEST_F(DynamicRestartRuns, RestartedRunKeepsTheCycleOfItsStoredSteps) {
+  const DynamicDeck d{"every fifth step", "", "tip_mass_structure"};
+  std::string text = control(d);
+  const std::string every = "DYNAMIC 1.0  0.02  0.02";
+  ASSERT_NE(text.find(every), std::string::npos);
+  text.replace(text.find(every), every.size(), "DYNAMIC 1.0  0.02  0.1");
+  run_straight(d, text);
+  const struct {
+    int row;
+    const char* request;
+  } cases[] = {{1, "CRESTART 0.05\n"}, {3, "CRESTART 0.25\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.request);
+    const zanto::ProgramRun r = restart(d, c.request, text);
+    ASSERT_EQ(r.status, 0) << r.terminal;
+    expect_same_continuation(dir_ / "straight.raf", dir_ / "run.raf", c.row, 11);
   }
 }
 
