@@ -32,6 +32,7 @@
 #include "platform/units.h"
 #include "print/end_of_run_reports.h"
 #include "print/input_print.h"
+#include "results/dynamic_series_restart.h"
 #include "results/restart_checks.h"
 #include "results/restart_recovery.h"
 #include "results/structure_storage.h"
@@ -446,6 +447,7 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
     // Restart: recall the structure, the restart input and the stored step.
     ph.RECSTR(iwa, rwa, t.heading_lines, t.file_names, t.long_texts, nocc, kHeadingLinesCleared,
               kFileTableSize, kLongTextCount, IRET);
+    if (IRET == kDamagedRestartStatus) refuse_damaged_file(restart_damage(), lpu);
     if (IRET != 0) return fail("RECSTR");
     if (!setptr()) return Next::kEndOfRun;
     if (!same_model(mstru(), lpu)) {
@@ -457,10 +459,15 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
     int restart_row = 0;
     if (continuation.recall(iwa, rwa, st.irest2, st.irest1, unitcm().LUNRAF, restart_row)) {
       report_unrestored(continuation.restore_control(iwa), lpu);
+    } else if (continuation.damaged()) {
+      refuse_damaged_file(continuation.damage(), lpu);
+      IRET = 1;
+      return fail("RECSTR");
     } else if (restart_row > 0) {
       no_continuation_note(restart_row, lpu);
     }
-    if (!recalled_arrays_sound(iwa, continuation, lpu)) {
+    if (!recalled_arrays_sound(iwa, continuation, lpu) ||
+        (continuation.present() && !dynamic_series_file_opens(iwa, lpu))) {
       IRET = 1;
       return fail("RECSTR");
     }
@@ -524,7 +531,15 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
     st.Wi = stpcom().Wi;
     // The arrays and the step state of the restart row, in place of their
     // four-byte copies and of what was derived from them.
-    if (continuation.present()) report_unrestored(continuation.restore_state(iwa, st), lpu);
+    if (continuation.present()) {
+      report_unrestored(continuation.restore_state(iwa, st), lpu);
+      // The dynamic-result series go on in the file of the run, from the
+      // packs of the restart row.
+      if (st.NDYNRES > 0 && !reopen_dynamic_series(iwa, rwa, lpu)) {
+        IRET = 1;
+        return fail("RECRES");
+      }
+    }
     // The state the run goes on from, as put back.
     DamagedWord damage;
     if (!check_work_array_indexes(iwa, RestartCheckScope::kAll, damage)) {

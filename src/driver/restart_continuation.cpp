@@ -2,14 +2,19 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/process_records.h"
 #include "base/step_state.h"
 #include "control/version5_controller.h"
+#include "data/array_start_index.h"
 #include "data/named_array_register.h"
 #include "data/named_arrays_on_file.h"
+#include "data/named_parameters.h"
 #include "data/work_array_store.h"
+#include "platform/units.h"
 #include "results/global_results.h"
 #include "results/restart_state.h"
 #include "results/restart_state_booking.h"
@@ -79,6 +84,81 @@ struct Reader {
   }
 };
 
+// ---- Words of the time-integration and load-stepping state -----------------
+//
+// Values that later steps read and that neither a named array nor the step
+// words above hold, or that the restart input sets anew although the run
+// had moved them on.
+
+// The arc-length switch of the iterations as the step left it. Load
+// stepping parks the switch of the input while a step must run without the
+// correction: every step of a time-controlled run (in the parameter
+// "IARCBC"), a step with element temperatures (also "IARCBC"), and damage
+// control ("iArcSave" while "iDamCtrl" is 1); the switch itself is 0
+// meanwhile. The restart input sets the switch afresh, so it is parked again
+// where the run had parked it: the parked word of a temperature step or of
+// damage control takes the restart input's switch (which it gives back when
+// the parking ends), while a time-controlled run, whose parked word its
+// first step had already set, keeps that word.
+void park_arc_length_switch(std::int32_t* iwa, std::int32_t stored, const MainRoutineState& m) {
+  StepIterationState& s = stpcom();
+  if (stored != 0) return;
+  std::int32_t* mstru = iwa + (arpnts().MSTRU - 1);
+  i32 err = 0;
+  const i32 input = s.IARCBC;
+  const bool damage_control = GTSTRU(mstru, "iDamCtrl", kUnitPrint, err) == 1;
+  if (maxcom().NEWLTY == 1) {
+    s.IARCBC = 0;
+  } else if (m.load_control_mode == 1) {
+    PTSTRU(mstru, "IARCBC", input, kUnitPrint, err);
+    s.IARCBC = 0;
+  } else if (damage_control) {
+    PTSTRU(mstru, "iArcSave", input, kUnitPrint, err);
+    s.IARCBC = 0;
+  }
+}
+
+// The Rayleigh factors of the restart input, placed where a new run places
+// them: a run that iterates moves them into the damping of the system (the
+// parameters "C0ALFA1" and "C0ALFA2") and leaves those of the time
+// integration at 0, one without iterations keeps them in the time
+// integration. (Factors from damping ratios are computed anew at every
+// step.) With the input of the run they are the factors it ran with.
+void place_rayleigh_factors(std::int32_t* iwa, double mass_factor, double stiffness_factor) {
+  StepIterationState& s = stpcom();
+  if (swtcom().ITMAX > 0) {
+    std::int32_t* mstru = iwa + (arpnts().MSTRU - 1);
+    i32 err = 0;
+    PTTSTR(mstru, "C0ALFA1", mass_factor, kUnitPrint, err);
+    PTTSTR(mstru, "C0ALFA2", stiffness_factor, kUnitPrint, err);
+    s.C0ALFA1 = 0.0;
+    s.C0ALFA2 = 0.0;
+  } else {
+    s.C0ALFA1 = mass_factor;
+    s.C0ALFA2 = stiffness_factor;
+  }
+}
+
+// The result and print cycle of a time-controlled run as the run left it:
+// the times of the last stored and printed steps. The recall of the global
+// results sets both to the time of the restart row, which is right for a row
+// stored on the cycle but not for the first step, stored whatever the cycle
+// (the cycle then still counts from 0).
+void put_back_output_cycle(std::int32_t* iwa, const RestartState& state) {
+  for (const RestartStateArray& a : state.arrays) {
+    if (a.name != "MSTRU") continue;
+    std::vector<i32> stored(a.words.begin(), a.words.end());
+    stored.resize(static_cast<std::size_t>(std::int64_t{a.len} * a.nwpi), 0);
+    std::int32_t* mstru = iwa + (arpnts().MSTRU - 1);
+    i32 err = 0;
+    for (const std::string_view name : {"ResTim", "PriTim"}) {
+      // The word as it stands: a four-byte real.
+      const i32 word = GTSTRU(stored.data(), name, kUnitPrint, err);
+      if (err == 0) PTSTRU(mstru, name, word, kUnitPrint, err);
+    }
+  }
+}
+
 // The texts of the run (headings, file names, result prefix, names of the
 // global results) belong to the run that reads them, not to the state.
 bool is_run_text(std::string_view name) {
@@ -109,6 +189,7 @@ std::vector<std::int32_t> loop_state_words(std::int32_t* iwa, const MainRoutineS
   const std::vector<i32> controller = version5_state_words();
   out.push_back(static_cast<i32>(controller.size()));
   out.insert(out.end(), controller.begin(), controller.end());
+  out.push_back(stpcom().IARCBC);
   return out;
 }
 
@@ -122,6 +203,8 @@ bool Continuation::recall(std::int32_t* iwa, double* rwa, std::int32_t irstep,
                           std::int32_t ircomb, std::int32_t lunraf, std::int32_t& row) {
   words_.clear();
   state_ = RestartState{};
+  damaged_ = false;
+  damage_ = DamagedWord{};
   row = -1;
   const std::int32_t* mglres = optional_int_array(iwa, "MGLRES");
   if (mglres == nullptr || optional_real_array(iwa, rwa, "TGLRES") == nullptr) return false;
@@ -133,11 +216,39 @@ bool Continuation::recall(std::int32_t* iwa, double* rwa, std::int32_t irstep,
   const CapacityLimits& c = maxcom();
   row = restart_row(mglres, tglres, c.MXGLPR, c.MXSTEP, irstep, ircomb);
   if (row <= 0) return false;
-  if (!recall_restart_state(iwa, row, lunraf, words_) || !parse_restart_state(words_, state_) ||
-      state_.row != row) {
+  // A row without a state keeps the one word 0 of the array; a row whose
+  // state was written has the mark there, followed by the state.
+  i32 allocated = 0, mark = 0;
+  if (!restart_state_entry(iwa, row, lunraf, allocated, mark)) return false;
+  if (mark == 0 && allocated <= 1) return false;
+  if (mark != kRestartStateMark || !recall_restart_state(iwa, row, lunraf, words_) ||
+      !parse_restart_state(words_, state_) || state_.row != row) {
     words_.clear();
     state_ = RestartState{};
+    damaged_ = true;
+    damage_.array = "RSTATE";
+    damage_.position = 1;
+    damage_.value = mark;
+    damage_.expected =
+        mark != kRestartStateMark
+            ? "the mark " + std::to_string(kRestartStateMark) + " of the full state of row " +
+                  std::to_string(row) + " (or 0 when the row has none)"
+            : "the mark of a full state of row " + std::to_string(row) + " that can be read";
     return false;
+  }
+  // The parameter store of the state is put back first of all: a damaged
+  // header would leave no parameter readable.
+  for (const RestartStateArray& a : state_.arrays) {
+    if (a.name != "MSTRU") continue;
+    std::vector<i32> store(a.words.begin(), a.words.end());
+    store.resize(static_cast<std::size_t>(std::int64_t{a.len} * a.nwpi), 0);
+    if (!check_parameter_store_header(store.data(), static_cast<std::int64_t>(store.size()),
+                                      "MSTRU", damage_)) {
+      words_.clear();
+      state_ = RestartState{};
+      damaged_ = true;
+      return false;
+    }
   }
   return true;
 }
@@ -165,6 +276,8 @@ std::vector<std::string> Continuation::restore_state(std::int32_t* iwa,
   // the one word of the state's array; the steps to come store that word
   // with their restart data as the uninterrupted run did, as 0.
   if (const i32 at = DMSIFN(iwa, "RSTATE", 3); at > 0) iwa[at - 1] = 0;
+  // The Rayleigh factors as the restart input gave them.
+  const double mass_factor = stpcom().C0ALFA1, stiffness_factor = stpcom().C0ALFA2;
   // The step state, with the run counter and the restart indicator of the
   // restart.
   Reader r{state_.records};
@@ -181,6 +294,11 @@ std::vector<std::string> Continuation::restore_state(std::int32_t* iwa,
                !restore_version5_state(state_.records.subspan(r.at, static_cast<std::size_t>(controller)))))
     r.ok = false;
   if (r.ok) r.at += static_cast<std::size_t>(controller);
+  i32 arc_length = 0;
+  r(arc_length);
+  if (r.ok) park_arc_length_switch(iwa, arc_length, st);
+  if (r.ok && swtcom().IDYNSW > 0) place_rayleigh_factors(iwa, mass_factor, stiffness_factor);
+  if (maxcom().NEWLTY == 1) put_back_output_cycle(iwa, state_);
   if (!r.ok) missed.emplace_back("step state");
   return missed;
 }

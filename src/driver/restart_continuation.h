@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "driver/main_routine_state.h"
+#include "results/restart_checks.h"
 #include "results/restart_state.h"
 
 namespace zanto {
@@ -56,6 +57,11 @@ class Continuation {
   bool recall(std::int32_t* iwa, double* rwa, std::int32_t irstep, std::int32_t ircomb,
               std::int32_t lunraf, std::int32_t& row);
   bool present() const { return !words_.empty(); }
+  // After recall: true when the restart row's entry of the full state is
+  // damaged (its mark neither that of a state nor the 0 of a row without
+  // one, or a marked state that cannot be read); `damage` names the word.
+  bool damaged() const { return damaged_; }
+  const DamagedWord& damage() const { return damage_; }
   // The words of the state as read.
   std::span<const std::int32_t> words() const { return words_; }
   // First move: the control arrays. Returns the names that could not be put
@@ -66,6 +72,8 @@ class Continuation {
 
  private:
   std::vector<std::int32_t> words_;
+  bool damaged_ = false;
+  DamagedWord damage_;
   RestartState state_;  // the views of words_, parsed once by recall
 };
 

@@ -555,6 +555,28 @@ bool check_stored_state_indexes(std::int32_t* iwa, std::span<const std::int32_t>
       RestartCheckScope::kAll, damage);
 }
 
+bool check_parameter_store_header(const std::int32_t* words, std::int64_t size,
+                                  std::string_view name, DamagedWord& damage) {
+  const std::int64_t m = (size - 10) / 3;
+  const auto bad = [&](std::int64_t word, std::string expected) {
+    damage.array = std::string(name);
+    damage.position = word;
+    damage.value = words[word - 1];
+    damage.expected = std::move(expected);
+    return false;
+  };
+  if (m < 2) return bad(1, "a parameter store of at least 16 words");
+  if (words[0] != -1) return bad(1, "-1, the type word of a store of named parameters,");
+  if (words[1] != m) return bad(2, "the capacity " + std::to_string(m) + " of the store");
+  if (words[m] != m) return bad(m + 1, "the capacity " + std::to_string(m) + " of the store");
+  const std::int32_t count = words[m + 2];
+  if (count < 2 || count > m)
+    return bad(m + 3, "a count of names from 2 to " + std::to_string(m));
+  for (const std::int64_t flag : {m + 4, m + 5})
+    if (words[flag - 1] != 0 && words[flag - 1] != 1) return bad(flag, "a switch of 0 or 1");
+  return true;
+}
+
 std::vector<std::string> damaged_file_lines(std::string_view file, const DamagedWord& d) {
   const std::string where =
       d.position > 0 ? "word " + std::to_string(d.position) : "the count of its rows in use";

@@ -55,6 +55,16 @@ bool check_work_array_indexes(std::int32_t* iwa, RestartCheckScope scope, Damage
 bool check_stored_state_indexes(std::int32_t* iwa, std::span<const std::int32_t> state_words,
                                 DamagedWord& damage);
 
+// The header of a named-parameter store of `size` words (8-character names,
+// data/named_parameters.h) as recalled: its type word -1, its capacity
+// (size - 10) / 3 in word 2 and at the head of its identifier table, a count
+// of identifiers from 2 to the capacity, and case and auto-add flags of 0 or
+// 1. True when sound; otherwise false with the first damaged word in
+// `damage`, named `name`. A store whose header is damaged cannot be read at
+// all: every name would be "not found".
+bool check_parameter_store_header(const std::int32_t* words, std::int64_t size,
+                                  std::string_view name, DamagedWord& damage);
+
 // The refusal of a damaged results file `file`, line by line.
 std::vector<std::string> damaged_file_lines(std::string_view file, const DamagedWord& damage);
 

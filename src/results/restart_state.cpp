@@ -15,7 +15,7 @@ namespace {
 using i32 = std::int32_t;
 using i64 = std::int64_t;
 
-constexpr i32 kMark = 0x5A535431;  // "ZST1"
+constexpr i32 kMark = kRestartStateMark;
 constexpr i32 kLayout = 1;
 // The mark fills the first record of the entry alone (its other words are
 // 0), and the header follows it.
@@ -206,6 +206,19 @@ bool store_restart_state(std::int32_t* iwa, std::span<const std::int32_t> words,
   RAFPIN(words.data(), 1, slot, lunraf, err);
   if (err != 0) return false;
   RAFUPD(lunraf, err);
+  return err == 0;
+}
+
+bool restart_state_entry(std::int32_t* iwa, std::int32_t row, std::int32_t lunraf,
+                         std::int32_t& allocated, std::int32_t& first_word) {
+  allocated = first_word = 0;
+  const i32 slot = state_slot(iwa, row);
+  if (slot <= 0) return false;
+  i32 type = 0, count = 0, written = 0, err = 0;
+  RAFLEN(lunraf, slot, type, count, written, err);
+  if (err != 0 || count < 1) return false;
+  allocated = count;
+  RAFGIN(&first_word, 1, slot, lunraf, err);
   return err == 0;
 }
 

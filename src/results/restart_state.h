@@ -77,6 +77,16 @@ std::vector<std::string> restore_named_arrays(
     std::int32_t* iwa, const RestartState& state,
     const std::function<bool(std::string_view name, std::string_view cls)>& take);
 
+// The mark in the first word of a full state.
+inline constexpr std::int32_t kRestartStateMark = 0x5A535431;  // "ZST1"
+
+// The "RSTATE" entry of store set `row` as it stands on the file: its
+// allocated count and its first word (0 and 0 for a step without a state,
+// whose entry holds the one word of the array). False when the register or
+// the file has no such entry.
+bool restart_state_entry(std::int32_t* iwa, std::int32_t row, std::int32_t lunraf,
+                         std::int32_t& allocated, std::int32_t& first_word);
+
 // The element position of an allocated array, or 0.
 std::int32_t restart_array_position(std::int32_t* iwa, std::string_view name);
 

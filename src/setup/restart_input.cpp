@@ -24,6 +24,7 @@
 #include "input/user_criteria_input.h"
 #include "platform/units.h"
 #include "results/load_case_store.h"
+#include "results/restart_checks.h"
 #include "results/structure_storage.h"
 #include "setup/equation_numbering.h"
 #include "setup/model_array_allocation.h"
@@ -108,11 +109,23 @@ void RECSTR(std::int32_t* iwa, double* rwa, std::span<std::string>, std::span<st
   // 1. The group sizes of the register just built become its backup.
   ARSTOR(iwa, rwa, "**Override NUMRAF backup*", 0, lunraf, lpu, st);
   if (st != 0) return fail("Restore storage size parameters", kRecstrSizesLabel);
-  // 2., 3. MSTRU as stored, and the model sizes from it.
+  // 2., 3. MSTRU as stored, and the model sizes from it. A store whose
+  // header is damaged cannot be read: the restart is refused with the word,
+  // and the run's own store is put back for the end of the run.
+  std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, st);
+  const std::int64_t mstru_words = std::int64_t{ARSIZE(iwa, "MSTRU", lpu, st)};
+  if (st != 0 || mstru == nullptr) return fail("Restore storage size parameters", kRecstrSizesLabel);
+  const std::vector<std::int32_t> own_store(mstru, mstru + mstru_words);
   ARREC1(iwa, rwa, "MSTRU", arpnts().MSTRU, 0, lunraf, lpu, st);
   if (st != 0) return fail("Restore storage size parameters", kRecstrSizesLabel);
-  std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, st);
-  if (st != 0 || !restart_input_sizes(mstru, lpu))
+  mstru = int_array_at(iwa, "MSTRU", lpu, st);
+  if (st != 0) return fail("Restore storage size parameters", kRecstrSizesLabel);
+  if (!check_parameter_store_header(mstru, mstru_words, "MSTRU", restart_damage())) {
+    std::copy(own_store.begin(), own_store.end(), mstru);
+    ierr = kDamagedRestartStatus;
+    return;
+  }
+  if (!restart_input_sizes(mstru, lpu))
     return fail("Restore storage size parameters", kRecstrSizesLabel);
   // 4. The model arrays from those sizes. A model with impacts has the
   // damage definition of its impacts counted in "nDamDef" since the input

@@ -124,6 +124,9 @@ class DamagedRestartRuns : public zanto::ProgramRunTest {
       }
       EXPECT_NE(r.terminal.find("the restart is refused and the results file is left as it was"),
                 std::string::npos);
+      // Refused at the damaged word, before anything reads past it.
+      for (const std::string* out : {&r.terminal, &r.print_file})
+        EXPECT_EQ(out->find("NOT FOUND"), std::string::npos) << *out;
       EXPECT_TRUE(zanto::read_file(dir_ / "run.raf") == bytes);
       // Nothing read or written outside the arrays (in the sanitizer build).
       EXPECT_EQ(r.terminal.find("Sanitizer"), std::string::npos) << r.terminal;
@@ -200,6 +203,41 @@ TEST_F(DamagedRestartRuns, ADamagedSkylineProfileRefusesTheRestart) {
       {"MSOL", Copy::kState, 0, 24, 263, "the last diagonal at the matrix length 264"},
   };
   expect_refusals(control() + "SKYSOL\n", cases);
+}
+
+}  // namespace
+
+namespace {
+
+// The first word of the full state of the restart step marks it: a mark out
+// of range, or the 0 of a step without a state in an entry that holds one,
+// refuses the restart instead of letting it go on from the four-byte
+// restart data and the undeformed geometry.
+TEST_F(DamagedRestartRuns, ADamagedFullStateMarkRefusesTheRestart) {
+  const std::vector<DamagedWordCase> cases = {
+      {"RSTATE", Copy::kEntry, kRestartStep, 1, kHuge,
+       "the mark 1515410481 of the full state of row 7 (or 0 when the row has none)"},
+      {"RSTATE", Copy::kEntry, kRestartStep, 1, -1,
+       "the mark 1515410481 of the full state of row 7 (or 0 when the row has none)"},
+      {"RSTATE", Copy::kEntry, kRestartStep, 1, 0,
+       "the mark 1515410481 of the full state of row 7 (or 0 when the row has none)"},
+  };
+  expect_refusals(control(), cases);
+}
+
+// The parameter store of the model (2000 names): a damaged header leaves no
+// name readable, so it is refused before any is read, in its entry of the
+// control data and in the full state.
+TEST_F(DamagedRestartRuns, ADamagedParameterStoreHeaderRefusesTheRestart) {
+  const char* type = "-1, the type word of a store of named parameters";
+  const std::vector<DamagedWordCase> cases = {
+      {"MSTRU", Copy::kEntry, 0, 1, kHuge, type},
+      {"MSTRU", Copy::kEntry, 0, 1, 0, type},
+      {"MSTRU", Copy::kEntry, 0, 2, -1, "the capacity 2000 of the store"},
+      {"MSTRU", Copy::kState, 0, 1, kHuge, type},
+      {"MSTRU", Copy::kState, 0, 2003, 5000, "a count of names from 2 to 2000"},
+  };
+  expect_refusals(control(), cases);
 }
 
 }  // namespace
