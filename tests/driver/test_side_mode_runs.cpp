@@ -62,8 +62,11 @@ TEST_F(SideModeRuns, DynresRefusesADamagedOrTruncatedFile) {
   constexpr std::int32_t kMin = -2147483647 - 1, kMax = 2147483647;
   // Values 1-6: type (-1), value-word count (100), nDynRes (2), nDRpack
   // (8), nCol (80), LOADST (3). The store's own header and its table's
-  // capacity and count take every value but their own; the entries of
-  // nDynRes and LOADST lose their names.
+  // capacity and count take every value but their own; a case flag of 0
+  // (or any but 1) makes the stored upper-case names unknown, an adding
+  // flag of 0 refuses the name the tool adds; the entries of nDynRes and
+  // LOADST lose their names. (Word 102, the table's print unit, may be any
+  // unit: a unit that is not a text file takes no line.)
   struct Damage {
     int word;
     std::vector<std::int32_t> values;
@@ -72,6 +75,8 @@ TEST_F(SideModeRuns, DynresRefusesADamagedOrTruncatedFile) {
       {2, {0, -1, 1, 3, 99, 101, 104, 310, 100000, kMax, kMin}},
       {101, {0, -1, 2, 3, 99, 101, 104, 310, 100000, kMax, kMin}},
       {103, {0, -1, 1, 101, 104, 310, 100000, kMax, kMin}},
+      {104, {0, 5, kMin}},
+      {105, {0}},
       {3, {0, -5, 100000, kMax, kMin}},
       {4, {-5, 9, 100000, kMax, kMin}},
       {5, {-5, 81, 100000, kMax, kMin}},
@@ -89,6 +94,15 @@ TEST_F(SideModeRuns, DynresRefusesADamagedOrTruncatedFile) {
       EXPECT_TRUE(contains(r.terminal, "*** ERROR IN DYNRES2   ***"))
           << "word " << d.word << " = " << value << "\n" << r.terminal;
     }
+  }
+  // The print unit of the table: even the unit of the file itself.
+  for (const std::int32_t unit : {22, 99, -7}) {
+    dyn_fixture::DynSeries s = good;
+    s.damage = [&](std::int32_t* store) { store[101] = unit; };
+    ASSERT_TRUE(dyn_fixture::write_dyn_file(at("unit"), s));
+    const ProgramRun r = run("dynres 2", "unit\n2\n\n0\n1\nseries.txt\n0\n0\n");
+    EXPECT_EQ(r.status, 0) << unit << "\n" << r.terminal;
+    EXPECT_EQ(file_lines(at("series.txt")).size(), 20u) << unit;
   }
   // Files cut short: within the key, the directory, and the arrays.
   ASSERT_TRUE(dyn_fixture::write_dyn_file(at("whole"), good));
