@@ -2,6 +2,7 @@
 // block from the controller command file, and the dispatch of one control
 // step to the routine of the selected load scenario.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "input/free_format_reader.h"
 #include "input/record_readers.h"
 #include "platform/edit.h"
+#include "platform/fixed_text.h"
 #include "platform/units.h"
 
 namespace zanto {
@@ -72,10 +74,27 @@ struct UlsValues {
   double pitch[9] = {};  // idling, normal, start-up; blades 1 to 3
 };
 
+// The refusal of a record whose numbers are not usable: its keyword and the
+// detail lines.
+bool uls_number_refused(const UlsRecord& r, const std::vector<std::string>& details, int lpu) {
+  store(lpu, "*** ERROR IN Cmd_Read62 ***");
+  store(lpu, "*** Illegal number in the ULSALS block");
+  store(lpu, "Sub command              : " + std::string(trim_right(r.cval[0])));
+  for (const std::string& d : details) store(lpu, d);
+  return false;
+}
+
 // Handles one record; false (with the messages stored) on an error.
 bool uls_record(const UlsRecord& r, int npar, UlsValues& v, int lpu) {
   const std::string& key = r.cval[0];
   const std::string& word = r.cval[1];
+  // Every number finite; a number the record needs given as one.
+  std::vector<std::string> bad = command_record_not_finite(npar, r.itype, r.rval, r.cval);
+  const auto needed = [&](int k, bool whole) {
+    if (bad.empty()) bad = command_number_refusal(k, npar, r.itype, r.rval, r.cval, whole);
+    return bad.empty();
+  };
+  if (!bad.empty()) return uls_number_refused(r, bad, lpu);
   if (starts(key, "PITCHANG", 8)) {
     int ktype = 0;
     double blade = 0.0;
@@ -84,6 +103,11 @@ bool uls_record(const UlsRecord& r, int npar, UlsValues& v, int lpu) {
     if (ktype != 1 && ktype != 2) {
       store(lpu, "*** ERROR in Cmd_Read62 ***");
       return false;
+    }
+    if (!(std::abs(std::round(blade)) <= 2147483647.0)) {
+      return uls_number_refused(
+          r, {"Sub Word                 : BLADE", Edit("Value                    :").e(blade, 14, 6).str()},
+          lpu);
     }
     const int b = nint(blade);
     if (b < 1 || b > 3) {
@@ -96,20 +120,32 @@ bool uls_record(const UlsRecord& r, int npar, UlsValues& v, int lpu) {
     if (starts(word, "IDLI", 4)) group = 0;
     else if (starts(word, "NORM", 4)) group = 1;
     else if (starts(word, "START", 5)) group = 2;
-    if (group >= 0) v.pitch[3 * group + b - 1] = r.rval[2];
+    if (group >= 0) {
+      if (!needed(3, false)) return uls_number_refused(r, bad, lpu);
+      v.pitch[3 * group + b - 1] = r.rval[2];
+    }
   } else if (starts(key, "TIME", 4)) {
-    if (starts(word, "STARTUP", 7)) v.startup_time = r.rval[2];
+    if (starts(word, "STARTUP", 7)) {
+      if (!needed(3, false)) return uls_number_refused(r, bad, lpu);
+      v.startup_time = r.rval[2];
+    }
   } else if (starts(key, "SCEN", 4)) {
     if (starts(word, "USER", 4)) {
       v.scenario = 1;
     } else if (starts(word, "NREL_5", 6) || starts(word, "QJ_CTR", 6)) {
       v.scenario = 2;
-      if (npar >= 3) v.version = nint(r.rval[2]);
+      if (npar >= 3) {
+        if (!needed(3, true)) return uls_number_refused(r, bad, lpu);
+        v.version = nint(r.rval[2]);
+      }
     } else if (starts(word, "TORQ", 4)) {
       v.scenario = 4;
     }
   } else if (starts(key, "MAGNET", 6)) {
-    if (starts(r.cval[2], "TORQ", 4)) v.magnet_torque = r.rval[3];
+    if (starts(r.cval[2], "TORQ", 4)) {
+      if (!needed(4, false)) return uls_number_refused(r, bad, lpu);
+      v.magnet_torque = r.rval[3];
+    }
   }
   // "GENERATOR ... SPEED" records and any other keyword: nothing here.
   return true;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "input/file_prompts.h"
 #include "input/free_format_reader.h"
 #include "input/record_readers.h"
+#include "platform/edit.h"
 #include "platform/fixed_text.h"
 #include "platform/units.h"
 
@@ -102,10 +104,32 @@ struct CommandRecord {
   std::vector<double> rval = std::vector<double>(kCmdMostParameters, 0.0);
   std::vector<std::string> cval = std::vector<std::string>(kCmdMostParameters, std::string(32, ' '));
 
+  // The detail lines of the first number the record needs and does not
+  // have in a usable form.
+  mutable std::vector<std::string> bad;
+
   // Parameter i (1-based) as a word and as a number; blank and 0 beyond the
   // record.
   std::string word(int i) const { return i <= npar && itype[i - 1] == 3 ? cval[i - 1] : ""; }
   double value(int i) const { return i <= npar ? rval[i - 1] : 0.0; }
+  // Parameter i where the record needs a number, and a whole number: a
+  // text, a value that is not finite or a whole number beyond the integer
+  // range is noted in `bad` (the record is refused) and counts 0.
+  double number(int i) const { return checked(i, false) ? value(i) : 0.0; }
+  int whole(int i) const { return checked(i, true) ? nint(value(i)) : 0; }
+  // A sub-parameter's value (named `name`) as a whole number.
+  int whole_sub(double v, std::string_view name) const {
+    if (std::isfinite(v) && std::abs(std::round(v)) <= 2147483647.0) return nint(v);
+    if (bad.empty()) bad = {"Sub Word                 : " + std::string(name),
+                            Edit("Value                    :").e(v, 14, 6).str()};
+    return 0;
+  }
+  bool checked(int i, bool whole_number) const {
+    std::vector<std::string> lines = command_number_refusal(i, npar, itype, rval, cval, whole_number);
+    if (lines.empty()) return true;
+    if (bad.empty()) bad = std::move(lines);
+    return false;
+  }
   // The leading n characters of word i equal `key` (n = its length).
   bool is(int i, std::string_view key) const {
     return pad_to(word(i), key.size()) == key;
@@ -119,9 +143,11 @@ struct CommandRecord {
   }
 };
 
-// The report of a refused record: reason line (may be empty) and, for a
-// refused word, the word.
-void cmdfile_refuse(int lpu, std::string_view reason, std::string_view sub, std::string_view word) {
+// The report of a refused record: reason line (may be empty), for a
+// refused word the word, and the details of a refused number (its place in
+// the record and the item as read).
+void cmdfile_refuse(int lpu, std::string_view reason, std::string_view sub, std::string_view word,
+                    const std::vector<std::string>& details) {
   MSGSTB(lpu, -1, "*** ERROR in Cmd_Read60 ***", "Store");
   if (!reason.empty()) MSGSTB(lpu, -1, reason, "Store");
   MSGSTB(lpu, -1, "Occured during read of   : " + std::string(kCmdBlock), "Store");
@@ -129,6 +155,7 @@ void cmdfile_refuse(int lpu, std::string_view reason, std::string_view sub, std:
   if (!word.empty()) {
     MSGSTB(lpu, -1, "Sub Word                 : " + std::string(trim_right(word)), "Store");
   }
+  for (const std::string& d : details) MSGSTB(lpu, -1, d, "Store");
 }
 
 // The reason a record is refused; empty reason and word: accepted.
@@ -138,17 +165,18 @@ struct Refusal {
 };
 
 Refusal cmdfile_object(const CommandRecord& c, CommandData& w) {
-  const int n = nint(c.value(2));
+  const int n = c.whole(2);
+  if (!c.bad.empty()) return {};
   if (n < 1 || n > kCmdMostObjects) return {"", "OBJECT"};
   double v = 0.0;
   std::string text;
   if (c.sub("ELEM", v, text) != 1) return {"No Element found.     ", ""};
-  const int e = nint(v);
+  const int e = c.whole_sub(v, "ELEM");
   if (w.object[n] == 0) {
     if (c.sub("TYPE", v, text) != 3) return {"", "Type"};
     if (pad_to(text, 8) == "PITCHENG") {
       if (c.sub("BLAD", v, text) != 1) return {"", "Blad"};
-      const int b = nint(v);
+      const int b = c.whole_sub(v, "BLAD");
       if (b < 1 || b > kCmdMostBlades) return {"", "Blad"};
       w.pitch[b] = e;
       w.nblades = std::max(w.nblades, b);
@@ -165,33 +193,34 @@ Refusal cmdfile_object(const CommandRecord& c, CommandData& w) {
   const bool has_end = c.sub("END", end, ignored) == 1;
   if (pad_to(text, 6) == "TORQUE") {
     w.torque = e;
-    if (has_end) w.torque_end = nint(end);
+    if (has_end) w.torque_end = c.whole_sub(end, "END");
   } else if (pad_to(text, 5) == "SPEED") {
-    if (has_end) w.speed_end = nint(end);
+    if (has_end) w.speed_end = c.whole_sub(end, "END");
   }
   return {};
 }
 
 Refusal cmdfile_generator(const CommandRecord& c, CommandData& w) {
-  const double p4 = c.value(4), p5 = c.value(5);
   if (c.is(3, "GEAR")) {
-    w.gear = p4;
+    w.gear = c.number(4);
   } else if (c.is(3, "MINDAM")) {
-    w.mindamp = p4;
+    w.mindamp = c.number(4);
   } else if (c.is(3, "OPTMODEGAIN")) {
-    w.gain = p4;
+    w.gain = c.number(4);
   } else if (c.is(3, "SPEED")) {
-    if (c.is(4, "MIN")) w.speed_min = p5;
-    if (c.is(4, "OPT") || c.is(4, "RAT")) w.speed_opt = p5;
-    if (c.is(4, "DEM")) w.speed_dem = p5;
-    if (c.is(4, "MAX")) w.speed_max = p5;
+    if (c.is(4, "MIN")) w.speed_min = c.number(5);
+    if (c.is(4, "OPT") || c.is(4, "RAT")) w.speed_opt = c.number(5);
+    if (c.is(4, "DEM")) w.speed_dem = c.number(5);
+    if (c.is(4, "MAX")) w.speed_max = c.number(5);
   } else if (c.is(3, "TORQ")) {
-    if (c.is(4, "DEM") || c.is(4, "MAX")) w.torque_dem = p5;
+    if (c.is(4, "DEM") || c.is(4, "MAX")) w.torque_dem = c.number(5);
   } else if (c.is(3, "USERDATA")) {
-    const int i = nint(p4);
+    const int i = c.whole(4);
+    const double value = c.number(5);
+    if (!c.bad.empty()) return {};
     if (i > kCmdUserData) return {"Too many user data specified      ", ""};
     if (i < 1) return {"", "USERDATA"};
-    w.user[i - 1] = p5;
+    w.user[i - 1] = value;
   }
   return {};
 }
@@ -199,11 +228,17 @@ Refusal cmdfile_generator(const CommandRecord& c, CommandData& w) {
 Refusal cmdfile_curve(const CommandRecord& c, CommandData& w) {
   const bool pitch = c.is(2, "U_P"), torque = c.is(2, "GENTORQ");
   if (!pitch && !torque) return {};
-  const int n = std::max(0, nint(c.value(3)));
+  // The count is checked as a whole number before it is compared: a count
+  // beyond the integer range must not wrap into a small one.
+  const int n = c.whole(3);
+  if (!c.bad.empty()) return {};
+  if (n < 0) return {"Illegal number of points.         ", ""};
   if (n > (pitch ? kCmdMostPitchPoints : kCmdMostTorquePoints)) {
     return {"Too many points specified.        ", ""};
   }
   if (c.npar < 3 + 2 * n) return {"Too few parameters specified.     ", ""};
+  for (int j = 4; j <= 3 + 2 * n; ++j) c.number(j);
+  if (!c.bad.empty()) return {};
   std::vector<double>& curve = pitch ? w.pitch_curve : w.torque_curve;
   curve.assign(c.rval.begin() + 3, c.rval.begin() + 3 + 2 * n);
   return {};
@@ -215,31 +250,29 @@ Refusal cmdfile_record(const CommandRecord& c, CommandData& w) {
     if (c.is(2, "DISCON ")) w.routine = 1;
     if (c.is(2, "ULSALS ")) w.routine = 2;
     if (c.is(2, "DISCON_2")) w.routine = 3;
-    if (c.npar >= 3) w.version = nint(c.value(3));
+    if (c.npar >= 3) w.version = c.whole(3);
   } else if (c.is(1, "OBJECT")) {
     return cmdfile_object(c, w);
   } else if (c.is(1, "GENERATOR")) {
     return cmdfile_generator(c, w);
   } else if (c.is(1, "TURBINE")) {
-    const double p3 = c.value(3);
-    if (c.is(2, "NACELNO")) w.nacelle = nint(p3);
-    if (c.is(2, "TIMELAG")) w.timelag = p3;
-    if (c.is(2, "MINDAM")) w.mindamp = p3;
-    if (c.is(2, "COMMINT")) w.commint = p3;
+    if (c.is(2, "NACELNO")) w.nacelle = c.whole(3);
+    if (c.is(2, "TIMELAG")) w.timelag = c.number(3);
+    if (c.is(2, "MINDAM")) w.mindamp = c.number(3);
+    if (c.is(2, "COMMINT")) w.commint = c.number(3);
   } else if (c.is(1, "PITCHENG")) {
-    const double p4 = c.value(4);
-    if (c.is(3, "STIFF")) w.stiff = p4;
-    if (c.is(3, "DTHET")) w.dthet = p4;
-    if (c.is(3, "MINPITCHANG")) w.pitch_min = p4;
-    if (c.is(3, "MAXPITCHANG")) w.pitch_max = p4;
-    if (c.is(3, "MINPITCHRATE")) w.rate_min = p4;
-    if (c.is(3, "MAXPITCHRATE")) w.rate_max = p4;
-    if (c.is(3, "WGHT1410")) w.weight = p4;
+    if (c.is(3, "STIFF")) w.stiff = c.number(4);
+    if (c.is(3, "DTHET")) w.dthet = c.number(4);
+    if (c.is(3, "MINPITCHANG")) w.pitch_min = c.number(4);
+    if (c.is(3, "MAXPITCHANG")) w.pitch_max = c.number(4);
+    if (c.is(3, "MINPITCHRATE")) w.rate_min = c.number(4);
+    if (c.is(3, "MAXPITCHRATE")) w.rate_max = c.number(4);
+    if (c.is(3, "WGHT1410")) w.weight = c.number(4);
   } else if (c.is(1, "CURVE")) {
     return cmdfile_curve(c, w);
   } else if (c.is(1, "DISCON")) {
-    if (c.is(2, "INITIME")) w.initime = c.value(3);
-    if (c.is(2, "LOGLEV")) w.loglevel = nint(c.value(3));
+    if (c.is(2, "INITIME")) w.initime = c.number(3);
+    if (c.is(2, "LOGLEV")) w.loglevel = c.whole(3);
   }
   return {};
 }
@@ -251,6 +284,33 @@ void cmdfile_error(int lpu, std::string_view reason, std::string_view file, int&
 }
 
 }  // namespace
+
+std::vector<std::string> command_number_refusal(int k, int npar, std::span<const int> itype,
+                                                std::span<const double> rval,
+                                                std::span<const std::string> cval, bool whole) {
+  if (k < 1 || k > npar || static_cast<std::size_t>(k) > itype.size()) return {};
+  const std::size_t i = static_cast<std::size_t>(k - 1);
+  const std::string which = Edit("Parameter no             :").i(k, 4).str();
+  if (itype[i] != 1 && itype[i] != 2) {
+    const std::string text = i < cval.size() ? std::string(trim_right(cval[i])) : "";
+    return {which, "As read                  : " + text};
+  }
+  const double v = rval[i];
+  if (std::isfinite(v) && (!whole || std::abs(std::round(v)) <= 2147483647.0)) return {};
+  return {which, Edit("Value                    :").e(v, 14, 6).str()};
+}
+
+std::vector<std::string> command_record_not_finite(int npar, std::span<const int> itype,
+                                                   std::span<const double> rval,
+                                                   std::span<const std::string> cval) {
+  const int n = std::min({npar, static_cast<int>(itype.size()), static_cast<int>(rval.size())});
+  for (int k = 1; k <= n; ++k) {
+    const std::size_t i = static_cast<std::size_t>(k - 1);
+    if ((itype[i] == 1 || itype[i] == 2) && !std::isfinite(rval[i]))
+      return command_number_refusal(k, npar, itype, rval, cval, false);
+  }
+  return {};
+}
 
 void CTR_0010(double* record, int length, int type, int lpu, int& ierr) {
   if (type != 3 && type != 4) {
@@ -294,9 +354,16 @@ void Cmd_Read60(double* record, std::string_view file, int unit, int lpu, int& i
       if (st != 0) break;
       if (c.npar < 0) break;
       if (c.npar == 0 || c.itype[0] != 3) continue;
-      const Refusal why = cmdfile_record(c, w);
+      c.bad = command_record_not_finite(c.npar, c.itype, c.rval, c.cval);
+      const Refusal why = c.bad.empty() ? cmdfile_record(c, w) : Refusal{};
+      if (!c.bad.empty()) {
+        cmdfile_refuse(lpu, "Illegal number specified.         ", c.cval[0], "", c.bad);
+        ierr -= 1;
+        unit_close(unit);
+        return;
+      }
       if (why.any()) {
-        cmdfile_refuse(lpu, why.reason, c.cval[0], why.word);
+        cmdfile_refuse(lpu, why.reason, c.cval[0], why.word, {});
         ierr -= 1;
         unit_close(unit);
         return;

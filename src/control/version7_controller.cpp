@@ -151,6 +151,18 @@ void QJ_Ctr07_Get_UsrData(const double* W, double* torque_curve, int& nt, int nt
     const double offset = u(48 + k) * kQjDegToRad;
     p(18 + k) = std::abs(offset) > 100.0 ? 0.0 : offset;
   }
+  // A parameter that is not finite (a time constant of user data 36 or 37
+  // near the largest real times the rated period, a zero gear ratio) would
+  // carry into every filter state: the controller refuses to start.
+  const auto not_finite = [&](const char* name, double value) {
+    qj_error(lpu, "*** ERROR IN QJ_Ctr07_Get_UsrData   ***");
+    qj_error(lpu, Edit("*** Parameter not finite: ").a(name).a(" =").e(value, 13, 5).str());
+    ierr = -1;
+  };
+  for (int i = 1; i <= kQjGenPar; ++i)
+    if (!std::isfinite(g(i))) return not_finite(kQjGenName[i - 1], g(i));
+  for (int i = 1; i <= kQjPitPar; ++i)
+    if (!std::isfinite(p(i))) return not_finite(kQjPitName[i - 1], p(i));
   if (nint(w(1)) != 0) return;
   qj_print(lpu, "  ------   UserData --------- ");
   qj_print(lpu, "       Generator Control      ");

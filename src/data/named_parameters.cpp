@@ -151,6 +151,17 @@ void STROPN_32(std::int32_t* store, int n, int fold, int add, int unit, int& ier
   open_store(store, n, (n - 10) / 9, fold, add, unit, 32, "STROPN_32", ierr);
 }
 
+bool parameter_store_fits(const std::int32_t* store, std::int64_t n) {
+  if (n < 1) return false;
+  if (store[kTypeWord - 1] >= 0) return n >= static_cast<std::int64_t>(STRNAM.size());
+  if (store[kTypeWord - 1] != -1 || n < kCapacityWord) return false;
+  const std::int64_t m = store[kCapacityWord - 1];
+  if (m < kCapacityWord || m + 5 > n) return false;
+  const std::int32_t* table = store + m;
+  const std::int64_t capacity = table[0], count = table[kTableCount - 1];
+  return capacity == m && m + 5 + 2 * capacity <= n && count >= kCapacityWord && count <= capacity;
+}
+
 void PTSTRU(std::int32_t* store, std::string_view name, int value, int unit, int& ierr) {
   const int k = word_for_put(store, name, 8, "PTSTRU", unit, ierr);
   if (k > 0) put_word(store, k, value);

@@ -38,6 +38,14 @@ void STROPN(std::int32_t* store, int n, int fold, int add, int unit, int& ierr);
 // The same with names of up to 32 characters.
 void STROPN_32(std::int32_t* store, int n, int fold, int add, int unit, int& ierr);
 
+// True when store(1..n) can be read and written through as an 8-character
+// store without leaving its n words: a fixed-slot store of at least 200
+// words, or a named store (word 1 = -1) whose value-word count M (word 2)
+// is the capacity of its identifier table, the table's header and its M
+// entries lie within the n words, and whose count of identifiers lies
+// between 2 and M. A store read from a file is checked with it before use.
+bool parameter_store_fits(const std::int32_t* store, std::int64_t n);
+
 // Puts / gets an integer parameter (8-character store or fixed-slot store).
 void PTSTRU(std::int32_t* store, std::string_view name, int value, int unit, int& ierr);
 int GTSTRU(const std::int32_t* store, std::string_view name, int unit, int& ierr);

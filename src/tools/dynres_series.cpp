@@ -24,6 +24,15 @@ std::vector<float>& pair_table() {
   return table;
 }
 
+// The number of steps dt from time 0 to `time`, rounded, held between 0 and
+// one below the largest int: a time far beyond the step, or before time 0,
+// must not overflow the count (the caller caps it at its rows).
+int dynres_steps_to(float time, float dt) {
+  const double q = std::round(static_cast<double>(time / dt));
+  if (!(q > 0.0)) return 0;
+  return q >= 2147483646.0 ? 2147483646 : static_cast<int>(q);
+}
+
 }  // namespace
 
 void DynRes_TimCol(const float* pack, int nser, int nstep, int npack, float* allts, int& kount) {
@@ -63,11 +72,11 @@ void DynRes_DtRange(const float* t, int n, float& dteq, int& neq) {
   }
   if (n < 2 || largest <= 0.0f) return;  // no span to step over
   dteq = largest;
-  neq = static_cast<int>(std::lround(t[n - 1] / dteq)) + 1;
+  neq = dynres_steps_to(t[n - 1], dteq) + 1;
   const float shortfall = static_cast<float>(n) / static_cast<float>(neq);
   if (shortfall > 1.2f) {
     dteq = largest / shortfall;
-    const int k = static_cast<int>(std::lround(t[n - 1] / dteq));
+    const int k = dynres_steps_to(t[n - 1], dteq);
     neq = k + 1 == n ? k : k + 1;
   }
 }

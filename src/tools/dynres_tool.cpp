@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
 #include <span>
@@ -84,6 +85,37 @@ void routine_error(int lpu, std::string_view line) {
   unit_write_line(lpu, line);
 }
 
+// A file whose stored counts do not fit its arrays: the lines saying so,
+// and false.
+bool damaged_file(int lpu, std::initializer_list<std::string> details) {
+  if (lpu >= 6) {
+    unit_write_line(lpu, "");
+    unit_write_line(lpu, " Damaged dyn file:");
+    for (const std::string& d : details) unit_write_line(lpu, d);
+  }
+  return false;
+}
+
+// The times and the values of a series before it is printed or
+// transformed: all finite, and for a spectrum the times increasing, each
+// row after the one before it. The first offending row is named.
+bool series_usable(const float* t, const float* values, int n, bool spectrum, int lpu) {
+  const auto refuse = [&](std::string_view what, int row) {
+    if (lpu >= 6) {
+      unit_write_line(lpu, "");
+      unit_write_line(lpu, Edit(" ").a(what).i(row, 10).str());
+    }
+    return false;
+  };
+  for (int i = 0; i < n; ++i) {
+    if (!std::isfinite(t[i])) return refuse("Time is not finite in row", i + 1);
+    if (!std::isfinite(values[i])) return refuse("Value is not finite in row", i + 1);
+    if (spectrum && i > 0 && !(t[i] > t[i - 1]))
+      return refuse("Time does not increase in row", i + 1);
+  }
+  return true;
+}
+
 // Operation 137: the ".dyn" file opened, its arrays recalled, the series
 // table built and the headings listed.
 bool open_dyn_file(i32* iwa, double* rwa, int nwiwa, std::string_view prefix, const int* ipar,
@@ -104,18 +136,30 @@ bool open_dyn_file(i32* iwa, double* rwa, int nwiwa, std::string_view prefix, co
   }
   for (std::string_view array : {"MSTRU", "MPDYNR", "MDYNR", "ICDYNR", "DYNRES"})
     if (ARGTIP(iwa, array, lpu, e) <= 0) return false;
+  // The parameter store says where its own name table lies and how long the
+  // headings are: both are checked against the arrays recalled before any
+  // is followed.
   i32* store = dynres_store(iwa, lpu);
+  if (!parameter_store_fits(store, ARSIZE(iwa, "MSTRU", lpu, e)))
+    return damaged_file(lpu, {"   The parameter store MSTRU does not fit its array"});
   int se = 0;
   const int loadst = GTSTRU(store, "LOADST", lpu, se);
   const int nser = GTSTRU(store, "nDynRes", lpu, se);
   PTSTRU(store, "LSTSTO", loadst, lpu, se);
-  if (se != 0 || nser < 1) return false;
+  if (se != 0) return false;
+  if (nser < 1) return damaged_file(lpu, {Edit("   Number of results (nDynRes)  :").i(nser, 12).str()});
+  const int ncol = heading_columns(iwa, nser, lpu);
+  const std::int32_t heading_words = ARSIZE(iwa, "ICDYNR", lpu, e);
+  if (ncol < 1 || std::int64_t{ncol} * nser > heading_words) {
+    return damaged_file(lpu, {Edit("   Heading columns (nCol)       :").i(ncol, 12).str(),
+                              Edit("   Number of results (nDynRes)  :").i(nser, 12).str(),
+                              Edit("   Length of ICDYNR             :").i(heading_words, 12).str()});
+  }
   int de = 0;
   DynRes20(iwa, rwa, lundyn, lpu, de);
   if (de != 0) return false;
-  const int ncol = heading_columns(iwa, nser, lpu);
   i32* icdynr = int_array_at(iwa, "ICDYNR", lpu, e);
-  if (icdynr == nullptr || ncol < 1) return false;
+  if (icdynr == nullptr) return false;
   int le = 0;
   if (ipar[0] == 1)
     XWRI04_B(icdynr, ncol, nser, lpu, le);
@@ -298,6 +342,14 @@ void DynRes20(i32* iwa, double* rwa, int lundyn, int lpu, int& ierr) {
   for (int i = 1; i <= loadst; ++i) {
     ARREC1(iwa, rwa, "DYNRES", pos, i, lundyn, lpu, e);
     if (e != 0) return fail();
+    // A pack holds nDRpack rows of the time and the nDynRes values.
+    const std::int32_t pack_items = ARSIZE(iwa, "DYNRES", lpu, e);
+    if ((std::int64_t{nser} + 1) * npack > pack_items) {
+      damaged_file(lpu, {Edit("   Rows of a pack (nDRpack)     :").i(npack, 12).str(),
+                         Edit("   Number of results (nDynRes)  :").i(nser, 12).str(),
+                         Edit("   Length of DYNRES             :").i(pack_items, 12).str()});
+      return fail();
+    }
     const float* pack = float_array(iwa, "DYNRES", lpu, e);
     float* allts = float_array(iwa, "ALL_TS", lpu, e);
     if (pack == nullptr || allts == nullptr) return fail();
@@ -326,6 +378,12 @@ void DynRes21(i32* iwa, double* rwa, int ires, int imode, int idynrmod, int nth,
   const int iyvor = dynres_param(iwa, "iYvor", lpu);
   if (nstep < 1) return fail();
   i32 e = 0;
+  {
+    const float* t = float_array(iwa, "ALL_TS", lpu, e);
+    if (t == nullptr) return fail();
+    if (!series_usable(t, t + static_cast<std::ptrdiff_t>(ires) * nstep, nstep, imode >= 2, lpu))
+      return fail();
+  }
   i32 pos = 0;
   ARBOOK(iwa, "TSCRA", pos, 2 * nstep, "SCRA", "SP", lpu, e);
   if (e != 0) return fail();
@@ -358,6 +416,13 @@ void DynRes21(i32* iwa, double* rwa, int ires, int imode, int idynrmod, int nth,
       if (pe != 0) return fail();
       dt[0] = dt[1] = dteq;
       nsamp = neq;
+    }
+    if (nsamp < 2) {
+      if (lpu >= 6) {
+        unit_write_line(lpu, "");
+        unit_write_line(lpu, Edit(" Too few samples for a spectrum:").i(nsamp, 10).str());
+      }
+      return fail();
     }
     const float* samples = resampled ? float_array(iwa, "TSCRA2", lpu, e) : t + column;
     int se = 0;

@@ -64,6 +64,27 @@ TEST_F(BuiltinControllerDispatch, ReaderFailuresReportTheirLines) {
       {"blade not a number",
        "BEGINULSALS\nPITCHANG IDLING 2.0 Blade two\nENDULSALS\n",
        "*** ERROR in Cmd_Read62 ***\n"},
+      // Numbers as strict as in the decks: not finite, digits beyond the
+      // integer range (read as a text), a whole number beyond it.
+      {"pitch not finite",
+       "BEGINULSALS\nSCENARIO USER\nPITCHANG IDLING 1E400 Blade 1\nENDULSALS\n",
+       "*** ERROR IN Cmd_Read62 ***\n*** Illegal number in the ULSALS block\n"
+       "Sub command              : PITCHANG\nParameter no             :   3\n"},
+      {"version beyond the integer range",
+       "BEGINULSALS\nSCENARIO QJ_CTR 4294967303\nENDULSALS\n",
+       "*** ERROR IN Cmd_Read62 ***\n*** Illegal number in the ULSALS block\n"
+       "Sub command              : SCENARIO\nParameter no             :   3\n"
+       "As read                  : 4294967303\n"},
+      {"version as a large real",
+       "BEGINULSALS\nSCENARIO QJ_CTR 4.294967303E9\nENDULSALS\n",
+       "Parameter no             :   3\nValue                    :  4.294967E+09\n"},
+      {"blade beyond the integer range",
+       "BEGINULSALS\nSCENARIO USER\nPITCHANG NORMAL 2.0 Blade 4.294967297E9\nENDULSALS\n",
+       "Sub command              : PITCHANG\nSub Word                 : BLADE\n"},
+      {"start-up time as a text",
+       "BEGINULSALS\nSCENARIO USER\nTIME STARTUP soon\nENDULSALS\n",
+       "Sub command              : TIME\nParameter no             :   3\n"
+       "As read                  : SOON\n"},
   };
   for (const Case& c : cases) {
     CommandFile f(c.file_text);

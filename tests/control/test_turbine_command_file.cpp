@@ -197,6 +197,60 @@ TEST_F(ControllerCommandFile, RefusedRecords) {
   }
 }
 
+// Numbers are read as strictly as in the input decks: digits beyond the
+// integer range (which no number scanner takes, so they come as a text), a
+// whole number whose value lies beyond that range (a curve's count of
+// 4294967297 must not wrap to 1), a value that is not finite, or a text
+// where a number belongs are refused with the record's place and the item.
+TEST_F(ControllerCommandFile, NumbersAreReadAsStrictlyAsInTheDecks) {
+  struct Case {
+    std::string record, sub;
+    int parameter;
+    std::string as_read;  // the text, or the value as printed
+  };
+  const Case cases[] = {
+      {"CURVE GENTORQ 4294967297 1.0 2.0\n", "CURVE", 3, "As read                  : 4294967297"},
+      {"CURVE GENTORQ 4.294967297E9 1.0 2.0\n", "CURVE", 3, "Value                    :  4.294967E+09"},
+      {"CURVE U_P 2 1.0 2.0 3.0 x\n", "CURVE", 7, "As read                  : X"},
+      {"GENERATOR 1 USERDATA 36 3000000000\n", "GENERATOR", 5, "As read                  : 3000000000"},
+      {"GENERATOR 1 USERDATA 3000000000.5 1.0\n", "GENERATOR", 4, "As read                  : 3000000000.5"},
+      {"GENERATOR 1 USERDATA 1E10 1.0\n", "GENERATOR", 4, "Value                    :  1.000000E+10"},
+      {"GENERATOR 1 GEAR 1E400\n", "GENERATOR", 4, "Value                    :"},
+      {"GENERATOR 1 SPEED MAX 2.0E308*10\n", "GENERATOR", 5, "Value                    :"},
+      {"TURBINE NACELNO 2147483648\n", "TURBINE", 3, "As read                  : 2147483648"},
+      {"TURBINE TIMELAG 1E999 COMMENT\n", "TURBINE", 3, "Value                    :"},
+      {"DISCON LOGLEV -3E9\n", "DISCON", 3, "Value                    : -3.000000E+09"},
+      {"ROUTINE ULSALS 9E9\n", "ROUTINE", 3, "Value                    :  9.000000E+09"},
+      {"PITCHENG 1 STIFF stiff\n", "PITCHENG", 4, "As read                  : STIFF"},
+      {"OBJECT 4294967297 Elem 12 Type GENERATOR\n", "OBJECT", 2, "As read                  : 4294967297"},
+  };
+  for (const Case& c : cases) {
+    const int ierr = read_record(block("ROUTINE ULSALS\n" + c.record));
+    EXPECT_EQ(ierr, -1) << c.record;
+    EXPECT_EQ(rec().m(22), 0.0) << "working values not written: " << c.record;
+    const std::string expected = "*** ERROR in Cmd_Read60 ***\nIllegal number specified.\n"
+                                 "Occured during read of   : CONTROL_GENERAL\n"
+                                 "Sub command              : " + c.sub + "\n" +
+                                 "Parameter no             :" + (c.parameter < 10 ? "   " : "  ") +
+                                 std::to_string(c.parameter) + "\n" + c.as_read;
+    const std::string out = print_out();
+    EXPECT_NE(out.find(expected), std::string::npos) << c.record << "\n" << out;
+  }
+  // A curve's count below 0, and the same counts and values when they are
+  // good (a user datum as large as a real holds is the controller's to judge).
+  ASSERT_EQ(read_record(block("CURVE U_P -1\n")), -1);
+  EXPECT_NE(print_out().find("Illegal number of points.\nOccured during read of   : CONTROL_GENERAL\n"
+                             "Sub command              : CURVE\n"),
+            std::string::npos);
+  ASSERT_EQ(read_record(block("CURVE GENTORQ 1 1.0 2.0\nGENERATOR 1 USERDATA 36 1E308\n"
+                              "TURBINE NACELNO 2147483647\n")),
+            0)
+      << print_out();
+  EXPECT_EQ(rec().m(63), 1.0);
+  EXPECT_DOUBLE_EQ(rec().m(163 + 36), 1e308);
+  EXPECT_EQ(rec().m(8), 2147483647.0);
+}
+
 TEST_F(ControllerCommandFile, AFileThatCannotBeOpenedIsReported) {
   std::vector<double> r(kCtrRecordLength, 0.0);
   int ierr = 0;

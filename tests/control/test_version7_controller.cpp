@@ -207,6 +207,28 @@ TEST_F(Version7Test, FailuresReportTheirLines) {
     EXPECT_EQ(ierr, -1);
     EXPECT_EQ(printed(), "*** ERROR IN QJ_Ctr07_HistData ***\n");
   }
+  // Filter time constants of user data 36 and 37 near the largest real
+  // times the rated period, and a gear ratio of 0: parameters that are not
+  // finite stop the controller before it prints or filters anything.
+  struct Case {
+    int slot;  // exchange entry
+    double value;
+    std::string line;
+  } cases[] = {
+      {600 + 36, 1e308, "*** Parameter not finite: tau_Wind =     Infinity\n"},
+      {600 + 37, 1e308, "*** Parameter not finite: tau_Pit ="},
+      {87, 0.0, "*** Parameter not finite: OmegaRef ="},
+  };
+  for (const Case& c : cases) {
+    V7Exchange z;
+    z(c.slot) = c.value;
+    EXPECT_EQ(z.call(kUnitTerminalOut), -1) << c.line;
+    const std::string out = printed();
+    EXPECT_NE(out.find("*** ERROR IN QJ_Ctr07_Get_UsrData   ***\n" + c.line), std::string::npos) << out;
+    EXPECT_EQ(out.find("UserData"), std::string::npos) << out;
+    EXPECT_EQ(z(1), 0.0) << "not marked as started";
+  }
+
   int ierr = 0;
   std::vector<double> big(12 * 9 + 22);
   QJ_Ctr07_HistData(y.w.data(), "Store", 12, big.data(), big.data(), big.data(), big.data(),

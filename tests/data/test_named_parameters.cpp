@@ -105,6 +105,31 @@ TEST_F(NamedParameters, MainStoreLayoutAndHeader) {
   EXPECT_EQ(printed(), "");
 }
 
+TEST_F(NamedParameters, AStoreFitsItsWordsOnlyWhenItsHeaderAndTableDo) {
+  // A store of 40 words: M = 10, table header at words 11-15 (capacity,
+  // unit, count, flags), entries at words 16-35.
+  constexpr std::int32_t kMin = -2147483647 - 1, kMax = 2147483647;
+  struct Case {
+    int word;  // 0: the store as opened
+    std::int32_t value;
+    std::int64_t n;
+    bool fits;
+  } cases[] = {
+      {0, 0, 40, true},     {0, 0, 35, true},     {0, 0, 34, false},   {0, 0, 0, false},
+      {1, 0, 200, true},    {1, 5, 199, false},   {1, -2, 40, false},  {1, kMin, 40, false},
+      {2, 1, 40, false},    {2, 9, 40, false},    {2, 11, 40, false},  {2, 35, 40, false},
+      {2, kMax, 40, false}, {2, kMin, 40, false}, {2, -1, 40, false},  {11, 9, 40, false},
+      {11, 11, 40, false},  {11, kMax, 40, false}, {13, 1, 40, false}, {13, 10, 40, true},
+      {13, 11, 40, false},  {13, kMin, 40, false}, {12, 99, 40, true}, {14, 7, 40, true},
+  };
+  for (const Case& c : cases) {
+    auto store = open_store(40, 1, 1);
+    if (c.word > 0) store[static_cast<std::size_t>(c.word) - 1] = c.value;
+    EXPECT_EQ(parameter_store_fits(store.data(), c.n), c.fits) << c.word << " " << c.value << " " << c.n;
+  }
+  EXPECT_EQ(printed(), "");
+}
+
 // ---------------------------------------------------------------- puts and gets
 
 TEST_F(NamedParameters, IntegersByNameAreCaseFolded) {

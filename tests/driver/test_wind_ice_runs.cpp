@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -125,6 +126,8 @@ TEST_F(WindIceRuns, MaximumIceSearchTakesTheCrushingLoadAboutTheSeaBottom) {
   const double force = p * f * h;
   const std::size_t rows = r.terminal.find(" Time    Dir   BaseShear  Overturn_Mom\n");
   ASSERT_NE(rows, std::string::npos) << r.terminal;
+  // Instants 0, 1, ..., 5, announced before the first.
+  EXPECT_NE(r.terminal.find(" Number of search instants :           6\n Time    Dir"), std::string::npos);
   std::istringstream in(r.terminal.substr(rows + 39));
   for (int i = 0; i <= 5; ++i) {
     double t = 0, dir = 0, s = 0, m = 0;
@@ -140,6 +143,43 @@ TEST_F(WindIceRuns, MaximumIceSearchTakesTheCrushingLoadAboutTheSeaBottom) {
   std::istringstream(r.terminal.substr(max_at + 7)) >> t;
   EXPECT_EQ(t, 1.0);
   EXPECT_NEAR(tower_reaction(r.print_file), -0.1 * force, 1e-3 * force) << r.print_file;
+}
+
+TEST_F(WindIceRuns, AnIceSearchOfMoreInstantsThanItsHistoryHoldsIsRefusedNamingItsRecord) {
+  // The history holds NINT(end / step) + 2 rows. Up to 1500 by 0.5 the
+  // search steps on while the instant before stays within (1500 - 0.5)
+  // 1.001 (the factor in single precision: 1500.9996): instants 0, 0.5,
+  // ..., 1501, 3003 of them against 3002 rows. Up to 1E9 by 0.25:
+  // (1E9 - 0.25) 1.00100004673 / 0.25 + 1 = 4004000186.9, so 4004000187
+  // instants, more than a history can be booked for (2^31 / 8 rows).
+  const std::string ice = std::string(ZANTO_FIXTURES) + "/ice/pile_maxice_";
+  std::ifstream in(ice + "structure.fem");
+  const std::string deck{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string record = "MAXICE   1  1.0  5.0";
+  ASSERT_NE(deck.find(record), std::string::npos);
+  struct Case {
+    std::string range, instants, rows;  // right-aligned in 20 columns
+  } cases[] = {
+      {"0.5  1500", "3003", "3002"},
+      {"0.25  1E9", "4004000187", "268435455"},
+  };
+  for (const Case& c : cases) {
+    std::string damaged = deck;
+    damaged.replace(damaged.find(record), record.size(), "MAXICE   1  " + c.range);
+    std::ofstream(dir_ / "ice_structure.fem") << damaged;
+    const ProgramRun r = run("4", ice + "control\nice_structure\n\nrun\n");
+    EXPECT_EQ(r.status, 255) << r.terminal;
+    EXPECT_NE(r.print_file.find("\n*** ERROR IN IceMax00 ***\n"
+                                "   Search of the record MAXICE: more instants than the history holds\n"
+                                "   Instants of the search          : " +
+                                std::string(20 - c.instants.size(), ' ') + c.instants + "\n" +
+                                "   Rows of the history             : " +
+                                std::string(20 - c.rows.size(), ' ') + c.rows + "\n"),
+              std::string::npos)
+        << c.range << "\n" << r.print_file;
+    EXPECT_EQ(r.terminal.find(" Time    Dir   BaseShear"), std::string::npos) << r.terminal;
+    EXPECT_EQ(r.print_file.find("C O M P L E T E D"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -30,6 +30,10 @@ struct DynSeries {
   std::vector<std::string> headings;
   std::vector<std::vector<float>> rows;
   int pack = 8;  // rows per pack (0: a file without packs, one row a version)
+  // When set, changes the parameter store MSTRU (310 words) after the last
+  // pack, and the changed store is what the file keeps as its control data:
+  // a file damaged in a way the results-file library cannot notice.
+  std::function<void(std::int32_t* store)> damage;
 };
 
 // Writes the file `path` (with ".dyn") from the series. True on success.
@@ -75,6 +79,10 @@ inline bool write_dyn_file(const std::string& path, const DynSeries& s) {
     PTSTRU(store, "LOADST", ++loadst, 0, se);
     PTSTRU(store, "nDRstep", std::min(nrows, first + npack), 0, se);
     ARSTOR(iwd, rwd, "**Store result data    **", loadst, kUnit, 0, e);
+    ARSTOR(iwd, rwd, "**Overwrite control data*", 0, kUnit, 0, e);
+  }
+  if (s.damage) {
+    s.damage(int_array_at(iwd, "MSTRU", 0, e));
     ARSTOR(iwd, rwd, "**Overwrite control data*", 0, kUnit, 0, e);
   }
   RAFCLS(kUnit, e);

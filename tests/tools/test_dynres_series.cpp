@@ -68,6 +68,10 @@ TEST(DynResSeries, DtRangeFindsTheEvenStepOfUnevenTimes) {
       // 1.5 > 1.2, so the step becomes 1 / 1.5 and [5.2 / (2/3)] = [7.8] =
       // 8, whose 8 + 1 samples would equal n: 8 samples.
       {{1.0f, 2.0f, 3.0f, 4.0f, 4.25f, 4.5f, 4.75f, 5.0f, 5.2f}, 1.0f / 1.5f, 8},
+      // Times before 0, largest step 1: no step from time 0 reaches -1.5,
+      // one sample (never a negative count); 3 / 1 > 1.2, the step becomes
+      // 1 / 3, still no step: one sample.
+      {{-3.0f, -2.0f, -1.5f}, 1.0f / 3.0f, 1},
   };
   for (const Case& c : cases) {
     float dteq = 0.0f;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -166,6 +167,58 @@ TEST_F(DynResDialogue, FailuresAndTheEndOfTheInputEndWithMinusOne) {
     EXPECT_EQ(menu(c.answers), -1) << c.answers;
     EXPECT_TRUE(contains(terminal_, c.shown)) << terminal_;
   }
+}
+
+TEST_F(DynResDialogue, SeriesWithTimesOrValuesThatCannotBeUsedAreRefused) {
+  // Twenty rows, times 0.05 i, with one row changed. A time history needs
+  // finite times and values; a spectrum (mode 2) also times that increase.
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  struct Case {
+    int row;  // 1-based
+    float time, value;
+    int mode;
+    std::string shown;
+  } cases[] = {
+      {1, nan, 1.5f, 2, " Time is not finite in row         1"},
+      {2, nan, 3.0f, 2, " Time is not finite in row         2"},
+      {2, nan, 3.0f, 0, " Time is not finite in row         2"},
+      {5, inf, 7.5f, 1, " Time is not finite in row         5"},
+      {9, nan, 13.5f, 3, " Time is not finite in row         9"},
+      {3, 0.15f, nan, 2, " Value is not finite in row         3"},
+      {3, 0.15f, inf, 0, " Value is not finite in row         3"},
+      {7, 0.30f, 10.5f, 2, " Time does not increase in row         7"},
+      {7, 0.25f, 10.5f, 3, " Time does not increase in row         7"},
+  };
+  for (const Case& c : cases) {
+    DynSeries s = twenty();
+    s.rows[static_cast<std::size_t>(c.row - 1)][0] = c.time;
+    s.rows[static_cast<std::size_t>(c.row - 1)][1] = c.value;
+    const std::string prefix = dir_ / "bad";
+    ASSERT_TRUE(write_dyn_file(prefix, s));
+    const std::string out = dir_ / "bad.txt";
+    std::remove(out.c_str());
+    EXPECT_EQ(menu(prefix + "\n2\n\n" + std::to_string(c.mode) + "\n1\n" + out + "\n0\n0\n"), -1)
+        << c.shown;
+    EXPECT_TRUE(contains(terminal_, c.shown + "\n\n  *** ERROR IN DynRes21   ***")) << terminal_;
+  }
+  // Decreasing times still print as a time history.
+  DynSeries s = twenty();
+  s.rows[6][0] = 0.25f;
+  ASSERT_TRUE(write_dyn_file(dir_ / "back", s));
+  const std::string out = dir_ / "back.txt";
+  EXPECT_EQ(menu(dir_ / "back" + "\n2\n\n0\n1\n" + out + "\n0\n0\n"), 0) << terminal_;
+  EXPECT_EQ(file_lines(out).size(), 20u);
+}
+
+TEST_F(DynResDialogue, ASpectrumNeedsTwoSamples) {
+  DynSeries s;
+  s.headings = {"One row"};
+  s.rows.push_back({0.5f, 2.0f});
+  const std::string prefix = dir_ / "one";
+  ASSERT_TRUE(write_dyn_file(prefix, s));
+  EXPECT_EQ(menu(prefix + "\n2\n\n2\n1\n" + dir_ / "one.txt" + "\n0\n0\n"), -1);
+  EXPECT_TRUE(contains(terminal_, " Too few samples for a spectrum:         1\n")) << terminal_;
 }
 
 TEST_F(DynResDialogue, OpenNewFileReadsAFileWithoutPacks) {

@@ -34,6 +34,9 @@ namespace {
 
 constexpr int kSearchEccWords = 9;
 constexpr int kSearchMaxNodes = 9;
+// The most rows a history can have: its four reals a row are booked as
+// doubles, two words each, in a work array addressed by 32-bit words.
+constexpr std::int64_t kSearchMaxRows = 2147483647 / 8;
 const std::string kSearchRule = " -----------------------------------------";
 
 void search_error(int lpu, std::string_view routine, std::span<const std::string> details) {
@@ -82,6 +85,7 @@ struct SearchKind {
   std::string_view history;     // "WAVMX" or "WINMX"
   int spare_rows;               // rows beyond end / dt
   std::string_view suffix, announce;
+  std::string_view record;      // the input record that asks for the search
 };
 
 const SearchKind kWaveSearch{"WAVMAX",
@@ -102,7 +106,8 @@ const SearchKind kWaveSearch{"WAVMAX",
                              "WAVMX",
                              102,
                              "_wave_load.fem",
-                             " Writing Wave Load to File :   "};
+                             " Writing Wave Load to File :   ",
+                             "MAXWAVE"};
 
 const SearchKind kWindSearch{"WindMax00",
                              "*** No Winds Defined **",
@@ -122,7 +127,8 @@ const SearchKind kWindSearch{"WindMax00",
                              "WINMX",
                              2,
                              "_wind_load.fem",
-                             " Writing Wind Load to File :   "};
+                             " Writing Wind Load to File :   ",
+                             "MAXWIND"};
 
 const SearchKind kIceSearch{"IceMax00",
                             "*** No Ice Defined **",
@@ -141,7 +147,8 @@ const SearchKind kIceSearch{"IceMax00",
                             "WAVMX",
                             2,
                             "_ice_load.fem",
-                            " Writing Ice Load to File :   "};
+                            " Writing Ice Load to File :   ",
+                            "MAXICE"};
 
 // One search: load case `lc` (internal) stepped through time, the governing
 // instant evaluated again into the working slots, scaled and stored.
@@ -244,7 +251,19 @@ void MaximumSearchRun::run() {
   const int criterion = m_.get(k_.sw);
   const int lto = m_.get("LTO");
   if (search_range_refused(k_.routine, dt, end, lpu_, ierr_)) return;
-  const int capacity = nint(end / dt) + k_.spare_rows;
+  // The history has room for NINT(end / dt) rows and the kind's spare ones,
+  // as far as a history can be booked at all; a search of more instants is
+  // refused before it starts.
+  const std::int64_t instants = maximum_search_instants(dt, end);
+  const double rows_asked = std::round(end / dt) + k_.spare_rows;
+  const int capacity = static_cast<int>(
+      rows_asked < static_cast<double>(kSearchMaxRows) ? static_cast<std::int64_t>(rows_asked)
+                                                       : kSearchMaxRows);
+  if (instants > capacity) {
+    return fail({Edit("   Search of the record ").a(k_.record).a(": more instants than the history holds").str(),
+                 Edit("   Instants of the search          : ").i(instants, 20).str(),
+                 Edit("   Rows of the history             : ").i(capacity, 20).str()});
+  }
   if (!m_.book(k_.history, 4 * capacity, "SCRA", "RE")) return fail();
   const int format = generated_file_format(iwa_, rwa_, m_.get(k_.form), lpu_);
   const bool wave = &k_ == &kWaveSearch;
@@ -277,6 +296,8 @@ void MaximumSearchRun::run() {
   }
   if (wave) m_.put("LC_WAV", 0);
 
+  // A long search announces itself before it prints its instants.
+  unit_write_line(lto, Edit(" Number of search instants :").i(instants, 12).str());
   unit_write_line(lto, " Time    Dir   BaseShear  Overturn_Mom");
   const std::string_view shear = wave ? "BSHEAR" : &k_ == &kWindSearch ? "BSHWinLo" : "BSHIceLo";
   const std::string_view moment = wave ? "OVTMOM" : &k_ == &kWindSearch ? "OVTWinLo" : "OVTIceLo";
@@ -376,12 +397,15 @@ void MaximumSearchRun::run() {
 
 }  // namespace
 
-int maximum_search_instants(double dt, double end) {
+std::int64_t maximum_search_instants(double dt, double end) {
   if (!(dt > 0.0)) return 0;
+  // The instants -dt + k dt (k = 1, 2, ...) that do not pass the end
+  // (end - dt) 1.001, counted at once: k up to (last + dt) / dt.
   const double last = (end - dt) * sp(1.001);
-  int n = 0;
-  for (double t = -dt; t <= last; t += dt) ++n;
-  return n;
+  const double k = std::floor((last + dt) / dt);
+  if (!(k >= 0.0)) return 0;
+  constexpr double kMost = 4.0e18;  // far beyond any history, within the type
+  return k >= kMost ? static_cast<std::int64_t>(kMost) : static_cast<std::int64_t>(k) + 1;
 }
 
 int step_maximum_search(std::string_view routine, double dt, double end, int criterion,
@@ -397,12 +421,13 @@ int step_maximum_search(std::string_view routine, double dt, double end, int cri
   if (criterion != 1 && criterion != 2) {
     return fail({Edit("   Search criterion (1 or 2)       : ").i(criterion, 8).str()});
   }
-  const double last = (end - dt) * sp(1.001);
+  const std::int64_t instants = maximum_search_instants(dt, end);
+  if (instants > capacity) {
+    return fail({Edit("   More instants than the history holds: ").i(capacity, 8).str(),
+                 Edit("   Instants of the search          : ").i(instants, 20).str()});
+  }
   double t = -dt;
-  while (t <= last) {
-    if (static_cast<int>(rows.size() / 4) >= capacity) {
-      return fail({Edit("   More instants than the history holds: ").i(capacity, 8).str()});
-    }
+  for (std::int64_t i = 1; i <= instants; ++i) {
     const double time = t + dt;
     double row[4] = {time, 0.0, 0.0, 0.0};
     if (!at(t, time, row)) {

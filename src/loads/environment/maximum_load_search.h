@@ -19,8 +19,10 @@ void WindMax00(std::int32_t* iwa, double* rwa, int nldcs, int lpu, int& ierr);
 void IceMax00(std::int32_t* iwa, double* rwa, int nldcs, int lpu, int& ierr);
 
 // The number of instants 0, dt, 2 dt, ... that a search up to `end`
-// evaluates (the last one kept despite rounding of the sums); 0 for dt <= 0.
-int maximum_search_instants(double dt, double end);
+// evaluates (the last one kept despite rounding of the sums: instants up to
+// (end - dt) 1.001 + dt), in closed form; 0 for dt <= 0 or no instant,
+// 4e18 at most.
+std::int64_t maximum_search_instants(double dt, double end);
 
 // The loads of one instant: fills row[1..3] with the base shear, the
 // overturning moment and the direction (degrees) at time, the step starting
@@ -31,8 +33,9 @@ using SearchInstant = std::function<bool(double tprev, double time, double* row)
 // shear, moment, direction) and returns the governing row (1-based): the
 // first with the largest magnitude of the shear (criterion 1) or the moment
 // (2). A non-positive step, a range without an instant, another criterion,
-// more than `capacity` instants or a failing instant: the routine's error
-// line after a blank one, ierr lowered by 1, 0 returned.
+// more than `capacity` instants (refused before the first) or a failing
+// instant: the routine's error line after a blank one, ierr lowered by 1,
+// 0 returned.
 int step_maximum_search(std::string_view routine, double dt, double end, int criterion,
                         int capacity, std::vector<double>& rows, const SearchInstant& at, int lpu,
                         int& ierr);

@@ -47,6 +47,31 @@ TEST_F(MaximumSearchSteps, InstantsFromZeroToTheEndTime) {
   EXPECT_EQ(maximum_search_instants(0.0, 2.0), 0);
 }
 
+TEST_F(MaximumSearchSteps, InstantsAreCountedAtOnceForAnyRange) {
+  // The count of the sums -dt + k dt (k = 1, 2, ...) up to (end - dt) times
+  // the single-precision 1.001, taken one by one here; beyond the int range
+  // the count is given without stepping.
+  const auto stepped = [](double dt, double end) {
+    std::int64_t n = 0;
+    for (double t = -dt; t <= (end - dt) * static_cast<double>(1.001f); t += dt) ++n;
+    return n;
+  };
+  struct Case {
+    double dt, end;
+  } stepped_cases[] = {{0.25, 10.0}, {0.25, 99999.0}, {1.0, 5.0}, {0.3, 7.0}, {0.5, 0.2}, {2.0, 1.0}};
+  for (const Case& c : stepped_cases)
+    EXPECT_EQ(maximum_search_instants(c.dt, c.end), stepped(c.dt, c.end)) << c.dt << " " << c.end;
+  // 0.25 up to 1e9: 4e9 steps and the 0.1 % margin, about 4.004e9, more
+  // than an int holds; 1e308 (or 1e38) with any step: the largest count.
+  const std::int64_t big = maximum_search_instants(0.25, 1e9);
+  EXPECT_GT(big, std::int64_t{4004000000});
+  EXPECT_LT(big, std::int64_t{4004000400});
+  EXPECT_EQ(maximum_search_instants(0.25, 1e308), std::int64_t{4000000000000000000});
+  EXPECT_EQ(maximum_search_instants(1e-30, 1e38), std::int64_t{4000000000000000000});
+  EXPECT_EQ(maximum_search_instants(0.25, std::nan("")), 0);
+  EXPECT_EQ(maximum_search_instants(std::nan(""), 1.0), 0);
+}
+
 TEST_F(MaximumSearchSteps, GoverningRowByMagnitudeFirstOneWins) {
   struct Case {
     int criterion;
@@ -88,19 +113,31 @@ TEST_F(MaximumSearchSteps, RefusedSearches) {
        "   Time step of the search         :        0.500\n"
        "   End time of the search          :       -1.000\n"},
       {0.5, 2.0, 3, 10, false, "   Search criterion (1 or 2)       :        3\n"},
-      {0.5, 2.0, 1, 4, false, "   More instants than the history holds:        4\n"},
+      {0.5, 2.0, 1, 4, false,
+       "   More instants than the history holds:        4\n"
+       "   Instants of the search          :                    5\n"},
+      {0.25, 1e38, 1, 400, false,
+       "   More instants than the history holds:      400\n"
+       "   Instants of the search          :  4000000000000000000\n"},
       {0.5, 2.0, 1, 10, true, ""},
   };
   for (const Case& c : cases) {
     std::vector<double> rows;
-    int ierr = 0;
+    int ierr = 0, evaluated = 0;
     const int best = step_maximum_search(
         "IceMax00", c.dt, c.end, c.criterion, c.capacity, rows,
-        [&](double, double, double*) { return !c.instant_fails; }, kSearchLpu, ierr);
+        [&](double, double, double*) {
+          ++evaluated;
+          return !c.instant_fails;
+        },
+        kSearchLpu, ierr);
     const std::string out = printed();
     EXPECT_EQ(best, 0);
     EXPECT_EQ(ierr, -1);
     EXPECT_EQ(out.find("\n*** ERROR IN IceMax00 ***\n" + c.detail), 0u) << out;
+    // Only a failing instant is ever evaluated: the others are refused
+    // before the first instant.
+    EXPECT_EQ(evaluated, c.instant_fails ? 1 : 0) << out;
   }
 }
 

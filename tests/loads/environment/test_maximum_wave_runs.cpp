@@ -97,7 +97,11 @@ TEST_F(MaximumWaveRuns, GoverningWaveLoadWrittenAndReadBack) {
             std::string::npos);
 
   // The instants 0, 0.25, ..., 10 and the governing row: the first of
-  // largest base shear.
+  // largest base shear. The terminal says their number before the first.
+  EXPECT_NE(r.terminal.find(" Number of search instants :          41\n"
+                            " Time    Dir   BaseShear  Overturn_Mom\n"),
+            std::string::npos)
+      << r.terminal;
   EXPECT_NE(file.find("#           Results from the  41 instants :\n"), std::string::npos);
   std::istringstream rows(file.substr(file.find(" Overturn_Mom\n") + 14));
   double best = 0.0, best_time = -1.0;
@@ -134,6 +138,36 @@ TEST_F(MaximumWaveRuns, GoverningWaveLoadWrittenAndReadBack) {
   ASSERT_EQ(s.status, 0) << s.terminal;
   EXPECT_EQ(s.terminal.find("Writing Wave Load"), std::string::npos);
   EXPECT_DOUBLE_EQ(first_step_reaction(s.print_file), reaction) << s.print_file;
+}
+
+TEST_F(MaximumWaveRuns, ASearchOfMoreInstantsThanItsHistoryHoldsIsRefusedBeforeItStarts) {
+  // The history holds NINT(end / step) + 102 rows. Up to 99999 by 0.25 the
+  // instants reach (99999 - 0.25) 1.001 + 0.25 = 100099.0 (the factor held
+  // in single precision), 400397 of them against 399996 + 102 rows; up to
+  // 1E9 (or 1E308, kept as 1E38) more than a history can be booked for.
+  struct Case {
+    std::string range;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"0.25  99999",
+       {"   Instants of the search          :               400397\n",
+        "   Rows of the history             :               400098\n"}},
+      {"0.25  1E9", {"   Rows of the history             :            268435455\n"}},
+      {"0.25  1E308", {"   Rows of the history             :            268435455\n"}},
+  };
+  for (const Case& c : cases) {
+    std::string control = without(deck("control.fem"), {"MAXWAVE"});
+    std::ofstream(dir_ / "long_control.fem") << control << "MAXWAVE 1  " << c.range << "  1\n";
+    const ProgramRun r = run("4", "long_control\n" + deck("structure") + "\n\nrun\n");
+    EXPECT_EQ(r.status, 255) << c.range << "\n" << r.terminal;
+    EXPECT_NE(r.print_file.find("\n*** ERROR IN WAVMAX ***\n"
+                                "   Search of the record MAXWAVE: more instants than the history holds\n"),
+              std::string::npos)
+        << c.range << "\n" << r.print_file;
+    for (const std::string& line : c.lines)
+      EXPECT_NE(r.print_file.find(line), std::string::npos) << line << r.print_file;
+    EXPECT_EQ(r.terminal.find(" Time    Dir   BaseShear"), std::string::npos) << r.terminal;
+  }
 }
 
 TEST_F(MaximumWaveRuns, BuoyancySplitOffIntoItsOwnLoadCase) {
