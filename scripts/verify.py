@@ -78,6 +78,16 @@ class Run:
         """The load level of the first printed step that holds the text."""
         return self.print.level_of_first(text)
 
+    def level_when_all(self, events):
+        """The load level of the printed step by which all the (element,
+        text) events have been printed."""
+        return self.print.step_blocks()[self.print.step_when_all(events)][0]
+
+    def stiffness_when_all(self, events):
+        """The current stiffness printed in that step."""
+        block = self.print.step_blocks()[self.print.step_when_all(events)][1]
+        return self.print.block_value(block, "Current stiffness parameter")
+
     # What the results file holds, by stored row (1 the first, -1 the last).
     def rows(self):
         return self.raf.rows()
