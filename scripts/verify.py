@@ -7,8 +7,10 @@ A case is a folder verification/<case>/ with its decks and a file case.txt:
     title:  one line, the case's name in the table
     shows:  one line on what the case shows (for docs/verification.md)
     source: where the references come from
-    run:    NAME CONTROL STRUCTURE [WORDS]   (decks of the folder, no .fem;
-                                              WORDS: work array, millions)
+    run:    NAME CONTROL STRUCTURE [WORDS] [bifurcation]
+            (decks of the folder, no .fem; WORDS: work array, millions;
+            bifurcation: the control deck asks for a bifurcation check, so
+            the program asks for the bifurcation file's name too)
     define: NAME = EXPRESSION   (a name the checks may use)
     check:  LABEL | QUANTITY | REFERENCE | TOLERANCE
     long:   yes   (the case runs only with --long)
@@ -39,12 +41,14 @@ class Run:
     """A run of the program on two decks of a case folder, and what it left:
     status, print file, results file."""
 
-    def __init__(self, folder, work, name, control, structure, words, zanto):
+    def __init__(self, folder, work, name, control, structure, words, zanto,
+                 bifurcation=False):
         self.name = name
         rundir = os.path.join(work, name)
         os.makedirs(rundir, exist_ok=True)
-        answers = "%s\n%s\n\n%s\n" % (os.path.join(folder, control),
-                                      os.path.join(folder, structure), name)
+        answers = "%s\n%s\n\n%s%s\n" % (os.path.join(folder, control),
+                                        os.path.join(folder, structure),
+                                        name + "_modes\n" if bifurcation else "", name)
         t0 = time.time()
         p = subprocess.run([zanto, str(words)], input=answers, cwd=rundir, text=True,
                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
@@ -77,6 +81,9 @@ class Run:
     def level_of_first(self, text):
         """The load level of the first printed step that holds the text."""
         return self.print.level_of_first(text)
+
+    def buckling_values(self):
+        return self.print.buckling_values() if self.print else []
 
     def level_when_all(self, events):
         """The load level of the printed step by which all the (element,
@@ -151,8 +158,9 @@ def run_case(folder, zanto, work, long_runs):
     seconds = 0.0
     for r in spec["run"]:
         words = r.split()
+        numbers = [w for w in words[3:] if w.isdigit()]
         run = Run(folder, os.path.join(work, case), words[0], words[1], words[2],
-                  int(words[3]) if len(words) > 3 else 40, zanto)
+                  int(numbers[0]) if numbers else 40, zanto, "bifurcation" in words[3:])
         seconds += run.seconds
         names[words[0]] = run
     for d in spec["define"]:

@@ -217,6 +217,19 @@ class PrintFile:
             raise KeyError("no %r in the step" % label)
         return float(m.group(1))
 
+    def buckling_values(self):
+        """The values of the first printed bifurcation check (the
+        eigenvalues of the tangent stiffness), lowest first."""
+        out = []
+        at = self.text.find("BUCKLING VALUES :")
+        if at < 0:
+            return out
+        for line in self.text[at:].split("\n")[1:]:
+            if " Mode :  " not in line:
+                break
+            out.append(float(line.split(" Mode :  ")[1]))
+        return out
+
     def level_of_first(self, text):
         """The load level of the first printed step whose block holds the
         text (an event line such as "Plastic hinge at end 1")."""
