@@ -7,10 +7,12 @@ A case is a folder verification/<case>/ with its decks and a file case.txt:
     title:  one line, the case's name in the table
     shows:  one line on what the case shows (for docs/verification.md)
     source: where the references come from
-    run:    NAME CONTROL STRUCTURE [WORDS] [bifurcation]
+    run:    NAME CONTROL STRUCTURE [WORDS] [bifurcation] [from=RUN]
             (decks of the folder, no .fem; WORDS: work array, millions;
             bifurcation: the control deck asks for a bifurcation check, so
-            the program asks for the bifurcation file's name too)
+            the program asks for the bifurcation file's name too; from=RUN:
+            the run starts with copies of the results and print files that
+            the earlier run RUN left, as a restart reads and extends them)
     define: NAME = EXPRESSION   (a name the checks may use)
     check:  LABEL | QUANTITY | REFERENCE | TOLERANCE
     long:   yes   (the case runs only with --long)
@@ -42,10 +44,13 @@ class Run:
     status, print file, results file."""
 
     def __init__(self, folder, work, name, control, structure, words, zanto,
-                 bifurcation=False):
+                 bifurcation=False, start=None):
         self.name = name
         rundir = os.path.join(work, name)
         os.makedirs(rundir, exist_ok=True)
+        if start is not None:  # a restart reads the results file and adds to the print file
+            for ext in (".raf", ".out"):
+                shutil.copyfile(start.prefix + ext, os.path.join(rundir, name + ext))
         answers = "%s\n%s\n\n%s%s\n" % (os.path.join(folder, control),
                                         os.path.join(folder, structure),
                                         name + "_modes\n" if bifurcation else "", name)
@@ -57,6 +62,7 @@ class Run:
         self.terminal = p.stdout
         out = os.path.join(rundir, name + ".out")
         raf = os.path.join(rundir, name + ".raf")
+        self.prefix = os.path.join(rundir, name)
         self.print = zr.PrintFile(out) if os.path.exists(out) else None
         self.raf = zr.ResultsFile(raf) if os.path.exists(raf) else None
 
@@ -159,8 +165,10 @@ def run_case(folder, zanto, work, long_runs):
     for r in spec["run"]:
         words = r.split()
         numbers = [w for w in words[3:] if w.isdigit()]
+        start = [names[w[5:]] for w in words[3:] if w.startswith("from=")]
         run = Run(folder, os.path.join(work, case), words[0], words[1], words[2],
-                  int(numbers[0]) if numbers else 40, zanto, "bifurcation" in words[3:])
+                  int(numbers[0]) if numbers else 40, zanto, "bifurcation" in words[3:],
+                  start[0] if start else None)
         seconds += run.seconds
         names[words[0]] = run
     for d in spec["define"]:
