@@ -129,9 +129,11 @@ class Run:
         return self.raf.array(name, self._row(row))
 
     def reaction(self, dof, row=-1):
-        """The sum of the reactions in dof (1..6) over the supported nodes."""
+        """The sum of the reactions in dof (1..6) over the nodes held in that
+        dof (the nodal force array holds the loads of the free nodes too)."""
         reac = self.raf.array("REAC", self._row(row))
-        return sum(reac[dof - 1::6])
+        held = self.raf.array("NBOUN", 0)
+        return sum(f for f, b in zip(reac[dof - 1::6], held[dof - 1::6]) if b == 1)
 
 
 def run_case(folder, zanto, work, long_runs):
