@@ -7,8 +7,12 @@ A case is a folder verification/<case>/ with its decks and a file case.txt:
     title:  one line, the case's name in the table
     shows:  one line on what the case shows (for docs/verification.md)
     source: where the references come from
-    run:    NAME CONTROL STRUCTURE [WORDS]   (decks of the folder, no .fem;
-                                              WORDS: work array, millions)
+    run:    NAME CONTROL STRUCTURE [WORDS] [bifurcation] [from=RUN]
+            (decks of the folder, no .fem; WORDS: work array, millions;
+            bifurcation: the control deck asks for a bifurcation check, so
+            the program asks for the bifurcation file's name too; from=RUN:
+            the run starts with copies of the results and print files that
+            the earlier run RUN left, as a restart reads and extends them)
     define: NAME = EXPRESSION   (a name the checks may use)
     check:  LABEL | QUANTITY | REFERENCE | TOLERANCE
     long:   yes   (the case runs only with --long)
@@ -39,12 +43,17 @@ class Run:
     """A run of the program on two decks of a case folder, and what it left:
     status, print file, results file."""
 
-    def __init__(self, folder, work, name, control, structure, words, zanto):
+    def __init__(self, folder, work, name, control, structure, words, zanto,
+                 bifurcation=False, start=None):
         self.name = name
         rundir = os.path.join(work, name)
         os.makedirs(rundir, exist_ok=True)
-        answers = "%s\n%s\n\n%s\n" % (os.path.join(folder, control),
-                                      os.path.join(folder, structure), name)
+        if start is not None:  # a restart reads the results file and adds to the print file
+            for ext in (".raf", ".out"):
+                shutil.copyfile(start.prefix + ext, os.path.join(rundir, name + ext))
+        answers = "%s\n%s\n\n%s%s\n" % (os.path.join(folder, control),
+                                        os.path.join(folder, structure),
+                                        name + "_modes\n" if bifurcation else "", name)
         t0 = time.time()
         p = subprocess.run([zanto, str(words)], input=answers, cwd=rundir, text=True,
                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
@@ -53,6 +62,7 @@ class Run:
         self.terminal = p.stdout
         out = os.path.join(rundir, name + ".out")
         raf = os.path.join(rundir, name + ".raf")
+        self.prefix = os.path.join(rundir, name)
         self.print = zr.PrintFile(out) if os.path.exists(out) else None
         self.raf = zr.ResultsFile(raf) if os.path.exists(raf) else None
 
@@ -77,6 +87,19 @@ class Run:
     def level_of_first(self, text):
         """The load level of the first printed step that holds the text."""
         return self.print.level_of_first(text)
+
+    def buckling_values(self):
+        return self.print.buckling_values() if self.print else []
+
+    def level_when_all(self, events):
+        """The load level of the printed step by which all the (element,
+        text) events have been printed."""
+        return self.print.step_blocks()[self.print.step_when_all(events)][0]
+
+    def stiffness_when_all(self, events):
+        """The current stiffness printed in that step."""
+        block = self.print.step_blocks()[self.print.step_when_all(events)][1]
+        return self.print.block_value(block, "Current stiffness parameter")
 
     # What the results file holds, by stored row (1 the first, -1 the last).
     def rows(self):
@@ -106,9 +129,11 @@ class Run:
         return self.raf.array(name, self._row(row))
 
     def reaction(self, dof, row=-1):
-        """The sum of the reactions in dof (1..6) over the supported nodes."""
+        """The sum of the reactions in dof (1..6) over the nodes held in that
+        dof (the nodal force array holds the loads of the free nodes too)."""
         reac = self.raf.array("REAC", self._row(row))
-        return sum(reac[dof - 1::6])
+        held = self.raf.array("NBOUN", 0)
+        return sum(f for f, b in zip(reac[dof - 1::6], held[dof - 1::6]) if b == 1)
 
 
 def run_case(folder, zanto, work, long_runs):
@@ -141,8 +166,11 @@ def run_case(folder, zanto, work, long_runs):
     seconds = 0.0
     for r in spec["run"]:
         words = r.split()
+        numbers = [w for w in words[3:] if w.isdigit()]
+        start = [names[w[5:]] for w in words[3:] if w.startswith("from=")]
         run = Run(folder, os.path.join(work, case), words[0], words[1], words[2],
-                  int(words[3]) if len(words) > 3 else 40, zanto)
+                  int(numbers[0]) if numbers else 40, zanto, "bifurcation" in words[3:],
+                  start[0] if start else None)
         seconds += run.seconds
         names[words[0]] = run
     for d in spec["define"]:

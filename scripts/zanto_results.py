@@ -182,6 +182,54 @@ class PrintFile:
                 out.append((float(m.group(1)), part))
         return out
 
+    EVENT = re.compile(r"^\s+(\d+)\s{20,}(\S.*?)\s*$")
+
+    def events(self):
+        """(printed step, element, text) of every event line of the printed
+        steps, the step counted from 0 in step_blocks(): an element number
+        far to the left and its event far to the right
+        ("       6            ...        Plastic hinge at end 2")."""
+        out = []
+        for k, (_, block) in enumerate(self.step_blocks()):
+            for line in block.split("\n"):
+                m = self.EVENT.match(line)
+                if m:
+                    out.append((k, int(m.group(1)), m.group(2)))
+        return out
+
+    def step_when_all(self, wanted):
+        """The printed step (index into step_blocks()) by which every
+        (element, text) event of `wanted` has been printed (a mechanism's
+        hinges)."""
+        left = set(wanted)
+        for k, element, text in self.events():
+            left.discard((element, text))
+            if not left:
+                return k
+        raise KeyError("events never printed: %r" % sorted(left))
+
+    @staticmethod
+    def block_value(block, label):
+        """The number printed after "label ... =" in a step's block
+        ("Current stiffness parameter")."""
+        m = re.search(re.escape(label) + r"\s+=\s+([-+0-9.E]+)", block)
+        if not m:
+            raise KeyError("no %r in the step" % label)
+        return float(m.group(1))
+
+    def buckling_values(self):
+        """The values of the first printed bifurcation check (the
+        eigenvalues of the tangent stiffness), lowest first."""
+        out = []
+        at = self.text.find("BUCKLING VALUES :")
+        if at < 0:
+            return out
+        for line in self.text[at:].split("\n")[1:]:
+            if " Mode :  " not in line:
+                break
+            out.append(float(line.split(" Mode :  ")[1]))
+        return out
+
     def level_of_first(self, text):
         """The load level of the first printed step whose block holds the
         text (an event line such as "Plastic hinge at end 1")."""
