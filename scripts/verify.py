@@ -160,7 +160,7 @@ def run_case(folder, zanto, work, long_runs):
             words = line.split()
             if len(words) == 2:
                 ref[words[0]] = float(words[1])
-    names = {"ref": ref, "math": math,
+    names = {"ref": ref, "math": math, "zr": zr,
              "deck": lambda name: zr.read_deck(os.path.join(folder, name + ".fem"))}
     names.update({k: getattr(math, k) for k in dir(math) if not k.startswith("_")})
     seconds = 0.0

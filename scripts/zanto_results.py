@@ -238,3 +238,39 @@ class PrintFile:
                 return level
         raise KeyError("no printed step holds %r" % text)
 
+
+
+def element_forces(raf, element, row):
+    """The force vector of external element `element` at stored row `row`
+    (the element's slice of "TFLE" by the start words of "MPEVEC"; a beam's
+    twelve end forces in its local axes: N, Qy, Qz, Mx, My, Mz at end 1, then
+    at end 2)."""
+    k = raf.internal_element(element)
+    start = raf.array("MPEVEC", 0)
+    forces = raf.array("TFLE", row)
+    end = start[k] if k < len(start) else len(forces) + 1
+    return forces[start[k - 1] - 1:end - 1]
+
+
+def piecewise(xs, ys, x):
+    """Linear interpolation in a table of corners (xs increasing), constant
+    beyond its ends."""
+    if x <= xs[0]:
+        return ys[0]
+    for x0, y0, x1, y1 in zip(xs, ys, xs[1:], ys[1:]):
+        if x <= x1:
+            return y0 + (y1 - y0) * (x - x0) / (x1 - x0)
+    return ys[-1]
+
+
+def largest_moment(raf, row, element_type=15):
+    """The largest bending moment magnitude (|My|, |Mz| at both ends) over the
+    elements of the type at stored row `row`."""
+    types = raf.array("MELTYP", 0)
+    ids = raf.array("MELEX", 0)
+    out = 0.0
+    for k, t in enumerate(types):
+        if t == element_type:
+            f = element_forces(raf, ids[k], row)
+            out = max([out] + [abs(f[i]) for i in (4, 5, 10, 11) if i < len(f)])
+    return out
