@@ -21,9 +21,15 @@ namespace zanto {
 
 namespace {
 
-// Factors of the type -1 defaults (times the yield stress), single precision.
+// Type -1 defaults, single precision: pairs of a rate and a saturation,
+// (gamma1, Q1), (gamma2, Q2), (b1, R1), (b2, R2). A rate is a pure number
+// (it multiplies the plastic strain); a saturation is a stress and is this
+// factor times the yield stress. Only the saturations scale with the yield
+// stress, so the default curve is the same in every unit of stress: yield
+// at fy, then a back stress growing as Q1 (1 - exp(-gamma1 ep)).
 const double kMatdef[8] = {sp(14.545), sp(0.097),  sp(3.64e-8), sp(1.15e-7),
                            sp(9.09e-8), sp(5.61e-7), sp(1.52e-9), sp(1.52e-7)};
+constexpr bool kMatdefIsStress[8] = {false, true, false, true, false, true, false, true};
 
 constexpr double kTiny = 1.0e-20;
 
@@ -595,7 +601,7 @@ void MATDEF(double* t) {
   const int type = nint(t[5]);
   if (type == -4 || type == -5) return;
   t[5] = -1.0;
-  for (int k = 0; k < 8; ++k) t[6 + k] = t[2] * kMatdef[k];
+  for (int k = 0; k < 8; ++k) t[6 + k] = kMatdefIsStress[k] ? t[2] * kMatdef[k] : kMatdef[k];
 }
 
 void ZanMat_03(const double* t, double* h, double* f, int ifysw, int lpu, int& ierr) {

@@ -45,7 +45,9 @@ void ZANMAT(int nma, const std::int32_t* ifirst, const std::int32_t* ilast, cons
             double unitlen, double& unitfor, int lpu, int& ierr);
 
 // Type -1 defaults of one T column unless T(6) is -4 or -5 (nearest
-// integer): T(6) = -1, T(7..14) = T(3) times the eight default factors.
+// integer): T(6) = -1, T(7..14) the four hardening pairs (rate, saturation):
+// the rates 14.545, 3.64e-8, 9.09e-8, 1.52e-9 as they are (pure numbers),
+// the saturations T(3) times 0.097, 1.15e-7, 5.61e-7, 1.52e-7 (stresses).
 void MATDEF(double* t);
 
 // Fracture defaults F(1..8) and hardening defaults H(1..24) of one slot.

@@ -329,6 +329,82 @@ TEST_F(BeamFrameRuns, FibreCantileverFollowsTheBeamFormulaAndCompletes) {
   expect_tip_deflection("fibre_cantilever", x, per_level, 0.0);
 }
 
+// 1b. A bar of one fibre beam pulled along its axis beyond yield, its law
+// given by the formulation code alone (the default hardening), once in N and
+// m and once in N and mm: the two runs follow the same path, level by level
+// and stretch by stretch (the mm run's stretch is 1000 times the m run's).
+// The path is the bar's stress-strain curve worked by hand: elastic,
+// stretch sigma L / E, up to sigma = fy; beyond it the back stress
+// alpha = sigma - fy grows with the plastic strain at the rate
+// d alpha / d ep = gamma1 (Q1 - alpha), gamma1 = 14.545 and Q1 = 0.097 fy
+// the defaults, so the plastic strain that brings it to alpha lies between
+// the integral of that rate, -ln(1 - alpha / Q1) / gamma1, and alpha over
+// the least rate on the way, alpha / (gamma1 (Q1 - alpha)), however the
+// steps divide it (the steps' update follows the rate at their end). At
+// 1.0166 fy the bounds are 0.0129 and 0.0142, against fy / E = 0.0017:
+// the bar yields at fy and hardens by a tenth of fy only over strains of
+// several per cent, in either unit.
+TEST_F(BeamFrameRuns, FibreBarWithDefaultHardeningIsTheSameInNewtonMetreAndMillimetre) {
+  struct Path {
+    double length = 0, e = 0, fy = 0, stress_per_level = 0;
+    std::vector<double> level, stretch;
+  };
+  const auto follow = [&](const std::string& name, Path& path) {
+    const DeckRecords d = read_deck(deck(name + "_structure.fem"));
+    path.length = std::abs(d.at("NODE")[1][1] - d.at("NODE")[0][1]);
+    path.e = d.at("MISOIEP")[0][1];
+    path.fy = d.at("MISOIEP")[0][3];
+    const Pipe p = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
+    path.stress_per_level = d.at("NODELOAD")[0][2] / p.area;
+    const zanto::ProgramRun r = run_deck(name);
+    EXPECT_EQ(r.status, 0) << r.terminal;
+    const ResultsFile f(dir_ / "run.raf");
+    ASSERT_TRUE(f.readable());
+    const Register reg(f);
+    ASSERT_TRUE(reg.readable());
+    const StoredRows rows = stored_rows(f, reg);
+    const int end = internal_node(f, reg, 2);
+    ASSERT_GT(end, 0);
+    for (int row = 1; row <= rows.rows; ++row) {
+      path.level.push_back(rows.value(row, 1));
+      const std::vector<float> u = f.reals(reg.slot("U", row));
+      ASSERT_GE(u.size(), static_cast<std::size_t>(6 * end)) << row;
+      path.stretch.push_back(u[6 * (end - 1)]);
+    }
+  };
+  Path m, mm;
+  follow("fibre_bar_m", m);
+  follow("fibre_bar_mm", mm);
+  ASSERT_EQ(mm.length, 1000.0 * m.length);
+  ASSERT_EQ(mm.e * 1.0e6, m.e);
+  ASSERT_EQ(mm.fy * 1.0e6, m.fy);
+  ASSERT_EQ(m.level.size(), mm.level.size());
+  ASSERT_GE(m.level.size(), 2u);
+  EXPECT_NEAR(m.level.back(), 1.06, 1e-6);
+  const double gamma1 = double(14.545f), q1 = double(0.097f) * m.fy;
+  int plastic_rows = 0;
+  for (std::size_t i = 0; i < m.level.size(); ++i) {
+    SCOPED_TRACE("row " + std::to_string(i + 1) + " level " + std::to_string(m.level[i]));
+    EXPECT_NEAR(mm.level[i] / m.level[i], 1.0, 1e-6);
+    EXPECT_NEAR(mm.stretch[i] / (1000.0 * m.stretch[i]), 1.0, 1e-6);
+    const double sigma = m.level[i] * m.stress_per_level;
+    if (sigma <= m.fy) {
+      EXPECT_NEAR(m.stretch[i] / (sigma * m.length / m.e), 1.0, 1e-5);
+      continue;
+    }
+    ++plastic_rows;
+    const double alpha = sigma - m.fy;
+    ASSERT_LT(alpha, q1);
+    const double ep = m.stretch[i] / m.length - sigma / m.e;
+    // (The first plastic step, from alpha = 0, sits on the upper bound; the
+    // margin covers the 4-byte reals of the results file, in which alpha is
+    // a small difference of two stresses.)
+    EXPECT_GE(ep, -std::log(1.0 - alpha / q1) / gamma1 * (1.0 - 1e-3));
+    EXPECT_LE(ep, alpha / (gamma1 * (q1 - alpha)) * (1.0 + 1e-3));
+  }
+  EXPECT_GE(plastic_rows, 2);
+}
+
 // Each run says, before its banners, why it ended, with its last step and
 // that step's load level (the last stored row's): the largest load level
 // reached, a structure unstable for the post-collapse count of steps, the

@@ -59,10 +59,15 @@ TEST_F(MaterialInput, ElastoPlasticMaterialWithOnlyBasicValuesGetsEveryDefault) 
   EXPECT_EQ(matyp[0], 1);
   EXPECT_EQ(T(1, 6), -1.0);
   const double fy = 3.55e8;
-  const double factors[8] = {14.545000076293945, 0.097, 3.64e-8, 1.15e-7,
-                             9.09e-8,            5.61e-7, 1.52e-9, 1.52e-7};
-  for (int k = 0; k < 8; ++k) EXPECT_EQ(T(1, 7 + k), fy * double(float(factors[k]))) << k;
-  EXPECT_EQ(T(1, 7) / fy, 14.545000076293945);
+  // Hardening pairs (rate, saturation): the rates are pure numbers, the
+  // saturations stresses, fractions of the yield stress.
+  const double rates[4] = {14.545000076293945, 3.64e-8, 9.09e-8, 1.52e-9};
+  const double saturations[4] = {0.097, 1.15e-7, 5.61e-7, 1.52e-7};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(T(1, 7 + 2 * k), double(float(rates[k]))) << k;
+    EXPECT_EQ(T(1, 8 + 2 * k), fy * double(float(saturations[k]))) << k;
+  }
+  EXPECT_EQ(T(1, 7), 14.545000076293945);
   // Fracture defaults.
   EXPECT_EQ(F(1, 1), 0.11999999731779099);
   EXPECT_EQ(F(1, 2), double(1.3f) * fy);
@@ -162,7 +167,8 @@ TEST_F(MaterialInput, FormulationTypeMinusOneAloneKeepsTheDefaults) {
   slots(2);
   ASSERT_EQ(run("MISOIEP 1 2.1e11 0.3 3.55e8 0 0 -1\n"), 0) << print_file();
   EXPECT_EQ(T(1, 6), -1.0);
-  EXPECT_EQ(T(1, 7), 3.55e8 * double(14.545f));
+  EXPECT_EQ(T(1, 7), double(14.545f));
+  EXPECT_EQ(T(1, 8), 3.55e8 * double(0.097f));
 }
 
 TEST_F(MaterialInput, StressStrainCurveSetsModulusPoissonAndYield) {
@@ -378,7 +384,8 @@ TEST_F(MaterialInput, ElasticMaterialsGetYieldEqualToModulusAndAWarning) {
   EXPECT_EQ(kinds[0], 1);
   EXPECT_EQ(t[2], 2.1e11);
   EXPECT_EQ(t[5], -1.0);
-  EXPECT_EQ(t[6], 2.1e11 * double(14.545f));
+  EXPECT_EQ(t[6], double(14.545f));
+  EXPECT_EQ(t[7], 2.1e11 * double(0.097f));
   EXPECT_EQ(t[22], 0.0);  // a kind-1 slot is left alone
   EXPECT_EQ(terminal(),
             "*****      W A R N I N G *****          \n"

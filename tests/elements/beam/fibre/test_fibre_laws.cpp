@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "elements/beam/fibre/fibre_laws.h"
+#include "model/material_input.h"
 #include "model/temperature_reduction.h"
 #include "support/terminal_capture.h"
 
@@ -219,7 +220,7 @@ TEST_F(FibreLaws, HardeningReturnMapping) {
 // differences of the stress in the strain against the tangent, from a
 // fresh point and from a converged plastic state, loading on and reversing
 // into the other yield, for the first back stress alone (a soft and a
-// nearly saturating one, the defaults' ratio of gamma1 to the yield stress)
+// nearly saturating one, gamma1 of 14.545 times the yield stress)
 // and with the words the return holds (second back stress, isotropic
 // terms) given too. Each returned stress lies on its surface to rounding.
 TEST_F(FibreLaws, HardeningTangentIsTheSlopeOfTheStress) {
@@ -258,6 +259,60 @@ TEST_F(FibreLaws, HardeningTangentIsTheSlopeOfTheStress) {
     const LawResult down = fibre_law_call(m, c.to - h, 0.0, kBuiltin, converged);
     EXPECT_NEAR(at.ct, (up.sf - down.sf) / (2 * h), 1e-5 * kE);
     EXPECT_LT(at.ct, kE);
+  }
+}
+
+// The hardening law with the defaults of a material given without hardening
+// values, strained in small steps (1e-6) from 0 to 0.03, the same steel in
+// three units of stress. Worked by hand: elastic, sigma = E eps, up to
+// sigma = fy; beyond it the back stress alpha = sigma - fy follows
+// d alpha / d ep = gamma1 (Q1 - alpha) from 0, that is
+//   alpha = Q1 (1 - exp(-gamma1 ep)),  ep = eps - sigma / E,
+// with the pure rate gamma1 = 14.545 and Q1 = 0.097 fy; for E = 2.1e5,
+// fy = 355 sigma is 358.912 (1.01102 fy) at eps = 0.01 and 366.604
+// (1.03269 fy) at eps = 0.03 (the fixed point of the relation). The curve
+// in units of fy is the same in every unit of stress.
+TEST_F(FibreLaws, DefaultHardeningIsTheSameCurveInEveryUnitOfStress) {
+  struct Case {
+    const char* what;
+    double e, fy;
+  };
+  const Case cases[] = {
+      {"N and mm", 2.1e5, 355.0}, {"N and m", 2.1e11, 3.55e8}, {"kN and m", 2.1e8, 3.55e5}};
+  const double step = 1.0e-6;
+  const int steps = 30000;
+  std::vector<double> first_curve;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<double> m(40, 0.0);
+    m[0] = c.e;
+    m[1] = 0.3;
+    m[2] = c.fy;
+    MATDEF(m.data());
+    ASSERT_EQ(m[5], -1.0);
+    const double gamma1 = double(14.545f), q1 = double(0.097f) * c.fy;
+    std::vector<double> curve, state = fibre_law_fresh();
+    for (int k = 1; k <= steps; ++k) {
+      const double eps = k * step;
+      const LawResult r = fibre_law_call(m, eps, 0.0, kBuiltin, state);
+      ASSERT_EQ(r.ierr, 0) << k;
+      if (eps <= c.fy / c.e) {
+        ASSERT_NEAR(r.sf, c.e * eps, 1e-12 * c.fy) << k;
+      } else {
+        const double ep = eps - r.sf / c.e;
+        ASSERT_NEAR(r.sf - c.fy, q1 * (1.0 - std::exp(-gamma1 * ep)), 1e-5 * q1) << k;
+      }
+      curve.push_back(r.sf / c.fy);
+      state = r.rec;
+      state[12] = 1.0;
+    }
+    EXPECT_NEAR(curve[10000 - 1], 358.91194 / 355.0, 1e-6);
+    EXPECT_NEAR(curve[steps - 1], 366.60409 / 355.0, 1e-6);
+    if (first_curve.empty()) {
+      first_curve = curve;
+    } else {
+      for (int k = 0; k < steps; ++k) ASSERT_NEAR(curve[k], first_curve[k], 1e-9) << k;
+    }
   }
 }
 
