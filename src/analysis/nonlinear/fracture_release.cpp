@@ -53,8 +53,9 @@ struct LoadVectorMap {
   }
 };
 
-// False when the run has no applied load vector (no equations).
+// False when the run has no applied load vector (no equations numbered).
 bool load_vector_map(const WorkArrays& a, LoadVectorMap& m) {
+  if (sizcom().NEQ <= 0) return false;
   m.nnp = sizcom().NNP;
   m.rno = a.reals("RNO");
   m.mpar = a.ints("MPAR");
