@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "analysis/nonlinear/load_vectors.h"
 #include "analysis/nonlinear/work_array_lookup.h"
 #include "base/process_records.h"
 #include "base/step_state.h"
@@ -34,6 +35,39 @@ int release_parameter(const std::int32_t* mstru, std::string_view name, int& ier
   const int v = GTSTRU(mstru, name, kUnitPrint, st);
   if (st != 0) ierr = st < 0 ? -st : st;
   return v;
+}
+
+// The applied load vector RNO (in equations) with what turns a nodal vector
+// into it.
+struct LoadVectorMap {
+  int nnp = 0;
+  double* rno = nullptr;
+  const std::int32_t *mpar = nullptr, *madof = nullptr, *meqn = nullptr, *mpmceq = nullptr,
+                     *mmceq = nullptr, *mnt = nullptr;
+  const double *ttcc = nullptr, *trot = nullptr;
+  // rno += sign x nodal; false on failure.
+  bool add(const double* nodal, double sign, int lpu) const {
+    int st = 0;
+    NV2EQ(nnp, nodal, rno, 1, mpar, madof, meqn, ttcc, mpmceq, mmceq, mnt, trot, sign, lpu, st);
+    return st == 0;
+  }
+};
+
+// False when the run has no applied load vector (no equations numbered).
+bool load_vector_map(const WorkArrays& a, LoadVectorMap& m) {
+  if (sizcom().NEQ <= 0) return false;
+  m.nnp = sizcom().NNP;
+  m.rno = a.reals("RNO");
+  m.mpar = a.ints("MPAR");
+  m.madof = a.ints("MADOF");
+  m.meqn = a.ints("MEQN");
+  m.ttcc = a.reals("TTCC");
+  m.mpmceq = a.ints("MPMCEQ");
+  m.mmceq = a.ints("MMCEQ");
+  m.mnt = a.ints("MNT");
+  m.trot = a.reals("TROT");
+  return m.rno != nullptr && m.mpar != nullptr && m.madof != nullptr && m.meqn != nullptr &&
+         m.mnt != nullptr;
 }
 
 }  // namespace
@@ -148,6 +182,22 @@ void Frac_StepUpd(std::int32_t* iwa, double* rwa, int& stop_flag, int& ierr) {
     }
   }
 
+  // The applied load vector of a static run loses the forces released now:
+  // the state the release step starts from is the structure without the
+  // fractured elements under the applied loads less their forces, and the
+  // release load puts those forces back as the release step goes to level
+  // 1, so that the applied loads end where they were. (Without this, an
+  // iterated release step would meet the whole released force as unbalance
+  // and the release would add it a second time.) The release vector's
+  // content before the elements are added is counted in here and taken out
+  // again after them, which leaves their own forces.
+  LoadVectorMap rno_map{};
+  const bool adjust_applied = any && !dynamic && rv != nullptr && load_vector_map(a, rno_map);
+  if (adjust_applied && !rno_map.add(rv, 1.0, lpu)) {
+    ierr = 1;
+    return;
+  }
+
   const std::int32_t* melmod = a.ints("MELMOD");
   const std::int32_t* mpmnpc = a.ints("MPMNPC");
   const std::int32_t* mnpc = a.ints("MNPC");
@@ -206,6 +256,10 @@ void Frac_StepUpd(std::int32_t* iwa, double* rwa, int& stop_flag, int& ierr) {
       std::fill_n(x + 72, 12, 0.0);
       std::fill_n(x + 96, 12, 0.0);
     }
+  }
+  if (adjust_applied && !(load_vector_map(a, rno_map) && rno_map.add(rv, -1.0, lpu))) {
+    ierr = 1;
+    return;
   }
   if (dynamic) {
     z.NFRACT = 0;

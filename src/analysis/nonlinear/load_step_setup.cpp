@@ -495,12 +495,14 @@ void LDCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, double* cloadi, doub
 
 void FRITER(int& itmax, int& nfract, int& newfra, int nfracdef, int itmax0, int& iterskip) {
   itmax = itmax0;
-  // A fracture rerun iterates up to 20 times, with the skip code of the
-  // iteration stops switched on unless the user chose one.
+  // The step after a fracture iterates up to 20 times, with the skip code of
+  // the iteration stops switched on unless the user chose one. The fracture
+  // counters stay as they are: a static run releases the fractured elements'
+  // forces in a load-control entry of its own, and LDCOMB starts that entry
+  // as a fracture step from them (its release load case lies beyond the
+  // model's load cases).
   if (nfracdef > 0 && nfract > 0 && newfra != 0 && itmax0 != 0) {
     itmax = 20;
-    nfract = 0;
-    newfra = 0;
     if (iterskip == 0) iterskip = 9;
   }
 }

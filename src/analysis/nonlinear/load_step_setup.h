@@ -40,9 +40,10 @@ void LDCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, double* cloadi, doub
             double* timhst);
 
 // Iteration limit before each pass of the step loop: ITMAX := ITMAX0, and
-// for a fracture rerun (fracture definitions present, NFRACT and NEWFRA
-// nonzero, ITMAX0 nonzero) ITMAX := 20, NFRACT := NEWFRA := 0 and an
-// iteration-skip value of 0 becomes 9.
+// for the step after a fracture (fracture definitions present, NFRACT and
+// NEWFRA nonzero, ITMAX0 nonzero) ITMAX := 20 and an iteration-skip value
+// of 0 becomes 9. NFRACT and NEWFRA are not changed: LDCOMB starts the
+// release entry of the fracture from them.
 //   nfracdef   the number of fracture definitions: IFRASW + ITFRSW + IPFPFRAC
 //   itmax0     the iteration limit kept at the start of the loop
 //   iterskip   in/out: the driver's iteration-skip value

@@ -12,7 +12,10 @@
 namespace zanto {
 namespace {
 
-TEST(Friter, SetsTheIterationLimitAndStartsAFractureRerun) {
+// The step after a fracture iterates up to 20 times; the fracture counters
+// are left for the load-step set-up, which starts the release entry from
+// them.
+TEST(Friter, SetsTheIterationLimitOfTheStepAfterAFracture) {
   struct Case {
     const char* what;
     int itmax, nfract, newfra, nfracdef, itmax0, iterskip;
@@ -20,9 +23,9 @@ TEST(Friter, SetsTheIterationLimitAndStartsAFractureRerun) {
   };
   const Case cases[] = {
       {"no fracture: the saved limit comes back", 3, 0, 0, 0, 10, 0, 10, 0, 0, 0},
-      {"fracture rerun: 20 iterations, skip code 9", 10, 1, 1, 1, 10, 0, 20, 0, 0, 9},
-      {"rerun of several fractures", 10, 2, 3, 2, 10, 0, 20, 0, 0, 9},
-      {"rerun keeps the user's skip code", 10, 1, 1, 1, 10, 38, 20, 0, 0, 38},
+      {"after a fracture: 20 iterations, skip code 9", 10, 1, 1, 1, 10, 0, 20, 1, 1, 9},
+      {"after several fractures", 10, 2, 3, 2, 10, 0, 20, 2, 3, 9},
+      {"the user's skip code stays", 10, 1, 1, 1, 10, 38, 20, 1, 1, 38},
       {"no fracture definitions", 7, 1, 1, 0, 10, 0, 10, 1, 1, 0},
       {"no new fracture", 7, 1, 0, 1, 10, 0, 10, 1, 0, 0},
       {"no fracture step", 7, 0, 1, 1, 10, 0, 10, 0, 1, 0},
