@@ -56,6 +56,19 @@ i32* dynres_store(i32* iwa, int lpu) {
   return int_array_at(iwa, "MSTRU", lpu, e);
 }
 
+// The recalled MSTRU is a named store whose identifier table lies within
+// the array (its header as STROPN lays it out), so that a damaged file is
+// refused before a parameter is looked up.
+bool store_fits(const i32* iwa, const i32* store) {
+  if (store == nullptr) return false;
+  const std::int64_t words = std::int64_t{DMSIFN(iwa, "MSTRU", 1)} * DMSIFN(iwa, "MSTRU", 2);
+  if (words < 10 || store[0] != -1) return false;
+  const std::int64_t m = store[1];
+  if (m < 2 || 3 * m + 5 > words || store[m] != m) return false;
+  const std::int64_t count = store[m + 2];
+  return count >= 2 && count <= m;
+}
+
 int dynres_param(i32* iwa, std::string_view name, int lpu) {
   const i32* store = dynres_store(iwa, lpu);
   if (store == nullptr) return 0;
@@ -105,6 +118,10 @@ bool open_dyn_file(i32* iwa, double* rwa, int nwiwa, std::string_view prefix, co
   for (std::string_view array : {"MSTRU", "MPDYNR", "MDYNR", "ICDYNR", "DYNRES"})
     if (ARGTIP(iwa, array, lpu, e) <= 0) return false;
   i32* store = dynres_store(iwa, lpu);
+  if (!store_fits(iwa, store)) {
+    say("*** ERROR: the parameter store MSTRU of the file is damaged");
+    return false;
+  }
   int se = 0;
   const int loadst = GTSTRU(store, "LOADST", lpu, se);
   const int nser = GTSTRU(store, "nDynRes", lpu, se);

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -166,6 +170,42 @@ TEST_F(DynResDialogue, FailuresAndTheEndOfTheInputEndWithMinusOne) {
     EXPECT_EQ(menu(c.answers), -1) << c.answers;
     EXPECT_TRUE(contains(terminal_, c.shown)) << terminal_;
   }
+}
+
+TEST_F(DynResDialogue, AFileWithADamagedParameterStoreIsRefused) {
+  // The store MSTRU of the file (310 words: values 1..100, the identifier
+  // table's header at 101..105, its entries after) is found by its first
+  // two words, -1 and the capacity 100, in every copy on the file; one
+  // header word is damaged in each case.
+  const std::string prefix = dir_ / "run";
+  ASSERT_TRUE(write_dyn_file(prefix, twenty()));
+  std::string clean;
+  {
+    std::ifstream in(prefix + ".dyn", std::ios::binary);
+    clean.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const std::int32_t head[2] = {-1, 100};
+  const std::string key(reinterpret_cast<const char*>(head), 8);
+  struct Case {
+    int word;  // 1-based word of the store
+    std::int32_t value;
+  } cases[] = {{1, 0}, {2, 1 << 30}, {2, 1}, {101, 99}, {103, 5000}, {103, 1}};
+  for (const Case& c : cases) {
+    std::string bytes = clean;
+    int copies = 0;
+    for (std::size_t at = bytes.find(key); at != std::string::npos; at = bytes.find(key, at + 8)) {
+      std::memcpy(bytes.data() + at + 4 * (c.word - 1), &c.value, 4);
+      ++copies;
+    }
+    ASSERT_GT(copies, 0);
+    std::ofstream(prefix + ".dyn", std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_EQ(menu(prefix + "\n0\n"), -1) << c.word;
+    EXPECT_TRUE(contains(terminal_, "*** ERROR: the parameter store MSTRU of the file is damaged"))
+        << c.word << terminal_;
+  }
+  // The clean file opens.
+  std::ofstream(prefix + ".dyn", std::ios::binary | std::ios::trunc) << clean;
+  EXPECT_EQ(menu(prefix + "\n0\n"), 0) << terminal_;
 }
 
 TEST_F(DynResDialogue, OpenNewFileReadsAFileWithoutPacks) {
