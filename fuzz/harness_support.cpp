@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -37,9 +38,17 @@ std::ostringstream& terminal_sink() {
 
 [[noreturn]] void throw_stop(int code) { throw DesignedStop{code}; }
 
-}  // namespace
+// The folder of the process's files, removed when the process ends (a
+// campaign in fork mode starts a process for every job). Kept on the heap
+// so that it outlives the static objects destroyed before the removal.
+const std::filesystem::path* folder_to_remove = nullptr;
 
-std::int32_t* Run::mstru() { return iwa() + arpnts().MSTRU - 1; }
+void remove_work_folder() {
+  std::error_code ec;
+  if (folder_to_remove != nullptr) std::filesystem::remove_all(*folder_to_remove, ec);
+}
+
+}  // namespace
 
 const std::string& work_folder() {
   static const std::string dir = [] {
@@ -48,10 +57,14 @@ const std::string& work_folder() {
                                            : std::filesystem::temp_directory_path();
     const std::filesystem::path d = base / ("zanto_fuzz_" + std::to_string(::getpid()));
     std::filesystem::create_directories(d);
+    folder_to_remove = new std::filesystem::path(d);
+    std::atexit(remove_work_folder);
     return d.string();
   }();
   return dir;
 }
+
+std::int32_t* Run::mstru() { return iwa() + arpnts().MSTRU - 1; }
 
 std::string write_input(const std::uint8_t* data, std::size_t size, const char* name) {
   const std::string file = work_folder() + "/" + name;

@@ -70,3 +70,7 @@ int zanto_fuzz_control_parameters(const std::uint8_t* data, std::size_t size);
 int zanto_fuzz_sizing_pass(const std::uint8_t* data, std::size_t size);
 int zanto_fuzz_results_file(const std::uint8_t* data, std::size_t size);
 int zanto_fuzz_restart_file(const std::uint8_t* data, std::size_t size);
+int zanto_fuzz_whole_run(const std::uint8_t* data, std::size_t size);
+int zanto_fuzz_controller_command_file(const std::uint8_t* data, std::size_t size);
+int zanto_fuzz_dyn_file(const std::uint8_t* data, std::size_t size);
+int zanto_fuzz_soil_file(const std::uint8_t* data, std::size_t size);

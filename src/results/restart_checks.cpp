@@ -484,6 +484,27 @@ class Checker {
       for (i64 k = first + 1; k <= first + nel; ++k)
         if (!within("MSOL", s, k, k, w(k - 1), room + 1, "a table pointer")) return false;
     }
+    return element_position_lists(s);
+  }
+
+  // The element position lists: each a count that fills its table entry,
+  // then that many places in the factor, where the assembly adds the
+  // element's entries without a further check.
+  bool element_position_lists(const ArrayView& s) {
+    auto w = [&](i64 k) { return i64{s.words[k - 1]}; };
+    const i64 start = w(kMsparStart - 1 + kSpElementPositions);
+    if (start == 0) return true;
+    const i64 first = w(kMsolMsifa) + start - 1;
+    const i64 entries = w(kMsparStart - 1 + kSpFactorEntries);
+    for (i64 e = 1; e <= b_.nel; ++e) {
+      const i64 list = first + w(first + e - 1) - 1;
+      const i64 count = w(first + e) - w(first + e - 1) - 1;
+      if (count < 0) continue;
+      if (w(list) != count)
+        return refuse("MSOL", list, w(list), "a position count " + std::to_string(count));
+      if (!within("MSOL", s, list + 1, list + count, 1, entries, "a place in the factor"))
+        return false;
+    }
     return true;
   }
 

@@ -161,6 +161,11 @@ TEST_F(DamagedRestartRuns, ADamagedIndexWordRefusesTheRestartAndLeavesTheFile) {
       {"MSOL", Copy::kEntry, 0, 257, 300, "a factor pointer from 1 to 265"},
       // The second pointer of the element block records behind them.
       {"MSOL", Copy::kEntry, 0, 265, 100000, "a table pointer from 8 to"},
+      // A place in an element's position list, where the assembly adds
+      // without a further check: past the factor's 264 entries, and far
+      // below them.
+      {"MSOL", Copy::kEntry, 0, 380, 265, "a place in the factor from 1 to 264"},
+      {"MSOL", Copy::kState, 0, 380, -1953789045, "a place in the factor from 1 to 264"},
       {"MNPC", Copy::kEntry, 0, 1, kHuge, "a node number from 1 to 6"},
       {"MNPC", Copy::kState, 0, 4, 0, "a node number from 1 to 6"},
       {"MPMNPC", Copy::kEntry, 0, 1, kHuge, "a pointer list starts at 1"},

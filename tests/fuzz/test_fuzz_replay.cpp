@@ -31,6 +31,10 @@ const Target kTargets[] = {
     {"sizing_pass", zanto_fuzz_sizing_pass},
     {"results_file", zanto_fuzz_results_file},
     {"restart_file", zanto_fuzz_restart_file},
+    {"whole_run", zanto_fuzz_whole_run},
+    {"controller_command_file", zanto_fuzz_controller_command_file},
+    {"dyn_file", zanto_fuzz_dyn_file},
+    {"soil_file", zanto_fuzz_soil_file},
 };
 
 class FuzzReplay : public ::testing::TestWithParam<Target> {};

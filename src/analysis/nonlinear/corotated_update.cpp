@@ -265,7 +265,7 @@ bool CorotatedUpdate::midspan_beam(int iel, int mode) {
   const double c0 = c[0] - (dul[6] - dul[0]);
   const auto dm = [&](int i) { return x(1 + i); };
   const auto m0 = [&](int i) { return x(7 + i) - x(1 + i); };
-  const auto u0 = [&](int i) { return ul[i] - dul[i]; };
+  const auto u0 = [&u = ul, &du = dul](int i) { return u[i] - du[i]; };
   const Vec3 a0 = {0.5 * (c0 + m0(0) - u0(0) - u0(6)), m0(1) - u0(1), m0(2) - u0(2)};
   Vec3 p, q, b0;
   for (int i = 0; i < 3; ++i) {
