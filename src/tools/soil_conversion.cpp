@@ -181,6 +181,9 @@ bool read_tervol(bool old_layout, TervolData& t) {
 // diameters in use, the layer depths) are all numbers: a damaged file whose
 // curves hold a value that is not one is refused, naming the curve, the
 // point and the value, before anything is written.
+// The largest pile diameter whose material numbers fit a whole number.
+constexpr double kSoilLargestDiameter = 1.0e6;
+
 bool tervol_values_finite(const TervolData& t, int ndu) {
   const auto refuse = [](const std::string& what, int point, double value) {
     tell("***Error: TERVOL value is not a number! ");
@@ -189,6 +192,17 @@ bool tervol_values_finite(const TervolData& t, int ndu) {
     return false;
   };
   static constexpr const char* kCurves[3] = {"P-y curve", "T-z curve", "Q-z curve"};
+  // A diameter in use names the materials of its curves (a thousand times
+  // its value, in whole numbers): beyond a million metres that number no
+  // longer fits.
+  for (int k = 1; k <= ndu; ++k) {
+    const double d = t.d[static_cast<std::size_t>(k - 1)];
+    if (!(d > 0.0 && d <= kSoilLargestDiameter)) {
+      tell("***Error: TERVOL diameter out of range (0, 1.0E+06]! ");
+      tell(Edit("          Diameter, value    :").i(k, 8).e(d, 12, 4).str());
+      return false;
+    }
+  }
   for (int l = 1; l <= t.nlay; ++l) {
     const double depth = t.depth[static_cast<std::size_t>(l - 1)];
     if (!std::isfinite(depth)) return refuse(where("depth", l), 0, depth);

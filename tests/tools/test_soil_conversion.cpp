@@ -223,6 +223,21 @@ TEST_F(SoilConversion, CurvePointsThatAreNotNumbersAreRefused) {
   }
 }
 
+// A diameter in use (the list of diameters ends at the first that is not
+// positive) of more than a million metres, whose material numbers (a
+// thousand times the diameter) would not fit a whole number, is refused
+// before anything is written.
+TEST_F(SoilConversion, DiametersOutOfRangeAreRefused) {
+  for (const double d : {2.0e37, 1.0e7}) {
+    Tervol t;
+    t.d = {d};
+    EXPECT_EQ(convert(t, Answers{}), -1) << d;
+    EXPECT_TRUE(contains(terminal_, "***Error: TERVOL diameter out of range (0, 1.0E+06]! "))
+        << d << "\n" << terminal_;
+    EXPECT_TRUE(contains(terminal_, "  Conversion Feiled!   ")) << d;
+  }
+}
+
 TEST_F(SoilConversion, FormatThreeIsRefusedByTheGeneration) {
   Answers a;
   a.format = "3";
