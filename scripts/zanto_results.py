@@ -123,19 +123,19 @@ class ResultsFile:
                         "level": tg[r * width]})
         return out
 
-    def internal_node(self, node):
-        mnpex = self.array("MNPEX", 0)
-        for k, v in enumerate(mnpex):
-            if v == node:
+    def _internal(self, table, number, what):
+        """The internal number of an external one, from its table on the
+        file (MNPEX for nodes, MELEX for elements)."""
+        for k, v in enumerate(self.array(table, 0)):
+            if v == number:
                 return k + 1
-        raise KeyError("node %d is not in the results file" % node)
+        raise KeyError("%s %d is not in the results file" % (what, number))
+
+    def internal_node(self, node):
+        return self._internal("MNPEX", node, "node")
 
     def internal_element(self, element):
-        mpelex = self.array("MELEX", 0)
-        for k, v in enumerate(mpelex):
-            if v == element:
-                return k + 1
-        raise KeyError("element %d is not in the results file" % element)
+        return self._internal("MELEX", element, "element")
 
 
 class PrintFile:
