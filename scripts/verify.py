@@ -84,6 +84,10 @@ class Run:
     def printed(self, text):
         return self.print is not None and text in self.print.text
 
+    def last_number_after(self, label):
+        """The number after the last print-file line starting with label."""
+        return self.print.last_number_after(label)
+
     def level_of_first(self, text):
         """The load level of the first printed step that holds the text."""
         return self.print.level_of_first(text)

@@ -230,6 +230,22 @@ class PrintFile:
             out.append(float(line.split(" Mode :  ")[1]))
         return out
 
+    def last_number_after(self, label):
+        """The number printed after the last line that starts with the label
+        (a parameter line such as " V0             3.1467625E+07")."""
+        found = None
+        for line in self.lines:
+            if line.startswith(label):
+                words = line[len(label):].split()
+                if words:
+                    try:
+                        found = float(words[0])
+                    except ValueError:
+                        pass
+        if found is None:
+            raise KeyError("no number after %r" % label)
+        return found
+
     def level_of_first(self, text):
         """The load level of the first printed step whose block holds the
         text (an event line such as "Plastic hinge at end 1")."""
