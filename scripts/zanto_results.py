@@ -230,21 +230,24 @@ class PrintFile:
             out.append(float(line.split(" Mode :  ")[1]))
         return out
 
-    def last_number_after(self, label):
-        """The number printed after the last line that starts with the label
-        (a parameter line such as " V0             3.1467625E+07")."""
-        found = None
+    def numbers_after(self, label):
+        """The numbers printed right after the label, in print-file order
+        (a parameter line such as " V0             3.1467625E+07", or the
+        factors of "  PGLTMF= 0.606E+00  PGDMF= 0.100E+01")."""
+        out = []
         for line in self.lines:
-            if line.startswith(label):
-                words = line[len(label):].split()
-                if words:
-                    try:
-                        found = float(words[0])
-                    except ValueError:
-                        pass
-        if found is None:
+            at = line.find(label)
+            if at < 0:
+                continue
+            words = line[at + len(label):].split()
+            if words:
+                try:
+                    out.append(float(words[0]))
+                except ValueError:
+                    pass
+        if not out:
             raise KeyError("no number after %r" % label)
-        return found
+        return out
 
     def level_of_first(self, text):
         """The load level of the first printed step whose block holds the
