@@ -152,6 +152,14 @@ TEST_F(StepLimits, UnloadingEntryStopsAtNoLoad) {
       EXPECT_NEAR(c.curlod + c.dlam * r, 0.0, 2e-5 * std::fabs(c.curlod));
     }
   }
+  // An unloading entry that a largest displacement ends (a cyclic entry)
+  // keeps 0 as no load-level limit: it may go on into reversed loading
+  // until its displacement is reached (here far away).
+  stpcom().CURLOD = 0.1;
+  mloadr = {-0.3, 0.0, 0.0, -5.0, 0.0};
+  mloadi[1] = 0, ievcod = 0;
+  EXPECT_DOUBLE_EQ(scstep(1.0), 1.0);
+  EXPECT_EQ(ievcod, 0);
 }
 
 TEST_F(StepLimits, ImpactEnergyStopsAtTheEnergyToAbsorb) {
