@@ -160,6 +160,12 @@ TEST_F(StepLimits, UnloadingEntryStopsAtNoLoad) {
   mloadi[1] = 0, ievcod = 0;
   EXPECT_DOUBLE_EQ(scstep(1.0), 1.0);
   EXPECT_EQ(ievcod, 0);
+  // So does an entry of a dynamic run (a load history may pass through
+  // zero).
+  mloadr = {-0.3, 0.0, 0.0, 0.0, 0.0};
+  swtcom().IDYNSW = 2;
+  EXPECT_DOUBLE_EQ(scstep(1.0), 1.0);
+  EXPECT_EQ(ievcod, 0);
 }
 
 TEST_F(StepLimits, ImpactEnergyStopsAtTheEnergyToAbsorb) {
