@@ -21,12 +21,16 @@ QUANTITY and REFERENCE are Python expressions. In them each run is an object
 under its NAME (see Run below), `deck(NAME)` gives the records of the
 folder's deck NAME.fem by keyword, `ref` holds the values that the folder's
 reference.py (an independent calculation, when the case has one) prints as
-"name value" lines, and the functions of `math` are at hand. TOLERANCE is a
+"name value" lines, `module(NAME)` gives the folder's script NAME.py as a
+module (an independent calculation whose input is a number the run
+prints, such as a factor the program applies), and the functions of
+`math` are at hand. TOLERANCE is a
 relative error ("0.01"), or an absolute one ("abs 1e-3"); a check whose
 REFERENCE is a text compares the quantity's text with it.
 """
 
 import argparse
+import importlib.util
 import math
 import os
 import shutil
@@ -84,6 +88,10 @@ class Run:
     def printed(self, text):
         return self.print is not None and text in self.print.text
 
+    def numbers_after(self, label):
+        """The numbers printed right after the label in the print file."""
+        return self.print.numbers_after(label)
+
     def level_of_first(self, text):
         """The load level of the first printed step that holds the text."""
         return self.print.level_of_first(text)
@@ -136,6 +144,24 @@ class Run:
         return sum(f for f, b in zip(reac[dof - 1::6], held[dof - 1::6]) if b == 1)
 
 
+def load_module(folder, name):
+    """The folder's script NAME.py as a module (its functions at hand for a
+    reference that needs a number of the run, such as a factor the program
+    prints and applies); it runs with the folder as working directory, as
+    reference.py does."""
+    here = os.getcwd()
+    sys.path.insert(0, folder)
+    try:
+        os.chdir(folder)
+        spec = importlib.util.spec_from_file_location(name, os.path.join(folder, name + ".py"))
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        return module
+    finally:
+        os.chdir(here)
+        sys.path.remove(folder)
+
+
 def run_case(folder, zanto, work, long_runs):
     spec = {"run": [], "check": [], "define": []}
     with open(os.path.join(folder, "case.txt")) as f:
@@ -161,7 +187,8 @@ def run_case(folder, zanto, work, long_runs):
             if len(words) == 2:
                 ref[words[0]] = float(words[1])
     names = {"ref": ref, "math": math, "zr": zr,
-             "deck": lambda name: zr.read_deck(os.path.join(folder, name + ".fem"))}
+             "deck": lambda name: zr.read_deck(os.path.join(folder, name + ".fem")),
+             "module": lambda name: load_module(folder, name)}
     names.update({k: getattr(math, k) for k in dir(math) if not k.startswith("_")})
     seconds = 0.0
     for r in spec["run"]:
