@@ -55,6 +55,8 @@ for kind in ("quad", "tri", "tri6", "panel"):
             exact = field(name, *xy[n])
             if n in tangent:
                 tx, ty = tangent[n]
+                print("tangent_%d_x %.12e" % (n, tx))
+                print("tangent_%d_y %.12e" % (n, ty))
                 print("%s_%s_%d_7 %.12e" % (kind, name, n, exact[3] * tx + exact[4] * ty))
                 continue
             dofs = range(1, 4) if tangent else range(1, 7)
