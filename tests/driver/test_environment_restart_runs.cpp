@@ -64,6 +64,16 @@ class EnvironmentRestartRuns : public ProgramRunTest {
   // The uninterrupted run and, from each restart step, a restarted one
   // compared with it.
   void check_restarts(const EnvironmentDeck& d) {
+    std::vector<Restart> restarts;
+    for (const int k : d.restart_steps) restarts.push_back({d.request(k), k});
+    check_restarts(d, restarts);
+  }
+  // A restart request and the row of the global results it restarts from.
+  struct Restart {
+    std::string request;
+    int row;
+  };
+  void check_restarts(const EnvironmentDeck& d, const std::vector<Restart>& restarts) {
     SCOPED_TRACE(d.what);
     const ProgramRun r = run_deck(d, "straight", control_of(d));
     ASSERT_EQ(r.status, 0) << r.terminal;
@@ -72,12 +82,12 @@ class EnvironmentRestartRuns : public ProgramRunTest {
               std::string::npos)
         << r.print_file.substr(r.print_file.size() > 3000 ? r.print_file.size() - 3000 : 0);
     fs::copy_file(dir_ / "run.raf", dir_ / "straight.raf", fs::copy_options::overwrite_existing);
-    for (const int k : d.restart_steps) {
-      SCOPED_TRACE("restart from step " + std::to_string(k));
+    for (const Restart& k : restarts) {
+      SCOPED_TRACE(k.request + "restarts from row " + std::to_string(k.row));
       fs::copy_file(dir_ / "straight.raf", dir_ / "run.raf", fs::copy_options::overwrite_existing);
-      const ProgramRun c = run_deck(d, "continue", control_of(d) + d.request(k));
+      const ProgramRun c = run_deck(d, "continue", control_of(d) + k.request);
       ASSERT_EQ(c.status, 0) << c.terminal;
-      expect_continued_exactly(dir_ / "straight.raf", dir_ / "run.raf", k, d.steps);
+      expect_continued_exactly(dir_ / "straight.raf", dir_ / "run.raf", k.row, d.steps);
     }
   }
 };
@@ -116,6 +126,34 @@ TEST_F(EnvironmentRestartRuns, ImpactAndFractureRunsContinueExactly) {
       {"fracture", "restart/fracture_control", "accidental/fracture_structure", "", 2, {1}},
   };
   for (const EnvironmentDeck& d : decks) check_restarts(d);
+}
+
+// The twin bars: bar 1 fractures in step 19 of combination 1 (level 9.5).
+// Its forces are then released onto the structure in load steps of their
+// own, which the run inserts into its load control as combination 2 (7
+// steps, and 11 with iterations; none stores restart data, as no step of a
+// fracture sequence does), and the loading goes on in combination 1 with
+// bar 2 alone. Restarted before the fracture, at the fracture step (the
+// release still to come) and after the release, without and with
+// equilibrium iterations, the run goes on as the uninterrupted run did.
+TEST_F(EnvironmentRestartRuns, FractureRunWithItsReleaseStepsContinuesExactly) {
+  const struct {
+    EnvironmentDeck deck;
+    int release_steps;
+  } decks[] = {
+      {{"twin bars", "restart/twin_fracture_control", "accidental/twin_structure", "", 50, {}}, 7},
+      {{"twin bars, iterated", "restart/twin_fracture_iterated_control",
+        "accidental/twin_structure", "", 53, {}},
+       11},
+  };
+  for (const auto& d : decks) {
+    std::vector<Restart> restarts;
+    for (const int step : {18, 19, 20, 30}) {
+      const int row = step <= 19 ? step : step + d.release_steps;
+      restarts.push_back({"CRESTART 1 " + std::to_string(step) + "\n", row});
+    }
+    check_restarts(d.deck, restarts);
+  }
 }
 
 }  // namespace
