@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/continuation_check.h"
+#include "support/results_file_reader.h"
 #include "support/print_file.h"
 #include "support/program_run.h"
 #include "support/test_paths.h"
@@ -126,6 +127,35 @@ TEST_F(EnvironmentRestartRuns, ImpactAndFractureRunsContinueExactly) {
       {"fracture", "restart/fracture_control", "accidental/fracture_structure", "", 2, {1}},
   };
   for (const EnvironmentDeck& d : decks) check_restarts(d);
+}
+
+// A dynamic ship impact (the ship's mass and speed put on its node when the
+// run starts, the ship stopped and thrown back by the impact spring, its
+// mass taken off the node after half a period, at step 100 of 120 time
+// steps of 0.5 ms): restarted by time during the contact, just before the
+// ship leaves and after it has left, the run goes on as the uninterrupted
+// run did. A restart time is counted in whole milliseconds and names the
+// last stored step that ended at or before it.
+TEST_F(EnvironmentRestartRuns, DynamicShipImpactContinuesExactly) {
+  const EnvironmentDeck d{"dynamic ship impact", "dynamics/ship_strike_control",
+                          "dynamics/ship_strike_structure", "", 120, {}};
+  const ProgramRun r = run_deck(d, "first", control_of(d));
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  const results_reader::ResultsFile f(dir_ / "run.raf");
+  const results_reader::Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const results_reader::StoredRows rows = results_reader::stored_rows(f, reg);
+  ASSERT_EQ(rows.rows, 120);
+  std::vector<Restart> restarts;
+  for (const int ms : {5, 30, 49, 52}) {
+    int row = 0;
+    for (int k = 1; k <= rows.rows; ++k)
+      if (static_cast<double>(rows.value(k, 13)) <= ms / 1000.0) row = k;
+    ASSERT_GE(row, 2 * ms - 1);
+    ASSERT_LE(row, 2 * ms);
+    restarts.push_back({"CRESTART " + std::to_string(ms / 1000.0) + "\n", row});
+  }
+  check_restarts(d, restarts);
 }
 
 // The twin bars: bar 1 fractures in step 19 of combination 1 (level 9.5).
