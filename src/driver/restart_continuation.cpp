@@ -15,6 +15,7 @@
 #include "data/named_parameters.h"
 #include "data/work_array_store.h"
 #include "loads/accidental/load_control_insertion.h"
+#include "loads/environment/ice_floe_loads.h"
 #include "platform/units.h"
 #include "results/global_results.h"
 #include "results/restart_state.h"
@@ -217,6 +218,8 @@ std::vector<std::int32_t> loop_state_words(std::int32_t* iwa, const MainRoutineS
   const std::vector<i32> inserted = load_control_insertion_words();
   out.push_back(static_cast<i32>(inserted.size()));
   out.insert(out.end(), inserted.begin(), inserted.end());
+  // The state of the random generator of the ice pressure zones.
+  out.push_back(ice_random_state());
   return out;
 }
 
@@ -339,6 +342,9 @@ std::vector<std::string> Continuation::restore_state(std::int32_t* iwa,
       r.at += static_cast<std::size_t>(count);
       if (!replay_insertions(iwa, log)) missed.emplace_back("load-control entries of the run");
     }
+    i32 ice_random = 0;
+    r(ice_random);
+    if (r.ok) ice_random_state() = ice_random;
   }
   if (r.ok && swtcom().IDYNSW > 0) place_rayleigh_factors(iwa, mass_factor, stiffness_factor);
   if (maxcom().NEWLTY == 1) put_back_output_cycle(iwa, state_);

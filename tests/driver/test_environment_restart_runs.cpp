@@ -158,6 +158,35 @@ TEST_F(EnvironmentRestartRuns, DynamicShipImpactContinuesExactly) {
   check_restarts(d, restarts);
 }
 
+// A pile in a drifting ice floe with the stochastic crushing model: every
+// step the zones of the contact fail at random strengths and draw new ones
+// from the one random generator of the ice model. Restarted by time (at a
+// time halfway between two steps, so that it names the first of them), the
+// run draws the numbers the uninterrupted run drew and goes on as it did.
+TEST_F(EnvironmentRestartRuns, IceFloeWithRandomZoneStrengthsContinuesExactly) {
+  const EnvironmentDeck d{"ice floe", "restart/ice_floe_control", "restart/ice_floe_structure", "",
+                          50, {}};
+  std::vector<Restart> restarts;
+  for (const int k : {1, 20, 37}) {
+    std::ostringstream t;
+    t << "CRESTART " << 0.02 * k + 0.01 << "\n";
+    restarts.push_back({t.str(), k});
+  }
+  check_restarts(d, restarts);
+}
+
+// The same floe against a slender pile, which the ice bends beyond its
+// elastic range: the steps that store restart data store the hinge results
+// of more beams as the run goes on, and the run keeps track of where their
+// array lies (it used to end with a pointer error of the hinge results at
+// the first such step). Restarted after the hinges formed, it goes on as
+// the uninterrupted run did.
+TEST_F(EnvironmentRestartRuns, IceFloeBendingASlenderPileContinuesExactly) {
+  check_restarts({"ice floe, slender pile", "restart/ice_floe_control",
+                  "restart/ice_floe_slender_structure", "", 50, {}},
+                 {{"CRESTART 0.61\n", 30}});
+}
+
 // The twin bars: bar 1 fractures in step 19 of combination 1 (level 9.5).
 // Its forces are then released onto the structure in load steps of their
 // own, which the run inserts into its load control as combination 2 (7
