@@ -113,6 +113,23 @@ TEST_F(EnvironmentRestartRuns, MaximumWaveRunContinuesExactly) {
                   "", 11, {2, 7}});
 }
 
+// A dynamic run of a tower with a parked rotor in the wind, whose blade
+// sections carry their rotor-induction and dynamic-stall states from step
+// to step: restarted by time early, midway and near the end (each at a time
+// halfway between two steps, naming the first of them), it goes on as the
+// uninterrupted run did.
+TEST_F(EnvironmentRestartRuns, TowerWithARotorInTheWindContinuesExactly) {
+  const EnvironmentDeck d{"rotor", "restart/rotor_tower_control", "restart/rotor_tower_structure",
+                          "", 20, {}};
+  std::vector<Restart> restarts;
+  for (const int k : {1, 9, 17}) {
+    std::ostringstream t;
+    t << "CRESTART " << 0.05 * k + 0.025 << "\n";
+    restarts.push_back({t.str(), k});
+  }
+  check_restarts(d, restarts);
+}
+
 // A time-controlled run in the wind of a grid wind file, restarted by time.
 TEST_F(EnvironmentRestartRuns, GridWindRunContinuesExactly) {
   check_restarts({"grid wind", "restart/wind_grid_control", "wind/tower_grid_structure",
