@@ -453,6 +453,30 @@ TEST_F(BeamFrameRuns, MatrixCantileverDeflectsLikeTheBeam) {
   expect_tip_deflection("matrix_cantilever", x, tip_load * l * l * l / (3.0 * ei), tip_load);
 }
 
+// 1c. A cantilever of a general section (GENBEAM), whose parameters the
+// model input puts in the order of its general beams before it checks
+// them: the check takes them in that order (it used to read the shear area
+// in z from a place the reordering clears, and refused every general
+// section that an element uses), and the tip deflects as a Timoshenko
+// cantilever with the deck's Iy and shear area in z.
+TEST_F(BeamFrameRuns, GeneralSectionCantileverDeflectsLikeTheBeam) {
+  const DeckRecords d = read_deck(deck("general_section_cantilever_structure.fem"));
+  const auto x = read_expectations(deck("general_section_cantilever.expect"));
+  ASSERT_EQ(x.at("check"), "general_section_cantilever");
+  const auto& nodes = d.at("NODE");
+  const double l = std::abs(nodes[2][1] - nodes[0][1]);
+  const auto& mat = d.at("MISOIEP")[0];
+  const double e = mat[1], g_modulus = mat[1] / (2.0 * (1.0 + mat[2]));
+  // GENBEAM: ID, A, It, Iy, Iz, Wt, Wy, Wz, shear areas in y and z.
+  const auto& gen = d.at("GENBEAM")[0];
+  const double iy = gen[3], shear_area_z = gen[9];
+  const double tip_load = -d.at("NODELOAD")[0][4];
+  expect_tip_deflection("general_section_cantilever", x,
+                        tip_load * l * l * l / (3.0 * e * iy) +
+                            tip_load * l / (g_modulus * shear_area_z),
+                        tip_load);
+}
+
 // 2. The portal: hinges in the order of a hinge-by-hinge analysis, the last
 // load level at the sway mechanism, the run ended by the post-collapse count.
 TEST_F(BeamFrameRuns, PortalHingesInOrderAndReachesTheSwayMechanism) {
