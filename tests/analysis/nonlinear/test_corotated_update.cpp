@@ -184,6 +184,59 @@ TEST_F(CorotatedUpdate, RigidMotionLeavesAnUnstressedBeamUnstressed) {
   }
 }
 
+// In a run without iterations, a tangent step that turns an unstressed
+// beam about its local z axis by a (both nodes turned by a, end 2 moved
+// along the tangent by a times the chord) lengthens its chord to
+// L sqrt(1 + a^2): the beam keeps the forces of its increments (none), its
+// axial end-2 total takes the stretch L (sqrt(1 + a^2) - 1), and it carries
+// the true tension of that stretch, N = EA (ln sqrt(1 + a^2) + e^2 / 10)
+// with the elastic end rotations e = a - atan a (the bowing of the bent
+// beam), as its load correction into the next step. A turn beyond the
+// squash angle sqrt(2 fy / E) (0.058 rad here) would give a tension above
+// the squash load A fy: such a step's stretch is taken as the beam's new
+// length, without correction.
+TEST_F(CorotatedUpdate, TangentTurnCarriesTheTrueTensionOfTheStretchedChord) {
+  struct Case {
+    const char* name;
+    double a;
+    bool corrected;
+  };
+  const Case cases[] = {{"within the squash angle", 0.04, true},
+                        {"beyond the squash angle", 0.1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model({{15, 0, {1, 2}}}, {{1, 2, 3}, {4, 6, 3}}, kSlanted);
+    const double pi2 = std::numbers::pi * std::numbers::pi;
+    relpa(1)[1] = pi2 * kE * 8e-5 / 25.0;
+    relpa(1)[2] = pi2 * kE * kIz / 25.0;
+    // The axial terms of the element stiffness (EA / L, rows and columns 1
+    // and 7, by columns).
+    const double ea = kE * kArea;
+    double* k = kept_stiffness(1);
+    k[0] = k[6 + 12 * 6] = ea / 5.0;
+    k[6] = k[12 * 6] = -ea / 5.0;
+    const P3 chord = {3, 4, 0};
+    const P3 rot = {0, 0, c.a};
+    increment(1, 1, 1, {0, 0, 0}, rot);
+    increment(1, 2, 2, cross(rot, chord), rot);
+    ASSERT_EQ(update(), 0) << printed();
+    const double grown = 5.0 * std::sqrt(1 + c.a * c.a);
+    EXPECT_NEAR(relpa(1)[0], grown, 1e-14);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(element_vector("TFLE", 1)[i], 0.0) << i;
+    const double* ql = element_vector("QL", 1);
+    if (c.corrected) {
+      const double e = c.a - std::atan(c.a);
+      const double n = ea * (std::log(std::sqrt(1 + c.a * c.a)) + e * e / 10.0);
+      EXPECT_NEAR(per12("UL", 1)[6], grown - 5.0, 1e-14);
+      EXPECT_NEAR(ql[6], -n, 1e-9 * n);
+      EXPECT_NEAR(ql[0], n, 1e-9 * n);
+    } else {
+      EXPECT_NEAR(per12("UL", 1)[6], 0.0, 1e-14);
+      for (int i = 0; i < 12; ++i) EXPECT_EQ(ql[i], 0.0) << i;
+    }
+  }
+}
+
 // In a run that iterates, a beam turned rigidly about its end 1 through a
 // quarter turn in ten exact steps (about the local z axis, and about an
 // axis askew to it) stays unstressed: its end forces and deformations stay
