@@ -107,6 +107,13 @@ class CorotatedUpdate : public ElementModel {
   }
 
   double* relpa(int e) { return reals("RELPA") + kMxElRe * (e - 1); }
+  // The Euler loads of the two planes of beam e of length 5, which the
+  // beam-column forces read.
+  void euler_loads(int e) {
+    const double pi2 = std::numbers::pi * std::numbers::pi;
+    relpa(e)[1] = pi2 * kE * 8e-5 / 25.0;
+    relpa(e)[2] = pi2 * kE * kIz / 25.0;
+  }
   double* per12(std::string_view name, int e) { return reals(name) + 12 * (e - 1); }
   P3 point(int n) {
     const double* x = reals("TCOORD") + 3 * (n - 1);
@@ -146,10 +153,7 @@ TEST_F(CorotatedUpdate, RigidMotionLeavesAnUnstressedBeamUnstressed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     model({{15, 0, {1, 2}}}, {{1, 2, 3}, {4, 6, 3}}, kSlanted);
-    // The Euler loads of the two planes, which the beam-column forces read.
-    const double pi2 = std::numbers::pi * std::numbers::pi;
-    relpa(1)[1] = pi2 * kE * 8e-5 / 25.0;
-    relpa(1)[2] = pi2 * kE * kIz / 25.0;
+    euler_loads(1);
     const P3 chord = {3, 4, 0};
     P3 rot = {0, 0, 0};
     if (c.axis == 0) {
@@ -206,9 +210,7 @@ TEST_F(CorotatedUpdate, TangentTurnCarriesTheTrueTensionOfTheStretchedChord) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     model({{15, 0, {1, 2}}}, {{1, 2, 3}, {4, 6, 3}}, kSlanted);
-    const double pi2 = std::numbers::pi * std::numbers::pi;
-    relpa(1)[1] = pi2 * kE * 8e-5 / 25.0;
-    relpa(1)[2] = pi2 * kE * kIz / 25.0;
+    euler_loads(1);
     // The axial terms of the element stiffness (EA / L, rows and columns 1
     // and 7, by columns).
     const double ea = kE * kArea;
@@ -247,10 +249,7 @@ TEST_F(CorotatedUpdate, QuarterTurnInTenStepsLeavesTheBeamUnstressed) {
     SCOPED_TRACE(axis[0]);
     model({{15, 0, {1, 2}}}, {{1, 2, 3}, {4, 6, 3}}, kSlanted);
     swtcom().ITMAX = 1;
-    // The Euler loads of the two planes, which the beam-column forces read.
-    const double pi2 = std::numbers::pi * std::numbers::pi;
-    relpa(1)[1] = pi2 * kE * 8e-5 / 25.0;
-    relpa(1)[2] = pi2 * kE * kIz / 25.0;
+    euler_loads(1);
     P3 chord = {3, 4, 0};
     const P3 start = chord;
     const P3 rot = {step * axis[0], step * axis[1], step * axis[2]};

@@ -108,6 +108,17 @@ class IteratedHingeRuns : public zanto::ProgramRunTest {
   zanto::ProgramRun run_deck(const std::string& control, const std::string& structure) {
     return run("4", control + "\n" + structure + "\n\nrun\n");
   }
+  // Runs a deck that must end at its largest load level (the run in r);
+  // the rows of its results table.
+  std::vector<TableStep> run_to_end(const std::string& control, const std::string& structure,
+                                    zanto::ProgramRun& r) {
+    r = run_deck(control, structure);
+    EXPECT_EQ(r.status, 0) << r.terminal;
+    EXPECT_NE(
+        r.terminal.find(" Run ended: the largest load level of the load history is reached"),
+        std::string::npos);
+    return table_steps(r.terminal);
+  }
   static void expect_no_exhausted_iterations(const zanto::ProgramRun& r) {
     EXPECT_EQ(r.terminal.find("is not in equilibrium after  10 iterations"), std::string::npos)
         << r.terminal;
@@ -130,13 +141,10 @@ TEST_F(IteratedHingeRuns, TubeCantileverFormsItsRootHingeAtThePlasticMoment) {
   for (const char* control :
        {"tube_cantilever_iterated_control", "tube_cantilever_stepwise_control"}) {
     SCOPED_TRACE(control);
-    const zanto::ProgramRun r = run_deck(iterated_deck("equilibrium", control),
-                                         iterated_deck("equilibrium", "tube_cantilever_structure"));
-    ASSERT_EQ(r.status, 0) << r.terminal;
-    EXPECT_NE(
-        r.terminal.find(" Run ended: the largest load level of the load history is reached"),
-        std::string::npos);
-    const std::vector<TableStep> steps = table_steps(r.terminal);
+    zanto::ProgramRun r;
+    const std::vector<TableStep> steps =
+        run_to_end(iterated_deck("equilibrium", control),
+                   iterated_deck("equilibrium", "tube_cantilever_structure"), r);
     ASSERT_FALSE(steps.empty()) << r.terminal;
     const TableStep* hinge = nullptr;
     for (const TableStep& s : steps)
@@ -174,13 +182,9 @@ TEST_F(IteratedHingeRuns, TwoStoreyPortalReachesItsBeamSwayMechanism) {
 
   for (const char* control : {"two_storey_iterated_control", "two_storey_stepwise_control"}) {
     SCOPED_TRACE(control);
-    const zanto::ProgramRun r = run_deck(iterated_deck("equilibrium", control),
-                                         iterated_deck("restart", "two_storey_structure"));
-    ASSERT_EQ(r.status, 0) << r.terminal;
-    EXPECT_NE(
-        r.terminal.find(" Run ended: the largest load level of the load history is reached"),
-        std::string::npos);
-    const std::vector<TableStep> steps = table_steps(r.terminal);
+    zanto::ProgramRun r;
+    const std::vector<TableStep> steps = run_to_end(
+        iterated_deck("equilibrium", control), iterated_deck("restart", "two_storey_structure"), r);
     const TableStep* mechanism = beam_sway_step(steps);
     ASSERT_NE(mechanism, nullptr) << r.terminal;
     EXPECT_NEAR(mechanism->level / beam_sway, 1.0, 0.01) << mechanism->level << " " << beam_sway;
@@ -228,12 +232,10 @@ TEST_F(IteratedHingeRuns, TwoStoreyPortalWithAFibreColumnReachesItsBeamSwayMecha
   ASSERT_LT(mf, mc);
   ASSERT_LT(beam_sway, std::min(lower, upper));
 
-  const zanto::ProgramRun r = run_deck(iterated_deck("equilibrium", "two_storey_iterated_control"),
-                                       iterated_deck("restart", "two_storey_fibre_structure"));
-  ASSERT_EQ(r.status, 0) << r.terminal;
-  EXPECT_NE(r.terminal.find(" Run ended: the largest load level of the load history is reached"),
-            std::string::npos);
-  const std::vector<TableStep> steps = table_steps(r.terminal);
+  zanto::ProgramRun r;
+  const std::vector<TableStep> steps =
+      run_to_end(iterated_deck("equilibrium", "two_storey_iterated_control"),
+                 iterated_deck("restart", "two_storey_fibre_structure"), r);
   const TableStep* mechanism = beam_sway_step(steps);
   ASSERT_NE(mechanism, nullptr) << r.terminal;
   EXPECT_NEAR(mechanism->level / beam_sway, 1.0, 0.01) << mechanism->level << " " << beam_sway;
