@@ -187,19 +187,19 @@ void CorotatedUpdate::element_failure(int iel, int mode) {
 // update: its forces stay those that its increments gave, turned into the
 // new axes as a whole (the axial forces with their share of the shear), so
 // that they stay in balance with the loads applied as the solution formed
-// them, and what they
-// carry beyond the forces of the state reached (its deformation in the new
-// axes, the chord's true change of length with it) is its load correction
-// for the next step (QL), so that the next solution takes out the
-// unbalance of this one. A tangent step moves the end of a turning chord
-// along its tangent, lengthening it by about L phi^2 / 2: the true tension
-// E A phi^2 / 2 of that stretch goes into the correction, not into the
-// forces that the hinges and events of the run judge. Beams with a plastic
-// point or a mid-span point carry no correction (QL 0): their plastic
-// state follows the increments of the solution, which no forces formed
-// again from their elastic deformation would keep (at a mechanism the
-// step's hinge rotation is far from the flow that a step without
-// iterations takes), and their forces stay those of the increments.
+// them, and what they carry beyond the forces of the state reached (its
+// deformation in the new axes, the chord's true change of length with it)
+// is its load correction for the next step (QL), so that the next solution
+// takes out the unbalance of this one. A tangent step moves the end of a
+// turning chord along its tangent, lengthening it by about L phi^2 / 2:
+// the true tension E A phi^2 / 2 of that stretch goes into the correction,
+// not into the forces that the hinges and events of the run judge. Beams
+// with a plastic point or a mid-span point carry no correction (QL 0):
+// their plastic state follows the increments of the solution, which no
+// forces formed again from their elastic deformation would keep (at a
+// mechanism the step's hinge rotation is far from the flow that a step
+// without iterations takes), and their forces stay those of the
+// increments.
 void CorotatedUpdate::carry_unbalance(int iel, int mode, const Turned& turned) {
   if (ql_ == nullptr || melmod_ == nullptr || melmod_[iel - 1] != 0) return;
   double* ql = ql_ + evec(iel);
@@ -311,11 +311,10 @@ bool CorotatedUpdate::beam(int iel, int mode, Turned& turned) {
 }
 
 // The exact corotated update of a classic beam with a mid-span point: the
-// whole element's axes follow the
-// chord of its moved nodes, the mid-span point keeps the place its
-// increments moved it to, and each half element is updated as a whole beam
-// of its own length, its chord that from its old chord moved by its
-// increments; false on failure.
+// whole element's axes follow the chord of its moved nodes, the mid-span
+// point keeps the place its increments moved it to, and each half element
+// is updated as a whole beam of its own length, its chord that from its old
+// chord moved by its increments; false on failure.
 bool CorotatedUpdate::midspan_beam(int iel, int mode) {
   const auto [dul, ul, dupl, upl, tdfle, tfle, yso, bso] = vectors(iel);
   auto x = v1(rextra_ + Index(mpxtra_[iel - 1] - 1) * mxelrx_);
