@@ -287,7 +287,7 @@ bool CorotatedUpdate::beam(int iel, int mode, Turned& turned) {
   }
   const int record = mpxtra_ != nullptr ? mpxtra_[iel - 1] : 0;
   if (record < 1 || rextra_ == nullptr) return false;
-  if (iterated_ && melmod_ != nullptr && melmod_[iel - 1] == 0 && coordinates_move_ &&
+  if (melmod_ != nullptr && melmod_[iel - 1] == 0 && coordinates_move_ &&
       (meltrans_ == nullptr || meltrans_[iel - 1] == 0))
     return midspan_beam(iel, mode);
   auto x = v1(rextra_ + Index(record - 1) * mxelrx_);
