@@ -134,6 +134,12 @@ class CorotatedUpdate {
     double axial[2] = {0.0, 0.0};
     double stretch = 0.0;
   };
+  // A run without iterations forms the load correction of classic beam
+  // iel: its chord is measured from its moved nodes.
+  bool carries(int iel) const {
+    return carried_ != nullptr && coordinates_move_ &&
+           (meltrans_ == nullptr || meltrans_[iel - 1] == 0);
+  }
   bool beam(int iel, int mode, Turned& turned);
   void carry_unbalance(int iel, int mode, const Turned& turned);
   bool midspan_beam(int iel, int mode);
@@ -199,14 +205,16 @@ void CorotatedUpdate::element_failure(int iel, int mode) {
 // forces formed again from their elastic deformation would keep (at a
 // mechanism the step's hinge rotation is far from the flow that a step
 // without iterations takes), and their forces stay those of the
-// increments.
+// increments. Nor do beams whose chord is not measured from their moved
+// nodes (coordinates held, axes from node rotations): their axial forces
+// keep the increments.
 void CorotatedUpdate::carry_unbalance(int iel, int mode, const Turned& turned) {
   if (ql_ == nullptr || melmod_ == nullptr || melmod_[iel - 1] != 0) return;
   double* ql = ql_ + evec(iel);
   std::fill(ql, ql + 12, 0.0);
   const std::int32_t* pts = mmfc_ != nullptr ? mmfc_ + 3 * Index(iel - 1) : nullptr;
   const bool elastic = mode == 0 && (pts == nullptr || (pts[0] == 0 && pts[1] == 0 && pts[2] == 0));
-  if (!elastic || carried_ == nullptr) return;
+  if (!elastic || !carries(iel)) return;
   double* tfle = tfle_ + evec(iel);
   std::array<double, 12> balanced;
   std::copy(tfle, tfle + 12, balanced.begin());
@@ -268,7 +276,7 @@ bool CorotatedUpdate::beam(int iel, int mode, Turned& turned) {
     const std::int32_t* pts = mmfc_ != nullptr ? mmfc_ + 3 * Index(iel - 1) : nullptr;
     // (A run without iterations that carries no correction keeps the axial
     // forces of the increments.)
-    exact.elastic = (iterated_ || carried_ != nullptr) && mode == 0 &&
+    exact.elastic = (iterated_ || carries(iel)) && mode == 0 &&
                     (pts == nullptr || (pts[0] == 0 && pts[1] == 0 && pts[2] == 0));
     Vec3 y;
     exact.new_y = y.data();
