@@ -92,6 +92,7 @@ struct Model {
   int iccombsw = 0, mxdamgpr = 0, mxauxelm = 0, mxsrfimp = 0;
   i32 rextra_length = 0;
   double* ql = nullptr;  // the element load vectors of the solution (optional)
+  double eqcorfac = 0.0;  // the equilibrium-correction factor of the last step
   const i32* mmfc = nullptr;  // hinge state of the three sections (optional)
 
   i32* ia(Array a) const { return iw + (pos[a] - 1); }
@@ -146,6 +147,7 @@ void look_up(i32* iw, double* rw, int lpu, Model& m, int& st) {
   m.mxdamgpr = GTSTRU(s, "MxDamgPr", lpu, st);
   m.mxauxelm = GTSTRU(s, "MxAuxElm", lpu, st);
   m.mxsrfimp = GTSTRU(s, "MxSrfImp", lpu, st);
+  m.eqcorfac = GTTSTR(s, "EqCorFac", lpu, st);
   m.mxzyb = maxcom().MXZYB;
   m.mxrscp = maxcom().MXRSCP;
   m.mxelrx = maxcom().MXELRX;
@@ -184,6 +186,13 @@ std::string element_number_line(int external) {
 void report_refusal(int lpu, std::string_view what, int external) {
   framed(lpu, error_in_line("EL01ST", what, {.indent = 5}),
          element_number_line(external));
+}
+
+// A calculation of the first solution of a step without equilibrium
+// iterations, with the beams' load corrections at hand and not turned by a
+// step against the loading direction.
+bool carries_correction(const Model& m, int iter) {
+  return iter == 0 && swtcom().ITMAX == 0 && m.ql != nullptr && m.eqcorfac >= -1e-10;
 }
 
 // ---- Scratch of the calling thread -----------------------------------------------------
@@ -733,6 +742,17 @@ void EL01ST(i32* iwa, double* rwa, int iel, int iter, int icalc, int& ndof, doub
       }
     }
 
+    // A run without equilibrium iterations: the load correction that the
+    // element carried out of the last step (in QL: its forces against those
+    // of the state it reached) joins the load of the step's solution, so
+    // that the solution takes out the unbalance the last one left. Not after
+    // a step that went against the loading direction (a negative correction
+    // factor): the next step's factor would turn the correction as well.
+    if (!midspan && carries_correction(m, iter)) {
+      const double* c = m.ql + (m.in(kMPEVEC, iel) - 1);
+      for (int i = 0; i < 12; ++i) e.dql[i] += c[i];
+    }
+
     // 12. End releases.
     st = 0;
     ENDREL(iel, e.eskel, m.ia(kMPMNPC), m.ia(kMELFIX), e.dql, 12, iter, lpu, st);
@@ -745,7 +765,9 @@ void EL01ST(i32* iwa, double* rwa, int iel, int iter, int icalc, int& ndof, doub
     // The load vector formed here is kept in QL as well: the iteration
     // control clears DQL once a later iteration's load vector holds it,
     // and the element's force increment of that solution must hold it too.
-    if (m.ql != nullptr) std::copy(e.dql, e.dql + 12, m.ql + (m.in(kMPEVEC, iel) - 1));
+    // (A run without iterations keeps its load corrections there.)
+    if (m.ql != nullptr && swtcom().ITMAX != 0)
+      std::copy(e.dql, e.dql + 12, m.ql + (m.in(kMPEVEC, iel) - 1));
   }
 
   // 13. Element axes to global axes, with the end eccentricities.
