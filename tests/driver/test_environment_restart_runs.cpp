@@ -206,7 +206,7 @@ TEST_F(EnvironmentRestartRuns, IceFloeBendingASlenderPileContinuesExactly) {
 
 // The twin bars: bar 1 fractures in step 19 of combination 1 (level 9.5).
 // Its forces are then released onto the structure in load steps of their
-// own, which the run inserts into its load control as combination 2 (7
+// own, which the run inserts into its load control as combination 2 (6
 // steps, and 11 with iterations; none stores restart data, as no step of a
 // fracture sequence does), and the loading goes on in combination 1 with
 // bar 2 alone. Restarted before the fracture, at the fracture step (the
