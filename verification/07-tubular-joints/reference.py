@@ -11,12 +11,16 @@ Qu the strength factor of the code:
   6.4.3):
     T/Y, brace compression  Qu = 2.8 + (20 + 0.8 gamma) beta^1.6,
                             at most 2.8 + 36 beta^1.6;
+    X, brace compression    Qu = (2.8 + (12 + 0.1 gamma) beta) Qbeta,
+                            Qbeta = 0.3 / (beta (1 - 0.833 beta)) for
+                            beta > 0.6, else 1;
     K, balanced axial       Qu = (16 + 1.2 gamma) beta^1.2 Qg,
                             at most 40 beta^1.2 Qg,
                             Qg = 1 + 0.2 (1 - 2.8 g / D)^3 >= 1 (g/D >= 0.05);
     Qf = 1 + C1 (Pc / Py) - C2 (Mc / Mp) - C3 A^2,
     A^2 = (Pc / Py)^2 + (Mc / Mp)^2, Pc negative in compression,
-    (C1, C2, C3) = (0.3, 0, 0.8) for T/Y, (0.2, 0.2, 0.3) for K,
+    (C1, C2, C3) = (0.3, 0, 0.8) for T/Y, (0.2, 0, 0.5) for X,
+    (0.2, 0.2, 0.3) for K,
     Py = Fy A and Mp = Fy (D^3 - (D - 2T)^3) / 6 of the chord.
 - NORSOK N-004 revision 2 (2004), 6.4.3: T/Y, brace compression
     Qu = (1.9 + 19 beta) Qbeta^0.5, Qbeta = 1 for beta <= 0.6.
@@ -37,6 +41,9 @@ Decks (loads of load case 1 per unit load level):
   meet its surface (radius D / 2) they are 2 (D / 2) / tan(theta) apart,
   and the gap between their footprints (half length d / (2 sin theta)
   each) is g = D / tan(theta) - d / sin(theta).
+- x: X joint, code -7, two braces at 90 degrees on opposite sides of the
+  chord, both pushed into it by P: the loads cross the chord node, so the
+  chord carries no force and Qf = 1.
 - t1 (code -1 as springs), t6 (code -6), y9 (code -9, a Y at 60 degrees):
   the chord node is pushed back by the brace load, so the chord carries no
   force and Qf = 1.
@@ -129,6 +136,15 @@ qu_k = min((16 + 1.2 * gamma) * beta ** 1.2 * qg, 40 * beta ** 1.2 * qg)
 print("k_gap", gap)
 print("k_qg", qg)
 print("k_peak_level", qu_k * fy * tc ** 2 / math.sin(theta) / brace_load(d))
+
+# x: X joint, the loads cross the chord: no chord force.
+d, fy, dc, tc, db, length = deck_values("x")
+assert abs(brace_load(d, 4) - brace_load(d, 5)) < 1e-9
+beta, gamma = db / dc, dc / (2 * tc)
+qbeta = 0.3 / (beta * (1 - 0.833 * beta)) if beta > 0.6 else 1.0
+qu_x = (2.8 + (12 + 0.1 * gamma) * beta) * qbeta
+print("x_qu", qu_x)
+print("x_peak_level", qu_x * fy * tc ** 2 / math.sin(brace_angle(d)) / brace_load(d))
 
 # t1: the older API rule, T joint, no chord force.
 d, fy, dc, tc, db, length = deck_values("t1")

@@ -744,6 +744,52 @@ void Spr2_StepScale(int iel, double& c, const std::int32_t* melmat, const double
   c *= std::min(1.0, hi * kJointSpringPastPoint);
 }
 
+bool Spr2_Unloads(int iel, const std::int32_t* melmat, const double* tmapa, int mxmapr,
+                  double* elhist, const std::int32_t* mpelhi, const double* dul, int nenod,
+                  double drmin, int lpu, int& ierr) {
+  double* hist = elhist + (mpelhi[iel - 1] - 1);
+  if (joint_x(hist, kJointSpringCom, kJointXFract) != 0.0) return false;
+  if (mxmapr > kJointSpringScratch) return false;
+  // Only a spring that ended its last step plastic, and that this step has
+  // not released yet, assembles a plastic tangent at the first solution.
+  if (nint(joint_x(hist, kJointSpringCom, kJointXFlag)) != 1 ||
+      nint(joint_x(hist, kJointSpringCur, kJointXFlag)) != 1)
+    return false;
+  JointSpringCurves& c = joint_spring_scratch();
+  if (!joint_spring_prepare(tmapa, mxmapr, melmat[iel - 1], hist, c, lpu)) {
+    joint_routine_line("**** ERROR IN ROUTINE - Spr2_Unloads   ", lpu);
+    ierr = -1;
+    return false;
+  }
+  if (c.start.state != 1) return false;
+  double rel[6] = {};
+  Spring_RelDisp(dul, nenod, rel);
+  double du[3], size = 0.0;
+  for (int j = 0; j < 3; ++j) {
+    du[j] = drmin * rel[kJointSpringDofs[j] - 1];
+    if (std::abs(c.s[j]) > 0.0)
+      size = std::max(size, std::abs(du[j]) * c.kdiag[j] / std::abs(c.s[j]));
+  }
+  if (!(size > 0.0)) return false;
+  // The branch that the increment's direction takes from the committed
+  // state: an increment that changes the forces elastically by a small part
+  // of the curve scale, as the tangent at the start of the step stands for.
+  const double t = kJointSpringDiffStep / size;
+  for (double& d : du) d *= t;
+  int nsub = 1, st = 0;
+  const FractureSpringStep r = joint_spring_update(c, hist, c.start, du, nsub, false, lpu, st);
+  if (st != 0) {
+    joint_routine_line("**** ERROR IN ROUTINE - Spr2_Unloads   ", lpu);
+    ierr = -1;
+    return false;
+  }
+  if (r.code != 0 || r.flag != 0) return false;
+  // Released: the tangent of the repeated first solution is the elastic one
+  // (joint_spring_tangent), as of a spring whose last update unloaded.
+  joint_x(hist, kJointSpringCur, kJointXFlag) = 0.0;
+  return true;
+}
+
 void Spring20(int iel, double* hist, int hl, const double* tmapa, int mxmapr,
               const std::int32_t* melmat, int lpu, int& ierr) {
   if (hl != kJointSpringLength) {

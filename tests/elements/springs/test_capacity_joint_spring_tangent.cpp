@@ -5,7 +5,9 @@
 // lowered between steps does not make the force drop (the spring goes on
 // along the new curve from its force), a raised one does not lift a joint
 // past its peak back up, and the step
-// scaling stops a step just past the next point of the joint's curves.
+// scaling stops a step just past the next point of the joint's curves,
+// and a first solution that unloads a plastic spring releases it to its
+// elastic tangent.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -421,5 +423,63 @@ TEST_F(CapacityJointSpringSteps, StepScaleStopsJustPastTheNextCurvePoint) {
   EXPECT_EQ(printed(), "");
 }
 
+
+TEST_F(CapacityJointSpringSteps, FirstSolutionThatUnloadsAPlasticSpringReleasesIt) {
+  // The spring ended its last step plastic in tension on the hardening
+  // branch (u = 0.02); its tangent at the start of the next step is the
+  // plastic one, 1D: K0 S c' / (K0 + S c'), c' = 0.5 / 0.035. The first
+  // solution moves its nodes by du (node 2 minus node 1) in the direction
+  // drmin: an increment that shortens it unloads it elastically (the
+  // spring is released: its tangent is K0 until an update puts it back on
+  // its surface), one that stretches it, or a rotation alone (the moments
+  // at zero add to the interaction function only in second order, so the
+  // forces stay on the surface: plastic flow), keeps it plastic.
+  const double slope = kS * 0.5 / 0.035, plastic_k = kK0 * slope / (kK0 + slope);
+  struct Case {
+    const char* what;
+    double du1, drmin;
+    bool released;
+  } cases[] = {{"shortened", -0.001, 1.0, true},
+               {"stretched", 0.001, 1.0, false},
+               {"stretched, load turned down", 0.001, -1.0, true},
+               {"shortened, load turned down", -0.001, -1.0, false}};
+  for (const Case& c : cases) {
+    Spring s;
+    s.update(0.02, 0, 0, 0);
+    s.commit();
+    ASSERT_EQ(s.committed_state(), 1);
+    EXPECT_NEAR(s.tangent()[0], plastic_k, 1e-6 * kK0) << c.what;
+    std::vector<std::int32_t> mpelhi{1};
+    double dul[12] = {};
+    dul[6] = c.du1;
+    int ierr = 0;
+    EXPECT_EQ(Spr2_Unloads(1, s.melmat.data(), s.tmapa.data(), s.mx, s.hist.data(),
+                           mpelhi.data(), dul, 2, c.drmin, kLpu, ierr),
+              c.released)
+        << c.what;
+    EXPECT_EQ(ierr, 0);
+    EXPECT_NEAR(s.tangent()[0], c.released ? kK0 : plastic_k, 1e-6 * kK0) << c.what;
+    // Released once in a step: not tested again.
+    if (c.released) {
+      EXPECT_FALSE(Spr2_Unloads(1, s.melmat.data(), s.tmapa.data(), s.mx, s.hist.data(),
+                                mpelhi.data(), dul, 2, c.drmin, kLpu, ierr));
+      // The update of the step unloads it: its forces K0 du below the
+      // committed ones, and the next step starts from its own branch.
+      const double f1 = s.update(0.02 + c.drmin * c.du1, 0, 0, 0)[0];
+      EXPECT_NEAR(f1, s.hist[96 + 4 + 3] - kK0 * 0.001, 1e-9 * kS) << c.what;
+    }
+  }
+  // A spring inside its surface is never released: its tangent is K0 already.
+  Spring elastic;
+  elastic.update(0.004, 0, 0, 0);
+  elastic.commit();
+  std::vector<std::int32_t> mpelhi{1};
+  double dul[12] = {};
+  dul[6] = -0.001;
+  int ierr = 0;
+  EXPECT_FALSE(Spr2_Unloads(1, elastic.melmat.data(), elastic.tmapa.data(), elastic.mx,
+                            elastic.hist.data(), mpelhi.data(), dul, 2, 1.0, kLpu, ierr));
+  EXPECT_EQ(printed(), "");
+}
 }  // namespace
 }  // namespace zanto
