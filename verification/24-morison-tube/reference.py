@@ -1,0 +1,78 @@
+"""Morison loads on a fixed vertical tube of diameter D from the sea bed
+(z = -d) to above the crest, summed over its height: base shear S and
+overturning moment M about the bed (Morison et al. 1950; linear wave
+theory, Dean & Dalrymple 1991). The wave is an Airy wave of amplitude a,
+period T, in depth d, with the kinematics of the still-water level held
+above it up to the surface (the deck's wave type 1); k solves omega^2 =
+g k tanh(k d) by bisection, F(z) = cosh(k (z + d)) / sinh(k d).
+
+Under the crest (eta = a, pure drag):
+  S = 1/2 rho Cd D (omega a)^2 [ d/2 + sinh(2 k d) / (4 k) ) / sinh^2(k d)
+                                 + a coth^2(k d) ]
+At the zero crossing (eta = 0, pure inertia):
+  S = rho Cm (pi D^2 / 4) omega^2 a / k
+  M = rho Cm (pi D^2 / 4) omega^2 a [ d / k - (cosh(k d) - 1) / (k^2 sinh(k d)) ]
+A current alone, U(z) = U0 + (U0 - Ub) z / d (U0 at the still-water
+level, Ub at the bed):
+  S = 1/2 rho Cd D (U0^3 - Ub^3) / (3 (U0 - Ub) / d)
+The crest moment and the current moment are integrals of the same loads
+times (z + d), by Simpson's rule on 20000 intervals per stretch (their
+closed forms are longer than the rule is wrong, 1e-12)."""
+import math
+
+G, RHO = 9.81, 1025.0
+
+
+def deck(name):
+    recs = {}
+    for line in open(name + ".fem"):
+        if not line.strip() or line[0] == "'":
+            continue
+        w = line.split()
+        recs.setdefault(w[0], []).append([float(v) for v in w[1:] if v[0] in "-.0123456789"])
+    return recs
+
+
+def simpson(f, a, b, n=20000):
+    h = (b - a) / n
+    s = f(a) + f(b)
+    for i in range(1, n):
+        s += (4 if i % 2 else 2) * f(a + i * h)
+    return s * h / 3.0
+
+
+r = deck("tube_structure")
+D = r["PIPE"][0][1]
+Cd, Cm = r["HYDROPAR"][0][:2]
+Ar = math.pi * D * D / 4.0
+_, _, H, T, _, _, _, d = r["WAVEDATA"][0]
+a, om = H / 2.0, 2.0 * math.pi / T
+lo, hi = 1e-9, 10.0
+for _ in range(200):
+    mid = 0.5 * (lo + hi)
+    lo, hi = (mid, hi) if G * mid * math.tanh(mid * d) < om * om else (lo, mid)
+k = 0.5 * (lo + hi)
+sh = math.sinh(k * d)
+
+
+def crest_load(z):
+    if z > a:
+        return 0.0
+    F = math.cosh(k * (min(z, 0.0) + d)) / sh
+    return 0.5 * RHO * Cd * D * (om * a * F) ** 2
+
+
+S = 0.5 * RHO * Cd * D * (om * a) ** 2 * ((d / 2.0 + math.sinh(2 * k * d) / (4 * k)) / sh ** 2
+                                            + a / math.tanh(k * d) ** 2)
+print("crest_shear %.10g" % S)
+print("crest_moment %.10g" % (simpson(lambda z: crest_load(z) * (z + d), -d, 0.0)
+                              + simpson(lambda z: crest_load(z) * (z + d), 0.0, a)))
+print("crossing_shear %.10g" % (RHO * Cm * Ar * om * om * a / k))
+print("crossing_moment %.10g" % (RHO * Cm * Ar * om * om * a
+                                 * (d / k - (math.cosh(k * d) - 1.0) / (k * k * sh))))
+cur = r["CURRENT"][0]
+U0, Ub = cur[1] * cur[6], cur[1] * cur[8]
+b = (U0 - Ub) / d
+print("current_shear %.10g" % (0.5 * RHO * Cd * D * (U0 ** 3 - Ub ** 3) / (3.0 * b)))
+print("current_moment %.10g" % simpson(lambda z: 0.5 * RHO * Cd * D * (U0 + b * z) ** 2 * (z + d),
+                                       -d, 0.0))
