@@ -15,7 +15,13 @@ At the zero crossing (eta = 0, pure inertia):
 A current alone, U(z) = U0 + (U0 - Ub) z / d (U0 at the still-water
 level, Ub at the bed):
   S = 1/2 rho Cd D (U0^3 - Ub^3) / (3 (U0 - Ub) / d)
-The crest moment and the current moment are integrals of the same loads
+The wave on a uniform current U, at the crest: the wave field drifts with
+the current (its period is the one seen moving with the current, so the
+crest returns to the tube after 2 pi / (omega + k U)), and the drag takes
+the sum of the velocities, U + omega a F(z) (held above the still-water
+level), up to the crest a; the inertia is nil at the crest.
+The crest moment, the current moment and the wave-on-current loads are
+integrals of the same loads
 times (z + d), by Simpson's rule on 20000 intervals per stretch (their
 closed forms are longer than the rule is wrong, 1e-12)."""
 import math
@@ -76,3 +82,18 @@ b = (U0 - Ub) / d
 print("current_shear %.10g" % (0.5 * RHO * Cd * D * (U0 ** 3 - Ub ** 3) / (3.0 * b)))
 print("current_moment %.10g" % simpson(lambda z: 0.5 * RHO * Cd * D * (U0 + b * z) ** 2 * (z + d),
                                        -d, 0.0))
+
+wc = r["CURRENT"][1]
+U = wc[1] * wc[6]
+
+
+def crest_current_load(z):
+    F = math.cosh(k * (min(z, 0.0) + d)) / sh
+    return 0.5 * RHO * Cd * D * (U + om * a * F) ** 2
+
+
+print("wavecurrent_shear %.10g" % (simpson(crest_current_load, -d, 0.0)
+                                   + simpson(crest_current_load, 0.0, a)))
+print("wavecurrent_moment %.10g" % (simpson(lambda z: crest_current_load(z) * (z + d), -d, 0.0)
+                                    + simpson(lambda z: crest_current_load(z) * (z + d), 0.0, a)))
+print("wavecurrent_time %.10g" % (2.0 * math.pi / (om + k * U)))
