@@ -233,7 +233,11 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
       ierr -= 1;
       return;
     }
-    const double a = factors[c] * dt / dT;
+    // Each of the step's n sub-steps adds block 0, so the step's factor is
+    // shared among them: f / n. In a dynamic period n = dT / dt and this is
+    // f dt / dT; a static period takes its own step count, with which
+    // f dt / dT would add the step's increment n dt / dT times over.
+    const double a = factors[c] / n;
     // The record of active cases keeps what its room holds; the loads
     // themselves are all applied.
     if (kmblc != nullptr && 1 + 2 * (recorded + 1) <= kmblc_room) {
