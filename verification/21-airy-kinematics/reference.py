@@ -18,29 +18,18 @@ rho Cm pi D^2/4 du/dt per metre (|u| the speed across the probe, of
 the phase is 45 degrees and the force turns with any error of k times x.
 """
 import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from zanto_results import read_deck  # noqa: E402
+from linear_waves import wave_number  # noqa: E402
 
 G, RHO = 9.81, 1025.0
 
 
 def deck(name):
-    recs = {}
-    for line in open(name + ".fem"):
-        if not line.strip() or line[0] == "'":
-            continue
-        w = line.split()
-        recs.setdefault(w[0], []).append([float(v) for v in w[1:] if v[0] in "-.0123456789"])
-    return recs
-
-
-def wave_number(omega, d):
-    lo, hi = 1e-9, 10.0
-    for _ in range(200):
-        mid = 0.5 * (lo + hi)
-        if G * mid * math.tanh(mid * d) < omega * omega:
-            lo = mid
-        else:
-            hi = mid
-    return 0.5 * (lo + hi)
+    return read_deck(name + ".fem")
 
 
 for name in ("shallow", "intermediate", "deep"):
@@ -49,7 +38,7 @@ for name in ("shallow", "intermediate", "deep"):
     D = r["PIPE"][0][1]
     Cd, Cm = r["HYDROPAR"][0][:2]
     a, omega = H / 2.0, 2.0 * math.pi / T
-    k = wave_number(omega, d)
+    k = wave_number(omega, d, G)
     print("%s_length %.10g" % (name, 2.0 * math.pi / k))
     fixed = [n for n in r["NODE"] if len(n) > 4]
     t = 10.0  # the time of the control deck's step

@@ -16,19 +16,18 @@ the low wave in 7.8 m, about 1 % for the others, 12 % for the wave of
 Ursell number 49, where Stokes theories no longer hold).
 The gravity is the program's one for this wave, 32.185 ft/s^2."""
 import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from zanto_results import read_deck  # noqa: E402
 import fenton
 
 G, RHO = 32.185 * 0.3048, 1025.0
 
 
 def deck(name):
-    recs = {}
-    for line in open(name + ".fem"):
-        if not line.strip() or line[0] == "'":
-            continue
-        w = line.split()
-        recs.setdefault(w[0], []).append([float(v) for v in w[1:] if v[0] in "-.0123456789"])
-    return recs
+    return read_deck(name + ".fem")
 
 
 for name in ("d005_low", "d005", "d010", "d030"):

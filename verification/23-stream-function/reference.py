@@ -6,24 +6,24 @@ the probes and the Morison force per metre on the probe 2.125 wave
 lengths away (phase 45 degrees). Before it prints, the script checks
 that its own solution has converged in the number of terms: 18 and 24
 terms agree to 1e-4 on every printed value. For the wave of moderate
-height in 46.84 m, Fenton's fifth-order Stokes theory (fenton.py) holds
+height in 46.84 m, Fenton's fifth-order Stokes theory (fenton.py of case 22) holds
 as well; its values are printed with the suffix _stokes. The gravity is
 the program's one for this wave, 32.17 ft/s^2."""
 import math
-import fenton
-import fourier
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "22-stokes-fifth"))
+from zanto_results import read_deck  # noqa: E402
+import fenton  # noqa: E402
+import fourier  # noqa: E402
 
 G, RHO = 32.17 * 0.3048, 1025.0
 
 
 def deck(name):
-    recs = {}
-    for line in open(name + ".fem"):
-        if not line.strip() or line[0] == "'":
-            continue
-        w = line.split()
-        recs.setdefault(w[0], []).append([float(v) for v in w[1:] if v[0] in "-.0123456789"])
-    return recs
+    return read_deck(name + ".fem")
 
 
 def values(w, fixed, T, D, Cd, Cm):

@@ -25,26 +25,18 @@ integrals of the same loads
 times (z + d), by Simpson's rule on 20000 intervals per stretch (their
 closed forms are longer than the rule is wrong, 1e-12)."""
 import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from zanto_results import read_deck  # noqa: E402
+from linear_waves import simpson, wave_number  # noqa: E402
 
 G, RHO = 9.81, 1025.0
 
 
 def deck(name):
-    recs = {}
-    for line in open(name + ".fem"):
-        if not line.strip() or line[0] == "'":
-            continue
-        w = line.split()
-        recs.setdefault(w[0], []).append([float(v) for v in w[1:] if v[0] in "-.0123456789"])
-    return recs
-
-
-def simpson(f, a, b, n=20000):
-    h = (b - a) / n
-    s = f(a) + f(b)
-    for i in range(1, n):
-        s += (4 if i % 2 else 2) * f(a + i * h)
-    return s * h / 3.0
+    return read_deck(name + ".fem")
 
 
 r = deck("tube_structure")
@@ -53,11 +45,7 @@ Cd, Cm = r["HYDROPAR"][0][:2]
 Ar = math.pi * D * D / 4.0
 _, _, H, T, _, _, _, d = r["WAVEDATA"][0]
 a, om = H / 2.0, 2.0 * math.pi / T
-lo, hi = 1e-9, 10.0
-for _ in range(200):
-    mid = 0.5 * (lo + hi)
-    lo, hi = (mid, hi) if G * mid * math.tanh(mid * d) < om * om else (lo, mid)
-k = 0.5 * (lo + hi)
+k = wave_number(om, d, G)
 sh = math.sinh(k * d)
 
 

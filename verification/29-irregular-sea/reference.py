@@ -17,34 +17,18 @@ inertia base shear rho Cm (pi D^2/4) w^2 a int cosh(k(z + d))/sinh(k d) dz
 = rho Cm (pi D^2/4) g a tanh(k d) from the bed to the still-water level,
 so its standard deviation is rho Cm (pi D^2 / 4) g sqrt(int S tanh^2(k d) dw)."""
 import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from zanto_results import read_deck  # noqa: E402
+from linear_waves import simpson, wave_number  # noqa: E402
 
 G, RHO = 9.81, 1025.0
 
 
 def deck(name):
-    recs = {}
-    for line in open(name + ".fem"):
-        if not line.strip() or line[0] == "'":
-            continue
-        w = line.split()
-        recs.setdefault(w[0], []).append([float(v) for v in w[1:] if v[0] in "-.0123456789"])
-    return recs
-
-
-def simpson(f, a, b, n=20000):
-    h = (b - a) / n
-    s = f(a) + f(b)
-    for i in range(1, n):
-        s += (4 if i % 2 else 2) * f(a + i * h)
-    return s * h / 3.0
-
-
-def wave_number(w, d):
-    lo, hi = 1e-9, 10.0
-    for _ in range(200):
-        mid = 0.5 * (lo + hi)
-        lo, hi = (mid, hi) if G * mid * math.tanh(mid * d) < w * w else (lo, mid)
-    return 0.5 * (lo + hi)
+    return read_deck(name + ".fem")
 
 
 r = deck("tube_structure")
@@ -73,5 +57,5 @@ for name, rec in (("jonswap", r["WAVEDATA"][0]), ("pm", r["WAVEDATA"][1])):
     print("%s_m0_band %.10g" % (name, simpson(S, wlo, whi)))
     print("%s_m0_normalised %.10g" % (name, simpson(S, 0.05, 20.0, 200000)))
     print("%s_tp %.10g" % (name, 2 * math.pi / wp))
-    var = simpson(lambda w: S(w) * math.tanh(wave_number(w, d) * d) ** 2, wlo, whi, 4000)
+    var = simpson(lambda w: S(w) * math.tanh(wave_number(w, d, G) * d) ** 2, wlo, whi, 4000)
     print("%s_shear_sd %.10g" % (name, RHO * Cm * Ar * G * math.sqrt(var)))

@@ -11,24 +11,18 @@ place of z, the stretching of Wheeler 1970), a second-order change of
 k eta tanh(k (z + d)), 1.6 % of p_d here; that stretched form is printed
 too."""
 import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from zanto_results import read_deck  # noqa: E402
+from linear_waves import simpson, wave_number  # noqa: E402
 
 G, RHO = 9.81, 1025.0
 d, z, a, T = 30.0, -10.0, 0.5, 10.0
 A = 4.0
 w = 2.0 * math.pi / T
-lo, hi = 1e-9, 10.0
-for _ in range(200):
-    mid = 0.5 * (lo + hi)
-    lo, hi = (mid, hi) if G * mid * math.tanh(mid * d) < w * w else (lo, mid)
-k = 0.5 * (lo + hi)
-
-
-def simpson(f, x0, x1, n=200):
-    h = (x1 - x0) / n
-    s = f(x0) + f(x1)
-    for i in range(1, n):
-        s += (4 if i % 2 else 2) * f(x0 + i * h)
-    return s * h / 3.0
+k = wave_number(w, d, G)
 
 
 print("hydrostatic %.10g" % (RHO * G * 10.0 * A))

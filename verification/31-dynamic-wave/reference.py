@@ -20,18 +20,18 @@ harmonic, F1/K / sqrt((1 - r^2)^2 + (2 zeta r)^2), r = T_n/T, T_n =
 2 pi sqrt(M/K), zeta = alpha T_n / (4 pi), alpha the mass-proportional
 Rayleigh factor of the control deck."""
 import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from zanto_results import read_deck  # noqa: E402
+from linear_waves import wave_number  # noqa: E402
 
 G, RHO = 9.81, 1025.0
 
 
 def deck(name):
-    recs = {}
-    for line in open(name + ".fem"):
-        if not line.strip() or line[0] == "'":
-            continue
-        w = line.split()
-        recs.setdefault(w[0], []).append([float(v) for v in w[1:] if v[0] in "-.0123456789"])
-    return recs
+    return read_deck(name + ".fem")
 
 
 r = deck("tube_structure")
@@ -49,11 +49,7 @@ A = math.pi / 4 * (D ** 2 - (D - 2 * t) ** 2)
 Gs = E / (2 * (1 + nu))
 K = 1.0 / (L ** 3 / (3 * E * I) + L / (Gs * A / 2))
 phi = lambda s: (s * s * (3 * L - s) / (6 * E * I) + s / (Gs * A / 2)) * K
-lo, hi = 1e-9, 10.0
-for _ in range(200):
-    mid = 0.5 * (lo + hi)
-    lo, hi = (mid, hi) if G * mid * math.tanh(mid * d) < om * om else (lo, mid)
-k = 0.5 * (lo + hi)
+k = wave_number(om, d, G)
 Ah = math.pi * D * D / 4.0
 
 
