@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -184,20 +183,16 @@ TEST_F(WaveLoadRuns, AWaveWithoutFifthOrderSolutionIsRefused) {
 
 TEST_F(WaveLoadRuns, AWaveUnderAConstantHistoryMovesOnFromStepToStep) {
   // The wave load case under the point-table history of the cylinder deck
-  // (a ramp to 1 by 0.01 s, then constant) in four static steps of 0.5 s:
+  // (a ramp to 1 by 0.01 s, then constant) in four static steps of 0.5 s
+  // (cylinder_steps_control):
   // the wave is generated afresh at every step, so each step's base shear
   // is the Morison load of the wave at its time over the same points (each
   // element carries the linear load between its node values), not the
   // load of the first step held, which the increment of a history that
   // has stopped changing used to leave. 1 %: nodes close to the moving
   // surface carry the part of their load that their wetted section gives.
-  std::ofstream(ProgramRunTest::dir_ / "steps_control.fem")
-      << "HEAD    Vertical cylinder in an Airy wave, four steps\n"
-      << "        base shear at every step\n        end-to-end test deck\n"
-      << "STATIC  2.0  0.5  0.5\n"
-      << "TIMEHIST 1   1   0.0 0.0   0.01 1.0   100.0 1.0\n"
-      << "LOADHIST 1   1\nCSAVE   1  1\nCPRINT  1 2 1\nCMAXSTEP 10\n";
-  const ProgramRun r = run("4", "steps_control\n" + dir_ + "cylinder_structure\n\nrun\n");
+  const ProgramRun r =
+      run("4", dir_ + "cylinder_steps_control\n" + dir_ + "cylinder_structure\n\nrun\n");
   ASSERT_EQ(r.status, 0) << r.print_file;
   const results_reader::DeckRecords deck = results_reader::read_deck(structure_);
   const auto& wave = deck.at("WAVEDATA").at(0);
