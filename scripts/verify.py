@@ -7,12 +7,15 @@ A case is a folder verification/<case>/ with its decks and a file case.txt:
     title:  one line, the case's name in the table
     shows:  one line on what the case shows (for docs/verification.md)
     source: where the references come from
-    run:    NAME CONTROL STRUCTURE [WORDS] [bifurcation] [from=RUN]
+    run:    NAME CONTROL STRUCTURE [WORDS] [bifurcation] [from=RUN] [unitNN=FILE]
             (decks of the folder, no .fem; WORDS: work array, millions;
             bifurcation: the control deck asks for a bifurcation check, so
             the program asks for the bifurcation file's name too; from=RUN:
             the run starts with copies of the results and print files that
-            the earlier run RUN left, as a restart reads and extends them)
+            the earlier run RUN left, as a restart reads and extends them;
+            unitNN=FILE: the folder's FILE is put where the program looks
+            for the file of unit NN that no deck names, NAME_unitNN.txt in
+            the run's folder, as an outside program would write it)
     define: NAME = EXPRESSION   (a name the checks may use)
     check:  LABEL | QUANTITY | REFERENCE | TOLERANCE
     long:   yes   (the case runs only with --long)
@@ -48,13 +51,16 @@ class Run:
     status, print file, results file."""
 
     def __init__(self, folder, work, name, control, structure, words, zanto,
-                 bifurcation=False, start=None):
+                 bifurcation=False, start=None, units=()):
         self.name = name
         rundir = os.path.join(work, name)
         os.makedirs(rundir, exist_ok=True)
         if start is not None:  # a restart reads the results file and adds to the print file
             for ext in (".raf", ".out"):
                 shutil.copyfile(start.prefix + ext, os.path.join(rundir, name + ext))
+        for unit, source in units:
+            shutil.copyfile(os.path.join(folder, source),
+                            os.path.join(rundir, "%s_unit%02d.txt" % (name, unit)))
         answers = "%s\n%s\n\n%s%s\n" % (os.path.join(folder, control),
                                         os.path.join(folder, structure),
                                         name + "_modes\n" if bifurcation else "", name)
@@ -195,9 +201,11 @@ def run_case(folder, zanto, work, long_runs):
         words = r.split()
         numbers = [w for w in words[3:] if w.isdigit()]
         start = [names[w[5:]] for w in words[3:] if w.startswith("from=")]
+        units = [(int(w[4:w.index("=")]), w[w.index("=") + 1:]) for w in words[3:]
+                 if w.startswith("unit") and "=" in w]
         run = Run(folder, os.path.join(work, case), words[0], words[1], words[2],
                   int(numbers[0]) if numbers else 40, zanto, "bifurcation" in words[3:],
-                  start[0] if start else None)
+                  start[0] if start else None, units)
         seconds += run.seconds
         names[words[0]] = run
     for d in spec["define"]:

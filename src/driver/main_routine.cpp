@@ -506,6 +506,8 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
   if (iwavmax > 0) {
     ph.WAVMAX(iwa, rwa, nldcs, lpu, IERR);
     if (IERR != 0) return Next::kEndOfRun;
+  } else {
+    WavMax_WarnUnloaded(iwa, rwa, nldcs, lpu);
   }
   if (GTSTRU(mstru(), "IWINMAX", lpu, IERR) > 0) {
     ph.WindMax00(iwa, rwa, nldcs, lpu, IERR);
