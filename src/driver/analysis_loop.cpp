@@ -79,6 +79,9 @@ constexpr int kLeapFactor = 4;
 // Current stiffness (relative to the first step) below which the leap test
 // is not made.
 constexpr double kLeapStiffness = 0.05;
+// A step whose own first solution is below this fraction of the
+// displacement the structure already has does not move it.
+constexpr double kStillIncrement = 1e-10;
 // Cuts of a step for leaping after which a step that still leaps is kept.
 constexpr int kLeapCuts = 3;
 // Event code of a step scaled to the largest load level of its entry.
@@ -958,7 +961,7 @@ class Loop {
 
     // A step that keeps its starting state is in equilibrium only when its
     // true unbalance is within the tolerance too.
-    if (st_.NwMpSpDi == 0 && ws_.DITEST < ws_.EPSIT &&
+    if (st_.NwMpSpDi == 0 && displacement_test() < ws_.EPSIT &&
         (!ws_.iterate_through_region_changes || ws_.LOTEST < ws_.EPSIT)) {
       converged = true;
       step_converged_ = true;
@@ -968,6 +971,22 @@ class Loop {
     if (IERR != 0) return Flow::kEndOfRun;
     ++st_.ITER;
     return Flow::kOn;
+  }
+
+  // The displacement test of the iteration: its correction against the
+  // step's first solution, or, in a step that does not move the structure
+  // (a held load, a structure at rest: the first solution is round-off),
+  // against the displacement the structure has. Against a round-off
+  // increment the corrections, round-off too, stay near 1 and such a step
+  // would never converge.
+  double displacement_test() {
+    const double* first = r(a_.RDIINC);
+    const double* u = r(a_.U);
+    if (first == nullptr || u == nullptr || neq() <= 0) return ws_.DITEST;
+    const double step = std::sqrt(DOTSTR(first, first, 1, 1, neq()));
+    const double total = std::sqrt(DOTSTR(u, u, 1, 1, 6 * sizcom().NNP));
+    if (!(total > 0.0) || step > kStillIncrement * total) return ws_.DITEST;
+    return std::min(ws_.DITEST, ws_.DITEST * step / total);
   }
 
   // The equilibrium test of a static step that keeps its starting state:

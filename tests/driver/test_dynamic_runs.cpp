@@ -242,6 +242,36 @@ TEST_F(DynamicRuns, SuddenTipLoadVibratesAboutTheStaticDeflectionWithTheFirstMod
   EXPECT_NEAR(mean / forms.static_deflection, 1.0, 0.02) << mean;
 }
 
+// A column under a held axial load in a dynamic run: after the first step
+// nothing moves it, so each step's first solution and its corrections are
+// round-off. The steps are in equilibrium at once (their corrections are
+// nothing against the column's shortening) and the run reaches its end
+// time; the column carries the load, its shortening P L / EA.
+TEST_F(DynamicRuns, AStructureAtRestUnderAHeldLoadIsInEquilibriumAtEveryStep) {
+  const DeckRecords s = read_deck(deck("held_column_structure.fem"));
+  const zanto::ProgramRun r = run_deck(deck("held_column_control"), deck("held_column_structure"));
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  EXPECT_EQ(r.print_file.find("NO EQUILIBRIUM"), std::string::npos) << r.print_file;
+  EXPECT_NE(r.print_file.find("Run ended: the load history is exhausted; last step     5"),
+            std::string::npos)
+      << r.print_file;
+  const ResultsFile f(dir_ / "run.raf");
+  const Register reg(f);
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_EQ(rows.rows, 5);
+  const int tip = internal_node(f, reg, 5);
+  ASSERT_GT(tip, 0);
+  const Pipe p = pipe(s.at("PIPE")[0][1], s.at("PIPE")[0][2]);
+  const double length = s.at("NODE").back()[3] - s.at("NODE").front()[3];
+  const double shortening = -s.at("NODELOAD")[0][4] * length / (s.at("MISOIEP")[0][1] * p.area);
+  for (int row = 1; row <= rows.rows; ++row) {
+    const std::vector<float> u = f.reals(reg.slot("U", row));
+    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip));
+    EXPECT_NEAR(-u[static_cast<std::size_t>(6 * (tip - 1) + 2)], shortening, 1e-3 * shortening)
+        << "row " << row;
+  }
+}
+
 TEST_F(DynamicRuns, RayleighDampingMakesTheVibrationDieOutWithAndWithoutIterations) {
   // Mass- and stiffness-proportional damping of about 10 % of critical at
   // the first mode: the swing of the last period is well below that of the
