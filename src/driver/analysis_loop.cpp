@@ -893,7 +893,11 @@ class Loop {
     if (iter == 0) ws_.Sp0 = st_.Sp;
 
     const int sign = ph_.STPSGN(sw.IDETSW, ws_.ITKDS);
-    const DirectionFactor d = direction_factor(iter, sw.IDYNSW != 0, z, ws_.ITKDS, sw.IDETSW,
+    // In a time-controlled run the load level is the time, which only goes
+    // forward (a static period too: turning its step would run every
+    // history backwards).
+    const bool forward = sw.IDYNSW != 0 || maxcom().NEWLTY == 1;
+    const DirectionFactor d = direction_factor(iter, forward, z, ws_.ITKDS, sw.IDETSW,
                                                st_.Sp, sw.SPBCST, sign);
     ws_.dRMin = d.drmin;
     if (d.insert_small_step) {
@@ -1053,6 +1057,13 @@ class Loop {
     }
     if (const double* rno = r(a_.RNO); rno != nullptr && neq() > 0)
       scale = std::max(scale, std::sqrt(DOTSTR(rno, rno, 1, 1, neq())));
+    // The forces at the supports count too: a structure held at nodes whose
+    // motion is prescribed, without loads, has sums of round-off against
+    // support forces of any size.
+    if (const double* reac = r(a_.REAC); reac != nullptr) {
+      for (int k = 0; k < sizcom().NNP; ++k)
+        for (int c = 0; c < 3; ++c) scale = std::max(scale, std::abs(reac[6 * std::size_t(k) + c]));
+    }
     // The sums are kept to six digits of the forces in the structure, which
     // may be far larger than the load of a step that brings the load back
     // to about nothing: the largest scale of the run so far counts too.

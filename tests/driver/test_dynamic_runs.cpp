@@ -272,6 +272,50 @@ TEST_F(DynamicRuns, AStructureAtRestUnderAHeldLoadIsInEquilibriumAtEveryStep) {
   }
 }
 
+// The column loaded to 1.5 times its buckling load pi^2 EI / 4 L^2 in the
+// static periods of a time-controlled run: its stiffness has negative
+// pivots from the first step on, which in a load-controlled run turn the
+// load down. Here the load level is the time, and it goes forward: five
+// steps to the end time, the straight column shortened by P L / EA.
+TEST_F(DynamicRuns, ATimeControlledStaticRunAboveTheBucklingLoadGoesForwardInTime) {
+  DeckRecords s = read_deck(deck("held_column_structure.fem"));
+  const Pipe p = pipe(s.at("PIPE")[0][1], s.at("PIPE")[0][2]);
+  const double e = s.at("MISOIEP")[0][1];
+  const double length = s.at("NODE").back()[3] - s.at("NODE").front()[3];
+  const double load = 1.5 * std::pow(std::numbers::pi, 2) * e * p.inertia / (4 * length * length);
+  {
+    std::ifstream in(deck("held_column_structure.fem"));
+    std::ofstream out(dir_ / "column.fem");
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("NODELOAD", 0) == 0) line = "NODELOAD 1    5    0.0  0.0  " + std::to_string(-load);
+      out << line << "\n";
+    }
+  }
+  const zanto::ProgramRun r = run_deck(deck("held_column_static_control"), "column");
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  EXPECT_NE(r.print_file.find("Number of Negative Pivot Element       =        2"),
+            std::string::npos)
+      << r.print_file;
+  EXPECT_NE(r.print_file.find("Run ended: the largest load level of the load history is reached; "
+                              "last step     5"),
+            std::string::npos)
+      << r.print_file;
+  const ResultsFile f(dir_ / "run.raf");
+  const Register reg(f);
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_EQ(rows.rows, 5);
+  const int tip = internal_node(f, reg, 5);
+  ASSERT_GT(tip, 0);
+  const double shortening = load * length / (e * p.area);
+  for (int row = 1; row <= rows.rows; ++row) {
+    EXPECT_NEAR(rows.value(row, 1), 0.01 * row, 1e-4) << "row " << row;
+    const std::vector<float> u = f.reals(reg.slot("U", row));
+    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip));
+    EXPECT_NEAR(-u[static_cast<std::size_t>(6 * (tip - 1) + 2)], shortening, 1e-3 * shortening)
+        << "row " << row;
+  }
+}
+
 TEST_F(DynamicRuns, RayleighDampingMakesTheVibrationDieOutWithAndWithoutIterations) {
   // Mass- and stiffness-proportional damping of about 10 % of critical at
   // the first mode: the swing of the last period is well below that of the
