@@ -13,6 +13,9 @@ A case is a folder verification/<case>/ with its decks and a file case.txt:
             the program asks for the bifurcation file's name too; from=RUN:
             the run starts with copies of the results and print files that
             the earlier run RUN left, as a restart reads and extends them)
+    files:  NAMES   (further files of the folder that a run reads by the
+            name its decks give, such as a vessel's response tables: they
+            are copied into each run's folder)
     define: NAME = EXPRESSION   (a name the checks may use)
     check:  LABEL | QUANTITY | REFERENCE | TOLERANCE
     long:   yes   (the case runs only with --long)
@@ -44,10 +47,12 @@ class Run:
     status, print file, results file."""
 
     def __init__(self, folder, work, name, control, structure, words, zanto,
-                 bifurcation=False, start=None):
+                 bifurcation=False, start=None, files=()):
         self.name = name
         rundir = os.path.join(work, name)
         os.makedirs(rundir, exist_ok=True)
+        for f in files:
+            shutil.copyfile(os.path.join(folder, f), os.path.join(rundir, f))
         if start is not None:  # a restart reads the results file and adds to the print file
             for ext in (".raf", ".out"):
                 shutil.copyfile(start.prefix + ext, os.path.join(rundir, name + ext))
@@ -170,7 +175,7 @@ def run_case(folder, zanto, work, long_runs):
         start = [names[w[5:]] for w in words[3:] if w.startswith("from=")]
         run = Run(folder, os.path.join(work, case), words[0], words[1], words[2],
                   int(numbers[0]) if numbers else 40, zanto, "bifurcation" in words[3:],
-                  start[0] if start else None)
+                  start[0] if start else None, spec.get("files", "").split())
         seconds += run.seconds
         names[words[0]] = run
     for d in spec["define"]:
