@@ -14,7 +14,8 @@ A floe (diameter D, centre x0 upstream, drift v) is against the tube while
 the tube's axis is within its disc, |x0 + v t| < D / 2: from t1 = (-D/2 -
 x0) / v to t2 = (D/2 - x0) / v. The largest base shear over the passage is
 F; the search of instants t = 0, 1, ... finds it first at the first instant
-after t1.
+after t1, and a run in steps of 1 s carries it from the first step after
+t1 to the last before t2.
 """
 import math
 import os
@@ -52,3 +53,6 @@ print("power_force", f)
 print("power_moment", m)
 print("power_contact_start", t1)
 print("power_contact_end", t2)
+# The steps of 1 s in contact: the first after t1, the last before t2.
+print("power_first_step_in_contact", math.floor(t1) + 1.0)
+print("power_last_step_in_contact", math.ceil(t2) - 1.0)
