@@ -16,6 +16,9 @@ A case is a folder verification/<case>/ with its decks and a file case.txt:
             unitNN=FILE: the folder's FILE is put where the program looks
             for the file of unit NN that no deck names, NAME_unitNN.txt in
             the run's folder, as an outside program would write it)
+    files:  NAMES   (further files of the folder that a run reads by the
+            name its decks give, such as a vessel's response tables: they
+            are copied into each run's folder)
     define: NAME = EXPRESSION   (a name the checks may use)
     check:  LABEL | QUANTITY | REFERENCE | TOLERANCE
     long:   yes   (the case runs only with --long)
@@ -51,10 +54,12 @@ class Run:
     status, print file, results file."""
 
     def __init__(self, folder, work, name, control, structure, words, zanto,
-                 bifurcation=False, start=None, units=()):
+                 bifurcation=False, start=None, units=(), files=()):
         self.name = name
         rundir = os.path.join(work, name)
         os.makedirs(rundir, exist_ok=True)
+        for f in files:
+            shutil.copyfile(os.path.join(folder, f), os.path.join(rundir, f))
         if start is not None:  # a restart reads the results file and adds to the print file
             for ext in (".raf", ".out"):
                 shutil.copyfile(start.prefix + ext, os.path.join(rundir, name + ext))
@@ -205,7 +210,7 @@ def run_case(folder, zanto, work, long_runs):
                  if w.startswith("unit") and "=" in w]
         run = Run(folder, os.path.join(work, case), words[0], words[1], words[2],
                   int(numbers[0]) if numbers else 40, zanto, "bifurcation" in words[3:],
-                  start[0] if start else None, units)
+                  start[0] if start else None, units, spec.get("files", "").split())
         seconds += run.seconds
         names[words[0]] = run
     for d in spec["define"]:

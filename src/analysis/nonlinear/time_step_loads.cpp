@@ -35,6 +35,11 @@ constexpr int kTimeStepLoadsImpactInts = 3;     // MIMPCT per load case
 constexpr int kTimeStepLoadsImpactReals = 7;    // TIMPCT per load case
 constexpr int kImpactCopied = 4;   // TIMPCT words a step takes over
 constexpr int kWaveRecordNotCounted = 10;
+// The history type whose factor is its value at the step's end (the rise);
+// the others give their change over the step.
+constexpr int kTotalValueHistory = 3;
+// A factor of at most this size activates no load case.
+constexpr double kLeastFactor = 1.0e-9;
 
 // The kinds of load case, in the order in which membership is tested.
 enum class TimeStepLoadsKind { Wave, Wind, Ice, Pressure, Drag, Flow, SpringDisp, Plain };
@@ -256,6 +261,25 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
   const int kmblc_room = kmblc != nullptr ? ARSIZE(iwa, "KMBLC", 0, kst) : 0;
   if (pst != 0) return fail(0);
 
+  // The history column of active case c: the pairs of LOAHST in order,
+  // those GTLVEC kept (a factor above its least; an environmental case's
+  // factor is the history's value at T).
+  const auto active_history = [&](int c) -> const double* {
+    int seen = -1;
+    for (int pair = 1; pair <= nlohst; ++pair) {
+      const int h = loahst[2 * pair - 1];
+      if (h < 1) continue;
+      const double* col = timhst + static_cast<std::ptrdiff_t>(h - 1) * mxthst;
+      int hst = 0;
+      double f = TIMFUN(T, col, hst);
+      if (!environment[pair - 1] && nint(col[0]) != kTotalValueHistory && dT >= 0.0)
+        f -= TIMFUN(T - dT, col, hst);
+      if (hst != 0 || std::fabs(f) <= kLeastFactor) continue;
+      if (++seen == c) return col;
+    }
+    return nullptr;
+  };
+
   // 11. The active load cases, in order.
   int counted_waves = 0;
   int recorded = 0;
@@ -274,7 +298,23 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
     // shared among them: f / n. In a dynamic period n = dT / dt and this is
     // f dt / dT; a static period takes its own step count, with which
     // f dt / dT would add the step's increment n dt / dT times over.
-    const double a = factors[c] / n;
+    const TimeStepLoadsKind kind = load_case_kind(iwa, i);
+    double a = factors[c] / n;
+    // A history of type 3 gives its value, not its change: the factor of
+    // the increments that a wave, wind or ice load case works out from its
+    // totals. A plain load case is a fixed vector, whose step takes the
+    // change of its history (the value would add the whole load again at
+    // every step).
+    if (kind == TimeStepLoadsKind::Plain && dT >= 0.0) {
+      const double* h = active_history(c);
+      if (h != nullptr && nint(h[0]) == kTotalValueHistory) {
+        int hst = 0;
+        const double change = TIMFUN(T, h, hst) - TIMFUN(T - dT, h, hst);
+        if (hst != 0) return fail(-1);
+        if (std::fabs(change) <= kLeastFactor) continue;
+        a = change / n;
+      }
+    }
     // The record of active cases keeps what its room holds; the loads
     // themselves are all applied.
     if (kmblc != nullptr && 1 + 2 * (recorded + 1) <= kmblc_room) {
@@ -285,7 +325,7 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
 
     double* cload = cloadi + i * nc;
     double* dload = dloadi + i * nd;
-    switch (load_case_kind(iwa, i)) {
+    switch (kind) {
       case TimeStepLoadsKind::Wave: {
         const std::int32_t* mpmpwl = optional_int_array(iwa, "MPMPWL");
         const std::int32_t* mpwalo = optional_int_array(iwa, "MPWALO");
