@@ -93,6 +93,7 @@ struct Model {
   i32 rextra_length = 0;
   double* ql = nullptr;  // the element load vectors of the solution (optional)
   const i32* mmfc = nullptr;  // hinge state of the three sections (optional)
+  const i32* melgrout = nullptr;  // grout material of each element (optional)
 
   i32* ia(Array a) const { return iw + (pos[a] - 1); }
   double* ra(Array a) const { return rw + (pos[a] - 1); }
@@ -131,6 +132,7 @@ void look_up(i32* iw, double* rw, int lpu, Model& m, int& st) {
   m.rextra_length = ARSIZE(iw, "REXTRA", lpu, st);
   m.ql = optional_real_array(iw, rw, "QL");
   m.mmfc = optional_int_array(iw, "MMFC");
+  m.melgrout = optional_int_array(iw, "MELGROUT");
   const i32* s = m.ia(kMSTRU);
   m.nel = GTSTRU(s, "NEL", lpu, st);
   m.nldcs = GTSTRU(s, "NLDCS", lpu, st);
@@ -192,6 +194,7 @@ void report_refusal(int lpu, std::string_view what, int external) {
 struct Work {
   std::vector<double> half;     // the half-element parameter record
   std::vector<double> section;  // reduced I-section values
+  std::vector<double> grouted;  // transformed section of a grouted tube
 };
 Work& work() {
   thread_local Work w;
@@ -716,8 +719,22 @@ void EL01ST(i32* iwa, double* rwa, int iel, int iter, int icalc, int& ndof, doub
     if (!material_of_step(m, e, p, ierr)) return;
 
     // 10. Alternative section.
-    if (nint(e.relpa[p - 1]) == 0 && nint(e.relpa[p]) > 0)
+    if (nint(e.relpa[p - 1]) == 0 && nint(e.relpa[p]) > 0) {
       e.section = e.relpa + (p - 1) + kAlternativeSection;
+    } else if (m.melgrout != nullptr && m.melgrout[iel - 1] >= 1 &&
+               p + kAlternativeSection - 1 + m.mxgepr <= m.mxelre) {
+      // A grouted tube: the steel tube's section with the area and the two
+      // moments of inertia of the transformed section (steel plus grout by
+      // the modular ratio) kept at the same place. The element forces are
+      // formed with those, so the stiffness is too.
+      const double* t = e.relpa + (p - 1) + kAlternativeSection;
+      std::vector<double>& g = work().grouted;
+      g.assign(e.section, e.section + m.mxgepr);
+      g[0] = t[0];
+      g[2] = t[2];
+      g[3] = t[3];
+      e.section = g.data();
+    }
 
     // 11. Stiffness by hinge configuration.
     if (!midspan) {
