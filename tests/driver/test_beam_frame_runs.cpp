@@ -236,6 +236,49 @@ TEST_F(BeamFrameRuns, GroutedStubShortensByTheTransformedSectionAndSquashesAtThe
   EXPECT_LE(entry, squash + step) << squash;
 }
 
+// 1a''. A bare steel stub pulled under load control far past its axial
+// capacity: in its axial mechanism it necks at the Considere load of its
+// hardening and the run ends by the collapse rule, instead of carrying the
+// whole load history's 100 MN by stretching without end.
+TEST_F(BeamFrameRuns, SteelStubPulledPastItsCapacityNecksAndEndsByTheCollapseRule) {
+  const DeckRecords d = read_deck(deck("steel_stub_structure.fem"));
+  const auto x = read_expectations(deck("steel_stub.expect"));
+  ASSERT_EQ(x.at("check"), "steel_stub");
+  const auto& nodes = d.at("NODE");
+  const double length = std::abs(nodes[1][1] - nodes[0][1]);
+  const double e = d.at("MISOIEP")[0][1], fy = d.at("MISOIEP")[0][3];
+  const Pipe p = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
+  const double pull = d.at("NODELOAD")[0][2];
+  const double h = std::stod(x.at("hardening"));
+  const double modulus = e * h / (1.0 + h);
+  const double considere = modulus * p.area * std::exp(fy / modulus - 1.0) / pull;
+
+  const zanto::ProgramRun r = run_deck("steel_stub");
+  EXPECT_EQ(r.status, 0) << r.terminal;
+  EXPECT_NE(r.print_file.find(x.at("banner")), std::string::npos) << r.print_file;
+  EXPECT_NE(r.print_file.find("Tension failure mode"), std::string::npos);
+
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 2);
+  const int top = internal_node(f, reg, std::stoi(x.at("node")));
+  ASSERT_GT(top, 0);
+  double peak = 0.0, stretch = 0.0;
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double level = rows.value(row, 1);
+    if (level <= peak) continue;
+    peak = level;
+    stretch = f.reals(reg.slot("U", row))[6 * (top - 1)];
+  }
+  EXPECT_NEAR(peak / considere, 1.0, std::stod(x.at("tolerance"))) << peak << " " << considere;
+  EXPECT_GT(stretch, 0.0);
+  EXPECT_LT(stretch, 0.3 * length);
+  EXPECT_LT(rows.value(rows.rows, 1), peak);
+}
+
 // 1b. The cantilever whose tip rests on a linear spring to ground in all
 // six directions: the tip deflection at every stored step solves the tip
 // stiffness of the shear-flexible cantilever (deflection and rotation about

@@ -519,8 +519,14 @@ bool half_elements(const Model& m, const Element& e, bool& removed, int& ierr) {
     Half& hf = halves[n];
     double k[144], q[12] = {};
     if (c == 8) {
+      // The half's length over its length without its plastic elongation
+      // (half 1: the midspan's axial plastic displacement less end 1's;
+      // half 2: end 2's).
+      const double length = half[0];
+      const double plastic = n == 0 ? *xs(529) - upl[0] : upl[6];
+      const double stretch = length / std::max(length - plastic, 1e-6 * length);
       EL01FP(e.iel, e.iter, half.data(), e.section, e.tmapa, h, e.q, e.dloadt, e.tempi, e.tempt,
-             hf.forces, hf.d, k, q, e.damaged);
+             hf.forces, hf.d, k, q, e.damaged, stretch);
     } else {
       EL01BC(e.iel, e.igtyp, e.iter, half.data(), e.section, e.tmapa, e.q, e.dloadt, e.tempi,
              e.tempt, e.pressi, e.presst, hf.forces, hf.d, k, q, hf.rindef, e.damaged);
