@@ -94,6 +94,7 @@ struct Model {
   double* ql = nullptr;  // the element load vectors of the solution (optional)
   double eqcorfac = 0.0;  // the equilibrium-correction factor of the last step
   const i32* mmfc = nullptr;  // hinge state of the three sections (optional)
+  const i32* melgrout = nullptr;  // grout material of each element (optional)
 
   i32* ia(Array a) const { return iw + (pos[a] - 1); }
   double* ra(Array a) const { return rw + (pos[a] - 1); }
@@ -132,6 +133,7 @@ void look_up(i32* iw, double* rw, int lpu, Model& m, int& st) {
   m.rextra_length = ARSIZE(iw, "REXTRA", lpu, st);
   m.ql = optional_real_array(iw, rw, "QL");
   m.mmfc = optional_int_array(iw, "MMFC");
+  m.melgrout = optional_int_array(iw, "MELGROUT");
   const i32* s = m.ia(kMSTRU);
   m.nel = GTSTRU(s, "NEL", lpu, st);
   m.nldcs = GTSTRU(s, "NLDCS", lpu, st);
@@ -201,6 +203,7 @@ bool carries_correction(const Model& m, int iter) {
 struct Work {
   std::vector<double> half;     // the half-element parameter record
   std::vector<double> section;  // reduced I-section values
+  std::vector<double> grouted;  // transformed section of a grouted tube
 };
 Work& work() {
   thread_local Work w;
@@ -525,8 +528,14 @@ bool half_elements(const Model& m, const Element& e, bool& removed, int& ierr) {
     Half& hf = halves[n];
     double k[144], q[12] = {};
     if (c == 8) {
+      // The half's length over its length without its plastic elongation
+      // (half 1: the midspan's axial plastic displacement less end 1's;
+      // half 2: end 2's).
+      const double length = half[0];
+      const double plastic = n == 0 ? *xs(529) - upl[0] : upl[6];
+      const double stretch = length / std::max(length - plastic, 1e-6 * length);
       EL01FP(e.iel, e.iter, half.data(), e.section, e.tmapa, h, e.q, e.dloadt, e.tempi, e.tempt,
-             hf.forces, hf.d, k, q, e.damaged);
+             hf.forces, hf.d, k, q, e.damaged, stretch);
     } else {
       EL01BC(e.iel, e.igtyp, e.iter, half.data(), e.section, e.tmapa, e.q, e.dloadt, e.tempi,
              e.tempt, e.pressi, e.presst, hf.forces, hf.d, k, q, hf.rindef, e.damaged);
@@ -725,8 +734,22 @@ void EL01ST(i32* iwa, double* rwa, int iel, int iter, int icalc, int& ndof, doub
     if (!material_of_step(m, e, p, ierr)) return;
 
     // 10. Alternative section.
-    if (nint(e.relpa[p - 1]) == 0 && nint(e.relpa[p]) > 0)
+    if (nint(e.relpa[p - 1]) == 0 && nint(e.relpa[p]) > 0) {
       e.section = e.relpa + (p - 1) + kAlternativeSection;
+    } else if (m.melgrout != nullptr && m.melgrout[iel - 1] >= 1 &&
+               p + kAlternativeSection - 1 + m.mxgepr <= m.mxelre) {
+      // A grouted tube: the steel tube's section with the area and the two
+      // moments of inertia of the transformed section (steel plus grout by
+      // the modular ratio) kept at the same place. The element forces are
+      // formed with those, so the stiffness is too.
+      const double* t = e.relpa + (p - 1) + kAlternativeSection;
+      std::vector<double>& g = work().grouted;
+      g.assign(e.section, e.section + m.mxgepr);
+      g[0] = t[0];
+      g[2] = t[2];
+      g[3] = t[3];
+      e.section = g.data();
+    }
 
     // 11. Stiffness by hinge configuration.
     if (!midspan) {
