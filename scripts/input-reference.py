@@ -65,8 +65,10 @@ TOPICS = [
      ["DYNRES_"]),
     ("model", "Nodes, elements, materials and sections",
      "Records of the structure file that define the nodes, the elements, "
-     "their materials and their cross-sections, in the program's own format "
-     "and in the QAF format.",
+     "their materials and their cross-sections. A structure file is in one of "
+     "two formats: the QAF format (`NODE`, `BEAM`, `MATERIAL`, `PIPE` ...) or "
+     "the MERLA format (`GNODE`, `GCOORD`, `GELMNT1`, `MISOSEL`, `GPIPE` ...); "
+     "the two may not be mixed.",
      "NODE BEAM BAR GENBEAM MATERIAL PIPE BOX IHPROFIL PLTHICK LSECTION CHANNEL "
      "USYMMI ARBITOPN NODTRANS UNITVEC ECCENT STRUTRAN ELASTIC HYPELAST ELPLCURV "
      "GNODE GCOORD GELMNT1 GELMNT2 GELREF1 GPIPE GIORH GBOX GBEAMG GBOUND GUNIVEC "
