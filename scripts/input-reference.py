@@ -304,7 +304,10 @@ described here yet.
   the positions an entry names, a word may stand for a number. A word may
   be cut short as long as it still begins only one word of its list.
 - A line with a keyword the reader does not know is reported
-  ("*** Unknown identificator:") and skipped.
+  ("*** Unknown identificator:") and skipped. Lines that begin with
+  `DATE`, `PROGRAM:`, `COMPUTER`, `USER:`, `NAME`, `FILENAME` and the other
+  header names of interface files are passed over without a message;
+  `FILENAME KEY name` lines name the auxiliary data files of a feature.
 - `HEAD` takes its own line and the two lines after it as the run's
   heading (columns 9 to 80 of each).
 - Units are those of the model: the program takes the numbers as given in
