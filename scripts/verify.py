@@ -13,6 +13,12 @@ A case is a folder verification/<case>/ with its decks and a file case.txt:
             the program asks for the bifurcation file's name too; from=RUN:
             the run starts with copies of the results and print files that
             the earlier run RUN left, as a restart reads and extends them)
+    tool:   NAME MODE WORDS | ANSWERS
+            (a side mode of the program, such as "dynres 2", run in a
+            folder of its own with the terminal answers ANSWERS, in which
+            "\\n" ends an answer and {RUN} stands for the prefix of the
+            files of an earlier run RUN; the tool is an object under its
+            NAME, see Tool below)
     define: NAME = EXPRESSION   (a name the checks may use)
     check:  LABEL | QUANTITY | REFERENCE | TOLERANCE
     long:   yes   (the case runs only with --long)
@@ -144,6 +150,44 @@ class Run:
         return sum(f for f, b in zip(reac[dof - 1::6], held[dof - 1::6]) if b == 1)
 
 
+class Tool:
+    """A side mode of the program run on scripted terminal answers in a
+    folder of its own: its status, its terminal output and the files it
+    wrote there."""
+
+    def __init__(self, work, name, words, answers, zanto):
+        self.name = name
+        self.folder = os.path.join(work, name)
+        os.makedirs(self.folder, exist_ok=True)
+        t0 = time.time()
+        p = subprocess.run([zanto] + words, input=answers, cwd=self.folder, text=True,
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.seconds = time.time() - t0
+        self.status = p.returncode
+        self.terminal = p.stdout
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def lines(self, name):
+        """The lines of a text file the tool wrote."""
+        with open(self.path(name), errors="replace") as f:
+            return f.read().split("\n")
+
+    def numbers(self, name):
+        """The rows of numbers of a text file the tool wrote (a row per
+        line that holds only numbers)."""
+        out = []
+        for line in self.lines(name):
+            try:
+                row = [float(w) for w in line.split()]
+            except ValueError:
+                continue
+            if row:
+                out.append(row)
+        return out
+
+
 def load_module(folder, name):
     """The folder's script NAME.py as a module (its functions at hand for a
     reference that needs a number of the run, such as a factor the program
@@ -163,7 +207,7 @@ def load_module(folder, name):
 
 
 def run_case(folder, zanto, work, long_runs):
-    spec = {"run": [], "check": [], "define": []}
+    spec = {"run": [], "check": [], "define": [], "tool": []}
     with open(os.path.join(folder, "case.txt")) as f:
         for line in f:
             line = line.strip()
@@ -200,6 +244,16 @@ def run_case(folder, zanto, work, long_runs):
                   start[0] if start else None)
         seconds += run.seconds
         names[words[0]] = run
+    for t in spec["tool"]:
+        words, answers = [x.strip() for x in t.split("|", 1)]
+        words = words.split()
+        prefixes = {k: v.prefix for k, v in names.items() if isinstance(v, Run)}
+        answers = answers.replace("\\n", "\n")
+        for k, v in prefixes.items():
+            answers = answers.replace("{%s}" % k, v)
+        tool = Tool(os.path.join(work, case), words[0], words[1:], answers, zanto)
+        seconds += tool.seconds
+        names[words[0]] = tool
     for d in spec["define"]:
         exec(d, names)
     results = []
