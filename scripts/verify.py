@@ -7,18 +7,23 @@ A case is a folder verification/<case>/ with its decks and a file case.txt:
     title:  one line, the case's name in the table
     shows:  one line on what the case shows (for docs/verification.md)
     source: where the references come from
-    run:    NAME CONTROL STRUCTURE [WORDS] [bifurcation] [from=RUN]
+    run:    NAME CONTROL STRUCTURE [WORDS] [bifurcation] [from=RUN] [append=TOOL/FILE]
             (decks of the folder, no .fem; WORDS: work array, millions;
             bifurcation: the control deck asks for a bifurcation check, so
             the program asks for the bifurcation file's name too; from=RUN:
             the run starts with copies of the results and print files that
-            the earlier run RUN left, as a restart reads and extends them)
-    tool:   NAME MODE WORDS | ANSWERS
+            the earlier run RUN left, as a restart reads and extends them;
+            append=TOOL/FILE: the structure file is the folder's deck
+            followed by the file FILE that the side mode TOOL wrote)
+    tool:   NAME MODE WORDS [make=SCRIPT] | ANSWERS
             (a side mode of the program, such as "dynres 2", run in a
             folder of its own with the terminal answers ANSWERS, in which
             "\\n" ends an answer and {RUN} stands for the prefix of the
             files of an earlier run RUN; the tool is an object under its
-            NAME, see Tool below)
+            NAME, see Tool below; make=SCRIPT: the folder's script
+            SCRIPT.py first writes the tool's input into the tool's
+            folder, which it gets as its argument; runs and tools go in
+            the order of their lines)
     define: NAME = EXPRESSION   (a name the checks may use)
     check:  LABEL | QUANTITY | REFERENCE | TOLERANCE
     long:   yes   (the case runs only with --long)
@@ -54,10 +59,17 @@ class Run:
     status, print file, results file."""
 
     def __init__(self, folder, work, name, control, structure, words, zanto,
-                 bifurcation=False, start=None):
+                 bifurcation=False, start=None, append=None):
         self.name = name
         rundir = os.path.join(work, name)
         os.makedirs(rundir, exist_ok=True)
+        if append is not None:  # the deck followed by a file a side mode wrote
+            joined = os.path.join(rundir, structure + "_joined")
+            with open(joined + ".fem", "w") as out:
+                for path in (os.path.join(folder, structure + ".fem"), append):
+                    with open(path) as f:
+                        out.write(f.read())
+            structure = joined
         if start is not None:  # a restart reads the results file and adds to the print file
             for ext in (".raf", ".out"):
                 shutil.copyfile(start.prefix + ext, os.path.join(rundir, name + ext))
@@ -155,11 +167,14 @@ class Tool:
     folder of its own: its status, its terminal output and the files it
     wrote there."""
 
-    def __init__(self, work, name, words, answers, zanto):
+    def __init__(self, work, name, words, answers, zanto, case_folder, make):
         self.name = name
         self.folder = os.path.join(work, name)
         os.makedirs(self.folder, exist_ok=True)
         t0 = time.time()
+        for script in make:  # the tool's input, written by a script of the case
+            subprocess.run([sys.executable, os.path.join(case_folder, script + ".py"), self.folder],
+                           cwd=case_folder, check=True)
         p = subprocess.run([zanto] + words, input=answers, cwd=self.folder, text=True,
                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         self.seconds = time.time() - t0
@@ -207,7 +222,7 @@ def load_module(folder, name):
 
 
 def run_case(folder, zanto, work, long_runs):
-    spec = {"run": [], "check": [], "define": [], "tool": []}
+    spec = {"run": [], "check": [], "define": [], "tool": [], "steps": []}
     with open(os.path.join(folder, "case.txt")) as f:
         for line in f:
             line = line.strip()
@@ -215,6 +230,8 @@ def run_case(folder, zanto, work, long_runs):
                 continue
             key, value = line.split(":", 1)
             key, value = key.strip(), value.strip()
+            if key in ("run", "tool"):  # runs and tools in the order given
+                spec["steps"].append((key, value))
             if key in spec:
                 spec[key].append(value)
             else:
@@ -235,25 +252,33 @@ def run_case(folder, zanto, work, long_runs):
              "module": lambda name: load_module(folder, name)}
     names.update({k: getattr(math, k) for k in dir(math) if not k.startswith("_")})
     seconds = 0.0
-    for r in spec["run"]:
-        words = r.split()
-        numbers = [w for w in words[3:] if w.isdigit()]
-        start = [names[w[5:]] for w in words[3:] if w.startswith("from=")]
-        run = Run(folder, os.path.join(work, case), words[0], words[1], words[2],
-                  int(numbers[0]) if numbers else 40, zanto, "bifurcation" in words[3:],
-                  start[0] if start else None)
-        seconds += run.seconds
-        names[words[0]] = run
-    for t in spec["tool"]:
+    def run_tool(t):
         words, answers = [x.strip() for x in t.split("|", 1)]
         words = words.split()
+        make = [w[5:] for w in words if w.startswith("make=")]
+        words = [w for w in words if not w.startswith("make=")]
         prefixes = {k: v.prefix for k, v in names.items() if isinstance(v, Run)}
         answers = answers.replace("\\n", "\n")
         for k, v in prefixes.items():
             answers = answers.replace("{%s}" % k, v)
-        tool = Tool(os.path.join(work, case), words[0], words[1:], answers, zanto)
-        seconds += tool.seconds
+        tool = Tool(os.path.join(work, case), words[0], words[1:], answers, zanto, folder, make)
         names[words[0]] = tool
+        return tool.seconds
+
+    for kind, r in spec["steps"]:
+        if kind == "tool":
+            seconds += run_tool(r)
+            continue
+        words = r.split()
+        numbers = [w for w in words[3:] if w.isdigit()]
+        start = [names[w[5:]] for w in words[3:] if w.startswith("from=")]
+        append = [names[w[7:].split("/")[0]].path(w[7:].split("/", 1)[1])
+                  for w in words[3:] if w.startswith("append=")]
+        run = Run(folder, os.path.join(work, case), words[0], words[1], words[2],
+                  int(numbers[0]) if numbers else 40, zanto, "bifurcation" in words[3:],
+                  start[0] if start else None, append[0] if append else None)
+        seconds += run.seconds
+        names[words[0]] = run
     for d in spec["define"]:
         exec(d, names)
     results = []
