@@ -8,6 +8,7 @@ A case is a folder verification/<case>/ with its decks and a file case.txt:
     shows:  one line on what the case shows (for docs/verification.md)
     source: where the references come from
     run:    NAME CONTROL STRUCTURE [WORDS] [bifurcation] [from=RUN] [unitNN=FILE]
+            [append=TOOL/FILE]
             (decks of the folder, no .fem; WORDS: work array, millions;
             bifurcation: the control deck asks for a bifurcation check, so
             the program asks for the bifurcation file's name too; from=RUN:
@@ -15,10 +16,21 @@ A case is a folder verification/<case>/ with its decks and a file case.txt:
             the earlier run RUN left, as a restart reads and extends them;
             unitNN=FILE: the folder's FILE is put where the program looks
             for the file of unit NN that no deck names, NAME_unitNN.txt in
-            the run's folder, as an outside program would write it)
+            the run's folder, as an outside program would write it;
+            append=TOOL/FILE: the structure file is the folder's deck
+            followed by the file FILE that the side mode TOOL wrote)
     files:  NAMES   (further files of the folder that a run reads by the
             name its decks give, such as a vessel's response tables: they
             are copied into each run's folder)
+    tool:   NAME MODE WORDS [make=SCRIPT] | ANSWERS
+            (a side mode of the program, such as "dynres 2", run in a
+            folder of its own with the terminal answers ANSWERS, in which
+            "\\n" ends an answer and {RUN} stands for the prefix of the
+            files of an earlier run RUN; the tool is an object under its
+            NAME, see Tool below; make=SCRIPT: the folder's script
+            SCRIPT.py first writes the tool's input into the tool's
+            folder, which it gets as its argument; runs and tools go in
+            the order of their lines)
     define: NAME = EXPRESSION   (a name the checks may use)
     check:  LABEL | QUANTITY | REFERENCE | TOLERANCE
     long:   yes   (the case runs only with --long)
@@ -54,12 +66,19 @@ class Run:
     status, print file, results file."""
 
     def __init__(self, folder, work, name, control, structure, words, zanto,
-                 bifurcation=False, start=None, units=(), files=()):
+                 bifurcation=False, start=None, units=(), files=(), append=None):
         self.name = name
         rundir = os.path.join(work, name)
         os.makedirs(rundir, exist_ok=True)
         for f in files:
             shutil.copyfile(os.path.join(folder, f), os.path.join(rundir, f))
+        if append is not None:  # the deck followed by a file a side mode wrote
+            joined = os.path.join(rundir, structure + "_joined")
+            with open(joined + ".fem", "w") as out:
+                for path in (os.path.join(folder, structure + ".fem"), append):
+                    with open(path) as f:
+                        out.write(f.read())
+            structure = joined
         if start is not None:  # a restart reads the results file and adds to the print file
             for ext in (".raf", ".out"):
                 shutil.copyfile(start.prefix + ext, os.path.join(rundir, name + ext))
@@ -155,6 +174,47 @@ class Run:
         return sum(f for f, b in zip(reac[dof - 1::6], held[dof - 1::6]) if b == 1)
 
 
+class Tool:
+    """A side mode of the program run on scripted terminal answers in a
+    folder of its own: its status, its terminal output and the files it
+    wrote there."""
+
+    def __init__(self, work, name, words, answers, zanto, case_folder, make):
+        self.name = name
+        self.folder = os.path.join(work, name)
+        os.makedirs(self.folder, exist_ok=True)
+        t0 = time.time()
+        for script in make:  # the tool's input, written by a script of the case
+            subprocess.run([sys.executable, os.path.join(case_folder, script + ".py"), self.folder],
+                           cwd=case_folder, check=True)
+        p = subprocess.run([zanto] + words, input=answers, cwd=self.folder, text=True,
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        self.seconds = time.time() - t0
+        self.status = p.returncode
+        self.terminal = p.stdout
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def lines(self, name):
+        """The lines of a text file the tool wrote."""
+        with open(self.path(name), errors="replace") as f:
+            return f.read().split("\n")
+
+    def numbers(self, name):
+        """The rows of numbers of a text file the tool wrote (a row per
+        line that holds only numbers)."""
+        out = []
+        for line in self.lines(name):
+            try:
+                row = [float(w) for w in line.split()]
+            except ValueError:
+                continue
+            if row:
+                out.append(row)
+        return out
+
+
 def load_module(folder, name):
     """The folder's script NAME.py as a module (its functions at hand for a
     reference that needs a number of the run, such as a factor the program
@@ -174,7 +234,7 @@ def load_module(folder, name):
 
 
 def run_case(folder, zanto, work, long_runs):
-    spec = {"run": [], "check": [], "define": []}
+    spec = {"run": [], "check": [], "define": [], "tool": [], "steps": []}
     with open(os.path.join(folder, "case.txt")) as f:
         for line in f:
             line = line.strip()
@@ -182,6 +242,8 @@ def run_case(folder, zanto, work, long_runs):
                 continue
             key, value = line.split(":", 1)
             key, value = key.strip(), value.strip()
+            if key in ("run", "tool"):  # runs and tools in the order given
+                spec["steps"].append((key, value))
             if key in spec:
                 spec[key].append(value)
             else:
@@ -202,15 +264,34 @@ def run_case(folder, zanto, work, long_runs):
              "module": lambda name: load_module(folder, name)}
     names.update({k: getattr(math, k) for k in dir(math) if not k.startswith("_")})
     seconds = 0.0
-    for r in spec["run"]:
+    def run_tool(t):
+        words, answers = [x.strip() for x in t.split("|", 1)]
+        words = words.split()
+        make = [w[5:] for w in words if w.startswith("make=")]
+        words = [w for w in words if not w.startswith("make=")]
+        prefixes = {k: v.prefix for k, v in names.items() if isinstance(v, Run)}
+        answers = answers.replace("\\n", "\n")
+        for k, v in prefixes.items():
+            answers = answers.replace("{%s}" % k, v)
+        tool = Tool(os.path.join(work, case), words[0], words[1:], answers, zanto, folder, make)
+        names[words[0]] = tool
+        return tool.seconds
+
+    for kind, r in spec["steps"]:
+        if kind == "tool":
+            seconds += run_tool(r)
+            continue
         words = r.split()
         numbers = [w for w in words[3:] if w.isdigit()]
         start = [names[w[5:]] for w in words[3:] if w.startswith("from=")]
         units = [(int(w[4:w.index("=")]), w[w.index("=") + 1:]) for w in words[3:]
                  if w.startswith("unit") and "=" in w]
+        append = [names[w[7:].split("/")[0]].path(w[7:].split("/", 1)[1])
+                  for w in words[3:] if w.startswith("append=")]
         run = Run(folder, os.path.join(work, case), words[0], words[1], words[2],
                   int(numbers[0]) if numbers else 40, zanto, "bifurcation" in words[3:],
-                  start[0] if start else None, units, spec.get("files", "").split())
+                  start[0] if start else None, units, spec.get("files", "").split(),
+                  append[0] if append else None)
         seconds += run.seconds
         names[words[0]] = run
     for d in spec["define"]:

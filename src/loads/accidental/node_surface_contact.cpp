@@ -24,7 +24,7 @@ namespace {
 
 // The work lists of one search, kept from search to search.
 struct NscScratch {
-  std::vector<std::int32_t> lconn, lptr, l2g, kinds, cell, cptr, citems, ccount, cand, unique;
+  std::vector<std::int32_t> lconn, lptr, l2g, kinds, cell, cptr, citems, ccount, cand, unique, mark;
   std::vector<double> lcoord, hits;
 };
 
@@ -288,6 +288,68 @@ void SI_Hit_Forces(int nrec, int reclen, const double* hits, const std::int32_t*
   }
 }
 
+namespace {
+
+// Cell index along one axis as the grid counts it (truncated toward zero,
+// plus one), clipped to 1..n.
+int nsc_clipped_index(double x, double lo, double hi, int n) {
+  const double t = (x - lo) * n / (hi - lo);
+  if (!(t < n)) return n;
+  if (!(t > 0.0)) return 1;
+  return std::clamp(static_cast<int>(t) + 1, 1, n);
+}
+
+// The slave nodes that master element m's triangles can reach but that lie
+// beyond the 27 cells around its nodes' cells. A triangle takes nodes up to
+// its depth behind it, at most its longest edge; where the grid's cells are
+// thinner than that along an axis (a flat surface makes the box, and so its
+// cells, as thin as the penetration) a penetrating node leaves the 27 cells
+// long before it leaves the triangle's reach, and the contact would let go
+// of it. The kind-1 items of the cells that the element's node box, grown
+// by its longest edge, covers are appended to cand when not there yet
+// (mark: one word per local node, all 0 on entry and on return).
+void nsc_reach_candidates(int m, const std::int32_t* lconn, const std::int32_t* lptr,
+                          const double* lcoord, const double* box, int nx, int ny, int nz,
+                          const std::int32_t* cptr, const std::int32_t* citems,
+                          const std::int32_t* kinds, int& ncand, std::int32_t* cand,
+                          std::int32_t* mark) {
+  const int n = NENTRY(m, lptr);
+  const std::int32_t* nodes = lconn + (lptr[m - 1] - 1);
+  double lo[3] = {1e300, 1e300, 1e300}, hi[3] = {-1e300, -1e300, -1e300}, reach = 0.0;
+  for (int a = 0; a < n; ++a) {
+    const double* p = lcoord + 3 * static_cast<std::ptrdiff_t>(nodes[a] - 1);
+    for (int c = 0; c < 3; ++c) lo[c] = std::min(lo[c], p[c]), hi[c] = std::max(hi[c], p[c]);
+    for (int b = 0; b < a; ++b) {
+      const double* q = lcoord + 3 * static_cast<std::ptrdiff_t>(nodes[b] - 1);
+      reach = std::max(reach, std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]));
+    }
+  }
+  const int count[3] = {nx, ny, nz};
+  bool thin = false;
+  for (int c = 0; c < 3; ++c) thin = thin || reach > (box[3 + c] - box[c]) / count[c];
+  if (!thin) return;
+  int from[3], to[3];
+  for (int c = 0; c < 3; ++c) {
+    from[c] = nsc_clipped_index(lo[c] - reach, box[c], box[3 + c], count[c]);
+    to[c] = nsc_clipped_index(hi[c] + reach, box[c], box[3 + c], count[c]);
+  }
+  for (int i = 0; i < ncand; ++i) mark[cand[i] - 1] = 1;
+  for (int k = from[2]; k <= to[2]; ++k)
+    for (int j = from[1]; j <= to[1]; ++j)
+      for (int i = from[0]; i <= to[0]; ++i) {
+        const int c = i + (j - 1) * nx + (k - 1) * nx * ny;
+        for (int p = cptr[c - 1]; p < cptr[c]; ++p) {
+          const std::int32_t item = citems[p - 1];
+          if (kinds[item - 1] != 1 || mark[item - 1] != 0) continue;
+          mark[item - 1] = 1;
+          cand[ncand++] = item;
+        }
+      }
+  for (int i = 0; i < ncand; ++i) mark[cand[i] - 1] = 0;
+}
+
+}  // namespace
+
 void SI_Main01(int nm, int ns, int /*type*/, const std::int32_t* mlist,
                const std::int32_t* slist, const double* key, const std::int32_t* mnpc,
                const std::int32_t* mpmnpc, const double* tcoord, double* rows, int& nhit,
@@ -344,11 +406,15 @@ void SI_Main01(int nm, int ns, int /*type*/, const std::int32_t* mlist,
 
   double* hits = nsc_room(s.hits, static_cast<std::size_t>(kSiMaxHits) * kSiHitLen);
   std::int32_t* cand = nsc_room(s.cand, static_cast<std::size_t>(nloc) + 1);
+  std::int32_t* mark = nsc_room(s.mark, static_cast<std::size_t>(nloc) + 1);
+  std::fill_n(mark, nloc, 0);
   int nrec = 0;
   for (int m = 1; m <= nm; ++m) {
     int ncand = 0;
     SI_Cand_Nodes(m, s.lconn.data(), s.lptr.data(), nx, ny, nz, cell, s.cptr.data(),
                   s.citems.data(), s.kinds.data(), ncand, cand);
+    nsc_reach_candidates(m, s.lconn.data(), s.lptr.data(), s.lcoord.data(), key + 4, nx, ny, nz,
+                         s.cptr.data(), s.citems.data(), s.kinds.data(), ncand, cand, mark);
     if (ncand == 0) continue;
     int st = 0;
     SI_Chk_Hit(m, s.lconn.data(), s.lptr.data(), s.lcoord.data(), ncand, cand, nrec, kSiHitLen,

@@ -21,7 +21,11 @@ inline constexpr int kSiHitLen = 16;  // reals per hit record
 // 5-10 the box, 11 stiffness, 12 tolerance). rows(6, nnp) are cleared and
 // receive per hit-list slot the force (1-3) and the deepest gap magnitude
 // (4); hitnodes(1..nhit) the global nodes hit, at most cap of them; gapmin
-// is lowered to the deepest signed gap. Capacity errors (cells 4000, local
+// is lowered to the deepest signed gap. Each master element tests the
+// slave nodes of the 27 cells around its nodes' cells and, where cells are
+// thinner than its longest edge, those of the cells within that reach of
+// its nodes, so that a node behind a flat surface stays found as long as it
+// is within the triangles' depth. Capacity errors (cells 4000, local
 // nodes 40000, masters 20000, hits 40000, hit nodes cap) and failing
 // triangles print "*** ERROR IN SI_Main01 ***" with the detail and lower
 // ierr; no forces are produced then.

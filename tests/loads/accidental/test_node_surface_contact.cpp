@@ -105,6 +105,28 @@ TEST_F(NodeSurfaceContact, WhichNodesAreHits) {
   EXPECT_EQ(printed(), "");
 }
 
+// The search box of a surface definition spans the master and slave nodes
+// and no more (widened by a thousandth of its diagonal), so over a flat
+// plate its cells are as thin as the penetration: with 4 cells across
+// z = -0.03 .. 0.001 a node 0.03 below the plate lies three cells from the
+// plate's corners, outside the 27 cells around them, yet well within the
+// depth of the triangle above it (1). It is a hit all the same, at every
+// grid, with the force k d of a penetration of ten tolerances and more.
+TEST_F(NodeSurfaceContact, NodeFarBelowAFlatPlateInThinCellsIsAHit) {
+  const std::vector<std::int32_t> slaves = add_slaves({{0.75, 0.25, -0.03}});
+  struct Grid {
+    double nx, ny, nz;
+  };
+  for (const Grid g : {Grid{4, 4, 4}, Grid{2, 2, 8}, Grid{1, 1, 1}, Grid{8, 2, 20}}) {
+    key = {12, g.nx, g.ny, g.nz, -0.002, -0.002, -0.031, 2.002, 1.002, 0.001, 1000.0, 0.001};
+    ASSERT_EQ(search({1, 2}, slaves), 0);
+    const double* r = row(slaves[0]);
+    ASSERT_NE(r, nullptr) << g.nx << " " << g.ny << " " << g.nz;
+    EXPECT_NEAR(r[2], 0.03 * 1000.0, 1e-9);
+    EXPECT_NEAR(gap, -0.03, 1e-12);
+  }
+}
+
 TEST_F(NodeSurfaceContact, ForcesShareByAreaCoordinatesAndSumToZero) {
   // Node at (0.8, 0.3) below triangle 1 of element 1 at depth 0.1 (ten
   // tolerances: no softening): F = 0.1 * 1000 = 100 along the normal. Its

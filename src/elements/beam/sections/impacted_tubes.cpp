@@ -69,7 +69,7 @@ void IMPTUB(int lpu, int /*side*/, int control, double D, double t, double d0, d
 }
 
 void Imp_CapTub(int lpu, int /*iend*/, int /*iloc*/, int iflag, const double* s,
-                const double* sec, const double* relpa, double imp1, double imp2, double imp3,
+                const double* sec, const double* relpa, double imp1, double /*imp2*/, double imp3,
                 double& depth, double& state, double dentang, double /*dentval*/, double& e,
                 double& f, double* g, int& impst, double& ks, int& ierr) {
   ierr = 0;
@@ -81,6 +81,11 @@ void Imp_CapTub(int lpu, int /*iend*/, int /*iloc*/, int iflag, const double* s,
   }
   const double rc = st.fy * st.t * st.t / 4.0 * std::sqrt((st.D + st.t) / st.t);
   const double rho = imp1 / rc;
+  // The callers hand over the impact force, its increment (which the
+  // resistance curve does not use) and the impact case's load extent over
+  // the diameter, the ratio beta of the curve. No width record reaches
+  // them, so the width term of the curve is 0.
+  const double beta = imp3;
   const double rp = dent_reduced_stress(sp(kImpactedTubesPiD), st.D, depth, st.fy);
   dent_reference_force(state, s[0]);
   double d = 0.0;
@@ -88,7 +93,7 @@ void Imp_CapTub(int lpu, int /*iend*/, int /*iloc*/, int iflag, const double* s,
   auto kernel = [&](double n, double mx, double my, double mz, int control) {
     double fk = 0.0, el = 0.0;
     int ik = 0;
-    IMPTUB(lpu, 0, control, st.D, st.t, depth, st.fy, ks, rp, n, mx, my, mz, imp2, rho, imp3,
+    IMPTUB(lpu, 0, control, st.D, st.t, depth, st.fy, ks, rp, n, mx, my, mz, beta, rho, 0.0,
            1.5, d, fk, el, flag, ik);
     if (ik != 0) ierr = ik;
     return fk;

@@ -16,7 +16,9 @@ void IMPTUB(int lpu, int side, int control, double D, double t, double d0, doubl
             int& ierr);
 
 // Impacted pipe section, as the classic beam plasticity calls it.
-// imp1..imp3: impact force P, ratio beta of the resistance curve, width w.
+// imp1..imp3: impact force P, its increment (not used by the resistance
+// curve), the ratio beta of the curve (load extent over diameter); the
+// width term of the curve is 0.
 // depth: dent depth reached so far; state: reference axial force (in/out);
 // e: the new dent depth (out); impst: 1 when the boundary lies beyond the
 // centre, else 0. Other arguments as Dent_CapTub.

@@ -83,6 +83,42 @@ TEST(ImpactedTubes, ImpactForceDeepensTheDentAndLowersTheCapacity) {
   EXPECT_GT(e_prev, 0.01);
 }
 
+// The callers pass the impact force, its increment and the load extent over
+// the diameter b/D; the dent depth follows the denting resistance law of
+// NORSOK N-004 (2004, A.3.5), R/Rc = (22 + 1.2 b/D) (d/D)^(1.925/(3.5 + b/D)),
+// inverted here for d, whatever the size of the force increment (which once
+// took the place of b/D and left the dent at its least depth).
+TEST(ImpactedTubes, DentDepthFollowsTheDentingLawWithTheLoadExtent) {
+  std::array<double, 20> sec{};
+  std::array<double, 20> relpa{};
+  sec[0] = 0.12;
+  sec[4] = 0.03;
+  sec[8] = 0.06;
+  sec[9] = 1.0;
+  sec[10] = 0.04;
+  relpa[3] = 2.1e5;
+  relpa[5] = 355.0;
+  const double d = 1.0, t = 0.04, rc = 355.0 * t * t / 4.0 * std::sqrt((d + t) / t);
+  struct Case {
+    double rho, increment, extent;
+  };
+  const Case cases[] = {{5.0, 0.0, 0.0}, {5.0, 1e4, 1.0}, {12.0, 3.0, 0.5}, {20.0, 1e6, 2.0}};
+  for (const Case& c : cases) {
+    std::array<double, 6> s{};
+    std::array<double, 6> g{};
+    double depth = 0.0, state = 0.0, e = 0.0, f = 0.0, ks = 0.0;
+    int impst = 0, ierr = 0;
+    Imp_CapTub(0, 2, 1, 1, s.data(), sec.data(), relpa.data(), c.rho * rc, c.increment, c.extent,
+               depth, state, 0.0, 0.0, e, f, g.data(), impst, ks, ierr);
+    ASSERT_EQ(ierr, 0);
+    // No axial force: the axial factor sqrt(4/3 (1 - (1/4) 1^3)) is 1; the
+    // program's 4/3 is 1.333, which deepens the dent by 3e-4 at most here.
+    const double c1 = 22.0 + 1.2 * c.extent, c2 = 1.925 / (3.5 + c.extent);
+    const double want = d * std::pow(c.rho / c1, 1.0 / c2);
+    EXPECT_NEAR(e / want, 1.0, 1e-3) << c.rho << " " << c.increment << " " << c.extent;
+  }
+}
+
 // Box walls: A = 0.4, B = 0.3, TT = TB = 0.012, TW = 0.01.
 constexpr double kA = 0.4, kB = 0.3, kT = 0.012, kW = 0.01;
 
