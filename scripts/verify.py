@@ -8,6 +8,7 @@ A case is a folder verification/<case>/ with its decks and a file case.txt:
     shows:  one line on what the case shows (for docs/verification.md)
     source: where the references come from
     run:    NAME CONTROL STRUCTURE [WORDS] [bifurcation] [from=RUN] [unitNN=FILE]
+            [answer=FILE]
             (decks of the folder, no .fem; WORDS: work array, millions;
             bifurcation: the control deck asks for a bifurcation check, so
             the program asks for the bifurcation file's name too; from=RUN:
@@ -15,7 +16,11 @@ A case is a folder verification/<case>/ with its decks and a file case.txt:
             the earlier run RUN left, as a restart reads and extends them;
             unitNN=FILE: the folder's FILE is put where the program looks
             for the file of unit NN that no deck names, NAME_unitNN.txt in
-            the run's folder, as an outside program would write it)
+            the run's folder, as an outside program would write it;
+            answer=FILE: the program asks for a further file on the
+            terminal after the prefixes, such as the riser coefficient file
+            when none lies beside the program: the path of the folder's
+            FILE is the answer, one line per answer= in their order)
     files:  NAMES   (further files of the folder that a run reads by the
             name its decks give, such as a vessel's response tables: they
             are copied into each run's folder)
@@ -54,7 +59,7 @@ class Run:
     status, print file, results file."""
 
     def __init__(self, folder, work, name, control, structure, words, zanto,
-                 bifurcation=False, start=None, units=(), files=()):
+                 bifurcation=False, start=None, units=(), files=(), later=()):
         self.name = name
         rundir = os.path.join(work, name)
         os.makedirs(rundir, exist_ok=True)
@@ -69,6 +74,8 @@ class Run:
         answers = "%s\n%s\n\n%s%s\n" % (os.path.join(folder, control),
                                         os.path.join(folder, structure),
                                         name + "_modes\n" if bifurcation else "", name)
+        # Files the program asks for after the prefixes, by their paths.
+        answers += "".join(os.path.join(folder, f) + "\n" for f in later)
         t0 = time.time()
         p = subprocess.run([zanto, str(words)], input=answers, cwd=rundir, text=True,
                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
@@ -208,9 +215,10 @@ def run_case(folder, zanto, work, long_runs):
         start = [names[w[5:]] for w in words[3:] if w.startswith("from=")]
         units = [(int(w[4:w.index("=")]), w[w.index("=") + 1:]) for w in words[3:]
                  if w.startswith("unit") and "=" in w]
+        later = [w[len("answer="):] for w in words[3:] if w.startswith("answer=")]
         run = Run(folder, os.path.join(work, case), words[0], words[1], words[2],
                   int(numbers[0]) if numbers else 40, zanto, "bifurcation" in words[3:],
-                  start[0] if start else None, units, spec.get("files", "").split())
+                  start[0] if start else None, units, spec.get("files", "").split(), later)
         seconds += run.seconds
         names[words[0]] = run
     for d in spec["define"]:
