@@ -255,6 +255,11 @@ void LOAI05(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
   if (ncyl < 1 || nlin < 1) {
     return call.fail("Vuxel Coefficients File holds no coefficient table: " + opened.file);
   }
+  // Every line begins with the position x/D, y/D that the interpolation
+  // measures its distances from.
+  if (nv < 2) {
+    return call.fail("Vuxel Coefficients File lines hold no position x/D, y/D: " + opened.file);
+  }
   const std::vector<i64> counts = {nlin, nv, ncyl, nblk, nb};
   const long double words = vuxel_words(counts, ctx[5]);
   if (words > std::numeric_limits<std::int32_t>::max() || words < 0) {

@@ -223,6 +223,8 @@ TEST_F(VuxelCoefficientFile, AMissingOrDamagedFileIsRefusedByName) {
        "Vuxel Coefficients File holds no coefficient table: "},
       {"a line of another length", "COEFF\nCYL 1\n1 2 3\n4 5\n",
        "Vuxel Coefficients File is inconsistent: "},
+      {"lines of one value", "COEFF\nCYL 1\n1\n2\nCYL 2\n3\n4\n",
+       "Vuxel Coefficients File lines hold no position x/D, y/D: "},
   };
   for (const Case& c : cases) {
     load_type_forget_kept();
