@@ -8,7 +8,7 @@ A case is a folder verification/<case>/ with its decks and a file case.txt:
     shows:  one line on what the case shows (for docs/verification.md)
     source: where the references come from
     run:    NAME CONTROL STRUCTURE [WORDS] [bifurcation] [from=RUN] [unitNN=FILE]
-            [append=TOOL/FILE]
+            [append=TOOL/FILE] [answer=FILE]
             (decks of the folder, no .fem; WORDS: work array, millions;
             bifurcation: the control deck asks for a bifurcation check, so
             the program asks for the bifurcation file's name too; from=RUN:
@@ -18,7 +18,11 @@ A case is a folder verification/<case>/ with its decks and a file case.txt:
             for the file of unit NN that no deck names, NAME_unitNN.txt in
             the run's folder, as an outside program would write it;
             append=TOOL/FILE: the structure file is the folder's deck
-            followed by the file FILE that the side mode TOOL wrote)
+            followed by the file FILE that the side mode TOOL wrote;
+            answer=FILE: the program asks for a further file on the
+            terminal after the prefixes, such as the riser coefficient file
+            when none lies beside the program: the path of the folder's
+            FILE is the answer, one line per answer= in their order)
     files:  NAMES   (further files of the folder that a run reads by the
             name its decks give, such as a vessel's response tables: they
             are copied into each run's folder)
@@ -66,7 +70,8 @@ class Run:
     status, print file, results file."""
 
     def __init__(self, folder, work, name, control, structure, words, zanto,
-                 bifurcation=False, start=None, units=(), files=(), append=None):
+                 bifurcation=False, start=None, units=(), files=(), append=None,
+                 later=()):
         self.name = name
         rundir = os.path.join(work, name)
         os.makedirs(rundir, exist_ok=True)
@@ -88,6 +93,8 @@ class Run:
         answers = "%s\n%s\n\n%s%s\n" % (os.path.join(folder, control),
                                         os.path.join(folder, structure),
                                         name + "_modes\n" if bifurcation else "", name)
+        # Files the program asks for after the prefixes, by their paths.
+        answers += "".join(os.path.join(folder, f) + "\n" for f in later)
         t0 = time.time()
         p = subprocess.run([zanto, str(words)], input=answers, cwd=rundir, text=True,
                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
@@ -288,10 +295,11 @@ def run_case(folder, zanto, work, long_runs):
                  if w.startswith("unit") and "=" in w]
         append = [names[w[7:].split("/")[0]].path(w[7:].split("/", 1)[1])
                   for w in words[3:] if w.startswith("append=")]
+        later = [w[len("answer="):] for w in words[3:] if w.startswith("answer=")]
         run = Run(folder, os.path.join(work, case), words[0], words[1], words[2],
                   int(numbers[0]) if numbers else 40, zanto, "bifurcation" in words[3:],
                   start[0] if start else None, units, spec.get("files", "").split(),
-                  append[0] if append else None)
+                  append[0] if append else None, later)
         seconds += run.seconds
         names[words[0]] = run
     for d in spec["define"]:

@@ -213,7 +213,9 @@ void SI_Impact(const std::int32_t* msi, int nsi, const std::int32_t* mmmst,
     int nhit = 0;
     int st = 0;
     if (type == 1) {
-      if (!tsugeo || !melgeo || !msutyp || !meltyp || !trot || !melecc || !ecc)
+      // A model without eccentricities has no "ECC" rows; the tubes' end
+      // points read a row only for an element whose entry names one.
+      if (!tsugeo || !melgeo || !msutyp || !meltyp || !trot || !melecc)
         return si_impact_fail(lpu, ierr);
       int nadd = 0;
       SI_Main11(nm, ns, type, mlist, slist, key, mnpc, mpmnpc, trot, tcoord, tsugeo, melgeo,

@@ -231,7 +231,11 @@ void LOAI05(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
   OPNHOM("$(ZANTO_HOME)", "/etc/Vorpa.hdb", 0, lwave1, status);
   if (status != 0) {
     std::string name;
-    if (!load_type_ask_open(lto, lti, "Give Vuxel Coefficients File Name   :  ", lwave1, name)) return call.fail();
+    if (!load_type_ask_open(lto, lti, "Give Vuxel Coefficients File Name   :  ", lwave1, name)) {
+      // No answer can come: the run cannot go on without the coefficients.
+      return call.fail("Vuxel Coefficients File could not be opened: " +
+                       (name.empty() ? std::string("Vorpa.hdb beside the program") : name));
+    }
   }
   UnitInquiry opened;
   unit_inquire(lwave1, opened);
@@ -245,7 +249,17 @@ void LOAI05(double* w, std::string_view msg, int& size, const std::int32_t* ctx,
   int nlin = 0, nv = 0, ncyl = 0, nblk = 0, nb = 0;
   status = 0;
   LOAI05a(nullptr, nullptr, "SIZE", nlin, nv, ncyl, nblk, nb, nullptr, lwave1, lto, status);
-  if (status != 0) return call.fail();
+  if (status != 0) return call.fail("Vuxel Coefficients File is inconsistent: " + opened.file);
+  // A file without a data line of a cylinder (an empty file, or one of
+  // other words only) has no table for the riser loads to read.
+  if (ncyl < 1 || nlin < 1) {
+    return call.fail("Vuxel Coefficients File holds no coefficient table: " + opened.file);
+  }
+  // Every line begins with the position x/D, y/D that the interpolation
+  // measures its distances from.
+  if (nv < 2) {
+    return call.fail("Vuxel Coefficients File lines hold no position x/D, y/D: " + opened.file);
+  }
   const std::vector<i64> counts = {nlin, nv, ncyl, nblk, nb};
   const long double words = vuxel_words(counts, ctx[5]);
   if (words > std::numeric_limits<std::int32_t>::max() || words < 0) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "base/error_reporter.h"
@@ -80,7 +81,7 @@ void Lad05L(double t, const double* rec, int type, int mode, const double* point
   if (st != 0) riser_load_fail("Lad05L", lpu, ierr);
 }
 
-void Load05a(int iel, int na, int nb, int /*unused*/, double D, double U, const double* tab1,
+void Load05a(int iel, int na, int nb, int ncyl, double D, double U, const double* tab1,
              double* blocks, double /*t*/, double& F1, double& F2, int mode, double across,
              double ain, double vc, double va, double response, int ne, const double* tab3,
              const double* tab4, int ip, double dt, int lpu, int& ierr) {
@@ -102,8 +103,16 @@ void Load05a(int iel, int na, int nb, int /*unused*/, double D, double U, const 
   std::vector<double> coef(static_cast<std::size_t>(std::max(nb, 8)), 0.0);
   const auto t1 = m1(tab1, na);
   const std::ptrdiff_t block = static_cast<std::ptrdiff_t>(na) * nb;
+  // A coefficient file short of the line or block asked for has no
+  // coefficients for the riser: refused rather than read past the table.
+  auto beyond = [&](std::string_view what, int at, int room) {
+    riser_load_fail("Load05a", lpu, ierr);
+    unit_write_line(lpu, Edit(what).i(at, 6).str());
+    unit_write_line(lpu, Edit("   Available in the coefficient table  : ").i(room, 6).str());
+  };
   if (role == 0) {
     const int c = nint(tab3[10 * (k - 1) + 2]);
+    if (c < 1 || c > na) return beyond("   Isolated-riser line of the table    : ", c, na);
     for (int i = 1; i <= nb; ++i) coef[i - 1] = t1(c, i);
   } else {
     double x = dx / D;
@@ -115,6 +124,7 @@ void Load05a(int iel, int na, int nb, int /*unused*/, double D, double U, const 
       else if (Dp > D && role == 1) role = 2, x = -x;
     }
     const int j = role + 2 * k - 2;
+    if (j > ncyl) return beyond("   Coefficient block of the pair       : ", j, ncyl);
     int st = 0;
     Load05_Near4(x, y, coef.data(), tab1 + block * (j - 1), na, nb, lpu, st);
     if (st != 0) return riser_load_fail("Load05a", lpu, ierr);
@@ -181,6 +191,7 @@ void LOAD05(double t, double* W, const std::int32_t* list, int n, const double* 
   const double* tab3 = &r(o + nint(r(o + 6)) - 1);
   const double* tab4 = &r(o + nint(r(o + 7)) - 1);
   const int na = nint(r(o + a + 3)), nb = nint(r(o + a + 4)), ne = nint(r(o + a + 7));
+  const int ncyl = nint(r(o + a + 5));
   const double cdamp = r(o + a + 6);
   if (iel == 0 && n == 2) return;
   const double D = h(1), Cm = h(3), rho = h(6);
@@ -238,7 +249,7 @@ void LOAD05(double t, double* W, const std::int32_t* list, int n, const double* 
   double F1 = 0.0, F2 = 0.0;
   const int fmode = nint(h(20));
   int err = 0;
-  Load05a(iel, na, nb, 0, D, U, tab1, blocks, t, F1, F2, fmode, h(21), h(22), vc, va, h(24), ne,
+  Load05a(iel, na, nb, ncyl, D, U, tab1, blocks, t, F1, F2, fmode, h(21), h(22), vc, va, h(24), ne,
           tab3, tab4, ip, h(23), lpu, err);
   if (err != 0) return riser_load_fail("LOAD05", lpu, ierr);
   if (fmode <= 1) {

@@ -117,6 +117,33 @@ TEST_F(TubeContact, CrossingAngleOfThePairIsBetweenZeroAnd90) {
   }
 }
 
+TEST_F(TubeContact, AModelWithoutEccentricitiesNeedsNoEccentricityRows) {
+  // A model without eccentricities books no "ECC" rows, so the step's
+  // dispatch is given none; every element's entry is 0 and no row is read.
+  // The contact runs as with rows present: the crossing at 90 degrees
+  // overlaps by 0.05 and is recorded for both members.
+  cross(90.0, 0.15);
+  const std::int32_t msi[8] = {1, 1, 1, 1, 0, 2, 2, 15};
+  const std::int32_t melnp[1] = {0};
+  for (const double* rows_given : {ecc, static_cast<const double*>(nullptr)}) {
+    std::vector<double> k = {14, 0, 10, 0, 0, 0, 0, 0, 0, 0, 1.0e6, 0.0, 0.0, 0.0};
+    std::vector<double> hitfor(12 * 4, 0.0);
+    std::vector<std::int32_t> mhitfo(8, 0), records(10, 0);
+    std::vector<double> table(10 * kTubeRecLen, 0.0);
+    int nhitfo = 0, count = 0, ierr = 0;
+    double step_gap = 0.0;
+    SI_Impact(msi, 1, master, slave, k.data(), 1, melnp, 2, 4, mnpc, mpmnpc, tcoord.data(),
+              tsugeo.data(), melgeo, msutyp, meltyp.data(), trot.data(), melecc, rows_given,
+              hitfor.data(), nhitfo, mhitfo.data(), 4, 10, count, records.data(), table.data(),
+              1.0, 0.5, step_gap, kTubeRecLen, kTubeGeoLen, kUnitTerminalOut, ierr);
+    const std::string which = rows_given == nullptr ? "no rows" : "zero rows";
+    ASSERT_EQ(ierr, 0) << which << printed();
+    EXPECT_EQ(count, 2) << which;
+    EXPECT_NEAR(step_gap, -0.05, 0.01) << which;
+    EXPECT_GT(nhitfo, 0) << which;
+  }
+}
+
 TEST_F(TubeContact, EndNodesShareTheForceByPosition) {
   // The slave is meshed in 4 sections, so only its ring at a quarter of its
   // length (the crossing point) reaches into the master: its end node 1

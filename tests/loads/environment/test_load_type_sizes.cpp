@@ -319,7 +319,8 @@ TEST_F(LoadTypeSizes, TerminalInputEndingStopsTheQuestions) {
   LOAI05(w, "SIZE", size_, ctx_.data(), kPrint, ierr_);
   EXPECT_EQ(ierr_, -1);
   EXPECT_EQ(size_, 0);
-  EXPECT_EQ(print_file(), "*** ERROR IN LOAI05 ***\n");
+  EXPECT_EQ(print_file(), "*** ERROR IN LOAI05 ***\nVuxel Coefficients File could not be opened: " +
+                              dir_.string() + "/missing.hdb\n");
 }
 
 TEST_F(LoadTypeSizes, SurfaceGeometryAndPressureFiles) {

@@ -205,6 +205,44 @@ TEST_F(VuxelCoefficientFile, TheSizedFileServesEveryRecord) {
   EXPECT_EQ(rec[8 + 20], entry(1, 1, 1));
 }
 
+TEST_F(VuxelCoefficientFile, AMissingOrDamagedFileIsRefusedByName) {
+  // No file beside the program; the name answered on the terminal. The
+  // print file names the file that could not serve, and the status falls.
+  struct Case {
+    const char* what;
+    const char* text;  // nullptr: the file does not exist
+    std::string printed;
+  };
+  const Case cases[] = {
+      {"missing, and no further answer", nullptr,
+       "Vuxel Coefficients File could not be opened: "},
+      {"empty", "", "Vuxel Coefficients File holds no coefficient table: "},
+      {"words only", "' a note\nCOEFF 1.0\nBOUNDARY 0 3 100 3\n",
+       "Vuxel Coefficients File holds no coefficient table: "},
+      {"a cylinder without data lines", "COEFF\nCYL 1\n",
+       "Vuxel Coefficients File holds no coefficient table: "},
+      {"a line of another length", "COEFF\nCYL 1\n1 2 3\n4 5\n",
+       "Vuxel Coefficients File is inconsistent: "},
+      {"lines of one value", "COEFF\nCYL 1\n1\n2\nCYL 2\n3\n4\n",
+       "Vuxel Coefficients File lines hold no position x/D, y/D: "},
+  };
+  for (const Case& c : cases) {
+    load_type_forget_kept();
+    ierr_ = 0;
+    const std::string file = c.text != nullptr ? write("damaged.hdb", c.text)
+                                               : (dir_ / "nothere.hdb").string();
+    if (c.text == nullptr) fs::remove(file);
+    EXPECT_EQ(size_with(file), 0) << c.what;
+    EXPECT_EQ(ierr_, -1) << c.what;
+    EXPECT_EQ(print_file(), "*** ERROR IN LOAI05 ***\n" + c.printed + file + "\n") << c.what;
+    if (c.text == nullptr) {
+      EXPECT_NE(terminal().find("*** ERROR Opening File: " + file + "\n      Try once more !\n"),
+                std::string::npos);
+    }
+    terminal();
+  }
+}
+
 TEST_F(VuxelCoefficientFile, InitRefusesAFileLargerThanSizedAndDataBeforeACylinder) {
   // Sized with 2 lines per cylinder; the file then holds a third line.
   const std::string file = write("small.hdb", "COEFF\nCYL 1\n1 2\n3 4\n");

@@ -22,7 +22,8 @@ const double kRiserVertical[9] = {0, 1, 0, 0, 0, 1, 1, 0, 0};
 
 // A type-5 wave record (still-water level 0, depth 100, no amplitude curve:
 // o = 9) for n elements with two TAB1 blocks of three tabulated positions
-// and eight values, one TAB3 record and a TAB4 boundary of `bou` points.
+// and eight values (the table's two cylinders), one TAB3 record and a TAB4
+// boundary of `bou` points.
 struct RiserRecord {
   static constexpr int o = 9, na = 3, nb = 8;
   int n;
@@ -38,7 +39,7 @@ struct RiserRecord {
     w.assign(o + o7 + 1 + bou.size(), 0.0);
     w[0] = 5.0, w[2] = 10.0, w[5] = 0.0, w[6] = 100.0;
     at(1) = 11, at(2) = 21, at(3) = o3, at(4) = o4, at(5) = o5, at(6) = o6, at(7) = o7;
-    at(14) = na, at(15) = nb, at(17) = 0.1, at(18) = 1;
+    at(14) = na, at(15) = nb, at(16) = 2, at(17) = 0.1, at(18) = 1;
     // Block 1 (upstream, and row 1 the isolated riser): x/D, y/D, Cd0,
     // in-line factor, in-line oscillation, CL0, cross-flow factor,
     // cross-flow oscillation.
@@ -173,6 +174,46 @@ TEST_F(RiserPointLoad, OutsideTheWakeBoundaryThePairDoesNotCount) {
   blk(1)[0] = 1, blk(1)[1] = 2 * D, blk(1)[2] = 1.5 * D, blk(1)[3] = 2, blk(1)[4] = D;
   ASSERT_EQ(run(-20.0, U), 0);
   EXPECT_NEAR(F[0], 512.5 * D * U * U * 1.1, 1e-9);
+}
+
+TEST_F(RiserPointLoad, ACoefficientTableShortOfThePairsBlockIsRefused) {
+  // A table of one cylinder has no block for the downstream riser (block
+  // 2), and a set record naming line 4 of a three-line table has no
+  // isolated-riser line: the load is refused, not read past the table.
+  struct Case {
+    const char* what;
+    int cylinders, role;
+    double line;
+    std::string printed;
+  };
+  const Case cases[] = {
+      {"downstream riser, one cylinder", 1, 2, 1.0,
+       "   Coefficient block of the pair       :      2\n"
+       "   Available in the coefficient table  :      1\n"},
+      {"isolated riser, line beyond the table", 2, 0, 4.0,
+       "   Isolated-riser line of the table    :      4\n"
+       "   Available in the coefficient table  :      3\n"},
+      {"isolated riser, no line", 2, 0, 0.0,
+       "   Isolated-riser line of the table    :      0\n"
+       "   Available in the coefficient table  :      3\n"},
+  };
+  const double D = 0.5;
+  for (const Case& c : cases) {
+    rec = RiserRecord(2);
+    rec.at(16) = c.cylinders;
+    rec.at(rec.o6 + 1) = c.line;
+    build(false);
+    blk(1)[0] = c.role, blk(1)[1] = 2 * D, blk(1)[2] = 0.25, blk(1)[3] = 2, blk(1)[4] = D;
+    printed();
+    EXPECT_LT(run(-20.0, 1.0), 0) << c.what;
+    EXPECT_EQ(printed(), "*** ERROR IN Load05a ***\n" + c.printed + "*** ERROR IN LOAD05 ***\n")
+        << c.what;
+  }
+  // Two cylinders and line 1: the downstream riser reads block 2.
+  rec = RiserRecord(2);
+  build(false);
+  blk(1)[0] = 2, blk(1)[1] = 2 * D, blk(1)[2] = 0.25, blk(1)[3] = 2, blk(1)[4] = D;
+  EXPECT_EQ(run(-20.0, 1.0), 0);
 }
 
 TEST_F(RiserPointLoad, NoLoadCases) {
