@@ -82,28 +82,7 @@ std::string read_file(const fs::path& p) {
 
 // One whole run in the work folder with the answers to the file prompts.
 void run_program(const std::string& control_name) {
-  fuzz::fresh_records();
-  reset_main_routine_phases();
-  main_routine_state() = MainRoutineState{};
-  static std::vector<double> mem;
-  mem.assign(kWords / 2, 0.0);
-  std::istringstream answers(control_name + "\nstructure\n\nrun\n");
-  std::ostringstream terminal;
-  set_terminal_streams(&answers, &terminal, &terminal);
-  const fs::path old = fs::current_path();
-  fs::current_path(fuzz::work_folder());
-  fuzz::run_catching_stops([&] {
-    std::int32_t iopt = 0;
-    ZANTO(reinterpret_cast<i32*>(mem.data()), mem.data(), kWords, iopt);
-  });
-  fs::current_path(old);
-  // The results file stays open after a run in the loop: closed here, so
-  // that the next run finds it as written.
-  std::int32_t err = 0;
-  RAFCLS(10, err);
-  fuzz::fresh_records();
-  main_routine_state() = MainRoutineState{};
-  fuzz::finish();
+  fuzz::run_main_routine(control_name, kWords);
 }
 
 // The results file of the uninterrupted run, made once.

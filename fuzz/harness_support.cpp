@@ -17,6 +17,7 @@
 #include "data/raf/results_file.h"
 #include "data/raf/results_file_internals.h"
 #include "data/work_array_store.h"
+#include "driver/main_routine.h"
 #include "driver/startup_defaults.h"
 #include "input/control_parameters.h"
 #include "input/identifier_vocabulary.h"
@@ -143,6 +144,29 @@ void finish() {
   units_close_all();
   set_terminal_streams(nullptr, nullptr, nullptr);
   terminal_sink().str("");
+}
+
+void run_main_routine(const std::string& control_name, std::int32_t words) {
+  fresh_records();
+  reset_main_routine_phases();
+  main_routine_state() = MainRoutineState{};
+  static std::vector<double> mem;
+  mem.assign(static_cast<std::size_t>(words) / 2, 0.0);
+  std::istringstream answers(control_name + "\nstructure\n\nrun\n");
+  std::ostringstream terminal;
+  set_terminal_streams(&answers, &terminal, &terminal);
+  const std::filesystem::path old = std::filesystem::current_path();
+  std::filesystem::current_path(work_folder());
+  run_catching_stops([&] {
+    std::int32_t iopt = 0;
+    ZANTO(reinterpret_cast<std::int32_t*>(mem.data()), mem.data(), words, iopt);
+  });
+  std::filesystem::current_path(old);
+  std::int32_t err = 0;
+  RAFCLS(10, err);
+  fresh_records();
+  main_routine_state() = MainRoutineState{};
+  finish();
 }
 
 }  // namespace zanto::fuzz

@@ -41,6 +41,13 @@ int read_deck(Run& run, const std::string& file);
 // Closes every unit and restores the terminal streams.
 void finish();
 
+// One whole run of the main routine in the work folder, with a work array of
+// `words` integer words, the control file `control_name` and the structure
+// file "structure" answered at the file prompts. Designed stops are caught;
+// the results file is closed after the run, so that the next run finds it as
+// written, and the process-wide records are reset.
+void run_main_routine(const std::string& control_name, std::int32_t words);
+
 // Runs `body` and catches a designed stop (stop_run) of the program.
 // Returns true when the body ran to its end.
 template <class Body>

@@ -15,8 +15,6 @@
 #include <string>
 #include <vector>
 
-#include "data/raf/results_file.h"
-#include "driver/main_routine.h"
 #include "harness_support.h"
 #include "platform/units.h"
 
@@ -68,26 +66,6 @@ int zanto_fuzz_whole_run(const std::uint8_t* data, std::size_t size) {
   std::ofstream(dir / "control.fem", std::ios::trunc) << kControls[pick];
   fuzz::write_input(data + body, size - body, "structure.fem");
 
-  fuzz::fresh_records();
-  reset_main_routine_phases();
-  main_routine_state() = MainRoutineState{};
-  static std::vector<double> mem;
-  mem.assign(kWords / 2, 0.0);
-  std::istringstream answers("control\nstructure\n\nrun\n");
-  std::ostringstream terminal;
-  set_terminal_streams(&answers, &terminal, &terminal);
-  const fs::path old = fs::current_path();
-  fs::current_path(dir);
-  fuzz::run_catching_stops([&] {
-    std::int32_t iopt = 0;
-    ZANTO(reinterpret_cast<std::int32_t*>(mem.data()), mem.data(), kWords, iopt);
-  });
-  fs::current_path(old);
-  // The results file stays open after a run in the loop.
-  std::int32_t err = 0;
-  RAFCLS(10, err);
-  fuzz::fresh_records();
-  main_routine_state() = MainRoutineState{};
-  fuzz::finish();
+  fuzz::run_main_routine("control", kWords);
   return 0;
 }

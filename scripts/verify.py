@@ -7,12 +7,18 @@ A case is a folder verification/<case>/ with its decks and a file case.txt:
     title:  one line, the case's name in the table
     shows:  one line on what the case shows (for docs/verification.md)
     source: where the references come from
-    run:    NAME CONTROL STRUCTURE [WORDS] [bifurcation] [from=RUN]
+    run:    NAME CONTROL STRUCTURE [WORDS] [bifurcation] [from=RUN] [unitNN=FILE]
             (decks of the folder, no .fem; WORDS: work array, millions;
             bifurcation: the control deck asks for a bifurcation check, so
             the program asks for the bifurcation file's name too; from=RUN:
             the run starts with copies of the results and print files that
-            the earlier run RUN left, as a restart reads and extends them)
+            the earlier run RUN left, as a restart reads and extends them;
+            unitNN=FILE: the folder's FILE is put where the program looks
+            for the file of unit NN that no deck names, NAME_unitNN.txt in
+            the run's folder, as an outside program would write it)
+    files:  NAMES   (further files of the folder that a run reads by the
+            name its decks give, such as a vessel's response tables: they
+            are copied into each run's folder)
     define: NAME = EXPRESSION   (a name the checks may use)
     check:  LABEL | QUANTITY | REFERENCE | TOLERANCE
     long:   yes   (the case runs only with --long)
@@ -21,12 +27,16 @@ QUANTITY and REFERENCE are Python expressions. In them each run is an object
 under its NAME (see Run below), `deck(NAME)` gives the records of the
 folder's deck NAME.fem by keyword, `ref` holds the values that the folder's
 reference.py (an independent calculation, when the case has one) prints as
-"name value" lines, and the functions of `math` are at hand. TOLERANCE is a
+"name value" lines, `module(NAME)` gives the folder's script NAME.py as a
+module (an independent calculation whose input is a number the run
+prints, such as a factor the program applies), and the functions of
+`math` are at hand. TOLERANCE is a
 relative error ("0.01"), or an absolute one ("abs 1e-3"); a check whose
 REFERENCE is a text compares the quantity's text with it.
 """
 
 import argparse
+import importlib.util
 import math
 import os
 import shutil
@@ -44,13 +54,18 @@ class Run:
     status, print file, results file."""
 
     def __init__(self, folder, work, name, control, structure, words, zanto,
-                 bifurcation=False, start=None):
+                 bifurcation=False, start=None, units=(), files=()):
         self.name = name
         rundir = os.path.join(work, name)
         os.makedirs(rundir, exist_ok=True)
+        for f in files:
+            shutil.copyfile(os.path.join(folder, f), os.path.join(rundir, f))
         if start is not None:  # a restart reads the results file and adds to the print file
             for ext in (".raf", ".out"):
                 shutil.copyfile(start.prefix + ext, os.path.join(rundir, name + ext))
+        for unit, source in units:
+            shutil.copyfile(os.path.join(folder, source),
+                            os.path.join(rundir, "%s_unit%02d.txt" % (name, unit)))
         answers = "%s\n%s\n\n%s%s\n" % (os.path.join(folder, control),
                                         os.path.join(folder, structure),
                                         name + "_modes\n" if bifurcation else "", name)
@@ -83,6 +98,10 @@ class Run:
 
     def printed(self, text):
         return self.print is not None and text in self.print.text
+
+    def numbers_after(self, label):
+        """The numbers printed right after the label in the print file."""
+        return self.print.numbers_after(label)
 
     def level_of_first(self, text):
         """The load level of the first printed step that holds the text."""
@@ -136,6 +155,24 @@ class Run:
         return sum(f for f, b in zip(reac[dof - 1::6], held[dof - 1::6]) if b == 1)
 
 
+def load_module(folder, name):
+    """The folder's script NAME.py as a module (its functions at hand for a
+    reference that needs a number of the run, such as a factor the program
+    prints and applies); it runs with the folder as working directory, as
+    reference.py does."""
+    here = os.getcwd()
+    sys.path.insert(0, folder)
+    try:
+        os.chdir(folder)
+        spec = importlib.util.spec_from_file_location(name, os.path.join(folder, name + ".py"))
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        return module
+    finally:
+        os.chdir(here)
+        sys.path.remove(folder)
+
+
 def run_case(folder, zanto, work, long_runs):
     spec = {"run": [], "check": [], "define": []}
     with open(os.path.join(folder, "case.txt")) as f:
@@ -161,16 +198,19 @@ def run_case(folder, zanto, work, long_runs):
             if len(words) == 2:
                 ref[words[0]] = float(words[1])
     names = {"ref": ref, "math": math, "zr": zr,
-             "deck": lambda name: zr.read_deck(os.path.join(folder, name + ".fem"))}
+             "deck": lambda name: zr.read_deck(os.path.join(folder, name + ".fem")),
+             "module": lambda name: load_module(folder, name)}
     names.update({k: getattr(math, k) for k in dir(math) if not k.startswith("_")})
     seconds = 0.0
     for r in spec["run"]:
         words = r.split()
         numbers = [w for w in words[3:] if w.isdigit()]
         start = [names[w[5:]] for w in words[3:] if w.startswith("from=")]
+        units = [(int(w[4:w.index("=")]), w[w.index("=") + 1:]) for w in words[3:]
+                 if w.startswith("unit") and "=" in w]
         run = Run(folder, os.path.join(work, case), words[0], words[1], words[2],
                   int(numbers[0]) if numbers else 40, zanto, "bifurcation" in words[3:],
-                  start[0] if start else None)
+                  start[0] if start else None, units, spec.get("files", "").split())
         seconds += run.seconds
         names[words[0]] = run
     for d in spec["define"]:

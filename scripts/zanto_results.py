@@ -230,6 +230,25 @@ class PrintFile:
             out.append(float(line.split(" Mode :  ")[1]))
         return out
 
+    def numbers_after(self, label):
+        """The numbers printed right after the label, in print-file order
+        (a parameter line such as " V0             3.1467625E+07", or the
+        factors of "  PGLTMF= 0.606E+00  PGDMF= 0.100E+01")."""
+        out = []
+        for line in self.lines:
+            at = line.find(label)
+            if at < 0:
+                continue
+            words = line[at + len(label):].split()
+            if words:
+                try:
+                    out.append(float(words[0]))
+                except ValueError:
+                    pass
+        if not out:
+            raise KeyError("no number after %r" % label)
+        return out
+
     def level_of_first(self, text):
         """The load level of the first printed step whose block holds the
         text (an event line such as "Plastic hinge at end 1")."""

@@ -630,6 +630,39 @@ void ARPOSF(i32* iwa, i32 lunraf, i32 lpu, i32& ierr) {
   }
 }
 
+void ARGROW(i32* iwa, i32 maxarr, i32 lunraf, i32 lpu, i32& ierr) {
+  const auto fail = [&] {
+    print(lpu, {"", "  *** ERROR IN ARGROW ***"});
+    ierr -= 1;
+  };
+  constexpr i32 kGlobalClass = 13;
+  Reg r;
+  if (!find_register(iwa, lpu, r)) return fail();
+  i32 code = 0;
+  RAFEXT(lunraf, maxarr, code);
+  if (code != 0) return fail();
+  for (i32 j = 11; j <= r.n(); ++j) {
+    if (record_of(r, j).iclass != kGlobalClass) continue;
+    const std::string name = name_of(iwa, j);
+    const std::string_view nm = trim_right(name);
+    if (nm.empty()) continue;
+    NamedArraysOnFileKeys k;
+    if (!keys_of_named_arrays_on_file(iwa, nm, 0, lpu, k)) return fail();
+    if (k.slot <= 0) continue;
+    const i64 items = k.rec.itype == 4 ? i64{k.rec.len} * k.rec.nwpi : i64{k.rec.len};
+    if (items > std::numeric_limits<i32>::max()) return fail();
+    i32 type = 0, allocated = 0, written = 0;
+    RAFLEN(lunraf, k.slot, type, allocated, written, code);
+    if (code != 0) return fail();
+    // An entry the file does not hold yet is allocated by its first store.
+    if (type == 0 || allocated >= items) continue;
+    RAFGRO(lunraf, k.slot, static_cast<i32>(items), code);
+    if (code != 0) return fail();
+  }
+  RAFUPD(lunraf, code);
+  if (code != 0) fail();
+}
+
 void CMPARE(std::string_view name, const i32* a, const i32* b, i32 m, i32 n, i32 lpu, i32& ierr) {
   ierr = 0;
   for (i32 j = 1; j <= n; ++j) {

@@ -79,6 +79,13 @@ void ARINI3(std::int32_t* iwa, std::int32_t lunraf, std::int32_t lpu, std::int32
 // both: a register built anew books its arrays in another order than the
 // run that wrote the file. ierr - 1 on failure.
 void ARPOSF(std::int32_t* iwa, std::int32_t lunraf, std::int32_t lpu, std::int32_t& ierr);
+// Makes room on the file for a register booked with a larger step limit
+// than the run that wrote the file: the directory gets `maxarr` entries, and
+// every array of the global results (class "GLOB") whose booked length
+// exceeds the space of its entry gets that length, its stored items kept
+// and the new ones 0. ierr - 1 on failure.
+void ARGROW(std::int32_t* iwa, std::int32_t maxarr, std::int32_t lunraf, std::int32_t lpu,
+            std::int32_t& ierr);
 // Compares the integer matrices a and b (m rows, n columns, column-major)
 // item by item, printing every difference. ierr := 0, then - 1 a difference.
 void CMPARE(std::string_view name, const std::int32_t* a, const std::int32_t* b, std::int32_t m,

@@ -79,6 +79,9 @@ constexpr int kLeapFactor = 4;
 // Current stiffness (relative to the first step) below which the leap test
 // is not made.
 constexpr double kLeapStiffness = 0.05;
+// A step whose own first solution is below this fraction of the
+// displacement the structure already has does not move it.
+constexpr double kStillIncrement = 1e-10;
 // Cuts of a step for leaping after which a step that still leaps is kept.
 constexpr int kLeapCuts = 3;
 // Event code of a step scaled to the largest load level of its entry.
@@ -890,7 +893,11 @@ class Loop {
     if (iter == 0) ws_.Sp0 = st_.Sp;
 
     const int sign = ph_.STPSGN(sw.IDETSW, ws_.ITKDS);
-    const DirectionFactor d = direction_factor(iter, sw.IDYNSW != 0, z, ws_.ITKDS, sw.IDETSW,
+    // In a time-controlled run the load level is the time, which only goes
+    // forward (a static period too: turning its step would run every
+    // history backwards).
+    const bool forward = sw.IDYNSW != 0 || maxcom().NEWLTY == 1;
+    const DirectionFactor d = direction_factor(iter, forward, z, ws_.ITKDS, sw.IDETSW,
                                                st_.Sp, sw.SPBCST, sign);
     ws_.dRMin = d.drmin;
     if (d.insert_small_step) {
@@ -958,7 +965,7 @@ class Loop {
 
     // A step that keeps its starting state is in equilibrium only when its
     // true unbalance is within the tolerance too.
-    if (st_.NwMpSpDi == 0 && ws_.DITEST < ws_.EPSIT &&
+    if (st_.NwMpSpDi == 0 && displacement_test() < ws_.EPSIT &&
         (!ws_.iterate_through_region_changes || ws_.LOTEST < ws_.EPSIT)) {
       converged = true;
       step_converged_ = true;
@@ -968,6 +975,22 @@ class Loop {
     if (IERR != 0) return Flow::kEndOfRun;
     ++st_.ITER;
     return Flow::kOn;
+  }
+
+  // The displacement test of the iteration: its correction against the
+  // step's first solution, or, in a step that does not move the structure
+  // (a held load, a structure at rest: the first solution is round-off),
+  // against the displacement the structure has. Against a round-off
+  // increment the corrections, round-off too, stay near 1 and such a step
+  // would never converge.
+  double displacement_test() {
+    const double* first = r(a_.RDIINC);
+    const double* u = r(a_.U);
+    if (first == nullptr || u == nullptr || neq() <= 0) return ws_.DITEST;
+    const double step = std::sqrt(DOTSTR(first, first, 1, 1, neq()));
+    const double total = std::sqrt(DOTSTR(u, u, 1, 1, 6 * sizcom().NNP));
+    if (!(total > 0.0) || step > kStillIncrement * total) return ws_.DITEST;
+    return std::min(ws_.DITEST, ws_.DITEST * step / total);
   }
 
   // The equilibrium test of a static step that keeps its starting state:
@@ -1034,6 +1057,13 @@ class Loop {
     }
     if (const double* rno = r(a_.RNO); rno != nullptr && neq() > 0)
       scale = std::max(scale, std::sqrt(DOTSTR(rno, rno, 1, 1, neq())));
+    // The forces at the supports count too: a structure held at nodes whose
+    // motion is prescribed, without loads, has sums of round-off against
+    // support forces of any size.
+    if (const double* reac = r(a_.REAC); reac != nullptr) {
+      for (int k = 0; k < sizcom().NNP; ++k)
+        for (int c = 0; c < 3; ++c) scale = std::max(scale, std::abs(reac[6 * std::size_t(k) + c]));
+    }
     // The sums are kept to six digits of the forces in the structure, which
     // may be far larger than the load of a step that brings the load back
     // to about nothing: the largest scale of the run so far counts too.

@@ -23,7 +23,9 @@
 #include "driver/input_phase.h"
 #include "driver/restart_continuation.h"
 #include "driver/startup_defaults.h"
+#include "loads/accidental/load_control_insertion.h"
 #include "loads/compact_load_list.h"
+#include "loads/environment/ice_floe_loads.h"
 #include "formats/qaf/load_record_writers.h"
 #include "loads/environment/generated_load_files.h"
 #include "loads/environment/maximum_load_search.h"
@@ -403,6 +405,11 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
   std::int32_t* ifirst = t.first_positions.data();
   std::int32_t* ilast = t.last_positions.data();
 
+  // The load-control entries this run inserts are logged from its start,
+  // and the random generator of the ice pressure zones starts afresh; a
+  // restart takes both from the run it continues.
+  load_control_insertions().clear();
+  ice_random_state() = 0;
   if (sizcom().IRSTRT == 0) {
     // New analysis: size the model, book its arrays, process the input.
     ph.PROPAR(nocc, ifirst, ilast, mstru(), iwa, rwa, st.read_start, IERR);
@@ -499,6 +506,8 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
   if (iwavmax > 0) {
     ph.WAVMAX(iwa, rwa, nldcs, lpu, IERR);
     if (IERR != 0) return Next::kEndOfRun;
+  } else {
+    WavMax_WarnUnloaded(iwa, rwa, nldcs, lpu);
   }
   if (GTSTRU(mstru(), "IWINMAX", lpu, IERR) > 0) {
     ph.WindMax00(iwa, rwa, nldcs, lpu, IERR);

@@ -14,6 +14,8 @@
 #include "data/named_arrays_on_file.h"
 #include "data/named_parameters.h"
 #include "data/work_array_store.h"
+#include "loads/accidental/load_control_insertion.h"
+#include "loads/environment/ice_floe_loads.h"
 #include "platform/units.h"
 #include "results/global_results.h"
 #include "results/restart_state.h"
@@ -159,6 +161,28 @@ void put_back_output_cycle(std::int32_t* iwa, const RestartState& state) {
   }
 }
 
+// The run's insertions into its load control, made again on the tables of
+// the restart input (which the restart has just read). False after a
+// failure, which the inserting routines have printed.
+bool replay_insertions(std::int32_t* iwa, const std::vector<LoadControlInsertion>& log) {
+  if (log.empty()) return true;
+  std::int32_t* mloadi = optional_int_array(iwa, "MLOADI");
+  std::int32_t* mcomb = optional_int_array(iwa, "MCOMB");
+  std::int32_t* mexloa = optional_int_array(iwa, "MEXLOA");
+  // The real view of the work array is the integer view read as reals.
+  double* mloadr = optional_real_array(iwa, reinterpret_cast<double*>(iwa), "MLOADR");
+  if (mloadi == nullptr || mcomb == nullptr || mexloa == nullptr || mloadr == nullptr)
+    return false;
+  ModelSizes& z = sizcom();
+  const CapacityLimits& c = maxcom();
+  int nloads = z.NLOADS, nlcomb = z.NLCOMB, err = 0;
+  replay_load_control_insertions(log, mloadi, mloadr, mcomb, z.NLDCS, nloads, nlcomb, c.MXLDS,
+                                 mexloa, c.MXLCMB, unitcm().LPU, err);
+  z.NLOADS = nloads;
+  z.NLCOMB = nlcomb;
+  return err == 0;
+}
+
 // The texts of the run (headings, file names, result prefix, names of the
 // global results) belong to the run that reads them, not to the state.
 bool is_run_text(std::string_view name) {
@@ -190,6 +214,12 @@ std::vector<std::int32_t> loop_state_words(std::int32_t* iwa, const MainRoutineS
   out.push_back(static_cast<i32>(controller.size()));
   out.insert(out.end(), controller.begin(), controller.end());
   out.push_back(stpcom().IARCBC);
+  // The load-control entries the run has inserted so far, after their count.
+  const std::vector<i32> inserted = load_control_insertion_words();
+  out.push_back(static_cast<i32>(inserted.size()));
+  out.insert(out.end(), inserted.begin(), inserted.end());
+  // The state of the random generator of the ice pressure zones.
+  out.push_back(ice_random_state());
   return out;
 }
 
@@ -297,6 +327,25 @@ std::vector<std::string> Continuation::restore_state(std::int32_t* iwa,
   i32 arc_length = 0;
   r(arc_length);
   if (r.ok) park_arc_length_switch(iwa, arc_length, st);
+  // The load-control entries the run had inserted, made again on the table
+  // of the restart input. (A state written before they were kept ends here
+  // and has none.)
+  if (r.ok && r.at < state_.records.size()) {
+    i32 count = 0;
+    r(count);
+    std::vector<LoadControlInsertion> log;
+    if (r.ok && (count < 0 || !r.take(static_cast<std::size_t>(count)) ||
+                 !load_control_insertions_from_words(
+                     state_.records.subspan(r.at, static_cast<std::size_t>(count)), log)))
+      r.ok = false;
+    if (r.ok) {
+      r.at += static_cast<std::size_t>(count);
+      if (!replay_insertions(iwa, log)) missed.emplace_back("load-control entries of the run");
+    }
+    i32 ice_random = 0;
+    r(ice_random);
+    if (r.ok) ice_random_state() = ice_random;
+  }
   if (r.ok && swtcom().IDYNSW > 0) place_rayleigh_factors(iwa, mass_factor, stiffness_factor);
   if (maxcom().NEWLTY == 1) put_back_output_cycle(iwa, state_);
   if (!r.ok) missed.emplace_back("step state");

@@ -50,10 +50,10 @@ double current_stiffness(bool dynamic, double e, double e1, double dlam) {
   return dlam * dlam * e1 / e;
 }
 
-DirectionFactor direction_factor(int iter, bool dynamic, bool z, int nneg, int idetsw, double sp,
+DirectionFactor direction_factor(int iter, bool forward, bool z, int nneg, int idetsw, double sp,
                                  double spbcst, int stpsgn) {
   DirectionFactor d;
-  if (dynamic || iter > 0) return d;
+  if (forward || iter > 0) return d;
   if (!z && ((nneg > 0 && idetsw != 0) || sp <= 0.0)) {
     d.insert_small_step = true;
     return d;

@@ -42,7 +42,10 @@ double reference_energy(double e, double dlam, double e1);
 double current_stiffness(bool dynamic, double e, double e1, double dlam);
 
 // Direction factor dRMin of the increment before the iteration control.
-//   iter     iteration number; dynamic  a dynamic run
+//   iter     iteration number
+//   forward  the load level is the time of the run (a dynamic run, or a
+//            time-controlled one, static periods too): the time goes
+//            forward, the increment never turns
 //   z        false in a step under temperature load control (ITLOCO > 0 and
 //            the load-control mode word 1)
 //   nneg     negative pivots of the latest factorisation
@@ -55,7 +58,7 @@ struct DirectionFactor {
   double drmin = 1.0;
   bool insert_small_step = false;
 };
-DirectionFactor direction_factor(int iter, bool dynamic, bool z, int nneg, int idetsw, double sp,
+DirectionFactor direction_factor(int iter, bool forward, bool z, int nneg, int idetsw, double sp,
                                  double spbcst, int stpsgn);
 
 // dRMin after the elastic-unloading repeats are exhausted: the give-up

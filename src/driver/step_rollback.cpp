@@ -7,6 +7,7 @@
 #include <new>
 
 #include "data/work_array_store.h"
+#include "loads/accidental/load_control_insertion.h"
 #include "platform/threads.h"
 #include "platform/work_memory.h"
 
@@ -84,6 +85,7 @@ void StepSnapshot::take(const std::int32_t* iwa, const MainRoutineState& state) 
   records_ = process_records();
   starts_ = arpnts();
   rextra_cursor_ = rextra_cursor();
+  insertions_ = load_control_insertions().size();
   main_ = state;
 }
 
@@ -102,6 +104,8 @@ bool StepSnapshot::restore(std::int32_t* iwa, MainRoutineState& state) const {
   process_records() = records_;
   arpnts() = starts_;
   rextra_cursor() = rextra_cursor_;
+  // An insertion made by the step taken back is undone with the tables.
+  if (load_control_insertions().size() > insertions_) load_control_insertions().resize(insertions_);
   state = main_;
   return true;
 }

@@ -45,6 +45,8 @@ class StepSnapshot {
   ProcessRecords records_;
   ArrayStartIndexes starts_;
   std::int32_t rextra_cursor_ = 0;
+  // The load-control entries the run had inserted (their log's length).
+  std::size_t insertions_ = 0;
   MainRoutineState main_;
 };
 

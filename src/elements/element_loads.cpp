@@ -257,11 +257,14 @@ void Surlo2Nlo(int iel, int kind, double* cload, double* dload, const std::int32
     ierr -= 1;
   };
   if (iel < 1) return fail();
-  const int n = NENTRY(iel, mpmnpc);
+  // A six-node triangle carries its translations, and so its load, at its
+  // three corners (its midside nodes carry rotations only).
+  const int count = NENTRY(iel, mpmnpc);
+  const int n = count == 6 ? 3 : count;
   if (n != 3 && n != 4) return fail();
-  double x[12] = {};
+  double x[18] = {};
   int st = 0;
-  COOELM(iel, x, mnpc, mpmnpc, melecc, tcoord, ecc, 9, 4, lpu, st);
+  COOELM(iel, x, mnpc, mpmnpc, melecc, tcoord, ecc, 9, count, lpu, st);
   if (st != 0) return fail();
 
   double load[3] = {0.0, 0.0, 0.0};

@@ -25,6 +25,9 @@ inline constexpr int kElemShell3 = 25;
 inline constexpr int kElemNlSpringToGround = 48;
 inline constexpr int kElemNlSpring2 = 49;
 inline constexpr int kElemGeneralMatrix = 70;
+// A floating body on one node (kind 1); its loads come with the wave load
+// case, its spring with the structure.
+inline constexpr int kElemFloatingBody = 111;
 inline constexpr int kElemSpudCan = 181;
 inline constexpr int kElemFricSpring1 = 484;
 inline constexpr int kElemNlSpring2b = 491;

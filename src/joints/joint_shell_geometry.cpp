@@ -3,6 +3,7 @@
 // joint_shell_geometry.h).
 #include "joints/joint_shell_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -109,6 +110,10 @@ void COOSHE(int is, int nshell, int nbrace, const std::int32_t* mnpc, const std:
     ierr = -1;
     return;
   }
+  // The joint's axes are those of the first brace: every brace's position is
+  // written in them, so that braces on opposite sides of the chord (an X
+  // joint) or out of plane get positions the classification can tell apart.
+  double joint_axes[9] = {};
   for (int k = 1; k <= nbrace; ++k) {
     const int b = braces[2 * (k - 1)];
     double p1[3], p2[3], t[9];
@@ -143,12 +148,19 @@ void COOSHE(int is, int nshell, int nbrace, const std::int32_t* mnpc, const std:
       }
       x = (r - (z1 - s * x1)) / s;
     }
-    for (int c = 1; c <= 3; ++c) coords[3 * (k - 1) + c - 1] = origin[c - 1] + tm(1, c) * x + tm(3, c) * r;
+    if (k == 1) std::copy(t, t + 9, joint_axes);
+    auto ja = m1(joint_axes, 3);
+    double* node_at = coords + 3 * (k - 1);
+    for (int c = 1; c <= 3; ++c) node_at[c - 1] = origin[c - 1] + tm(1, c) * x + tm(3, c) * r;
     double* bd = brace_data + kShellGeoBraceWords * (k - 1);
     bd[0] = std::atan2(dz, dx) - kShellGeoRightAngle;
-    bd[1] = x;
-    bd[2] = 0.0;
-    bd[3] = r;
+    // The generated node's offset from the chord node in the joint's axes:
+    // (x, 0, R) for the first brace, (x, 0, -R) for one opposite it.
+    for (int a = 1; a <= 3; ++a) {
+      double s = 0.0;
+      for (int c = 1; c <= 3; ++c) s += ja(a, c) * (node_at[c - 1] - origin[c - 1]);
+      bd[a] = s;
+    }
   }
 }
 

@@ -21,14 +21,16 @@ void CSHTOP(int is, int nshell, int& nbrace, int& ncurve, const std::int32_t* mn
 
 // Reals per brace in the brace data of COOSHE: word 1 the brace angle (the
 // angle of the brace direction to chord-1 less a right angle), words 2-4
-// the brace's position (x, 0, R) in its joint axes.
+// the generated node's offset from the chord node in the joint's axes
+// (those of the first brace): (x, 0, R) for the first brace.
 inline constexpr int kShellGeoBraceWords = 16;
 
 // Per brace, axes with origin at the joint end of chord-1, x along chord-1,
 // the x-z plane through the brace's far end; the generated node (global,
 // into coords, three per brace) lies where the brace axis meets the
 // cylinder of radius R = SHEDAT(is, 1) / 2, at local (x, 0, R), x = 0 for a
-// brace perpendicular to the chord. A negative chord diameter in SHEDAT is
+// brace perpendicular to the chord; its brace data give that node in the
+// first brace's axes. A negative chord diameter in SHEDAT is
 // first taken from chord-1's geometry (values 2 and 3). A brace whose slope
 // |dz/dx| is below inclination_limit fails with "The angle of inclination
 // of actual brace is too small", ierr -1.

@@ -2,6 +2,7 @@
 #include "linalg/sparse_assembly.h"
 
 #include <algorithm>
+#include <vector>
 #include <cstdint>
 #include <cstdlib>
 
@@ -131,10 +132,14 @@ struct SprStructure {
     I32* pos = rec + 3 * nv;
     for (I32 a = 1; a <= nv; ++a) {
       const I32 qa = first[a - 1];
+      // A vertex whose first degree of freedom has no equation, or an
+      // equation outside the supernode the map names: not this structure's.
+      if (qa < 1 || qa > neq) return false;
       const I32 s = meqmap[neq + qa - 1];
       const I32 f = part[s];
       const I32 n = xrow[s + 1] - xrow[s];
       const I32 k = qa - f + 1;
+      if (k < 1 || k > n) return false;
       const I64 diag = ystart[s] + I64{k - 1} * (n + 1) - I64{k} * (k - 1) / 2;
       width_of[a - 1] = width(meqmap[qa - 1]);
       step[a - 1] = n - k;
@@ -249,6 +254,16 @@ bool spr_element_blocks(I32* mspar, const I32* msica, const I32* mtrees, I32* ms
   }
   spr_table_keep(mspar, kSpElementBlocks, words);
   return true;
+}
+
+std::int64_t spr_element_block_record_words(std::int32_t nv) { return spr_block_record_words(nv); }
+
+bool spr_element_block_record(const I32* mspar, const I32* msica, const I32* mtrees,
+                              const I32* msifa, const I32* meqn, const I32* meqmap, I32 iel,
+                              std::vector<I32>& rec) {
+  const SprStructure st(mspar, msica, mtrees, msifa, meqn, meqmap);
+  rec.assign(static_cast<std::size_t>(spr_block_record_words(st.vertices(iel))), 0);
+  return st.record(iel, rec.data());
 }
 
 bool spr_element_positions(I32* mspar, const I32* msica, I32* msifa, const I32* meqn,

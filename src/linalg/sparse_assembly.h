@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace zanto {
 
@@ -38,6 +39,17 @@ void SPRADM(const double* ek, const double* ttcc, const std::int32_t* mpar,
 bool spr_element_blocks(std::int32_t* mspar, const std::int32_t* msica,
                         const std::int32_t* mtrees, std::int32_t* msifa,
                         const std::int32_t* meqn, const std::int32_t* meqmap, std::int64_t room);
+
+// The block record of element IEL as spr_element_blocks stores it (of
+// spr_element_block_record_words(NV) words for its NV vertices), computed
+// from the control structures, whose lists must lie within their sections
+// and counts; false when the structures hold none for it (a vertex without
+// an equation, or a vertex pair missing from the factor structure).
+std::int64_t spr_element_block_record_words(std::int32_t nv);
+bool spr_element_block_record(const std::int32_t* mspar, const std::int32_t* msica,
+                              const std::int32_t* mtrees, const std::int32_t* msifa,
+                              const std::int32_t* meqn, const std::int32_t* meqmap,
+                              std::int32_t iel, std::vector<std::int32_t>& rec);
 
 // Lists, once, the factor position of every entry an element adds, for
 // SPRADM: appends to MSIFA (behind its MSPAR(3) words) a pointer per element

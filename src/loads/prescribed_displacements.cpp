@@ -3,6 +3,7 @@
 #include "loads/prescribed_displacements.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,6 +24,8 @@ namespace {
 
 constexpr int kCurrent = 1001;
 constexpr double kGravity = 9.81;
+// Degrees per radian of the vessel heading, as its axes are turned.
+constexpr double kDegreesPerRadian = 57.29578;
 
 // Digit k (1 = most significant) of a nine-digit stored code.
 int digit(std::int32_t code, int k) {
@@ -151,8 +154,15 @@ void PDi000(double t, double T, int i, double a, const std::int32_t* MPMPPD,
         // theirs: asking for dof 1 again would advance the motion twice.
         double* store = RAORW + (MPRAORW[iv - 1] - 1);
         std::int32_t* istore = reinterpret_cast<std::int32_t*>(store);
-        const double p[4] = {x[0], x[1], x[2], kGravity};
         double* uprev = VESSPOS + 6 * static_cast<std::ptrdiff_t>(iv - 1);
+        // The response tables give the motion about the vessel's mean
+        // position, where the wave's phase is taken: the node's coordinates
+        // (which follow its motion) less the motion so far, kept in the
+        // vessel's axes.
+        const double h = VESSDIR[iv - 1] / kDegreesPerRadian;
+        const double p[4] = {x[0] - (std::cos(h) * uprev[0] - std::sin(h) * uprev[1]),
+                             x[1] - (std::sin(h) * uprev[0] + std::cos(h) * uprev[1]),
+                             x[2] - uprev[2], kGravity};
         double* duall = &vessel_steps[6 * static_cast<std::size_t>(iv - 1)];
         if (!vessel_done[iv - 1]) {
           double du = 0.0;

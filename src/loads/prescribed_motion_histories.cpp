@@ -18,6 +18,9 @@ namespace {
 
 constexpr int kTable = 1;
 constexpr int kSamples = 6;
+// The prescribed type of a load case whose vessel nodes follow the
+// vessel's response tables.
+constexpr int kVesselMotion = 4;
 
 // Exact double integration of a piecewise-linear acceleration a(x) over
 // points x(k) with values f(k): D(1) = 0, V(1) = 0; D goes to d(k).
@@ -227,7 +230,10 @@ void PDIHST(std::int32_t* LOAHST, int NLOHST, double* TIMHST, int MXTHST, std::i
     const int t = MPDTYP[i - 1];
     if (t <= 0) continue;
     if (h < 1 || h > m) return fail();
-    if (t == 1) {
+    // Displacements (1) and a vessel's motion (4, computed from its
+    // response tables at every step and scaled by the history) take the
+    // history as it is; velocities and accelerations are integrated.
+    if (t == 1 || t == kVesselMotion) {
       used[h - 1] = 1;
       continue;
     }

@@ -39,6 +39,9 @@ double row_value(const double* table, int len, int r, int p) {
 // Area rho t of a membrane or shell element, with the end points (with
 // eccentricities) in x. density_types decides which material types carry
 // mass (density at value 4); allowed_geo18 admits geometry type 18 too.
+// n is the number of leading nodes that carry the mass: all of a three- or
+// four-node element; the three corners of a six-node triangle, whose
+// midside nodes carry rotations only (its area is that of the corners).
 // False on a wrong node count, a failing lookup or a wrong geometry type.
 bool shell_mass(int iel, double& mass, int& n, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
                 const std::int32_t* melecc, const std::int32_t* melmat, const double* tmapa,
@@ -48,6 +51,7 @@ bool shell_mass(int iel, double& mass, int& n, const std::int32_t* mnpc, const s
                 bool allowed_geo18, int lpu) {
   mass = 0.0;
   n = node_count_structural_mass(iel, mpmnpc);
+  if (n == 6) n = 3;
   if (n != 3 && n != 4) return false;
   std::array<double, 3 * kMaxElementNodes> x{};
   int st = 0;
@@ -271,8 +275,9 @@ void dMas2Nmas_2(int iel, double* em, const std::int32_t* mnpc, const std::int32
     ierr -= 1;
     return;
   }
-  for (int j = 0; j < n; ++j)
-    for (int c = 0; c < 6; ++c) em[6 * j + c] = c < 3 ? mass / n : 0.0;
+  const int count = node_count_structural_mass(iel, mpmnpc);
+  for (int j = 0; j < count; ++j)
+    for (int c = 0; c < 6; ++c) em[6 * j + c] = c < 3 && j < n ? mass / n : 0.0;
 }
 
 void Get_COG_Main(int mode, double* work, double* centre, double* masses, int nnp, int nel,

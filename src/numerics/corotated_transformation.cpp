@@ -182,6 +182,7 @@ void corotate(Variant variant, const CorotatedVectors& v, double* dmid, double* 
   const double before =
       mid && exact != nullptr && exact->chord != nullptr ? chord[0] - linear : xlen;
   const double stretch = exact != nullptr ? length - before - linear : 0.0;
+  if (exact != nullptr && exact->stretch != nullptr) *exact->stretch = stretch;
   Vec3 x = chord;
   if (!normalise(x))
     return fail(-104, " Error in corotated element transformation.  X-direction = ", &x);
@@ -223,6 +224,8 @@ void corotate(Variant variant, const CorotatedVectors& v, double* dmid, double* 
   // turning.
   const double n1 = s.fle1[0], n2 = s.fle2[0];
   for (Six* f : {&s.fle1, &s.fle2}) turn(r, *f, 0), turn(r, *f, 3);
+  if (exact != nullptr && exact->turned_axial != nullptr)
+    exact->turned_axial[0] = s.fle1[0], exact->turned_axial[1] = s.fle2[0];
   if (exact != nullptr && exact->elastic && variant == Variant::kFull) {
     const double dn = axial_force_change(exact->axial_row, dul1_in, dul2_in, s.dupl1, s.dupl2,
                                          strot, xlen, length, exact->bowing);

@@ -65,6 +65,13 @@ struct CorotatedChord {
   // Out (when given): the new y axis in the old element axes, so that the
   // caller's element axes are the ones the state was turned into.
   double* new_y = nullptr;
+  // Out (when given): the axial forces of end 1 and end 2 turned into the
+  // new axes with the rest of the end forces (their share of the shear
+  // included), before the update forms them again.
+  double* turned_axial = nullptr;
+  // Out (when given): the chord's true change of length beyond the linear
+  // axial increment, which the update adds to the axial end-2 total.
+  double* stretch = nullptr;
   // The whole element of a beam with a mid-span point: the chord from end 1
   // to the mid-span point after the iteration, in the old element axes
   // (required with `chord`). The mid-span totals become those whose half

@@ -86,12 +86,17 @@ bool hydro_mass_element(const HydroMassModel& m, int e, HydroMassElement& r, boo
   }
   r.length = std::sqrt((x[3] - x[0]) * (x[3] - x[0]) + (x[4] - x[1]) * (x[4] - x[1]) +
                        (x[5] - x[2]) * (x[5] - x[2]));
-  // Local to global axes with the transposed transformation; every member
-  // adds positive masses whatever its orientation.
+  // The added mass is a tensor, diagonal in the member's axes: in global
+  // axes it is T' M T, whose diagonal is the mass the member adds to a
+  // motion along each global axis, sum_j T(j,i)^2 M(j) (a tube rising 30
+  // degrees along x adds a quarter of its transverse mass along x, three
+  // quarters along z). Turning the diagonal as a vector would give the
+  // direction cosines themselves (a half and 0.87 of it).
   const double* t = m.trot + 9 * Index(e - 1);
   for (int i = 0; i < 3; ++i) {
     double g = 0.0;
-    for (int j = 0; j < 3; ++j) g += t[3 * i + j] * r.local[static_cast<std::size_t>(j)];
+    for (int j = 0; j < 3; ++j)
+      g += t[3 * i + j] * t[3 * i + j] * r.local[static_cast<std::size_t>(j)];
     r.global[static_cast<std::size_t>(i)] = std::abs(g * r.length);
   }
   counted = true;

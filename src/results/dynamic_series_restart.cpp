@@ -2,10 +2,12 @@
 
 #include <string>
 
+#include "base/process_records.h"
 #include "data/named_array_register.h"
 #include "data/named_arrays_on_file.h"
 #include "data/named_parameters.h"
 #include "data/raf/results_file.h"
+#include "model/model_array_completion.h"
 #include "platform/edit.h"
 #include "platform/text_conversion.h"
 #include "platform/units.h"
@@ -67,7 +69,7 @@ bool dynamic_series_file_opens(std::int32_t* iwa, int lpu) {
 
 bool reopen_dynamic_series(std::int32_t* iwa, double* rwa, int lpu) {
   i32 e = 0;
-  const i32* mstru = int_array_at(iwa, "MSTRU", lpu, e);
+  i32* mstru = int_array_at(iwa, "MSTRU", lpu, e);
   double* rwd = real_array_at(iwa, rwa, "RWDYNR", lpu, e);
   if (e != 0 || mstru == nullptr || rwd == nullptr) return false;
   int serr = 0;
@@ -77,19 +79,37 @@ bool reopen_dynamic_series(std::int32_t* iwa, double* rwa, int lpu) {
 
   // The series register and parameter store, as put back.
   i32* iwd = reinterpret_cast<i32*>(rwd);
-  const i32* store = optional_int_array(iwd, "MSTRU");
+  i32* store = optional_int_array(iwd, "MSTRU");
   const i32* numraf = optional_int_array(iwd, "NUMRAF");
   if (store == nullptr || numraf == nullptr)
     return series_refused(lpu, file, "has no series register in the state of the restart row");
   const int loadst = GTSTRU(store, "LOADST", lpu, serr);
-  const int mxdrst = GTSTRU(store, "MXDRST", lpu, serr);
+  int mxdrst = GTSTRU(store, "MXDRST", lpu, serr);
   const int ndrpack = GTSTRU(store, "nDRpack", lpu, serr);
   if (serr != 0 || ndrpack < 1 || loadst < 0)
     return series_refused(lpu, file, "has no series register in the state of the restart row");
+  // The steps of the load history that the restart input gives: a restart
+  // that runs longer than the run that wrote the file counts them in both
+  // stores as the uninterrupted run did, and the file gets the directory
+  // entries of their packs.
+  const double* ctrloa = optional_real_array(iwa, rwa, "CTRLOA");
+  if (ctrloa != nullptr) {
+    int steps = NSTPLC(ctrloa, maxcom().MXLDS);
+    if (GTSTRU(mstru, "NSI", lpu, serr) > 0) steps *= 10;
+    if (serr == 0 && steps > mxdrst) {
+      mxdrst = steps;
+      PTSTRU(store, "MXDRST", mxdrst, lpu, serr);
+      PTSTRU(mstru, "MXDRST", mxdrst, lpu, serr);
+      if (serr != 0)
+        return series_refused(lpu, file, "cannot take the steps of the longer run");
+    }
+  }
   const i32 maxarr = mxdrst / ndrpack + 222;
 
   INIRAF("OLD", file, maxarr, lpudyn, lpu, lpu, e);
   if (e != 0) return series_refused(lpu, file, "cannot be opened");
+  RAFEXT(lpudyn, maxarr, e);
+  if (e != 0) return series_refused(lpu, file, "cannot take the steps of the longer run");
 
   // The file numbers of pack p: those of result store set p.
   const auto first_of_pack = [&](int p) {

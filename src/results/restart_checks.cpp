@@ -10,6 +10,7 @@
 #include "base/step_state.h"
 #include "data/named_parameters.h"
 #include "data/work_array_store.h"
+#include "linalg/sparse_assembly.h"
 #include "linalg/sparse_control.h"
 #include "results/restart_state.h"
 
@@ -484,7 +485,44 @@ class Checker {
       for (i64 k = first + 1; k <= first + nel; ++k)
         if (!within("MSOL", s, k, k, w(k - 1), room + 1, "a table pointer")) return false;
     }
-    return element_position_lists(s);
+    return element_block_records(s) && element_position_lists(s);
+  }
+
+  // The element block records: each the record its vertices and the factor
+  // structure give, word for word, where the assembly writes through its
+  // factor positions without a further check. (The lists they are computed
+  // from have been checked above.)
+  bool element_block_records(const ArrayView& s) {
+    auto w = [&](i64 k) { return i64{s.words[k - 1]}; };
+    const i64 start = w(kMsparStart - 1 + kSpElementBlocks);
+    const ArrayView q = view("MEQN");
+    if (start == 0 || !q.present) return true;
+    const std::int32_t* mspar = s.words + (kMsparStart - 1);
+    const std::int32_t* meqmap = s.words + (kMeqmapStart - 1);
+    const std::int32_t* msica = s.words + (w(kMsolMsica) - 1);
+    const std::int32_t* mtrees = s.words + (w(kMsolMtrees) - 1);
+    const std::int32_t* msifa = s.words + (w(kMsolMsifa) - 1);
+    const i64 first = w(kMsolMsifa) + start - 1;
+    std::vector<std::int32_t> rec;
+    for (i64 e = 1; e <= b_.nel; ++e) {
+      const i64 at = first + w(first + e - 1) - 1;
+      const i64 length = w(first + e) - w(first + e - 1);
+      if (!spr_element_block_record(mspar, msica, mtrees, msifa, q.words, meqmap,
+                                    static_cast<std::int32_t>(e), rec))
+        return refuse("MSOL", at, w(at),
+                      "a block record of element " + std::to_string(e) +
+                          " that its vertices and the factor structure give");
+      if (length != static_cast<i64>(rec.size()))
+        return refuse("MSOL", first + e, w(first + e),
+                      "the model gives this pointer the value " +
+                          std::to_string(w(first + e - 1) + static_cast<i64>(rec.size())));
+      for (std::size_t k = 0; k < rec.size(); ++k)
+        if (w(at + static_cast<i64>(k)) != rec[k])
+          return refuse("MSOL", at + static_cast<i64>(k), w(at + static_cast<i64>(k)),
+                        "the model gives this word of the block record of element " +
+                            std::to_string(e) + " the value " + std::to_string(rec[k]));
+    }
+    return true;
   }
 
   // The element position lists: each a count that fills its table entry,

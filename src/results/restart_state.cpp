@@ -173,7 +173,10 @@ std::vector<std::string> restore_named_arrays(
     const i32 len = DMSIFN(iwa, a.name, 1);
     const i32 w = DMSIFN(iwa, a.name, 2);
     const i32 start = DMSIFN(iwa, a.name, 3);
-    if (start <= 0 || len != a.len || w != a.nwpi) {
+    // The global results hold one row a step: a restart whose step limit
+    // grew books them longer, and the rows of the state fill their start.
+    const bool grown_rows = a.cls == "GLOB" && len > a.len;
+    if (start <= 0 || (len != a.len && !grown_rows) || w != a.nwpi) {
       missed.push_back(a.name);
       continue;
     }

@@ -12,6 +12,7 @@
 #include "base/error_reporter.h"
 #include "base/message_store.h"
 #include "base/process_records.h"
+#include "data/array_start_index.h"
 #include "data/named_array_copy.h"
 #include "data/named_array_register.h"
 #include "data/named_arrays_on_file.h"
@@ -363,6 +364,8 @@ bool book_hinge_rows(std::int32_t* iwa, int rows, int lpu, std::int32_t& thires,
   }
   ARBOOK(iwa, "THIRES", thires, length, "REST", "RE", lpu, ierr);
   if (ierr != 0) return false;
+  // The array may lie elsewhere now: its start index follows it.
+  arpnts().THIRES = thires;
   ARZERO(iwa, "THIRES", lpu, ierr);
   return ierr == 0;
 }

@@ -181,7 +181,7 @@ bool ModelInputRun::stage_impact_to_element_data() {
     if (failed()) return false;
     m.put("NDL2NL", ndl2nl);
   }
-  p.CHKGEO(iwa, rwa, z.NGE, 0, lpu, st);
+  p.CHKGEO(iwa, rwa, z.NGE, 1, lpu, st);
   if (failed()) return false;
   {
     const ElementGroups g = groups();

@@ -3,6 +3,8 @@
 #include "setup/restart_input.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -106,6 +108,13 @@ void RECSTR(std::int32_t* iwa, double* rwa, std::span<std::string>, std::span<st
     ierr = -48;
   };
   std::int32_t st = 0;
+  // The step limit of a dynamic run follows from its time intervals. The
+  // restart input gives them for the whole run; when they ask for more steps
+  // than the run that wrote the file was sized for, the restarted run gets
+  // the larger limit, so that it counts its steps (and holds their rows of
+  // the global results) as the uninterrupted run does.
+  const bool limit_from_intervals = swtcom().IDYNSW >= 1;
+  const std::int32_t input_step_limit = maxcom().MXSTEP;
   // 1. The group sizes of the register just built become its backup.
   ARSTOR(iwa, rwa, "**Override NUMRAF backup*", 0, lunraf, lpu, st);
   if (st != 0) return fail("Restore storage size parameters", kRecstrSizesLabel);
@@ -127,6 +136,13 @@ void RECSTR(std::int32_t* iwa, double* rwa, std::span<std::string>, std::span<st
   }
   if (!restart_input_sizes(mstru, lpu))
     return fail("Restore storage size parameters", kRecstrSizesLabel);
+  CapacityLimits& limits = maxcom();
+  const bool longer_run = limit_from_intervals && input_step_limit > limits.MXSTEP;
+  if (longer_run) {
+    limits.MXSTEP = input_step_limit;
+    limits.MXFARR = static_cast<std::int32_t>(std::min<std::int64_t>(
+        100 * std::int64_t{input_step_limit} + 50, std::numeric_limits<std::int32_t>::max()));
+  }
   // 4. The model arrays from those sizes. A model with impacts has the
   // damage definition of its impacts counted in "nDamDef" since the input
   // was processed, while the allocation books a row for it beside the
@@ -153,6 +169,11 @@ void RECSTR(std::int32_t* iwa, double* rwa, std::span<std::string>, std::span<st
   // The arrays are found where the run that wrote the file put them.
   ARPOSF(iwa, lunraf, lpu, st);
   if (st != 0) return fail("Restore storage size parameters", kRecstrSizesLabel);
+  // The file takes the rows and array numbers of the larger limit.
+  if (longer_run) {
+    ARGROW(iwa, limits.MXFARR, lunraf, lpu, st);
+    if (st != 0) return fail("Restore storage size parameters", kRecstrSizesLabel);
+  }
   // 6. The structure and control data.
   ARRECL(iwa, rwa, "**Recall structure data**", 0, lunraf, lpu, st);
   if (st != 0 || !recall_load_cases(iwa, rwa, lunraf, lpu))

@@ -113,15 +113,28 @@ SpudcanSurface spudcan_surface(const double* f, const double* mat, const double*
 }
 
 // Rotation gradient of the weighted surfaces: (f_out - f_in) dw/dtheta
-// along the plastic rotation.
+// along the plastic rotation. A plastic rotation below the floor counts as
+// the floor (its weight is that of the floor), so the gradient there has
+// the size it has at the floor, in the rotation's direction; a footing
+// without plastic rotation yet turns the way its moment makes it flow (g
+// holds the force gradient, components 4 and 5 the moments). Without that
+// its first plastic step had no hardening: the footing yielding under a
+// moment was perfectly plastic at the inner surface.
 void spudcan_rotation_gradient(const SpudcanSurface& s, double fin, double fout,
-                               const double* up, double* grot) {
+                               const double* up, const double* g, double* grot) {
   grot[0] = grot[1] = 0.0;
   if (s.ratio >= 1.0 || !std::isfinite(s.thetap) || s.thetap <= 0.0 || s.theta <= 0.0) return;
   const double c = (fout - fin) * (1.0 - s.ratio) /
                    (std::sqrt(1.0 - (1.0 - s.ratio) * (1.0 - s.ratio)) * s.thetap);
-  grot[0] = c * up[3] / s.theta;
-  grot[1] = c * up[4] / s.theta;
+  double d4 = up[3], d5 = up[4];
+  double size = std::hypot(d4, d5);
+  if (size == 0.0) {
+    d4 = g[3], d5 = g[4];
+    size = std::hypot(d4, d5);
+    if (size == 0.0) return;
+  }
+  grot[0] = c * d4 / size;
+  grot[1] = c * d5 / size;
 }
 
 double spudcan_quotient(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
@@ -219,7 +232,7 @@ void SP2DGA(const double* f, const double* mat, double* st, const double* up, co
   g[5] = 0.0;
   const double fin = hin - p[1] * v * (1.0 - std::pow(v, p[2]));
   const double fout = hout - p[4] * v * (1.0 - std::pow(v, p[5]));
-  spudcan_rotation_gradient(s, fin, fout, up, grot);
+  spudcan_rotation_gradient(s, fin, fout, up, g, grot);
   (void)solver;
 }
 
@@ -304,7 +317,7 @@ void SP3DGA(const double* f, const double* mat, double* st, const double* up, co
       -spudcan_quotient(c.xout * c.dah / c.ah + c.yout * c.dam_over_am, c.hout);
   g[2] = -((1.0 - w) * dhin + w * dhout);
   g[5] = 0.0;
-  spudcan_rotation_gradient(c.s, c.hin - 1.0, c.hout - 1.0, up, grot);
+  spudcan_rotation_gradient(c.s, c.hin - 1.0, c.hout - 1.0, up, g, grot);
 }
 
 void SPUSEC(int mode, const double* f, const double* mat, double* st, const double* up,

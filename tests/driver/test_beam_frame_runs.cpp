@@ -178,6 +178,107 @@ TEST_F(BeamFrameRuns, TetherInStrongTensionStretchesByItsAxialStiffness) {
   EXPECT_NEAR(rows.value(rows.rows, 1), 1.5, 1e-4);
 }
 
+// 1a'. A grout-filled tube stub squashed under load control: before it
+// yields it shortens by the transformed section (steel plus the grout core
+// by the modular ratio), and it turns into its axial mechanism at the
+// squash load of the filled tube, steel and grout together, not at the
+// steel tube's own.
+TEST_F(BeamFrameRuns, GroutedStubShortensByTheTransformedSectionAndSquashesAtTheFilledTubeLoad) {
+  const DeckRecords d = read_deck(deck("grouted_stub_structure.fem"));
+  const auto x = read_expectations(deck("grouted_stub.expect"));
+  ASSERT_EQ(x.at("check"), "grouted_stub");
+  const auto& nodes = d.at("NODE");
+  const double length = std::abs(nodes[1][1] - nodes[0][1]);
+  const double es = d.at("MISOIEP")[0][1], fy = d.at("MISOIEP")[0][3];
+  const auto& grout = d.at("MATERIAL")[0];  // number, kind, then Eg, fc, ...
+  const double eg = grout[2], fc = grout[3];
+  const double dd = d.at("PIPE")[0][1], t = d.at("PIPE")[0][2];
+  const Pipe p = pipe(dd, t);
+  const double core = std::numbers::pi / 4.0 * (dd - 2.0 * t) * (dd - 2.0 * t);
+  const double push = -d.at("NODELOAD")[0][2];
+  const double per_level = push * length / (es * p.area + eg * core);
+  const double squash = (p.area * fy + core * fc) / push;  // load level
+  const double yield = 0.79 * squash;  // the default initial yield surface
+  const double tolerance = std::stod(x.at("tolerance"));
+  const double step = std::stod(x.at("step"));
+
+  const zanto::ProgramRun r = run_deck("grouted_stub");
+  EXPECT_EQ(r.status, 0) << r.terminal;
+
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 2);
+  const int top = internal_node(f, reg, std::stoi(x.at("node")));
+  ASSERT_GT(top, 0);
+  int elastic = 0;
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double level = rows.value(row, 1);
+    if (level > 0.95 * yield) break;
+    const std::vector<float> u = f.reals(reg.slot("U", row));
+    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * top)) << row;
+    EXPECT_NEAR(-u[6 * (top - 1)] / (level * per_level), 1.0, tolerance) << "row " << row;
+    ++elastic;
+  }
+  EXPECT_GE(elastic, 5);
+
+  // The level of the step whose block first reports the axial mechanism.
+  const std::string mode = "Tension failure mode";
+  const std::size_t at = r.print_file.find(mode);
+  ASSERT_NE(at, std::string::npos) << r.print_file;
+  const std::string key = "New load level                         =";
+  const std::size_t level_at = r.print_file.rfind(key, at);
+  ASSERT_NE(level_at, std::string::npos);
+  const double entry = std::atof(r.print_file.c_str() + level_at + key.size());
+  EXPECT_GE(entry, 0.99 * squash - 1e-3) << squash;
+  EXPECT_LE(entry, squash + step) << squash;
+}
+
+// 1a''. A bare steel stub pulled under load control far past its axial
+// capacity: in its axial mechanism it necks at the Considere load of its
+// hardening and the run ends by the collapse rule, instead of carrying the
+// whole load history's 100 MN by stretching without end.
+TEST_F(BeamFrameRuns, SteelStubPulledPastItsCapacityNecksAndEndsByTheCollapseRule) {
+  const DeckRecords d = read_deck(deck("steel_stub_structure.fem"));
+  const auto x = read_expectations(deck("steel_stub.expect"));
+  ASSERT_EQ(x.at("check"), "steel_stub");
+  const auto& nodes = d.at("NODE");
+  const double length = std::abs(nodes[1][1] - nodes[0][1]);
+  const double e = d.at("MISOIEP")[0][1], fy = d.at("MISOIEP")[0][3];
+  const Pipe p = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
+  const double pull = d.at("NODELOAD")[0][2];
+  const double h = std::stod(x.at("hardening"));
+  const double modulus = e * h / (1.0 + h);
+  const double considere = modulus * p.area * std::exp(fy / modulus - 1.0) / pull;
+
+  const zanto::ProgramRun r = run_deck("steel_stub");
+  EXPECT_EQ(r.status, 0) << r.terminal;
+  EXPECT_NE(r.print_file.find(x.at("banner")), std::string::npos) << r.print_file;
+  EXPECT_NE(r.print_file.find("Tension failure mode"), std::string::npos);
+
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 2);
+  const int top = internal_node(f, reg, std::stoi(x.at("node")));
+  ASSERT_GT(top, 0);
+  double peak = 0.0, stretch = 0.0;
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double level = rows.value(row, 1);
+    if (level <= peak) continue;
+    peak = level;
+    stretch = f.reals(reg.slot("U", row))[6 * (top - 1)];
+  }
+  EXPECT_NEAR(peak / considere, 1.0, std::stod(x.at("tolerance"))) << peak << " " << considere;
+  EXPECT_GT(stretch, 0.0);
+  EXPECT_LT(stretch, 0.3 * length);
+  EXPECT_LT(rows.value(rows.rows, 1), peak);
+}
+
 // 1b. The cantilever whose tip rests on a linear spring to ground in all
 // six directions: the tip deflection at every stored step solves the tip
 // stiffness of the shear-flexible cantilever (deflection and rotation about
@@ -451,6 +552,30 @@ TEST_F(BeamFrameRuns, MatrixCantileverDeflectsLikeTheBeam) {
   // BNLOAD: load case, three words, node, a word, then the six components.
   const double tip_load = -d.at("BNLOAD")[0][8];
   expect_tip_deflection("matrix_cantilever", x, tip_load * l * l * l / (3.0 * ei), tip_load);
+}
+
+// 1c. A cantilever of a general section (GENBEAM), whose parameters the
+// model input puts in the order of its general beams before it checks
+// them: the check takes them in that order (it used to read the shear area
+// in z from a place the reordering clears, and refused every general
+// section that an element uses), and the tip deflects as a Timoshenko
+// cantilever with the deck's Iy and shear area in z.
+TEST_F(BeamFrameRuns, GeneralSectionCantileverDeflectsLikeTheBeam) {
+  const DeckRecords d = read_deck(deck("general_section_cantilever_structure.fem"));
+  const auto x = read_expectations(deck("general_section_cantilever.expect"));
+  ASSERT_EQ(x.at("check"), "general_section_cantilever");
+  const auto& nodes = d.at("NODE");
+  const double l = std::abs(nodes[2][1] - nodes[0][1]);
+  const auto& mat = d.at("MISOIEP")[0];
+  const double e = mat[1], g_modulus = mat[1] / (2.0 * (1.0 + mat[2]));
+  // GENBEAM: ID, A, It, Iy, Iz, Wt, Wy, Wz, shear areas in y and z.
+  const auto& gen = d.at("GENBEAM")[0];
+  const double iy = gen[3], shear_area_z = gen[9];
+  const double tip_load = -d.at("NODELOAD")[0][4];
+  expect_tip_deflection("general_section_cantilever", x,
+                        tip_load * l * l * l / (3.0 * e * iy) +
+                            tip_load * l / (g_modulus * shear_area_z),
+                        tip_load);
 }
 
 // 2. The portal: hinges in the order of a hinge-by-hinge analysis, the last

@@ -161,6 +161,14 @@ TEST_F(DamagedRestartRuns, ADamagedIndexWordRefusesTheRestartAndLeavesTheFile) {
       {"MSOL", Copy::kEntry, 0, 257, 300, "a factor pointer from 1 to 265"},
       // The second pointer of the element block records behind them.
       {"MSOL", Copy::kEntry, 0, 265, 100000, "a table pointer from 8 to"},
+      // The element block records behind their pointers, through whose
+      // factor positions the assembly writes: the first equation of element
+      // 1's first vertex (13) made another equation in range, and a word of
+      // element 2's record far outside anything it may hold.
+      {"MSOL", Copy::kEntry, 0, 271, 1,
+       "the model gives this word of the block record of element 1 the value 13"},
+      {"MSOL", Copy::kState, 0, 277, 100000,
+       "the model gives this word of the block record of element 2 the value 6"},
       // A place in an element's position list, where the assembly adds
       // without a further check: past the factor's 264 entries, and far
       // below them.

@@ -248,6 +248,62 @@ TEST_F(DynamicRestartRuns, DynamicResultSeriesGoOnInTheFileOfTheRun) {
   EXPECT_TRUE(zanto::read_file(dir_ / "run.raf") == before);
 }
 
+// A run stopped at 3 s and restarted by time with the intervals of a 6 s
+// run counts its steps as the 6 s run does: the step limit of a dynamic run
+// is sized from its intervals (300 steps of 0.02 s, each stored: a limit of
+// 100 ((11 x 301 / 10) / 100) + 100 = 400, where the 3 s run had
+// 100 ((11 x 151 / 10) / 100) + 100 = 200), so the restarted run grows the
+// rows of its global results and the directory of its results file and ends
+// where the history ends, at step 300, with the same results file as the
+// uninterrupted run from step 151 on, its series of dynamic results too.
+TEST_F(DynamicRestartRuns, RestartedRunLongerThanItsFirstRunCountsItsStepsAsTheStraightRun) {
+  const DynamicDeck d{"6 s", "DYNRES_N 1  6  3\n", "tip_mass_structure"};
+  const auto lasting = [&](const char* seconds) {
+    std::string text = control(d);
+    const std::string interval = "DYNAMIC 1.0";
+    text.replace(text.find(interval), interval.size(), std::string("DYNAMIC ") + seconds);
+    return text;
+  };
+  constexpr int kSteps = 300, kStopped = 150;
+  const struct {
+    const char* seconds;
+    int limit;
+  } limits[] = {{"6.0", 400}, {"3.0", 200}};
+  for (const auto& l : limits)
+    ASSERT_EQ(100 * ((11 * (static_cast<int>(std::stod(l.seconds) / kTipMassTimeStep + 0.5) + 1) /
+                      10) / 100) + 100,
+              l.limit);
+  run_straight(d, lasting("6.0"));
+  ASSERT_NE(zanto::read_file(dir_ / "run.out").find("exhausted; last step   300"),
+            std::string::npos);
+
+  // The first run, 3 s, then its restart with the 6 s deck.
+  const zanto::ProgramRun first = run_control(d, "first", lasting("3.0"));
+  ASSERT_EQ(first.status, 0) << first.terminal;
+  ASSERT_NE(first.print_file.find("Run ended: the load history is exhausted; last step   150"),
+            std::string::npos);
+  const zanto::ProgramRun r = run_control(d, "continue", lasting("6.0") + "CRESTART 3.0\n");
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  const std::string tail = r.print_file.substr(r.print_file.rfind("Max Number of Steps"));
+  EXPECT_NE(tail.find("Max Number of Steps (StoStp if dynamic)=   400"), std::string::npos);
+  EXPECT_EQ(tail.find("CMAXSTEP"), std::string::npos) << tail;
+  EXPECT_EQ(tail.find("WARNING"), std::string::npos) << tail;
+  EXPECT_NE(tail.find("Run ended: the load history is exhausted; last step   300"),
+            std::string::npos);
+  expect_same_continuation(dir_ / "straight.raf", dir_ / "run.raf", kStopped, kSteps);
+
+  const ResultsFile a(dir_ / "straight.dyn"), b(dir_ / "run.dyn");
+  const Register ra(a), rb(b);
+  ASSERT_TRUE(ra.readable() && rb.readable());
+  EXPECT_EQ(dynamic_restart_difference(a.bytes(ra.slot("MSTRU", 0)), b.bytes(rb.slot("MSTRU", 0))),
+            "");
+  for (int pack = 1; !a.bytes(ra.slot("DYNRES", pack)).empty(); ++pack)
+    EXPECT_EQ(dynamic_restart_difference(a.bytes(ra.slot("DYNRES", pack)),
+                                         b.bytes(rb.slot("DYNRES", pack))),
+              "")
+        << "pack " << pack;
+}
+
 // Rayleigh damping given anew with the restart of an undamped run damps the
 // continued run: about 10 % of critical at the first mode (0.0485 from the
 // mass factor 2.0 / (2 omega), 0.0516 from the stiffness factor

@@ -242,6 +242,127 @@ TEST_F(DynamicRuns, SuddenTipLoadVibratesAboutTheStaticDeflectionWithTheFirstMod
   EXPECT_NEAR(mean / forms.static_deflection, 1.0, 0.02) << mean;
 }
 
+// A column under a held axial load in a dynamic run: after the first step
+// nothing moves it, so each step's first solution and its corrections are
+// round-off. The steps are in equilibrium at once (their corrections are
+// nothing against the column's shortening) and the run reaches its end
+// time; the column carries the load, its shortening P L / EA.
+TEST_F(DynamicRuns, AStructureAtRestUnderAHeldLoadIsInEquilibriumAtEveryStep) {
+  const DeckRecords s = read_deck(deck("held_column_structure.fem"));
+  const zanto::ProgramRun r = run_deck(deck("held_column_control"), deck("held_column_structure"));
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  EXPECT_EQ(r.print_file.find("NO EQUILIBRIUM"), std::string::npos) << r.print_file;
+  EXPECT_NE(r.print_file.find("Run ended: the load history is exhausted; last step     5"),
+            std::string::npos)
+      << r.print_file;
+  const ResultsFile f(dir_ / "run.raf");
+  const Register reg(f);
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_EQ(rows.rows, 5);
+  const int tip = internal_node(f, reg, 5);
+  ASSERT_GT(tip, 0);
+  const Pipe p = pipe(s.at("PIPE")[0][1], s.at("PIPE")[0][2]);
+  const double length = s.at("NODE").back()[3] - s.at("NODE").front()[3];
+  const double shortening = -s.at("NODELOAD")[0][4] * length / (s.at("MISOIEP")[0][1] * p.area);
+  for (int row = 1; row <= rows.rows; ++row) {
+    const std::vector<float> u = f.reals(reg.slot("U", row));
+    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip));
+    EXPECT_NEAR(-u[static_cast<std::size_t>(6 * (tip - 1) + 2)], shortening, 1e-3 * shortening)
+        << "row " << row;
+  }
+}
+
+// The column loaded to 1.5 times its buckling load pi^2 EI / 4 L^2 in the
+// static periods of a time-controlled run: its stiffness has negative
+// pivots from the first step on, which in a load-controlled run turn the
+// load down. Here the load level is the time, and it goes forward: five
+// steps to the end time, the straight column shortened by P L / EA.
+TEST_F(DynamicRuns, ATimeControlledStaticRunAboveTheBucklingLoadGoesForwardInTime) {
+  DeckRecords s = read_deck(deck("held_column_structure.fem"));
+  const Pipe p = pipe(s.at("PIPE")[0][1], s.at("PIPE")[0][2]);
+  const double e = s.at("MISOIEP")[0][1];
+  const double length = s.at("NODE").back()[3] - s.at("NODE").front()[3];
+  const double load = 1.5 * std::pow(std::numbers::pi, 2) * e * p.inertia / (4 * length * length);
+  {
+    std::ifstream in(deck("held_column_structure.fem"));
+    std::ofstream out(dir_ / "column.fem");
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("NODELOAD", 0) == 0) line = "NODELOAD 1    5    0.0  0.0  " + std::to_string(-load);
+      out << line << "\n";
+    }
+  }
+  const zanto::ProgramRun r = run_deck(deck("held_column_static_control"), "column");
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  EXPECT_NE(r.print_file.find("Number of Negative Pivot Element       =        2"),
+            std::string::npos)
+      << r.print_file;
+  EXPECT_NE(r.print_file.find("Run ended: the largest load level of the load history is reached; "
+                              "last step     5"),
+            std::string::npos)
+      << r.print_file;
+  const ResultsFile f(dir_ / "run.raf");
+  const Register reg(f);
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_EQ(rows.rows, 5);
+  const int tip = internal_node(f, reg, 5);
+  ASSERT_GT(tip, 0);
+  const double shortening = load * length / (e * p.area);
+  for (int row = 1; row <= rows.rows; ++row) {
+    EXPECT_NEAR(rows.value(row, 1), 0.01 * row, 1e-4) << "row " << row;
+    const std::vector<float> u = f.reals(reg.slot("U", row));
+    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip));
+    EXPECT_NEAR(-u[static_cast<std::size_t>(6 * (tip - 1) + 2)], shortening, 1e-3 * shortening)
+        << "row " << row;
+  }
+}
+
+// A plain load case (the column's tip load, half its buckling load) in the
+// static periods of a time-controlled run, by a history of points (its
+// change over each step is the step's factor) and by a rise (type 3, its
+// value): both bring the load up over the first step and hold it, so the
+// column stays shortened by P L / EA. (By the rise's value the whole load
+// was added again at every step: 1, 2, 3 ... times the shortening.)
+TEST_F(DynamicRuns, APlainLoadCaseIsHeldByAPointHistoryAndByARise) {
+  const DeckRecords s = read_deck(deck("held_column_structure.fem"));
+  const Pipe p = pipe(s.at("PIPE")[0][1], s.at("PIPE")[0][2]);
+  const double length = s.at("NODE").back()[3] - s.at("NODE").front()[3];
+  const double shortening = -s.at("NODELOAD")[0][4] * length / (s.at("MISOIEP")[0][1] * p.area);
+  struct Case {
+    const char* what;
+    std::string history;
+  };
+  const Case cases[] = {
+      {"points", "TIMEHIST 1   1   0.0 0.0   0.01 1.0   0.02 1.0   0.03 1.0   0.04 1.0\n"
+                 "                 0.05 1.0   100.0 1.0\n"},
+      {"rise", "TIMEHIST 1   3   0.01  1.0  0.0  0.001  100.0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(dir_ / "held.fem") << "HEAD    Column under a held load\n"
+                                        "        plain load case, history by points or a rise\n"
+                                        "        end-to-end test deck\n"
+                                        "STATIC  0.05  0.01  0.01  0.01  0.0  1\n"
+                                     << c.history
+                                     << "LOADHIST 1   1\n"
+                                        "CITER   0.0 -2.0 20\n"
+                                        "CSAVE   1  1\nCPRINT  1 2 1\nCMAXSTEP 10\n";
+    const zanto::ProgramRun r = run_deck((dir_ / "held").string(), deck("held_column_structure"));
+    ASSERT_EQ(r.status, 0) << r.terminal;
+    const ResultsFile f(dir_ / "run.raf");
+    const Register reg(f);
+    const StoredRows rows = stored_rows(f, reg);
+    ASSERT_EQ(rows.rows, 5);
+    const int tip = internal_node(f, reg, 5);
+    ASSERT_GT(tip, 0);
+    for (int row = 1; row <= rows.rows; ++row) {
+      const std::vector<float> u = f.reals(reg.slot("U", row));
+      ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip));
+      EXPECT_NEAR(-u[static_cast<std::size_t>(6 * (tip - 1) + 2)], shortening, 1e-3 * shortening)
+          << "row " << row;
+    }
+  }
+}
+
 TEST_F(DynamicRuns, RayleighDampingMakesTheVibrationDieOutWithAndWithoutIterations) {
   // Mass- and stiffness-proportional damping of about 10 % of critical at
   // the first mode: the swing of the last period is well below that of the

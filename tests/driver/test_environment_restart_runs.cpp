@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/continuation_check.h"
+#include "support/results_file_reader.h"
 #include "support/print_file.h"
 #include "support/program_run.h"
 #include "support/test_paths.h"
@@ -64,6 +65,16 @@ class EnvironmentRestartRuns : public ProgramRunTest {
   // The uninterrupted run and, from each restart step, a restarted one
   // compared with it.
   void check_restarts(const EnvironmentDeck& d) {
+    std::vector<Restart> restarts;
+    for (const int k : d.restart_steps) restarts.push_back({d.request(k), k});
+    check_restarts(d, restarts);
+  }
+  // A restart request and the row of the global results it restarts from.
+  struct Restart {
+    std::string request;
+    int row;
+  };
+  void check_restarts(const EnvironmentDeck& d, const std::vector<Restart>& restarts) {
     SCOPED_TRACE(d.what);
     const ProgramRun r = run_deck(d, "straight", control_of(d));
     ASSERT_EQ(r.status, 0) << r.terminal;
@@ -72,12 +83,12 @@ class EnvironmentRestartRuns : public ProgramRunTest {
               std::string::npos)
         << r.print_file.substr(r.print_file.size() > 3000 ? r.print_file.size() - 3000 : 0);
     fs::copy_file(dir_ / "run.raf", dir_ / "straight.raf", fs::copy_options::overwrite_existing);
-    for (const int k : d.restart_steps) {
-      SCOPED_TRACE("restart from step " + std::to_string(k));
+    for (const Restart& k : restarts) {
+      SCOPED_TRACE(k.request + "restarts from row " + std::to_string(k.row));
       fs::copy_file(dir_ / "straight.raf", dir_ / "run.raf", fs::copy_options::overwrite_existing);
-      const ProgramRun c = run_deck(d, "continue", control_of(d) + d.request(k));
+      const ProgramRun c = run_deck(d, "continue", control_of(d) + k.request);
       ASSERT_EQ(c.status, 0) << c.terminal;
-      expect_continued_exactly(dir_ / "straight.raf", dir_ / "run.raf", k, d.steps);
+      expect_continued_exactly(dir_ / "straight.raf", dir_ / "run.raf", k.row, d.steps);
     }
   }
 };
@@ -102,6 +113,23 @@ TEST_F(EnvironmentRestartRuns, MaximumWaveRunContinuesExactly) {
                   "", 11, {2, 7}});
 }
 
+// A dynamic run of a tower with a parked rotor in the wind, whose blade
+// sections carry their rotor-induction and dynamic-stall states from step
+// to step: restarted by time early, midway and near the end (each at a time
+// halfway between two steps, naming the first of them), it goes on as the
+// uninterrupted run did.
+TEST_F(EnvironmentRestartRuns, TowerWithARotorInTheWindContinuesExactly) {
+  const EnvironmentDeck d{"rotor", "restart/rotor_tower_control", "restart/rotor_tower_structure",
+                          "", 20, {}};
+  std::vector<Restart> restarts;
+  for (const int k : {1, 9, 17}) {
+    std::ostringstream t;
+    t << "CRESTART " << 0.05 * k + 0.025 << "\n";
+    restarts.push_back({t.str(), k});
+  }
+  check_restarts(d, restarts);
+}
+
 // A time-controlled run in the wind of a grid wind file, restarted by time.
 TEST_F(EnvironmentRestartRuns, GridWindRunContinuesExactly) {
   check_restarts({"grid wind", "restart/wind_grid_control", "wind/tower_grid_structure",
@@ -116,6 +144,92 @@ TEST_F(EnvironmentRestartRuns, ImpactAndFractureRunsContinueExactly) {
       {"fracture", "restart/fracture_control", "accidental/fracture_structure", "", 2, {1}},
   };
   for (const EnvironmentDeck& d : decks) check_restarts(d);
+}
+
+// A dynamic ship impact (the ship's mass and speed put on its node when the
+// run starts, the ship stopped and thrown back by the impact spring, its
+// mass taken off the node after half a period, at step 100 of 120 time
+// steps of 0.5 ms): restarted by time during the contact, just before the
+// ship leaves and after it has left, the run goes on as the uninterrupted
+// run did. A restart time is counted in whole milliseconds and names the
+// last stored step that ended at or before it.
+TEST_F(EnvironmentRestartRuns, DynamicShipImpactContinuesExactly) {
+  const EnvironmentDeck d{"dynamic ship impact", "dynamics/ship_strike_control",
+                          "dynamics/ship_strike_structure", "", 120, {}};
+  const ProgramRun r = run_deck(d, "first", control_of(d));
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  const results_reader::ResultsFile f(dir_ / "run.raf");
+  const results_reader::Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const results_reader::StoredRows rows = results_reader::stored_rows(f, reg);
+  ASSERT_EQ(rows.rows, 120);
+  std::vector<Restart> restarts;
+  for (const int ms : {5, 30, 49, 52}) {
+    int row = 0;
+    for (int k = 1; k <= rows.rows; ++k)
+      if (static_cast<double>(rows.value(k, 13)) <= ms / 1000.0) row = k;
+    ASSERT_GE(row, 2 * ms - 1);
+    ASSERT_LE(row, 2 * ms);
+    restarts.push_back({"CRESTART " + std::to_string(ms / 1000.0) + "\n", row});
+  }
+  check_restarts(d, restarts);
+}
+
+// A pile in a drifting ice floe with the stochastic crushing model: every
+// step the zones of the contact fail at random strengths and draw new ones
+// from the one random generator of the ice model. Restarted by time (at a
+// time halfway between two steps, so that it names the first of them), the
+// run draws the numbers the uninterrupted run drew and goes on as it did.
+TEST_F(EnvironmentRestartRuns, IceFloeWithRandomZoneStrengthsContinuesExactly) {
+  const EnvironmentDeck d{"ice floe", "restart/ice_floe_control", "restart/ice_floe_structure", "",
+                          50, {}};
+  std::vector<Restart> restarts;
+  for (const int k : {1, 20, 37}) {
+    std::ostringstream t;
+    t << "CRESTART " << 0.02 * k + 0.01 << "\n";
+    restarts.push_back({t.str(), k});
+  }
+  check_restarts(d, restarts);
+}
+
+// The same floe against a slender pile, which the ice bends beyond its
+// elastic range: the steps that store restart data store the hinge results
+// of more beams as the run goes on, and the run keeps track of where their
+// array lies (it used to end with a pointer error of the hinge results at
+// the first such step). Restarted after the hinges formed, it goes on as
+// the uninterrupted run did.
+TEST_F(EnvironmentRestartRuns, IceFloeBendingASlenderPileContinuesExactly) {
+  check_restarts({"ice floe, slender pile", "restart/ice_floe_control",
+                  "restart/ice_floe_slender_structure", "", 50, {}},
+                 {{"CRESTART 0.61\n", 30}});
+}
+
+// The twin bars: bar 1 fractures in step 19 of combination 1 (level 9.5).
+// Its forces are then released onto the structure in load steps of their
+// own, which the run inserts into its load control as combination 2 (6
+// steps, and 11 with iterations; none stores restart data, as no step of a
+// fracture sequence does), and the loading goes on in combination 1 with
+// bar 2 alone. Restarted before the fracture, at the fracture step (the
+// release still to come) and after the release, without and with
+// equilibrium iterations, the run goes on as the uninterrupted run did.
+TEST_F(EnvironmentRestartRuns, FractureRunWithItsReleaseStepsContinuesExactly) {
+  const struct {
+    EnvironmentDeck deck;
+    int release_steps;
+  } decks[] = {
+      {{"twin bars", "restart/twin_fracture_control", "accidental/twin_structure", "", 58, {}}, 6},
+      {{"twin bars, iterated", "restart/twin_fracture_iterated_control",
+        "accidental/twin_structure", "", 53, {}},
+       11},
+  };
+  for (const auto& d : decks) {
+    std::vector<Restart> restarts;
+    for (const int step : {18, 19, 20, 30}) {
+      const int row = step <= 19 ? step : step + d.release_steps;
+      restarts.push_back({"CRESTART 1 " + std::to_string(step) + "\n", row});
+    }
+    check_restarts(d.deck, restarts);
+  }
 }
 
 }  // namespace

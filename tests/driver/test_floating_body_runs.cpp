@@ -4,7 +4,8 @@
 // calm sea, under a constant load P along x switched on over the first
 // step. The node oscillates about the static offset P / K with the period
 // 2 pi sqrt(m / K): the mean of its x displacement over whole periods is
-// P / K (closed form of the undamped step response P / K (1 - cos w t)).
+// P / K and it swings between 0 and 2 P / K (closed form of the undamped
+// step response P / K (1 - cos w t)).
 // Before the body's loads, the node was free and ran off as P t^2 / 2m.
 #include <gtest/gtest.h>
 
@@ -76,11 +77,18 @@ TEST_F(FloatingBodyRuns, ConstantLoadOnASpringBodyOscillatesAboutPOverK) {
   }
   const double offset = P / K;
   EXPECT_NEAR(sum / 400.0, offset, 0.01 * offset);
-  // It swings about the offset (from 0 to twice it at first; the body's
-  // load follows the node with the lag of one step, which feeds the swing
-  // slowly).
+  // It swings about the offset from 0 to twice it, period after period:
+  // the body's spring is the structure's (its stiffness and its force K u),
+  // so the swing neither grows nor (but for the scheme's slight damping)
+  // decays. As a load from the step before it grew by a fifth a period.
   EXPECT_GT(top, 1.5 * offset);
   EXPECT_LT(low, 0.5 * offset);
+  for (std::size_t p = 0; p < 4; ++p) {
+    const auto from = u.begin() + static_cast<std::ptrdiff_t>(100 * p);
+    const auto to = from + 100;
+    EXPECT_NEAR(*std::max_element(from, to), 2.0 * offset, 2e-3 * offset) << "period " << p;
+    EXPECT_NEAR(*std::min_element(from, to), 0.0, 2e-3 * offset) << "period " << p;
+  }
 }
 
 // The body's history record is booked with the part it uses: a spring body

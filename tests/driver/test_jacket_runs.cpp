@@ -150,13 +150,20 @@ TEST_F(JacketRuns, JacketsOnPilesAndUnderAWavePassTheirPeak) {
 // code -7): its braces now reach their ends through joints whose axial
 // capacity is a few MN, a quarter of a brace's squash load (fy A = 3.55e8 x
 // pi (0.8^2 - 0.76^2) / 4 = 17.4 MN), and the tension joints fall off
-// steeply past their peak. The springs at the peak flow on falling curves
-// while the others unload, so the steps there end at the kinks of several
-// springs at once. The run still follows its path through the peak and ends
-// by the collapse rule with exit status 0, every step in equilibrium, hardly
-// a step cut. By hand: the sway mechanism of the lowest bay with the joint
-// capacities in place of the braces' (the springs' curves peak at 3.9 MN
-// in tension and 4.8-5.6 MN in compression) gives at most
+// steeply past their peak. At each X centre the two half-diagonals that
+// cross the through diagonal are X joints (braces on opposite sides of
+// their chord), two springs in series on the same curve: past the peak one
+// must fall while the other unloads, so the first solution of a step
+// releases the spring that it unloads to its elastic tangent. The springs
+// at the peak flow on falling curves while the others unload, so the steps
+// there end at the kinks of several springs at once. The run still follows
+// its path through the peak and ends by the collapse rule with exit status
+// 0, every step in equilibrium, hardly a step cut. By hand: the sway
+// mechanism of the lowest bay with the joint capacities in place of the
+// braces' (the springs' curves peak at 3.9 MN in tension and at most 5.6 MN
+// in compression at the legs; the X joints, beta = 1 and gamma = 20, lie
+// below that: Qu Fy T^2 / sin(theta) = 30.2 x 3.55e8 x 0.02^2 / 0.96 =
+// 4.5 MN in compression) gives at most
 // 4 x 5.6 MN x 0.8 + 8 Mp / h = 17.9 + 19.9 = 37.8 MN, level 37.8 (Mp of a
 // leg = 3.55e8 x (1.5^3 - 1.4^3) / 6 = 37.3 MNm, h = 15 m); the joints can
 // only weaken the jacket, so its peak lies below the fixed jacket's too.

@@ -102,7 +102,7 @@ TEST(StepComputations, DirectionOfTheLoadIncrement) {
   struct Case {
     const char* what;
     int iter;
-    bool dynamic, z;
+    bool forward, z;  // forward: a dynamic or a time-controlled run
     int nneg, idetsw;
     double sp;
     int stpsgn;
@@ -129,7 +129,7 @@ TEST(StepComputations, DirectionOfTheLoadIncrement) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const DirectionFactor d =
-        direction_factor(c.iter, c.dynamic, c.z, c.nneg, c.idetsw, c.sp, 999.0, c.stpsgn);
+        direction_factor(c.iter, c.forward, c.z, c.nneg, c.idetsw, c.sp, 999.0, c.stpsgn);
     EXPECT_EQ(d.drmin, c.drmin);
     EXPECT_EQ(d.insert_small_step, c.insert);
   }

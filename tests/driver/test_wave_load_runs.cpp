@@ -181,6 +181,45 @@ TEST_F(WaveLoadRuns, AWaveWithoutFifthOrderSolutionIsRefused) {
   EXPECT_EQ(r.print_file.find("not a number"), std::string::npos);
 }
 
+TEST_F(WaveLoadRuns, AWaveUnderAConstantHistoryMovesOnFromStepToStep) {
+  // The wave load case under the point-table history of the cylinder deck
+  // (a ramp to 1 by 0.01 s, then constant) in four static steps of 0.5 s
+  // (cylinder_steps_control):
+  // the wave is generated afresh at every step, so each step's base shear
+  // is the Morison load of the wave at its time over the same points (each
+  // element carries the linear load between its node values), not the
+  // load of the first step held, which the increment of a history that
+  // has stopped changing used to leave. 1 %: nodes close to the moving
+  // surface carry the part of their load that their wetted section gives.
+  const ProgramRun r =
+      run("4", dir_ + "cylinder_steps_control\n" + dir_ + "cylinder_structure\n\nrun\n");
+  ASSERT_EQ(r.status, 0) << r.print_file;
+  const results_reader::DeckRecords deck = results_reader::read_deck(structure_);
+  const auto& wave = deck.at("WAVEDATA").at(0);
+  const auto& pipe = deck.at("PIPE").at(0);
+  const auto& hyd = deck.at("HYDROPAR").at(0);
+  const WaveRunMorison m{wave[2], wave[3], wave[7], pipe[1], hyd[0], hyd[1]};
+  const std::vector<double> zs = node_heights(deck);
+  std::vector<double> shears;
+  for (std::size_t at = r.print_file.find("   TOTAL:"); at != std::string::npos;
+       at = r.print_file.find("   TOTAL:", at + 1)) {
+    std::istringstream total(r.print_file.substr(at + 9));
+    double rx = 0.0;
+    total >> rx;
+    shears.push_back(-rx);
+  }
+  ASSERT_EQ(shears.size(), 4u) << r.print_file;
+  for (int step = 1; step <= 4; ++step) {
+    const double t = 0.5 * step;
+    double S = 0.0;
+    for (std::size_t i = 0; i + 1 < zs.size(); ++i)
+      S += (zs[i + 1] - zs[i]) * (m.f(zs[i], t) + m.f(zs[i + 1], t)) / 2.0;
+    EXPECT_NEAR(shears[step - 1], S, 0.01 * std::abs(S)) << "t = " << t;
+  }
+  // The load changes sign between 0.5 s and 2 s.
+  EXPECT_LT(shears[0] * shears[3], 0.0);
+}
+
 TEST_F(WaveLoadRuns, VerticalCylinderInASteadyCurrent) {
   // Load case 2: calm sea and a uniform current U: 0.5 rho Cd D U^2 on
   // every submerged metre, nothing at the sea bed point or above the

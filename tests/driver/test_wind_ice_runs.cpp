@@ -145,6 +145,40 @@ TEST_F(WindIceRuns, MaximumIceSearchTakesTheCrushingLoadAboutTheSeaBottom) {
   EXPECT_NEAR(tower_reaction(r.print_file), -0.1 * force, 1e-3 * force) << r.print_file;
 }
 
+// The floe of the pile deck drifting past in a run in time (steps of 1 s):
+// its centre at x0 + v t = -5.4 + 0.5 t, it is against the pile while its
+// edge is past the pile's axis, |x0 + v t| < D / 2 = 5, from 0.8 s to
+// 20.8 s: the steps from 1 s to 20 s carry the crushing load, the others
+// none. (The floe used to move after each evaluation, by a time step not
+// yet set at the first: it met the pile at 3 s and left it at 22 s.)
+TEST_F(WindIceRuns, AFloeDriftingPastInARunInTimeLoadsThePileWhileItIsThere) {
+  const std::string ice = std::string(ZANTO_FIXTURES) + "/ice/pile_";
+  std::ifstream in(ice + "maxice_structure.fem");
+  std::string line, deck;
+  while (std::getline(in, line)) {
+    if (line.rfind("MAXICE", 0) != 0) deck += line + "\n";
+  }
+  std::ofstream(dir_ / "pile.fem") << deck;
+  const ProgramRun r = run("4", ice + "passage_control\npile\n\nrun\n");
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  const double h = 0.5, f = 1.0;
+  const double force = 0.001 * 1.0 * std::pow(h, 0.5) * 1e6 * std::pow(f / h, -0.16) * f * h;
+  // The X reaction of every step's "TOTAL:" line, in step order.
+  std::vector<double> shear;
+  for (std::size_t at = r.print_file.find("   TOTAL:"); at != std::string::npos;
+       at = r.print_file.find("   TOTAL:", at + 1)) {
+    std::istringstream row(r.print_file.substr(at + 10));
+    double v = NAN;
+    row >> v;
+    shear.push_back(-v);
+  }
+  ASSERT_EQ(shear.size(), 24u) << r.print_file;
+  for (int step = 1; step <= 24; ++step) {
+    const double want = step <= 20 ? force : 0.0;
+    EXPECT_NEAR(shear[static_cast<std::size_t>(step - 1)], want, 1e-3 * force) << "t " << step;
+  }
+}
+
 TEST_F(WindIceRuns, AnIceSearchOfMoreInstantsThanItsHistoryHoldsIsRefusedNamingItsRecord) {
   // The history holds NINT(end / step) + 2 rows. Up to 1500 by 0.5 the
   // search steps on while the instant before stays within (1500 - 0.5)

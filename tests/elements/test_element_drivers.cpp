@@ -369,13 +369,15 @@ TEST_F(SurfaceLoads, SurfaceLoadsBecomeNodalLoads) {
                       0, 0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1};
   // Element 1: the rectangle; 2: triangle 1 2 3; 3: the square; 4: two
   // nodes; 5: the rectangle with an eccentric first node (shifted to
-  // (0, -1, 0): a trapezium of area 2.5).
-  const std::int32_t mpmnpc[] = {1, 5, 8, 12, 14, 18};
-  const std::int32_t mnpc[] = {1, 2, 3, 4, 1, 2, 3, 5, 6, 7, 8, 1, 2, 1, 2, 3, 4};
-  std::vector<std::int32_t> melecc(17, 0);
+  // (0, -1, 0): a trapezium of area 2.5); 6: a six-node triangle on the
+  // corners 1 2 3 (area 1), whose midside nodes (5 6 7 stand for them) carry
+  // rotations only and take no force.
+  const std::int32_t mpmnpc[] = {1, 5, 8, 12, 14, 18, 24};
+  const std::int32_t mnpc[] = {1, 2, 3, 4, 1, 2, 3, 5, 6, 7, 8, 1, 2, 1, 2, 3, 4, 1, 2, 3, 5, 6, 7};
+  std::vector<std::int32_t> melecc(23, 0);
   melecc[13] = 1;
   const Vec ecc = {0, -1, 0, 0, 0, 0, 0, 0, 0};
-  const Vec presst(5, 0.0);
+  const Vec presst(6, 0.0);
 
   struct Case {
     const char* what;
@@ -400,6 +402,10 @@ TEST_F(SurfaceLoads, SurfaceLoadsBecomeNodalLoads) {
        0.0},
       {"pressure on the square", 3, 2, Vec(6, 0.0), 4.0, {5, 6, 7, 8}, {1, 0, 0}, Vec(6, 0.0),
        0.0},
+      {"global load on the six-node triangle", 6, 0, {3, 0, 6, 0, 0, 0}, 0.0, {1, 2, 3},
+       {1, 0, 2}, Vec(6, 0.0), 0.0},
+      {"pressure on the six-node triangle", 6, 2, Vec(6, 0.0), 6.0, {1, 2, 3}, {0, 0, 2},
+       Vec(6, 0.0), 0.0},
       {"vanishing global load", 1, 0, {1e-11, 0, 0, 5, 5, 5}, 2.0, {}, {},
        {1e-11, 0, 0, 5, 5, 5}, 2.0},
       {"vanishing pressure", 1, 2, Vec(6, 1.0), 1e-11, {}, {}, Vec(6, 1.0), 1e-11},
@@ -407,9 +413,9 @@ TEST_F(SurfaceLoads, SurfaceLoadsBecomeNodalLoads) {
   };
   for (const Case& c : cases) {
     Vec cload(48, 0.5);
-    Vec dload(30, 0.0);
+    Vec dload(36, 0.0);
     std::copy(c.element_load.begin(), c.element_load.end(), dload.begin() + 6 * (c.iel - 1));
-    Vec pressi(5, 0.0);
+    Vec pressi(6, 0.0);
     pressi[c.iel - 1] = c.pressure;
     int ierr = 0;
     Surlo2Nlo(c.iel, c.kind, cload.data(), dload.data(), mnpc, mpmnpc, melecc.data(),

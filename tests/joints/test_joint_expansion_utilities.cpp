@@ -101,6 +101,45 @@ TEST(JointExpansionUtilities, NewNodeOnTheCylinderWhereTheBraceAxisMeetsIt) {
   EXPECT_NEAR(std::abs(data[0]), 30.0 * kEuPi / 180.0, 1e-6);
 }
 
+TEST(JointExpansionUtilities, BracePositionsInTheFirstBracesAxes) {
+  // A chord along z (diameter 1, R = 0.5) and three braces at node 2:
+  // brace 3 along +x and brace 4 along -x (both at 90 degrees, an X joint),
+  // brace 5 in the y-z plane at 60 degrees to chord-1 (towards node 1).
+  // The brace data give each generated node's offset from the chord node
+  // in the first brace's axes (x along chord-1, z towards brace 3): brace 3
+  // at (0, 0, R), brace 4 on the far side at (0, 0, -R), brace 5 a quarter
+  // turn round the chord at (R / tan 60, +-R, 0).
+  const double a = 60.0 * kEuPi / 180.0, r = 0.5;
+  const std::vector<std::int32_t> mnpc{1, 2, 2, 3, 2, 4, 2, 5, 2, 6}, mpmnpc{1, 3, 5, 7, 9, 11};
+  const std::vector<std::int32_t> melecc(10, 0), melgeo{1, 1, 2, 2, 2}, chelm{2, 1, 3};
+  const std::vector<double> ecc(9, 0.0), tcrgeo{0.9, 1.0, 0.05, 0.5, 0.6, 0.05};
+  const std::vector<double> tcoord{0, 0, -5, 0, 0, 0, 0, 0, 5, 4, 0, 0, -4, 0, 0,
+                                   0, 4 * std::sin(a), -4 * std::cos(a)};
+  const std::int32_t braces[6] = {3, 4, 4, 5, 5, 6};
+  double shedat[2] = {2.0 * r, 0.05};
+  std::vector<double> coords(9, 0.0), data(3 * kShellGeoBraceWords, 0.0);
+  int ierr = 0;
+  COOSHE(1, 1, 3, mnpc.data(), mpmnpc.data(), chelm.data(), braces, melecc.data(), ecc.data(),
+         melgeo.data(), tcrgeo.data(), tcoord.data(), 0, 2, 5, 6, 3, 2, coords.data(),
+         data.data(), shedat, nullptr, 0.268, 0, 0, ierr);
+  ASSERT_EQ(ierr, 0);
+  auto word = [&](int k, int w) { return data[kShellGeoBraceWords * (k - 1) + w]; };
+  const double along = r / std::tan(a);
+  struct Case {
+    int brace;
+    double x, abs_y, z;
+  } cases[] = {{1, 0.0, 0.0, r}, {2, 0.0, 0.0, -r}, {3, along, r, 0.0}};
+  for (const Case& c : cases) {
+    EXPECT_NEAR(word(c.brace, 1), c.x, 1e-12) << c.brace;
+    EXPECT_NEAR(std::abs(word(c.brace, 2)), c.abs_y, 1e-12) << c.brace;
+    EXPECT_NEAR(word(c.brace, 3), c.z, 1e-12) << c.brace;
+  }
+  // The generated nodes themselves, global: on the cylinder beside each brace.
+  const double nodes[3][3] = {{r, 0, 0}, {-r, 0, 0}, {0, r, -along}};
+  for (int k = 0; k < 3; ++k)
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(coords[3 * k + c], nodes[k][c], 1e-12) << k << c;
+}
+
 TEST(JointExpansionUtilities, BraceListOfAJointAndABraceOffTheNode) {
   // One joint (node 2), two groups of one brace each: elements 3 and 4.
   std::vector<std::int32_t> mnpc{1, 2, 2, 3, 2, 4, 5, 6}, mpmnpc{1, 3, 5, 7, 9};

@@ -193,6 +193,18 @@ TEST_F(MotionHistories, EarthquakeDelayActsOnUsedHistoriesOnly) {
   EXPECT_EQ(at(2, 2), 2.0);
 }
 
+// A vessel's motion (type 4) is computed from its response tables at every
+// step and scaled by its history as given: no derived history, the
+// assignment keeps its history, which drives prescribed motion.
+TEST_F(MotionHistories, VesselMotionTakesItsHistoryAsGiven) {
+  std::vector<std::int32_t> loahst = {40, 2, 30, 1};
+  ASSERT_EQ(run(loahst), 0) << printed();
+  EXPECT_EQ(loahst, (std::vector<std::int32_t>{40, 2, 30, 1}));
+  EXPECT_EQ(mexhst, (std::vector<std::int32_t>{7, 8, 0, 0}));
+  EXPECT_EQ(nthist, 2);
+  EXPECT_EQ(used, (std::vector<std::int32_t>{1, 1, 0, 0}));
+}
+
 TEST_F(MotionHistories, Refusals) {
   struct Case {
     std::vector<std::int32_t> loahst;
@@ -202,12 +214,14 @@ TEST_F(MotionHistories, Refusals) {
   const std::string head = "\n  *** ERROR IN PDIHST ***\n\n\n";
   const Case cases[] = {
       {{50, 1}, 4, head + "   Nonexistent  Load Case        :         50\n"},
-      {{40, 1}, 4, head + "   Illegal Prescribed Type       :          4\n"},
+      {{40, 1}, 4, head + "   Illegal Prescribed Type       :          5\n"},
       {{10, 1, 20, 2}, 3,
        head + "   Number of histories out of order     \n"
               "   Counted histories             :          4\n"
               "   Max histories calculated      :          3\n"},
   };
+  // Load case 40 of a prescribed type that is none of the known ones.
+  mpdtyp = {2, 3, 1, 5};
   for (const Case& c : cases) {
     mexhst = {7, 8, 0, 0};
     nthist = c.nthist;

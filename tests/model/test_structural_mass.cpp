@@ -164,5 +164,43 @@ TEST(StructuralMass, WeightedCentreAndMean) {
   EXPECT_EQ(c[2], 0.0);
 }
 
+// A six-node triangle (corners (0,0), (3,0), (0,3) at z = 1, midside nodes
+// 4 to 6 on edges 2-3, 3-1, 1-2) of an elastic shell material, density 2500,
+// thickness 0.01: its mass, area 4.5 x 0.01 x 2500 = 112.5, goes to the
+// translations of the three corners that carry them, 37.5 each; the midside
+// nodes carry rotations only and take no translational mass. Its centre of
+// gravity is the centroid (1, 1, 1).
+TEST(StructuralMass, SixNodeTriangleLumpsItsMassToTheCorners) {
+  const R x = {0, 0, 1, 3, 0, 1, 0, 3, 1, 1.5, 1.5, 1, 0, 1.5, 1, 1.5, 0, 1};
+  const I mnpc = {1, 2, 3, 4, 5, 6}, mp = {1, 7}, melecc(6, 0), melmat = {1}, matyp = {10};
+  const I melgeo = {1}, mgetyp = {10};
+  R tmapa(kMat, 0.0), tcrgeo(kStructuralMassGeo, 0.0), ecc(9, 0.0), tnmass(36, 0.0);
+  tmapa[3] = 2500;
+  tcrgeo[0] = 0.01;
+  int ierr = 0;
+  dMas2Nmas(1, tnmass.data(), mnpc.data(), mp.data(), melecc.data(), melmat.data(), tmapa.data(),
+            matyp.data(), kMat, melgeo.data(), tcrgeo.data(), mgetyp.data(), kStructuralMassGeo,
+            x.data(), ecc.data(), 6, ierr);
+  ASSERT_EQ(ierr, 0);
+  for (int n = 1; n <= 6; ++n)
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(tnmass[6 * (n - 1) + c], n <= 3 ? 37.5 : 0.0, 1e-9);
+  R em(36, -1.0);
+  dMas2Nmas_2(1, em.data(), mnpc.data(), mp.data(), melecc.data(), melmat.data(), tmapa.data(),
+              matyp.data(), kMat, melgeo.data(), tcrgeo.data(), mgetyp.data(), kStructuralMassGeo,
+              x.data(), ecc.data(), 6, ierr);
+  ASSERT_EQ(ierr, 0);
+  for (int n = 1; n <= 6; ++n)
+    for (int c = 0; c < 6; ++c) EXPECT_NEAR(em[6 * (n - 1) + c], n <= 3 && c < 3 ? 37.5 : 0.0, 1e-9);
+  double centre[3] = {0, 0, 0}, mass = 0.0;
+  ShellMass(1, centre, mass, mnpc.data(), mp.data(), melecc.data(), melmat.data(), tmapa.data(),
+            matyp.data(), kMat, melgeo.data(), tcrgeo.data(), mgetyp.data(), kStructuralMassGeo,
+            x.data(), ecc.data(), 6, ierr);
+  ASSERT_EQ(ierr, 0);
+  EXPECT_NEAR(mass, 112.5, 1e-9);
+  EXPECT_NEAR(centre[0], 1.0, 1e-12);
+  EXPECT_NEAR(centre[1], 1.0, 1e-12);
+  EXPECT_NEAR(centre[2], 1.0, 1e-12);
+}
+
 }  // namespace
 }  // namespace zanto

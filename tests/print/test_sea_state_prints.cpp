@@ -52,6 +52,9 @@ class SeaStatePrint : public TerminalTest {
   ProcessRecords saved = process_records();
   std::vector<double> twlhyd = std::vector<double>(3 * kSeaHydp, 0.0);
   std::vector<double> adma = std::vector<double>(9, 0.0);
+  // The local axes of element 3 in global ones (columns); vertical unless a
+  // test turns it.
+  std::vector<double> trot3 = {0, 0, -1, 0, 1, 0, 1, 0, 0};
 
   void SetUp() override {
     sizcom().NLDCS = 2;
@@ -78,7 +81,7 @@ class SeaStatePrint : public TerminalTest {
     const std::vector<double> along_x = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     std::vector<double> trot = vertical;
     trot.insert(trot.end(), along_x.begin(), along_x.end());
-    trot.insert(trot.end(), vertical.begin(), vertical.end());
+    trot.insert(trot.end(), trot3.begin(), trot3.end());
     w.book<double>("TROT", trot);
     w.book<double>("TWLHYD", twlhyd);
     w.book<double>("ADMA", adma);
@@ -159,6 +162,36 @@ TEST_F(SeaStatePrint, AddedMassesInLocalAndGlobalAxes) {
                          .e(500, 12, 3)
                          .e(900, 12, 3)
                          .e(400, 12, 3)
+                         .str() +
+                     "\n"),
+            std::string::npos)
+      << out;
+}
+
+TEST_F(SeaStatePrint, AnInclinedMemberAddsTheDiagonalOfItsTurnedAddedMass) {
+  // Element 3 rises at 30 degrees in the X-Z plane: local x = (cos 30, 0,
+  // sin 30), y = Y, z = (-sin 30, 0, cos 30), with user added mass 80 a
+  // metre across it over 10. The added mass is the tensor T diag(0, m, m)
+  // T' in global axes, whose diagonal (what it adds to a motion along each
+  // global axis) is m (1 - e_i^2): 0.25, 1 and 0.75 of 800 along X, Y, Z,
+  // not the direction cosines 0.5 and 0.87 of a turned vector. Totals with
+  // elements 1 (500, 500, 0) and 2 (0, 400, 400) of the test above.
+  const double c = std::sqrt(3.0) / 2.0, s = 0.5;
+  trot3 = {c, 0, -s, 0, 1, 0, s, 0, c};
+  hydro_members(40, 50);
+  adma[7] = adma[8] = 80;
+  model();
+  int ierr = 0;
+  const std::string out = run(ierr);
+  EXPECT_EQ(ierr, 0);
+  Edit row;
+  row.x(8).i(103, 10);
+  for (double x : {0.0, 80.0, 80.0, 200.0, 800.0, 600.0}) row.e(x, 10, 2);
+  EXPECT_NE(out.find(row.str() + "\n"), std::string::npos) << out;
+  EXPECT_NE(out.find(Edit("            HydroDyn Added Mass :")
+                         .e(700, 12, 3)
+                         .e(1700, 12, 3)
+                         .e(1000, 12, 3)
                          .str() +
                      "\n"),
             std::string::npos)

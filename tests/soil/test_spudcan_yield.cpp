@@ -205,6 +205,55 @@ TEST(SpudcanYield, WeightedSurfaceGradientsMatchDifferences) {
   }
 }
 
+TEST(SpudcanYield, RotationGradientAtTheFloorFollowsTheRotationOrTheMomentFlow) {
+  // Below the floor a plastic rotation counts as 0.01 theta_p, so along a
+  // direction d the function is that of the floor until the rotation
+  // passes it: the gradient is the right-hand difference there,
+  // (gamma(0.01 theta_p + e) - gamma(0.01 theta_p)) / e along d. With no
+  // plastic rotation the direction is that of the moment's flow (the
+  // force gradient's moment components); with a small one (below the
+  // floor) its own. theta_p = C7 V0 2R / K_theta, K_theta = Gr (2R)^3 /
+  // (3 (1 - nu)): sand C7 1.4; clay C7 1.0 and K_theta times the
+  // rotational embedment factor 1.43 at D / R = 1 (no backfill).
+  const double ktheta = 1.0e7 * 1000.0 / (3 * 0.7);
+  const double sand = 1.4 * 1.0e7 * 10.0 / ktheta, clay = 1.0e7 * 10.0 / (1.43 * ktheta);
+  struct Case {
+    const char* name;
+    R mat;
+    R f;
+    R up;
+    double thetap;
+  };
+  const Case cases[] = {
+      {"sand, no rotation", sy_sand(), sy_forces(3e5, 4e6, 2e6), R(6, 0.0), sand},
+      {"sand, rotation below the floor", sy_sand(), sy_forces(3e5, 4e6, 2e6),
+       {0, 0, 0, 1e-6 * sand, -2e-6 * sand, 0}, sand},
+      {"clay above half, no rotation", sy_clay(), sy_forces(3e5, 7e6, 2e6), R(6, 0.0), clay},
+      {"clay below half, no rotation", sy_clay(), sy_forces(3e5, 3e6, 2e6), R(6, 0.0), clay}};
+  for (const Case& c : cases) {
+    const double thetap = c.thetap;
+    R st = sy_state();
+    int ierr = 0;
+    R g, grot;
+    sy_gamma(c.mat, st, c.f, c.up, ierr, &g, &grot);
+    ASSERT_EQ(ierr, 0) << c.name;
+    double d4 = c.up[3], d5 = c.up[4];
+    if (d4 == 0.0 && d5 == 0.0) d4 = g[3], d5 = g[4];
+    const double n = std::hypot(d4, d5);
+    d4 /= n, d5 /= n;
+    // The gradient lies along the direction.
+    EXPECT_NEAR(grot[0] * d5 - grot[1] * d4, 0.0, 1e-12 * std::hypot(grot[0], grot[1])) << c.name;
+    const double floor = 0.01 * thetap, e = 1e-7 * thetap;
+    R at = R(6, 0.0), past = R(6, 0.0);
+    at[3] = floor * d4, at[4] = floor * d5;
+    past[3] = (floor + e) * d4, past[4] = (floor + e) * d5;
+    const double slope =
+        (sy_gamma(c.mat, st, c.f, past, ierr) - sy_gamma(c.mat, st, c.f, at, ierr)) / e;
+    EXPECT_LT(slope, 0.0) << c.name;  // the footing hardens as it turns
+    EXPECT_NEAR(grot[0] * d4 + grot[1] * d5, slope, 1e-4 * std::abs(slope)) << c.name;
+  }
+}
+
 TEST(SpudcanYield, FlowParameterWithinItsRangeOnly) {
   // dgamma/dF3 = -(p2/V0) ((p3 + 1)/p8 v^p3 - (2 - p8)/p8), p2 4, p3 1.
   const double v0 = 1e7, x = 0.4;

@@ -17,6 +17,9 @@ two-node Timoshenko beam elements (nodes at the column top, the mudline,
 every spring and the tip), with load increments; the printed values are
 the mudline deflection and the largest bending moment in the pile at the
 load levels named (load per level 100 kN).
+
+solve() also serves a pile of a group whose p-y curves are scaled, all
+forces by a multiplier and all displacements by a factor (case 09).
 """
 import math
 import os
@@ -26,7 +29,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from zanto_results import read_deck  # noqa: E402
 
 
-def py_curve(c, gam, eps50, j, d, x, cyclic):
+def py_curve(c, gam, eps50, j, d, x, cyclic, multiplier=1.0, y_factor=1.0):
     xr = 6 * d / (gam * d / c + j)
     pu = 3 * c + gam * x + j * c * x / d if x < xr else 9 * c
     yc = 2.5 * eps50 * d
@@ -36,7 +39,7 @@ def py_curve(c, gam, eps50, j, d, x, cyclic):
         pts = [(0, 0), (1, 0.5), (3, 0.72)]
     else:
         pts = [(0, 0), (1, 0.5), (3, 0.72), (15, 0.72 * x / xr)]
-    return [(a * yc, b * pu * d) for a, b in pts]
+    return [(a * yc * y_factor, b * pu * d * multiplier) for a, b in pts]
 
 
 def spring(pts, y):
@@ -50,7 +53,7 @@ def spring(pts, y):
     return s * pts[-1][1], 0.0
 
 
-def solve(deck, cyclic, levels):
+def solve(deck, cyclic, levels, multiplier=1.0, y_factor=1.0):
     d = read_deck(deck)
     e, nu = d["MATERIAL"][0][2], d["MATERIAL"][0][3]
     dd, t = d["PIPE"][0][1], d["PIPE"][0][2]
@@ -66,7 +69,7 @@ def solve(deck, cyclic, levels):
     mids = [(layers[3 * k] + layers[3 * k + 1]) / 2 for k in range(len(layers) // 3)]
     thick = [layers[3 * k] - layers[3 * k + 1] for k in range(len(layers) // 3)]
     z = [top, 0.0] + mids + [tip]
-    curves = {i + 2: (py_curve(c, gam, eps50, j, dd, -m, cyclic), thick[i])
+    curves = {i + 2: (py_curve(c, gam, eps50, j, dd, -m, cyclic, multiplier, y_factor), thick[i])
               for i, m in enumerate(mids)}
     n = len(z)
     ndof = 2 * n
@@ -142,10 +145,13 @@ def solve(deck, cyclic, levels):
 
 
 LEVELS = (2.0, 5.0, 8.0)
-for name, deck, cyclic in (("static", "clay_static_structure.fem", False),
-                           ("cyclic", "clay_cyclic_structure.fem", True)):
-    res = solve(deck, cyclic, LEVELS)
-    for lv in LEVELS:
-        print("%s_head_%g %.9g" % (name, lv, res[lv][0]))
-        print("%s_mmax_%g %.9g" % (name, lv, res[lv][1]))
-import axial_by_hand  # noqa: E402,F401  (prints the axial references)
+if __name__ == "__main__":
+    for name, deck, cyclic in (("static", "clay_static_structure.fem", False),
+                               ("cyclic", "clay_cyclic_structure.fem", True)):
+        res = solve(deck, cyclic, LEVELS)
+        for lv in LEVELS:
+            print("%s_head_%g %.9g" % (name, lv, res[lv][0]))
+            print("%s_mmax_%g %.9g" % (name, lv, res[lv][1]))
+    import axial_by_hand  # noqa: E402  (the axial references)
+    axial_by_hand.report("", *axial_by_hand.clay("axial_structure.fem"))
+    axial_by_hand.report("sand_", *axial_by_hand.sand("sand_axial_structure.fem"))

@@ -15,6 +15,7 @@
 #include "elements/element_handlers.h"
 #include "elements/element_instructions.h"
 #include "linalg/solver_interface.h"
+#include "loads/hydro/floating_body_loads.h"
 #include "loads/load_combination_services.h"
 #include "numerics/dense_primitives.h"
 #include "platform/edit.h"
@@ -93,6 +94,8 @@ void FORINT(std::int32_t* iwa, double* rwa, std::string_view r_name, double fact
       MKINTF(iwa, rwa, a.reals("TFLE"), a.ints("MPEVEC"), a.reals("TSCRA"), lpu, mst);
     }
     ok = bst == 0 && mst == 0 && a.ok();
+    // The springs of the floating bodies that the structure carries.
+    ok = ok && Hyd_Body_SpringForces(iwa, rwa, a.reals("TSCRA"), lpu) && a.ok();
   } else {
     int dst = 0;
     DMPFOR(iwa, rwa, a.reals("TSCRA"), z.NEL, lpu, dst);

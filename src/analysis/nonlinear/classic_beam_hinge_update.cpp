@@ -15,6 +15,7 @@
 #include "elements/beam/classic/beam_end_forces.h"
 #include "elements/beam/classic/midspan_section.h"
 #include "elements/beam/classic/section_plasticity.h"
+#include "elements/beam/sections/grouted_sections.h"
 #include "elements/element_vector_services.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -31,6 +32,21 @@ constexpr double kTol = sp(1e-4);
 constexpr double kNoDistance = sp(1e20);
 // Share of the axial capacity at which a beam counts as axially yielded.
 constexpr double kAxialShare = sp(0.99);
+
+// An axial force difference d from the bounding-surface centre (tension
+// positive) that reaches the share kAxialShare of the plastic axial force
+// on its side.
+bool axially_yielded(double tension, double compression, double d) {
+  return d >= 0.0 ? d >= kAxialShare * tension : -d >= kAxialShare * compression;
+}
+
+// A beam axially yielded in tension along its length: its end-2 axial force
+// at least that share above its bounding centre, its end-1 force (the
+// opposite sign) as far below its own.
+bool yielded_in_tension(double tension, const double* fl, const double* bs) {
+  const double c = kAxialShare * tension;
+  return fl[6] - bs[6] >= c && fl[0] - bs[0] <= -c;
+}
 // Dent ratio below which the dent orientation follows the moment.
 constexpr double kDentRatio = 0.00011;
 constexpr int kClassicBeamHingeUpdatePipe = 1;
@@ -86,6 +102,7 @@ struct Beam {
   double imp[3] = {0.0, 0.0, 0.0};
   double axial = 0.0;
   double denominator = 0.0;
+  double plastic_tension = 0.0, plastic_compression = 0.0;  // as in ClassicHingeEvaluation
   double* fl = nullptr;  // TFLE record (12)
   double* x = nullptr;  // extra record, 0-based (x[k - 1] is word k)
   int dentsw = 0;
@@ -414,12 +431,14 @@ bool release_other_end(Beam& b, int n) {
 // Step 9: the plastic tension failure mode of an element with a midspan
 // node.
 bool tension_failure(Beam& b, int& ierr) {
-  const double c = kAxialShare * b.axial * b.R(6);
   const double n1 = b.X(kClassicBeamHingeUpdateHalf1Forces), dn1 = b.X(kHalf1DN1), nm = b.X(kClassicBeamHingeUpdateHalf1Mid);
   const double n2 = b.X(kClassicBeamHingeUpdateHalf2End2), bm = b.X(kMidBound);
   const double* bs = b.a.bso + 12 * b.i;
-  if (!(n1 * dn1 >= 0.0 && std::abs(nm - bm) >= c && std::abs(n1 - bs[0]) >= c &&
-        std::abs(n2 - bs[6]) >= c))
+  // Tension is a negative axial force at end 1 and a positive one at the
+  // end-2 side of each half.
+  if (!(n1 * dn1 >= 0.0 && axially_yielded(b.plastic_tension, b.plastic_compression, nm - bm) &&
+        axially_yielded(b.plastic_tension, b.plastic_compression, bs[0] - n1) &&
+        axially_yielded(b.plastic_tension, b.plastic_compression, n2 - bs[6])))
     return true;
   const int acode = std::abs(b.code());
   for (int e = 1; e <= 2; ++e) {
@@ -487,6 +506,7 @@ bool find_classic_hinge_arrays(const WorkArrays& w, int mxsrfimp, int mxauxelm,
   h.melmat = w.ints("MELMAT");
   h.tmapa = w.reals("TMAPA");
   h.tempt = w.reals("TEMPT");
+  h.melgrout = w.ints("MELGROUT");
   h.mxsrfimp = mxsrfimp;
   h.mxauxelm = mxauxelm;
   const bool complete = h.mpmnpc && h.mnpc && h.melgeo && h.mgetyp && h.melhin && h.mpevec &&
@@ -522,6 +542,8 @@ Beam hinge_beam_of(ClassicHingeArrays& a, int iel, int lpu,
   if (known != nullptr) {
     b.axial = known->axial;
     b.denominator = known->denominator;
+    b.plastic_tension = known->plastic_tension;
+    b.plastic_compression = known->plastic_compression;
     b.impcod = known->impcod;
     std::copy(known->imp, known->imp + 3, b.imp);
     return b;
@@ -532,6 +554,9 @@ Beam hinge_beam_of(ClassicHingeArrays& a, int iel, int lpu,
   if (a.melprs != nullptr && a.melprs[i] == 1)
     b.axial *= 1.0 - b.geo[15] * std::pow(std::max(b.R(15), b.R(16)), 1.2);
   b.denominator = std::max(b.geo[9], 1e-10);
+  b.plastic_tension = b.plastic_compression = b.axial * b.R(6);
+  if (a.melgrout != nullptr && a.melgrout[i] >= 1)
+    grouted_axial_capacities(b.r, mx.MXELRE, b.plastic_compression, b.plastic_tension);
   const Index col = std::max(step_iteration_state().LDCONT, 1) - 1;
   if (a.mimpct != nullptr && a.timpct != nullptr && a.mimpct[3 * col] == iel) {
     b.impcod = a.mimpct[3 * col + 1];
@@ -597,6 +622,8 @@ void classic_beam_hinge_evaluate(ClassicHingeArrays& a, int iel, int lpu,
   Beam b = hinge_beam_of(a, iel, lpu);
   ev.axial = b.axial;
   ev.denominator = b.denominator;
+  ev.plastic_tension = b.plastic_tension;
+  ev.plastic_compression = b.plastic_compression;
   ev.impcod = b.impcod;
   std::copy(b.imp, b.imp + 3, ev.imp);
   EL01PL_set_element(a.melex[i]);
@@ -666,10 +693,8 @@ void classic_beam_hinge_apply(ClassicHingeArrays& a, const std::int32_t* iwa, in
     if (tension) continue;
     if (!with_node && q.p == kClassicBeamHingeUpdateMidspan) {
       // 7. Midspan of an element without a midspan node.
-      const double c = kAxialShare * b.axial * b.R(6);
-      const double* bs = a.bso + 12 * i;
-      const bool axially_yielded = b.fl[6] - bs[6] >= c && b.fl[0] - bs[0] <= -c;
-      if (!axially_yielded && b.R(10) < -kTol) {
+      const bool yielded = yielded_in_tension(b.plastic_tension, b.fl, a.bso + 12 * i);
+      if (!yielded && b.R(10) < -kTol) {
         b.dcur(kClassicBeamHingeUpdateMidspan) = 0.0;
       } else if (hin[2] == 0) {
         b.D(kClassicBeamHingeUpdateMidspan + kDentValue) = e;
@@ -715,7 +740,6 @@ bool classic_beam_hinge_apply_own(ClassicHingeArrays& a, int iel, ClassicHingeEv
   const Index i = iel - 1;
   if (a.mmfail[i] != 0) return false;
   const CapacityLimits& mx = maxcom();
-  const double* r = a.relpa + Index(mx.MXELRE) * i;
   // As classic_beam_hinge_apply decides for a beam without plastic ends or
   // midspan node: ends 1 and 2 (update_position), then the midspan.
   const bool was_tension = std::abs(a.mmfold[i]) == kTensionMode;
@@ -725,10 +749,8 @@ bool classic_beam_hinge_apply_own(ClassicHingeArrays& a, int iel, ClassicHingeEv
     if (!((prev <= 0.0 && f < -kTol) || (prev > 0.0 && f < prev + kTol))) return false;
   }
   const double* fl = a.tfle + (a.mpevec[i] - 1);
-  const double c = kAxialShare * ev.axial * r[6 - 1];
-  const double* bs = a.bso + 12 * i;
-  const bool axially_yielded = fl[6] - bs[6] >= c && fl[0] - bs[0] <= -c;
-  const bool midspan_elastic = !axially_yielded && ev.values[2][0] < -kTol;
+  const bool midspan_elastic =
+      !yielded_in_tension(ev.plastic_tension, fl, a.bso + 12 * i) && ev.values[2][0] < -kTol;
   if (!midspan_elastic && a.melhin[3 * i + 2] == 0) return false;
   for_own_words(a, iel, [&](int w, double& x) { ev.overwritten[w] = x; });
   double* rw = a.relpa + Index(mx.MXELRE) * i;

@@ -26,6 +26,7 @@ struct ClassicHingeArrays {
   // halves of a mid-span point when it is inserted; null: not booked).
   std::int32_t* melmat = nullptr;
   double *tmapa = nullptr, *tempt = nullptr;
+  std::int32_t* melgrout = nullptr;  // grout material per element (null: none)
   int mxsrfimp = 0;  // words per element of the surface-impact records
   int mxauxelm = 0;  // words per element of the auxiliary records
 };
@@ -64,6 +65,10 @@ struct ClassicHingeEvaluation {
   double m[6] = {}, s[6] = {};  // midspan displacements and forces (no node)
   double dent[kDentWords] = {};
   double axial = 0.0, denominator = 0.0;  // capacity terms of the beam
+  // The beam's plastic axial forces in tension and in compression
+  // (positive): its axial capacity term times the yield stress, or the
+  // composite section's capacities of a grouted tube.
+  double plastic_tension = 0.0, plastic_compression = 0.0;
   int impcod = 0;                         // impact code and values
   double imp[3] = {};
   UnitTextCapture text[3];  // the text each position's evaluation wrote

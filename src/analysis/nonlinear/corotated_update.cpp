@@ -127,7 +127,21 @@ class CorotatedUpdate {
     return {dul_ + i12,         ul_ + i12,         dupl_ + i12, upl_ + i12,
             tdfle_ + evec(iel), tfle_ + evec(iel), yso_ + i12,  bso_ + i12};
   }
-  bool beam(int iel, int mode);
+  // What the exact update of a beam leaves for its correction: the axial
+  // end forces turned with the rest of the end forces, before the update
+  // forms them again, and the chord's stretch beyond the linear increment.
+  struct Turned {
+    double axial[2] = {0.0, 0.0};
+    double stretch = 0.0;
+  };
+  // A run without iterations forms the load correction of classic beam
+  // iel: its chord is measured from its moved nodes.
+  bool carries(int iel) const {
+    return carried_ != nullptr && coordinates_move_ &&
+           (meltrans_ == nullptr || meltrans_[iel - 1] == 0);
+  }
+  bool beam(int iel, int mode, Turned& turned);
+  void carry_unbalance(int iel, int mode, const Turned& turned);
   bool midspan_beam(int iel, int mode);
   bool chord(int iel, int mode);
   void element_failure(int iel, int mode);
@@ -148,9 +162,14 @@ class CorotatedUpdate {
   // The coordinates follow the displacements (no suspension of their update).
   bool coordinates_move_ = true;
   // The run corrects the unbalance (equilibrium iterations or the
-  // equilibrium correction): classic beams take the exact update. Steps
-  // that are not iterated keep the update linear in the increments.
+  // equilibrium correction): classic beams take the forces of the state
+  // reached. (Every run turns them by the exact update.)
   bool iterated_ = false;
+  // Without iterations: the load correction of each classic beam carried
+  // into the next step (QL), the forces of its state against those of its
+  // increments.
+  double* ql_ = nullptr;
+  std::unique_ptr<BeamForcesInNewAxes> carried_;
   std::int32_t *meltyp_ = nullptr, *mfract_ = nullptr, *melmod_ = nullptr, *mmfail_ = nullptr;
   std::int32_t *mpxtra_ = nullptr, *mpevec_ = nullptr, *mpmnpc_ = nullptr, *mnpc_ = nullptr;
   std::int32_t *melecc_ = nullptr, *meltrans_ = nullptr, *melex_ = nullptr;
@@ -170,16 +189,67 @@ void CorotatedUpdate::element_failure(int iel, int mode) {
   unit_write_line(lpu_, Edit(" Element Number :").i(melex_ != nullptr ? melex_[iel - 1] : iel, 8));
 }
 
+// A classic beam of a run without equilibrium iterations, after its
+// update: its forces stay those that its increments gave, turned into the
+// new axes as a whole (the axial forces with their share of the shear), so
+// that they stay in balance with the loads applied as the solution formed
+// them, and what they carry beyond the forces of the state reached (its
+// deformation in the new axes, the chord's true change of length with it)
+// is its load correction for the next step (QL), so that the next solution
+// takes out the unbalance of this one. A tangent step moves the end of a
+// turning chord along its tangent, lengthening it by about L phi^2 / 2:
+// the true tension E A phi^2 / 2 of that stretch goes into the correction,
+// not into the forces that the hinges and events of the run judge. Beams
+// with a plastic point or a mid-span point carry no correction (QL 0):
+// their plastic state follows the increments of the solution, which no
+// forces formed again from their elastic deformation would keep (at a
+// mechanism the step's hinge rotation is far from the flow that a step
+// without iterations takes), and their forces stay those of the
+// increments. Nor do beams whose chord is not measured from their moved
+// nodes (coordinates held, axes from node rotations): their axial forces
+// keep the increments.
+void CorotatedUpdate::carry_unbalance(int iel, int mode, const Turned& turned) {
+  if (ql_ == nullptr || melmod_ == nullptr || melmod_[iel - 1] != 0) return;
+  double* ql = ql_ + evec(iel);
+  std::fill(ql, ql + 12, 0.0);
+  const std::int32_t* pts = mmfc_ != nullptr ? mmfc_ + 3 * Index(iel - 1) : nullptr;
+  const bool elastic = mode == 0 && (pts == nullptr || (pts[0] == 0 && pts[1] == 0 && pts[2] == 0));
+  if (!elastic || !carries(iel)) return;
+  double* tfle = tfle_ + evec(iel);
+  std::array<double, 12> balanced;
+  std::copy(tfle, tfle + 12, balanced.begin());
+  balanced[0] = turned.axial[0], balanced[6] = turned.axial[1];
+  // (The forces of the state reached take the line load of the new axes.)
+  carried_->loads(iel);
+  carried_->element(iel);
+  for (int i = 0; i < 12; ++i) ql[i] = balanced[std::size_t(i)] - tfle[i];
+  std::copy(balanced.begin(), balanced.end(), tfle);
+  // No member carries an axial force beyond its squash load A fy: a
+  // correction beyond it comes from a step that turned the chord through
+  // more than the squash angle sqrt(2 fy / E) (about 0.06 rad for steel),
+  // far beyond the reach of its tangent, as one step through a mechanism
+  // does. Such a step's stretch is no strain of the member: the chord takes
+  // it as its new length, as in a step of the linear update, and the member
+  // carries no correction out of it.
+  const double* r = relpa(iel);
+  const double* k = eskel_ + (mpesel_[iel - 1] - 1);
+  const double squash = r[3] > 0.0 && mxelre_ >= 6 ? k[0] * r[0] * r[5] / r[3] : 0.0;
+  if (squash > 0.0 && std::max(std::abs(ql[0]), std::abs(ql[6])) > squash) {
+    std::fill(ql, ql + 12, 0.0);
+    ul_[12 * Index(iel - 1) + 6] -= turned.stretch;
+  }
+}
+
 // The corotated update of a beam's local state; false on failure.
-bool CorotatedUpdate::beam(int iel, int mode) {
+bool CorotatedUpdate::beam(int iel, int mode, Turned& turned) {
   const auto [dul, ul, dupl, upl, tdfle, tfle, yso, bso] = vectors(iel);
   const double xlen = relpa(iel)[0];
   int st = 0;
   if (mode < 4) {
-    if (!iterated_ || melmod_ == nullptr || melmod_[iel - 1] != 0 || eskel_ == nullptr ||
-        mpesel_ == nullptr) {
+    if (melmod_ == nullptr || melmod_[iel - 1] != 0 || eskel_ == nullptr || mpesel_ == nullptr) {
       COTRAN(dul, dul + 6, ul, ul + 6, dupl, dupl + 6, upl, upl + 6, tdfle, tdfle + 6, tfle,
              tfle + 6, yso, yso + 6, bso, bso + 6, xlen, lpu_, st);
+      turned.axial[0] = tfle[0], turned.axial[1] = tfle[6];
       return st == 0;
     }
     // A classic beam: the chord measured from the moved nodes (while the
@@ -204,9 +274,14 @@ bool CorotatedUpdate::beam(int iel, int mode) {
     exact.bowing = !released;
     // (States of the plastic points: 0 elastic.)
     const std::int32_t* pts = mmfc_ != nullptr ? mmfc_ + 3 * Index(iel - 1) : nullptr;
-    exact.elastic = mode == 0 && (pts == nullptr || (pts[0] == 0 && pts[1] == 0 && pts[2] == 0));
+    // (A run without iterations that carries no correction keeps the axial
+    // forces of the increments.)
+    exact.elastic = (iterated_ || carries(iel)) && mode == 0 &&
+                    (pts == nullptr || (pts[0] == 0 && pts[1] == 0 && pts[2] == 0));
     Vec3 y;
     exact.new_y = y.data();
+    exact.turned_axial = turned.axial;
+    exact.stretch = &turned.stretch;
     COTRAN(dul, dul + 6, ul, ul + 6, dupl, dupl + 6, upl, upl + 6, tdfle, tdfle + 6, tfle,
            tfle + 6, yso, yso + 6, bso, bso + 6, xlen, exact, lpu_, st);
     // The element's y axis of reference is the one its state now stands in.
@@ -220,7 +295,7 @@ bool CorotatedUpdate::beam(int iel, int mode) {
   }
   const int record = mpxtra_ != nullptr ? mpxtra_[iel - 1] : 0;
   if (record < 1 || rextra_ == nullptr) return false;
-  if (iterated_ && melmod_ != nullptr && melmod_[iel - 1] == 0 && coordinates_move_ &&
+  if (melmod_ != nullptr && melmod_[iel - 1] == 0 && coordinates_move_ &&
       (meltrans_ == nullptr || meltrans_[iel - 1] == 0))
     return midspan_beam(iel, mode);
   auto x = v1(rextra_ + Index(record - 1) * mxelrx_);
@@ -243,12 +318,11 @@ bool CorotatedUpdate::beam(int iel, int mode) {
   return st == 0;
 }
 
-// The exact corotated update of a classic beam with a mid-span point, in a
-// run that iterates to equilibrium: the whole element's axes follow the
-// chord of its moved nodes, the mid-span point keeps the place its
-// increments moved it to, and each half element is updated as a whole beam
-// of its own length, its chord that from its old chord moved by its
-// increments; false on failure.
+// The exact corotated update of a classic beam with a mid-span point: the
+// whole element's axes follow the chord of its moved nodes, the mid-span
+// point keeps the place its increments moved it to, and each half element
+// is updated as a whole beam of its own length, its chord that from its old
+// chord moved by its increments; false on failure.
 bool CorotatedUpdate::midspan_beam(int iel, int mode) {
   const auto [dul, ul, dupl, upl, tdfle, tfle, yso, bso] = vectors(iel);
   auto x = v1(rextra_ + Index(mpxtra_[iel - 1] - 1) * mxelrx_);
@@ -303,7 +377,9 @@ bool CorotatedUpdate::midspan_beam(int iel, int mode) {
   CorotatedChord left, right;
   left.axial_row = row1.data(), right.axial_row = row2.data();
   left.bowing = !released(17), right.bowing = !released(18);
-  left.elastic = right.elastic = elastic;
+  // (Without iterations the halves carry no unbalance into the next step:
+  // their axial forces keep the increments, in balance with the loads.)
+  left.elastic = right.elastic = elastic && iterated_;
   // Each half as a beam of the length it had, the plastic tension mode by
   // its translations only.
   const auto half = [&](const CorotatedVectors& v, double length, const CorotatedChord& exact) {
@@ -523,6 +599,11 @@ int CorotatedUpdate::run() {
   eskel_ = a_.reals("ESKEL"), mpesel_ = a_.ints("MPESEL"), mmfc_ = a_.ints("MMFC");
   coordinates_move_ = param("IWYKOD") < 1;
   iterated_ = param("IEQCOR") + swtcom().ITMAX >= 1;
+  if (!iterated_ && swtcom().ITMAX == 0) {
+    ql_ = a_.reals("QL");
+    carried_ = std::make_unique<BeamForcesInNewAxes>(a_.iwa, a_.rwa);
+    if (!carried_->ready()) carried_.reset();
+  }
   bool found = meltyp_ != nullptr && mpmnpc_ != nullptr && mnpc_ != nullptr;
   if (nel_ >= 1) {
     for (const void* p : {static_cast<const void*>(dul_), static_cast<const void*>(ul_),
@@ -566,7 +647,10 @@ int CorotatedUpdate::run() {
     const int mode = mmfail_ != nullptr ? std::abs(mmfail_[iel - 1]) : 0;
     if (type == kElemBeam) {
       if (melmod_ != nullptr && melmod_[iel - 1] == kModelOwnAxes) return true;
-      return beam(iel, mode) && chord(iel, mode);
+      Turned turned;
+      if (!beam(iel, mode, turned) || !chord(iel, mode)) return false;
+      if (!iterated_) carry_unbalance(iel, mode, turned);
+      return true;
     }
     if (type == 491 || type == 498) return chord(iel, mode);
     return true;

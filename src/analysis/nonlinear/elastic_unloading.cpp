@@ -33,6 +33,7 @@
 #include "elements/element_types.h"
 #include "elements/element_vector_services.h"
 #include "elements/shells/classic_shells.h"
+#include "elements/springs/capacity_joint_spring.h"
 #include "elements/springs/general_matrix_element.h"
 #include "linalg/element_assembly.h"
 #include "loads/load_combination_services.h"
@@ -622,6 +623,23 @@ int ElasticUnloading::after_increments(int iel, const double* fg, int& iunlo) {
     if (st != 0) {
       error_return(lpu_, "SPUNLO");
       return failed(st);
+    }
+  }
+
+  // 7b. Capacity-interaction joint springs: one that ended its last step
+  // plastic and unloads under the first solution is released to its
+  // elastic tangent, and the first solution is taken again.
+  if (iter_ == 0 && m == 2 &&
+      (t == kElemNlSpringToGround || t == kElemNlSpring2 || t == kElemNlSpring2b)) {
+    const bool unloads = Spr2_Unloads(iel, melmat_, tmapa_, mxmapr_, elhist_, mpelhi_, dul,
+                                      t == kElemNlSpringToGround ? 1 : 2, drmin_, lpu_, st);
+    if (st != 0) {
+      error_return(lpu_, "Spr2_Unloads");
+      return failed(st);
+    }
+    if (unloads) {
+      event(iel, 1);
+      iunlo = -1;
     }
   }
 

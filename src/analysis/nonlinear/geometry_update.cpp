@@ -156,6 +156,7 @@ class GeometryUpdate {
   int beam_run(int first, int& last);
   void beam_loads(int iel, double* uncarried);
   bool global_line_loads(int iel) const;
+  bool local_line_load(int iel) const;
   void beam_material(int iel, const double* geo, bool& failed);
   bool y_axis(int iel);
   bool turned_y_axis(int iel, double* y) const;
@@ -171,8 +172,8 @@ class GeometryUpdate {
   // The look-ups of the forces in new axes alone (nothing reported): false
   // when an array is missing; then the forces of one element at a time.
   bool prepare_new_axes();
-  bool iterates() const { return itflag_ >= 1; }
   void new_axes_element(int iel);
+  void loads_in_new_axes(int iel);
 
  private:
   void after_loop();
@@ -424,14 +425,17 @@ bool GeometryUpdate::global_line_loads(int iel) const {
   return true;
 }
 
+// The element's loads of the combination are given in its own axes.
+bool GeometryUpdate::local_line_load(int iel) const {
+  return iccombsw_ + maxcom().NEWLTY == 0 && mlotyp_ != nullptr && mexloa_ != nullptr &&
+         ELTABV(iel, step_iteration_state().ILCOMB, mlotyp_, mexloa_, nldcs_, nel_) == 1;
+}
+
 void GeometryUpdate::beam_loads(int iel, double* uncarried) {
-  const StepIterationState& st = step_iteration_state();
   double load[6];
   const double* q = dloadi_ + 6 * (block_ * nel_ + (iel - 1));
   for (int i = 0; i < 6; ++i) load[i] = q[i];
-  const bool local_load = iccombsw_ + maxcom().NEWLTY == 0 && mlotyp_ != nullptr &&
-                          mexloa_ != nullptr &&
-                          ELTABV(iel, st.ILCOMB, mlotyp_, mexloa_, nldcs_, nel_) == 1;
+  const bool local_load = local_line_load(iel);
   if (!local_load) {
     const double* t = trot_ + 9 * Index(iel - 1);
     to_local(t, load), to_local(t, load + 3);
@@ -655,6 +659,20 @@ void GeometryUpdate::new_axes_element(int iel) {
     static const std::array<double, 12> no_increment{};
     beam_forces(iel, beam_section(iel), matrec, no_increment.data());
   }
+}
+
+// A classic beam's line load given in global directions, its total in the
+// element's axes of the moment (after the corotated update has turned
+// them): the global total turned into those axes, as the next update forms
+// it. (A load given in element axes turns with the beam and stays.)
+void GeometryUpdate::loads_in_new_axes(int iel) {
+  if (meltyp_[iel - 1] != kElemBeam || melmod_[iel - 1] != 0 || cumdlo_ == nullptr) return;
+  if (local_line_load(iel) || !global_line_loads(iel)) return;
+  const double* t = trot_ + 9 * Index(iel - 1);
+  double* dloadt = dloadt_ + 6 * Index(iel - 1);
+  const double* total = cumdlo_ + 6 * Index(iel - 1);
+  for (int i = 0; i < 6; ++i) dloadt[i] = total[i];
+  to_local(t, dloadt), to_local(t, dloadt + 3);
 }
 
 // The y-axis of the element turned with its nodes (into y, 3 values) and
@@ -1061,13 +1079,17 @@ void beam_forces_in_new_axes(std::int32_t* iwa, double* rwa, int& ierr) {
 BeamForcesInNewAxes::BeamForcesInNewAxes(std::int32_t* iwa, double* rwa) {
   auto* update = new GeometryUpdate(iwa, rwa, 0);
   state_ = update;
-  ready_ = update->prepare_new_axes() && update->iterates();
+  ready_ = update->prepare_new_axes();
 }
 
 BeamForcesInNewAxes::~BeamForcesInNewAxes() { delete static_cast<GeometryUpdate*>(state_); }
 
 void BeamForcesInNewAxes::element(int iel) {
   static_cast<GeometryUpdate*>(state_)->new_axes_element(iel);
+}
+
+void BeamForcesInNewAxes::loads(int iel) {
+  static_cast<GeometryUpdate*>(state_)->loads_in_new_axes(iel);
 }
 
 }  // namespace zanto

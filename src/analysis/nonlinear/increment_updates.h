@@ -32,9 +32,10 @@ void GEONEW(std::int32_t* iwa, double* rwa, int& ierr, int iter);
 void beam_forces_in_new_axes(std::int32_t* iwa, double* rwa, int& ierr);
 
 // The same forces one element at a time, for a loop that forms them beside
-// other work of each element. ready(): the arrays were found and the run
-// iterates (else use beam_forces_in_new_axes, which reports a missing
-// array). element(iel) writes only the element's own records.
+// other work of each element (in any run: a run without iterations forms
+// them to find the unbalance its beams carry into the next step). ready():
+// the arrays were found (else use beam_forces_in_new_axes, which reports a
+// missing array). element(iel) writes only the element's own records.
 class BeamForcesInNewAxes {
  public:
   BeamForcesInNewAxes(std::int32_t* iwa, double* rwa);
@@ -43,6 +44,9 @@ class BeamForcesInNewAxes {
   BeamForcesInNewAxes& operator=(const BeamForcesInNewAxes&) = delete;
   bool ready() const { return ready_; }
   void element(int iel);
+  // A classic beam's line load given in global directions into the axes
+  // the element now has (its own records only).
+  void loads(int iel);
 
  private:
   void* state_ = nullptr;  // the update with its look-ups (owned)

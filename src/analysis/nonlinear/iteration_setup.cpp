@@ -3,6 +3,7 @@
 #include "analysis/nonlinear/iteration_setup.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <climits>
 #include <string>
@@ -26,6 +27,7 @@
 #include "elements/springs/classic_springs.h"
 #include "elements/springs/general_matrix_element.h"
 #include "linalg/solver_interface.h"
+#include "loads/hydro/floating_body_loads.h"
 #include "loads/load_combination_services.h"
 #include "numerics/dense_primitives.h"
 #include "numerics/number_utilities.h"
@@ -564,6 +566,16 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
     // A matrix entry that is not a finite number cannot be solved for: the
     // assembly stops at the element that holds it, before the solver.
     if (!assemble(iel, ndof, p.elk, false)) return fail();
+  }
+
+  // The springs of the floating bodies that the structure carries, on the
+  // rows and columns of their nodes.
+  for (int iel = 1; iel <= nel; ++iel) {
+    if (p.meltyp[iel - 1] != kElemFloatingBody || p.melpas[iel - 1] >= 1) continue;
+    std::array<double, 36> k6{};
+    if (!Hyd_Body_Spring(iwa, rwa, iel, k6.data())) continue;
+    clear_tk();
+    if (!assemble(iel, 6, k6.data(), false)) return fail();
   }
 
   // 8. The scratch arrays go without clearing.

@@ -23,6 +23,7 @@
 #include "elements/element_types.h"
 #include "elements/shells/classic_shells.h"
 #include "linalg/element_assembly.h"
+#include "loads/hydro/floating_body_loads.h"
 #include "loads/load_combination_services.h"
 #include "numerics/dense_inversion.h"
 #include "numerics/dense_primitives.h"
@@ -444,6 +445,8 @@ bool internal_nodal_forces(std::int32_t* iwa, double* rwa, std::string_view noda
   int mst = 0;
   gather_vectors(iwa, rwa, tfle, mpevec, nodal, true, lpu, mst);
   if (mst != 0) return false;
+  // The springs of the floating bodies that the structure carries.
+  if (!Hyd_Body_SpringForces(iwa, rwa, nodal, lpu)) return false;
 
   // The membranes: three in-plane values a corner (spread to six), which
   // their handler turns to the four nodes.

@@ -134,8 +134,18 @@ void SCSTEP(std::int32_t* mloadi, const double* mloadr, const std::int32_t* mcno
   }
 
   // 4. Largest load level. An entry without increment cannot change the
-  // load level in this step, so it cannot pass the limit.
-  if (std::fabs(lmax) > sp(1e-20) && dlam != 0.0) {
+  // load level in this step, so it cannot pass the limit. A level of 0 is
+  // no limit for an entry that loads (from no load, or in the direction of
+  // the load level), for an entry that a largest displacement ends and in
+  // a dynamic run; for a static entry that unloads (its increment against
+  // the load level) without a displacement limit it is the level of no
+  // load, which the unloading reaches and does not pass into reversed
+  // loading. A load level within the entry's smallest step of zero counts
+  // as no load.
+  const bool unloads_to_zero = sw.IDYNSW == 0 && std::fabs(lmax) <= sp(1e-20) &&
+                               std::fabs(umax) <= sp(1e-20) && st.CURLOD * dlam < 0.0 &&
+                               std::fabs(st.CURLOD) > std::fabs(dlam * st.DRMLIM);
+  if ((std::fabs(lmax) > sp(1e-20) || unloads_to_zero) && dlam != 0.0) {
     const double next = st.CURLOD + dlam * R;
     if ((dlam < 0.0 && next < lmax) || (dlam > 0.0 && next >= lmax)) {
       R = (lmax - st.CURLOD) * sp(1.00001) / dlam;

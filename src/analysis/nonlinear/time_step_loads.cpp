@@ -35,6 +35,11 @@ constexpr int kTimeStepLoadsImpactInts = 3;     // MIMPCT per load case
 constexpr int kTimeStepLoadsImpactReals = 7;    // TIMPCT per load case
 constexpr int kImpactCopied = 4;   // TIMPCT words a step takes over
 constexpr int kWaveRecordNotCounted = 10;
+// The history type whose factor is its value at the step's end (the rise);
+// the others give their change over the step.
+constexpr int kTotalValueHistory = 3;
+// A factor of at most this size activates no load case.
+constexpr double kLeastFactor = 1.0e-9;
 
 // The kinds of load case, in the order in which membership is tested.
 enum class TimeStepLoadsKind { Wave, Wind, Ice, Pressure, Drag, Flow, SpringDisp, Plain };
@@ -54,6 +59,24 @@ int internal_case(const std::int32_t* mexloa, int nldcs, int number) {
   for (int k = 1; k <= nldcs; ++k)
     if (mexloa[k - 1] == number) return k;
   return 0;
+}
+
+// The kind of internal load case i: the first of the kinds whose record
+// pointer array gives it records.
+TimeStepLoadsKind load_case_kind(std::int32_t* iwa, int i) {
+  for (const KindPointers& k : kKinds) {
+    const std::int32_t* mp = optional_int_array(iwa, k.name);
+    std::int32_t sst = 0;
+    if (mp != nullptr && ARSIZE(iwa, k.name, 0, sst) > i && mp[i] > mp[i - 1]) return k.kind;
+  }
+  return TimeStepLoadsKind::Plain;
+}
+
+// Wave, wind and ice load cases are generated afresh at every step: their
+// load changes with time whatever the history does.
+bool environment_kind(TimeStepLoadsKind kind) {
+  return kind == TimeStepLoadsKind::Wave || kind == TimeStepLoadsKind::Wind ||
+         kind == TimeStepLoadsKind::Ice;
 }
 
 }  // namespace
@@ -141,16 +164,35 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
     dT = dt;
     T = t + dt;
   }
-  if (dT < dt || nwghpack > 0 || nwmpspdi > 0 || nwrwdrag > 0) {
+  // A wave, wind or ice load case bound to a history changes between the
+  // history's points as well: with one, every step is a nominal step.
+  std::vector<bool> environment(static_cast<std::size_t>(std::max(nlohst, 1)), false);
+  bool any_environment = false;
+  for (int pair = 1; pair <= nlohst; ++pair) {
+    const int i = internal_case(mexloa, nldcs, loahst[2 * pair - 2]);
+    environment[pair - 1] = i > 0 && environment_kind(load_case_kind(iwa, i));
+    any_environment = any_environment || environment[pair - 1];
+  }
+  if (dT < dt || nwghpack > 0 || nwmpspdi > 0 || nwrwdrag > 0 || any_environment) {
     dT = dt;
     T = t + dt;
   }
 
-  // 6. Active load cases of the step and their factors.
+  // 6. Active load cases of the step and their factors, pair by pair in
+  // the order of LOAHST. An environmental load case takes the history's
+  // value at T, as a history of type 3 gives it: its blocks hold the
+  // increment of its own load since the last step, which the history
+  // scales; the increment of the history's value would drop the case, and
+  // freeze its load, wherever the history is constant.
   std::vector<std::int32_t> cases(static_cast<std::size_t>(std::max(nlohst, 1)));
   std::vector<double> factors(cases.size());
   int nactive = 0;
-  GTLVEC(loahst, nlohst, timhst, mxthst, T, dT, nactive, cases.data(), factors.data(), lpu, st);
+  for (int pair = 1; pair <= nlohst; ++pair) {
+    int one = 0;
+    GTLVEC(loahst + 2 * (pair - 1), 1, timhst, mxthst, T, environment[pair - 1] ? -1.0 : dT, one,
+           cases.data() + nactive, factors.data() + nactive, lpu, st);
+    nactive += one;
+  }
   if (st != 0) return fail(st);
 
   // 7. Total vertical gravity acceleration at T.
@@ -219,6 +261,25 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
   const int kmblc_room = kmblc != nullptr ? ARSIZE(iwa, "KMBLC", 0, kst) : 0;
   if (pst != 0) return fail(0);
 
+  // The history column of active case c: the pairs of LOAHST in order,
+  // those GTLVEC kept (a factor above its least; an environmental case's
+  // factor is the history's value at T).
+  const auto active_history = [&](int c) -> const double* {
+    int seen = -1;
+    for (int pair = 1; pair <= nlohst; ++pair) {
+      const int h = loahst[2 * pair - 1];
+      if (h < 1) continue;
+      const double* col = timhst + static_cast<std::ptrdiff_t>(h - 1) * mxthst;
+      int hst = 0;
+      double f = TIMFUN(T, col, hst);
+      if (!environment[pair - 1] && nint(col[0]) != kTotalValueHistory && dT >= 0.0)
+        f -= TIMFUN(T - dT, col, hst);
+      if (hst != 0 || std::fabs(f) <= kLeastFactor) continue;
+      if (++seen == c) return col;
+    }
+    return nullptr;
+  };
+
   // 11. The active load cases, in order.
   int counted_waves = 0;
   int recorded = 0;
@@ -233,7 +294,27 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
       ierr -= 1;
       return;
     }
-    const double a = factors[c] * dt / dT;
+    // Each of the step's n sub-steps adds block 0, so the step's factor is
+    // shared among them: f / n. In a dynamic period n = dT / dt and this is
+    // f dt / dT; a static period takes its own step count, with which
+    // f dt / dT would add the step's increment n dt / dT times over.
+    const TimeStepLoadsKind kind = load_case_kind(iwa, i);
+    double a = factors[c] / n;
+    // A history of type 3 gives its value, not its change: the factor of
+    // the increments that a wave, wind or ice load case works out from its
+    // totals. A plain load case is a fixed vector, whose step takes the
+    // change of its history (the value would add the whole load again at
+    // every step).
+    if (kind == TimeStepLoadsKind::Plain && dT >= 0.0) {
+      const double* h = active_history(c);
+      if (h != nullptr && nint(h[0]) == kTotalValueHistory) {
+        int hst = 0;
+        const double change = TIMFUN(T, h, hst) - TIMFUN(T - dT, h, hst);
+        if (hst != 0) return fail(-1);
+        if (std::fabs(change) <= kLeastFactor) continue;
+        a = change / n;
+      }
+    }
     // The record of active cases keeps what its room holds; the loads
     // themselves are all applied.
     if (kmblc != nullptr && 1 + 2 * (recorded + 1) <= kmblc_room) {
@@ -244,15 +325,6 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
 
     double* cload = cloadi + i * nc;
     double* dload = dloadi + i * nd;
-    TimeStepLoadsKind kind = TimeStepLoadsKind::Plain;
-    for (const KindPointers& k : kKinds) {
-      const std::int32_t* mp = optional_int_array(iwa, k.name);
-      std::int32_t sst = 0;
-      if (mp != nullptr && ARSIZE(iwa, k.name, 0, sst) > i && mp[i] > mp[i - 1]) {
-        kind = k.kind;
-        break;
-      }
-    }
     switch (kind) {
       case TimeStepLoadsKind::Wave: {
         const std::int32_t* mpmpwl = optional_int_array(iwa, "MPMPWL");

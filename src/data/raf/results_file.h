@@ -72,6 +72,17 @@ void RAFGDP(double* da, std::int32_t n, std::int32_t iarr, std::int32_t unit, st
 void RAFLEN(std::int32_t unit, std::int32_t iarr, std::int32_t& type, std::int32_t& allocated,
             std::int32_t& written, std::int32_t& ierr);
 
+// Extends the directory to `maxarr` entries (nothing when it has as many
+// already). The larger directory is written behind the used space and the
+// key names it; the records of the old one count as freed, so that the next
+// compaction takes them back.
+void RAFEXT(std::int32_t unit, std::int32_t maxarr, std::int32_t& ierr);
+// Raises the allocated count of array iarr to n items (nothing when it has
+// as many already). Its data move behind the used space, the new items
+// after them read 0, its written count stays; the records it leaves count
+// as freed.
+void RAFGRO(std::int32_t unit, std::int32_t iarr, std::int32_t n, std::int32_t& ierr);
+
 // Deletes the arrays first..last (unallocated numbers are passed over).
 void RAFDEL(std::int32_t unit, std::int32_t first, std::int32_t last, std::int32_t& ierr);
 // Compacts the file when deletions have freed records.

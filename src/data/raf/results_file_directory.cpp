@@ -2,6 +2,9 @@
 // entry look-up with its put and get rules, and allocation at the end of the
 // file.
 #include <algorithm>
+#include <vector>
+
+#include "data/raf/results_file.h"
 
 #include "data/raf/results_file_internals.h"
 #include "data/raf/results_file_messages.h"
@@ -269,6 +272,132 @@ void RFALL(std::int32_t unit, std::int32_t iarr, std::int32_t type, std::int32_t
   }
   s.mfpnxt = rec;
   if (iarr > s.mfpcur) s.mfpcur = iarr;
+}
+
+namespace {
+
+// The current slot selected for a change of its layout: open, writable and
+// of this computer's type. Reports for `routine` otherwise.
+bool select_for_layout_change(std::string_view routine, std::int32_t unit, std::int32_t& ierr) {
+  RFFINO(unit, ierr);
+  if (ierr != 0) {
+    raf_trace(routine);
+    return false;
+  }
+  RFCHKW(ierr);
+  if (ierr != 0) {
+    raf_trace(routine);
+    return false;
+  }
+  if ((raf_slot().access & kRafWrite) == 0) {
+    ierr = raf_message(1024, routine, unit);
+    return false;
+  }
+  return true;
+}
+
+void add_freed(RafSlot& s, std::int64_t records) {
+  s.freed = static_cast<std::int32_t>(
+      std::min<std::int64_t>(static_cast<std::int64_t>(s.freed) + records, kRafFieldMax));
+}
+
+}  // namespace
+
+void RAFEXT(std::int32_t unit, std::int32_t maxarr, std::int32_t& ierr) {
+  RafLibrary& L = raf_library();
+  if (!select_for_layout_change("RAFEXT", unit, ierr)) return;
+  RafSlot& s = raf_slot();
+  if (maxarr <= s.mfpmax) return;
+  const std::int64_t pages = (static_cast<std::int64_t>(maxarr) + kRafPageEntries - 1) /
+                             kRafPageEntries;
+  const std::int64_t dirlen = 2 * pages;
+  if (maxarr > kRafFieldMax || static_cast<std::int64_t>(s.mfpnxt) + dirlen > kRafFieldMax) {
+    ierr = raf_message(1069, "RAFEXT", unit);
+    return;
+  }
+  // The entries as they stand: the changed pages of the cache first reach
+  // the old directory, which is then read whole.
+  RFPMFP(ierr);
+  if (ierr != 0) {
+    raf_trace("RAFEXT");
+    return;
+  }
+  std::vector<std::int32_t> words(static_cast<std::size_t>(dirlen * kRafRecordWords), 0);
+  std::int32_t rec = s.mfpadr;
+  FFILE(unit, kFfileRead, rec, words.data(),
+        static_cast<std::int64_t>(s.dirlen) * kRafRecordWords, ierr);
+  if (ierr != 0) {
+    ierr = raf_transfer_failure("RAFEXT", kFfileRead, unit, ierr);
+    return;
+  }
+  // The new directory goes behind the used space; until the key names it
+  // the old one stays valid on the file.
+  const std::int32_t first = s.mfpnxt;
+  rec = first;
+  FFILE(unit, kFfileWrite, rec, words.data(), dirlen * kRafRecordWords, ierr);
+  if (ierr != 0) {
+    ierr = raf_transfer_failure("RAFEXT", kFfileWrite, unit, ierr);
+    return;
+  }
+  ++L.writes;
+  add_freed(s, s.dirlen);
+  s.mfpadr = first;
+  s.dirlen = static_cast<std::int32_t>(dirlen);
+  s.mfpmax = maxarr;
+  s.mfpnxt = rec;
+  s.usage = raf_usage_after_write(s.usage);
+  RFPKEY(ierr);
+  if (ierr != 0) raf_trace("RAFEXT");
+}
+
+void RAFGRO(std::int32_t unit, std::int32_t iarr, std::int32_t n, std::int32_t& ierr) {
+  RafLibrary& L = raf_library();
+  if (!select_for_layout_change("RAFGRO", unit, ierr)) return;
+  RFFNFP(unit, iarr, 0, 0, kRafLookup, ierr);
+  if (ierr != 0) {
+    raf_trace("RAFGRO");
+    return;
+  }
+  if (L.entry.w[0] == 0) {
+    ierr = raf_message(1048, "RAFGRO", unit);
+    return;
+  }
+  raf_check_entry("RAFGRO", unit, ierr);
+  if (ierr != 0) return;
+  const std::int32_t type = L.entry.w[1];
+  const std::int32_t allocated = L.entry.w[2];
+  const std::int32_t written = L.entry.w[3];
+  if (n <= allocated) return;
+  const auto words_of = [type](std::int64_t count) {
+    return (count * raf_item_bytes(type) + 3) / 4;
+  };
+  // Whole records of the old data, the rest zero.
+  const std::int64_t old_words = raf_records(allocated, type) * kRafRecordWords;
+  std::vector<std::int32_t> data(
+      static_cast<std::size_t>(std::max(old_words, words_of(n))), 0);
+  std::int32_t rec = L.entry.w[0];
+  FFILE(unit, kFfileRead, rec, data.data(), old_words, ierr);
+  if (ierr != 0) {
+    ierr = raf_transfer_failure("RAFGRO", kFfileRead, unit, ierr);
+    return;
+  }
+  // The unused part of the old last record is undefined: zero it.
+  std::fill(data.begin() + words_of(allocated), data.end(), 0);
+  RFALL(unit, iarr, type, n, written, ierr);
+  if (ierr != 0) {
+    raf_trace("RAFGRO");
+    return;
+  }
+  rec = L.entry.w[0];
+  FFILE(unit, kFfileWrite, rec, data.data(), words_of(n), ierr);
+  if (ierr != 0) {
+    ierr = raf_transfer_failure("RAFGRO", kFfileWrite, unit, ierr);
+    return;
+  }
+  RafSlot& s = raf_slot();
+  add_freed(s, raf_records(allocated, type));
+  s.usage = raf_usage_after_write(s.usage);
+  ++L.writes;
 }
 
 }  // namespace zanto

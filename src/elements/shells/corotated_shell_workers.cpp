@@ -283,6 +283,19 @@ void corotated_kernel_call(const CorotatedLayout& L, int commit, int iel,
          wa, wb, fe, s.ptr(s.w()), 1, ke, strength, ka, temps);
 }
 
+// The element stiffness handed to the caller: the symmetric part of the
+// stored tangent (the kernel's, by rows). The kernel's tangent is
+// unsymmetric in its geometric terms, and the equation system takes every
+// element matrix as symmetric, reading one triangle of it; the symmetric
+// part is the tangent such a system can use (the rotations of a shell bent
+// far, a strip rolled past three quarters of a circle by an end moment,
+// make one triangle of the unsymmetric matrix an indefinite tangent whose
+// iterations diverge).
+void hand_on_stiffness(const double* stored_k, int nd, double* ek) {
+  for (int j = 0; j < nd; ++j)
+    for (int i = 0; i < nd; ++i) ek[i + nd * j] = 0.5 * (stored_k[i + nd * j] + stored_k[j + nd * i]);
+}
+
 void copy_converged_to_working(const ShellRecord& s) {
   std::copy_n(s.ptr(s.d()), s.state_length(), s.ptr(s.u()));
 }
@@ -311,7 +324,7 @@ void corotated_stiffness(const CorotatedLayout& L, int iel, double* ek, double* 
       s.el(L.release_count) = count + 1;
       s.el(L.release_factor) = f;
     }
-    std::copy_n(stored_k, nd * nd, ek);
+    hand_on_stiffness(stored_k, nd, ek);
     std::copy_n(stored_f, nd, fe);
     std::fill_n(fcorr, nd, 0.0);
     return;
@@ -327,9 +340,7 @@ void corotated_stiffness(const CorotatedLayout& L, int iel, double* ek, double* 
   if (iter == 0)
     for (int i = 0; i < nd; ++i) fcorr[i] = stored_f[i] - fe[i];
   std::copy_n(fe, nd, stored_f);
-  // The kernel's matrix by rows read by columns: the transpose, which
-  // differs only in the unsymmetric geometric terms.
-  std::copy_n(stored_k, nd * nd, ek);
+  hand_on_stiffness(stored_k, nd, ek);
   if (trot != nullptr) std::copy_n(frame, 9, trot);
 }
 

@@ -61,6 +61,40 @@ SixNodeInputs six_node_inputs(const double* h) {
   return {h + kSixNodeO + 2, h[kSixNodeO + 20], h[kSixNodeO + 21], h[kSixNodeO - 1]};
 }
 
+// The hold of the midside rotations. The energy takes from each midside
+// node only its rotation along its edge (the normal slope of the edge); the
+// two other components, about the normal of the edge in the plane and about
+// the normal of the triangle, carry nothing, in directions that no boundary
+// code can hold unless the edge runs along an axis, so a mesh of these
+// triangles alone would be singular. A spring of a thousandth of the plate
+// rigidity E t^3 / (12 (1 - nu^2)) per radian holds them: they take no part
+// in the energy, so it changes no other freedom's result. Its force is
+// added to F (nd entries) and, when K is given, its stiffness to K.
+constexpr double kSixNodeHoldFactor = 1.0e-3;
+
+void six_node_hold(const SixNodeInputs& in, const double* ue, double* f, double* k) {
+  const double hold =
+      kSixNodeHoldFactor * in.e_mod * in.t * in.t * in.t / (12.0 * (1.0 - in.nu * in.nu));
+  const int from[3] = {1, 2, 0}, to[3] = {2, 0, 1};  // edge of midside node 4, 5, 6
+  for (int m = 0; m < 3; ++m) {
+    double tan[3], len2 = 0.0;
+    for (int c = 0; c < 3; ++c) {
+      tan[c] = in.x0[3 * to[m] + c] - in.x0[3 * from[m] + c];
+      len2 += tan[c] * tan[c];
+    }
+    const double len = std::sqrt(len2);
+    for (double& c : tan) c /= len;
+    const int r0 = 6 * (3 + m) + 3;  // first rotation freedom of the midside node
+    for (int i = 0; i < 3; ++i) {
+      for (int j = 0; j < 3; ++j) {
+        const double p = hold * ((i == j ? 1.0 : 0.0) - tan[i] * tan[j]);
+        f[r0 + i] += p * ue[r0 + j];
+        if (k != nullptr) k[(r0 + i) + kSixNodeFreedoms * (r0 + j)] += p;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void TriSh20(int iel, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
@@ -115,6 +149,7 @@ void TriSh21(int iel, double* ek, const std::int32_t* mnpc, const std::int32_t* 
   const SixNodeInputs in = six_node_inputs(hist);
   TriSh13k(in.x0, in.e_mod, in.nu, in.t, ue, stored_k);
   TriSh13a(in.x0, in.e_mod, in.nu, in.t, ue, fe);
+  six_node_hold(in, ue, fe, stored_k);
   std::copy_n(fe, nd, stored_f);
   std::copy_n(stored_k, nd * nd, ek);
 }
@@ -126,6 +161,7 @@ void TriSh22(int iel, const std::int32_t* mnpc, const std::int32_t* mpmnpc, cons
   six_node_gather(iel, mnpc, mpmnpc, disp, ue);
   const SixNodeInputs in = six_node_inputs(hist);
   TriSh13a(in.x0, in.e_mod, in.nu, in.t, ue, fe);
+  six_node_hold(in, ue, fe, nullptr);
   std::copy_n(fe, kSixNodeFreedoms, hist + kSixNodeV - 1);
 }
 

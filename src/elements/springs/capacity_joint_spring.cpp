@@ -64,12 +64,21 @@ int joint_curve_of(const double* tmapa, int mxmapr, int mat, int dof) {
 // K0 of a curve slot.
 double joint_k0(const double* slot) { return slot[nint(slot[6]) - 1]; }
 
+// The committed state of the interacting degrees of freedom (block 3):
+// total and plastic displacements, forces and the plastic flag.
+struct JointSpringStart {
+  double u0[3] = {}, up0[3] = {}, f0[3] = {};
+  int state = 0;
+};
+
 // The copies of the three interacting curves and their plastic curves, in
-// fixed scratch storage.
+// fixed scratch storage, and the committed state as the updates start from
+// it on these curves (joint_spring_fit).
 struct JointSpringCurves {
   std::array<double, 3 * kJointSpringScratch> copy{}, plastic{};
   double ke[9] = {}, kdiag[3] = {}, s[3] = {};
   int np2[3] = {}, slot[3] = {};
+  JointSpringStart start;
 };
 
 JointSpringCurves& joint_spring_scratch() {
@@ -134,13 +143,6 @@ void joint_limit_message(int unit, const std::string& joint, const std::string& 
   unit_write_line(unit, "     Use different joint formulation (JNT_FORM) ");
   unit_write_line(unit, "     if results are required beyond this point");
 }
-
-// The committed state of the interacting degrees of freedom (block 3):
-// total and plastic displacements, forces and the plastic flag.
-struct JointSpringStart {
-  double u0[3] = {}, up0[3] = {}, f0[3] = {};
-  int state = 0;
-};
 
 JointSpringStart joint_spring_start(const double* hist) {
   JointSpringStart s;
@@ -237,32 +239,51 @@ bool joint_spring_forces(const JointSpringCurves& c, const double* hist,
   return true;
 }
 
-// The factor, at least 1, by which the capacities of the curves must be
-// raised for the committed forces to lie within the interaction surface at
-// the committed plastic displacements (1 when they lie within it).
-double joint_spring_hold(const JointSpringCurves& c, const double* hist, const JointSpringStart& s,
-                         int lpu) {
+// Forces beyond the surface by no more than the update's settling
+// tolerance are the update's own to return.
+constexpr double kJointSpringHoldFrom = 1.0e-6;
+
+// The interaction function at the forces f with the capacities of the
+// plastic displacements up on the curves c, every capacity times factor.
+double joint_spring_yield_at(const JointSpringCurves& c, const double* hist, const double* f,
+                             const double* up, double factor, int lpu, int& st) {
   double cap[3];
   for (int j = 0; j < 3; ++j) {
-    cap[j] = std::max(XYINTP(std::abs(s.up0[j]), c.plastic.data() + j * kJointSpringScratch,
-                             c.np2[j]),
-                      1.0e-10);
+    cap[j] = factor * std::max(XYINTP(std::abs(up[j]), c.plastic.data() + j * kJointSpringScratch,
+                                      c.np2[j]),
+                               1.0e-10);
   }
-  const double* alpha = hist + (kJointSpringExps - 1);
+  double y = 0.0, g[3], dfdcap[3];
+  st = 0;
+  Spr2_YieldFn(0, 3, f, hist + (kJointSpringExps - 1), c.s, cap, y, g, dfdcap, st, lpu);
+  return y;
+}
+
+// The factor on all the capacities of the curves c at the committed plastic
+// displacements that puts the committed forces on the surface of the
+// interaction function: above 1 where they lie outside it, below 1 where
+// inside (1 where the function cannot reach 0, as for no force at all).
+// The function falls as the capacities rise: bracket its root, then halve
+// the bracket; the end returned lies on the admissible side.
+double joint_spring_surface_factor(const JointSpringCurves& c, const double* hist,
+                                   const JointSpringStart& s, int lpu) {
   auto yield = [&](double factor) {
-    const double sf[3] = {factor * c.s[0], factor * c.s[1], factor * c.s[2]};
-    double y = 0.0, g[3], dfdcap[3];
     int st = 0;
-    Spr2_YieldFn(0, 3, s.f0, alpha, sf, cap, y, g, dfdcap, st, lpu);
+    const double y = joint_spring_yield_at(c, hist, s.f0, s.up0, factor, lpu, st);
     return st != 0 ? 0.0 : y;
   };
-  if (yield(1.0) <= 0.0) return 1.0;
-  // The interaction function falls as the capacities rise: bracket, then
-  // halve the bracket, keeping the admissible end.
-  double lo = 1.0, hi = 2.0;
-  while (yield(hi) > 0.0 && hi < 1.0e6) {
-    lo = hi;
-    hi *= 2.0;
+  double lo = 1.0, hi = 1.0;
+  if (yield(1.0) > 0.0) {
+    while (yield(hi) > 0.0 && hi < 1.0e6) {
+      lo = hi;
+      hi *= 2.0;
+    }
+  } else {
+    while (yield(lo) <= 0.0 && lo > 1.0e-6) {
+      hi = lo;
+      lo *= 0.5;
+    }
+    if (yield(lo) <= 0.0) return 1.0;
   }
   for (int k = 0; k < 200 && hi - lo > 1.0e-13 * hi; ++k) {
     const double mid = 0.5 * (lo + hi);
@@ -271,9 +292,133 @@ double joint_spring_hold(const JointSpringCurves& c, const double* hist, const J
   return hi;
 }
 
-// Forces beyond the surface by no more than the update's settling
-// tolerance are the update's own to return.
-constexpr double kJointSpringHoldFrom = 1.0e-6;
+// The point of the plastic curve of np pairs with the largest capacity.
+int joint_curve_peak(const double* curve, int np) {
+  int peak = 0;
+  for (int i = 1; i < np; ++i) {
+    if (curve[2 * i + 1] > curve[2 * peak + 1]) peak = i;
+  }
+  return peak;
+}
+
+// The plastic displacement at which the plastic curve of np pairs (plastic
+// displacement, capacity) reaches the capacity t on its rising part, up to
+// its peak: the peak where t lies beyond it, x0 where the curve has more
+// than t already at x0 or where x0 lies past the peak.
+double joint_curve_rising_to(const double* curve, int np, double x0, double t) {
+  if (np < 2) return x0;
+  const int peak = joint_curve_peak(curve, np);
+  const double xp = curve[2 * peak];
+  if (x0 >= xp) return x0;
+  if (t >= curve[2 * peak + 1]) return xp;
+  for (int i = 0; i < peak; ++i) {
+    const double xa = curve[2 * i], ca = curve[2 * i + 1];
+    const double xb = curve[2 * i + 2], cb = curve[2 * i + 3];
+    if (xb <= x0 || cb < t) continue;
+    if (ca >= t) return std::max(xa, x0);
+    return std::max(x0, xa + (t - ca) / (cb - ca) * (xb - xa));
+  }
+  return x0;
+}
+
+// The committed state of the spring on its curves as they stand. The
+// joint classification rewrites the curves between steps from the joint's
+// current loads (the class of each brace, the chord-stress factor). Where
+// the new curves are lower, the committed forces lie outside the surface
+// of the interaction function: a force that dropped at an unchanged
+// deformation would be an unbalance that no iteration and no smaller step
+// removes. So the forces are kept, and the plastic displacements move on
+// along the new curves to where the surface passes through them: with rho
+// the factor on all capacities that puts the forces on the surface, each
+// plastic displacement on the rising part of its curve goes forward to
+// where the new curve has rho times its capacity now (at most to the
+// curve's peak). The spring then hardens along the new curves from its
+// forces on, and its peak is the new curves' peak: the capacity of the
+// joint under its present loads. Where that is not enough (the forces lie
+// beyond the new peak, or the spring is past its peak already), the
+// capacities are raised by the smallest factor that puts the forces back
+// on the surface (joint_spring_hold), which returns to 1 as the joint
+// unloads or as its loads give a higher curve again. Where the new curves
+// are higher the spring lies inside its surface and goes on elastically.
+// The mapping is a function of the committed state and the curves, found
+// afresh at every update: constant within a step, and the identity once a
+// step on the new curves is committed.
+JointSpringStart joint_spring_mapped_start(const JointSpringCurves& c, const double* hist,
+                                           int lpu) {
+  JointSpringStart s = joint_spring_start(hist);
+  int st = 0;
+  if (joint_spring_yield_at(c, hist, s.f0, s.up0, 1.0, lpu, st) <= kJointSpringHoldFrom || st != 0)
+    return s;
+  const double rho = joint_spring_surface_factor(c, hist, s, lpu);
+  for (int j = 0; j < 3; ++j) {
+    const double* curve = c.plastic.data() + j * kJointSpringScratch;
+    const double x0 = std::abs(s.up0[j]);
+    const double t = rho * std::max(XYINTP(x0, curve, c.np2[j]), 1.0e-10);
+    const double x = joint_curve_rising_to(curve, c.np2[j], x0, t);
+    if (x == x0) continue;
+    const double sign = s.up0[j] != 0.0 ? (s.up0[j] < 0.0 ? -1.0 : 1.0)
+                                         : (s.f0[j] < 0.0 ? -1.0 : 1.0);
+    s.up0[j] = sign * x;
+  }
+  s.state = 1;
+  return s;
+}
+
+// The factor, at least 1, by which the capacities of the curves must be
+// raised for the committed forces to lie within the interaction surface at
+// the committed plastic displacements (1 when they lie within it).
+double joint_spring_hold(const JointSpringCurves& c, const double* hist, const JointSpringStart& s,
+                         int lpu) {
+  int st = 0;
+  if (joint_spring_yield_at(c, hist, s.f0, s.up0, 1.0, lpu, st) <= 0.0 || st != 0) return 1.0;
+  return joint_spring_surface_factor(c, hist, s, lpu);
+}
+
+// Whether the plastic displacement of a degree of freedom lies past the
+// peak of its plastic curve.
+bool joint_spring_past_peak(const JointSpringCurves& c, const JointSpringStart& s) {
+  for (int j = 0; j < 3; ++j) {
+    const double* curve = c.plastic.data() + j * kJointSpringScratch;
+    if (c.np2[j] >= 2 && std::abs(s.up0[j]) > curve[2 * joint_curve_peak(curve, c.np2[j])])
+      return true;
+  }
+  return false;
+}
+
+// A joint past its peak does not regain strength: where the classification
+// gives a spring that ended its step plastic past the peak of its curves a
+// higher curve (its loads fell, and with them the chord stresses), the
+// capacities are lowered by the factor that keeps its committed forces on
+// the surface, so that it goes on down its falling branch instead of
+// reloading elastically to a peak it has passed (which would make the
+// falling path climb and fall by turns from step to step). 1 for every
+// other spring.
+double joint_spring_past_peak_hold(const JointSpringCurves& c, const double* hist,
+                                   const JointSpringStart& s, int lpu) {
+  if (s.state != 1 || !joint_spring_past_peak(c, s)) return 1.0;
+  int st = 0;
+  if (joint_spring_yield_at(c, hist, s.f0, s.up0, 1.0, lpu, st) >= -kJointSpringHoldFrom || st != 0)
+    return 1.0;
+  return joint_spring_surface_factor(c, hist, s, lpu);
+}
+
+// The committed state on the curves c as they stand (joint_spring_mapped_
+// start), and the capacities raised where the forces lie beyond the new
+// peak (joint_spring_hold): into c.start and c.s.
+void joint_spring_fit(const double* hist, JointSpringCurves& c, int lpu) {
+  c.start = joint_spring_mapped_start(c, hist, lpu);
+  double rho = joint_spring_hold(c, hist, c.start, lpu);
+  if (rho <= 1.0 + kJointSpringHoldFrom) rho = joint_spring_past_peak_hold(c, hist, c.start, lpu);
+  if (std::abs(rho - 1.0) <= kJointSpringHoldFrom) return;
+  for (double& sj : c.s) sj *= rho;
+}
+
+bool joint_spring_prepare(const double* tmapa, int mxmapr, int mat, const double* hist,
+                          JointSpringCurves& c, int lpu) {
+  if (!joint_spring_load(tmapa, mxmapr, mat, c)) return false;
+  joint_spring_fit(hist, c, lpu);
+  return true;
+}
 
 // Whether the committed forces lie on the surface of the interaction
 // function (plastic, or within the settling tolerance of it), on the curves
@@ -281,15 +426,8 @@ constexpr double kJointSpringHoldFrom = 1.0e-6;
 bool joint_spring_starts_on_surface(const JointSpringCurves& c, const double* hist,
                                     const JointSpringStart& s, int lpu) {
   if (s.state == 1) return true;
-  double cap[3];
-  for (int j = 0; j < 3; ++j) {
-    cap[j] = std::max(XYINTP(std::abs(s.up0[j]), c.plastic.data() + j * kJointSpringScratch,
-                             c.np2[j]),
-                      1.0e-10);
-  }
-  double y = 0.0, g[3], dfdcap[3];
   int st = 0;
-  Spr2_YieldFn(0, 3, s.f0, hist + (kJointSpringExps - 1), c.s, cap, y, g, dfdcap, st, lpu);
+  const double y = joint_spring_yield_at(c, hist, s.f0, s.up0, 1.0, lpu, st);
   return st == 0 && y >= -kJointSpringHoldFrom;
 }
 
@@ -329,31 +467,6 @@ void joint_spring_track_branch(double* hist, int it, int branch, bool on_surface
   if (on_surface && changes >= 2.0) joint_x(hist, kJointSpringCur, kJointXHeld) = 1.0;
 }
 
-// The curves of the element's interacting degrees of freedom, held at the
-// committed forces. The joint classification rewrites the curves between
-// steps from the joint's current loads; a capacity that fell below the
-// force the spring carries would make the force drop at an unchanged
-// deformation, a jump that no iteration of the step can remove and no
-// smaller step avoids. Where the committed forces lie outside the surface
-// of the curves as they stand, the capacities of all the curves are raised
-// by the factor that puts the forces on it (joint_spring_hold): the force
-// stays and the spring goes on along the shape of the new curves. The
-// factor is found afresh from the committed state at every update, so it
-// is constant within a step and falls back to 1 once the spring has
-// unloaded into the surface of the curves as they stand.
-void joint_spring_hold_curves(const double* hist, JointSpringCurves& c, int lpu) {
-  const double rho = joint_spring_hold(c, hist, joint_spring_start(hist), lpu);
-  if (rho <= 1.0 + kJointSpringHoldFrom) return;
-  for (double& sj : c.s) sj *= rho;
-}
-
-bool joint_spring_prepare(const double* tmapa, int mxmapr, int mat, const double* hist,
-                          JointSpringCurves& c, int lpu) {
-  if (!joint_spring_load(tmapa, mxmapr, mat, c)) return false;
-  joint_spring_hold_curves(hist, c, lpu);
-  return true;
-}
-
 // Relative size of the displacement steps of the difference quotients, in
 // units of the displacement at which a degree of freedom reaches its curve
 // scale elastically: large against the settling tolerance of the update's
@@ -377,7 +490,7 @@ constexpr double kJointSpringDiffStep = 1.0e-4;
 //   equation system is.
 void joint_spring_tangent(const JointSpringCurves& c, double* hist, double* kt, int lpu,
                           int& st) {
-  const JointSpringStart s = joint_spring_start(hist);
+  const JointSpringStart& s = c.start;
   double u[3], fc[3], up[3], du[3];
   bool moved = false;
   for (int j = 1; j <= 3; ++j) {
@@ -575,14 +688,14 @@ void Spr2_StepScale(int iel, double& c, const std::int32_t* melmat, const double
   if (fits) {
     std::copy(k.plastic.begin(), k.plastic.end(), points.begin());
     std::copy(k.np2, k.np2 + 3, npoints);
-    joint_spring_hold_curves(hist, k, lpu);
+    joint_spring_fit(hist, k, lpu);
   }
   if (!fits) {
     joint_routine_line("**** ERROR IN ROUTINE - Spr2_StepScale   ", lpu);
     ierr = -1;
     return;
   }
-  const JointSpringStart s = joint_spring_start(hist);
+  const JointSpringStart s = k.start;
   double rel[6] = {};
   Spring_RelDisp(dul, nenod, rel);
   double full[3];
@@ -629,6 +742,52 @@ void Spr2_StepScale(int iel, double& c, const std::int32_t* melmat, const double
     return;
   }
   c *= std::min(1.0, hi * kJointSpringPastPoint);
+}
+
+bool Spr2_Unloads(int iel, const std::int32_t* melmat, const double* tmapa, int mxmapr,
+                  double* elhist, const std::int32_t* mpelhi, const double* dul, int nenod,
+                  double drmin, int lpu, int& ierr) {
+  double* hist = elhist + (mpelhi[iel - 1] - 1);
+  if (joint_x(hist, kJointSpringCom, kJointXFract) != 0.0) return false;
+  if (mxmapr > kJointSpringScratch) return false;
+  // Only a spring that ended its last step plastic, and that this step has
+  // not released yet, assembles a plastic tangent at the first solution.
+  if (nint(joint_x(hist, kJointSpringCom, kJointXFlag)) != 1 ||
+      nint(joint_x(hist, kJointSpringCur, kJointXFlag)) != 1)
+    return false;
+  JointSpringCurves& c = joint_spring_scratch();
+  if (!joint_spring_prepare(tmapa, mxmapr, melmat[iel - 1], hist, c, lpu)) {
+    joint_routine_line("**** ERROR IN ROUTINE - Spr2_Unloads   ", lpu);
+    ierr = -1;
+    return false;
+  }
+  if (c.start.state != 1) return false;
+  double rel[6] = {};
+  Spring_RelDisp(dul, nenod, rel);
+  double du[3], size = 0.0;
+  for (int j = 0; j < 3; ++j) {
+    du[j] = drmin * rel[kJointSpringDofs[j] - 1];
+    if (std::abs(c.s[j]) > 0.0)
+      size = std::max(size, std::abs(du[j]) * c.kdiag[j] / std::abs(c.s[j]));
+  }
+  if (!(size > 0.0)) return false;
+  // The branch that the increment's direction takes from the committed
+  // state: an increment that changes the forces elastically by a small part
+  // of the curve scale, as the tangent at the start of the step stands for.
+  const double t = kJointSpringDiffStep / size;
+  for (double& d : du) d *= t;
+  int nsub = 1, st = 0;
+  const FractureSpringStep r = joint_spring_update(c, hist, c.start, du, nsub, false, lpu, st);
+  if (st != 0) {
+    joint_routine_line("**** ERROR IN ROUTINE - Spr2_Unloads   ", lpu);
+    ierr = -1;
+    return false;
+  }
+  if (r.code != 0 || r.flag != 0) return false;
+  // Released: the tangent of the repeated first solution is the elastic one
+  // (joint_spring_tangent), as of a spring whose last update unloaded.
+  joint_x(hist, kJointSpringCur, kJointXFlag) = 0.0;
+  return true;
 }
 
 void Spring20(int iel, double* hist, int hl, const double* tmapa, int mxmapr,
@@ -767,11 +926,14 @@ void Spring22(int iel, int mat, int it, const double* u, int mxmapr, const doubl
       du[j - 1] = u[kJointSpringDofs[j - 1] - 1] - u0[j - 1];
     }
     int st = joint_spring_prepare(tmapa, mxmapr, mat, hist, c, lpu) ? 0 : -1;
+    // The plastic displacements as the update starts from them, on the
+    // curves as they stand.
+    if (st == 0) std::copy(c.start.up0, c.start.up0 + 3, up0);
     FractureSpringStep r;
     int nsub = nint(joint_x(hist, kJointSpringCur, kJointXSubSteps));
     if (it == 0) joint_x(hist, kJointSpringCur, kJointXHeld) = 0.0;
     const bool held = joint_x(hist, kJointSpringCur, kJointXHeld) != 0.0;
-    if (st == 0) r = joint_spring_update(c, hist, joint_spring_start(hist), du, nsub, held, lpu, st);
+    if (st == 0) r = joint_spring_update(c, hist, c.start, du, nsub, held, lpu, st);
     if (st != 0) {
       joint_routine_line("**** ERROR IN ROUTINE - Spring22   ", lpu);
       ierr = -1;
@@ -787,7 +949,7 @@ void Spring22(int iel, int mat, int it, const double* u, int mxmapr, const doubl
       joint_x(hist, kJointSpringCur, kJointXSubSteps) = nsub;
       if (joint_x(hist, kJointSpringCur, kJointXHeld) == 0.0) {
         joint_spring_track_branch(hist, it, r.flag,
-                                  joint_spring_starts_on_surface(c, hist, joint_spring_start(hist),
+                                  joint_spring_starts_on_surface(c, hist, c.start,
                                                                  lpu));
       }
       for (int j = 1; j <= 3; ++j) {

@@ -76,6 +76,17 @@ void Spr2_StepScale(int iel, double& c, const std::int32_t* melmat, const double
                     int mxmapr, const double* elhist, const std::int32_t* mpelhi, const double* dul,
                     int nenod, int lpu, int& ierr);
 
+// The unloading test of the first solution of a step: true when the spring
+// ended its last step plastic and the increment drmin times the element's
+// row of displacement increments dul (nenod nodes) takes it off its surface
+// elastically from there. The spring is then released for the step: its
+// tangent is the elastic one until an update puts it back on its surface
+// (the driver assembles and solves the first solution again). A spring
+// already released in the step, or in its fracture procedure, is not tested.
+bool Spr2_Unloads(int iel, const std::int32_t* melmat, const double* tmapa, int mxmapr,
+                  double* elhist, const std::int32_t* mpelhi, const double* dul, int nenod,
+                  double drmin, int lpu, int& ierr);
+
 // Tangent before and after fracture.
 void Spring21d(int iel, int mat, int mxmapr, const double* tmapa, double* hist, double* k, int lpu,
                int& ierr);

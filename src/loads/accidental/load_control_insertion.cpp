@@ -14,6 +14,7 @@ namespace {
 using Index = std::ptrdiff_t;
 constexpr int kEntryInts = 2, kEntryReals = 5;
 constexpr int kReleaseCase = 99999;
+constexpr std::int32_t kTemperatureInsertion = 1, kReleaseInsertion = 2;
 
 std::int32_t* entry_ints(std::int32_t* mloadi, int k) { return mloadi + Index(kEntryInts) * (k - 1); }
 double* entry_reals(double* mloadr, int k) { return mloadr + Index(kEntryReals) * (k - 1); }
@@ -61,6 +62,7 @@ void TMPCON(std::int32_t* mloadi, double* mloadr, int& nloads, int icstep, int i
   nr[2] = sp(0.001);
   nr[3] = t[3];
   nr[4] = 0.0;
+  load_control_insertions().push_back({kTemperatureInsertion, icstep, ildent, itloco, 0, 0});
 }
 
 void FRACON(std::int32_t* mloadi, double* mloadr, double rminst, std::int32_t* mcomb, int nldcs,
@@ -80,6 +82,7 @@ void FRACON(std::int32_t* mloadi, double* mloadr, double rminst, std::int32_t* m
     return;
   }
   mexloa[nldcs] = kReleaseCase;
+  load_control_insertions().push_back({kReleaseInsertion, icstep, ildent, 0, nfract, nlcomb});
   const int k = ildent;
   move_entries_up(mloadi, mloadr, k, nloads, by);
   nloads += by;
@@ -105,6 +108,63 @@ void FRACON(std::int32_t* mloadi, double* mloadr, double rminst, std::int32_t* m
   std::int32_t* c = mcomb + Index(4) * (nlcomb - 1);
   std::fill_n(c, 4, 0);
   c[0] = kReleaseCase;
+}
+
+std::vector<LoadControlInsertion>& load_control_insertions() {
+  static std::vector<LoadControlInsertion> log;
+  return log;
+}
+
+std::vector<std::int32_t> load_control_insertion_words() {
+  std::vector<std::int32_t> out;
+  for (const LoadControlInsertion& e : load_control_insertions())
+    out.insert(out.end(), {e.kind, e.icstep, e.ildent, e.itloco, e.nfract, e.nlcomb});
+  return out;
+}
+
+bool load_control_insertions_from_words(std::span<const std::int32_t> words,
+                                        std::vector<LoadControlInsertion>& log) {
+  log.clear();
+  if (words.size() % kLoadControlInsertionWords != 0) return false;
+  for (std::size_t at = 0; at < words.size(); at += kLoadControlInsertionWords) {
+    const LoadControlInsertion e{words[at],     words[at + 1], words[at + 2],
+                                 words[at + 3], words[at + 4], words[at + 5]};
+    if (e.kind != kTemperatureInsertion && e.kind != kReleaseInsertion) return false;
+    log.push_back(e);
+  }
+  return true;
+}
+
+void replay_load_control_insertions(std::span<const LoadControlInsertion> log,
+                                    std::int32_t* mloadi, double* mloadr, std::int32_t* mcomb,
+                                    int nldcs, int& nloads, int& nlcomb, int mxlds,
+                                    std::int32_t* mexloa, int mxlcmb, int lpu, int& ierr) {
+  ierr = 0;
+  // The calls below log themselves again.
+  const std::vector<LoadControlInsertion> calls(log.begin(), log.end());
+  load_control_insertions().clear();
+  for (const LoadControlInsertion& e : calls) {
+    // An entry outside the table of the input cannot be split as the run
+    // split it.
+    if (e.ildent < 1 || e.ildent > nloads || (e.kind == kTemperatureInsertion &&
+                                              (e.itloco < 1 || e.itloco > nloads))) {
+      unit_write_line(lpu, "");
+      unit_write_line(lpu, " *** ERROR: the run inserted load-control entries after its entry" +
+                               edit_i(e.ildent, 6) + ";");
+      unit_write_line(lpu, "     the load control of the restart input has no such entry");
+      ierr = -1;
+      return;
+    }
+    if (e.kind == kTemperatureInsertion) {
+      TMPCON(mloadi, mloadr, nloads, e.icstep, e.ildent, mxlds, e.itloco, lpu, ierr);
+    } else {
+      nlcomb = e.nlcomb;
+      const double rminst = entry_reals(mloadr, e.ildent)[2];
+      FRACON(mloadi, mloadr, rminst, mcomb, nldcs, nloads, nlcomb, e.icstep, e.nfract, 0.0,
+             e.ildent, mxlds, mexloa, mxlcmb, lpu, ierr);
+    }
+    if (ierr != 0) return;
+  }
 }
 
 }  // namespace zanto

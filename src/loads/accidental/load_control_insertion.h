@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 namespace zanto {
 
@@ -33,5 +35,46 @@ void TMPCON(std::int32_t* mloadi, double* mloadr, int& nloads, int icstep, int i
 void FRACON(std::int32_t* mloadi, double* mloadr, double rminst, std::int32_t* mcomb, int nldcs,
             int& nloads, int& nlcomb, int icstep, int nfract, double curlod, int ildent,
             int mxlds, std::int32_t* mexloa, int mxlcmb, int lpu, int& ierr);
+
+// ---- The insertions of a run ------------------------------------------------
+//
+// The entries a run inserts are part of its load control from then on. A
+// restart reads the load control of its input anew, so it makes the run's
+// insertions again, in their order and with their arguments, on the table
+// of its input: the log below is kept with the full state of every restart
+// row and replayed at the restart.
+
+// One successful call of TMPCON (kind 1) or FRACON (kind 2): the values of
+// its arguments that are not the tables themselves; nlcomb is the number of
+// combinations before the call.
+struct LoadControlInsertion {
+  std::int32_t kind = 0;
+  std::int32_t icstep = 0;
+  std::int32_t ildent = 0;
+  std::int32_t itloco = 0;
+  std::int32_t nfract = 0;
+  std::int32_t nlcomb = 0;
+};
+inline constexpr int kLoadControlInsertionWords = 6;
+
+// The insertions of the running analysis, in order. One owner; a new run
+// clears it.
+std::vector<LoadControlInsertion>& load_control_insertions();
+
+// The log as words (kLoadControlInsertionWords per insertion), and back.
+// False when the words are not a whole number of insertions of known kinds.
+std::vector<std::int32_t> load_control_insertion_words();
+bool load_control_insertions_from_words(std::span<const std::int32_t> words,
+                                        std::vector<LoadControlInsertion>& log);
+
+// Makes the insertions of `log` on the tables of a restart's input, as the
+// run made them, and leaves them as the log of the running analysis.
+// nloads and nlcomb are those of the input; both come back as the run left
+// them. ierr as the inserting routines give it (nothing more is inserted
+// after a failure).
+void replay_load_control_insertions(std::span<const LoadControlInsertion> log,
+                                    std::int32_t* mloadi, double* mloadr, std::int32_t* mcomb,
+                                    int nldcs, int& nloads, int& nlcomb, int mxlds,
+                                    std::int32_t* mexloa, int mxlcmb, int lpu, int& ierr);
 
 }  // namespace zanto

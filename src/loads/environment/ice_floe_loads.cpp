@@ -375,6 +375,11 @@ void Ice_FloeMotion(double* ice, const double* elicehit, int mxelice, int nel, d
 
 void LOA_3030(double* ice, double* elicehit, int mxelice, int nel, const std::int32_t* mnpc,
               const std::int32_t* mpmnpc, double* u, double dt, int, int&) {
+  Ice_FloeAccelerate(ice, elicehit, mxelice, nel, dt);
+  Ice_FloeAdvance(ice, mnpc, mpmnpc, u, dt);
+}
+
+void Ice_FloeAccelerate(double* ice, double* elicehit, int mxelice, int nel, double dt) {
   auto w = v1(ice);
   double force[3];
   int k = 0;
@@ -384,6 +389,11 @@ void LOA_3030(double* ice, double* elicehit, int mxelice, int nel, const std::in
   if (k > 0 && w(14) > 0.0) {
     for (int i = 0; i < 3; ++i) w(24 + i) += dt * force[i] / w(14);
   }
+}
+
+void Ice_FloeAdvance(double* ice, const std::int32_t* mnpc, const std::int32_t* mpmnpc, double* u,
+                     double dt) {
+  auto w = v1(ice);
   const int node = ice_floe_node(ice, mnpc, mpmnpc);
   if (node < 1) return;
   double* d = u + 6 * static_cast<std::ptrdiff_t>(node - 1);

@@ -29,6 +29,16 @@ void LOA_3020(int e, double* ice, const double* v, int mxelice, double* elicehit
 void LOA_3030(double* ice, double* elicehit, int mxelice, int nel, const std::int32_t* mnpc,
               const std::int32_t* mpmnpc, double* u, double dt, int lpu, int& ierr);
 
+// The two halves of LOA_3030 for a run in time, where an evaluation finds
+// the floe where it is at its own time: before the contact tests the floe
+// moves on with its velocity over the time dt since the evaluation before
+// (Ice_FloeAdvance); after the loads the force of the structure changes
+// its velocity over that time (Ice_FloeAccelerate, which also stores the
+// force in words 30 to 35).
+void Ice_FloeAdvance(double* ice, const std::int32_t* mnpc, const std::int32_t* mpmnpc, double* u,
+                     double dt);
+void Ice_FloeAccelerate(double* ice, double* elicehit, int mxelice, int nel, double dt);
+
 // The inner steps, in the order they run.
 // Contact geometry of one element (x its two nodes) against the floe: the
 // contact record c (1-based words 1-17, 31, 32) of the element.

@@ -450,6 +450,25 @@ void WAVMAX(std::int32_t* iwa, double* rwa, int nldcs, int lpu, int& ierr) {
   MaximumSearchRun(kWaveSearch, iwa, rwa, nldcs, lpu, ierr).run();
 }
 
+void WavMax_WarnUnloaded(std::int32_t* iwa, double* rwa, int nldcs, int lpu) {
+  ModelArrays m(iwa, rwa, lpu);
+  if (m.get("NEWLTY") != 0) return;
+  const std::int32_t* lists = m.I("MPMPWL");
+  const std::int32_t* mexloa = m.I("MEXLOA");
+  if (lists == nullptr || mexloa == nullptr) return;
+  for (int i = 1; i <= nldcs; ++i) {
+    if (NENTRY(i, lists) < 1) continue;
+    const std::string lines[] = {
+        Edit("** WARNING ** Load case").i(mexloa[i - 1], 8).a(" has wave or current data").str(),
+        "   A load-controlled run gives such a load case its loads only through",
+        "   the maximum-wave search (MAXWAVE): it carries no load in this run."};
+    for (const std::string& line : lines) {
+      unit_write_line(lpu, line);
+      if (lpu != kUnitTerminalOut) unit_write_line(kUnitTerminalOut, line);
+    }
+  }
+}
+
 void WindMax00(std::int32_t* iwa, double* rwa, int nldcs, int lpu, int& ierr) {
   MaximumSearchRun(kWindSearch, iwa, rwa, nldcs, lpu, ierr).run();
 }

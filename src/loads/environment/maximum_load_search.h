@@ -18,6 +18,13 @@ void WAVMAX(std::int32_t* iwa, double* rwa, int nldcs, int lpu, int& ierr);
 void WindMax00(std::int32_t* iwa, double* rwa, int nldcs, int lpu, int& ierr);
 void IceMax00(std::int32_t* iwa, double* rwa, int nldcs, int lpu, int& ierr);
 
+// In a load-controlled run (no STATIC or DYNAMIC time intervals) the wave
+// and current loads of a load case are made only by the maximum-wave
+// search. Without the search each load case with wave or current records
+// would carry no load at all: a warning naming it goes to lpu and to the
+// terminal. Nothing is written in a time-controlled run.
+void WavMax_WarnUnloaded(std::int32_t* iwa, double* rwa, int nldcs, int lpu);
+
 // The number of instants 0, dt, 2 dt, ... that a search up to `end`
 // evaluates (the last one kept despite rounding of the sums: instants up to
 // (end - dt) 1.001 + dt), in closed form; 0 for dt <= 0 or no instant,

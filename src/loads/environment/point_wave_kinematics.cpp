@@ -63,9 +63,6 @@ void airy_component(double t, const double* Wc, const double* pt, double ze, dou
   double F = 0.0, G = 0.0;
   switch (wl.regime) {
     case AiryRegime::Shallow:
-      F = 1.0 / (k * h);
-      G = (ze + h) / h;
-      break;
     case AiryRegime::Intermediate:
       F = std::cosh(k * (ze + h)) / std::sinh(k * h);
       G = std::sinh(k * (ze + h)) / std::sinh(k * h);

@@ -560,6 +560,17 @@ void Load_Ice(std::int32_t* iwa, double* rwa, double* ticeload, const std::int32
   double* accnp = nullptr;
   const bool motion = case_motion(a, iquasi, idynsw, tprev, nnp, velnp, accnp);
 
+  // In a run in time the floe is where it is at this evaluation's time: it
+  // moves on over the time since the evaluation before (from its start
+  // position at the first), before the contact tests. (Moved after the
+  // loads, by the run's time step, which is not yet set at the first
+  // evaluation, it met the structure two steps late.) The search of the
+  // largest ice load evaluates its instants from the start position on and
+  // moves the floe after each.
+  const bool in_time = icemax < 1;
+  const double since = std::max(time - tprev, 0.0);
+  if (in_time) Ice_FloeAdvance(ice, mnpc, mpmnpc, u, since);
+
   // 5. The beams.
   for (int e = 1; e <= nel; ++e) {
     if (meltyp[e - 1] != 15) continue;
@@ -595,8 +606,11 @@ void Load_Ice(std::int32_t* iwa, double* rwa, double* ticeload, const std::int32
   // 7. Passive elements, removed nodes, fixed components.
   if (!case_nodal_transfer(a, nel, nnp, ndl2nl, nskipnod, rinc, dinc, lpu)) return fail();
 
-  // 8. The floe moves on.
-  {
+  // 8. The floe moves on (in a run in time: the force of the structure
+  // changes its velocity over the same time).
+  if (in_time) {
+    Ice_FloeAccelerate(ice, elicehit, mxelice, nel, since);
+  } else {
     int st = 0;
     LOA_3030(ice, elicehit, mxelice, nel, mnpc, mpmnpc, u, dt, lpu, st);
     if (st != 0) return fail();

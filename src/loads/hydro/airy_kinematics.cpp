@@ -41,7 +41,6 @@ AiryProfile airy_profile(const AiryWaveLength& wl, double zeta, double d) {
   const double k = 6.2831854 / wl.length;
   switch (wl.regime) {
     case AiryRegime::Shallow:
-      return {k, 1.0 / (k * d), (zeta + d) / d};
     case AiryRegime::Intermediate:
       return {k, std::cosh(k * (zeta + d)) / std::sinh(k * d),
               std::sinh(k * (zeta + d)) / std::sinh(k * d)};

@@ -399,6 +399,77 @@ void LOA_1090(double, double, const double*, const double* d, const double* v, c
   h[k - 1] = count;
 }
 
+namespace {
+
+constexpr int kBodyElementType = 111;
+
+// The body's spring matrix from its material row m (words as LOA_1020
+// reads them): kind 1 the diagonal M(3) to M(8), kind 2 the heave-pitch
+// block M(3), M(4) / M(5), M(6). False for the other kinds.
+bool body_spring_matrix(const double* m, double* k6) {
+  std::fill_n(k6, 36, 0.0);
+  auto M = v1(m);
+  auto k = [&](int i, int j) -> double& { return k6[6 * (j - 1) + (i - 1)]; };
+  const int itype = nint(M(2));
+  if (itype == 1) {
+    for (int i = 1; i <= 6; ++i) k(i, i) = M(2 + i);
+    return true;
+  }
+  if (itype == 2) {
+    k(3, 3) = M(3), k(3, 5) = M(4), k(5, 3) = M(5), k(5, 5) = M(6);
+    return true;
+  }
+  return false;
+}
+
+// The body's own load history (word 8 of its hydrodynamic record).
+int body_history(std::int32_t* iwa, double* rwa, int iel, int mxhydp) {
+  const double* twlhyd = optional_real_array(iwa, rwa, "TWLHYD");
+  return twlhyd != nullptr && mxhydp >= 8
+             ? nint(twlhyd[static_cast<std::ptrdiff_t>(mxhydp) * (iel - 1) + 7])
+             : 0;
+}
+
+}  // namespace
+
+bool Hyd_Body_Spring(std::int32_t* iwa, double* rwa, int iel, double* k6) {
+  const std::int32_t* meltyp = optional_int_array(iwa, "MELTYP");
+  const std::int32_t* melmat = optional_int_array(iwa, "MELMAT");
+  const double* tmapa = optional_real_array(iwa, rwa, "TMAPA");
+  if (meltyp == nullptr || melmat == nullptr || tmapa == nullptr) return false;
+  if (meltyp[iel - 1] != kBodyElementType || melmat[iel - 1] < 1) return false;
+  WorkArrayLookups w{iwa, rwa, 0};
+  const int mxmapr = w.get("MXMAPR"), mxhydp = w.get("MXHYDP");
+  if (!w.ok() || body_history(iwa, rwa, iel, mxhydp) >= 1) return false;
+  return body_spring_matrix(tmapa + static_cast<std::ptrdiff_t>(melmat[iel - 1] - 1) * mxmapr, k6);
+}
+
+bool Hyd_Body_SpringForces(std::int32_t* iwa, double* rwa, double* nodal, int lpu) {
+  // A model without elements, or without bodies, has nothing to add.
+  const std::int32_t* types = optional_int_array(iwa, "MELTYP");
+  if (types == nullptr) return true;
+  WorkArrayLookups w{iwa, rwa, lpu};
+  const int nel = w.get("NEL");
+  if (!w.ok()) return false;
+  if (std::find(types, types + std::max(nel, 0), kBodyElementType) == types + std::max(nel, 0))
+    return true;
+  const std::int32_t* meltyp = w.ints("MELTYP");
+  const std::int32_t* mnpc = w.ints("MNPC");
+  const std::int32_t* mpmnpc = w.ints("MPMNPC");
+  const double* u = w.reals("U");
+  if (!w.ok()) return false;
+  double k6[36];
+  for (int e = 1; e <= nel; ++e) {
+    if (meltyp[e - 1] != kBodyElementType || !Hyd_Body_Spring(iwa, rwa, e, k6)) continue;
+    const int node = mnpc[mpmnpc[e - 1] - 1];
+    const double* d = u + 6 * static_cast<std::ptrdiff_t>(node - 1);
+    double* f = nodal + 6 * static_cast<std::ptrdiff_t>(node - 1);
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 6; ++j) f[i] += k6[6 * j + i] * d[j];
+  }
+  return true;
+}
+
 void Hyd_Body00(std::int32_t* iwa, double* rwa, int iel, int eltyp, double tprev, double time,
                 const double*, double* f, int& nodal, int, int lpu, int& ierr) {
   WorkArrayLookups w{iwa, rwa, lpu};
@@ -457,6 +528,13 @@ void Hyd_Body00(std::int32_t* iwa, double* rwa, int iel, int eltyp, double tprev
   if (st != 0) {
     ierr = -1;
     return;
+  }
+  // A spring that the structure carries (its stiffness and its internal
+  // force K u) is no load: its part -K d of the body's load is taken out.
+  double k6[36];
+  if (eltyp == kBodyElementType && Hyd_Body_Spring(iwa, rwa, iel, k6)) {
+    for (int i = 0; i < 6; ++i)
+      for (int j = 0; j < 6; ++j) f[i] += k6[6 * j + i] * d[j];
   }
   // The body-mass block of kinds 1 to 3 on the rows and columns of the
   // element's first node in its mass matrix.

@@ -34,6 +34,20 @@ void Hyd_Body00(int eltyp, double time, double spare1, const double* timhst, int
 void Hyd_Body00(std::int32_t* iwa, double* rwa, int iel, int eltyp, double tprev, double time,
                 const double* first, double* f, int& nodal, int idynsw, int lpu, int& ierr);
 
+// The spring of a kind-1 body (element type 111 whose material is of the
+// spring types 1 or 2) belongs to the structure: its stiffness is
+// assembled with the elements' and its force K u is an internal force, so
+// that the time integration treats it as it treats the structure (as a load
+// from the displacement of the step before, the spring fed a free swing,
+// which grew). k6 := the body's 6 x 6 spring matrix (global axes, by
+// columns) of element iel; false when iel is no such body, or when its
+// loads follow a time history of their own (their spring stays a load).
+bool Hyd_Body_Spring(std::int32_t* iwa, double* rwa, int iel, double* k6);
+
+// nodal (six values a node) += K u of every such body at its node, u the
+// displacement vector U. False when the model arrays cannot be found.
+bool Hyd_Body_SpringForces(std::int32_t* iwa, double* rwa, double* nodal, int lpu);
+
 // Loads of a type-111 body by its kind (1, 2, 3 or 11); kind 11 also
 // writes TIME and F on unit 40. "*** ERROR IN LOA_1020 ***" on failure.
 void LOA_1020(double time, double dt, const double* strumass7, const double* d, const double* v,

@@ -28,10 +28,12 @@ double dispersion_wave_number(double omega, double d, double g) {
 AiryWaveLength airy_wave_length(double T, double d, double g) {
   const double l0 = g * T * T / kDispersionTwoPi;
   const double r = d / l0;
-  if (r < 0.05) return {std::sqrt(g * d) * T, AiryRegime::Shallow};
   if (r > 0.5) return {l0, AiryRegime::Deep};
+  // In shallow water too the length solves the dispersion relation: the
+  // long-wave length sqrt(g d) T is 2 to 4 % longer at d/L0 of 0.02 to
+  // 0.05, and would make the wave jump in length and speed at 0.05.
   return {kDispersionTwoPi / dispersion_wave_number(kDispersionTwoPi / T, d, g),
-          AiryRegime::Intermediate};
+          r < 0.05 ? AiryRegime::Shallow : AiryRegime::Intermediate};
 }
 
 }  // namespace zanto

@@ -20,8 +20,11 @@ struct AiryWaveLength {
 };
 
 // The wave length of an Airy wave of period T in depth d with gravity g:
-// sqrt(g d) T when shallow, L0 when deep, and in between the length that
-// satisfies the dispersion relation.
+// L0 when deep, else the length that satisfies the dispersion relation
+// (also when shallow, where the long-wave sqrt(g d) T is a few per cent
+// too long). The kinematics take the hyperbolic depth functions of the
+// linear theory in shallow and intermediate water alike, exp(k z) when
+// deep.
 AiryWaveLength airy_wave_length(double T, double d, double g);
 
 }  // namespace zanto

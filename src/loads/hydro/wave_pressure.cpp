@@ -48,12 +48,8 @@ double WavPres_Airy(double t, const double* W, const double* P, double rho, cons
   // wave, so that pressure and surface stay in phase.
   const AiryWaveLength wl = airy_wave_length(T, d, kPressureG);
   const double k = kPressureTwoPi / wl.length;
-  double Z = 1.0;
-  if (wl.regime == AiryRegime::Intermediate) {
-    Z = std::cosh(k * (d + E)) / std::cosh(k * d);
-  } else if (wl.regime == AiryRegime::Deep) {
-    Z = std::exp(k * E);
-  }
+  const double Z = wl.regime == AiryRegime::Deep ? std::exp(k * E)
+                                                 : std::cosh(k * (d + E)) / std::cosh(k * d);
   return rho * kPressureG * a * std::sin(omega * t - W[4] - k * s) * Z;
 }
 

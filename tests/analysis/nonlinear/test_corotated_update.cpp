@@ -107,6 +107,13 @@ class CorotatedUpdate : public ElementModel {
   }
 
   double* relpa(int e) { return reals("RELPA") + kMxElRe * (e - 1); }
+  // The Euler loads of the two planes of beam e of length 5, which the
+  // beam-column forces read.
+  void euler_loads(int e) {
+    const double pi2 = std::numbers::pi * std::numbers::pi;
+    relpa(e)[1] = pi2 * kE * 8e-5 / 25.0;
+    relpa(e)[2] = pi2 * kE * kIz / 25.0;
+  }
   double* per12(std::string_view name, int e) { return reals(name) + 12 * (e - 1); }
   P3 point(int n) {
     const double* x = reals("TCOORD") + 3 * (n - 1);
@@ -117,6 +124,24 @@ class CorotatedUpdate : public ElementModel {
 // An element along (0.6, 0.8, 0) of length 5.
 const Rows kSlanted = {P3{0.6, 0.8, 0}, P3{-0.8, 0.6, 0}, P3{0, 0, 1}};
 
+// v turned by the rotation vector w (Rodrigues' formula).
+P3 rodrigues(const P3& w, const P3& v) {
+  const double t = norm(w);
+  if (t == 0.0) return v;
+  const P3 k = {w[0] / t, w[1] / t, w[2] / t};
+  const P3 kv = cross(k, v);
+  const double kd = k[0] * v[0] + k[1] * v[1] + k[2] * v[2];
+  P3 r;
+  for (int j = 0; j < 3; ++j)
+    r[j] = v[j] * std::cos(t) + kv[j] * std::sin(t) + k[j] * kd * (1 - std::cos(t));
+  return r;
+}
+
+// In a run without iterations, a rigid motion of a beam (a turn about end 1
+// by a rotation vector along one of its axes, its end 2 moved where the
+// turn takes it, or a translation) leaves it unstressed in the axes of its
+// new chord: no deformation, no force, no load correction carried into the
+// next step, its length kept, and its axes turned as the whole beam turned.
 TEST_F(CorotatedUpdate, RigidMotionLeavesAnUnstressedBeamUnstressed) {
   struct Case {
     const char* name;
@@ -128,40 +153,88 @@ TEST_F(CorotatedUpdate, RigidMotionLeavesAnUnstressedBeamUnstressed) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     model({{15, 0, {1, 2}}}, {{1, 2, 3}, {4, 6, 3}}, kSlanted);
+    euler_loads(1);
     const P3 chord = {3, 4, 0};
+    P3 rot = {0, 0, 0};
     if (c.axis == 0) {
       increment(1, 1, 1, {0.1, -0.2, 0.3}, {0, 0, 0});
       increment(1, 2, 2, {0.1, -0.2, 0.3}, {0, 0, 0});
     } else {
       const P3 w = kSlanted[c.axis - 1];
-      const P3 rot = {c.amount * w[0], c.amount * w[1], c.amount * w[2]};
+      rot = {c.amount * w[0], c.amount * w[1], c.amount * w[2]};
+      const P3 turned = rodrigues(rot, chord);
       increment(1, 1, 1, {0, 0, 0}, rot);
-      increment(1, 2, 2, cross(rot, chord), rot);
+      increment(1, 2, 2, {turned[0] - chord[0], turned[1] - chord[1], turned[2] - chord[2]}, rot);
     }
     ASSERT_EQ(update(), 0) << printed();
     for (int i = 0; i < 12; ++i) {
       EXPECT_NEAR(per12("UL", 1)[i], 0.0, 1e-15) << i;
       EXPECT_EQ(reals("TFLE")[i], 0.0) << i;
+      // (The stiffness terms are of the order of 1e9: round-off of the
+      // deformation gives at most micro-newtons.)
+      EXPECT_NEAR(reals("QL")[i], 0.0, 1e-5) << i;
     }
     const P3 a = point(1), b = point(2);
     const P3 now = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
     EXPECT_NEAR(relpa(1)[0], norm(now), 1e-15);
-    const double expected_length = c.axis >= 2 ? 5 * std::sqrt(1 + c.amount * c.amount) : 5.0;
-    EXPECT_NEAR(relpa(1)[0], expected_length, 1e-14);
+    EXPECT_NEAR(relpa(1)[0], 5.0, 1e-14);
     const Rows t = axes(1);
     for (int j = 0; j < 3; ++j) EXPECT_NEAR(t[0][j], now[j] / norm(now), 1e-15);
-    // Right-handed unit axes.
-    const P3 z = cross(t[0], t[1]);
-    for (int j = 0; j < 3; ++j) EXPECT_NEAR(t[2][j], z[j], 1e-15);
-    EXPECT_NEAR(norm(t[1]), 1.0, 1e-15);
-    if (c.axis == 1) {
-      // The second axis turned about the chord by the twist: (I + skew)
-      // takes (-0.8, 0.6, 0) to (-0.8, 0.6, twist), then unit length.
-      EXPECT_NEAR(t[1][2], c.amount / std::sqrt(1 + c.amount * c.amount), 1e-15);
+    // Each axis turned by the rigid turn.
+    for (int i = 0; i < 3; ++i) {
+      const P3 want = rodrigues(rot, kSlanted[i]);
+      for (int j = 0; j < 3; ++j) EXPECT_NEAR(t[i][j], want[j], 1e-15) << i << " " << j;
     }
-    if (c.axis == 0) {
-      for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) EXPECT_NEAR(t[i][j], kSlanted[i][j], 1e-15);
+  }
+}
+
+// In a run without iterations, a tangent step that turns an unstressed
+// beam about its local z axis by a (both nodes turned by a, end 2 moved
+// along the tangent by a times the chord) lengthens its chord to
+// L sqrt(1 + a^2): the beam keeps the forces of its increments (none), its
+// axial end-2 total takes the stretch L (sqrt(1 + a^2) - 1), and it carries
+// the true tension of that stretch, N = EA (ln sqrt(1 + a^2) + e^2 / 10)
+// with the elastic end rotations e = a - atan a (the bowing of the bent
+// beam), as its load correction into the next step. A turn beyond the
+// squash angle sqrt(2 fy / E) (0.058 rad here) would give a tension above
+// the squash load A fy: such a step's stretch is taken as the beam's new
+// length, without correction.
+TEST_F(CorotatedUpdate, TangentTurnCarriesTheTrueTensionOfTheStretchedChord) {
+  struct Case {
+    const char* name;
+    double a;
+    bool corrected;
+  };
+  const Case cases[] = {{"within the squash angle", 0.04, true},
+                        {"beyond the squash angle", 0.1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    model({{15, 0, {1, 2}}}, {{1, 2, 3}, {4, 6, 3}}, kSlanted);
+    euler_loads(1);
+    // The axial terms of the element stiffness (EA / L, rows and columns 1
+    // and 7, by columns).
+    const double ea = kE * kArea;
+    double* k = kept_stiffness(1);
+    k[0] = k[6 + 12 * 6] = ea / 5.0;
+    k[6] = k[12 * 6] = -ea / 5.0;
+    const P3 chord = {3, 4, 0};
+    const P3 rot = {0, 0, c.a};
+    increment(1, 1, 1, {0, 0, 0}, rot);
+    increment(1, 2, 2, cross(rot, chord), rot);
+    ASSERT_EQ(update(), 0) << printed();
+    const double grown = 5.0 * std::sqrt(1 + c.a * c.a);
+    EXPECT_NEAR(relpa(1)[0], grown, 1e-14);
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(element_vector("TFLE", 1)[i], 0.0) << i;
+    const double* ql = element_vector("QL", 1);
+    if (c.corrected) {
+      const double e = c.a - std::atan(c.a);
+      const double n = ea * (std::log(std::sqrt(1 + c.a * c.a)) + e * e / 10.0);
+      EXPECT_NEAR(per12("UL", 1)[6], grown - 5.0, 1e-14);
+      EXPECT_NEAR(ql[6], -n, 1e-9 * n);
+      EXPECT_NEAR(ql[0], n, 1e-9 * n);
+    } else {
+      EXPECT_NEAR(per12("UL", 1)[6], 0.0, 1e-14);
+      for (int i = 0; i < 12; ++i) EXPECT_EQ(ql[i], 0.0) << i;
     }
   }
 }
@@ -176,10 +249,7 @@ TEST_F(CorotatedUpdate, QuarterTurnInTenStepsLeavesTheBeamUnstressed) {
     SCOPED_TRACE(axis[0]);
     model({{15, 0, {1, 2}}}, {{1, 2, 3}, {4, 6, 3}}, kSlanted);
     swtcom().ITMAX = 1;
-    // The Euler loads of the two planes, which the beam-column forces read.
-    const double pi2 = std::numbers::pi * std::numbers::pi;
-    relpa(1)[1] = pi2 * kE * 8e-5 / 25.0;
-    relpa(1)[2] = pi2 * kE * kIz / 25.0;
+    euler_loads(1);
     P3 chord = {3, 4, 0};
     const P3 start = chord;
     const P3 rot = {step * axis[0], step * axis[1], step * axis[2]};
@@ -307,23 +377,28 @@ TEST_F(CorotatedUpdate, ElementKinds) {
   EXPECT_EQ(status, 0) << printed();
 }
 
+// (A beam's y axis of reference is the one its state turns into, whatever
+// YLOC held before: the reference along the chord is that of a two-node
+// spring, whose axes follow its chord and its YLOC.)
 TEST_F(CorotatedUpdate, ElementFailuresNameTheElement) {
   struct Case {
     const char* name;
+    int type;
     double length;  // the element's length before the update
     P3 yloc;
     std::vector<const char*> lines;
   };
   const Case cases[] = {
-      {"length below 1e-10", 0.5 * sp(1e-10), {0, 1, 0},
+      {"length below 1e-10", 15, 0.5 * sp(1e-10), {0, 1, 0},
        {" Illegal element length detected  : XLEN = ", "Detected by routine -COTRAN-",
         " DUL1 : ", " strot: "}},
-      {"y-axis reference along the chord", 4.0, {2, 0, 0},
+      {"y-axis reference along the chord", 491, 4.0, {2, 0, 0},
        {" Error in corotated element transformation.  Y-direction = "}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    model({{15, 0, {1, 2}}}, {{0, 0, 0}, {4, 0, 0}}, {P3{1, 0, 0}, P3{0, 1, 0}, P3{0, 0, 1}});
+    model({{c.type, 0, {1, 2}}}, {{0, 0, 0}, {4, 0, 0}},
+          {P3{1, 0, 0}, P3{0, 1, 0}, P3{0, 0, 1}});
     relpa(1)[0] = c.length;
     for (int j = 0; j < 3; ++j) reals("YLOC")[j] = c.yloc[j];
     EXPECT_EQ(dtgenc(), -1);
@@ -359,7 +434,8 @@ TEST_F(CorotatedUpdate, NodeRotationTooLargeIsReportedAfterTheElements) {
     std::string reports[2];
     for (int run = 0; run < 2; ++run) {
       set_thread_count(run == 0 ? 1 : 8);
-      model({{15, 0, {1, 2}}, {15, 0, {1, 2}}}, {{0, 0, 0}, {4, 0, 0}},
+      // Element 1 a two-node spring (its axes from its YLOC), then a beam.
+      model({{491, 0, {1, 2}}, {15, 0, {1, 2}}}, {{0, 0, 0}, {4, 0, 0}},
             {P3{1, 0, 0}, P3{0, 1, 0}, P3{0, 0, 1}});
       for (int j = 0; j < 3; ++j) reals("YLOC")[j] = c.yloc[j];
       // The node rotation blocks follow the nodes; node 2 turns by 3.2 rad

@@ -5,7 +5,11 @@
 // two-storey tube portal reaches its beam-sway mechanism. The hand values
 // are computed from the decks' own numbers. No step may run out of its ten
 // iterations: a hinge whose return or tangent does not match its forces
-// converges linearly, if at all, and fails that.
+// converges linearly, if at all, and fails that. The cantilever and the
+// classic portal also run without iterations (steps of the decks' load
+// increment scaled to the hinge events, each one solution with the
+// tangent of its start, the beams' unbalance carried into the next step):
+// their hinges form at the same hand values.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,6 +108,17 @@ class IteratedHingeRuns : public zanto::ProgramRunTest {
   zanto::ProgramRun run_deck(const std::string& control, const std::string& structure) {
     return run("4", control + "\n" + structure + "\n\nrun\n");
   }
+  // Runs a deck that must end at its largest load level (the run in r);
+  // the rows of its results table.
+  std::vector<TableStep> run_to_end(const std::string& control, const std::string& structure,
+                                    zanto::ProgramRun& r) {
+    r = run_deck(control, structure);
+    EXPECT_EQ(r.status, 0) << r.terminal;
+    EXPECT_NE(
+        r.terminal.find(" Run ended: the largest load level of the load history is reached"),
+        std::string::npos);
+    return table_steps(r.terminal);
+  }
   static void expect_no_exhausted_iterations(const zanto::ProgramRun& r) {
     EXPECT_EQ(r.terminal.find("is not in equilibrium after  10 iterations"), std::string::npos)
         << r.terminal;
@@ -123,22 +138,23 @@ TEST_F(IteratedHingeRuns, TubeCantileverFormsItsRootHingeAtThePlasticMoment) {
   const double load = -d.at("NODELOAD")[0][4];
   const double hinge_level = mp / (load * length);
 
-  const zanto::ProgramRun r =
-      run_deck(iterated_deck("equilibrium", "tube_cantilever_iterated_control"),
-               iterated_deck("equilibrium", "tube_cantilever_structure"));
-  ASSERT_EQ(r.status, 0) << r.terminal;
-  EXPECT_NE(r.terminal.find(" Run ended: the largest load level of the load history is reached"),
-            std::string::npos);
-  const std::vector<TableStep> steps = table_steps(r.terminal);
-  ASSERT_FALSE(steps.empty()) << r.terminal;
-  const TableStep* hinge = nullptr;
-  for (const TableStep& s : steps)
-    for (const std::string& e : s.events)
-      if (hinge == nullptr && e == "1 PLAST END1") hinge = &s;
-  ASSERT_NE(hinge, nullptr) << r.terminal;
-  EXPECT_NEAR(hinge->level / hinge_level, 1.0, 0.01) << hinge->level << " " << hinge_level;
-  EXPECT_LT(hinge->step, 300);
-  expect_no_exhausted_iterations(r);
+  for (const char* control :
+       {"tube_cantilever_iterated_control", "tube_cantilever_stepwise_control"}) {
+    SCOPED_TRACE(control);
+    zanto::ProgramRun r;
+    const std::vector<TableStep> steps =
+        run_to_end(iterated_deck("equilibrium", control),
+                   iterated_deck("equilibrium", "tube_cantilever_structure"), r);
+    ASSERT_FALSE(steps.empty()) << r.terminal;
+    const TableStep* hinge = nullptr;
+    for (const TableStep& s : steps)
+      for (const std::string& e : s.events)
+        if (hinge == nullptr && e == "1 PLAST END1") hinge = &s;
+    ASSERT_NE(hinge, nullptr) << r.terminal;
+    EXPECT_NEAR(hinge->level / hinge_level, 1.0, 0.01) << hinge->level << " " << hinge_level;
+    EXPECT_LT(hinge->step, 300);
+    expect_no_exhausted_iterations(r);
+  }
 }
 
 // The two-storey portal (storey height h, span; lateral loads H1 at the
@@ -164,18 +180,18 @@ TEST_F(IteratedHingeRuns, TwoStoreyPortalReachesItsBeamSwayMechanism) {
   const double upper = (2.0 * mc + 2.0 * mb) / (h2 * h);
   ASSERT_LT(beam_sway, std::min(lower, upper));
 
-  const zanto::ProgramRun r = run_deck(iterated_deck("equilibrium", "two_storey_iterated_control"),
-                                       iterated_deck("restart", "two_storey_structure"));
-  ASSERT_EQ(r.status, 0) << r.terminal;
-  EXPECT_NE(r.terminal.find(" Run ended: the largest load level of the load history is reached"),
-            std::string::npos);
-  const std::vector<TableStep> steps = table_steps(r.terminal);
-  const TableStep* mechanism = beam_sway_step(steps);
-  ASSERT_NE(mechanism, nullptr) << r.terminal;
-  EXPECT_NEAR(mechanism->level / beam_sway, 1.0, 0.01) << mechanism->level << " " << beam_sway;
-  EXPECT_LT(mechanism->stiffness, 0.01);
-  EXPECT_LT(mechanism->step, 300);
-  expect_no_exhausted_iterations(r);
+  for (const char* control : {"two_storey_iterated_control", "two_storey_stepwise_control"}) {
+    SCOPED_TRACE(control);
+    zanto::ProgramRun r;
+    const std::vector<TableStep> steps = run_to_end(
+        iterated_deck("equilibrium", control), iterated_deck("restart", "two_storey_structure"), r);
+    const TableStep* mechanism = beam_sway_step(steps);
+    ASSERT_NE(mechanism, nullptr) << r.terminal;
+    EXPECT_NEAR(mechanism->level / beam_sway, 1.0, 0.01) << mechanism->level << " " << beam_sway;
+    EXPECT_LT(mechanism->stiffness, 0.01);
+    EXPECT_LT(mechanism->step, 300);
+    expect_no_exhausted_iterations(r);
+  }
 }
 
 // The same portal with its upper left column (element 2) a fibre beam
@@ -216,12 +232,10 @@ TEST_F(IteratedHingeRuns, TwoStoreyPortalWithAFibreColumnReachesItsBeamSwayMecha
   ASSERT_LT(mf, mc);
   ASSERT_LT(beam_sway, std::min(lower, upper));
 
-  const zanto::ProgramRun r = run_deck(iterated_deck("equilibrium", "two_storey_iterated_control"),
-                                       iterated_deck("restart", "two_storey_fibre_structure"));
-  ASSERT_EQ(r.status, 0) << r.terminal;
-  EXPECT_NE(r.terminal.find(" Run ended: the largest load level of the load history is reached"),
-            std::string::npos);
-  const std::vector<TableStep> steps = table_steps(r.terminal);
+  zanto::ProgramRun r;
+  const std::vector<TableStep> steps =
+      run_to_end(iterated_deck("equilibrium", "two_storey_iterated_control"),
+                 iterated_deck("restart", "two_storey_fibre_structure"), r);
   const TableStep* mechanism = beam_sway_step(steps);
   ASSERT_NE(mechanism, nullptr) << r.terminal;
   EXPECT_NEAR(mechanism->level / beam_sway, 1.0, 0.01) << mechanism->level << " " << beam_sway;

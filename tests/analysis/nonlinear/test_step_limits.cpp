@@ -118,6 +118,56 @@ TEST_F(StepLimits, ControlDisplacementAndLoadLevel) {
   EXPECT_EQ(mloadi[1], 0);
 }
 
+TEST_F(StepLimits, UnloadingEntryStopsAtNoLoad) {
+  // An entry with the largest load level 0: no limit while it loads, the
+  // level of no load when its increment goes against the load level. From
+  // level 1.0 an increment of -0.3 at R = 1 stays clear of zero; from
+  // level 0.1 it ends just beyond zero, (0 - 0.1) * 1.00001 / -0.3 of the
+  // increment (1.00001 in single precision), and the entry's step limit is
+  // this step.
+  struct Case {
+    double curlod, dlam, r, expected;
+    int code;
+  };
+  const double stop = (0.0 - 0.1) * sp(1.00001) / -0.3;
+  const double stop_negative = (0.0 + 0.1) * sp(1.00001) / 0.3;
+  for (const Case& c : {
+           Case{1.0, -0.3, 1.0, 1.0, 0},       // unloading, zero not reached
+           Case{0.1, -0.3, 1.0, stop, 7},      // unloading past zero: stops there
+           Case{-0.1, 0.3, 1.0, stop_negative, 7},  // unloading a reversed load
+           Case{0.0, -0.3, 1.0, 1.0, 0},       // pushing in the negative direction from no load
+           Case{0.1, 0.3, 1.0, 1.0, 0},        // loading on: 0 is no limit
+           Case{-1e-6, 0.3, 1.0, 1.0, 0},      // within the smallest step of zero: no load
+       }) {
+    stpcom().CURLOD = c.curlod;
+    mloadr = {c.dlam, 0.0, 0.0, 0.0, 0.0};
+    mloadi[1] = 0, ievcod = 0;
+    const double r = scstep(c.r);
+    SCOPED_TRACE("load level " + std::to_string(c.curlod) + ", increment " +
+                 std::to_string(c.dlam));
+    EXPECT_DOUBLE_EQ(r, c.expected);
+    EXPECT_EQ(ievcod, c.code);
+    EXPECT_EQ(mloadi[1], c.code == 7 ? 3 : 0);
+    if (c.code == 7) {
+      EXPECT_NEAR(c.curlod + c.dlam * r, 0.0, 2e-5 * std::fabs(c.curlod));
+    }
+  }
+  // An unloading entry that a largest displacement ends (a cyclic entry)
+  // keeps 0 as no load-level limit: it may go on into reversed loading
+  // until its displacement is reached (here far away).
+  stpcom().CURLOD = 0.1;
+  mloadr = {-0.3, 0.0, 0.0, -5.0, 0.0};
+  mloadi[1] = 0, ievcod = 0;
+  EXPECT_DOUBLE_EQ(scstep(1.0), 1.0);
+  EXPECT_EQ(ievcod, 0);
+  // So does an entry of a dynamic run (a load history may pass through
+  // zero).
+  mloadr = {-0.3, 0.0, 0.0, 0.0, 0.0};
+  swtcom().IDYNSW = 2;
+  EXPECT_DOUBLE_EQ(scstep(1.0), 1.0);
+  EXPECT_EQ(ievcod, 0);
+}
+
 TEST_F(StepLimits, ImpactEnergyStopsAtTheEnergyToAbsorb) {
   swtcom().IMPCSW = 1;
   struct Case {

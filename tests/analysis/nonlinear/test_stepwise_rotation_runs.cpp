@@ -2,15 +2,18 @@
 // end by the built program on the decks of tests/fixtures/large_rotations in
 // steps of 1/200 of their load: each step one solution with the tangent
 // stiffness of its start, the beams' axes then turned onto their moved
-// chords. The tip follows the closed form (the circle of an end moment, the
-// elastica of a tip load, solved here) within the drift that such steps
-// leave, and every beam carries the end moment, out of balance by no more
-// than the load of one step. (Were the beams' axial forces taken from the
-// true stretch of their chords while no step carries its unbalance into the
-// next, the tangent steps, which move a turning chord's end along its
-// tangent and so lengthen it by about L phi^2 / 2 a step, would leave the
-// beams in a tension that no load balances: the end-moment cantilever would
-// stiffen and roll up by less than a third of its circle.)
+// chords by the exact update. A tangent step moves the end of a turning
+// chord along its tangent and so lengthens it by about L phi^2 / 2: each
+// beam takes that stretch as the deformation it is and carries its true
+// tension, with the rest of what its forces lack against those of its
+// state, as a load correction into the next step, so that the next
+// solution takes out the unbalance of this one. The tip follows the closed
+// form (the circle of an end moment, the elastica of a tip load, solved
+// here) within the error of the model itself and the one-step lag of the
+// corrections, and every beam carries the end moment, out of balance by no
+// more than the load of one step. (Linear updates, lengthening the chords
+// without strain, left the tip 3 % of L off the circle and 1.5 % of L off
+// the elastica in these steps.)
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -129,10 +132,14 @@ class StepwiseRotationRuns : public zanto::ProgramRunTest {
 // An end moment M about y rolls the cantilever into an arc: at load level
 // lambda the tip turns by t = lambda M L / EI and lies at (L sin t / t,
 // L (1 - cos t) / t) from the root; every section carries the moment M.
-// Up to the full circle (t = 2 pi) the tip stays within 3 % of L of its
-// place and its rotation within 2.5 % of t; every beam's end moments are
-// lambda M to within the moment of one step, the most that a step without
-// iterations may leave out of balance.
+// Up to the full circle (t = 2 pi) the tip stays within 0.5 % of L of its
+// place and its rotation within 0.5 % of t: the model itself, iterated to
+// equilibrium, ends the circle 0.41 % of L short of the closed form (20
+// beams of a length of two diameters), and the steps without iterations
+// stand within 0.02 % of L of that at 1/200 of the moment (0.07 % at 1/100,
+// 0.01 % at 1/400: the one-step lag of the corrections). Every beam's end
+// moments are lambda M to within the moment of one step, the most that a
+// step without iterations may leave out of balance.
 TEST_F(StepwiseRotationRuns, EndMomentRollsTheCantileverUpWithoutIterations) {
   const DeckRecords d = read_deck(rotation_fixture("end_moment_structure.fem"));
   const Cantilever c = cantilever(d);
@@ -154,9 +161,9 @@ TEST_F(StepwiseRotationRuns, EndMomentRollsTheCantileverUpWithoutIterations) {
     SCOPED_TRACE(s.level);
     const double t = s.level * std::abs(moment) * c.length / c.ei;
     const double x = c.length * std::sin(t) / t, z = c.length * (1.0 - std::cos(t)) / t;
-    EXPECT_NEAR(std::hypot(c.length + tip(s, 1) - x, tip(s, 3) - z), 0.0, 0.03 * c.length);
+    EXPECT_NEAR(std::hypot(c.length + tip(s, 1) - x, tip(s, 3) - z), 0.0, 0.005 * c.length);
     // The moment about -y turns the tip about -y.
-    EXPECT_NEAR(-tip(s, 5) / t, 1.0, 0.025);
+    EXPECT_NEAR(-tip(s, 5) / t, 1.0, 0.005);
     for (int e = 0; e < c.beams; ++e) {
       const std::size_t at = static_cast<std::size_t>(12 * e);
       // End forces on the beam: -M at end 1, M at end 2 (local y is global y).
@@ -167,8 +174,11 @@ TEST_F(StepwiseRotationRuns, EndMomentRollsTheCantileverUpWithoutIterations) {
 }
 
 // A tip load P of fixed direction, 10 EI / L^2 at load level 1: at every
-// tenth of the load the tip stays within 1.5 % of L of the elastica's tip
-// and its rotation within 1.2 % of the elastica's tip angle.
+// tenth of the load the tip stays within 0.2 % of L of the elastica's tip
+// and its rotation within 0.2 % of the elastica's tip angle (at level 1 the
+// elastica solved here puts the tip 0.5550 L back and 0.8106 L down, as
+// Bisshopp and Drucker (1945) tabulate for P L^2 / EI = 10, turned by
+// 1.4303 rad; the run stands 0.07 % of L and 0.03 % of the angle from it).
 TEST_F(StepwiseRotationRuns, TipLoadFollowsTheElasticaWithoutIterations) {
   // A check of the shooting: the small-load limits P L^3 / 3 EI and
   // P L^2 / 2 EI.
@@ -186,10 +196,10 @@ TEST_F(StepwiseRotationRuns, TipLoadFollowsTheElasticaWithoutIterations) {
   for (const StoredStep& s : checked) {
     SCOPED_TRACE(s.level);
     const Elastica e = elastica(s.level * load * c.length * c.length / c.ei);
-    EXPECT_NEAR(tip(s, 1), -(1.0 - e.along) * c.length, 0.015 * c.length);
-    EXPECT_NEAR(tip(s, 3), -e.down * c.length, 0.015 * c.length);
+    EXPECT_NEAR(tip(s, 1), -(1.0 - e.along) * c.length, 0.002 * c.length);
+    EXPECT_NEAR(tip(s, 3), -e.down * c.length, 0.002 * c.length);
     // The load down (-z) turns the tip about +y.
-    EXPECT_NEAR(tip(s, 5) / e.angle, 1.0, 0.012);
+    EXPECT_NEAR(tip(s, 5) / e.angle, 1.0, 0.002);
   }
 }
 

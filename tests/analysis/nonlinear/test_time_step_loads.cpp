@@ -152,8 +152,10 @@ TEST_F(TimeStepLoads, StepLengthAndFactorAcrossFeatures) {
        100.0 * (5.0 - 4.0)},
       {"entry code -1 divides the nominal step by 10", {{"IPENTR", -1}}, {kRamp}, {{7, 1}},
        {20.0, 1.0}, 50, 5.0, 100.0 * 5.0 * 0.02},
+      // Its four sub-steps share the increment f(5) - f(0) = 5: a quarter
+      // each, so that the step adds the increment once, not 4 x 1/5 of it.
       {"a static period takes its own step count", {}, {kRamp}, {{7, 1}}, {20.0, 1.0, 0, 4}, 4,
-       5.0, 100.0 * 5.0 * 0.2},
+       5.0, 100.0 * 5.0 / 4.0},
       {"a smooth rise adds its total value", {}, {{3, 0.0, 2.0, 0.0, 1.0, 100.0}}, {{7, 1}},
        {20.0, 1.0}, 1, 1.0, 100.0 * 2.0},
       {"a case under two histories is added twice", {}, {kRamp, kRamp}, {{7, 1}, {7, 2}},

@@ -534,6 +534,107 @@ TEST_F(ResultsFileTest, CompactionMovesLaterArraysDown) {
   EXPECT_EQ(disk_entry("s.raf", 2), (std::array<std::int32_t, 4>{10, 1, 10, 10}));
 }
 
+// A restart that runs longer than the run that wrote the file needs more
+// array numbers and longer arrays of the global results: the directory
+// moves behind the used space with its new pages, a grown array moves
+// there with its data, and the records they leave are freed for the next
+// compaction, which moves everything down again. Data, counts and the key
+// stay readable across closing and reopening at every stage.
+TEST_F(ResultsFileTest, DirectoryAndArraysGrowBehindTheUsedSpace) {
+  make_three_arrays("g.raf");  // directory 3-4, arrays at 5, 6-8, 9-12, next free 13
+  std::int32_t ierr = 0;
+  RAFOLD(10, path("g.raf"), ierr);
+  ASSERT_EQ(ierr, 0);
+  RAFEXT(10, 64, ierr);  // as many entries as it has: nothing changes
+  EXPECT_EQ(ierr, 0);
+  std::vector<std::int32_t> ten(10, 7);
+  RAFPIN(ten.data(), 10, 65, 10, ierr);
+  EXPECT_EQ(ierr, -1069);
+  // 200 entries: ceil(200 / 64) = 4 pages, 8 records, at 13-20.
+  RAFEXT(10, 200, ierr);
+  ASSERT_EQ(ierr, 0);
+  RAFPIN(ten.data(), 10, 150, 10, ierr);  // at record 21
+  ASSERT_EQ(ierr, 0);
+  // Array 2 (300 integers, 3 records) grown to 700 (ceil(2800 / 512) = 6
+  // records, 22-27); its written count stays 300.
+  RAFGRO(10, 2, 700, ierr);
+  ASSERT_EQ(ierr, 0);
+  RAFGRO(10, 2, 500, ierr);  // fewer than allocated: nothing changes
+  EXPECT_EQ(ierr, 0);
+  std::int32_t x = 0;
+  RAFGRO(10, 4, 10, ierr);
+  EXPECT_EQ(ierr, -1048);
+  RAFCLS(10, ierr);
+  ASSERT_EQ(ierr, 0);
+  std::string key = key_of("g.raf");
+  EXPECT_EQ(key_int(key, 117, 8), 13);
+  EXPECT_EQ(key_int(key, 125, 8), 200);
+  EXPECT_EQ(key_int(key, 133, 8), 150);
+  EXPECT_EQ(key_int(key, 141, 8), 28);
+  EXPECT_EQ(key_int(key, 149, 8), 2 + 3);
+  EXPECT_EQ(key_int(key, 161, 8), 8);
+  EXPECT_EQ(disk_entry("g.raf", 1), (std::array<std::int32_t, 4>{5, 1, 100, 100}));
+  EXPECT_EQ(disk_entry("g.raf", 2), (std::array<std::int32_t, 4>{22, 1, 700, 300}));
+  EXPECT_EQ(disk_entry("g.raf", 150), (std::array<std::int32_t, 4>{21, 1, 10, 10}));
+
+  const auto expect_contents = [&](const char* stage) {
+    SCOPED_TRACE(stage);
+    RAFOLD(10, path("g.raf"), ierr);
+    ASSERT_EQ(ierr, 0);
+    std::vector<std::int32_t> a(100), b(700, -1), t(10);
+    std::vector<double> c(200);
+    RAFGIN(a.data(), 100, 1, 10, ierr);
+    EXPECT_EQ(ierr, 0);
+    RAFGIN(b.data(), 700, 2, 10, ierr);
+    EXPECT_EQ(ierr, 0);
+    RAFGDP(c.data(), 200, 3, 10, ierr);
+    EXPECT_EQ(ierr, 0);
+    RAFGIN(t.data(), 10, 150, 10, ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(a[99], 100);
+    EXPECT_EQ(b[0], 1000);
+    EXPECT_EQ(b[299], 1299);
+    EXPECT_EQ(std::count(b.begin() + 300, b.end(), 0), 400);
+    EXPECT_EQ(c[199], 99.5);
+    EXPECT_EQ(t, ten);
+    RAFGIN(b.data(), 300, 2, 10, ierr);  // the written count is still enough
+    EXPECT_EQ(ierr, 0);
+  };
+  expect_contents("grown");
+
+  // The compaction takes back the old directory (records 3-4) and the old
+  // records of array 2 (6-8): array 1 at 3, array 3 at 4-7, the directory
+  // at 8-15, array 150 at 16, array 2 at 17-22, the next free record 23.
+  RAFSHR(10, ierr);
+  RAFCLS(10, ierr);
+  ASSERT_EQ(ierr, 0);
+  key = key_of("g.raf");
+  EXPECT_EQ(key_int(key, 117, 8), 8);
+  EXPECT_EQ(key_int(key, 141, 8), 23);
+  EXPECT_EQ(key_int(key, 149, 8), 0);
+  EXPECT_EQ(disk_entry("g.raf", 2), (std::array<std::int32_t, 4>{17, 1, 700, 300}));
+  EXPECT_EQ(disk_entry("g.raf", 3), (std::array<std::int32_t, 4>{4, 3, 200, 200}));
+  expect_contents("compacted");
+  // A put of the grown length now fits.
+  std::vector<std::int32_t> full(700, 3);
+  RAFPIN(full.data(), 700, 2, 10, ierr);
+  EXPECT_EQ(ierr, 0);
+  RAFCLS(10, ierr);
+
+  // Neither change is made in a file that may not be written.
+  write_at("g.raf", 112, "   1");
+  RAFOLD(10, path("g.raf"), ierr);
+  ASSERT_EQ(ierr, 0);
+  RAFEXT(10, 400, ierr);
+  EXPECT_EQ(ierr, -1024);
+  RAFGRO(10, 1, 200, ierr);
+  EXPECT_EQ(ierr, -1024);
+  RAFGIN(&x, 1, 1, 10, ierr);
+  EXPECT_EQ(ierr, -1026);  // fewer than the written count, the file as it was
+  RAFCLS(10, ierr);
+  EXPECT_EQ(key_int(key_of("g.raf"), 125, 8), 200);
+}
+
 // ---- Slots, locks, cache ---------------------------------------------------------
 
 TEST_F(ResultsFileTest, TenFilesAtOnceAndOneFilePerUnit) {

@@ -286,24 +286,35 @@ TEST_F(ShellDeckRuns, StripYieldsAtItsPlasticCapacityWhateverTheSteps) {
                   std::string::npos)
             << r.print_file;
         const double k = last_stiffness(r.print_file);
+        const ResultsFile f(dir_ / "run.raf");
+        ASSERT_TRUE(f.readable());
+        const Register reg(f);
+        ASSERT_TRUE(reg.readable());
+        const StoredRows rows = stored_rows(f, reg);
+        ASSERT_GE(rows.rows, 1);
+        const double reached = rows.value(rows.rows, 1);
+        EXPECT_NEAR(reached, share * level, 1e-4 * level);
+        const int tip = internal_node(f, reg, 21);
+        ASSERT_GT(tip, 0);
+        const std::vector<float> u = f.reals(reg.slot("U", rows.rows));
+        ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip));
+        const double got = std::fabs(u[static_cast<std::size_t>(6 * (tip - 1) + (c.bending ? 4 : 0))]);
+        const double elastic = reached * unit * length / stiffness;
         if (share < 1.0) {
           EXPECT_GT(k, 0.9);
-          const ResultsFile f(dir_ / "run.raf");
-          ASSERT_TRUE(f.readable());
-          const Register reg(f);
-          ASSERT_TRUE(reg.readable());
-          const StoredRows rows = stored_rows(f, reg);
-          ASSERT_GE(rows.rows, 1);
-          const double reached = rows.value(rows.rows, 1);
-          EXPECT_NEAR(reached, share * level, 1e-4 * level);
-          const int tip = internal_node(f, reg, 21);
-          ASSERT_GT(tip, 0);
-          const std::vector<float> u = f.reals(reg.slot("U", rows.rows));
-          ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip));
-          const double got = std::fabs(u[static_cast<std::size_t>(6 * (tip - 1) + (c.bending ? 4 : 0))]);
-          EXPECT_NEAR(got / (reached * unit * length / stiffness), 1.0, 5e-3);
+          EXPECT_NEAR(got / elastic, 1.0, 5e-3);
         } else {
-          EXPECT_LT(k, 0.1);
+          // Yielded: the tip has gone far past the elastic answer. The
+          // stiffness of the last step tells it only in tension: the bent
+          // strip's last step, which ends the history at 1.01 exactly, adds
+          // a hundredth of a percent to the moment, less than the band of
+          // about 0.05 % above the yield moment that the section material
+          // takes as elastic (a yield residual up to 0.001), so that step
+          // may come out elastic.
+          EXPECT_GT(got / elastic, 2.0);
+          if (!c.bending) {
+            EXPECT_LT(k, 0.1);
+          }
         }
       }
   }

@@ -24,6 +24,18 @@ namespace {
 using Vec = std::vector<double>;
 using IVec = std::vector<std::int32_t>;
 
+// The symmetric part (K + K^T) / 2 of an n x n matrix: the element
+// stiffness the workers hand on, since the equation system takes element
+// matrices as symmetric.
+Vec symmetric_part(const Vec& k, int n) {
+  Vec s(k.size());
+  for (int j = 0; j < n; ++j)
+    for (int i = 0; i < n; ++i)
+      s[static_cast<std::size_t>(i + n * j)] =
+          0.5 * (k[static_cast<std::size_t>(i + n * j)] + k[static_cast<std::size_t>(j + n * i)]);
+  return s;
+}
+
 constexpr int kWorkerLpu = kUnitTerminalOut;
 
 // A patch of shell elements given by their node lists, with one material
@@ -333,7 +345,7 @@ TEST_F(ShellWorkers, OnlyCornersWithAnEccentricityAreFlagged) {
              rot.data(), sys, frame, state.data() + 70, state.data(), state.data() + 30,
              f.data(), k.data(), 1, 1.0, 1.0, 1.0, temps);
   EXPECT_EQ(fe, f);
-  EXPECT_EQ(ek, k);
+  EXPECT_EQ(ek, symmetric_part(k, 24));
 }
 
 // -------------------------------------------------- stiffness and updates
@@ -349,7 +361,13 @@ TEST_F(ShellWorkers, StiffnessRecallReleaseDecayAndCorrection) {
   EXPECT_EQ(p.word(1, 1), 880.0);
   for (int i = 0; i < 24; ++i) EXPECT_EQ(fc[static_cast<std::size_t>(i)], -fe[static_cast<std::size_t>(i)]) << i;
   EXPECT_EQ(Vec(p.h(1) + 761, p.h(1) + 785), fe);
-  EXPECT_EQ(Vec(p.h(1) + 185, p.h(1) + 761), ek);
+  const Vec stored_k(p.h(1) + 185, p.h(1) + 761);
+  EXPECT_EQ(symmetric_part(stored_k, 24), ek);
+  // The stored tangent keeps the kernel's geometric terms, which are
+  // unsymmetric once the element is deformed; the matrix handed on is
+  // symmetric.
+  EXPECT_NE(stored_k, symmetric_part(stored_k, 24));
+  EXPECT_EQ(ek, symmetric_part(ek, 24));
 
   // An update stores its tangent and force; a request at iteration 3 with
   // no temperature change returns exactly those and no correction.
@@ -358,7 +376,7 @@ TEST_F(ShellWorkers, StiffnessRecallReleaseDecayAndCorrection) {
   ASSERT_EQ(p.update(1, fu), 0);
   const Vec k_upd(p.h(1) + 185, p.h(1) + 761);
   ASSERT_EQ(p.stiffness(1, 3, ek, fe, fc), 0);
-  EXPECT_EQ(ek, k_upd);
+  EXPECT_EQ(ek, symmetric_part(k_upd, 24));
   EXPECT_EQ(fe, fu);
   EXPECT_EQ(fc, Vec(24, 0.0));
 
@@ -369,7 +387,10 @@ TEST_F(ShellWorkers, StiffnessRecallReleaseDecayAndCorrection) {
   EXPECT_EQ(p.word(1, 68), 2.0);
   EXPECT_EQ(p.word(1, 69), 0.95);
   for (std::size_t i = 0; i < 24; ++i) EXPECT_EQ(fe[i], fu[i] * 0.95);
-  for (std::size_t i = 0; i < 576; ++i) ASSERT_EQ(ek[i], k_upd[i] * 0.95);
+  const Vec sym_upd = symmetric_part(k_upd, 24);
+  double kmax = 0.0;
+  for (double v : sym_upd) kmax = std::fmax(kmax, std::fabs(v));
+  for (std::size_t i = 0; i < 576; ++i) ASSERT_NEAR(ek[i], sym_upd[i] * 0.95, 1e-15 * kmax);
   const Vec scaled = ek;
   ASSERT_EQ(p.stiffness(1, 1, ek, fe, fc), 0);
   EXPECT_EQ(ek, scaled) << "unscaled within the step";

@@ -402,13 +402,34 @@ TEST(SixNodeWorkers, InitiationRefusesOtherMaterialsAndLengths) {
   }
 }
 
+// The hold of the midside rotations that the energy does not take: a
+// spring of 1e-3 E t^3 / (12 (1 - nu^2)) on the rotation of each midside
+// node less its component along the edge. For the unit triangle (E = 1,
+// t = 1, nu = 0) the spring is 1/12000 and the unit edge tangents of nodes
+// 4, 5, 6 (edges 2-3, 3-1, 1-2) are (-1, 1, 0)/sqrt2, (0, -1, 0), (1, 0, 0).
+constexpr double kUnitHold = 1.0e-3 / 12.0;
+
+Vec unit_triangle_hold() {
+  const double r = 1.0 / std::sqrt(2.0);
+  const double tangent[3][3] = {{-r, r, 0}, {0, -1, 0}, {1, 0, 0}};
+  Vec k(36 * 36, 0.0);
+  for (int m = 0; m < 3; ++m)
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        k[dof(4 + m, RX + i) + 36 * dof(4 + m, RX + j)] =
+            kUnitHold * ((i == j ? 1.0 : 0.0) - tangent[m][i] * tangent[m][j]);
+  return k;
+}
+
 TEST(SixNodeWorkers, StiffnessIsFormedOnceAndTheUpdateFollowsTheDisplacements) {
   SixNodeElement el;
   ASSERT_EQ(el.initiate(), 0);
   Vec k1, f1, k2, f2, fu;
   ASSERT_EQ(el.stiffness(k1, f1), 0);
   EXPECT_EQ(el.hist[0], 1367);
-  EXPECT_EQ(k1, stiffness(six_node_unit_triangle(), 1.0, 0.0, 1.0, Vec(36, 0.0)));
+  const Vec kernel = stiffness(six_node_unit_triangle(), 1.0, 0.0, 1.0, Vec(36, 0.0));
+  const Vec hold = unit_triangle_hold();
+  for (int i = 0; i < 36 * 36; ++i) EXPECT_NEAR(k1[i], kernel[i] + hold[i], 1e-15) << i;
   for (double v : f1) EXPECT_EQ(v, 0.0);
 
   el.disp[dof(1, UZ)] = 0.1;  // node 1 of the element is node 1 of the model
@@ -420,6 +441,50 @@ TEST(SixNodeWorkers, StiffnessIsFormedOnceAndTheUpdateFollowsTheDisplacements) {
   ASSERT_EQ(el.stiffness(k2, f2), 0);
   EXPECT_EQ(k2, k1);
   EXPECT_EQ(f2, fu);  // the force of the last update
+}
+
+// A rotation of a midside node across its edge (about the edge's normal in
+// the plane, or about the triangle's normal) takes no part in the energy:
+// the element holds it with the spring alone, and no other freedom feels
+// it. A rotation along the edge is the slope of the energy, which the hold
+// leaves alone.
+TEST(SixNodeWorkers, MidsideRotationsAcrossTheEdgesAreHeldBySpringsAlone) {
+  const double r = 1.0 / std::sqrt(2.0);
+  struct Case {
+    const char* what;
+    int node;
+    double rot[3];
+    double held;  // the spring's share: kUnitHold times the rotation
+  };
+  const Case cases[] = {
+      {"node 4 about the in-plane normal of edge 2-3", 4, {1e-3 * r, 1e-3 * r, 0}, 1.0},
+      {"node 5 about the triangle's normal", 5, {0, 0, 2e-3}, 1.0},
+      {"node 6 along edge 1-2", 6, {1e-3, 0, 0}, 0.0},
+  };
+  for (const Case& c : cases) {
+    SixNodeElement el;
+    ASSERT_EQ(el.initiate(), 0);
+    for (int i = 0; i < 3; ++i) el.disp[dof(c.node, RX + i)] = c.rot[i];
+    Vec k, f, fu;
+    ASSERT_EQ(el.stiffness(k, f), 0);
+    ASSERT_EQ(el.update(fu), 0);
+    const Vec energy_force = force(six_node_unit_triangle(), 1.0, 0.0, 1.0, el.disp);
+    for (int i = 0; i < 36; ++i) {
+      double want = energy_force[i];
+      if (i >= dof(c.node, RX) && i <= dof(c.node, RZ))
+        want += c.held * kUnitHold * c.rot[i - dof(c.node, RX)];
+      EXPECT_NEAR(fu[i], want, 1e-18) << c.what << " entry " << i;
+      EXPECT_NEAR(f[i], want, 1e-18) << c.what << " entry " << i;  // first request
+    }
+    if (c.held != 0.0) {
+      for (int i = 0; i < 36; ++i) {
+        const bool own = i >= dof(c.node, RX) && i <= dof(c.node, RZ);
+        if (!own) {
+          EXPECT_EQ(energy_force[i], 0.0) << c.what;
+        }
+      }
+    }
+  }
 }
 
 TEST(SixNodeWorkers, UpdateOrStiffnessWithoutAnInitiatedRecordFails) {

@@ -2,8 +2,12 @@
 // iterations of a step: the tangent is the derivative of the forces the
 // update returns (checked against central differences of those forces),
 // the forces are continuous in the displacements within a step, a curve
-// lowered between steps does not make the force drop, and the step
-// scaling stops a step just past the next point of the joint's curves.
+// lowered between steps does not make the force drop (the spring goes on
+// along the new curve from its force), a raised one does not lift a joint
+// past its peak back up, and the step
+// scaling stops a step just past the next point of the joint's curves,
+// and a first solution that unloads a plastic spring releases it to its
+// elastic tangent.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -215,31 +219,92 @@ TEST_F(CapacityJointSpringSteps, ForcesAreContinuousWithinTheIterationsOfAStep) 
   EXPECT_EQ(printed(), "");
 }
 
-TEST_F(CapacityJointSpringSteps, LoweredCurveKeepsTheCommittedForce) {
-  // Yielded in tension at 120 (on the hardening branch), committed; the
-  // classification then lowers the axial curve by 30 %: at an unchanged
-  // deformation the force stays at 120, and further loading hardens along
-  // the new curve's shape from there (the capacity held at 120 / 0.7 of the
-  // new curve at the committed plastic displacement).
-  Spring s;
-  s.update(0.0232, 0, 0, 0);
-  s.commit();
-  const double f0 = s.hist[96 + 7];
-  const double up0 = s.plastic(1);
-  ASSERT_GT(f0, 110.0);
-  s.scale_curve(2, 0.7);
-  EXPECT_NEAR(s.update(0.0232, 0, 0)[0], f0, 1e-6 * f0);
-  // Further along, with the same hardening slope in proportion.
-  const double slope = f0 * (0.5 / 0.035) / (1.0 + up0 * 0.5 / 0.035);
-  const double k = kK0 * slope / (kK0 + slope);
-  EXPECT_NEAR(s.update(0.0242, 0, 0)[0], f0 + k * 0.001, 1e-6 * f0);
-  // A raised curve leaves the spring inside its surface: elastic.
-  Spring r;
-  r.update(0.0232, 0, 0, 0);
-  r.commit();
-  r.scale_curve(2, 1.3);
-  EXPECT_NEAR(r.update(0.0242, 0, 0)[0], f0 + kK0 * 0.001, 1e-6 * f0);
-  EXPECT_EQ(r.hist[21 + 3], 0.0);
+TEST_F(CapacityJointSpringSteps, LoweredCurveKeepsTheForceAndMovesThePlasticDisplacement) {
+  // Yielded in tension at u = 0.0232 on the hardening branch and committed:
+  // F = S (1 + up 0.5 / 0.035), u = up + F / K0 give up0 = 0.0132 / 1.142857
+  // and F0 = 100 (1 + 14.2857 up0) = 116.5. The classification then scales
+  // the capacities of the axial curve by a factor c (its deformations
+  // stay), so its plastic curve, up = u - F / K0, has the points
+  // (0.01 - 0.01 c, c), (0.05 - 0.015 c, 1.5 c) = (x1, c), (x2, 1.5 c) and
+  // (0.2, 0). At an unchanged deformation the force stays F0 (no jump),
+  // and the next 0.001 of loading goes on from F0, with h the slope of the
+  // force against the plastic displacement, in series with K0:
+  // - c = 0.9: F0 lies below the new peak (135); the plastic displacement
+  //   moves on to where the new curve reaches F0, up' = x1 + (F0 / S - c)
+  //   (x2 - x1) / (0.5 c), and the spring hardens along the new curve,
+  //   h = 0.5 c S / (x2 - x1);
+  // - c = 0.7: F0 lies above the new peak (105); the plastic displacement
+  //   goes to the peak x2 and the curve is raised there by F0 / 105, so the
+  //   spring falls along the raised falling branch, h = -F0 / (0.2 - x2);
+  // - c = 1.3: F0 lies inside the new surface: elastic, K0.
+  struct Case {
+    const char* what;
+    double factor;
+    bool moves, elastic;
+  };
+  const Case cases[] = {{"lowered below the force", 0.9, true, false},
+                        {"lowered below the force at its peak", 0.7, true, false},
+                        {"raised", 1.3, false, true}};
+  const double slope0 = 0.5 / 0.035;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Spring s;
+    s.update(0.0232, 0, 0, 0);
+    s.commit();
+    const double f0 = s.hist[96 + 7];
+    const double up0 = s.plastic(1);
+    ASSERT_NEAR(up0, 0.0132 / (1.0 + kS * slope0 / kK0), 1e-9);
+    ASSERT_NEAR(f0, kS * (1.0 + slope0 * up0), 1e-6);
+    s.scale_curve(2, c.factor);
+    EXPECT_NEAR(s.update(0.0232, 0, 0)[0], f0, 1e-6 * f0);
+    if (c.elastic) {
+      EXPECT_NEAR(s.update(0.0242, 0, 0)[0], f0 + kK0 * 0.001, 1e-6 * f0);
+      EXPECT_EQ(s.hist[21 + 3], 0.0);
+      continue;
+    }
+    const double peak = c.factor * 1.5 * kS;
+    const double x1 = 0.01 - 0.01 * c.factor, x2 = 0.05 - 0.015 * c.factor;
+    double up_moved = 0.0, h = 0.0;
+    if (f0 < peak) {
+      up_moved = x1 + (f0 / kS - c.factor) * (x2 - x1) / (0.5 * c.factor);
+      h = 0.5 * c.factor * kS / (x2 - x1);
+    } else {
+      up_moved = x2;
+      h = -f0 / (0.2 - x2);
+    }
+    const double k = kK0 * h / (kK0 + h);
+    EXPECT_NEAR(s.update(0.0242, 0, 0)[0], f0 + k * 0.001, 1e-6 * f0);
+    // The plastic displacement of the update: the moved one plus the flow.
+    EXPECT_NEAR(s.plastic(1), up_moved + (0.001 - k * 0.001 / kK0), 1e-9);
+    EXPECT_GT(s.plastic(1), up0);
+  }
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(CapacityJointSpringSteps, RaisedCurveKeepsAJointPastItsPeakOnItsFallingBranch) {
+  // Committed on the falling branch of the axial curve at u = 0.06: F0 =
+  // 140, up0 = 0.046 (worked in the next test). A classification then
+  // raises the axial curve by 1.3 (the joint's loads fell): a joint past
+  // its peak does not regain strength. At an unchanged deformation the
+  // force stays 140; loading on by 0.001 falls along the new curve lowered
+  // through the force: the new falling branch runs from its peak to (0.2,
+  // 0), so through F0 at up0 its slope is h = -F0 / (0.2 - up0) = -909.09,
+  // in series with K0: k = K0 h / (K0 + h) = -1000, F = 139. Unloading by
+  // 0.001 instead is elastic: F = 140 - K0 0.001 = 130.
+  for (const double du : {0.001, -0.001}) {
+    Spring s;
+    s.update(0.06, 0, 0, 0);
+    s.commit();
+    const double f0 = s.hist[96 + 7];
+    const double up0 = s.plastic(1);
+    ASSERT_NEAR(f0, 140.0, 1e-6);
+    ASSERT_NEAR(up0, 0.046, 1e-9);
+    s.scale_curve(2, 1.3);
+    EXPECT_NEAR(s.update(0.06, 0, 0)[0], f0, 1e-6 * f0);
+    const double h = -f0 / (0.2 - up0), k = kK0 * h / (kK0 + h);
+    const double expected = du > 0.0 ? f0 + k * du : f0 + kK0 * du;
+    EXPECT_NEAR(s.update(0.06 + du, 0, 0)[0], expected, 1e-6 * f0) << du;
+  }
   EXPECT_EQ(printed(), "");
 }
 
@@ -358,5 +423,63 @@ TEST_F(CapacityJointSpringSteps, StepScaleStopsJustPastTheNextCurvePoint) {
   EXPECT_EQ(printed(), "");
 }
 
+
+TEST_F(CapacityJointSpringSteps, FirstSolutionThatUnloadsAPlasticSpringReleasesIt) {
+  // The spring ended its last step plastic in tension on the hardening
+  // branch (u = 0.02); its tangent at the start of the next step is the
+  // plastic one, 1D: K0 S c' / (K0 + S c'), c' = 0.5 / 0.035. The first
+  // solution moves its nodes by du (node 2 minus node 1) in the direction
+  // drmin: an increment that shortens it unloads it elastically (the
+  // spring is released: its tangent is K0 until an update puts it back on
+  // its surface), one that stretches it, or a rotation alone (the moments
+  // at zero add to the interaction function only in second order, so the
+  // forces stay on the surface: plastic flow), keeps it plastic.
+  const double slope = kS * 0.5 / 0.035, plastic_k = kK0 * slope / (kK0 + slope);
+  struct Case {
+    const char* what;
+    double du1, drmin;
+    bool released;
+  } cases[] = {{"shortened", -0.001, 1.0, true},
+               {"stretched", 0.001, 1.0, false},
+               {"stretched, load turned down", 0.001, -1.0, true},
+               {"shortened, load turned down", -0.001, -1.0, false}};
+  for (const Case& c : cases) {
+    Spring s;
+    s.update(0.02, 0, 0, 0);
+    s.commit();
+    ASSERT_EQ(s.committed_state(), 1);
+    EXPECT_NEAR(s.tangent()[0], plastic_k, 1e-6 * kK0) << c.what;
+    std::vector<std::int32_t> mpelhi{1};
+    double dul[12] = {};
+    dul[6] = c.du1;
+    int ierr = 0;
+    EXPECT_EQ(Spr2_Unloads(1, s.melmat.data(), s.tmapa.data(), s.mx, s.hist.data(),
+                           mpelhi.data(), dul, 2, c.drmin, kLpu, ierr),
+              c.released)
+        << c.what;
+    EXPECT_EQ(ierr, 0);
+    EXPECT_NEAR(s.tangent()[0], c.released ? kK0 : plastic_k, 1e-6 * kK0) << c.what;
+    // Released once in a step: not tested again.
+    if (c.released) {
+      EXPECT_FALSE(Spr2_Unloads(1, s.melmat.data(), s.tmapa.data(), s.mx, s.hist.data(),
+                                mpelhi.data(), dul, 2, c.drmin, kLpu, ierr));
+      // The update of the step unloads it: its forces K0 du below the
+      // committed ones, and the next step starts from its own branch.
+      const double f1 = s.update(0.02 + c.drmin * c.du1, 0, 0, 0)[0];
+      EXPECT_NEAR(f1, s.hist[96 + 4 + 3] - kK0 * 0.001, 1e-9 * kS) << c.what;
+    }
+  }
+  // A spring inside its surface is never released: its tangent is K0 already.
+  Spring elastic;
+  elastic.update(0.004, 0, 0, 0);
+  elastic.commit();
+  std::vector<std::int32_t> mpelhi{1};
+  double dul[12] = {};
+  dul[6] = -0.001;
+  int ierr = 0;
+  EXPECT_FALSE(Spr2_Unloads(1, elastic.melmat.data(), elastic.tmapa.data(), elastic.mx,
+                            elastic.hist.data(), mpelhi.data(), dul, 2, 1.0, kLpu, ierr));
+  EXPECT_EQ(printed(), "");
+}
 }  // namespace
 }  // namespace zanto

@@ -170,6 +170,42 @@ TEST_F(MaximumWaveRuns, ASearchOfMoreInstantsThanItsHistoryHoldsIsRefusedBeforeI
   }
 }
 
+TEST_F(MaximumWaveRuns, AWaveLoadCaseWithoutTheSearchInALoadControlledRunIsReported) {
+  // A load-controlled run fills a wave load case only through the search:
+  // without MAXWAVE the case carries nothing, and the run must say so, on
+  // the print file and the terminal, naming the load case. A run with the
+  // search, a time-controlled run of the same wave (the cylinder deck of
+  // the wave runs, one static step to t = 1 s) and a load-controlled run of
+  // a structure without waves say nothing of it.
+  const std::string warning =
+      "** WARNING ** Load case       1 has wave or current data\n"
+      "   A load-controlled run gives such a load case its loads only through\n"
+      "   the maximum-wave search (MAXWAVE): it carries no load in this run.\n";
+  std::ofstream(dir_ / "classic_control.fem") << without(deck("control.fem"), {"MAXWAVE"});
+  const ProgramRun bare = run("4", "classic_control\n" + deck("structure") + "\n\nrun\n");
+  EXPECT_EQ(bare.status, 0) << bare.terminal;
+  EXPECT_NE(bare.print_file.find(warning), std::string::npos) << bare.print_file;
+  EXPECT_NE(bare.terminal.find(warning), std::string::npos) << bare.terminal;
+  EXPECT_EQ(first_step_reaction(bare.print_file), 0.0);
+
+  const ProgramRun searched = run("4", deck("control") + "\n" + deck("structure") + "\n\nrun\n");
+  EXPECT_EQ(searched.status, 0) << searched.terminal;
+  EXPECT_EQ(searched.print_file.find("has wave or current data"), std::string::npos);
+
+  const std::string waves = std::string(ZANTO_FIXTURES) + "/waves/";
+  const ProgramRun timed =
+      run("4", waves + "cylinder_control\n" + waves + "cylinder_structure\n\nrun\n");
+  EXPECT_EQ(timed.status, 0) << timed.terminal;
+  EXPECT_EQ(timed.print_file.find("has wave or current data"), std::string::npos);
+
+  std::ofstream(dir_ / "dry_structure.fem")
+      << without(deck("structure.fem"), {"WAVEDATA", "HYDROPAR", "WAVE_INT"})
+      << "NODELOAD 1    9   1.0E+03  0.0  0.0\n";
+  const ProgramRun dry = run("4", "classic_control\ndry_structure\n\nrun\n");
+  EXPECT_EQ(dry.status, 0) << dry.terminal;
+  EXPECT_EQ(dry.print_file.find("has wave or current data"), std::string::npos);
+}
+
 TEST_F(MaximumWaveRuns, BuoyancySplitOffIntoItsOwnLoadCase) {
   // BUOYANCY 2 1: the buoyancy of the governing instant goes to load case 2
   // and to "_buoy_load.fem"; the wave load case keeps the wave forces only.

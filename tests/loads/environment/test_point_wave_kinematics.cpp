@@ -213,17 +213,18 @@ TEST_F(PointWaveKinematics, RecordsAboveCode1000AreNotComponents) {
 }
 
 TEST_F(PointWaveKinematics, DepthRegimesAtTheirBorders) {
-  // Velocity under the crest on the still-water level (ze = 0):
-  // shallow (d/L0 < 0.05): omega a / (k h) with k = omega / sqrt(g h);
-  // intermediate: omega a coth(k d) with the converged k; deep (> 0.5):
+  // Velocity under the crest on the still-water level (ze = 0): shallow
+  // (d/L0 < 0.05) and intermediate alike omega a coth(k d) with the
+  // converged k, so nothing jumps at 0.05 (the long-wave omega a / (k h)
+  // with k = omega / sqrt(g h) would be 5 % higher at 0.049); deep (> 0.5):
   // omega a. L0 = g T^2 / 2 pi = 156.13 m for T 10.
   const double T = 10.0, omega = kPkTwoPi / T, L0 = kPkG * T * T / kPkTwoPi;
-  auto shallow = [&](double d) { return omega / (omega / std::sqrt(kPkG * d) * d); };
   auto inter = [&](double d) { return omega / std::tanh(pk_bisected_k(T, d) * d); };
   struct Case {
     double ratio;
     double u;
-  } cases[] = {{0.049, shallow(0.049 * L0)}, {0.051, inter(0.051 * L0)},
+  } cases[] = {{0.02, inter(0.02 * L0)},       {0.049, inter(0.049 * L0)},
+               {0.051, inter(0.051 * L0)},
                {0.5, inter(0.5 * L0)},       {0.51, omega}};
   for (const Case& c : cases) {
     PkStore s;
@@ -236,9 +237,10 @@ TEST_F(PointWaveKinematics, DepthRegimesAtTheirBorders) {
 }
 
 TEST_F(PointWaveKinematics, ShallowVerticalVelocityVanishesAtTheSeabed) {
-  // Shallow water (d 3, T 10): G = (ze + h) / h. A quarter period after
-  // the crest passes (theta = pi) w = omega a G cos(theta): about -omega a
-  // G at 0.01 below the still-water level, about 0 just above the seabed.
+  // Shallow water (d 3, T 10): G = sinh(k (ze + h)) / sinh(k h) with the
+  // converged k. A quarter period after the crest passes (theta = pi)
+  // w = omega a G cos(theta): about -omega a G at 0.01 below the
+  // still-water level, about 0 just above the seabed.
   PkStore s;
   s.airy(1.0, 0.1, 10.0, 3.0);
   const double omega = kPkTwoPi / 10.0;
@@ -246,7 +248,9 @@ TEST_F(PointWaveKinematics, ShallowVerticalVelocityVanishesAtTheSeabed) {
   const double theta = omega * t + kPkHalfPi;
   kin01(s, t, 0.0, 0.0, -0.01);
   ASSERT_EQ(ierr, 0);
-  EXPECT_NEAR(R[14], omega * 0.1 * (3.0 - 0.01) / 3.0 * std::cos(theta), 1e-12);
+  const double k = pk_bisected_k(10.0, 3.0);
+  EXPECT_NEAR(R[14], omega * 0.1 * std::sinh(k * (3.0 - 0.01)) / std::sinh(k * 3.0) * std::cos(theta),
+              1e-12);
   R = pk_eval();
   kin01(s, t, 0.0, 0.0, -3.0 + 1e-9);
   EXPECT_NEAR(R[14], 0.0, 1e-9);

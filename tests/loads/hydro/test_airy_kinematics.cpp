@@ -129,16 +129,19 @@ TEST_F(AiryKinematics, StretchedProfileOverTheWaterColumn) {
 }
 
 TEST_F(AiryKinematics, ShallowWaterProfile) {
-  // d/L0 = 0.01: k = 2 pi / (sqrt(g d) T), F1 = 1/(k d), F2 = (zeta + d)/d.
+  // d/L0 = 0.01: the linear theory's F1 = cosh(k (zeta + d)) / sinh(k d),
+  // F2 = sinh(k (zeta + d)) / sinh(k d) with k from the dispersion relation
+  // (the long-wave 1/(k d) and (zeta + d)/d with k = omega / sqrt(g d) are
+  // within 1 % here).
   const double T = 10.0, g = 9.81, d = 0.01 * g * T * T / 6.2831854;
-  const double k = 6.2831854 / (std::sqrt(g * d) * T), omega = 6.2832 / T;
+  const double k = airy_bisected_k(6.2831854 / T, d, g), omega = 6.2832 / T;
   const std::vector<double> rec = airy_record(0.2, T, d);
   // A quarter period before the crest: vertical velocity at its peak.
   const double t = -T / 4, p[4] = {0.0, 0.0, -d / 4, g};
   int ierr = 0;
   LOA01A(t, rec.data(), p, kAiryIdentity, vel, acc, elevation(t, rec, p), g, kAiryLpu, ierr);
-  EXPECT_NEAR(acc[0], omega * omega * 0.2 / (k * d), 1e-5);
-  EXPECT_NEAR(vel[2], omega * 0.2 * 0.75, 1e-5);
+  EXPECT_NEAR(acc[0], omega * omega * 0.2 * std::cosh(k * 0.75 * d) / std::sinh(k * d), 1e-5);
+  EXPECT_NEAR(vel[2], omega * 0.2 * std::sinh(k * 0.75 * d) / std::sinh(k * d), 1e-5);
   EXPECT_EQ(ierr, 0);
 }
 

@@ -228,13 +228,17 @@ TEST_F(RaoVesselMotion, IncrementsAndPrescribedMotion) {
   // case 1 prescribes its heave only (type of motion 4) with the wave above;
   // the step from 0 to 1.0 s adds the heave motion at 1.0 s, the next step
   // to 2.5 s its change. Dof 1 is not prescribed and still moves the vessel.
+  // The node's coordinates follow the vessel's translations, as in a run
+  // (where a vessel prescribes all six of its node's dofs); the motion is
+  // taken at the vessel's mean position, the origin.
   std::vector<double> raorw = store(vessel_file("-180 -90 0", 3));
   const std::vector<std::int32_t> mpraorw = {1, static_cast<std::int32_t>(raorw.size()) + 1};
   const std::vector<std::int32_t> madof = {1, 7}, mpdofs = {3}, mpmppd = {1, 2};
   const std::vector<std::int32_t> mpprdi = {1, 4}, mpmpwl = {1, 2}, mpwalo = {1};
   const std::vector<double> predis = {1, 1000400, 1.0};
   const std::vector<std::int32_t> mvessnod = {1};
-  const std::vector<double> vessdir = {90.0}, tcoord = {0, 0, 0};
+  const std::vector<double> vessdir = {90.0};
+  std::vector<double> tcoord = {0, 0, 0};
   std::vector<double> vesspos(6, 0.0);
   double previous = 0.0;
   for (double T : {1.0, 2.5}) {
@@ -246,8 +250,13 @@ TEST_F(RaoVesselMotion, IncrementsAndPrescribedMotion) {
            mvessnod.data(), 1, vessdir.data(), vesspos.data(), 0, kUnitTerminalOut, ierr);
     ASSERT_EQ(ierr, 0) << printed();
     const double change = x(3, T) - (previous == 0.0 ? 0.0 : x(3, previous));
-    EXPECT_NEAR(drpdis[0], 2.0 * change, 1e-9) << T;
+    // (The vessel's axes are turned with 57.29578 degrees a radian, not
+    // quite the test's exact turn below: its position is off by 3e-7 of the
+    // motion.)
+    EXPECT_NEAR(drpdis[0], 2.0 * change, 1e-8) << T;
     previous = T;
+    // Heading 90: global x is minus the sway, y the surge.
+    tcoord = {-x(2, T), x(1, T), x(3, T)};
   }
   EXPECT_EQ(printed(), "");
 }

@@ -58,8 +58,9 @@ TEST(WaveDispersion, WaveNumberSatisfiesTheDispersionRelation) {
 }
 
 TEST(WaveDispersion, DepthRegimesOfTheAiryWaveLength) {
-  // L0 = g T^2 / 2 pi; shallow below d/L0 = 0.05 (sqrt(g d) T), deep above
-  // 0.5 (L0), the dispersion relation from 0.05 to 0.5 inclusive.
+  // L0 = g T^2 / 2 pi; deep above 0.5 (L0), the dispersion relation up to
+  // 0.5 inclusive, in the shallow regime below d/L0 = 0.05 as well (the
+  // long-wave sqrt(g d) T would be 2.7 % longer at 0.0499).
   const double g = 9.81, T = 10.0;
   const double l0 = g * T * T / 6.2831854;
   struct Case {
@@ -73,8 +74,7 @@ TEST(WaveDispersion, DepthRegimesOfTheAiryWaveLength) {
     const AiryWaveLength wl = airy_wave_length(T, d, g);
     EXPECT_EQ(wl.regime, c.regime) << c.ratio;
     double expected = l0;
-    if (c.regime == AiryRegime::Shallow) expected = std::sqrt(g * d) * T;
-    if (c.regime == AiryRegime::Intermediate)
+    if (c.regime != AiryRegime::Deep)
       expected = 6.2831854 / sea_bisected_k(6.2831854 / T, d, g);
     EXPECT_NEAR(wl.length, expected, 1e-9 * expected) << c.ratio;
   }
@@ -118,8 +118,8 @@ TEST_F(SeaSurface, WrongTypeInTheTypeRoutine) {
 
 TEST_F(SeaSurface, AiryElevationInTheThreeRegimes) {
   // eta = A sin(omega t - phase - k x'), x' along the direction; the
-  // expected k in the test: shallow 2 pi / (sqrt(g d) T), intermediate the
-  // bisected dispersion relation, deep omega^2 / g.
+  // expected k in the test: shallow and intermediate the bisected
+  // dispersion relation, deep omega^2 / g.
   const double g = 9.81, T = 10.0;
   const double l0 = g * T * T / (2 * kSeaPi);
   struct Case {
@@ -128,7 +128,7 @@ TEST_F(SeaSurface, AiryElevationInTheThreeRegimes) {
   };
   const double dsh = 0.01 * l0;
   const Case cases[] = {
-      {"shallow", dsh, 2 * kSeaPi / (std::sqrt(g * dsh) * T)},
+      {"shallow", dsh, sea_bisected_k(2 * kSeaPi / T, dsh, g)},
       {"intermediate", 20.0, sea_bisected_k(2 * kSeaPi / T, 20.0, g)},
       {"deep", 200.0, std::pow(2 * kSeaPi / T, 2) / g},
   };

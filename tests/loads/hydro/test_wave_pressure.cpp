@@ -77,18 +77,6 @@ TEST_F(WavePressure, PointAtTheInstantaneousSurfaceGetsNothing) {
 TEST_F(WavePressure, LinearWaveUnderTheCrest) {
   // At x = 0, phase 0 and t = T/4 the crest (eta = A) stands over the point.
   const double A = 1.5, rho = 1025.0, g = 9.81, z = -6.0;
-  // Shallow water (d/L0 = 0.032): the pressure is hydrostatic from the
-  // crest, rho g (A - z).
-  {
-    const double T = 10.0;
-    const std::vector<double> w = pres_airy(A, T, 5.0);
-    const std::vector<double> h = pres_hydro(1.0);
-    const double p[4] = {0.0, 0.0, -3.0, 0.0};
-    int ierr = 0;
-    EXPECT_NEAR(WavPres(T / 4, w.data(), p, h.data(), nullptr, kPresLpu, ierr),
-                rho * g * (A + 3.0), 1e-3);
-    EXPECT_EQ(ierr, 0);
-  }
   // Deep water: k = omega^2 / g, the dynamic part decays as exp(k (z - eta));
   // Cm 2 doubles it, Cm 0.5 leaves it as it is.
   const double T = 8.0, d = 200.0;
@@ -119,14 +107,16 @@ TEST_F(WavePressure, LinearWaveUnderTheCrest) {
 }
 
 TEST_F(WavePressure, IntermediateDepthIncludesBothLimits) {
-  // d / L0 of exactly 0.05 and 0.5 (L0 = 9.81 T^2 / 6.2831854) take
+  // d / L0 of exactly 0.05 and 0.5 (L0 = 9.81 T^2 / 6.2831854), and the
+  // shallow 0.032 (d 5 m, where the long-wave pressure rho g (A - z) from
+  // the crest would be 9 % too high in its dynamic part at z = -2 m), take
   // rho g A cosh(k (d + z - eta)) / cosh(k d), with k from the dispersion
   // relation omega^2 = g k tanh(k d), solved here by bisection (the surface
   // elevation of the same wave takes the same k).
   const double T = 10.0, A = 1.0, rho = 1025.0, g = 9.81, twopi = 6.2831854;
   const double l0 = g * T * T / twopi;
   const double omega = twopi / T;
-  for (double ratio : {0.05, 0.3, 0.5}) {
+  for (double ratio : {5.0 / l0, 0.05, 0.3, 0.5}) {
     const double d = ratio * l0;
     double lo = 1e-6, hi = 10.0;
     for (int i = 0; i < 200; ++i) {

@@ -221,11 +221,15 @@ void EL01BC(int32_t iel, int32_t igtyp, int32_t iter, const double* r, const dou
 void EL01FP(int32_t /*iel*/, int32_t iter, const double* r, const double* s, const double* m,
             double h, const double* q, const double* /*qtot*/, const double* tempi,
             const double* /*tempt*/, const double* f, const double* d, double* k, double* qv,
-            int32_t idamg) {
+            int32_t idamg, double stretch) {
   const double el = r[0];
   const double e = r[3];
   const double g = e / (2.0 * (1.0 + m[1]));
-  const double ka = e * s[0] / el * std::max(0.001, h / (1.0 + h));
+  // Tension: the area shrinks as the half stretches at constant volume,
+  // and the force falls with it (N = sigma A).
+  const double tension = std::max(0.0, -f[0]);
+  const double area = tension > 0.0 ? s[0] / std::max(stretch, 1.0) : s[0];
+  const double ka = e * area / el * std::max(0.001, h / (1.0 + h)) - tension / el;
   const double share = kPlasticHalfResidualShare;
   const double kt = share * g * s[1] / el;
   const double string = std::abs(r[5] * s[0] / el);

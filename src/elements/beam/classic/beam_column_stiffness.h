@@ -64,11 +64,18 @@ constexpr double kPlasticHalfResidualShare = 0.001;
 
 // The fully plastic half element: a string with the yield force in
 // tension or compression, residual bending and torsion stiffness, the axial
-// stiffness scaled by the hardening ratio H. On the first iteration Q
-// holds the end forces of q and, with a temperature increment or damage,
-// the change of the plastic axial force. QTOT is not read.
+// stiffness scaled by the hardening ratio H. In tension (end-1 axial force
+// F(1) negative) the half flows at constant volume: STRETCH is its length
+// over its length without plastic elongation, its area A / STRETCH, and
+// the force it carries loses F / L for each unit of lengthening, so that
+// its axial stiffness is (E H / (1 + H) A / STRETCH - |F(1)|) / L (at least
+// the thousandth of E A / L before that loss): the tension member necks
+// once its hardening no longer outgrows its true stress. On the first
+// iteration Q holds the end forces of q and, with a temperature increment
+// or damage, the change of the plastic axial force. QTOT is not read.
 void EL01FP(std::int32_t iel, std::int32_t iter, const double* r, const double* s, const double* m,
             double h, const double* q, const double* qtot, const double* tempi, const double* tempt,
-            const double* f, const double* d, double* k, double* qv, std::int32_t idamg);
+            const double* f, const double* d, double* k, double* qv, std::int32_t idamg,
+            double stretch = 1.0);
 
 }  // namespace zanto

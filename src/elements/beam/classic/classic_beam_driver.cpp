@@ -92,7 +92,9 @@ struct Model {
   int iccombsw = 0, mxdamgpr = 0, mxauxelm = 0, mxsrfimp = 0;
   i32 rextra_length = 0;
   double* ql = nullptr;  // the element load vectors of the solution (optional)
+  double eqcorfac = 0.0;  // the equilibrium-correction factor of the last step
   const i32* mmfc = nullptr;  // hinge state of the three sections (optional)
+  const i32* melgrout = nullptr;  // grout material of each element (optional)
 
   i32* ia(Array a) const { return iw + (pos[a] - 1); }
   double* ra(Array a) const { return rw + (pos[a] - 1); }
@@ -131,6 +133,7 @@ void look_up(i32* iw, double* rw, int lpu, Model& m, int& st) {
   m.rextra_length = ARSIZE(iw, "REXTRA", lpu, st);
   m.ql = optional_real_array(iw, rw, "QL");
   m.mmfc = optional_int_array(iw, "MMFC");
+  m.melgrout = optional_int_array(iw, "MELGROUT");
   const i32* s = m.ia(kMSTRU);
   m.nel = GTSTRU(s, "NEL", lpu, st);
   m.nldcs = GTSTRU(s, "NLDCS", lpu, st);
@@ -146,6 +149,7 @@ void look_up(i32* iw, double* rw, int lpu, Model& m, int& st) {
   m.mxdamgpr = GTSTRU(s, "MxDamgPr", lpu, st);
   m.mxauxelm = GTSTRU(s, "MxAuxElm", lpu, st);
   m.mxsrfimp = GTSTRU(s, "MxSrfImp", lpu, st);
+  m.eqcorfac = GTTSTR(s, "EqCorFac", lpu, st);
   m.mxzyb = maxcom().MXZYB;
   m.mxrscp = maxcom().MXRSCP;
   m.mxelrx = maxcom().MXELRX;
@@ -186,12 +190,20 @@ void report_refusal(int lpu, std::string_view what, int external) {
          element_number_line(external));
 }
 
+// A calculation of the first solution of a step without equilibrium
+// iterations, with the beams' load corrections at hand and not turned by a
+// step against the loading direction.
+bool carries_correction(const Model& m, int iter) {
+  return iter == 0 && swtcom().ITMAX == 0 && m.ql != nullptr && m.eqcorfac >= -1e-10;
+}
+
 // ---- Scratch of the calling thread -----------------------------------------------------
 
 // Growing work records for the records whose length is a named parameter.
 struct Work {
   std::vector<double> half;     // the half-element parameter record
   std::vector<double> section;  // reduced I-section values
+  std::vector<double> grouted;  // transformed section of a grouted tube
 };
 Work& work() {
   thread_local Work w;
@@ -516,8 +528,14 @@ bool half_elements(const Model& m, const Element& e, bool& removed, int& ierr) {
     Half& hf = halves[n];
     double k[144], q[12] = {};
     if (c == 8) {
+      // The half's length over its length without its plastic elongation
+      // (half 1: the midspan's axial plastic displacement less end 1's;
+      // half 2: end 2's).
+      const double length = half[0];
+      const double plastic = n == 0 ? *xs(529) - upl[0] : upl[6];
+      const double stretch = length / std::max(length - plastic, 1e-6 * length);
       EL01FP(e.iel, e.iter, half.data(), e.section, e.tmapa, h, e.q, e.dloadt, e.tempi, e.tempt,
-             hf.forces, hf.d, k, q, e.damaged);
+             hf.forces, hf.d, k, q, e.damaged, stretch);
     } else {
       EL01BC(e.iel, e.igtyp, e.iter, half.data(), e.section, e.tmapa, e.q, e.dloadt, e.tempi,
              e.tempt, e.pressi, e.presst, hf.forces, hf.d, k, q, hf.rindef, e.damaged);
@@ -716,8 +734,22 @@ void EL01ST(i32* iwa, double* rwa, int iel, int iter, int icalc, int& ndof, doub
     if (!material_of_step(m, e, p, ierr)) return;
 
     // 10. Alternative section.
-    if (nint(e.relpa[p - 1]) == 0 && nint(e.relpa[p]) > 0)
+    if (nint(e.relpa[p - 1]) == 0 && nint(e.relpa[p]) > 0) {
       e.section = e.relpa + (p - 1) + kAlternativeSection;
+    } else if (m.melgrout != nullptr && m.melgrout[iel - 1] >= 1 &&
+               p + kAlternativeSection - 1 + m.mxgepr <= m.mxelre) {
+      // A grouted tube: the steel tube's section with the area and the two
+      // moments of inertia of the transformed section (steel plus grout by
+      // the modular ratio) kept at the same place. The element forces are
+      // formed with those, so the stiffness is too.
+      const double* t = e.relpa + (p - 1) + kAlternativeSection;
+      std::vector<double>& g = work().grouted;
+      g.assign(e.section, e.section + m.mxgepr);
+      g[0] = t[0];
+      g[2] = t[2];
+      g[3] = t[3];
+      e.section = g.data();
+    }
 
     // 11. Stiffness by hinge configuration.
     if (!midspan) {
@@ -733,6 +765,17 @@ void EL01ST(i32* iwa, double* rwa, int iel, int iter, int icalc, int& ndof, doub
       }
     }
 
+    // A run without equilibrium iterations: the load correction that the
+    // element carried out of the last step (in QL: its forces against those
+    // of the state it reached) joins the load of the step's solution, so
+    // that the solution takes out the unbalance the last one left. Not after
+    // a step that went against the loading direction (a negative correction
+    // factor): the next step's factor would turn the correction as well.
+    if (!midspan && carries_correction(m, iter)) {
+      const double* c = m.ql + (m.in(kMPEVEC, iel) - 1);
+      for (int i = 0; i < 12; ++i) e.dql[i] += c[i];
+    }
+
     // 12. End releases.
     st = 0;
     ENDREL(iel, e.eskel, m.ia(kMPMNPC), m.ia(kMELFIX), e.dql, 12, iter, lpu, st);
@@ -745,7 +788,9 @@ void EL01ST(i32* iwa, double* rwa, int iel, int iter, int icalc, int& ndof, doub
     // The load vector formed here is kept in QL as well: the iteration
     // control clears DQL once a later iteration's load vector holds it,
     // and the element's force increment of that solution must hold it too.
-    if (m.ql != nullptr) std::copy(e.dql, e.dql + 12, m.ql + (m.in(kMPEVEC, iel) - 1));
+    // (A run without iterations keeps its load corrections there.)
+    if (m.ql != nullptr && swtcom().ITMAX != 0)
+      std::copy(e.dql, e.dql + 12, m.ql + (m.in(kMPEVEC, iel) - 1));
   }
 
   // 13. Element axes to global axes, with the end eccentricities.

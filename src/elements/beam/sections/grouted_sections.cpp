@@ -301,6 +301,23 @@ int& grout_setup_errors() {
 
 }  // namespace
 
+bool grouted_axial_capacities(const double* rec, int mxelre, double& compression,
+                              double& tension) {
+  // The extension block at p: word p 0, p + 1 0, p + 2 the grout flag and
+  // GRD(k) at word p + 2 + k.
+  if (mxelre < 17) return false;
+  const int p = nint(rec[17 - 1]);
+  if (p < 1 || p + 2 + 29 > mxelre) return false;
+  const auto w = [&](int k) { return rec[k - 1]; };
+  const auto grd = [&](int k) { return w(p + 2 + k); };
+  if (nint(w(p)) != 0 || nint(w(p + 1)) != 0 || nint(w(p + 2)) <= 0) return false;
+  const int state = nint(grd(29));
+  if ((state != 1 && state != 2) || !(grd(21) < 0.0) || !(grd(22) > 0.0)) return false;
+  compression = -grd(21);
+  tension = grd(22);
+  return true;
+}
+
 double FiGrout(double ng, double ns, int /*unit*/, int& ierr) {
   ierr = 0;
   double lo = 0.0;

@@ -61,6 +61,13 @@ void GRTINI(int itpcap, int nxrelp, int mxelre, int mxgepr, int nel, const std::
 void SecGrout(int iopt, const double* s, const double* g, double* rec, double& f, double* df,
               double* grd, int isetup, int msgunit, int& nerr);
 
+// The plastic axial forces of a grouted tube (both positive): its
+// compression capacity |Nc| and tension capacity Nt from the set-up grout
+// block of its element record REC (MXELRE words). False, and both left as
+// they are, when the record holds no set-up block.
+bool grouted_axial_capacities(const double* rec, int mxelre, double& compression,
+                              double& tension);
+
 // Angle (radians) of the plastic neutral axis of the grouted tube in pure
 // bending, for the grout force Ng and the steel force Ns, by bisection on
 // [0, pi/2]. After 50 steps without convergence: " *** Error in FiGrout " on

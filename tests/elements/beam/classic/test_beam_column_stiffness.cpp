@@ -676,8 +676,6 @@ TEST_F(BeamColumnTest, FullyPlasticHalfElement) {
     double v;
   };
   const Entry entries[] = {
-      {1, 1, kE * kA / kL * 0.02 / 1.02},
-      {1, 7, -kE * kA / kL * 0.02 / 1.02},
       {4, 4, 0.001 * kG * kIt / kL},
       {2, 2, string},
       {2, 8, -string},
@@ -695,19 +693,31 @@ TEST_F(BeamColumnTest, FullyPlasticHalfElement) {
     int damaged;
     double f1;
     bool plastic_change;
+    double stretch;  // length over the length without plastic elongation
+    double ka;       // the axial stiffness
   };
+  // The axial stiffness: the hardening share of E A / L; in tension (f1
+  // negative) on the area A / stretch of constant volume, less the force
+  // over the length. In compression the stretch is not read.
+  const double hardening = kE * kA / kL * 0.02 / 1.02;
   const Case cases[] = {
-      {0, t0, 0, 50.0, false},
-      {0, ti, 0, 50.0, true},
-      {0, t0, 1, -50.0, true},
-      {1, ti, 1, 50.0, false},
+      {0, t0, 0, 50.0, false, 1.0, hardening},
+      {0, ti, 0, 50.0, true, 1.0, hardening},
+      {0, t0, 1, -50.0, true, 1.0, hardening - 50.0 / kL},
+      {1, ti, 1, 50.0, false, 1.0, hardening},
+      {1, t0, 0, -50.0, false, 1.25, hardening / 1.25 - 50.0 / kL},
+      {1, t0, 0, 50.0, false, 1.25, hardening},
   };
   for (const Case& c : cases) {
     const double f[12] = {c.f1};
     double k[144];
     Vec qv;
     qv.fill(99.0);
-    EL01FP(1, c.iter, el.r, el.s, el.m, h, q, q, c.tempi, t0, f, d, k, qv.data(), c.damaged);
+    EL01FP(1, c.iter, el.r, el.s, el.m, h, q, q, c.tempi, t0, f, d, k, qv.data(), c.damaged,
+           c.stretch);
+    EXPECT_NEAR(at_beam_column_stiffness(k, 1, 1), c.ka, 1e-12 * hardening) << c.f1;
+    EXPECT_NEAR(at_beam_column_stiffness(k, 1, 7), -c.ka, 1e-12 * hardening) << c.f1;
+    EXPECT_NEAR(at_beam_column_stiffness(k, 7, 7), c.ka, 1e-12 * hardening) << c.f1;
     for (const Entry& e : entries) {
       EXPECT_NEAR(at_beam_column_stiffness(k, e.i, e.j), e.v, 1e-12 * std::abs(e.v))
           << e.i << "," << e.j;

@@ -155,6 +155,53 @@ TEST_F(GroutedSection, SetUpGivesTheCompositePropertiesAndCapacities) {
   EXPECT_NEAR(tb.eval({n0 * (1 - 1e-12), 0, 0, 0, 0, tb.GRD(17)}), 0.0, 1e-9);
 }
 
+// The plastic axial forces that the axial-yield tests of the beam update
+// read from an element record: |Nc| = As fy + fcr Ag fc and Nt = |ft| As fy
+// of a set-up block, nothing from a record without one.
+TEST_F(GroutedSection, AxialCapacitiesComeFromASetUpBlockOnly) {
+  struct Case {
+    const char* what;
+    int word;  // record word changed before the look-up (0: none)
+    double value;
+    int mxelre;
+    bool found;
+  };
+  const Case cases[] = {
+      {"set-up block", 0, 0.0, 60, true},
+      {"after the first evaluation", 51, 2.0, 60, true},
+      {"no grout flag", 22, 0.0, 60, false},
+      {"temperature-dependent I-section flag", 20, 1.0, 60, false},
+      {"internal-pressure formula", 21, 1.0, 60, false},
+      {"block never set up", 51, 0.0, 60, false},
+      {"record too short for the block", 0, 0.0, 50, false},
+      {"no extension position", 17, 0.0, 60, false},
+  };
+  for (const Case& c : cases) {
+    Tube tb = make_tube();
+    tb.grout.fcr = 0.9;
+    tb.grout.ft = 1.2;
+    tb.refresh();
+    ASSERT_EQ(tb.set_up(), 0) << c.what;
+    tb.rec[17 - 1] = 20.0;
+    tb.rec[20 - 1] = 0.0;
+    tb.rec[21 - 1] = 0.0;
+    tb.rec[22 - 1] = 1.0;
+    if (c.word > 0) tb.rec[c.word - 1] = c.value;
+    double compression = kSentinel, tension = kSentinel;
+    EXPECT_EQ(grouted_axial_capacities(tb.rec.data(), c.mxelre, compression, tension), c.found)
+        << c.what;
+    if (!c.found) {
+      EXPECT_EQ(compression, kSentinel) << c.what;
+      EXPECT_EQ(tension, kSentinel) << c.what;
+      continue;
+    }
+    const double as = tb.g[0], d = tb.dm - tb.t;
+    const double ag = kGroutedSectionsPi / 4 * d * d;
+    EXPECT_NEAR(compression / (as * tb.fy + 0.9 * ag * tb.grout.fc), 1.0, 1e-9) << c.what;
+    EXPECT_NEAR(tension / (1.2 * as * tb.fy), 1.0, 1e-12) << c.what;
+  }
+}
+
 TEST_F(GroutedSection, SlendernessReducesTheGroutMoment) {
   struct Case {
     double d_over_t, phi;
