@@ -373,6 +373,9 @@ struct CollapseModel {
 const std::vector<CollapseModel>& collapse_models() {
   static const std::vector<CollapseModel> m = {
       {"T2x1", false, {"T2x1", 2, 1}, {}},    // squat: 12 m high on a 45 m x 15 m plan
+      {"T2x3", false, {"T2x3", 2, 3}, {}},
+      {"T3x1", false, {"T3x1", 3, 1}, {}},
+      {"T3x3", false, {"T3x3", 3, 3}, {}},
       {"T5x1", false, {"T5x1", 5, 1}, {}},
       {"T5x2", false, {"T5x2", 5, 2}, {}},    // the speed runs' small tower
       {"T5x4", false, {"T5x4", 5, 4}, {}},

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "analysis/nonlinear/classic_beam_hinge_update.h"
 #include "analysis/nonlinear/iteration_control.h"
 #include "analysis/nonlinear/load_vectors.h"
 #include "base/process_records.h"
@@ -291,10 +292,12 @@ class Loop {
     double previous_first = -1.0;
     int stalled_cuts = 0;
     int leap_cuts = 0;
+    overshoot_cuts_ = 0;
     for (int cuts = 0;; ++cuts) {
       step_converged_ = false;
       turned_too_far_ = false;
       leaped_ = false;
+      overshot_ = false;
       step_load_scale_ = 0.0;
       first_unbalance_ = -1.0;
       ws_.true_unbalance = 0.0;
@@ -315,13 +318,14 @@ class Loop {
         dynamic_failure_message(n);
         return Flow::kNoEquilibrium;
       }
-      if (!keeps_state || (balanced && !turned_too_far_ && !leaped_)) break;
+      if (overshot_) ++overshoot_cuts_;
+      if (!keeps_state || (balanced && !turned_too_far_ && !leaped_ && !overshot_)) break;
       const StepNorms n = step_norms();
       snapshot_.restore(iwa_, st_);
       keeps_load_level_ = -1;
       // A step whose first unbalance does not shrink when its increment is
       // cut does not come nearer to equilibrium by cutting it further.
-      if (!leaped_ && first_unbalance_ >= 0.0 && previous_first > 0.0 &&
+      if (!leaped_ && !overshot_ && first_unbalance_ >= 0.0 && previous_first > 0.0 &&
           first_unbalance_ > kStalledShrink * previous_first) {
         ++stalled_cuts;
       } else {
@@ -372,6 +376,7 @@ class Loop {
 
   std::string step_words(const StepNorms& n) const {
     std::string t = turned_too_far_ ? " turns a node by more than 3.1416 rad in one solution"
+                    : overshot_ ? " forms a plastic event far past its surface in an iteration"
                     : leaped_ ? " moves more than" + edit_i(kLeapFactor, 2) +
                                     " times as far as its first solution"
                               : " is not in equilibrium after" + edit_i(n.iterations, 4) +
@@ -384,6 +389,10 @@ class Loop {
   void write_step_failure(int unit, const StepNorms& n) const {
     unit_write_line(unit, step_words(n));
     if (turned_too_far_ || leaped_) return;
+    if (overshot_) {
+      write_last_change(unit, n);
+      return;
+    }
     unit_write_line(unit, "   load norm" + edit_e(n.load_norm, 11, 3) + ", displacement norm" +
                               edit_e(n.displacement_norm, 11, 3));
     if (n.unbalance >= 0.0)
@@ -939,8 +948,19 @@ class Loop {
     ph_.GEONEW(iwa_, rwa_, IERR, iter);
     if (!phase_ok("GEONEW")) return Flow::kEndOfRun;
     ws_.dRMin = ws_.applied_factor;
+    hinge_event_overshoot() = 0.0;
     ph_.STRNEW(iwa_, rwa_, iter, IERR);
     if (!phase_ok("STRNEW")) return Flow::kEndOfRun;
+    // The step scaling brings the first solution's new yields and hinges to
+    // their surfaces within the accuracy of the interaction surface; one
+    // that an iteration forms farther past it shows an iterate that has left
+    // the path (an overshoot of the arc length near a limit point), and the
+    // step is taken again with a cut increment, at most kLeapCuts times.
+    if (ws_.iterate_through_region_changes && iter > 0 && overshoot_cuts_ < kLeapCuts &&
+        hinge_event_overshoot() > swtcom().EPSSUR) {
+      overshot_ = true;
+      return Flow::kCloseStep;
+    }
     ph_.DTGENC(iwa_, rwa_, iter, u, IERR);
     if (!phase_ok("DTGENC")) return Flow::kEndOfRun;
     ph_.X_ELEM(iwa_, rwa_, stpcom().NEV, i(a_.MEVENT), ws_.dRMin, iter, u, IERR);
@@ -1530,6 +1550,10 @@ class Loop {
   double first_unbalance_ = -1.0;
   bool looped_ = false;              // the run went through the loop of steps
   bool leaped_ = false;
+  // The step formed a yield or hinge event far past its surface in an
+  // iteration; the cuts of the step for it.
+  bool overshot_ = false;
+  int overshoot_cuts_ = 0;
 };
 
 }  // namespace

@@ -217,7 +217,7 @@ TEST_F(EnvironmentRestartRuns, FractureRunWithItsReleaseStepsContinuesExactly) {
     EnvironmentDeck deck;
     int release_steps;
   } decks[] = {
-      {{"twin bars", "restart/twin_fracture_control", "accidental/twin_structure", "", 58, {}}, 6},
+      {{"twin bars", "restart/twin_fracture_control", "accidental/twin_structure", "", 57, {}}, 6},
       {{"twin bars, iterated", "restart/twin_fracture_iterated_control",
         "accidental/twin_structure", "", 53, {}},
        11},

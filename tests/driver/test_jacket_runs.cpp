@@ -190,8 +190,10 @@ TEST_F(JacketRuns, JacketWithJointSpringsPassesItsPeakBelowTheFixedOne) {
   }
 }
 
-// The upper bound of the collapse load level of the braced 8-leg tower
-// (tower_structure) by the sway of its lowest storey, from the deck's
+// The upper bound of the collapse load level of the braced 8-leg towers
+// (tower_structure, 5 storeys, and squat_tower_structure, 2 storeys, both
+// on the same plan with the same members and 150 MN of lateral load at
+// level 1) by the sway of their lowest storey, from the deck's
 // numbers: every node above the base moves by delta in x, so the whole
 // lateral load P (150 MN at level 1) works through delta. In each X-braced
 // panel parallel to the load (three bays on each of the two long faces: 6
@@ -241,38 +243,57 @@ double tower_storey_mechanism_level(const DeckRecords& d) {
   return (2.0 * panels * np_brace * cos_theta + 2.0 * legs * mp_leg / h) / lateral;
 }
 
-// The braced 8-leg tower pushed over: its braces yield through in tension
-// (the axial mechanism of a beam with a mid-span point) and some leave that
-// state again in the iterations, near the peak at every step. It passes its
-// peak, goes down the falling branch and ends by the collapse rule with exit
-// status 0, every stored step in equilibrium (the horizontal reaction
-// balances the lateral load), below the storey mechanism's load, hardly a
-// step cut. (Its steps near the peak ended "NO EQUILIBRIUM" when a brace
-// leaving the mode had its moments formed afresh from a deformation the mode
-// had not kept in step with them, and when the line load of a brace in the
-// mode stayed at the nodes as it turned.)
-TEST_F(JacketRuns, BracedTowerPassesItsPeakWithBracesYieldingInTension) {
-  const DeckRecords d = read_deck(jacket_deck("tower_structure.fem"));
-  double lateral_load = 0.0;
-  for (const auto& n : d.at("NODELOAD"))
-    if (std::lround(n[0]) == 2) lateral_load += n[2];
-  const Pushover p = push("tower_control", "tower_structure");
-  ASSERT_EQ(p.run.status, 0) << p.run.terminal;
-  EXPECT_NE(p.run.terminal.find(" Run ended: the structure is unstable in 10 steps in a row"),
-            std::string::npos)
-      << p.run.terminal;
-  EXPECT_EQ(p.run.terminal.find("NO EQUILIBRIUM"), std::string::npos);
-  EXPECT_EQ(p.run.terminal.find("the reactions do not balance"), std::string::npos);
-  ASSERT_GE(p.steps, 20);
-  EXPECT_LT(p.rows.value(p.rows.rows, kJacketLevel), p.peak * 0.999);
-  EXPECT_GT(p.peak, 1.0);
-  EXPECT_LT(p.peak, tower_storey_mechanism_level(d));
-  EXPECT_LE(p.cuts * 20, p.steps) << p.run.terminal;
-  for (int row = 1; row <= p.rows.rows; ++row) {
-    if (p.rows.word(row, kJacketCombination) != 2) continue;
-    const double lateral = lateral_load * p.rows.value(row, kJacketLevel);
-    const double carried = lateral + std::abs(p.rows.value(row, kJacketReactionZ));
-    EXPECT_NEAR(p.rows.value(row, kJacketReactionX), -lateral, 1e-4 * carried) << row;
+// The braced 8-leg towers pushed over, each through its peak, down the
+// falling branch, to the end by the collapse rule with exit status 0,
+// every stored step in equilibrium (the horizontal reaction balances the
+// lateral load), below the storey mechanism's load:
+// - the 5-storey tower: its braces yield through in tension (the axial
+//   mechanism of a beam with a mid-span point) and some leave that state
+//   again in the iterations, near the peak at every step; hardly a step is
+//   cut. (Its steps near the peak ended "NO EQUILIBRIUM" when a brace
+//   leaving the mode had its moments formed afresh from a deformation the
+//   mode had not kept in step with them, and when the line load of a brace
+//   in the mode stayed at the nodes as it turned.)
+// - the squat 2-storey tower: its legs hinge at the base under a large
+//   shear, which takes part in their yield function. (Its steps at the
+//   peak ended "NO EQUILIBRIUM" when the hinges' flow slipped sideways
+//   with the shear's share of the gradient while the iterated update turned
+//   the legs with the chord of their nodes: the forces were not those the
+//   tangent gave, and the base hinges converged slowly until a step
+//   stalled.)
+TEST_F(JacketRuns, BracedTowersPassTheirPeak) {
+  struct Case {
+    std::string control, structure;
+    bool hardly_cut;  // at most one step in twenty taken again
+  };
+  const Case cases[] = {{"tower_control", "tower_structure", true},
+                        {"squat_tower_control", "squat_tower_structure", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.structure);
+    const DeckRecords d = read_deck(jacket_deck(c.structure + ".fem"));
+    double lateral_load = 0.0;
+    for (const auto& n : d.at("NODELOAD"))
+      if (std::lround(n[0]) == 2) lateral_load += n[2];
+    const Pushover p = push(c.control, c.structure);
+    ASSERT_EQ(p.run.status, 0) << p.run.terminal;
+    EXPECT_NE(p.run.terminal.find(" Run ended: the structure is unstable in 10 steps in a row"),
+              std::string::npos)
+        << p.run.terminal;
+    EXPECT_EQ(p.run.terminal.find("NO EQUILIBRIUM"), std::string::npos);
+    EXPECT_EQ(p.run.terminal.find("the reactions do not balance"), std::string::npos);
+    ASSERT_GE(p.steps, 20);
+    EXPECT_LT(p.rows.value(p.rows.rows, kJacketLevel), p.peak * 0.999);
+    EXPECT_GT(p.peak, 1.0);
+    EXPECT_LT(p.peak, tower_storey_mechanism_level(d));
+    if (c.hardly_cut) {
+      EXPECT_LE(p.cuts * 20, p.steps) << p.run.terminal;
+    }
+    for (int row = 1; row <= p.rows.rows; ++row) {
+      if (p.rows.word(row, kJacketCombination) != 2) continue;
+      const double lateral = lateral_load * p.rows.value(row, kJacketLevel);
+      const double carried = lateral + std::abs(p.rows.value(row, kJacketReactionZ));
+      EXPECT_NEAR(p.rows.value(row, kJacketReactionX), -lateral, 1e-4 * carried) << row;
+    }
   }
 }
 

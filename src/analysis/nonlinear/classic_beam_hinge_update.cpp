@@ -246,6 +246,10 @@ bool update_position(Beam& b, int p, const double* s, const double* bc, const do
     b.D(p + kDentValue) = e;
     if (!yield_entry(b, p, s, bc, y, event, ierr)) return false;
   }
+  if (event != 0) {
+    double& past = hinge_event_overshoot();
+    past = std::max(past, in_code ? b.R(10 + p) : b.R(7 + p));
+  }
   return event == 0 || append(b, p, event, ierr);
 }
 
@@ -607,6 +611,11 @@ void copy_dent_words(const double* from, double* to, int p) {
 }
 
 }  // namespace
+
+double& hinge_event_overshoot() {
+  static double past = 0.0;
+  return past;
+}
 
 void classic_beam_hinge_evaluate(ClassicHingeArrays& a, int iel, int lpu,
                                  ClassicHingeEvaluation& ev) {

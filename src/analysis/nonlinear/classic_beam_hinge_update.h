@@ -31,6 +31,13 @@ struct ClassicHingeArrays {
   int mxauxelm = 0;  // words per element of the auxiliary records
 };
 
+// The largest function value past its surface at which a position of a
+// classic beam changed state (began to yield, or became a hinge) in the
+// updates since it was last set to 0: its yield value for a position that
+// begins to yield, its bounding value for one that becomes a hinge. The
+// driver clears it before each update of a step.
+double& hinge_event_overshoot();
+
 // Finds the arrays; false (and ierr 1) when one that every model of classic
 // beams has is missing. mxsrfimp and mxauxelm are the named parameters
 // "MxSrfImp" and "MxAuxElm".

@@ -138,6 +138,13 @@ void EL01S2(const double* f, const double* relpa, const double* section, const d
            nint(D(13)), m_auxelm, 0, st);
     if (st < 0) return fail("EL01PL");
     if (igtyp == kPipe) D(j + 6) = dentst;
+    // The shear forces lower the section's capacity (the yield function
+    // takes them) but make no plastic deformation: a hinge rotates and
+    // stretches, it does not slip sideways. The flow, and with it the
+    // gradient of the return, has no shear part, as the iterated update (the
+    // element's axes along the chord of its nodes) and the two-surface
+    // hardening (no shear term) have none.
+    h.n[1] = h.n[2] = 0.0;
 
     for (int i = 1; i <= 12; ++i) {
       double sum = 0.0;
