@@ -221,7 +221,7 @@ void eigmod_driver(int driver, std::string_view name, bool sparse, bool dynamic,
   }
   const EigmodCounts c = eigmod_counts(eigenpar, neq, mp.finite, dynamic);
   const int32_t asked = std::min(nint(eigenpar[1]), 1000);
-  if (c.p < asked && mp.finite < asked && lpu >= 0) {
+  if (dynamic && c.p < asked && mp.finite < asked && lpu >= 0) {
     unit_write_line(lpu, "");
     unit_write_line(lpu, Edit(" *** NOTE: only").i(mp.finite, 6)
                              .a(" equations carry mass, and as many eigenpairs exist:"));
@@ -317,7 +317,8 @@ void eigmod_driver(int driver, std::string_view name, bool sparse, bool dynamic,
       WorkArrayLookups again{iwa, rwa, lpu};
       const double* tk = again.reals("TK");
       const int32_t len = again.size("TK");
-      if (!again.ok() || tk == nullptr) return failed();
+      // (Only a copy of TK can be restored from it.)
+      if (!again.ok() || tk == nullptr || tk == k) return failed();
       std::copy(tk, tk + len, k);
       if (lpu >= 0) {
         unit_write_line(lpu, "");
