@@ -1015,7 +1015,9 @@ TEST_F(SubspaceEigensolvers, VectorsSpanningTheWholeSpaceSolveTheFullProblem) {
     const EigsolDense a = c.indefinite ? shifted : eigsol_chain(n);
     const Vec b = c.indefinite ? Vec(n, 1.0) : spread;
     const Vec want = eigsol_reference(a, b);
-    if (!c.indefinite) ASSERT_GT(want[n - 1] / want[0], 1e8);
+    if (!c.indefinite) {
+      ASSERT_GT(want[n - 1] / want[0], 1e8);
+    }
     EigsolRun r = eigsol_run(c.kind, a, b, c.ksb, 0.0, 6, 12, {1, c.ksb, -1, 50, 1, 0});
     ASSERT_EQ(r.ierr, 0) << printed();
     EXPECT_EQ(r.minf[0], n);
