@@ -494,6 +494,7 @@ void lanczos_run(const LanczosStore& s, double* a, double* b, double* rtol, cons
   int32_t restarts = 0;
   bool after_restart = false;
   bool reorth_next = false;
+  double tnorm = 0.0;
   for (j = 1; j <= maxlan; ++j) {
     // 1. The new Lanczos vector.
     double* vj = v + lanczos_col(j, n);
@@ -563,8 +564,24 @@ void lanczos_run(const LanczosStore& s, double* a, double* b, double* rtol, cons
     for (int32_t i = 0; i < n; ++i) aj += vj[i] * w[i];
     alpha[j - 1] = aj;
 
+    // 6. The residual (taken before the solution, which does not use it).
+    for (int32_t i = 0; i < n; ++i) w[i] -= aj * vj[i];
+    const double bnext = norm(w);
+    // A residual that vanishes leaves v_1..v_j an invariant space of H (the
+    // Krylov space is exhausted, as it is after as many steps as H has
+    // nonzero eigenvalues when B is singular): the eigenvalues of T are
+    // then eigenvalues of H, and are solved and accepted at once. A restart
+    // follows only when more values are sought. Vanishing is judged against
+    // the largest element of T so far, for the first diagonal element alone
+    // may be far smaller than the operator, and a residual of rounding
+    // size would then pass for a new direction.
+    tnorm = std::max({tnorm, std::fabs(aj), j >= 2 ? std::fabs(beta[j - 1]) : 0.0});
+    const bool invariant = std::fabs(alpha[0]) * eps > bnext || bnext <= small * tnorm;
+
     // 5. A tridiagonal solution on the schedule.
-    if (j == next_solution || j == maxlan) {
+    // (With T solved only at step N, that step spans the whole space.)
+    const bool settled = invariant && !only_last;
+    if (j == next_solution || j == maxlan || settled) {
       std::copy(acc_cur, acc_cur + h, acc_prev);
       std::copy(alpha, alpha + j, dcopy);
       std::copy(beta, beta + j, ecopy);
@@ -579,11 +596,14 @@ void lanczos_run(const LanczosStore& s, double* a, double* b, double* rtol, cons
       LANRER(evl, dcopy, rerr, j);
       std::copy(dcopy, dcopy + j, evl);
       LANGOO(rerr, acc_prev, acc_cur, rtol[0], j, j, good, acceptable);
-      if (j == n) {
-        // T of order N spans the whole space: its eigenvalues are those of
-        // H, settled or not (a single solution at step N would otherwise
-        // never count as good).
-        good = acceptable = j;
+      if (j == n || settled) {
+        // T of order N spans the whole space, or v_1..v_j an invariant
+        // space: its eigenvalues are those of H, settled or not (a single
+        // solution at step N would otherwise never count as good). Zero
+        // values (directions without mass) are not among them.
+        int32_t finite = 0;
+        while (finite < j && std::fabs(dcopy[finite]) > std::fabs(dcopy[0]) * eps) ++finite;
+        good = acceptable = finite;
         for (int32_t i = 0; i < j; ++i) {
           if (acc_cur[i] == 0) acc_cur[i] = j;
         }
@@ -592,18 +612,14 @@ void lanczos_run(const LanczosStore& s, double* a, double* b, double* rtol, cons
         lanczos_step_report(alpha, beta, evl, rerr, acc_cur, rtol[0], j, good, iprint, msg);
       }
       if (good >= neval || j == maxlan) break;
-      if (!only_last) {
+      if (!only_last && j >= next_solution) {
         next_solution += solutions_done == 1 ? (neval >= 2 ? neval / 2 : kex) : kex;
         next_solution = std::min(next_solution, maxlan);
       }
     }
 
-    // 6. The residual and the next element of T.
-    for (int32_t i = 0; i < n; ++i) w[i] -= aj * vj[i];
-    double bnext = norm(w);
-
     // 7. Breakdown: restart from a fresh vector orthogonal to v_1..v_j.
-    if (std::fabs(alpha[0]) * eps > bnext) {
+    if (invariant) {
       ++minf[9];
       ++restarts;
       if (restarts > 10) {

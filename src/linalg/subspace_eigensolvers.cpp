@@ -408,7 +408,11 @@ void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, 
     report(22, 0, 0, 0);
     return;
   }
-  const int32_t p = ksb == 2 ? n - nzero : n;
+  // A zero diagonal element of a positive semidefinite B stands for a zero
+  // row and column, whichever form B has: that equation carries no finite
+  // eigenvalue, so iteration vectors beyond P could only make the projected
+  // matrices singular.
+  const int32_t p = n - nzero;
   minf[2] = nzero;
   if (p == 0) {
     report(26, 0, 0, 0);
@@ -436,25 +440,38 @@ void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, 
     return;
   }
 
-  // 6. Small problems: direct solution of full copies.
+  // 6. Small problems, and problems whose iteration vectors would span the
+  // whole space: direct solution of full copies. An iteration with N
+  // vectors has nothing to find that the full problem does not give at
+  // once, and its first projections carry the whole spread of the
+  // eigenvalues (rotational inertias beside translational masses spread
+  // them by many decades), which the Cholesky step of the projected problem
+  // takes for a singular matrix. The full copies take 3 N^2 + 3 N words,
+  // within the work space of N iteration vectors.
   if (n <= 6) niv = std::min(niv, n);
-  if (n <= 6 && ksa == 1) {
+  const bool whole = n > 6 && niv >= n;
+  if (whole) niv = n;
+  if ((n <= 6 || whole) && ksa == 1) {
+    const ptrdiff_t nn = static_cast<ptrdiff_t>(n) * n;
     double* ev = work;
-    double* af = work + 6;
-    double* bf = work + 42;
-    double* vc = work + 78;
-    double* wk = work + 114;
-    if (s.sparse) {
+    double* af = whole ? work + n : work + 6;
+    double* bf = whole ? af + nn : work + 42;
+    double* vc = whole ? bf + nn : work + 78;
+    double* wk = whole ? vc + nn : work + 114;
+    auto expand = [&]() {
       int32_t e = 0;
-      SPRCNV(a, af, s.mspar, s.mtrees, s.msifa, n, 1, msg, e);
-      if (e == 0) SPRCNV(b, bf, s.mspar, s.mtrees, s.msifa, n, ksb, msg, e);
-      if (e != 0) {
-        report(20, 0, 0, 0);
-        return;
+      if (s.sparse) {
+        SPRCNV(a, af, s.mspar, s.mtrees, s.msifa, n, 1, msg, e);
+        if (e == 0) SPRCNV(b, bf, s.mspar, s.mtrees, s.msifa, n, ksb, msg, e);
+      } else {
+        SKYFUL(a, s.msky, af, n, 1);
+        SKYFUL(b, s.msky, bf, n, ksb);
       }
-    } else {
-      SKYFUL(a, s.msky, af, n, 1);
-      SKYFUL(b, s.msky, bf, n, ksb);
+      return e == 0;
+    };
+    if (!expand()) {
+      report(20, 0, 0, 0);
+      return;
     }
     int32_t e = 0;
     double tol = rtol[1];
@@ -465,8 +482,18 @@ void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, 
       }
       GENHQL(af, bf, ev, vc, wk, tol, n, n, 2, msg, e);
     } else {
-      GENHQL(bf, af, ev, vc, wk, tol, n, n, 4, msg, e);
-      if (e == 0) {
+      // The inverse form needs A positive definite. Without that (a
+      // structure beyond its buckling load) and with B positive definite,
+      // the direct form gives the values below zero with their sign.
+      GENHQL(bf, af, ev, vc, wk, tol, n, n, 4, nzero == 0 && nneg == 0 ? -1 : msg, e);
+      if (e != 0 && nzero == 0 && nneg == 0) {
+        if (!expand()) {
+          report(20, 0, 0, 0);
+          return;
+        }
+        tol = rtol[1];
+        GENHQL(af, bf, ev, vc, wk, tol, n, n, 2, msg, e);
+      } else if (e == 0) {
         double v = rtol[0];
         for (int32_t j = 0; j < n; ++j) v = std::min(v, ev[j]);
         const double lift = v < rtol[0] ? std::fabs(v) + rtol[0] : 0.0;
@@ -486,10 +513,10 @@ void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, 
     for (int32_t j = 0; j < got; ++j) evl[j] = ev[j] - shift;
     for (int32_t k = 0; k < n * got; ++k) evc[k] = vc[k];
     for (int32_t j = 0; j < niv; ++j) rerr[j] = 0.0;
+    for (int32_t j = 0; j < got; ++j) {
+      if (evl[j] < 0.0) ++minf[1];
+    }
     if (shift != 0.0) {
-      for (int32_t j = 0; j < got; ++j) {
-        if (evl[j] < 0.0) ++minf[1];
-      }
       SRTEVP(evl, evc, n, got, got, 2);
     }
     minf[0] = got;
@@ -499,7 +526,11 @@ void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, 
   }
 
   // 7. Consistency of the requested numbers.
-  if ((neval > 1 && neval == niv) || neval > niv) report(14, neval, niv, 0);
+  // NIV must exceed NEVAL, for the last value sought converges with the
+  // ratio of its value to the next one beyond the subspace; with NIV equal
+  // to the number of finite eigenvalues there is none beyond, and the
+  // subspace holds every mode after the first solution.
+  if ((neval > 1 && neval == niv && niv < p) || neval > niv) report(14, neval, niv, 0);
   if (ierr < 0) return;
   if (niv > p) report(15, niv, p, 0);
   if (ierr < 0) return;

@@ -895,5 +895,162 @@ TEST_F(SubspaceEigensolvers, LanczosRestartsAfterABreakdown) {
                        "     Breakdown! - 11th restart required in step no.   11\n");
 }
 
+// The chain of order N (2 on the diagonal, -1 beside it) with unit masses
+// on a few equations only: the finite eigenvalues are those of the
+// stiffness condensed to the massed equations, the inverse of the
+// flexibility there. The chain's flexibility is its discrete Green's
+// function, (K^-1)_ij = min(i, j) (N + 1 - max(i, j)) / (N + 1); the values
+// are 1 / mu for the eigenvalues mu of that flexibility, ascending.
+Vec eigsol_condensed_values(I32 n, const std::vector<I32>& massed) {
+  const I32 p = static_cast<I32>(massed.size());
+  EigsolDense f(p);
+  for (I32 r = 1; r <= p; ++r) {
+    for (I32 c = 1; c <= p; ++c) {
+      const I32 i = massed[r - 1];
+      const I32 j = massed[c - 1];
+      f(r, c) = static_cast<double>(std::min(i, j)) * (n + 1 - std::max(i, j)) / (n + 1);
+    }
+  }
+  Vec mu = eigsol_reference(f, Vec(p, 1.0));
+  Vec lambda;
+  for (auto it = mu.rbegin(); it != mu.rend(); ++it) lambda.push_back(1.0 / *it);
+  return lambda;
+}
+
+// A x = lambda B x with B = diag(b), B-normalised, for NCOL pairs.
+void eigsol_expect_residuals(const EigsolDense& a, const Vec& b, I32 ncol, const double* evl,
+                             const double* evc) {
+  const I32 n = a.n;
+  for (I32 k = 0; k < ncol; ++k) {
+    const double* x = evc + static_cast<size_t>(k) * n;
+    double xbx = 0.0, res = 0.0;
+    for (I32 i = 1; i <= n; ++i) {
+      xbx += x[i - 1] * b[i - 1] * x[i - 1];
+      double ax = 0.0;
+      for (I32 j = 1; j <= n; ++j) ax += a(i, j) * x[j - 1];
+      res = std::max(res, std::fabs(ax - evl[k] * b[i - 1] * x[i - 1]));
+    }
+    EXPECT_NEAR(xbx, 1.0, 1e-8) << "eigenvector " << k + 1;
+    EXPECT_LT(res, 1e-8) << "eigenvector " << k + 1;
+  }
+}
+
+TEST_F(SubspaceEigensolvers, MassOnFewEquationsGivesThoseModesOrARefusal) {
+  // Twelve equations, mass on 3, 7 and 10 only: three finite eigenvalues,
+  // whatever the form of B. Three iteration vectors seek all three; a
+  // fourth vector is refused as exceeding them (B stored like A used to go
+  // on and fail on a singular projected matrix).
+  constexpr I32 n = 12;
+  const std::vector<I32> massed = {3, 7, 10};
+  Vec b(n, 0.0);
+  for (I32 i : massed) b[i - 1] = 1.0;
+  const EigsolDense a = eigsol_chain(n);
+  const Vec want = eigsol_condensed_values(n, massed);
+  struct Case {
+    const char* what;
+    EigsolKind kind;
+    I32 ksb;
+  };
+  const std::vector<Case> cases = {
+      {"skyline, B stored like A", EigsolKind::Skyline, 1},
+      {"skyline, B diagonal", EigsolKind::Skyline, 2},
+      {"sparse, B stored like A", EigsolKind::Sparse, 1},
+      {"sparse, B diagonal", EigsolKind::Sparse, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (I32 lock : {0, 1}) {
+      EigsolRun r = eigsol_run(c.kind, a, b, c.ksb, 0.0, 3, 3, {1, c.ksb, 1, 50, 1, lock});
+      ASSERT_EQ(r.ierr, 0) << printed();
+      ASSERT_EQ(r.minf[0], 3);
+      EXPECT_EQ(r.minf[2], n - 3);
+      for (I32 k = 0; k < 3; ++k) EXPECT_NEAR(r.evl[k], want[k], 1e-9 * want[k]) << k;
+      eigsol_expect_residuals(a, b, 3, r.evl.data(), r.evc.data());
+    }
+    EigsolRun r = eigsol_run(c.kind, a, b, c.ksb, 0.0, 2, 4, {1, c.ksb, 1, 50, 1, 0});
+    EXPECT_EQ(r.ierr, -1);
+    const std::string name = c.kind == EigsolKind::Skyline ? "MSSIT" : "SPRSIT";
+    EXPECT_EQ(printed(), "\n\n\n *** ERROR return from  H O B  library routine " + name +
+                             "\n     Illegal or inconsistent input parameters\n"
+                             "     Parameter  NIV (=    4 ) exceeds the number of\n"
+                             "     finite eigenvalues (=    3 )\n");
+  }
+  // With vectors fewer than the finite values, NEVAL = NIV stays refused.
+  EigsolRun r = eigsol_run(EigsolKind::Skyline, a, b, 1, 0.0, 2, 2, {1, 1, 1, 50, 1, 0});
+  EXPECT_EQ(r.ierr, -1);
+  EXPECT_NE(printed().find("     NEVAL =    2     NIV =    2\n"), std::string::npos);
+}
+
+TEST_F(SubspaceEigensolvers, VectorsSpanningTheWholeSpaceSolveTheFullProblem) {
+  // Masses 1e4 and 1e-4 in turn (translations beside small rotational
+  // inertias) spread the eigenvalues over about nine decades; twelve
+  // vectors for twelve equations used to fail in the first projection,
+  // taken for singular. The full problem is solved instead: the values
+  // against Jacobi rotations of the scaled matrix, the pairs by residual.
+  constexpr I32 n = 12;
+  Vec spread(n);
+  for (I32 i = 0; i < n; ++i) spread[i] = i % 2 == 0 ? 1e4 : 1e-4;
+  EigsolDense shifted = eigsol_chain(n);
+  // 0.1 below the chain's least eigenvalue 2 - 2 cos(pi / 13): one value
+  // below zero, which the inverse form cannot give and the direct form
+  // gives with its sign.
+  const double offset = 2.0 - 2.0 * std::cos(std::numbers::pi / (n + 1)) + 0.1;
+  for (I32 i = 1; i <= n; ++i) shifted(i, i) -= offset;
+  struct Case {
+    const char* what;
+    EigsolKind kind;
+    I32 ksb;
+    bool indefinite;
+  };
+  const std::vector<Case> cases = {
+      {"skyline, B stored like A", EigsolKind::Skyline, 1, false},
+      {"skyline, B diagonal", EigsolKind::Skyline, 2, false},
+      {"sparse, B stored like A", EigsolKind::Sparse, 1, false},
+      {"sparse, B diagonal", EigsolKind::Sparse, 2, false},
+      {"skyline, indefinite A", EigsolKind::Skyline, 2, true},
+      {"sparse, indefinite A", EigsolKind::Sparse, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const EigsolDense a = c.indefinite ? shifted : eigsol_chain(n);
+    const Vec b = c.indefinite ? Vec(n, 1.0) : spread;
+    const Vec want = eigsol_reference(a, b);
+    if (!c.indefinite) {
+      ASSERT_GT(want[n - 1] / want[0], 1e8);
+    }
+    EigsolRun r = eigsol_run(c.kind, a, b, c.ksb, 0.0, 6, 12, {1, c.ksb, -1, 50, 1, 0});
+    ASSERT_EQ(r.ierr, 0) << printed();
+    EXPECT_EQ(r.minf[0], n);
+    EXPECT_EQ(r.minf[1], c.indefinite ? 1 : 0);
+    eigsol_expect_pairs(a, b, 0.0, 6, r.evl.data(), r.evc.data(), true);
+  }
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(SubspaceEigensolvers, LanczosStopsWhenItsKrylovSpaceIsExhausted) {
+  // Thirty equations (T solved on the schedule, not only at the last
+  // step), mass on equations 4, 15 and 26 only: H has three nonzero
+  // eigenvalues, so the Krylov space is exhausted within four steps. Its
+  // values are then exact and accepted there, instead of no value at all
+  // when the schedule never saw two solutions agree.
+  constexpr I32 n = 30;
+  const std::vector<I32> massed = {4, 15, 26};
+  Vec b(n, 0.0);
+  for (I32 i : massed) b[i - 1] = 1.0;
+  const EigsolDense a = eigsol_chain(n);
+  const Vec want = eigsol_condensed_values(n, massed);
+  for (EigsolKind kind : {EigsolKind::Skyline, EigsolKind::Sparse}) {
+    SCOPED_TRACE(kind == EigsolKind::Skyline ? "skyline" : "sparse");
+    EigsolLanczos r = eigsol_lanczos(kind, a, b, 2, 0.0, 3, 3, 9, {1, 2, -1, -1, 2, 2});
+    ASSERT_GE(r.ierr, 0) << printed();
+    ASSERT_EQ(r.minf[0], 3);
+    EXPECT_LE(r.minf[2], 4);
+    std::vector<double> got(r.evl.begin(), r.evl.begin() + 3);
+    for (I32 k = 0; k < 3; ++k) EXPECT_NEAR(got[k], want[k], 1e-9 * want[k]) << k;
+    eigsol_expect_residuals(a, b, 3, r.evl.data(), r.v.data());
+  }
+  printed();
+}
+
 }  // namespace
 }  // namespace zanto

@@ -25,6 +25,9 @@ whose foot is fixed.
 - Twist about z: the tops move +-theta b / 2, each held against turning by
   the half beam in torsion, k_r = G Jb / (b / 2): k_y = k11 - k12^2 / (k22 +
   k_r); k_t = 2 k_y (b/2)^2 + 2 G J / h, inertia 2 M (b/2)^2 + 2 Jz.
+- Both tops up and down together: the beam moves as a whole without
+  bending or turning, each column carries its own mass axially:
+  omega^2 = (EA / h) / M.
 omega^2 = k / (2 M), k_t / inertia.
 
 Column fixed at its foot with an axial compression P at its free top and a
@@ -106,6 +109,7 @@ twist = (2 * ky * (b / 2) ** 2 + 2 * g * jc / h) / (2 * m * (b / 2) ** 2 + 2 * j
 print("frame_omega2_sway_y", sway_y / (2 * m))
 print("frame_omega2_sway_x", sway_x / (2 * m))
 print("frame_omega2_twist", twist)
+print("frame_omega2_vertical", ka / m)
 
 # Column above its buckling load.
 c = read_deck("column_structure.fem")

@@ -33,9 +33,11 @@
 #include "linalg/element_assembly.h"
 #include "linalg/lanczos_eigensolvers.h"
 #include "linalg/sparse_control.h"
+#include "linalg/sparse_setup.h"
 #include "linalg/subspace_eigensolvers.h"
 #include "numerics/dense_primitives.h"
 #include "platform/edit.h"
+#include "platform/units.h"
 
 namespace zanto {
 
@@ -73,7 +75,12 @@ struct EigmodCounts {
   int32_t m = 0;
 };
 
-EigmodCounts eigmod_counts(const double* eigenpar, int neq, bool dynamic) {
+// FINITE is the number of equations with mass (all of them in a static
+// run): no more eigenpairs exist, and a subspace of more vectors than that
+// could only hold dependent ones. The subspace then takes exactly FINITE
+// vectors and seeks them all (the solver accepts as many values as vectors
+// when the vectors are as many as the finite eigenvalues).
+EigmodCounts eigmod_counts(const double* eigenpar, int neq, int finite, bool dynamic) {
   EigmodCounts c;
   const int32_t requested = std::min(nint(eigenpar[1]), 1000);
   c.p = requested;
@@ -84,6 +91,10 @@ EigmodCounts eigmod_counts(const double* eigenpar, int neq, bool dynamic) {
   } else if (neq < c.q) {
     c.q = neq;
     c.p = neq - 1;
+  }
+  if (finite > 0 && finite < c.q) {
+    c.q = finite;
+    c.p = std::min(c.p, finite);
   }
   // The Lanczos solvers take no more steps than equations, and at least as
   // many as the values sought.
@@ -104,6 +115,13 @@ struct EigmodScratch {
     booked.push_back(name);
     return true;
   }
+  // The scratch array booked last, released at once.
+  bool release_last() {
+    int32_t st = 0;
+    ARFREE(iwa, booked.back(), "NOCLEAN", lpu, st);
+    booked.pop_back();
+    return st == 0;
+  }
   bool release() {
     bool ok = true;
     for (auto it = booked.rbegin(); it != booked.rend(); ++it) {
@@ -116,6 +134,42 @@ struct EigmodScratch {
   }
 };
 
+// The mass of a dynamic run, looked at before the solver: the number of
+// equations with mass (nonzero diagonal), and whether the matrix holds its
+// diagonal alone (a lumped mass), whose values then stand in DIAG.
+struct EigmodMass {
+  int finite = 0;
+  bool diagonal = false;
+};
+
+// DIAG receives the NEQ diagonal values; IPOS is integer scratch of NEQ
+// words for the diagonal positions of the sparse storage.
+bool eigmod_mass(bool sparse, const double* mass, int32_t* msol, int32_t* mspar,
+                 const int32_t* mtrees, const int32_t* msifa, int neq, double* diag,
+                 int32_t* ipos, int lpu, EigmodMass& out) {
+  int64_t stored = 0;
+  if (sparse) {
+    int32_t e = 0;
+    SPRDG1(mspar, mtrees, msifa, ipos, lpu, e);
+    if (e != 0) return false;
+    for (int i = 0; i < neq; ++i) diag[i] = mass[ipos[i] - 1];
+    stored = int64_t{mspar[kSpNeq - 1]} + mspar[kSpFactorEntries - 1];
+  } else {
+    for (int i = 0; i < neq; ++i) diag[i] = mass[msol[i] - 1];
+    stored = neq > 0 ? msol[neq - 1] : 0;
+  }
+  int64_t nonzero = 0;
+  for (int64_t k = 0; k < stored; ++k) {
+    if (mass[k] != 0.0) ++nonzero;
+  }
+  out.finite = 0;
+  for (int i = 0; i < neq; ++i) {
+    if (diag[i] != 0.0) ++out.finite;
+  }
+  out.diagonal = nonzero == out.finite;
+  return true;
+}
+
 // The shared body of the four drivers. B is the mass copy M (dynamic) or
 // the diagonal of ones booked here (static).
 void eigmod_driver(int driver, std::string_view name, bool sparse, bool dynamic,
@@ -124,30 +178,11 @@ void eigmod_driver(int driver, std::string_view name, bool sparse, bool dynamic,
                    int& neig, int lpu, int& ierr) {
   ierr = 0;
   if (eigenpar[0] < -1.0) return;
-  const EigmodCounts c = eigmod_counts(eigenpar, neq, dynamic);
-  EigmodSolverBlock& blk = eigmod_block(driver);
-  blk.RTOL[0] = eigenpar[3];
-  blk.RTOL[1] = eigenpar[4];
-  double shift = eigenpar[6];
-  blk.MOP[0] = nint(eigenpar[7]);
-  blk.MOP[1] = dynamic ? 1 : 2;
-  blk.MOP[2] = nint(eigenpar[9]);
   const int algorithm = nint(eigenpar[2]);
-  if (algorithm == 1) {
-    blk.MOP[3] = nint(eigenpar[13]);
-    blk.MOP[4] = nint(eigenpar[11]);
-    blk.MOP[5] = sparse ? nint(eigenpar[12]) : 0;
-  } else if (algorithm == 2) {
-    blk.MOP[3] = nint(eigenpar[15]);
-    blk.MOP[4] = nint(eigenpar[16]);
-    blk.MOP[5] = nint(eigenpar[17]);
-  } else {
+  if (algorithm != 1 && algorithm != 2) {
     eigmod_fail(lpu, name, ierr, Edit("*** Illegal Algorithm :").i(algorithm, 6).str());
     return;
   }
-  std::fill(blk.MINF, blk.MINF + 10, 0);
-  blk.RERR.assign(static_cast<std::size_t>(std::max({c.q, c.m, 1})), 0.0);
-
   int32_t* mspar = nullptr;
   int32_t* mtrees = nullptr;
   int32_t* msifa = nullptr;
@@ -156,29 +191,72 @@ void eigmod_driver(int driver, std::string_view name, bool sparse, bool dynamic,
     mtrees = msol + (msol[kMsolMtrees - 1] - 1);
     msifa = msol + (msol[kMsolMsifa - 1] - 1);
   }
+  EigmodScratch scratch{iwa, lpu, {}};
+  auto failed = [&]() {
+    scratch.release();
+    eigmod_fail(lpu, name, ierr);
+  };
+  // B: the diagonal of ones (static), or the mass, whose diagonal TDIAG
+  // holds for the count of its equations and for a lumped mass.
+  const double* b = mass;
+  double* diag = nullptr;
+  {
+    int32_t pos = 0;
+    if (!scratch.book("TDIAG", neq, "RE", pos)) return failed();
+    diag = rwa + (pos - 1);
+  }
+  EigmodMass mp;
+  if (dynamic) {
+    int32_t ipos = 0;
+    if (sparse && !scratch.book("MSCRA", neq, "IN", ipos)) return failed();
+    const bool ok = eigmod_mass(sparse, mass, msol, mspar, mtrees, msifa, neq, diag,
+                                sparse ? iwa + (ipos - 1) : nullptr, lpu, mp);
+    if (sparse && !scratch.release_last()) return failed();
+    if (!ok) return failed();
+  } else {
+    SETRVA(diag, neq, 1, 1.0);
+    b = diag;
+    mp.finite = neq;
+    mp.diagonal = true;
+  }
+  const EigmodCounts c = eigmod_counts(eigenpar, neq, mp.finite, dynamic);
+  const int32_t asked = std::min(nint(eigenpar[1]), 1000);
+  if (dynamic && c.p < asked && mp.finite < asked && lpu >= 0) {
+    unit_write_line(lpu, "");
+    unit_write_line(lpu, Edit(" *** NOTE: only").i(mp.finite, 6)
+                             .a(" equations carry mass, and as many eigenpairs exist:"));
+    unit_write_line(lpu, Edit("     ").i(c.p, 6).a(" are sought of the").i(asked, 6).a(" requested"));
+  }
+  EigmodSolverBlock& blk = eigmod_block(driver);
+  blk.RTOL[0] = eigenpar[3];
+  blk.RTOL[1] = eigenpar[4];
+  double shift = eigenpar[6];
+  blk.MOP[0] = nint(eigenpar[7]);
+  blk.MOP[1] = dynamic ? 1 : 2;
+  blk.MOP[2] = nint(eigenpar[9]);
+  if (algorithm == 1) {
+    blk.MOP[3] = nint(eigenpar[13]);
+    blk.MOP[4] = nint(eigenpar[11]);
+    blk.MOP[5] = sparse ? nint(eigenpar[12]) : 0;
+  } else {
+    blk.MOP[3] = nint(eigenpar[15]);
+    blk.MOP[4] = nint(eigenpar[16]);
+    blk.MOP[5] = nint(eigenpar[17]);
+  }
+  std::fill(blk.MINF, blk.MINF + 10, 0);
+  blk.RERR.assign(static_cast<std::size_t>(std::max({c.q, c.m, 1})), 0.0);
+
   // The subspace solvers write one vector per iteration vector into TEIVEC,
   // the Lanczos drivers one per value sought.
   WorkArrayLookups look{iwa, rwa, lpu};
   const int64_t room = look.size("TEIVEC");
   const int32_t vectors = algorithm == 1 ? c.q : c.p;
   if (int64_t{vectors} * neq > room) {
+    scratch.release();
     eigmod_fail(lpu, name, ierr, Edit("*** TEIVEC too short for the vectors :").i(vectors, 6).str());
     return;
   }
 
-  EigmodScratch scratch{iwa, lpu, {}};
-  auto failed = [&]() {
-    scratch.release();
-    eigmod_fail(lpu, name, ierr);
-  };
-  const double* b = mass;
-  if (!dynamic) {
-    int32_t pos = 0;
-    if (!scratch.book("TDIAG", neq, "RE", pos)) return failed();
-    double* diag = rwa + (pos - 1);
-    SETRVA(diag, neq, 1, 1.0);
-    b = diag;
-  }
   const int64_t n = neq;
   int32_t rpos = 0;
   int32_t ipos = 0;
@@ -217,12 +295,46 @@ void eigmod_driver(int driver, std::string_view name, bool sparse, bool dynamic,
     // The solvers replace B by its factor: the diagonal of ones is
     // scratch, the mass a copy.
     double* bw = const_cast<double*>(b);
-    if (sparse) {
-      SPRLAN(k, bw, blk.RTOL, mspar, mtrees, msifa, blk.MOP, blk.MINF, eigval, blk.RERR.data(),
-             v, w, work, iwa + (ipos - 1), shift, neq, c.p, c.p, c.m, lpu, 1, serr);
-    } else {
-      LANCZ2(k, bw, blk.RTOL, msol, blk.MOP, blk.MINF, eigval, blk.RERR.data(), v, w, work,
-             iwa + (ipos - 1), shift, neq, c.p, c.p, c.m, lpu, 1, serr);
+    auto lanczos = [&]() {
+      if (sparse) {
+        SPRLAN(k, bw, blk.RTOL, mspar, mtrees, msifa, blk.MOP, blk.MINF, eigval,
+               blk.RERR.data(), v, w, work, iwa + (ipos - 1), shift, neq, c.p, c.p, c.m, lpu, 1,
+               serr);
+      } else {
+        LANCZ2(k, bw, blk.RTOL, msol, blk.MOP, blk.MINF, eigval, blk.RERR.data(), v, w, work,
+               iwa + (ipos - 1), shift, neq, c.p, c.p, c.m, lpu, 1, serr);
+      }
+    };
+    const double shift_given = shift;
+    lanczos();
+    // The Cholesky factor of K - SHIFT M fails when the structure has
+    // eigenvalues below the shift (beyond its buckling load). The operator
+    // built on the factor of the mass instead takes K - SHIFT M as it is,
+    // through an L D L^T factorisation that counts those values, and gives
+    // them with their sign. A lumped mass is passed as its diagonal, whose
+    // zero entries (equations without mass) that operator allows.
+    if (serr == -2 && blk.MOP[5] == 1) {
+      WorkArrayLookups again{iwa, rwa, lpu};
+      const double* tk = again.reals("TK");
+      const int32_t len = again.size("TK");
+      // (Only a copy of TK can be restored from it.)
+      if (!again.ok() || tk == nullptr || tk == k) return failed();
+      std::copy(tk, tk + len, k);
+      if (lpu >= 0) {
+        unit_write_line(lpu, "");
+        unit_write_line(lpu, " *** NOTE: the stiffness is not positive definite (values below the");
+        unit_write_line(lpu, "     shift): the Lanczos iteration is repeated on the factor of the mass");
+      }
+      blk.MOP[5] = 2;
+      if (mp.diagonal) {
+        blk.MOP[1] = 2;
+        bw = diag;
+      }
+      std::fill(blk.MINF, blk.MINF + 10, 0);
+      std::fill(blk.RERR.begin(), blk.RERR.end(), 0.0);
+      shift = shift_given;
+      serr = 0;
+      lanczos();
     }
     if (serr >= 0) {
       // Only the pairs with a vector are kept.

@@ -177,13 +177,16 @@ class EigenModeRuns : public EigenModes {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  void build(NamedWorkArray& w, int n, int mxeig, bool dynamic, const Vec& par) {
+  // KSHIFT lowers K's diagonal (an indefinite K when above the least
+  // eigenvalue); MASSED, when given, are the only equations with mass.
+  void build(NamedWorkArray& w, int n, int mxeig, bool dynamic, const Vec& par,
+             double kshift = 0.0, const std::vector<int>& massed = {}) {
     nnp_ = (n + 5) / 6;
     Vec tk;
     EigmodInts msky;
     for (int i = 1; i <= n; ++i) {
       if (i > 1) tk.push_back(-1.0);
-      tk.push_back(2.0);
+      tk.push_back(2.0 - kshift);
       msky.push_back(static_cast<int32_t>(tk.size()));
     }
     EigmodInts meqn(6 * static_cast<std::size_t>(nnp_), 0);
@@ -197,7 +200,10 @@ class EigenModeRuns : public EigenModes {
     w.book("TK", tk);
     if (dynamic) {
       Vec smass(tk.size(), 0.0);
-      for (int32_t p : msky) smass[p - 1] = 1.0;
+      for (int i = 1; i <= n; ++i) {
+        const bool has = massed.empty() || std::find(massed.begin(), massed.end(), i) != massed.end();
+        smass[msky[i - 1] - 1] = has ? 1.0 : 0.0;
+      }
       w.book("SMASS", smass);
     }
     w.book("MSOL", msky);
@@ -383,6 +389,84 @@ TEST_F(EigenModeRuns, DynamicLanczosWithMoreStepsThanAThousand) {
   for (int k = 1; k <= 10; ++k) {
     const double want = 2.0 * std::numbers::pi / std::sqrt(eigmod_chain_lambda(k, n));
     EXPECT_NEAR(per[k - 1] / want, 1.0, 1e-7) << k;
+  }
+}
+
+TEST_F(EigenModeRuns, DynamicRunsWithMassOnTwoEquationsGiveTheTwoModes) {
+  // The chain of order 12 with unit masses on equations 4 and 9 only, five
+  // modes requested. Two modes exist: by symmetry the flexibility at the
+  // masses, F_ij = min(i, j) (13 - max(i, j)) / 13, gives F_44 = 36/13 and
+  // F_49 = 16/13, mu = F_44 +- F_49 = 4 and 20/13, lambda = 1 / mu = 0.25
+  // and 0.65, periods 2 pi / sqrt(lambda). Both methods seek the two with a
+  // note (subspace iteration with as many vectors, no longer a singular
+  // projected matrix; Lanczos until its Krylov space is exhausted).
+  const int n = 12;
+  const Vec lambda = {0.25, 0.65};
+  for (int algorithm : {1, 2}) {
+    SCOPED_TRACE(algorithm);
+    Vec par = eigmod_parameters();
+    par[0] = 0.0;
+    par[1] = 5;
+    par[2] = algorithm;
+    NamedWorkArray w(400000, kEigmodTerm);
+    build(w, n, 10, true, par, 0.0, {4, 9});
+    int ierr = 9;
+    EIG_1000(w.iw(), w.rw(), 0.0, 1, kEigmodTerm, ierr);
+    close_raf();
+    const std::string out = printed();
+    ASSERT_EQ(ierr, 0) << out;
+    EXPECT_NE(out.find(" *** NOTE: only     2 equations carry mass, and as many eigenpairs exist:\n"
+                       "          2 are sought of the     5 requested\n"),
+              std::string::npos);
+    ASSERT_EQ(w.get("NEIG"), 2);
+    const Vec per = w.reals("EIGPER", 2);
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_NEAR(per[k], 2.0 * std::numbers::pi / std::sqrt(lambda[k]), 1e-9) << k;
+    }
+  }
+}
+
+TEST_F(EigenModeRuns, DynamicLanczosBeyondBucklingGivesTheNegativeValue) {
+  // K = chain - (lambda_1 + 0.01) I with M = I: one eigenvalue below zero,
+  // -0.01, then lambda_k - lambda_1 - 0.01 (lambda_k = 2 - 2 cos(k pi / 13)),
+  // in the order of their distance from zero.
+  // The Cholesky factor of K fails; Lanczos is repeated on the factor of
+  // the (lumped) mass with a note, and gives the value with its sign, as
+  // subspace iteration does. The drivers are called on copies of TK and
+  // SMASS, as the eigenvalue analysis calls them, before the eigenvalues
+  // turn into periods.
+  const int n = 12;
+  const double offset = eigmod_chain_lambda(1, n) + 0.01;
+  for (int algorithm : {1, 2}) {
+    SCOPED_TRACE(algorithm);
+    Vec par = eigmod_parameters();
+    par[0] = 0.0;
+    par[1] = 3;
+    par[2] = algorithm;
+    NamedWorkArray w(400000, kEigmodTerm);
+    build(w, n, 9, true, par, offset);
+    const int32_t len = static_cast<int32_t>(2 * n - 1);
+    Vec copy(w.reals("TK"), w.reals("TK") + len);
+    copy.insert(copy.end(), w.reals("SMASS"), w.reals("SMASS") + len);
+    w.book("TSCRA2", copy);
+    Vec eigval(1000, 0.0);
+    int neig = 0;
+    int ierr = 9;
+    EIG_1210(0.0, w.iw(), w.rw(), w.reals("TSCRA2"), w.reals("TSCRA2") + len, n,
+             w.ints("MSOL"), w.reals("EIGENPAR"), w.reals("TEIVEC"), eigval.data(), neig,
+             kEigmodTerm, ierr);
+    const std::string out = printed();
+    ASSERT_EQ(ierr, 0) << out;
+    // Nine Lanczos steps accept the value of largest inverse first; the
+    // subspace iteration gives all three.
+    ASSERT_GE(neig, algorithm == 1 ? 3 : 1) << out;
+    EXPECT_NEAR(eigval[0], -0.01, 1e-9);
+    for (int k = 2; k <= std::min(neig, 3); ++k) {
+      EXPECT_NEAR(eigval[k - 1], eigmod_chain_lambda(k, n) - offset, 1e-9) << k;
+    }
+    const bool noted = out.find(" *** NOTE: the stiffness is not positive definite") != std::string::npos;
+    EXPECT_EQ(noted, algorithm == 2);
+    close_raf();
   }
 }
 
