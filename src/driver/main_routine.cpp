@@ -25,7 +25,7 @@
 #include "driver/startup_defaults.h"
 #include "loads/accidental/load_control_insertion.h"
 #include "loads/compact_load_list.h"
-#include "loads/environment/ice_floe_loads.h"
+#include "loads/ice/ice_floe_loads.h"
 #include "formats/qaf/load_record_writers.h"
 #include "loads/environment/generated_load_files.h"
 #include "loads/environment/maximum_load_search.h"

@@ -15,7 +15,7 @@
 #include "data/named_parameters.h"
 #include "data/work_array_store.h"
 #include "loads/accidental/load_control_insertion.h"
-#include "loads/environment/ice_floe_loads.h"
+#include "loads/ice/ice_floe_loads.h"
 #include "platform/units.h"
 #include "results/global_results.h"
 #include "results/restart_state.h"

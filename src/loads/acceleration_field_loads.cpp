@@ -8,8 +8,8 @@
 #include "base/process_records.h"
 #include "base/views.h"
 #include "data/model_array_access.h"
-#include "loads/hydro/rigid_body_accelerations.h"
 #include "loads/input/load_input_messages.h"
+#include "loads/rigid_body_accelerations.h"
 #include "model/structural_mass.h"
 
 namespace zanto {

@@ -12,10 +12,10 @@
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "input/record_processing.h"
-#include "loads/environment/current_velocity.h"
 #include "loads/hydro/rao_vessel_motion.h"
-#include "loads/hydro/sea_surface_motion.h"
 #include "loads/load_combination_services.h"
+#include "loads/waves/current_velocity.h"
+#include "loads/waves/sea_surface_motion.h"
 #include "platform/edit.h"
 
 namespace zanto {

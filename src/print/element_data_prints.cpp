@@ -7,7 +7,7 @@
 
 #include "base/message_store.h"
 #include "base/views.h"
-#include "loads/environment/coefficient_curves.h"
+#include "loads/wind/coefficient_curves.h"
 #include "platform/edit.h"
 #include "print/input_print_context.h"
 

@@ -11,7 +11,7 @@
 #include "base/views.h"
 #include "data/pointer_lists.h"
 #include "loads/environment/environment_print_values.h"
-#include "loads/environment/hydro_mass_values.h"
+#include "loads/hydro/hydro_mass_values.h"
 #include "platform/edit.h"
 #include "print/input_print_context.h"
 #include "print/sea_state_prints.h"

@@ -11,7 +11,7 @@
 #include "base/views.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
-#include "loads/environment/current_velocity.h"
+#include "loads/waves/current_velocity.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
 #include "platform/text_conversion.h"

@@ -21,7 +21,7 @@
 #include "elements/springs/spring_setup.h"
 #include "loads/accidental/dent_parameters.h"
 #include "loads/accidental/ship_impact.h"
-#include "loads/environment/blade_angles.h"
+#include "loads/wind/blade_angles.h"
 #include "loads/hydro/body_and_wave_preparation.h"
 #include "numerics/dependency_coefficients.h"
 #include "model/element_transformations.h"

@@ -9,7 +9,7 @@
 
 #include "data/named_array_register.h"
 #include "data/work_array_store.h"
-#include "loads/wave_simulation/fourier_transform.h"
+#include "loads/waves/simulation/fourier_transform.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "loads/environment/stokes_wave.h"
+#include "loads/waves/stokes_wave.h"
 #include "support/program_run.h"
 #include "support/results_file_reader.h"
 #include "support/test_paths.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "loads/wind_time_wrap.h"
+#include "loads/wind/wind_time_wrap.h"
 
 namespace zanto {
 namespace {

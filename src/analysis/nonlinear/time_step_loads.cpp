@@ -20,7 +20,7 @@
 #include "loads/magnet_loads.h"
 #include "loads/step_load_generators.h"
 #include "numerics/time_history_functions.h"
-#include "loads/wind_time_wrap.h"
+#include "loads/wind/wind_time_wrap.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 

@@ -9,13 +9,13 @@
 
 #include "base/error_reporter.h"
 #include "base/views.h"
-#include "loads/environment/wave_records.h"
-#include "loads/hydro/airy_kinematics.h"
 #include "loads/hydro/morison_force.h"
-#include "loads/hydro/nonlinear_wave_kinematics.h"
-#include "loads/hydro/sea_surface_motion.h"
 #include "loads/hydro/section_submergence.h"
-#include "loads/hydro/wave_data_routines.h"
+#include "loads/waves/airy_kinematics.h"
+#include "loads/waves/nonlinear_wave_kinematics.h"
+#include "loads/waves/sea_surface_motion.h"
+#include "loads/waves/wave_data_routines.h"
+#include "loads/waves/wave_records.h"
 #include "numerics/dense_inversion.h"
 #include "numerics/number_utilities.h"
 

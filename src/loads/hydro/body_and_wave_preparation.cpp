@@ -10,7 +10,7 @@
 #include "base/views.h"
 #include "data/pointer_lists.h"
 #include "loads/hydro/floating_body.h"
-#include "loads/hydro/sea_surface_motion.h"
+#include "loads/waves/sea_surface_motion.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 

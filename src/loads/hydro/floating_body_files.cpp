@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "base/views.h"
-#include "loads/hydro/airy_kinematics.h"
+#include "loads/waves/airy_kinematics.h"
 #include "numerics/number_utilities.h"
 #include "platform/edit.h"
 #include "platform/units.h"

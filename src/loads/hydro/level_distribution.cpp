@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "loads/environment/grid_axis_location.h"
+#include "loads/waves/grid_axis_location.h"
 
 namespace zanto {
 

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "base/message_store.h"
-#include "loads/environment/coefficient_curves.h"
-#include "loads/environment/wind_section_angle.h"
 #include "loads/hydro/section_submergence.h"
+#include "loads/wind/coefficient_curves.h"
+#include "loads/wind/wind_section_angle.h"
 #include "numerics/dense_inversion.h"
 #include "numerics/number_utilities.h"
 

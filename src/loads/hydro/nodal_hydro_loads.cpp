@@ -7,8 +7,8 @@
 #include <string>
 
 #include "base/message_store.h"
-#include "loads/environment/current_velocity.h"
-#include "loads/hydro/point_kinematics.h"
+#include "loads/waves/current_velocity.h"
+#include "loads/waves/point_kinematics.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 

@@ -6,9 +6,9 @@
 
 #include "base/message_store.h"
 #include "base/views.h"
-#include "loads/environment/current_velocity.h"
 #include "loads/hydro/panel_pressure.h"
-#include "loads/hydro/point_kinematics.h"
+#include "loads/waves/current_velocity.h"
+#include "loads/waves/point_kinematics.h"
 #include "model/element_areas.h"
 #include "model/geometric_measures.h"
 

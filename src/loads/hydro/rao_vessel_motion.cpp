@@ -13,7 +13,7 @@
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "data/work_array_lookups.h"
-#include "loads/hydro/airy_kinematics.h"
+#include "loads/waves/airy_kinematics.h"
 #include "numerics/number_utilities.h"
 #include "platform/edit.h"
 #include "platform/units.h"

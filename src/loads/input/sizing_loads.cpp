@@ -18,8 +18,8 @@
 #include "input/identifier_vocabulary.h"
 #include "input/input_record_store.h"
 #include "input/record_cursor.h"
-#include "loads/environment/load_type_common.h"
-#include "loads/environment/load_type_sizes.h"
+#include "loads/waves/load_type_common.h"
+#include "loads/waves/load_type_sizes.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "loads/environment/environment_print_values.h"
-#include "loads/environment/wind_field.h"
-#include "loads/environment/wind_section_angle.h"
+#include "loads/wind/wind_field.h"
+#include "loads/wind/wind_section_angle.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 #include "support/terminal_capture.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "loads/environment/load_type_sizes.h"
 #include "loads/hydro/beam_wave_loads.h"
 #include "loads/hydro/integration_points.h"
-#include "loads/hydro/sea_surface_motion.h"
+#include "loads/waves/load_type_sizes.h"
+#include "loads/waves/sea_surface_motion.h"
 #include "platform/units.h"
 #include "support/terminal_capture.h"
 

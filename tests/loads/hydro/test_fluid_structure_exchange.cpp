@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "loads/environment/environmental_options.h"
-#include "loads/environment/special_data_generation.h"
 #include "loads/hydro/fluid_structure_coupling.h"
 #include "loads/hydro/hydro_case_routines.h"
-#include "loads/hydro/later_wave_routines.h"
+#include "loads/waves/later_wave_routines.h"
+#include "loads/waves/special_data_generation.h"
 #include "platform/units.h"
 #include "support/print_file.h"
 #include "support/terminal_capture.h"

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "loads/environment/grid_wave_files.h"
-#include "loads/environment/load_type_common.h"
 #include "loads/hydro/beam_wave_loads.h"
+#include "loads/waves/grid_wave_files.h"
+#include "loads/waves/load_type_common.h"
 #include "platform/units.h"
 
 namespace fs = std::filesystem;

@@ -11,10 +11,10 @@
 
 #include "base/views.h"
 #include "data/named_parameters.h"
-#include "loads/environment/grid_axis_location.h"
-#include "loads/hydro/hydro_aero_commands.h"
-#include "loads/hydro/hydro_aero_input.h"
+#include "loads/environment/hydro_aero_commands.h"
+#include "loads/environment/hydro_aero_input.h"
 #include "loads/hydro/hydro_element_data.h"
+#include "loads/waves/grid_axis_location.h"
 #include "support/sizing_deck.h"
 
 namespace zanto {

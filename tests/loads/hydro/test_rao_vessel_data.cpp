@@ -15,7 +15,7 @@
 #include "data/named_parameters.h"
 #include "input/auxiliary_file_names.h"
 #include "input/file_prompts.h"
-#include "loads/environment/nodal_hydro_input.h"
+#include "loads/hydro/nodal_hydro_input.h"
 #include "loads/hydro/rao_vessel_data.h"
 #include "platform/text_conversion.h"
 #include "platform/units.h"

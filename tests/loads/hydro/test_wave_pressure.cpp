@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "loads/hydro/sea_surface_motion.h"
 #include "loads/hydro/wave_pressure.h"
+#include "loads/waves/sea_surface_motion.h"
 #include "platform/units.h"
 #include "support/terminal_capture.h"
 
