@@ -382,7 +382,10 @@ void PILEMAN(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
     relayout_load_arrays(m, nnp1, nel1, mxldcs, mxtpel, lpu, st);
     if (st != 0) return fail();
   }
-  INIZYB(nge0 + 1, nge1, m.I("MGETYP"), m.R("TZYB"), cap.MXZYB, swtcom().ISURF1);
+  // The piles' sections and nodes follow the model's own (nge_s, nnp_s), not
+  // its totals: slots reserved for joint elements (tubular joints) stay at
+  // the end of the tables, after the piles.
+  INIZYB(nge_s + 1, pm.nge, m.I("MGETYP"), m.R("TZYB"), cap.MXZYB, swtcom().ISURF1);
   if (!m.ok()) return fail();
   nel += add_el;
   nnp += add_np;
@@ -393,7 +396,7 @@ void PILEMAN(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
          m.I("MELEX"), m.I("MNPEX"), -lpu, st);
   if (st != 0 || !m.ok()) return fail();
   PILFIX(nnp1, m.I("MNELNP"), m.I("MELNP"), mxelnp, m.I("MELTYP"), m.I("NBOUN"));
-  PILBND(nnp0 + 1, nnp1, m.I("MNELNP"), m.I("MELNP"), mxelnp, m.I("MELTYP"), m.I("MELMAT"),
+  PILBND(nnp_s + 1, pm.nnp, m.I("MNELNP"), m.I("MELNP"), mxelnp, m.I("MELTYP"), m.I("MELMAT"),
          m.R("TMAPA"), mxmapr, m.I("NBOUN"));
   Spring_Check(nma1, m.I("MATYP"), m.R("TMAPA"), mxmapr, m.I("MEXMAT"), lpu, st);
   if (st != 0 || !m.ok()) return fail();

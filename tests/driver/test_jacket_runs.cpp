@@ -190,6 +190,45 @@ TEST_F(JacketRuns, JacketWithJointSpringsPassesItsPeakBelowTheFixedOne) {
   }
 }
 
+// The jacket on piles in sand whose 36 brace-chord joints are code joint
+// springs (formulation code -7): the joint elements' slots, reserved after
+// the model's own, and the piles that the pile manager adds after the
+// model's elements, nodes and sections are numbered apart (the run ended at
+// its first step, "Surface size = 0", when the piles' sections were taken
+// for the last ones of the tables). It follows its path through its peak
+// and ends by the collapse rule with exit status 0, every stored step in
+// equilibrium: the horizontal reaction at the pile tips and soil springs
+// balances the lateral load. Joints and soil can only add ways to give, so
+// the peak lies below the sway mechanism of the jacket alone (the upper
+// bound worked out above), below the fixed jacket with joints and below the
+// jacket on the same piles without joints.
+TEST_F(JacketRuns, JacketWithJointSpringsOnPilesPassesItsPeak) {
+  const DeckRecords d = read_deck(jacket_deck("joints_piles_structure.fem"));
+  const Pushover p = push("piles_control", "joints_piles_structure");
+  ASSERT_EQ(p.run.status, 0) << p.run.terminal;
+  EXPECT_NE(p.run.terminal.find(" Run ended: the structure is unstable in 10 steps in a row"),
+            std::string::npos)
+      << p.run.terminal;
+  EXPECT_EQ(p.run.terminal.find("NO EQUILIBRIUM"), std::string::npos);
+  EXPECT_EQ(p.run.terminal.find("the reactions do not balance"), std::string::npos);
+  ASSERT_GE(p.steps, 20);
+  EXPECT_LT(p.rows.value(p.rows.rows, kJacketLevel), p.peak * 0.999);
+  EXPECT_LE(p.cuts * 20, p.steps) << p.run.terminal;
+  EXPECT_LT(p.peak, sway_mechanism_level(d));
+  const Pushover fixed_joints = push("joints_control", "joints_structure");
+  ASSERT_EQ(fixed_joints.run.status, 0) << fixed_joints.run.terminal;
+  EXPECT_LT(p.peak, fixed_joints.peak);
+  const Pushover piles = push("piles_control", "piles_sand_structure");
+  ASSERT_EQ(piles.run.status, 0) << piles.run.terminal;
+  EXPECT_LT(p.peak, piles.peak);
+  for (int row = 1; row <= p.rows.rows; ++row) {
+    if (p.rows.word(row, kJacketCombination) != 2) continue;
+    const double lateral = 1.0e6 * p.rows.value(row, kJacketLevel);
+    const double carried = lateral + std::abs(p.rows.value(row, kJacketReactionZ));
+    EXPECT_NEAR(p.rows.value(row, kJacketReactionX), -lateral, 1e-4 * carried) << row;
+  }
+}
+
 // The upper bound of the collapse load level of the braced 8-leg towers
 // (tower_structure, 5 storeys, and squat_tower_structure, 2 storeys, both
 // on the same plan with the same members and 150 MN of lateral load at

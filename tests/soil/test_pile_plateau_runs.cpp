@@ -165,8 +165,15 @@ TEST_F(PilePlateauRuns, StiffPileFollowsItsSoilCurvesOntoTheirPlateaus) {
     int dof;  // the direction the column top moves in (1 x, 3 z)
     bool lateral;
   };
-  const Case cases[] = {
-      {"lateral_plateau", 1, true}, {"lateral_sand_plateau", 1, true}, {"axial_plateau", 3, false}};
+  // lateral_plateau_joint: the clay deck with a code joint spring on an
+  // unloaded stub of the column; the joint elements' reserved slots then
+  // lie after the piles' sections and nodes, whose yield surfaces must
+  // still be set (the run ended "Surface size = 0" at its first step when
+  // they were not).
+  const Case cases[] = {{"lateral_plateau", 1, true},
+                        {"lateral_sand_plateau", 1, true},
+                        {"axial_plateau", 3, false},
+                        {"lateral_plateau_joint", 1, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.deck);
     const std::string base = std::string(ZANTO_FIXTURES) + "/piles/" + c.deck;
