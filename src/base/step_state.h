@@ -57,6 +57,11 @@ struct StepIterationState {
   double C0ALFA2 = 0.0;  // Rayleigh factor of the stiffness
   std::int32_t ITKDS = 0;   // negative pivots of the latest factorisation
   std::int32_t ITKDSO = 0;  // ITKDS before the last factorisation
+  // Negative pivots that the latest stiffness assembly eliminated inside
+  // the elements (the midspan nodes of the classic beams): they belong to
+  // the structure's equations as much as those the solver meets, and join
+  // ITKDS after each factorisation.
+  std::int32_t internal_negative_pivots = 0;
   std::int32_t ILCOMB = 0;  // load combination of the current load-control entry
   std::int32_t ICSTEP = 0;  // step within the load combination
   std::int32_t ILDENT = 0;  // current entry of the load-control table (0 before the first)

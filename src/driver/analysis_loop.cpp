@@ -853,6 +853,9 @@ class Loop {
       ws_.ITKDSO = ws_.ITKDS;
       ws_.pivot_print[0] = ws_.pivot_print[1] = 0;
       call(1);
+      // The negative pivots that the elements' condensations eliminated
+      // before the solver saw the equations count as the solver's own.
+      if (outcome == Flow::kOn) ws_.ITKDS += ws_.internal_negative_pivots;
       if (outcome == Flow::kOn && ws_.pivot_print[0] > 0) ph_.PRIPIV(iwa_, rwa_, u, 2);
     }
     if (outcome == Flow::kOn) call(5);

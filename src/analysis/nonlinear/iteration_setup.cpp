@@ -13,6 +13,7 @@
 #include "analysis/nonlinear/element_value_checks.h"
 #include "base/error_reporter.h"
 #include "base/process_records.h"
+#include "base/step_state.h"
 #include "data/named_array_copy.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
@@ -80,6 +81,7 @@ constexpr int kNoElementNamed = INT_MIN;
 // the text it wrote and the element its section evaluations named last.
 struct BeamRun {
   std::vector<int> iel, icalc, ndof, status, named;
+  std::vector<int> negative;  // negative pivots of its condensed midspan node
   std::vector<char> finite;  // the matrix has finite entries only
   std::vector<char> on_list;              // added from its position list:
   std::vector<SprListedElement> listed;  // where to,
@@ -99,6 +101,7 @@ struct BeamRun {
     at_least(ndof, n);
     at_least(status, n);
     at_least(named, n);
+    at_least(negative, n);
     at_least(finite, n);
     at_least(on_list, n);
     at_least(listed, n);
@@ -114,6 +117,7 @@ struct BeamRun {
     UnitTextCapture* had = unit_capture_text(&text[j]);
     status[j] = 0;
     EL01ST(iwa, rwa, iel[j], iter, icalc[j], ndof[j], k.data() + j * kBeamMatrix, status[j]);
+    negative[j] = classic_beam_scratch().negative_pivots;
     unit_capture_text(had);
     named[j] = EL01PL_carry().element;
     const bool square = ndof[j] >= 0 && ndof[j] * ndof[j] <= kBeamMatrix;
@@ -180,6 +184,9 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
   const int lpu = print_unit();
   Arrays a{iwa, rwa, lpu};
   bool elk_booked = false, tscra_booked = false;
+  // Negative pivots eliminated inside the assembled elements.
+  int internal_negative = 0;
+  step_iteration_state().internal_negative_pivots = 0;
   // TK is cleared before the first element is assembled into it: by the
   // workers of the first run of classic beams, in slices, or on this thread
   // (also on every way out). tk_where is TK while it waits for its clearing.
@@ -439,12 +446,14 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
             for (int w = 0; w < kPackedBeam; w += 8) __builtin_prefetch(v + w);
           }
           assembly_add_packed(p.msol, p.tk, run.listed[j], run.packed.data() + j * kPackedBeam);
+          internal_negative += run.negative[j];
           return true;
         }
         if (!add(run.iel[j], run.ndof[j], k)) {
           failing = j;
           return false;
         }
+        internal_negative += run.negative[j];
         return true;
       };
       // The beams up to j taken in order, unless TK is not yet clear.
@@ -519,6 +528,7 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
       switch (classic_routine(type)) {
         case ClassicRoutine::EL01ST:
           EL01ST(iwa, rwa, iel, iter, icalc, ndof, elk, est);
+          if (est == 0) internal_negative += classic_beam_scratch().negative_pivots;
           may_book = false;
           break;
         case ClassicRoutine::EL02ST: EL02ST(iwa, rwa, iel, iter, icalc, ndof, elk, est); break;
@@ -577,6 +587,8 @@ void STIFMA(std::int32_t* iwa, double* rwa, int iter, int first_event, int last_
     clear_tk();
     if (!assemble(iel, 6, k6.data(), false)) return fail();
   }
+
+  step_iteration_state().internal_negative_pivots = internal_negative;
 
   // 8. The scratch arrays go without clearing.
   if (release() != 0) ierr = 1;

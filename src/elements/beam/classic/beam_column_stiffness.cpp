@@ -232,7 +232,11 @@ void EL01FP(int32_t /*iel*/, int32_t iter, const double* r, const double* s, con
   const double ka = e * area / el * std::max(0.001, h / (1.0 + h)) - tension / el;
   const double share = kPlasticHalfResidualShare;
   const double kt = share * g * s[1] / el;
-  const double string = std::abs(r[5] * s[0] / el);
+  // The string stiffness of the plastic axial force fy A on the half's
+  // chord rotation: stabilising in tension, destabilising in compression
+  // (end-1 axial force F(1) positive), where a squashed member offers its
+  // ends no lateral support but its small residual bending.
+  const double string = (f[0] > 0.0 ? -1.0 : 1.0) * std::abs(r[5] * s[0] / el);
   const double iy = s[2];
   const double iz = s[3];
   STF12(ka, kt, string, share * 6.0 * e * iy / (el * el), share * 4.0 * e * iy / el,

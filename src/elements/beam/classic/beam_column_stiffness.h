@@ -63,8 +63,9 @@ void EL01BC(std::int32_t iel, std::int32_t igtyp, std::int32_t iter, const doubl
 constexpr double kPlasticHalfResidualShare = 0.001;
 
 // The fully plastic half element: a string with the yield force in
-// tension or compression, residual bending and torsion stiffness, the axial
-// stiffness scaled by the hardening ratio H. In tension (end-1 axial force
+// tension or compression (its lateral stiffness fy A / L positive in
+// tension, negative in compression), residual bending and torsion
+// stiffness, the axial stiffness scaled by the hardening ratio H. In tension (end-1 axial force
 // F(1) negative) the half flows at constant volume: STRETCH is its length
 // over its length without plastic elongation, its area A / STRETCH, and
 // the force it carries loses F / L for each unit of lengthening, so that

@@ -599,6 +599,19 @@ bool half_elements(const Model& m, const Element& e, bool& removed, int& ierr) {
   return true;
 }
 
+// The negative pivots of the midspan block of element IEL: 0 unless it has
+// a midspan node (failure code 4 to 8 in magnitude), is not removed and its
+// extra record is in place.
+int midspan_pivots(const Model& m, int iel) {
+  const int c = std::abs(m.in(kMMFAIL, iel));
+  if (c < 4 || c > 8 || m.in(kMFRACT, iel) > 0) return 0;
+  const i32 record = m.in(kMPXTRA, iel);
+  if (record < 1 || m.mxelrx < kExtraWords || Index(record) * m.mxelrx > Index(m.rextra_length))
+    return 0;
+  const double* x = m.ra(kREXTRA) + Index(record - 1) * m.mxelrx;
+  return midspan_negative_pivots(x + 156, x + 300);
+}
+
 }  // namespace
 
 ClassicBeamScratch& classic_beam_scratch() {
@@ -611,6 +624,7 @@ void EL01ST(i32* iwa, double* rwa, int iel, int iter, int icalc, int& ndof, doub
   // 1. Clear the result; find the arrays and the sizes.
   SETRVA(ek, 12, 12, 0.0);
   ierr = 0;
+  classic_beam_scratch().negative_pivots = 0;
   const int lpu = unitcm().LPU;
   Model m;
   int st = 0;
@@ -792,6 +806,10 @@ void EL01ST(i32* iwa, double* rwa, int iel, int iter, int icalc, int& ndof, doub
     if (m.ql != nullptr && swtcom().ITMAX != 0)
       std::copy(e.dql, e.dql + 12, m.ql + (m.in(kMPEVEC, iel) - 1));
   }
+
+  // The negative pivots of the condensed midspan node, from the two half
+  // matrices kept in the extra record (also when the matrix is recalled).
+  sc.negative_pivots = midspan_pivots(m, iel);
 
   // 13. Element axes to global axes, with the end eccentricities.
   const int ecc1 = std::max(m.in(kMELECC, first), 0);

@@ -37,6 +37,10 @@ struct ClassicBeamScratch {
   double load[6] = {};
   int impact_type = 0;
   double impact[3] = {};
+  // Negative pivots of the midspan block that the element's condensation
+  // eliminated (0 without a midspan node), left by EL01ST for the assembly
+  // to add to the structure's count.
+  int negative_pivots = 0;
 };
 ClassicBeamScratch& classic_beam_scratch();
 

@@ -347,21 +347,54 @@ void SOLBC(int lpu, double* a, double* b, int n, int nrhs, int npiv, const std::
 
 // ------------------------------------------------------------------ midspan node
 
+namespace {
+
+// The midspan block of the two half elements: Kmm = K1(7..12, 7..12) +
+// K2(1..6, 1..6), 6 x 6 column by column.
+void midspan_block(const double* k1, const double* k2, double* kmm) {
+  const auto K1 = m1(k1, 12);
+  const auto K2 = m1(k2, 12);
+  const auto Kmm = m1(kmm, 6);
+  for (int j = 1; j <= 6; ++j)
+    for (int i = 1; i <= 6; ++i) Kmm(i, j) = K1(i + 6, j + 6) + K2(i, j);
+}
+
+// The accuracy of the equation solver; an unset or negative value falls
+// back to its default.
+double midspan_eps() {
+  const double eps = swtcom().EPSSOL;
+  return eps > 0.0 ? eps : sp(1.0e-20);
+}
+
+constexpr std::array<std::int32_t, 6> kMidspanDiag{1, 8, 15, 22, 29, 36};
+
+}  // namespace
+
+int midspan_negative_pivots(const double* k1, const double* k2) {
+  std::array<double, 36> kmm;
+  midspan_block(k1, k2, kmm.data());
+  double none[1] = {};  // no right-hand side
+  double pivot = 0.0, detlog = 0.0, ratio = 0.0;
+  int nneg = 0, st = 0;
+  SOLBC(0, kmm.data(), none, 6, 0, 6, kMidspanDiag.data(), midspan_eps(), pivot, nneg, detlog,
+        ratio, st);
+  return st == 0 ? nneg : 0;
+}
+
 void MIDCON(int iter, const double* k1, const double* k2, const double* f1, const double* f2,
             const double* g1, const double* g2, double* k, double* q, double* y, double* z,
             int& ierr) {
   auto& w = midspan_work();
   const auto K1 = m1(k1, 12);
   const auto K2 = m1(k2, 12);
-  const auto Kmm = m1(w.kmm.data(), 6);
   const auto Kme = m1(w.kme.data(), 6);
   const auto Kee = m1(w.kee.data(), 12);
   const auto Inv = m1(w.inv.data(), 6);
 
   w.kee.fill(0.0);
+  midspan_block(k1, k2, w.kmm.data());
   for (int j = 1; j <= 6; ++j) {
     for (int i = 1; i <= 6; ++i) {
-      Kmm(i, j) = K1(i + 6, j + 6) + K2(i, j);
       Kme(i, j) = K1(i + 6, j);
       Kme(i, j + 6) = K2(i, j + 6);
       Kee(i, j) = K1(i, j);
@@ -376,16 +409,12 @@ void MIDCON(int iter, const double* k1, const double* k2, const double* f1, cons
     if (iter != 0) w.qm[i - 1] -= g1[i + 5] + g2[i - 1];
   }
 
-  // The accuracy of the equation solver; an unset or negative value falls
-  // back to its default.
-  double eps = swtcom().EPSSOL;
-  if (!(eps > 0.0)) eps = sp(1.0e-20);
-  static constexpr std::array<std::int32_t, 6> kDiag{1, 8, 15, 22, 29, 36};
+  const double eps = midspan_eps();
   double pivot = 0.0;
   double detlog = 0.0;
   double ratio = 0.0;
   int nneg = 0;
-  SOLBC(unitcm().LPU, w.kmm.data(), w.inv.data(), 6, 6, 6, kDiag.data(), eps, pivot, nneg, detlog,
+  SOLBC(unitcm().LPU, w.kmm.data(), w.inv.data(), 6, 6, 6, kMidspanDiag.data(), eps, pivot, nneg, detlog,
         ratio, ierr);
   if (ierr != 0) return;
 

@@ -68,6 +68,12 @@ void MIDCON(int iter, const double* k1, const double* k2, const double* f1, cons
             const double* g1, const double* g2, double* k, double* q, double* y, double* z,
             int& ierr);
 
+// The number of negative pivots of the midspan block of the two half
+// elements K1, K2 (as MIDCON takes them), eliminated as MIDCON does; 0 when
+// the block cannot be eliminated. These are the structure's negative
+// pivots that the condensation of the midspan node hides from the solver.
+int midspan_negative_pivots(const double* k1, const double* k2);
+
 // Gauss elimination without row exchanges of the N x N matrix A with NRHS
 // right-hand sides B (N x NRHS), both column by column. A is stored full;
 // DIAG(i) must be the position (i-1)(N+1)+1 of its i-th diagonal entry. The

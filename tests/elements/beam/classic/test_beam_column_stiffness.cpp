@@ -677,9 +677,6 @@ TEST_F(BeamColumnTest, FullyPlasticHalfElement) {
   };
   const Entry entries[] = {
       {4, 4, 0.001 * kG * kIt / kL},
-      {2, 2, string},
-      {2, 8, -string},
-      {3, 3, string},
       {2, 6, 0.001 * 6 * ez / l2},
       {6, 6, 0.001 * 4 * ez / kL},
       {6, 12, 0.001 * 2 * ez / kL},
@@ -718,6 +715,14 @@ TEST_F(BeamColumnTest, FullyPlasticHalfElement) {
     EXPECT_NEAR(at_beam_column_stiffness(k, 1, 1), c.ka, 1e-12 * hardening) << c.f1;
     EXPECT_NEAR(at_beam_column_stiffness(k, 1, 7), -c.ka, 1e-12 * hardening) << c.f1;
     EXPECT_NEAR(at_beam_column_stiffness(k, 7, 7), c.ka, 1e-12 * hardening) << c.f1;
+    // The string of the plastic axial force fy A on the chord rotation:
+    // N / L in tension, -N / L in compression (f1 positive), where it
+    // destabilises the half.
+    const double lateral = c.f1 > 0.0 ? -string : string;
+    for (const Entry& e : {Entry{2, 2, lateral}, Entry{2, 8, -lateral}, Entry{8, 8, lateral},
+                           Entry{3, 3, lateral}, Entry{3, 9, -lateral}, Entry{9, 9, lateral}})
+      EXPECT_NEAR(at_beam_column_stiffness(k, e.i, e.j), e.v, 1e-12 * string)
+          << e.i << "," << e.j << " " << c.f1;
     for (const Entry& e : entries) {
       EXPECT_NEAR(at_beam_column_stiffness(k, e.i, e.j), e.v, 1e-12 * std::abs(e.v))
           << e.i << "," << e.j;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/process_records.h"
@@ -549,6 +550,45 @@ TEST_F(MidspanCondensation, AMidspanBlockThatCannotBeInvertedWritesNothing) {
   EXPECT_EQ(q, Mat(12, -1.0));
   EXPECT_NE(printed().find(" * ERROR   IN ROUTINE SOLBC - ABS. VALUE SMALLEST PIVOT"),
             std::string::npos);
+}
+
+// The negative pivots that the condensation hides: two halves of length l
+// under an axial compression P each carry the string -P / l on their
+// lateral degrees of freedom. At the midspan the halves' couplings to the
+// rotation cancel, so the lateral stiffness of a plane is 2 (12 E I / l^3 -
+// P / l): negative once P exceeds 12 E I / l^2, the plane's pivot turns
+// negative (Iz for the deflection along y, Iy along z). Without the string
+// (or in tension) the block is positive definite.
+TEST_F(MidspanCondensation, NegativePivotsOfTheMidspanBlockAreCounted) {
+  const Member m;
+  const double l = m.L / 2;
+  const double py = 12.0 * m.E * m.Iz / (l * l), pz = 12.0 * m.E * m.Iy / (l * l);
+  struct Case {
+    double p;  // compression (negative: tension)
+    int negative;
+  };
+  const Case cases[] = {{0.0, 0},        {-2.0 * py, 0},      {0.9 * pz, 0},
+                        {1.1 * pz, 1},   {0.99 * py, 1},      {1.01 * py, 2},
+                        {3.0 * py, 2}};
+  for (const Case& c : cases) {
+    Mat half = beam_matrix(m, l);
+    for (const auto& [a, b] : {std::pair{2, 8}, std::pair{3, 9}}) {
+      at(half, 12, a, a) -= c.p / l;
+      at(half, 12, b, b) -= c.p / l;
+      at(half, 12, a, b) += c.p / l;
+      at(half, 12, b, a) += c.p / l;
+    }
+    EXPECT_EQ(midspan_negative_pivots(half.data(), half.data()), c.negative) << c.p;
+  }
+  EXPECT_EQ(printed(), "");
+  // A block that cannot be eliminated (its pivots, negative, all below the
+  // solver's accuracy) counts nothing, as MIDCON removes the element, and
+  // prints nothing.
+  swtcom().EPSSOL = 1e-3;
+  Mat tiny(144, 0.0);
+  for (int i = 1; i <= 12; ++i) at(tiny, 12, i, i) = -1e-6;
+  EXPECT_EQ(midspan_negative_pivots(tiny.data(), tiny.data()), 0);
+  EXPECT_EQ(printed(), "");
 }
 
 TEST_F(MidspanCondensation, TheRemovalLineNamesTheElement) {
