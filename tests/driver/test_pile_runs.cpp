@@ -1,7 +1,9 @@
 // A pile under axial load run end to end: the pile input, its API clay
 // curves, the soil springs and the pile-head reactions, up to the axial
 // capacity of the pile, which the test computes from the deck's own soil
-// data with the clay skin-friction and tip-bearing formulas.
+// data with the clay skin-friction and tip-bearing formulas. A free-head
+// pile on a linear soil under a lateral load, against the long beam on an
+// elastic foundation.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "support/program_run.h"
+#include "support/results_file_reader.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -193,6 +196,55 @@ TEST_F(PileRuns, PrescribedDisplacementThroughAFoundationNode) {
   ASSERT_EQ(fz.size(), 2u);
   EXPECT_GT(fz["1"], 0.0);
   EXPECT_NEAR(fz["1"], -fz["2"], 1e-3 * fz["1"]);
+}
+
+// A free-head pile on a linear soil, its curves typed as straight lines
+// through the origin, under a lateral head load H raised to beyond the
+// curves' last point (40 mm): at every stored step the head deflection and
+// rotation of the long beam on an elastic foundation of modulus k
+// (Hetenyi 1946): y0 = 2 H beta / k, theta0 = 2 H beta^2 / k, beta =
+// (k / (4 E I))^(1/4). The pile is long (beta L = 7.3). The run lumps the
+// soil into springs every 0.5 m (beta h = 0.09) and adds the tube's shear
+// deformation ((beta D)^2 E I / (G As D^2) below 1 %): 1 % allowed. Before
+// the mend the straight curves made the first solution's unbalance 1e26
+// and the run stopped at level 0.
+TEST_F(PileRuns, FreeHeadPileOnLinearSoilIsTheBeamOnAnElasticFoundation) {
+  using namespace zanto::results_reader;
+  const std::string base = std::string(ZANTO_FIXTURES) + "/piles/linear_soil";
+  const DeckRecords d = read_deck(base + "_structure.fem");
+  const double e = d.at("MATERIAL").at(0).at(2);
+  const Pipe p = pipe(d.at("PILEGEO").at(0).at(2), d.at("PILEGEO").at(0).at(3));
+  const std::vector<double>& curve = d.at("ELPLCURV").at(0);
+  const double k = curve.at(1) / curve.at(2);  // the first pair's force over displacement
+  const double h = d.at("NODELOAD").at(0).at(2);
+  const double beta = std::pow(k / (4.0 * e * p.inertia), 0.25);
+  const double ztip = d.at("NODE").at(1).at(3);
+  ASSERT_GT(beta * std::abs(ztip), 6.0);  // a long pile
+
+  const zanto::ProgramRun r = run("4", base + "_control\n" + base + "_structure\n\nrun\n");
+  EXPECT_EQ(r.status, 0) << r.terminal;
+  EXPECT_NE(r.print_file.find("Run ended: the largest load level of the load history is reached"),
+            std::string::npos)
+      << r.print_file.substr(r.print_file.size() > 3000 ? r.print_file.size() - 3000 : 0);
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_EQ(rows.rows, 4);
+  const int head = internal_node(f, reg, 1);
+  ASSERT_GT(head, 0);
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double level = rows.value(row, 1);
+    const std::vector<float> u = f.reals(reg.slot("U", row));
+    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * head)) << row;
+    const double y0 = 2.0 * level * h * beta / k, theta0 = 2.0 * level * h * beta * beta / k;
+    EXPECT_NEAR(u[static_cast<std::size_t>(6 * (head - 1))] / y0, 1.0, 0.01) << "level " << level;
+    EXPECT_NEAR(u[static_cast<std::size_t>(6 * (head - 1) + 4)] / theta0, 1.0, 0.01)
+        << "level " << level;
+  }
+  // The last level takes the head past the curves' last point.
+  EXPECT_GT(2.0 * rows.value(rows.rows, 1) * h * beta / k, curve.at(curve.size() - 1));
 }
 
 }  // namespace

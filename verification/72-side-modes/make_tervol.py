@@ -7,7 +7,6 @@ same linear curves through the origin, 23 points from -0.044 m to
 a force per unit pile length by D P, so that the soil's modulus is
 k = D K_PY), and t-z and q-z curves of the same form."""
 
-import math
 import os
 import struct
 import sys
@@ -21,14 +20,9 @@ def record(out, fmt, *values):
     out.write(struct.pack("<i", len(body)) + body + struct.pack("<i", len(body)))
 
 
-STRAIGHT = 0.02
-
-
 def pressure(k, d):
     """The curve's value at displacement d."""
-    if abs(d) <= STRAIGHT:
-        return k * d
-    return math.copysign(k * (STRAIGHT + 0.5 * (abs(d) - STRAIGHT)), d)
+    return k * d
 
 
 def curve(k):

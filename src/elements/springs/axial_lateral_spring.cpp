@@ -54,6 +54,10 @@ int axial_lateral_word(const double* tmapa, int mxmapr, int mat, int w) {
 
 constexpr double kAxialLateralEvent = 1.0e-5;
 
+// Whether the curve has a yield force to follow: a hardening table of at
+// least two points (plastic displacement, force).
+bool axial_lateral_hardens(const AxialLateralCurve& cv) { return cv.np >= 2; }
+
 }  // namespace
 
 void SPRINGYF(int /*iel*/, int n, double fy, const double* curve, double x, const double* f, int np,
@@ -101,6 +105,17 @@ void axial_lateral_cutplan(const AxialLateralWords& words, int iel, int mat, con
     df[j] = ke[j] * du[j];
   }
   iev = 0;
+  // A curve that keeps no plastic part beyond its first point (straight
+  // from the origin to its extrapolated end) never yields: its hardening
+  // table has a single point, which gives no yield force to interpolate.
+  // The yield-function value is then the force over the curve's first
+  // force, less one, as the force ratio of the results reads it.
+  if (!axial_lateral_hardens(cv)) {
+    double sum = 0.0;
+    for (int j = 0; j < n; ++j) sum += (f[j] + df[j]) * (f[j] + df[j]);
+    r = std::sqrt(sum) / cv.fy - 1.0;
+    return;
+  }
   for (int pass = 1; pass <= 11; ++pass) {
     double ft[2] = {}, g[2] = {};
     for (int j = 0; j < n; ++j) ft[j] = f[j] + df[j];
@@ -312,6 +327,7 @@ double axial_lateral_step_fraction(const AxialLateralWords& words, int mat, cons
     const int c = axial_lateral_word(tmapa, mxmapr, mat, words[n - 1]);
     if (c < 1) continue;
     const AxialLateralCurve cv = axial_lateral_curve(tmapa, mxmapr, c);
+    if (!axial_lateral_hardens(cv)) continue;
     double ke[2];
     axial_lateral_stiffness(words, tmapa, mxmapr, mat, n, ke);
     const double* fc = hist + kCommittedForces + (n == 1 ? 0 : 1);

@@ -3,11 +3,15 @@
 // record at initiation and final update.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "elements/springs/axial_lateral_spring.h"
 #include "elements/springs/spring_models.h"
+#include "formats/curve_reduction.h"
+#include "numerics/spring_curves.h"
 #include "platform/units.h"
 
 namespace zanto {
@@ -149,6 +153,103 @@ TEST(AxialLateralSpring, LateralYieldInTheFirstStepAndFinalUpdate) {
   EXPECT_EQ(elhist[38], 5.0);
   for (int w = 40; w < 74; ++w) EXPECT_EQ(elhist[w], 0.0);
   EXPECT_EQ(elhist[74], 5.0);
+}
+
+// A soil spring of model 1 built the way a pile's springs are: the curve
+// material (force, displacement pairs) cut of its collinear points as it
+// is read, then turned into the hardening record of plastic displacement
+// and force. Loaded monotonically from the origin in either sign, axially
+// and laterally, in small steps each committed, the spring's force is the
+// curve's own value at the displacement: the polyline through the given
+// points from the origin, its last segment extended beyond the last point
+// (hand values in the table). A straight curve through the origin, cut to
+// three points, gave a one-point hardening record that the yield function
+// read as a yield force of -9.99e30.
+TEST(AxialLateralSpring, SoilCurvesFollowTheirPolylineInBothSigns) {
+  struct Case {
+    std::string name;
+    std::vector<double> disp, force;  // the positive branch; the curve is odd
+    std::vector<std::pair<double, double>> expected;  // (displacement, force)
+  };
+  const double k0 = 1.0e6;
+  std::vector<double> straight_d, straight_p;
+  for (int i = 1; i <= 11; ++i) {
+    straight_d.push_back(0.004 * i);
+    straight_p.push_back(k0 * 0.004 * i);
+  }
+  const std::vector<Case> cases = {
+      // P = k0 d, also beyond the last point (0.044).
+      {"straight through the origin", straight_d, straight_p,
+       {{0.01, 1.0e4}, {0.044, 4.4e4}, {0.06, 6.0e4}}},
+      // k0 d up to 20 mm, then 20 kN.
+      {"straight with a plateau", {0.01, 0.02, 0.044}, {1.0e4, 2.0e4, 2.0e4},
+       {{0.01, 1.0e4}, {0.03, 2.0e4}, {0.06, 2.0e4}}},
+      // k0 to 20 mm, half as steep beyond: 2e4 + 0.5e6 (d - 0.02).
+      {"bilinear", {0.01, 0.02, 0.044}, {1.0e4, 2.0e4, 3.2e4},
+       {{0.01, 1.0e4}, {0.03, 2.5e4}, {0.06, 4.0e4}}},
+  };
+  constexpr int kMx = 200;
+  for (const Case& c : cases) {
+    // The curve from its negative end to its positive end, through the origin.
+    std::vector<double> pairs;
+    for (int i = static_cast<int>(c.disp.size()) - 1; i >= 0; --i) {
+      pairs.push_back(-c.force[static_cast<std::size_t>(i)]);
+      pairs.push_back(-c.disp[static_cast<std::size_t>(i)]);
+    }
+    pairs.push_back(0.0);
+    pairs.push_back(0.0);
+    for (std::size_t i = 0; i < c.disp.size(); ++i) {
+      pairs.push_back(c.force[i]);
+      pairs.push_back(c.disp[i]);
+    }
+    for (int component : {1, 2}) {
+      for (double sign : {1.0, -1.0}) {
+        const std::string what = c.name + (component == 1 ? " axial" : " lateral") +
+                                 (sign > 0 ? " +" : " -");
+        std::vector<double> tmapa(2 * kMx, 0.0);
+        tmapa[component - 1] = 2;
+        if (component == 2) tmapa[2] = 2;
+        double* col = tmapa.data() + kMx;
+        int n = static_cast<int>(pairs.size()) / 2, ierr = 0;
+        MSC_0093(n, pairs.data(), col + 8, kUnitTerminalOut, ierr);
+        ASSERT_EQ(ierr, 0) << what;
+        col[7] = n;
+        const int h = 2 * n + 9;
+        col[6] = h;
+        Spr2Soil(n, col + 8, col + h - 1, kMx - h + 1, kUnitTerminalOut, ierr);
+        ASSERT_EQ(ierr, 0) << what;
+        std::vector<double> hist(37, 0.0), upl(6, 0.0), relpa(13, 0.0), f(6, 0.0);
+        hist[0] = 6.0;
+        hist[1] = 5.0;
+        const double step = 0.001;
+        double u = 0.0;
+        for (const auto& [at, expected] : c.expected) {
+          while (u < at - 1e-12) {
+            std::vector<double> d(6, 0.0);
+            d[static_cast<std::size_t>(component - 1)] = sign * step;
+            int ev = 0;
+            Spring12(1, 1, 1, kMx, tmapa.data(), hist.data(), d.data(), upl.data(),
+                     relpa.data(), f.data(), ev, kUnitTerminalOut, ierr);
+            ASSERT_EQ(ierr, 0) << what;
+            Spring13(hist.data(), kUnitTerminalOut, ierr);
+            u += step;
+          }
+          const double got = f[static_cast<std::size_t>(component - 1)];
+          ASSERT_TRUE(std::isfinite(got)) << what;
+          EXPECT_NEAR(got, sign * expected, 1e-6 * expected) << what << " at " << at;
+          // The tangent is the derivative of that force along the curve.
+          std::vector<double> k(36, 0.0), floc(6, 0.0);
+          Spring11(1, 1, tmapa.data(), kMx, f.data(), hist.data(), k.data(), floc.data(),
+                   kUnitTerminalOut, ierr);
+          const int q = (component - 1) * 7;
+          const double slope = c.name == "bilinear" && at > 0.02   ? 0.5 * k0
+                               : c.name == "straight with a plateau" && at > 0.02 ? 0.0
+                                                                                   : k0;
+          EXPECT_NEAR(k[static_cast<std::size_t>(q)], slope, 1e-6 * k0) << what << " at " << at;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
