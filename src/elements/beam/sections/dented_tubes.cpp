@@ -271,12 +271,10 @@ void write_dented_tubes(int lpu, std::string_view text) {
 
 }  // namespace
 
-DentForcePoint dent_force_point(bool single, bool impact, double n, double mx, double my,
-                                double mz) {
-  DentForcePoint fp;
-  const double tau = std::min(std::abs(mx), cst(single, 0.999999));
-  fp.s = std::sqrt(1.0 - tau * tau);
-  fp.np = n / fp.s;
+// The moment angle of a force point (my, mz) seen from the centre of the
+// moment contour, its magnitude and its magnitude reduced modulo pi/2.
+static void dent_moment_angle(DentForcePoint& fp, bool single, bool impact, double my,
+                              double mz) {
   const double tiny = cst(single, 1e-20);
   fp.theta = (std::abs(my) < tiny && std::abs(mz) < tiny) ? 0.0 : std::atan2(mz, my);
   fp.th = std::abs(fp.theta);
@@ -290,6 +288,15 @@ DentForcePoint dent_force_point(bool single, bool impact, double n, double mx, d
     fp.tr = std::fmod(fp.th, kHalfPiMod);
   }
   if (impact && fp.tr < tiny) fp.tr = sp(1e-5);
+}
+
+DentForcePoint dent_force_point(bool single, bool impact, double n, double mx, double my,
+                                double mz) {
+  DentForcePoint fp;
+  const double tau = std::min(std::abs(mx), cst(single, 0.999999));
+  fp.s = std::sqrt(1.0 - tau * tau);
+  fp.np = n / fp.s;
+  dent_moment_angle(fp, single, impact, my, mz);
   return fp;
 }
 
@@ -336,6 +343,19 @@ void dent_capacity(const DentForcePoint& fp, bool single, bool impact, const cha
   c.q = qq / ss;
   const double q = c.q, al = c.alpha, np = c.np;
   const double c0 = np > 0.0 ? 0.5 * c.sa * (q - 1.0) : 0.0;
+  // Under compression the contour's centre lies off the origin, towards the
+  // dent. The contour point that belongs to a force point is the one in the
+  // force point's direction from that centre: a point between the centre and
+  // the origin (the dented tube under a nearly concentric load) lies on the
+  // undented side of the centre although its moment points towards the
+  // dent. Taking its angle about the origin picked the contour point on the
+  // far side and made F jump when the moment changed sign there.
+  if (c0 != 0.0) {
+    DentForcePoint about = fp;
+    dent_moment_angle(about, single, impact, my - c0, mz);
+    c.th = about.th;
+    c.tr = about.tr;
+  }
 
   c.bmax = 0.5 * (pi - (1.0 - q) * al - pi * np);
   c.bmin = 0.5 * (pi + pi * np + (1.0 - q) * al);

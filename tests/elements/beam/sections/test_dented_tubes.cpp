@@ -202,6 +202,31 @@ TEST(DentedTubes, MomentTowardsTheDentGivesLessCapacityThanItsMirror) {
   }
 }
 
+// Under compression the dented section's moment contour is centred off the
+// origin, at c0 = sin(alpha) (q - 1) / 2 towards the dent (q < 1). A dent of
+// 0.1 D on this pipe: alpha = arccos(0.8), sin(alpha) = 0.6; the dent wall
+// term X = sqrt(t^2 + 4 b^2) - 2 b with b = (0.6 / alpha - 0.8) R = 0.0662
+// gives X = 0.0119 and q = 80 X / D = 0.95 at most, so c0 <= -0.015. A force
+// point of a nearly concentric load, my = +eps or -eps, lies on the same
+// ray from that centre either way: the contour point is the same and F
+// differs by the 2 eps between the two points, and the gradient in my is
+// that of the distance from the centre, +1 / Mp.
+TEST(DentedTubes, NearlyConcentricCompressionIsJudgedFromTheContourCentre) {
+  Pipe p;
+  const double eps = 1e-6;
+  for (Model model : kModels) {
+    for (double n : {0.3, 0.6, 0.8}) {
+      Call plus, minus;
+      plus.depth = minus.depth = 0.1;
+      ASSERT_EQ(plus.run(model, p, p.forces(n, 0.0, eps, 0.0), 1), 0);
+      ASSERT_EQ(minus.run(model, p, p.forces(n, 0.0, -eps, 0.0), 1), 0);
+      EXPECT_NEAR(plus.f - minus.f, 2.0 * eps, 1e-7) << name(model) << " n " << n;
+      EXPECT_NEAR(plus.g[4] * p.mp(), 1.0, 1e-3) << name(model) << " n " << n;
+      EXPECT_NEAR(minus.g[4] * p.mp(), 1.0, 1e-3) << name(model) << " n " << n;
+    }
+  }
+}
+
 TEST(DentedTubes, DentOrientationOfNinetyDegreesTurnsTheBendingAxes) {
   Pipe p;
   // A dent at 90 degrees under My behaves as a dent at 0 under Mz.
