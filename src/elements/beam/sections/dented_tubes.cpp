@@ -278,12 +278,18 @@ static void dent_moment_angle(DentForcePoint& fp, bool single, bool impact, doub
   const double tiny = cst(single, 1e-20);
   fp.theta = (std::abs(my) < tiny && std::abs(mz) < tiny) ? 0.0 : std::atan2(mz, my);
   fp.th = std::abs(fp.theta);
-  // The remainder of an angle below twice the divisor is the angle itself
-  // or its difference from the divisor, both exact as the remainder is.
+  // The reduced angle is the angle from the nearer half of the bending
+  // axis: the angle itself up to a quarter turn, its difference from a half
+  // turn beyond. The contour searches of the dent's side (regimes 1 and 2)
+  // take it so, from 0 on the axis to at most the dent's half-angle; the
+  // remainder modulo a quarter turn gave a point on the axis on the far side
+  // of the centre an angle of a quarter turn, which those searches never
+  // reach: they handed over until they gave up, with a boundary beyond the
+  // intact tube's.
   if (fp.th < kHalfPiMod) {
     fp.tr = fp.th;
   } else if (fp.th < 2.0 * kHalfPiMod) {
-    fp.tr = fp.th - kHalfPiMod;
+    fp.tr = std::max(0.0, (single ? sp(kPiD) : kPiD) - fp.th);
   } else {
     fp.tr = std::fmod(fp.th, kHalfPiMod);
   }
