@@ -70,6 +70,7 @@ struct Ctx {
   double pi, tol, q, alpha, sa, np;
   double bmax, bmin, eta, zeta, dc, d2;
   double tr, th;
+  double c0;  // centre of the moment contour on the first bending axis
   bool impact;
 };
 
@@ -193,7 +194,11 @@ Out regime2(const Ctx& c, Bp& b, bool& offset) {
         return false;
       },
       [&](double phi, const Bp&) { return phi + pi - al <= c.d2 ? Out::Accept : Out::Other; });
-  if (o == Out::Accept) offset = b.bx > 0.0 && c.d2 > pi;
+  // Beyond the squash load of the dented section (delta2 above pi) the
+  // boundary point lies on the dent's side of the contour's centre, which
+  // under compression is itself on that side of the origin: the boundary is
+  // beyond the centre when it lies past the centre, wherever the origin is.
+  if (o == Out::Accept) offset = b.bx > c.c0 && c.d2 > pi;
   return o;
 }
 
@@ -261,7 +266,7 @@ Out regime4(const Ctx& c, Bp& b, bool& offset) {
         return false;
       },
       [&](double phi, const Bp&) { return al + pi - phi <= c.bmin ? Out::Accept : Out::Other; });
-  if (o == Out::Accept) offset = b.bx > 0.0 && c.bmin > pi;
+  if (o == Out::Accept) offset = b.bx > c.c0 && c.bmin > pi;  // as in regime 2
   return o;
 }
 
@@ -349,6 +354,7 @@ void dent_capacity(const DentForcePoint& fp, bool single, bool impact, const cha
   c.q = qq / ss;
   const double q = c.q, al = c.alpha, np = c.np;
   const double c0 = np > 0.0 ? 0.5 * c.sa * (q - 1.0) : 0.0;
+  c.c0 = c0;
   // Under compression the contour's centre lies off the origin, towards the
   // dent. The contour point that belongs to a force point is the one in the
   // force point's direction from that centre: a point between the centre and

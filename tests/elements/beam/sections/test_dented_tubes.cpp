@@ -206,7 +206,7 @@ TEST(DentedTubes, MomentTowardsTheDentGivesLessCapacityThanItsMirror) {
 // origin, at c0 = sin(alpha) (q - 1) / 2 towards the dent (q < 1). A dent of
 // 0.1 D on this pipe: alpha = arccos(0.8), sin(alpha) = 0.6; the dent wall
 // term X = sqrt(t^2 + 4 b^2) - 2 b with b = (0.6 / alpha - 0.8) R = 0.0662
-// gives X = 0.0119 and q = 80 X / D = 0.95 at most, so c0 <= -0.015. A force
+// gives X = 0.0059 and q = 80 X / D = 0.47, so c0 = -0.16. A force
 // point of a nearly concentric load, my = +eps or -eps, lies on the same
 // ray from that centre either way: the contour point is the same and F
 // differs by the 2 eps between the two points, and the gradient in my is
@@ -256,6 +256,35 @@ TEST(DentedTubes, BendingAwayFromTheDentKeepsTheIntactTubeBoundary) {
         EXPECT_GE(boundary, -intact - 1e-9) << "n " << n;
       }
       EXPECT_NEAR(f, std::abs(my - c0) - el, 1e-12);
+    }
+  }
+}
+
+// The squash load of the dented section by its geometry: the dent's arc of
+// 2 alpha out of the 2 pi of the wall carries the dent wall stress q fy,
+// the rest fy, so n_max = 1 - (1 - q) alpha / pi (0.89 for the dent of
+// 0.1 D above, q = 80 X / D). Just below it a force point at the contour's
+// centre is inside; just above it every force point on the bending axis is
+// outside, on either side of the centre.
+TEST(DentedTubes, DentedSectionSquashesAtTheAxialCapacityOfItsWall) {
+  const double D = 1.0, t = 0.04, fy = 355.0, d = 0.1;
+  const double alpha = std::acos(0.8), b = (0.6 / alpha - 0.8) * 0.5 * D;
+  const double q = 80.0 * (std::sqrt(t * t + 4.0 * b * b) - 2.0 * b) / D;
+  const double c0 = 0.5 * 0.6 * (q - 1.0);
+  const double nmax = 1.0 - (1.0 - q) * alpha / kPi;
+  const double rp = dent_reduced_stress(kPi, D, d, fy);
+  auto yield = [&](double n, double my) {
+    double ks = 0.0, f = 0.0, el = 0.0;
+    int flag = 0;
+    const DentForcePoint fp = dent_force_point(false, false, n, 0.0, my, 0.0);
+    dent_capacity(fp, false, false, "DENTCY", 0, 1, D, t, d, fy, ks, rp, my, 0.0, f, el, flag);
+    EXPECT_EQ(ks, 80.0);
+    return f;
+  };
+  EXPECT_LT(yield(nmax - 0.005, c0), 0.0);
+  for (double dn : {0.005, 0.02, 0.05}) {
+    for (double dm : {-0.3, -0.02, -0.001, 0.0, 0.001, 0.02, 0.3}) {
+      EXPECT_GT(yield(nmax + dn, c0 + dm), 0.0) << "n " << nmax + dn << " my " << c0 + dm;
     }
   }
 }
