@@ -70,6 +70,7 @@ struct Ctx {
   double pi, tol, q, alpha, sa, np;
   double bmax, bmin, eta, zeta, dc, d2;
   double tr, th;
+  double c0;  // centre of the moment contour on the first bending axis
   bool impact;
 };
 
@@ -193,7 +194,11 @@ Out regime2(const Ctx& c, Bp& b, bool& offset) {
         return false;
       },
       [&](double phi, const Bp&) { return phi + pi - al <= c.d2 ? Out::Accept : Out::Other; });
-  if (o == Out::Accept) offset = b.bx > 0.0 && c.d2 > pi;
+  // Beyond the squash load of the dented section (delta2 above pi) the
+  // boundary point lies on the dent's side of the contour's centre, which
+  // under compression is itself on that side of the origin: the boundary is
+  // beyond the centre when it lies past the centre, wherever the origin is.
+  if (o == Out::Accept) offset = b.bx > c.c0 && c.d2 > pi;
   return o;
 }
 
@@ -261,7 +266,7 @@ Out regime4(const Ctx& c, Bp& b, bool& offset) {
         return false;
       },
       [&](double phi, const Bp&) { return al + pi - phi <= c.bmin ? Out::Accept : Out::Other; });
-  if (o == Out::Accept) offset = b.bx > 0.0 && c.bmin > pi;
+  if (o == Out::Accept) offset = b.bx > c.c0 && c.bmin > pi;  // as in regime 2
   return o;
 }
 
@@ -271,25 +276,38 @@ void write_dented_tubes(int lpu, std::string_view text) {
 
 }  // namespace
 
+// The moment angle of a force point (my, mz) seen from the centre of the
+// moment contour, its magnitude and its magnitude reduced modulo pi/2.
+static void dent_moment_angle(DentForcePoint& fp, bool single, bool impact, double my,
+                              double mz) {
+  const double tiny = cst(single, 1e-20);
+  fp.theta = (std::abs(my) < tiny && std::abs(mz) < tiny) ? 0.0 : std::atan2(mz, my);
+  fp.th = std::abs(fp.theta);
+  // The reduced angle is the angle from the nearer half of the bending
+  // axis: the angle itself up to a quarter turn, its difference from a half
+  // turn beyond. The contour searches of the dent's side (regimes 1 and 2)
+  // take it so, from 0 on the axis to at most the dent's half-angle; the
+  // remainder modulo a quarter turn gave a point on the axis on the far side
+  // of the centre an angle of a quarter turn, which those searches never
+  // reach: they handed over until they gave up, with a boundary beyond the
+  // intact tube's.
+  if (fp.th < kHalfPiMod) {
+    fp.tr = fp.th;
+  } else if (fp.th < 2.0 * kHalfPiMod) {
+    fp.tr = std::max(0.0, (single ? sp(kPiD) : kPiD) - fp.th);
+  } else {
+    fp.tr = std::fmod(fp.th, kHalfPiMod);
+  }
+  if (impact && fp.tr < tiny) fp.tr = sp(1e-5);
+}
+
 DentForcePoint dent_force_point(bool single, bool impact, double n, double mx, double my,
                                 double mz) {
   DentForcePoint fp;
   const double tau = std::min(std::abs(mx), cst(single, 0.999999));
   fp.s = std::sqrt(1.0 - tau * tau);
   fp.np = n / fp.s;
-  const double tiny = cst(single, 1e-20);
-  fp.theta = (std::abs(my) < tiny && std::abs(mz) < tiny) ? 0.0 : std::atan2(mz, my);
-  fp.th = std::abs(fp.theta);
-  // The remainder of an angle below twice the divisor is the angle itself
-  // or its difference from the divisor, both exact as the remainder is.
-  if (fp.th < kHalfPiMod) {
-    fp.tr = fp.th;
-  } else if (fp.th < 2.0 * kHalfPiMod) {
-    fp.tr = fp.th - kHalfPiMod;
-  } else {
-    fp.tr = std::fmod(fp.th, kHalfPiMod);
-  }
-  if (impact && fp.tr < tiny) fp.tr = sp(1e-5);
+  dent_moment_angle(fp, single, impact, my, mz);
   return fp;
 }
 
@@ -336,6 +354,20 @@ void dent_capacity(const DentForcePoint& fp, bool single, bool impact, const cha
   c.q = qq / ss;
   const double q = c.q, al = c.alpha, np = c.np;
   const double c0 = np > 0.0 ? 0.5 * c.sa * (q - 1.0) : 0.0;
+  c.c0 = c0;
+  // Under compression the contour's centre lies off the origin, towards the
+  // dent. The contour point that belongs to a force point is the one in the
+  // force point's direction from that centre: a point between the centre and
+  // the origin (the dented tube under a nearly concentric load) lies on the
+  // undented side of the centre although its moment points towards the
+  // dent. Taking its angle about the origin picked the contour point on the
+  // far side and made F jump when the moment changed sign there.
+  if (c0 != 0.0) {
+    DentForcePoint about = fp;
+    dent_moment_angle(about, single, impact, my - c0, mz);
+    c.th = about.th;
+    c.tr = about.tr;
+  }
 
   c.bmax = 0.5 * (pi - (1.0 - q) * al - pi * np);
   c.bmin = 0.5 * (pi + pi * np + (1.0 - q) * al);

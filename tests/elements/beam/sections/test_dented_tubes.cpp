@@ -202,6 +202,93 @@ TEST(DentedTubes, MomentTowardsTheDentGivesLessCapacityThanItsMirror) {
   }
 }
 
+// Under compression the dented section's moment contour is centred off the
+// origin, at c0 = sin(alpha) (q - 1) / 2 towards the dent (q < 1). A dent of
+// 0.1 D on this pipe: alpha = arccos(0.8), sin(alpha) = 0.6; the dent wall
+// term X = sqrt(t^2 + 4 b^2) - 2 b with b = (0.6 / alpha - 0.8) R = 0.0662
+// gives X = 0.0059 and q = 80 X / D = 0.47, so c0 = -0.16. A force
+// point of a nearly concentric load, my = +eps or -eps, lies on the same
+// ray from that centre either way: the contour point is the same and F
+// differs by the 2 eps between the two points, and the gradient in my is
+// that of the distance from the centre, +1 / Mp.
+TEST(DentedTubes, NearlyConcentricCompressionIsJudgedFromTheContourCentre) {
+  Pipe p;
+  const double eps = 1e-6;
+  for (Model model : kModels) {
+    for (double n : {0.3, 0.6, 0.8}) {
+      Call plus, minus;
+      plus.depth = minus.depth = 0.1;
+      ASSERT_EQ(plus.run(model, p, p.forces(n, 0.0, eps, 0.0), 1), 0);
+      ASSERT_EQ(minus.run(model, p, p.forces(n, 0.0, -eps, 0.0), 1), 0);
+      EXPECT_NEAR(plus.f - minus.f, 2.0 * eps, 1e-7) << name(model) << " n " << n;
+      EXPECT_NEAR(plus.g[4] * p.mp(), 1.0, 1e-3) << name(model) << " n " << n;
+      EXPECT_NEAR(minus.g[4] * p.mp(), 1.0, 1e-3) << name(model) << " n " << n;
+    }
+  }
+}
+
+// The dent of 0.1 D of the test above, a moment along the bending axis
+// away from the dent (my below the centre c0, mz = 0): the boundary on that
+// side is that of the intact thin tube, my = -cos(pi n / 2), while the
+// axial ratio is at most 1 - 2 alpha / pi (alpha = arccos(0.8), so up to
+// n = 0.59) and never beyond it above. The dent takes no capacity from the
+// undented side, and adds none.
+TEST(DentedTubes, BendingAwayFromTheDentKeepsTheIntactTubeBoundary) {
+  const double D = 1.0, t = 0.04, fy = 355.0, d = 0.1;
+  const double alpha = std::acos(0.8);
+  const double rp = dent_reduced_stress(kPi, D, d, fy);
+  for (double n : {0.0, 0.2, 0.4, 0.55, 0.7, 0.85}) {
+    for (double my : {-0.95, -0.6}) {
+      double ks = 0.0, f = 0.0, el = 0.0;
+      int flag = 0;
+      const DentForcePoint fp = dent_force_point(false, false, n, 0.0, my, 0.0);
+      dent_capacity(fp, false, false, "DENTCY", 0, 1, D, t, d, fy, ks, rp, my, 0.0, f, el,
+                    flag);
+      const double q = ks * (std::sqrt(t * t + 4.0 * std::pow((0.6 / alpha - 0.8) * 0.5 * D, 2)) -
+                             (0.6 / alpha - 0.8) * D) /
+                       D;
+      const double c0 = n > 0.0 ? 0.5 * 0.6 * (q - 1.0) : 0.0;
+      const double boundary = c0 - el;  // on the axis, beyond the centre
+      const double intact = std::cos(kPi * n / 2.0);
+      if (n <= 1.0 - 2.0 * alpha / kPi) {
+        EXPECT_NEAR(boundary, -intact, 1e-9) << "n " << n;
+      } else {
+        EXPECT_GE(boundary, -intact - 1e-9) << "n " << n;
+      }
+      EXPECT_NEAR(f, std::abs(my - c0) - el, 1e-12);
+    }
+  }
+}
+
+// The squash load of the dented section by its geometry: the dent's arc of
+// 2 alpha out of the 2 pi of the wall carries the dent wall stress q fy,
+// the rest fy, so n_max = 1 - (1 - q) alpha / pi (0.89 for the dent of
+// 0.1 D above, q = 80 X / D). Just below it a force point at the contour's
+// centre is inside; just above it every force point on the bending axis is
+// outside, on either side of the centre.
+TEST(DentedTubes, DentedSectionSquashesAtTheAxialCapacityOfItsWall) {
+  const double D = 1.0, t = 0.04, fy = 355.0, d = 0.1;
+  const double alpha = std::acos(0.8), b = (0.6 / alpha - 0.8) * 0.5 * D;
+  const double q = 80.0 * (std::sqrt(t * t + 4.0 * b * b) - 2.0 * b) / D;
+  const double c0 = 0.5 * 0.6 * (q - 1.0);
+  const double nmax = 1.0 - (1.0 - q) * alpha / kPi;
+  const double rp = dent_reduced_stress(kPi, D, d, fy);
+  auto yield = [&](double n, double my) {
+    double ks = 0.0, f = 0.0, el = 0.0;
+    int flag = 0;
+    const DentForcePoint fp = dent_force_point(false, false, n, 0.0, my, 0.0);
+    dent_capacity(fp, false, false, "DENTCY", 0, 1, D, t, d, fy, ks, rp, my, 0.0, f, el, flag);
+    EXPECT_EQ(ks, 80.0);
+    return f;
+  };
+  EXPECT_LT(yield(nmax - 0.005, c0), 0.0);
+  for (double dn : {0.005, 0.02, 0.05}) {
+    for (double dm : {-0.3, -0.02, -0.001, 0.0, 0.001, 0.02, 0.3}) {
+      EXPECT_GT(yield(nmax + dn, c0 + dm), 0.0) << "n " << nmax + dn << " my " << c0 + dm;
+    }
+  }
+}
+
 TEST(DentedTubes, DentOrientationOfNinetyDegreesTurnsTheBendingAxes) {
   Pipe p;
   // A dent at 90 degrees under My behaves as a dent at 0 under Mz.
@@ -393,7 +480,7 @@ TEST_F(DentedTubeMessages, RegimesThatKeepHandingOverWarnAndStillGiveFiniteValue
   struct Case {
     double n, my, mz;
   };
-  const Case cases[] = {{0.99, -1.5, 0.3}, {0.99, 0.3, -0.3}, {0.99, 1.5, -0.99}};
+  const Case cases[] = {{0.99, -1.5, 0.66}, {0.99, 0.3, -0.3}, {0.99, 1.5, -0.99}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.n) + " " + std::to_string(c.my) + " " + std::to_string(c.mz));
     double d0 = 0.01, ks = 0.0, d = 0.0, f = 0.0, el = 0.0;
@@ -422,8 +509,9 @@ namespace zanto {
 namespace {
 
 // The moment angle reduced to a quarter turn (divisor 1.570796326794897):
-// the angle itself below the divisor, the excess over it up to a half turn,
-// exactly the floating-point remainder on both sides of the divisor.
+// the angle itself below the divisor, its difference from a half turn (pi of
+// the routine's precision) beyond, so that both halves of the bending axis
+// give 0 and the reduced angle grows towards the perpendicular axis.
 TEST(DentedTubes, MomentAngleIsReducedToAQuarterTurn) {
   const double quarter = 1.570796326794897;
   struct Case {
@@ -437,9 +525,11 @@ TEST(DentedTubes, MomentAngleIsReducedToAQuarterTurn) {
       const double theta = std::atan2(c.mz, c.my);
       EXPECT_EQ(fp.theta, theta);
       EXPECT_EQ(fp.th, std::abs(theta));
-      EXPECT_EQ(fp.tr, std::fmod(std::abs(theta), quarter)) << c.my << " " << c.mz;
+      const double pi = single ? static_cast<double>(static_cast<float>(kPi)) : kPi;
+      const double th = std::abs(theta);
+      EXPECT_EQ(fp.tr, th < quarter ? th : std::max(0.0, pi - th)) << c.my << " " << c.mz;
       EXPECT_GE(fp.tr, 0.0);
-      EXPECT_LT(fp.tr, quarter);
+      EXPECT_LE(fp.tr, quarter + 1e-6);
     }
   }
 }
