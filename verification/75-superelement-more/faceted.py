@@ -55,6 +55,22 @@ def tip(name):
             mx * L / (G * J))
 
 
+def line_tip(name):
+    """Tip deflection along the load under the deck's uniform line load q
+    (BEAMLOAD, force per unit length along the member):
+    q L^4 / (8 E I) + q L^2 / (2 k G A)."""
+    d = zr.read_deck(os.path.join(os.path.dirname(os.path.abspath(__file__)), name + ".fem"))
+    D, t = d["PIPE"][0][1], d["PIPE"][0][2]
+    E, nu = d["MISOIEP"][0][1], d["MISOIEP"][0][2]
+    n = int(d["MESHPIPE"][0][1])
+    L = d["NODE"][1][1] - d["NODE"][0][1]
+    q = d["BEAMLOAD"][0][4]
+    A, I, J = section(D, t, n)
+    G = E / (2 * (1 + nu))
+    k = 2 * (1 + nu) / (4 + 3 * nu)
+    return q * L ** 4 / (8 * E * I) + q * L ** 2 / (2 * k * G * A)
+
+
 if __name__ == "__main__":
     R = (0.8 - 0.025) / 2
     A, I, J = section(0.8, 0.025, 8)

@@ -8,22 +8,29 @@ LOADS = {
     "tension": "1.0E+06  0.0  0.0",
     "bending": "0.0  0.0  -1.0E+04",
     "torsion": "0.0  0.0  0.0  1.0E+05  0.0  0.0",
+    "lineload": "0.0  0.0  -2.0E+04",
 }
 WHAT = {"tension": "an axial force of 1 MN", "bending": "a force of 10 kN along -z",
-        "torsion": "a torque of 100 kNm about x"}
-ALONG, AROUND = 10, 8
+        "torsion": "a torque of 100 kNm about x",
+        "lineload": "a line load of 20 kN/m along -z"}
+MESHES = {"m8": (10, 8), "m24": (20, 24)}
 
 for load, values in LOADS.items():
-    with open("%s_m8_structure.fem" % load, "w") as f:
-        f.write("""' Tube cantilever along x, fixed at node 1, free at node 2, under
-' %s at node 2; the beam is a shell super element of
+    for mesh, (along, around) in MESHES.items():
+        if mesh == "m24" and load != "lineload":
+            continue
+        record = "BEAMLOAD 1    1" if load == "lineload" else "NODELOAD 1    2"
+        at = "" if load == "lineload" else " at node 2"
+        with open("%s_%s_structure.fem" % (load, mesh), "w") as f:
+            f.write("""' Tube cantilever along x, fixed at node 1, free at node 2, under
+' %s%s; the beam is a shell super element of
 ' %d divisions along and %d around
 NODE     1    0.0  0.0  0.0   1 1 1 1 1 1
 NODE     2   10.0  0.0  0.0
 BEAM     1    1    2    1    1
 MISOIEP  1    2.1E+11  0.3  3.55E+08  7850.0
 PIPE     1    0.8  0.025
-NODELOAD 1    2    %s
+%s    %s
 SUBSHELL 1
 MESHPIPE %-4d %-4d 1
-""" % (WHAT[load], ALONG, AROUND, values, ALONG, AROUND))
+""" % (WHAT[load], at, along, around, record, values, along, around))
