@@ -1,8 +1,11 @@
 """Writes the structure decks of the case: the tube cantilever of case 73
 (D 0.8 m, t 25 mm, 10 m, fixed at node 1) made one shell super element at
 the default mesh of 10 divisions along and 8 around, under an axial tip
-force, a transverse tip force or a tip torque. Run once by hand; the decks
-are kept beside it."""
+force, a transverse tip force, a tip torque or a uniform line load (the
+line load also at 20 x 24). Run once by hand; the decks are kept beside
+it. The export deck (export_m8_structure.fem, the bending deck with the
+export switched on) and the records put before the exported file
+(readback_head.fem) are written by hand."""
 
 LOADS = {
     "tension": "1.0E+06  0.0  0.0",
