@@ -8,7 +8,7 @@ A case is a folder verification/<case>/ with its decks and a file case.txt:
     shows:  one line on what the case shows (for docs/verification.md)
     source: where the references come from
     run:    NAME CONTROL STRUCTURE [WORDS] [bifurcation] [from=RUN] [unitNN=FILE]
-            [append=TOOL/FILE] [answer=FILE]
+            [append=TOOL/FILE] [answer=FILE] [reply=TEXT]
             (decks of the folder, no .fem; WORDS: work array, millions;
             bifurcation: the control deck asks for a bifurcation check, so
             the program asks for the bifurcation file's name too; from=RUN:
@@ -22,7 +22,11 @@ A case is a folder verification/<case>/ with its decks and a file case.txt:
             answer=FILE: the program asks for a further file on the
             terminal after the prefixes, such as the riser coefficient file
             when none lies beside the program: the path of the folder's
-            FILE is the answer, one line per answer= in their order)
+            FILE is the answer, one line per answer= in their order;
+            reply=TEXT: a further terminal answer given as it stands, such
+            as the prefix of a file the run writes into its own folder,
+            taken in its order among the answer= words; append=RUN/FILE
+            also takes a file that an earlier run RUN wrote into its folder)
     files:  NAMES   (further files of the folder that a run reads by the
             name its decks give, such as a vessel's response tables: they
             are copied into each run's folder)
@@ -93,8 +97,10 @@ class Run:
         answers = "%s\n%s\n\n%s%s\n" % (os.path.join(folder, control),
                                         os.path.join(folder, structure),
                                         name + "_modes\n" if bifurcation else "", name)
-        # Files the program asks for after the prefixes, by their paths.
-        answers += "".join(os.path.join(folder, f) + "\n" for f in later)
+        # Files the program asks for after the prefixes, by their paths (or
+        # replies as they stand).
+        answers += "".join((f[1] if f[0] == "reply" else os.path.join(folder, f[1])) + "\n"
+                           for f in later)
         t0 = time.time()
         p = subprocess.run([zanto, str(words)], input=answers, cwd=rundir, text=True,
                            stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
@@ -106,6 +112,11 @@ class Run:
         self.prefix = os.path.join(rundir, name)
         self.print = zr.PrintFile(out) if os.path.exists(out) else None
         self.raf = zr.ResultsFile(raf) if os.path.exists(raf) else None
+        self.folder = rundir
+
+    def path(self, name):
+        """A file the run wrote into its folder."""
+        return os.path.join(self.folder, name)
 
     # What the print file says.
     @property
@@ -295,7 +306,8 @@ def run_case(folder, zanto, work, long_runs):
                  if w.startswith("unit") and "=" in w]
         append = [names[w[7:].split("/")[0]].path(w[7:].split("/", 1)[1])
                   for w in words[3:] if w.startswith("append=")]
-        later = [w[len("answer="):] for w in words[3:] if w.startswith("answer=")]
+        later = [tuple(w.split("=", 1)) for w in words[3:]
+                 if w.startswith("answer=") or w.startswith("reply=")]
         run = Run(folder, os.path.join(work, case), words[0], words[1], words[2],
                   int(numbers[0]) if numbers else 40, zanto, "bifurcation" in words[3:],
                   start[0] if start else None, units, spec.get("files", "").split(),
