@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -137,6 +138,31 @@ class DeepWaterWaveRuns : public ProgramRunTest {
     out.fx = n[0], out.fy = n[1], out.fz = n[2], out.my = n[4];
     return out;
   }
+  // The stored reaction of the base node at every stored step of a run of
+  // the tube (`structure`: a deck of the test's folder, or the fixture).
+  struct StepReaction {
+    double level = 0.0, fx = 0.0, my = 0.0;
+  };
+  std::vector<StepReaction> step_reactions(const std::string& control,
+                                           const std::string& structure) {
+    std::vector<StepReaction> out;
+    const ProgramRun r = run("4", dir_w_ + control + "\n" + structure + "\n\nrun\n");
+    EXPECT_EQ(r.status, 0) << r.print_file;
+    const ResultsFile f(dir_ / "run.raf");
+    const Register reg(f);
+    EXPECT_TRUE(f.readable() && reg.readable());
+    if (!f.readable() || !reg.readable()) return out;
+    const StoredRows rows = stored_rows(f, reg);
+    const int base = internal_node(f, reg, 1);
+    for (int row = 1; row <= rows.rows; ++row) {
+      const std::vector<double> reac = stored_reals(f, reg.slot("REAC", row));
+      EXPECT_GE(reac.size(), static_cast<std::size_t>(6 * base)) << "REAC of row " << row;
+      if (base < 1 || reac.size() < static_cast<std::size_t>(6 * base)) return out;
+      const double* n = reac.data() + 6 * (base - 1);
+      out.push_back({rows.value(row, 1), n[0], n[4]});
+    }
+    return out;
+  }
   DeepTubeMorison morison() {
     const DeckRecords deck = read_deck(structure_);
     const auto& wave = deck.at("WAVEDATA").at(0);
@@ -213,6 +239,99 @@ TEST_F(DeepWaterWaveRuns, BaseShearAndOverturningMomentUnderTheCrestAndAQuarterP
     EXPECT_NEAR(exact.M, c.closed.M, 1e-4 * std::abs(c.closed.M));
     EXPECT_NEAR(-re.fx, c.closed.S, 0.02 * std::abs(c.closed.S));
     EXPECT_NEAR(-re.my, c.closed.M, 0.02 * std::abs(c.closed.M));
+  }
+}
+
+// The wave load case raised by its history h (0 at t = 0, 1 at t = 1 s,
+// then held) over four steps of 0.25 s, in a static run and in a dynamic
+// one, up to t = 2 s: at every step the base shear and the overturning
+// moment are h(t) times the Morison load of the wave at t. Each step must
+// add h(T) L(T) - h(t) L(t); a step that adds only h(T) (L(T) - L(t))
+// leaves out (h(T) - h(t)) L(t) for good: at t = 2 s the load would be
+// L(2) - 0.25 (L(0.25) + L(0.5) + L(0.75)), of the inertia alone
+// 1 - 0.25 (sin(pi / 16) + sin(pi / 8) + sin(3 pi / 16)) = 0.717 of it.
+TEST_F(DeepWaterWaveRuns, WaveRaisedOverFourStepsCarriesTheHistoryTimesTheWaveLoad) {
+  const DeepTubeMorison m = morison();
+  const std::vector<double> zs = heights();
+  const double zbed = zs.front();
+  const double a = m.H / 2.0, w = m.omega(), k = w * w / m.g;
+  const double q0 = 0.5 * m.rho * m.Cd * m.D * (w * a) * (w * a);
+  const double p0 = m.rho * m.Cm * m.pi() * m.D * m.D / 4.0 * w * w * a;
+  // The deep-water load at time t in closed form (e^{-kd} < 1e-5): the drag
+  // q0 c |c| e^{2kz} and the inertia -p0 s e^{kz} (c = cos(omega t),
+  // s = sin(omega t)) below the still-water level, their values at z = 0
+  // from there up to the surface eta = a c >= 0:
+  //   drag:    S = q0 c|c| (1 / (2k) + eta),
+  //            M = q0 c|c| ((d / (2k) - 1 / (4k^2)) + eta (d + eta / 2)),
+  //   inertia: S = -p0 s (1 / k + eta),
+  //            M = -p0 s ((d / k - 1 / k^2) + eta (d + eta / 2)).
+  struct Parts {
+    DeepTubeLoad drag, inertia;
+  };
+  const auto closed = [&](double t) {
+    const double c = std::cos(w * t), s = std::sin(w * t), eta = a * c;
+    EXPECT_GE(eta, 0.0);
+    const double above = eta * (m.d + eta / 2.0);
+    return Parts{{q0 * c * std::abs(c) * (1.0 / (2.0 * k) + eta),
+                  q0 * c * std::abs(c) * (m.d / (2.0 * k) - 1.0 / (4.0 * k * k) + above)},
+                 {-p0 * s * (1.0 / k + eta), -p0 * s * (m.d / k - 1.0 / (k * k) + above)}};
+  };
+  const auto h = [](double t) { return std::min(t, 1.0); };
+  // The dynamic run takes the tube all but massless (its density 7850 to
+  // 7.85 kg/m^3: lowest period 5 ms), so that its base carries the load of
+  // each step's instant; with its own mass the tube rings at 6.6 Hz after
+  // each step's change of load, by up to 4 % of it.
+  const std::string light = (dir_ / "deep_tube_light_structure.fem").string();
+  {
+    std::ifstream in(structure_);
+    std::ofstream out(light);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.rfind("MISOIEP", 0) == 0) {
+        const std::size_t at = line.rfind("7850.0");
+        ASSERT_NE(at, std::string::npos) << line;
+        line.replace(at, 6, "7.85");
+      }
+      out << line << "\n";
+    }
+  }
+  struct Case {
+    const char* control;
+    std::string structure;
+    double same_tol;  // against the load summed over the element ends
+  };
+  // Static: the reaction balances the load, to the seven stored digits. The
+  // dynamic run's base carries the load to 1 % (the scheme's weighting of
+  // the last step's out-of-balance, the remaining ringing).
+  const Case cases[] = {{"deep_tube_quarter_rise_control", dir_w_ + "deep_tube_structure", 1e-4},
+                        {"deep_tube_quarter_rise_dynamic_control", light.substr(0, light.size() - 4),
+                         0.01}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.control);
+    const std::vector<StepReaction> steps = step_reactions(c.control, c.structure);
+    ASSERT_EQ(steps.size(), 8u);
+    for (std::size_t j = 0; j < steps.size(); ++j) {
+      const double t = 0.25 * static_cast<double>(j + 1);
+      SCOPED_TRACE("t = " + std::to_string(t));
+      const StepReaction& re = steps[j];
+      // The last step scales its increment to pass the end by 1e-5.
+      const double scale = re.level / t;
+      EXPECT_NEAR(scale, 1.0, 2e-5);
+      auto f = [&](double z) { return m.f(z, t); };
+      const DeepTubeLoad same = deep_tube_by_elements(zs, zbed, f);
+      const Parts p = closed(t);
+      const double size_s = std::abs(p.drag.S) + std::abs(p.inertia.S);
+      const double size_m = std::abs(p.drag.M) + std::abs(p.inertia.M);
+      EXPECT_NEAR(-re.fx, scale * h(t) * same.S, c.same_tol * h(t) * size_s);
+      EXPECT_NEAR(-re.my, scale * h(t) * same.M, c.same_tol * h(t) * size_m);
+      // The closed form, within 4 % of the parts' sizes: the load linear
+      // between element ends misses up to 3 % where the surface lies inside
+      // an element (eta = 0.56 and 0.38 at t = 1.25 and 1.5 s).
+      EXPECT_NEAR(-re.fx, h(t) * (p.drag.S + p.inertia.S), 0.04 * h(t) * size_s);
+      EXPECT_NEAR(-re.my, h(t) * (p.drag.M + p.inertia.M), 0.04 * h(t) * size_m);
+    }
+    // At t = 2 s the drag is gone: the inertia -p0 / k alone.
+    EXPECT_NEAR(-steps.back().fx, -p0 / k, 0.02 * p0 / k);
   }
 }
 

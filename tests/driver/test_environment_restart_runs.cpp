@@ -106,6 +106,30 @@ TEST_F(EnvironmentRestartRuns, WaveRunsContinueExactly) {
   for (const EnvironmentDeck& d : decks) check_restarts(d);
 }
 
+// The deep-water tube whose wave load case its history raises over the
+// first four steps of 0.25 s, static and dynamic: each step adds the rise
+// times the case's load of the step before, which the run keeps from step
+// to step. Restarted by time inside the rise (from the steps at 0.5 and
+// 0.75 s) and after it (1.25 s), the run goes on as the uninterrupted run
+// did.
+TEST_F(EnvironmentRestartRuns, WaveRaisedOverSeveralStepsContinuesExactly) {
+  const EnvironmentDeck decks[] = {
+      {"raised wave, static", "waves/deep_tube_quarter_rise_control", "waves/deep_tube_structure",
+       "", 8, {}},
+      {"raised wave, dynamic", "waves/deep_tube_quarter_rise_dynamic_control",
+       "waves/deep_tube_structure", "", 8, {}},
+  };
+  for (const EnvironmentDeck& d : decks) {
+    std::vector<Restart> restarts;
+    for (const int k : {2, 3, 5}) {
+      std::ostringstream t;
+      t << "CRESTART " << 0.25 * k + 0.125 << "\n";
+      restarts.push_back({t.str(), k});
+    }
+    check_restarts(d, restarts);
+  }
+}
+
 // The maximum-wave search of the restarted run finds the wave of the run
 // it continues, and its load case carries the run on.
 TEST_F(EnvironmentRestartRuns, MaximumWaveRunContinuesExactly) {

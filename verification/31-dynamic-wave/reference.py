@@ -14,7 +14,7 @@ up to the moving surface with the still-water kinematics held above the
 still-water level, times the rise of the load history, sin(pi/2 t/40)
 over the first 40 s. The equation is solved by the classic Runge-Kutta
 scheme in steps of 0.01 s (steps of 0.005 s change the amplitude by
-under 1e-4, the sampling of its peaks); printed are the amplitude (max - min)/2 of q over the last
+under 1e-4, the sampling of its peaks); printed are the amplitude (max - min)/2 and the mean (max + min)/2 of q over the last
 wave period, 90 to 100 s, and the linear steady state of the first
 harmonic, F1/K / sqrt((1 - r^2)^2 + (2 zeta r)^2), r = T_n/T, T_n =
 2 pi sqrt(M/K), zeta = alpha T_n / (4 pi), alpha the mass-proportional
@@ -99,12 +99,15 @@ def solve(dt):
         time += dt
         if time >= 90.0 - 1e-9:
             out.append(q)
-    return (max(out) - min(out)) / 2.0
+    return (max(out) - min(out)) / 2.0, (max(out) + min(out)) / 2.0
 
 
-amp = solve(0.01)
-assert abs(solve(0.005) - amp) < 1e-4 * abs(amp)
+amp, mean = solve(0.01)
+amp2, mean2 = solve(0.005)
+assert abs(amp2 - amp) < 1e-4 * abs(amp)
+assert abs(mean2 - mean) < 1e-4 * abs(amp)
 print("tip_amplitude %.10g" % amp)
+print("tip_mean %.10g" % mean)
 # The first harmonic of the force and its linear steady state.
 c1 = sum(table[i] * math.cos(2 * math.pi * i / nt) for i in range(nt)) * 2 / nt
 s1 = sum(table[i] * math.sin(2 * math.pi * i / nt) for i in range(nt)) * 2 / nt

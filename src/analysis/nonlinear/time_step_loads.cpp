@@ -38,6 +38,8 @@ constexpr int kWaveRecordNotCounted = 10;
 // The history type whose factor is its value at the step's end (the rise);
 // the others give their change over the step.
 constexpr int kTotalValueHistory = 3;
+// The loads of the wave, wind and ice load cases at the last step.
+constexpr std::string_view kEnvironmentLoads = "ENVLOTOT";
 // A factor of at most this size activates no load case.
 constexpr double kLeastFactor = 1.0e-9;
 
@@ -256,6 +258,25 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
   std::fill_n(timpct, kImpactCopied, 0.0);
   std::fill_n(mimpct, kTimeStepLoadsImpactInts, 0);
   PTSTRU(mstru, "NewLoInc", 1, lpu, pst);
+  // The load of each wave, wind or ice load case at the last step, L(t),
+  // kept in the work array so that a restarted run goes on with it: the
+  // step of a case under a history h adds h(T) L(T) - h(t) L(t) =
+  // h(T) (L(T) - L(t)) + (h(T) - h(t)) L(t), and its loader gives only
+  // L(T) - L(t). (Without the second term a history that rises over
+  // several steps leaves out the rise times the load already there, for
+  // the rest of the run.) One block of nodal and line loads per load case.
+  double* envloads = nullptr;
+  if (any_environment) {
+    const std::int32_t len = static_cast<std::int32_t>(nldcs * (nc + nd));
+    envloads = optional_real_array(iwa, rwa, kEnvironmentLoads);
+    if (envloads == nullptr) {
+      std::int32_t pos = 0, bst = 0;
+      ARBOOK(iwa, kEnvironmentLoads, pos, len, "SCRA", "RE", lpu, bst);
+      envloads = bst == 0 ? optional_real_array(iwa, rwa, kEnvironmentLoads) : nullptr;
+      if (envloads == nullptr) return fail(0);
+      std::fill_n(envloads, len, 0.0);
+    }
+  }
   double* kmblc = optional_real_array(iwa, rwa, "KMBLC");
   std::int32_t kst = 0;
   const int kmblc_room = kmblc != nullptr ? ARSIZE(iwa, "KMBLC", 0, kst) : 0;
@@ -325,6 +346,10 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
 
     double* cload = cloadi + i * nc;
     double* dload = dloadi + i * nd;
+    // Whether the case's loader starts from zero totals at this call.
+    const bool fresh = (kind == TimeStepLoadsKind::Wave && jwlcou == 0) ||
+                       (kind == TimeStepLoadsKind::Wind && jwilocou == 0) ||
+                       (kind == TimeStepLoadsKind::Ice && jiclocou == 0);
     switch (kind) {
       case TimeStepLoadsKind::Wave: {
         const std::int32_t* mpmpwl = optional_int_array(iwa, "MPMPWL");
@@ -392,6 +417,31 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
         break;
     }
     if (st != 0) return fail(st);
+
+    if (environment_kind(kind) && envloads != nullptr) {
+      // The case's blocks take the change of the history over the step
+      // times the case's load at the last step, over the factor a that
+      // scales them: the step adds a (L(T) - L(t)) + (h(T) - h(t)) / n L(t).
+      // Then that load moves on by the loader's increment.
+      double* last = envloads + static_cast<std::ptrdiff_t>(i - 1) * (nc + nd);
+      if (fresh) std::fill_n(last, nc + nd, 0.0);
+      double change = 0.0;
+      if (const double* h = dT >= 0.0 ? active_history(c) : nullptr) {
+        int hst = 0;
+        change = TIMFUN(T, h, hst) - TIMFUN(T - dT, h, hst);
+        if (hst != 0) return fail(-1);
+      }
+      const double b = change / n / a;
+      const auto carry = [b](double* inc, double* total, std::ptrdiff_t len) {
+        for (std::ptrdiff_t k = 0; k < len; ++k) {
+          const double d = inc[k];
+          inc[k] += b * total[k];
+          total[k] += d;
+        }
+      };
+      carry(cload, last, nc);
+      carry(dload, last + nc, nd);
+    }
 
     // Add the scaled load case to the step blocks.
     const auto axpy = [a, i](double* blocks, std::ptrdiff_t len) {
