@@ -27,15 +27,6 @@ void UPEVEN(int& nev, std::int32_t* mevent, int iel, int icode, int ipos, int lp
   entry[2] = icode;
 }
 
-bool event_listed(int nev, const std::int32_t* mevent, int iel, int icode, int ipos) {
-  if (mevent == nullptr) return false;
-  for (int k = 0; k < nev; ++k) {
-    const std::int32_t* entry = mevent + 3 * k;
-    if (entry[0] == iel && entry[1] == ipos && entry[2] == icode) return true;
-  }
-  return false;
-}
-
 bool replace_event(int nev, std::int32_t* mevent, int iel, int ipos, int old_code, int new_code) {
   if (mevent == nullptr) return false;
   for (int k = 0; k < nev; ++k) {

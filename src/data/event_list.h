@@ -20,10 +20,6 @@ namespace zanto {
 //           "*** ERROR IN UPEVEN ***" and the room printed on lpu)
 void UPEVEN(int& nev, std::int32_t* mevent, int iel, int icode, int ipos, int lpu, int& ierr);
 
-// Whether the first nev entries of the event list hold the event icode of
-// element iel (external number) at position ipos.
-bool event_listed(int nev, const std::int32_t* mevent, int iel, int icode, int ipos);
-
 // Replaces the event old_code of element iel (external number) at position
 // ipos among the first nev entries by new_code; false (nothing changed)
 // when no such entry is there.

@@ -46,9 +46,9 @@ TEST_F(EventList, FullListRefusesTheAppendAndKeepsTheCount) {
   EXPECT_EQ(printed(), "*** ERROR IN UPEVEN ***\n Event list full, room for 2\n");
 }
 
-// The look-up and the replacement of an entry match element, position and
-// code together, and look only at the entries in use.
-TEST_F(EventList, FindsAndReplacesOnlyTheEntryOfElementPositionAndCode) {
+// The replacement of an entry matches element, position and code together,
+// and looks only at the entries in use.
+TEST_F(EventList, ReplacesOnlyTheEntryOfElementPositionAndCode) {
   // Entries in use: (101, pos 1, code 5), (102, pos 3, code 5); the guard
   // word stands for an entry past the count.
   const std::array<std::int32_t, 7> held{101, 1, 5, 102, 3, 5, -77};
@@ -68,13 +68,11 @@ TEST_F(EventList, FindsAndReplacesOnlyTheEntryOfElementPositionAndCode) {
   };
   for (const Case& c : cases) {
     list_ = held;
-    EXPECT_EQ(event_listed(c.nev, list_.data(), c.iel, c.code, c.pos), c.found) << c.what;
     EXPECT_EQ(replace_event(c.nev, list_.data(), c.iel, c.pos, c.code, 1), c.found) << c.what;
     std::array<std::int32_t, 7> want = held;
     if (c.found) want[c.iel == 101 ? 2 : 5] = 1;
     EXPECT_EQ(list_, want) << c.what;
   }
-  EXPECT_FALSE(event_listed(2, nullptr, 101, 5, 1));
   EXPECT_FALSE(replace_event(2, nullptr, 101, 1, 5, 1));
 }
 
