@@ -27,6 +27,18 @@ void UPEVEN(int& nev, std::int32_t* mevent, int iel, int icode, int ipos, int lp
   entry[2] = icode;
 }
 
+bool replace_event(int nev, std::int32_t* mevent, int iel, int ipos, int old_code, int new_code) {
+  if (mevent == nullptr) return false;
+  for (int k = 0; k < nev; ++k) {
+    std::int32_t* entry = mevent + 3 * k;
+    if (entry[0] == iel && entry[1] == ipos && entry[2] == old_code) {
+      entry[2] = new_code;
+      return true;
+    }
+  }
+  return false;
+}
+
 int event_list_room(std::int32_t* iwa) {
   std::int32_t err = 0;
   if (ArStat(iwa, "MEVENT", 0, err) != 3 || err != 0) return 0;

@@ -20,6 +20,11 @@ namespace zanto {
 //           "*** ERROR IN UPEVEN ***" and the room printed on lpu)
 void UPEVEN(int& nev, std::int32_t* mevent, int iel, int icode, int ipos, int lpu, int& ierr);
 
+// Replaces the event old_code of element iel (external number) at position
+// ipos among the first nev entries by new_code; false (nothing changed)
+// when no such entry is there.
+bool replace_event(int nev, std::int32_t* mevent, int iel, int ipos, int old_code, int new_code);
+
 // The room of the event list MEVENT of the work array in entries (its length
 // in words over 3); 0 when it is not booked.
 int event_list_room(std::int32_t* iwa);

@@ -46,6 +46,36 @@ TEST_F(EventList, FullListRefusesTheAppendAndKeepsTheCount) {
   EXPECT_EQ(printed(), "*** ERROR IN UPEVEN ***\n Event list full, room for 2\n");
 }
 
+// The replacement of an entry matches element, position and code together,
+// and looks only at the entries in use.
+TEST_F(EventList, ReplacesOnlyTheEntryOfElementPositionAndCode) {
+  // Entries in use: (101, pos 1, code 5), (102, pos 3, code 5); the guard
+  // word stands for an entry past the count.
+  const std::array<std::int32_t, 7> held{101, 1, 5, 102, 3, 5, -77};
+  struct Case {
+    const char* what;
+    int nev, iel, pos, code;
+    bool found;
+  };
+  const Case cases[] = {
+      {"first entry", 2, 101, 1, 5, true},
+      {"second entry", 2, 102, 3, 5, true},
+      {"other position", 2, 101, 3, 5, false},
+      {"other code", 2, 101, 1, 1, false},
+      {"other element", 2, 103, 1, 5, false},
+      {"entry past the count", 1, 102, 3, 5, false},
+      {"empty list", 0, 101, 1, 5, false},
+  };
+  for (const Case& c : cases) {
+    list_ = held;
+    EXPECT_EQ(replace_event(c.nev, list_.data(), c.iel, c.pos, c.code, 1), c.found) << c.what;
+    std::array<std::int32_t, 7> want = held;
+    if (c.found) want[c.iel == 101 ? 2 : 5] = 1;
+    EXPECT_EQ(list_, want) << c.what;
+  }
+  EXPECT_FALSE(replace_event(2, nullptr, 101, 1, 5, 1));
+}
+
 class ImpactLog : public EventList {
  protected:
   void SetUp() override {

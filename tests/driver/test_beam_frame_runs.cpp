@@ -51,7 +51,64 @@ class BeamFrameRuns : public zanto::ProgramRunTest {
   void expect_tip_deflection(const std::string& name,
                              const std::map<std::string, std::string>& x, double per_level,
                              double reaction);
+  void check_squashed_stub(const std::string& name);
 };
+
+// The checks of a stub squashed in compression (deck `name`): see its
+// expectations file.
+void BeamFrameRuns::check_squashed_stub(const std::string& name) {
+  SCOPED_TRACE(name);
+  const DeckRecords d = read_deck(deck(name + "_structure.fem"));
+  const auto x = read_expectations(deck(name + ".expect"));
+  ASSERT_EQ(x.at("check"), name);
+  const auto& nodes = d.at("NODE");
+  const double length = std::abs(nodes[1][1] - nodes[0][1]);
+  const double e = d.at("MISOIEP")[0][1], fy = d.at("MISOIEP")[0][3];
+  const Pipe p = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
+  const double push = -d.at("NODELOAD")[0][2];
+  ASSERT_GT(push, 0.0);
+  const double squash = p.area * fy / push;
+  // The hand argument of the expectations: the clamped stub's
+  // tangent-modulus buckling load (hardening ratio 0.002) lies below A fy.
+  const double h = 0.002;
+  const double pi = std::numbers::pi;
+  EXPECT_LT(4.0 * pi * pi * e * h / (1.0 + h) * p.inertia / (length * length), p.area * fy);
+
+  const zanto::ProgramRun r = run_deck(name);
+  EXPECT_EQ(r.status, 0) << r.terminal;
+  EXPECT_NE(r.print_file.find(x.at("banner")), std::string::npos) << r.print_file;
+  if (x.count("mode") != 0) {
+    EXPECT_NE(r.print_file.find(x.at("mode")), std::string::npos);
+  }
+  const std::size_t ended = r.terminal.find("Run ended:");
+  ASSERT_NE(ended, std::string::npos) << r.terminal;
+  EXPECT_NE(r.terminal.substr(ended, r.terminal.find('\n', ended) - ended).find(x.at("ended")),
+            std::string::npos)
+      << r.terminal.substr(ended);
+
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 2);
+  const int top = internal_node(f, reg, std::stoi(x.at("node")));
+  ASSERT_GT(top, 0);
+  double peak = 0.0, shortening = 0.0, last = 0.0;
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double level = rows.value(row, 1);
+    last = -f.reals(reg.slot("U", row))[6 * (top - 1)];
+    EXPECT_TRUE(std::isfinite(last)) << row;
+    if (level <= peak) continue;
+    peak = level;
+    shortening = last;
+  }
+  EXPECT_NEAR(peak / squash, 1.0, std::stod(x.at("tolerance"))) << peak << " " << squash;
+  EXPECT_GT(shortening, 0.0);
+  EXPECT_LT(shortening, 0.01 * length);
+  EXPECT_LT(last, 0.01 * length);
+  EXPECT_LT(rows.value(rows.rows, 1), peak);
+}
 
 void BeamFrameRuns::expect_tip_deflection(const std::string& name,
                                           const std::map<std::string, std::string>& x,
@@ -286,54 +343,15 @@ TEST_F(BeamFrameRuns, SteelStubPulledPastItsCapacityNecksAndEndsByTheCollapseRul
 // that are not positive definite, instead of carrying the 100 MN of the
 // load history by shortening to nothing.
 TEST_F(BeamFrameRuns, SteelStubSquashedInCompressionEndsByTheCollapseRuleAtItsSquashLoad) {
-  const DeckRecords d = read_deck(deck("steel_stub_squash_structure.fem"));
-  const auto x = read_expectations(deck("steel_stub_squash.expect"));
-  ASSERT_EQ(x.at("check"), "steel_stub_squash");
-  const auto& nodes = d.at("NODE");
-  const double length = std::abs(nodes[1][1] - nodes[0][1]);
-  const double e = d.at("MISOIEP")[0][1], fy = d.at("MISOIEP")[0][3];
-  const Pipe p = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
-  const double push = -d.at("NODELOAD")[0][2];
-  ASSERT_GT(push, 0.0);
-  const double squash = p.area * fy / push;
-  // The hand argument of the expectations: the clamped stub's
-  // tangent-modulus buckling load (hardening ratio 0.002) lies below A fy.
-  const double h = 0.002;
-  const double pi = std::numbers::pi;
-  EXPECT_LT(4.0 * pi * pi * e * h / (1.0 + h) * p.inertia / (length * length), p.area * fy);
+  check_squashed_stub("steel_stub_squash");
+}
 
-  const zanto::ProgramRun r = run_deck("steel_stub_squash");
-  EXPECT_EQ(r.status, 0) << r.terminal;
-  EXPECT_NE(r.print_file.find(x.at("banner")), std::string::npos) << r.print_file;
-  EXPECT_NE(r.print_file.find("Tension failure mode"), std::string::npos);
-  const std::size_t ended = r.terminal.find("Run ended:");
-  ASSERT_NE(ended, std::string::npos) << r.terminal;
-  EXPECT_NE(r.terminal.substr(ended, r.terminal.find('\n', ended) - ended).find(x.at("ended")),
-            std::string::npos)
-      << r.terminal.substr(ended);
-
-  const ResultsFile f(dir_ / "run.raf");
-  ASSERT_TRUE(f.readable());
-  const Register reg(f);
-  ASSERT_TRUE(reg.readable());
-  const StoredRows rows = stored_rows(f, reg);
-  ASSERT_GE(rows.rows, 2);
-  const int top = internal_node(f, reg, std::stoi(x.at("node")));
-  ASSERT_GT(top, 0);
-  double peak = 0.0, shortening = 0.0, last = 0.0;
-  for (int row = 1; row <= rows.rows; ++row) {
-    const double level = rows.value(row, 1);
-    last = -f.reals(reg.slot("U", row))[6 * (top - 1)];
-    EXPECT_TRUE(std::isfinite(last)) << row;
-    if (level <= peak) continue;
-    peak = level;
-    shortening = last;
-  }
-  EXPECT_NEAR(peak / squash, 1.0, std::stod(x.at("tolerance"))) << peak << " " << squash;
-  EXPECT_GT(shortening, 0.0);
-  EXPECT_LT(shortening, 0.01 * length);
-  EXPECT_LT(last, 0.01 * length);
-  EXPECT_LT(rows.value(rows.rows, 1), peak);
+// 1a''''. The same stub barely dented (0.001 D at its three positions) and
+// pushed in steps of 0.2 MN: its plastic positions form, are released as
+// the tangent turns and form again within a step, and all of it must fit
+// the step's event list; the run ends as for the intact stub.
+TEST_F(BeamFrameRuns, BarelyDentedStubSquashedInCompressionEndsByTheCollapseRuleAtItsSquashLoad) {
+  check_squashed_stub("steel_stub_dented_squash");
 }
 
 // 1b. The cantilever whose tip rests on a linear spring to ground in all

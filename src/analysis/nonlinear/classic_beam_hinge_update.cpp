@@ -62,6 +62,8 @@ constexpr int kTensionMode = 8;
 constexpr int kEventHinge = 1;
 constexpr int kEventTension = 3;
 constexpr int kEventYield = 5;
+// The event of a position released by elastic unloading.
+constexpr int kEventUnloading = 4;
 constexpr int kClassicBeamHingeUpdateMidspan = 3;
 // Words of the dent record per position p (added to p).
 constexpr int kDentValue = 3, kDentState = 6, kDentAngle = 9, kDentSelector = 12;
@@ -201,7 +203,18 @@ bool yield_entry(Beam& b, int p, const double* s, const double* bc, const double
   return true;
 }
 
+// Appends the event of a position. A full list gives the position's
+// latest event the entry the position already has in this step, if any: a
+// beam whose positions are released and formed again within a step (a
+// step whose first solution turns back on a tangent that is no longer
+// positive definite) has an entry for each of them, and a list of four
+// entries per element must not end the run because one beam flipped.
 bool append(Beam& b, int pos, int code, int& ierr) {
+  StepIterationState& ss = step_iteration_state();
+  if (ss.NEV >= ss.NEVMAX) {
+    for (const int old : {kEventUnloading, kEventYield, kEventHinge, kEventTension})
+      if (replace_event(ss.NEV, b.a.mevent, b.a.melex[b.i], pos, old, code)) return true;
+  }
   int st = 0;
   UPEVEN(step_iteration_state().NEV, b.a.mevent, b.a.melex[b.i], code, pos, b.lpu, st);
   if (st != 0) ierr = 1;

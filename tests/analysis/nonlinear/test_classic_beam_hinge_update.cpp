@@ -168,6 +168,27 @@ TEST_F(OneBeam, TwoSurfaceModelYieldsFirstThenFormsTheHinge) {
   }
 }
 
+// The same beam with a list of room for one entry: the yield takes it, and
+// the hinge that follows in the same step, finding the list full, takes
+// the entry of its own position instead of ending the update (a beam whose
+// positions flip within a step must not overflow the step's list).
+TEST_F(OneBeam, HingeAfterYieldInAFullListTakesTheEntryOfItsPosition) {
+  step_iteration_state().NEVMAX = 1;
+  const struct {
+    double m;  // end-1 moment over Mp
+    Events events;
+    int mmfc;
+  } steps[] = {{0.9, {101, 1, 5}, 1}, {1.0, {101, 1, 1}, 2}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.m);
+    tfle(1)[4] = s.m * mp();
+    ASSERT_EQ(update(1), 0);
+    EXPECT_EQ(events(), s.events);
+    EXPECT_EQ(mmfc(1, 1), s.mmfc);
+    EXPECT_EQ(step_iteration_state().NEV, 1);
+  }
+}
+
 TEST_F(OneBeam, OneSurfaceModelFormsTheHingeAtOnce) {
   swtcom().ISURF1 = 1;
   tfle(1)[4] = 0.9 * mp();
