@@ -188,11 +188,13 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
   // freeze its load, wherever the history is constant.
   std::vector<std::int32_t> cases(static_cast<std::size_t>(std::max(nlohst, 1)));
   std::vector<double> factors(cases.size());
+  std::vector<int> active_pairs(cases.size(), 0);  // the LOAHST pair of each active case
   int nactive = 0;
   for (int pair = 1; pair <= nlohst; ++pair) {
     int one = 0;
     GTLVEC(loahst + 2 * (pair - 1), 1, timhst, mxthst, T, environment[pair - 1] ? -1.0 : dT, one,
            cases.data() + nactive, factors.data() + nactive, lpu, st);
+    if (one > 0) active_pairs[static_cast<std::size_t>(nactive)] = pair;
     nactive += one;
   }
   if (st != 0) return fail(st);
@@ -282,23 +284,10 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
   const int kmblc_room = kmblc != nullptr ? ARSIZE(iwa, "KMBLC", 0, kst) : 0;
   if (pst != 0) return fail(0);
 
-  // The history column of active case c: the pairs of LOAHST in order,
-  // those GTLVEC kept (a factor above its least; an environmental case's
-  // factor is the history's value at T).
+  // The history column of active case c (none for a pair without one).
   const auto active_history = [&](int c) -> const double* {
-    int seen = -1;
-    for (int pair = 1; pair <= nlohst; ++pair) {
-      const int h = loahst[2 * pair - 1];
-      if (h < 1) continue;
-      const double* col = timhst + static_cast<std::ptrdiff_t>(h - 1) * mxthst;
-      int hst = 0;
-      double f = TIMFUN(T, col, hst);
-      if (!environment[pair - 1] && nint(col[0]) != kTotalValueHistory && dT >= 0.0)
-        f -= TIMFUN(T - dT, col, hst);
-      if (hst != 0 || std::fabs(f) <= kLeastFactor) continue;
-      if (++seen == c) return col;
-    }
-    return nullptr;
+    const int h = loahst[2 * active_pairs[static_cast<std::size_t>(c)] - 1];
+    return h >= 1 ? timhst + static_cast<std::ptrdiff_t>(h - 1) * mxthst : nullptr;
   };
 
   // 11. The active load cases, in order.
