@@ -21,7 +21,8 @@ induced velocity; the rotor torque is the exact integral of that linear
 tangential load times the radius.
 
 Printed: the steady rotor speed and pitch of each operating point that the
-case checks, and the generator torque and power there.
+case checks, the generator's k of the torque table, and the time step that
+the SWAP parameter file gives the spring-force controller.
 """
 
 import math
@@ -219,3 +220,10 @@ if __name__ == "__main__":
     omega = bisect(lambda w: rotor.torque(V, w, 0.0) - gear * k * (gear * w) ** 2, 0.5, 6.0)
     print("below_omega", omega)
     print("below_torque", rotor.torque(V, omega, 0.0))
+    # The spring-force controller's time step: entry 3 of its SWAP
+    # parameter file (records of an index and a value).
+    with open(os.path.join(HERE, "swap.par")) as f:
+        for line in f:
+            w = line.split("'")[0].split()
+            if len(w) >= 2 and int(float(w[0])) == 3:
+                print("swap_step", float(w[1]))
