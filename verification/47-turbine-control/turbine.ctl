@@ -1,14 +1,15 @@
 ' The turbine's controller: the built-in generic variable-speed torque and
 ' collective-pitch controller (scenario NREL_5, version 4). The generator
 ' (element 4) is measured at its first end, which turns its speed to the
-' sense of the rotor's spin about +x; gear ratio 20.
+' sense of the rotor's spin about +x; its torque where it reaches the
+' nacelle, at the second end of the shaft beam 3; gear ratio 20.
 BEGINCONTROL_GENERAL
 ROUTINE ULSALS
 OBJECT 1 Elem 11 Type PITCHENG Blad 1
 OBJECT 2 Elem 21 Type PITCHENG Blad 2
 OBJECT 3 Elem 31 Type PITCHENG Blad 3
 OBJECT 4 Elem 4 Type GENERATOR
-OBJECT 4 Elem 4 Measure TORQUE END 1
+OBJECT 4 Elem 3 Measure TORQUE END 2
 OBJECT 4 Elem 4 Measure SPEED END 1
 ' The hub, where the rotor record puts the turbine's hub node too
 TURBINE NACELNO 5
