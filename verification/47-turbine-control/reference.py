@@ -172,22 +172,35 @@ def bisect(f, a, b, tol=1e-12):
 
 def controller(path):
     """Gear ratio, reference generator speed, rated power and the torque
-    table (generator speed in RPM, torque) of the command file."""
+    table (generator speed in RPM, torque) of the command file; a record
+    goes on over the lines that begin with a number."""
     gear = ref = power = None
     table = []
+    lines = []
     with open(os.path.join(HERE, path)) as f:
         for line in f:
             w = line.split("'")[0].split()
-            if len(w) >= 4 and w[0] == "GENERATOR" and w[2] == "GEAR":
-                gear = float(w[3])
-            if len(w) >= 5 and w[0] == "GENERATOR" and w[2] == "USERDATA":
-                if int(w[3]) == 4:
-                    ref = float(w[4])
-                if int(w[3]) == 6:
-                    power = float(w[4])
-            if len(w) >= 3 and w[0] == "CURVE" and w[1] == "GENTORQ":
-                v = numbers(w[3:])
-                table = list(zip(v[0::2], v[1::2]))
+            if not w:
+                continue
+            try:
+                float(w[0])
+                if lines:
+                    lines[-1].extend(w)
+            except ValueError:
+                lines.append(w)
+    for w in lines:
+        if len(w) >= 4 and w[0] == "GENERATOR" and w[2] == "GEAR":
+            gear = float(w[3])
+        if len(w) >= 5 and w[0] == "GENERATOR" and w[2] == "USERDATA":
+            if int(w[3]) == 4:
+                ref = float(w[4])
+            if int(w[3]) == 6:
+                power = float(w[4])
+        if len(w) >= 3 and w[0] == "CURVE" and w[1] == "GENTORQ":
+            n = int(w[2])
+            v = numbers(w[3:3 + 2 * n])
+            table = list(zip(v[0::2], v[1::2]))
+            assert len(table) == n, "the torque table is short"
     return gear, ref, power, table
 
 
