@@ -103,6 +103,38 @@ Vec3 frame_rotation(const std::array<Vec3, 3>& r) {
   return {w[0] * f, w[1] * f, w[2] * f};
 }
 
+// The rotation matrix of the rotation vector w (rows), turning as turned().
+std::array<Vec3, 3> rotation_matrix(const Vec3& w) {
+  const Vec3 a = turned(w, Vec3{1.0, 0.0, 0.0}), b = turned(w, Vec3{0.0, 1.0, 0.0}),
+             c = turned(w, Vec3{0.0, 0.0, 1.0});
+  return {Vec3{a[0], b[0], c[0]}, Vec3{a[1], b[1], c[1]}, Vec3{a[2], b[2], c[2]}};
+}
+
+std::array<Vec3, 3> product(const std::array<Vec3, 3>& a, const std::array<Vec3, 3>& b) {
+  std::array<Vec3, 3> p{};
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j)
+      for (int k = 0; k < 3; ++k) p[i][j] += a[i][k] * b[k][j];
+  return p;
+}
+
+// What the sum theta + w - s of rotation vectors lacks of the rotation
+// vector of R(-s) R(w) R(theta): the rotation theta relative to axes that
+// turn by s while the node turns by w (all in the old axes). Zero where
+// the three share an axis, and for a rigid turn (w = s).
+Vec3 composition_defect(const Vec3& s, const Vec3& w, const Vec3& theta) {
+  const std::array<Vec3, 3> m =
+      product(rotation_matrix(Vec3{-s[0], -s[1], -s[2]}),
+              product(rotation_matrix(w), rotation_matrix(theta)));
+  // frame_rotation() reads the rotation of the transpose.
+  const std::array<Vec3, 3> t = {Vec3{m[0][0], m[1][0], m[2][0]}, Vec3{m[0][1], m[1][1], m[2][1]},
+                                 Vec3{m[0][2], m[1][2], m[2][2]}};
+  const Vec3 exact = frame_rotation(t);
+  Vec3 d;
+  for (int i = 0; i < 3; ++i) d[i] = exact[i] - (theta[i] + w[i] - s[i]);
+  return d;
+}
+
 // The change of the axial end-2 force that the deformation of the
 // iteration gives, less the change the linear increment gave (row k the
 // axial row of the element stiffness, d1 and d2 the iteration's local
@@ -208,6 +240,17 @@ void corotate(Variant variant, const CorotatedVectors& v, double* dmid, double* 
   if (variant != Variant::kTranslation) {
     if (exact != nullptr) {
       strot = frame_rotation(r);
+      // Each end's rotation relative to the axes composed exactly: the node
+      // turned by its increment, the axes by theirs (the sum of the vectors
+      // holds only to first order in each, and a step that turns the
+      // element far leaves what it lacks in the end rotations, growing with
+      // the size of the steps).
+      for (Six* u : {&s.ul1, &s.ul2}) {
+        const Six& du = u == &s.ul1 ? s.dul1 : s.dul2;
+        const Vec3 d = composition_defect(strot, Vec3{du[3], du[4], du[5]},
+                                          Vec3{(*u)[3] - du[3], (*u)[4] - du[4], (*u)[5] - du[5]});
+        for (int i = 0; i < 3; ++i) (*u)[3 + i] += d[i];
+      }
       strot[0] -= s.dupl1[3];
     } else {
       strot = {s.dul1[3] - s.dupl1[3], -(s.dul2[2] - s.dupl2[2]) / xlen,
@@ -235,18 +278,25 @@ void corotate(Variant variant, const CorotatedVectors& v, double* dmid, double* 
   if (!mid) {
     for (Six* f : {&s.yso1, &s.yso2, &s.bso1, &s.bso2}) turn(r, *f, 0), turn(r, *f, 3);
   }
-  // The plastic totals are element-axes vectors as the totals are: the
-  // exact update turns them alike, so that a turn of the axes leaves the
-  // elastic part (totals less plastic) as the rigid rotation left it. Kept
-  // in the old axes, a hinge's plastic rotation p would add p x w, w the
-  // turn, to the elastic end rotation at every iteration: a first-order
-  // moment that no tangent holds (a hinge turned a radian through would
-  // answer a sideways wobble of its beam with a torque of the order of
-  // its torsional stiffness times the wobble).
+  // The plastic totals are element-axes values as the totals are: the
+  // exact update treats them alike, so that a turn of the axes leaves the
+  // elastic part (totals less plastic) as the rigid rotation left it. (Kept
+  // apart, a hinge's plastic rotation p would add p x w, w the turn, to the
+  // elastic end rotation at every iteration: a first-order moment that no
+  // tangent holds.)
+  // The end rotations are not turned in the exact update: they are the
+  // rotations of the node triads relative to the element axes, measured in
+  // those axes, and a turn that carries nodes and axes alike leaves them as
+  // they are. (The increments of the node rotations, less the turn of the
+  // axes, compose with them in the old axes; turned once more as if they
+  // were vectors fixed in space, a bending rotation would swing about the
+  // axis of every turn the element takes, into a twist and back, by the
+  // whole angle turned: a beam spinning about an axis across it would
+  // drift away from its deflection however small its steps.)
   for (Six* u : {&s.ul1, &s.ul2, &s.upl1, &s.upl2}) {
     if (exact == nullptr && (u == &s.upl1 || u == &s.upl2)) continue;
     turn(r, *u, 0);
-    if (variant != Variant::kTranslation) turn(r, *u, 3);
+    if (variant != Variant::kTranslation && exact == nullptr) turn(r, *u, 3);
   }
   if (!mid) {
     for (Six* f : {&s.yso1, &s.yso2, &s.bso1, &s.bso2}) (*f)[1] = 0.0, (*f)[2] = 0.0;
@@ -258,8 +308,8 @@ void corotate(Variant variant, const CorotatedVectors& v, double* dmid, double* 
     // The end-2 translation lies along the new chord; the mid-span point
     // where the chord from end 1 to it, turned into the new axes, ends:
     // its totals are those from which the half chords are measured,
-    // a = (1/2 (L + m1 - u1 - u7), m2 - u2, m3 - u3).
-    turn(r, s.tmid, 3);
+    // a = (1/2 (L + m1 - u1 - u7), m2 - u2, m3 - u3). (Its rotation, like
+    // those of the ends, is relative to the axes and keeps its values.)
     s.ul2[0] = u7 + stretch;
     s.ul2[1] = 0.0, s.ul2[2] = 0.0;
     Six a = {exact->mid_chord[0], exact->mid_chord[1], exact->mid_chord[2], 0.0, 0.0, 0.0};

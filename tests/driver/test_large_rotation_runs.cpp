@@ -7,6 +7,7 @@
 // level must not depend on the size of the steps that reached it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <fstream>
@@ -45,7 +46,9 @@ class LargeRotationRuns : public zanto::ProgramRunTest {
   // Runs the deck, its control file with the load increment of its
   // load-control entry `entry_no` (1 the first) replaced by `increment` (0: as
   // it stands); the stored steps, or none when the run failed.
-  std::vector<Step> run_deck(const std::string& name, double increment, int entry_no = 1) {
+  // (`structure`: the deck's structure file when it is not name_structure.)
+  std::vector<Step> run_deck(const std::string& name, double increment, int entry_no = 1,
+                             const std::string& structure = "") {
     std::ifstream in(rotation_fixture(name + "_control.fem"));
     std::ostringstream control;
     std::string line;
@@ -64,7 +67,9 @@ class LargeRotationRuns : public zanto::ProgramRunTest {
       control << line << '\n';
     }
     std::ofstream(dir_ / "deck_control.fem") << control.str();
-    last_ = run("4", "deck_control\n" + rotation_fixture(name + "_structure") + "\n\nrun\n");
+    const std::string structure_file =
+        rotation_fixture((structure.empty() ? name : structure) + "_structure");
+    last_ = run("4", "deck_control\n" + structure_file + "\n\nrun\n");
     std::vector<Step> steps;
     if (last_.status != 0) return steps;
     const ResultsFile f(dir_ / "run.raf");
@@ -251,6 +256,69 @@ TEST_F(LargeRotationRuns, MidSpanBeamsTurnRigidlyAQuarterTurn) {
       EXPECT_NEAR(u(s, k, 5), phi, 5e-5) << k;
     }
     for (int j = 0; j < 12; ++j) EXPECT_NEAR(s.forces.at(j), 0.0, 1e-6 * stretched) << j;
+  }
+}
+
+// A cantilever along z under a tip load P along x whose root is turned about
+// x, the axis of the load, as a rigid body: by 30 rad in static steps of
+// 0.15 rad and of 0.075 rad, and spun up to 1 rad/s and on to 6 rad in a
+// dynamic run.
+// The turn carries the bent cantilever round: in the axes that turn with
+// the root, the tip keeps the static deflection P L^3 / 3EI + P L / (G As)
+// along x (Timoshenko, As = 2 t I / ((D^3 - d^3) / 12) the shear area of
+// the tube, G = E / 2(1 + nu); the shear adds 0.07 %), nothing sideways and
+// no twist, and the root element keeps its end forces: a shear P, a
+// bending moment P L and no torque, whatever the angle turned and the step
+// that turned it. (In the spin the centrifugal tension of the light tube,
+// rho A w^2 L^2 / 2 = 23 N at the root, takes about 1e-4 off the
+// deflection and the moment: within the tolerances.)
+TEST_F(LargeRotationRuns, TurnedCantileverKeepsItsDeflection) {
+  struct Case {
+    const char* control;
+    double increment;  // of the turn (0: the deck's own)
+    int combination;   // of the stored steps of the turn
+    double from;       // the least load level (time) of those steps
+    double turn;       // the turn reached at the last step (rad)
+  };
+  // (The spin starts at 0.5 rad/s^2 from time 1 to 1 rad/s at time 3 and
+  // shakes the tube in the plane of the turn: that dies out by time 6.)
+  const Case cases[] = {{"spin_tip_load", 0.005, 2, 0.0, 30.0},
+                        {"spin_tip_load", 0.0025, 2, 0.0, 30.0},
+                        {"spin_tip_load_dynamic", 0.0, 1, 6.0, 6.0}};
+  const DeckRecords d = read_deck(rotation_fixture("spin_tip_load_structure.fem"));
+  double length = 0.0;
+  for (const auto& node : d.at("NODE")) length = std::max(length, node[3]);
+  const int tip = static_cast<int>(d.at("NODE").size());
+  const Pipe tube = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
+  const double e = d.at("MISOIEP")[0][1], g = e / (2.0 * (1.0 + d.at("MISOIEP")[0][2]));
+  const double p = d.at("NODELOAD")[0][2];
+  const double deflection = p * std::pow(length, 3) / (3.0 * e * tube.inertia) +
+                            p * length / (g * tube.shear_area);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.control) + " " + std::to_string(k.increment));
+    std::vector<Step> steps = run_deck(k.control, k.increment, 2, "spin_tip_load");
+    ASSERT_EQ(last_.status, 0) << last_.terminal;
+    std::erase_if(steps,
+                  [&](const Step& s) { return s.combination != k.combination || s.level < k.from; });
+    ASSERT_GE(steps.size(), 100u) << last_.terminal;
+    double turned = 0.0;
+    for (const Step& s : steps) {
+      const double phi = u(s, 1, 4);
+      turned = std::max(turned, phi);
+      SCOPED_TRACE(phi);
+      // The tip relative to the root, in the axes turned by phi about x.
+      const double y = u(s, tip, 2), z = length + u(s, tip, 3);
+      EXPECT_NEAR(u(s, tip, 1), deflection, 3e-4 * deflection);
+      EXPECT_NEAR(std::cos(phi) * y + std::sin(phi) * z, 0.0, 1e-3 * deflection);
+      EXPECT_NEAR(u(s, tip, 4) - phi, 0.0, 1e-5);
+      // The end forces of end 1 of the root element (local axes).
+      const auto f = [&](int i) { return double(s.forces.at(static_cast<std::size_t>(i))); };
+      EXPECT_NEAR(std::hypot(f(1), f(2)), p, 1e-4 * p);
+      EXPECT_NEAR(std::hypot(f(4), f(5)), p * length, 3e-4 * p * length);
+      EXPECT_NEAR(f(3), 0.0, 1e-5 * p * length);
+    }
+    // The whole turn was made.
+    EXPECT_NEAR(turned, k.turn, 0.02);
   }
 }
 

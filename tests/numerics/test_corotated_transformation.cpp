@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/process_records.h"
 #include "base/views.h"
@@ -250,11 +251,11 @@ TEST_F(CorotatedTransformation, ExactUpdateTakesARigidTurnWhole) {
 // (totals and plastic totals alike, no elastic part), then an iteration
 // that turns the element rigidly out of its plane by b about local y.
 // A rigid turn deforms nothing: the elastic end rotations (totals less
-// plastic) stay zero; the plastic rotation keeps its size and is turned
-// into the new axes, (-p sin b, 0, p cos b). Left in the old axes, it would
-// leave the elastic part a twist of -p sin b (a torque of GJ p b / L for a
-// wobble b of the beam) that no tangent holds.
-TEST_F(CorotatedTransformation, ExactUpdateTurnsThePlasticRotationWithTheTotals) {
+// plastic) stay zero, and the plastic rotation, a rotation of the node
+// relative to the element axes, turns with them and keeps its values
+// (0, 0, p). (Taken for a vector fixed in space, it would come out as
+// (-p sin b, 0, p cos b): a hinge about z turned into one about x.)
+TEST_F(CorotatedTransformation, ExactUpdateCarriesThePlasticRotationWithTheAxes) {
   const double l = 6.0, p = 1.1;
   for (const double b : {1e-4, 0.05, 0.3}) {
     SCOPED_TRACE(b);
@@ -273,9 +274,100 @@ TEST_F(CorotatedTransformation, ExactUpdateTurnsThePlasticRotationWithTheTotals)
       EXPECT_NEAR(e.ul1[i] - e.upl1[i], 0.0, 1e-14) << i;
       EXPECT_NEAR(e.ul2[i] - e.upl2[i], 0.0, 1e-14) << i;
     }
-    EXPECT_NEAR(e.upl2[3], -p * s, 1e-14);
+    EXPECT_NEAR(e.upl2[3], 0.0, 1e-14);
     EXPECT_NEAR(e.upl2[4], 0.0, 1e-14);
-    EXPECT_NEAR(e.upl2[5], p * c, 1e-14);
+    EXPECT_NEAR(e.upl2[5], p, 1e-14);
+  }
+}
+
+// Rotation vectors turning vectors by Rodrigues' formula, and the rotation
+// vector of a rotation given by how it turns the unit vectors (angle from
+// the trace, axis from the skew part), written here apart from the update.
+using V3 = std::array<double, 3>;
+V3 rodrigues(const V3& w, const V3& v) {
+  const double t = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+  if (t == 0.0) return v;
+  const V3 k = {w[0] / t, w[1] / t, w[2] / t};
+  const double kv = k[0] * v[0] + k[1] * v[1] + k[2] * v[2];
+  const V3 x = {k[1] * v[2] - k[2] * v[1], k[2] * v[0] - k[0] * v[2], k[0] * v[1] - k[1] * v[0]};
+  V3 out;
+  for (int i = 0; i < 3; ++i)
+    out[i] = v[i] * std::cos(t) + x[i] * std::sin(t) + k[i] * kv * (1.0 - std::cos(t));
+  return out;
+}
+// The end rotation theta of an element end as a rotation: expect_turns_as
+// checks that R(theta) turns the three unit vectors as `turn` does.
+template <class Turn>
+void expect_turns_as(const double* theta, Turn turn, double tol) {
+  const V3 th = {theta[0], theta[1], theta[2]};
+  for (int j = 0; j < 3; ++j) {
+    V3 e{};
+    e[j] = 1.0;
+    const V3 a = rodrigues(th, e), b = turn(e);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(a[i], b[i], tol) << "axis " << j << " row " << i;
+  }
+}
+
+// A bent element (end 2 turned by b about local y against its chord, end 1
+// by a about z) turned as a rigid body by finite rotations about every kind
+// of axis: across the bending (a spin about z), along the chord (a twist),
+// and skew. Nodes and axes turn alike, so the end rotations relative to the
+// axes keep their values whatever the angle: the element keeps its
+// deformation and, formed from it, its forces.
+TEST_F(CorotatedTransformation, ExactUpdateKeepsTheBendingOfARigidlyTurnedElement) {
+  const double l = 5.0, a = 0.01, b = 0.02;
+  const V3 axes[] = {{0, 0, 1}, {1, 0, 0}, {1.0 / 3, 2.0 / 3, 2.0 / 3}};
+  for (const V3& k : axes) {
+    for (const double psi : {0.05, 0.5, 1.5}) {
+      SCOPED_TRACE(std::to_string(k[0]) + " " + std::to_string(psi));
+      const V3 w = {psi * k[0], psi * k[1], psi * k[2]};
+      const V3 end2 = rodrigues(w, V3{l, 0, 0});
+      Element e;
+      e.dul1 = {0, 0, 0, w[0], w[1], w[2]};
+      e.dul2 = {end2[0] - l, end2[1], end2[2], w[0], w[1], w[2]};
+      e.ul1 = {0, 0, 0, 0, 0, a};
+      e.ul2 = {1e-4, 0, 0, 0, b, 0};
+      for (int i = 0; i < 6; ++i) e.ul1[i] += e.dul1[i], e.ul2[i] += e.dul2[i];
+      int ierr = 9;
+      exact(e, l, nullptr, ierr);
+      ASSERT_EQ(ierr, 0);
+      EXPECT_NEAR(e.ul1[3], 0.0, 1e-13);
+      EXPECT_NEAR(e.ul1[4], 0.0, 1e-13);
+      EXPECT_NEAR(e.ul1[5], a, 1e-13);
+      EXPECT_NEAR(e.ul2[3], 0.0, 1e-13);
+      EXPECT_NEAR(e.ul2[4], b, 1e-13);
+      EXPECT_NEAR(e.ul2[5], 0.0, 1e-13);
+      EXPECT_NEAR(e.ul2[0], 1e-4, 1e-12);
+    }
+  }
+}
+
+// The end of an element whose axes stay (end 1 and the chord at rest)
+// turned by a sequence of finite rotations about different axes: its end
+// rotation is that of the whole sequence, R(w3) R(w2) R(w1) composed as
+// rotations, not the sum of the vectors (which for 0.3 about y then 0.3
+// about z is off by about a twist of 0.045).
+TEST_F(CorotatedTransformation, ExactUpdateComposesFiniteEndRotations) {
+  const double l = 4.0;
+  const V3 steps[] = {{0, 0.3, 0}, {0, 0, 0.3}, {-0.2, 0.1, 0.25}};
+  Element e;
+  std::vector<V3> done;
+  for (const V3& w : steps) {
+    e.dul1 = {};
+    e.dul2 = {0, 0, 0, w[0], w[1], w[2]};
+    for (int i = 0; i < 6; ++i) e.ul2[i] += e.dul2[i];
+    int ierr = 9;
+    exact(e, l, nullptr, ierr);
+    ASSERT_EQ(ierr, 0);
+    done.push_back(w);
+    expect_turns_as(
+        &e.ul2[3],
+        [&](V3 v) {
+          for (const V3& d : done) v = rodrigues(d, v);
+          return v;
+        },
+        1e-13);
+    for (int i = 3; i < 6; ++i) EXPECT_NEAR(e.ul1[i], 0.0, 1e-15) << i;
   }
 }
 
