@@ -390,6 +390,35 @@ TEST_F(LargeRotationRuns, TipLoadFollowsTheElastica) {
   }
 }
 
+// The cantilever of beams with elastic mid-span points bent far by a tip
+// load P along y (the elastica of P L^2 / EI = 0.55) and then turned about
+// y, the axis of the load, by 6 rad in steps of 0.06 rad: in the axes that
+// turn with the root the tip stays where the elastica puts it, L times its
+// deflection along y and L times (1 - its reach) short of the turned chord,
+// and in the plane of the turn nowhere else.
+TEST_F(LargeRotationRuns, TurnedMidSpanCantileverKeepsItsElastica) {
+  const DeckRecords d = read_deck(rotation_fixture("midspan_spin_structure.fem"));
+  const Cantilever c = cantilever(d);
+  const double load = std::abs(d.at("NODELOAD").at(1)[3]);
+  const int tip = c.elements + 1;
+  const ElasticaTip e = elastica_tip(load * c.length * c.length / c.ei);
+  std::vector<Step> steps = run_deck("midspan_spin", 0.0);
+  std::erase_if(steps, [](const Step& s) { return s.combination != 2; });
+  ASSERT_GE(steps.size(), 90u) << last_.terminal;
+  expect_elastic_midspans(last_.print_file, c.elements);
+  for (const Step& s : steps) {
+    const double phi = u(s, 1, 5);
+    SCOPED_TRACE(phi);
+    // The tip relative to the root in the axes turned by phi about y.
+    const double x = c.length + u(s, tip, 1), z = u(s, tip, 3);
+    EXPECT_NEAR(u(s, tip, 2) / (e.down * c.length), 1.0, 0.01);
+    EXPECT_NEAR(std::cos(phi) * x - std::sin(phi) * z, e.along * c.length,
+                0.01 * e.down * c.length);
+    EXPECT_NEAR(std::sin(phi) * x + std::cos(phi) * z, 0.0, 1e-3 * e.down * c.length);
+  }
+  EXPECT_NEAR(u(steps.back(), 1, 5), d.at("NODEDISP")[0][3], 1e-5);
+}
+
 // The whole tip load asked in one step, which is also the entry's largest
 // load level: the step is cut until its iterations find equilibrium, and the
 // run then goes on to the largest level (it is not over because the first,
