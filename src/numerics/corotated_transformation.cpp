@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <string_view>
 
 #include "base/error_reporter.h"
@@ -129,9 +130,22 @@ Vec3 composition_defect(const Vec3& s, const Vec3& w, const Vec3& theta) {
   // frame_rotation() reads the rotation of the transpose.
   const std::array<Vec3, 3> t = {Vec3{m[0][0], m[1][0], m[2][0]}, Vec3{m[0][1], m[1][1], m[2][1]},
                                  Vec3{m[0][2], m[1][2], m[2][2]}};
-  const Vec3 exact = frame_rotation(t);
+  Vec3 exact = frame_rotation(t);
+  Vec3 sum;
+  for (int i = 0; i < 3; ++i) sum[i] = theta[i] + w[i] - s[i];
+  // A rotation vector is one of many that differ by whole turns about its
+  // axis: the one nearest the sum, so that an end rotation beyond half a
+  // turn (a released end that the node has turned far) goes on from where
+  // it was instead of jumping back by a turn.
+  const double angle = std::sqrt(exact[0] * exact[0] + exact[1] * exact[1] + exact[2] * exact[2]);
+  if (angle > 0.0) {
+    const double along = (sum[0] * exact[0] + sum[1] * exact[1] + sum[2] * exact[2]) / angle;
+    const double turns = std::round((along - angle) / (2.0 * std::numbers::pi));
+    const double f = 1.0 + turns * 2.0 * std::numbers::pi / angle;
+    for (double& c : exact) c *= f;
+  }
   Vec3 d;
-  for (int i = 0; i < 3; ++i) d[i] = exact[i] - (theta[i] + w[i] - s[i]);
+  for (int i = 0; i < 3; ++i) d[i] = exact[i] - sum[i];
   return d;
 }
 

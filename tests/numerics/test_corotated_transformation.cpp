@@ -369,6 +369,22 @@ TEST_F(CorotatedTransformation, ExactUpdateComposesFiniteEndRotations) {
         1e-13);
     for (int i = 3; i < 6; ++i) EXPECT_NEAR(e.ul1[i], 0.0, 1e-15) << i;
   }
+  // Beyond half a turn (an end whose node turns on against its element, as
+  // at a released end): the end rotation goes on to 5 rad, 0.5 rad a time,
+  // instead of jumping back by a whole turn when it passes pi.
+  Element f;
+  for (int k = 1; k <= 10; ++k) {
+    SCOPED_TRACE(k);
+    f.dul1 = {};
+    f.dul2 = {0, 0, 0, 0, 0, 0.5};
+    f.ul2[5] += 0.5;
+    int ierr = 9;
+    exact(f, l, nullptr, ierr);
+    ASSERT_EQ(ierr, 0);
+    EXPECT_NEAR(f.ul2[5], 0.5 * k, 1e-12);
+    EXPECT_NEAR(f.ul2[3], 0.0, 1e-15);
+    EXPECT_NEAR(f.ul2[4], 0.0, 1e-15);
+  }
 }
 
 // The axial force of a stretch depends on the length reached, not on the
