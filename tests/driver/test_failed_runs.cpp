@@ -14,6 +14,7 @@
 
 #include "support/program_run.h"
 #include "support/test_paths.h"
+#include "support/file_contents.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(FailedRuns, EndWithAStatusAndTheirReasonOnTheTerminal) {
 TEST_F(FailedRuns, RecordsWithValuesBeyondReasonAreRefused) {
   const std::string dir = std::string(ZANTO_FIXTURES) + "/failed_runs/";
   std::ifstream in(dir + "column_structure.fem");
-  const std::string base((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string base = zanto::test::stream_contents(in);
   struct Case {
     const char* record;       // the base record
     const char* replacement;  // the record of the deck

@@ -19,6 +19,7 @@
 #include "support/program_run.h"
 #include "support/results_file_reader.h"
 #include "support/test_paths.h"
+#include "support/file_contents.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class JointInputRuns : public zanto::ProgramRunTest {
  protected:
   std::string fixture(const std::string& name) {
     std::ifstream in(std::string(ZANTO_FIXTURES) + "/joints/" + name);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return zanto::test::stream_contents(in);
   }
   zanto::ProgramRun run_deck(const std::string& structure) {
     std::ofstream(dir_ / "joint.fem") << structure;
@@ -42,7 +43,7 @@ class JointInputRuns : public zanto::ProgramRunTest {
   }
   std::string file(const std::string& name) {
     std::ifstream in(dir_ / name);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return zanto::test::stream_contents(in);
   }
 };
 
