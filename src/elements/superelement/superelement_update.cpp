@@ -27,6 +27,24 @@ namespace {
 
 constexpr int kUpdateMaxSuperNodes = 10;
 constexpr double kExpansionTolerance = 1.0e-20;
+// The balance of a local model whose input asks neither for local
+// iterations nor for the equilibrium correction: at most this many local
+// iterations, ended when the residual at the internal degrees of freedom is
+// this small against the forces at the super nodes.
+constexpr int kBalanceMaxIterations = 12;
+constexpr double kBalanceTolerance = 1.0e-6;
+constexpr double kBalanceForceFloor = 1.0e-6;
+
+// The residual at the internal degrees of freedom (the first NEQ1
+// equations of column 1, which KMBLOA fills with the cumulative load less
+// the element forces) against that at the super nodes (the last NEQ2,
+// where the element forces are the forces the beam receives).
+double local_residual_ratio(const double* sysvec, int neq1, int neq) {
+  double inner = 0.0, super = 0.0;
+  for (int k = 0; k < neq1; ++k) inner += sysvec[k] * sysvec[k];
+  for (int k = neq1; k < neq; ++k) super += sysvec[k] * sysvec[k];
+  return std::sqrt(inner) / std::max(std::sqrt(super), kBalanceForceFloor);
+}
 
 void update_error(int lpu, std::string_view routine) {
   unit_write_line(lpu, "*** ERROR IN " + std::string(routine) + " ***");
@@ -223,6 +241,19 @@ void KMBINC(std::int32_t* iwl, double* rwl, std::int32_t* iw, double* rw, const 
   const double* beampr = x.r("BEAMPR");
   if (!x.ok()) return fail();
   KMBLOA(iwl, rwl, kmblc, lpu, st);
+  if (st == 0) {
+    // The residual this iteration starts from, for the balance of the
+    // update.
+    LocalArea a(iwl, rwl, lpu);
+    const int iter = a.get("ITER"), neq = a.get("NEQ"), neq1 = a.get("NEQ1");
+    const double* sysvec = a.r("SYSVEC");
+    if (!a.ok()) return fail();
+    if (iter >= 1) {
+      int pst = 0;
+      PTTSTR(a.mstru, "RESLOC", local_residual_ratio(sysvec, neq1, neq), lpu, pst);
+      if (pst != 0) return fail();
+    }
+  }
   if (st == 0) KMBL2S(iwl, rwl, iw, rw, lpu, st);
   if (st == 0) KMBS2L(iwl, rwl, v, beampr[1], lpu, st);
   if (st == 0) KMBUpdSys(iwl, rwl, lpu, st);
@@ -260,7 +291,7 @@ void KMB_Retrack(std::int32_t* iwl, double* rwl, std::int32_t* iw, double* rw, i
   LocalArea a(iwl, rwl, lpu);
   LocalArea x(iw, rw, lpu, false);
   const int nlonotot = a.get("nLoNoTot"), nnp = a.get("NNP"), nnpsup = a.get("NNPSUP");
-  const int icoro = a.get("I_CORO"), locitr = a.get("LOCITR");
+  const int icoro = a.get("I_CORO"), locitr = a.get("LOCITR"), ieqcor = a.get("IEQCOR");
   const double* xu = x.r("U");
   const double* xdu = x.r("DU");
   const double* xtnrot = x.r("TNROT");
@@ -299,6 +330,22 @@ void KMB_Retrack(std::int32_t* iwl, double* rwl, std::int32_t* iw, double* rw, i
     KMB_CumLoa(a.r("CLOADI"), a.i("MLOTOT"), nlonotot, a.r("CUMLOA"), f);
   if (st == 0 && a.ok()) KMBELM(iwl, rwl, iw, rw, lpu, st);
   for (int i = 0; i < locitr && st == 0; ++i) KMBITR(iwl, rwl, iw, rw, lpu, st);
+  // Without local iterations and without the equilibrium correction the
+  // expansion alone would leave the shells' residual in the local model for
+  // good, and the forces handed to the beam would be the linear prediction
+  // of the step: a yielding or buckling shell model would never show in
+  // the beam. Such a model is iterated with its super nodes held until its
+  // internal degrees of freedom are in balance.
+  if (locitr < 1 && ieqcor == 0) {
+    for (int i = 0; i < kBalanceMaxIterations && st == 0; ++i) {
+      KMBITR(iwl, rwl, iw, rw, lpu, st);
+      if (st != 0) break;
+      LocalArea b(iwl, rwl, lpu);  // the store may have moved
+      const double ratio = b.getr("RESLOC");
+      if (!b.ok()) return fail();
+      if (ratio <= kBalanceTolerance) break;
+    }
+  }
   if (st == 0) KMB_Sint(iwl, rwl, iw, rw, lpu, st);
   if (st == 0) KMB_RESULT(iwl, rwl, lpu, st);
   if (st != 0 || !a.ok()) return fail();
