@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/views.h"
 #include "data/named_array_copy.h"
@@ -35,11 +36,35 @@ constexpr int kBalanceMaxIterations = 12;
 constexpr double kBalanceTolerance = 1.0e-6;
 constexpr double kBalanceForceFloor = 1.0e-6;
 
-// The residual at the internal degrees of freedom (the first NEQ1
-// equations of column 1, which KMBLOA fills with the cumulative load less
-// the element forces) against that at the super nodes (the last NEQ2,
-// where the element forces are the forces the beam receives).
-double local_residual_ratio(const double* sysvec, int neq1, int neq) {
+// The residual of the local model as it stands, the cumulative load less
+// the element forces assembled into column 1 of SYSVEC (which the update
+// no longer needs): its norm over the internal degrees of freedom (the
+// first NEQ1 equations) against that over the super nodes (the last
+// NEQ2, where the element forces are the forces the beam receives). A
+// negative status on a failed look-up.
+double local_residual_ratio(std::int32_t* iwl, double* rwl, int lpu, int& ierr) {
+  LocalArea a(iwl, rwl, lpu);
+  const int neq = a.get("NEQ"), neq1 = a.get("NEQ1"), nnp = a.get("NNP"), nel = a.get("NEL");
+  const int nlonotot = a.get("nLoNoTot");
+  if (!a.ok()) {
+    ierr = -1;
+    return 0.0;
+  }
+  ARZERO(iwl, "SYSVEC", lpu, a.st);
+  double* sysvec = a.r("SYSVEC");
+  if (!a.ok()) {
+    ierr = -1;
+    return 0.0;
+  }
+  const std::vector<double> no_increment(static_cast<std::size_t>(6 * nnp), 0.0);
+  int st = 0;
+  KMBLoa11(sysvec, neq, 1, no_increment.data(), a.i("MLOTOT"), nlonotot, a.r("CUMLOA"),
+           a.r("TTCC"), a.i("MPAR"), a.i("MADOF"), a.i("MEQN"), a.i("MPMCEQ"), a.i("MMCEQ"),
+           a.i("MNPC"), a.i("MPMNPC"), a.i("MPEVEC"), nel, a.r("TFLE"), lpu, st);
+  if (st != 0 || !a.ok()) {
+    ierr = -1;
+    return 0.0;
+  }
   double inner = 0.0, super = 0.0;
   for (int k = 0; k < neq1; ++k) inner += sysvec[k] * sysvec[k];
   for (int k = neq1; k < neq; ++k) super += sysvec[k] * sysvec[k];
@@ -241,19 +266,6 @@ void KMBINC(std::int32_t* iwl, double* rwl, std::int32_t* iw, double* rw, const 
   const double* beampr = x.r("BEAMPR");
   if (!x.ok()) return fail();
   KMBLOA(iwl, rwl, kmblc, lpu, st);
-  if (st == 0) {
-    // The residual this iteration starts from, for the balance of the
-    // update.
-    LocalArea a(iwl, rwl, lpu);
-    const int iter = a.get("ITER"), neq = a.get("NEQ"), neq1 = a.get("NEQ1");
-    const double* sysvec = a.r("SYSVEC");
-    if (!a.ok()) return fail();
-    if (iter >= 1) {
-      int pst = 0;
-      PTTSTR(a.mstru, "RESLOC", local_residual_ratio(sysvec, neq1, neq), lpu, pst);
-      if (pst != 0) return fail();
-    }
-  }
   if (st == 0) KMBL2S(iwl, rwl, iw, rw, lpu, st);
   if (st == 0) KMBS2L(iwl, rwl, v, beampr[1], lpu, st);
   if (st == 0) KMBUpdSys(iwl, rwl, lpu, st);
@@ -336,14 +348,14 @@ void KMB_Retrack(std::int32_t* iwl, double* rwl, std::int32_t* iw, double* rw, i
   // of the step: a yielding or buckling shell model would never show in
   // the beam. Such a model is iterated with its super nodes held until its
   // internal degrees of freedom are in balance.
+  // A model in balance already (an elastic one after its expansion) is
+  // not iterated: a correction of round-off would be solved on the weak
+  // drilling stiffness of nearly flat shell meshes.
   if (locitr < 1 && ieqcor == 0) {
     for (int i = 0; i < kBalanceMaxIterations && st == 0; ++i) {
+      const double ratio = local_residual_ratio(iwl, rwl, lpu, st);
+      if (st != 0 || ratio <= kBalanceTolerance) break;
       KMBITR(iwl, rwl, iw, rw, lpu, st);
-      if (st != 0) break;
-      LocalArea b(iwl, rwl, lpu);  // the store may have moved
-      const double ratio = b.getr("RESLOC");
-      if (!b.ok()) return fail();
-      if (ratio <= kBalanceTolerance) break;
     }
   }
   if (st == 0) KMB_Sint(iwl, rwl, iw, rw, lpu, st);

@@ -128,12 +128,12 @@ TEST_F(LocalUpdate, LocalIterationsRunExactlyTheirNumber) {
   // Asked iterations run their number whatever the residual. With the
   // equilibrium correction and no iterations the update iterates not at
   // all. A model that asks for neither is iterated until its internal
-  // degrees of freedom balance: this linear one balances at the first
-  // iteration's residual.
+  // degrees of freedom balance: this linear one is in balance after its
+  // expansion and is not iterated.
   struct Case {
     int locitr, ieqcor, iterations;
   };
-  for (const Case c : {Case{0, 1, 0}, Case{1, 0, 1}, Case{3, 0, 3}, Case{0, 0, 1}}) {
+  for (const Case c : {Case{0, 1, 0}, Case{1, 0, 1}, Case{3, 0, 3}, Case{0, 0, 0}}) {
     LocalBeamSpec s;
     s.locitr = c.locitr;
     s.ieqcor = c.ieqcor;
