@@ -132,7 +132,8 @@ TEST_F(SuperElementRuns, StockyStubSquashesAtTheSquashLoadOfItsShells) {
   const StoredRows rows = stored_rows(f, reg);
   ASSERT_GE(rows.rows, 6);
   double peak = 0.0;
-  for (int row = 1; row <= rows.rows; ++row) peak = std::max(peak, static_cast<double>(rows.value(row, 1)));
+  for (int row = 1; row <= rows.rows; ++row)
+    peak = std::max(peak, static_cast<double>(rows.value(row, 1)));
   // Within 5 %: the steps are large and the mesh coarse (4 along).
   EXPECT_NEAR(peak / squash, 1.0, 0.05) << peak << " " << squash;
   // The last step has shortened the stub far beyond its elastic shortening
