@@ -3,6 +3,7 @@
 // shell super element against beam theory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -104,6 +105,46 @@ TEST_F(SuperElementRuns, CantileverOfOneSuperElementDeflectsAsTheBeam) {
     EXPECT_NEAR(w / (level * beam), 1.0, 0.03) << "row " << row << " level " << level;
   }
   EXPECT_NEAR(rows.value(rows.rows, 1), 1.0, 1e-4);
+}
+
+TEST_F(SuperElementRuns, StockyStubSquashesAtTheSquashLoadOfItsShells) {
+  // A stub (L 2, D 0.8, t 0.025, fy 355 MPa) pushed along its axis in
+  // steps of 4 MN towards 40 MN, its end held but along the axis. Its walls
+  // yield at the squash load A fy of the faceted section (A of
+  // faceted_pipe), 21.06 MN, and the run cannot go much past it: the
+  // shells harden slowly (the default curve rises by 0.002 E per unit
+  // strain). The super element must hand the beam the forces its yielding
+  // shells carry, not the linear prediction of its last stiffness, which
+  // carried the stub to 40 MN at the elastic shortening.
+  using namespace results_reader;
+  const std::string deck = std::string(ZANTO_FIXTURES) + "/superelement/stub_";
+  const DeckRecords d = read_deck(deck + "compression_structure.fem");
+  const double fy = d.at("MISOIEP")[0][3], e = d.at("MISOIEP")[0][1];
+  const auto& sec = d.at("PIPE")[0];
+  const double length = d.at("NODE")[1][1], load = -d.at("NODELOAD")[0][2];
+  const double squash = faceted_pipe(sec[1], sec[2]).area * fy / load;
+  const ProgramRun r = run("4", deck + "control\n" + deck + "compression_structure\n\nrun\n");
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 6);
+  double peak = 0.0;
+  for (int row = 1; row <= rows.rows; ++row)
+    peak = std::max(peak, static_cast<double>(rows.value(row, 1)));
+  // Within 5 %: the steps are large and the mesh coarse (4 along).
+  EXPECT_NEAR(peak / squash, 1.0, 0.05) << peak << " " << squash;
+  // The last step has shortened the stub far beyond its elastic shortening
+  // at that load (it flows plastically).
+  const int tip = internal_node(f, reg, 2);
+  ASSERT_GT(tip, 0);
+  const std::vector<float> u = f.reals(reg.slot("U", rows.rows));
+  ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip));
+  const double elastic = rows.value(rows.rows, 1) * load * length /
+                         (e * faceted_pipe(sec[1], sec[2]).area);
+  EXPECT_GT(-u[static_cast<std::size_t>(6 * (tip - 1))] / elastic, 2.0);
 }
 
 TEST_F(SuperElementRuns, SelfWeightOfASuperElementMemberReachesTheSupport) {
