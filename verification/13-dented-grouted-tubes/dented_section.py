@@ -24,9 +24,10 @@ compressed) and away from it. Printed:
   - the squash load of each dented stub deck (all fibres compressed), as a
     load level of the deck's load (the stubs are held against turning at
     both ends, so their sections reach it whatever moment that takes);
-  - for the record, the axial load at which a load at an eccentricity of
-    0.05 m towards or away from the dent (M = N e) meets the interaction
-    curve of the 0.1 D and 0.05 D dents, in MN.
+  - the load level at which a load at an eccentricity of 0.05 m towards or
+    away from the dent (M = N e) meets the interaction curve of the 0.1 D
+    and 0.05 D dents (the stub free to turn at its loaded end, whose
+    section carries N and N e whatever the rest of the stub does).
 """
 import math
 import os
@@ -103,13 +104,20 @@ def deck_section(name):
     return Section(dd, t, depth), fy, abs(deck["NODELOAD"][0][2])
 
 
-if __name__ == "__main__":
+def report():
     for key, name in (("dented_squash_level", "dented_structure.fem"),
                       ("dented05_squash_level", "dented05_structure.fem"),
                       ("shallow_dent_squash_level", "shallow_dent_structure.fem")):
         sec, fy, load = deck_section(name)
         print(key, sec.squash() * fy / load)
-    for key, name in (("dent10", "dented_structure.fem"), ("dent05", "dented05_structure.fem")):
-        sec, fy, load = deck_section(name)
+    for key, name in (("dent10", "dented"), ("dent05", "dented05")):
         for side, towards in (("towards", True), ("away", False)):
-            print("%s_eccentric_%s_MN" % (key, side), sec.eccentric(0.05, towards) * fy / 1e6)
+            deck = "%s_%s_structure.fem" % (name, side)
+            sec, fy, load = deck_section(deck)
+            nodeload = read_deck(os.path.join(HERE, deck))["NODELOAD"][0]
+            e = abs(nodeload[6] / nodeload[2])
+            print("%s_%s_level" % (key, side), sec.eccentric(e, towards) * fy / load)
+
+
+if __name__ == "__main__":
+    report()

@@ -43,8 +43,4 @@ print("tension_level", steel * fy / p)
 
 import dented_section  # noqa: E402
 
-for key, name in (("dented_squash_level", "dented_structure.fem"),
-                  ("dented05_squash_level", "dented05_structure.fem"),
-                  ("shallow_dent_squash_level", "shallow_dent_structure.fem")):
-    sec, fy, load = dented_section.deck_section(name)
-    print(key, sec.squash() * fy / load)
+dented_section.report()
