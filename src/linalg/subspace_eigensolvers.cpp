@@ -190,9 +190,12 @@ double eigsub_diag(const EigsubStore& s, const double* m, int32_t i) {
   return s.sparse ? m[s.msdiag[i - 1] - 1] : m[s.msky[i - 1] - 1];
 }
 
-// Y = B X for NCOL columns of N reals. Status of the product routine.
-void eigsub_bprod(const EigsubStore& s, const double* b, int32_t ksb, const double* x, double* y,
-                  double* w, int32_t n, int32_t ncol, int32_t lpu, int32_t& e) {
+// Y = B X for NCOL columns of N reals. Status of the product routine. BNZ:
+// the nonzero entries of a sparse B stored like A (spr_gather_nonzeros), or
+// null.
+void eigsub_bprod(const EigsubStore& s, const double* b, int32_t ksb, const SprNonzeros* bnz,
+                  const double* x, double* y, double* w, int32_t n, int32_t ncol, int32_t lpu,
+                  int32_t& e) {
   e = 0;
   if (ksb == 2) {
     for (int32_t j = 1; j <= ncol; ++j) {
@@ -200,7 +203,11 @@ void eigsub_bprod(const EigsubStore& s, const double* b, int32_t ksb, const doub
     }
     return;
   }
-  if (s.sparse) {
+  if (bnz != nullptr) {
+    for (int32_t j = 1; j <= ncol; ++j) {
+      spr_nonzero_product(*bnz, x + eigsub_col(j, n), y + eigsub_col(j, n), n);
+    }
+  } else if (s.sparse) {
     SPRPRM(b + n, x, y, w, s.mspar, s.mtrees, s.msifa, n, ncol, 1, 1, lpu, e);
   } else {
     PRESKY(b, x, y, w, s.msky, n, ncol, 1, 1, lpu, e);
@@ -575,10 +582,19 @@ void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, 
     }
   }
 
-  // 10. The first right-hand sides.
+  // 10. The first right-hand sides. Every iteration takes the products with
+  // B: a sparse B stored like A from its nonzero entries, kept once here,
+  // instead of its whole factor-storage layout (mostly the zeros of the
+  // fill).
+  SprNonzeros nonzeros;
+  const SprNonzeros* bnz = nullptr;
+  if (s.sparse && ksb == 1) {
+    spr_gather_nonzeros(b + n, s.mspar, s.mtrees, s.msifa, nonzeros);
+    bnz = &nonzeros;
+  }
   {
     int32_t e = 0;
-    eigsub_bprod(s, b, ksb, evc, y, scratch, n, niv, msg, e);
+    eigsub_bprod(s, b, ksb, bnz, evc, y, scratch, n, niv, msg, e);
     if (e != 0) {
       report(23, 0, 0, 0);
       return;
@@ -601,7 +617,7 @@ void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, 
       return;
     }
     SUBPRJ(evc, y, ar, evl, n, niv, js, 0);
-    eigsub_bprod(s, b, ksb, evc, y, scratch, n, niv, msg, e);
+    eigsub_bprod(s, b, ksb, bnz, evc, y, scratch, n, niv, msg, e);
     if (e != 0) {
       report(23, nit, 0, 0);
       return;
