@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -120,17 +121,45 @@ void LANRER(const double* old_values, const double* new_values, double* rerr, in
   }
 }
 
-void BLKRTZ(const double* v, const double* s, double* z, double* buffer, int32_t n, int32_t k,
-            int32_t m, int32_t mode) {
-  for (int32_t row = 0; row < n; ++row) {
+void BLKRTZ(const double* v, const double* s, double* z, double* /*buffer*/, int32_t n,
+            int32_t k, int32_t m, int32_t mode) {
+  block_product_rows(v, s, z, n, k, k, m, mode);
+}
+
+void block_product_rows(const double* v, const double* s, double* z, int32_t n, int32_t k,
+                        int32_t lds, int32_t m, int32_t mode) {
+  if (n < 1 || m < 1) return;
+  // Rows at a time: their sums are independent (and side by side in the
+  // vector registers), the block of V they read stays in the first-level
+  // cache for all M columns.
+  constexpr int32_t kRows = 16;
+  std::vector<double> block(static_cast<std::size_t>(kRows) * static_cast<std::size_t>(m));
+  for (int32_t row0 = 0; row0 < n; row0 += kRows) {
+    const int32_t nr = std::min(kRows, n - row0);
     for (int32_t c = 1; c <= m; ++c) {
-      double sum = 0.0;
-      for (int32_t i = 1; i <= k; ++i) sum += v[lanker_col(i, n) + row] * s[lanker_col(c, k) + i - 1];
-      buffer[c - 1] = sum;
+      double sum[kRows] = {};
+      const double* sc = s + lanker_col(c, lds);
+      if (nr == kRows) {
+        for (int32_t i = 1; i <= k; ++i) {
+          const double* vi = v + lanker_col(i, n) + row0;
+          const double f = sc[i - 1];
+          for (int32_t r = 0; r < kRows; ++r) sum[r] += vi[r] * f;
+        }
+      } else {
+        for (int32_t i = 1; i <= k; ++i) {
+          const double* vi = v + lanker_col(i, n) + row0;
+          const double f = sc[i - 1];
+          for (int32_t r = 0; r < nr; ++r) sum[r] += vi[r] * f;
+        }
+      }
+      std::copy(sum, sum + nr, block.data() + lanker_col(c, kRows));
     }
     for (int32_t c = 1; c <= m; ++c) {
-      double& zc = z[lanker_col(c, n) + row];
-      zc = mode == 0 ? buffer[c - 1] : (mode < 0 ? zc - buffer[c - 1] : zc + buffer[c - 1]);
+      const double* b = block.data() + lanker_col(c, kRows);
+      double* zc = z + lanker_col(c, n) + row0;
+      for (int32_t r = 0; r < nr; ++r) {
+        zc[r] = mode == 0 ? b[r] : (mode < 0 ? zc[r] - b[r] : zc[r] + b[r]);
+      }
     }
   }
 }

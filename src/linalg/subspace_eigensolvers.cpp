@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "linalg/dense_eigenproblems.h"
+#include "linalg/lanczos_kernels.h"
 #include "linalg/skyline_solver.h"
 #include "linalg/sparse_assembly.h"
 #include "linalg/sparse_control.h"
@@ -832,36 +833,60 @@ void SPREND(const double* evl, const double* rerr, const double* rtol, const int
 
 void SUBPRJ(const double* x, const double* y, double* r, const double* evl, int32_t n, int32_t m,
             int32_t js, int32_t iflag) {
-  for (int32_t j = 1; j <= m; ++j) {
-    double* rj = r + eigsub_col(j, m);
-    if (j < js) {
-      for (int32_t i = 1; i < j; ++i) rj[i - 1] = 0.0;
-      rj[j - 1] = iflag == 0 ? evl[j - 1] : 1.0;
-      continue;
-    }
-    for (int32_t i = 1; i <= j; ++i) {
-      double sum = 0.0;
-      const double* xi = x + eigsub_col(i, n);
+  // Each sum over the rows is taken from 0 in row order; the rows go in
+  // stretches that keep the stretch of all columns in the caches, each sum
+  // carried from one stretch to the next, and four sums of a column of Y
+  // side by side.
+  for (int32_t j = std::max(js, 1); j <= m; ++j) {
+    std::fill(r + eigsub_col(j, m), r + eigsub_col(j, m) + j, 0.0);
+  }
+  constexpr int32_t kStretch = 256;
+  for (int32_t k0 = 0; k0 < n; k0 += kStretch) {
+    const int32_t k1 = std::min(n, k0 + kStretch);
+    for (int32_t j = std::max(js, 1); j <= m; ++j) {
+      double* rj = r + eigsub_col(j, m);
       const double* yj = y + eigsub_col(j, n);
-      for (int32_t k = 0; k < n; ++k) sum += xi[k] * yj[k];
-      rj[i - 1] = sum;
+      int32_t i = 1;
+      for (; i + 3 <= j; i += 4) {
+        const double* x0 = x + eigsub_col(i, n);
+        const double* x1 = x + eigsub_col(i + 1, n);
+        const double* x2 = x + eigsub_col(i + 2, n);
+        const double* x3 = x + eigsub_col(i + 3, n);
+        double s0 = rj[i - 1], s1 = rj[i], s2 = rj[i + 1], s3 = rj[i + 2];
+        for (int32_t k = k0; k < k1; ++k) {
+          const double yk = yj[k];
+          s0 += x0[k] * yk;
+          s1 += x1[k] * yk;
+          s2 += x2[k] * yk;
+          s3 += x3[k] * yk;
+        }
+        rj[i - 1] = s0;
+        rj[i] = s1;
+        rj[i + 1] = s2;
+        rj[i + 2] = s3;
+      }
+      for (; i <= j; ++i) {
+        const double* xi = x + eigsub_col(i, n);
+        double sum = rj[i - 1];
+        for (int32_t k = k0; k < k1; ++k) sum += xi[k] * yj[k];
+        rj[i - 1] = sum;
+      }
     }
+  }
+  for (int32_t j = 1; j < js && j <= m; ++j) {
+    double* rj = r + eigsub_col(j, m);
+    for (int32_t i = 1; i < j; ++i) rj[i - 1] = 0.0;
+    rj[j - 1] = iflag == 0 ? evl[j - 1] : 1.0;
   }
   for (int32_t j = 1; j <= m; ++j) {
     for (int32_t i = j + 1; i <= m; ++i) r[eigsub_col(j, m) + i - 1] = r[eigsub_col(i, m) + j - 1];
   }
 }
 
-void SUBRTZ(const double* q, double* x, double* s, int32_t n, int32_t m, int32_t j1, int32_t j2) {
+void SUBRTZ(const double* q, double* x, double* /*s*/, int32_t n, int32_t m, int32_t j1,
+            int32_t j2) {
   if (j2 < j1) return;
-  for (int32_t row = 0; row < n; ++row) {
-    for (int32_t k = j1; k <= j2; ++k) {
-      double sum = 0.0;
-      for (int32_t i = 1; i <= m; ++i) sum += x[eigsub_col(i, n) + row] * q[eigsub_col(k, m) + i - 1];
-      s[k - 1] = sum;
-    }
-    for (int32_t k = j1; k <= j2; ++k) x[eigsub_col(k, n) + row] = s[k - 1];
-  }
+  block_product_rows(x, q + eigsub_col(j1, m), x + eigsub_col(j1, n), n, m, m, j2 - j1 + 1, 0);
 }
 
 void SPRDGB(const double* b, const int32_t* msdiag, int32_t n, int32_t ksb, int32_t& nzero,
