@@ -270,17 +270,28 @@ void eigsub_deflate(double* x, double* y, double* ar, double* br, int32_t n, int
       br[at(j, k)] = br[at(k, j)] = b;
     }
   }
-  for (int32_t j = js; j <= m; ++j) {
-    double* xj = x + eigsub_col(j, n);
-    double* yj = y + eigsub_col(j, n);
-    for (int32_t l = 1; l < js; ++l) {
-      const double c = br[at(l, j)];
-      const double* xl = x + eigsub_col(l, n);
-      const double* yl = y + eigsub_col(l, n);
-      for (int32_t i = 0; i < n; ++i) {
-        xj[i] -= c * xl[i];
-        yj[i] -= c * yl[i];
+  // The rows in stretches that keep the locked vectors' stretch in the
+  // caches for every free vector; each entry loses its terms in the order
+  // of the locked vectors.
+  constexpr int32_t kStretch = 256;
+  for (int32_t i0 = 0; i0 < n; i0 += kStretch) {
+    const int32_t i1 = std::min(n, i0 + kStretch);
+    for (int32_t j = js; j <= m; ++j) {
+      double* xj = x + eigsub_col(j, n);
+      double* yj = y + eigsub_col(j, n);
+      for (int32_t l = 1; l < js; ++l) {
+        const double c = br[at(l, j)];
+        const double* xl = x + eigsub_col(l, n);
+        const double* yl = y + eigsub_col(l, n);
+        for (int32_t i = i0; i < i1; ++i) {
+          xj[i] -= c * xl[i];
+          yj[i] -= c * yl[i];
+        }
       }
+    }
+  }
+  for (int32_t j = js; j <= m; ++j) {
+    for (int32_t l = 1; l < js; ++l) {
       ar[at(l, j)] = ar[at(j, l)] = 0.0;
       br[at(l, j)] = br[at(j, l)] = 0.0;
     }
