@@ -97,14 +97,34 @@ void LANSHF(double* a, const double* b, const int32_t* msky, double sigma, int32
 }
 
 void LANORT(const double* v, double* x, int32_t n, int32_t k) {
-  for (int32_t i = 1; i <= k; ++i) {
-    const double* vi = v + lanker_col(i, n);
-    double c = 0.0;
-    for (int32_t r = 0; r < n; ++r) c += x[r] * vi[r];
-    for (int32_t r = 0; r < n; ++r) x[r] -= c * vi[r];
+  // Each subtraction and the next dot product (or the norm) share one pass
+  // over X: entry r takes part in the product as the subtraction has just
+  // left it, as it would in a pass of its own, and every sum keeps its order.
+  double c = 0.0;
+  if (k >= 1) {
+    for (int32_t r = 0; r < n; ++r) c += x[r] * v[r];
   }
   double norm = 0.0;
-  for (int32_t r = 0; r < n; ++r) norm += x[r] * x[r];
+  for (int32_t i = 1; i <= k; ++i) {
+    const double* vi = v + lanker_col(i, n);
+    if (i < k) {
+      const double* vn = v + lanker_col(i + 1, n);
+      double d = 0.0;
+      for (int32_t r = 0; r < n; ++r) {
+        x[r] -= c * vi[r];
+        d += x[r] * vn[r];
+      }
+      c = d;
+    } else {
+      for (int32_t r = 0; r < n; ++r) {
+        x[r] -= c * vi[r];
+        norm += x[r] * x[r];
+      }
+    }
+  }
+  if (k < 1) {
+    for (int32_t r = 0; r < n; ++r) norm += x[r] * x[r];
+  }
   norm = std::sqrt(norm);
   if (norm > 0.0) {
     for (int32_t r = 0; r < n; ++r) x[r] /= norm;
