@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "analysis/dynamics/dynamic_mass.h"
+#include "bench_text.h"
 #include "frame_model.h"
 #include "linalg/lanczos_eigensolvers.h"
 #include "linalg/sparse_control.h"
@@ -48,6 +49,9 @@ namespace {
 using I32 = std::int32_t;
 using I64 = std::int64_t;
 using bench::FrameModel;
+using bench::grouped;
+using bench::positive;
+using bench::ratio;
 
 constexpr I32 kLpu = 6;
 constexpr double kDensity = 7850.0;  // steel, kg/m^3
@@ -173,53 +177,77 @@ void decode(const std::string& text, RunResult& r) {
   }
 }
 
-// Runs BODY in a child process, which writes its result text to a pipe;
-// returns it with the child's peak resident memory. (BODY runs in the child
-// only.)
+// What a child process wrote on its pipe, how it ended and its peak
+// resident memory (kB).
+struct ChildRun {
+  std::string text;
+  std::string error;  // fork or pipe failed
+  int status = -1;
+  long peak_kb = -1;
+  bool exited_ok() const { return error.empty() && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+};
+
+// Runs BODY(fd) in a child process, FD the pipe's end to write to; the child
+// ends with status 0 when BODY returns.
 template <class Body>
-RunResult in_child(const Body& body) {
-  RunResult r;
+ChildRun run_child(const Body& body) {
+  ChildRun c;
   int fd[2];
   if (pipe(fd) != 0) {
-    r.error = std::string("pipe: ") + std::strerror(errno);
-    return r;
+    c.error = std::string("pipe: ") + std::strerror(errno);
+    return c;
   }
   std::fflush(stdout);
   const pid_t pid = fork();
   if (pid < 0) {
-    r.error = std::string("fork: ") + std::strerror(errno);
-    return r;
+    c.error = std::string("fork: ") + std::strerror(errno);
+    close(fd[0]);
+    close(fd[1]);
+    return c;
   }
   if (pid == 0) {
     close(fd[0]);
-    const std::string text = body();
-    std::size_t at = 0;
-    while (at < text.size()) {
-      const ssize_t n = write(fd[1], text.data() + at, text.size() - at);
-      if (n <= 0) break;
-      at += static_cast<std::size_t>(n);
-    }
+    body(fd[1]);
     close(fd[1]);
     std::fflush(stdout);
     _exit(0);
   }
   close(fd[1]);
-  std::string text;
   char buf[4096];
   for (;;) {
     const ssize_t n = read(fd[0], buf, sizeof buf);
     if (n <= 0) break;
-    text.append(buf, static_cast<std::size_t>(n));
+    c.text.append(buf, static_cast<std::size_t>(n));
   }
   close(fd[0]);
-  int status = 0;
   rusage use{};
-  wait4(pid, &status, 0, &use);
-  decode(text, r);
-  r.peak_kb = use.ru_maxrss;
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+  wait4(pid, &c.status, 0, &use);
+  c.peak_kb = use.ru_maxrss;
+  return c;
+}
+
+// Runs BODY (which returns the encoded result) in a child process and
+// decodes what it wrote, with the child's peak memory.
+template <class Body>
+RunResult in_child(const Body& body) {
+  const ChildRun c = run_child([&](int fd) {
+    const std::string text = body();
+    std::size_t at = 0;
+    while (at < text.size()) {
+      const ssize_t n = write(fd, text.data() + at, text.size() - at);
+      if (n <= 0) break;
+      at += static_cast<std::size_t>(n);
+    }
+  });
+  RunResult r;
+  decode(c.text, r);
+  r.peak_kb = c.peak_kb;
+  if (!c.exited_ok()) {
     r.ok = false;
-    if (r.error.empty()) r.error = "the run ended abnormally (status " + std::to_string(status) + ")";
+    if (r.error.empty()) {
+      r.error = c.error.empty() ? "the run ended abnormally (status " + std::to_string(c.status) + ")"
+                                : c.error;
+    }
   }
   return r;
 }
@@ -350,22 +378,8 @@ bool write_matrix_market(const bench::LowerCsc& a, const std::string& path) {
 // ARPACK through SciPy on the matrix files; the peak memory of the Python
 // process.
 RunResult arpack_run(const std::string& kfile, const std::string& mfile, int modes) {
-  RunResult r;
-  int fd[2];
-  if (pipe(fd) != 0) {
-    r.error = "pipe failed";
-    return r;
-  }
-  std::fflush(stdout);
-  const pid_t pid = fork();
-  if (pid < 0) {
-    r.error = "fork failed";
-    return r;
-  }
-  if (pid == 0) {
-    close(fd[0]);
-    dup2(fd[1], 1);
-    close(fd[1]);
+  const ChildRun c = run_child([&](int fd) {
+    dup2(fd, 1);
     // One thread for the BLAS under SciPy.
     setenv("OPENBLAS_NUM_THREADS", "1", 1);
     setenv("OMP_NUM_THREADS", "1", 1);
@@ -375,21 +389,10 @@ RunResult arpack_run(const std::string& kfile, const std::string& mfile, int mod
     execl("/usr/bin/python3", "python3", script.c_str(), kfile.c_str(), mfile.c_str(), k.c_str(),
           static_cast<char*>(nullptr));
     _exit(127);
-  }
-  close(fd[1]);
-  std::string text;
-  char buf[4096];
-  for (;;) {
-    const ssize_t n = read(fd[0], buf, sizeof buf);
-    if (n <= 0) break;
-    text.append(buf, static_cast<std::size_t>(n));
-  }
-  close(fd[0]);
-  int status = 0;
-  rusage use{};
-  wait4(pid, &status, 0, &use);
-  r.peak_kb = use.ru_maxrss;
-  std::istringstream in(text);
+  });
+  RunResult r;
+  r.peak_kb = c.peak_kb;
+  std::istringstream in(c.text);
   std::string key;
   while (in >> key) {
     if (key == "seconds") {
@@ -400,9 +403,8 @@ RunResult arpack_run(const std::string& kfile, const std::string& mfile, int mod
       r.values.push_back(v);
     }
   }
-  r.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
-         static_cast<int>(r.values.size()) == modes;
-  if (!r.ok) r.error = "arpack_eigen.py failed (status " + std::to_string(status) + ")";
+  r.ok = c.exited_ok() && static_cast<int>(r.values.size()) == modes;
+  if (!r.ok) r.error = "arpack_eigen.py failed (status " + std::to_string(c.status) + ")";
   return r;
 }
 
@@ -426,23 +428,6 @@ std::string megabytes(long kb) {
   if (kb < 0) return "-";
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.0f", double(kb) / 1024.0);
-  return buf;
-}
-
-std::string grouped(long long v) {
-  std::string s = std::to_string(v), out;
-  const int n = static_cast<int>(s.size());
-  for (int i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += ' ';
-    out += s[i];
-  }
-  return out;
-}
-
-std::string ratio(double a, double b) {
-  if (a < 0.0 || b <= 0.0) return "-";
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", a / b);
   return buf;
 }
 
@@ -486,14 +471,6 @@ void print_heading() {
       "\n| frame | equations | mass | modes | Lanczos s | subspace s | ARPACK s | fastest / ARPACK "
       "| Lanczos rel. diff. | subspace rel. diff. | Lanczos MB | subspace MB | ARPACK MB |\n"
       "|---|--:|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
-}
-
-bool positive(const char* s, int& v) {
-  char* end = nullptr;
-  const long x = std::strtol(s, &end, 10);
-  if (end == s || *end != '\0' || x < 1 || x > 100000) return false;
-  v = static_cast<int>(x);
-  return true;
 }
 
 void usage(std::FILE* f) {

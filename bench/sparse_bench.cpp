@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_text.h"
 #include "frame_model.h"
 #include "linalg/sparse_dense_kernels.h"
 #include "platform/threads.h"
@@ -23,6 +24,9 @@
 namespace {
 
 using bench::FrameModel;
+using bench::grouped;
+using bench::positive;
+using bench::ratio;
 using bench::SolverRun;
 
 struct FrameSpec {
@@ -63,14 +67,6 @@ void usage(std::FILE* f) {
                "             Runs on more than one thread are timed by the wall clock\n");
 }
 
-bool positive(const char* s, int& v) {
-  char* end = nullptr;
-  const long x = std::strtol(s, &end, 10);
-  if (end == s || *end != '\0' || x < 1 || x > 100000) return false;
-  v = static_cast<int>(x);
-  return true;
-}
-
 std::string seconds(double t) {
   if (t < 0.0) return "-";
   char buf[32];
@@ -88,23 +84,6 @@ std::string sci(double v, int digits = 3) {
   char buf[32];
   std::snprintf(buf, sizeof buf, "%.*e", digits - 1, v);
   return buf;
-}
-
-std::string ratio(double z, double c) {
-  if (z < 0.0 || c <= 0.0) return "-";
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", z / c);
-  return buf;
-}
-
-std::string grouped(long long v) {
-  std::string s = std::to_string(v), out;
-  const int n = static_cast<int>(s.size());
-  for (int i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += ' ';
-    out += s[i];
-  }
-  return out;
 }
 
 std::string percent(double v) {
