@@ -8,7 +8,7 @@
 //   zanto_eigen_bench [--set quick|standard|large] [--frame NX NY NZ]...
 //                     [--modes N[,N]...] [--mass lumped|consistent|both]
 //                     [--solver lanczos|subspace|both] [--dir DIR] [--no-arpack]
-//                     [--values]
+//                     [--tolerance T] [--values]
 //
 // Each solver run is a child process of its own (fork), so that its peak
 // resident memory (wait4) is that of the run alone: the child generates the
@@ -266,7 +266,8 @@ std::string byte_hash(const double* v, std::size_t n) {
 }
 
 // One solver run on one frame (in the child).
-std::string zanto_run(const FrameSpec& spec, Mass kind, Solver solver, int modes) {
+std::string zanto_run(const FrameSpec& spec, Mass kind, Solver solver, int modes,
+                      double tolerance) {
   RunResult r;
   const FrameModel frame = bench::make_frame(spec.nx, spec.ny, spec.nz);
   const FrameModel masses = mass_model(frame, kind);
@@ -293,12 +294,13 @@ std::string zanto_run(const FrameSpec& spec, Mass kind, Solver solver, int modes
     }
   }
   // The parameters of the program's eigenvalue analysis of a dynamic run
-  // by default: tolerances 1e-8 (single precision), shift 0, A as
+  // by default: tolerances 1e-8 (single precision; the eigenvalue
+  // tolerance TOLERANCE as asked), shift 0, A as
   // assembled, B stored like A, pseudo-random start vectors; subspace:
   // 2 p vectors, at most max(2 p, 50) iterations, inverse form, converged
   // vectors locked; Lanczos: min(3 p, 3000) steps, selective
   // reorthogonalisation, T solved every second step, K positive definite.
-  double rtol[3] = {double(1.0e-8f), double(1.0e-8f), 0.0};
+  double rtol[3] = {tolerance, double(1.0e-8f), 0.0};
   double shift = 0.0;
   I32 minf[10] = {};
   I32 ierr = 0;
@@ -478,7 +480,7 @@ void usage(std::FILE* f) {
                "usage: zanto_eigen_bench [--set quick|standard|large] [--frame NX NY NZ]...\n"
                "                         [--modes N[,N]...] [--mass lumped|consistent|both]\n"
                "                         [--solver lanczos|subspace|both] [--dir DIR] [--no-arpack]\n"
-               "                         [--values]\n"
+               "                         [--tolerance T] [--values]\n"
                "  --set     frame set (default quick):\n"
                "            quick     6x5x58 (10 260 equations)\n"
                "            standard  quick + 8x7x150 (50 064 equations)\n"
@@ -490,6 +492,8 @@ void usage(std::FILE* f) {
                "  --dir     directory of the Matrix Market files (default: a new one in /tmp,\n"
                "            removed at the end); each frame's files are deleted after its runs\n"
                "  --no-arpack  ZANTO's solvers only\n"
+               "  --tolerance  eigenvalue tolerance of ZANTO's solvers (default the\n"
+               "            program's 1e-8, single precision)\n"
                "  --values  print every run's eigenvalues (17 digits) and a hash of its\n"
                "            eigenvectors' bytes\n");
 }
@@ -502,6 +506,7 @@ int main(int argc, char** argv) {
   std::vector<int> modes;
   std::vector<Mass> masses = {Mass::kLumped, Mass::kConsistent};
   bool lanczos = true, subspace = true, arpack = true, values = false;
+  double tolerance = double(1.0e-8f);
   std::string dir;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -553,6 +558,13 @@ int main(int argc, char** argv) {
       dir = argv[++i];
     } else if (a == "--no-arpack") {
       arpack = false;
+    } else if (a == "--tolerance" && i + 1 < argc) {
+      char* end = nullptr;
+      tolerance = std::strtod(argv[++i], &end);
+      if (end == argv[i] || *end != '\0' || !(tolerance > 0.0 && tolerance < 1.0)) {
+        std::fprintf(stderr, "zanto_eigen_bench: bad tolerance %s\n", argv[i]);
+        return 2;
+      }
     } else if (a == "--values") {
       values = true;
     } else if (a == "--help" || a == "-h") {
@@ -617,10 +629,10 @@ int main(int argc, char** argv) {
         r.mass = mass;
         r.modes = p;
         if (lanczos) {
-          r.lanczos = in_child([&]() { return zanto_run(spec, mass, Solver::kLanczos, p); });
+          r.lanczos = in_child([&]() { return zanto_run(spec, mass, Solver::kLanczos, p, tolerance); });
         }
         if (subspace) {
-          r.subspace = in_child([&]() { return zanto_run(spec, mass, Solver::kSubspace, p); });
+          r.subspace = in_child([&]() { return zanto_run(spec, mass, Solver::kSubspace, p, tolerance); });
         }
         if (files) r.arpack = arpack_run(kfile, mfile, p);
         for (const RunResult* x : {&r.lanczos, &r.subspace, &r.arpack}) {
