@@ -1092,9 +1092,20 @@ class Loop {
     // The forces at the supports count too: a structure held at nodes whose
     // motion is prescribed, without loads, has sums of round-off against
     // support forces of any size.
+    // So do the moments at the supports, as the forces of a couple across
+    // the structure's extent: a structure whose supports are turned (a
+    // prescribed rotation, no load) carries moments only, and its force
+    // sums are round-off of forces of that size.
     if (const double* reac = r(a_.REAC); reac != nullptr) {
-      for (int k = 0; k < sizcom().NNP; ++k)
-        for (int c = 0; c < 3; ++c) scale = std::max(scale, std::abs(reac[6 * std::size_t(k) + c]));
+      double moment = 0.0;
+      for (int k = 0; k < sizcom().NNP; ++k) {
+        for (int c = 0; c < 3; ++c) {
+          scale = std::max(scale, std::abs(reac[6 * std::size_t(k) + c]));
+          moment = std::max(moment, std::abs(reac[6 * std::size_t(k) + 3 + c]));
+        }
+      }
+      const double extent = model_extent();
+      if (extent > 0.0) scale = std::max(scale, moment / extent);
     }
     // The sums are kept to six digits of the forces in the structure, which
     // may be far larger than the load of a step that brings the load back
@@ -1110,6 +1121,24 @@ class Loop {
       unit_write_line(unit, "     reactions    X, Y, Z :" + edit_e(reac[0], 12, 4) +
                                 edit_e(reac[1], 12, 4) + edit_e(reac[2], 12, 4));
     }
+  }
+
+  // The largest span of the nodes' coordinates along X, Y or Z (0 without
+  // coordinates).
+  double model_extent() {
+    const double* x = r(a_.TCOORD);
+    const int n = sizcom().NNP;
+    if (x == nullptr || n < 1) return 0.0;
+    double extent = 0.0;
+    for (int c = 0; c < 3; ++c) {
+      double lo = x[c], hi = x[c];
+      for (int k = 1; k < n; ++k) {
+        lo = std::min(lo, x[3 * std::size_t(k) + c]);
+        hi = std::max(hi, x[3 * std::size_t(k) + c]);
+      }
+      extent = std::max(extent, hi - lo);
+    }
+    return extent;
   }
 
   // The sums along X, Y, Z of the unbalance (applied nodal loads less
