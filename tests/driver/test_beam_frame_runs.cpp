@@ -194,6 +194,37 @@ TEST_F(BeamFrameRuns, CantileverFollowsTheBeamFormulaAndCompletes) {
   EXPECT_NEAR(last_level, 1.0, 1e-4);
 }
 
+// 1b. The cantilever loaded by a falling load level: the steps of -0.25
+// reach the largest load level -1 in the fourth step, which ends the run
+// there; no step of no increment follows at -1. The deflection stays
+// linear in the level (the closed form of test 1 with the sign of the
+// level).
+TEST_F(BeamFrameRuns, FallingLoadLevelEndsAtItsLargestLevelWithoutAnEmptyStep) {
+  const zanto::ProgramRun r = run("4", deck("falling_cantilever_control") + "\n" +
+                                           deck("cantilever_structure") + "\n\nrun\n");
+  EXPECT_EQ(r.status, 0) << r.terminal;
+  EXPECT_NE(r.terminal.find(" Run ended: the largest load level of the load history is reached; "
+                            "last step     4, load level -1.0000E+00"),
+            std::string::npos)
+      << r.terminal;
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  const int tip = internal_node(f, reg, 2);
+  ASSERT_GT(tip, 0);
+  ASSERT_EQ(rows.rows, 4);
+  double per_level = 0.0;
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double level = rows.value(row, 1);
+    EXPECT_NEAR(level, -0.25 * row, 1e-5) << row;
+    const double w = f.reals(reg.slot("U", row))[static_cast<std::size_t>(6 * (tip - 1) + 2)];
+    if (row == 1) per_level = w / level;
+    EXPECT_NEAR(w / level, per_level, 1e-4 * std::abs(per_level)) << row;
+  }
+}
+
 // 1a. A long tendon in strong tension (bending parameter k of several
 // hundred to over a thousand, where the hyperbolic functions of the
 // beam-column stiffness exceed the range of doubles): the run completes
