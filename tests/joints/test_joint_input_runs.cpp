@@ -389,6 +389,38 @@ TEST_F(JointInputRuns, TJointPushedPastItsPeakEndsByTheCollapseRule) {
 }
 
 
+
+// The Y joint above with the interaction of its joint springs switched on
+// (JIM): bare, every joint's coupling block is the identity; with values, the
+// JIM records give the blocks (one value here, the joint's one spring). Both
+// used to stop the model input, as no one kept the values for it to read
+// ("Values read from unit 43"). The spring's own measure is 0 until its
+// curve passes its peak, so the joint still carries its API RP2A-WSD
+// capacity Pa = Qu Fy T^2 (Qu = 2.8 + (20 + 0.8 gamma) beta^1.6) and no more.
+TEST_F(JointInputRuns, YJointWithJointInteractionCarriesItsCapacity) {
+  const double D = 1.2, T = 0.04, d = 0.6, fy = 3.55e8, load = 1.0e7, increment = 0.05;
+  const double beta = d / D, gamma = D / (2.0 * T);
+  const double qu = 2.8 + std::min(20.0 + 0.8 * gamma, 36.0) * std::pow(beta, 1.6);
+  const double peak = qu * fy * T * T / load;
+  for (const char* extra : {"JIM\n", "JIM 1.0\n"}) {
+    SCOPED_TRACE(extra);
+    std::ofstream(dir_ / "joint.fem") << fixture("y_joint_structure.fem");
+    std::ofstream(dir_ / "ctrl.fem") << fixture("y_joint_control.fem") << extra;
+    const zanto::ProgramRun r = run("4", (dir_ / "ctrl").string() + "\njoint\n\nrun\n");
+    EXPECT_EQ(r.print_file.find("ERROR IN JIMPTR"), std::string::npos) << r.print_file;
+    const std::string label = "New load level                         =";
+    std::vector<double> levels;
+    for (std::size_t at = r.print_file.find(label); at != std::string::npos;
+         at = r.print_file.find(label, at + 1))
+      levels.push_back(std::stod(r.print_file.substr(at + label.size(), 16)));
+    ASSERT_GE(levels.size(), 3u) << r.print_file;
+    EXPECT_NE(r.print_file.find("Yield at joint 1"), std::string::npos);
+    const double top = *std::max_element(levels.begin(), levels.end());
+    EXPECT_LE(top, peak * (1.0 + 1e-3)) << top;
+    EXPECT_GE(top, peak - increment) << top;
+  }
+}
+
 TEST_F(JointInputRuns, OlderApiTJointCarriesItsCapacity) {
   // T joint (brace at 90 degrees, s = 1) of the older API rule: chord D 1,
   // T 0.05, brace d 0.5; beta 0.5, gamma = D / 2T = 10, Fy 3.55E+08; brace

@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <sstream>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -145,6 +148,58 @@ TEST_F(SuperElementRuns, StockyStubSquashesAtTheSquashLoadOfItsShells) {
   const double elastic = rows.value(rows.rows, 1) * load * length /
                          (e * faceted_pipe(sec[1], sec[2]).area);
   EXPECT_GT(-u[static_cast<std::size_t>(6 * (tip - 1))] / elastic, 2.0);
+
+// Nodal loads given inside the super element (KMB_LOAD of kind 101) reach
+// the structure: the clamped end's reaction balances the sum of the groups'
+// forces, by statics. The records used to be refused by the set-up (value 6
+// taken for the member's section type), and the count of their groups was
+// value 2, which holds the element.
+TEST_F(SuperElementRuns, NodalLoadsInsideTheSuperElementReachTheSupport) {
+  using namespace results_reader;
+  const std::string deck = std::string(ZANTO_FIXTURES) + "/superelement/cantilever_";
+  const DeckRecords d = read_deck(deck + "nodal_structure.fem");
+  const std::vector<double>& rec = d.at("KMB_LOAD")[0];
+  ASSERT_EQ(rec.size(), 6u + 2u * 7u);
+  double sum[3] = {0.0, 0.0, 0.0};
+  for (std::size_t g = 6; g + 7 <= rec.size(); g += 7)
+    for (int c = 0; c < 3; ++c) sum[c] += rec[g + 1 + static_cast<std::size_t>(c)];
+
+  const ProgramRun r = run_cantilever("nodal_structure");
+  const std::size_t at = r.print_file.rfind("   TOTAL:");
+  ASSERT_NE(at, std::string::npos) << r.print_file;
+  std::istringstream line(r.print_file.substr(at + 10, 36));
+  double reaction[3] = {0.0, 0.0, 0.0};
+  line >> reaction[0] >> reaction[1] >> reaction[2];
+  for (int c = 0; c < 3; ++c)
+    EXPECT_NEAR(reaction[c], -sum[c], 1e-3 * std::abs(sum[2])) << "component " << c;
+}
+
+// Nodal loads come in whole groups of seven values, each with a node.
+TEST_F(SuperElementRuns, NodalLoadsOutOfTheirGroupsAreRefused) {
+  const std::string deck = std::string(ZANTO_FIXTURES) + "/superelement/cantilever_";
+  std::ifstream in(deck + "nodal_structure.fem");
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string last = "         80   0.0  0.0      -1.0E+03  0.0  0.0  0.0\n";
+  const std::size_t at = text.find(last);
+  ASSERT_NE(at, std::string::npos);
+  struct Case {
+    const char* group;
+    const char* detail;
+  } const cases[] = {
+      {"         80   0.0  0.0\n", "   Nodal loads: values not 6 + 7 k :         16"},
+      {"          0   0.0  0.0      -1.0E+03  0.0  0.0  0.0\n",
+       "   Illegal node of a nodal load  :          0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.detail);
+    std::string edited = text;
+    edited.replace(at, last.size(), c.group);
+    std::ofstream(dir_ / "nodal.fem") << edited;
+    const ProgramRun r = run("4", deck + "control\n" + (dir_ / "nodal").string() + "\n\nrun\n");
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.print_file.find("*** ERROR IN PROKMB ***"), std::string::npos) << r.print_file;
+    EXPECT_NE(r.print_file.find(c.detail), std::string::npos) << r.print_file;
+  }
 }
 
 TEST_F(SuperElementRuns, SelfWeightOfASuperElementMemberReachesTheSupport) {
