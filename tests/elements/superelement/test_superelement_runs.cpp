@@ -148,6 +148,7 @@ TEST_F(SuperElementRuns, StockyStubSquashesAtTheSquashLoadOfItsShells) {
   const double elastic = rows.value(rows.rows, 1) * load * length /
                          (e * faceted_pipe(sec[1], sec[2]).area);
   EXPECT_GT(-u[static_cast<std::size_t>(6 * (tip - 1))] / elastic, 2.0);
+}
 
 // Nodal loads given inside the super element (KMB_LOAD of kind 101) reach
 // the structure: the clamped end's reaction balances the sum of the groups'
