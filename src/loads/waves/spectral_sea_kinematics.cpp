@@ -2,8 +2,10 @@
 #include "loads/waves/spectral_sea_kinematics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -111,9 +113,27 @@ double SeaL08_Sum(double t, const double* point, int m, const double* block, con
                   int ld, int /*lpu*/, int& /*ierr*/) {
   auto c = m1(block, 4);
   auto k = m1(mat, ld);
+  // The cosine and sine of each component's direction, kept by the thread
+  // while the direction stays the same to the bit: the elevation is asked
+  // at every integration point of every member.
+  struct Kept {
+    std::uint64_t beta = 0;
+    bool set = false;
+    double cb = 0.0, sb = 0.0;
+  };
+  thread_local std::vector<Kept> kept;
+  if (kept.size() < static_cast<std::size_t>(std::max(m, 0))) kept.resize(static_cast<std::size_t>(m));
   double eta = 0.0;
   for (int i = 1; i <= m; ++i) {
-    const double xw = point[0] * std::cos(c(4, i)) + point[1] * std::sin(c(4, i));
+    Kept& e = kept[static_cast<std::size_t>(i - 1)];
+    const std::uint64_t bb = std::bit_cast<std::uint64_t>(c(4, i));
+    if (!e.set || e.beta != bb) {
+      e.cb = std::cos(c(4, i));
+      e.sb = std::sin(c(4, i));
+      e.beta = bb;
+      e.set = true;
+    }
+    const double xw = point[0] * e.cb + point[1] * e.sb;
     eta += c(1, i) * std::sin(c(2, i) * t - c(3, i) - k(1, i) * xw);
   }
   return eta;
