@@ -987,19 +987,20 @@ int main(int argc, char** argv) {
   }
   // Where the time goes: ms per iteration (factorisation) of each kind of
   // work, the rest of the main routine as "other".
-  std::printf("\n| tower | threads | steps | iterations per step | cuts per step | "
-              "ms per iteration | element loop | stiffness and assembly | factorisation | "
+  std::printf("\n| tower | threads | steps | peak level | last level | iterations per step | "
+              "cuts per step | ms per iteration | element loop | stiffness and assembly | factorisation | "
               "substitutions | loads | results file | print | other | peak MB |\n"
-              "|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+              "|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
   for (const Row& w : rows) {
     const RunResult& r = w.run;
     const TimeSplit t = time_split(r);
     const long iters = std::max<long>(r.phase("factorisation").calls, 1);
     const double ms = 1e3 / double(iters);
     const int steps = std::max(w.course.steps, 1);
-    std::printf("| %s | %d | %d | %.2f | %.3f | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f | "
-                "%.2f | %.2f | %.0f |\n",
+    std::printf("| %s | %d | %d | %.5g | %.5g | %.2f | %.3f | %.2f | %.2f | %.2f | %.2f | %.2f | "
+                "%.2f | %.2f | %.2f | %.2f | %.0f |\n",
                 w.size.name().c_str(), zanto::thread_count(), w.course.steps,
+                w.course.peak_level, w.course.last_level,
                 double(w.course.iterations) / steps, double(w.course.cuts) / steps,
                 r.wall * ms, t.elements * ms, t.stiffness * ms, t.factorisation * ms,
                 t.substitutions * ms, t.loads * ms, t.results * ms, t.print * ms, t.other * ms,
