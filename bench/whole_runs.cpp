@@ -369,13 +369,16 @@ const std::vector<Size>& sizes() {
 
 void usage(std::FILE* f) {
   std::fprintf(f,
-               "usage: zanto_runs [--size small|medium|large|all]... [--dir DIR] [--steps N]\n"
-               "                  [--step X] [--phases]\n"
+               "usage: zanto_runs [--size small|medium|large|jacket|all]... [--dir DIR]\n"
+               "                  [--steps N] [--step X] [--through-peak] [--phases]\n"
                "  --size    tower (default all): small 5 storeys, medium 22, large 88\n"
                "            (two beams per member); jacket: ten bays with joints and piles\n"
                "  --dir     where the runs are made and kept (default: a new directory\n"
                "            under /tmp, removed with the runs at the end)\n"
                "  --steps   most lateral steps (default 40)\n"
+               "  --through-peak  the towers pushed on to the collapse rule (10 unstable\n"
+               "            steps in a row), at most 1000 lateral steps, results stored\n"
+               "            every 10th step\n"
                "  --step    lateral load step (default 0.04)\n"
                "  --phases  print the time of every timed phase as well\n"
                "       zanto_runs --collapse ...   (--collapse --help: the collapse runs)\n");
@@ -846,9 +849,12 @@ int main(int argc, char** argv) {
   int steps = 40;
   double step = 0.04;
   bool phases = false;
+  bool through_peak = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--size" && i + 1 < argc) {
+    if (a == "--through-peak") {
+      through_peak = true;
+    } else if (a == "--size" && i + 1 < argc) {
       const std::string k = argv[++i];
       bool found = false;
       for (const Size& s : sizes()) {
@@ -916,7 +922,15 @@ int main(int argc, char** argv) {
       counts.free_nodes = jc.free_nodes;
       counts.beams = jc.beams;
     } else {
-      written = bench::write_tower(s.spec, run_dir, "tower", steps, step, counts, error);
+      bench::TowerLoading loading{steps, step, 0};
+      if (through_peak) {
+        // On to the collapse rule, the results stored at every 10th step
+        // (the large tower's results file would pass 5 GB at every step).
+        loading.lateral_steps = 1000;
+        loading.bad_step_limit = 10;
+        loading.store_every = 10;
+      }
+      written = bench::write_tower(s.spec, loading, run_dir, "tower", counts, error);
     }
     if (!written) {
       std::fprintf(stderr, "%s\n", error.c_str());
