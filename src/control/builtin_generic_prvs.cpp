@@ -142,7 +142,10 @@ void Ctr_GenericPRVS(double* W, int& fail, std::string_view, std::string_view, s
     torque = i == n ? t(2 * n)
                     : t(2 * i) + (t(2 * i + 2) - t(2 * i)) * (rpm - t(2 * i - 1)) /
                                      (t(2 * i + 1) - t(2 * i - 1));
-    if (min_pitch + kPrvsDegToRad < f(kPrvsLastDemand)) torque = f(606) / speed;
+    // Constant power needs a turning generator: at a standstill (or turning
+    // backwards) the table holds, where P / speed would be infinite (or
+    // drive the rotor).
+    if (min_pitch + kPrvsDegToRad < f(kPrvsLastDemand) && speed > 0.0f) torque = f(606) / speed;
   }
   w(35) = 1.0;
   w(56) = 0.0;

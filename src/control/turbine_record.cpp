@@ -113,7 +113,10 @@ void CTR_1411(std::string_view instr, const double* record, double /*time*/, int
   const int routine = nint(r.m(22));
   // The occurrence steps add the maximum pitch (deg), the rated torque, the
   // communication interval and the maximum speed to the control-step list.
-  const std::array<double, 4> occ_tail{r.m(32) * kRecDegToRad * kRecRadToDeg, r.m(29), r.m(23),
+  // The interval is the one the controller runs at (state 29): the fault
+  // scenarios step their pitch ramps by it, and the requested interval is 0
+  // when the command file gives none, which would hold every ramp still.
+  const std::array<double, 4> occ_tail{r.m(32) * kRecDegToRad * kRecRadToDeg, r.m(29), r.k(29),
                                        r.m(30)};
   std::vector<double> v;
   if (routine == 1 || routine == 3) {
@@ -134,7 +137,7 @@ void CTR_1411(std::string_view instr, const double* record, double /*time*/, int
     if (ini) {
       v = {0.0, r.k(29)};
     } else if (occ) {
-      v = {r.k(10), r.k(2), r.k(3), r.k(4), r.k(21), r.m(23)};
+      v = {r.k(10), r.k(2), r.k(3), r.k(4), r.k(21), r.k(29)};
     } else if (scenario == 1) {
       v = {r.k(10), r.k(21)};
     } else if (scenario == 2) {

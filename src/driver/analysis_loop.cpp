@@ -219,6 +219,7 @@ class Loop {
   // ---- The loop -------------------------------------------------------------------------
 
   Flow loop() {
+    last_accepted_level_ = ws_.CURLOD;
     Flow f = prepare();
     if (f != Flow::kOn) return f;
     // A static run without equilibrium iterations says so once.
@@ -236,6 +237,7 @@ class Loop {
       f = pass();
       if (f == Flow::kOn) {
         // End of pass.
+        last_accepted_level_ = ws_.CURLOD;
         if (swtcom().IDYNSW == 0) judge_finished_step();
         // A step that stored restart data leaves the whole state of the
         // run beside them, as the next step will find it.
@@ -832,7 +834,14 @@ class Loop {
       ws_.DETERM = detlog;
       ws_.ITKDS = kount;
       if (IRET == 0) return;
-      if (IRET <= -2) {
+      if (IRET <= -2 && swtcom().IDYNSW == 0 && ws_.NPCCNT > 0) {
+        // A singular system after unstable static steps: the stiffness of
+        // the falling path has come down to zero, and no equilibrium exists
+        // at any other load. The structure has collapsed, and the run ends
+        // by the collapse rule with this step counted as unstable.
+        singular_collapse_ = true;
+        outcome = Flow::kBadStepLimit;
+      } else if (IRET <= -2) {
         // A singular system: the failing equation is explained, the run ends.
         const ModelSizes& z = sizcom();
         int status = 0;
@@ -1083,9 +1092,20 @@ class Loop {
     // The forces at the supports count too: a structure held at nodes whose
     // motion is prescribed, without loads, has sums of round-off against
     // support forces of any size.
+    // So do the moments at the supports, as the forces of a couple across
+    // the structure's extent: a structure whose supports are turned (a
+    // prescribed rotation, no load) carries moments only, and its force
+    // sums are round-off of forces of that size.
     if (const double* reac = r(a_.REAC); reac != nullptr) {
-      for (int k = 0; k < sizcom().NNP; ++k)
-        for (int c = 0; c < 3; ++c) scale = std::max(scale, std::abs(reac[6 * std::size_t(k) + c]));
+      double moment = 0.0;
+      for (int k = 0; k < sizcom().NNP; ++k) {
+        for (int c = 0; c < 3; ++c) {
+          scale = std::max(scale, std::abs(reac[6 * std::size_t(k) + c]));
+          moment = std::max(moment, std::abs(reac[6 * std::size_t(k) + 3 + c]));
+        }
+      }
+      const double extent = model_extent();
+      if (extent > 0.0) scale = std::max(scale, moment / extent);
     }
     // The sums are kept to six digits of the forces in the structure, which
     // may be far larger than the load of a step that brings the load back
@@ -1101,6 +1121,24 @@ class Loop {
       unit_write_line(unit, "     reactions    X, Y, Z :" + edit_e(reac[0], 12, 4) +
                                 edit_e(reac[1], 12, 4) + edit_e(reac[2], 12, 4));
     }
+  }
+
+  // The largest span of the nodes' coordinates along X, Y or Z (0 without
+  // coordinates).
+  double model_extent() {
+    const double* x = r(a_.TCOORD);
+    const int n = sizcom().NNP;
+    if (x == nullptr || n < 1) return 0.0;
+    double extent = 0.0;
+    for (int c = 0; c < 3; ++c) {
+      double lo = x[c], hi = x[c];
+      for (int k = 1; k < n; ++k) {
+        lo = std::min(lo, x[3 * std::size_t(k) + c]);
+        hi = std::max(hi, x[3 * std::size_t(k) + c]);
+      }
+      extent = std::max(extent, hi - lo);
+    }
+    return extent;
   }
 
   // The sums along X, Y, Z of the unbalance (applied nodal loads less
@@ -1386,10 +1424,11 @@ class Loop {
                    ? "the largest load level of the load history is reached"
                    : "the load history is exhausted";
       case Flow::kBadStepLimit: {
-        std::string r = "the structure is unstable in" + edit_i(swtcom().NPCSTP, 3) +
-                        " steps in a row";
+        const int steps = singular_collapse_ ? ws_.NPCCNT + 1 : swtcom().NPCSTP;
+        std::string r = "the structure is unstable in" + edit_i(steps, 3) + " steps in a row";
         if (ws_.last_unstable_negative_energy) r += ", negative energy increment";
         if (ws_.last_unstable_not_positive_definite) r += ", equations not positive definite";
+        if (singular_collapse_) r += ", equations singular";
         return r;
       }
       case Flow::kCompleted: return "the analysis is completed";
@@ -1411,13 +1450,14 @@ class Loop {
     // file and the terminal, before the banners.
     if (const std::string reason = looped_ ? end_reason(f) : ""; !reason.empty()) {
       // (A step given up, or one whose equations are singular, was counted;
-      // the last step is the one before it.)
-      const bool step_failed =
-          f == Flow::kNoEquilibrium || (f == Flow::kEndOfRun && (singular_ || non_finite_));
+      // the last step is the one before it.
+      // The load level is that of the last accepted step.)
+      const bool step_failed = f == Flow::kNoEquilibrium || singular_collapse_ ||
+                               (f == Flow::kEndOfRun && (singular_ || non_finite_));
       const int last = step_failed ? st_.ITOTST - 1 : st_.ITOTST;
+      const double level = step_failed ? last_accepted_level_ : ws_.CURLOD;
       const std::string line = " Run ended: " + reason + "; last step" + edit_i(last, 6) +
-                               ", load level" +
-                               edit_e(ws_.CURLOD, 12, 4);
+                               ", load level" + edit_e(level, 12, 4);
       for (const int unit : {lpu(), lto()}) unit_write_line(unit, line);
     }
     switch (f) {
@@ -1544,6 +1584,8 @@ class Loop {
   bool step_limit_reached_ = false;  // the run ends at the largest number of steps
   bool restart_stored_ = false;      // the pass stored restart data
   bool singular_ = false;            // the solver found the equations singular
+  bool singular_collapse_ = false;   // ... after unstable steps: the collapse rule ends the run
+  double last_accepted_level_ = 0.0; // the load level of the last accepted step
   bool non_finite_ = false;          // a step's results held a value that is not a number
   // Load scale of the equilibrium test of the current attempt (that of the
   // accepted steps so far is the run's, in st_).

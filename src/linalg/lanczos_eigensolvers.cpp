@@ -439,10 +439,20 @@ void lanczos_run(const LanczosStore& s, double* a, double* b, double* rtol, cons
   std::fill(work, work + nwork, 0.0);
   std::fill(iwork, iwork + 2 * static_cast<ptrdiff_t>(h), 0);
 
+  // On the Cholesky factor of A, with B stored like A, every step takes the
+  // product with B: from its nonzero entries, kept once here, instead of
+  // its whole factor-storage layout (mostly the zeros of the fill).
+  SprNonzeros bnz;
+  const bool nonzero_b = s.sparse && ksa == 3 && ksb == 1;
+  if (nonzero_b) spr_gather_nonzeros(b + n, s.mspar, s.mtrees, s.msifa, bnz);
+
   // The operator: Y = H X (X kept; Z scratch) or X = H X in place.
   auto apply = [&](double* x, double* y, double* z, bool in_place, int32_t& e) {
     const int32_t flag = ksa == 2 ? (in_place ? 3 : 4) : (in_place ? 5 : 6);
-    if (s.sparse) {
+    if (nonzero_b) {
+      spr_cholesky_operator(a, bnz, x, y, z, s.mspar, s.mtrees, s.msifa, iop, n, in_place,
+                            sub_lpu, e);
+    } else if (s.sparse) {
       SPRSMM(a, b, x, y, z, s.mspar, s.mtrees, s.msifa, iop, n, ksa, ksb, flag, sub_lpu, e);
     } else {
       SPSMM(a, b, x, y, z, s.msky, n, ksa, ksb, flag, sub_lpu, e);

@@ -132,10 +132,10 @@ void print_engine_control(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
               c.ip("MxCtrlPr"), ctrldata, c.out.unit, ierr);
 }
 
-// The wind-mill print runs at every input print level: below level 1 it
-// only turns the node values of WMILLDAT into internal numbers. Those
-// values are converted once a run: a run that finds them converted already
-// (a restart) hands the print their external numbers again.
+// The wind-mill print, at input print level 1 and above. It leaves the node
+// values of WMILLDAT as the external numbers the rotor loads and the
+// controllers look up, so a restart's second input print finds them as the
+// first did.
 void print_wind_mill(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   const InputPrintContext c = topic_call_context(iwa, rwa, lpu);
   double* wmilldat = c.ra("WMILLDAT");
@@ -146,32 +146,12 @@ void print_wind_mill(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   const std::int32_t* mnpex = c.ia("MNPEX");
   const std::int32_t* melex = c.ia("MELEX");
   const double* tcoord = c.ra("TCOORD");
-  std::int32_t* mstru = c.ia("MSTRU");
-  if (!topic_call_found(ierr, wmilldat, mblade, mpmblade, tblade, mptblade, mnpex, melex, tcoord,
-                        mstru))
+  if (!topic_call_found(ierr, wmilldat, mblade, mpmblade, tblade, mptblade, mnpex, melex, tcoord))
     return;
   const int mxmillpr = c.ip("MxMillPr");
-  const bool mill = mxmillpr >= 27 && wmilldat[0] >= 0.5;
-  int st = 0;
-  if (mill && GTSTRU(mstru, "iWMilInt", lpu, st) == 1) {
-    // Back to the external numbers the print converts: the hub node always,
-    // the two wake nodes only when both were given; an internal number
-    // outside the model is left as it is.
-    const int nnp = sizcom().NNP;
-    const auto back = [&](int k) {
-      const int n = static_cast<int>(std::lround(wmilldat[k]));
-      if (n >= 1 && n <= nnp) wmilldat[k] = mnpex[n - 1];
-    };
-    back(12);
-    if (std::lround(wmilldat[21]) > 0 && std::lround(wmilldat[22]) > 0) {
-      back(21);
-      back(22);
-    }
-  }
   Pri_WindMill(wmilldat, mxmillpr, mblade, mpmblade, c.ip("nBlade"), tblade, mptblade,
                c.ip("nBladElm"), mnpex, melex, tcoord, sizcom().NNP, c.level >= 1 ? c.out.unit : 0,
                ierr);
-  if (mill) PTSTRU(mstru, "iWMilInt", 1, lpu, st);
 }
 
 void print_spudcans(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {

@@ -53,13 +53,12 @@ void Pri_WindMill(double* wmilldat, int mxmillpr, const std::int32_t* mblade,
     out.blank();
     double bottom[3] = {W(2), W(3), W(4)};
     double top[3] = {W(5), W(6), W(7)};
+    // The node words stay external numbers, as the rotor loads and the
+    // controllers read them; the print looks them up for itself.
     const int hub = nint(W(13));
-    wmilldat[12] = IPOSIN(hub, mnpex, nnp);
     const int lower = nint(W(22)), upper = nint(W(23));
     if (lower > 0 && upper > 0) {
       const int lo = IPOSIN(lower, mnpex, nnp), up = IPOSIN(upper, mnpex, nnp);
-      wmilldat[21] = lo;
-      wmilldat[22] = up;
       for (int k = 0; k < 3; ++k) {
         if (lo > 0) bottom[k] = tcoord[3 * (lo - 1) + k];
         if (up > 0) top[k] = tcoord[3 * (up - 1) + k];

@@ -9,11 +9,10 @@
 namespace zanto {
 
 // Prints the wind-mill data when WMILLDAT value 1 is at least 1 and the
-// blade elements when nbladelm is at least 1. With the wind-mill flag set it
-// also turns values 13 (hub node) and, when both are given, 22 and 23 (wake
-// tower nodes) of WMILLDAT from external into internal node numbers (0 for
-// a node not in the model); a unit of 0 or below converts without printing.
-// The status is not set.
+// blade elements when nbladelm is at least 1. Values 13 (hub node) and 22,
+// 23 (wake tower nodes) of WMILLDAT are external node numbers and stay so:
+// the rotor loads and the controllers look them up themselves. A unit of 0
+// or below prints nothing. The status is not set.
 void Pri_WindMill(double* wmilldat, int mxmillpr, const std::int32_t* mblade,
                   const std::int32_t* mpmblade, int nblade, const double* tblade,
                   const std::int32_t* mptblade, int nbladelm, const std::int32_t* mnpex,

@@ -61,8 +61,15 @@ TEST_F(BuiltinGenericPrvs, TorqueFromTheTableOrConstantPower) {
               "algorithm).");
     EXPECT_NEAR(x.at(47), c.torque, 1e-5 * c.torque + 0.02) << c.rpm;
   }
-  PrvsW above(1500.5 / kPrvsRpm);
+  // A table from 0 RPM and pitched blades at a standstill: the table's
+  // torque, not the infinite 5e6 / 0.
+  PrvsW still(0.0);
+  still.at(502) = 0.0;
+  still.at(4) = still.at(33) = still.at(34) = 0.1;
   std::string msg;
+  EXPECT_EQ(still.call(msg), 1);
+  EXPECT_EQ(still.at(47), 0.0);
+  PrvsW above(1500.5 / kPrvsRpm);
   EXPECT_EQ(above.call(msg), -1);
   EXPECT_EQ(msg, "omega_max exceeded");
 }

@@ -18,7 +18,8 @@ TEST_F(FaultOccurrence, AnOccurrenceWithoutEventRowsFeathersTheBladesAtOnce) {
   lay_out();
   CtrRecord r = rec();
   r.m(22) = 2;      // built-in controllers
-  r.m(23) = 0.05;   // communication interval: the scenario's step time
+  r.m(23) = 0.0;    // no communication interval requested in the command file
+  r.k(29) = 0.05;   // the control interval in force: the scenario's step time
   r.k(16) = -1;     // initiated: the next step calls
   r.k(27) = 1;
   for (int b = 1; b <= 3; ++b) r.k(1 + b) = 0.2;  // measured pitch

@@ -95,8 +95,10 @@ TEST_F(ControllerRecord, InputVectorOfEachRoutineAndPhase) {
                                  k(23), k(24), k(14), k(1),  k(15)};
   const std::vector<double> sim3{k(2),  k(3),  k(4),  k(26), k(10), k(25), k(11),
                                  k(12), k(21), k(13), k(14), k(32), k(1)};
+  // The occurrence steps carry the control interval in force (state 29),
+  // not the requested one.
   auto with_tail = [&](std::vector<double> v) {
-    v.insert(v.end(), {m32deg, m(29), m(23), m(30)});
+    v.insert(v.end(), {m32deg, m(29), k(29), m(30)});
     return v;
   };
   const std::vector<double> ini13{k(29), m(31) * kDegToRad, m(32) * kDegToRad, m(33), m(34), 0.0,
@@ -113,7 +115,7 @@ TEST_F(ControllerRecord, InputVectorOfEachRoutineAndPhase) {
       {2, 2, "SIM", {k(10), k(2), k(3), k(4), k(21), m(31) * kDegToRad, m(32) * kDegToRad, m(33),
                      m(34), k(26), k(11), k(38), k(39)}},
       {2, 4, "SIM", {k(10)}},
-      {2, 7, "OCC", {k(10), k(2), k(3), k(4), k(21), m(23)}},
+      {2, 7, "OCC", {k(10), k(2), k(3), k(4), k(21), k(29)}},
   };
   for (const Case& c : cases) {
     number_entries(c.routine);

@@ -1,6 +1,6 @@
 // The topic prints through the input print driver on the portal example:
-// the wind-mill node values become internal numbers at every print level,
-// once; a general matrix entry with a wrong code ends the input print.
+// the wind-mill node values stay the external numbers the rotor loads read,
+// at every print level and through a second print; a general matrix entry with a wrong code ends the input print.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -36,7 +36,7 @@ class PortalTopicPrint : public PortalInputPrintDeck {
   }
 };
 
-TEST_F(PortalTopicPrint, WindMillHubNodeBecomesInternalAtEveryLevelOnce) {
+TEST_F(PortalTopicPrint, WindMillHubNodeStaysExternalAtEveryLevel) {
   ASSERT_GE(sizcom().NNP, 2);
   for (int level : {0, 1}) {
     double* w = wmilldat();
@@ -45,18 +45,18 @@ TEST_F(PortalTopicPrint, WindMillHubNodeBecomesInternalAtEveryLevelOnce) {
     int ierr = -5;
     std::string out = print(level, ierr);
     EXPECT_EQ(ierr, 0) << out;
-    EXPECT_EQ(wmilldat()[12], 2.0) << level;
+    // Node 102 is internal node 2: a converted word would send the rotor
+    // loads, which look the word up as an external number, to no node.
+    EXPECT_EQ(wmilldat()[12], 102.0) << level;
     EXPECT_EQ(out.find("W I N D - M I L L") != std::string::npos, level >= 1) << out;
-    // A second input print of the run (a restart) does not convert again.
+    // A second input print of the run (a restart) finds the same word.
     out = print(level, ierr);
     EXPECT_EQ(ierr, 0) << out;
-    EXPECT_EQ(wmilldat()[12], 2.0) << level;
+    EXPECT_EQ(wmilldat()[12], 102.0) << level;
     if (level >= 1) {
       EXPECT_NE(out.find("     HUB Node                 :         102\n"), std::string::npos)
           << out;
     }
-    int pst = 0;
-    PTSTRU(mstru(), "iWMilInt", 0, 0, pst);
   }
 }
 

@@ -1,5 +1,5 @@
-// The wind-mill and blade-element section of the input print, and its
-// conversion of the wind-mill node values into internal node numbers.
+// The wind-mill and blade-element section of the input print, which leaves
+// the wind-mill node values as the external numbers the rotor loads read.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -83,11 +83,13 @@ TEST_F(WindMillPrint, WindMillDataWithTheTowerFromItsOwnValues) {
                         "     Special DOF-4 calculation:  ON \n"
                         "     Rot Error Adjustment     :  OFF\n") +
                 kWmpBlades);
-  EXPECT_EQ(m.w[12], 3.0);   // hub node 73 is node 3
-  EXPECT_EQ(m.w[21], 72.0);  // one wake node alone stays as given
+  // The node words stay external: the rotor loads look them up again, and a
+  // converted hub node 73 (internal 3) would be read there as node 3.
+  EXPECT_EQ(m.w[12], 73.0);
+  EXPECT_EQ(m.w[21], 72.0);
 }
 
-TEST_F(WindMillPrint, BothWakeNodesGiveTheTowerLineAndBecomeInternal) {
+TEST_F(WindMillPrint, BothWakeNodesGiveTheTowerLineAndStayExternal) {
   WmpModel m;
   m.w[16] = 0;
   m.w[21] = 72, m.w[22] = 74, m.w[12] = 99;  // a hub node not in the model
@@ -101,9 +103,9 @@ TEST_F(WindMillPrint, BothWakeNodesGiveTheTowerLineAndBecomeInternal) {
       << out;
   EXPECT_NE(out.find("     HUB Node                 :          99\n"), std::string::npos);
   EXPECT_NE(out.find("\n     Induced Wind Calculation :  OFF\n"), std::string::npos);
-  EXPECT_EQ(m.w[12], 0.0);
-  EXPECT_EQ(m.w[21], 2.0);
-  EXPECT_EQ(m.w[22], 4.0);
+  EXPECT_EQ(m.w[12], 99.0);
+  EXPECT_EQ(m.w[21], 72.0);
+  EXPECT_EQ(m.w[22], 74.0);
 }
 
 TEST_F(WindMillPrint, WithoutTheFlagOnlyBladesPrintAndNothingChanges) {
@@ -118,14 +120,13 @@ TEST_F(WindMillPrint, WithoutTheFlagOnlyBladesPrintAndNothingChanges) {
   EXPECT_EQ(printed(), "");
 }
 
-TEST_F(WindMillPrint, UnitZeroConvertsWithoutPrinting) {
+TEST_F(WindMillPrint, UnitZeroPrintsNothingAndChangesNothing) {
   WmpModel m;
   m.w[21] = 72, m.w[22] = 74;
+  const std::vector<double> before = m.w;
   m.print(0);
   EXPECT_EQ(printed(), "");
-  EXPECT_EQ(m.w[12], 3.0);
-  EXPECT_EQ(m.w[21], 2.0);
-  EXPECT_EQ(m.w[22], 4.0);
+  EXPECT_EQ(m.w, before);
 }
 
 }  // namespace

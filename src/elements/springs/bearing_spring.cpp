@@ -247,7 +247,11 @@ void ELM_1100(std::string_view instr, int n, const double* k, const double* ref,
     local[9 + c] = ml[c];
     defo[c] = defo[3 + c] = 0.0;
     defo[6 + c] = dt[c] + ref[c];
-    defo[9 + c] = p[c];
+    // The angles as the element's end rotations are laid out: the turn of
+    // node 2 relative to node 1 about element axes 1, 2 and 3, so that the
+    // fourth is the turn about the bearing's axis (a blade's pitch) and
+    // matches the moment k4 (turn - reference) of that axis.
+    defo[9 + c] = rel[c];
   }
 }
 

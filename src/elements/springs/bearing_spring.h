@@ -23,8 +23,9 @@ void mat_to_euler(int order, const double* q, const double* prev, double* angles
 // The bearing's kinematics for instruction "INI" (clears the current and
 // committed angles), "STF" (em, n x n global) or "UPD" (f, the n nodal
 // forces; local, the local forces; defo, six zeros then the translational
-// measure and the angles). n must be 12. k: k1..k6; ref: the reference
-// deformation (6); x: the node coordinates X1, X2 at initiation (3, 2);
+// measure and the turn of node 2 relative to node 1 about element axes 1,
+// 2, 3, the axes the moments k4..k6 act about). n must be 12. k: k1..k6;
+// ref: the reference deformation (6); x: the node coordinates X1, X2 at initiation (3, 2);
 // t: the element rotation matrix (3 x 3); e1, e2: the end-point offsets;
 // u: the node displacements (6, 2); r: the node rotation matrixes
 // (3, 3, 2); angles: the current (1-3) and committed (7-9) angles of the

@@ -230,6 +230,37 @@ TEST_F(BearingSpring, TranslationAlongAnElementAxisGivesItsSpringForce) {
   }
 }
 
+// The turn of node 2 about one element axis is the deformation of that axis
+// (the fourth angle the bearing's axis, as a blade's pitch is read from it)
+// and is held by that axis's spring; a reference turn of the same size, as
+// a pitch controller prescribes it, leaves no moment.
+TEST_F(BearingSpring, TurnAboutAnElementAxisIsItsDeformationAndItsReferenceHoldsIt) {
+  for (int axis = 0; axis < 3; ++axis) {
+    for (double turn : {0.3, -0.05}) {
+      BearingModel m({0.0, 0.0, 0.0}, {0.0, 0.0, 0.0});
+      m.tcoord = {0, 0, 0, 0, 0, 0};
+      ASSERT_EQ(m.init(), 0);
+      const double zero[3] = {0.0, 0.0, 0.0};
+      const double a[3] = {m.t[axis], m.t[3 + axis], m.t[6 + axis]};  // element axis in global
+      const double th[3] = {turn * a[0], turn * a[1], turn * a[2]};
+      m.move(1, zero, th);
+      ASSERT_EQ(m.update(), 0);
+      for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(m.ul[9 + c], c == axis ? turn : 0.0, 1e-12) << axis << " " << c;
+      // The element's internal forces: k times the turn about the axis at
+      // node 2, the opposite at node 1.
+      const double k = m.tmapa[4 + axis];
+      for (int c = 0; c < 3; ++c) {
+        EXPECT_NEAR(m.fe[9 + c], k * turn * a[c], 1e-10) << axis;
+        EXPECT_NEAR(m.fe[3 + c], -k * turn * a[c], 1e-10) << axis;
+      }
+      m.hist[92 + axis] = turn;
+      ASSERT_EQ(m.update(), 0);
+      for (int i = 0; i < 12; ++i) EXPECT_NEAR(m.fe[i], 0.0, 1e-10) << axis << " " << i;
+    }
+  }
+}
+
 TEST_F(BearingSpring, ElementMatrixGivesTheForcesOfSmallNodeMotions) {
   BearingModel m({0.5, 1.0, 0.3}, {-0.5, -1.0, -2.7});
   ASSERT_EQ(m.init(), 0);
