@@ -15,6 +15,7 @@
 #include "support/program_run.h"
 #include "support/results_file_reader.h"
 #include "support/test_paths.h"
+#include "support/file_contents.h"
 
 namespace zanto {
 namespace {
@@ -179,7 +180,7 @@ TEST_F(SuperElementRuns, NodalLoadsInsideTheSuperElementReachTheSupport) {
 TEST_F(SuperElementRuns, NodalLoadsOutOfTheirGroupsAreRefused) {
   const std::string deck = std::string(ZANTO_FIXTURES) + "/superelement/cantilever_";
   std::ifstream in(deck + "nodal_structure.fem");
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text = zanto::test::stream_contents(in);
   const std::string last = "         80   0.0  0.0      -1.0E+03  0.0  0.0  0.0\n";
   const std::size_t at = text.find(last);
   ASSERT_NE(at, std::string::npos);
