@@ -48,7 +48,7 @@ const double kHotSection = sp(0.001);
 const double kNearShare = sp(0.35);
 const double kFarShare = sp(0.15);
 // Geometry types of the pipe and the I-profile.
-constexpr int kPipe = 1;
+constexpr int kPipeSection = 1;
 constexpr int kIProfile = 2;
 // Position of the section-extension position in the element record.
 constexpr int kExtensionSlot = 17;
@@ -433,7 +433,7 @@ bool material_of_step(const Model& m, Element& e, int p, int& ierr) {
 // the formula of the internal pressure, not that flag: a pressurised pipe
 // keeps its own section.
 bool alternative_section(const Element& e, int p) {
-  return e.igtyp != kPipe && nint(e.relpa[p - 1]) == 0 && nint(e.relpa[p]) > 0;
+  return e.igtyp != kPipeSection && nint(e.relpa[p - 1]) == 0 && nint(e.relpa[p]) > 0;
 }
 
 bool extension_fits(const Model& m, const Element& e, int p) {
