@@ -123,13 +123,18 @@ TEST_F(EigenRuns, EigenvalueAnalysisGivesTheCantileverFrequencies) {
     write_control(c.lines);
     const zanto::ProgramRun r = run("4", "ctl\n" + deck("cantilever_structure") + "\n\n\nrun\n");
     ASSERT_EQ(r.status, 0) << r.terminal;
-    // One analysis, between the results of steps 2 and 3.
+    // One analysis, between the results of steps 2 and 3 (the Lanczos
+    // solver's report twice where 18 steps accept 5 of the 6 values and
+    // the iteration is repeated with more steps).
     const std::size_t at = r.print_file.find("     Leaving ");
     ASSERT_NE(at, std::string::npos);
-    EXPECT_EQ(r.print_file.find("     Leaving ", at + 1), std::string::npos);
+    const std::size_t last = r.print_file.rfind("     Leaving ");
+    const bool repeated =
+        r.print_file.find(" *** NOTE: the Sturm sequence count gives") != std::string::npos;
+    EXPECT_EQ(last != at, repeated);
     const std::string step = "Load step no.                          =         ";
     EXPECT_LT(r.print_file.find(step + "2"), at);
-    EXPECT_GT(r.print_file.find(step + "3"), at);
+    EXPECT_GT(r.print_file.find(step + "3"), last);
     EXPECT_FALSE(fs::exists(dir_ / "run_EigForce.fem"));
 
     const ResultsFile raf(dir_ / "run.raf");
