@@ -652,201 +652,202 @@ void lanczos_run(const LanczosStore& s, double* a, double* b, double* rtol, cons
   bool after_restart = false;
   bool reorth_next = false;
   double tnorm = 0.0;
+  // Lanczos processes: one, or with a target as many as it takes.
   for (;;) {
-  for (j = 1; j <= limit; ++j) {
-    // 1. The new Lanczos vector (made orthogonal to the locked vectors).
-    double* vj = vb + lanczos_col(j, n);
-    for (int32_t i = 0; i < n; ++i) vj[i] = w[i] / beta_div;
-    if (nlock > 0) LANORT(v, vj, n, nlock);
+    for (j = 1; j <= limit; ++j) {
+      // 1. The new Lanczos vector (made orthogonal to the locked vectors).
+      double* vj = vb + lanczos_col(j, n);
+      for (int32_t i = 0; i < n; ++i) vj[i] = w[i] / beta_div;
+      if (nlock > 0) LANORT(v, vj, n, nlock);
 
-    // 2. Reorthogonalisation.
-    bool reorth = false;
-    int32_t passes = 1;
-    if (j >= 2 && !after_restart) {
-      if (ksr == 1 || ksr == 2) {
-        reorth = true;
-        passes = ksr;
-      } else if (ksr == -2) {
-        reorth = j % 4 == 3 || j % 4 == 0;
-      } else if (ksr == -1 && j >= 3) {
-        if (reorth_next) {
+      // 2. Reorthogonalisation.
+      bool reorth = false;
+      int32_t passes = 1;
+      if (j >= 2 && !after_restart) {
+        if (ksr == 1 || ksr == 2) {
           reorth = true;
-          reorth_next = false;
-        } else {
-          double wmax = 0.0;
-          if (LANOMG(alpha, beta, om_cur, om_prev, om_next, beta[j - 1], eps, threshold, j - 1,
-                     wmax)) {
+          passes = ksr;
+        } else if (ksr == -2) {
+          reorth = j % 4 == 3 || j % 4 == 0;
+        } else if (ksr == -1 && j >= 3) {
+          if (reorth_next) {
             reorth = true;
-            reorth_next = true;
-          }
-          if (iprint >= 2 && msg >= 0) {
-            unit_write_line(msg, Edit("     Lanczos step").i(j, 5).a(" :  max. inner product =").e(wmax, 11, 4));
-            unit_write_line(msg, "");
+            reorth_next = false;
+          } else {
+            double wmax = 0.0;
+            if (LANOMG(alpha, beta, om_cur, om_prev, om_next, beta[j - 1], eps, threshold, j - 1,
+                       wmax)) {
+              reorth = true;
+              reorth_next = true;
+            }
+            if (iprint >= 2 && msg >= 0) {
+              unit_write_line(msg, Edit("     Lanczos step").i(j, 5).a(" :  max. inner product =").e(wmax, 11, 4));
+              unit_write_line(msg, "");
+            }
           }
         }
       }
-    }
-    if (reorth) {
-      for (int32_t p = 0; p < passes; ++p) LANORT(v, vj, n, nlock + j - 1);
-      ++minf[7];
-      minf[8] += (j - 1) * passes;
-      if (iprint >= 2 && msg >= 0) {
-        unit_write_line(msg, Edit("     Lanczos step").i(j, 5).a(" :  reorthogonalize"));
-        unit_write_line(msg, "");
+      if (reorth) {
+        for (int32_t p = 0; p < passes; ++p) LANORT(v, vj, n, nlock + j - 1);
+        ++minf[7];
+        minf[8] += (j - 1) * passes;
+        if (iprint >= 2 && msg >= 0) {
+          unit_write_line(msg, Edit("     Lanczos step").i(j, 5).a(" :  reorthogonalize"));
+          unit_write_line(msg, "");
+        }
       }
-    }
-    // The orthogonality estimates of v_j: set to the machine precision
-    // where v_j was just made orthogonal (or starts the process), from the
-    // recurrence otherwise; then one step on.
-    if (ksr == -1) {
-      if (reorth || j < 3 || after_restart) {
-        for (int32_t k = 0; k < j - 1; ++k) om_next[k] = eps;
-        om_next[j - 1] = 1.0;
+      // The orthogonality estimates of v_j: set to the machine precision
+      // where v_j was just made orthogonal (or starts the process), from the
+      // recurrence otherwise; then one step on.
+      if (ksr == -1) {
+        if (reorth || j < 3 || after_restart) {
+          for (int32_t k = 0; k < j - 1; ++k) om_next[k] = eps;
+          om_next[j - 1] = 1.0;
+        }
+        std::copy(om_cur, om_cur + h, om_prev);
+        std::copy(om_next, om_next + h, om_cur);
       }
-      std::copy(om_cur, om_cur + h, om_prev);
-      std::copy(om_next, om_next + h, om_cur);
-    }
 
-    // 3., 4. The operator product and the diagonal of T.
-    int32_t e = 0;
-    apply(vj, w, scratch, false, e);
-    if (e != 0) {
-      report(24, j, 0, 0);
-      return;
-    }
-    if (j >= 2 && !after_restart) {
-      const double* vp = vb + lanczos_col(j - 1, n);
-      for (int32_t i = 0; i < n; ++i) w[i] -= beta[j - 1] * vp[i];
-    }
-    after_restart = false;
-    double aj = 0.0;
-    for (int32_t i = 0; i < n; ++i) aj += vj[i] * w[i];
-    alpha[j - 1] = aj;
-
-    // 6. The residual (taken before the solution, which does not use it).
-    for (int32_t i = 0; i < n; ++i) w[i] -= aj * vj[i];
-    const double bnext = norm(w);
-    // A residual that vanishes leaves v_1..v_j an invariant space of H (the
-    // Krylov space is exhausted, as it is after as many steps as H has
-    // nonzero eigenvalues when B is singular): the eigenvalues of T are
-    // then eigenvalues of H, and are solved and accepted at once. A restart
-    // follows only when more values are sought. Vanishing is judged against
-    // the largest element of T so far, for the first diagonal element alone
-    // may be far smaller than the operator, and a residual of rounding
-    // size would then pass for a new direction.
-    tnorm = std::max({tnorm, std::fabs(aj), j >= 2 ? std::fabs(beta[j - 1]) : 0.0});
-    const bool invariant = std::fabs(alpha[0]) * eps > bnext || bnext <= small * tnorm;
-
-    // 5. A tridiagonal solution on the schedule.
-    // (With T solved only at step N, that step spans the whole space.)
-    const bool settled = invariant && !only_last;
-    if (j == next_solution || j == limit || settled) {
-      std::copy(acc_cur, acc_cur + h, acc_prev);
-      std::copy(alpha, alpha + j, dcopy);
-      std::copy(beta, beta + j, ecopy);
-      QLS3D(dcopy, ecopy, j, sub_lpu, e);
+      // 3., 4. The operator product and the diagonal of T.
+      int32_t e = 0;
+      apply(vj, w, scratch, false, e);
       if (e != 0) {
-        report(25, j, 0, 0);
+        report(24, j, 0, 0);
         return;
       }
-      ++minf[6];
-      ++solutions_done;
-      SRTVEC(dcopy, j, 4);
-      LANRER(evl, dcopy, rerr, j);
-      std::copy(dcopy, dcopy + j, evl);
-      LANGOO(rerr, acc_prev, acc_cur, rtol[0], j, j, good, acceptable);
-      if (j + nlock == n || settled) {
-        // T of order N spans the whole space, or v_1..v_j an invariant
-        // space: its eigenvalues are those of H, settled or not (a single
-        // solution at step N would otherwise never count as good). Zero
-        // values (directions without mass) are not among them.
-        int32_t finite = 0;
-        while (finite < j && std::fabs(dcopy[finite]) > std::fabs(dcopy[0]) * eps) ++finite;
-        good = acceptable = finite;
-        for (int32_t i = 0; i < j; ++i) {
-          if (acc_cur[i] == 0) acc_cur[i] = j;
+      if (j >= 2 && !after_restart) {
+        const double* vp = vb + lanczos_col(j - 1, n);
+        for (int32_t i = 0; i < n; ++i) w[i] -= beta[j - 1] * vp[i];
+      }
+      after_restart = false;
+      double aj = 0.0;
+      for (int32_t i = 0; i < n; ++i) aj += vj[i] * w[i];
+      alpha[j - 1] = aj;
+
+      // 6. The residual (taken before the solution, which does not use it).
+      for (int32_t i = 0; i < n; ++i) w[i] -= aj * vj[i];
+      const double bnext = norm(w);
+      // A residual that vanishes leaves v_1..v_j an invariant space of H (the
+      // Krylov space is exhausted, as it is after as many steps as H has
+      // nonzero eigenvalues when B is singular): the eigenvalues of T are
+      // then eigenvalues of H, and are solved and accepted at once. A restart
+      // follows only when more values are sought. Vanishing is judged against
+      // the largest element of T so far, for the first diagonal element alone
+      // may be far smaller than the operator, and a residual of rounding
+      // size would then pass for a new direction.
+      tnorm = std::max({tnorm, std::fabs(aj), j >= 2 ? std::fabs(beta[j - 1]) : 0.0});
+      const bool invariant = std::fabs(alpha[0]) * eps > bnext || bnext <= small * tnorm;
+
+      // 5. A tridiagonal solution on the schedule.
+      // (With T solved only at step N, that step spans the whole space.)
+      const bool settled = invariant && !only_last;
+      if (j == next_solution || j == limit || settled) {
+        std::copy(acc_cur, acc_cur + h, acc_prev);
+        std::copy(alpha, alpha + j, dcopy);
+        std::copy(beta, beta + j, ecopy);
+        QLS3D(dcopy, ecopy, j, sub_lpu, e);
+        if (e != 0) {
+          report(25, j, 0, 0);
+          return;
+        }
+        ++minf[6];
+        ++solutions_done;
+        SRTVEC(dcopy, j, 4);
+        LANRER(evl, dcopy, rerr, j);
+        std::copy(dcopy, dcopy + j, evl);
+        LANGOO(rerr, acc_prev, acc_cur, rtol[0], j, j, good, acceptable);
+        if (j + nlock == n || settled) {
+          // T of order N spans the whole space, or v_1..v_j an invariant
+          // space: its eigenvalues are those of H, settled or not (a single
+          // solution at step N would otherwise never count as good). Zero
+          // values (directions without mass) are not among them.
+          int32_t finite = 0;
+          while (finite < j && std::fabs(dcopy[finite]) > std::fabs(dcopy[0]) * eps) ++finite;
+          good = acceptable = finite;
+          for (int32_t i = 0; i < j; ++i) {
+            if (acc_cur[i] == 0) acc_cur[i] = j;
+          }
+        }
+        if (iprint >= 3) {
+          lanczos_step_report(alpha, beta, evl, rerr, acc_cur, rtol[0], j, good, iprint, msg);
+        }
+        if (good >= neval_k || j == limit) break;
+        if (!only_last && j >= next_solution) {
+          next_solution += solutions_done == 1 ? (neval_k >= 2 ? neval_k / 2 : kex) : kex;
+          next_solution = std::min(next_solution, limit);
         }
       }
-      if (iprint >= 3) {
-        lanczos_step_report(alpha, beta, evl, rerr, acc_cur, rtol[0], j, good, iprint, msg);
-      }
-      if (good >= neval_k || j == limit) break;
-      if (!only_last && j >= next_solution) {
-        next_solution += solutions_done == 1 ? (neval_k >= 2 ? neval_k / 2 : kex) : kex;
-        next_solution = std::min(next_solution, limit);
-      }
-    }
 
-    // 7. Breakdown: restart from a fresh vector orthogonal to v_1..v_j.
-    if (invariant) {
-      ++minf[9];
-      ++restarts;
-      if (restarts > 10) {
-        report(31, j, 0, 0);
-        return;
+      // 7. Breakdown: restart from a fresh vector orthogonal to v_1..v_j.
+      if (invariant) {
+        ++minf[9];
+        ++restarts;
+        if (restarts > 10) {
+          report(31, j, 0, 0);
+          return;
+        }
+        RANVEC(w, seed, n);
+        const double r = norm(w);
+        for (int32_t i = 0; i < n; ++i) w[i] /= r;
+        LANORT(v, w, n, nlock + j);
+        beta_div = 1.0;
+        beta[j] = 0.0;
+        after_restart = true;
+      } else {
+        beta[j] = bnext;
+        beta_div = bnext;
       }
-      RANVEC(w, seed, n);
-      const double r = norm(w);
-      for (int32_t i = 0; i < n; ++i) w[i] /= r;
-      LANORT(v, w, n, nlock + j);
-      beta_div = 1.0;
-      beta[j] = 0.0;
-      after_restart = true;
-    } else {
-      beta[j] = bnext;
-      beta_div = bnext;
     }
-  }
-  if (j > limit) j = limit;
-  if (target == nullptr) break;
+    if (j > limit) j = limit;
+    if (target == nullptr) break;
 
-  // A target: the process's good values are locked, and a new process
-  // starts while fewer values than sought have been found, or fewer below
-  // the target's MU than its count of eigenvalues below MU.
-  int32_t g = std::min(good, j);
-  {
-    if (!eigenpairs_of_t(j, g)) return;
-    const double top = nlock > 0 ? locked_theta[0] : dcopy[0];
-    while (g > 0 && !(std::fabs(dcopy[g - 1]) > std::fabs(top) * eps)) --g;
-    if (g >= 1) BLKRTZ(vb, zt, vb, w, n, j, g, 0);
-    for (int32_t i = 0; i < g; ++i) {
-      locked_theta.push_back(dcopy[i]);
-      locked_rerr.push_back(rerr[i]);
-      locked_step.push_back(acc_cur[i] + steps_before);
+    // A target: the process's good values are locked, and a new process
+    // starts while fewer values than sought have been found, or fewer below
+    // the target's MU than its count of eigenvalues below MU.
+    int32_t g = std::min(good, j);
+    {
+      if (!eigenpairs_of_t(j, g)) return;
+      const double top = nlock > 0 ? locked_theta[0] : dcopy[0];
+      while (g > 0 && !(std::fabs(dcopy[g - 1]) > std::fabs(top) * eps)) --g;
+      if (g >= 1) BLKRTZ(vb, zt, vb, w, n, j, g, 0);
+      for (int32_t i = 0; i < g; ++i) {
+        locked_theta.push_back(dcopy[i]);
+        locked_rerr.push_back(rerr[i]);
+        locked_step.push_back(acc_cur[i] + steps_before);
+      }
     }
-  }
-  nlock += g;
-  steps_before += j;
-  acceptable_before += acceptable;
-  int32_t below = 0;
-  for (double t : locked_theta) {
-    if (1.0 / t + shift < target->mu) ++below;
-  }
-  const int32_t missing = std::max(neval - nlock, target->below - below);
-  const int32_t room = maxlan - nlock;
-  if (missing <= 0 || g == 0 || room < std::max(missing, 2) || restarts >= 10) break;
-  // The next process: a pseudo-random start orthogonal to the locked
-  // vectors, a new tridiagonal matrix.
-  ++minf[9];
-  ++restarts;
-  vb = v + lanczos_col(nlock + 1, n);
-  limit = room;
-  neval_k = missing;
-  RANVEC(w, seed, n);
-  LANORT(v, w, n, nlock);
-  LANORT(v, w, n, nlock);
-  beta_div = 1.0;
-  std::fill(work, work + nwork, 0.0);
-  std::fill(iwork, iwork + 2 * static_cast<ptrdiff_t>(h), 0);
-  std::fill(evl, evl + h, 0.0);
-  std::fill(rerr, rerr + h, 0.0);
-  beta[0] = 1.0;
-  next_solution = neval_k;
-  solutions_done = 0;
-  good = acceptable = 0;
-  after_restart = false;
-  reorth_next = false;
-  tnorm = 0.0;
+    nlock += g;
+    steps_before += j;
+    acceptable_before += acceptable;
+    int32_t below = 0;
+    for (double t : locked_theta) {
+      if (1.0 / t + shift < target->mu) ++below;
+    }
+    const int32_t missing = std::max(neval - nlock, target->below - below);
+    const int32_t room = maxlan - nlock;
+    if (missing <= 0 || g == 0 || room < std::max(missing, 2) || restarts >= 10) break;
+    // The next process: a pseudo-random start orthogonal to the locked
+    // vectors, a new tridiagonal matrix.
+    ++minf[9];
+    ++restarts;
+    vb = v + lanczos_col(nlock + 1, n);
+    limit = room;
+    neval_k = missing;
+    RANVEC(w, seed, n);
+    LANORT(v, w, n, nlock);
+    LANORT(v, w, n, nlock);
+    beta_div = 1.0;
+    std::fill(work, work + nwork, 0.0);
+    std::fill(iwork, iwork + 2 * static_cast<ptrdiff_t>(h), 0);
+    std::fill(evl, evl + h, 0.0);
+    std::fill(rerr, rerr + h, 0.0);
+    beta[0] = 1.0;
+    next_solution = neval_k;
+    solutions_done = 0;
+    good = acceptable = 0;
+    after_restart = false;
+    reorth_next = false;
+    tnorm = 0.0;
   }
   if (target != nullptr) {
     lanczos_locked_completion(s, a, b, minf, evl, rerr, v, w, scratch, acc_cur, iop, locked_theta,
