@@ -76,6 +76,18 @@ class DynamicRuns : public zanto::ProgramRunTest {
     }
     return w;
   }
+  // A structure deck of the test's own folder, named `copy`: the fixture
+  // `name` with every record of `keyword` replaced by `line`.
+  std::string structure_with(const std::string& name, const std::string& keyword,
+                             const std::string& line, const std::string& copy) {
+    std::ifstream in(deck(name) + ".fem");
+    std::ostringstream structure;
+    for (std::string l; std::getline(in, l);) {
+      structure << (l.rfind(keyword, 0) == 0 ? line : l) << "\n";
+    }
+    std::ofstream(dir_ / (copy + ".fem")) << structure.str();
+    return (dir_ / copy).string();
+  }
   // The velocity along z of a node at the last stored step, from the
   // equation velocities DYNV kept with the restart data.
   double velocity_z(int external_node) {
@@ -447,14 +459,9 @@ TEST_F(DynamicRuns, DynamicShipImpactOfLoadCaseOneStrikesThePipe) {
 // status, storing no step it did not balance.
 TEST_F(DynamicRuns, TimeStepWithoutEquilibriumEndsTheRun) {
   const std::string control = control_with("cantilever_control", "CITER   0.0 -2.0 1 1 1.0E-12");
-  std::ifstream in(deck("cantilever_structure") + ".fem");
-  std::ostringstream structure;
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("NODELOAD", 0) == 0) line = "NODELOAD 1   11    0.0  0.0  -1.0E+06";
-    structure << line << "\n";
-  }
-  std::ofstream(dir_ / "strong_structure.fem") << structure.str();
-  const zanto::ProgramRun r = run_deck(control, (dir_ / "strong_structure").string());
+  const zanto::ProgramRun r = run_deck(
+      control, structure_with("cantilever_structure", "NODELOAD",
+                              "NODELOAD 1   11    0.0  0.0  -1.0E+06", "strong_structure"));
   EXPECT_NE(r.status, 0);
   EXPECT_NE(r.print_file.find(" *** NO EQUILIBRIUM ***"), std::string::npos) << r.print_file;
   EXPECT_NE(r.terminal.find(" Time step     1 of load combination   1 at time  2.0000E-03 is not "
@@ -542,17 +549,11 @@ TEST_F(DynamicRuns, APortalCollapsingInAWaveEndsAtItsLastStepInEquilibrium) {
                                                {d.at("NODE")[0][1], d.at("NODE")[7][1]});
   for (const Case& k : cases) {
     SCOPED_TRACE(k.yield);
-    std::ifstream in(deck("wave_portal_structure") + ".fem");
-    std::ostringstream structure;
-    for (std::string line; std::getline(in, line);) {
-      if (line.rfind("MISOIEP", 0) == 0) {
-        line = std::string("MISOIEP  1    2.1E+11  0.3  ") + k.yield + "  7850.0";
-      }
-      structure << line << "\n";
-    }
-    std::ofstream(dir_ / "weak_structure.fem") << structure.str();
-    const zanto::ProgramRun r =
-        run_deck(deck("wave_portal_control"), (dir_ / "weak_structure").string());
+    const zanto::ProgramRun r = run_deck(
+        deck("wave_portal_control"),
+        structure_with("wave_portal_structure", "MISOIEP",
+                       std::string("MISOIEP  1    2.1E+11  0.3  ") + k.yield + "  7850.0",
+                       "weak_structure"));
     EXPECT_EQ(r.status, 255) << r.terminal;
     EXPECT_EQ(r.print_file.find("ERROR RETURN FROM UpdateTrot"), std::string::npos);
     EXPECT_EQ(r.print_file.find("*** ERROR FROM THE"), std::string::npos);
