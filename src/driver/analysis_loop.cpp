@@ -220,6 +220,7 @@ class Loop {
 
   Flow loop() {
     last_accepted_level_ = ws_.CURLOD;
+    last_accepted_row_ = st_.ITOTST;
     Flow f = prepare();
     if (f != Flow::kOn) return f;
     // A static run without equilibrium iterations says so once.
@@ -238,6 +239,7 @@ class Loop {
       if (f == Flow::kOn) {
         // End of pass.
         last_accepted_level_ = ws_.CURLOD;
+        last_accepted_row_ = st_.ITOTST;
         ++accepted_steps_;
         if (swtcom().IDYNSW == 0) judge_finished_step();
         // A step that stored restart data leaves the whole state of the
@@ -1492,7 +1494,9 @@ class Loop {
       // The load level is that of the last accepted step.)
       const bool step_failed = f == Flow::kNoEquilibrium || singular_collapse_ ||
                                (f == Flow::kEndOfRun && (singular_ || non_finite_));
-      const int last = step_failed ? st_.ITOTST - 1 : st_.ITOTST;
+      // (A step off the storing cycle of a time-controlled run is not
+      // counted: the last step is then the one the count already names.)
+      const int last = step_failed ? last_accepted_row_ : st_.ITOTST;
       const double level = step_failed ? last_accepted_level_ : ws_.CURLOD;
       const std::string line = " Run ended: " + reason + "; last step" + edit_i(last, 6) +
                                ", load level" + edit_e(level, 12, 4);
@@ -1625,6 +1629,7 @@ class Loop {
   bool singular_collapse_ = false;   // ... after unstable steps: the collapse rule ends the run
   double last_accepted_level_ = 0.0; // the load level of the last accepted step
   int accepted_steps_ = 0;            // steps accepted by this run
+  int last_accepted_row_ = 0;         // the step count after the last accepted step
   bool non_finite_ = false;          // a step's results held a value that is not a number
   // Load scale of the equilibrium test of the current attempt (that of the
   // accepted steps so far is the run's, in st_).
