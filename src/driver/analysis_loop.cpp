@@ -291,6 +291,7 @@ class Loop {
     const bool keeps_state = swtcom().IDYNSW == 0 && swtcom().ITMAX != 0;
     ws_.iterate_through_region_changes = keeps_state;
     step_cut_ = 1.0;
+    ws_.step_fraction = 1.0;
     if (keeps_state) snapshot_.take(iwa_, st_);
     // True unbalance after the first solution of the attempts, and the
     // cuts in a row after which it has not shrunk.
@@ -342,6 +343,7 @@ class Loop {
         return Flow::kNoEquilibrium;
       }
       step_cut_ = std::ldexp(1.0, -(cuts + 1));
+      ws_.step_fraction = step_cut_;
       step_cut_message(n, step_cut_);
     }
     st_.run_load_scale = std::max(st_.run_load_scale, step_load_scale_);
