@@ -336,17 +336,78 @@ std::string zanto_run(const FrameSpec& spec, Mass kind, Solver solver, int modes
     std::vector<double> work(static_cast<std::size_t>(x), 0.0);
     std::vector<double> v(static_cast<std::size_t>(I64{n} * maxlan)), w(2 * std::size_t(n));
     std::vector<double> evl(maxlan), rerr(maxlan);
-    std::vector<I32> iwork(std::max<I64>({2 * I64{maxlan} + st.sp(zanto::kSpMaxColumns), n,
-                                          I64{st.sp(zanto::kSpMaxFront)} + 1}));
+    auto iwork_length = [&](I64 steps) {
+      return static_cast<std::size_t>(std::max<I64>(
+          {2 * steps + st.sp(zanto::kSpMaxColumns), n, I64{st.sp(zanto::kSpMaxFront)} + 1}));
+    };
+    std::vector<I32> iwork(iwork_length(maxlan));
+    // The stiffness as assembled, which the eigenvalue analysis keeps (TK)
+    // for its count and repeats.
+    const std::vector<double> k0 = k;
     cpu0 = cpu_seconds();
     wall0 = wall_seconds();
     zanto::SPRLAN(k.data(), m.data(), rtol, mspar, mtrees, msifa, mop, minf, evl.data(),
                   rerr.data(), v.data(), w.data(), work.data(), iwork.data(), shift, n, p, p,
                   maxlan, kLpu, 0, ierr);
+    // The eigenvalue analysis's check: the Sturm sequence count of
+    // K - mu M just above the highest of the p values, and while it finds
+    // more eigenvalues below than were found (or fewer were found than
+    // asked) the Lanczos run repeated with twice the steps and locked
+    // vectors, at most three times.
+    I32 count = 0, below = 0, repeats = 0;
+    for (int round = 0; ierr >= 0 || ierr == -9; ++round) {
+      const I32 g = ierr < 0 ? 0 : minf[0];
+      double mu = 0.0;
+      if (g >= 1) {
+        const double top = evl[std::min(g, p) - 1];
+        I32 e = 1;
+        for (double gap : {1.0e-6, 1.0e-4}) {
+          mu = top * (1.0 + gap);
+          k = k0;
+          I32 saved[zanto::kMsparLength];
+          std::copy(mspar, mspar + zanto::kMsparLength, saved);
+          const I32 cmop[6] = {1, 1, -1, -1, 2, 2};
+          I32 cminf[10] = {};
+          double crtol[2] = {rtol[0], rtol[1]}, cevl = 0.0, crerr = 0.0, sh = mu;
+          e = 0;
+          zanto::SPRLAN(k.data(), m.data(), crtol, mspar, mtrees, msifa, cmop, cminf, &cevl,
+                        &crerr, v.data(), w.data(), work.data(), iwork.data(), sh, n, 0, 0, 1,
+                        kLpu, -1, e);
+          std::copy(saved, saved + zanto::kMsparLength, mspar);
+          count = cminf[3];
+          if (e == 0) break;
+        }
+        if (e != 0) break;
+        below = 0;
+        for (I32 i = 0; i < g; ++i) below += evl[i] < mu ? 1 : 0;
+        if (below >= count && g >= p) break;
+      }
+      if (round == 3 || (maxlan >= n && round > 0)) break;
+      ++repeats;
+      maxlan = static_cast<I32>(std::min<I64>(
+          n, std::max<I64>({2 * I64{maxlan}, I64{maxlan} + 20, 3 * I64{std::max(count, p)}})));
+      work.assign(static_cast<std::size_t>(std::max({I64{maxlan} * (maxlan + 7),
+                                                     I64{st.sp(zanto::kSpMaxFront)} + entries,
+                                                     I64{st.sp(zanto::kSpFrontalPeak)}})),
+                  0.0);
+      v.assign(static_cast<std::size_t>(I64{n} * maxlan), 0.0);
+      evl.assign(maxlan, 0.0);
+      rerr.assign(maxlan, 0.0);
+      iwork.assign(iwork_length(maxlan), 0);
+      k = k0;
+      shift = 0.0;
+      ierr = 0;
+      const zanto::LanczosTarget target{mu, count};
+      zanto::lanczos_sparse_target(k.data(), m.data(), rtol, mspar, mtrees, msifa, mop, minf,
+                                   evl.data(), rerr.data(), v.data(), w.data(), work.data(),
+                                   iwork.data(), shift, n, p, p, maxlan, kLpu, 0, target, ierr);
+    }
     r.cpu = cpu_seconds() - cpu0;
     r.wall = wall_seconds() - wall0;
     r.counts = "good " + std::to_string(minf[0]) + ", steps " + std::to_string(minf[2]) +
-               ", reorthogonalised " + std::to_string(minf[7]);
+               ", reorthogonalised " + std::to_string(minf[7]) + ", count " +
+               std::to_string(count) + " below, " + std::to_string(below) + " found, repeated " +
+               std::to_string(repeats);
     if (ierr < 0) r.error = "SPRLAN status " + std::to_string(ierr);
     const int got = std::min<int>(minf[0], p);
     r.values.assign(evl.begin(), evl.begin() + std::max(got, 0));

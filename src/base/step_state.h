@@ -121,6 +121,11 @@ struct StepIterationState {
   // the iterations does not end them, since a step that does not reach
   // equilibrium is taken again with a smaller increment instead of kept.
   bool iterate_through_region_changes = false;
+  // The fraction of its increment that the current attempt of a static
+  // step takes: 1, or the factor of a step taken again with a smaller
+  // increment. Elements whose forces decay step by step (a fractured
+  // spring) release that much of a step's decay in the attempt.
+  double step_fraction = 1.0;
   // Words of the global results record (row LSTSTO belongs to the step).
   std::int32_t IRUNNO = 0;  // run counter of the results file (history row IRUNNO + 1)
   std::int32_t NELXTR = 0;  // elements holding a row of extra results

@@ -220,6 +220,7 @@ class Loop {
 
   Flow loop() {
     last_accepted_level_ = ws_.CURLOD;
+    last_accepted_row_ = st_.ITOTST;
     Flow f = prepare();
     if (f != Flow::kOn) return f;
     // A static run without equilibrium iterations says so once.
@@ -238,6 +239,8 @@ class Loop {
       if (f == Flow::kOn) {
         // End of pass.
         last_accepted_level_ = ws_.CURLOD;
+        last_accepted_row_ = st_.ITOTST;
+        ++accepted_steps_;
         if (swtcom().IDYNSW == 0) judge_finished_step();
         // A step that stored restart data leaves the whole state of the
         // run beside them, as the next step will find it.
@@ -288,6 +291,7 @@ class Loop {
     const bool keeps_state = swtcom().IDYNSW == 0 && swtcom().ITMAX != 0;
     ws_.iterate_through_region_changes = keeps_state;
     step_cut_ = 1.0;
+    ws_.step_fraction = 1.0;
     if (keeps_state) snapshot_.take(iwa_, st_);
     // True unbalance after the first solution of the attempts, and the
     // cuts in a row after which it has not shrunk.
@@ -339,6 +343,7 @@ class Loop {
         return Flow::kNoEquilibrium;
       }
       step_cut_ = std::ldexp(1.0, -(cuts + 1));
+      ws_.step_fraction = step_cut_;
       step_cut_message(n, step_cut_);
     }
     st_.run_load_scale = std::max(st_.run_load_scale, step_load_scale_);
@@ -440,19 +445,41 @@ class Loop {
   }
 
   // The end of a dynamic run whose time step reaches no equilibrium.
-  void dynamic_failure_message(const StepNorms& n) {
+  // `why` names how the iterations left the path when they stopped before
+  // their limit; empty when they ran out.
+  void dynamic_failure_message(const StepNorms& n, std::string_view why = {},
+                               double time_of_step = -1.0) {
+    const double time = time_of_step >= 0.0 ? time_of_step : ws_.TIME;
+    const std::string after = why.empty()
+                                  ? " is not in equilibrium after" + edit_i(n.iterations, 4) +
+                                        " iterations"
+                                  : " is not in equilibrium: its iterations diverge";
     for (const int unit : {lpu(), lto()}) {
       unit_write_line(unit, "");
       unit_write_line(unit, " *** NO EQUILIBRIUM ***");
       unit_write_line(unit, " Time step" + edit_i(n.step, 6) + " of load combination" +
-                                edit_i(n.combination, 4) + " at time" + edit_e(ws_.TIME, 12, 4) +
-                                " is not in equilibrium after" + edit_i(n.iterations, 4) +
-                                " iterations");
+                                edit_i(n.combination, 4) + " at time" + edit_e(time, 12, 4) +
+                                after);
+      if (!why.empty()) unit_write_line(unit, "   " + std::string(why));
       unit_write_line(unit, "   load norm" + edit_e(n.load_norm, 11, 3) +
                                 ", displacement norm" + edit_e(n.displacement_norm, 11, 3));
       write_last_change(unit, n);
       unit_write_line(unit, "   the run ends at the last time step in equilibrium");
     }
+  }
+
+  // A time step that iterates is kept only in equilibrium. An iterate that
+  // has left every equilibrium the step can reach (a node turned by more
+  // than the node rotation update takes, more changes of state than the
+  // event list holds, a singular effective system) ends the run at the last
+  // time step in equilibrium, as a step that runs out of iterations does.
+  bool dynamic_iterated() const { return swtcom().IDYNSW > 0 && swtcom().ITMAX > 0; }
+  Flow dynamic_divergence(std::string_view why) {
+    // (The time of the step is advanced after the updates of its first
+    // iteration.)
+    const double time = st_.ITER == 0 ? ws_.TIME + ws_.TDELTA : ws_.TIME;
+    dynamic_failure_message(step_norms(), why, time);
+    return Flow::kNoEquilibrium;
   }
 
   Flow array_dump() {
@@ -847,8 +874,15 @@ class Loop {
         int status = 0;
         ph_.ERRSOL(ieqerr, z.NNP, 6 * z.NNP, i(a_.MEQN), i(a_.MADOF), i(a_.MNPEX), i(a_.MELEX),
                    i(a_.MNELNP), i(a_.MELNP), z.MXELNP, u, status);
-        singular_ = true;
-        outcome = Flow::kEndOfRun;
+        if (dynamic_iterated() && accepted_steps_ > 0) {
+          // The inertia of a model that has stood for a time step keeps its
+          // effective system regular: a singular one belongs to an iterate
+          // (or a falling state) that has left the path, not to the model.
+          outcome = dynamic_divergence("its effective equations are singular");
+        } else {
+          singular_ = true;
+          outcome = Flow::kEndOfRun;
+        }
       } else if (mode == 1) {
         record("MSOLVE");
         report_phase_failure(st_, ws_.recorded_phase);
@@ -957,11 +991,19 @@ class Loop {
       turned_too_far_ = true;
       return Flow::kCloseStep;
     }
+    if (dynamic_iterated() && turns_too_far()) {
+      return dynamic_divergence("a node turns by more than 3.1416 rad in one iteration");
+    }
     ph_.GEONEW(iwa_, rwa_, IERR, iter);
     if (!phase_ok("GEONEW")) return Flow::kEndOfRun;
     ws_.dRMin = ws_.applied_factor;
     hinge_event_overshoot() = 0.0;
     ph_.STRNEW(iwa_, rwa_, iter, IERR);
+    if (IERR != 0 && dynamic_iterated() && stpcom().NEV >= ws_.NEVMAX) {
+      IERR = 0;
+      return dynamic_divergence("its changes of state overflow the event list (" +
+                                std::to_string(ws_.NEVMAX) + " entries)");
+    }
     if (!phase_ok("STRNEW")) return Flow::kEndOfRun;
     // The step scaling brings the first solution's new yields and hinges to
     // their surfaces within the accuracy of the interaction surface; one
@@ -1454,7 +1496,9 @@ class Loop {
       // The load level is that of the last accepted step.)
       const bool step_failed = f == Flow::kNoEquilibrium || singular_collapse_ ||
                                (f == Flow::kEndOfRun && (singular_ || non_finite_));
-      const int last = step_failed ? st_.ITOTST - 1 : st_.ITOTST;
+      // (A step off the storing cycle of a time-controlled run is not
+      // counted: the last step is then the one the count already names.)
+      const int last = step_failed ? last_accepted_row_ : st_.ITOTST;
       const double level = step_failed ? last_accepted_level_ : ws_.CURLOD;
       const std::string line = " Run ended: " + reason + "; last step" + edit_i(last, 6) +
                                ", load level" + edit_e(level, 12, 4);
@@ -1586,6 +1630,8 @@ class Loop {
   bool singular_ = false;            // the solver found the equations singular
   bool singular_collapse_ = false;   // ... after unstable steps: the collapse rule ends the run
   double last_accepted_level_ = 0.0; // the load level of the last accepted step
+  int accepted_steps_ = 0;            // steps accepted by this run
+  int last_accepted_row_ = 0;         // the step count after the last accepted step
   bool non_finite_ = false;          // a step's results held a value that is not a number
   // Load scale of the equilibrium test of the current attempt (that of the
   // accepted steps so far is the run's, in st_).

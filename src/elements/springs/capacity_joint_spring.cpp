@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/error_reporter.h"
+#include "base/process_records.h"
 #include "base/views.h"
 #include "elements/springs/fracture_spring_kernel.h"
 #include "elements/springs/spring_conversion.h"
@@ -890,16 +891,36 @@ void Spring2_Aux1(const double* hist, const double* tfle, int nenod, double* fe,
   }
 }
 
-void Spring22_frac(int /*nv*/, double* block2, const double* block3, double* f, int lpu,
-                   int& ierr) {
+void Spring22_frac(int /*nv*/, double* block2, const double* block3, const double* u, double* f,
+                   int lpu, int& ierr) {
   if (block3[kJointXFract - 1] == 0.0) {
     joint_routine_line("**** ERROR IN ROUTINE - Spring22_frac   ", lpu);
     ierr = -1;
     return;
   }
-  const double r = std::max(0.9 * block3[kJointXResidual - 1], 0.001);
+  // The residual factor falls by a tenth in a whole step: a step taken
+  // again with a fraction of its increment releases that fraction of the
+  // fall (0.9 to its power), so that the part of the force it releases,
+  // an unbalance that the other members must take up, shrinks with the
+  // step as a released load does.
+  const double fraction = std::clamp(stpcom().step_fraction, 0.0, 1.0);
+  const double rc = std::max(block3[kJointXResidual - 1], 0.001);
+  const double r = std::max(std::pow(0.9, fraction) * rc, 0.001);
   block2[kJointXResidual - 1] = r;
-  for (int j = 0; j < 3; ++j) f[j] = r * block3[kJointXForces - 1 + j];
+  // The committed forces fall with the factor; a further deformation from
+  // the committed displacements adds the fractured spring's tangent times
+  // it, so that the tangent of the stiffness phase is the derivative of
+  // these forces. Without a further deformation the forces are the factor
+  // times those at the start of the procedure.
+  const double* kt = block3 + (kJointXTangent - 1);
+  for (int j = 1; j <= 3; ++j) {
+    const double uc = block3[joint_group(j, 1) - 1];
+    const double fc = block3[joint_group(j, 4) - 1];
+    const double uj = u[kJointSpringDofs[j - 1] - 1];
+    f[j - 1] = r / rc * fc + block3[kJointXResidual - 1] * kt[4 * (j - 1)] * (uj - uc);
+    block2[joint_group(j, 1) - 1] = uj;
+    block2[joint_group(j, 4) - 1] = f[j - 1];
+  }
 }
 
 void Spring22(int iel, int mat, int it, const double* u, int mxmapr, const double* tmapa,
@@ -961,10 +982,16 @@ void Spring22(int iel, int mat, int it, const double* u, int mxmapr, const doubl
         f6[kJointSpringDofs[j - 1] - 1] = fj;
       }
     } else {
-      // No sub-division settles the step: the forces start to decay.
+      // No sub-division settles the step: the forces start to decay from
+      // the committed ones, at the displacements of this update (the
+      // fractured spring deforms from there).
       for (int b : {kJointSpringCur, kJointSpringCom}) {
         joint_x(hist, b, kJointXFract) = 1.0;
         joint_x(hist, b, kJointXResidual) = 1.0;
+        for (int j = 1; j <= 3; ++j) {
+          joint_x(hist, b, joint_group(j, 1)) = u[kJointSpringDofs[j - 1] - 1];
+          joint_x(hist, b, joint_group(j, 4)) = joint_x(hist, kJointSpringCom, kJointXForces + j - 1);
+        }
       }
       write_fracture_notice(melex[iel - 1], 0, lpu);
     }
@@ -972,8 +999,8 @@ void Spring22(int iel, int mat, int it, const double* u, int mxmapr, const doubl
   if (!completed) {
     double f3[3];
     int st = 0;
-    Spring22_frac(kJointSpringNv, hist + (kJointSpringCur - 1), hist + (kJointSpringCom - 1), f3,
-                  lpu, st);
+    Spring22_frac(kJointSpringNv, hist + (kJointSpringCur - 1), hist + (kJointSpringCom - 1), u,
+                  f3, lpu, st);
     if (st != 0) {
       joint_routine_line("**** ERROR IN ROUTINE - Spring22   ", lpu);
       ierr = -1;

@@ -92,9 +92,15 @@ void Spring21d(int iel, int mat, int mxmapr, const double* tmapa, double* hist, 
                int& ierr);
 void Spring21_frac(int nv, const double* block3, int count, const double* idofs,
                    const double* ldofs, double* k, int lpu, int& ierr);
-// Forces after fracture: 0.9 times the committed residual factor, at least
-// 0.001, times the forces at the start of the fracture procedure.
-void Spring22_frac(int nv, double* block2, const double* block3, double* f, int lpu, int& ierr);
+// Forces after fracture at the six local displacements u: the residual
+// factor is 0.9 times the committed one in a whole step (0.9 to the power
+// of the fraction of its increment that the attempt of the step takes), at
+// least 0.001; the committed forces fall with it, and a deformation beyond
+// the committed displacements adds the tangent after fracture times it
+// (written into block 2 with the factor). Without further deformation the
+// forces are the factor times those at the start of the fracture procedure.
+void Spring22_frac(int nv, double* block2, const double* block3, const double* u, double* f,
+                   int lpu, int& ierr);
 
 // The linear degrees of freedom (lin: their count, then the degrees of
 // freedom): k(d, d) = K0 and f6(d) = K0 u(d) for each that has a curve.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/process_records.h"
 #include "elements/springs/capacity_joint_spring.h"
 #include "elements/springs/spring_models.h"
 #include "joints/joint_sections.h"
@@ -231,6 +232,68 @@ TEST_F(CapacityJointSpring, UnsettledStepStartsTheFractureProcedureAndTheForcesD
   }
   EXPECT_NEAR(f[0], 0.001 * 50.0, 1e-12);
   EXPECT_EQ(printed(), "");
+}
+
+// After the fracture procedure has started, the forces of the interacting
+// degrees of freedom are a function of the displacements whose derivative
+// is the tangent of the stiffness phase (the committed factor times the
+// kept diagonal), and the fall of the factor, a tenth in a whole step, is
+// released in proportion to the step: an attempt taken with a fraction c
+// of its increment falls by 0.9^c, so two halves fall as one whole step.
+// By hand (the model's numbers): the procedure starts at u1 = 1.0 from the
+// committed forces 50 (dof 1) and 20 (dof 5) with the elastic diagonal
+// K0 = 10000 kept; in the next whole step, at u1 = 1.0 + d, the force is
+// 0.81 x 50 + 0.9 x K0 x d.
+TEST_F(CapacityJointSpring, FracturedSpringForcesFollowTheirTangentAndFallWithTheStep) {
+  struct Case {
+    const char* name;
+    std::vector<double> fractions;  // the attempts' fractions of the steps after the start
+    double factor;                  // the residual factor after them
+  };
+  const Case cases[] = {
+      {"one whole step", {1.0}, 0.81},
+      {"a step taken again with half its increment", {0.5}, 0.9 * std::sqrt(0.9)},
+      {"two half steps", {0.5, 0.5}, 0.81},
+      {"a step cut three times", {0.125}, 0.9 * std::pow(0.9, 0.125)},
+  };
+  for (const Case& c : cases) {
+    JointSpringModel m;
+    ASSERT_EQ(m.init(), 0);
+    int ev = 0, ierr = 0;
+    m.update({0.005, 0, 0, 0, 0.002, 0}, 0, ev);
+    m.commit();
+    m.tangent(ierr);
+    m.commit();
+    std::vector<double> f = m.update({1.0, 0.01, 0, 0, 0.002, 0}, 1, ev);
+    ASSERT_NEAR(f[0], 0.9 * 50.0, 1e-9) << c.name;
+    m.commit();
+    double rc = 0.9;
+    int step = 2;
+    for (double fr : c.fractions) {
+      stpcom().step_fraction = fr;
+      f = m.update({1.0, 0.01, 0, 0, 0.002, 0}, step++, ev);
+      m.commit();
+      rc *= std::pow(0.9, fr);
+    }
+    EXPECT_NEAR(rc, c.factor, 1e-12) << c.name;
+    EXPECT_NEAR(f[0], c.factor * 50.0, 1e-9) << c.name;
+    EXPECT_NEAR(f[4], c.factor * 20.0, 1e-9) << c.name;
+    // A further deformation from there, in a whole step: the tangent is the
+    // derivative of the forces, and no force turns NaN.
+    stpcom().step_fraction = 1.0;
+    const double d = 1.0e-3;
+    const std::vector<double> f1 = m.update({1.0 + d, 0.01, 0, 0, 0.002 - d, 0}, step, ev);
+    EXPECT_NEAR(f1[0], 0.9 * c.factor * 50.0 + c.factor * kJointTestK0 * d, 1e-7) << c.name;
+    EXPECT_NEAR(f1[4], 0.9 * c.factor * 20.0 - c.factor * kJointTestK0 * d, 1e-7) << c.name;
+    const std::vector<double> f2 = m.update({1.0 + 2 * d, 0.01, 0, 0, 0.002 - 2 * d, 0}, step, ev);
+    const std::vector<double> k = m.tangent(ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_NEAR((f2[0] - f1[0]) / d, k[0], 1e-6 * kJointTestK0) << c.name;
+    EXPECT_NEAR(-(f2[4] - f1[4]) / d, k[4 + 6 * 4], 1e-6 * kJointTestK0) << c.name;
+    for (double v : f2) EXPECT_TRUE(std::isfinite(v)) << c.name;
+  }
+  stpcom().step_fraction = 1.0;
+  printed();
 }
 
 TEST_F(CapacityJointSpring, LowCommittedForcePastHalfTheCurveIsAFractureEvent) {
