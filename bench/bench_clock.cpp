@@ -9,7 +9,9 @@ namespace {
 bool wall_clock = false;
 }
 
-void use_wall_clock() { wall_clock = true; }
+void use_wall_clock(bool wall) { wall_clock = wall; }
+
+bool wall_clock_in_use() { return wall_clock; }
 
 double now_seconds() {
   timespec ts{};

@@ -11,22 +11,18 @@
 
 namespace bench {
 
-namespace {
-
-struct Point {
-  double x, y, z;
-};
-
-// Global 12x12 stiffness of an Euler-Bernoulli tube from A to B (row by
-// row). The local y axis is normal to the beam and the global z axis, or
-// to the global x axis for a beam within 25 degrees of vertical.
-void beam_stiffness(const Point& pa, const Point& pb, double* kg) {
-  const double E = 2.1e11, G = 8.1e10, D = 0.8, t = 0.03, d = D - 2 * t;
+TubeSection tube_section() {
+  const double D = 0.8, t = 0.03, d = D - 2 * t;
   const double pi = std::numbers::pi;
-  const double A = pi / 4 * (D * D - d * d);
-  const double I = pi / 64 * (D * D * D * D - d * d * d * d);
-  const double J = 2 * I;
-  double ex[3] = {pb.x - pa.x, pb.y - pa.y, pb.z - pa.z};
+  TubeSection s;
+  s.area = pi / 4 * (D * D - d * d);
+  s.inertia = pi / 64 * (D * D * D * D - d * d * d * d);
+  s.polar = 2 * s.inertia;
+  return s;
+}
+
+double beam_axes(const double* a, const double* b, double (&R)[3][3]) {
+  double ex[3] = {b[0] - a[0], b[1] - a[1], b[2] - a[2]};
   const double L = std::sqrt(ex[0] * ex[0] + ex[1] * ex[1] + ex[2] * ex[2]);
   for (double& e : ex) e /= L;
   double ref[3] = {0, 0, 1};
@@ -40,6 +36,51 @@ void beam_stiffness(const Point& pa, const Point& pb, double* kg) {
   for (double& e : ey) e /= n;
   const double ez[3] = {ex[1] * ey[2] - ex[2] * ey[1], ex[2] * ey[0] - ex[0] * ey[2],
                         ex[0] * ey[1] - ex[1] * ey[0]};
+
+  for (int q = 0; q < 3; ++q) {
+    R[0][q] = ex[q];
+    R[1][q] = ey[q];
+    R[2][q] = ez[q];
+  }
+  return L;
+}
+
+void beam_to_global(const double* local, const double (&R)[3][3], double* global) {
+  double T[12][12];
+  std::memset(T, 0, sizeof T);
+  for (int blk = 0; blk < 4; blk++)
+    for (int p = 0; p < 3; p++)
+      for (int q = 0; q < 3; q++) T[3 * blk + p][3 * blk + q] = R[p][q];
+  double tmp[12][12];
+  for (int p = 0; p < 12; p++)
+    for (int q = 0; q < 12; q++) {
+      double s = 0;
+      for (int r = 0; r < 12; r++) s += local[12 * p + r] * T[r][q];
+      tmp[p][q] = s;
+    }
+  for (int p = 0; p < 12; p++)
+    for (int q = 0; q < 12; q++) {
+      double s = 0;
+      for (int r = 0; r < 12; r++) s += T[r][p] * tmp[r][q];
+      global[12 * p + q] = s;
+    }
+}
+
+namespace {
+
+struct Point {
+  double x, y, z;
+};
+
+// Global 12x12 stiffness of an Euler-Bernoulli tube from A to B (row by
+// row).
+void beam_stiffness(const Point& pa, const Point& pb, double* kg) {
+  const double E = 2.1e11, G = 8.1e10;
+  const TubeSection tube = tube_section();
+  const double A = tube.area, I = tube.inertia, J = tube.polar;
+  const double a[3] = {pa.x, pa.y, pa.z}, b[3] = {pb.x, pb.y, pb.z};
+  double R[3][3];
+  const double L = beam_axes(a, b, R);
 
   double k[12][12];
   std::memset(k, 0, sizeof k);
@@ -63,25 +104,7 @@ void beam_stiffness(const Point& pa, const Point& pb, double* kg) {
       k[by[p]][by[q]] = ky[p][q];
     }
   }
-  const double R[3][3] = {{ex[0], ex[1], ex[2]}, {ey[0], ey[1], ey[2]}, {ez[0], ez[1], ez[2]}};
-  double T[12][12];
-  std::memset(T, 0, sizeof T);
-  for (int blk = 0; blk < 4; blk++)
-    for (int p = 0; p < 3; p++)
-      for (int q = 0; q < 3; q++) T[3 * blk + p][3 * blk + q] = R[p][q];
-  double tmp[12][12];
-  for (int p = 0; p < 12; p++)
-    for (int q = 0; q < 12; q++) {
-      double s = 0;
-      for (int r = 0; r < 12; r++) s += k[p][r] * T[r][q];
-      tmp[p][q] = s;
-    }
-  for (int p = 0; p < 12; p++)
-    for (int q = 0; q < 12; q++) {
-      double s = 0;
-      for (int r = 0; r < 12; r++) s += T[r][p] * tmp[r][q];
-      kg[12 * p + q] = s;
-    }
+  beam_to_global(&k[0][0], R, kg);
 }
 
 }  // namespace
@@ -91,6 +114,11 @@ FrameModel make_frame(int nx, int ny, int nz) {
   m.name = std::to_string(nx) + "x" + std::to_string(ny) + "x" + std::to_string(nz);
   m.nodes = nx * ny * nz;
   m.fixed = nx * ny;
+  m.xyz.reserve(3 * std::size_t(m.nodes));
+  for (int n = 0; n < m.nodes; ++n) {
+    const int i = n % nx, j = (n / nx) % ny, k = n / (nx * ny);
+    m.xyz.insert(m.xyz.end(), {6.0 * i, 6.0 * j, 4.0 * k});
+  }
   auto nid = [&](int i, int j, int k) { return (k * ny + j) * nx + i; };  // 0-based
   auto at = [&](int n) {
     const int i = n % nx, j = (n / nx) % ny, k = n / (nx * ny);

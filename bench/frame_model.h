@@ -29,6 +29,8 @@ struct FrameModel {
   std::vector<std::int32_t> ends;
   std::vector<double> stiffness;
   std::vector<std::int32_t> matrix_of;
+  // Coordinates x, y, z of each node (generated frames only).
+  std::vector<double> xyz;
 
   std::int32_t beams() const { return static_cast<std::int32_t>(ends.size() / 2); }
   std::int32_t equations() const { return 6 * (nodes - fixed); }
@@ -40,6 +42,23 @@ struct FrameModel {
     return stiffness.data() + 144 * std::size_t(matrix_of.empty() ? b : matrix_of[b]);
   }
 };
+
+// The tube of the frame's beams (m^2, m^4): area, second moment about
+// either bending axis, polar moment.
+struct TubeSection {
+  double area = 0.0, inertia = 0.0, polar = 0.0;
+};
+TubeSection tube_section();
+
+// The axes of a beam from point A to point B (x, y, z each): rows of R the
+// local x (along the beam), y and z axes in global components. The local y
+// axis is normal to the beam and the global z axis, or to the global x
+// axis for a beam within 25 degrees of vertical. Returns the length.
+double beam_axes(const double* a, const double* b, double (&R)[3][3]);
+
+// GLOBAL = T^T LOCAL T of a 12x12 element matrix (row by row) of a beam
+// with axes R (T: R on each of its four 3x3 diagonal blocks).
+void beam_to_global(const double* local, const double (&R)[3][3], double* global);
 
 // The standard frame of NX x NY x NZ nodes.
 FrameModel make_frame(int nx, int ny, int nz);

@@ -1,11 +1,14 @@
 // Benchmark jackets for whole runs: four-legged X-braced jackets of steel
 // tubes.
 //
-// Four vertical legs stand on the corners of a square plan; a level every
+// Four vertical legs stand on the corners of a square plan (optionally with
+// tubular joints at the leg nodes and piles in clay below the base); a level every
 // `storey` metres carries a horizontal tube between each pair of
 // neighbouring legs, and each of the four faces of every bay an X-brace
-// whose diagonals meet in a node at the panel's centre. Every member is one
-// classic beam element; the base nodes are fixed.
+// whose diagonals meet in a node at the panel's centre; with `plan_braces`
+// each level above the base also carries four tubes from its legs to a node
+// at the centre of the plan. Every member is divided into `subdivision`
+// classic beam elements; the base nodes are fixed.
 //
 // Load case 1 is gravity (self weight and 5 MN down on every leg top), load
 // case 2 the lateral load: `lateral` N in x in all, shared equally by the
@@ -23,12 +26,23 @@ struct JacketSpec {
   double plan = 20.0;     // m, side of the square plan
   double storey = 15.0;   // m, height of a bay
   double lateral = 1.0e6; // N, lateral load at load level 1
+  int subdivision = 1;    // beams per member
+  bool plan_braces = false;
+  double base_z = 0.0;    // m, level of the base nodes
+  // Tubular joints (ISO 19902 capacity, joint springs) at every leg node
+  // between two bays, the legs as chords; and piles instead of the fixed
+  // base: a tube of 1.8 m x 60 mm from each base node 60 m down into soft
+  // clay (undrained shear strength 80 kPa) of p-y, t-z and tip springs
+  // layer by 2 m layer.
+  bool joints = false;
+  bool piles = false;
 };
 
 struct JacketCounts {
   std::int64_t nodes = 0;
   std::int64_t free_nodes = 0;
   std::int64_t beams = 0;
+  std::int64_t wet_beams = 0;  // beams of a wave jacket with an end below the still water level
   std::int64_t equations() const { return 6 * free_nodes; }
 };
 
@@ -50,6 +64,36 @@ struct JacketLoading {
 
 // The counts of a jacket without writing it.
 JacketCounts jacket_counts(const JacketSpec& spec);
+
+// A jacket of `subdivision` 5 with plan braces standing in water in a wave,
+// run dynamically (see write_wave_jacket).
+struct WaveJacket {
+  bool irregular = false;     // an irregular sea instead of a regular wave
+  bool hinges = true;         // elasto-plastic steel; else elastic (yield far out of reach)
+  double yield = 355.0e6;     // Pa, yield stress of the elasto-plastic steel
+  int steps = 2000;           // time steps
+  double time_step = 0.05;    // s
+  int store_every = 10;       // results stored every so many steps
+  int components = 100;       // wave components of the irregular sea
+  double height = 12.0;       // m, height of the regular wave
+  double sea_height = 10.0;   // m, significant height of the irregular sea
+  double period = 12.0;       // s, period of the regular wave, peak period of the sea
+};
+
+// The water depth of a wave jacket: the top level stands 20 m above the
+// still water level.
+double wave_jacket_depth(const JacketSpec& spec);
+
+// Writes the control and structure files of the jacket in its wave: the
+// mass of the structure and 2 500 t on every leg top, wave loads by
+// Morison's equation (Cd 0.7, Cm 2.0) at two integration points per beam,
+// the members flooded, mass-proportional Rayleigh damping, the wave load
+// case raised over the first 10 s by a quarter sine. The regular wave is an
+// Airy wave, the irregular sea a JONSWAP spectrum (peakedness 3.3) of
+// `components` equally spaced frequencies with periods from 4 to 25 s; both
+// run along x.
+bool write_wave_jacket(const JacketSpec& spec, const WaveJacket& run, const std::string& dir,
+                       const std::string& prefix, JacketCounts& counts, std::string& error);
 
 // Writes `<dir>/<prefix>_control.fem` and `<dir>/<prefix>_structure.fem`.
 // Returns false with a message in ERROR when a file cannot be written.

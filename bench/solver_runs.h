@@ -15,6 +15,7 @@ struct SolverRun {
   std::string error;
   std::string label;
   std::string kernel;  // the dense kernels: ZANTO's path, or the BLAS and its kernels
+  int threads = 1;     // threads of the run (ZANTO's substitutions; CHOLMOD runs on one)
   // Seconds (see now_seconds); a negative time means the phase is not part
   // of that run.
   double ordering = -1.0;
@@ -78,8 +79,11 @@ DenseRate dense_rate();
 
 // Seconds since an arbitrary start: CPU time of the process (default), or
 // wall-clock time after use_wall_clock(). CPU time keeps the phases of a
-// single-threaded run comparable on a machine that other work shares.
+// single-threaded run comparable on a machine that other work shares; a
+// run on more threads is timed by the wall clock (the CPU time would add
+// up the threads, waiting included).
 double now_seconds();
-void use_wall_clock();
+void use_wall_clock(bool wall = true);
+bool wall_clock_in_use();
 
 }  // namespace bench

@@ -2,22 +2,31 @@
 // 3-D space frames with ZANTO's sparse direct solver and, where CHOLMOD is
 // built in, with CHOLMOD on the same matrices; prints the time of every
 // phase, the size of the factor and the residual, and the time ratios.
+// The benchmark sets the solver's thread count itself: one thread unless
+// --threads names others, and one table per count.
 //
 //   zanto_bench [--set quick|standard|large] [--frame NX NY NZ]... [--elm FILE]...
 //               [--wall] [--no-cholmod] [--kernel portable|avx2|avx512]
+//               [--threads N[,N]...]
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "bench_text.h"
 #include "frame_model.h"
 #include "linalg/sparse_dense_kernels.h"
+#include "platform/threads.h"
 #include "solver_runs.h"
 
 namespace {
 
 using bench::FrameModel;
+using bench::grouped;
+using bench::positive;
+using bench::ratio;
 using bench::SolverRun;
 
 struct FrameSpec {
@@ -42,7 +51,7 @@ void usage(std::FILE* f) {
   std::fprintf(f,
                "usage: zanto_bench [--set quick|standard|large] [--frame NX NY NZ]...\n"
                "                   [--elm FILE]... [--wall] [--no-cholmod]\n"
-               "                   [--kernel portable|avx2|avx512]\n"
+               "                   [--kernel portable|avx2|avx512] [--threads N[,N]...]\n"
                "  --set      frame set (default quick):\n"
                "             quick     10x10x10, 4x4x200, 6x6x100 (5 400 to 21 384 equations)\n"
                "             standard  quick + 20x20x20, 8x8x400 (45 600, 153 216 equations)\n"
@@ -52,15 +61,10 @@ void usage(std::FILE* f) {
                "  --wall     wall-clock times (default: CPU time of the process)\n"
                "  --no-cholmod  ZANTO's solver only\n"
                "  --kernel   instruction-set path of ZANTO's dense kernels (default: the\n"
-               "             widest the processor runs)\n");
-}
-
-bool positive(const char* s, int& v) {
-  char* end = nullptr;
-  const long x = std::strtol(s, &end, 10);
-  if (end == s || *end != '\0' || x < 1 || x > 100000) return false;
-  v = static_cast<int>(x);
-  return true;
+               "             widest the processor runs)\n"
+               "  --threads  thread counts of ZANTO's solver, a table for each (default 1);\n"
+               "             CHOLMOD is compared on one thread only, in the table of count 1.\n"
+               "             Runs on more than one thread are timed by the wall clock\n");
 }
 
 std::string seconds(double t) {
@@ -82,23 +86,6 @@ std::string sci(double v, int digits = 3) {
   return buf;
 }
 
-std::string ratio(double z, double c) {
-  if (z < 0.0 || c <= 0.0) return "-";
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.2f", z / c);
-  return buf;
-}
-
-std::string grouped(long long v) {
-  std::string s = std::to_string(v), out;
-  const int n = static_cast<int>(s.size());
-  for (int i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += ' ';
-    out += s[i];
-  }
-  return out;
-}
-
 std::string percent(double v) {
   if (v < 0.0) return "-";
   char buf[32];
@@ -112,34 +99,39 @@ double dense_reference = -1.0;
 struct Result {
   std::string frame;
   long long equations = 0;
+  int threads = 1;
   SolverRun zanto, same_order, amd;
   bool compared = false;
 };
 
 void print_run(const Result& r, const SolverRun& s) {
   if (!s.ok) {
-    std::printf("| %s | %s | %s | failed: %s |||||||||||\n", r.frame.c_str(),
-                grouped(r.equations).c_str(), s.label.c_str(), s.error.c_str());
+    std::printf("| %s | %s | %s | %d | failed: %s |||||||||||\n", r.frame.c_str(),
+                grouped(r.equations).c_str(), s.label.c_str(), s.threads, s.error.c_str());
     return;
   }
   const double rate = s.factor > 0.0 ? s.flops / s.factor / 1e9 : 0.0;
   char gf[32];
   std::snprintf(gf, sizeof gf, "%.2f", rate);
   const std::string share = dense_reference > 0.0 ? percent(rate / dense_reference) : "-";
-  std::printf("| %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n",
-              r.frame.c_str(), grouped(r.equations).c_str(), s.label.c_str(), s.kernel.c_str(),
+  std::printf("| %s | %s | %s | %d | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s | %s |\n",
+              r.frame.c_str(), grouped(r.equations).c_str(), s.label.c_str(), s.threads,
+              s.kernel.c_str(),
               seconds(s.ordering).c_str(), seconds(s.symbolic).c_str(),
               seconds(s.assembly).c_str(), seconds(s.factor).c_str(), seconds(s.solve).c_str(),
               sci(double(s.factor_entries)).c_str(), sci(s.flops).c_str(), gf, share.c_str(),
               sci(s.residual, 2).c_str());
 }
 
-void print_tables(const std::vector<Result>& results) {
+void print_tables(const std::vector<Result>& results, int threads, bool wall) {
   if (results.empty()) return;
+  std::printf("\nZANTO on %d thread%s (%s)%s\n", threads, threads == 1 ? "" : "s",
+              wall ? "wall-clock seconds" : "CPU seconds of the process",
+              threads == 1 ? "" : "; CHOLMOD is compared in the table of one thread");
   std::printf(
-      "\n| frame | equations | solver | kernels | ordering s | symbolic s | assembly s | factor s "
-      "| solve s | factor entries | factor flops | Gflop/s | of dense rate | residual |\n"
-      "|---|--:|---|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+      "\n| frame | equations | solver | threads | kernels | ordering s | symbolic s | assembly s "
+      "| factor s | solve s | factor entries | factor flops | Gflop/s | of dense rate | residual |\n"
+      "|---|--:|---|--:|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
   for (const Result& r : results) {
     print_run(r, r.zanto);
     if (r.compared) {
@@ -180,6 +172,7 @@ int main(int argc, char** argv) {
   std::string set = "quick";
   bool cholmod = true;
   bool wall = false;
+  std::vector<int> counts;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--set" && i + 1 < argc) {
@@ -219,6 +212,19 @@ int main(int argc, char** argv) {
         return 2;
       }
       zanto::select_dense_kernel_path(path);
+    } else if (a == "--threads" && i + 1 < argc) {
+      const std::string list = argv[++i];
+      std::size_t at = 0;
+      while (at <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', at), list.size());
+        int n = 0;
+        if (!positive(list.substr(at, comma - at).c_str(), n) || n > 1024) {
+          std::fprintf(stderr, "zanto_bench: bad thread count list %s\n", list.c_str());
+          return 2;
+        }
+        counts.push_back(n);
+        at = comma + 1;
+      }
     } else if (a == "--help" || a == "-h") {
       usage(stdout);
       return 0;
@@ -229,6 +235,7 @@ int main(int argc, char** argv) {
     }
   }
   if (frames.empty()) frames = frame_set(set);
+  if (counts.empty()) counts.push_back(1);
 #ifdef ZANTO_BENCH_CHOLMOD
   // One thread also without the comparison: the BLAS that CHOLMOD loads
   // starts its threads anyway, and idle ones spin inside the CPU time.
@@ -256,7 +263,8 @@ int main(int argc, char** argv) {
               gflops(rate.own).c_str(), rate.own_kernel.c_str(), gflops(rate.blas).c_str());
   std::fflush(stdout);
 
-  std::vector<Result> results;
+  // One table per thread count, each with every frame.
+  std::vector<std::vector<Result>> results(counts.size());
   bool failed = false;
   for (const FrameSpec& spec : frames) {
     FrameModel model;
@@ -276,46 +284,55 @@ int main(int argc, char** argv) {
       failed = true;
       continue;
     }
-    Result r;
-    r.frame = model.name;
-    r.equations = model.equations();
+    Result base;
+    base.frame = model.name;
+    base.equations = model.equations();
     const bench::LowerCsc a = bench::assemble_lower(model);
     std::vector<double> b(static_cast<std::size_t>(a.n));
     for (std::size_t i = 0; i < b.size(); ++i) b[i] = 1.0 + double(i % 17) / 17.0;
     std::printf("\n%s: %s equations, %d beams, %s matrix entries (model %.1f s)\n",
-                r.frame.c_str(), grouped(r.equations).c_str(), model.beams(),
+                base.frame.c_str(), grouped(base.equations).c_str(), model.beams(),
                 grouped(static_cast<long long>(a.values.size())).c_str(),
                 bench::now_seconds() - t0);
     std::fflush(stdout);
 
-    r.zanto = bench::run_zanto(model, a, b);
-    model = FrameModel();  // the element matrices are no longer needed
-    print_run(r, r.zanto);
-    if (r.zanto.ok) {
-      std::printf("  ZANTO fronts: %lld supernodes, largest %lld rows; multiply-adds %.0f%% in "
-                  "the update matrices, %.0f%% in fronts over 1000 rows\n",
-                  static_cast<long long>(r.zanto.supernodes),
-                  static_cast<long long>(r.zanto.largest_front), 100.0 * r.zanto.update_share,
-                  100.0 * r.zanto.large_front_share);
-    }
-    std::fflush(stdout);
-    failed = failed || !r.zanto.ok;
+    for (std::size_t c = 0; c < counts.size(); ++c) {
+      Result r = base;
+      r.threads = counts[c];
+      zanto::set_thread_count(r.threads);
+      bench::use_wall_clock(wall || r.threads > 1);
+      r.zanto = bench::run_zanto(model, a, b);
+      r.zanto.threads = r.threads;
+      print_run(r, r.zanto);
+      if (r.zanto.ok) {
+        std::printf("  ZANTO fronts: %lld supernodes, largest %lld rows; multiply-adds %.0f%% in "
+                    "the update matrices, %.0f%% in fronts over 1000 rows\n",
+                    static_cast<long long>(r.zanto.supernodes),
+                    static_cast<long long>(r.zanto.largest_front), 100.0 * r.zanto.update_share,
+                    100.0 * r.zanto.large_front_share);
+      }
+      std::fflush(stdout);
+      failed = failed || !r.zanto.ok;
 #ifdef ZANTO_BENCH_CHOLMOD
-    if (cholmod && r.zanto.ok) {
-      r.compared = true;
-      r.same_order = bench::run_cholmod(a, b, r.zanto.order);
-      print_run(r, r.same_order);
-      std::fflush(stdout);
-      r.amd = bench::run_cholmod(a, b, {});
-      print_run(r, r.amd);
-      std::fflush(stdout);
-      failed = failed || !r.same_order.ok || !r.amd.ok;
-    }
+      if (cholmod && r.zanto.ok && r.threads == 1) {
+        r.compared = true;
+        r.same_order = bench::run_cholmod(a, b, r.zanto.order);
+        print_run(r, r.same_order);
+        std::fflush(stdout);
+        r.amd = bench::run_cholmod(a, b, {});
+        print_run(r, r.amd);
+        std::fflush(stdout);
+        failed = failed || !r.same_order.ok || !r.amd.ok;
+      }
 #endif
-    r.zanto.order.clear();
-    r.zanto.order.shrink_to_fit();
-    results.push_back(std::move(r));
+      r.zanto.order.clear();
+      r.zanto.order.shrink_to_fit();
+      results[c].push_back(std::move(r));
+    }
+    bench::use_wall_clock(wall);
   }
-  print_tables(results);
+  for (std::size_t c = 0; c < counts.size(); ++c) {
+    print_tables(results[c], counts[c], wall || counts[c] > 1);
+  }
   return failed ? 1 : 0;
 }

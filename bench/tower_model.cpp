@@ -144,11 +144,12 @@ bool write_tower(const TowerSpec& spec, const TowerLoading& loading, const std::
                "        1  0.5 1.0 2 0.01\n"
                "        2  %.3f 100.0 %d 0.001\n"
                "CITER   0.0 -2.0 10\n"
-               "CSAVE   0  1\n"
+               "CSAVE   0  %d\n"
                "CPRINT  1 2 1\n"
                "CMAXSTEP %d\n",
                spec.name.c_str(), spec.storeys, spec.subdivision, spec.name.c_str(), lateral_step,
-               bad_steps, lateral_step, lateral_steps, lateral_steps + 10);
+               bad_steps, lateral_step, lateral_steps, std::max(loading.store_every, 1),
+               lateral_steps + 10);
   const bool control_ok = std::fclose(f) == 0;
 
   f = std::fopen(structure.c_str(), "w");

@@ -46,6 +46,7 @@ struct TowerLoading {
   int lateral_steps = 40;
   double lateral_step = 0.04;
   int bad_step_limit = 0;
+  int store_every = 1;  // results stored every so many steps (`CSAVE` 0 N)
 };
 
 // Writes the control file `<dir>/<prefix>_control.fem` and the structure

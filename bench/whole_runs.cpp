@@ -48,6 +48,7 @@
 #include <vector>
 
 #include "driver/analysis_loop.h"
+#include "base/process_records.h"
 #include "driver/main_routine.h"
 #include "platform/process.h"
 #include "platform/threads.h"
@@ -163,6 +164,11 @@ void install_hooks() {
   ZANTO_HOOK(AnalysisLoopPhases, PRIHLS);
   ZANTO_HOOK(AnalysisLoopPhases, ARSTO1);
   ZANTO_HOOK(AnalysisLoopPhases, PRISTA);
+  // The dynamic runs' own phases: the dynamics dispatcher (system mass,
+  // effective load and stiffness, totals) and the dynamic results series.
+  ZANTO_HOOK(AnalysisLoopPhases, DYN000);
+  ZANTO_HOOK(AnalysisLoopPhases, WriDynRes3);
+  ZANTO_HOOK(AnalysisLoopPhases, TIMACC);
   auto& loop = zanto::analysis_loop_phases();
   real_msolve = loop.MSOLVE;
   factor_slot = phase_clocks().size();
@@ -181,6 +187,7 @@ struct RunResult {
   int exit_status = 0;    // the exit status the program would end with
   double wall = 0.0;      // s, whole run in the child (work array included)
   double peak_mb = 0.0;   // peak resident memory of the child
+  long equations = 0;     // the program's equations (those of piles and joints included)
   std::map<std::string, PhaseClock> phases;
   const PhaseClock& phase(const std::string& name) const {
     static const PhaseClock none;
@@ -200,7 +207,8 @@ void write_timings(const char* how, std::int32_t value) {
   std::ofstream t("timings.txt");
   t.precision(9);
   t << how << " " << value << "\n"
-    << "wall " << (t1 - child_start) << "\n";
+    << "wall " << (t1 - child_start) << "\n"
+    << "equations " << zanto::sizcom().NEQ << "\n";
   for (const PhaseClock& c : phase_clocks()) t << "phase " << c.name << " " << c.seconds << " " << c.calls << "\n";
 }
 
@@ -285,6 +293,8 @@ RunResult run_model(const std::string& dir, const std::string& prefix, int mword
       r.exit_status = r.status & 0xff;
     } else if (key == "wall") {
       is >> r.wall;
+    } else if (key == "equations") {
+      is >> r.equations;
     } else if (key == "phase") {
       PhaseClock c;
       is >> c.name >> c.seconds >> c.calls;
@@ -295,12 +305,54 @@ RunResult run_model(const std::string& dir, const std::string& prefix, int mword
   return r;
 }
 
+// ---- Where the time goes ---------------------------------------------------------
+
+// The loop's time split into kinds of work, seconds over the whole run.
+struct TimeSplit {
+  double elements = 0.0;      // element force, status and geometry updates, unbalance
+  double stiffness = 0.0;     // element stiffness and its assembly
+  double factorisation = 0.0;
+  double substitutions = 0.0;
+  double loads = 0.0;         // load vector (the wave kinematics and loads of a wave run)
+  double dynamics = 0.0;      // mass, effective load and stiffness, totals
+  double results = 0.0;       // results file
+  double print = 0.0;
+  double other = 0.0;         // the rest of the main routine
+};
+
+TimeSplit time_split(const RunResult& r) {
+  TimeSplit t;
+  auto sum = [&](std::initializer_list<const char*> names) {
+    double v = 0.0;
+    for (const char* n : names) v += r.phase(n).seconds;
+    return v;
+  };
+  t.elements = sum({"STRNEW", "DTGENC", "GEONEW", "X_ELEM", "UNBAL", "FMINI", "DFUL",
+                    "Final_Update"});
+  t.stiffness = sum({"STIFMA"});
+  t.factorisation = sum({"factorisation"});
+  t.substitutions = sum({"substitution"});
+  // The step's set-up of the load combination forms the loads of its load
+  // cases (a wave load case: the kinematics and loads of the wave at the
+  // step's time); the iterations' load vector adds them up.
+  t.loads = sum({"LDCOMB", "LOAD"});
+  t.dynamics = sum({"DYN000"});
+  t.results = sum({"STORES", "STOSTR", "ARSTO1", "WriDynRes3"});
+  t.print = sum({"OUTPT1", "PRIRES", "PRIINP", "PRIHLS", "PRISTA"});
+  t.other = r.wall - (t.elements + t.stiffness + t.factorisation + t.substitutions + t.loads +
+                      t.dynamics + t.results + t.print);
+  return t;
+}
+
 // ---- Sizes and report --------------------------------------------------------------
 
 struct Size {
   const char* key;
   TowerSpec spec;
   int mwords;  // work array, million words: some 2.5 times what the run uses
+  bool is_jacket = false;  // the jacket below instead of a tower
+  bench::JacketSpec jacket{};
+  const std::string& name() const { return is_jacket ? jacket.name : spec.name; }
 };
 
 const std::vector<Size>& sizes() {
@@ -308,19 +360,25 @@ const std::vector<Size>& sizes() {
       {"small", {"T5", 5, 2}, 10},
       {"medium", {"T22", 22, 2}, 25},
       {"large", {"T88", 88, 2}, 90},
+      // The ten-bay jacket of the collapse runs with joints and piles, two
+      // beams per member; pushed in steps of 1 MN to the collapse rule.
+      {"jacket", {}, 10, true, {"J10JPx2", 10, 20.0, 15.0, 1.0e6, 2, false, 0.0, true, true}},
   };
   return s;
 }
 
 void usage(std::FILE* f) {
   std::fprintf(f,
-               "usage: zanto_runs [--size small|medium|large|all]... [--dir DIR] [--steps N]\n"
-               "                  [--step X] [--phases]\n"
+               "usage: zanto_runs [--size small|medium|large|jacket|all]... [--dir DIR]\n"
+               "                  [--steps N] [--step X] [--through-peak] [--phases]\n"
                "  --size    tower (default all): small 5 storeys, medium 22, large 88\n"
-               "            (two beams per member)\n"
+               "            (two beams per member); jacket: ten bays with joints and piles\n"
                "  --dir     where the runs are made and kept (default: a new directory\n"
                "            under /tmp, removed with the runs at the end)\n"
                "  --steps   most lateral steps (default 40)\n"
+               "  --through-peak  the towers pushed on to the collapse rule (10 unstable\n"
+               "            steps in a row), at most 1000 lateral steps, results stored\n"
+               "            every 10th step\n"
                "  --step    lateral load step (default 0.04)\n"
                "  --phases  print the time of every timed phase as well\n"
                "       zanto_runs --collapse ...   (--collapse --help: the collapse runs)\n");
@@ -358,6 +416,31 @@ bool runs_directory(std::string& dir, bool& keep) {
   return true;
 }
 
+// Adds the models named KEY ("all": every one) to CHOSEN; false when none
+// has that name.
+template <typename Model>
+bool choose_models(const std::string& key, const std::vector<Model>& models,
+                   std::vector<Model>& chosen) {
+  bool found = false;
+  for (const Model& m : models) {
+    if (key == "all" || key == m.name) {
+      chosen.push_back(m);
+      found = true;
+    }
+  }
+  return found;
+}
+
+// The time of every timed phase of a run (--phases).
+void print_phases(const std::string& name, const RunResult& r) {
+  std::printf("\n%s: phases (s, calls, share of the wall time)\n", name.c_str());
+  for (const auto& [phase, c] : r.phases) {
+    if (c.calls == 0) continue;
+    std::printf("  %-16s %10.4f %8ld %6.1f %%\n", phase.c_str(), c.seconds, c.calls,
+                100.0 * c.seconds / r.wall);
+  }
+}
+
 // ---- Collapse runs ------------------------------------------------------------------
 
 // A model of the collapse runs: a tower of the speed runs' kind in other
@@ -384,6 +467,9 @@ const std::vector<CollapseModel>& collapse_models() {
       {"T44x2", false, {"T44x2", 44, 2}, {}}, // slender: 264 m high on 15 m
       {"J5", true, {}, {"J5", 5, 20.0, 15.0, 1.0e6}},
       {"J10", true, {}, {"J10", 10, 20.0, 15.0, 1.0e6}},
+      // The same jackets with tubular joints and standing on piles.
+      {"J5JP", true, {}, {"J5JP", 5, 20.0, 15.0, 1.0e6, 1, false, 0.0, true, true}},
+      {"J10JP", true, {}, {"J10JP", 10, 20.0, 15.0, 1.0e6, 1, false, 0.0, true, true}},
   };
   return m;
 }
@@ -391,8 +477,9 @@ const std::vector<CollapseModel>& collapse_models() {
 std::string collapse_model_text(const CollapseModel& m) {
   char text[160];
   if (m.is_jacket) {
-    std::snprintf(text, sizeof text, "jacket, %d bays of %g m, plan %g m", m.jacket.bays,
-                  m.jacket.storey, m.jacket.plan);
+    std::snprintf(text, sizeof text, "jacket, %d bays of %g m, plan %g m%s", m.jacket.bays,
+                  m.jacket.storey, m.jacket.plan,
+                  m.jacket.joints && m.jacket.piles ? ", joints, piles" : "");
   } else {
     std::snprintf(text, sizeof text, "8-leg tower, %d storeys of 6 m, %d beam%s per member",
                   m.tower.storeys, m.tower.subdivision, m.tower.subdivision == 1 ? "" : "s");
@@ -431,15 +518,7 @@ int collapse_main(int argc, char** argv) {
     if (a == "--collapse") {
       continue;
     } else if (a == "--run" && i + 1 < argc) {
-      const std::string k = argv[++i];
-      bool found = false;
-      for (const CollapseModel& m : collapse_models()) {
-        if (k == "all" || k == m.name) {
-          chosen.push_back(m);
-          found = true;
-        }
-      }
-      if (!found) {
+      if (!choose_models(argv[++i], collapse_models(), chosen)) {
         collapse_usage(stderr);
         return 2;
       }
@@ -518,6 +597,7 @@ int collapse_main(int argc, char** argv) {
     // run uses, at least 10 million words.
     const int mwords = std::max<int>(10, int(row.equations * 2.25e-3) + 1);
     row.run = run_model(run_dir, "run", mwords, time_limit);
+    if (row.run.ok && row.run.equations > 0) row.equations = row.run.equations;
     if (!bench::read_run_course(run_dir + "/run.out", row.course, row.course_error)) {
       std::fprintf(stderr, "%s: %s\n", m.name, row.course_error.c_str());
     }
@@ -558,20 +638,223 @@ int collapse_main(int argc, char** argv) {
   return 0;
 }
 
+// ---- Dynamic runs in waves --------------------------------------------------------------
+
+// A run of the dynamic benchmark: the wave jacket in a regular or an
+// irregular wave, elastic or with hinges.
+struct DynamicModel {
+  const char* name;  // also the directory of the run
+  bool irregular;
+  bool hinges;
+};
+
+const std::vector<DynamicModel>& dynamic_models() {
+  static const std::vector<DynamicModel> m = {
+      {"RE", false, false},
+      {"RH", false, true},
+      {"IE", true, false},
+      {"IH", true, true},
+  };
+  return m;
+}
+
+// The jacket of the dynamic runs: 8 bays of 15 m on a plan of 24 m, plan
+// braces at every level, 5 beams per member (1 120 beams, 5 808 equations)
+// in 100 m of water.
+bench::JacketSpec dynamic_jacket() {
+  bench::JacketSpec j;
+  j.name = "W8";
+  j.bays = 8;
+  j.plan = 24.0;
+  j.storey = 15.0;
+  j.subdivision = 5;
+  j.plan_braces = true;
+  return j;
+}
+
+void dynamic_usage(std::FILE* f) {
+  std::fprintf(f, "usage: zanto_runs --dynamic [--run NAME|all]... [--dir DIR] [--steps N]\n"
+                  "                  [--store N] [--components N] [--phases]\n"
+                  "  --run         run (default all):");
+  for (const DynamicModel& m : dynamic_models()) std::fprintf(f, " %s", m.name);
+  std::fprintf(f,
+               " (R regular wave, I irregular\n"
+               "                sea; E elastic, H with hinges)\n"
+               "  --dir         where the runs are made and kept (default: a new directory\n"
+               "                under /tmp, removed with the runs at the end)\n"
+               "  --steps N     time steps of 0.05 s (default 2000)\n"
+               "  --store N     results stored every N steps (default 10)\n"
+               "  --components  wave components of the irregular sea (default 100)\n"
+               "  --height H    height of the regular wave (default 12 m)\n"
+               "  --hs H        significant height of the irregular sea (default 10 m)\n"
+               "  --period T    period of the wave, peak period of the sea (default 12 s)\n"
+               "  --yield MPA   yield stress of the runs with hinges (default 20)\n"
+               "  --phases      print the time of every timed phase as well\n");
+}
+
+int dynamic_main(int argc, char** argv) {
+  std::vector<DynamicModel> chosen;
+  std::string dir;
+  bench::WaveJacket base;
+  // A steel of 20 MPa instead of 355 MPa: this jacket's members stay far
+  // below yield in these seas, so that the runs with hinges would form none.
+  base.yield = 20.0e6;
+  bool phases = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--dynamic") {
+      continue;
+    } else if (a == "--run" && i + 1 < argc) {
+      if (!choose_models(argv[++i], dynamic_models(), chosen)) {
+        dynamic_usage(stderr);
+        return 2;
+      }
+    } else if (a == "--dir" && i + 1 < argc) {
+      dir = argv[++i];
+    } else if (a == "--steps" && i + 1 < argc) {
+      base.steps = std::atoi(argv[++i]);
+    } else if (a == "--store" && i + 1 < argc) {
+      base.store_every = std::atoi(argv[++i]);
+    } else if (a == "--components" && i + 1 < argc) {
+      base.components = std::atoi(argv[++i]);
+    } else if (a == "--height" && i + 1 < argc) {
+      base.height = std::atof(argv[++i]);
+    } else if (a == "--hs" && i + 1 < argc) {
+      base.sea_height = std::atof(argv[++i]);
+    } else if (a == "--period" && i + 1 < argc) {
+      base.period = std::atof(argv[++i]);
+    } else if (a == "--yield" && i + 1 < argc) {
+      base.yield = std::atof(argv[++i]) * 1e6;
+    } else if (a == "--phases") {
+      phases = true;
+    } else if (a == "--help" || a == "-h") {
+      dynamic_usage(stdout);
+      return 0;
+    } else {
+      dynamic_usage(stderr);
+      return 2;
+    }
+  }
+  if (chosen.empty()) chosen = dynamic_models();
+  if (base.steps < 1 || base.store_every < 1 || base.components < 1 || !(base.height > 0.0) ||
+      !(base.sea_height > 0.0) || !(base.period > 0.0) || !(base.yield > 0.0)) {
+    dynamic_usage(stderr);
+    return 2;
+  }
+  bool keep = false;
+  if (!runs_directory(dir, keep)) return 1;
+  const bench::JacketSpec jacket = dynamic_jacket();
+  std::printf("dynamic runs in %s%s, element loops on %d threads (ZANTO_THREADS), "
+              "%d steps of %.2f s, results stored every %d steps\n\n",
+              dir.c_str(), keep ? "" : " (removed at the end)", zanto::thread_count(),
+              base.steps, base.time_step, base.store_every);
+
+  struct Row {
+    const DynamicModel* model = nullptr;
+    bench::JacketCounts counts;
+    RunResult run;
+    bench::RunCourse course;
+    long yields = 0;  // "Yield at" lines of the print file: hinge events
+  };
+  std::vector<Row> rows;
+  for (const DynamicModel& m : chosen) {
+    Row row;
+    row.model = &m;
+    const std::string run_dir = dir + "/" + m.name;
+    mkdir(run_dir.c_str(), 0755);
+    bench::WaveJacket w = base;
+    w.irregular = m.irregular;
+    w.hinges = m.hinges;
+    std::string error;
+    if (!bench::write_wave_jacket(jacket, w, run_dir, "run", row.counts, error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
+    std::printf("%s: %s, %s, %s equations, %s beams (%s wet) ...\n", m.name,
+                m.irregular ? "irregular sea" : "regular wave",
+                m.hinges ? "hinges" : "elastic", grouped(row.counts.equations()).c_str(),
+                grouped(row.counts.beams).c_str(), grouped(row.counts.wet_beams).c_str());
+    std::fflush(stdout);
+    row.run = run_model(run_dir, "run", 20);
+    std::string course_error;
+    if (!bench::read_run_course(run_dir + "/run.out", row.course, course_error)) {
+      std::fprintf(stderr, "%s: %s\n", m.name, course_error.c_str());
+    }
+    {
+      std::ifstream print(run_dir + "/run.out");
+      std::string line;
+      while (std::getline(print, line)) {
+        if (line.find("Yield at") != std::string::npos) ++row.yields;
+      }
+    }
+    std::error_code gone;
+    if (!keep) std::filesystem::remove_all(run_dir, gone);
+    if (!row.run.ok) {
+      std::fprintf(stderr, "%s: %s\n", m.name, row.run.error.c_str());
+      return 1;
+    }
+    rows.push_back(row);
+  }
+  if (!keep) {
+    std::error_code gone;
+    std::filesystem::remove_all(dir, gone);
+  }
+
+  std::printf("\n| run | wave | material | status | steps | factorisations per step | "
+              "ms per step | wave kinematics and loads | element loop | stiffness and "
+              "assembly | effective load and totals | factorisation | substitutions | "
+              "results file | print | other | ns per wave-load point | yield events | "
+              "peak MB |\n"
+              "|---|---|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+  for (const Row& w : rows) {
+    const RunResult& r = w.run;
+    const TimeSplit t = time_split(r);
+    // The end-of-step update runs once for every accepted step.
+    const int steps = int(r.phase("Final_Update").calls);
+    const double ms = 1e3 / double(std::max(steps, 1));
+    // Two integration points of every wet beam at every step's set-up of
+    // the wave load case.
+    const double points = double(r.phase("LDCOMB").calls) * 2.0 * double(w.counts.wet_beams);
+    std::printf("| %s | %s | %s | %d | %d | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f | %.2f | "
+                "%.2f | %.2f | %.2f | %.2f | %.0f | %ld | %.0f |\n",
+                w.model->name, w.model->irregular ? "irregular" : "regular",
+                w.model->hinges ? "hinges" : "elastic", r.exit_status, steps,
+                double(r.phase("factorisation").calls) / double(steps), r.wall * ms,
+                t.loads * ms, t.elements * ms, t.stiffness * ms, t.dynamics * ms,
+                t.factorisation * ms, t.substitutions * ms, t.results * ms, t.print * ms,
+                t.other * ms, points > 0 ? 1e9 * t.loads / points : 0.0, w.yields, r.peak_mb);
+  }
+  std::printf("\n");
+  for (const Row& w : rows) {
+    std::printf("%s: %s, wall %.1f s\n", w.model->name,
+                w.course.end_reason.empty() ? "(no \"Run ended\" line)"
+                                            : w.course.end_reason.c_str(),
+                w.run.wall);
+  }
+  if (phases) {
+    for (const Row& w : rows) print_phases(w.model->name, w.run);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--collapse") == 0) return collapse_main(argc, argv);
+    if (std::strcmp(argv[i], "--dynamic") == 0) return dynamic_main(argc, argv);
   }
   std::vector<Size> chosen;
   std::string dir;
   int steps = 40;
   double step = 0.04;
   bool phases = false;
+  bool through_peak = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--size" && i + 1 < argc) {
+    if (a == "--through-peak") {
+      through_peak = true;
+    } else if (a == "--size" && i + 1 < argc) {
       const std::string k = argv[++i];
       bool found = false;
       for (const Size& s : sizes()) {
@@ -616,28 +899,58 @@ int main(int argc, char** argv) {
     Size size;
     TowerCounts counts;
     RunResult run;
+    bench::RunCourse course;
+    // The program's equations (those of the piles' and joints' own nodes
+    // included).
+    std::int64_t equations() const {
+      return run.equations > 0 ? run.equations : counts.equations();
+    }
   };
   std::vector<Row> rows;
   for (const Size& s : chosen) {
-    const std::string run_dir = dir + "/" + s.spec.name;
+    const std::string run_dir = dir + "/" + s.name();
     mkdir(run_dir.c_str(), 0755);
     TowerCounts counts;
     std::string error;
-    if (!bench::write_tower(s.spec, run_dir, "tower", steps, step, counts, error)) {
+    bool written = false;
+    if (s.is_jacket) {
+      bench::JacketCounts jc;
+      bench::JacketLoading loading;
+      loading.bad_step_limit = 10;
+      written = bench::write_jacket(s.jacket, loading, run_dir, "tower", jc, error);
+      counts.nodes = jc.nodes;
+      counts.free_nodes = jc.free_nodes;
+      counts.beams = jc.beams;
+    } else {
+      bench::TowerLoading loading{steps, step, 0};
+      if (through_peak) {
+        // On to the collapse rule, the results stored at every 10th step
+        // (the large tower's results file would pass 5 GB at every step).
+        loading.lateral_steps = 1000;
+        loading.bad_step_limit = 10;
+        loading.store_every = 10;
+      }
+      written = bench::write_tower(s.spec, loading, run_dir, "tower", counts, error);
+    }
+    if (!written) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 1;
     }
-    std::printf("%s: %s equations, %s beams ...\n", s.spec.name.c_str(),
-                grouped(counts.equations()).c_str(), grouped(counts.beams).c_str());
+    std::printf("%s: %s beams ...\n", s.name().c_str(), grouped(counts.beams).c_str());
     std::fflush(stdout);
     RunResult r = run_model(run_dir, "tower", s.mwords);
+    bench::RunCourse course;
+    std::string course_error;
+    if (r.ok && !bench::read_run_course(run_dir + "/tower.out", course, course_error)) {
+      std::fprintf(stderr, "%s: %s\n", s.name().c_str(), course_error.c_str());
+    }
     std::error_code gone;
     if (!keep) std::filesystem::remove_all(run_dir, gone);
     if (!r.ok) {
-      std::fprintf(stderr, "%s: %s\n", s.spec.name.c_str(), r.error.c_str());
+      std::fprintf(stderr, "%s: %s\n", s.name().c_str(), r.error.c_str());
       return 1;
     }
-    rows.push_back({s, counts, r});
+    rows.push_back({s, counts, r, course});
   }
 
   std::printf(
@@ -662,40 +975,57 @@ int main(int argc, char** argv) {
     const double beams = double(w.counts.beams);
     std::printf("| %s | %s | %s | %d | %.1f | %ld | %.4f | %.4f | %.1f | %.2f | %.2f | %.1f %% | "
                 "%.1f %% | %.0f |\n",
-                w.size.spec.name.c_str(), grouped(w.counts.equations()).c_str(),
+                w.size.name().c_str(), grouped(w.equations()).c_str(),
                 grouped(w.counts.beams).c_str(), r.status, r.wall, iters, per_iter, per_fact,
                 per_fact > 0 ? per_iter / per_fact : 0.0,
                 stif.calls > 0 ? 1e6 * stif.seconds / stif.calls / beams : 0.0,
                 strn.calls > 0 ? 1e6 * strn.seconds / strn.calls / beams : 0.0,
                 100.0 * print / r.wall, 100.0 * results / r.wall, r.peak_mb);
   }
-  if (rows.size() >= 2) {
+  const long towers = std::count_if(rows.begin(), rows.end(),
+                                    [](const Row& w) { return !w.size.is_jacket; });
+  if (towers >= 2) {
     // Exponent of the time per iteration against the equations, least
     // squares over the towers.
     double sx = 0, sy = 0, sxx = 0, sxy = 0;
     for (const Row& w : rows) {
+      if (w.size.is_jacket) continue;
       const long it = w.run.phase("factorisation").calls;
-      const double x = std::log(double(w.counts.equations()));
+      const double x = std::log(double(w.equations()));
       const double y = std::log(w.run.phase("analysis_loop").seconds / double(it > 0 ? it : 1));
       sx += x, sy += y, sxx += x * x, sxy += x * y;
     }
-    const double n = double(rows.size());
+    const double n = double(towers);
     std::printf("\nscaling exponent of the time per iteration: %.3f\n",
                 (n * sxy - sx * sy) / (n * sxx - sx * sx));
+  }
+  // Where the time goes: ms per iteration (factorisation) of each kind of
+  // work, the rest of the main routine as "other".
+  std::printf("\n| tower | threads | steps | peak level | last level | iterations per step | "
+              "cuts per step | ms per iteration | element loop | stiffness and assembly | factorisation | "
+              "substitutions | loads | results file | print | other | peak MB |\n"
+              "|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|\n");
+  for (const Row& w : rows) {
+    const RunResult& r = w.run;
+    const TimeSplit t = time_split(r);
+    const long iters = std::max<long>(r.phase("factorisation").calls, 1);
+    const double ms = 1e3 / double(iters);
+    const int steps = std::max(w.course.steps, 1);
+    std::printf("| %s | %d | %d | %.5g | %.5g | %.2f | %.3f | %.2f | %.2f | %.2f | %.2f | %.2f | "
+                "%.2f | %.2f | %.2f | %.2f | %.0f |\n",
+                w.size.name().c_str(), zanto::thread_count(), w.course.steps,
+                w.course.peak_level, w.course.last_level,
+                double(w.course.iterations) / steps, double(w.course.cuts) / steps,
+                r.wall * ms, t.elements * ms, t.stiffness * ms, t.factorisation * ms,
+                t.substitutions * ms, t.loads * ms, t.results * ms, t.print * ms, t.other * ms,
+                r.peak_mb);
   }
   if (!keep) {
     std::error_code gone;
     std::filesystem::remove_all(dir, gone);
   }
   if (phases) {
-    for (const Row& w : rows) {
-      std::printf("\n%s: phases (s, calls, share of the wall time)\n", w.size.spec.name.c_str());
-      for (const auto& [name, c] : w.run.phases) {
-        if (c.calls == 0) continue;
-        std::printf("  %-16s %10.4f %8ld %6.1f %%\n", name.c_str(), c.seconds, c.calls,
-                    100.0 * c.seconds / w.run.wall);
-      }
-    }
+    for (const Row& w : rows) print_phases(w.size.name(), w.run);
   }
   return 0;
 }

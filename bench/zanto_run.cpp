@@ -18,6 +18,7 @@
 #include "linalg/sparse_tree.h"
 #include "linalg/system_setup.h"
 #include "solver_runs.h"
+#include "zanto_sparse.h"
 
 namespace bench {
 
@@ -31,44 +32,13 @@ using I64 = std::int64_t;
 // The solver prints its own messages on the terminal unit.
 constexpr I32 kLpu = 6;
 
-// The model arrays of the equation system for a frame: six dofs per node,
-// the dofs of the fixed nodes specified, no constraint equations.
-struct SystemArrays {
-  std::vector<I32> madof, mnpex, msc, mpmnpc, mnpc, mpmceq{1}, mmceq{0};
-  std::vector<double> ttcc{0.0};
-  std::vector<I32> mpar = std::vector<I32>(50, 0);
-  std::vector<I32> meqn;
-
-  explicit SystemArrays(const FrameModel& m) {
-    const I32 nnod = m.nodes, nel = m.beams(), ndof = 6 * nnod;
-    madof.resize(nnod + 1);
-    for (I32 i = 0; i <= nnod; ++i) madof[i] = 6 * i + 1;
-    mnpex.resize(nnod);
-    for (I32 i = 0; i < nnod; ++i) mnpex[i] = i + 1;
-    msc.assign(ndof, 1);
-    std::fill(msc.begin(), msc.begin() + 6 * std::int64_t{m.fixed}, 0);
-    mpmnpc.resize(nel + 1);
-    for (I32 e = 0; e <= nel; ++e) mpmnpc[e] = 2 * e + 1;
-    mnpc = m.ends;
-    meqn.assign(ndof, 0);
-    mpar[0] = nnod;
-    mpar[1] = nel;
-    mpar[2] = ndof;
-    mpar[6] = 0;
-  }
-};
-
-struct Setup {
-  std::vector<I32> msol;
-  I32* sec(I32 k) { return msol.data() + msol[k - 1] - 1; }
-  I32 sp(I32 slot) { return msol[10 + slot - 1]; }
-};
-
 // Grows MSOL so that NEED words fit from word W on.
 void room(std::vector<I32>& msol, I64 w, I64 need) {
   const I64 n = w - 1 + need;
   if (static_cast<I64>(msol.size()) < n) msol.resize(static_cast<std::size_t>(n), 0);
 }
+
+}  // namespace
 
 bool sparse_setup(SystemArrays& s, Setup& st, SolverRun& run) {
   auto& msol = st.msol;
@@ -158,7 +128,22 @@ bool sparse_setup(SystemArrays& s, Setup& st, SolverRun& run) {
   return true;
 }
 
-}  // namespace
+bool assemble_zanto(const FrameModel& model, SystemArrays& s, Setup& st, double* sm,
+                    I32* iwork, std::string& error) {
+  double sv = 0.0;
+  for (I32 e = 1; e <= model.beams(); ++e) {
+    I32 ierr = 0;
+    SPRADM(model.beam_matrix(e - 1), s.ttcc.data(), s.mpar.data(), st.sec(kMsolMspar),
+           s.madof.data(), s.meqn.data(), s.mpmnpc.data(), s.mnpc.data(), s.mpmceq.data(),
+           s.mmceq.data(), st.sec(kMsolMsica), st.sec(kMsolMtrees), st.sec(kMsolMsifa),
+           st.sec(kMsolMeqmap), sm, &sv, iwork, e, 12, kLpu, 0, ierr);
+    if (ierr < 0) {
+      error = "SPRADM failed for beam " + std::to_string(e) + ", status " + std::to_string(ierr);
+      return false;
+    }
+  }
+  return true;
+}
 
 SolverRun run_zanto(const FrameModel& model, const LowerCsc& a, const std::vector<double>& b) {
   SolverRun run;
@@ -211,27 +196,13 @@ SolverRun run_zanto(const FrameModel& model, const LowerCsc& a, const std::vecto
     for (I32 k = 0; k < neq; ++k) run.order[final_of[k] - 1] = k;
   }
 
-  // Element-by-element assembly. The factor storage and the work list are
-  // allocated and zero-filled (so touched) before the clock starts: the
-  // assembly time is the scatter of the element matrices alone.
+  // Element-by-element assembly. The factor storage and the assembly's work
+  // list are allocated and zero-filled (so touched) before the clock
+  // starts: the assembly time is the scatter of the element matrices alone.
   std::vector<double> sm(static_cast<std::size_t>(neq) + static_cast<std::size_t>(st.sp(kSpFactorEntries)), 0.0);
   std::vector<I32> assembly_work(std::max(st.sp(kSpAssemblyWork), 1), 0);
   double t0 = now_seconds();
-  {
-    I32* iwork = assembly_work.data();
-    double sv = 0.0;
-    for (I32 e = 1; e <= model.beams(); ++e) {
-      I32 ierr = 0;
-      SPRADM(model.beam_matrix(e - 1), s.ttcc.data(), s.mpar.data(), st.sec(kMsolMspar),
-             s.madof.data(), s.meqn.data(), s.mpmnpc.data(), s.mnpc.data(), s.mpmceq.data(),
-             s.mmceq.data(), st.sec(kMsolMsica), st.sec(kMsolMtrees), st.sec(kMsolMsifa),
-             st.sec(kMsolMeqmap), sm.data(), &sv, iwork, e, 12, kLpu, 0, ierr);
-      if (ierr < 0) {
-        run.error = "SPRADM failed for beam " + std::to_string(e) + ", status " + std::to_string(ierr);
-        return run;
-      }
-    }
-  }
+  if (!assemble_zanto(model, s, st, sm.data(), assembly_work.data(), run.error)) return run;
   run.assembly = now_seconds() - t0;
 
   // Numeric factorisation; the frontal stack is the solver's work area.

@@ -56,6 +56,7 @@ REFERENCE is a text compares the quantity's text with it.
 """
 
 import argparse
+import concurrent.futures
 import importlib.util
 import math
 import os
@@ -348,6 +349,8 @@ def main():
     a.add_argument("--case", action="append", help="only these cases (folder names)")
     a.add_argument("--keep", help="keep the runs' files in this folder")
     a.add_argument("--markdown", help="write the table to this file")
+    a.add_argument("--jobs", type=int, default=1,
+                   help="run this many cases side by side (each in a process of its own)")
     args = a.parse_args()
     top = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     zanto = os.path.abspath(os.path.join(args.build, "zanto"))
@@ -360,8 +363,15 @@ def main():
         cases = [c for c in cases if c in args.case]
     work = args.keep or tempfile.mkdtemp(prefix="zanto_verify_")
     rows, shown, failed, skipped = [], [], 0, 0
-    for case in cases:
-        name, spec, outcome = run_case(os.path.join(root, case), zanto, work, args.long)
+    jobs = [(os.path.join(root, case), zanto, work, args.long) for case in cases]
+    if args.jobs > 1:
+        # A case changes the working directory while it loads a script of
+        # its folder, so cases run side by side in processes, not threads.
+        with concurrent.futures.ProcessPoolExecutor(max_workers=args.jobs) as pool:
+            outcomes = list(pool.map(run_case, *zip(*jobs))) if jobs else []
+    else:
+        outcomes = [run_case(*job) for job in jobs]
+    for name, spec, outcome in outcomes:
         if outcome is None:
             skipped += 1
             continue
@@ -383,6 +393,9 @@ def main():
     if skipped:
         total += "; %d long cases not run (--long)" % skipped
     print(total)
+    slowest = sorted(shown, key=lambda c: -c[2])[:5]
+    if slowest:
+        print("slowest cases: " + ", ".join("%s %.1f s" % (c[0], c[2]) for c in slowest))
     if args.markdown:
         os.makedirs(os.path.dirname(os.path.abspath(args.markdown)), exist_ok=True)
         with open(args.markdown, "w") as f:

@@ -18,7 +18,7 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$top" -B "$build" -G Ninja >/dev/null
 fi
 cmake --build "$build" --target zanto
-# One case at a time on one core: the program's element loops run on one
-# thread.
-ZANTO_THREADS=1 python3 "$top/scripts/verify.py" "$build" \
+# The cases side by side, as many as there are cores, each program run on
+# one thread (the element loops then run on one core).
+ZANTO_THREADS=1 python3 "$top/scripts/verify.py" "$build" --jobs "$(nproc 2>/dev/null || echo 1)" \
   --markdown "$top/docs/verification.md" "$@"

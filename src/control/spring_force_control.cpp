@@ -135,14 +135,15 @@ void CTR_1200(double& force, const double* row, const std::int32_t*, const std::
     value = u[6 * static_cast<std::ptrdiff_t>(node - 1) + dof - 1];
     return true;
   };
+  // The gain is a real: force per length (or moment per rotation).
   double a = 0.0, b = 0.0;
   if (dtype == 1) {
     if (!displacement(nint(d(6)), nint(d(7)), a)) return;
-    force = nint(d(8)) * a;
+    force = d(8) * a;
     return;
   }
   if (!displacement(nint(d(6)), nint(d(7)), a) || !displacement(nint(d(8)), nint(d(9)), b)) return;
-  force = nint(d(10)) * (b - a);
+  force = d(10) * (b - a);
 }
 
 void CTR_1400(int iel, double& force, const double* row, double previous, double, double, int lpu,

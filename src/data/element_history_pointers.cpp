@@ -1,8 +1,10 @@
 #include "data/element_history_pointers.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include "base/views.h"
+#include "platform/edit.h"
 #include "platform/units.h"
 
 namespace zanto {
@@ -135,6 +137,17 @@ void MKMPEH(int nel, std::int32_t* mpelhi, const std::int32_t* meltyp,
     // history layout and the model cannot be run.
     if (h < 0) {
       unit_write_line(lpu, "*** ERROR IN MKMPEH ***");
+      if (t == 15) {
+        // A beam formulation without a layout for this material or section
+        // (a fibre beam has no section points for a composite section).
+        const auto detail = [lpu](std::string_view label, int v) {
+          unit_write_line(lpu, Edit(label).i(v, 10).str());
+        };
+        detail("   No history layout for beam model : ", f);
+        detail("   Material type                    : ", k());
+        detail("   Section type                     : ", kind_of(mgetyp, v1(melgeo)(e)));
+        detail("   Internal element number          : ", e);
+      }
       ierr -= 1;
       return;
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -86,6 +87,15 @@ bool book_in_target(i32* iwa_tgt, std::string_view name, const Keys& k, i32 lpu)
 // Copies `words` words from the source's storage to the target's, in
 // ascending order.
 void copy_words(const i32* from, i32* to, i64 words) {
+  if (words <= 0) return;
+  // Two different arrays never overlap: one block copy. Overlapping ranges
+  // keep the word-by-word copy from the first word on.
+  const auto at = [](const i32* p) { return reinterpret_cast<std::uintptr_t>(p); };
+  const std::uintptr_t bytes = static_cast<std::uintptr_t>(words) * sizeof(i32);
+  if (at(to) + bytes <= at(from) || at(from) + bytes <= at(to)) {
+    std::memcpy(to, from, static_cast<std::size_t>(words) * sizeof(i32));
+    return;
+  }
   for (i64 i = 0; i < words; ++i) to[i] = from[i];
 }
 

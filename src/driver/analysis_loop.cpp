@@ -219,6 +219,8 @@ class Loop {
   // ---- The loop -------------------------------------------------------------------------
 
   Flow loop() {
+    last_accepted_level_ = ws_.CURLOD;
+    last_accepted_row_ = st_.ITOTST;
     Flow f = prepare();
     if (f != Flow::kOn) return f;
     // A static run without equilibrium iterations says so once.
@@ -236,6 +238,9 @@ class Loop {
       f = pass();
       if (f == Flow::kOn) {
         // End of pass.
+        last_accepted_level_ = ws_.CURLOD;
+        last_accepted_row_ = st_.ITOTST;
+        ++accepted_steps_;
         if (swtcom().IDYNSW == 0) judge_finished_step();
         // A step that stored restart data leaves the whole state of the
         // run beside them, as the next step will find it.
@@ -440,19 +445,41 @@ class Loop {
   }
 
   // The end of a dynamic run whose time step reaches no equilibrium.
-  void dynamic_failure_message(const StepNorms& n) {
+  // `why` names how the iterations left the path when they stopped before
+  // their limit; empty when they ran out.
+  void dynamic_failure_message(const StepNorms& n, std::string_view why = {},
+                               double time_of_step = -1.0) {
+    const double time = time_of_step >= 0.0 ? time_of_step : ws_.TIME;
+    const std::string after = why.empty()
+                                  ? " is not in equilibrium after" + edit_i(n.iterations, 4) +
+                                        " iterations"
+                                  : " is not in equilibrium: its iterations diverge";
     for (const int unit : {lpu(), lto()}) {
       unit_write_line(unit, "");
       unit_write_line(unit, " *** NO EQUILIBRIUM ***");
       unit_write_line(unit, " Time step" + edit_i(n.step, 6) + " of load combination" +
-                                edit_i(n.combination, 4) + " at time" + edit_e(ws_.TIME, 12, 4) +
-                                " is not in equilibrium after" + edit_i(n.iterations, 4) +
-                                " iterations");
+                                edit_i(n.combination, 4) + " at time" + edit_e(time, 12, 4) +
+                                after);
+      if (!why.empty()) unit_write_line(unit, "   " + std::string(why));
       unit_write_line(unit, "   load norm" + edit_e(n.load_norm, 11, 3) +
                                 ", displacement norm" + edit_e(n.displacement_norm, 11, 3));
       write_last_change(unit, n);
       unit_write_line(unit, "   the run ends at the last time step in equilibrium");
     }
+  }
+
+  // A time step that iterates is kept only in equilibrium. An iterate that
+  // has left every equilibrium the step can reach (a node turned by more
+  // than the node rotation update takes, more changes of state than the
+  // event list holds, a singular effective system) ends the run at the last
+  // time step in equilibrium, as a step that runs out of iterations does.
+  bool dynamic_iterated() const { return swtcom().IDYNSW > 0 && swtcom().ITMAX > 0; }
+  Flow dynamic_divergence(std::string_view why) {
+    // (The time of the step is advanced after the updates of its first
+    // iteration.)
+    const double time = st_.ITER == 0 ? ws_.TIME + ws_.TDELTA : ws_.TIME;
+    dynamic_failure_message(step_norms(), why, time);
+    return Flow::kNoEquilibrium;
   }
 
   Flow array_dump() {
@@ -834,14 +861,28 @@ class Loop {
       ws_.DETERM = detlog;
       ws_.ITKDS = kount;
       if (IRET == 0) return;
-      if (IRET <= -2) {
+      if (IRET <= -2 && swtcom().IDYNSW == 0 && ws_.NPCCNT > 0) {
+        // A singular system after unstable static steps: the stiffness of
+        // the falling path has come down to zero, and no equilibrium exists
+        // at any other load. The structure has collapsed, and the run ends
+        // by the collapse rule with this step counted as unstable.
+        singular_collapse_ = true;
+        outcome = Flow::kBadStepLimit;
+      } else if (IRET <= -2) {
         // A singular system: the failing equation is explained, the run ends.
         const ModelSizes& z = sizcom();
         int status = 0;
         ph_.ERRSOL(ieqerr, z.NNP, 6 * z.NNP, i(a_.MEQN), i(a_.MADOF), i(a_.MNPEX), i(a_.MELEX),
                    i(a_.MNELNP), i(a_.MELNP), z.MXELNP, u, status);
-        singular_ = true;
-        outcome = Flow::kEndOfRun;
+        if (dynamic_iterated() && accepted_steps_ > 0) {
+          // The inertia of a model that has stood for a time step keeps its
+          // effective system regular: a singular one belongs to an iterate
+          // (or a falling state) that has left the path, not to the model.
+          outcome = dynamic_divergence("its effective equations are singular");
+        } else {
+          singular_ = true;
+          outcome = Flow::kEndOfRun;
+        }
       } else if (mode == 1) {
         record("MSOLVE");
         report_phase_failure(st_, ws_.recorded_phase);
@@ -950,11 +991,19 @@ class Loop {
       turned_too_far_ = true;
       return Flow::kCloseStep;
     }
+    if (dynamic_iterated() && turns_too_far()) {
+      return dynamic_divergence("a node turns by more than 3.1416 rad in one iteration");
+    }
     ph_.GEONEW(iwa_, rwa_, IERR, iter);
     if (!phase_ok("GEONEW")) return Flow::kEndOfRun;
     ws_.dRMin = ws_.applied_factor;
     hinge_event_overshoot() = 0.0;
     ph_.STRNEW(iwa_, rwa_, iter, IERR);
+    if (IERR != 0 && dynamic_iterated() && stpcom().NEV >= ws_.NEVMAX) {
+      IERR = 0;
+      return dynamic_divergence("its changes of state overflow the event list (" +
+                                std::to_string(ws_.NEVMAX) + " entries)");
+    }
     if (!phase_ok("STRNEW")) return Flow::kEndOfRun;
     // The step scaling brings the first solution's new yields and hinges to
     // their surfaces within the accuracy of the interaction surface; one
@@ -1085,9 +1134,20 @@ class Loop {
     // The forces at the supports count too: a structure held at nodes whose
     // motion is prescribed, without loads, has sums of round-off against
     // support forces of any size.
+    // So do the moments at the supports, as the forces of a couple across
+    // the structure's extent: a structure whose supports are turned (a
+    // prescribed rotation, no load) carries moments only, and its force
+    // sums are round-off of forces of that size.
     if (const double* reac = r(a_.REAC); reac != nullptr) {
-      for (int k = 0; k < sizcom().NNP; ++k)
-        for (int c = 0; c < 3; ++c) scale = std::max(scale, std::abs(reac[6 * std::size_t(k) + c]));
+      double moment = 0.0;
+      for (int k = 0; k < sizcom().NNP; ++k) {
+        for (int c = 0; c < 3; ++c) {
+          scale = std::max(scale, std::abs(reac[6 * std::size_t(k) + c]));
+          moment = std::max(moment, std::abs(reac[6 * std::size_t(k) + 3 + c]));
+        }
+      }
+      const double extent = model_extent();
+      if (extent > 0.0) scale = std::max(scale, moment / extent);
     }
     // The sums are kept to six digits of the forces in the structure, which
     // may be far larger than the load of a step that brings the load back
@@ -1103,6 +1163,24 @@ class Loop {
       unit_write_line(unit, "     reactions    X, Y, Z :" + edit_e(reac[0], 12, 4) +
                                 edit_e(reac[1], 12, 4) + edit_e(reac[2], 12, 4));
     }
+  }
+
+  // The largest span of the nodes' coordinates along X, Y or Z (0 without
+  // coordinates).
+  double model_extent() {
+    const double* x = r(a_.TCOORD);
+    const int n = sizcom().NNP;
+    if (x == nullptr || n < 1) return 0.0;
+    double extent = 0.0;
+    for (int c = 0; c < 3; ++c) {
+      double lo = x[c], hi = x[c];
+      for (int k = 1; k < n; ++k) {
+        lo = std::min(lo, x[3 * std::size_t(k) + c]);
+        hi = std::max(hi, x[3 * std::size_t(k) + c]);
+      }
+      extent = std::max(extent, hi - lo);
+    }
+    return extent;
   }
 
   // The sums along X, Y, Z of the unbalance (applied nodal loads less
@@ -1388,10 +1466,11 @@ class Loop {
                    ? "the largest load level of the load history is reached"
                    : "the load history is exhausted";
       case Flow::kBadStepLimit: {
-        std::string r = "the structure is unstable in" + edit_i(swtcom().NPCSTP, 3) +
-                        " steps in a row";
+        const int steps = singular_collapse_ ? ws_.NPCCNT + 1 : swtcom().NPCSTP;
+        std::string r = "the structure is unstable in" + edit_i(steps, 3) + " steps in a row";
         if (ws_.last_unstable_negative_energy) r += ", negative energy increment";
         if (ws_.last_unstable_not_positive_definite) r += ", equations not positive definite";
+        if (singular_collapse_) r += ", equations singular";
         return r;
       }
       case Flow::kCompleted: return "the analysis is completed";
@@ -1413,13 +1492,16 @@ class Loop {
     // file and the terminal, before the banners.
     if (const std::string reason = looped_ ? end_reason(f) : ""; !reason.empty()) {
       // (A step given up, or one whose equations are singular, was counted;
-      // the last step is the one before it.)
-      const bool step_failed =
-          f == Flow::kNoEquilibrium || (f == Flow::kEndOfRun && (singular_ || non_finite_));
-      const int last = step_failed ? st_.ITOTST - 1 : st_.ITOTST;
+      // the last step is the one before it.
+      // The load level is that of the last accepted step.)
+      const bool step_failed = f == Flow::kNoEquilibrium || singular_collapse_ ||
+                               (f == Flow::kEndOfRun && (singular_ || non_finite_));
+      // (A step off the storing cycle of a time-controlled run is not
+      // counted: the last step is then the one the count already names.)
+      const int last = step_failed ? last_accepted_row_ : st_.ITOTST;
+      const double level = step_failed ? last_accepted_level_ : ws_.CURLOD;
       const std::string line = " Run ended: " + reason + "; last step" + edit_i(last, 6) +
-                               ", load level" +
-                               edit_e(ws_.CURLOD, 12, 4);
+                               ", load level" + edit_e(level, 12, 4);
       for (const int unit : {lpu(), lto()}) unit_write_line(unit, line);
     }
     switch (f) {
@@ -1546,6 +1628,10 @@ class Loop {
   bool step_limit_reached_ = false;  // the run ends at the largest number of steps
   bool restart_stored_ = false;      // the pass stored restart data
   bool singular_ = false;            // the solver found the equations singular
+  bool singular_collapse_ = false;   // ... after unstable steps: the collapse rule ends the run
+  double last_accepted_level_ = 0.0; // the load level of the last accepted step
+  int accepted_steps_ = 0;            // steps accepted by this run
+  int last_accepted_row_ = 0;         // the step count after the last accepted step
   bool non_finite_ = false;          // a step's results held a value that is not a number
   // Load scale of the equilibrium test of the current attempt (that of the
   // accepted steps so far is the run's, in st_).

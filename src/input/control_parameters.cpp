@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/process_records.h"
 #include "base/views.h"
@@ -478,6 +479,34 @@ void read_history_options(ControlInput& in) {
   }
 }
 
+// The coupling values of the springs at tubular joints: the values of every
+// JIM record, in record order, as one unformatted record on a scratch unit
+// 43, rewound for the model input to read. JIM records without values leave
+// the unit closed (the model input then couples no spring with another). A
+// unit that cannot be written is an error of the reader.
+void write_joint_couplings(ControlInput& in, const double* rwa, const std::int32_t* ifirst,
+                           const std::int32_t* ilast, int lpu) {
+  unit_close(kUnitJointCoupling);
+  if (!in.present("JIM")) return;
+  std::vector<double> values;
+  RecordCursor r = RecordCursor::of_slot(in.slot("JIM"), ifirst, ilast, rwa);
+  while (r.next(lpu) > 0) {
+    for (int k = 1; k <= r.n(); ++k) values.push_back(r.v(k));
+  }
+  if (values.empty()) return;
+  OpenSpec spec;
+  spec.status = OpenStatus::Scratch;
+  spec.form = OpenForm::Unformatted;
+  int rc = unit_open(kUnitJointCoupling, spec);
+  if (rc == 0) rc = unit_write_record(kUnitJointCoupling, values.data(), values.size() * sizeof(double));
+  if (rc == 0) rc = unit_rewind(kUnitJointCoupling);
+  if (rc != 0) {
+    unit_write_line(lpu, "*** ERROR IN CTRPAR ***");
+    unit_write_line(lpu, "   The JIM coupling values could not be kept");
+    in.errors -= 1;
+  }
+}
+
 // Step 25: the simple options in their order. Returns false when the reader
 // has stopped with its message (ierr set).
 bool read_simple_options(ControlInput& in, ProcessRecords& p, OptionValues& o, int lpu,
@@ -750,6 +779,8 @@ void CTRPAR(const std::int32_t* nocc, const std::int32_t* ifirst, const double* 
 
   OptionValues o;
   if (!read_simple_options(in, p, o, lpu, ierr)) return;
+  write_joint_couplings(in, rwa, ifirst, ilast, lpu);
+  if (failed()) return;
 
   {
     int status = 0;

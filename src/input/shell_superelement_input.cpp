@@ -29,6 +29,11 @@ constexpr int kPosition12 = 12;
 constexpr int kLoadFlagPosition = 6;
 // Fewest values of a KMB_LOAD record.
 constexpr int kLoadValues = 10;
+// Kind of a KMB_LOAD record of nodal loads (value 6): after six values, one
+// group of seven values per loaded node (the node, six components).
+constexpr int kNodalLoads = 101;
+constexpr int kNodalHead = 6;
+constexpr int kNodalGroup = 7;
 
 constexpr std::string_view kNotice[] = {
     "---------------------------------------------", "---------------------------------------------",
@@ -108,9 +113,22 @@ void PROKMB(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     if (e == 0) return fail("KMB_LOAD", kIllegal, id);
     if (j >= nkmbloa) return fail("KMB_LOAD", kTooManyRecords, j + 1);
     if (n > mxkmbloa) return fail("KMB_LOAD", kTooMany, n);
+    // Nodal loads: whole groups of seven, each with a node; the super
+    // element counts its groups up to the first without a node.
+    if (r.iv(6) == kNodalLoads) {
+      const int groups = (n - kNodalHead) / kNodalGroup;
+      if (groups < 1 || n != kNodalHead + kNodalGroup * groups)
+        return fail("KMB_LOAD", "   Nodal loads: values not 6 + 7 k : ", n);
+      for (int g = 0; g < groups; ++g) {
+        const int node = r.iv(kNodalHead + kNodalGroup * g + 1);
+        if (node < 1) return fail("KMB_LOAD", "   Illegal node of a nodal load  : ", node);
+      }
+    }
     ++j;
     double* column = kmbloa + static_cast<std::ptrdiff_t>(mxkmbloa) * (j - 1);
     for (int v = 1; v <= n; ++v) column[v - 1] = r.v(v);
+    // The groups of nodal loads end where the record does.
+    if (r.iv(6) == kNodalLoads) std::fill(column + n, column + mxkmbloa, 0.0);
     column[1] = e;
   }
   // The super-elements that carry loads; a load on another element sets

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "linalg/dense_eigenproblems.h"
 #include "linalg/lanczos_kernels.h"
@@ -252,10 +253,128 @@ void lanczos_end(const LanczosStore& s, const double* evl, const double* rerr,
 }
 
 // The shared solver.
+// On the Cholesky factor of A - SHIFT B the vector U^-1 y of a unit y has
+// B-norm sqrt(theta): the M columns of C (ROWS rows each) are divided by
+// sqrt(theta), with the least theta lifted to THRESHOLD when it is below.
+void lanczos_normalise(const double* theta, int32_t m, double threshold, double* c,
+                       int32_t rows) {
+  double least = theta[0];
+  for (int32_t i = 1; i < m; ++i) least = std::min(least, theta[i]);
+  const double lift = least < threshold ? std::fabs(least) + threshold : 0.0;
+  for (int32_t i = 1; i <= m; ++i) {
+    const double f = 1.0 / std::sqrt(theta[i - 1] + lift);
+    for (int32_t r = 0; r < rows; ++r) c[lanczos_col(i, rows) + r] *= f;
+  }
+}
+
+// The eigenvectors of the problem from the M vectors Y in V (columns 1..M)
+// of the operator's space, THETA their eigenvalues: by U_A^-1 (KPD 1), by
+// U_B^-1 (B factorised), through (A - SHIFT B)^-1 U_B^T y / theta (a
+// diagonal B with zero entries) or divided by sqrt(b) (a diagonal B).
+// CODE: 0, or the message code of a failure (WHICH its vector).
+void lanczos_back_transform(const LanczosStore& s, double* a, const double* b, double* v,
+                            double* w, double* scratch, int32_t* iop, const double* theta,
+                            int32_t n, int32_t m, int32_t ksa, int32_t ksb, int32_t kpd,
+                            int32_t nzero, int32_t sub_lpu, int32_t& code, int32_t& which) {
+  code = which = 0;
+  int32_t e = 0;
+  if (kpd == 1 || ksb == -1) {
+    const double* u = kpd == 1 ? a : b;
+    if (s.sparse) {
+      SPRBS2(s.mspar, s.mtrees, s.msifa, u, v, n, m, iop, w, sub_lpu, e);
+      if (e != 0) code = 27;
+    } else {
+      SKYBCK(u, v, s.msky, n, m);
+    }
+  } else if (nzero > 0) {
+    for (int32_t i = 1; i <= m; ++i) {
+      double* x = v + lanczos_col(i, n);
+      if (s.sparse) {
+        SPRSMM(a, b, x, scratch, w, s.mspar, s.mtrees, s.msifa, iop, n, ksa, ksb, 1, sub_lpu, e);
+      } else {
+        SPSMM(a, b, x, w, scratch, s.msky, n, ksa, ksb, 1, sub_lpu, e);
+      }
+      if (e != 0) {
+        code = 26;
+        which = i;
+        return;
+      }
+      for (int32_t r = 0; r < n; ++r) x[r] /= theta[i - 1];
+    }
+  } else {
+    for (int32_t i = 1; i <= m; ++i) {
+      double* x = v + lanczos_col(i, n);
+      for (int32_t r = 0; r < n; ++r) x[r] /= b[r];
+    }
+  }
+}
+
+// Completion of a run with a target: the locked values of all processes
+// (their vectors in columns 1.. of V) ordered by decreasing |theta| with
+// their vectors, turned into eigenvalues, and the first NEVEC vectors
+// B-normalised and brought back to the problem's space.
+void lanczos_locked_completion(const LanczosStore& s, double* a, const double* b, int32_t* minf,
+                               double* evl, double* rerr, double* v, double* w,
+                               double* scratch, int32_t* istep, int32_t* iop, std::vector<double>& theta,
+                               std::vector<double>& terr, std::vector<int32_t>& tstep,
+                               int32_t steps, int32_t acceptable, double shift,
+                               const double* rtol, int32_t n, int32_t neval, int32_t nevec,
+                               int32_t maxlan, int32_t ksa, int32_t ksb, int32_t kpd,
+                               int32_t nzero, double threshold, int32_t lpu, int32_t iprint,
+                               int32_t msg, int32_t sub_lpu, int32_t& ierr) {
+  auto report = [&](int32_t code, int32_t i1, int32_t i2, int32_t i3) {
+    int32_t e = ierr;
+    lanczos_message(s, code, i1, i2, i3, msg, e);
+    ierr = e;
+  };
+  const int32_t total = static_cast<int32_t>(theta.size());
+  minf[2] = steps;
+  if (total == 0) {
+    report(32, maxlan, 0, 0);
+    return;
+  }
+  // Selection by decreasing magnitude; the vectors move with their values.
+  for (int32_t i = 0; i < total; ++i) {
+    int32_t best = i;
+    for (int32_t k = i + 1; k < total; ++k) {
+      if (std::fabs(theta[k]) > std::fabs(theta[best])) best = k;
+    }
+    if (best == i) continue;
+    std::swap(theta[i], theta[best]);
+    std::swap(terr[i], terr[best]);
+    std::swap(tstep[i], tstep[best]);
+    std::swap_ranges(v + lanczos_col(i + 1, n), v + lanczos_col(i + 2, n),
+                     v + lanczos_col(best + 1, n));
+  }
+  if (total < neval) report(1, total, maxlan, neval);
+  for (int32_t i = 0; i < total; ++i) {
+    evl[i] = 1.0 / theta[i] + shift;
+    rerr[i] = terr[i];
+    istep[i] = tstep[i];
+  }
+  minf[0] = total;
+  minf[1] = std::max(acceptable, total);
+  if (nevec >= 1) {
+    const int32_t m = std::min(nevec, total);
+    minf[4] = m;
+    if (kpd == 1) lanczos_normalise(theta.data(), m, threshold, v, n);
+    int32_t code = 0;
+    int32_t which = 0;
+    lanczos_back_transform(s, a, b, v, w, scratch, iop, theta.data(), n, m, ksa, ksb, kpd, nzero,
+                           sub_lpu, code, which);
+    if (code != 0) {
+      report(code, which, 0, 0);
+      return;
+    }
+  }
+  if (iprint >= 1) lanczos_end(s, evl, rerr, istep, rtol, minf, total, lpu);
+}
+
 void lanczos_run(const LanczosStore& s, double* a, double* b, double* rtol, const int32_t* mop,
                  int32_t* minf, double* evl, double* rerr, double* v, double* w, double* work,
                  int32_t* iwork, double& shift, int32_t n, int32_t neval, int32_t nevec,
-                 int32_t maxlan, int32_t lpu, int32_t iprint, int32_t& ierr) {
+                 int32_t maxlan, int32_t lpu, int32_t iprint, int32_t& ierr,
+                 const LanczosTarget* target = nullptr) {
   ierr = 0;
   if (iprint >= 1 && neval >= 1) lanczos_header(s, mop, shift, n, neval, nevec, maxlan, lpu);
   const int32_t msg = iprint < 0 ? -1 : lpu;
@@ -439,10 +558,20 @@ void lanczos_run(const LanczosStore& s, double* a, double* b, double* rtol, cons
   std::fill(work, work + nwork, 0.0);
   std::fill(iwork, iwork + 2 * static_cast<ptrdiff_t>(h), 0);
 
+  // On the Cholesky factor of A, with B stored like A, every step takes the
+  // product with B: from its nonzero entries, kept once here, instead of
+  // its whole factor-storage layout (mostly the zeros of the fill).
+  SprNonzeros bnz;
+  const bool nonzero_b = s.sparse && ksa == 3 && ksb == 1;
+  if (nonzero_b) spr_gather_nonzeros(b + n, s.mspar, s.mtrees, s.msifa, bnz);
+
   // The operator: Y = H X (X kept; Z scratch) or X = H X in place.
   auto apply = [&](double* x, double* y, double* z, bool in_place, int32_t& e) {
     const int32_t flag = ksa == 2 ? (in_place ? 3 : 4) : (in_place ? 5 : 6);
-    if (s.sparse) {
+    if (nonzero_b) {
+      spr_cholesky_operator(a, bnz, x, y, z, s.mspar, s.mtrees, s.msifa, iop, n, in_place,
+                            sub_lpu, e);
+    } else if (s.sparse) {
       SPRSMM(a, b, x, y, z, s.mspar, s.mtrees, s.msifa, iop, n, ksa, ksb, flag, sub_lpu, e);
     } else {
       SPSMM(a, b, x, y, z, s.msky, n, ksa, ksb, flag, sub_lpu, e);
@@ -453,6 +582,20 @@ void lanczos_run(const LanczosStore& s, double* a, double* b, double* rtol, cons
     for (int32_t i = 0; i < n; ++i) sum += x[i] * x[i];
     return std::sqrt(sum);
   };
+
+  // Locked eigenvectors (columns 1..NLOCK of V, unit vectors of the
+  // operator's space, their THETA in LOCKED_THETA): each further Lanczos
+  // process runs in V from column NLOCK + 1 on, orthogonal to them, with
+  // at most LIMIT steps, and seeks NEVAL_K values.
+  int32_t nlock = 0;
+  double* vb = v;
+  int32_t limit = maxlan;
+  int32_t neval_k = neval;
+  std::vector<double> locked_theta;
+  std::vector<double> locked_rerr;
+  std::vector<int32_t> locked_step;
+  int32_t steps_before = 0;
+  int32_t acceptable_before = 0;
 
   // 9. Schedule of the tridiagonal solutions.
   const bool only_last = n < 25 && maxlan == n;
@@ -487,6 +630,20 @@ void lanczos_run(const LanczosStore& s, double* a, double* b, double* rtol, cons
   int32_t* acc_cur = iwork + h;
   beta[0] = 1.0;
   const double threshold = std::sqrt(eps);
+  // The eigenpairs of T of order ORDER (values in DCOPY, vectors in ZT), the
+  // first NSORT by decreasing magnitude; false after error 25.
+  auto eigenpairs_of_t = [&](int32_t order, int32_t nsort) {
+    std::copy(alpha, alpha + order, dcopy);
+    std::copy(beta, beta + order, ecopy);
+    int32_t e = 0;
+    QLS3DV(dcopy, ecopy, zt, order, sub_lpu, e);
+    if (e != 0) {
+      report(25, order, 0, 0);
+      return false;
+    }
+    if (nsort >= 1) SRTEVP(dcopy, zt, order, order, nsort, 4);
+    return true;
+  };
 
   int32_t j = 0;
   int32_t good = 0;
@@ -495,150 +652,210 @@ void lanczos_run(const LanczosStore& s, double* a, double* b, double* rtol, cons
   bool after_restart = false;
   bool reorth_next = false;
   double tnorm = 0.0;
-  for (j = 1; j <= maxlan; ++j) {
-    // 1. The new Lanczos vector.
-    double* vj = v + lanczos_col(j, n);
-    for (int32_t i = 0; i < n; ++i) vj[i] = w[i] / beta_div;
+  // Lanczos processes: one, or with a target as many as it takes.
+  for (;;) {
+    for (j = 1; j <= limit; ++j) {
+      // 1. The new Lanczos vector (made orthogonal to the locked vectors).
+      double* vj = vb + lanczos_col(j, n);
+      for (int32_t i = 0; i < n; ++i) vj[i] = w[i] / beta_div;
+      if (nlock > 0) LANORT(v, vj, n, nlock);
 
-    // 2. Reorthogonalisation.
-    bool reorth = false;
-    int32_t passes = 1;
-    if (j >= 2 && !after_restart) {
-      if (ksr == 1 || ksr == 2) {
-        reorth = true;
-        passes = ksr;
-      } else if (ksr == -2) {
-        reorth = j % 4 == 3 || j % 4 == 0;
-      } else if (ksr == -1 && j >= 3) {
-        if (reorth_next) {
+      // 2. Reorthogonalisation.
+      bool reorth = false;
+      int32_t passes = 1;
+      if (j >= 2 && !after_restart) {
+        if (ksr == 1 || ksr == 2) {
           reorth = true;
-          reorth_next = false;
-        } else {
-          double wmax = 0.0;
-          if (LANOMG(alpha, beta, om_cur, om_prev, om_next, beta[j - 1], eps, threshold, j - 1,
-                     wmax)) {
+          passes = ksr;
+        } else if (ksr == -2) {
+          reorth = j % 4 == 3 || j % 4 == 0;
+        } else if (ksr == -1 && j >= 3) {
+          if (reorth_next) {
             reorth = true;
-            reorth_next = true;
-          }
-          if (iprint >= 2 && msg >= 0) {
-            unit_write_line(msg, Edit("     Lanczos step").i(j, 5).a(" :  max. inner product =").e(wmax, 11, 4));
-            unit_write_line(msg, "");
+            reorth_next = false;
+          } else {
+            double wmax = 0.0;
+            if (LANOMG(alpha, beta, om_cur, om_prev, om_next, beta[j - 1], eps, threshold, j - 1,
+                       wmax)) {
+              reorth = true;
+              reorth_next = true;
+            }
+            if (iprint >= 2 && msg >= 0) {
+              unit_write_line(msg, Edit("     Lanczos step").i(j, 5).a(" :  max. inner product =").e(wmax, 11, 4));
+              unit_write_line(msg, "");
+            }
           }
         }
       }
-    }
-    if (reorth) {
-      for (int32_t p = 0; p < passes; ++p) LANORT(v, vj, n, j - 1);
-      ++minf[7];
-      minf[8] += (j - 1) * passes;
-      if (iprint >= 2 && msg >= 0) {
-        unit_write_line(msg, Edit("     Lanczos step").i(j, 5).a(" :  reorthogonalize"));
-        unit_write_line(msg, "");
+      if (reorth) {
+        for (int32_t p = 0; p < passes; ++p) LANORT(v, vj, n, nlock + j - 1);
+        ++minf[7];
+        minf[8] += (j - 1) * passes;
+        if (iprint >= 2 && msg >= 0) {
+          unit_write_line(msg, Edit("     Lanczos step").i(j, 5).a(" :  reorthogonalize"));
+          unit_write_line(msg, "");
+        }
       }
-    }
-    // The orthogonality estimates of v_j: set to the machine precision
-    // where v_j was just made orthogonal (or starts the process), from the
-    // recurrence otherwise; then one step on.
-    if (ksr == -1) {
-      if (reorth || j < 3 || after_restart) {
-        for (int32_t k = 0; k < j - 1; ++k) om_next[k] = eps;
-        om_next[j - 1] = 1.0;
+      // The orthogonality estimates of v_j: set to the machine precision
+      // where v_j was just made orthogonal (or starts the process), from the
+      // recurrence otherwise; then one step on.
+      if (ksr == -1) {
+        if (reorth || j < 3 || after_restart) {
+          for (int32_t k = 0; k < j - 1; ++k) om_next[k] = eps;
+          om_next[j - 1] = 1.0;
+        }
+        std::copy(om_cur, om_cur + h, om_prev);
+        std::copy(om_next, om_next + h, om_cur);
       }
-      std::copy(om_cur, om_cur + h, om_prev);
-      std::copy(om_next, om_next + h, om_cur);
-    }
 
-    // 3., 4. The operator product and the diagonal of T.
-    int32_t e = 0;
-    apply(vj, w, scratch, false, e);
-    if (e != 0) {
-      report(24, j, 0, 0);
-      return;
-    }
-    if (j >= 2 && !after_restart) {
-      const double* vp = v + lanczos_col(j - 1, n);
-      for (int32_t i = 0; i < n; ++i) w[i] -= beta[j - 1] * vp[i];
-    }
-    after_restart = false;
-    double aj = 0.0;
-    for (int32_t i = 0; i < n; ++i) aj += vj[i] * w[i];
-    alpha[j - 1] = aj;
-
-    // 6. The residual (taken before the solution, which does not use it).
-    for (int32_t i = 0; i < n; ++i) w[i] -= aj * vj[i];
-    const double bnext = norm(w);
-    // A residual that vanishes leaves v_1..v_j an invariant space of H (the
-    // Krylov space is exhausted, as it is after as many steps as H has
-    // nonzero eigenvalues when B is singular): the eigenvalues of T are
-    // then eigenvalues of H, and are solved and accepted at once. A restart
-    // follows only when more values are sought. Vanishing is judged against
-    // the largest element of T so far, for the first diagonal element alone
-    // may be far smaller than the operator, and a residual of rounding
-    // size would then pass for a new direction.
-    tnorm = std::max({tnorm, std::fabs(aj), j >= 2 ? std::fabs(beta[j - 1]) : 0.0});
-    const bool invariant = std::fabs(alpha[0]) * eps > bnext || bnext <= small * tnorm;
-
-    // 5. A tridiagonal solution on the schedule.
-    // (With T solved only at step N, that step spans the whole space.)
-    const bool settled = invariant && !only_last;
-    if (j == next_solution || j == maxlan || settled) {
-      std::copy(acc_cur, acc_cur + h, acc_prev);
-      std::copy(alpha, alpha + j, dcopy);
-      std::copy(beta, beta + j, ecopy);
-      QLS3D(dcopy, ecopy, j, sub_lpu, e);
+      // 3., 4. The operator product and the diagonal of T.
+      int32_t e = 0;
+      apply(vj, w, scratch, false, e);
       if (e != 0) {
-        report(25, j, 0, 0);
+        report(24, j, 0, 0);
         return;
       }
-      ++minf[6];
-      ++solutions_done;
-      SRTVEC(dcopy, j, 4);
-      LANRER(evl, dcopy, rerr, j);
-      std::copy(dcopy, dcopy + j, evl);
-      LANGOO(rerr, acc_prev, acc_cur, rtol[0], j, j, good, acceptable);
-      if (j == n || settled) {
-        // T of order N spans the whole space, or v_1..v_j an invariant
-        // space: its eigenvalues are those of H, settled or not (a single
-        // solution at step N would otherwise never count as good). Zero
-        // values (directions without mass) are not among them.
-        int32_t finite = 0;
-        while (finite < j && std::fabs(dcopy[finite]) > std::fabs(dcopy[0]) * eps) ++finite;
-        good = acceptable = finite;
-        for (int32_t i = 0; i < j; ++i) {
-          if (acc_cur[i] == 0) acc_cur[i] = j;
+      if (j >= 2 && !after_restart) {
+        const double* vp = vb + lanczos_col(j - 1, n);
+        for (int32_t i = 0; i < n; ++i) w[i] -= beta[j - 1] * vp[i];
+      }
+      after_restart = false;
+      double aj = 0.0;
+      for (int32_t i = 0; i < n; ++i) aj += vj[i] * w[i];
+      alpha[j - 1] = aj;
+
+      // 6. The residual (taken before the solution, which does not use it).
+      for (int32_t i = 0; i < n; ++i) w[i] -= aj * vj[i];
+      const double bnext = norm(w);
+      // A residual that vanishes leaves v_1..v_j an invariant space of H (the
+      // Krylov space is exhausted, as it is after as many steps as H has
+      // nonzero eigenvalues when B is singular): the eigenvalues of T are
+      // then eigenvalues of H, and are solved and accepted at once. A restart
+      // follows only when more values are sought. Vanishing is judged against
+      // the largest element of T so far, for the first diagonal element alone
+      // may be far smaller than the operator, and a residual of rounding
+      // size would then pass for a new direction.
+      tnorm = std::max({tnorm, std::fabs(aj), j >= 2 ? std::fabs(beta[j - 1]) : 0.0});
+      const bool invariant = std::fabs(alpha[0]) * eps > bnext || bnext <= small * tnorm;
+
+      // 5. A tridiagonal solution on the schedule.
+      // (With T solved only at step N, that step spans the whole space.)
+      const bool settled = invariant && !only_last;
+      if (j == next_solution || j == limit || settled) {
+        std::copy(acc_cur, acc_cur + h, acc_prev);
+        std::copy(alpha, alpha + j, dcopy);
+        std::copy(beta, beta + j, ecopy);
+        QLS3D(dcopy, ecopy, j, sub_lpu, e);
+        if (e != 0) {
+          report(25, j, 0, 0);
+          return;
+        }
+        ++minf[6];
+        ++solutions_done;
+        SRTVEC(dcopy, j, 4);
+        LANRER(evl, dcopy, rerr, j);
+        std::copy(dcopy, dcopy + j, evl);
+        LANGOO(rerr, acc_prev, acc_cur, rtol[0], j, j, good, acceptable);
+        if (j + nlock == n || settled) {
+          // T of order N spans the whole space, or v_1..v_j an invariant
+          // space: its eigenvalues are those of H, settled or not (a single
+          // solution at step N would otherwise never count as good). Zero
+          // values (directions without mass) are not among them.
+          int32_t finite = 0;
+          while (finite < j && std::fabs(dcopy[finite]) > std::fabs(dcopy[0]) * eps) ++finite;
+          good = acceptable = finite;
+          for (int32_t i = 0; i < j; ++i) {
+            if (acc_cur[i] == 0) acc_cur[i] = j;
+          }
+        }
+        if (iprint >= 3) {
+          lanczos_step_report(alpha, beta, evl, rerr, acc_cur, rtol[0], j, good, iprint, msg);
+        }
+        if (good >= neval_k || j == limit) break;
+        if (!only_last && j >= next_solution) {
+          next_solution += solutions_done == 1 ? (neval_k >= 2 ? neval_k / 2 : kex) : kex;
+          next_solution = std::min(next_solution, limit);
         }
       }
-      if (iprint >= 3) {
-        lanczos_step_report(alpha, beta, evl, rerr, acc_cur, rtol[0], j, good, iprint, msg);
-      }
-      if (good >= neval || j == maxlan) break;
-      if (!only_last && j >= next_solution) {
-        next_solution += solutions_done == 1 ? (neval >= 2 ? neval / 2 : kex) : kex;
-        next_solution = std::min(next_solution, maxlan);
-      }
-    }
 
-    // 7. Breakdown: restart from a fresh vector orthogonal to v_1..v_j.
-    if (invariant) {
-      ++minf[9];
-      ++restarts;
-      if (restarts > 10) {
-        report(31, j, 0, 0);
-        return;
+      // 7. Breakdown: restart from a fresh vector orthogonal to v_1..v_j.
+      if (invariant) {
+        ++minf[9];
+        ++restarts;
+        if (restarts > 10) {
+          report(31, j, 0, 0);
+          return;
+        }
+        RANVEC(w, seed, n);
+        const double r = norm(w);
+        for (int32_t i = 0; i < n; ++i) w[i] /= r;
+        LANORT(v, w, n, nlock + j);
+        beta_div = 1.0;
+        beta[j] = 0.0;
+        after_restart = true;
+      } else {
+        beta[j] = bnext;
+        beta_div = bnext;
       }
-      RANVEC(w, seed, n);
-      const double r = norm(w);
-      for (int32_t i = 0; i < n; ++i) w[i] /= r;
-      LANORT(v, w, n, j);
-      beta_div = 1.0;
-      beta[j] = 0.0;
-      after_restart = true;
-    } else {
-      beta[j] = bnext;
-      beta_div = bnext;
     }
+    if (j > limit) j = limit;
+    if (target == nullptr) break;
+
+    // A target: the process's good values are locked, and a new process
+    // starts while fewer values than sought have been found, or fewer below
+    // the target's MU than its count of eigenvalues below MU.
+    int32_t g = std::min(good, j);
+    {
+      if (!eigenpairs_of_t(j, g)) return;
+      const double top = nlock > 0 ? locked_theta[0] : dcopy[0];
+      while (g > 0 && !(std::fabs(dcopy[g - 1]) > std::fabs(top) * eps)) --g;
+      if (g >= 1) BLKRTZ(vb, zt, vb, w, n, j, g, 0);
+      for (int32_t i = 0; i < g; ++i) {
+        locked_theta.push_back(dcopy[i]);
+        locked_rerr.push_back(rerr[i]);
+        locked_step.push_back(acc_cur[i] + steps_before);
+      }
+    }
+    nlock += g;
+    steps_before += j;
+    acceptable_before += acceptable;
+    int32_t below = 0;
+    for (double t : locked_theta) {
+      if (1.0 / t + shift < target->mu) ++below;
+    }
+    const int32_t missing = std::max(neval - nlock, target->below - below);
+    const int32_t room = maxlan - nlock;
+    if (missing <= 0 || g == 0 || room < std::max(missing, 2) || restarts >= 10) break;
+    // The next process: a pseudo-random start orthogonal to the locked
+    // vectors, a new tridiagonal matrix.
+    ++minf[9];
+    ++restarts;
+    vb = v + lanczos_col(nlock + 1, n);
+    limit = room;
+    neval_k = missing;
+    RANVEC(w, seed, n);
+    LANORT(v, w, n, nlock);
+    LANORT(v, w, n, nlock);
+    beta_div = 1.0;
+    std::fill(work, work + nwork, 0.0);
+    std::fill(iwork, iwork + 2 * static_cast<ptrdiff_t>(h), 0);
+    std::fill(evl, evl + h, 0.0);
+    std::fill(rerr, rerr + h, 0.0);
+    beta[0] = 1.0;
+    next_solution = neval_k;
+    solutions_done = 0;
+    good = acceptable = 0;
+    after_restart = false;
+    reorth_next = false;
+    tnorm = 0.0;
   }
-  if (j > maxlan) j = maxlan;
+  if (target != nullptr) {
+    lanczos_locked_completion(s, a, b, minf, evl, rerr, v, w, scratch, acc_cur, iop, locked_theta,
+                              locked_rerr, locked_step, steps_before, acceptable_before, shift,
+                              rtol, n, neval, nevec, maxlan, ksa, ksb, kpd, nzero, threshold,
+                              lpu, iprint, msg, sub_lpu, ierr);
+    return;
+  }
 
   // Completion. 1. The count of good values.
   if (good == 0) {
@@ -668,55 +885,16 @@ void lanczos_run(const LanczosStore& s, double* a, double* b, double* rtol, cons
     const int32_t m = std::min(nevec, good);
     minf[4] = m;
     if (m >= 1) {
-      std::copy(alpha, alpha + j, dcopy);
-      std::copy(beta, beta + j, ecopy);
-      int32_t e = 0;
-      QLS3DV(dcopy, ecopy, zt, j, sub_lpu, e);
-      if (e != 0) {
-        report(25, j, 0, 0);
-        return;
-      }
-      SRTEVP(dcopy, zt, j, j, m, 4);
-      if (kpd == 1) {
-        double least = dcopy[0];
-        for (int32_t i = 1; i < m; ++i) least = std::min(least, dcopy[i]);
-        const double lift = least < threshold ? std::fabs(least) + threshold : 0.0;
-        for (int32_t i = 1; i <= m; ++i) {
-          const double f = 1.0 / std::sqrt(dcopy[i - 1] + lift);
-          for (int32_t r = 0; r < j; ++r) zt[lanczos_col(i, j) + r] *= f;
-        }
-      }
+      if (!eigenpairs_of_t(j, m)) return;
+      if (kpd == 1) lanczos_normalise(dcopy, m, threshold, zt, j);
       BLKRTZ(v, zt, v, w, n, j, m, 0);
-      if (kpd == 1 || ksb == -1) {
-        const double* u = kpd == 1 ? a : b;
-        if (s.sparse) {
-          SPRBS2(s.mspar, s.mtrees, s.msifa, u, v, n, m, iop, w, sub_lpu, e);
-          if (e != 0) {
-            report(27, 0, 0, 0);
-            return;
-          }
-        } else {
-          SKYBCK(u, v, s.msky, n, m);
-        }
-      } else if (nzero > 0) {
-        for (int32_t i = 1; i <= m; ++i) {
-          double* x = v + lanczos_col(i, n);
-          if (s.sparse) {
-            SPRSMM(a, b, x, scratch, w, s.mspar, s.mtrees, s.msifa, iop, n, ksa, ksb, 1, sub_lpu, e);
-          } else {
-            SPSMM(a, b, x, w, scratch, s.msky, n, ksa, ksb, 1, sub_lpu, e);
-          }
-          if (e != 0) {
-            report(26, i, 0, 0);
-            return;
-          }
-          for (int32_t r = 0; r < n; ++r) x[r] /= dcopy[i - 1];
-        }
-      } else {
-        for (int32_t i = 1; i <= m; ++i) {
-          double* x = v + lanczos_col(i, n);
-          for (int32_t r = 0; r < n; ++r) x[r] /= b[r];
-        }
+      int32_t code = 0;
+      int32_t which = 0;
+      lanczos_back_transform(s, a, b, v, w, scratch, iop, dcopy, n, m, ksa, ksb, kpd, nzero,
+                             sub_lpu, code, which);
+      if (code != 0) {
+        report(code, which, 0, 0);
+        return;
       }
     }
   }
@@ -757,6 +935,25 @@ void SPRLAN(double* a, double* b, double* rtol, int32_t* mspar, const int32_t* m
             int32_t& ierr) {
   lanczos_run(lanczos_sparse(mspar, mtrees, msifa), a, b, rtol, mop, minf, evl, rerr, v, w, work,
               iwork, shift, n, neval, nevec, maxlan, lpu, iprint, ierr);
+}
+
+void lanczos_skyline_target(double* a, double* b, double* rtol, const int32_t* msky,
+                            const int32_t* mop, int32_t* minf, double* evl, double* rerr,
+                            double* v, double* w, double* work, int32_t* iwork, double& shift,
+                            int32_t n, int32_t neval, int32_t nevec, int32_t maxlan, int32_t lpu,
+                            int32_t iprint, const LanczosTarget& target, int32_t& ierr) {
+  lanczos_run(lanczos_skyline(msky), a, b, rtol, mop, minf, evl, rerr, v, w, work, iwork, shift,
+              n, neval, nevec, maxlan, lpu, iprint, ierr, &target);
+}
+
+void lanczos_sparse_target(double* a, double* b, double* rtol, int32_t* mspar,
+                           const int32_t* mtrees, const int32_t* msifa, const int32_t* mop,
+                           int32_t* minf, double* evl, double* rerr, double* v, double* w,
+                           double* work, int32_t* iwork, double& shift, int32_t n, int32_t neval,
+                           int32_t nevec, int32_t maxlan, int32_t lpu, int32_t iprint,
+                           const LanczosTarget& target, int32_t& ierr) {
+  lanczos_run(lanczos_sparse(mspar, mtrees, msifa), a, b, rtol, mop, minf, evl, rerr, v, w, work,
+              iwork, shift, n, neval, nevec, maxlan, lpu, iprint, ierr, &target);
 }
 
 void LANHDR(const int32_t* msky, const int32_t* mop, double shift, int32_t n, int32_t neval,

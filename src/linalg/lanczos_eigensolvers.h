@@ -59,6 +59,38 @@ void SPRLAN(double* a, double* b, double* rtol, std::int32_t* mspar, const std::
             std::int32_t n, std::int32_t neval, std::int32_t nevec, std::int32_t maxlan,
             std::int32_t lpu, std::int32_t iprint, std::int32_t& ierr);
 
+// The count a run must reach: BELOW eigenvalues lie below MU (a Sturm
+// sequence count, the negative pivots of A - MU B).
+struct LanczosTarget {
+  double mu = 0.0;
+  std::int32_t below = 0;
+};
+
+// LANCZ2 and SPRLAN with locking: when a Lanczos process ends with fewer
+// than NEVAL values, or with fewer than TARGET.below values below
+// TARGET.mu (a single process finds one copy of a repeated eigenvalue),
+// its accepted eigenvectors are locked in the first columns of V and a
+// new process starts from a pseudo-random vector orthogonal to them, each
+// of its vectors kept orthogonal to them, in the columns that remain (at
+// most ten processes). The values of all processes are returned together,
+// MINF(1) of them, ordered as LANCZ2's, with min(NEVEC, MINF(1)) vectors;
+// MINF(3) counts the steps of all processes and MINF(10) the restarts.
+void lanczos_skyline_target(double* a, double* b, double* rtol, const std::int32_t* msky,
+                            const std::int32_t* mop, std::int32_t* minf, double* evl,
+                            double* rerr, double* v, double* w, double* work,
+                            std::int32_t* iwork, double& shift, std::int32_t n,
+                            std::int32_t neval, std::int32_t nevec, std::int32_t maxlan,
+                            std::int32_t lpu, std::int32_t iprint, const LanczosTarget& target,
+                            std::int32_t& ierr);
+void lanczos_sparse_target(double* a, double* b, double* rtol, std::int32_t* mspar,
+                           const std::int32_t* mtrees, const std::int32_t* msifa,
+                           const std::int32_t* mop, std::int32_t* minf, double* evl,
+                           double* rerr, double* v, double* w, double* work,
+                           std::int32_t* iwork, double& shift, std::int32_t n,
+                           std::int32_t neval, std::int32_t nevec, std::int32_t maxlan,
+                           std::int32_t lpu, std::int32_t iprint, const LanczosTarget& target,
+                           std::int32_t& ierr);
+
 // Header of the run (MSKY or MSPAR gives the matrix lines).
 void LANHDR(const std::int32_t* msky, const std::int32_t* mop, double shift, std::int32_t n,
             std::int32_t neval, std::int32_t nevec, std::int32_t maxlan, std::int32_t lpu);

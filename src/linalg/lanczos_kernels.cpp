@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -96,14 +97,34 @@ void LANSHF(double* a, const double* b, const int32_t* msky, double sigma, int32
 }
 
 void LANORT(const double* v, double* x, int32_t n, int32_t k) {
-  for (int32_t i = 1; i <= k; ++i) {
-    const double* vi = v + lanker_col(i, n);
-    double c = 0.0;
-    for (int32_t r = 0; r < n; ++r) c += x[r] * vi[r];
-    for (int32_t r = 0; r < n; ++r) x[r] -= c * vi[r];
+  // Each subtraction and the next dot product (or the norm) share one pass
+  // over X: entry r takes part in the product as the subtraction has just
+  // left it, as it would in a pass of its own, and every sum keeps its order.
+  double c = 0.0;
+  if (k >= 1) {
+    for (int32_t r = 0; r < n; ++r) c += x[r] * v[r];
   }
   double norm = 0.0;
-  for (int32_t r = 0; r < n; ++r) norm += x[r] * x[r];
+  for (int32_t i = 1; i <= k; ++i) {
+    const double* vi = v + lanker_col(i, n);
+    if (i < k) {
+      const double* vn = v + lanker_col(i + 1, n);
+      double d = 0.0;
+      for (int32_t r = 0; r < n; ++r) {
+        x[r] -= c * vi[r];
+        d += x[r] * vn[r];
+      }
+      c = d;
+    } else {
+      for (int32_t r = 0; r < n; ++r) {
+        x[r] -= c * vi[r];
+        norm += x[r] * x[r];
+      }
+    }
+  }
+  if (k < 1) {
+    for (int32_t r = 0; r < n; ++r) norm += x[r] * x[r];
+  }
   norm = std::sqrt(norm);
   if (norm > 0.0) {
     for (int32_t r = 0; r < n; ++r) x[r] /= norm;
@@ -120,17 +141,45 @@ void LANRER(const double* old_values, const double* new_values, double* rerr, in
   }
 }
 
-void BLKRTZ(const double* v, const double* s, double* z, double* buffer, int32_t n, int32_t k,
-            int32_t m, int32_t mode) {
-  for (int32_t row = 0; row < n; ++row) {
+void BLKRTZ(const double* v, const double* s, double* z, double* /*buffer*/, int32_t n,
+            int32_t k, int32_t m, int32_t mode) {
+  block_product_rows(v, s, z, n, k, k, m, mode);
+}
+
+void block_product_rows(const double* v, const double* s, double* z, int32_t n, int32_t k,
+                        int32_t lds, int32_t m, int32_t mode) {
+  if (n < 1 || m < 1) return;
+  // Rows at a time: their sums are independent (and side by side in the
+  // vector registers), the block of V they read stays in the first-level
+  // cache for all M columns.
+  constexpr int32_t kRows = 16;
+  std::vector<double> block(static_cast<std::size_t>(kRows) * static_cast<std::size_t>(m));
+  for (int32_t row0 = 0; row0 < n; row0 += kRows) {
+    const int32_t nr = std::min(kRows, n - row0);
     for (int32_t c = 1; c <= m; ++c) {
-      double sum = 0.0;
-      for (int32_t i = 1; i <= k; ++i) sum += v[lanker_col(i, n) + row] * s[lanker_col(c, k) + i - 1];
-      buffer[c - 1] = sum;
+      double sum[kRows] = {};
+      const double* sc = s + lanker_col(c, lds);
+      if (nr == kRows) {
+        for (int32_t i = 1; i <= k; ++i) {
+          const double* vi = v + lanker_col(i, n) + row0;
+          const double f = sc[i - 1];
+          for (int32_t r = 0; r < kRows; ++r) sum[r] += vi[r] * f;
+        }
+      } else {
+        for (int32_t i = 1; i <= k; ++i) {
+          const double* vi = v + lanker_col(i, n) + row0;
+          const double f = sc[i - 1];
+          for (int32_t r = 0; r < nr; ++r) sum[r] += vi[r] * f;
+        }
+      }
+      std::copy(sum, sum + nr, block.data() + lanker_col(c, kRows));
     }
     for (int32_t c = 1; c <= m; ++c) {
-      double& zc = z[lanker_col(c, n) + row];
-      zc = mode == 0 ? buffer[c - 1] : (mode < 0 ? zc - buffer[c - 1] : zc + buffer[c - 1]);
+      const double* b = block.data() + lanker_col(c, kRows);
+      double* zc = z + lanker_col(c, n) + row0;
+      for (int32_t r = 0; r < nr; ++r) {
+        zc[r] = mode == 0 ? b[r] : (mode < 0 ? zc[r] - b[r] : zc[r] + b[r]);
+      }
     }
   }
 }

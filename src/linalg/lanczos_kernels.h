@@ -37,6 +37,14 @@ void LANRER(const double* old_values, const double* new_values, double* rerr, st
 void BLKRTZ(const double* v, const double* s, double* z, double* buffer, std::int32_t n,
             std::int32_t k, std::int32_t m, std::int32_t mode);
 
+// Z(:, c) = V(:, 1..K) S(:, c) for c = 1..M (MODE 0), Z - V S (MODE < 0) or
+// Z + V S (MODE > 0), S with leading dimension LDS, V and Z with N: every
+// entry's sum taken from 0 over i = 1..K in order, as BLKRTZ takes it, for
+// a block of rows at a time (the rows' sums side by side). Z may be V, or
+// columns of V: a block's rows are read whole before they are written.
+void block_product_rows(const double* v, const double* s, double* z, std::int32_t n,
+                        std::int32_t k, std::int32_t lds, std::int32_t m, std::int32_t mode);
+
 // Estimate of the lost orthogonality of the next Lanczos vector j+1 against
 // v_1..v_j by the three-term recurrence of the Lanczos process. ALPHA(1..j)
 // the diagonal of T; BETA(i) the element coupling steps i-1 and i (BETA(1)

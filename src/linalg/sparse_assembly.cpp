@@ -697,4 +697,61 @@ void SPRPRM(const double* a, const double* x, double* y, double* w, I32* mspar,
   }
 }
 
+void spr_gather_nonzeros(const double* a, const I32* mspar, const I32* mtrees, const I32* msifa,
+                         SprNonzeros& nz) {
+  const I32 nsuper = mspar[kSpNsuper - 1];
+  const I32* part = mtrees + mspar[kSpOffPartition - 1] - 2;
+  const I32* xrow = mtrees + mspar[kSpOffRowPointers - 1] - 2;
+  const I32* rows = msifa + mspar[kSpOffRowSubscripts - 1] - 2;
+  const I32* ystart = msifa + mspar[kSpOffFactorPointers - 1] - 2;
+  const I32 neq = mspar[kSpNeq - 1];
+  nz.column.clear();
+  nz.diagonal.clear();
+  nz.start.clear();
+  nz.row.clear();
+  nz.value.clear();
+  nz.column.reserve(static_cast<std::size_t>(neq));
+  nz.diagonal.reserve(static_cast<std::size_t>(neq));
+  nz.start.reserve(static_cast<std::size_t>(neq) + 1);
+  for (I32 s = 1; s <= nsuper; ++s) {
+    const I32 f = part[s];
+    const I32 nrow = xrow[s + 1] - xrow[s];
+    const I32* r = rows + xrow[s] - 1;  // r[p], p = 1..nrow
+    I64 pos = ystart[s];
+    for (I32 k = 1; k <= part[s + 1] - f; ++k) {
+      nz.column.push_back(f + k - 1);
+      nz.diagonal.push_back(a[pos - 1]);
+      nz.start.push_back(static_cast<I64>(nz.row.size()));
+      for (I32 p = k + 1; p <= nrow; ++p) {
+        const double v = a[pos + (p - k) - 1];
+        if (v == 0.0) continue;
+        nz.row.push_back(r[p]);
+        nz.value.push_back(v);
+      }
+      pos += nrow - k + 1;
+    }
+  }
+  nz.start.push_back(static_cast<I64>(nz.row.size()));
+}
+
+void spr_nonzero_product(const SprNonzeros& nz, const double* x, double* w, I32 neq) {
+  std::fill(w, w + neq, 0.0);
+  const double* xk = x - 1;  // 1-based
+  double* wk = w - 1;
+  const std::size_t ncol = nz.column.size();
+  const I32* row = nz.row.data();
+  const double* value = nz.value.data();
+  for (std::size_t c = 0; c < ncol; ++c) {
+    const I32 q = nz.column[c];
+    const double xq = xk[q];
+    double wq = nz.diagonal[c] * xq;
+    for (I64 p = nz.start[c]; p < nz.start[c + 1]; ++p) {
+      const double v = value[p];
+      wq += v * xk[row[p]];
+      wk[row[p]] += v * xq;
+    }
+    wk[q] += wq;
+  }
+}
+
 }  // namespace zanto

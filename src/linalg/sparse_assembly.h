@@ -116,4 +116,28 @@ void SPRPRM(const double* a, const double* x, double* y, double* w, std::int32_t
             std::int32_t n, std::int32_t ksa, std::int32_t iflag, std::int32_t lpu,
             std::int32_t& ierr);
 
+// The stored entries of a symmetric matrix in the factor-storage layout (A
+// as SPRPRM takes it with KSA >= 1) that are not zero, column by column in
+// the order SPRPRM visits them, for repeated products with the same matrix:
+// a matrix of the assembled pattern (a mass) leaves most of the factor
+// storage, the fill, zero.
+struct SprNonzeros {
+  std::vector<std::int32_t> column;   // equation of each column
+  std::vector<double> diagonal;       // its diagonal entry
+  std::vector<std::int64_t> start;    // its entries: start[c] .. start[c+1]-1
+  std::vector<std::int32_t> row;      // equation of each entry
+  std::vector<double> value;
+};
+
+// The nonzero entries of A (SM from entry NEQ+1 on).
+void spr_gather_nonzeros(const double* a, const std::int32_t* mspar, const std::int32_t* mtrees,
+                         const std::int32_t* msifa, SprNonzeros& nz);
+
+// W(1..NEQ) = A X(1..NEQ) from the kept entries: the additions of SPRPRM
+// (IFLAG 1) in the same order without those of the zero entries. For a
+// finite X these add a zero to a sum that is never a negative zero (every
+// sum starts at +0 or at the diagonal term, which is added to one that
+// does), so the result is the same to the bit.
+void spr_nonzero_product(const SprNonzeros& nz, const double* x, double* w, std::int32_t neq);
+
 }  // namespace zanto

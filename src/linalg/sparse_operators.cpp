@@ -169,4 +169,31 @@ void SPRSMM(const double* sm, const double* ba, double* x, double* y, double* w,
   }
 }
 
+void spr_cholesky_operator(const double* sm, const SprNonzeros& bnz, double* x, double* y,
+                           double* w, I32* mspar, const I32* mtrees, const I32* msifa,
+                           I32* iwork, I32 m, bool in_place, I32 lpu, I32& ierr) {
+  ierr = 0;
+  auto failed = [&] {
+    if (ierr == 0) return false;
+    smm_heading(lpu);
+    return true;
+  };
+  const I32 neq = mspar[kSpNeq - 1];
+  if (in_place) {
+    SPRBS2(mspar, mtrees, msifa, sm, x, m, 1, iwork, w, lpu, ierr);
+    if (failed()) return;
+    spr_nonzero_product(bnz, x, w, neq);
+    std::copy(w, w + neq, x);
+    SPRFS2(mspar, mtrees, msifa, sm, x, m, 1, iwork, w, lpu, ierr);
+    failed();
+  } else {
+    CPYRVS(x, w, std::min(m, neq), 1, 0);
+    SPRBS2(mspar, mtrees, msifa, sm, w, m, 1, iwork, y, lpu, ierr);
+    if (failed()) return;
+    spr_nonzero_product(bnz, w, y, neq);
+    SPRFS2(mspar, mtrees, msifa, sm, y, m, 1, iwork, w, lpu, ierr);
+    failed();
+  }
+}
+
 }  // namespace zanto

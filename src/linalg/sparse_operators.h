@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "linalg/sparse_assembly.h"
+
 namespace zanto {
 
 // W, and unless IFLAG is 11 or 22 Y(1..NEQ, k), from the factor L held in
@@ -41,5 +43,14 @@ void SPRSMM(const double* sm, const double* ba, double* x, double* y, double* w,
             std::int32_t* mspar, const std::int32_t* mtrees, const std::int32_t* msifa,
             std::int32_t* iwork, std::int32_t m, std::int32_t ksa, std::int32_t ksb,
             std::int32_t iflag, std::int32_t lpu, std::int32_t& ierr);
+
+// SPRSMM's IFLAG 5 (IN_PLACE: X = L^-1 B L^-T X) or 6 (Y = L^-1 B L^-T X,
+// X kept) with KSA = 3 and B stored like A, its product taken from the
+// nonzero entries BNZ that spr_gather_nonzeros kept of it: the same result
+// to the bit, messages and status as SPRSMM's.
+void spr_cholesky_operator(const double* sm, const SprNonzeros& bnz, double* x, double* y,
+                           double* w, std::int32_t* mspar, const std::int32_t* mtrees,
+                           const std::int32_t* msifa, std::int32_t* iwork, std::int32_t m,
+                           bool in_place, std::int32_t lpu, std::int32_t& ierr);
 
 }  // namespace zanto

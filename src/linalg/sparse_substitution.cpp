@@ -630,16 +630,21 @@ void backward(I32* mspar, const I32* mtrees, const I32* msifa, const double* sm,
   };
   SubtreePlan& plan = thread_plan(false);
   const bool parallel = nrhs > 0 && plan_subtrees(mtrees, msifa, ns, false, plan);
+  if (!parallel) {
+    // Supernode by supernode for all right-hand sides: each takes the same
+    // operations as alone, and the supernode's factor entries, read from
+    // memory once, serve them all from the caches.
+    I64 f = mspar[kSpFactorEntries - 1];  // one past the last factor entry
+    for (I32 j = ns; j >= 1; --j) {
+      f -= trapezoid(xrow[j + 1] - xrow[j], part[j + 1] - part[j]);
+      for (I32 col = 1; col <= nrhs; ++col) {
+        supernode(b + static_cast<I64>(col - 1) * ldb - 1, j, f, rwork);
+      }
+    }
+    return;
+  }
   for (I32 col = 1; col <= nrhs; ++col) {
     double* x = b + static_cast<I64>(col - 1) * ldb - 1;
-    if (!parallel) {
-      I64 f = mspar[kSpFactorEntries - 1];  // one past the last factor entry
-      for (I32 j = ns; j >= 1; --j) {
-        f -= trapezoid(xrow[j + 1] - xrow[j], part[j + 1] - part[j]);
-        supernode(x, j, f, rwork);
-      }
-      continue;
-    }
     // The top from the last supernode down, then the pieces, each from its
     // root down, on the workers.
     const I64 end = mspar[kSpFactorEntries - 1] - plan.start[ns + 1];
@@ -697,17 +702,20 @@ void forward(I32* mspar, const I32* mtrees, const I32* msifa, const double* sm, 
   };
   SubtreePlan& plan = thread_plan(true);
   const bool parallel = nrhs > 0 && plan_subtrees(mtrees, msifa, ns, true, plan);
+  if (!parallel) {
+    // Supernode by supernode for all right-hand sides (see backward).
+    I64 f = 0;
+    for (I32 j = 1; j <= ns; ++j) {
+      const I32 nrows = xrow[j + 1] - xrow[j];
+      for (I32 col = 1; col <= nrhs; ++col) {
+        supernode(b + static_cast<I64>(col - 1) * ldb - 1, j, f, rwork, iwork, nrows, nullptr);
+      }
+      f += trapezoid(nrows, part[j + 1] - part[j]);
+    }
+    return;
+  }
   for (I32 col = 1; col <= nrhs; ++col) {
     double* x = b + static_cast<I64>(col - 1) * ldb - 1;  // x[eq]
-    if (!parallel) {
-      I64 f = 0;
-      for (I32 j = 1; j <= ns; ++j) {
-        const I32 nrows = xrow[j + 1] - xrow[j];
-        supernode(x, j, f, rwork, iwork, nrows, nullptr);
-        f += trapezoid(nrows, part[j + 1] - part[j]);
-      }
-      continue;
-    }
     // The pieces on the workers, each from its first supernode up. A
     // supernode stores back the rows inside its piece; where rows of the top
     // are among its rows, it keeps the values of its own columns instead,

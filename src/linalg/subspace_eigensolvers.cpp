@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "linalg/dense_eigenproblems.h"
+#include "linalg/lanczos_kernels.h"
 #include "linalg/skyline_solver.h"
 #include "linalg/sparse_assembly.h"
 #include "linalg/sparse_control.h"
@@ -190,9 +191,12 @@ double eigsub_diag(const EigsubStore& s, const double* m, int32_t i) {
   return s.sparse ? m[s.msdiag[i - 1] - 1] : m[s.msky[i - 1] - 1];
 }
 
-// Y = B X for NCOL columns of N reals. Status of the product routine.
-void eigsub_bprod(const EigsubStore& s, const double* b, int32_t ksb, const double* x, double* y,
-                  double* w, int32_t n, int32_t ncol, int32_t lpu, int32_t& e) {
+// Y = B X for NCOL columns of N reals. Status of the product routine. BNZ:
+// the nonzero entries of a sparse B stored like A (spr_gather_nonzeros), or
+// null.
+void eigsub_bprod(const EigsubStore& s, const double* b, int32_t ksb, const SprNonzeros* bnz,
+                  const double* x, double* y, double* w, int32_t n, int32_t ncol, int32_t lpu,
+                  int32_t& e) {
   e = 0;
   if (ksb == 2) {
     for (int32_t j = 1; j <= ncol; ++j) {
@@ -200,7 +204,11 @@ void eigsub_bprod(const EigsubStore& s, const double* b, int32_t ksb, const doub
     }
     return;
   }
-  if (s.sparse) {
+  if (bnz != nullptr) {
+    for (int32_t j = 1; j <= ncol; ++j) {
+      spr_nonzero_product(*bnz, x + eigsub_col(j, n), y + eigsub_col(j, n), n);
+    }
+  } else if (s.sparse) {
     SPRPRM(b + n, x, y, w, s.mspar, s.mtrees, s.msifa, n, ncol, 1, 1, lpu, e);
   } else {
     PRESKY(b, x, y, w, s.msky, n, ncol, 1, 1, lpu, e);
@@ -262,17 +270,28 @@ void eigsub_deflate(double* x, double* y, double* ar, double* br, int32_t n, int
       br[at(j, k)] = br[at(k, j)] = b;
     }
   }
-  for (int32_t j = js; j <= m; ++j) {
-    double* xj = x + eigsub_col(j, n);
-    double* yj = y + eigsub_col(j, n);
-    for (int32_t l = 1; l < js; ++l) {
-      const double c = br[at(l, j)];
-      const double* xl = x + eigsub_col(l, n);
-      const double* yl = y + eigsub_col(l, n);
-      for (int32_t i = 0; i < n; ++i) {
-        xj[i] -= c * xl[i];
-        yj[i] -= c * yl[i];
+  // The rows in stretches that keep the locked vectors' stretch in the
+  // caches for every free vector; each entry loses its terms in the order
+  // of the locked vectors.
+  constexpr int32_t kStretch = 256;
+  for (int32_t i0 = 0; i0 < n; i0 += kStretch) {
+    const int32_t i1 = std::min(n, i0 + kStretch);
+    for (int32_t j = js; j <= m; ++j) {
+      double* xj = x + eigsub_col(j, n);
+      double* yj = y + eigsub_col(j, n);
+      for (int32_t l = 1; l < js; ++l) {
+        const double c = br[at(l, j)];
+        const double* xl = x + eigsub_col(l, n);
+        const double* yl = y + eigsub_col(l, n);
+        for (int32_t i = i0; i < i1; ++i) {
+          xj[i] -= c * xl[i];
+          yj[i] -= c * yl[i];
+        }
       }
+    }
+  }
+  for (int32_t j = js; j <= m; ++j) {
+    for (int32_t l = 1; l < js; ++l) {
       ar[at(l, j)] = ar[at(j, l)] = 0.0;
       br[at(l, j)] = br[at(j, l)] = 0.0;
     }
@@ -575,10 +594,19 @@ void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, 
     }
   }
 
-  // 10. The first right-hand sides.
+  // 10. The first right-hand sides. Every iteration takes the products with
+  // B: a sparse B stored like A from its nonzero entries, kept once here,
+  // instead of its whole factor-storage layout (mostly the zeros of the
+  // fill).
+  SprNonzeros nonzeros;
+  const SprNonzeros* bnz = nullptr;
+  if (s.sparse && ksb == 1) {
+    spr_gather_nonzeros(b + n, s.mspar, s.mtrees, s.msifa, nonzeros);
+    bnz = &nonzeros;
+  }
   {
     int32_t e = 0;
-    eigsub_bprod(s, b, ksb, evc, y, scratch, n, niv, msg, e);
+    eigsub_bprod(s, b, ksb, bnz, evc, y, scratch, n, niv, msg, e);
     if (e != 0) {
       report(23, 0, 0, 0);
       return;
@@ -601,7 +629,7 @@ void eigsub_run(const EigsubStore& s, double* a, const double* b, double* rtol, 
       return;
     }
     SUBPRJ(evc, y, ar, evl, n, niv, js, 0);
-    eigsub_bprod(s, b, ksb, evc, y, scratch, n, niv, msg, e);
+    eigsub_bprod(s, b, ksb, bnz, evc, y, scratch, n, niv, msg, e);
     if (e != 0) {
       report(23, nit, 0, 0);
       return;
@@ -816,36 +844,60 @@ void SPREND(const double* evl, const double* rerr, const double* rtol, const int
 
 void SUBPRJ(const double* x, const double* y, double* r, const double* evl, int32_t n, int32_t m,
             int32_t js, int32_t iflag) {
-  for (int32_t j = 1; j <= m; ++j) {
-    double* rj = r + eigsub_col(j, m);
-    if (j < js) {
-      for (int32_t i = 1; i < j; ++i) rj[i - 1] = 0.0;
-      rj[j - 1] = iflag == 0 ? evl[j - 1] : 1.0;
-      continue;
-    }
-    for (int32_t i = 1; i <= j; ++i) {
-      double sum = 0.0;
-      const double* xi = x + eigsub_col(i, n);
+  // Each sum over the rows is taken from 0 in row order; the rows go in
+  // stretches that keep the stretch of all columns in the caches, each sum
+  // carried from one stretch to the next, and four sums of a column of Y
+  // side by side.
+  for (int32_t j = std::max(js, 1); j <= m; ++j) {
+    std::fill(r + eigsub_col(j, m), r + eigsub_col(j, m) + j, 0.0);
+  }
+  constexpr int32_t kStretch = 256;
+  for (int32_t k0 = 0; k0 < n; k0 += kStretch) {
+    const int32_t k1 = std::min(n, k0 + kStretch);
+    for (int32_t j = std::max(js, 1); j <= m; ++j) {
+      double* rj = r + eigsub_col(j, m);
       const double* yj = y + eigsub_col(j, n);
-      for (int32_t k = 0; k < n; ++k) sum += xi[k] * yj[k];
-      rj[i - 1] = sum;
+      int32_t i = 1;
+      for (; i + 3 <= j; i += 4) {
+        const double* x0 = x + eigsub_col(i, n);
+        const double* x1 = x + eigsub_col(i + 1, n);
+        const double* x2 = x + eigsub_col(i + 2, n);
+        const double* x3 = x + eigsub_col(i + 3, n);
+        double s0 = rj[i - 1], s1 = rj[i], s2 = rj[i + 1], s3 = rj[i + 2];
+        for (int32_t k = k0; k < k1; ++k) {
+          const double yk = yj[k];
+          s0 += x0[k] * yk;
+          s1 += x1[k] * yk;
+          s2 += x2[k] * yk;
+          s3 += x3[k] * yk;
+        }
+        rj[i - 1] = s0;
+        rj[i] = s1;
+        rj[i + 1] = s2;
+        rj[i + 2] = s3;
+      }
+      for (; i <= j; ++i) {
+        const double* xi = x + eigsub_col(i, n);
+        double sum = rj[i - 1];
+        for (int32_t k = k0; k < k1; ++k) sum += xi[k] * yj[k];
+        rj[i - 1] = sum;
+      }
     }
+  }
+  for (int32_t j = 1; j < js && j <= m; ++j) {
+    double* rj = r + eigsub_col(j, m);
+    for (int32_t i = 1; i < j; ++i) rj[i - 1] = 0.0;
+    rj[j - 1] = iflag == 0 ? evl[j - 1] : 1.0;
   }
   for (int32_t j = 1; j <= m; ++j) {
     for (int32_t i = j + 1; i <= m; ++i) r[eigsub_col(j, m) + i - 1] = r[eigsub_col(i, m) + j - 1];
   }
 }
 
-void SUBRTZ(const double* q, double* x, double* s, int32_t n, int32_t m, int32_t j1, int32_t j2) {
+void SUBRTZ(const double* q, double* x, double* /*s*/, int32_t n, int32_t m, int32_t j1,
+            int32_t j2) {
   if (j2 < j1) return;
-  for (int32_t row = 0; row < n; ++row) {
-    for (int32_t k = j1; k <= j2; ++k) {
-      double sum = 0.0;
-      for (int32_t i = 1; i <= m; ++i) sum += x[eigsub_col(i, n) + row] * q[eigsub_col(k, m) + i - 1];
-      s[k - 1] = sum;
-    }
-    for (int32_t k = j1; k <= j2; ++k) x[eigsub_col(k, n) + row] = s[k - 1];
-  }
+  block_product_rows(x, q + eigsub_col(j1, m), x + eigsub_col(j1, n), n, m, m, j2 - j1 + 1, 0);
 }
 
 void SPRDGB(const double* b, const int32_t* msdiag, int32_t n, int32_t ksb, int32_t& nzero,

@@ -54,10 +54,15 @@ void PROGE2(int nge, const std::int32_t* ifirst, const std::int32_t* ilast, cons
   auto z = [&](int j) { return tzyb + static_cast<std::ptrdiff_t>(j - 1) * mxzyb; };
   for (int j = 1; j <= nge; ++j) {
     const int kind = mgetyp[j - 1];
-    if (kind < 1 || kind > 5) {
+    // Sections given by their plates (9) or their parts (14) yield like a
+    // general beam without its own data.
+    const bool plates_or_parts = kind == 9 || kind == 14;
+    if ((kind < 1 || kind > 5) && !plates_or_parts) {
       store_bounding_surfaces(z(j), 0.0, 1.0, 0.0, 1.0);
     } else if (ifysw == 1) {
       store_bounding_surfaces(z(j), 1.0, 1.0, 1.0, 1.0);
+    } else if (plates_or_parts) {
+      store_bounding_surfaces(z(j), sp(0.8), 1.0, sp(0.6), 1.0);
     } else {
       static const std::array<double, 5> initial = {sp(0.79), sp(0.87), sp(0.83), 0.0, sp(0.83)};
       store_bounding_surfaces(z(j), initial[static_cast<std::size_t>(kind - 1)], 1.0, sp(0.6), 1.0);

@@ -45,11 +45,21 @@ void JIMPTR(int njoint, const std::int32_t* mjntda, std::int32_t* mpjim, double*
     report(lpu, need, "   Room for coupling values  : ", room, ierr);
     return;
   }
+  if (!unit_is_open(kUnitJointCoupling)) {
+    // No coupling values given: no spring weakens another.
+    for (int j = 1; j <= njoint; ++j) {
+      const int c = v1(mpdiv)(j + 1) - v1(mpdiv)(j);
+      double* block = tjim + (v1(mpjim)(j) - 1);
+      for (int k = 0; k < c * c; ++k) block[k] = k % (c + 1) == 0 ? 1.0 : 0.0;
+    }
+    return;
+  }
   std::vector<unsigned char> record;
-  const int rc = unit_read_record(kUnitJointCoupling, record);
+  int rc = unit_rewind(kUnitJointCoupling);
+  if (rc == 0) rc = unit_read_record(kUnitJointCoupling, record);
   const long long got = rc == 0 ? static_cast<long long>(record.size() / sizeof(double)) : 0;
   if (got < need) {
-    report(lpu, need, "   Values read from unit 43  : ", got, ierr);
+    report(lpu, need, "   Values given with JIM     : ", got, ierr);
     return;
   }
   std::memcpy(tjim, record.data(), static_cast<std::size_t>(need) * sizeof(double));

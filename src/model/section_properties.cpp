@@ -177,10 +177,13 @@ void ARBSEG(const double* input, int& nlump, int per_plate, double* table) {
     const double y2 = points[2 * (p2 - 1)], z2 = points[2 * (p2 - 1) + 1];
     const double len = std::hypot(y2 - y1, z2 - z1);
     const double area = len * thick[j] / per_plate;
+    // Each lump sits at the middle of its share of the plate, so that the
+    // lumps of a plate keep its centroid (a lump at the start of its share
+    // put a plate of one lump wholly at its first end).
     for (int i = 0; i < per_plate; ++i) {
       double* lump = table + 3 * nlump;
-      lump[0] = y1 + i * (y2 - y1) / per_plate;
-      lump[1] = z1 + i * (z2 - z1) / per_plate;
+      lump[0] = y1 + (i + 0.5) * (y2 - y1) / per_plate;
+      lump[1] = z1 + (i + 0.5) * (z2 - z1) / per_plate;
       lump[2] = area;
       ++nlump;
     }
@@ -206,8 +209,10 @@ void ARBCRO(const double* w, double* sec, int, int& ierr) {
   S(2) = std::min(iy, iz) / 10.0;
   S(3) = iy;
   S(4) = iz;
-  S(5) = sy;
-  S(6) = sz;
+  // The plastic modulus about y sums the distances z from the y axis (as
+  // Iy sums z squared), the one about z the distances y.
+  S(5) = sz;
+  S(6) = sy;
   S(7) = a / 2.0;
   S(8) = a / 2.0;
   S(9) = std::min(sy, sz) / 10.0;

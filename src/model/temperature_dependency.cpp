@@ -91,6 +91,10 @@ void PRODEP(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       } else {
         const int b = rec.ir(2);
         if (b < 1) return fail(key, "   Illegal external temp-depend data no  : ", id);
+        // The one function type there is: 1, the polynomial in the
+        // temperature. Any other would give a factor of 0 and so take away
+        // the modulus or the yield stress of every material that uses it.
+        if (b != 1) return fail(key, "   Undefined function type (1 allowed)   : ", b);
         // Parameters beyond the column are refused like too many points.
         if (n > mxdppr)
           return fail(key, "   No of points exceeds limit. Limit is  : ", (mxdppr - 2) / 2);

@@ -95,7 +95,15 @@ double PREFUN(int ifunc, double t, const double* coef, int n, int lpu, int& ierr
     ierr = -1;
     return 0.0;
   }
-  if (ifunc != 1) return 0.0;
+  if (ifunc != 1) {
+    // Only the polynomial is defined; a factor of 0 from anything else
+    // would remove the property without a word.
+    write_temperature_reduction(lpu, error_in_line("PREFUN"));
+    write_temperature_reduction(
+        lpu, Edit(" Undefined temperature dependency function , IFUNC = ").i(ifunc, 5).str());
+    ierr = -1;
+    return 0.0;
+  }
   double value = n >= 1 ? coef[0] : 0.0;
   double power = 1.0;
   for (int i = 2; i <= n; ++i) {

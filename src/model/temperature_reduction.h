@@ -27,10 +27,11 @@ void Tmp_EmodDef(double& t, double& f);
 void Tmp_YieldDef(double t, double& f);
 
 // Temperature-dependency function IFUNC at T with the N coefficients COEF:
-// 1 the polynomial COEF(1) + COEF(2) T + ... + COEF(N) T^(N-1); 2 and above
-// 0. IFUNC below 1 prints " Illegal temperature dependency curve , IFUNC = "
-// with the number after the header "*** ERROR IN PREFUN ***", sets IERR -1
-// and returns 0. IERR is 0 otherwise.
+// 1 the polynomial COEF(1) + COEF(2) T + ... + COEF(N) T^(N-1), the only
+// one defined. IFUNC below 1 prints " Illegal temperature dependency curve ,
+// IFUNC = ", IFUNC 2 and above " Undefined temperature dependency function ,
+// IFUNC = ", with the number after the header "*** ERROR IN PREFUN ***";
+// both set IERR -1 and return 0. IERR is 0 otherwise.
 double PREFUN(int ifunc, double t, const double* coef, int n, int lpu, int& ierr);
 
 // Reduction factor of property NAME (compared as it stands: "EMOD" on four

@@ -15,6 +15,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/environment.h"
 
@@ -120,17 +121,28 @@ thread_local int pool_place = 0;
 // waiting for workers that found nothing left to take.
 //
 // A worker that has run out of tasks looks for the next job for a while and
-// then sleeps on the pool's condition; the calling thread wakes workers only
-// when some sleep (counted under the pool's mutex, under which a job is also
-// published, so that no wake-up is lost). Likewise the calling thread looks
-// for the end of the tasks it waits for before it sleeps, and a worker that
-// ends a task wakes it only when it sleeps. A job's description (routine,
-// task count, way of taking the tasks, end stamps) is published under a sequence number that is odd
-// while it is written, so that a looking worker reads it whole without the
-// mutex. The pool is never destroyed: idle workers sleep on their condition
-// when the process ends, whichever way it ends (stop_run calls exit from the
-// main thread only).
+// then sleeps on a condition of its own; the calling thread wakes workers
+// only when some sleep (listed under the pool's mutex, under which a job is
+// also published). A wake-up is handed to one sleeping worker by name, so
+// that no other worker can take it: a worker that went to sleep after the
+// job was published would otherwise take a shared condition's notification
+// meant for one that slept before, and sleep on with it.
+//
+// Likewise the calling thread looks for the end of the tasks it waits for
+// before it sleeps, and a worker that ends a task wakes it only when it sleeps.
+// A job's description (routine, task count, way of taking the tasks, end
+// stamps) is published under a sequence number that is odd while it is written,
+// so that a looking worker reads it whole without the mutex. The pool is never
+// destroyed: idle workers sleep on their condition when the process ends,
+// whichever way it ends (stop_run calls exit from the main thread only).
 class Pool {
+  // A sleeping worker's condition, and whether a wake-up was handed to it
+  // (under the mutex).
+  struct alignas(64) Bed {
+    std::condition_variable cond;
+    bool wake = false;
+  };
+
  public:
   // With more threads than processors a looking worker would only keep
   // the thread it waits for off its processor: the workers sleep at once,
@@ -139,10 +151,12 @@ class Pool {
     const bool crowded = workers + 1 > processors_available();
     worker_looks_ = {crowded ? std::chrono::microseconds(0) : kWorkerSpin, kYieldEvery, true};
     caller_looks_ = {kCallerSpin, crowded ? std::chrono::microseconds(0) : kYieldEvery, false};
+    beds_.reset(new Bed[std::size_t(std::max(workers, 1))]);
+    sleeping_.reserve(std::size_t(std::max(workers, 0)));
     for (int k = 0; k < workers; ++k) {
       std::thread([this, k] {
         pool_place = k + 1;
-        work();
+        work(k);
       }).detach();
     }
   }
@@ -223,22 +237,24 @@ class Pool {
     // want sleeping workers. The calling thread wakes one, which wakes the
     // next, and so on: a wake-up costs its caller a system call, and the
     // calling thread has tasks to run.
-    const int looking = workers_ - sleepers_;
-    wanted_ = std::clamp(ntasks - 1 - looking, 0, sleepers_);
-    const bool wake = hand_wake();
+    const int sleepers = static_cast<int>(sleeping_.size());
+    const int looking = workers_ - sleepers;
+    wanted_ = std::clamp(ntasks - 1 - looking, 0, sleepers);
+    Bed* const wake = hand_wake();
     lock.unlock();
-    if (wake) start_.notify_one();
+    if (wake != nullptr) wake->cond.notify_one();
     return job;
   }
 
   // Hands one of the wake-ups the job wants to a sleeping worker (under the
-  // mutex); whether to notify one.
-  bool hand_wake() {
-    if (wanted_ <= 0 || sleepers_ <= 0) return false;
+  // mutex); the bed to notify, or none.
+  Bed* hand_wake() {
+    if (wanted_ <= 0 || sleeping_.empty()) return nullptr;
     --wanted_;
-    --sleepers_;
-    ++woken_;
-    return true;
+    Bed* const bed = &beds_[std::size_t(sleeping_.back())];
+    sleeping_.pop_back();
+    bed->wake = true;
+    return bed;
   }
 
   // Reads a job published after the one numbered `seen`; false when there
@@ -276,7 +292,8 @@ class Pool {
   // task of it, whatever the next job has published meanwhile.)
   Bounds bounds(int w, int ntasks, TaskOrder order) const {
     // In task order: one stretch of all the tasks, taken by every thread.
-    if (order == TaskOrder::kInTaskOrder) return w == 0 ? Bounds{0, ntasks} : Bounds{ntasks, ntasks};
+    if (order == TaskOrder::kInTaskOrder)
+      return w == 0 ? Bounds{0, ntasks} : Bounds{ntasks, ntasks};
     const std::int64_t threads = workers_ + 1;
     return {static_cast<int>(std::int64_t(ntasks) * w / threads),
             static_cast<int>(std::int64_t(ntasks) * (w + 1) / threads)};
@@ -351,29 +368,29 @@ class Pool {
     in_task = false;
   }
 
-  void work() {
+  // The loop of worker k.
+  void work(int k) {
     std::uint64_t seen = 0;
     Job job;
+    Bed& bed = beds_[std::size_t(k)];
     for (;;) {
       if (!spin_until([&] { return read_job(seen, job); }, worker_looks_)) {
         std::unique_lock<std::mutex> lock(mutex_);
         if (!read_job(seen, job)) {
-          ++sleepers_;
+          // Sleeps until a wake-up is handed to it (and again should the
+          // job it was woken for be one it has seen).
           do {
-            start_.wait(lock);
+            bed.wake = false;
+            sleeping_.push_back(k);
+            bed.cond.wait(lock, [&bed] { return bed.wake; });
           } while (!read_job(seen, job));
-          // (Woken by a notify, or by chance.)
-          if (woken_ > 0) {
-            --woken_;
-          } else {
-            --sleepers_;
-          }
           // Wake the next sleeping worker while the job has tasks left.
-          const bool wake =
-              tasks_left(static_cast<std::uint32_t>(job.seq / 2), job.ntasks, job.order) &&
-              hand_wake();
+          Bed* const wake =
+              tasks_left(static_cast<std::uint32_t>(job.seq / 2), job.ntasks, job.order)
+                  ? hand_wake()
+                  : nullptr;
           lock.unlock();
-          if (wake) start_.notify_one();
+          if (wake != nullptr) wake->cond.notify_one();
         }
       }
       seen = job.seq;
@@ -387,13 +404,11 @@ class Pool {
   // How the workers and the calling thread look before they sleep.
   Looking worker_looks_{}, caller_looks_{};
   std::mutex mutex_;
-  std::condition_variable start_, finished_;
-  // The workers sleeping on start_ (not yet notified), and whether the calling thread sleeps
-  // on finished_ (both changed under the mutex).
-  int sleepers_ = 0;
-  // Workers notified but not yet awake, and the wake-ups the published job
-  // still wants (under the mutex).
-  int woken_ = 0;
+  std::condition_variable finished_;
+  std::unique_ptr<Bed[]> beds_;
+  // The workers asleep that no wake-up was handed to yet, and the wake-ups
+  // the published job still wants (under the mutex).
+  std::vector<int> sleeping_;
   int wanted_ = 0;
   std::atomic<bool> caller_sleeps_{false};
   // The published job: its sequence number (twice the job's number; odd

@@ -31,6 +31,9 @@ inline constexpr int kUnitTerminalIn = 5;
 inline constexpr int kUnitTerminalOut = 6;
 // The print file (".out"): every routine that prints to it names this unit.
 inline constexpr int kUnitPrint = 17;
+// The coupling blocks of the springs at tubular joints: written by the
+// control-parameter reader from the JIM records, read by the model input.
+inline constexpr int kUnitJointCoupling = 43;
 inline constexpr int kUnitMin = 1;
 inline constexpr int kUnitMax = 99;
 

@@ -653,6 +653,10 @@ void PROPAR(std::int32_t* nocc, std::int32_t* ifirst, std::int32_t* ilast, std::
   p.put("NMA", z.NMA);
   p.put("NGE", z.NGE);
   p.put("NECC", z.NECC);
+  // The eccentricities of overlapping shell-joint braces, counted in NECC
+  // for the joint expansion: the structure readers take NECC - NOLBRA
+  // eccentricity records.
+  p.put("NOLBRA", z.NOLBRA);
   p.put("NWMNPC", z.NWMNPC);
   p.put("NTRANS", z.NTRANS);
   p.put("NELSIZ", NELSIZ);

@@ -73,9 +73,12 @@ TEST_F(SpringControl, DisplacementFeedback) {
     std::vector<double> row;
     double force;
   } cases[] = {
-      {"one node, factor 2.6 acts as 3", {2, 1, 1, 2, 1, 101, 3, 2.6}, 3 * 0.5},
-      {"one node, factor 2.4 acts as 2", {2, 1, 1, 2, 1, 101, 3, 2.4}, 2 * 0.5},
+      // The gain is used as given, not taken to a whole number.
+      {"one node, gain 2.6", {2, 1, 1, 2, 1, 101, 3, 2.6}, 2.6 * 0.5},
+      {"one node, gain 2.4", {2, 1, 1, 2, 1, 101, 3, 2.4}, 2.4 * 0.5},
+      {"one node, gain 0.4 below one half", {2, 1, 1, 2, 1, 101, 3, 0.4}, 0.4 * 0.5},
       {"two nodes: b minus a", {2, 1, 1, 2, 2, 101, 3, 205, 1, 4.0}, 4 * (2.0 - 0.5)},
+      {"two nodes, gain 0.25", {2, 1, 1, 2, 2, 101, 3, 205, 1, 0.25}, 0.25 * (2.0 - 0.5)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -9,6 +9,7 @@
 
 #include "data/element_history_pointers.h"
 #include "data/pointer_lists.h"
+#include "platform/edit.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {
@@ -91,15 +92,25 @@ TEST_F(ElementHistory, ElementWithoutHistoryLayoutStopsTheBuild) {
   // A beam of material kind 5, a beam on an unknown section, and shells
   // whose material or formulation has no layout: each stops the pointers
   // at the element, the later entries stay unwritten.
+  // A beam names its model, material type, section type and element (a
+  // fibre beam of a composite section, type 14, has no section points).
+  const auto beam = [](int f, int kind, int g) {
+    return "   No history layout for beam model : " + edit_i(f, 10) +
+           "\n   Material type                    : " + edit_i(kind, 10) +
+           "\n   Section type                     : " + edit_i(g, 10) +
+           "\n   Internal element number          :          2\n";
+  };
   struct Case {
     const char* what;
     int type, f, kind, g;
+    std::string detail;
   } const cases[] = {
-      {"beam kind 5", 15, 1, 5, 1},
-      {"beam section 7", 15, 1, 1, 7},
-      {"shell24 kind 5", 24, 2, 5, 0},
-      {"shell25 kind 5", 25, 1, 5, 0},
-      {"shell25 f=4", 25, 4, 1, 0},
+      {"beam kind 5", 15, 1, 5, 1, beam(1, 5, 1)},
+      {"beam section 7", 15, 1, 1, 7, beam(1, 1, 7)},
+      {"fibre beam of a composite section", 15, 1, 1, 14, beam(1, 1, 14)},
+      {"shell24 kind 5", 24, 2, 5, 0, ""},
+      {"shell25 kind 5", 25, 1, 5, 0, ""},
+      {"shell25 f=4", 25, 4, 1, 0, ""},
   };
   for (const Case& c : cases) {
     Elements els;
@@ -110,7 +121,7 @@ TEST_F(ElementHistory, ElementWithoutHistoryLayoutStopsTheBuild) {
     const IVec mp = els.history(ierr);
     EXPECT_EQ(ierr, -3) << c.what;
     EXPECT_EQ(mp, (IVec{1, 8, -9, -9})) << c.what;
-    EXPECT_EQ(printed(), "*** ERROR IN MKMPEH ***\n") << c.what;
+    EXPECT_EQ(printed(), "*** ERROR IN MKMPEH ***\n" + c.detail) << c.what;
   }
 }
 

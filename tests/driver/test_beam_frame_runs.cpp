@@ -32,6 +32,18 @@ namespace fs = std::filesystem;
 using i32 = std::int32_t;
 using namespace zanto::results_reader;
 
+// The highest load level of the steps a results file stores; 0 when the
+// file holds no step.
+double peak_load_level(const fs::path& raf) {
+  const ResultsFile f(raf);
+  const Register reg(f);
+  if (!reg.readable()) return 0.0;
+  const StoredRows rows = stored_rows(f, reg);
+  double peak = 0.0;
+  for (int row = 1; row <= rows.rows; ++row) peak = std::max<double>(peak, rows.value(row, 1));
+  return peak;
+}
+
 // ---- Running the program --------------------------------------------------------------
 
 class BeamFrameRuns : public zanto::ProgramRunTest {
@@ -192,6 +204,37 @@ TEST_F(BeamFrameRuns, CantileverFollowsTheBeamFormulaAndCompletes) {
     EXPECT_NEAR(rows.value(row, 15), 0.0, tolerance * level * total_load) << row;
   }
   EXPECT_NEAR(last_level, 1.0, 1e-4);
+}
+
+// 1b. The cantilever loaded by a falling load level: the steps of -0.25
+// reach the largest load level -1 in the fourth step, which ends the run
+// there; no step of no increment follows at -1. The deflection stays
+// linear in the level (the closed form of test 1 with the sign of the
+// level).
+TEST_F(BeamFrameRuns, FallingLoadLevelEndsAtItsLargestLevelWithoutAnEmptyStep) {
+  const zanto::ProgramRun r = run("4", deck("falling_cantilever_control") + "\n" +
+                                           deck("cantilever_structure") + "\n\nrun\n");
+  EXPECT_EQ(r.status, 0) << r.terminal;
+  EXPECT_NE(r.terminal.find(" Run ended: the largest load level of the load history is reached; "
+                            "last step     4, load level -1.0000E+00"),
+            std::string::npos)
+      << r.terminal;
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  const int tip = internal_node(f, reg, 2);
+  ASSERT_GT(tip, 0);
+  ASSERT_EQ(rows.rows, 4);
+  double per_level = 0.0;
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double level = rows.value(row, 1);
+    EXPECT_NEAR(level, -0.25 * row, 1e-5) << row;
+    const double w = f.reals(reg.slot("U", row))[static_cast<std::size_t>(6 * (tip - 1) + 2)];
+    if (row == 1) per_level = w / level;
+    EXPECT_NEAR(w / level, per_level, 1e-4 * std::abs(per_level)) << row;
+  }
 }
 
 // 1a. A long tendon in strong tension (bending parameter k of several
@@ -629,6 +672,76 @@ TEST_F(BeamFrameRuns, MatrixCantileverDeflectsLikeTheBeam) {
   expect_tip_deflection("matrix_cantilever", x, tip_load * l * l * l / (3.0 * ei), tip_load);
 }
 
+// 2b. The portal with a beam of an open section given by its plates, and
+// with a beam of a composite section of two concentric tubes of one steel:
+// both run through their hinges to the sway mechanism (they used to stop
+// at the first step: the sections had no yield surface), whose load level
+// comes from the hand plastic moduli of the beams: for the plates, the sum
+// of t |z| ds over each plate about the axis of symmetry; for the
+// composite, the stress-block sum of the tubes' (D^3 - d^3)/6.
+TEST_F(BeamFrameRuns, PortalsWithPlateAndCompositeBeamsReachTheSwayMechanism) {
+  const auto plate_modulus = [](const std::vector<double>& a) {
+    // ARBITOPN: id, points np, plates ns, np (y, z) pairs, ns (p1, p2, t).
+    const int np = static_cast<int>(a[1]), ns = static_cast<int>(a[2]);
+    double w = 0.0;
+    for (int k = 0; k < ns; ++k) {
+      const double* seg = &a[3 + 2 * np + 3 * k];
+      const auto at = [&](int p) { return &a[3 + 2 * (static_cast<int>(p) - 1)]; };
+      const double* p1 = at(static_cast<int>(seg[0]));
+      const double* p2 = at(static_cast<int>(seg[1]));
+      const double len = std::hypot(p2[0] - p1[0], p2[1] - p1[1]);
+      const double z1 = p1[1], z2 = p2[1];
+      // The mean of |z| along a straight plate.
+      const double mean = z1 * z2 >= 0.0 ? std::abs(z1 + z2) / 2.0
+                                          : (z1 * z1 + z2 * z2) / (2.0 * std::abs(z2 - z1));
+      w += seg[2] * len * mean;
+    }
+    return w;
+  };
+  // The beam of plates is a fibre beam by default; made a classic beam
+  // (BEAMTYPE 0 for its section) it hinges by the interaction of its
+  // section's capacities.
+  struct Case {
+    const char* deck;
+    const char* extra;  // records added to the deck
+  } const cases[] = {{"portal_open_beam", ""},
+                     {"portal_open_beam", "BEAMTYPE 0    3    2\n"},
+                     {"portal_composite_beam", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.deck) + " " + c.extra);
+    const DeckRecords d = read_deck(deck(std::string(c.deck) + "_structure.fem"));
+    const auto& nodes = d.at("NODE");
+    const double h = nodes[1][3] - nodes[0][3];
+    const double fy = d.at("MISOIEP")[0][3];
+    const Pipe column = pipe(d.at("PIPE")[0][1], d.at("PIPE")[0][2]);
+    double beam_modulus = 0.0;
+    if (d.count("ARBITOPN") != 0) {
+      beam_modulus = plate_modulus(d.at("ARBITOPN")[0]);
+      // The deck's I-section: 2 b tf h/2 + tw h^2/4.
+      EXPECT_NEAR(beam_modulus, 2 * 0.4 * 0.03 * 0.4 + 0.02 * 0.8 * 0.8 / 4.0, 1e-12);
+    } else {
+      for (std::size_t k = 1; k < d.at("PIPE").size(); ++k)
+        beam_modulus += pipe(d.at("PIPE")[k][1], d.at("PIPE")[k][2]).plastic_modulus;
+    }
+    const double mp_column = fy * column.plastic_modulus, mp_beam = fy * beam_modulus;
+    const double load = d.at("NODELOAD")[0][2];
+    const double mechanism = (2.0 * mp_column + 2.0 * std::min(mp_beam, mp_column)) / (h * load);
+
+    std::ifstream in(deck(std::string(c.deck) + "_structure.fem"));
+    std::ostringstream text;
+    text << in.rdbuf() << c.extra;
+    std::ofstream(dir_ / "deck_structure.fem") << text.str();
+    const zanto::ProgramRun r =
+        run("4", deck("portal_control") + "\n" + (dir_ / "deck_structure").string() + "\n\nrun\n");
+    EXPECT_EQ(r.status, 0) << r.terminal;
+    EXPECT_EQ(r.print_file.find("Surface size"), std::string::npos);
+    const double peak = peak_load_level(dir_ / "run.raf");
+    ASSERT_GT(peak, 0.0);
+    EXPECT_NEAR(peak / mechanism, 1.0, 0.03) << peak << " " << mechanism;
+    EXPECT_NE(r.print_file.find("C O L L A P S E"), std::string::npos);
+  }
+}
+
 // 1c. A cantilever of a general section (GENBEAM), whose parameters the
 // model input puts in the order of its general beams before it checks
 // them: the check takes them in that order (it used to read the shear area
@@ -708,13 +821,8 @@ TEST_F(BeamFrameRuns, PortalHingesInOrderAndReachesTheSwayMechanism) {
   EXPECT_EQ(is_top(hinges[2]), !tops_first) << where(hinges[2]);
   EXPECT_EQ(is_top(hinges[3]), !tops_first) << where(hinges[3]);
 
-  const ResultsFile f(dir_ / "run.raf");
-  const Register reg(f);
-  ASSERT_TRUE(reg.readable());
-  const StoredRows rows = stored_rows(f, reg);
-  ASSERT_GE(rows.rows, 1);
-  double peak = 0.0;
-  for (int row = 1; row <= rows.rows; ++row) peak = std::max<double>(peak, rows.value(row, 1));
+  const double peak = peak_load_level(dir_ / "run.raf");
+  ASSERT_GT(peak, 0.0);
   EXPECT_NEAR(peak / mechanism, 1.0, std::stod(x.at("tolerance"))) << peak << " " << mechanism;
   EXPECT_NE(r.print_file.find("C O L L A P S E"), std::string::npos) << r.print_file;
 }

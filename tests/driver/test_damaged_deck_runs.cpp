@@ -14,6 +14,7 @@
 #include "support/program_run.h"
 #include "support/results_file_reader.h"
 #include "support/test_paths.h"
+#include "support/file_contents.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::string damaged_fixture(const std::string& name) {
 
 std::string deck_text(const std::string& path) {
   std::ifstream in(path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return zanto::test::stream_contents(in);
 }
 
 class DamagedDeckRuns : public zanto::ProgramRunTest {

@@ -359,5 +359,38 @@ TEST_F(DeepWaterWaveRuns, CurrentAloneGivesSteadyDragOnEverySubmergedMetre) {
   EXPECT_NEAR(-re.my, q * m.d * m.d / 2.0, 0.02 * q * m.d * m.d / 2.0);
 }
 
+// A submerged tube (from z1 to z2, fixed at both ends) in a uniform current
+// U, its drag coefficient given by a depth profile, linear from Cd(0) at
+// the still-water level to Cd(-d) at the bed: the drag on it along x is
+// 0.5 rho D U^2 times the integral of Cd from z1 to z2, that is (z2 - z1)
+// times Cd at the middle of the tube. Each beam takes the coefficient at
+// its mid elevation, whose sum (the midpoint rule) is exact for a linear
+// profile. Without the profile the default coefficient (HYDROPAR) holds
+// for every beam; the coefficient of the still-water level for every beam
+// would be a plainly different force.
+TEST_F(DeepWaterWaveRuns, DragCoefficientFollowsTheDepthProfileOfTheInput) {
+  const std::string base = dir_w_ + "profile_cd_tube";
+  const DeckRecords deck = read_deck(base + "_structure.fem");
+  const auto& nodes = deck.at("NODE");
+  const double z1 = nodes.front()[3], z2 = nodes.back()[3];
+  const double D = deck.at("PIPE").at(0)[1];
+  const double U = deck.at("CURRENT").at(0)[1];
+  const double d = deck.at("WAVEDATA").at(0)[7];
+  const auto& p = deck.at("HYDRO_CD").at(0);  // (0, Cd at 0), (-d, Cd at -d)
+  ASSERT_DOUBLE_EQ(p[0], 0.0);
+  ASSERT_DOUBLE_EQ(p[2], -d);
+  const double cd_mid = p[1] + (p[3] - p[1]) * (0.5 * (z1 + z2)) / -d;
+  const double drag = 0.5 * 1025.0 * D * U * U * cd_mid * (z2 - z1);
+  const ProgramRun r = run("4", base + "_control\n" + base + "_structure\n\nrun\n");
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  const std::size_t at = r.print_file.rfind("   TOTAL:");
+  ASSERT_NE(at, std::string::npos) << r.print_file;
+  double fx = 0.0;
+  std::istringstream(r.print_file.substr(at + 9)) >> fx;
+  EXPECT_NEAR(-fx, drag, 1e-3 * drag);
+  const double cd_default = deck.at("HYDROPAR").at(0)[0];
+  EXPECT_GT(std::abs(cd_mid - cd_default), 0.1);
+}
+
 }  // namespace
 }  // namespace zanto

@@ -76,6 +76,18 @@ class DynamicRuns : public zanto::ProgramRunTest {
     }
     return w;
   }
+  // A structure deck of the test's own folder, named `copy`: the fixture
+  // `name` with every record of `keyword` replaced by `line`.
+  std::string structure_with(const std::string& name, const std::string& keyword,
+                             const std::string& line, const std::string& copy) {
+    std::ifstream in(deck(name) + ".fem");
+    std::ostringstream structure;
+    for (std::string l; std::getline(in, l);) {
+      structure << (l.rfind(keyword, 0) == 0 ? line : l) << "\n";
+    }
+    std::ofstream(dir_ / (copy + ".fem")) << structure.str();
+    return (dir_ / copy).string();
+  }
   // The velocity along z of a node at the last stored step, from the
   // equation velocities DYNV kept with the restart data.
   double velocity_z(int external_node) {
@@ -447,14 +459,9 @@ TEST_F(DynamicRuns, DynamicShipImpactOfLoadCaseOneStrikesThePipe) {
 // status, storing no step it did not balance.
 TEST_F(DynamicRuns, TimeStepWithoutEquilibriumEndsTheRun) {
   const std::string control = control_with("cantilever_control", "CITER   0.0 -2.0 1 1 1.0E-12");
-  std::ifstream in(deck("cantilever_structure") + ".fem");
-  std::ostringstream structure;
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("NODELOAD", 0) == 0) line = "NODELOAD 1   11    0.0  0.0  -1.0E+06";
-    structure << line << "\n";
-  }
-  std::ofstream(dir_ / "strong_structure.fem") << structure.str();
-  const zanto::ProgramRun r = run_deck(control, (dir_ / "strong_structure").string());
+  const zanto::ProgramRun r = run_deck(
+      control, structure_with("cantilever_structure", "NODELOAD",
+                              "NODELOAD 1   11    0.0  0.0  -1.0E+06", "strong_structure"));
   EXPECT_NE(r.status, 0);
   EXPECT_NE(r.print_file.find(" *** NO EQUILIBRIUM ***"), std::string::npos) << r.print_file;
   EXPECT_NE(r.terminal.find(" Time step     1 of load combination   1 at time  2.0000E-03 is not "
@@ -464,6 +471,120 @@ TEST_F(DynamicRuns, TimeStepWithoutEquilibriumEndsTheRun) {
   EXPECT_NE(r.terminal.find("   the run ends at the last time step in equilibrium"),
             std::string::npos);
   EXPECT_TRUE(tip_history(11).empty());
+}
+
+// Horizontal wave overturning moment about the sea bed of vertical tubes,
+// by Morison's equation with Airy kinematics (Dean and Dalrymple 1991):
+// u = (pi H / T) cosh k(z + d) / sinh kd cos(phi), du/dt = omega u0 sin(phi),
+// f = rho Cd D |u| u / 2 + rho Cm (pi D^2 / 4) du/dt, integrated from the sea
+// bed to the still water level only (so below the crest's true load), and
+// the largest value over the phase of the wave: the peak of the full wave.
+double morison_peak_overturning(double h, double period, double depth, double diameter,
+                                double cd, double cm, const std::vector<double>& legs_x) {
+  const double g = 9.81, rho = 1025.0, pi = std::numbers::pi;
+  const double omega = 2.0 * pi / period;
+  double k = omega * omega / g;
+  for (int n = 0; n < 200; ++n) k = omega * omega / (g * std::tanh(k * depth));
+  double best = 0.0;
+  for (int j = 0; j < 720; ++j) {
+    const double theta = 2.0 * pi * j / 720.0;
+    double m = 0.0;
+    const int slices = 400;
+    for (const double x : legs_x) {
+      const double phi = theta - k * x;
+      for (int i = 0; i < slices; ++i) {
+        const double z = -depth + (i + 0.5) * depth / slices;
+        const double u0 = pi * h / period * std::cosh(k * (z + depth)) / std::sinh(k * depth);
+        const double u = u0 * std::cos(phi), a = omega * u0 * std::sin(phi);
+        const double f = 0.5 * rho * cd * diameter * std::abs(u) * u +
+                         rho * cm * pi * diameter * diameter / 4.0 * a;
+        m += f * (z + depth) * depth / slices;
+      }
+    }
+    best = std::max(best, std::abs(m));
+  }
+  return best;
+}
+
+// A portal of two tubes in a 25 m wave whose steel is far too weak for it
+// collapses: its time steps stop reaching equilibrium, either because an
+// iteration turns a node by more than half a turn (30 MPa) or because the
+// elements change state more often in one step than the event list holds
+// (10 MPa). Either way the run ends at the last time step in equilibrium
+// with the message of a diverging step and a failure status, not with an
+// error return of the node rotation update or of the event list, and the
+// steps it stored are finite.
+//
+// Hand estimate of the collapse: the sway mechanism of the portal (a beam
+// much stiffer than the legs) has hinges at the foot and the head of both
+// legs, so by the mechanism method the wave's overturning moment about the
+// sea bed at collapse is 4 Mp, Mp = fy (D^3 - (D - 2t)^3) / 6, and the legs'
+// heads sway by about Mp h^2 / (6 E I) before the mechanism forms (a leg
+// fixed at both ends). A load rising from zero amplifies the response of
+// the frame by at most 2, so the frame cannot fall before the wave's
+// overturning moment (Morison, the quarter-sine rise of the deck's time
+// history included) has reached 4 Mp / 2; at its fall the heads have swayed
+// past the elastic limit.
+TEST_F(DynamicRuns, APortalCollapsingInAWaveEndsAtItsLastStepInEquilibrium) {
+  struct Case {
+    const char* yield;
+    const char* cause;
+  };
+  const Case cases[] = {
+      {"3.0E+07", "   a node turns by more than 3.1416 rad in one iteration"},
+      {"1.0E+07", "   its changes of state overflow the event list (56 entries)"},
+  };
+  const DeckRecords d = read_deck(deck("wave_portal_structure") + ".fem");
+  const DeckRecords c = read_deck(deck("wave_portal_control") + ".fem");
+  const auto& leg = d.at("PIPE")[0];
+  const Pipe p = pipe(leg[1], leg[2]);
+  const double e_mod = d.at("MISOIEP")[0][1];
+  const auto& wave = d.at("WAVEDATA")[0];
+  const double h_wave = wave[2], period = wave[3], depth = wave[7];
+  const double dt = c.at("DYNAMIC")[0][1];
+  const double rise = c.at("TIMEHIST")[0][5];
+  const double leg_height = d.at("NODE")[6][3] - d.at("NODE")[0][3];
+  const double peak = morison_peak_overturning(h_wave, period, depth, leg[1],
+                                               d.at("HYDROPAR")[0][0], d.at("HYDROPAR")[0][1],
+                                               {d.at("NODE")[0][1], d.at("NODE")[7][1]});
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.yield);
+    const zanto::ProgramRun r = run_deck(
+        deck("wave_portal_control"),
+        structure_with("wave_portal_structure", "MISOIEP",
+                       std::string("MISOIEP  1    2.1E+11  0.3  ") + k.yield + "  7850.0",
+                       "weak_structure"));
+    EXPECT_EQ(r.status, 255) << r.terminal;
+    EXPECT_EQ(r.print_file.find("ERROR RETURN FROM UpdateTrot"), std::string::npos);
+    EXPECT_EQ(r.print_file.find("*** ERROR FROM THE"), std::string::npos);
+    EXPECT_NE(r.terminal.find(" *** NO EQUILIBRIUM ***"), std::string::npos) << r.terminal;
+    EXPECT_NE(r.terminal.find("is not in equilibrium: its iterations diverge"), std::string::npos);
+    EXPECT_NE(r.terminal.find(k.cause), std::string::npos) << r.terminal;
+    const std::string ended = " Run ended: a step reaches no equilibrium; last step";
+    const std::size_t at = r.terminal.find(ended);
+    ASSERT_NE(at, std::string::npos) << r.terminal;
+    const int last = std::stoi(r.terminal.substr(at + ended.size(), 6));
+
+    // Every step up to the last one in equilibrium is stored, and finite.
+    const ResultsFile f(dir_ / "run.raf");
+    const Register reg(f);
+    const StoredRows rows = stored_rows(f, reg);
+    ASSERT_EQ(rows.rows, last);
+    const std::vector<float> u = f.reals(reg.slot("U", rows.rows));
+    ASSERT_FALSE(u.empty());
+    for (const float v : u) ASSERT_TRUE(std::isfinite(v));
+    const int head = internal_node(f, reg, 7);
+    ASSERT_GT(head, 0);
+    const double sway = std::abs(u[static_cast<std::size_t>(6 * (head - 1))]);
+
+    const double mp = std::stod(k.yield) * p.plastic_modulus;
+    const double t_end = (last + 1) * dt;
+    const double rising = t_end < rise ? std::sin(std::numbers::pi / 2.0 * t_end / rise) : 1.0;
+    EXPECT_GE(rising * peak, 4.0 * mp / 2.0) << "wave " << rising * peak << ", 4 Mp " << 4.0 * mp;
+    const double elastic_sway = mp * leg_height * leg_height / (6.0 * e_mod * p.inertia);
+    EXPECT_GT(sway, elastic_sway) << "elastic limit " << elastic_sway;
+    std::filesystem::remove_all(dir_ / "run.raf");
+  }
 }
 
 }  // namespace

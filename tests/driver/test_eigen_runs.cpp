@@ -123,13 +123,18 @@ TEST_F(EigenRuns, EigenvalueAnalysisGivesTheCantileverFrequencies) {
     write_control(c.lines);
     const zanto::ProgramRun r = run("4", "ctl\n" + deck("cantilever_structure") + "\n\n\nrun\n");
     ASSERT_EQ(r.status, 0) << r.terminal;
-    // One analysis, between the results of steps 2 and 3.
+    // One analysis, between the results of steps 2 and 3 (the Lanczos
+    // solver's report twice where 18 steps accept 5 of the 6 values and
+    // the iteration is repeated with more steps).
     const std::size_t at = r.print_file.find("     Leaving ");
     ASSERT_NE(at, std::string::npos);
-    EXPECT_EQ(r.print_file.find("     Leaving ", at + 1), std::string::npos);
+    const std::size_t last = r.print_file.rfind("     Leaving ");
+    const bool repeated =
+        r.print_file.find(" *** NOTE: the Sturm sequence count gives") != std::string::npos;
+    EXPECT_EQ(last != at, repeated);
     const std::string step = "Load step no.                          =         ";
     EXPECT_LT(r.print_file.find(step + "2"), at);
-    EXPECT_GT(r.print_file.find(step + "3"), at);
+    EXPECT_GT(r.print_file.find(step + "3"), last);
     EXPECT_FALSE(fs::exists(dir_ / "run_EigForce.fem"));
 
     const ResultsFile raf(dir_ / "run.raf");
@@ -269,6 +274,93 @@ TEST_F(EigenRuns, EigenvalueAnalysisWritesTheInertiaForcesOnRequest) {
   ASSERT_EQ(r.status, 0) << r.terminal;
   ASSERT_TRUE(fs::exists(dir_ / "run_EigForce.fem"));
   EXPECT_GT(fs::file_size(dir_ / "run_EigForce.fem"), 0u);
+}
+
+// The values of the last table of computed eigenvalues in the print (the
+// Lanczos solver's final report).
+std::vector<double> last_computed_eigenvalues(const std::string& out) {
+  std::vector<double> v;
+  const std::size_t p = out.rfind("             EIGENVALUES             ERRORS       AT STEP");
+  if (p == std::string::npos) return v;
+  std::istringstream in(out.substr(p));
+  std::string line;
+  std::getline(in, line);
+  int number = 0;
+  double value = 0.0;
+  while (std::getline(in, line)) {
+    std::istringstream row(line);
+    if (!(row >> number >> value)) break;
+    v.push_back(value);
+  }
+  return v;
+}
+
+// A vertical tube column fixed at its foot: by the tube's symmetry each
+// bending frequency twice, the modes about x and about y exactly apart (no
+// stiffness or mass couples them), so that one Lanczos process never holds
+// the second copy. Its 12 steps for 4 values accept the first value alone;
+// the count of eigenvalues below it (2) shows the missing copy, and the
+// repeated iteration gives both pairs: the two values of each pair equal
+// to 1e-8, the frequencies those of the cantilever, (beta_n L)^2
+// sqrt(EI / (rho A L^4)) with beta_1 L = 1.87510407, beta_2 L = 4.69409113
+// (Blevins 1979), less the shear and rotary inertia of the stocky tube
+// (L / r 116: about 0.1 % and 0.6 %) and, with masses lumped at the ends
+// of ten beams, about 0.1 % and 1.6 % more. Sparse and skyline solver,
+// lumped and consistent mass.
+TEST_F(EigenRuns, LanczosGivesBothModesOfEachEqualPair) {
+  const DeckRecords s = read_deck(deck("square_column_structure.fem"));
+  const auto& nodes = s.at("NODE");
+  const double length = std::abs(nodes.back()[3] - nodes.front()[3]);
+  const auto& mat = s.at("MISOIEP")[0];
+  const Pipe p = pipe(s.at("PIPE")[0][1], s.at("PIPE")[0][2]);
+  const double base = std::sqrt(mat[1] * p.inertia / (mat[4] * p.area * std::pow(length, 4)));
+  const double omega1 = std::pow(1.87510407, 2) * base;
+  const double omega2 = std::pow(4.69409113, 2) * base;
+  struct Case {
+    const char* what;
+    const char* lines;
+    double tol2;  // of the second frequency
+  };
+  const Case cases[] = {
+      {"sparse, lumped", "", 0.025},
+      {"sparse, consistent", "CONSIMAS\n", 0.01},
+      {"skyline, lumped", "SKYSOL\n", 0.025},
+      {"skyline, consistent", "SKYSOL\nCONSIMAS\n", 0.01},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      std::ifstream in(deck("square_column_control.fem"));
+      std::ofstream out(dir_ / "ctl.fem");
+      out << in.rdbuf() << c.lines;
+    }
+    const zanto::ProgramRun r =
+        run("4", "ctl\n" + deck("square_column_structure") + "\n\n\nrun\n");
+    ASSERT_EQ(r.status, 0) << r.terminal;
+    EXPECT_NE(r.print_file.find(" *** NOTE: the Sturm sequence count gives     2 eigenvalues below"),
+              std::string::npos);
+    EXPECT_EQ(r.print_file.find(" *** WARNING: "), std::string::npos);
+    const std::vector<double> lambda = last_computed_eigenvalues(r.print_file);
+    ASSERT_GE(lambda.size(), 4u) << r.print_file;
+    EXPECT_NEAR(lambda[1] / lambda[0], 1.0, 1e-8);
+    EXPECT_NEAR(lambda[3] / lambda[2], 1.0, 1e-8);
+    for (std::size_t k : {0u, 1u}) EXPECT_NEAR(std::sqrt(lambda[k]) / omega1, 1.0, 0.006) << k;
+    for (std::size_t k : {2u, 3u}) EXPECT_NEAR(std::sqrt(lambda[k]) / omega2, 1.0, c.tol2) << k;
+
+    // The four modes on the results file, as many periods.
+    const ResultsFile raf(dir_ / "run.raf");
+    ASSERT_TRUE(raf.readable());
+    const Register reg(raf);
+    ASSERT_TRUE(reg.readable());
+    const std::vector<i32> mstru = raf.ints(reg.slot("MSTRU", 0));
+    int err = 0;
+    EXPECT_EQ(zanto::GTSTRU(mstru.data(), "NEIG", 0, err), 4);
+    const std::vector<float> periods = raf.reals(reg.slot("EIGPER", 0));
+    ASSERT_GE(periods.size(), 4u);
+    for (std::size_t k = 0; k < 4; ++k) {
+      EXPECT_NEAR(periods[k] * std::sqrt(lambda[k]) / (2 * std::numbers::pi), 1.0, 1e-6) << k;
+    }
+  }
 }
 
 }  // namespace

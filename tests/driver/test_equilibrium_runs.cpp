@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,40 @@ TEST_F(EquilibriumRuns, TubeCantileverReactionsBalanceTheLoadAtEveryStep) {
     EXPECT_NEAR(rows.value(row, kReactionY), 0.0, 1e-4 * applied) << row;
   }
   EXPECT_NEAR(rows.value(rows.rows, 1), 30.0, 1e-4);
+}
+
+// A cantilever whose tip is turned by a prescribed rotation theta, with no
+// load: pure bending, the root moment E I theta / L and no support force.
+// The force sums of the reactions are round-off of the forces of that
+// moment; no step may be warned of reactions that do not balance the
+// (absent) load. Without and with equilibrium iterations.
+TEST_F(EquilibriumRuns, TurnedTipWithoutLoadHasNoReactionWarning) {
+  const DeckRecords d = read_deck(equilibrium_deck("turned_tip_structure.fem"));
+  const double length = d.at("NODE")[1][1] - d.at("NODE")[0][1];
+  const double e = d.at("MISOIEP")[0][1];
+  const double dd = d.at("PIPE")[0][1], t = d.at("PIPE")[0][2];
+  const double inertia = std::numbers::pi * (std::pow(dd, 4) - std::pow(dd - 2 * t, 4)) / 64.0;
+  const double theta = d.at("NODEDISP")[0][3];
+  const double moment = e * inertia * theta / length;
+  for (const char* control : {"turned_tip_control", "turned_tip_iterated_control"}) {
+    SCOPED_TRACE(control);
+    const StoredRows rows =
+        run_files(equilibrium_deck(control), equilibrium_deck("turned_tip_structure"));
+    ASSERT_EQ(last_.status, 0) << last_.terminal;
+    EXPECT_EQ(last_.terminal.find("the reactions do not balance"), std::string::npos)
+        << last_.terminal;
+    // The root moment of the last step (level 1) in the reaction print.
+    const std::size_t at = last_.print_file.rfind("G L O B A L     R E A C T I O N");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t row = last_.print_file.find("\n        1  ", at);
+    ASSERT_NE(row, std::string::npos);
+    std::istringstream line(last_.print_file.substr(row, 90));
+    int node = 0;
+    double fx = 0, fy = 0, fz = 0, mx = 0, my = 0;
+    ASSERT_TRUE(line >> node >> fx >> fy >> fz >> mx >> my);
+    EXPECT_NEAR(std::abs(my), moment, 2e-3 * moment);
+    EXPECT_LT(std::abs(fx) + std::abs(fz), 1e-6 * moment / length);
+  }
 }
 
 // A line load of fixed (global) direction on a column that bends far over:

@@ -14,6 +14,7 @@
 
 #include "support/program_run.h"
 #include "support/test_paths.h"
+#include "support/file_contents.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(FailedRuns, EndWithAStatusAndTheirReasonOnTheTerminal) {
 TEST_F(FailedRuns, RecordsWithValuesBeyondReasonAreRefused) {
   const std::string dir = std::string(ZANTO_FIXTURES) + "/failed_runs/";
   std::ifstream in(dir + "column_structure.fem");
-  const std::string base((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string base = zanto::test::stream_contents(in);
   struct Case {
     const char* record;       // the base record
     const char* replacement;  // the record of the deck
@@ -75,6 +76,37 @@ TEST_F(FailedRuns, RecordsWithValuesBeyondReasonAreRefused) {
     EXPECT_NE(r.status, 0);
     for (const std::string& line : c.lines)
       EXPECT_NE(r.print_file.find(line), std::string::npos) << line << "\n" << r.print_file;
+    EXPECT_EQ(r.print_file.find("C O M P L E T E D"), std::string::npos);
+  }
+}
+
+// Records the model cannot take are refused while the structure file is
+// read, with the record and the value: a line spring whose material names
+// a formulation the element does not have (only 1 and 2 exist; it used to
+// pass the input and the set-up and stop at the element's first
+// stiffness), and a section kind without section properties (it used to be
+// left unread, and the beams naming it found no section).
+TEST_F(FailedRuns, RecordsTheModelCannotTakeAreRefusedAtInput) {
+  const std::string dir = std::string(ZANTO_FIXTURES) + "/failed_runs/";
+  struct Case {
+    const char* structure;
+    const char* lines;
+  } const cases[] = {
+      {"line_spring_structure",
+       "   Error during read of *LSMAT   *  input: \n"
+       "   Illegal formulation           :        -99\n"},
+      {"channel_column_structure",
+       "*** ERROR IN QAFGEO ***\n"
+       "   Error during read of *CHANNEL *  input: \n"
+       "   Not available in this build   :          1\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.structure);
+    const zanto::ProgramRun r =
+        run("4", dir + "steps_control\n" + dir + c.structure + "\n\nrun\n");
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.print_file.find(c.lines), std::string::npos) << r.print_file;
+    EXPECT_EQ(r.print_file.find("Spring31"), std::string::npos);
     EXPECT_EQ(r.print_file.find("C O M P L E T E D"), std::string::npos);
   }
 }

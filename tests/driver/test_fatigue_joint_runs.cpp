@@ -22,6 +22,7 @@
 #include "support/program_run.h"
 #include "support/results_file_reader.h"
 #include "support/test_paths.h"
+#include "support/file_contents.h"
 
 namespace zanto {
 namespace {
@@ -107,7 +108,7 @@ class FatigueJointRuns : public ProgramRunTest {
   ProgramRun run_edited(const std::string& structure, const std::string& from,
                         const std::string& to) {
     std::ifstream in(fixtures_ + structure + ".fem");
-    std::string deck((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string deck = zanto::test::stream_contents(in);
     const std::size_t at = deck.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     if (at != std::string::npos) deck.replace(at, from.size(), to);
@@ -116,7 +117,7 @@ class FatigueJointRuns : public ProgramRunTest {
   }
   std::string file(const std::string& name) {
     std::ifstream in(dir_ / name);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return zanto::test::stream_contents(in);
   }
 };
 

@@ -42,6 +42,21 @@ TEST_F(FractureRuns, FirstFractureStopsTheRunWhenNoRepeatIsAllowed) {
   EXPECT_EQ(r.terminal.find("0.750"), std::string::npos) << r.terminal;
 }
 
+TEST_F(FractureRuns, FractureThatLeavesAMechanismEndsAtTheLevelReached) {
+  // The bar force is 100 kN a level: 450 kN at level 4.5 stays below the
+  // limit of 474 kN, 500 kN at level 5.0 passes it, so the bar fractures in
+  // the step to 5.0 (step 10). Its release leaves node 3 held by nothing:
+  // the release step's equations are singular, and the end line names the
+  // last accepted step and its level, 5.0 (it used to print 0).
+  const zanto::ProgramRun r = run_deck("lone_bar");
+  EXPECT_NE(r.status, 0);
+  const std::string line =
+      " Run ended: the equations are singular: the structure can move freely; last step    10, "
+      "load level  5.0000E+00";
+  EXPECT_NE(r.print_file.find(line), std::string::npos) << r.terminal;
+  EXPECT_NE(r.terminal.find(line), std::string::npos) << r.terminal;
+}
+
 TEST_F(FractureRuns, ReleaseStepFollowsTheFractureAndTheLoadingGoesOn) {
   const zanto::ProgramRun r = run_deck("release");
   EXPECT_EQ(r.status, 0) << r.terminal;

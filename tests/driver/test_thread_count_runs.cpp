@@ -15,20 +15,53 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <regex>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "support/program_run.h"
 #include "support/test_paths.h"
 #include "tower_model.h"
+#include "support/file_contents.h"
 
 namespace {
 
+// `text` with every match of `pattern` (a digit where the pattern has '9',
+// any other character itself), taken from the left, replaced by `by`. (A
+// regular expression takes seconds on a print file in the unoptimised test
+// code.)
+std::string replaced(const std::string& text, const char* pattern, const char* by) {
+  const std::size_t n = std::strlen(pattern);
+  std::string out;
+  out.reserve(text.size());
+  const char* t = text.data();
+  for (std::size_t i = 0; i < text.size();) {
+    std::size_t k = 0;
+    while (k < n && i + k < text.size() &&
+           (pattern[k] == '9' ? t[i + k] >= '0' && t[i + k] <= '9' : t[i + k] == pattern[k]))
+      ++k;
+    if (k == n) {
+      out += by;
+      i += n;
+    } else {
+      out += t[i++];
+    }
+  }
+  return out;
+}
+
 std::string masked(const std::string& text) {
-  static const std::regex date(R"(\d{4}-\d{2}-\d{2})");
-  static const std::regex time(R"(\d{2}:\d{2}:\d{2})");
-  return std::regex_replace(std::regex_replace(text, date, "DATE"), time, "TIME");
+  return replaced(replaced(text, "9999-99-99", "DATE"), "99:99:99", "TIME");
+}
+
+// The byte positions where two files of one size differ.
+std::vector<std::size_t> differing_bytes(const std::vector<char>& a, const std::vector<char>& b) {
+  std::vector<std::size_t> at;
+  const char* x = a.data();
+  const char* y = b.data();
+  for (std::size_t k = 0; k < a.size() && k < b.size(); ++k)
+    if (x[k] != y[k]) at.push_back(k);
+  return at;
 }
 
 class ThreadCountRuns : public zanto::ProgramRunTest {
@@ -48,7 +81,8 @@ class ThreadCountRuns : public zanto::ProgramRunTest {
     f.run = run("4", deck + control + "\n" + deck + "tower_structure\n\nrun\n");
     ::unsetenv("ZANTO_THREADS");
     std::ifstream in(dir_ / "run.raf", std::ios::binary);
-    f.results.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string text = zanto::test::stream_contents(in);
+    f.results.assign(text.begin(), text.end());
     return f;
   }
 };
@@ -79,8 +113,7 @@ TEST_F(ThreadCountRuns, SeveralThreadsGiveTheResultsOfOne) {
       ASSERT_EQ(many.run.status, 0) << threads << many.run.terminal;
       EXPECT_EQ(masked(many.run.print_file), masked(one.run.print_file)) << threads;
       ASSERT_EQ(many.results.size(), one.results.size()) << threads;
-      for (std::size_t k = 0; k < one.results.size(); ++k) {
-        if (many.results[k] == one.results[k]) continue;
+      for (const std::size_t k : differing_bytes(many.results, one.results)) {
         const auto digit = [](char c) { return c >= '0' && c <= '9'; };
         ASSERT_TRUE(digit(many.results[k]) && digit(one.results[k]))
             << threads << ": results byte " << k << " differs";
@@ -107,7 +140,8 @@ TEST_F(ThreadCountRuns, RunAfterRunOfBeamsGivesTheResultsOfOneThread) {
     f.run = run("25", answers);
     ::unsetenv("ZANTO_THREADS");
     std::ifstream in(dir_ / "run.raf", std::ios::binary);
-    f.results.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    const std::string text = zanto::test::stream_contents(in);
+    f.results.assign(text.begin(), text.end());
     return f;
   };
   const Files one = run_with("1");
@@ -117,8 +151,7 @@ TEST_F(ThreadCountRuns, RunAfterRunOfBeamsGivesTheResultsOfOneThread) {
     ASSERT_EQ(many.run.status, 0) << threads << many.run.terminal;
     EXPECT_EQ(masked(many.run.print_file), masked(one.run.print_file)) << threads;
     ASSERT_EQ(many.results.size(), one.results.size()) << threads;
-    std::size_t differ = 0;
-    for (std::size_t k = 0; k < one.results.size(); ++k) differ += many.results[k] != one.results[k];
+    const std::size_t differ = differing_bytes(many.results, one.results).size();
     EXPECT_LE(differ, 16u) << threads << ": more than the date and time differ";
   }
 }

@@ -25,22 +25,22 @@ using namespace zanto::results_reader;
 
 constexpr int kHub = 5;          // hub node (external number)
 constexpr double kGear = 20.0;   // GENERATOR 1 GEAR of the command file
-constexpr int kWords = 100;      // words of a blade record
+constexpr int kBladeWords = 100;      // words of a blade record
 // Words of a blade record (1-based): the pitch the bearing has, the
 // demanded pitch, the generator speed the controller measured (deg, deg,
 // rad/s).
 constexpr int kPitch = 5, kDemand = 52, kGenSpeed = 53;
 
-std::string fixture(const std::string& name) {
+std::string turbine_fixture(const std::string& name) {
   return std::string(ZANTO_FIXTURES) + "/turbine_control/" + name;
 }
 
 class TurbineControlRuns : public zanto::ProgramRunTest {};
 
 TEST_F(TurbineControlRuns, ControllerMeasuresTheSpinningRotorAndTurnsThePitchBearings) {
-  std::filesystem::copy_file(fixture("rotor_turbine.ctl"), dir_ / "rotor_turbine.ctl");
+  std::filesystem::copy_file(turbine_fixture("rotor_turbine.ctl"), dir_ / "rotor_turbine.ctl");
   const zanto::ProgramRun r =
-      run("4", fixture("rotor_control") + "\n" + fixture("rotor_structure") + "\n\nrun\n");
+      run("4", turbine_fixture("rotor_control") + "\n" + turbine_fixture("rotor_structure") + "\n\nrun\n");
   ASSERT_EQ(r.status, 0) << r.terminal;
   ASSERT_NE(r.terminal.find(" *** Initiate control for Typ:       4"), std::string::npos)
       << r.terminal;
@@ -54,7 +54,7 @@ TEST_F(TurbineControlRuns, ControllerMeasuresTheSpinningRotorAndTurnsThePitchBea
     return static_cast<double>(f.reals(reg.slot("U", row))[6 * (hub - 1) + 3]);
   };
   const auto blade_word = [&](int row, int record, int w) {
-    return static_cast<double>(f.reals(reg.slot("TBLADE", row))[kWords * (record - 1) + w - 1]);
+    return static_cast<double>(f.reals(reg.slot("TBLADE", row))[kBladeWords * (record - 1) + w - 1]);
   };
   const int last = rows.rows;
   const double dt = rows.value(last, 13) - rows.value(last - 1, 13);

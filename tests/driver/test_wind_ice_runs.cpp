@@ -17,6 +17,7 @@
 
 #include "support/program_run.h"
 #include "support/test_paths.h"
+#include "support/file_contents.h"
 
 namespace zanto {
 namespace {
@@ -188,7 +189,7 @@ TEST_F(WindIceRuns, AnIceSearchOfMoreInstantsThanItsHistoryHoldsIsRefusedNamingI
   // instants, more than a history can be booked for (2^31 / 8 rows).
   const std::string ice = std::string(ZANTO_FIXTURES) + "/ice/pile_maxice_";
   std::ifstream in(ice + "structure.fem");
-  const std::string deck{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string deck = zanto::test::stream_contents(in);
   const std::string record = "MAXICE   1  1.0  5.0";
   ASSERT_NE(deck.find(record), std::string::npos);
   struct Case {

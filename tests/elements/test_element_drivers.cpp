@@ -23,6 +23,7 @@
 #include "platform/process.h"
 #include "platform/units.h"
 #include "support/element_model.h"
+#include "support/file_contents.h"
 
 namespace zanto {
 namespace {
@@ -625,7 +626,7 @@ TEST_F(ElementLoads, APressureLoadFileEndsTheRunWhenWritten) {
   EXPECT_EQ(code, 0);
   // The load records are on the file, which the stop closed.
   std::ifstream in(file);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string text = zanto::test::stream_contents(in);
   EXPECT_NE(text.find("Load Case  Node ID"), std::string::npos) << text;
   std::filesystem::remove(file);
 }

@@ -60,8 +60,8 @@ TEST_F(SuperelementPrint, EveryUpperBlockGoesToTheStiffnessRecords) {
             std::string::npos)
       << out;
   for (const char* nodes : {"1             1", "1             2", "2             2"}) {
-    const std::string head = std::string("AMDSTIFF                 3             ") + nodes +
-                             "          6006\n";
+    const std::string head = std::string("AMDSTIFF                41             3             ") +
+                             nodes + "\n                      6006\n";
     EXPECT_NE(out.find(head), std::string::npos) << head << out;
   }
   int blocks = 0;

@@ -16,6 +16,7 @@
 #include "data/named_array_register.h"
 #include "platform/units.h"
 #include "support/sizing_deck.h"
+#include "support/file_contents.h"
 
 namespace zanto {
 namespace {
@@ -193,7 +194,7 @@ TEST_F(DragLoadInput, UnitDirectionCasesAreWrittenAndTheRunEnds) {
       },
       ::testing::ExitedWithCode(0), "");
   std::ifstream in(out);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string text = zanto::test::stream_contents(in);
   std::filesystem::remove(out);
   // +x along beam 11: only the axial part, Ct D = 0.3; +y across: CdPipe D.
   EXPECT_NE(text.find(" BEAMLOAD        501        11    3.00000E-01    0.00000E+00    0.00000E+00"),

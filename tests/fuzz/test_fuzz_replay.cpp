@@ -15,6 +15,7 @@
 
 #include "harness_support.h"
 #include "support/test_paths.h"
+#include "support/file_contents.h"
 
 namespace fs = std::filesystem;
 
@@ -50,8 +51,8 @@ TEST_P(FuzzReplay, EveryCorpusFileRunsThroughItsHarness) {
   for (const fs::path& f : files) {
     SCOPED_TRACE(f.filename().string());
     std::ifstream in(f, std::ios::binary);
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
+    const std::string bytes_text = zanto::test::stream_contents(in);
+    const std::vector<std::uint8_t> bytes(bytes_text.begin(), bytes_text.end());
     EXPECT_EQ(GetParam().harness(bytes.data(), bytes.size()), 0);
   }
 }

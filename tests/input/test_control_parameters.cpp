@@ -5,6 +5,8 @@
 #include "input/control_parameters.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 #include <unistd.h>
 
 #include <array>
@@ -559,6 +561,31 @@ TEST_F(ControlParameters, AParameterTheStoreRefusesEndsTheReaderWithItsFrame) {
             "\n  *** ERROR IN PTSTRU ***\n      PARAMETER NOT FOUND:IDNTYP\n      LEAVING PTSTRU\n"
             "\n\n\n" +
                 kReaderMessage);
+}
+
+// The values of the JIM records, in record order, are the coupling values of
+// the joint springs: the reader keeps them as one unformatted record of
+// reals on unit 43, rewound, for the model input to read. JIM records
+// without values leave the unit closed; a later call without JIM closes it.
+TEST_F(ControlParameters, JimRecordsKeepTheirCouplingValuesOnUnit43) {
+  read("JIM 1.0 0.5\n 0.25 1.0\nJIM 0.75\n");
+  ASSERT_EQ(ctrpar(), 0);
+  EXPECT_EQ(geti("JIM"), 2);
+  ASSERT_TRUE(unit_is_open(43));
+  std::vector<unsigned char> rec;
+  ASSERT_EQ(unit_read_record(43, rec), 0);
+  std::vector<double> got(rec.size() / sizeof(double));
+  std::memcpy(got.data(), rec.data(), got.size() * sizeof(double));
+  const std::vector<double> want = {1.0, 0.5, 0.25, 1.0, 0.75};
+  ASSERT_EQ(got.size(), want.size());
+  for (std::size_t k = 0; k < want.size(); ++k) EXPECT_DOUBLE_EQ(got[k], want[k]) << k;
+
+  open_work_array(1);
+  read("JIM\n");
+  ASSERT_EQ(ctrpar(), 0);
+  EXPECT_EQ(geti("JIM"), 1);
+  EXPECT_FALSE(unit_is_open(43));
+  EXPECT_EQ(print_file(), "");
 }
 
 // ---- The Part's examples and the two passes of a run ---------------------------

@@ -12,6 +12,7 @@
 
 #include "input/input_numbers.h"
 #include "platform/units.h"
+#include "support/file_contents.h"
 
 namespace fs = std::filesystem;
 using namespace std::literals;
@@ -97,7 +98,7 @@ class FreeFormatReader : public ::testing::Test {
 
   static std::string slurp(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return zanto::test::stream_contents(in);
   }
 
   // Writes `text` to a file and opens it on unit kInUnit.

@@ -19,6 +19,7 @@
 #include "support/program_run.h"
 #include "support/results_file_reader.h"
 #include "support/test_paths.h"
+#include "support/file_contents.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class JointInputRuns : public zanto::ProgramRunTest {
  protected:
   std::string fixture(const std::string& name) {
     std::ifstream in(std::string(ZANTO_FIXTURES) + "/joints/" + name);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return zanto::test::stream_contents(in);
   }
   zanto::ProgramRun run_deck(const std::string& structure) {
     std::ofstream(dir_ / "joint.fem") << structure;
@@ -42,7 +43,7 @@ class JointInputRuns : public zanto::ProgramRunTest {
   }
   std::string file(const std::string& name) {
     std::ifstream in(dir_ / name);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return zanto::test::stream_contents(in);
   }
 };
 
@@ -335,6 +336,91 @@ TEST_F(JointInputRuns, YJointPushedIntoTheChordYieldsAndCollapsesOnItsCurve) {
   EXPECT_LT(levels.back(), *top);
 }
 
+
+TEST_F(JointInputRuns, TJointPushedPastItsPeakEndsByTheCollapseRule) {
+  // The squeezed T joint (chord D 1.2, T 0.04; brace d 0.6 at 90 degrees;
+  // Fy 355 MPa; 10 MN a level on the brace and back on the chord node, so
+  // the chord carries no force and Qf = 1), pushed by load with equilibrium
+  // iterations. Capacity Pa = Qu Fy T^2 / sin(theta), beta 0.5, gamma 15:
+  // - NORSOK N-004 rev. 2 (2004), 6.4.3: Qu = (1.9 + 19 beta) Qbeta^0.5,
+  //   Qbeta = 1 for beta <= 0.6: Qu = 11.4, Pa = 6.4752 MN;
+  // - API RP 2A-WSD 21st ed. Suppl. 3 (2007), 4.3: Qu = 2.8 + (20 + 0.8
+  //   gamma) beta^1.6 (at most 2.8 + 36 beta^1.6): Qu = 13.357, Pa = 7.586 MN.
+  // Past the peak there is no equilibrium at a higher load; the brace goes
+  // down the joint's falling curve until the curve's tangent is zero, and
+  // the run ends by the collapse rule with exit status 0 (it used to end
+  // "the equations are singular" with a failure status).
+  const double D = 1.2, T = 0.04, d = 0.6, fy = 3.55e8, load = 1.0e7;
+  const double beta = d / D, gamma = D / (2.0 * T);
+  struct Case {
+    const char* code;
+    double qu;
+  };
+  const Case cases[] = {
+      {"-6", 1.9 + 19.0 * beta},
+      {"-7", 2.8 + std::min(20.0 + 0.8 * gamma, 36.0) * std::pow(beta, 1.6)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    std::string deck = fixture("t_joint_squeezed_structure.fem");
+    const std::size_t at = deck.find("1   -6\n");
+    ASSERT_NE(at, std::string::npos);
+    deck.replace(at, 6, std::string("1   ") + c.code);
+    std::ofstream(dir_ / "joint.fem") << deck;
+    const std::string control = std::string(ZANTO_FIXTURES) + "/joints/y_joint_control";
+    const zanto::ProgramRun r = run("4", control + "\njoint\n\nrun\n");
+    EXPECT_EQ(r.status, 0) << r.terminal;
+    const std::string end = " Run ended: the structure is unstable in";
+    EXPECT_NE(r.print_file.find(end), std::string::npos) << r.terminal;
+    EXPECT_EQ(r.print_file.find("the equations are singular"), std::string::npos);
+    EXPECT_EQ(r.print_file.find("ERRSOL"), std::string::npos);
+    const std::string label = "New load level                         =";
+    double top = 0.0, last = 0.0;
+    for (std::size_t p = r.print_file.find(label); p != std::string::npos;
+         p = r.print_file.find(label, p + 1)) {
+      last = std::stod(r.print_file.substr(p + label.size(), 16));
+      EXPECT_TRUE(std::isfinite(last));
+      top = std::max(top, last);
+    }
+    const double peak = c.qu * fy * T * T / load;
+    EXPECT_NEAR(top, peak, 2e-3 * peak);
+    EXPECT_LT(last, top);
+    EXPECT_FALSE(std::regex_search(r.print_file, std::regex(R"(\b([Nn]a[Nn]|NAN|[Ii]nf|INF)\b)")));
+  }
+}
+
+
+
+// The Y joint above with the interaction of its joint springs switched on
+// (JIM): bare, every joint's coupling block is the identity; with values, the
+// JIM records give the blocks (one value here, the joint's one spring). Both
+// used to stop the model input, as no one kept the values for it to read
+// ("Values read from unit 43"). The spring's own measure is 0 until its
+// curve passes its peak, so the joint still carries its API RP2A-WSD
+// capacity Pa = Qu Fy T^2 (Qu = 2.8 + (20 + 0.8 gamma) beta^1.6) and no more.
+TEST_F(JointInputRuns, YJointWithJointInteractionCarriesItsCapacity) {
+  const double D = 1.2, T = 0.04, d = 0.6, fy = 3.55e8, load = 1.0e7, increment = 0.05;
+  const double beta = d / D, gamma = D / (2.0 * T);
+  const double qu = 2.8 + std::min(20.0 + 0.8 * gamma, 36.0) * std::pow(beta, 1.6);
+  const double peak = qu * fy * T * T / load;
+  for (const char* extra : {"JIM\n", "JIM 1.0\n"}) {
+    SCOPED_TRACE(extra);
+    std::ofstream(dir_ / "joint.fem") << fixture("y_joint_structure.fem");
+    std::ofstream(dir_ / "ctrl.fem") << fixture("y_joint_control.fem") << extra;
+    const zanto::ProgramRun r = run("4", (dir_ / "ctrl").string() + "\njoint\n\nrun\n");
+    EXPECT_EQ(r.print_file.find("ERROR IN JIMPTR"), std::string::npos) << r.print_file;
+    const std::string label = "New load level                         =";
+    std::vector<double> levels;
+    for (std::size_t at = r.print_file.find(label); at != std::string::npos;
+         at = r.print_file.find(label, at + 1))
+      levels.push_back(std::stod(r.print_file.substr(at + label.size(), 16)));
+    ASSERT_GE(levels.size(), 3u) << r.print_file;
+    EXPECT_NE(r.print_file.find("Yield at joint 1"), std::string::npos);
+    const double top = *std::max_element(levels.begin(), levels.end());
+    EXPECT_LE(top, peak * (1.0 + 1e-3)) << top;
+    EXPECT_GE(top, peak - increment) << top;
+  }
+}
 
 TEST_F(JointInputRuns, OlderApiTJointCarriesItsCapacity) {
   // T joint (brace at 90 degrees, s = 1) of the older API rule: chord D 1,

@@ -4,12 +4,15 @@
 // the block product.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "linalg/lanczos_kernels.h"
+#include "linalg/subspace_eigensolvers.h"
 #include "support/terminal_capture.h"
 
 namespace zanto {
@@ -110,6 +113,86 @@ TEST_F(LanczosKernels, ShiftOrthogonaliseChangesAndBlockProduct) {
   EXPECT_EQ(z, (Vec{4, 6, 9, 8, 8, 12}));
   BLKRTZ(v2.data(), s.data(), z.data(), buf.data(), 3, 2, 1, 1);
   EXPECT_EQ(z, (Vec{5, 7, 9, 8, 8, 12}));
+}
+
+// The block products of the eigensolvers on blocks of more rows than one
+// pass takes (full passes and a shorter last one), against each entry's sum
+// taken in the test from 0 in index order: equal to the bit, also in place.
+TEST_F(LanczosKernels, BlockProductsEqualTheirSumsInOrder) {
+  const I32 n = 37, k = 5, m = 3;
+  Vec v(std::size_t(n) * k), s(std::size_t(k) * m);
+  for (std::size_t i = 0; i < v.size(); ++i) v[i] = std::sin(0.7 * double(i)) * (1.0 + double(i % 3));
+  for (std::size_t i = 0; i < s.size(); ++i) s[i] = std::cos(1.3 * double(i)) / 3.0;
+  auto sum_of = [&](const Vec& a, I32 lda, const Vec& b, I32 ldb, I32 row, I32 c, I32 terms) {
+    double sum = 0.0;
+    for (I32 i = 0; i < terms; ++i) sum += a[std::size_t(i) * lda + row] * b[std::size_t(c) * ldb + i];
+    return sum;
+  };
+  struct Case {
+    I32 mode;
+    bool in_place;
+  };
+  for (const Case c : {Case{0, false}, {-1, false}, {1, false}, {0, true}}) {
+    Vec z(std::size_t(n) * m);
+    for (std::size_t i = 0; i < z.size(); ++i) z[i] = 0.25 * double(i);
+    Vec want = z;
+    for (I32 col = 0; col < m; ++col) {
+      for (I32 row = 0; row < n; ++row) {
+        const double p = sum_of(v, n, s, k, row, col, k);
+        double& w = want[std::size_t(col) * n + row];
+        w = c.mode == 0 ? p : (c.mode < 0 ? w - p : w + p);
+      }
+    }
+    Vec buf(m);
+    if (c.in_place) {
+      Vec vz = v;  // Z = the first M columns of V
+      BLKRTZ(vz.data(), s.data(), vz.data(), buf.data(), n, k, m, 0);
+      EXPECT_EQ(Vec(vz.begin(), vz.begin() + std::ptrdiff_t(n) * m), want) << "in place";
+      EXPECT_EQ(Vec(vz.begin() + std::ptrdiff_t(n) * m, vz.end()),
+                Vec(v.begin() + std::ptrdiff_t(n) * m, v.end()));
+    } else {
+      BLKRTZ(v.data(), s.data(), z.data(), buf.data(), n, k, m, c.mode);
+      EXPECT_EQ(z, want) << c.mode;
+    }
+  }
+  // SUBRTZ: columns 2..4 of a 37 x 5 block X := X Q(:, 2..4), Q 5 x 5.
+  {
+    Vec q(25);
+    for (std::size_t i = 0; i < q.size(); ++i) q[i] = std::sin(2.1 * double(i) + 0.3);
+    Vec x = v, want = v;
+    for (I32 col = 1; col <= 3; ++col) {
+      for (I32 row = 0; row < n; ++row) want[std::size_t(col) * n + row] = sum_of(v, n, q, k, row, col, k);
+    }
+    Vec scratch(k);
+    SUBRTZ(q.data(), x.data(), scratch.data(), n, k, 2, 4);
+    EXPECT_EQ(x, want);
+  }
+  // SUBPRJ over more rows than one stretch: R = X^T Y with column 1 locked.
+  {
+    const I32 rows = 600, cols = 4;
+    Vec x(std::size_t(rows) * cols), y(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      x[i] = std::sin(0.37 * double(i));
+      y[i] = std::cos(0.11 * double(i)) * (1.0 + double(i % 5));
+    }
+    const Vec evl = {7.0, 0.0, 0.0, 0.0};
+    for (I32 flag : {0, 1}) {
+      Vec r(std::size_t(cols) * cols, -1.0);
+      SUBPRJ(x.data(), y.data(), r.data(), evl.data(), rows, cols, 2, flag);
+      for (I32 j = 0; j < cols; ++j) {
+        for (I32 i = 0; i < cols; ++i) {
+          const I32 lo = std::min(i, j), hi = std::max(i, j);
+          double want = 0.0;
+          if (hi == 0) {  // the locked column: its value (or 1) on the diagonal
+            want = flag == 0 ? 7.0 : 1.0;
+          } else {  // x_lo . y_hi, mirrored below the diagonal
+            for (I32 t = 0; t < rows; ++t) want += x[std::size_t(lo) * rows + t] * y[std::size_t(hi) * rows + t];
+          }
+          EXPECT_EQ(r[std::size_t(j) * cols + i], want) << flag << " " << i << " " << j;
+        }
+      }
+    }
+  }
 }
 
 TEST_F(LanczosKernels, OrthogonalityEstimateAndAcceptance) {

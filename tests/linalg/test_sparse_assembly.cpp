@@ -5,6 +5,8 @@
 // product; the checks and their messages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -587,6 +589,43 @@ TEST_F(SparseAssembly, ProductEqualsDenseProduct) {
   ASSERT_EQ(ierr, 0);
   for (I32 i = 0; i < neq; ++i) EXPECT_DOUBLE_EQ(y[i], diag[i] * x[i]);
   EXPECT_EQ(fr.mspar(kSpStatus), 66);
+  EXPECT_EQ(printed(), "");
+}
+
+// The product from the kept nonzero entries makes the same additions as
+// SPRPRM less those of the zeros of the fill, which change no bit: the two
+// results are equal to the bit, also for a vector with zeros and signs.
+TEST_F(SparseAssembly, NonzeroProductEqualsTheFullProductToTheBit) {
+  SparseAssemblyFrame fr;
+  fr.setup();
+  const I32 neq = fr.neq;
+  RVec sm(std::size_t(neq + fr.factor_entries()), 0.0);
+  RVec sv(neq, 0.0);
+  for (I32 e = 1; e <= fr.nel(); ++e) ASSERT_EQ(fr.assemble(e, sm, sv, 0), 0);
+  SprNonzeros nz;
+  spr_gather_nonzeros(sm.data() + neq, fr.sec(kMsolMspar), fr.sec(kMsolMtrees),
+                      fr.sec(kMsolMsifa), nz);
+  ASSERT_EQ(static_cast<I32>(nz.column.size()), neq);
+  const std::size_t below = std::size_t(fr.factor_entries() - neq);
+  std::size_t stored_nonzero = 0;
+  for (std::size_t i = std::size_t(neq); i < sm.size(); ++i) stored_nonzero += sm[i] != 0.0;
+  EXPECT_LT(nz.row.size(), below);  // the fill is skipped
+  EXPECT_EQ(nz.row.size() + neq, stored_nonzero + std::count(nz.diagonal.begin(), nz.diagonal.end(), 0.0));
+  RVec x(neq);
+  for (I32 i = 0; i < neq; ++i) x[i] = i % 5 == 0 ? 0.0 : std::sin(3.0 * i) * std::exp(i % 7);
+  RVec full(neq, 9.0), kept(neq, 9.0), w(neq, 0.0);
+  I32 ierr = 0;
+  SPRPRM(sm.data() + neq, x.data(), full.data(), w.data(), fr.sec(kMsolMspar), fr.sec(kMsolMtrees),
+         fr.sec(kMsolMsifa), neq, 1, 1, 1, kSparseAssemblyOut, ierr);
+  ASSERT_EQ(ierr, 0);
+  spr_nonzero_product(nz, x.data(), kept.data(), neq);
+  EXPECT_EQ(std::memcmp(full.data(), kept.data(), sizeof(double) * neq), 0);
+  const auto r = fr.reduced();
+  for (I32 a = 0; a < neq; ++a) {
+    double sum = 0.0;
+    for (I32 b = 0; b < neq; ++b) sum += r[a][b] * x[b];
+    EXPECT_NEAR(kept[a], sum, 1e-9 * (1.0 + std::fabs(sum)));
+  }
   EXPECT_EQ(printed(), "");
 }
 

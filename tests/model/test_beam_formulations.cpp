@@ -60,6 +60,9 @@ TEST_F(BeamFormulations, BoundingSurfaceDefaultsByCrossSection) {
   EXPECT_EQ(zyb(4), (std::vector<double>{0.800000011920929, 0.800000011920929, 1.0,
                                          0.6000000238418579, 0.6000000238418579, 1.0}));
   EXPECT_EQ(zyb(5), ext(double(0.83f), 1.0, k06, 1.0));
+  // A section of plates yields like a general beam without its own data
+  // (without a surface its beams stopped: "Surface size = 0").
+  EXPECT_EQ(zyb(6), ext(double(0.8f), 1.0, k06, 1.0));
   EXPECT_EQ(zyb(7), ext(0.0, 1.0, 0.0, 1.0));
   const std::string warning =
       " * Warning. GBOUND input not specified for General Beam:        14. Default used.\n";
@@ -102,8 +105,10 @@ TEST_F(BeamFormulations, BoundingSurfaceInput) {
 
 TEST_F(BeamFormulations, OneSurfaceModel) {
   ASSERT_EQ(proge2("GBOUND 11 0.5\nGBOUND 12 0.5\n", 1), 0);
-  for (int j = 1; j <= 5; ++j) EXPECT_EQ(zyb(j), (std::vector<double>(6, 1.0))) << j;
-  EXPECT_EQ(zyb(6), ext(0.0, 1.0, 0.0, 1.0));
+  // Every beam section, that of plates (6) among them, gets the full
+  // surfaces; a kind without beam plasticity (7) none.
+  for (int j = 1; j <= 6; ++j) EXPECT_EQ(zyb(j), (std::vector<double>(6, 1.0))) << j;
+  EXPECT_EQ(zyb(7), ext(0.0, 1.0, 0.0, 1.0));
   EXPECT_EQ(print_file(), " * WARNING IN ROUTINE PROGE2 - INPUT CARD 'GBOUND'\n"
                           "   IS ONLY RELEVANT IF ELASTO-PLASTIC TRANSITION IS\n"
                           "   PERFORMED\n");

@@ -1,5 +1,6 @@
 // Coupling blocks of the joint springs: pointers from the springs at each
-// joint node, the values read from unit 43, and the refusals.
+// joint node, the values read from unit 43 (the values of the JIM records),
+// the identity blocks when no values were given, and the refusals.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -114,11 +115,11 @@ TEST_F(JointSprings, Refusals) {
       {"record one value short", three, Vec(8, 1.0),
        "*** ERROR IN JIMPTR ***\n"
        "   Coupling values needed    :          9\n"
-       "   Values read from unit 43  :          8\n"},
+       "   Values given with JIM     :          8\n"},
       {"no record", three, Vec{},
        "*** ERROR IN JIMPTR ***\n"
        "   Coupling values needed    :          9\n"
-       "   Values read from unit 43  :          0\n"},
+       "   Values given with JIM     :          0\n"},
   };
   for (const Case& c : cases) {
     unit_close(kUnitJointCoupling);
@@ -131,14 +132,25 @@ TEST_F(JointSprings, Refusals) {
   }
 }
 
-TEST_F(JointSprings, UnitNotOpenIsAnError) {
+// JIM records without values leave the unit closed: every joint's block is
+// the identity (of its own spring count), so that each spring is weakened by
+// its own measure alone.
+TEST_F(JointSprings, WithoutValuesEveryBlockIsTheIdentity) {
   unit_close(kUnitJointCoupling);
-  JointSpringBlocksModel three(4, 3);
-  for (int n = 2; n <= 4; ++n) three.add(kJointSpring, {1, n});
-  const Blocks b = jimptr(three, {1});
-  EXPECT_EQ(b.ierr, -1);
-  EXPECT_EQ(b.mpjim, (IVec{1, 10}));
-  printed();
+  JointSpringBlocksModel m(6, 3);
+  for (int n = 2; n <= 4; ++n) m.add(kJointSpring, {1, n});
+  m.add(kJointSpring, {5, 6});
+  m.add(15, {6, 2});
+  const Blocks b = jimptr(m, {1, 5, 6});
+  EXPECT_EQ(b.ierr, 0);
+  EXPECT_EQ(b.mpdiv, (IVec{1, 4, 5, 6}));
+  EXPECT_EQ(b.mpjim, (IVec{1, 10, 11, 12}));
+  const Vec three = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  for (int k = 0; k < 9; ++k) EXPECT_EQ(b.tjim[k], three[k]) << k;
+  EXPECT_EQ(b.tjim[9], 1.0);   // joint 2: its one spring
+  EXPECT_EQ(b.tjim[10], 1.0);  // joint 3: the spring that ends at node 6
+  EXPECT_EQ(b.tjim[11], -1.0);
+  EXPECT_EQ(printed(), "");
 }
 
 }  // namespace

@@ -274,7 +274,8 @@ TEST_F(SectionProperties, KindsWithoutARoutineAreUntouched) {
 
 TEST_F(SectionProperties, ArbitraryPlateSectionFromLumps) {
   // One plate from (-1, 0) to (1, 0), thickness 0.1: ten lumps of 0.02 at
-  // y = -1, -0.8, ..., 0.8.
+  // the middles of their shares, y = -0.9, -0.7, ..., 0.9. The plate lies
+  // on the y axis: nothing about y; about z the distances y.
   R in(60, 0.0);
   double points[4] = {-1, 0, 1, 0}, thick[1] = {0.1};
   std::int32_t pairs[2] = {1, 2};
@@ -285,15 +286,45 @@ TEST_F(SectionProperties, ArbitraryPlateSectionFromLumps) {
   GEO2CR(in.data(), rec.data(), 9, 6, ierr);
   double iz = 0, sy = 0;
   for (int j = 0; j < 10; ++j) {
-    const double y = -1 + 0.2 * j;
+    const double y = -0.9 + 0.2 * j;
     iz += 0.02 * y * y;
     sy += 0.02 * std::abs(y);
   }
   EXPECT_NEAR(rec[0], 0.2, 1e-14);
   EXPECT_NEAR(rec[2], 0.0, 1e-14);
   EXPECT_NEAR(rec[3], iz, 1e-14);
-  EXPECT_NEAR(rec[4], sy, 1e-14);
+  EXPECT_NEAR(rec[4], 0.0, 1e-14);
+  EXPECT_NEAR(rec[5], sy, 1e-14);
+  // The plastic modulus about z of a plate of width 2 and thickness 0.1
+  // about its middle: t b^2/4 = 0.1 (the midpoints sum it exactly).
+  EXPECT_NEAR(rec[5], 0.1, 1e-14);
   EXPECT_NEAR(rec[6], 0.1, 1e-14);
+}
+
+TEST_F(SectionProperties, PlateISectionAgainstHandValues) {
+  // An I of five plates (centre lines): flanges b = 0.4, tf = 0.03 at
+  // z = +-h/2 with h = 0.8, each of two plates meeting at the web, and a
+  // web tw = 0.02. Hand values (centre-line model): A = 2 b tf + h tw;
+  // plastic moduli Wy = 2 b tf h/2 + tw h^2/4 and Wz = 2 tf b^2/4;
+  // Iz = 2 tf b^3/12 and Iy = 2 b tf (h/2)^2 + tw h^3/12, which the lumps
+  // (ten midpoints a plate) carry to within 1 %.
+  const double b = 0.4, tf = 0.03, h = 0.8, tw = 0.02;
+  double points[12] = {-b / 2, h / 2, 0, h / 2, b / 2, h / 2, -b / 2, -h / 2, 0, -h / 2, b / 2, -h / 2};
+  double thick[5] = {tf, tf, tf, tf, tw};
+  std::int32_t pairs[10] = {1, 2, 2, 3, 4, 5, 5, 6, 2, 5};
+  int npt = 6, nseg = 5;
+  R in(60, 0.0);
+  ARBGEO(in.data(), points, thick, pairs, npt, nseg, 1);
+  R rec(60, 0.0);
+  int ierr = 0;
+  GEO2CR(in.data(), rec.data(), 9, 6, ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_NEAR(rec[0], 2 * b * tf + h * tw, 1e-12);
+  EXPECT_NEAR(rec[4], 2 * b * tf * h / 2 + tw * h * h / 4, 1e-12);  // about y
+  EXPECT_NEAR(rec[5], 2 * tf * b * b / 4, 1e-12);                   // about z
+  EXPECT_NEAR(rec[3] / (2 * tf * b * b * b / 12), 1.0, 0.01);
+  const double iy = 2 * b * tf * (h / 2) * (h / 2) + tw * h * h * h / 12;
+  EXPECT_NEAR(rec[2] / iy, 1.0, 0.01);
 }
 
 }  // namespace

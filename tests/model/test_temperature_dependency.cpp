@@ -164,6 +164,10 @@ TEST_F(TemperatureDependency, CurvesBeyondTheColumnAreRefused) {
       {"TEMPDEPY 3 1 1\nTEMPDEPY 3 2 1\n", 51,
        "   Temp dependency doubly defined        :          3\n"},
       {"TDEPFUNC 5 0 1\n", 51, "   Illegal external temp-depend data no  :          5\n"},
+      // Only the polynomial (type 1) is defined: another type would give
+      // the factor 0.
+      {"TDEPFUNC 5 2 1 0.5\n", 51, "   Undefined function type (1 allowed)   :          2\n"},
+      {"TDEPFUNC 6 7 1\n", 51, "   Undefined function type (1 allowed)   :          7\n"},
   };
   for (const Case& c : cases) {
     start_up();

@@ -74,7 +74,7 @@ struct Curves {
     set(1, {0, 3, 0.0, 1.0, 400.0, 0.6, 800.0, 0.2});  // points
     set(2, {1, 3, 1.0, -1e-3, 1e-7});                   // polynomial
     set(3, {1, 1, 0.9});                                // constant
-    set(4, {2, 2, 1.0, 1.0});                           // function 2: 0
+    set(4, {2, 2, 1.0, 1.0});                           // function 2: undefined
     set(5, {0, 0});                                     // no values
     set(6, {-1, 2, 1.0, 1.0});                          // illegal function
   }
@@ -101,7 +101,6 @@ TEST_F(TemperatureReduction, UserCurves) {
       {"EMOD", 1000.0, 2, 0.0},   // past the last point, extended
       {"YIELD", 500.0, 2, 0.525},  // 1 - 0.001 T + 1e-7 T^2
       {"PLAST", 700.0, 2, 0.9},   // one coefficient
-      {"EMOD", 300.0, 3, 0.0},    // function 2
       {"EMOD", -1.0, 4, 1.0},     // no temperature, whatever the curve
   };
   for (const Case& k : cases) {
@@ -132,6 +131,10 @@ TEST_F(TemperatureReduction, CurvesThatCannotBeRead) {
        "   curve, too few parameters specified :          0\n"},
       {"PLAST", 3, 0.0,
        "*** ERROR IN PREFUN ***\n Illegal temperature dependency curve , IFUNC =    -1\n"},
+      // A function of a type that is not defined does not zero the modulus
+      // without a word.
+      {"EMOD", 3, 0.0,
+       "*** ERROR IN PREFUN ***\n Undefined temperature dependency function , IFUNC =     2\n"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.name) + " of material " + std::to_string(k.mat));
@@ -148,12 +151,15 @@ TEST_F(TemperatureReduction, Polynomials) {
   EXPECT_EQ(PREFUN(1, 2.0, coef, 3, kTemperatureReductionLpu, ierr), 2.0 - 6.0 + 2.0);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(PREFUN(1, 7.0, coef, 1, kTemperatureReductionLpu, ierr), 2.0);
-  EXPECT_EQ(PREFUN(3, 7.0, coef, 3, kTemperatureReductionLpu, ierr), 0.0);
   EXPECT_EQ(ierr, 0);
   EXPECT_EQ(PREFUN(0, 7.0, coef, 3, kTemperatureReductionLpu, ierr), 0.0);
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(printed(),
             "*** ERROR IN PREFUN ***\n Illegal temperature dependency curve , IFUNC =     0\n");
+  EXPECT_EQ(PREFUN(3, 7.0, coef, 3, kTemperatureReductionLpu, ierr), 0.0);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(printed(),
+            "*** ERROR IN PREFUN ***\n Undefined temperature dependency function , IFUNC =     3\n");
 }
 
 // The curve-argument form: three characters of the name count, the
@@ -180,7 +186,6 @@ TEST_F(TemperatureReduction, CurveArgumentsByName) {
       {"EXP", 500.0, builtin, 1.0},     {"EMOD", 600.0, builtin, emod600},
       {"EMODULUS", 600.0, builtin, emod600},
       {"YIELD", 600.0, builtin, yield600}, {"PLAST", 600.0, builtin, yield600},
-      {"EXP", 300.0, user, 0.0},        // function 2 of curve 4
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(std::string(k.name) + " at " + std::to_string(k.t));
@@ -207,6 +212,7 @@ TEST_F(TemperatureReduction, CurveArgumentsThatCannotBeRead) {
   Curves c;
   c.set(3, {0, 1, 100.0, 0.5});  // a table of one point
   const std::int32_t numbers[4] = {-3, 5, 3, 6};
+  const std::int32_t undefined[4] = {0, 0, 0, 4};  // function 2 of curve 4
   struct Case {
     std::string_view name;
     double value;
@@ -248,6 +254,16 @@ TEST_F(TemperatureReduction, CurveArgumentsThatCannotBeRead) {
   EXPECT_EQ(printed(),
             "*** ERROR IN TMPRED ***\n   Error during read of \"      EMOD\" reduction \n"
             "   curve, too few parameters specified :          1\n");
+  // A function of a type that is not defined fails instead of giving the
+  // factor 0 without a word.
+  ierr = 0;
+  EXPECT_EQ(TMPRED_2("EXP", 300.0, undefined, c.table.data(), kCurve, kTemperatureReductionLpu,
+                     ierr),
+            0.0);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(printed(),
+            "*** ERROR IN PREFUN ***\n Undefined temperature dependency function , IFUNC =     2\n" +
+                head);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // ZANTO_THREADS, and text written by tasks into captures reaches its unit in
 // task order when replayed.
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -430,13 +431,66 @@ TEST_F(Threads, StopInOrderWaitsForTasksBegunBeforeIt) {
   }
 }
 
-// A child process made by fork has none of its parent's workers: its loops
-// run on workers of its own, every one of them joining.
-TEST_F(Threads, ForkedChildRunsLoopsOnItsOwnWorkers) {
+// Many short loops on more threads than processors, each followed by one
+// that every worker must join: the workers are woken and go to sleep again
+// while the next loop is published, and a wake-up handed to one sleeping
+// worker may not be taken by another (which would leave the first asleep
+// and every later loop a worker short).
+TEST_F(Threads, NoWakeUpIsLostBetweenShortLoopsOnFewProcessors) {
+  cpu_set_t had;
+  ASSERT_EQ(::sched_getaffinity(0, sizeof had, &had), 0);
+  cpu_set_t two;
+  CPU_ZERO(&two);
+  for (int c = 0, n = 0; c < CPU_SETSIZE && n < 2; ++c) {
+    if (CPU_ISSET(c, &had)) {
+      CPU_SET(c, &two);
+      ++n;
+    }
+  }
+  ASSERT_EQ(::sched_setaffinity(0, sizeof two, &two), 0);
+  // A thread count no other test uses, so that its pool is made here, on
+  // the two processors.
+  constexpr int kThreads = 7;
+  set_thread_count(kThreads);
+  int missed_loops = 0;
+  for (int round = 0; round < 400 && missed_loops == 0; ++round) {
+    for (int k = 0; k < 10; ++k) {
+      std::atomic<int> runs{0};
+      parallel_tasks(3 + (round + k) % 9, [&](int) { runs.fetch_add(1); });
+      ASSERT_EQ(runs.load(), 3 + (round + k) % 9);
+    }
+    std::atomic<int> begun{0};
+    std::atomic<int> missed{0};
+    parallel_tasks(kThreads, [&](int) {
+      begun.fetch_add(1);
+      const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+      while (begun.load() < kThreads) {
+        if (std::chrono::steady_clock::now() > give_up) {
+          missed.fetch_add(1);
+          break;
+        }
+        std::this_thread::yield();
+      }
+    });
+    if (missed.load() != 0) missed_loops = round + 1;
+  }
+  ASSERT_EQ(::sched_setaffinity(0, sizeof had, &had), 0);
+  EXPECT_EQ(missed_loops, 0) << "a worker missed the loop of round " << missed_loops;
+}
+
+// Forks a process whose every thread is a worker of the pool of four
+// threads that has begun a task, and checks that the child's loops run on
+// workers of its own and the parent's on its old ones; ends the process
+// with 0 when they do, else with a message and 1.
+[[noreturn]] void fork_and_run_loops() {
+  const auto fail = [](const char* what) {
+    std::fprintf(stderr, "%s\n", what);
+    std::_Exit(1);
+  };
   set_thread_count(4);
   std::atomic<int> count{0};
   parallel_tasks(8, [&](int) { count.fetch_add(1); });
-  ASSERT_EQ(count.load(), 8);
+  if (count.load() != 8) fail("a task of the parent's first loop did not run once");
   // Every worker of the parent has started and run a task before the fork:
   // a thread still starting up may hold a lock of the memory allocator
   // (the address sanitizer's has no fork handler), which the child would
@@ -447,9 +501,9 @@ TEST_F(Threads, ForkedChildRunsLoopsOnItsOwnWorkers) {
     begun.fetch_add(1);
     if (!all_begun(begun, 4)) missed.fetch_add(1);
   });
-  ASSERT_EQ(missed.load(), 0);
+  if (missed.load() != 0) fail("a worker of the parent missed the loop before the fork");
   const pid_t child = ::fork();
-  ASSERT_NE(child, -1);
+  if (child == -1) fail("fork failed");
   if (child == 0) {
     for (int round = 0; round < 3; ++round) {
       begun.store(0);
@@ -461,13 +515,27 @@ TEST_F(Threads, ForkedChildRunsLoopsOnItsOwnWorkers) {
     ::_exit(missed.load() == 0 ? 0 : 1);
   }
   int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  if (::waitpid(child, &status, 0) != child) fail("waitpid failed");
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    fail("a worker of the child missed a loop (or the child did not end)");
   // The parent's workers take the next loop as before.
   count.store(0);
   parallel_tasks(8, [&](int) { count.fetch_add(1); });
-  EXPECT_EQ(count.load(), 8);
+  if (count.load() != 8) fail("a task of the parent's loop after the fork did not run once");
+  std::_Exit(0);
+}
+
+// A child process made by fork has none of its parent's workers: its loops
+// run on workers of its own, every one of them joining. The test runs in a
+// process of its own (the test program started again for this test alone):
+// in the test program's process, pools of other tests may have workers
+// still starting up, and a fork then leaves the child an allocator lock
+// held for good.
+TEST_F(Threads, ForkedChildRunsLoopsOnItsOwnWorkers) {
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(fork_and_run_loops(), testing::ExitedWithCode(0), "");
+  GTEST_FLAG_SET(death_test_style, style);
 }
 
 // A run for the workers: its members from the first item on, items passed

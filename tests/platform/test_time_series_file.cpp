@@ -17,6 +17,7 @@
 
 #include "platform/time_series_file.h"
 #include "platform/units.h"
+#include "support/file_contents.h"
 
 namespace zanto {
 namespace {
@@ -31,8 +32,8 @@ class TsReader {
  public:
   explicit TsReader(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
+    const std::string bytes_text = zanto::test::stream_contents(in);
+    const std::vector<char> bytes(bytes_text.begin(), bytes_text.end());
     words_.resize(bytes.size() / 4);
     std::memcpy(words_.data(), bytes.data(), words_.size() * 4);
   }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/process.h"
+#include "support/file_contents.h"
 
 namespace fs = std::filesystem;
 
@@ -41,7 +42,7 @@ class UnitsTest : public ::testing::Test {
 
   static std::string slurp(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return zanto::test::stream_contents(in);
   }
   static void spit(const std::string& file, const std::string& bytes) {
     std::ofstream out(file, std::ios::binary);

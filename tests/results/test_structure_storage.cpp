@@ -26,6 +26,7 @@
 #include "results/structure_storage.h"
 #include "support/store_parameters.h"
 #include "support/terminal_capture.h"
+#include "support/file_contents.h"
 
 namespace zanto {
 namespace {
@@ -154,7 +155,7 @@ class StructureStorage : public TerminalTest {
     i32 ierr = 0;
     RAFUPD(kRaf, ierr);
     std::ifstream in(raf_path(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return zanto::test::stream_contents(in);
   }
 
   std::vector<std::string> headings_{"Jacket collapse", "", "Third line"};

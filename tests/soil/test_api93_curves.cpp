@@ -77,10 +77,10 @@ double sand_pu(const Api93In& in) {
   return std::min((c1 * in.x + c2 * in.d) * g * in.x, c3 * in.d * g * in.x);
 }
 // The initial modulus k (lb/in^3) read back from a sand lateral curve: its
-// tenth force is pmax and its first displacement 0.1 ymax = 0.38 pmax / kX.
+// tenth force is pmax and its first displacement (1 / 7)^1.5 3 pmax / kX.
 double sand_k_of(const Api93In& in, const Api93Out& o) {
-  const double ymax = o.disp(0) / f32(0.1);
-  return f32(3.8) * o.force(9) / (ymax * f32(4.44898) / f32(1.6387063e-5) * in.x);
+  const double ytop = o.disp(0) / std::pow(1.0 / 7.0, 1.5);
+  return 3.0 * o.force(9) / (ytop * f32(4.44898) / f32(1.6387063e-5) * in.x);
 }
 
 using Api93Measure = std::function<double(const Api93Out&)>;
@@ -326,26 +326,75 @@ TEST_F(Api93Curves, SandLateralCurveIsTheHyperbolicTangentOfThePublishedCode) {
   //   A = 3 - 0.8 X / D = 0.6, raised to 0.9: A pu = 932295 N/m;
   //   k = 30.7807 lb/in^3 = 8.35676e6 N/m^3, k X = 5.01405e7 N/m^2;
   //   ymax = 3.8 A pu / (k X) = 0.0706558 m.
-  // First point y = 0.1 ymax: k X y / (A pu) = 0.38, p = A pu tanh(0.38) =
-  // 338150 N/m (a curve of tanh(0.19) would give 175035, 52 per cent of it);
-  // second point y = 0.8 ymax: tanh(3.04), p = 928038 N/m.
+  // Seven points rise with the curve to k X y / (A pu) = 3 (where it stands
+  // at 0.99505 A pu), at y_i = (i / 7)^1.5 3 A pu / (k X): the first at
+  // 0.0539949 0.0557809 = 3.01189 mm, k X y / (A pu) = 0.161985, p = A pu
+  // tanh(0.161985) = 149710 N/m (a curve of tanh(x / 2) would give 75340,
+  // about half); the second at 0.152721 0.0557809 = 8.51890 mm,
+  // tanh(0.458162), p = 399568 N/m. The last three lie on the plateau, at
+  // 10, 30 and 100 ymax.
   Api93In sand;
   sand.soil = 3, sand.d = 2.0, sand.x = 6.0, sand.gamma = 19810.0, sand.gamav = 19810.0;
   const Api93Out out = api93_run(sand);
   ASSERT_EQ(out.ierr, 0);
   ASSERT_EQ(out.npts, 21);
-  EXPECT_NEAR(out.disp(0), 0.00706558, 1e-6);
-  EXPECT_NEAR(out.force(0), 338150.0, 2.0);
-  EXPECT_NEAR(out.force(1), 928038.0, 5.0);
+  EXPECT_NEAR(out.disp(0), 0.00301189, 1e-7);
+  EXPECT_NEAR(out.force(0), 149710.0, 2.0);
+  EXPECT_NEAR(out.force(1), 399568.0, 5.0);
+  EXPECT_NEAR(out.disp(7), 10.0 * 0.0706558, 1e-6);
+  EXPECT_NEAR(out.disp(8), 30.0 * 0.0706558, 1e-5);
+  EXPECT_NEAR(out.disp(9), 100.0 * 0.0706558, 1e-5);
   // Every point lies on the curve of the hand values, and the secant of the
-  // first point is k X tanh(0.38) / 0.38 = 0.954493 k X.
+  // first point is k X tanh(0.161985) / 0.161985 = 0.991344 k X.
   const double apu = 0.9 * 1.0358832e6, kx = 5.0140548e7;
   for (int i = 0; i < 10; ++i) {
     EXPECT_NEAR(out.force(i), apu * std::tanh(kx * out.disp(i) / apu), 1e-5 * apu) << i;
   }
-  EXPECT_NEAR(out.force(0) / out.disp(0), 0.954493 * kx, 1e-5 * kx);
+  EXPECT_NEAR(out.force(0) / out.disp(0), 0.991344 * kx, 1e-5 * kx);
   printed();
   screen();
+}
+
+// The sand curve runs through the springs as the straight pieces between
+// its points: they must follow the published curve, not only meet it at
+// the points. Between the origin and the points of the table, and on past
+// its last point, the piecewise-linear curve stays within 1.7 % of A pu of
+// p = A pu tanh(k X y / (A pu)) at every displacement (the points used to
+// lie at 0.1 i^3 ymax, so that the second stood at 0.8 ymax where the curve
+// is nearly flat: the straight piece before it ran up to 0.28 A pu below
+// the curve). A pu = the tenth force (A = 3 - 0.8 X / D, at least 0.9,
+// static) and k X from the modulus fit below the water table.
+TEST_F(Api93Curves, SandLateralTableFollowsTheCurveBetweenItsPoints) {
+  struct Case {
+    double phi, d, x;
+  };
+  const Case cases[] = {{30.0, 2.0, 6.0}, {35.0, 1.0, 1.5}, {35.0, 1.0, 20.0}, {40.0, 2.5, 3.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.phi);
+    SCOPED_TRACE(c.x);
+    Api93In sand;
+    sand.soil = 3, sand.phi = c.phi, sand.d = c.d, sand.x = c.x;
+    sand.gamma = sand.gamav = 19810.0;
+    const Api93Out out = api93_run(sand);
+    ASSERT_EQ(out.ierr, 0);
+    const double a = std::max(3.0 - 0.8 * c.x / c.d, 0.9);
+    const double apu = a * sand_pu(sand);
+    ASSERT_NEAR(out.force(9), apu, 1e-6 * apu);
+    const double p = c.phi;
+    const double k = -0.0104 * p * p * p + 1.322 * p * p - 41.2869 * p + 360.3877;
+    const double kx = k * 4.44898 / 1.6387063e-5 * c.x;
+    double y0 = 0.0, f0 = 0.0, worst = 0.0;
+    for (int i = 0; i < 10; ++i) {
+      const double y1 = out.disp(i), f1 = out.force(i);
+      for (int j = 1; j <= 50; ++j) {
+        const double y = y0 + (y1 - y0) * j / 50.0;
+        const double chord = f0 + (f1 - f0) * (y - y0) / (y1 - y0);
+        worst = std::max(worst, std::fabs(chord - apu * std::tanh(kx * y / apu)));
+      }
+      y0 = y1, f0 = f1;
+    }
+    EXPECT_LT(worst, 0.017 * apu);
+  }
 }
 
 }  // namespace

@@ -328,12 +328,12 @@ TEST_F(ApiSoil1Curves, SandAndSiltBuildersFollowTheClosedForms) {
   d05.d = 0.5, d05.depth = 1.5;
   Soil1In half_d = sand;
   half_d.depth = 1.0;
-  // k from the curve: the tenth force is A pu and the first displacement
-  // 0.1 y1 = 0.38 A pu / kX.
+  // k from the curve: the last force is A pu and the first displacement
+  // (1 / 7)^1.5 3 A pu / kX.
   auto k_of = [](double z) {
     return [=](const Soil1Out& o) {
-      const double y1 = o.u(o.first_positive()) / s32(0.1);
-      return s32(3.8) * o.f(o.npts - 1) / (y1 * s32(4.44898) / s32(1.6387063e-5) * z);
+      const double ytop = o.u(o.first_positive()) / std::pow(1.0 / 7.0, 1.5);
+      return 3.0 * o.f(o.npts - 1) / (ytop * s32(4.44898) / s32(1.6387063e-5) * z);
     };
   };
   Soil1In skin = sand;
@@ -377,12 +377,13 @@ TEST_F(ApiSoil1Curves, SandAndSiltBuildersFollowTheClosedForms) {
       {"phi 30 below the water table: k 30.78", sand, k_of(6.0), 30.7807, 0, "", ""},
       // p = A pu tanh(k X y / (A pu)) at 6 m, D 2: A pu = 0.9 1.2 1.03588e6 =
       // 1.11875e6 N/m (pu as worked for soil version 0, times the diameter
-      // factor 1.2); the first point has k X y / (A pu) = 0.38, p = A pu
-      // tanh(0.38) = 405780 N/m, the second 3.04, p = 1.11365e6 N/m.
-      {"sand p-y first point: A pu tanh(0.38)", sand,
-       [](const Soil1Out& o) { return o.f(o.first_positive()); }, 405780.0, 0, "", ""},
-      {"sand p-y second point: A pu tanh(3.04)", sand,
-       [](const Soil1Out& o) { return o.f(o.first_positive() + 1); }, 1.113646e6, 0, "", ""},
+      // factor 1.2); the first point has k X y / (A pu) = 3 (1 / 7)^1.5 =
+      // 0.161985, p = A pu tanh(0.161985) = 179653 N/m, the second
+      // 3 (2 / 7)^1.5 = 0.458162, p = A pu tanh(0.458162) = 479481 N/m.
+      {"sand p-y first point: A pu tanh(0.161985)", sand,
+       [](const Soil1Out& o) { return o.f(o.first_positive()); }, 179653.0, 0, "", ""},
+      {"sand p-y second point: A pu tanh(0.458162)", sand,
+       [](const Soil1Out& o) { return o.f(o.first_positive() + 1); }, 479481.0, 0, "", ""},
       {"skin friction cut at 81300 Pa", skin, peak, 81300.0 * 3.14159 * 2.0, 0, "",
        "\n\n SkinFric Limit:      81300.000\n\n\n"},
       {"sand T-Z plateau at 2.54 mm, D 2", skin,

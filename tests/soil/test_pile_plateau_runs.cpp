@@ -21,14 +21,15 @@
 //
 // The sand deck (friction angle 30, gamma' = 10000 N/m3, the same layers,
 // below the water table) follows the sand curve of the design code,
-// p = A pu tanh(k X y / (A pu)), through its points y_i = 0.1 i^3 ymax,
-// ymax = 3.8 A pu / (k X). By hand: C1 = 1.96282, C2 = 2.74390,
+// p = A pu tanh(k X y / (A pu)), through its points y_i = (i / 7)^1.5 ytop,
+// i = 1 .. 7, ytop = 3 A pu / (k X), and on the plateau at 10, 30 and 100
+// ymax, ymax = 3.8 A pu / (k X). By hand: C1 = 1.96282, C2 = 2.74390,
 // C3 = 28.1991; at 2.5 m pu = min((C1 X + C2 D) gamma' X, C3 D gamma' X) =
 // min(191274, 704978) N/m with A = 3 - 0.8 X / D = 1.0; at 7.5 m pu =
 // min(1309879, 2114935) N/m with A = 0.9 (3 - 6 raised); k = 30.7807 lb/in3
 // = 8.35676e6 N/m3, so k X = 2.08919e7 and 6.26757e7 N/m2. The first
-// points are at 3.48 mm and 7.15 mm with p = A pu tanh(0.38); the capacity
-// is 5 (191274 + 1178891) N = 6850.8 kN.
+// points are at 1.48 mm and 3.05 mm with p = A pu tanh(0.161985); the
+// capacity is 5 (191274 + 1178891) N = 6850.8 kN.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -87,8 +88,9 @@ struct PilePlateauSoil {
   // Matlock's static soft-clay p-y curve of a layer, times its thickness:
   // (yc, P / 2), (3 yc, 0.72 P), (8 yc, P), with P = pu D.
   // The static sand p-y curve of a layer below the water table, times its
-  // thickness: p = A pu tanh(k X y / (A pu)) at the ten points y_i =
-  // 0.1 i^3 ymax, ymax = 3.8 A pu / (k X), straight between them; the
+  // thickness: p = A pu tanh(k X y / (A pu)) at the seven points y_i =
+  // (i / 7)^1.5 3 A pu / (k X) and at 10, 30 and 100 ymax, ymax = 3.8 A pu /
+  // (k X), straight between them; the
   // coefficients C1, C2, C3 and k are the cubic fits of the code's charts.
   double sand_lateral(const Layer& l, double u) const {
     const double x = -(l.top + l.bottom) / 2.0, g = effective(l.gamma), phi = l.phi;
@@ -104,7 +106,8 @@ struct PilePlateauSoil {
     const double ymax = std::min(3.8 * a * pu / kx, 10.0 * d);
     std::vector<std::pair<double, double>> points;
     for (int i = 1; i <= 10; ++i) {
-      const double y = 0.1 * i * i * i * ymax;
+      const double plateau[3] = {10.0, 30.0, 100.0};
+      const double y = i <= 7 ? std::pow(i / 7.0, 1.5) * 3.0 / 3.8 * ymax : plateau[i - 8] * ymax;
       points.push_back({y, a * pu * std::tanh(kx * y / (a * pu))});
     }
     return (l.top - l.bottom) * pile_plateau_curve(points, u);

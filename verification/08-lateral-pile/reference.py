@@ -152,6 +152,11 @@ if __name__ == "__main__":
         for lv in LEVELS:
             print("%s_head_%g %.9g" % (name, lv, res[lv][0]))
             print("%s_mmax_%g %.9g" % (name, lv, res[lv][1]))
+    import sand_lateral  # noqa: E402  (the pile in sand, laterally)
+    res = sand_lateral.Pile("sand_lateral_structure.fem").solve(LEVELS)
+    for lv in LEVELS:
+        print("sand_head_%g %.9g" % (lv, res[lv][0]))
+        print("sand_mmax_%g %.9g" % (lv, res[lv][1]))
     import axial_by_hand  # noqa: E402  (the axial references)
     axial_by_hand.report("", *axial_by_hand.clay("axial_structure.fem"))
     axial_by_hand.report("sand_", *axial_by_hand.sand("sand_axial_structure.fem"))

@@ -16,19 +16,8 @@ The deck's grout has its compression reduction factor at 1.0, the same
 coefficient. In tension the grout carries nothing: the resistance is the
 steel's, As fy (with the deck's tension factor of 1.0).
 
-Dented stub (dented_structure.fem), squash load of the dented section by the
-geometry of its flattened segment: a dent of depth d on a tube of radius
-R = D/2 flattens the arc of half-angle alpha = arccos(1 - d/R), a share
-alpha/pi of the wall. The flattened segment, of effective thickness
-X = sqrt(t^2 + 4 b^2) - 2 b with b = (sin(alpha)/alpha - cos(alpha)) R (the
-offset of the flat from the arc's centroid), carries the wall stress
-q fy with q = min(80 X / D, R'/fy), R'/fy = (a + R - d)/(a + b + R - d),
-a = sin(alpha) R / (pi - alpha) (the dent wall rule of the program's dent
-model, typed here: the published source of that rule could not be named);
-the rest of the wall carries fy. The squash load is then
-    Nd = As fy (1 - (1 - q) alpha / pi).
-With a dent of 0.001 D (shallow_dent_structure.fem) the same formula gives
-As fy to 3e-5: the undented limit, the intact tube's squash load.
+The dented stubs' squash loads come from dented_section.py (the
+section's stress blocks integrated fibre by fibre).
 """
 import math
 import os
@@ -52,20 +41,6 @@ print("squash_level", (steel * fy + core * fc) / p)
 print("tension_level", steel * fy / p)
 
 
-def dented_squash(deck):
-    """Squash load level of the dented stub of the deck, by the formula above."""
-    dd, t = deck["PIPE"][0][1], deck["PIPE"][0][2]
-    fy = deck["MISOIEP"][0][3]
-    depth = deck["GIMPER"][0][4] * dd  # the dent at end 1, a fraction of D
-    r = dd / 2
-    alpha = math.acos(1 - depth / r)
-    b = (math.sin(alpha) / alpha - math.cos(alpha)) * r
-    x = math.sqrt(t * t + 4 * b * b) - 2 * b
-    a = math.sin(alpha) * r / (math.pi - alpha)
-    q = min(80 * x / dd, (a + r - depth) / (a + b + r - depth))
-    steel = math.pi / 4 * (dd ** 2 - (dd - 2 * t) ** 2)
-    return steel * fy * (1 - (1 - q) * alpha / math.pi) / abs(deck["NODELOAD"][0][2])
+import dented_section  # noqa: E402
 
-
-print("dented_squash_level", dented_squash(read_deck("dented_structure.fem")))
-print("shallow_dent_squash_level", dented_squash(read_deck("shallow_dent_structure.fem")))
+dented_section.report()

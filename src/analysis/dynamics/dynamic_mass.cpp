@@ -178,37 +178,62 @@ void ADDDIA(const std::int32_t* msol, double value, int ieq, double* a, int isol
   }
 }
 
-void DYN210(double* em, const double* ttcc, double* rwa, std::int32_t* iwa, int iel,
-            double* sums3, int lpu, int& ierr) {
-  DynamicArrays a{iwa, rwa, lpu};
-  const int npdof = a.get("NPDOF");
-  const int ichk = a.get("iChkRott");
-  const std::int32_t* mpmnpc = a.ints("MPMNPC");
-  const std::int32_t* mnpc = a.ints("MNPC");
-  const std::int32_t* melecc = a.ints("MELECC");
-  const std::int32_t* mnt = a.ints("MNT");
-  const double* trot = a.reals("TROT");
-  const double* ecc = a.reals("ECC");
-  double* smie = npdof > 0 ? a.reals("SMIE") : nullptr;
-  if (!a.ok()) {
-    unit_write_line(lpu, "*** ERROR IN DYN210 AT LABEL " + edit_i(4940, 4) + " ***");
-    unit_write_line(lpu, "   Error allocating scratch array ");
-    ierr = -1;
-    return;
-  }
+namespace {
+
+// The arrays that the assembly of a beam mass reads, looked up once for a
+// whole loop over the elements (no array is booked or moved inside it).
+struct BeamMassArrays {
+  int npdof = 0, ichk = 0;
+  const std::int32_t *mpmnpc = nullptr, *mnpc = nullptr, *melecc = nullptr, *mnt = nullptr;
+  const double *trot = nullptr, *ecc = nullptr;
+  const std::int32_t *mpar = nullptr, *madof = nullptr, *meqn = nullptr, *mpmceq = nullptr,
+                     *mmceq = nullptr;
+  std::int32_t* msol = nullptr;
+  double *smass = nullptr, *smie = nullptr;
+};
+
+// Looks the arrays up: kFound, or which group missed one (the status in `a`
+// lowered).
+enum class BeamMassLookup { kFound, kElementArrays, kAssemblyArrays };
+BeamMassLookup find_beam_mass_arrays(DynamicArrays& a, BeamMassArrays& m) {
+  m.npdof = a.get("NPDOF");
+  m.ichk = a.get("iChkRott");
+  m.mpmnpc = a.ints("MPMNPC");
+  m.mnpc = a.ints("MNPC");
+  m.melecc = a.ints("MELECC");
+  m.mnt = a.ints("MNT");
+  m.trot = a.reals("TROT");
+  m.ecc = a.reals("ECC");
+  m.smie = m.npdof > 0 ? a.reals("SMIE") : nullptr;
+  if (!a.ok()) return BeamMassLookup::kElementArrays;
+  m.mpar = a.ints("MPAR");
+  m.madof = a.ints("MADOF");
+  m.meqn = a.ints("MEQN");
+  m.mpmceq = a.ints("MPMCEQ");
+  m.mmceq = a.ints("MMCEQ");
+  m.msol = a.ints("MSOL");
+  m.smass = a.reals("SMASS");
+  return a.ok() ? BeamMassLookup::kFound : BeamMassLookup::kAssemblyArrays;
+}
+
+// Steps 1 to 4 of DYN210 with the arrays found. `found` is false when one
+// of the assembly's own arrays was missing: the assembly's error then
+// follows the call.
+void beam_mass_to_system(const BeamMassArrays& m, bool found, double* em, const double* ttcc,
+                         int iel, double* sums3, int lpu, int& ierr) {
   // 1. Element axes to global axes with the end eccentricities.
-  const int first = mpmnpc[iel - 1];
-  const int e1 = std::max(melecc[first - 1], 0), e2 = std::max(melecc[first], 0);
+  const int first = m.mpmnpc[iel - 1];
+  const int e1 = std::max(m.melecc[first - 1], 0), e2 = std::max(m.melecc[first], 0);
   std::array<double, 144> local{};
   std::copy_n(em, 144, local.begin());
-  TRA12U(e1, e2, dyn_matrix3(trot, iel), e1 > 0 ? dyn_matrix3(ecc, e1) : nullptr,
-         e2 > 0 ? dyn_matrix3(ecc, e2) : nullptr, local.data(), em);
+  TRA12U(e1, e2, dyn_matrix3(m.trot, iel), e1 > 0 ? dyn_matrix3(m.ecc, e1) : nullptr,
+         e2 > 0 ? dyn_matrix3(m.ecc, e2) : nullptr, local.data(), em);
   // 2. Nodes with axes of their own.
-  const int t1 = mnt[mnpc[first - 1] - 1], t2 = mnt[mnpc[first] - 1];
+  const int t1 = m.mnt[m.mnpc[first - 1] - 1], t2 = m.mnt[m.mnpc[first] - 1];
   if (t1 > 0 || t2 > 0) {
     int st = 0;
-    TGSM01(t1, t2, em, dyn_matrix3(trot, std::max(t1, 1)), dyn_matrix3(trot, std::max(t2, 1)),
-           st);
+    TGSM01(t1, t2, em, dyn_matrix3(m.trot, std::max(t1, 1)),
+           dyn_matrix3(m.trot, std::max(t2, 1)), st);
     if (st != 0) {
       unit_write_line(lpu, "*** DYN210 : ERROR RETURN FROM TGSM01 ***");
       ierr = -1;
@@ -221,7 +246,7 @@ void DYN210(double* em, const double* ttcc, double* rwa, std::int32_t* iwa, int 
     sums3[d - 1] = EM(d, d) + EM(d + 6, d + 6) + EM(d, d + 6) + EM(d + 6, d);
   }
   // 4. Check and assembly.
-  if (ichk == 1) {
+  if (m.ichk == 1) {
     std::int32_t unit = lpu;
     int rst = 0;
     Rotten_DP_Arr(em, 12, &unit, rst);
@@ -232,13 +257,28 @@ void DYN210(double* em, const double* ttcc, double* rwa, std::int32_t* iwa, int 
     }
   }
   std::int32_t ast = 0;
-  MADDEM(stpcom().ISOLVR, em, ttcc, a.ints("MPAR"), a.ints("MADOF"), a.ints("MEQN"), mpmnpc, mnpc,
-         a.ints("MPMCEQ"), a.ints("MMCEQ"), a.ints("MSOL"), iel, 12, lpu, npdof,
-         a.reals("SMASS"), smie, ast);
-  if (ast != 0 || !a.ok()) {
+  MADDEM(stpcom().ISOLVR, em, ttcc, m.mpar, m.madof, m.meqn, m.mpmnpc, m.mnpc, m.mpmceq,
+         m.mmceq, m.msol, iel, 12, lpu, m.npdof, m.smass, m.smie, ast);
+  if (ast != 0 || !found) {
     unit_write_line(lpu, "*** DYN210 : ERROR RETURN FROM ADDEM ***");
     ierr = -1;
   }
+}
+
+}  // namespace
+
+void DYN210(double* em, const double* ttcc, double* rwa, std::int32_t* iwa, int iel,
+            double* sums3, int lpu, int& ierr) {
+  DynamicArrays a{iwa, rwa, lpu};
+  BeamMassArrays m;
+  const BeamMassLookup found = find_beam_mass_arrays(a, m);
+  if (found == BeamMassLookup::kElementArrays) {
+    unit_write_line(lpu, "*** ERROR IN DYN210 AT LABEL " + edit_i(4940, 4) + " ***");
+    unit_write_line(lpu, "   Error allocating scratch array ");
+    ierr = -1;
+    return;
+  }
+  beam_mass_to_system(m, found == BeamMassLookup::kFound, em, ttcc, iel, sums3, lpu, ierr);
 }
 
 void DYN200(std::int32_t* iwa, double* rwa, int /*idebug*/, int lpu, int& ierr) {
@@ -355,15 +395,28 @@ void DYN200(std::int32_t* iwa, double* rwa, int /*idebug*/, int lpu, int& ierr) 
     }
     std::array<double, 144> em{};
     std::vector<double> block;
+    // The beams' arrays, looked up once for the loop: nothing in it books
+    // or moves an array. A look-up that fails leaves each beam to DYN210,
+    // which reports it.
+    DynamicArrays beam_lookups{iwa, rwa, lpu};
+    BeamMassArrays beam_arrays;
+    const bool beams_found =
+        find_beam_mass_arrays(beam_lookups, beam_arrays) == BeamMassLookup::kFound;
+    const double* rmass = a.reals("RMASS");
+    const double* ttcc = a.reals("TSCRA") + npdof;
     for (int iel = 1; iel <= z.NEL; ++iel) {
       if (mfract[iel - 1] != 0) continue;
       const int type = meltyp[iel - 1];
-      const double* rm = a.reals("RMASS") + (mpesel[iel - 1] - 1);
+      const double* rm = rmass + (mpesel[iel - 1] - 1);
       if (type == kBeamType) {
         std::copy_n(rm, 144, em.begin());
         double s3[3] = {0.0, 0.0, 0.0};
         int st = 0;
-        DYN210(em.data(), a.reals("TSCRA") + npdof, rwa, iwa, iel, s3, lpu, st);
+        if (beams_found) {
+          beam_mass_to_system(beam_arrays, true, em.data(), ttcc, iel, s3, lpu, st);
+        } else {
+          DYN210(em.data(), ttcc, rwa, iwa, iel, s3, lpu, st);
+        }
         if (st != 0) {
           status = -1;
           continue;

@@ -170,6 +170,158 @@ bool eigmod_mass(bool sparse, const double* mass, int32_t* msol, int32_t* mspar,
   return true;
 }
 
+// The Sturm sequence count of K - MU M: the number of eigenvalues below MU,
+// the negative pivots of its L D L^T factorisation, taken by the Lanczos
+// solver itself (no values sought) on K restored from TK. False when K
+// cannot be restored or the factorisation fails. The sparse solver's
+// control words are left as they were.
+bool eigmod_sturm_count(bool sparse, double* k, double* b, int32_t* mspar, const int32_t* mtrees,
+                        const int32_t* msifa, int32_t* msol, int32_t* iwa, double* rwa,
+                        const EigmodSolverBlock& blk, double mu, int neq, double* work,
+                        double* v, double* w, int32_t* iwork, int lpu, int32_t& count) {
+  WorkArrayLookups look{iwa, rwa, lpu};
+  const double* tk = look.reals("TK");
+  const int32_t len = look.size("TK");
+  if (!look.ok() || tk == nullptr || tk == k) return false;
+  std::copy(tk, tk + len, k);
+  double rtol[2] = {blk.RTOL[0], blk.RTOL[1]};
+  const int32_t mop[6] = {1, blk.MOP[1], blk.MOP[2], blk.MOP[3], blk.MOP[4], 2};
+  int32_t minf[10] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  double evl = 0.0;
+  double rerr = 0.0;
+  double shift = mu;
+  int32_t e = 0;
+  if (sparse) {
+    // The control words keep what the run's own factorisation left in
+    // them (they are stored with the solver's arrays).
+    int32_t saved[kMsparLength];
+    std::copy(mspar, mspar + kMsparLength, saved);
+    SPRLAN(k, b, rtol, mspar, mtrees, msifa, mop, minf, &evl, &rerr, v, w, work, iwork, shift,
+           neq, 0, 0, 1, lpu, -1, e);
+    std::copy(saved, saved + kMsparLength, mspar);
+  } else {
+    LANCZ2(k, b, rtol, msol, mop, minf, &evl, &rerr, v, w, work, iwork, shift, neq, 0, 0, 1, lpu,
+           -1, e);
+  }
+  count = minf[3];
+  return e == 0;
+}
+
+// A Lanczos process on the Cholesky factor of K - SHIFT M finds one copy
+// of a repeated eigenvalue (the modes of a doubly symmetric structure come
+// in equal pairs), and may accept fewer values than sought in its steps.
+// The values found are checked by the Sturm sequence count just above the
+// highest of the P lowest: when it finds more eigenvalues below than were
+// found, or fewer were found than sought, the Lanczos run is repeated with
+// twice the steps (at least 20 more, up to N), its accepted vectors locked and further
+// processes run orthogonal to them until the count is reached, at most
+// three times; then a warning says what is missing. When the count
+// agrees at once the results stand as found. False only on a failure of
+// the work space or of the solver.
+template <typename Book>
+bool eigmod_lanczos_complete(bool sparse, double* k, double* b, int32_t* mspar,
+                             const int32_t* mtrees, const int32_t* msifa, int32_t* msol,
+                             int32_t* iwa, double* rwa, EigmodSolverBlock& blk,
+                             const EigmodCounts& c, double shift_given, int neq, double* eigval,
+                             double* teivec, int& neig, int lpu, EigmodScratch& scratch,
+                             Book& book_lanczos, double*& work, double*& v, double*& w,
+                             int32_t& ipos, int32_t& serr) {
+  const double* values = eigval;
+  std::vector<double> found;
+  int64_t m = c.m;
+  for (int round = 0;; ++round) {
+    // No value accepted: more steps, nothing to count.
+    const int32_t g = serr < 0 ? 0 : blk.MINF[0];
+    const double top = g >= 1 ? values[std::min(g, c.p) - 1] : shift_given;
+    if (g >= 1 && !(top > shift_given)) return true;
+    int32_t count = 0;
+    double mu = top;
+    bool counted = g < 1;
+    for (double gap : {1.0e-6, 1.0e-4}) {
+      if (counted) break;
+      mu = top + (top - shift_given) * gap;
+      if (eigmod_sturm_count(sparse, k, b, mspar, mtrees, msifa, msol, iwa, rwa, blk, mu, neq,
+                             work, v, w, iwa + (ipos - 1), lpu, count)) {
+        counted = true;
+        break;
+      }
+    }
+    if (!counted) {
+      if (lpu >= 0) {
+        unit_write_line(lpu, "");
+        unit_write_line(lpu, " *** WARNING: the eigenvalues found by the Lanczos iteration could not be");
+        unit_write_line(lpu, "     checked by a Sturm sequence count (K - mu M cannot be factorised)");
+      }
+      return true;
+    }
+    int32_t below = 0;
+    for (int32_t i = 0; i < g; ++i) {
+      if (values[i] < mu) ++below;
+    }
+    if (g >= 1 && below >= count && g >= c.p) return true;
+    if (round == 3 || (m >= neq && round > 0)) {
+      if (lpu >= 0 && g >= 1) {
+        unit_write_line(lpu, "");
+        unit_write_line(lpu, Edit(" *** WARNING: the Sturm sequence count gives").i(count, 6)
+                                 .a(" eigenvalues below").e(mu, 13, 6).a(","));
+        unit_write_line(lpu, Edit("     the Lanczos iteration found").i(below, 6)
+                                 .a(" of them; the lowest").i(c.p, 6).a(" modes sought"));
+        unit_write_line(lpu, "     are not all found, and the modes returned may not be the lowest");
+      }
+      return true;
+    }
+    m = std::min<int64_t>(neq, std::max({2 * m, m + 20, 3 * int64_t{std::max(count, c.p)}}));
+    if (lpu >= 0 && g < 1) {
+      unit_write_line(lpu, "");
+      unit_write_line(lpu, Edit(" *** NOTE: no eigenvalue accepted: the Lanczos iteration is repeated with")
+                               .i(m, 6).a(" steps"));
+    } else if (lpu >= 0) {
+      unit_write_line(lpu, "");
+      unit_write_line(lpu, Edit(" *** NOTE: the Sturm sequence count gives").i(count, 6)
+                               .a(" eigenvalues below").e(mu, 13, 6).a(", the Lanczos"));
+      unit_write_line(lpu, Edit("     iteration found").i(below, 6).a(" of them and").i(g, 6)
+                               .a(" values: it is repeated with").i(m, 6).a(" steps,"));
+      unit_write_line(lpu, "     further processes orthogonal to the modes found");
+    }
+    // The results so far are kept in TEIVEC and EIGVAL should the larger
+    // work space not be had.
+    if (!scratch.release_last() || !scratch.release_last()) return false;
+    if (!book_lanczos(m)) {
+      if (lpu >= 0) {
+        unit_write_line(lpu, Edit(" *** WARNING: no work space for").i(m, 6)
+                                 .a(" Lanczos steps: the modes found are kept"));
+      }
+      return scratch.book("TSCRA", 1, "RE", ipos) && scratch.book("MSCRA", 1, "IN", ipos);
+    }
+    WorkArrayLookups look{iwa, rwa, lpu};
+    const double* tk = look.reals("TK");
+    if (!look.ok() || tk == nullptr) return false;
+    std::copy(tk, tk + look.size("TK"), k);
+    found.assign(static_cast<std::size_t>(m), 0.0);
+    blk.RERR.assign(static_cast<std::size_t>(m), 0.0);
+    std::fill(blk.MINF, blk.MINF + 10, 0);
+    double shift = shift_given;
+    const LanczosTarget target{mu, count};
+    const int32_t steps = static_cast<int32_t>(m);
+    if (sparse) {
+      lanczos_sparse_target(k, b, blk.RTOL, mspar, mtrees, msifa, blk.MOP, blk.MINF, found.data(),
+                            blk.RERR.data(), v, w, work, iwa + (ipos - 1), shift, neq, c.p, c.p,
+                            steps, lpu, 1, target, serr);
+    } else {
+      lanczos_skyline_target(k, b, blk.RTOL, msol, blk.MOP, blk.MINF, found.data(),
+                             blk.RERR.data(), v, w, work, iwa + (ipos - 1), shift, neq, c.p, c.p,
+                             steps, lpu, 1, target, serr);
+    }
+    if (serr == -9) continue;
+    if (serr < 0) return false;
+    values = found.data();
+    std::fill(eigval, eigval + c.m, 0.0);
+    std::copy(found.begin(), found.begin() + std::min<int64_t>(m, c.m), eigval);
+    neig = std::min(blk.MINF[0], blk.MINF[4]);
+    CPYRVS(v, teivec, neq, neig, 0);
+  }
+}
+
 // The shared body of the four drivers. B is the mass copy M (dynamic) or
 // the diagonal of ones booked here (static).
 void eigmod_driver(int driver, std::string_view name, bool sparse, bool dynamic,
@@ -276,22 +428,30 @@ void eigmod_driver(int driver, std::string_view name, bool sparse, bool dynamic,
             rwa + (rpos - 1), shift, neq, c.p, niv, lpu, 1, serr);
     }
   } else {
-    const int64_t m = c.m;
-    int64_t x = m * (m + 7);
-    if (sparse) {
-      x = std::max({x, int64_t{mspar[kSpMaxFront - 1]} + mspar[kSpFactorEntries - 1],
-                    int64_t{mspar[kSpFrontalPeak - 1]}});
-    }
-    if (!scratch.book("TSCRA", x + n * m + 2 * n, "RE", rpos)) return failed();
-    int64_t ilen = 2 * m;
-    if (sparse) {
-      ilen = std::max({2 * m + mspar[kSpMaxColumns - 1], n,
-                       int64_t{mspar[kSpMaxFront - 1]} + 1});
-    }
-    if (!scratch.book("MSCRA", ilen, "IN", ipos)) return failed();
-    double* work = rwa + (rpos - 1);
-    double* v = work + x;
-    double* w = v + n * m;
+    // The work of a Lanczos run of M steps: WORK, then the M Lanczos
+    // vectors V and W (2 N).
+    double* work = nullptr;
+    double* v = nullptr;
+    double* w = nullptr;
+    auto book_lanczos = [&](int64_t m) {
+      int64_t x = m * (m + 7);
+      if (sparse) {
+        x = std::max({x, int64_t{mspar[kSpMaxFront - 1]} + mspar[kSpFactorEntries - 1],
+                      int64_t{mspar[kSpFrontalPeak - 1]}});
+      }
+      if (!scratch.book("TSCRA", x + n * m + 2 * n, "RE", rpos)) return false;
+      int64_t ilen = 2 * m;
+      if (sparse) {
+        ilen = std::max({2 * m + mspar[kSpMaxColumns - 1], n,
+                         int64_t{mspar[kSpMaxFront - 1]} + 1});
+      }
+      if (!scratch.book("MSCRA", ilen, "IN", ipos)) return false;
+      work = rwa + (rpos - 1);
+      v = work + x;
+      w = v + n * m;
+      return true;
+    };
+    if (!book_lanczos(c.m)) return failed();
     // The solvers replace B by its factor: the diagonal of ones is
     // scratch, the mass a copy.
     double* bw = const_cast<double*>(b);
@@ -340,6 +500,13 @@ void eigmod_driver(int driver, std::string_view name, bool sparse, bool dynamic,
       // Only the pairs with a vector are kept.
       neig = std::min(blk.MINF[0], blk.MINF[4]);
       CPYRVS(v, teivec, neq, neig, 0);
+    }
+    // (-9: no value accepted in the steps taken.)
+    if ((serr >= 0 || serr == -9) && blk.MOP[5] == 1 &&
+        !eigmod_lanczos_complete(sparse, k, bw, mspar, mtrees, msifa, msol, iwa, rwa, blk, c,
+                                 shift_given, neq, eigval, teivec, neig, lpu, scratch,
+                                 book_lanczos, work, v, w, ipos, serr)) {
+      return failed();
     }
   }
   if (serr < 0) return failed();

@@ -146,8 +146,10 @@ void SCSTEP(std::int32_t* mloadi, const double* mloadr, const std::int32_t* mcno
                                std::fabs(umax) <= sp(1e-20) && st.CURLOD * dlam < 0.0 &&
                                std::fabs(st.CURLOD) > std::fabs(dlam * st.DRMLIM);
   if ((std::fabs(lmax) > sp(1e-20) || unloads_to_zero) && dlam != 0.0) {
+    // A step that reaches the limit exactly ends the entry, falling as
+    // rising (else the next step would be one of no increment at the limit).
     const double next = st.CURLOD + dlam * R;
-    if ((dlam < 0.0 && next < lmax) || (dlam > 0.0 && next >= lmax)) {
+    if ((dlam < 0.0 && next <= lmax) || (dlam > 0.0 && next >= lmax)) {
       R = (lmax - st.CURLOD) * sp(1.00001) / dlam;
       ievcod = 7;
       nstlim = st.IESTEP;

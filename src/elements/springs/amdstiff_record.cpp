@@ -8,20 +8,23 @@
 namespace zanto {
 
 void SUBW02(const double* b, int id, int i, int j, int n, int lpu, int& ierr) {
-  // The material, the two nodes and the code 1001 n; the second line is the
-  // record's empty integer line; then the block, four values a line.
+  // The value count of the record (itself, the material, the two nodes,
+  // the code and the n x n terms), the material and the two nodes; the
+  // code 1001 n on the second line; then the block, four values a line.
+  // Read back as input, the material is the reference number, the nodes
+  // are I and J and the code is the block's dimension code.
+  const int count = n * n;
   bool ok = unit_write_line(lpu, Edit("AMDSTIFF")
                                      .t(15)
+                                     .i(5 + count, 12)
+                                     .x(2)
                                      .i(id, 12)
                                      .x(2)
                                      .i(i, 12)
                                      .x(2)
                                      .i(j, 12)
-                                     .x(2)
-                                     .i(1001 * n, 12)
                                      .str()) == 0;
-  ok = ok && unit_write_line(lpu, "        ") == 0;
-  const int count = n * n;
+  ok = ok && unit_write_line(lpu, Edit("        ").t(15).i(1001 * n, 12).str()) == 0;
   for (int k = 0; ok && k < count; k += 4) {
     Edit line;
     line.t(15);

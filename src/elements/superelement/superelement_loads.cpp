@@ -290,7 +290,12 @@ void KMBLOA(std::int32_t* iwl, double* rwl, const double* kmblc, int lpu, int& i
   LocalArea a(iwl, rwl, lpu);
   const int nnp = a.get("NNP"), nldcs = a.get("NLDCS"), neq = a.get("NEQ"), nel = a.get("NEL");
   const int nlonotot = a.get("nLoNoTot"), locitr = a.get("LOCITR");
-  const int c = locitr >= 1 ? a.get("ITER") : a.get("IEQCOR");
+  const int ieqcor = a.get("IEQCOR");
+  // The residual is taken in the local iterations; without them, by the
+  // equilibrium correction when that is asked. A model that asks for
+  // neither is balanced by local iterations of the update (see
+  // KMB_Retrack), which count in ITER like the asked ones.
+  const int c = locitr >= 1 || ieqcor == 0 ? a.get("ITER") : ieqcor;
   if (!a.ok()) return fail();
   ARZERO(iwl, "CLOADI", lpu, a.st);
   double* cloadi = a.r("CLOADI");

@@ -28,6 +28,8 @@ constexpr int kAreaTitleLength = 72;
 constexpr int kAreaEccWords = 9;
 constexpr int kAreaSuperNodeCode = 4;
 constexpr int kAreaMostLoadCases = 1000;
+// Kind (value 6) of a load record of nodal loads on the mesh.
+constexpr int kAreaNodalLoads = 101;
 constexpr int kParentBeamType = 15;
 
 std::ptrdiff_t area_at(int row, int width) { return static_cast<std::ptrdiff_t>(row - 1) * width; }
@@ -375,7 +377,10 @@ void KMB016(std::int32_t* iw, double* rw, std::int32_t* mstru, int iel, int mxkm
       cases.push_back(lc);
     }
     if (nint(rec[1]) != iel) continue;
-    if (mxkmbloa < 6 || nint(rec[5]) != geotype) return fail();
+    // A load on the section (value 6 its geometry type) must fit the
+    // member's; nodal loads on the mesh fit any member.
+    if (mxkmbloa < 6 || (nint(rec[5]) != geotype && nint(rec[5]) != kAreaNodalLoads))
+      return fail();
     ++own;
   }
   std::int32_t ptr = 0, st = 0;
@@ -385,7 +390,17 @@ void KMB016(std::int32_t* iw, double* rw, std::int32_t* mstru, int iel, int mxkm
   for (int r = 1; r <= nkmbloa && kmbloa != nullptr; ++r) {
     const double* rec = kmbloa + area_at(r, mxkmbloa);
     if (nint(rec[1]) != iel) continue;
+    double* copy = to;
     to = std::copy(rec, rec + mxkmbloa, to);
+    // Inside the module value 2 of a record of nodal loads is the number of
+    // its groups (the node, six components from value 7 on), counted up to
+    // the first group without a node; the parent's record has the element
+    // there.
+    if (nint(rec[5]) == kAreaNodalLoads) {
+      int groups = 0;
+      while (6 + 7 * (groups + 1) <= mxkmbloa && nint(rec[6 + 7 * groups]) >= 1) ++groups;
+      copy[1] = groups;
+    }
   }
   int pe = 0;
   PTSTRU(mstru, "NLDCS", static_cast<int>(cases.size()), lpu, pe);

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "base/views.h"
 #include "data/named_array_copy.h"
@@ -27,6 +28,48 @@ namespace {
 
 constexpr int kUpdateMaxSuperNodes = 10;
 constexpr double kExpansionTolerance = 1.0e-20;
+// The balance of a local model whose input asks neither for local
+// iterations nor for the equilibrium correction: at most this many local
+// iterations, ended when the residual at the internal degrees of freedom is
+// this small against the forces at the super nodes.
+constexpr int kBalanceMaxIterations = 12;
+constexpr double kBalanceTolerance = 1.0e-6;
+constexpr double kBalanceForceFloor = 1.0e-6;
+
+// The residual of the local model as it stands, the cumulative load less
+// the element forces assembled into column 1 of SYSVEC (which the update
+// no longer needs): its norm over the internal degrees of freedom (the
+// first NEQ1 equations) against that over the super nodes (the last
+// NEQ2, where the element forces are the forces the beam receives). A
+// negative status on a failed look-up.
+double local_residual_ratio(std::int32_t* iwl, double* rwl, int lpu, int& ierr) {
+  LocalArea a(iwl, rwl, lpu);
+  const int neq = a.get("NEQ"), neq1 = a.get("NEQ1"), nnp = a.get("NNP"), nel = a.get("NEL");
+  const int nlonotot = a.get("nLoNoTot");
+  if (!a.ok()) {
+    ierr = -1;
+    return 0.0;
+  }
+  ARZERO(iwl, "SYSVEC", lpu, a.st);
+  double* sysvec = a.r("SYSVEC");
+  if (!a.ok()) {
+    ierr = -1;
+    return 0.0;
+  }
+  const std::vector<double> no_increment(static_cast<std::size_t>(6 * nnp), 0.0);
+  int st = 0;
+  KMBLoa11(sysvec, neq, 1, no_increment.data(), a.i("MLOTOT"), nlonotot, a.r("CUMLOA"),
+           a.r("TTCC"), a.i("MPAR"), a.i("MADOF"), a.i("MEQN"), a.i("MPMCEQ"), a.i("MMCEQ"),
+           a.i("MNPC"), a.i("MPMNPC"), a.i("MPEVEC"), nel, a.r("TFLE"), lpu, st);
+  if (st != 0 || !a.ok()) {
+    ierr = -1;
+    return 0.0;
+  }
+  double inner = 0.0, super = 0.0;
+  for (int k = 0; k < neq1; ++k) inner += sysvec[k] * sysvec[k];
+  for (int k = neq1; k < neq; ++k) super += sysvec[k] * sysvec[k];
+  return std::sqrt(inner) / std::max(std::sqrt(super), kBalanceForceFloor);
+}
 
 void update_error(int lpu, std::string_view routine) {
   unit_write_line(lpu, "*** ERROR IN " + std::string(routine) + " ***");
@@ -260,7 +303,7 @@ void KMB_Retrack(std::int32_t* iwl, double* rwl, std::int32_t* iw, double* rw, i
   LocalArea a(iwl, rwl, lpu);
   LocalArea x(iw, rw, lpu, false);
   const int nlonotot = a.get("nLoNoTot"), nnp = a.get("NNP"), nnpsup = a.get("NNPSUP");
-  const int icoro = a.get("I_CORO"), locitr = a.get("LOCITR");
+  const int icoro = a.get("I_CORO"), locitr = a.get("LOCITR"), ieqcor = a.get("IEQCOR");
   const double* xu = x.r("U");
   const double* xdu = x.r("DU");
   const double* xtnrot = x.r("TNROT");
@@ -299,6 +342,22 @@ void KMB_Retrack(std::int32_t* iwl, double* rwl, std::int32_t* iw, double* rw, i
     KMB_CumLoa(a.r("CLOADI"), a.i("MLOTOT"), nlonotot, a.r("CUMLOA"), f);
   if (st == 0 && a.ok()) KMBELM(iwl, rwl, iw, rw, lpu, st);
   for (int i = 0; i < locitr && st == 0; ++i) KMBITR(iwl, rwl, iw, rw, lpu, st);
+  // Without local iterations and without the equilibrium correction the
+  // expansion alone would leave the shells' residual in the local model for
+  // good, and the forces handed to the beam would be the linear prediction
+  // of the step: a yielding or buckling shell model would never show in
+  // the beam. Such a model is iterated with its super nodes held until its
+  // internal degrees of freedom are in balance.
+  // A model in balance already (an elastic one after its expansion) is
+  // not iterated: a correction of round-off would be solved on the weak
+  // drilling stiffness of nearly flat shell meshes.
+  if (locitr < 1 && ieqcor == 0) {
+    for (int i = 0; i < kBalanceMaxIterations && st == 0; ++i) {
+      const double ratio = local_residual_ratio(iwl, rwl, lpu, st);
+      if (st != 0 || ratio <= kBalanceTolerance) break;
+      KMBITR(iwl, rwl, iw, rw, lpu, st);
+    }
+  }
   if (st == 0) KMB_Sint(iwl, rwl, iw, rw, lpu, st);
   if (st == 0) KMB_RESULT(iwl, rwl, lpu, st);
   if (st != 0 || !a.ok()) return fail();

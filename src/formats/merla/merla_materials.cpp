@@ -249,6 +249,19 @@ void PROGE1(int& nge, const std::int32_t* ifirst, const std::int32_t* ilast, con
     write_line(lpu, line);
     --ierr;
   };
+  // Channel and unsymmetric I-sections have no section properties in this
+  // build: a record of either is refused rather than left unread.
+  for (std::string_view key : {std::string_view("GCHAN"), std::string_view("GUSYI")}) {
+    const int slot = qaf_slot(key);
+    if (slot < 1) return plain(" * ERROR   IN ROUTINE PROGE1 * ");
+    KeywordRecords rec(slot, ifirst, ilast, rwa);
+    if (rec.next()) {
+      plain(" * ERROR   IN ROUTINE PROGE1 * ");
+      write_line(lpu, qaf_read_of(key));
+      qaf_reason(lpu, "   Not available in this build   : ", rec.id(1));
+      return;
+    }
+  }
   int k = 0;
   for (const Kind& kind : kinds) {
     if (kind.slot < 1) {

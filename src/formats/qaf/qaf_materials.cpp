@@ -70,6 +70,7 @@ constexpr std::string_view kMaterialTooFew = "   Too few parameters given      :
 constexpr std::string_view kTooMany = "   Too many parameters given     : ";
 constexpr std::string_view kIllegalId = "   Illegal material ID number    : ";
 constexpr std::string_view kDoubly = "   Material is doubly defined    : ";
+constexpr std::string_view kFormulation = "   Illegal formulation           : ";
 
 // The last used material slot: the one before the first 0 in mexmat, or nma.
 int last_used(const std::int32_t* mexmat, int nma) {
@@ -120,6 +121,10 @@ void QAFMAT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       const int points = (n - 1) / 2;
       const int kind = rec.ir(2);
       if (key == "LSMAT" && n - 1 > mxmapr) return err(key, kTooMany, n);
+      // The line spring has the formulations 1 (crack points of the joint
+      // code) and 2 (axial yield with a bending factor); any other would
+      // stop the run at the element's first stiffness.
+      if (key == "LSMAT" && kind != 1 && kind != 2) return err(key, kFormulation, kind);
       if (key == "HBODYDAT" && n > mxmapr) return err(key, kTooMany, n);
       if ((key == "HYPELAST" || key == "ELPLCURV") && 8 + 2 * points > mxmapr)
         return err(key, kTooMany, n);

@@ -56,6 +56,7 @@ class GeoReader {
 
 constexpr std::string_view kQafSectionsTooFew = "   Too few parameters given      : ";
 constexpr std::string_view kQafSectionsTooMany = "   Too many parameters given     : ";
+constexpr std::string_view kQafSectionsUnavailable = "   Not available in this build   : ";
 
 struct Least {
   std::string_view key;
@@ -113,6 +114,17 @@ void QAFGEO(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     SETRVA(tcrgeo, nge * mxgepr, 1, 0.0);
   }
   const GeoReader err(lpu, ierr);
+  // Channel and unsymmetric I-sections have no section properties in this
+  // build: a record of either is refused rather than left unread.
+  for (std::string_view key : {std::string_view("CHANNEL"), std::string_view("USYMMI")}) {
+    const int slot = qaf_slot(key);
+    if (slot < 1) return err.head();
+    KeywordRecords rec(slot, ifirst, ilast, rwa);
+    if (rec.next()) {
+      err.begin(key);
+      return err.reason(kQafSectionsUnavailable, rec.id(1));
+    }
+  }
   int g = 0;
   for (const Least& kind : kQafSectionsKinds) {
     const std::string_view key = kind.key;

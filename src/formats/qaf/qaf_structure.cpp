@@ -142,8 +142,10 @@ void QAFSTR(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const st
   LOA_0121(nnp, nel, m.I("MELTYP"), m.I("MELMAT"), m.R("TMAPA"), mxmapr, m.I("MEXMAT"), nma, 1,
            m.I("MNPC"), m.I("MPMNPC"), m.R("TNMASS"), lpu, e);
   if (failed()) return;
-  // 11. Eccentricities.
-  const int necc = m.get("NECC");
+  // 11. Eccentricities: the ECCENT records; NECC also holds the entries
+  // kept for the eccentricities of overlapping shell-joint braces, which
+  // the joint expansion fills behind them.
+  const int necc = m.get("NECC") - m.get("NOLBRA");
   QAFECC(store, ifirst, ilast, necc, m.I("MEXECC"), m.R("ECC"), 9, lpu, e);
   if (failed()) return;
   // 12. Unit vectors and node transformations.

@@ -30,7 +30,16 @@ void commands_say(int unit, std::string_view text) {
 // The names of one maximum-load search.
 struct SearchNames {
   std::string_view routine_line, keyword, kind, step, end, lc, form, search_lc, count;
+  // The control-parameter reader has read the first record already (as
+  // MAXWAVE's is): a record without values or with value 1 = 0 stands for
+  // the reader's defaults, and a settings record without its time step
+  // takes the reader's default step.
+  bool reader_defaults = false;
 };
+
+// The time step of the maximum-wave search when its record gives none, as
+// the control-parameter reader takes it.
+constexpr double kDefaultSearchStep = 0.5;
 
 void max_search(const SearchNames& s, const double* rwa, const std::int32_t* ifirst,
                 const std::int32_t* ilast, int nldcs, int& count, std::int32_t* list,
@@ -47,14 +56,21 @@ void max_search(const SearchNames& s, const double* rwa, const std::int32_t* ifi
   int st = 0;
   int wrwloa = 0, wlform = 0;
   const SlotRecords recs = records_of(keyword_slot(s.keyword), ifirst, ilast, rwa);
+  // A record that stands for the reader's defaults: passed over by both
+  // passes, so that the reader's values stand.
+  const auto defaults = [&](const InputRecord& r) {
+    return s.reader_defaults && (r.n() == 0 || r.iv(1) == 0);
+  };
   for (InputRecord r : recs) {
     const int n = r.n();
-    if (n < 2) return star("   Too few parameters given      : ", n);
+    if (defaults(r)) continue;
+    if (n < 2 && !(s.reader_defaults && n == 1 && r.iv(1) >= 1))
+      return star("   Too few parameters given      : ", n);
     if (r.iv(1) < 0) continue;
     if (n >= 4) wrwloa = r.iv(4);
     if (n >= 6) wlform = r.iv(6);
     PTSTRU(mstru, s.kind, r.iv(1), lpu, st);
-    PTTSTR(mstru, s.step, r.v(2), lpu, st);
+    PTTSTR(mstru, s.step, n >= 2 ? r.v(2) : kDefaultSearchStep, lpu, st);
     PTTSTR(mstru, s.end, n >= 3 ? r.v(3) : 40.0, lpu, st);
     PTSTRU(mstru, "iWrWLoa", wrwloa, lpu, st);
     PTSTRU(mstru, s.lc, n >= 5 ? r.iv(5) : 0, lpu, st);
@@ -64,9 +80,10 @@ void max_search(const SearchNames& s, const double* rwa, const std::int32_t* ifi
   count = 0;
   for (InputRecord r : recs) {
     const int n = r.n();
-    if (n < 2) return star("   Too few parameters given      : ", n);
+    if (defaults(r)) continue;
     const int c = r.iv(1);
     if (c >= 1) continue;
+    if (n < 2) return star("   Too few parameters given      : ", n);
     if (c == -1) {
       search = r.iv(2);
     } else if (c == -2) {
@@ -396,7 +413,7 @@ void Pro_MaxWave(const double* rwa, const std::int32_t* ifirst, const std::int32
                  int nldcs, int& count, std::int32_t* mxwamxlo, std::int32_t* mstru,
                  const std::int32_t* mexloa, int lpu, int& ierr) {
   const SearchNames s{"*** ERROR IN Pro_MaxWave  ***", "MAXWAVE ", "IWAVMAX", "WAVMXDT",
-                      "WAVMXET", "LC_WAV", "iWLForm", "iWavMxLC", "NXWAMXLO"};
+                      "WAVMXET", "LC_WAV", "iWLForm", "iWavMxLC", "NXWAMXLO", true};
   max_search(s, rwa, ifirst, ilast, nldcs, count, mxwamxlo, mstru, mexloa, lpu, ierr);
 }
 

@@ -14,10 +14,14 @@ namespace zanto {
 void Pro_SpoolWav(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
                   std::int32_t* mstru, int lpu, int& ierr);
 
-// "MAXWAVE ": settings records (a1 >= 0) put IWAVMAX, WAVMXDT, WAVMXET,
-// iWrWLoa, LC_WAV, iWLForm; option -1 the load case to search (iWavMxLC),
-// option -2 extra load cases (external numbers in MEXLOA) appended to
-// mxwamxlo, at most nldcs of them; count := their number (NXWAMXLO).
+// "MAXWAVE ": settings records (a1 >= 1) put IWAVMAX, WAVMXDT (0.5 when
+// the record has one value), WAVMXET, iWrWLoa, LC_WAV, iWLForm; option -1
+// the load case to search (iWavMxLC), option -2 extra load cases (external
+// numbers in MEXLOA) appended to mxwamxlo, at most nldcs of them; count :=
+// their number (NXWAMXLO). A record without values or with a1 = 0 stands
+// for the defaults the control-parameter reader has put and is passed over.
+// "MAXWIND ": the same with the wind names, every record of at least two
+// values and a1 = 0 refused as an option.
 void Pro_MaxWave(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
                  int nldcs, int& count, std::int32_t* mxwamxlo, std::int32_t* mstru,
                  const std::int32_t* mexloa, int lpu, int& ierr);

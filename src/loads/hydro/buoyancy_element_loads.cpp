@@ -2,6 +2,7 @@
 // integration over the member surface, end-pressure method.
 #include "loads/hydro/buoyancy_element_loads.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -154,9 +155,15 @@ void Buoy_ElLoad(int eltyp, int nip, double t, const double* W, const double* zs
     ierr = -1;
     return;
   }
-  auto& hcopy = buoy_record_copy();
-  for (int k = 0; k < kBuoyRecordWords; ++k) hcopy[k] = hrec[k];
-  hcopy[2] = 0.0;
+  // The pressure integrations read a copy of the record with word 3
+  // cleared; the sectional method reads the record itself, so the copy is
+  // made only where it is read.
+  const auto record_copy = [&]() -> const double* {
+    auto& hcopy = buoy_record_copy();
+    std::copy_n(hrec, kBuoyRecordWords, hcopy.begin());
+    hcopy[2] = 0.0;
+    return hcopy.data();
+  };
   const int m = nint(twlhyd[14]);
   const int h = nint(twlhyd[7]);
   const double L = DIST2P(X, X + 3);
@@ -200,7 +207,7 @@ void Buoy_ElLoad(int eltyp, int nip, double t, const double* W, const double* zs
       }
     }
     if (f > 1.0) f = 1.0;
-    Buoy_PresInt(m - 1, nip, t, W, hcopy.data(), geo, geotyp, ld, T, X, f, twlhyd[15], cur,
+    Buoy_PresInt(m - 1, nip, t, W, record_copy(), geo, geotyp, ld, T, X, f, twlhyd[15], cur,
                  fnod, lpu, ierr);
     if (ierr < 0) {
       ierr = -1;
@@ -211,7 +218,7 @@ void Buoy_ElLoad(int eltyp, int nip, double t, const double* W, const double* zs
     idist = 0;
     inod = 1;
   } else if (m == 6) {
-    Buoy_EndPres(t, W, hcopy.data(), T, geo, geotyp, X, cur, fnod, lpu, ierr);
+    Buoy_EndPres(t, W, record_copy(), T, geo, geotyp, X, cur, fnod, lpu, ierr);
     if (ierr < 0) {
       ierr = -1;
       return;

@@ -47,9 +47,7 @@ void LOA_1102(const double*, int nel, const std::int32_t* mel2kin, const double*
       const int n1 = mnpc[first - 1], n2 = mnpc[first];
       const double z1 = tcoord[3 * (n1 - 1) + 2], z2 = tcoord[3 * (n2 - 1) + 2];
       const double* q = ginc + 6 * (e - 1);
-      for (int c = 0; c < 3; ++c) {
-        Prof_Distrib(z1, z2, tel2kin[e - 1], q[c], q[3 + c], wavlofor, nlevels, 2 + c, wavlofor);
-      }
+      Prof_Distrib3(z1, z2, tel2kin[e - 1], q, q + 3, wavlofor, nlevels, 2, wavlofor);
     }
     if (code == 2 || code == 3 || code == 11) {
       for (int k = 0; k < std::min(count, 4); ++k) {

@@ -15,4 +15,9 @@ namespace zanto {
 void Prof_Distrib(double z1, double z2, double L, double q1, double q2, const double* levels,
                   int m, int column, double* table);
 
+// Three such loads along the same member at once, with the same result:
+// load c (0..2) varies from q1[c] to q2[c] and goes to word column + c.
+void Prof_Distrib3(double z1, double z2, double L, const double* q1, const double* q2,
+                   const double* levels, int m, int column, double* table);
+
 }  // namespace zanto

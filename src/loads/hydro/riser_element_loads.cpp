@@ -23,9 +23,7 @@ namespace zanto {
 
 namespace {
 
-// Half the sea-water density (1025 kg/m3), and the single-precision
-// constants of the force formulas.
-constexpr double kRiserHalfRho = 512.5;
+// The single-precision constants of the force formulas.
 constexpr double kRiserTwoPi = sp(6.28319);
 constexpr double kRiserSqrt2 = sp(1.41421);
 
@@ -81,7 +79,7 @@ void Lad05L(double t, const double* rec, int type, int mode, const double* point
   if (st != 0) riser_load_fail("Lad05L", lpu, ierr);
 }
 
-void Load05a(int iel, int na, int nb, int ncyl, double D, double U, const double* tab1,
+void Load05a(int iel, int na, int nb, int ncyl, double D, double U, double rho, const double* tab1,
              double* blocks, double /*t*/, double& F1, double& F2, int mode, double across,
              double ain, double vc, double va, double response, int ne, const double* tab3,
              const double* tab4, int ip, double dt, int lpu, int& ierr) {
@@ -141,7 +139,8 @@ void Load05a(int iel, int na, int nb, int ncyl, double D, double U, const double
   const double w = kRiserTwoPi * U * dt / D;
   s[2] += w * C(4);
   s[3] += w * C(7);
-  const double q = kRiserHalfRho * D * U * U;
+  const double half_rho = 0.5 * rho;
+  const double q = half_rho * D * U * U;
   F1 = q * (cd + kRiserSqrt2 * C(5) * std::sin(s[2]));
   F2 = q * (factor * kRiserSqrt2 * C(8) * std::sin(s[3]) + cl);
   if (mode == 2) {
@@ -149,8 +148,8 @@ void Load05a(int iel, int na, int nb, int ncyl, double D, double U, const double
     // none.
     const double din = kRiserTwoPi * C(4) * (U / D) * ain;
     const double dc = kRiserTwoPi * C(7) * (U / D) * across;
-    if (din != 0.0) F1 -= kRiserSqrt2 * C(5) * kRiserHalfRho * U * U * va / din;
-    if (dc != 0.0) F2 -= kRiserSqrt2 * C(8) * kRiserHalfRho * U * U * vc / dc;
+    if (din != 0.0) F1 -= kRiserSqrt2 * C(5) * half_rho * U * U * va / din;
+    if (dc != 0.0) F2 -= kRiserSqrt2 * C(8) * half_rho * U * U * vc / dc;
   }
 }
 
@@ -249,7 +248,7 @@ void LOAD05(double t, double* W, const std::int32_t* list, int n, const double* 
   double F1 = 0.0, F2 = 0.0;
   const int fmode = nint(h(20));
   int err = 0;
-  Load05a(iel, na, nb, ncyl, D, U, tab1, blocks, t, F1, F2, fmode, h(21), h(22), vc, va, h(24), ne,
+  Load05a(iel, na, nb, ncyl, D, U, rho, tab1, blocks, t, F1, F2, fmode, h(21), h(22), vc, va, h(24), ne,
           tab3, tab4, ip, h(23), lpu, err);
   if (err != 0) return riser_load_fail("LOAD05", lpu, ierr);
   if (fmode <= 1) {

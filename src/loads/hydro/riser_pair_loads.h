@@ -118,11 +118,12 @@ void Lad05L(double t, const double* rec, int type, int mode, const double* point
             double* F, double* kin, int lpu, int& ierr);
 
 // The in-line force F1 and the cross-flow force F2 per unit length of
-// element iel at point ip from the coefficients of its pair. ncyl is the
+// element iel at point ip from the coefficients of its pair, in water of
+// density rho (the element's). ncyl is the
 // number of blocks (cylinders) of the table: a block of the pair beyond it,
 // or an isolated-riser line beyond na, writes "*** ERROR IN Load05a ***"
 // with the block or line and what the table holds, and lowers the status.
-void Load05a(int iel, int na, int nb, int ncyl, double D, double U, const double* tab1,
+void Load05a(int iel, int na, int nb, int ncyl, double D, double U, double rho, const double* tab1,
              double* blocks, double t, double& F1, double& F2, int mode, double across,
              double ain, double vc, double va, double response, int ne, const double* tab3,
              const double* tab4, int ip, double dt, int lpu, int& ierr);

@@ -4,7 +4,9 @@
 #include "loads/waves/spectral_sea.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -182,13 +184,32 @@ void Loa08b_SumFq2(double t, const double* point, double D, int N, const double*
                    int& ierr) {
   double v[3] = {0, 0, 0}, a[3] = {0, 0, 0};
   int st = 0;
+  // The factors of each component that the points share, kept by the
+  // thread for as long as the component's wave number, the depth and the
+  // direction stay the same to the bit (the loads ask at every integration
+  // point of every member).
+  struct Kept {
+    std::uint64_t k = 0, d = 0, beta = 0;
+    bool set = false;
+    SpectralComponentFactors f{};
+  };
+  thread_local std::vector<Kept> kept;
+  if (kept.size() < static_cast<std::size_t>(std::max(N, 0))) kept.resize(static_cast<std::size_t>(N));
   for (int c = 0; c < N && st == 0; ++c) {
     const double* q = comps + 4 * c;
     if (q[0] < kSpectralSmall) continue;
     const double* col = table + static_cast<std::ptrdiff_t>(L) * c;
+    Kept& e = kept[static_cast<std::size_t>(c)];
+    const std::uint64_t bk = std::bit_cast<std::uint64_t>(col[0]),
+                        bd = std::bit_cast<std::uint64_t>(depth),
+                        bb = std::bit_cast<std::uint64_t>(q[3]);
+    if (!e.set || e.k != bk || e.d != bd || e.beta != bb) {
+      e.f = spectral_component_factors(col[0], depth, q[3]);
+      e.k = bk, e.d = bd, e.beta = bb;
+      e.set = true;
+    }
     double cv[3] = {0, 0, 0}, ca[3] = {0, 0, 0};
-    Loa08b_CompKin(t, point, swl, depth, q[0], q[1], q[3], q[2], cv, ca, eta, col[0], col[1], lpu,
-                   st);
+    Loa08b_CompKin(t, point, swl, depth, q[0], q[1], q[2], e.f, cv, ca, eta, col[0], col[1]);
     if (nfac > 0) {
       const double* f = factors + 6 * static_cast<std::ptrdiff_t>(c);
       for (int m = 0; m < 3; ++m) cv[m] *= f[m], ca[m] *= f[3 + m];

@@ -2,8 +2,10 @@
 #include "loads/waves/spectral_sea_kinematics.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -21,10 +23,10 @@ namespace {
 
 void zero3(double* v) { v[0] = v[1] = v[2] = 0.0; }
 
-// Velocity and acceleration of one component from its depth factors.
-void component_motion(double t, const double* p, double A, double w, double beta, double phi,
-                      double k, double F, double G, double* vel, double* acc) {
-  const double cb = std::cos(beta), sb = std::sin(beta);
+// Velocity and acceleration of one component from its depth factors, with
+// the cosine and sine of its direction given.
+void component_motion(double t, const double* p, double A, double w, double cb, double sb,
+                      double phi, double k, double F, double G, double* vel, double* acc) {
   const double th = w * t - phi - k * (p[0] * cb + p[1] * sb);
   const double s = std::sin(th), c = std::cos(th);
   if (vel != nullptr) {
@@ -37,9 +39,15 @@ void component_motion(double t, const double* p, double A, double w, double beta
   acc[2] = -w * w * A * G * s;
 }
 
+void component_motion(double t, const double* p, double A, double w, double beta, double phi,
+                      double k, double F, double G, double* vel, double* acc) {
+  component_motion(t, p, A, w, std::cos(beta), std::sin(beta), phi, k, F, G, vel, acc);
+}
+
 // The stretched component of Loa08b_CompKin and Loa08b_CompKin2.
-void stretched(double t, const double* p, double zsw, double d, double A, double w, double beta,
-               double phi, double* vel, double* acc, double eta, double k, bool finite) {
+void stretched(double t, const double* p, double zsw, double d, double A, double w, double phi,
+               const SpectralComponentFactors& f, double* vel, double* acc, double eta, double k,
+               bool finite) {
   if (p[2] - (zsw + eta) >= 0.0) {
     zero3(vel);
     zero3(acc);
@@ -48,13 +56,13 @@ void stretched(double t, const double* p, double zsw, double d, double A, double
   const double zs = (p[2] - zsw - eta) * d / (d + eta);
   double F = 0.0, G = 0.0;
   if (finite) {
-    const double sh = std::sinh(k * d);
+    const double sh = f.sinh_kd;
     F = std::cosh(k * (zs + d)) / sh;
     G = std::sinh(k * (zs + d)) / sh;
   } else {
     F = G = std::exp(k * zs);
   }
-  component_motion(t, p, A, w, beta, phi, k, F, G, vel, acc);
+  component_motion(t, p, A, w, f.cos_beta, f.sin_beta, phi, k, F, G, vel, acc);
 }
 
 // A kernel whose denominator vanishes is taken as 0, with a warning.
@@ -105,9 +113,27 @@ double SeaL08_Sum(double t, const double* point, int m, const double* block, con
                   int ld, int /*lpu*/, int& /*ierr*/) {
   auto c = m1(block, 4);
   auto k = m1(mat, ld);
+  // The cosine and sine of each component's direction, kept by the thread
+  // while the direction stays the same to the bit: the elevation is asked
+  // at every integration point of every member.
+  struct Kept {
+    std::uint64_t beta = 0;
+    bool set = false;
+    double cb = 0.0, sb = 0.0;
+  };
+  thread_local std::vector<Kept> kept;
+  if (kept.size() < static_cast<std::size_t>(std::max(m, 0))) kept.resize(static_cast<std::size_t>(m));
   double eta = 0.0;
   for (int i = 1; i <= m; ++i) {
-    const double xw = point[0] * std::cos(c(4, i)) + point[1] * std::sin(c(4, i));
+    Kept& e = kept[static_cast<std::size_t>(i - 1)];
+    const std::uint64_t bb = std::bit_cast<std::uint64_t>(c(4, i));
+    if (!e.set || e.beta != bb) {
+      e.cb = std::cos(c(4, i));
+      e.sb = std::sin(c(4, i));
+      e.beta = bb;
+      e.set = true;
+    }
+    const double xw = point[0] * e.cb + point[1] * e.sb;
     eta += c(1, i) * std::sin(c(2, i) * t - c(3, i) - k(1, i) * xw);
   }
   return eta;
@@ -119,10 +145,21 @@ double SeaL08_Comp(double t, const double* point, double A, double w, double bet
   return A * std::sin(w * t - phi - k * (point[0] * std::cos(beta) + point[1] * std::sin(beta)));
 }
 
+SpectralComponentFactors spectral_component_factors(double k, double d, double beta) {
+  return {std::sinh(k * d), std::cos(beta), std::sin(beta)};
+}
+
 void Loa08b_CompKin(double t, const double* point, double zsw, double d, double A, double w,
                     double beta, double phi, double* vel, double* acc, double eta, double k,
                     double r, int /*lpu*/, int& /*ierr*/) {
-  stretched(t, point, zsw, d, A, w, beta, phi, vel, acc, eta, k, r < 0.5);
+  stretched(t, point, zsw, d, A, w, phi, spectral_component_factors(k, d, beta), vel, acc, eta,
+            k, r < 0.5);
+}
+
+void Loa08b_CompKin(double t, const double* point, double zsw, double d, double A, double w,
+                    double phi, const SpectralComponentFactors& f, double* vel, double* acc,
+                    double eta, double k, double r) {
+  stretched(t, point, zsw, d, A, w, phi, f, vel, acc, eta, k, r < 0.5);
 }
 
 void Loa08b_CompKin2(double t, const double* point, double zsw, double d, double A, double w,
@@ -131,7 +168,8 @@ void Loa08b_CompKin2(double t, const double* point, double zsw, double d, double
   const double L0 = 61.638 / (w * w);
   const bool finite = d / L0 < 0.5;
   const double k = finite ? WavNum_Apx(w, d) : 6.28319 / L0;
-  stretched(t, point, zsw, d, A, w, beta, phi, vel, acc, eta, k, finite);
+  stretched(t, point, zsw, d, A, w, phi, spectral_component_factors(k, d, beta), vel, acc, eta, k,
+            finite);
 }
 
 void Loa08b_McCamy(double t, const double* point, double zsw, double d, double A, double w,

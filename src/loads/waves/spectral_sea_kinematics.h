@@ -31,6 +31,18 @@ double SeaL08_Comp(double t, const double* point, double A, double w, double bet
 void Loa08b_CompKin(double t, const double* point, double zsw, double d, double A, double w,
                     double beta, double phi, double* vel, double* acc, double eta, double k,
                     double r, int lpu, int& ierr);
+
+// The factors of a component that depend neither on the point nor on the
+// time: sinh(k d) and the cosine and sine of its direction beta.
+struct SpectralComponentFactors {
+  double sinh_kd, cos_beta, sin_beta;
+};
+SpectralComponentFactors spectral_component_factors(double k, double d, double beta);
+// Loa08b_CompKin with those factors given (the same result as when it
+// forms them itself from k, d and beta).
+void Loa08b_CompKin(double t, const double* point, double zsw, double d, double A, double w,
+                    double phi, const SpectralComponentFactors& f, double* vel, double* acc,
+                    double eta, double k, double r);
 // The same with its own wave number: deep-water length L0 = 61.638/w^2,
 // finite depth (k = WavNum_Apx) when d/L0 < 0.5.
 void Loa08b_CompKin2(double t, const double* point, double zsw, double d, double A, double w,

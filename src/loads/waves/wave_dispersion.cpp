@@ -1,6 +1,8 @@
 #include "loads/waves/wave_dispersion.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace zanto {
 
@@ -25,7 +27,9 @@ double dispersion_wave_number(double omega, double d, double g) {
   return k;
 }
 
-AiryWaveLength airy_wave_length(double T, double d, double g) {
+namespace {
+
+AiryWaveLength solve_airy_wave_length(double T, double d, double g) {
   const double l0 = g * T * T / kDispersionTwoPi;
   const double r = d / l0;
   if (r > 0.5) return {l0, AiryRegime::Deep};
@@ -34,6 +38,29 @@ AiryWaveLength airy_wave_length(double T, double d, double g) {
   // 0.05, and would make the wave jump in length and speed at 0.05.
   return {kDispersionTwoPi / dispersion_wave_number(kDispersionTwoPi / T, d, g),
           r < 0.05 ? AiryRegime::Shallow : AiryRegime::Intermediate};
+}
+
+}  // namespace
+
+AiryWaveLength airy_wave_length(double T, double d, double g) {
+  // The wave loads ask for the length of one wave at every integration
+  // point of every member: the last answer of this thread is kept and given
+  // again for the same three values (compared bit for bit), instead of the
+  // Newton iteration of the dispersion relation.
+  struct Last {
+    std::uint64_t T = 0, d = 0, g = 0;
+    bool set = false;
+    AiryWaveLength length{};
+  };
+  thread_local Last last;
+  const std::uint64_t bt = std::bit_cast<std::uint64_t>(T), bd = std::bit_cast<std::uint64_t>(d),
+                      bg = std::bit_cast<std::uint64_t>(g);
+  if (!last.set || last.T != bt || last.d != bd || last.g != bg) {
+    last.length = solve_airy_wave_length(T, d, g);
+    last.T = bt, last.d = bd, last.g = bg;
+    last.set = true;
+  }
+  return last.length;
 }
 
 }  // namespace zanto

@@ -286,8 +286,10 @@ double soil_sand_modulus(double phi, bool below_water, bool with_floor) {
 
 double soil_sand_tanh_points(double p, double kx, double ycap, double* pts) {
   const double ymax = std::min(sp(3.8) * p / kx, ycap);
+  const double ytop = 3.0 / sp(3.8) * ymax;
+  const double plateau[3] = {10.0, 30.0, 100.0};
   for (int i = 1; i <= 10; ++i) {
-    const double y = sp(0.1) * i * i * i * ymax;
+    const double y = i <= 7 ? std::pow(i / 7.0, 1.5) * ytop : plateau[i - 8] * ymax;
     const double x = kx * y / p;
     pts[2 * i - 2] = y;
     pts[2 * i - 1] = p * std::tanh(x);

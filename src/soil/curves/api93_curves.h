@@ -90,10 +90,17 @@ void soil_sand_coefficients(double phi, double& c1, double& c2, double& c3);
 double soil_sand_modulus(double phi, bool below_water, bool with_floor);
 // The ten points (y_i, p_i), i = 1 .. 10, of a sand lateral curve of the
 // peak p and modulus at depth kx into pts (20 reals, increasing
-// displacement): y_i = 0.1 i^3 ymax with ymax = 3.8 p / kx capped at ycap,
-// and p_i = p tanh(x) with x = kx y_i / p, the hyperbolic-tangent sand curve
-// p = A pu tanh(k X y / (A pu)), whose initial slope is the modulus kx.
-// Returns ymax.
+// displacement), on the hyperbolic-tangent sand curve
+// p = A pu tanh(k X y / (A pu)), whose initial slope is the modulus kx:
+// p_i = p tanh(x) with x = kx y_i / p. With ymax = 3.8 p / kx capped at
+// ycap, seven points rise with the curve where it bends, y_i = (i / 7)^1.5
+// ytop with ytop = 3 ymax / 3.8 (x = 3, 0.995 p, when ymax is not capped),
+// so that the straight pieces between them stay within 0.016 p of it; the
+// last three lie on the plateau at 10, 30 and 100 ymax. The stored table
+// keeps the first and the last of the plateau (repeats of a force are
+// dropped), nine points a side, which the material columns hold with
+// their soil history, and it ends flat, so that it stays flat beyond its
+// last point. Returns ymax.
 double soil_sand_tanh_points(double p, double kx, double ycap, double* pts);
 // k (lb/in^3) as a modulus at depth x (N/m^3 times m).
 double soil_sand_modulus_at(double k, double x);

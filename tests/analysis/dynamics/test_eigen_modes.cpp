@@ -178,14 +178,16 @@ class EigenModeRuns : public EigenModes {
   void TearDown() override { fs::remove_all(dir_); }
 
   // KSHIFT lowers K's diagonal (an indefinite K when above the least
-  // eigenvalue); MASSED, when given, are the only equations with mass.
+  // eigenvalue); MASSED, when given, are the only equations with mass;
+  // SPLIT > 0 cuts the chain between equations SPLIT and SPLIT + 1 (two
+  // chains, each of them held by springs of 1 at both ends).
   void build(NamedWorkArray& w, int n, int mxeig, bool dynamic, const Vec& par,
-             double kshift = 0.0, const std::vector<int>& massed = {}) {
+             double kshift = 0.0, const std::vector<int>& massed = {}, int split = 0) {
     nnp_ = (n + 5) / 6;
     Vec tk;
     EigmodInts msky;
     for (int i = 1; i <= n; ++i) {
-      if (i > 1) tk.push_back(-1.0);
+      if (i > 1) tk.push_back(i == split + 1 ? 0.0 : -1.0);
       tk.push_back(2.0 - kshift);
       msky.push_back(static_cast<int32_t>(tk.size()));
     }
@@ -467,6 +469,48 @@ TEST_F(EigenModeRuns, DynamicLanczosBeyondBucklingGivesTheNegativeValue) {
     const bool noted = out.find(" *** NOTE: the stiffness is not positive definite") != std::string::npos;
     EXPECT_EQ(noted, algorithm == 2);
     close_raf();
+  }
+}
+
+TEST_F(EigenModeRuns, LanczosFindsBothCopiesOfRepeatedEigenvalues) {
+  // Two equal chains of order H side by side (the chain of order 2 H cut
+  // in the middle): every eigenvalue 2 - 2 cos(k pi / (H + 1)) twice, as
+  // the equal sway modes of a doubly symmetric frame. One Lanczos process
+  // holds one copy of each; the count of eigenvalues below the highest
+  // value found shows the missing copies, which further processes,
+  // orthogonal to the modes found, give. Static (B = I as a diagonal) and
+  // dynamic (M = I stored like K) runs, a few values and more; the p lowest
+  // values each within 1e-8, and the modes returned B-orthonormal.
+  struct Case {
+    int half;
+    int values;
+    bool dynamic;
+  };
+  const Case cases[] = {{40, 6, true}, {40, 6, false}, {60, 15, true}, {30, 1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.half << " " << c.values << " " << c.dynamic);
+    const int n = 2 * c.half;
+    Vec par = eigmod_parameters();
+    par[0] = 0.0;
+    par[1] = c.values;
+    par[2] = 2;
+    par[14] = 3 * c.values;
+    NamedWorkArray w(4000000, kEigmodTerm);
+    build(w, n, c.values, c.dynamic, par, 0.0, {}, c.half);
+    int ierr = 9;
+    EIG_1000(w.iw(), w.rw(), 0.0, 1, kEigmodTerm, ierr);
+    close_raf();
+    const std::string out = printed();
+    ASSERT_EQ(ierr, 0) << out;
+    ASSERT_EQ(w.get("NEIG"), c.values) << out;
+    EXPECT_EQ(out.find("*** WARNING: "), std::string::npos) << out;
+    const Vec got = w.reals("EIGPER", c.values);
+    for (int i = 1; i <= c.values; ++i) {
+      const double lambda = eigmod_chain_lambda((i + 1) / 2, c.half);
+      // Dynamic runs give periods 2 pi / sqrt(lambda), static ones lambda.
+      const double want = c.dynamic ? 2.0 * std::numbers::pi / std::sqrt(lambda) : lambda;
+      EXPECT_NEAR(got[i - 1] / want, 1.0, 1e-8) << i << "\n" << out.substr(0, 3000);
+    }
   }
 }
 

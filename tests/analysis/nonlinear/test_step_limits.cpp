@@ -118,6 +118,30 @@ TEST_F(StepLimits, ControlDisplacementAndLoadLevel) {
   EXPECT_EQ(mloadi[1], 0);
 }
 
+TEST_F(StepLimits, StepThatReachesTheLargestLoadLevelExactlyEndsTheEntry) {
+  // A step that lands on the entry's largest load level ends the entry,
+  // whichever way the load goes: from -0.75 an increment of -0.25 reaches
+  // -1 exactly (it used to pass unnoticed, and the next step was one of no
+  // increment at -1). The step is (lmax - level) * 1.00001 / increment.
+  struct Case {
+    double curlod, dlam, lmax;
+  };
+  for (const Case& c : {Case{0.75, 0.25, 1.0}, Case{-0.75, -0.25, -1.0}}) {
+    SCOPED_TRACE("increment " + std::to_string(c.dlam));
+    stpcom().CURLOD = c.curlod;
+    mloadr = {c.dlam, c.lmax, 0.0, 0.0, 0.0};
+    mloadi[1] = 0, ievcod = 0;
+    EXPECT_DOUBLE_EQ(scstep(1.0), (c.lmax - c.curlod) * sp(1.00001) / c.dlam);
+    EXPECT_EQ(ievcod, 7);
+    EXPECT_EQ(mloadi[1], 3);
+    // Short of the limit the step is whole.
+    stpcom().CURLOD = c.curlod - c.dlam;
+    mloadi[1] = 0, ievcod = 0;
+    EXPECT_DOUBLE_EQ(scstep(1.0), 1.0);
+    EXPECT_EQ(ievcod, 0);
+  }
+}
+
 TEST_F(StepLimits, UnloadingEntryStopsAtNoLoad) {
   // An entry with the largest load level 0: no limit while it loads, the
   // level of no load when its increment goes against the load level. From

@@ -19,6 +19,7 @@
 #include "data/raf/results_file_messages.h"
 #include "platform/clock.h"
 #include "platform/units.h"
+#include "support/file_contents.h"
 
 namespace fs = std::filesystem;
 
@@ -115,7 +116,7 @@ class ResultsFileTest : public ::testing::Test {
 
   std::string slurp(const std::string& name) const {
     std::ifstream in(path(name), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return zanto::test::stream_contents(in);
   }
   std::string key_of(const std::string& name) const { return slurp(name).substr(0, 1024); }
   static std::string field(const std::string& key, int from, int width) {

@@ -15,6 +15,7 @@
 #include "data/raf/results_file_internals.h"
 #include "platform/clock.h"
 #include "platform/units.h"
+#include "support/file_contents.h"
 
 namespace fs = std::filesystem;
 
@@ -26,7 +27,7 @@ constexpr std::int32_t kMessageUnit = 40;
 
 std::string bytes_of(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return zanto::test::stream_contents(in);
 }
 
 class ResultsFileOpenCheck : public ::testing::Test {

@@ -466,4 +466,40 @@ TEST_F(ShellDeckRuns, MembranePlateInTensionMatchesTheBar) {
   }
 }
 
+// A shell joint whose two braces overlap, one with an eccentricity of its
+// own: the eccentricities the joint adds for the overlapping braces are
+// kept behind those of the ECCENT records, so the input reads the one
+// record and numbers the joint's own after it; the run then stops at the
+// joint-shell element, whose influence tables this build lacks, with that
+// refusal and a failing exit status (it used to stop in the input with
+// "Record(s) missing !" on the ECCENT records).
+TEST_F(ShellDeckRuns, OverlappingShellJointReadsItsEccentricitiesAndRefusesTheJoint) {
+  const zanto::ProgramRun r = run_deck("shell_joint_overlap");
+  EXPECT_NE(r.status, 0) << r.terminal;
+  EXPECT_EQ(r.print_file.find("Record(s) missing"), std::string::npos) << r.print_file;
+  EXPECT_NE(r.print_file.find("joint influence tables are not available in this build"),
+            std::string::npos)
+      << r.print_file;
+  // The eccentricity table: the record's entry first (external 7, offset
+  // 0.1 in z), then one generated entry per overlapping brace.
+  const std::size_t table = r.print_file.find("E C C E N T R I C I T Y      D A T A");
+  ASSERT_NE(table, std::string::npos) << r.print_file;
+  std::istringstream in(r.print_file.substr(table));
+  std::string line;
+  std::vector<std::vector<double>> rows;
+  while (std::getline(in, line) && rows.size() < 3) {
+    std::istringstream words(line);
+    std::vector<double> v;
+    double x = 0.0;
+    while (words >> x) v.push_back(x);
+    if (v.size() == 5) rows.push_back(v);
+  }
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], (std::vector<double>{7, 1, 0.0, 0.0, 0.1}));
+  EXPECT_EQ(rows[1][1], 2);
+  EXPECT_EQ(rows[2][1], 3);
+  EXPECT_LT(rows[1][0], 0);
+  EXPECT_LT(rows[2][0], 0);
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // The "AMDSTIFF" record of a 6 x 6 stiffness block: the header with the
-// material, the nodes and the code 1001 N, the empty integer line, and the
-// 36 values four to a line from column 15.
+// value count, the material and the nodes, the code 1001 N on the second
+// line, and the 36 values four to a line from column 15. The record must
+// read back as the reader takes it: value 2 the reference, values 3 and 4
+// the nodes, value 5 the code, then the terms.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -24,9 +26,10 @@ TEST_F(AmdstiffRecord, HeaderAndBlockColumnByColumn) {
   std::istringstream in(printed());
   std::string line;
   std::getline(in, line);
-  EXPECT_EQ(line, "AMDSTIFF                 7             2             3          6006");
+  // 41 values: the count, the material, two nodes, the code and 36 terms.
+  EXPECT_EQ(line, "AMDSTIFF                41             7             2             3");
   std::getline(in, line);
-  EXPECT_EQ(line, "        ");
+  EXPECT_EQ(line, "                      6006");
   std::getline(in, line);
   EXPECT_EQ(line, "               1.00000E+00   2.00000E+00   3.00000E+00   4.00000E+00");
   int lines = 1;

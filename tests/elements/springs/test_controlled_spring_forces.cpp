@@ -92,7 +92,7 @@ namespace {
 // component 4 of element 2 (to ground at node 3).
 TEST(SpriForceControlled, DisplacementFeedbackAndPitchFollowingSprings) {
   SpriForceModel m;
-  // Displacement feedback: 2.6 (acting as 3) times dof 1 of node 102.
+  // Displacement feedback: the gain 2.6 times dof 1 of node 102.
   std::vector<double> ctrl{2, 1, 1, 2, 1, 102, 1, 2.6, 1, 1};
   const std::vector<std::int32_t> mnpex{101, 102, 103};
   std::vector<double> u(18, 0.0);
@@ -103,8 +103,8 @@ TEST(SpriForceControlled, DisplacementFeedbackAndPitchFollowingSprings) {
   SpriForce02(1, m.mnpc.data(), m.mpmnpc.data(), m.identity.data(), m.rn.data(), m.rec.data(),
               ctrl.data(), 10, 0.0, u.data(), nullptr, 3, mnpex.data(), -1, ierr);
   ASSERT_EQ(ierr, 0);
-  EXPECT_EQ(m.node(1), (std::vector<double>{-0.75, 0, 0, 0, 0, 0}));
-  EXPECT_EQ(m.node(2), (std::vector<double>{0.75, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(m.node(1), (std::vector<double>{-2.6 * 0.25, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(m.node(2), (std::vector<double>{2.6 * 0.25, 0, 0, 0, 0, 0}));
 
   // Pitch following: element 2 is the pitch element of blade 1; stiffness
   // 1000 per rad, demand 0.05 rad ahead of the measured pitch.

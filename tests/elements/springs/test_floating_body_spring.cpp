@@ -12,6 +12,7 @@
 #include "elements/springs/floating_body_spring.h"
 #include "platform/units.h"
 #include "support/terminal_capture.h"
+#include "support/file_contents.h"
 
 namespace zanto {
 namespace {
@@ -130,7 +131,7 @@ TEST_F(FloatingBodySpring, ForcesFromTheFirstNodeDisplacements) {
   for (int i = 6; i < 12; ++i) EXPECT_EQ(fe[i], 0.0) << i;
   unit_close(40);
   std::ifstream in(file);
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string text = zanto::test::stream_contents(in);
   EXPECT_NE(text.find("****  Vessel  Forces    *"), std::string::npos);
   EXPECT_NE(text.find("****  Vessel  ULE       *"), std::string::npos);
   std::filesystem::remove(file);

@@ -3,14 +3,19 @@
 // shell super element against beam theory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <sstream>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "support/program_run.h"
 #include "support/results_file_reader.h"
 #include "support/test_paths.h"
+#include "support/file_contents.h"
 
 namespace zanto {
 namespace {
@@ -104,6 +109,99 @@ TEST_F(SuperElementRuns, CantileverOfOneSuperElementDeflectsAsTheBeam) {
     EXPECT_NEAR(w / (level * beam), 1.0, 0.03) << "row " << row << " level " << level;
   }
   EXPECT_NEAR(rows.value(rows.rows, 1), 1.0, 1e-4);
+}
+
+TEST_F(SuperElementRuns, StockyStubSquashesAtTheSquashLoadOfItsShells) {
+  // A stub (L 2, D 0.8, t 0.025, fy 355 MPa) pushed along its axis in
+  // steps of 4 MN towards 40 MN, its end held but along the axis. Its walls
+  // yield at the squash load A fy of the faceted section (A of
+  // faceted_pipe), 21.06 MN, and the run cannot go much past it: the
+  // shells harden slowly (the default curve rises by 0.002 E per unit
+  // strain). The super element must hand the beam the forces its yielding
+  // shells carry, not the linear prediction of its last stiffness, which
+  // carried the stub to 40 MN at the elastic shortening.
+  using namespace results_reader;
+  const std::string deck = std::string(ZANTO_FIXTURES) + "/superelement/stub_";
+  const DeckRecords d = read_deck(deck + "compression_structure.fem");
+  const double fy = d.at("MISOIEP")[0][3], e = d.at("MISOIEP")[0][1];
+  const auto& sec = d.at("PIPE")[0];
+  const double length = d.at("NODE")[1][1], load = -d.at("NODELOAD")[0][2];
+  const double squash = faceted_pipe(sec[1], sec[2]).area * fy / load;
+  const ProgramRun r = run("4", deck + "control\n" + deck + "compression_structure\n\nrun\n");
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 6);
+  double peak = 0.0;
+  for (int row = 1; row <= rows.rows; ++row)
+    peak = std::max(peak, static_cast<double>(rows.value(row, 1)));
+  // Within 5 %: the steps are large and the mesh coarse (4 along).
+  EXPECT_NEAR(peak / squash, 1.0, 0.05) << peak << " " << squash;
+  // The last step has shortened the stub far beyond its elastic shortening
+  // at that load (it flows plastically).
+  const int tip = internal_node(f, reg, 2);
+  ASSERT_GT(tip, 0);
+  const std::vector<float> u = f.reals(reg.slot("U", rows.rows));
+  ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip));
+  const double elastic = rows.value(rows.rows, 1) * load * length /
+                         (e * faceted_pipe(sec[1], sec[2]).area);
+  EXPECT_GT(-u[static_cast<std::size_t>(6 * (tip - 1))] / elastic, 2.0);
+}
+
+// Nodal loads given inside the super element (KMB_LOAD of kind 101) reach
+// the structure: the clamped end's reaction balances the sum of the groups'
+// forces, by statics. The records used to be refused by the set-up (value 6
+// taken for the member's section type), and the count of their groups was
+// value 2, which holds the element.
+TEST_F(SuperElementRuns, NodalLoadsInsideTheSuperElementReachTheSupport) {
+  using namespace results_reader;
+  const std::string deck = std::string(ZANTO_FIXTURES) + "/superelement/cantilever_";
+  const DeckRecords d = read_deck(deck + "nodal_structure.fem");
+  const std::vector<double>& rec = d.at("KMB_LOAD")[0];
+  ASSERT_EQ(rec.size(), 6u + 2u * 7u);
+  double sum[3] = {0.0, 0.0, 0.0};
+  for (std::size_t g = 6; g + 7 <= rec.size(); g += 7)
+    for (int c = 0; c < 3; ++c) sum[c] += rec[g + 1 + static_cast<std::size_t>(c)];
+
+  const ProgramRun r = run_cantilever("nodal_structure");
+  const std::size_t at = r.print_file.rfind("   TOTAL:");
+  ASSERT_NE(at, std::string::npos) << r.print_file;
+  std::istringstream line(r.print_file.substr(at + 10, 36));
+  double reaction[3] = {0.0, 0.0, 0.0};
+  line >> reaction[0] >> reaction[1] >> reaction[2];
+  for (int c = 0; c < 3; ++c)
+    EXPECT_NEAR(reaction[c], -sum[c], 1e-3 * std::abs(sum[2])) << "component " << c;
+}
+
+// Nodal loads come in whole groups of seven values, each with a node.
+TEST_F(SuperElementRuns, NodalLoadsOutOfTheirGroupsAreRefused) {
+  const std::string deck = std::string(ZANTO_FIXTURES) + "/superelement/cantilever_";
+  std::ifstream in(deck + "nodal_structure.fem");
+  std::string text = zanto::test::stream_contents(in);
+  const std::string last = "         80   0.0  0.0      -1.0E+03  0.0  0.0  0.0\n";
+  const std::size_t at = text.find(last);
+  ASSERT_NE(at, std::string::npos);
+  struct Case {
+    const char* group;
+    const char* detail;
+  } const cases[] = {
+      {"         80   0.0  0.0\n", "   Nodal loads: values not 6 + 7 k :         16"},
+      {"          0   0.0  0.0      -1.0E+03  0.0  0.0  0.0\n",
+       "   Illegal node of a nodal load  :          0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.detail);
+    std::string edited = text;
+    edited.replace(at, last.size(), c.group);
+    std::ofstream(dir_ / "nodal.fem") << edited;
+    const ProgramRun r = run("4", deck + "control\n" + (dir_ / "nodal").string() + "\n\nrun\n");
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.print_file.find("*** ERROR IN PROKMB ***"), std::string::npos) << r.print_file;
+    EXPECT_NE(r.print_file.find(c.detail), std::string::npos) << r.print_file;
+  }
 }
 
 TEST_F(SuperElementRuns, SelfWeightOfASuperElementMemberReachesTheSupport) {

@@ -125,22 +125,32 @@ TEST_F(LocalUpdate, RigidTranslationLeavesNoForces) {
 }
 
 TEST_F(LocalUpdate, LocalIterationsRunExactlyTheirNumber) {
-  for (int locitr : {0, 1, 3}) {
+  // Asked iterations run their number whatever the residual. With the
+  // equilibrium correction and no iterations the update iterates not at
+  // all. A model that asks for neither is iterated until its internal
+  // degrees of freedom balance: this linear one is in balance after its
+  // expansion and is not iterated.
+  struct Case {
+    int locitr, ieqcor, iterations;
+  };
+  for (const Case c : {Case{0, 1, 0}, Case{1, 0, 1}, Case{3, 0, 3}, Case{0, 0, 0}}) {
     LocalBeamSpec s;
-    s.locitr = locitr;
+    s.locitr = c.locitr;
+    s.ieqcor = c.ieqcor;
     s.loads = {nodal_load_record(1, 1, {0, 100, 0, 0, 0, 0})};
     build(s, {1.0, 1.0, 1.0});
     x_.reals("BEAMPR")[1] = 0.7;
     int ierr = 0;
     KMB_Retrack(iw(), rw(), x_.iw(), x_.rw(), kUnitPrint, ierr);
-    ASSERT_EQ(ierr, 0) << locitr << print_.text();
-    EXPECT_EQ(param("ITER"), locitr);
+    ASSERT_EQ(ierr, 0) << c.locitr << print_.text();
+    EXPECT_EQ(param("ITER"), c.iterations) << c.locitr << " " << c.ieqcor;
     // Without iterations the beam's step factor and load list stay.
-    EXPECT_EQ(x_.reals("BEAMPR", 9)[1], locitr == 0 ? 0.7 : 1.0) << locitr;
+    const bool none = c.iterations == 0;
+    EXPECT_EQ(x_.reals("BEAMPR", 9)[1], none ? 0.7 : 1.0) << c.locitr;
     const std::vector<double> kept = {1, 1, 1}, cleared(3, 0.0);
-    EXPECT_EQ(x_.reals("KMBLC", 3), locitr == 0 ? kept : cleared) << locitr;
+    EXPECT_EQ(x_.reals("KMBLC", 3), none ? kept : cleared) << c.locitr;
     // The applied load accumulates with the beam's step factor only.
-    EXPECT_NEAR(local("CUMLOA", 18)[1], 70.0, 1e-12) << locitr;
+    EXPECT_NEAR(local("CUMLOA", 18)[1], 70.0, 1e-12) << c.locitr;
   }
 }
 

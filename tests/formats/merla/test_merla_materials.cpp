@@ -222,6 +222,14 @@ TEST_F(MerlaMaterials, RefusedSectionRecords) {
       {"GPIPE 0 1 1\n", 1, " * ERROR   IN ROUTINE PROGE1 - INCORRECT GEOMETRY NO.\n"},
       {"GBARM 4 1 1\n", 1,
        " * ERROR   IN ROUTINE PROGE1 * \n * Too few parameters given for geo-no:          4\n"},
+      // Channel and unsymmetric I-sections are counted as sections but have
+      // no properties: refused, not left unfilled.
+      {"GPIPE 1 1 1\nGCHAN 5 0.4 0.01 0.1 0.015\n", 2,
+       " * ERROR   IN ROUTINE PROGE1 * \n   Error during read of *GCHAN   *  input: \n"
+       "   Not available in this build   :          5\n"},
+      {"GUSYI 6 0.6 0.01 0.2 0.02 0.3 0.02\n", 1,
+       " * ERROR   IN ROUTINE PROGE1 * \n   Error during read of *GUSYI   *  input: \n"
+       "   Not available in this build   :          6\n"},
   };
   for (const Case& c : cases) {
     const Sections r = sections(c.deck, c.nge);

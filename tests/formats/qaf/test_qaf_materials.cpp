@@ -132,6 +132,13 @@ TEST_F(QafMaterials, RefusedRecords) {
       {"MATERIAL 4 23 1 2 3 4 5\n", 83,
        block(q, "MATERIAL", "   Illegal number of parameters  :          7")},
       {"LSMAT 4 1 2 3 4 5\n", 4, block(q, "LSMAT", "   Too many parameters given     :          6")},
+      // The line spring knows formulations 1 and 2 only.
+      {"LSMAT 4 -99 0 1.0E+09 1.0E+08\n", 83,
+       block(q, "LSMAT", "   Illegal formulation           :        -99")},
+      {"LSMAT 4 3 0 1.0E+09 1.0E+08\n", 83,
+       block(q, "LSMAT", "   Illegal formulation           :          3")},
+      {"LSMAT 4 0 0 1.0E+09 1.0E+08\n", 83,
+       block(q, "LSMAT", "   Illegal formulation           :          0")},
       // Kind 23 stores up to parameter n - 1: one more than the other kinds.
       {"MATERIAL 4 23 1 2 3 4 5 6\n", 6,
        block(q, "MATERIAL", "   Too many parameters given     :          8")},

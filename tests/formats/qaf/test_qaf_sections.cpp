@@ -134,6 +134,12 @@ TEST_F(QafSections, RefusedRecords) {
            "   Property ref:        1 is not GENBEAM\n   Check geometry number:          7\n"},
       {"COMPOSIT 5 5 1 1 1 1 1 1 1 1 1 1\n",
        read_line("COMPOSIT") + "   Number of Components Exeeds Max ( 4 )\n"},
+      // Channel and unsymmetric I-sections have no properties: refused, not
+      // left unread (a beam naming one would find no section).
+      {"PIPE 1 0.5 0.01\nCHANNEL 3 0.4 0.01 0.1 0.015\n",
+       read_line("CHANNEL") + "   Not available in this build   :          3\n"},
+      {"USYMMI 4 0.6 0.01 0.2 0.02 0.3 0.02\n",
+       read_line("USYMMI") + "   Not available in this build   :          4\n"},
   };
   for (const Case& c : cases) {
     start_up();

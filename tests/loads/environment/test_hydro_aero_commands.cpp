@@ -87,10 +87,10 @@ TEST_F(HydroAeroCommands, MaximumSearches) {
     const char* line;
   };
   const Case cases[] = {
-      {"MAXWAVE 0 0.2\n", "   Illegal Option                :          0"},
+      {"MAXWAVE -3 0.2\n", "   Illegal Option                :         -3"},
       {"MAXWAVE -2 40\n", "   Illegal Load Case No                  :         40"},
       {"MAXWAVE -2 10 20 30 10\n", "   Too many load cases given             :          4"},
-      {"MAXWAVE 1\n", "   Too few parameters given      :          1"},
+      {"MAXWAVE -1\n", "   Too few parameters given      :          1"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(wave(c.deck), -1) << c.deck;
@@ -98,14 +98,44 @@ TEST_F(HydroAeroCommands, MaximumSearches) {
     EXPECT_NE(out.find("*** ERROR IN Pro_MaxWave  ***\n"), std::string::npos);
     EXPECT_NE(out.find(std::string(c.line) + "\n"), std::string::npos) << out;
   }
-  // Option 0 is taken as settings first (IWAVMAX 0 is put), then refused.
-  start_up();
-  set_param("IWAVMAX", 5);
-  read("MAXWAVE 0 0.2\n");
-  int ierr = 0;
-  Pro_MaxWave(rwa(), first(), last(), 3, count, list.data(), mstru(), mexloa, kPrint, ierr);
-  EXPECT_EQ(ierr, -1);
-  EXPECT_EQ(param("IWAVMAX"), 0);
+  // A bare record, or one with value 1 = 0, stands for the defaults that
+  // the control-parameter reader has put (IWAVMAX 1, time step 0.5, end 40):
+  // they stay. A settings record of one value takes the reader's step 0.5.
+  struct Defaults {
+    const char* deck;
+    int kind;
+    double step;
+  };
+  const Defaults defaults[] = {
+      {"MAXWAVE\n", 1, 0.5},
+      {"MAXWAVE 0\n", 1, 0.5},
+      {"MAXWAVE 0 0.2\n", 1, 0.5},
+      {"MAXWAVE\nMAXWAVE -1 20\n", 1, 0.5},
+      {"MAXWAVE 2\n", 2, 0.5},
+      {"MAXWAVE 2 0.1\nMAXWAVE\n", 2, 0.1},
+  };
+  for (const Defaults& c : defaults) {
+    start_up();
+    set_param("IWAVMAX", 1);
+    int st = 0;
+    PTTSTR(mstru(), "WAVMXDT", 0.5, 0, st);
+    PTTSTR(mstru(), "WAVMXET", 40.0, 0, st);
+    read(c.deck);
+    int ierr = 0;
+    Pro_MaxWave(rwa(), first(), last(), 3, count, list.data(), mstru(), mexloa, kPrint, ierr);
+    EXPECT_EQ(ierr, 0) << c.deck << print_file();
+    EXPECT_EQ(param("IWAVMAX"), c.kind) << c.deck;
+    EXPECT_FLOAT_EQ(real("WAVMXDT"), static_cast<float>(c.step)) << c.deck;
+    EXPECT_FLOAT_EQ(real("WAVMXET"), 40.0f) << c.deck;
+  }
+  // The wind search has no such defaults: value 1 = 0 is an option it
+  // refuses, a record of one value is too short.
+  for (const char* deck : {"MAXWIND 0 0.2\n", "MAXWIND 1\n"}) {
+    start_up();
+    read(deck);
+    EXPECT_EQ(wind(), -1) << deck;
+    EXPECT_NE(print_file().find("*** ERROR IN Pro_MaxWind  ***\n"), std::string::npos) << deck;
+  }
   // An extra load case that names no load case, for the wind search.
   start_up();
   read("MAXWIND -2 20 40\n");

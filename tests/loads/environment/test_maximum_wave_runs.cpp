@@ -140,6 +140,24 @@ TEST_F(MaximumWaveRuns, GoverningWaveLoadWrittenAndReadBack) {
   EXPECT_DOUBLE_EQ(first_step_reaction(s.print_file), reaction) << s.print_file;
 }
 
+// A MAXWAVE record without values, or with value 1 = 0, is the search with
+// the reader's defaults: base shear, steps of 0.5 s up to 40 s (81 instants).
+// It used to pass the control input and be refused when the search was set
+// up. The governing load is still the Morison peak of the wave (the instants
+// 0.5 s apart come within 1 % of it on this 10 s wave).
+TEST_F(MaximumWaveRuns, SearchWithTheDefaultsOfABareRecord) {
+  const double peak = morison_peak_shear();
+  for (const char* record : {"MAXWAVE\n", "MAXWAVE 0\n"}) {
+    SCOPED_TRACE(record);
+    std::ofstream(dir_ / "bare_control.fem") << without(deck("control.fem"), {"MAXWAVE"}) << record;
+    const ProgramRun r = run("4", "bare_control\n" + deck("structure") + "\n\nrun\n");
+    ASSERT_EQ(r.status, 0) << r.terminal << r.print_file;
+    EXPECT_NE(r.terminal.find(" Number of search instants :          81\n"), std::string::npos)
+        << r.terminal;
+    EXPECT_NEAR(std::abs(first_step_reaction(r.print_file)), 0.1 * peak, 0.01 * 0.1 * peak);
+  }
+}
+
 TEST_F(MaximumWaveRuns, ASearchOfMoreInstantsThanItsHistoryHoldsIsRefusedBeforeItStarts) {
   // The history holds NINT(end / step) + 102 rows. Up to 99999 by 0.25 the
   // instants reach (99999 - 0.25) 1.001 + 0.25 = 100099.0 (the factor held

@@ -18,6 +18,7 @@
 #include "platform/edit.h"
 #include "platform/units.h"
 #include "support/terminal_capture.h"
+#include "support/file_contents.h"
 
 namespace zanto {
 namespace {
@@ -46,7 +47,7 @@ class FloatingBodyLoads : public TerminalTest {
   std::string body_file() {
     unit_flush(40);
     std::ifstream in(body_file_);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    return zanto::test::stream_contents(in);
   }
 
   // The driver on one type-111 node with the history of that node.

@@ -67,5 +67,26 @@ TEST(LevelDistribution, HorizontalMemberAndMembersOutside) {
   }
 }
 
+TEST(LevelDistribution, ThreeLoadsAtOnceAddAsEachAlone) {
+  // The three force components of a member distributed together give the
+  // same table, bit for bit, as each distributed alone: upward and downward
+  // members, one clipped at both ends of the table, a horizontal one.
+  const std::vector<double> z = {-30, -20, -12, -5, 0, 4};
+  struct Case {
+    double z1, z2, L;
+  } cases[] = {{-25, -1, 24}, {-2, -28, 52}, {-40, 9, 49.5}, {-7.25, -7.25, 3}, {-12, 0, 13}};
+  const double q1[3] = {1.5, -2.25, 7.0}, q2[3] = {-0.5, 3.75, 7.0};
+  for (const Case& c : cases) {
+    std::vector<double> alone = level_table(z), together = level_table(z);
+    for (int k = 0; k < 3; ++k) {
+      Prof_Distrib(c.z1, c.z2, c.L, q1[k], q2[k], alone.data(), 6, 2 + k, alone.data());
+    }
+    Prof_Distrib3(c.z1, c.z2, c.L, q1, q2, together.data(), 6, 2, together.data());
+    for (std::size_t i = 0; i < alone.size(); ++i) {
+      EXPECT_EQ(together[i], alone[i]) << c.z1 << " " << c.z2 << " word " << i;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zanto

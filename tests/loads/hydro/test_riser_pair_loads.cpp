@@ -106,15 +106,22 @@ class RiserPointLoad : public TerminalTest {
 
 TEST_F(RiserPointLoad, IsolatedRiserInCurrent) {
   // Role 0, no underlying wave, zero oscillating coefficients: the mean
-  // drag and lift of the isolated-riser row, F = rho/2 D U^2 C.
-  build(false);
-  const double D = 0.5, U = 1.3;
-  ASSERT_EQ(run(-20.0, U), 0);
-  EXPECT_NEAR(F[0], 0.5 * 1025.0 * D * U * U * 1.1, 1e-9);  // in-line along x
-  EXPECT_NEAR(F[1], 0.5 * 1025.0 * D * U * U * 0.3, 1e-9);  // cross-flow along y
-  EXPECT_NEAR(F[2], 0.0, 1e-12);
-  EXPECT_EQ(H[8], 0.0);             // wet
-  EXPECT_NEAR(H[9], -20.0, 1e-12);  // below the surface by 20
+  // drag and lift of the isolated-riser row, F = rho/2 D U^2 C, with the
+  // water density of the element's record (sea water, and fresh water: the
+  // load used to take 1025 whatever the input gave).
+  for (const double rho : {1025.0, 1000.0}) {
+    SCOPED_TRACE(rho);
+    H = riser_hrec(0.5, 2, 0.1);
+    H[5] = rho;
+    build(false);
+    const double D = 0.5, U = 1.3;
+    ASSERT_EQ(run(-20.0, U), 0);
+    EXPECT_NEAR(F[0], 0.5 * rho * D * U * U * 1.1, 1e-9);  // in-line along x
+    EXPECT_NEAR(F[1], 0.5 * rho * D * U * U * 0.3, 1e-9);  // cross-flow along y
+    EXPECT_NEAR(F[2], 0.0, 1e-12);
+    EXPECT_EQ(H[8], 0.0);             // wet
+    EXPECT_NEAR(H[9], -20.0, 1e-12);  // below the surface by 20
+  }
 }
 
 TEST_F(RiserPointLoad, ForceModeOneDampsTheStructureVelocity) {

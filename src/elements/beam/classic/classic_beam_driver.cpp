@@ -47,7 +47,8 @@ const double kHotSection = sp(0.001);
 // Shares of a linearly varying load taken by the near and the far end.
 const double kNearShare = sp(0.35);
 const double kFarShare = sp(0.15);
-// Geometry type of the I-profile.
+// Geometry types of the pipe and the I-profile.
+constexpr int kPipeSection = 1;
 constexpr int kIProfile = 2;
 // Position of the section-extension position in the element record.
 constexpr int kExtensionSlot = 17;
@@ -427,6 +428,14 @@ bool material_of_step(const Model& m, Element& e, int p, int& ierr) {
 
 // The records from the extension position p on that this call reads lie
 // within the element's block.
+// Whether the element's extension block at P asks for the alternative
+// section (flag word p 0, word p+1 positive). In a pipe's block word p+1 is
+// the formula of the internal pressure, not that flag: a pressurised pipe
+// keeps its own section.
+bool alternative_section(const Element& e, int p) {
+  return e.igtyp != kPipeSection && nint(e.relpa[p - 1]) == 0 && nint(e.relpa[p]) > 0;
+}
+
 bool extension_fits(const Model& m, const Element& e, int p) {
   if (m.mxelre < kExtensionSlot || p < 1 || p + 1 > m.mxelre) return false;
   const double* r = e.relpa;
@@ -435,8 +444,7 @@ bool extension_fits(const Model& m, const Element& e, int p) {
     return false;
   // The alternative section may be chosen after a temperature section was
   // not; checked as the choice of step 10 reads it.
-  if (nint(r[p - 1]) == 0 && nint(r[p]) > 0 &&
-      p + kAlternativeSection - 1 + m.mxgepr > m.mxelre)
+  if (alternative_section(e, p) && p + kAlternativeSection - 1 + m.mxgepr > m.mxelre)
     return false;
   return true;
 }
@@ -748,7 +756,7 @@ void EL01ST(i32* iwa, double* rwa, int iel, int iter, int icalc, int& ndof, doub
     if (!material_of_step(m, e, p, ierr)) return;
 
     // 10. Alternative section.
-    if (nint(e.relpa[p - 1]) == 0 && nint(e.relpa[p]) > 0) {
+    if (alternative_section(e, p)) {
       e.section = e.relpa + (p - 1) + kAlternativeSection;
     } else if (m.melgrout != nullptr && m.melgrout[iel - 1] >= 1 &&
                p + kAlternativeSection - 1 + m.mxgepr <= m.mxelre) {

@@ -19,6 +19,11 @@ namespace zanto {
 
 namespace {
 
+// Geometry types of the sections given by their plates and by their parts.
+constexpr int kArbitraryOpenSection = 9;
+constexpr int kCompositeSection = 14;
+
+
 // Storage of the evaluation, one per thread, rebuilt on every call except
 // the element the warnings name and the dent real that the dent models share
 // from call to call (see SectionEvaluationCarry).
@@ -129,6 +134,15 @@ bool intact_section(int igtyp, int iflag, const double* sec, double* relpa, doub
     case 5:
       if (iflag == -1) return false;
       PLCAPS(igtyp, iflag, s, sec, relpa, f, g, lpu);
+      return true;
+    case kArbitraryOpenSection:
+    case kCompositeSection:
+      // Sections given by their plates or their parts: the interaction of
+      // the capacities their section record holds (area, shear areas,
+      // torsion term, plastic moduli), as for a box.
+      if (iflag == -1) return false;
+      if (refuse_section(work, relpa, {1, 5, 6, 7, 8, 9}, lpu, ierr)) return false;
+      PLCAP4(lpu, iflag, s, work, relpa, f, g);
       return true;
     default:
       return false;
@@ -242,7 +256,8 @@ void evaluate_section(const double* S, double* relpa, const double* sec, const d
       callee_failure(lpu, "EXTPR3", ierr);
       return;
     }
-    if (dentsw == 0 || igtyp == 2 || igtyp == 4 || igtyp == 5) {
+    if (dentsw == 0 || igtyp == 2 || igtyp == 4 || igtyp == 5 || igtyp == kArbitraryOpenSection ||
+        igtyp == kCompositeSection) {
       evaluated = intact_section(igtyp, iflag, sec, relpa, f, g, lpu, ierr);
       if (ierr < 0) return;
     } else if (igtyp == 3) {

@@ -289,6 +289,61 @@ TEST(DentedTubes, DentedSectionSquashesAtTheAxialCapacityOfItsWall) {
   }
 }
 
+// The dented section's contour in the plane of the dent against the fully
+// plastic interaction of the section worked out by stress blocks: the thin
+// ring whose dent arc (|theta| <= alpha about the dent's direction,
+// alpha = arccos(1 - d / R)) yields at q fy in compression and at fy in
+// tension, the rest of the wall at fy in both. For a neutral axis across
+// the dent's axis at cos(theta) = c, the fibres beyond it on the dent's
+// side (bending towards the dent) or on the other side (away from it) are
+// compressed; n = N / (2 pi R t fy) and m = M / (4 R^2 t fy), M about the
+// ring's centre, are summed over 20000 fibres. Every such (n, m), from
+// tension to just below the dented squash load, lies on the kernel's
+// contour: F = 0 there. q is the dent wall stress the kernel uses (its
+// factor ks times X / D); dents of 0.05 D and 0.1 D.
+TEST(DentedTubes, ContourInTheDentPlaneIsThePlasticInteractionOfTheDentedRing) {
+  const double D = 1.0, t = 0.04, fy = 355.0;
+  for (double d : {0.05, 0.1}) {
+    const double alpha = std::acos(1.0 - 2.0 * d / D);
+    const double b = (std::sin(alpha) / alpha - std::cos(alpha)) * 0.5 * D;
+    const double x = std::sqrt(t * t + 4.0 * b * b) - 2.0 * b;
+    const double rp = dent_reduced_stress(kPi, D, d, fy);
+    auto yield = [&](double n, double my, double& ks) {
+      double f = 0.0, el = 0.0;
+      int flag = 0;
+      ks = 0.0;
+      const DentForcePoint fp = dent_force_point(false, false, n, 0.0, my, 0.0);
+      dent_capacity(fp, false, false, "DENTCY", 0, 1, D, t, d, fy, ks, rp, my, 0.0, f, el, flag);
+      return f;
+    };
+    double ks = 0.0;
+    yield(0.0, 0.0, ks);
+    const double q = ks * x / D;
+    ASSERT_GT(q, 0.2);
+    ASSERT_LT(q, 1.0);
+    const int fibres = 20000;
+    const double nmax = 1.0 - (1.0 - q) * alpha / kPi;
+    for (int side : {1, -1}) {
+      for (int k = 1; k < 100; ++k) {
+        const double c = -1.0 + 2.0 * k / 100.0;
+        double n = 0.0, m = 0.0;
+        for (int i = 0; i < fibres; ++i) {
+          const double th = kPi * (2.0 * (i + 0.5) / fibres - 1.0);
+          const bool compressed = side > 0 ? std::cos(th) > c : std::cos(th) < c;
+          const bool dent = std::abs(th) <= alpha;
+          const double stress = compressed ? (dent ? q : 1.0) : -1.0;
+          n += stress / fibres;
+          m += stress * std::cos(th) * 2.0 * kPi / (4.0 * fibres);
+        }
+        if (n > nmax - 0.01 || n < -0.9) continue;
+        double unused = 0.0;
+        EXPECT_NEAR(yield(n, m, unused), 0.0, 1e-3)
+            << "d " << d << (side > 0 ? " towards" : " away") << " n " << n << " m " << m;
+      }
+    }
+  }
+}
+
 TEST(DentedTubes, DentOrientationOfNinetyDegreesTurnsTheBendingAxes) {
   Pipe p;
   // A dent at 90 degrees under My behaves as a dent at 0 under Mz.
