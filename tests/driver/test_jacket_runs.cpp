@@ -236,6 +236,37 @@ TEST_F(JacketRuns, JacketWithJointSpringsOnPilesPassesItsPeak) {
   }
 }
 
+// The same jacket pushed in steps of 0.9: a joint spring that no
+// sub-division of its update settles starts its fracture procedure in the
+// step before the peak, and its forces fall step by step from there. The
+// run passes the peak and ends by the collapse rule with exit status 0,
+// every stored step in equilibrium, below the sway mechanism of the jacket
+// alone. (Before the corotated update was mended this deck ended "NO
+// EQUILIBRIUM" in the step after such a fracture, as the deck in steps of
+// 1.0 did after it.)
+TEST_F(JacketRuns, JacketWithJointSpringsOnPilesPassesItsPeakInFinerSteps) {
+  const DeckRecords d = read_deck(jacket_deck("joints_piles_structure.fem"));
+  const Pushover p = push("piles_fine_control", "joints_piles_structure");
+  ASSERT_EQ(p.run.status, 0) << p.run.terminal;
+  EXPECT_NE(p.run.terminal.find(" Run ended: the structure is unstable in 10 steps in a row"),
+            std::string::npos)
+      << p.run.terminal;
+  EXPECT_NE(p.run.terminal.find("Fracture Procedure started"), std::string::npos);
+  EXPECT_EQ(p.run.terminal.find("NO EQUILIBRIUM"), std::string::npos);
+  EXPECT_EQ(p.run.terminal.find("the reactions do not balance"), std::string::npos);
+  ASSERT_GE(p.steps, 20);
+  EXPECT_LT(p.rows.value(p.rows.rows, kJacketLevel), p.peak * 0.999);
+  EXPECT_LE(p.cuts * 20, p.steps) << p.run.terminal;
+  EXPECT_LT(p.peak, sway_mechanism_level(d));
+  for (int row = 1; row <= p.rows.rows; ++row) {
+    if (p.rows.word(row, kJacketCombination) != 2) continue;
+    const double lateral = 1.0e6 * p.rows.value(row, kJacketLevel);
+    EXPECT_TRUE(std::isfinite(lateral)) << row;
+    const double carried = lateral + std::abs(p.rows.value(row, kJacketReactionZ));
+    EXPECT_NEAR(p.rows.value(row, kJacketReactionX), -lateral, 1e-4 * carried) << row;
+  }
+}
+
 // The upper bound of the collapse load level of the braced 8-leg towers
 // (tower_structure, 5 storeys, and squat_tower_structure, 2 storeys, both
 // on the same plan with the same members and 150 MN of lateral load at
