@@ -236,14 +236,21 @@ TEST_F(JacketRuns, JacketWithJointSpringsOnPilesPassesItsPeak) {
   }
 }
 
-// The same jacket pushed in steps of 0.9: a joint spring that no
-// sub-division of its update settles starts its fracture procedure in the
-// step before the peak, and its forces fall step by step from there. The
-// run passes the peak and ends by the collapse rule with exit status 0,
-// every stored step in equilibrium, below the sway mechanism of the jacket
-// alone. (Before the corotated update was mended this deck ended "NO
-// EQUILIBRIUM" in the step after such a fracture, as the deck in steps of
-// 1.0 did after it.)
+// The same jacket pushed in steps of 0.9 passes its peak and ends by the
+// collapse rule with exit status 0, every stored step in equilibrium and
+// finite, below the sway mechanism of the jacket alone. In the soft clay
+// the piles give first, and no joint spring reaches its capacity, so none
+// may start its fracture procedure: by hand, the lateral load V (1 MN
+// times the level) crosses each bay through the two X-braced faces
+// parallel to it, two diagonals a face, so no diagonal carries more than
+// N = V / (4 cos(theta)) (cos(theta) = b / sqrt(b^2 + h^2) = 0.8 from the
+// deck's nodes; the legs' bending takes a share of V away from the
+// braces); at a peak of 7.5 that is 2.3 MN, and the deck load shared by
+// the braces through the legs' shortening (5 MN a leg of 0.228 m2:
+// 22 MPa, sin^2(theta) of it in a brace of 0.049 m2, 0.4 MN) keeps it
+// below 2.8 MN, under the smallest joint capacity of 3.9 MN (the springs'
+// curves above). (Run with piles in sand, whose peak without joints lies
+// at 19.8, this jacket does load its joints to capacity.)
 TEST_F(JacketRuns, JacketWithJointSpringsOnPilesPassesItsPeakInFinerSteps) {
   const DeckRecords d = read_deck(jacket_deck("joints_piles_structure.fem"));
   const Pushover p = push("piles_fine_control", "joints_piles_structure");
@@ -251,7 +258,11 @@ TEST_F(JacketRuns, JacketWithJointSpringsOnPilesPassesItsPeakInFinerSteps) {
   EXPECT_NE(p.run.terminal.find(" Run ended: the structure is unstable in 10 steps in a row"),
             std::string::npos)
       << p.run.terminal;
-  EXPECT_NE(p.run.terminal.find("Fracture Procedure started"), std::string::npos);
+  const auto& nodes = d.at("NODE");
+  const double cos_theta = nodes[1][1] / std::hypot(nodes[1][1], nodes[4][3]);
+  const double smallest_joint_capacity = 3.9e6;
+  EXPECT_LT(1.0e6 * p.peak / (4.0 * cos_theta), smallest_joint_capacity);
+  EXPECT_EQ(p.run.terminal.find("Fracture Procedure started"), std::string::npos);
   EXPECT_EQ(p.run.terminal.find("NO EQUILIBRIUM"), std::string::npos);
   EXPECT_EQ(p.run.terminal.find("the reactions do not balance"), std::string::npos);
   ASSERT_GE(p.steps, 20);
