@@ -56,6 +56,13 @@ double joint_x(const double* hist, int b, int i) { return hist[b + i - 2]; }
 // Group word w of interacting degree of freedom j (1-based) of a block.
 int joint_group(int j, int w) { return 5 + kJointSpringNv * (j - 1) + w - 1; }
 
+// The largest force of interacting degree of freedom j (1-based) of a
+// fractured spring at residual factor r: r times the force it carried when
+// its fracture procedure started (X(20..22) of the block).
+double joint_fractured_bound(const double* block, double r, int j) {
+  return r * std::abs(block[kJointXForces + j - 2]);
+}
+
 const double* joint_slot(const double* tmapa, int mxmapr, int c) {
   return tmapa + static_cast<std::ptrdiff_t>(c - 1) * mxmapr;
 }
@@ -852,6 +859,14 @@ void Spring21(int iel, int mat, int mxmapr, const double* tmapa, double* hist, d
   } else {
     Spring21_frac(kJointSpringNv, hist + (kJointSpringCom - 1), 3, hist + (kJointSpringIdofs - 1),
                   hist + kJointSpringLin, k, lpu, st);
+    // Where the last update left a force at its bound, a further
+    // deformation leaves it there: its tangent is zero.
+    const double* cur = hist + (kJointSpringCur - 1);
+    for (int j = 1; j <= 3 && st == 0; ++j) {
+      const double bound = joint_fractured_bound(cur, cur[kJointXResidual - 1], j);
+      const int d = kJointSpringDofs[j - 1];
+      if (std::abs(cur[joint_group(j, 4) - 1]) >= bound) k[7 * (d - 1)] = 0.0;
+    }
   }
   if (st != 0) {
     joint_routine_line("**** ERROR IN ROUTINE - Spring21    ", lpu);
@@ -911,13 +926,20 @@ void Spring22_frac(int /*nv*/, double* block2, const double* block3, const doubl
   // the committed displacements adds the fractured spring's tangent times
   // it, so that the tangent of the stiffness phase is the derivative of
   // these forces. Without a further deformation the forces are the factor
-  // times those at the start of the procedure.
+  // times those at the start of the procedure. A fractured joint carries no
+  // more than that residual of what it carried at the start, in either
+  // sense: a deformation past it leaves the force there (the kept tangent
+  // is the elastic one, and a spring that fractured in tension at its
+  // capacity was otherwise pushed through zero to twice that capacity in
+  // compression within an iteration).
   const double* kt = block3 + (kJointXTangent - 1);
   for (int j = 1; j <= 3; ++j) {
     const double uc = block3[joint_group(j, 1) - 1];
     const double fc = block3[joint_group(j, 4) - 1];
     const double uj = u[kJointSpringDofs[j - 1] - 1];
-    f[j - 1] = r / rc * fc + block3[kJointXResidual - 1] * kt[4 * (j - 1)] * (uj - uc);
+    const double bound = joint_fractured_bound(block3, r, j);
+    f[j - 1] = std::clamp(r / rc * fc + block3[kJointXResidual - 1] * kt[4 * (j - 1)] * (uj - uc),
+                          -bound, bound);
     block2[joint_group(j, 1) - 1] = uj;
     block2[joint_group(j, 4) - 1] = f[j - 1];
   }
@@ -983,13 +1005,21 @@ void Spring22(int iel, int mat, int it, const double* u, int mxmapr, const doubl
       }
     } else {
       // No sub-division settles the step: the forces start to decay from
-      // the committed ones, at the displacements of this update (the
-      // fractured spring deforms from there).
+      // the committed ones, at the committed displacements, where they
+      // were in equilibrium (the fractured spring deforms from there; the
+      // displacements of this update, of an iteration that has not
+      // settled, may lie far off the path).
+      // The forces at the start are the committed ones in both blocks (an
+      // earlier iteration of the step may have left others in the current
+      // block, which the step's end would commit).
+      for (int j = 1; j <= 3; ++j)
+        joint_x(hist, kJointSpringCur, kJointXForces + j - 1) =
+            joint_x(hist, kJointSpringCom, kJointXForces + j - 1);
       for (int b : {kJointSpringCur, kJointSpringCom}) {
         joint_x(hist, b, kJointXFract) = 1.0;
         joint_x(hist, b, kJointXResidual) = 1.0;
         for (int j = 1; j <= 3; ++j) {
-          joint_x(hist, b, joint_group(j, 1)) = u[kJointSpringDofs[j - 1] - 1];
+          joint_x(hist, b, joint_group(j, 1)) = u0[j - 1];
           joint_x(hist, b, joint_group(j, 4)) = joint_x(hist, kJointSpringCom, kJointXForces + j - 1);
         }
       }

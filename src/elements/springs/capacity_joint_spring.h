@@ -98,7 +98,8 @@ void Spring21_frac(int nv, const double* block3, int count, const double* idofs,
 // least 0.001; the committed forces fall with it, and a deformation beyond
 // the committed displacements adds the tangent after fracture times it
 // (written into block 2 with the factor). Without further deformation the
-// forces are the factor times those at the start of the fracture procedure.
+// forces are the factor times those at the start of the fracture procedure,
+// and no force passes that bound in either sense.
 void Spring22_frac(int nv, double* block2, const double* block3, const double* u, double* f,
                    int lpu, int& ierr);
 

@@ -223,7 +223,9 @@ TEST_F(CapacityJointSpring, UnsettledStepStartsTheFractureProcedureAndTheForcesD
   EXPECT_NEAR(f[0], 0.81 * 50.0, 1e-9);
   std::vector<double> k = m.tangent(ierr);
   EXPECT_EQ(ierr, 0);
-  EXPECT_NEAR(k[0], 0.9 * kJointTestK0, 1e-6);  // committed factor times the kept diagonal
+  // The force stands at the residual of the force at the start: a further
+  // stretch leaves it there, its tangent is zero.
+  EXPECT_EQ(k[0], 0.0);
   EXPECT_EQ(k[4 + 6 * 0], 0.0);
   for (int step = 3; step <= 80; ++step) {
     m.commit();
@@ -231,7 +233,58 @@ TEST_F(CapacityJointSpring, UnsettledStepStartsTheFractureProcedureAndTheForcesD
     ASSERT_GE(f[0], 0.001 * 50.0 - 1e-12) << step;
   }
   EXPECT_NEAR(f[0], 0.001 * 50.0, 1e-12);
+  // Unloaded from there by d = 1e-3 in the next step: the force falls by the
+  // committed factor (the floor 0.001) times the kept diagonal times d, the
+  // tangent that the stiffness phase assembles.
+  m.commit();
+  f = m.update({1.0 - 1e-3, 0.01, 0, 0, 0.002, 0}, 81, ev);
+  EXPECT_NEAR(f[0], 0.001 * 50.0 - 0.001 * kJointTestK0 * 1e-3, 1e-12);
+  k = m.tangent(ierr);
+  EXPECT_EQ(ierr, 0);
+  EXPECT_NEAR(k[0], 0.001 * kJointTestK0, 1e-9);
   EXPECT_EQ(printed(), "");
+}
+
+// A fractured spring carries no more than the residual factor times the
+// force it carried at the start of its fracture procedure, in either sense,
+// and the procedure starts from the committed displacements, not from those
+// of the update that could not settle. By hand (the model's numbers): the
+// procedure starts at u1 = 1.0 from the committed force 50 at u1 = 0.005
+// with the elastic diagonal K0 = 10000 kept. The next iterate of that step,
+// at u1 = 0.005 + e, carries 0.9 x 50 + K0 e held within -45 and 45, with
+// the tangent K0 inside and zero at the bounds. (Taken from the update that
+// could not settle, at u1 = 1.0, the committed state itself would carry
+// 45 - K0 x 0.995 = -9905.)
+TEST_F(CapacityJointSpring, FracturedSpringStartsFromTheCommittedStateWithinItsResidualForce) {
+  struct Case {
+    double u1;     // the iterate after the start
+    double force;  // its force on dof 1
+    double slope;  // its tangent on dof 1
+  };
+  const Case cases[] = {
+      {1.0, 45.0, 0.0},                    // stretched on: held at the residual
+      {0.005, 45.0, 0.0},                  // back at the committed state: 0.9 x 50
+      {0.004, 45.0 - kJointTestK0 * 0.001, kJointTestK0},  // unloading elastically
+      {0.0, 45.0 - kJointTestK0 * 0.005, kJointTestK0},
+      {-0.5, -45.0, 0.0},                  // pushed through: held at the residual
+  };
+  for (const Case& c : cases) {
+    JointSpringModel m;
+    ASSERT_EQ(m.init(), 0);
+    int ev = 0, ierr = 0;
+    m.update({0.005, 0, 0, 0, 0.002, 0}, 0, ev);
+    m.commit();
+    m.tangent(ierr);
+    m.commit();
+    m.update({1.0, 0.01, 0, 0, 0.002, 0}, 1, ev);  // no sub-division settles: the start
+    EXPECT_EQ(printed(), "     Fracture Procedure started for elem:      4567\n");
+    const std::vector<double> f = m.update({c.u1, 0.01, 0, 0, 0.002, 0}, 2, ev);
+    EXPECT_NEAR(f[0], c.force, 1e-9) << c.u1;
+    EXPECT_NEAR(f[4], 0.9 * 20.0, 1e-9) << c.u1;  // dof 5 as it was committed
+    const std::vector<double> k = m.tangent(ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_NEAR(k[0], c.slope, 1e-6) << c.u1;
+  }
 }
 
 // After the fracture procedure has started, the forces of the interacting
@@ -242,8 +295,10 @@ TEST_F(CapacityJointSpring, UnsettledStepStartsTheFractureProcedureAndTheForcesD
 // of its increment falls by 0.9^c, so two halves fall as one whole step.
 // By hand (the model's numbers): the procedure starts at u1 = 1.0 from the
 // committed forces 50 (dof 1) and 20 (dof 5) with the elastic diagonal
-// K0 = 10000 kept; in the next whole step, at u1 = 1.0 + d, the force is
-// 0.81 x 50 + 0.9 x K0 x d.
+// K0 = 10000 kept; in the next whole step, at u5 = 0.002 - d, the force
+// of dof 5 is 0.81 x 20 - 0.9 x K0 x d, while dof 1 stretched on to
+// u1 = 1.0 + d stays at 0.81 x 50 with a zero tangent (a fractured spring
+// carries no more than the residual of its force at the start).
 TEST_F(CapacityJointSpring, FracturedSpringForcesFollowTheirTangentAndFallWithTheStep) {
   struct Case {
     const char* name;
@@ -283,7 +338,7 @@ TEST_F(CapacityJointSpring, FracturedSpringForcesFollowTheirTangentAndFallWithTh
     stpcom().step_fraction = 1.0;
     const double d = 1.0e-3;
     const std::vector<double> f1 = m.update({1.0 + d, 0.01, 0, 0, 0.002 - d, 0}, step, ev);
-    EXPECT_NEAR(f1[0], 0.9 * c.factor * 50.0 + c.factor * kJointTestK0 * d, 1e-7) << c.name;
+    EXPECT_NEAR(f1[0], 0.9 * c.factor * 50.0, 1e-7) << c.name;
     EXPECT_NEAR(f1[4], 0.9 * c.factor * 20.0 - c.factor * kJointTestK0 * d, 1e-7) << c.name;
     const std::vector<double> f2 = m.update({1.0 + 2 * d, 0.01, 0, 0, 0.002 - 2 * d, 0}, step, ev);
     const std::vector<double> k = m.tangent(ierr);
