@@ -278,6 +278,42 @@ TEST_F(JacketRuns, JacketWithJointSpringsOnPilesPassesItsPeakInFinerSteps) {
   }
 }
 
+// The same jacket with joint springs on the piles in sand, whose peak
+// without the joint springs lies at 19.8 (piles_sand_structure): here the
+// X-joint springs reach their capacities, and one that no sub-division of
+// its update settles starts its fracture procedure. The run goes on
+// through the fracture and ends with exit status 0, every stored step
+// finite and in equilibrium, its peak below that of the same jacket on the
+// same piles without the joint springs (the joints can only add ways to
+// give) and below the sway mechanism of the jacket alone. (The fractured
+// spring once
+// started from an iterate that had not settled, and its forces followed
+// the elastic tangent from there without bound: every attempt in which a
+// spring started its procedure diverged, and the run ended "NO
+// EQUILIBRIUM".) The path after the fracture is not checked here: the
+// jacket without the diagonal whose joint fractured carries more than the
+// level at the fracture.
+TEST_F(JacketRuns, JacketWithJointSpringsOnPilesInSandGoesOnThroughAFracture) {
+  const DeckRecords d = read_deck(jacket_deck("joints_piles_sand_structure.fem"));
+  const Pushover p = push("piles_control", "joints_piles_sand_structure");
+  ASSERT_EQ(p.run.status, 0) << p.run.terminal;
+  EXPECT_NE(p.run.terminal.find("Fracture Procedure started"), std::string::npos);
+  EXPECT_EQ(p.run.terminal.find("NO EQUILIBRIUM"), std::string::npos);
+  EXPECT_EQ(p.run.terminal.find("the reactions do not balance"), std::string::npos);
+  ASSERT_GE(p.steps, 20);
+  EXPECT_LT(p.peak, sway_mechanism_level(d));
+  const Pushover piles = push("piles_control", "piles_sand_structure");
+  ASSERT_EQ(piles.run.status, 0) << piles.run.terminal;
+  EXPECT_LT(p.peak, piles.peak);
+  for (int row = 1; row <= p.rows.rows; ++row) {
+    if (p.rows.word(row, kJacketCombination) != 2) continue;
+    const double lateral = 1.0e6 * p.rows.value(row, kJacketLevel);
+    ASSERT_TRUE(std::isfinite(lateral)) << row;
+    const double carried = lateral + std::abs(p.rows.value(row, kJacketReactionZ));
+    EXPECT_NEAR(p.rows.value(row, kJacketReactionX), -lateral, 1e-4 * carried) << row;
+  }
+}
+
 // The upper bound of the collapse load level of the braced 8-leg towers
 // (tower_structure, 5 storeys, and squat_tower_structure, 2 storeys, both
 // on the same plan with the same members and 150 MN of lateral load at
