@@ -328,7 +328,7 @@ def run_case(folder, zanto, work, long_runs):
             continue
         if isinstance(want, str):
             ok = isinstance(got, str) and want in got
-            results.append((label, want, got, None, tolerance, ok, ""))
+            results.append((label, want, shown_text(got, want), None, tolerance, ok, ""))
             continue
         absolute = tolerance.startswith("abs")
         tol = float(tolerance.split()[-1])
@@ -336,6 +336,22 @@ def run_case(folder, zanto, work, long_runs):
         ok = math.isfinite(got) and err <= tol
         results.append((label, want, got, err, tolerance, ok, ""))
     return case, spec, (results, seconds)
+
+
+def shown_text(got, want):
+    """What the table shows of a text checked for a reference text: the
+    line holding it (the quantity is often a whole print file or terminal
+    text), or, when it is missing, the text itself if it is short."""
+    if not isinstance(got, str):
+        return got
+    if want and want in got:
+        if "\n" in want:
+            return " ".join(want.split())
+        for line in got.splitlines():
+            if want in line:
+                return " ".join(line.split())
+    text = " ".join(got.split())
+    return text if len(text) <= 80 else "not found in %d lines" % (got.count("\n") + 1)
 
 
 def number(x):

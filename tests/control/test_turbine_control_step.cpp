@@ -47,6 +47,9 @@ TEST_F(TurbineControlStep, InitiationFixesCallIntervalAndLag) {
       {0.02, 0.1, 0.25, 5, 0.1, 3},  // 2.5 calls of lag round away from zero
   };
   for (const Case& c : cases) {
+    // A fresh scratch folder and print file for each case (the last one is
+    // removed by the fixture).
+    TearDown();
     SetUp();
     CtrRecord r = rec();
     r.m(22) = 1;
@@ -60,7 +63,6 @@ TEST_F(TurbineControlStep, InitiationFixesCallIntervalAndLag) {
     EXPECT_NEAR(r.k(29), c.dtc, 1e-12) << c.m23;
     EXPECT_EQ(r.k(30), c.nlag) << c.m21;
     EXPECT_EQ(r.k(28), 0.0);
-    TearDown();
   }
 }
 

@@ -144,6 +144,8 @@ TEST_F(TurbineSetUp, TorsionalCurveGivesOrTakesThePitchStiffness) {
   materials_ = {2, 2};
   ASSERT_EQ(initiate(), 0) << print_out();
   EXPECT_NEAR(rec().m(17), 500.0, 1e-9) << "the material's slope at zero";
+  // Again from a fresh record and scratch folder.
+  TearDown();
   SetUp();
   materials_ = {2, 2};
   rec().m(17) = 2000.0;

@@ -23,6 +23,12 @@ class TurbineTest : public TerminalTest {
   static constexpr int kPrint = 32, kFile = 41;
 
   void SetUp() override {
+    // A test that starts afresh by calling SetUp again leaves no folder
+    // behind.
+    if (!dir_.empty()) {
+      std::error_code ec;
+      std::filesystem::remove_all(dir_, ec);
+    }
     static int serial = 0;
     dir_ = std::filesystem::temp_directory_path() /
            ("zanto_turbine_" + std::to_string(::getpid()) + "_" + std::to_string(++serial));

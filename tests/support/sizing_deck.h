@@ -39,6 +39,12 @@ class SizingDeck : public ::testing::Test {
   static constexpr int kDeckUnit = 31;
 
   void SetUp() override {
+    // A test that starts afresh by calling SetUp again leaves no folder
+    // behind.
+    if (!dir_.empty()) {
+      std::error_code ec;
+      std::filesystem::remove_all(dir_, ec);
+    }
     dir_ = std::filesystem::temp_directory_path() / ("zanto_sizing_" + std::to_string(::getpid()) +
                                                      "_" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dir_);
