@@ -429,6 +429,124 @@ TEST_F(CorotatedTransformation, ExactAxialForceDependsOnTheLengthReached) {
   }
 }
 
+// Rotation vector of a rotation matrix m (rows), angle below half a turn:
+// angle from the trace, axis from the skew part.
+V3 rotation_vector(const std::array<V3, 3>& m) {
+  const V3 w = {0.5 * (m[2][1] - m[1][2]), 0.5 * (m[0][2] - m[2][0]), 0.5 * (m[1][0] - m[0][1])};
+  const double s = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+  const double angle = std::atan2(s, 0.5 * (m[0][0] + m[1][1] + m[2][2] - 1.0));
+  const double f = s > 0.0 ? angle / s : 1.0;
+  return {w[0] * f, w[1] * f, w[2] * f};
+}
+double dot(const V3& a, const V3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+V3 unit(V3 v) {
+  const double n = std::sqrt(dot(v, v));
+  for (double& c : v) c /= n;
+  return v;
+}
+V3 cross3(const V3& a, const V3& b) {
+  return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+// A beam's nodes moved and turned through a path of small steps (node
+// turns of 1e-3 to 5e-2 rad a step about skew axes, the chord swinging
+// sideways), once as they are and once with the whole element turned
+// rigidly besides, step by step about a skew axis. Each step hands the
+// update the increments in the old element axes, as the assembly does.
+// The end rotations it carries are checked against those read directly
+// from the node triads and the element axes: the rotation of each node's
+// triad relative to the axes (x along the chord, y the old y axis turned
+// with node 1 and squared to the chord), as a rotation vector in the axes.
+// To first order this is phi_node - phi_chord; the rigid turn must change
+// nothing. A plastic rotation that does not flow keeps its values.
+TEST_F(CorotatedTransformation, ExactEndRotationsAreThoseOfTheNodeTriadsAgainstTheAxes) {
+  const double l = 5.0;
+  const int steps = 8;
+  struct Case {
+    double scale;  // node turns a step, in rad about
+    double spin;   // rigid turn a step
+  };
+  for (const Case c : {Case{1e-3, 0.0}, Case{1e-3, 0.02}, Case{1e-2, 0.0}, Case{1e-2, 0.02},
+                       Case{5e-2, 0.0}, Case{5e-2, 0.02}, Case{5e-2, 0.3}}) {
+    SCOPED_TRACE(std::to_string(c.scale) + " spin " + std::to_string(c.spin));
+    const V3 g1 = {0.4 * c.scale, -0.6 * c.scale, 1.0 * c.scale};
+    const V3 g2 = {-0.5 * c.scale, 1.0 * c.scale, -0.3 * c.scale};
+    const V3 u1 = {0.01 * c.scale * l, 0.2 * c.scale * l, -0.1 * c.scale * l};
+    const V3 u2 = {-0.02 * c.scale * l, 0.9 * c.scale * l, 0.5 * c.scale * l};
+    const V3 spin_axis = unit(V3{0.3, -0.5, 0.8});
+    // End 2 starts with a plastic rotation (its node triad turned by it).
+    const Six p2 = {0, 0, 0, 0.0, 0.003, -0.002};
+    // State k: nodes at x1, x2 with triads n1, n2 (columns), then turned by
+    // k * spin about spin_axis.
+    const auto state = [&](int k, std::array<V3, 2>& x, std::array<std::array<V3, 3>, 2>& n) {
+      const V3 om = {spin_axis[0] * c.spin * k, spin_axis[1] * c.spin * k,
+                     spin_axis[2] * c.spin * k};
+      x[0] = {u1[0] * k, u1[1] * k, u1[2] * k};
+      x[1] = {l + u2[0] * k, u2[1] * k, u2[2] * k};
+      for (int j = 0; j < 3; ++j) {
+        V3 a{}, b{};
+        a[j] = 1.0, b[j] = 1.0;
+        b = rodrigues(V3{p2[3], p2[4], p2[5]}, b);
+        for (int s = 0; s < k; ++s) a = rodrigues(g1, a), b = rodrigues(g2, b);
+        n[0][j] = rodrigues(om, a), n[1][j] = rodrigues(om, b);
+      }
+      x[0] = rodrigues(om, x[0]), x[1] = rodrigues(om, x[1]);
+    };
+    std::array<V3, 3> axes = {V3{1, 0, 0}, V3{0, 1, 0}, V3{0, 0, 1}};
+    std::array<V3, 2> x0, x1;
+    std::array<std::array<V3, 3>, 2> n0, n1;
+    state(0, x0, n0);
+    Element e;
+    e.upl2 = p2;
+    e.ul2 = p2;
+    double xlen = l;
+    for (int k = 1; k <= steps; ++k) {
+      SCOPED_TRACE(k);
+      state(k, x1, n1);
+      // The node turns of the step as rotation vectors (global), and all
+      // increments in the old element axes.
+      Six* du[2] = {&e.dul1, &e.dul2};
+      V3 turn1{};
+      for (int i = 0; i < 2; ++i) {
+        std::array<V3, 3> m{};  // n1 n0^T
+        for (int r = 0; r < 3; ++r)
+          for (int q = 0; q < 3; ++q)
+            for (int j = 0; j < 3; ++j) m[r][q] += n1[i][j][r] * n0[i][j][q];
+        const V3 g = rotation_vector(m);
+        if (i == 0) turn1 = g;
+        for (int r = 0; r < 3; ++r) {
+          (*du[i])[r] = dot(axes[r], V3{x1[i][0] - x0[i][0], x1[i][1] - x0[i][1],
+                                        x1[i][2] - x0[i][2]});
+          (*du[i])[3 + r] = dot(axes[r], g);
+        }
+      }
+      for (int i = 0; i < 6; ++i) e.ul1[i] += e.dul1[i], e.ul2[i] += e.dul2[i];
+      const V3 cg = {x1[1][0] - x1[0][0], x1[1][1] - x1[0][1], x1[1][2] - x1[0][2]};
+      const double chord[3] = {dot(axes[0], cg), dot(axes[1], cg), dot(axes[2], cg)};
+      int ierr = 9;
+      exact(e, xlen, chord, ierr);
+      ASSERT_EQ(ierr, 0);
+      // The new axes, read from the chord and node 1.
+      const V3 ex = unit(cg);
+      const V3 ez = unit(cross3(ex, rodrigues(turn1, axes[1])));
+      axes = {ex, cross3(ez, ex), ez};
+      xlen = std::sqrt(dot(cg, cg));
+      const Six* ul[2] = {&e.ul1, &e.ul2};
+      for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i + 1);
+        std::array<V3, 3> m{};  // the node triad in the axes
+        for (int r = 0; r < 3; ++r)
+          for (int j = 0; j < 3; ++j) m[r][j] = dot(axes[r], n1[i][j]);
+        const V3 theta = rotation_vector(m);
+        for (int r = 0; r < 3; ++r)
+          EXPECT_NEAR((*ul[i])[3 + r], theta[r], 1e-12 + 1e-9 * c.scale) << r;
+      }
+      for (int r = 3; r < 6; ++r) EXPECT_EQ(e.upl2[r], p2[r]);
+      x0 = x1, n0 = n1;
+    }
+  }
+}
+
 TEST(RelativeSpringValues, EndTwoRelativeToEndOne) {
   struct Case {
     int type;
