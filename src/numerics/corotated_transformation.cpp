@@ -259,8 +259,9 @@ void corotate(Variant variant, const CorotatedVectors& v, double* dmid, double* 
       // holds only to first order in each, and a step that turns the
       // element far leaves what it lacks in the end rotations, growing with
       // the size of the steps).
-      for (Six* u : {&s.ul1, &s.ul2}) {
-        const Six& du = u == &s.ul1 ? s.dul1 : s.dul2;
+      for (Six* u : {&s.ul1, &s.ul2, &s.tmid}) {
+        if (u == &s.tmid && !mid) continue;
+        const Six& du = u == &s.ul1 ? s.dul1 : u == &s.ul2 ? s.dul2 : s.dmid;
         const Vec3 d = composition_defect(strot, Vec3{du[3], du[4], du[5]},
                                           Vec3{(*u)[3] - du[3], (*u)[4] - du[4], (*u)[5] - du[5]});
         for (int i = 0; i < 3; ++i) (*u)[3 + i] += d[i];

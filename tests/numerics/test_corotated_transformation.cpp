@@ -458,10 +458,14 @@ V3 cross3(const V3& a, const V3& b) {
 // triad relative to the axes (x along the chord, y the old y axis turned
 // with node 1 and squared to the chord), as a rotation vector in the axes.
 // To first order this is phi_node - phi_chord; the rigid turn must change
-// nothing. A plastic rotation that does not flow keeps its values.
+// nothing. A plastic rotation that does not flow keeps its values. The
+// same for the whole element of a beam with a mid-span point, whose
+// mid-span rotation is that of its own triad against the axes.
 TEST_F(CorotatedTransformation, ExactEndRotationsAreThoseOfTheNodeTriadsAgainstTheAxes) {
   const double l = 5.0;
   const int steps = 8;
+  for (const bool with_mid : {false, true}) {
+  SCOPED_TRACE(with_mid ? "mid-span point" : "two nodes");
   struct Case {
     double scale;  // node turns a step, in rad about
     double spin;   // rigid turn a step
@@ -473,41 +477,45 @@ TEST_F(CorotatedTransformation, ExactEndRotationsAreThoseOfTheNodeTriadsAgainstT
     const V3 g2 = {-0.5 * c.scale, 1.0 * c.scale, -0.3 * c.scale};
     const V3 u1 = {0.01 * c.scale * l, 0.2 * c.scale * l, -0.1 * c.scale * l};
     const V3 u2 = {-0.02 * c.scale * l, 0.9 * c.scale * l, 0.5 * c.scale * l};
+    const V3 gm = {0.3 * c.scale, 0.8 * c.scale, 0.6 * c.scale};
+    const V3 um = {0.01 * c.scale * l, 0.7 * c.scale * l, 0.1 * c.scale * l};
     const V3 spin_axis = unit(V3{0.3, -0.5, 0.8});
     // End 2 starts with a plastic rotation (its node triad turned by it).
     const Six p2 = {0, 0, 0, 0.0, 0.003, -0.002};
     // State k: nodes at x1, x2 with triads n1, n2 (columns), then turned by
     // k * spin about spin_axis.
-    const auto state = [&](int k, std::array<V3, 2>& x, std::array<std::array<V3, 3>, 2>& n) {
+    const auto state = [&](int k, std::array<V3, 3>& x, std::array<std::array<V3, 3>, 3>& n) {
       const V3 om = {spin_axis[0] * c.spin * k, spin_axis[1] * c.spin * k,
                      spin_axis[2] * c.spin * k};
       x[0] = {u1[0] * k, u1[1] * k, u1[2] * k};
       x[1] = {l + u2[0] * k, u2[1] * k, u2[2] * k};
+      x[2] = {0.5 * l + um[0] * k, um[1] * k, um[2] * k};
       for (int j = 0; j < 3; ++j) {
-        V3 a{}, b{};
-        a[j] = 1.0, b[j] = 1.0;
+        V3 a{}, b{}, m{};
+        a[j] = 1.0, b[j] = 1.0, m[j] = 1.0;
         b = rodrigues(V3{p2[3], p2[4], p2[5]}, b);
-        for (int s = 0; s < k; ++s) a = rodrigues(g1, a), b = rodrigues(g2, b);
-        n[0][j] = rodrigues(om, a), n[1][j] = rodrigues(om, b);
+        for (int s = 0; s < k; ++s) a = rodrigues(g1, a), b = rodrigues(g2, b), m = rodrigues(gm, m);
+        n[0][j] = rodrigues(om, a), n[1][j] = rodrigues(om, b), n[2][j] = rodrigues(om, m);
       }
-      x[0] = rodrigues(om, x[0]), x[1] = rodrigues(om, x[1]);
+      for (V3& xi : x) xi = rodrigues(om, xi);
     };
     std::array<V3, 3> axes = {V3{1, 0, 0}, V3{0, 1, 0}, V3{0, 0, 1}};
-    std::array<V3, 2> x0, x1;
-    std::array<std::array<V3, 3>, 2> n0, n1;
+    std::array<V3, 3> x0, x1;
+    std::array<std::array<V3, 3>, 3> n0, n1;
     state(0, x0, n0);
     Element e;
     e.upl2 = p2;
     e.ul2 = p2;
     double xlen = l;
+    Six dmid{}, tmid{};
     for (int k = 1; k <= steps; ++k) {
       SCOPED_TRACE(k);
       state(k, x1, n1);
       // The node turns of the step as rotation vectors (global), and all
       // increments in the old element axes.
-      Six* du[2] = {&e.dul1, &e.dul2};
+      Six* du[3] = {&e.dul1, &e.dul2, &dmid};
       V3 turn1{};
-      for (int i = 0; i < 2; ++i) {
+      for (int i = 0; i < 3; ++i) {
         std::array<V3, 3> m{};  // n1 n0^T
         for (int r = 0; r < 3; ++r)
           for (int q = 0; q < 3; ++q)
@@ -520,19 +528,33 @@ TEST_F(CorotatedTransformation, ExactEndRotationsAreThoseOfTheNodeTriadsAgainstT
           (*du[i])[3 + r] = dot(axes[r], g);
         }
       }
-      for (int i = 0; i < 6; ++i) e.ul1[i] += e.dul1[i], e.ul2[i] += e.dul2[i];
+      for (int i = 0; i < 6; ++i)
+        e.ul1[i] += e.dul1[i], e.ul2[i] += e.dul2[i], tmid[i] += dmid[i];
       const V3 cg = {x1[1][0] - x1[0][0], x1[1][1] - x1[0][1], x1[1][2] - x1[0][2]};
+      const V3 mg = {x1[2][0] - x1[0][0], x1[2][1] - x1[0][1], x1[2][2] - x1[0][2]};
       const double chord[3] = {dot(axes[0], cg), dot(axes[1], cg), dot(axes[2], cg)};
+      const double half[3] = {dot(axes[0], mg), dot(axes[1], mg), dot(axes[2], mg)};
       int ierr = 9;
-      exact(e, xlen, chord, ierr);
+      if (with_mid) {
+        CorotatedChord whole;
+        whole.chord = chord;
+        whole.mid_chord = half;
+        COTRAN_MidSpan(e.dul1.data(), e.dul2.data(), e.ul1.data(), e.ul2.data(),
+                       e.dupl1.data(), e.dupl2.data(), e.upl1.data(), e.upl2.data(),
+                       e.dfle1.data(), e.dfle2.data(), e.fle1.data(), e.fle2.data(),
+                       e.yso1.data(), e.yso2.data(), e.bso1.data(), e.bso2.data(), dmid.data(),
+                       tmid.data(), xlen, whole, 6, ierr);
+      } else {
+        exact(e, xlen, chord, ierr);
+      }
       ASSERT_EQ(ierr, 0);
       // The new axes, read from the chord and node 1.
       const V3 ex = unit(cg);
       const V3 ez = unit(cross3(ex, rodrigues(turn1, axes[1])));
       axes = {ex, cross3(ez, ex), ez};
       xlen = std::sqrt(dot(cg, cg));
-      const Six* ul[2] = {&e.ul1, &e.ul2};
-      for (int i = 0; i < 2; ++i) {
+      const Six* ul[3] = {&e.ul1, &e.ul2, &tmid};
+      for (int i = 0; i < (with_mid ? 3 : 2); ++i) {
         SCOPED_TRACE(i + 1);
         std::array<V3, 3> m{};  // the node triad in the axes
         for (int r = 0; r < 3; ++r)
@@ -544,6 +566,7 @@ TEST_F(CorotatedTransformation, ExactEndRotationsAreThoseOfTheNodeTriadsAgainstT
       for (int r = 3; r < 6; ++r) EXPECT_EQ(e.upl2[r], p2[r]);
       x0 = x1, n0 = n1;
     }
+  }
   }
 }
 
