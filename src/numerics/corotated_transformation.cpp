@@ -254,7 +254,8 @@ void corotate(Variant variant, const CorotatedVectors& v, double* dmid, double* 
   if (variant != Variant::kTranslation) {
     if (exact != nullptr) {
       strot = frame_rotation(r);
-      // Each end's rotation relative to the axes composed exactly: the node
+      // Each end's rotation relative to the axes composed exactly (and the
+      // mid-span point's, which is one more node of the element): the node
       // turned by its increment, the axes by theirs (the sum of the vectors
       // holds only to first order in each, and a step that turns the
       // element far leaves what it lacks in the end rotations, growing with
