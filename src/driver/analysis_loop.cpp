@@ -316,13 +316,24 @@ class Loop {
       // sharply there (hinges forming in the iterations): it is kept.
       if (keeps_state && balanced && ws_.IARCBC == 1 && leap_cuts < kLeapCuts) leaped_ = leaps();
       if (leaped_) ++leap_cuts;
-      if (!keeps_state && swtcom().IDYNSW > 0 && swtcom().ITMAX > 0 && !balanced &&
-          ws_.ITFLAG != -3) {
+      if (!keeps_state && swtcom().IDYNSW > 0 && swtcom().ITMAX > 0 && !balanced) {
         // A time step is kept only in equilibrium: a dynamic run that does
-        // not reach it ends at the last step that did.
-        const StepNorms n = step_norms();
-        dynamic_failure_message(n);
-        return Flow::kNoEquilibrium;
+        // not reach it ends at the last step that did. A step whose
+        // iterations stopped where the tangent changed its region is kept
+        // unless its plastic sections carry forces past their surfaces: no
+        // plastic material is in equilibrium there.
+        const bool region_stop = ws_.ITFLAG == -3;
+        const bool past_surface =
+            region_stop && classic_beam_surface_excess(WorkArrays{iwa_, rwa_}) > swtcom().EPSSUR;
+        if (!region_stop || past_surface) {
+          const StepNorms n = step_norms();
+          if (past_surface) {
+            dynamic_failure_message(n, "its plastic sections carry forces past their surfaces");
+          } else {
+            dynamic_failure_message(n);
+          }
+          return Flow::kNoEquilibrium;
+        }
       }
       if (overshot_) ++overshoot_cuts_;
       if (!keeps_state || (balanced && !turned_too_far_ && !leaped_ && !overshot_)) break;
@@ -1038,9 +1049,14 @@ class Loop {
     if (swtcom().IDYNSW > 0 && !dyn("DYNAMIC TOTALS")) return Flow::kEndOfRun;
 
     // A step that keeps its starting state is in equilibrium only when its
-    // true unbalance is within the tolerance too.
+    // true unbalance is within the tolerance too; and no state whose plastic
+    // sections carry forces past their surfaces by more than the accuracy
+    // of the surface (a hinge not yet returned to it, a beam in the plastic
+    // tension mode bent past it) is: while the run iterates, it iterates on.
     if (st_.NwMpSpDi == 0 && displacement_test() < ws_.EPSIT &&
-        (!ws_.iterate_through_region_changes || ws_.LOTEST < ws_.EPSIT)) {
+        (!ws_.iterate_through_region_changes || ws_.LOTEST < ws_.EPSIT) &&
+        (swtcom().ITMAX == 0 ||
+         classic_beam_surface_excess(WorkArrays{iwa_, rwa_}) <= swtcom().EPSSUR)) {
       converged = true;
       step_converged_ = true;
       return Flow::kOn;
