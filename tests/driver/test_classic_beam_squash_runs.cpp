@@ -23,22 +23,22 @@ namespace {
 
 using namespace zanto::results_reader;
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kStubPi = std::numbers::pi;
 // Global result 14: the X-reaction.
-constexpr int kReactionX = 14;
+constexpr int kStubReactionX = 14;
 
 std::string squash_deck(const std::string& name) {
   return std::string(ZANTO_FIXTURES) + "/classic_beam_squash/" + name;
 }
 
 // Area, plastic modulus of the tube section of the deck's PIPE record.
-struct Tube {
+struct StubTube {
   double area, plastic;
 };
-Tube tube(const DeckRecords& d) {
+StubTube squash_tube(const DeckRecords& d) {
   const double dd = d.at("PIPE")[0][1], t = d.at("PIPE")[0][2];
   const double di = dd - 2.0 * t;
-  return {kPi / 4.0 * (dd * dd - di * di), (dd * dd * dd - di * di * di) / 6.0};
+  return {kStubPi / 4.0 * (dd * dd - di * di), (dd * dd * dd - di * di * di) / 6.0};
 }
 
 class ClassicBeamSquashRuns : public zanto::ProgramRunTest {
@@ -79,7 +79,7 @@ class ClassicBeamSquashRuns : public zanto::ProgramRunTest {
 TEST_F(ClassicBeamSquashRuns, StubInLoadControlEndsAtItsSquashLoad) {
   const DeckRecords d = read_deck(squash_deck("stub_structure.fem"));
   const double fy = d.at("MISOIEP")[0][3];
-  const double ns = fy * tube(d).area;
+  const double ns = fy * squash_tube(d).area;
   const double per_level = -d.at("NODELOAD")[0][2];
   const StoredRows rows = run_deck("stub_load_control", "stub_structure");
   ASSERT_GE(last_.status, 0) << last_.terminal;
@@ -92,7 +92,7 @@ TEST_F(ClassicBeamSquashRuns, StubInLoadControlEndsAtItsSquashLoad) {
     const double n = rows.value(row, 1) * per_level;
     EXPECT_LE(n, 1.005 * ns) << "row " << row;
     // The reaction balances the load at every stored step.
-    EXPECT_NEAR(rows.value(row, kReactionX), n, 1e-4 * ns) << "row " << row;
+    EXPECT_NEAR(rows.value(row, kStubReactionX), n, 1e-4 * ns) << "row " << row;
     peak = std::max(peak, n);
   }
   EXPECT_GE(peak, 0.995 * ns);
@@ -106,7 +106,7 @@ TEST_F(ClassicBeamSquashRuns, StubInLoadControlEndsAtItsSquashLoad) {
 TEST_F(ClassicBeamSquashRuns, StubUnderPrescribedShorteningCarriesItsSquashLoad) {
   const DeckRecords d = read_deck(squash_deck("stub_shortened_structure.fem"));
   const double fy = d.at("MISOIEP")[0][3];
-  const double ns = fy * tube(d).area;
+  const double ns = fy * squash_tube(d).area;
   const StoredRows rows = run_deck("stub_shortened_control", "stub_shortened_structure");
   ASSERT_GE(last_.status, 0) << last_.terminal;
   ASSERT_GE(rows.rows, 5);
@@ -157,7 +157,7 @@ TEST_F(ClassicBeamSquashRuns, StubUnderPrescribedShorteningCarriesItsSquashLoad)
 TEST_F(ClassicBeamSquashRuns, CantileverUnderTensionFormsItsRootHingeAtThePlasticMomentOfTheAxialForce) {
   const DeckRecords d = read_deck(squash_deck("tension_cantilever_structure.fem"));
   const double fy = d.at("MISOIEP")[0][3];
-  const Tube s = tube(d);
+  const StubTube s = squash_tube(d);
   const double np = fy * s.area, mp = fy * s.plastic;
   const auto& nodes = d.at("NODE");
   const double length = nodes.back()[1] - nodes.front()[1];
@@ -183,7 +183,7 @@ TEST_F(ClassicBeamSquashRuns, CantileverUnderTensionFormsItsRootHingeAtThePlasti
   const double n = lambda * n1, p = lambda * p1;
   const double ux = u[6 * (tip - 1)], w = u[6 * (tip - 1) + 2];
   const double root = p * (length + ux) + n * w;
-  const double capacity = mp * std::cos(kPi * n / (2.0 * np));
+  const double capacity = mp * std::cos(kStubPi * n / (2.0 * np));
   EXPECT_NEAR(root, capacity, 0.01 * capacity) << "N / Np " << n / np;
   // The tension is large enough to matter: Mp(N) is well below Mp.
   EXPECT_LT(capacity, 0.9 * mp);
