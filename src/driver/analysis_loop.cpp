@@ -328,7 +328,8 @@ class Loop {
         if (!region_stop || past_surface) {
           const StepNorms n = step_norms();
           if (past_surface) {
-            dynamic_failure_message(n, "its plastic sections carry forces past their surfaces");
+            dynamic_failure_message(n, "its plastic sections carry forces past their surfaces",
+                                    -1.0, false);
           } else {
             dynamic_failure_message(n);
           }
@@ -458,10 +459,12 @@ class Loop {
   // The end of a dynamic run whose time step reaches no equilibrium.
   // `why` names how the iterations left the path when they stopped before
   // their limit; empty when they ran out.
+  // (`why`, when given, is the detail line; `diverged` says whether the
+  // iterations diverged or stopped short of equilibrium.)
   void dynamic_failure_message(const StepNorms& n, std::string_view why = {},
-                               double time_of_step = -1.0) {
+                               double time_of_step = -1.0, bool diverged = true) {
     const double time = time_of_step >= 0.0 ? time_of_step : ws_.TIME;
-    const std::string after = why.empty()
+    const std::string after = why.empty() || !diverged
                                   ? " is not in equilibrium after" + edit_i(n.iterations, 4) +
                                         " iterations"
                                   : " is not in equilibrium: its iterations diverge";
