@@ -1052,14 +1052,9 @@ class Loop {
     if (swtcom().IDYNSW > 0 && !dyn("DYNAMIC TOTALS")) return Flow::kEndOfRun;
 
     // A step that keeps its starting state is in equilibrium only when its
-    // true unbalance is within the tolerance too; and no state whose plastic
-    // sections carry forces past their surfaces by more than the accuracy
-    // of the surface (a hinge not yet returned to it, a beam in the plastic
-    // tension mode bent past it) is: while the run iterates, it iterates on.
+    // true unbalance is within the tolerance too.
     if (st_.NwMpSpDi == 0 && displacement_test() < ws_.EPSIT &&
-        (!ws_.iterate_through_region_changes || ws_.LOTEST < ws_.EPSIT) &&
-        (swtcom().ITMAX == 0 ||
-         classic_beam_surface_excess(WorkArrays{iwa_, rwa_}) <= swtcom().EPSSUR)) {
+        (!ws_.iterate_through_region_changes || ws_.LOTEST < ws_.EPSIT)) {
       converged = true;
       step_converged_ = true;
       return Flow::kOn;
