@@ -316,13 +316,25 @@ class Loop {
       // sharply there (hinges forming in the iterations): it is kept.
       if (keeps_state && balanced && ws_.IARCBC == 1 && leap_cuts < kLeapCuts) leaped_ = leaps();
       if (leaped_) ++leap_cuts;
-      if (!keeps_state && swtcom().IDYNSW > 0 && swtcom().ITMAX > 0 && !balanced &&
-          ws_.ITFLAG != -3) {
+      if (!keeps_state && swtcom().IDYNSW > 0 && swtcom().ITMAX > 0 && !balanced) {
         // A time step is kept only in equilibrium: a dynamic run that does
-        // not reach it ends at the last step that did.
-        const StepNorms n = step_norms();
-        dynamic_failure_message(n);
-        return Flow::kNoEquilibrium;
+        // not reach it ends at the last step that did. A step whose
+        // iterations stopped where the tangent changed its region is kept
+        // unless its plastic sections carry forces past their surfaces: no
+        // plastic material is in equilibrium there.
+        const bool region_stop = ws_.ITFLAG == -3;
+        const bool past_surface =
+            region_stop && classic_beam_surface_excess(WorkArrays{iwa_, rwa_}) > swtcom().EPSSUR;
+        if (!region_stop || past_surface) {
+          const StepNorms n = step_norms();
+          if (past_surface) {
+            dynamic_failure_message(n, "its plastic sections carry forces past their surfaces",
+                                    -1.0, false);
+          } else {
+            dynamic_failure_message(n);
+          }
+          return Flow::kNoEquilibrium;
+        }
       }
       if (overshot_) ++overshoot_cuts_;
       if (!keeps_state || (balanced && !turned_too_far_ && !leaped_ && !overshot_)) break;
@@ -447,10 +459,12 @@ class Loop {
   // The end of a dynamic run whose time step reaches no equilibrium.
   // `why` names how the iterations left the path when they stopped before
   // their limit; empty when they ran out.
+  // (`why`, when given, is the detail line; `diverged` says whether the
+  // iterations diverged or stopped short of equilibrium.)
   void dynamic_failure_message(const StepNorms& n, std::string_view why = {},
-                               double time_of_step = -1.0) {
+                               double time_of_step = -1.0, bool diverged = true) {
     const double time = time_of_step >= 0.0 ? time_of_step : ws_.TIME;
-    const std::string after = why.empty()
+    const std::string after = why.empty() || !diverged
                                   ? " is not in equilibrium after" + edit_i(n.iterations, 4) +
                                         " iterations"
                                   : " is not in equilibrium: its iterations diverge";

@@ -507,11 +507,15 @@ double morison_peak_overturning(double h, double period, double depth, double di
 }
 
 // A portal of two tubes in a 25 m wave whose steel is far too weak for it
-// collapses: its time steps stop reaching equilibrium, either because an
-// iteration turns a node by more than half a turn (30 MPa) or because the
-// elements change state more often in one step than the event list holds
-// (10 MPa). Either way the run ends at the last time step in equilibrium
-// with the message of a diverging step and a failure status, not with an
+// collapses: its time steps stop reaching equilibrium, either because the
+// step whose iterations stop where the tangent changes its region leaves
+// its plastic sections with forces past their surfaces (30 MPa: the legs'
+// beams enter the plastic tension mode at up to 14 times their capacity
+// there, a step that was kept once) or because the elements change state
+// more often in one step than the event list holds (10 MPa). Either way the
+// run ends at the last time step in equilibrium with the message of a step
+// not in equilibrium (one that stopped short of it, or whose iterations
+// diverge) and a failure status, not with an
 // error return of the node rotation update or of the event list, and the
 // steps it stored are finite.
 //
@@ -528,11 +532,14 @@ double morison_peak_overturning(double h, double period, double depth, double di
 TEST_F(DynamicRuns, APortalCollapsingInAWaveEndsAtItsLastStepInEquilibrium) {
   struct Case {
     const char* yield;
+    const char* head;
     const char* cause;
   };
   const Case cases[] = {
-      {"3.0E+07", "   a node turns by more than 3.1416 rad in one iteration"},
-      {"1.0E+07", "   its changes of state overflow the event list (56 entries)"},
+      {"3.0E+07", "is not in equilibrium after",
+       "   its plastic sections carry forces past their surfaces"},
+      {"1.0E+07", "is not in equilibrium: its iterations diverge",
+       "   its changes of state overflow the event list (56 entries)"},
   };
   const DeckRecords d = read_deck(deck("wave_portal_structure") + ".fem");
   const DeckRecords c = read_deck(deck("wave_portal_control") + ".fem");
@@ -558,7 +565,7 @@ TEST_F(DynamicRuns, APortalCollapsingInAWaveEndsAtItsLastStepInEquilibrium) {
     EXPECT_EQ(r.print_file.find("ERROR RETURN FROM UpdateTrot"), std::string::npos);
     EXPECT_EQ(r.print_file.find("*** ERROR FROM THE"), std::string::npos);
     EXPECT_NE(r.terminal.find(" *** NO EQUILIBRIUM ***"), std::string::npos) << r.terminal;
-    EXPECT_NE(r.terminal.find("is not in equilibrium: its iterations diverge"), std::string::npos);
+    EXPECT_NE(r.terminal.find(k.head), std::string::npos) << r.terminal;
     EXPECT_NE(r.terminal.find(k.cause), std::string::npos) << r.terminal;
     const std::string ended = " Run ended: a step reaches no equilibrium; last step";
     const std::size_t at = r.terminal.find(ended);

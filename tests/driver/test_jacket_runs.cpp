@@ -56,6 +56,23 @@ class JacketRuns : public zanto::ProgramRunTest {
   }
 };
 
+// Every stored step of the lateral load is in equilibrium: the horizontal
+// reaction balances the lateral load (load_per_level times the level) to
+// `tolerance` of the load the structure carries, weight included; with
+// `finite`, every level is a finite number.
+void expect_reactions_balance(const Pushover& p, double load_per_level = 1.0e6,
+                              double tolerance = 1e-4, bool finite = false) {
+  for (int row = 1; row <= p.rows.rows; ++row) {
+    if (p.rows.word(row, kJacketCombination) != 2) continue;
+    const double lateral = load_per_level * p.rows.value(row, kJacketLevel);
+    if (finite) {
+      EXPECT_TRUE(std::isfinite(lateral)) << row;
+    }
+    const double carried = lateral + std::abs(p.rows.value(row, kJacketReactionZ));
+    EXPECT_NEAR(p.rows.value(row, kJacketReactionX), -lateral, tolerance * carried) << row;
+  }
+}
+
 // The upper bound of the collapse load level by a kinematic mechanism (the
 // deck's numbers): the lowest bay sways as a whole, its two X-braces in
 // each face parallel to the load yielding axially (one diagonal stretched,
@@ -106,12 +123,7 @@ TEST_F(JacketRuns, FixedJacketPassesItsPeakAndEndsByTheCollapseRule) {
   // Every stored step is in equilibrium: the horizontal reaction balances
   // the lateral load (1 MN times the level) to the tolerance of the load
   // the jacket carries, weight included.
-  for (int row = 1; row <= p.rows.rows; ++row) {
-    if (p.rows.word(row, kJacketCombination) != 2) continue;
-    const double lateral = 1.0e6 * p.rows.value(row, kJacketLevel);
-    const double carried = lateral + std::abs(p.rows.value(row, kJacketReactionZ));
-    EXPECT_NEAR(p.rows.value(row, kJacketReactionX), -lateral, 1e-4 * carried) << row;
-  }
+  expect_reactions_balance(p);
 }
 
 // The same jacket on piles in soft clay and in sand, and fixed under the
@@ -182,12 +194,7 @@ TEST_F(JacketRuns, JacketWithJointSpringsPassesItsPeakBelowTheFixedOne) {
   EXPECT_LT(p.peak, fixed.peak);
   EXPECT_LT(p.peak, 37.8);
   EXPECT_LE(p.cuts * 20, p.steps) << p.run.terminal;
-  for (int row = 1; row <= p.rows.rows; ++row) {
-    if (p.rows.word(row, kJacketCombination) != 2) continue;
-    const double lateral = 1.0e6 * p.rows.value(row, kJacketLevel);
-    const double carried = lateral + std::abs(p.rows.value(row, kJacketReactionZ));
-    EXPECT_NEAR(p.rows.value(row, kJacketReactionX), -lateral, 1e-4 * carried) << row;
-  }
+  expect_reactions_balance(p);
 }
 
 // The jacket on piles in soft clay whose 36 brace-chord joints are code joint
@@ -228,12 +235,7 @@ TEST_F(JacketRuns, JacketWithJointSpringsOnPilesPassesItsPeak) {
   // tolerance); near the peak a step that stops there leaves up to 1.3e-4
   // of the load carried unbalanced along x, so the balance is held to
   // 2e-4 here.
-  for (int row = 1; row <= p.rows.rows; ++row) {
-    if (p.rows.word(row, kJacketCombination) != 2) continue;
-    const double lateral = 1.0e6 * p.rows.value(row, kJacketLevel);
-    const double carried = lateral + std::abs(p.rows.value(row, kJacketReactionZ));
-    EXPECT_NEAR(p.rows.value(row, kJacketReactionX), -lateral, 2e-4 * carried) << row;
-  }
+  expect_reactions_balance(p, 1.0e6, 2e-4);
 }
 
 // The same jacket pushed in steps of 0.9 passes its peak and ends by the
@@ -269,13 +271,7 @@ TEST_F(JacketRuns, JacketWithJointSpringsOnPilesPassesItsPeakInFinerSteps) {
   EXPECT_LT(p.rows.value(p.rows.rows, kJacketLevel), p.peak * 0.999);
   EXPECT_LE(p.cuts * 20, p.steps) << p.run.terminal;
   EXPECT_LT(p.peak, sway_mechanism_level(d));
-  for (int row = 1; row <= p.rows.rows; ++row) {
-    if (p.rows.word(row, kJacketCombination) != 2) continue;
-    const double lateral = 1.0e6 * p.rows.value(row, kJacketLevel);
-    EXPECT_TRUE(std::isfinite(lateral)) << row;
-    const double carried = lateral + std::abs(p.rows.value(row, kJacketReactionZ));
-    EXPECT_NEAR(p.rows.value(row, kJacketReactionX), -lateral, 1e-4 * carried) << row;
-  }
+  expect_reactions_balance(p, 1.0e6, 1e-4, true);
 }
 
 // The same jacket with joint springs on the piles in sand, whose peak
@@ -305,13 +301,7 @@ TEST_F(JacketRuns, JacketWithJointSpringsOnPilesInSandGoesOnThroughAFracture) {
   const Pushover piles = push("piles_control", "piles_sand_structure");
   ASSERT_EQ(piles.run.status, 0) << piles.run.terminal;
   EXPECT_LT(p.peak, piles.peak);
-  for (int row = 1; row <= p.rows.rows; ++row) {
-    if (p.rows.word(row, kJacketCombination) != 2) continue;
-    const double lateral = 1.0e6 * p.rows.value(row, kJacketLevel);
-    ASSERT_TRUE(std::isfinite(lateral)) << row;
-    const double carried = lateral + std::abs(p.rows.value(row, kJacketReactionZ));
-    EXPECT_NEAR(p.rows.value(row, kJacketReactionX), -lateral, 1e-4 * carried) << row;
-  }
+  expect_reactions_balance(p, 1.0e6, 1e-4, true);
 }
 
 // The upper bound of the collapse load level of the braced 8-leg towers
@@ -412,12 +402,7 @@ TEST_F(JacketRuns, BracedTowersPassTheirPeak) {
     if (c.hardly_cut) {
       EXPECT_LE(p.cuts * 20, p.steps) << p.run.terminal;
     }
-    for (int row = 1; row <= p.rows.rows; ++row) {
-      if (p.rows.word(row, kJacketCombination) != 2) continue;
-      const double lateral = lateral_load * p.rows.value(row, kJacketLevel);
-      const double carried = lateral + std::abs(p.rows.value(row, kJacketReactionZ));
-      EXPECT_NEAR(p.rows.value(row, kJacketReactionX), -lateral, 1e-4 * carried) << row;
-    }
+    expect_reactions_balance(p, lateral_load);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "analysis/nonlinear/element_vector_transforms.h"
@@ -58,6 +59,8 @@ constexpr int kHinge = 2;
 // Failure codes: the midspan node bit and the plastic tension failure mode.
 constexpr int kMidspanBit = 4;
 constexpr int kTensionMode = 8;
+// Element types of the classic beam.
+constexpr int kClassicBeamType = 15, kClassicBeamTwinType = 16;
 // Event codes and the midspan position.
 constexpr int kEventHinge = 1;
 constexpr int kEventTension = 3;
@@ -624,6 +627,32 @@ void copy_dent_words(const double* from, double* to, int p) {
 }
 
 }  // namespace
+
+double classic_beam_surface_excess(const WorkArrays& a) {
+  const int nel = sizcom().NEL;
+  const std::int32_t* meltyp = a.ints("MELTYP");
+  const std::int32_t* melmod = a.ints("MELMOD");
+  const std::int32_t* melact = a.ints("MELACT");
+  const std::int32_t* mmfail = a.ints("MMFAIL");
+  const std::int32_t* mmfc = a.ints("MMFC");
+  const double* relpa = a.reals("RELPA");
+  if (nel <= 0 || !meltyp || !mmfail || !mmfc || !relpa) return 0.0;
+  const Index mxelre = maxcom().MXELRE;
+  double worst = 0.0;
+  for (Index i = 0; i < nel; ++i) {
+    if (meltyp[i] != kClassicBeamType && meltyp[i] != kClassicBeamTwinType) continue;
+    if ((melmod != nullptr && melmod[i] >= 1) || (melact != nullptr && melact[i] != 0)) continue;
+    const bool tension = std::abs(mmfail[i]) == kTensionMode;
+    const double* r = relpa + mxelre * i;
+    for (int p = 1; p <= 3; ++p) {
+      if (!tension && mmfc[3 * i + p - 1] == 0) continue;
+      const double f = r[9 + p];  // bounding-function value of position p
+      if (!std::isfinite(f)) return std::numeric_limits<double>::infinity();
+      worst = std::max(worst, f);
+    }
+  }
+  return worst;
+}
 
 double& hinge_event_overshoot() {
   static double past = 0.0;

@@ -38,6 +38,15 @@ struct ClassicHingeArrays {
 // driver clears it before each update of a step.
 double& hinge_event_overshoot();
 
+// The largest bounding-function value of the classic beams' plastic
+// positions as the last update left them: every position that has yielded
+// or is a hinge, and all three of a beam in the plastic tension failure
+// mode. A state whose section forces lie past their surface by more than
+// the accuracy of the surface is not in equilibrium with a plastic
+// material, whatever its unbalance. Infinite for a value that is not a
+// number; 0 when no position is plastic.
+double classic_beam_surface_excess(const WorkArrays& a);
+
 // Finds the arrays; false (and ierr 1) when one that every model of classic
 // beams has is missing. mxsrfimp and mxauxelm are the named parameters
 // "MxSrfImp" and "MxAuxElm".

@@ -129,7 +129,7 @@ class StepScaling {
   std::int32_t *meltyp_ = nullptr, *melmod_ = nullptr, *melpas_ = nullptr, *mfract_ = nullptr;
   std::int32_t *melact_ = nullptr, *mpevec_ = nullptr, *mpmnpc_ = nullptr, *mnpc_ = nullptr;
   std::int32_t *melgeo_ = nullptr, *mgetyp_ = nullptr, *melmat_ = nullptr, *mmfail_ = nullptr;
-  std::int32_t *mmfold_ = nullptr, *melhin_ = nullptr, *mmfc_ = nullptr, *mcycl_ = nullptr;
+  std::int32_t *melhin_ = nullptr, *mmfc_ = nullptr, *mcycl_ = nullptr;
   std::int32_t *mnfnp_ = nullptr, *mxafnp_ = nullptr, *mpxtra_ = nullptr, *melgrout_ = nullptr;
   std::int32_t *mlotyp_ = nullptr, *mexloa_ = nullptr, *mimpct_ = nullptr, *msurfimp_ = nullptr;
   std::int32_t *meldamg_ = nullptr, *m_auxelm_ = nullptr, *melimp_ = nullptr;
@@ -164,7 +164,7 @@ bool StepScaling::lookups() {
   mfract_ = a_.ints("MFRACT"), melact_ = a_.ints("MELACT"), mpevec_ = a_.ints("MPEVEC");
   mpmnpc_ = a_.ints("MPMNPC"), mnpc_ = a_.ints("MNPC"), melgeo_ = a_.ints("MELGEO");
   mgetyp_ = a_.ints("MGETYP"), melmat_ = a_.ints("MELMAT"), mmfail_ = a_.ints("MMFAIL");
-  mmfold_ = a_.ints("MMFOLD"), melhin_ = a_.ints("MELHIN"), mmfc_ = a_.ints("MMFC");
+  melhin_ = a_.ints("MELHIN"), mmfc_ = a_.ints("MMFC");
   mcycl_ = a_.ints("MCYCL"), mnfnp_ = a_.ints("MNFNP"), mxafnp_ = a_.ints("MXAFNP");
   mpxtra_ = a_.ints("MPXTRA"), melgrout_ = a_.ints("MELGROUT"), mlotyp_ = a_.ints("MLOTYP");
   mexloa_ = a_.ints("MEXLOA"), mimpct_ = a_.ints("MIMPCT"), msurfimp_ = a_.ints("MSURFIMP");
@@ -507,12 +507,17 @@ int StepScaling::beam(int iel, Minimum& m) const {
   const StepIterationState& st = stpcom();
   const AnalysisSwitches& sw = swtcom();
   const int h = std::abs(mmfail_[e]);
-  const int prev = mmfold_ != nullptr ? std::abs(mmfold_[e]) : 0;
   const int flags[3] = {melhin_ != nullptr ? melhin_[3 * e] : 0,
                         melhin_ != nullptr ? melhin_[3 * e + 1] : 0,
                         melhin_ != nullptr ? melhin_[3 * e + 2] : 0};
   if (flags[0] == 1 && flags[1] == 1 && flags[2] == 1) return 0;
-  if (h == kStepScalingTensionMode || (h >= 4 && prev == kStepScalingTensionMode)) return 0;
+  // An element in the fully plastic axial mode is not examined. One that
+  // has just left the mode in this step is: its positions are elastic again,
+  // and the recalculated step may load it back past its surface (the step
+  // whose tangent had the mode's negative pivots ran backwards and released
+  // it; on the elastic tangent the step runs forwards again). Unexamined it
+  // took that step elastically, a stub past its squash load.
+  if (h == kStepScalingTensionMode) return 0;
 
   const int geo = melgeo_[e];
   const int mat = melmat_[e];

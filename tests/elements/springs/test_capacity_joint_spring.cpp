@@ -75,6 +75,14 @@ struct JointSpringModel {
              mnpex.data(), mjcd.data(), mpmjcd.data(), mfract.data(), ev, kJointTestLpu, ierr);
     EXPECT_EQ(ierr, 0);
   }
+  // The state the fracture tests start from: a small deformation on the
+  // rising curves committed, with the tangent kept for after a fracture.
+  void commit_small_deformation(int& ev, int& ierr) {
+    update({0.005, 0, 0, 0, 0.002, 0}, 0, ev);
+    commit();
+    tangent(ierr);
+    commit();
+  }
   // Committed state of interacting degree of freedom j (1-based): plastic.
   void set_committed(int j, double u0, double up0, double f0) {
     hist[96 + 3] = 1.0;
@@ -206,11 +214,8 @@ TEST_F(CapacityJointSpring, UnsettledStepStartsTheFractureProcedureAndTheForcesD
   JointSpringModel m;
   ASSERT_EQ(m.init(), 0);
   int ev = 0;
-  m.update({0.005, 0, 0, 0, 0.002, 0}, 0, ev);
-  m.commit();
   int ierr = 0;
-  m.tangent(ierr);  // the tangent kept for after the fracture
-  m.commit();
+  m.commit_small_deformation(ev, ierr);
   // Far beyond the zero-capacity end of the curve: no sub-division settles.
   std::vector<double> f = m.update({1.0, 0.01, 0, 0, 0.002, 0}, 1, ev);
   EXPECT_EQ(printed(), "     Fracture Procedure started for elem:      4567\n");
@@ -272,10 +277,7 @@ TEST_F(CapacityJointSpring, FracturedSpringStartsFromTheCommittedStateWithinItsR
     JointSpringModel m;
     ASSERT_EQ(m.init(), 0);
     int ev = 0, ierr = 0;
-    m.update({0.005, 0, 0, 0, 0.002, 0}, 0, ev);
-    m.commit();
-    m.tangent(ierr);
-    m.commit();
+    m.commit_small_deformation(ev, ierr);
     m.update({1.0, 0.01, 0, 0, 0.002, 0}, 1, ev);  // no sub-division settles: the start
     EXPECT_EQ(printed(), "     Fracture Procedure started for elem:      4567\n");
     const std::vector<double> f = m.update({c.u1, 0.01, 0, 0, 0.002, 0}, 2, ev);
@@ -315,10 +317,7 @@ TEST_F(CapacityJointSpring, FracturedSpringForcesFollowTheirTangentAndFallWithTh
     JointSpringModel m;
     ASSERT_EQ(m.init(), 0);
     int ev = 0, ierr = 0;
-    m.update({0.005, 0, 0, 0, 0.002, 0}, 0, ev);
-    m.commit();
-    m.tangent(ierr);
-    m.commit();
+    m.commit_small_deformation(ev, ierr);
     std::vector<double> f = m.update({1.0, 0.01, 0, 0, 0.002, 0}, 1, ev);
     ASSERT_NEAR(f[0], 0.9 * 50.0, 1e-9) << c.name;
     m.commit();

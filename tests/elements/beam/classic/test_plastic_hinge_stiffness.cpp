@@ -214,6 +214,49 @@ TEST_F(PlasticHingeStiffness, DentedHingeReturnsToTheSurfaceAsItStands) {
   }
 }
 
+// The return of a force state outside the surface, for a hinge at end 1
+// without hardening: the end forces less the load-vector correction lie on
+// the tube's interaction curve |M| / Mp = cos(pi N / (2 Np)) (thin tube,
+// Np = fy pi Dm t, Mp = fy Dm^2 t), up to the second-order error of one
+// linear return. End 1 carries the axial force with its sign reversed (a
+// compression N < 0 is a positive end force). The correction moves the
+// forces along K n: for axial force alone it is a pure axial force, and
+// under tension or compression at 5 % past the squash load it brings the
+// section back to Np itself.
+TEST_F(PlasticHingeStiffness, ReturnBringsAxialAndBendingStatesBackToTheInteractionCurve) {
+  struct Case {
+    const char* name;
+    double n;  // N / Np
+    double m;  // My / Mp at end 1
+  } const cases[] = {
+      {"compression alone", -1.05, 0.0},
+      {"tension alone", 1.05, 0.0},
+      {"compression with bending", -0.5, 1.05 * std::cos(kPlasticHingeStiffnessPi / 4.0)},
+      {"tension with bending", 0.3, 1.04 * std::cos(0.15 * kPlasticHingeStiffnessPi)},
+      {"tension near squash with bending", 0.9, 1.1 * std::cos(0.45 * kPlasticHingeStiffnessPi)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HingeCall h;
+    const double np = h.pipe.fy * h.pipe.area(), mp = h.pipe.mp();
+    h.f[0] = -c.n * np;
+    h.f[4] = c.m * mp;
+    h.run(1);
+    ASSERT_EQ(h.ierr, 0);
+    const double n = -(h.f[0] - h.q[0]) / np, m = (h.f[4] - h.q[4]) / mp;
+    // Distance from the curve, in moment ratio.
+    const double off = std::abs(m) - std::cos(kPlasticHingeStiffnessPi * n / 2.0);
+    if (c.m == 0.0) {
+      EXPECT_NEAR(std::abs(n), 1.0, 2e-3);
+      EXPECT_NEAR(h.q[4], 0.0, 1e-9 * mp);
+      EXPECT_NEAR(h.q[6], -h.q[0], 1e-9 * np);  // the far end takes the axial force
+    } else {
+      EXPECT_NEAR(off, 0.0, 5e-3) << "n " << n << " m " << m;
+    }
+    EXPECT_GT(h.lambda1, 0.0);
+  }
+}
+
 TEST_F(PlasticHingeStiffness, HingesAtBothEndsRemoveTheBendingPlane) {
   HingeCall h;
   h.f[4] = -h.pipe.mp();
