@@ -1059,10 +1059,37 @@ class Loop {
       step_converged_ = true;
       return Flow::kOn;
     }
+    if (st_.NwMpSpDi == 0 && balanced_by_force()) {
+      unit_write_line(u, " Step" + edit_i(ws_.ICSTEP, 6) +
+                             " is in equilibrium by its unbalance: load norm" +
+                             edit_e(ws_.LOTEST, 11, 3) + ", displacement norm" +
+                             edit_e(ws_.DITEST, 11, 3) + " (corrections not settled)");
+      converged = true;
+      step_converged_ = true;
+      return Flow::kOn;
+    }
+    previous_load_norm_ = ws_.LOTEST;
     put("ITER", st_.ITER);
     if (IERR != 0) return Flow::kEndOfRun;
     ++st_.ITER;
     return Flow::kOn;
+  }
+
+  // A static step that has been taken again with a cut increment is in
+  // equilibrium by force when its true unbalance is within the tolerance
+  // and its correction is smaller than its increment, once its iterations
+  // are spent or its unbalance has started to grow again. Near a limit
+  // point where several members buckle or yield at once the tangent has a
+  // soft mode that the load hardly excites: the corrections wander along
+  // it, the state staying in equilibrium, by a few per cent of the cut
+  // increment, so that the displacement test (against that increment) is
+  // never met however far the step is cut; further iterations only move
+  // the state away from the equilibrium it has reached. A step whose first
+  // attempt meets the usual test is not touched.
+  bool balanced_by_force() const {
+    if (!ws_.iterate_through_region_changes || !(step_cut_ < 1.0) || st_.ITER < 1) return false;
+    if (!(ws_.LOTEST < ws_.EPSIT) || !(ws_.DITEST < 1.0)) return false;
+    return st_.ITER >= std::abs(swtcom().ITMAX) || ws_.LOTEST > previous_load_norm_;
   }
 
   // The displacement test of the iteration: its correction against the
@@ -1635,6 +1662,8 @@ class Loop {
   // increment is cut by, and how its last attempt ended.
   StepSnapshot snapshot_;
   double step_cut_ = 1.0;
+  // Load norm of the step's iteration before (balanced_by_force()).
+  double previous_load_norm_ = 0.0;
   // The arc-length word of a step iterated at its load level (-1: none).
   std::int32_t keeps_load_level_ = -1;
   bool step_converged_ = false;

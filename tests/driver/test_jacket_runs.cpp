@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -39,8 +42,14 @@ struct Pushover {
 class JacketRuns : public zanto::ProgramRunTest {
  protected:
   Pushover push(const std::string& control, const std::string& structure = "fixed_structure") {
+    return push_files(jacket_deck(control), jacket_deck(structure));
+  }
+
+  // The same with the control and structure files named by their paths
+  // (without the extension).
+  Pushover push_files(const std::string& control, const std::string& structure) {
     Pushover p;
-    p.run = run("8", jacket_deck(control) + "\n" + jacket_deck(structure) + "\n\nrun\n");
+    p.run = run("8", control + "\n" + structure + "\n\nrun\n");
     const ResultsFile f(dir_ / "run.raf");
     const Register reg(f);
     if (f.readable() && reg.readable()) p.rows = stored_rows(f, reg);
@@ -379,9 +388,10 @@ TEST_F(JacketRuns, BracedTowersPassTheirPeak) {
   struct Case {
     std::string control, structure;
     bool hardly_cut;  // at most one step in twenty taken again
+    bool falls;       // ends at least 0.1 % below its peak
   };
-  const Case cases[] = {{"tower_control", "tower_structure", true},
-                        {"squat_tower_control", "squat_tower_structure", false}};
+  const Case cases[] = {{"tower_control", "tower_structure", true, true},
+                        {"squat_tower_control", "squat_tower_structure", false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.structure);
     const DeckRecords d = read_deck(jacket_deck(c.structure + ".fem"));
@@ -396,7 +406,11 @@ TEST_F(JacketRuns, BracedTowersPassTheirPeak) {
     EXPECT_EQ(p.run.terminal.find("NO EQUILIBRIUM"), std::string::npos);
     EXPECT_EQ(p.run.terminal.find("the reactions do not balance"), std::string::npos);
     ASSERT_GE(p.steps, 20);
-    EXPECT_LT(p.rows.value(p.rows.rows, kJacketLevel), p.peak * 0.999);
+    // The 5-storey tower falls from its peak; the squat one may end on the
+    // plateau of its mechanism, where its braces buckle one after another
+    // (the collapse rule ends it there, a few tenths of a per cent below
+    // its peak or less).
+    EXPECT_LT(p.rows.value(p.rows.rows, kJacketLevel), p.peak * (c.falls ? 0.999 : 1.0));
     EXPECT_GT(p.peak, 1.0);
     EXPECT_LT(p.peak, tower_storey_mechanism_level(d));
     if (c.hardly_cut) {
@@ -404,6 +418,51 @@ TEST_F(JacketRuns, BracedTowersPassTheirPeak) {
     }
     expect_reactions_balance(p, lateral_load);
   }
+}
+
+// The squat tower pushed in steps of other sizes: each passes its peak and
+// ends by the collapse rule with every stored step in equilibrium, at the
+// same peak within 1 %. (At these steps the runs ended "NO EQUILIBRIUM" on
+// the plateau of the mechanism, each at a step already in equilibrium by
+// force, load norm about 1e-6: several braces buckling at once leave the
+// tangent a soft mode the load hardly excites, and the corrections wandered
+// along it by a few per cent of the step however far it was cut. A cut step
+// is now in equilibrium by its unbalance there, and the print file says so.)
+TEST_F(JacketRuns, SquatTowerPassesItsPeakAtOtherSteps) {
+  const DeckRecords d = read_deck(jacket_deck("squat_tower_structure.fem"));
+  double lateral_load = 0.0;
+  for (const auto& n : d.at("NODELOAD"))
+    if (std::lround(n[0]) == 2) lateral_load += n[2];
+  std::ifstream in(jacket_deck("squat_tower_control.fem"));
+  const std::string deck{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string entry = "        2  0.040 ";
+  ASSERT_NE(deck.find(entry), std::string::npos);
+  std::vector<double> peaks;
+  bool by_force = false;
+  for (const char* step : {"0.032", "0.044"}) {
+    SCOPED_TRACE(step);
+    std::string text = deck;
+    text.replace(text.find(entry), entry.size(), "        2  " + std::string(step) + " ");
+    const std::filesystem::path control = dir_ / "squat_step_control.fem";
+    std::ofstream(control) << text;
+    const Pushover p = push_files(control.string().substr(0, control.string().size() - 4),
+                                  jacket_deck("squat_tower_structure"));
+    ASSERT_EQ(p.run.status, 0) << p.run.terminal;
+    EXPECT_NE(p.run.terminal.find(" Run ended: the structure is unstable in 10 steps in a row"),
+              std::string::npos)
+        << p.run.terminal;
+    EXPECT_EQ(p.run.terminal.find("NO EQUILIBRIUM"), std::string::npos);
+    EXPECT_LT(p.peak, tower_storey_mechanism_level(d));
+    expect_reactions_balance(p, lateral_load);
+    peaks.push_back(p.peak);
+    std::ifstream out(dir_ / "run.out");
+    const std::string printed{std::istreambuf_iterator<char>(out),
+                              std::istreambuf_iterator<char>()};
+    by_force = by_force || printed.find("is in equilibrium by its unbalance") != std::string::npos;
+  }
+  ASSERT_EQ(peaks.size(), 2u);
+  EXPECT_NEAR(peaks[0], peaks[1], 0.01 * peaks[0]);
+  EXPECT_TRUE(by_force);
 }
 
 // A tenth of the step gives the same peak within 1 %.
