@@ -83,6 +83,9 @@ constexpr double kLeapStiffness = 0.05;
 // A step whose own first solution is below this fraction of the
 // displacement the structure already has does not move it.
 constexpr double kStillIncrement = 1e-10;
+// Share of the convergence tolerance within which the true unbalance of a
+// cut step puts it in equilibrium by force (balanced_by_force()).
+constexpr double kForceBalanceShare = 0.2;
 // Cuts of a step for leaping after which a step that still leaps is kept.
 constexpr int kLeapCuts = 3;
 // Event code of a step scaled to the largest load level of its entry.
@@ -1068,7 +1071,6 @@ class Loop {
       step_converged_ = true;
       return Flow::kOn;
     }
-    previous_load_norm_ = ws_.LOTEST;
     put("ITER", st_.ITER);
     if (IERR != 0) return Flow::kEndOfRun;
     ++st_.ITER;
@@ -1076,20 +1078,21 @@ class Loop {
   }
 
   // A static step that has been taken again with a cut increment is in
-  // equilibrium by force when its true unbalance is within the tolerance
-  // and its correction is smaller than its increment, once its iterations
-  // are spent or its unbalance has started to grow again. Near a limit
-  // point where several members buckle or yield at once the tangent has a
-  // soft mode that the load hardly excites: the corrections wander along
-  // it, the state staying in equilibrium, by a few per cent of the cut
-  // increment, so that the displacement test (against that increment) is
-  // never met however far the step is cut; further iterations only move
-  // the state away from the equilibrium it has reached. A step whose first
-  // attempt meets the usual test is not touched.
+  // equilibrium by force when its iterations are spent with its true
+  // unbalance within a fifth of the tolerance and its correction smaller
+  // than its increment. Near a limit point where several members buckle or
+  // yield at once the tangent has a soft mode that the load hardly
+  // excites: the corrections wander along it, the state staying in
+  // equilibrium, by a few per cent of the cut increment, so that the
+  // displacement test (against that increment) is never met however far
+  // the step is cut. (A state only within the tolerance itself is not
+  // taken: a step that converges slowly, as a shell strip rolled up by an
+  // end moment does, keeps a better path when it is cut further.) A step
+  // that meets the usual test within its iterations is not touched.
   bool balanced_by_force() const {
-    if (!ws_.iterate_through_region_changes || !(step_cut_ < 1.0) || st_.ITER < 1) return false;
-    if (!(ws_.LOTEST < ws_.EPSIT) || !(ws_.DITEST < 1.0)) return false;
-    return st_.ITER >= std::abs(swtcom().ITMAX) || ws_.LOTEST > previous_load_norm_;
+    if (!ws_.iterate_through_region_changes || !(step_cut_ < 1.0)) return false;
+    if (st_.ITER < std::max(std::abs(swtcom().ITMAX), 1)) return false;
+    return ws_.LOTEST < kForceBalanceShare * ws_.EPSIT && ws_.DITEST < 1.0;
   }
 
   // The displacement test of the iteration: its correction against the
@@ -1662,8 +1665,6 @@ class Loop {
   // increment is cut by, and how its last attempt ended.
   StepSnapshot snapshot_;
   double step_cut_ = 1.0;
-  // Load norm of the step's iteration before (balanced_by_force()).
-  double previous_load_norm_ = 0.0;
   // The arc-length word of a step iterated at its load level (-1: none).
   std::int32_t keeps_load_level_ = -1;
   bool step_converged_ = false;
