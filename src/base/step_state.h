@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/views.h"
 
@@ -126,6 +127,11 @@ struct StepIterationState {
   // increment. Elements whose forces decay step by step (a fractured
   // spring) release that much of a step's decay in the attempt.
   double step_fraction = 1.0;
+  // Elements (their external numbers, sorted) whose plastic positions the
+  // elastic-unloading pass does not release in this attempt of a static
+  // step: in an attempt before, the step released them in its first
+  // solution and its iterations made them plastic again.
+  std::vector<std::int32_t> releases_held;
   // Words of the global results record (row LSTSTO belongs to the step).
   std::int32_t IRUNNO = 0;  // run counter of the results file (history row IRUNNO + 1)
   std::int32_t NELXTR = 0;  // elements holding a row of extra results

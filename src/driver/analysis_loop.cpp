@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/nonlinear/classic_beam_hinge_update.h"
 #include "analysis/nonlinear/iteration_control.h"
@@ -86,6 +87,9 @@ constexpr double kStillIncrement = 1e-10;
 // Share of the convergence tolerance within which the true unbalance of a
 // cut step puts it in equilibrium by force (balanced_by_force()).
 constexpr double kForceBalanceShare = 0.2;
+// Event codes of a plastic position: formed a hinge, entered the axial
+// mode, yielded; and released by elastic unloading.
+constexpr int kEventHinge = 1, kEventAxial = 3, kEventYielded = 5, kEventReleased = 4;
 // Cuts of a step for leaping after which a step that still leaps is kept.
 constexpr int kLeapCuts = 3;
 // Event code of a step scaled to the largest load level of its entry.
@@ -295,6 +299,7 @@ class Loop {
     ws_.iterate_through_region_changes = keeps_state;
     step_cut_ = 1.0;
     ws_.step_fraction = 1.0;
+    ws_.releases_held.clear();
     if (keeps_state) snapshot_.take(iwa_, st_);
     // True unbalance after the first solution of the attempts, and the
     // cuts in a row after which it has not shrunk.
@@ -342,7 +347,11 @@ class Loop {
       if (overshot_) ++overshoot_cuts_;
       if (!keeps_state || (balanced && !turned_too_far_ && !leaped_ && !overshot_)) break;
       const StepNorms n = step_norms();
+      std::vector<std::int32_t> held = ws_.releases_held;
+      hold_released_again(held);
       snapshot_.restore(iwa_, st_);
+      const bool holds_more = held.size() > ws_.releases_held.size();
+      ws_.releases_held = std::move(held);
       keeps_load_level_ = -1;
       // A step whose first unbalance does not shrink when its increment is
       // cut does not come nearer to equilibrium by cutting it further.
@@ -360,6 +369,7 @@ class Loop {
       step_cut_ = std::ldexp(1.0, -(cuts + 1));
       ws_.step_fraction = step_cut_;
       step_cut_message(n, step_cut_);
+      if (holds_more) write_held(ws_.releases_held);
     }
     st_.run_load_scale = std::max(st_.run_load_scale, step_load_scale_);
     if (keeps_load_level_ >= 0) {
@@ -367,6 +377,40 @@ class Loop {
       keeps_load_level_ = -1;
     }
     return post_step();
+  }
+
+  // The elements that the attempt just ended released in its first
+  // solution and made plastic again in its iterations, added to `held`
+  // (sorted): the attempts after it keep them plastic. A position that
+  // unloads in the first solution of a step near a limit point and yields
+  // again in its iterations changes the tangent twice, and a step that
+  // chatters so reaches no equilibrium however far it is cut.
+  void hold_released_again(std::vector<std::int32_t>& held) {
+    const int nev = stpcom().NEV;
+    if (a_.MEVENT <= 0 || nev < 1 || nev > ws_.NEVMAX) return;
+    const std::int32_t* events = i(a_.MEVENT);
+    std::vector<std::int32_t> released;
+    for (int k = 0; k < nev; ++k) {
+      const std::int32_t* e = events + 3 * k;
+      if (e[2] == kEventReleased) {
+        released.push_back(e[0]);
+      } else if ((e[2] == kEventHinge || e[2] == kEventAxial || e[2] == kEventYielded) &&
+                 std::find(released.begin(), released.end(), e[0]) != released.end()) {
+        held.push_back(e[0]);
+      }
+    }
+    std::sort(held.begin(), held.end());
+    held.erase(std::unique(held.begin(), held.end()), held.end());
+  }
+
+  // The elements kept plastic in the next attempts of the step, on the
+  // print file (the first twelve of them).
+  void write_held(const std::vector<std::int32_t>& held) {
+    std::string line = "   kept plastic in the attempts after this one, element(s):";
+    const std::size_t shown = std::min<std::size_t>(held.size(), 12);
+    for (std::size_t k = 0; k < shown; ++k) line += edit_i(held[k], 7);
+    if (held.size() > shown) line += " ...";
+    unit_write_line(lpu(), line);
   }
 
   // Where a step stood when it was given up.

@@ -45,6 +45,9 @@ class JacketRuns : public zanto::ProgramRunTest {
     return push_files(jacket_deck(control), jacket_deck(structure));
   }
 
+  Pushover push_squat_at(const std::string& step, const std::string& structure,
+                         std::string& printed);
+
   // The same with the control and structure files named by their paths
   // (without the extension).
   Pushover push_files(const std::string& control, const std::string& structure) {
@@ -313,6 +316,14 @@ TEST_F(JacketRuns, JacketWithJointSpringsOnPilesInSandGoesOnThroughAFracture) {
   expect_reactions_balance(p, 1.0e6, 1e-4, true);
 }
 
+// The lateral load of a tower deck at level 1 (load case 2).
+double lateral_load_of(const DeckRecords& d) {
+  double lateral = 0.0;
+  for (const auto& n : d.at("NODELOAD"))
+    if (std::lround(n[0]) == 2) lateral += n[2];
+  return lateral;
+}
+
 // The upper bound of the collapse load level of the braced 8-leg towers
 // (tower_structure, 5 storeys, and squat_tower_structure, 2 storeys, both
 // on the same plan with the same members and 150 MN of lateral load at
@@ -360,9 +371,7 @@ double tower_storey_mechanism_level(const DeckRecords& d) {
   const double b = xs[1] - xs[0];
   const double panels = double(xs.size() - 1) * double(ys.size());
   const double cos_theta = b / std::hypot(b, h);
-  double lateral = 0.0;
-  for (const auto& n : d.at("NODELOAD"))
-    if (std::lround(n[0]) == 2) lateral += n[2];
+  const double lateral = lateral_load_of(d);
   return (2.0 * panels * np_brace * cos_theta + 2.0 * legs * mp_leg / h) / lateral;
 }
 
@@ -395,9 +404,7 @@ TEST_F(JacketRuns, BracedTowersPassTheirPeak) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.structure);
     const DeckRecords d = read_deck(jacket_deck(c.structure + ".fem"));
-    double lateral_load = 0.0;
-    for (const auto& n : d.at("NODELOAD"))
-      if (std::lround(n[0]) == 2) lateral_load += n[2];
+    const double lateral_load = lateral_load_of(d);
     const Pushover p = push(c.control, c.structure);
     ASSERT_EQ(p.run.status, 0) << p.run.terminal;
     EXPECT_NE(p.run.terminal.find(" Run ended: the structure is unstable in 10 steps in a row"),
@@ -420,6 +427,37 @@ TEST_F(JacketRuns, BracedTowersPassTheirPeak) {
   }
 }
 
+// The squat tower's control file with its lateral load in steps of `step`,
+// pushing the tower of `structure` (a fixture name without extension); the
+// run's print file goes to `printed`.
+Pushover JacketRuns::push_squat_at(const std::string& step, const std::string& structure,
+                                   std::string& printed) {
+  std::ifstream in(jacket_deck("squat_tower_control.fem"));
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string entry = "        2  0.040 ";
+  const std::size_t at = text.find(entry);
+  if (at != std::string::npos) text.replace(at, entry.size(), "        2  " + step + " ");
+  std::ofstream(dir_ / "step_control.fem") << text;
+  Pushover p = push_files((dir_ / "step_control").string(), jacket_deck(structure));
+  std::ifstream out(dir_ / "run.out");
+  printed.assign(std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>());
+  return p;
+}
+
+// A tower pushed through its peak to the end by the collapse rule with exit
+// status 0, every stored step in equilibrium, below the storey mechanism's
+// load of its deck d.
+void expect_tower_passes_its_peak(const Pushover& p, const DeckRecords& d) {
+  ASSERT_EQ(p.run.status, 0) << p.run.terminal;
+  EXPECT_NE(p.run.terminal.find(" Run ended: the structure is unstable in 10 steps in a row"),
+            std::string::npos)
+      << p.run.terminal;
+  EXPECT_EQ(p.run.terminal.find("NO EQUILIBRIUM"), std::string::npos);
+  EXPECT_GT(p.peak, 1.0);
+  EXPECT_LT(p.peak, tower_storey_mechanism_level(d));
+  expect_reactions_balance(p, lateral_load_of(d));
+}
+
 // The squat tower pushed in steps of other sizes: each passes its peak and
 // ends by the collapse rule with every stored step in equilibrium, at the
 // same peak within 1 %. (At these steps the runs ended "NO EQUILIBRIUM" on
@@ -431,39 +469,33 @@ TEST_F(JacketRuns, BracedTowersPassTheirPeak) {
 // is now in equilibrium there, and the print file says so.)
 TEST_F(JacketRuns, SquatTowerPassesItsPeakAtOtherSteps) {
   const DeckRecords d = read_deck(jacket_deck("squat_tower_structure.fem"));
-  double lateral_load = 0.0;
-  for (const auto& n : d.at("NODELOAD"))
-    if (std::lround(n[0]) == 2) lateral_load += n[2];
-  std::ifstream in(jacket_deck("squat_tower_control.fem"));
-  const std::string deck{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  const std::string entry = "        2  0.040 ";
-  ASSERT_NE(deck.find(entry), std::string::npos);
   std::vector<double> peaks;
   bool by_force = false;
   for (const char* step : {"0.032", "0.044"}) {
     SCOPED_TRACE(step);
-    std::string text = deck;
-    text.replace(text.find(entry), entry.size(), "        2  " + std::string(step) + " ");
-    const std::filesystem::path control = dir_ / "squat_step_control.fem";
-    std::ofstream(control) << text;
-    const Pushover p = push_files(control.string().substr(0, control.string().size() - 4),
-                                  jacket_deck("squat_tower_structure"));
-    ASSERT_EQ(p.run.status, 0) << p.run.terminal;
-    EXPECT_NE(p.run.terminal.find(" Run ended: the structure is unstable in 10 steps in a row"),
-              std::string::npos)
-        << p.run.terminal;
-    EXPECT_EQ(p.run.terminal.find("NO EQUILIBRIUM"), std::string::npos);
-    EXPECT_LT(p.peak, tower_storey_mechanism_level(d));
-    expect_reactions_balance(p, lateral_load);
+    std::string printed;
+    const Pushover p = push_squat_at(step, "squat_tower_structure", printed);
+    expect_tower_passes_its_peak(p, d);
     peaks.push_back(p.peak);
-    std::ifstream out(dir_ / "run.out");
-    const std::string printed{std::istreambuf_iterator<char>(out),
-                              std::istreambuf_iterator<char>()};
     by_force = by_force || printed.find("is in equilibrium by its unbalance") != std::string::npos;
   }
-  ASSERT_EQ(peaks.size(), 2u);
   EXPECT_NEAR(peaks[0], peaks[1], 0.01 * peaks[0]);
   EXPECT_TRUE(by_force);
+}
+
+// The squat tower with each beam made of three, pushed in steps of 0.035,
+// passes its peak in the same way. (It ended "NO EQUILIBRIUM" at its peak:
+// in every attempt of a step, cut however far, the first solution released
+// braces in tension and the iterations made them plastic again, and the
+// iterations diverged. Such braces are now kept plastic in the step's later
+// attempts, and the print file names them.)
+TEST_F(JacketRuns, SquatTowerOfShorterBeamsPassesItsPeak) {
+  const DeckRecords d = read_deck(jacket_deck("squat_tower_thirds_structure.fem"));
+  std::string printed;
+  const Pushover p = push_squat_at("0.035", "squat_tower_thirds_structure", printed);
+  expect_tower_passes_its_peak(p, d);
+  EXPECT_NE(printed.find("kept plastic in the attempts after this one, element(s):"),
+            std::string::npos);
 }
 
 // A tenth of the step gives the same peak within 1 %.

@@ -510,6 +510,11 @@ void ElasticUnloading::failure_counter(int iel) {
 // 2. The blocking of repeated releases, from the counter.
 void ElasticUnloading::blocking(int iel) {
   blocked_ = stpcom().IESTEP != 1 && mnunlo_[iel - 1] > swtcom().IUNFAL;
+  // (And the elements that an attempt of the step before this one
+  // released and made plastic again.)
+  const std::vector<std::int32_t>& held = stpcom().releases_held;
+  if (!blocked_ && !held.empty() && melex_ != nullptr)
+    blocked_ = std::binary_search(held.begin(), held.end(), melex_[iel - 1]);
 }
 
 // 3-6. The element's plastic and surface increments cleared, its local
