@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <span>
 #include <string>
 #include <string_view>
@@ -85,8 +84,11 @@ constexpr double kLeapStiffness = 0.05;
 // displacement the structure already has does not move it.
 constexpr double kStillIncrement = 1e-10;
 // Share of the convergence tolerance within which the true unbalance of a
-// cut step puts it in equilibrium by force (balanced_by_force()).
+// cut step puts it in equilibrium by force (balanced_by_force()), and the
+// multiple of the tolerance beyond which its corrections wander, so that
+// an unbalance within the tolerance itself does.
 constexpr double kForceBalanceShare = 0.2;
+constexpr double kWanderingCorrection = 10.0;
 // Event codes of a plastic position: formed a hinge, entered the axial
 // mode, yielded; and released by elastic unloading.
 constexpr int kEventHinge = 1, kEventAxial = 3, kEventYielded = 5, kEventReleased = 4;
@@ -1122,21 +1124,25 @@ class Loop {
   }
 
   // A static step that has been taken again with a cut increment is in
-  // equilibrium by force when its iterations are spent with its true
-  // unbalance within a fifth of the tolerance and its correction smaller
-  // than its increment. Near a limit point where several members buckle or
-  // yield at once the tangent has a soft mode that the load hardly
-  // excites: the corrections wander along it, the state staying in
+  // equilibrium by force when its iterations are spent with its correction
+  // smaller than its increment and its true unbalance within a fifth of the
+  // tolerance, or within the tolerance while its correction is more than
+  // ten times the tolerance. Near a limit point where several members
+  // buckle or yield at once the tangent has a soft mode that the load
+  // hardly excites: the corrections wander along it, the state staying in
   // equilibrium, by a few per cent of the cut increment, so that the
   // displacement test (against that increment) is never met however far
-  // the step is cut. (A state only within the tolerance itself is not
-  // taken: a step that converges slowly, as a shell strip rolled up by an
-  // end moment does, keeps a better path when it is cut further.) A step
-  // that meets the usual test within its iterations is not touched.
+  // the step is cut. (A state within the tolerance whose corrections are
+  // nearly settled is not taken: a step that converges slowly, as a shell
+  // strip rolled up by an end moment does, keeps a better path when it is
+  // cut further.) A step that meets the usual test within its iterations
+  // is not touched.
   bool balanced_by_force() const {
     if (!ws_.iterate_through_region_changes || !(step_cut_ < 1.0)) return false;
     if (st_.ITER < std::max(std::abs(swtcom().ITMAX), 1)) return false;
-    return ws_.LOTEST < kForceBalanceShare * ws_.EPSIT && ws_.DITEST < 1.0;
+    if (!(ws_.DITEST < 1.0)) return false;
+    return ws_.LOTEST < kForceBalanceShare * ws_.EPSIT ||
+           (ws_.LOTEST < ws_.EPSIT && ws_.DITEST > kWanderingCorrection * ws_.EPSIT);
   }
 
   // The displacement test of the iteration: its correction against the

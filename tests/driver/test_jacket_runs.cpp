@@ -465,8 +465,8 @@ void expect_tower_passes_its_peak(const Pushover& p, const DeckRecords& d) {
 // force, load norm about 1e-6: several braces buckling at once leave the
 // tangent a soft mode the load hardly excites, and the corrections wandered
 // along it by a few per cent of the step however far it was cut. A cut step
-// whose iterations end with its unbalance within a fifth of the tolerance
-// is now in equilibrium there, and the print file says so.)
+// whose iterations end with its unbalance well within the tolerance is now
+// in equilibrium there, and the print file says so.)
 TEST_F(JacketRuns, SquatTowerPassesItsPeakAtOtherSteps) {
   const DeckRecords d = read_deck(jacket_deck("squat_tower_structure.fem"));
   std::vector<double> peaks;
