@@ -375,6 +375,20 @@ double tower_storey_mechanism_level(const DeckRecords& d) {
   return (2.0 * panels * np_brace * cos_theta + 2.0 * legs * mp_leg / h) / lateral;
 }
 
+// A tower pushed through its peak to the end by the collapse rule with exit
+// status 0, every stored step in equilibrium, below the storey mechanism's
+// load of its deck d.
+void expect_tower_passes_its_peak(const Pushover& p, const DeckRecords& d) {
+  ASSERT_EQ(p.run.status, 0) << p.run.terminal;
+  EXPECT_NE(p.run.terminal.find(" Run ended: the structure is unstable in 10 steps in a row"),
+            std::string::npos)
+      << p.run.terminal;
+  EXPECT_EQ(p.run.terminal.find("NO EQUILIBRIUM"), std::string::npos);
+  EXPECT_GT(p.peak, 1.0);
+  EXPECT_LT(p.peak, tower_storey_mechanism_level(d));
+  expect_reactions_balance(p, lateral_load_of(d));
+}
+
 // The braced 8-leg towers pushed over, each through its peak, down the
 // falling branch, to the end by the collapse rule with exit status 0,
 // every stored step in equilibrium (the horizontal reaction balances the
@@ -404,13 +418,8 @@ TEST_F(JacketRuns, BracedTowersPassTheirPeak) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.structure);
     const DeckRecords d = read_deck(jacket_deck(c.structure + ".fem"));
-    const double lateral_load = lateral_load_of(d);
     const Pushover p = push(c.control, c.structure);
-    ASSERT_EQ(p.run.status, 0) << p.run.terminal;
-    EXPECT_NE(p.run.terminal.find(" Run ended: the structure is unstable in 10 steps in a row"),
-              std::string::npos)
-        << p.run.terminal;
-    EXPECT_EQ(p.run.terminal.find("NO EQUILIBRIUM"), std::string::npos);
+    ASSERT_NO_FATAL_FAILURE(expect_tower_passes_its_peak(p, d));
     EXPECT_EQ(p.run.terminal.find("the reactions do not balance"), std::string::npos);
     ASSERT_GE(p.steps, 20);
     // The 5-storey tower falls from its peak; the squat one may end on the
@@ -418,12 +427,9 @@ TEST_F(JacketRuns, BracedTowersPassTheirPeak) {
     // (the collapse rule ends it there, a few tenths of a per cent below
     // its peak or less).
     EXPECT_LT(p.rows.value(p.rows.rows, kJacketLevel), p.peak * (c.falls ? 0.999 : 1.0));
-    EXPECT_GT(p.peak, 1.0);
-    EXPECT_LT(p.peak, tower_storey_mechanism_level(d));
     if (c.hardly_cut) {
       EXPECT_LE(p.cuts * 20, p.steps) << p.run.terminal;
     }
-    expect_reactions_balance(p, lateral_load);
   }
 }
 
@@ -444,20 +450,6 @@ Pushover JacketRuns::push_squat_at(const std::string& step, const std::string& s
   return p;
 }
 
-// A tower pushed through its peak to the end by the collapse rule with exit
-// status 0, every stored step in equilibrium, below the storey mechanism's
-// load of its deck d.
-void expect_tower_passes_its_peak(const Pushover& p, const DeckRecords& d) {
-  ASSERT_EQ(p.run.status, 0) << p.run.terminal;
-  EXPECT_NE(p.run.terminal.find(" Run ended: the structure is unstable in 10 steps in a row"),
-            std::string::npos)
-      << p.run.terminal;
-  EXPECT_EQ(p.run.terminal.find("NO EQUILIBRIUM"), std::string::npos);
-  EXPECT_GT(p.peak, 1.0);
-  EXPECT_LT(p.peak, tower_storey_mechanism_level(d));
-  expect_reactions_balance(p, lateral_load_of(d));
-}
-
 // The squat tower pushed in steps of other sizes: each passes its peak and
 // ends by the collapse rule with every stored step in equilibrium, at the
 // same peak within 1 %. (At these steps the runs ended "NO EQUILIBRIUM" on
@@ -475,7 +467,7 @@ TEST_F(JacketRuns, SquatTowerPassesItsPeakAtOtherSteps) {
     SCOPED_TRACE(step);
     std::string printed;
     const Pushover p = push_squat_at(step, "squat_tower_structure", printed);
-    expect_tower_passes_its_peak(p, d);
+    ASSERT_NO_FATAL_FAILURE(expect_tower_passes_its_peak(p, d));
     peaks.push_back(p.peak);
     by_force = by_force || printed.find("is in equilibrium by its unbalance") != std::string::npos;
   }
@@ -493,7 +485,7 @@ TEST_F(JacketRuns, SquatTowerOfShorterBeamsPassesItsPeak) {
   const DeckRecords d = read_deck(jacket_deck("squat_tower_thirds_structure.fem"));
   std::string printed;
   const Pushover p = push_squat_at("0.035", "squat_tower_thirds_structure", printed);
-  expect_tower_passes_its_peak(p, d);
+  ASSERT_NO_FATAL_FAILURE(expect_tower_passes_its_peak(p, d));
   EXPECT_NE(printed.find("kept plastic in the attempts after this one, element(s):"),
             std::string::npos);
 }
