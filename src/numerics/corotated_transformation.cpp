@@ -104,11 +104,17 @@ Vec3 frame_rotation(const std::array<Vec3, 3>& r) {
   return {w[0] * f, w[1] * f, w[2] * f};
 }
 
-// The rotation matrix of the rotation vector w (rows), turning as turned().
+// The rotation matrix of the rotation vector w (rows), turning as turned():
+// column j is turned(w, e_j), term by term as turned() forms it (the same
+// values to the last bit), with the angle's cosine and sine taken once.
 std::array<Vec3, 3> rotation_matrix(const Vec3& w) {
-  const Vec3 a = turned(w, Vec3{1.0, 0.0, 0.0}), b = turned(w, Vec3{0.0, 1.0, 0.0}),
-             c = turned(w, Vec3{0.0, 0.0, 1.0});
-  return {Vec3{a[0], b[0], c[0]}, Vec3{a[1], b[1], c[1]}, Vec3{a[2], b[2], c[2]}};
+  const double t = std::sqrt(w[0] * w[0] + w[1] * w[1] + w[2] * w[2]);
+  if (t < 1e-300) return {Vec3{1.0, 0.0, 0.0}, Vec3{0.0, 1.0, 0.0}, Vec3{0.0, 0.0, 1.0}};
+  const Vec3 k = {w[0] / t, w[1] / t, w[2] / t};
+  const double c = std::cos(t), s = std::sin(t), d = 1.0 - c;
+  return {Vec3{c + k[0] * k[0] * d, -k[2] * s + k[0] * k[1] * d, k[1] * s + k[0] * k[2] * d},
+          Vec3{k[2] * s + k[1] * k[0] * d, c + k[1] * k[1] * d, -k[0] * s + k[1] * k[2] * d},
+          Vec3{-k[1] * s + k[2] * k[0] * d, k[0] * s + k[2] * k[1] * d, c + k[2] * k[2] * d}};
 }
 
 std::array<Vec3, 3> product(const std::array<Vec3, 3>& a, const std::array<Vec3, 3>& b) {
