@@ -231,6 +231,76 @@ bool write_jacket(const JacketSpec& spec, const JacketLoading& loading, const st
   return true;
 }
 
+double WaveCollapse::factor(double t) const {
+  if (t <= rise_start) return 0.0;
+  if (t <= first_time) return first_factor * (t - rise_start) / (first_time - rise_start);
+  if (t <= end_time) {
+    return first_factor + (end_factor - first_factor) * (t - first_time) / (end_time - first_time);
+  }
+  return end_factor;
+}
+
+bool write_wave_collapse_jacket(const JacketSpec& spec, const WaveCollapse& wave, bool dynamic,
+                                const std::string& dir, const std::string& prefix,
+                                JacketCounts& counts, std::string& error) {
+  constexpr double kDepth = 50.0;
+  const Jacket j = build_jacket(spec);
+  counts = jacket_counts(spec);
+  const double swl = spec.base_z + kDepth;
+  for (const JacketBeam& b : j.beams) {
+    if (std::min(j.nodes[b.n1 - 1].z, j.nodes[b.n2 - 1].z) < swl) ++counts.wet_beams;
+  }
+
+  const std::string structure = dir + "/" + prefix + "_structure.fem";
+  const std::string control = dir + "/" + prefix + "_control.fem";
+  std::FILE* f = open_file(structure, error);
+  if (f == nullptr) return false;
+  std::fprintf(f, "' four-legged X-braced jacket in %.1f m of water, a regular wave\n", kDepth);
+  write_geometry(f, j);
+  std::fprintf(f,
+               "MISOIEP  1    2.1E+11  0.3  3.55E+08  7850.0\n"
+               "PIPE     %d    1.5  0.050\n"
+               "PIPE     %d    0.7  0.020\n"
+               "PIPE     %d    0.8  0.020\n",
+               kJacketLeg, kJacketHorizontal, kJacketBrace);
+  std::fprintf(f, "GRAVITY  1    0.0  0.0  -9.81\n");
+  const auto& top = j.levels.back();
+  for (const std::int32_t n : top) std::fprintf(f, "NODELOAD 1 %5d  0.0 0.0 -5.0E+06\n", n);
+  std::fprintf(f,
+               "WAVEDATA 2 1 12.0 12.0 0.0 0.0 %.3f %.1f\n"
+               "HYDROPAR 1.05 1.6\nWAVE_INT 4\nBUOYANCY 1 0\n",
+               swl, kDepth);
+  for (const std::int32_t n : top) std::fprintf(f, "NODEMASS %5d  5.1E+05\n", n);
+  f = structure_done(f, structure, control, error);
+  if (f == nullptr) return false;
+  if (dynamic) {
+    std::fprintf(f, "HEAD    jacket in a slowly rising regular wave\n"
+                    "        gravity, then the wave raised until the jacket falls\n"
+                    "        benchmark\n");
+    std::fprintf(f, "STATIC  1.0  0.5  0.5\nDYNAMIC %.1f  0.25  0.25\n", wave.end_time);
+    std::fprintf(f, "TIMEHIST 1   1   0.0 0.0   1.0 1.0   1000.0 1.0\n");
+    std::fprintf(f, "TIMEHIST 2   1   0.0 0.0   %.1f 0.0   %.1f %.1f   %.1f %.1f   1000.0 %.1f\n",
+                 wave.rise_start, wave.first_time, wave.first_factor, wave.end_time,
+                 wave.end_factor, wave.end_factor);
+    std::fprintf(f, "LOADHIST 1   1\nLOADHIST 2   2\nRAYLDAMP 0.0  0.017\n"
+                    "CITER   0.0 -2.0 20\nCSAVE   0  1\nCPRINT  1 2 1\nCMAXSTEP 1300\n");
+  } else {
+    std::fprintf(f, "HEAD    jacket in a regular wave: static pushover\n"
+                    "        gravity, then the wave at its worst phase pushed to collapse\n"
+                    "        benchmark\n");
+    std::fprintf(f, "CZANTO  1 10 0.5 0.02\n"
+                    "        1  0.5 1.0 2 0.01\n"
+                    "        2  1.000 200.0 200 0.001\n"
+                    "CITER   0.0 -2.0 10 1 1.0E-04\nCSAVE   0  1\nCPRINT  1 2 1\n"
+                    "CMAXSTEP 210\nMAXWAVE 1 0.25 12.0 1\n");
+  }
+  if (std::fclose(f) != 0) {
+    error = "cannot write " + control;
+    return false;
+  }
+  return true;
+}
+
 double wave_jacket_depth(const JacketSpec& spec) { return spec.bays * spec.storey - 20.0; }
 
 bool write_wave_jacket(const JacketSpec& spec, const WaveJacket& run, const std::string& dir,

@@ -95,6 +95,27 @@ double wave_jacket_depth(const JacketSpec& spec);
 bool write_wave_jacket(const JacketSpec& spec, const WaveJacket& run, const std::string& dir,
                        const std::string& prefix, JacketCounts& counts, std::string& error);
 
+// The jacket of `spec` (fixed base) standing in 50 m of water in an Airy
+// wave of 12 m and 12 s from x: steel of 355 MPa, load case 1 its self
+// weight, buoyancy and 5 MN down on every leg top, load case 2 the wave's
+// Morison loads (Cd 1.05, Cm 1.6, four integration points per beam), a deck
+// mass of 510 t on every leg top. `dynamic` false: gravity in 2 steps, then
+// the wave frozen at the phase of its largest base shear pushed in steps of
+// 1.0 with equilibrium iterations until the collapse rule ends the run (10
+// unstable steps in a row). `dynamic` true: gravity over a static period of
+// 1 s, then time integration in steps of 0.25 s with the wave's load case
+// raised by its history from 0 at 1 s to 20 at 25 s and on to 30 at 205 s,
+// stiffness-proportional Rayleigh damping (0.017 s), until the run ends.
+struct WaveCollapse {
+  double rise_start = 1.0, first_time = 25.0, first_factor = 20.0;
+  double end_time = 205.0, end_factor = 30.0;
+  // The wave factor of the dynamic run's history at time t.
+  double factor(double t) const;
+};
+bool write_wave_collapse_jacket(const JacketSpec& spec, const WaveCollapse& wave, bool dynamic,
+                                const std::string& dir, const std::string& prefix,
+                                JacketCounts& counts, std::string& error);
+
 // Writes `<dir>/<prefix>_control.fem` and `<dir>/<prefix>_structure.fem`.
 // Returns false with a message in ERROR when a file cannot be written.
 bool write_jacket(const JacketSpec& spec, const JacketLoading& loading, const std::string& dir,

@@ -1,4 +1,4 @@
-// The course of a static run as its print file tells it: the accepted
+// The course of a run as its print file tells it: the accepted
 // steps and their load levels, the equilibrium iterations, the steps taken
 // again with a smaller increment, and the line that names why the run
 // ended. Read by the collapse benchmark of zanto_runs.
@@ -18,7 +18,7 @@ struct RunCourse {
   bool no_equilibrium = false;  // the " *** NO EQUILIBRIUM ***" line
   std::string end_reason;    // reason of the " Run ended: " line; empty without one
   int end_step = -1;         // the last step that line names
-  double end_level = 0.0;    // and its load level
+  double end_level = 0.0;    // and its load level (its time, in a dynamic run)
 };
 
 // Reads the print file. Needs the iteration tables on the print file (they

@@ -15,11 +15,13 @@
 //   zanto_runs [--size small|medium|large|all]... [--dir DIR] [--steps N]
 //              [--step X] [--phases]
 //
-// With --collapse it runs instead towers of other proportions and two
+// With --collapse it runs instead towers of other proportions and
 // four-legged jackets (jacket_model.h) each to the end of its run, the
 // collapse rule ending runs past their peak, and reports per run from its
 // print file the steps, iterations, steps taken again, peak and last load
-// level, why the run ended and its exit status:
+// level, why the run ended and its exit status; and a jacket in a regular
+// wave raised in time until it collapses, with the wave's factor at the
+// end against the static pushover of the same wave:
 //
 //   zanto_runs --collapse [--run NAME|all]... [--dir DIR] [--npcstp N]
 //              [--steps N] [--time-limit S]
@@ -451,6 +453,10 @@ struct CollapseModel {
   bool is_jacket;
   TowerSpec tower;
   bench::JacketSpec jacket;
+  // A jacket in a regular wave: the static pushover of the wave at its
+  // worst phase and the dynamic run in which the wave rises until the
+  // jacket collapses (write_wave_collapse_jacket).
+  bool in_wave = false;
 };
 
 const std::vector<CollapseModel>& collapse_models() {
@@ -470,6 +476,8 @@ const std::vector<CollapseModel>& collapse_models() {
       // The same jackets with tubular joints and standing on piles.
       {"J5JP", true, {}, {"J5JP", 5, 20.0, 15.0, 1.0e6, 1, false, 0.0, true, true}},
       {"J10JP", true, {}, {"J10JP", 10, 20.0, 15.0, 1.0e6, 1, false, 0.0, true, true}},
+      // J5 in a regular wave raised in time until it collapses.
+      {"J5W", true, {}, {"J5W", 5, 20.0, 15.0, 1.0e6}, true},
   };
   return m;
 }
@@ -479,7 +487,9 @@ std::string collapse_model_text(const CollapseModel& m) {
   if (m.is_jacket) {
     std::snprintf(text, sizeof text, "jacket, %d bays of %g m, plan %g m%s", m.jacket.bays,
                   m.jacket.storey, m.jacket.plan,
-                  m.jacket.joints && m.jacket.piles ? ", joints, piles" : "");
+                  m.in_wave                           ? ", in a regular wave of 12 m and 12 s"
+                  : m.jacket.joints && m.jacket.piles ? ", joints, piles"
+                                                      : "");
   } else {
     std::snprintf(text, sizeof text, "8-leg tower, %d storeys of 6 m, %d beam%s per member",
                   m.tower.storeys, m.tower.subdivision, m.tower.subdivision == 1 ? "" : "s");
@@ -559,7 +569,12 @@ int collapse_main(int argc, char** argv) {
     RunResult run;
     bench::RunCourse course;
     std::string course_error;
+    // A jacket in a wave: `run` and `course` are the dynamic run's, these
+    // the static pushover's.
+    RunResult push;
+    bench::RunCourse push_course;
   };
+  const bench::WaveCollapse wave;
   std::vector<Row> rows;
   for (const CollapseModel& m : chosen) {
     Row row;
@@ -568,7 +583,15 @@ int collapse_main(int argc, char** argv) {
     mkdir(run_dir.c_str(), 0755);
     std::string error;
     bool written = false;
-    if (m.is_jacket) {
+    if (m.in_wave) {
+      bench::JacketCounts counts;
+      written = bench::write_wave_collapse_jacket(m.jacket, wave, false, run_dir, "push", counts,
+                                                  error) &&
+                bench::write_wave_collapse_jacket(m.jacket, wave, true, run_dir, "fall", counts,
+                                                  error);
+      row.equations = counts.equations();
+      row.beams = counts.beams;
+    } else if (m.is_jacket) {
       bench::JacketCounts counts;
       bench::JacketLoading loading;
       loading.bad_step_limit = npcstp;
@@ -596,9 +619,17 @@ int collapse_main(int argc, char** argv) {
     // Work array: some 2.5 times the 900 words per equation that a tower's
     // run uses, at least 10 million words.
     const int mwords = std::max<int>(10, int(row.equations * 2.25e-3) + 1);
-    row.run = run_model(run_dir, "run", mwords, time_limit);
+    if (m.in_wave) {
+      row.push = run_model(run_dir, "push", mwords, time_limit);
+      if (!bench::read_run_course(run_dir + "/push.out", row.push_course, row.course_error)) {
+        std::fprintf(stderr, "%s: %s\n", m.name, row.course_error.c_str());
+      }
+    }
+    const char* prefix = m.in_wave ? "fall" : "run";
+    row.run = run_model(run_dir, prefix, mwords, time_limit);
     if (row.run.ok && row.run.equations > 0) row.equations = row.run.equations;
-    if (!bench::read_run_course(run_dir + "/run.out", row.course, row.course_error)) {
+    if (!bench::read_run_course(run_dir + "/" + prefix + ".out", row.course,
+                                row.course_error)) {
       std::fprintf(stderr, "%s: %s\n", m.name, row.course_error.c_str());
     }
     std::error_code gone;
@@ -614,7 +645,12 @@ int collapse_main(int argc, char** argv) {
               "peak level | last level | end reason | wall s |\n"
               "|---|---|--:|--:|--:|--:|--:|--:|--:|--:|---|--:|\n");
   std::vector<std::string> notes;
+  bool any_wave = false;
   for (const Row& w : rows) {
+    if (w.model->in_wave) {
+      any_wave = true;
+      continue;
+    }
     const bench::RunCourse& c = w.course;
     const std::string status = w.run.ok ? std::to_string(w.run.exit_status) : "-";
     std::string reason = c.end_reason.empty() ? "(no \"Run ended\" line)" : c.end_reason;
@@ -625,6 +661,40 @@ int collapse_main(int argc, char** argv) {
                 w.model->name, collapse_model_text(*w.model).c_str(),
                 grouped(w.equations).c_str(), grouped(w.beams).c_str(), status.c_str(), c.steps,
                 c.iterations, c.cuts, c.peak_level, c.last_level, reason.c_str(), wall);
+    if (c.end_step >= 0 && c.end_step != c.steps) {
+      notes.push_back(std::string(w.model->name) + ": the \"Run ended\" line names step " +
+                      std::to_string(c.end_step) + ", the print file holds " +
+                      std::to_string(c.steps) + " accepted steps");
+    }
+  }
+  // The jackets in a wave: the dynamic run to its end, the wave's factor at
+  // the time of its end (its history's value) against the static
+  // pushover's peak factor of the same wave.
+  if (any_wave) {
+    std::printf("\n| run | model | equations | beams | exit status | time to the end s | steps | "
+                "iterations | cuts | wave factor at the end | static pushover peak | "
+                "against the peak | end reason | static end reason | wall s |\n"
+                "|---|---|--:|--:|--:|--:|--:|--:|--:|--:|--:|--:|---|---|--:|\n");
+  }
+  for (const Row& w : rows) {
+    if (!w.model->in_wave) continue;
+    const bench::RunCourse& c = w.course;
+    const std::string status = w.run.ok ? std::to_string(w.run.exit_status) : "-";
+    std::string reason = c.end_reason.empty() ? "(no \"Run ended\" line)" : c.end_reason;
+    if (!w.run.ok) reason += "; " + w.run.error;
+    std::string push_reason =
+        w.push_course.end_reason.empty() ? "(no \"Run ended\" line)" : w.push_course.end_reason;
+    if (!w.push.ok) push_reason += "; " + w.push.error;
+    char wall[32] = "-";
+    if (w.run.ok) std::snprintf(wall, sizeof wall, "%.1f", w.run.wall);
+    const double factor = wave.factor(c.end_level);
+    const double peak = w.push_course.peak_level;
+    std::printf("| %s | %s | %s | %s | %s | %.5g | %d | %ld | %d | %.4g | %.4g | %.3f | %s | %s | %s "
+                "|\n",
+                w.model->name, collapse_model_text(*w.model).c_str(),
+                grouped(w.equations).c_str(), grouped(w.beams).c_str(), status.c_str(),
+                c.end_level, c.steps, c.iterations, c.cuts, factor, peak,
+                peak > 0.0 ? factor / peak : 0.0, reason.c_str(), push_reason.c_str(), wall);
     if (c.end_step >= 0 && c.end_step != c.steps) {
       notes.push_back(std::string(w.model->name) + ": the \"Run ended\" line names step " +
                       std::to_string(c.end_step) + ", the print file holds " +
