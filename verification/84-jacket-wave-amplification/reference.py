@@ -8,12 +8,14 @@ stiffness and shear deformation, shear area A / 2 of a thin tube,
 G = E / (2 (1 + nu)), J = 2 I, small displacements; the equations in
 order of height, solved by banded Gaussian elimination): the mean x
 displacement of the four leg tops under a unit force in x shared equally
-by them, K = 1 / that. The members are all but massless (the deck's
-density) and the wave's Morison force with Cm = 1 adds no mass, so the
-modal mass is the deck mass M, the four NODEMASS records; the sway mode
-is the deflection under the shared top force (the members carry no
-mass of their own that would change its shape). The period is
-T_n = 2 pi sqrt(M / K).
+by them (printed as a check). The masses: the NODEMASS records of the
+deck (in x, y and z) and the members' steel (all but massless, the deck's
+density) half at either end; the wave's Morison force with Cm = 1 adds
+no mass. The sway mode of these masses in x by inverse iteration (the
+loads M phi, the displacements K^-1 M phi): the deck sways and rocks (its
+leg tops move up and down by some 0.12 of the sway, which adds 1.5 % to
+the deck mass in the mode); its modal stiffness K* = phi^T K phi, modal
+mass M* = phi^T M phi, omega_n^2 = K* / M*, T_n = 2 pi / omega_n.
 
 Damping: the control decks' mass-proportional Rayleigh factor alpha,
 zeta = alpha / (2 omega_n).
@@ -21,7 +23,8 @@ zeta = alpha / (2 omega_n).
 A harmonic force of period T on the single-degree-of-freedom system
 m x'' + c x' + k x = F sin(w t) has the steady amplitude F / k times the
 dynamic amplification 1 / sqrt((1 - r^2)^2 + (2 zeta r)^2), r = T_n / T
-(Clough and Penzien, Dynamics of Structures, 1993, eq. 3-22). The wave
+(Clough and Penzien, Dynamics of Structures, 2nd ed., 1993, ch. 3, the
+dynamic magnification factor of harmonic loading). The wave
 load of Morison's inertia term in an Airy wave is harmonic of the wave's
 period (its surface terms add small higher harmonics, which the case's
 first-harmonic fit leaves out). The case compares the first harmonic of
@@ -249,4 +252,9 @@ for run in ("jacket", "light"):
     print("%s_period_ratio" % run, r)
     print("%s_damping_ratio" % run, zeta)
     print("%s_amplification" % run, amplification(r, zeta))
-print("amplification_against_light", amplification(2 * math.pi / math.sqrt(modes["jacket"][0] / modes["jacket"][1]) / wave_period, alpha / (2 * math.sqrt(modes["jacket"][0] / modes["jacket"][1]))) / amplification(2 * math.pi / math.sqrt(modes["light"][0] / modes["light"][1]) / wave_period, alpha / (2 * math.sqrt(modes["light"][0] / modes["light"][1]))))
+# The ratio of the amplifications of the two runs.
+amplifications = {}
+for run in ("jacket", "light"):
+    w = math.sqrt(modes[run][0] / modes[run][1])
+    amplifications[run] = amplification(2 * math.pi / w / wave_period, alpha / (2 * w))
+print("amplification_against_light", amplifications["jacket"] / amplifications["light"])
