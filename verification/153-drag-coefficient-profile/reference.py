@@ -10,7 +10,7 @@ c0, slope = 0.6, -0.02  # Cd = c0 + slope z
 q = 0.5 * rho * dia * u * u
 
 
-def integral(f, a, b, n=2):
+def integral(f, a, b):
     """Simpson on one interval: exact for the quadratic integrands here."""
     m = (a + b) / 2
     return (b - a) / 6 * (f(a) + 4 * f(m) + f(b))
