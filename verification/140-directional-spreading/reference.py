@@ -1,16 +1,16 @@
 """Closed forms of the cosine-power spreading function of a short-crested
 sea, D(t) = C(n) cos^n(t - t0) for |t - t0| <= pi/2 (0 beyond), with the
 normalisation C(n) = Gamma(1 + n/2) / (sqrt(pi) Gamma(1/2 + n/2)) that
-makes its integral 1 (DNV-RP-C205, 2010, section 3.5.8.6, eq. 3.5.8.6 /
-DNV-RP-C205 2019 eq. 3.5.41; Gradshteyn & Ryzhik 7th ed. 3.621.1 for the
-integral of cos^n over a quarter period).
+makes its integral 1 (DNV-RP-C205, 2010, 3.5.8, the directional
+distribution of wind sea; the integral of cos^n over a half period is
+the Beta-function integral, Gradshteyn & Ryzhik, 7th ed., 3.621).
 
 Printed, as "name value" lines, for the two exponents of the case:
   c_N        the density at the main direction, C(n)
   half_N     the density 45 degrees off, C(n) 2^(-n/2)
   cum45_N    the probability of a direction within -pi/2 .. 45 degrees
-             of the main direction, by the recurrence of the integral of
-             cos^n (Gradshteyn & Ryzhik 2.513.1, reduction formula)
+             of the main direction, by the reduction formula of the
+             integral of cos^n (Gradshteyn & Ryzhik, 7th ed., 2.51)
   cos2_N     the mean of cos^2(t - t0), the share of the wave energy
              that runs along the main direction: (n + 1) / (n + 2)
 """
