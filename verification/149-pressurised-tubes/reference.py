@@ -1,7 +1,7 @@
 """A straight tube under an internal pressure p, by the elastic solution of
 the thick-walled cylinder (Lame; Timoshenko & Goodier 1951, Theory of
-Elasticity, 2nd ed., art. 28): with a = p ri^2 / (ro^2 - ri^2) the radial
-and hoop stresses are a (1 -+ ro^2 / r^2), so sigma_r + sigma_theta = 2 a at
+Elasticity, 2nd ed.): with a = p ri^2 / (ro^2 - ri^2) the radial and hoop
+stresses are a (1 -+ ro^2 / r^2), so sigma_r + sigma_theta = 2 a at
 every radius, and the axial strain of plane sections is
     eps = (sigma_z - nu 2 a) / E,
     open ends, free:   sigma_z = 0        ->  eps = -2 nu a / E,

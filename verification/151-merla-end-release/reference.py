@@ -5,8 +5,8 @@ load P at mid-span.
 The stiffness method with the exact two-node Timoshenko element (the
 stiffness EI / (l^3 (1 + phi)) [12, 6l, -12, 6l; 6l, (4+phi) l^2, ...],
 phi = 12 EI / (G As l^2); Przemieniecki 1968, Theory of Matrix Structural
-Analysis, 5.6), which is exact for loads at the nodes; As = A / 2 of a
-thin tube. Unknowns: the mid-span deflection and rotation and the end
+Analysis, the beam element with shear deformation), which is exact for
+loads at the nodes; As = A / 2 of a thin tube. Unknowns: the mid-span deflection and rotation and the end
 rotation at the pin. Printed: the mid-span deflection, the reactions at
 the fixed end (force and moment) and at the pin, and for comparison the
 Euler-Bernoulli values 7 P L^3 / (768 E I), 11 P / 16, 3 P L / 16 and

@@ -3,7 +3,7 @@
 concentrated load at its end): deflection P L^3 / (3 E I), rotation
 P L^2 / (2 E I); the support's reactions by statics, the force P and the
 moment P L. The deck's matrix is the stiffness of that beam in one element
-(Przemieniecki 1968, Theory of Matrix Structural Analysis, 4.3), which is
+(Przemieniecki 1968, Theory of Matrix Structural Analysis), which is
 exact for it.
 """
 import math

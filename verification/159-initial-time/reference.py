@@ -2,7 +2,7 @@
 Mechanics of Materials; shear area A / 2 of a thin tube): the tip
 deflection P (L^3 / (3 E I) + L / (G As)); and the shortening of its chord
 by the bending to second order, half the integral of w'^2 over the length
-(Timoshenko & Gere 1961, Theory of Elastic Stability, 1.11, the
+(Timoshenko & Gere 1961, Theory of Elastic Stability, the
 shortening of a bent bar), with the slope w' = P (2 L x - x^2) / (2 E I)
 + g of the tip-loaded cantilever, g = P / (G As) its shear strain:
 (3/5) w_b^2 / L + g w_b + g^2 L / 2, w_b = P L^3 / (3 E I) the bending
