@@ -4,7 +4,7 @@ Small-displacement statics of a pin-jointed node (the stiffness method of
 a plane truss: K = sum EA/L e e^T over the members, e the unit vector from
 the node to the member's support; Timoshenko & Young 1965, Theory of
 Structures): the node's displacement u = K^-1 P and each member's
-tension N = EA/L e.(-u)... taken as EA/L times its elongation.
+tension N = EA/L times its elongation, -e.u.
 - members that carry tension and compression: all three members;
 - cables (tension only): member 3 would be shortened, so it goes slack and
   members 1 and 2 alone hold the load, a statically determinate pair
