@@ -5,6 +5,10 @@ between): the tip displacement is the integral of the motion, for t >= t1
 and, the beam being massless, the support carries the static force K u of
 the tip stiffness K = 1 / (L^3 / 3EI + L / (G A/2)) (beam theory with the
 thin tube's shear area). Printed at t = 0.5 s and 1 s.
+
+The same tip at a prescribed acceleration a0 h(t), h the same ramp: the
+velocity is a0 (t - t1/2) and the displacement, for t >= t1,
+    u = a0 (t^2 / 2 - t1 t / 2 + t1^2 / 6).
 """
 import math
 import os
@@ -25,3 +29,7 @@ t1 = 0.1
 print("stiffness", k)
 for tt in (0.5, 1.0):
     print("velocity_u_%g %.12g" % (tt, v0 * (tt - t1 / 2)))
+
+a0 = read_deck("acceleration_structure.fem")["NODEACC"][0][3]
+for tt in (0.5, 1.0):
+    print("acceleration_u_%g %.12g" % (tt, a0 * (tt * tt / 2 - t1 * tt / 2 + t1 * t1 / 6)))
