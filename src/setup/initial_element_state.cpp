@@ -67,6 +67,19 @@ struct Arrays {
   }
 };
 
+// The nodes of the model's eccentricities (IEXNP): the geometry update
+// turns each offset with the rotation of its node, so that a node moves
+// with the end it is offset from by the end's displacement plus the arm's
+// turn.
+void model_eccentricity_nodes(Arrays& a, int nel) {
+  std::int32_t* iexnp = a.opt_in("IEXNP");
+  const std::int32_t* melecc = a.opt_in("MELECC");
+  if (iexnp == nullptr || melecc == nullptr || sizcom().NECC < 1) return;
+  std::int32_t e = 0;
+  const int necc = std::min(sizcom().NECC, ARSIZE(a.iwa, "IEXNP", 0, e));
+  if (e == 0) eccentricity_nodes(nel, a.in("MPMNPC"), a.in("MNPC"), melecc, necc, iexnp);
+}
+
 bool is_treated_beam_material(int m) { return m == 1 || m == 10 || m == 12 || m == 13; }
 
 bool takes_local_axes(int t) {
@@ -461,17 +474,9 @@ void DTGENI(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
     Dent_InitPar(nel, a.re("TDENT"), mxdnpr, a.in("MELGEO"), a.re("TCRGEO"), mxgepr, 2, lpu, st);
   if (st != 0 || a.err != 0 || perr != 0) return error_exit();
 
-  // 21. The nodes of the eccentricities: the geometry update turns each
-  // offset with the rotation of its node, so that a node moves with the
-  // end it is offset from by the end's displacement plus the arm's turn.
-  if (std::int32_t* iexnp = a.opt_in("IEXNP"); iexnp != nullptr && sizcom().NECC >= 1) {
-    const std::int32_t* melecc = a.opt_in("MELECC");
-    std::int32_t e = 0;
-    const int necc = std::min(sizcom().NECC, ARSIZE(iwa, "IEXNP", 0, e));
-    if (melecc != nullptr && e == 0)
-      eccentricity_nodes(nel, a.in("MPMNPC"), a.in("MNPC"), melecc, necc, iexnp);
-    if (a.err != 0) return error_exit();
-  }
+  // 21. The nodes of the eccentricities.
+  model_eccentricity_nodes(a, nel);
+  if (a.err != 0) return error_exit();
   ierr = status;
 }
 
@@ -616,6 +621,10 @@ void DTGENR(std::int32_t* iwa, double* rwa, int& ierr) {
            a.in("MPMNPC"), sizcom().NLDP, sizcom().NMMCEQ, st);
     if (st < 0) return fail_from("LIDPFC", st);
   }
+  // The nodes of the eccentricities, also for a results file written
+  // before they were kept.
+  model_eccentricity_nodes(a, nel);
+  if (a.err != 0) return fail_from("ARGTIP", a.err);
   ierr = status;
 }
 
