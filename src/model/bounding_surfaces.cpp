@@ -16,6 +16,8 @@ namespace zanto {
 
 namespace {
 
+constexpr int kSolidBarSection = 13;
+
 // Sets positions 1..6 from the four extensions (initial yield, initial
 // bounding, cyclic yield, cyclic bounding).
 void store_bounding_surfaces(double* z, double iy, double ib, double cy, double cb) {
@@ -44,7 +46,7 @@ void GBMORD(int nge, int mxgepr, const std::int32_t* mgetyp, double* tcrgeo, int
 
 void PROGE2(int nge, const std::int32_t* ifirst, const std::int32_t* ilast, const double* rwa,
             int ifysw, const std::int32_t* mexgeo, const std::int32_t* mgetyp, int mxzyb,
-            double* tzyb, const double* /*tcrgeo*/, int /*mxgepr*/, int lpu, int& ierr) {
+            double* tzyb, const double* tcrgeo, int mxgepr, int lpu, int& ierr) {
   if (ifysw != 0 && ifysw != 1) {
     write_line(lpu, " * ERROR   IN ROUTINE PROGE2 - ILLEGAL ELASTO-PLASTIC TRANSITION");
     write_line(lpu, detail_i10("   PARAMETER IFYSW =", ifysw));
@@ -57,10 +59,20 @@ void PROGE2(int nge, const std::int32_t* ifirst, const std::int32_t* ilast, cons
     // Sections given by their plates (9) or their parts (14) yield like a
     // general beam without its own data.
     const bool plates_or_parts = kind == 9 || kind == 14;
-    if ((kind < 1 || kind > 5) && !plates_or_parts) {
+    const bool solid_bar = kind == kSolidBarSection;
+    if ((kind < 1 || kind > 5) && !plates_or_parts && !solid_bar) {
       store_bounding_surfaces(z(j), 0.0, 1.0, 0.0, 1.0);
     } else if (ifysw == 1) {
       store_bounding_surfaces(z(j), 1.0, 1.0, 1.0, 1.0);
+    } else if (solid_bar) {
+      // A solid bar first yields at its elastic moment: the ratio of the
+      // elastic to the plastic modulus, 3 pi / 16 for a circle (kind 1) and
+      // 2/3 for a rectangle (kind 2).
+      const int bar = tcrgeo != nullptr && mxgepr >= 1
+                          ? nint(tcrgeo[static_cast<std::ptrdiff_t>(j - 1) * mxgepr])
+                          : 2;
+      store_bounding_surfaces(z(j), bar == 1 ? 3.0 * 3.1415926535 / 16.0 : 2.0 / 3.0, 1.0,
+                              sp(0.6), 1.0);
     } else if (plates_or_parts) {
       store_bounding_surfaces(z(j), sp(0.8), 1.0, sp(0.6), 1.0);
     } else {

@@ -140,8 +140,11 @@ void CHKNOD(std::int32_t* iwa, double* rwa, int n, int lpu, int& ierr) {
         return fault("*Coordinate value exceed limit*", j, 100);
   for (int j = 1; j <= n; ++j)
     for (int k = 0; k < 6; ++k) {
+      // Code 2 is a degree of freedom whose motion a prescribed-motion
+      // record of the structure file gives (BNDISPL); the others are
+      // free (0, 5), fixed (1) or retained (4).
       const int code = nboun[6 * (j - 1) + k];
-      if (code != 0 && code != 1 && code != 4 && code != 5)
+      if (code != 0 && code != 1 && code != 2 && code != 4 && code != 5)
         return fault("*Illegal boundary condition*", j, 100);
     }
 }

@@ -235,6 +235,9 @@ void BARCRO(const double* w, double* sec, int, int& ierr) {
     // The shear area of a solid circle: 0.9 of its area.
     S(7) = 0.9 * S(1);
     S(8) = S(7);
+    // Torsional plastic modulus (the fully plastic torque over the shear
+    // yield stress): pi d^3 / 12.
+    S(9) = 3.1415926535 * d * d * d / 12.0;
     S(14) = 3.1415926535 * d;
   } else if (kind == 2) {
     const double a = W(2), b = W(3);
@@ -253,10 +256,12 @@ void BARCRO(const double* w, double* sec, int, int& ierr) {
     // The shear area of a solid rectangle: 5/6 of its area.
     S(7) = 5.0 / 6.0 * S(1);
     S(8) = S(7);
+    // Torsional plastic modulus by the sand-heap analogy: q^2 (3p - q) / 6.
+    S(9) = q * q * (3.0 * p - q) / 6.0;
     S(14) = 2.0 * (a + b);
   } else {
     // A bar of no known kind has no section.
-    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 14}) S(i) = 0.0;
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 14}) S(i) = 0.0;
   }
 }
 

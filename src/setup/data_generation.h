@@ -19,4 +19,11 @@ void DTGENI(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
 // imperfections, node rotations). ierr: 0 on success, nonzero on failure.
 void DTGENR(std::int32_t* iwa, double* rwa, int& ierr);
 
+// The node of every eccentricity entry (iexnp, necc entries), from the
+// element ends that name it (melecc beside mnpc, through mpmnpc of nel
+// elements): an entry named at the ends of one node turns with that node;
+// one named at several nodes, or by none, gets 0 and keeps its offset.
+void eccentricity_nodes(int nel, const std::int32_t* mpmnpc, const std::int32_t* mnpc,
+                        const std::int32_t* melecc, int necc, std::int32_t* iexnp);
+
 }  // namespace zanto

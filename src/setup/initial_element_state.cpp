@@ -67,6 +67,19 @@ struct Arrays {
   }
 };
 
+// The nodes of the model's eccentricities (IEXNP): the geometry update
+// turns each offset with the rotation of its node, so that a node moves
+// with the end it is offset from by the end's displacement plus the arm's
+// turn.
+void model_eccentricity_nodes(Arrays& a, int nel) {
+  std::int32_t* iexnp = a.opt_in("IEXNP");
+  const std::int32_t* melecc = a.opt_in("MELECC");
+  if (iexnp == nullptr || melecc == nullptr || sizcom().NECC < 1) return;
+  std::int32_t e = 0;
+  const int necc = std::min(sizcom().NECC, ARSIZE(a.iwa, "IEXNP", 0, e));
+  if (e == 0) eccentricity_nodes(nel, a.in("MPMNPC"), a.in("MNPC"), melecc, necc, iexnp);
+}
+
 bool is_treated_beam_material(int m) { return m == 1 || m == 10 || m == 12 || m == 13; }
 
 bool takes_local_axes(int t) {
@@ -460,7 +473,30 @@ void DTGENI(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   if (st == 0)
     Dent_InitPar(nel, a.re("TDENT"), mxdnpr, a.in("MELGEO"), a.re("TCRGEO"), mxgepr, 2, lpu, st);
   if (st != 0 || a.err != 0 || perr != 0) return error_exit();
+
+  // 21. The nodes of the eccentricities.
+  model_eccentricity_nodes(a, nel);
+  if (a.err != 0) return error_exit();
   ierr = status;
+}
+
+void eccentricity_nodes(int nel, const std::int32_t* mpmnpc, const std::int32_t* mnpc,
+                        const std::int32_t* melecc, int necc, std::int32_t* iexnp) {
+  constexpr std::int32_t kShared = -1;
+  std::fill(iexnp, iexnp + std::max(necc, 0), 0);
+  for (int iel = 1; iel <= nel; ++iel) {
+    for (int p = mpmnpc[iel - 1]; p < mpmnpc[iel]; ++p) {
+      const int entry = melecc[p - 1];
+      if (entry < 1 || entry > necc) continue;
+      std::int32_t& n = iexnp[entry - 1];
+      if (n == 0) {
+        n = mnpc[p - 1];
+      } else if (n != mnpc[p - 1]) {
+        n = kShared;
+      }
+    }
+  }
+  for (int i = 0; i < necc; ++i) iexnp[i] = std::max(iexnp[i], 0);
 }
 
 void DTGENR(std::int32_t* iwa, double* rwa, int& ierr) {
@@ -585,6 +621,10 @@ void DTGENR(std::int32_t* iwa, double* rwa, int& ierr) {
            a.in("MPMNPC"), sizcom().NLDP, sizcom().NMMCEQ, st);
     if (st < 0) return fail_from("LIDPFC", st);
   }
+  // The nodes of the eccentricities, also for a results file written
+  // before they were kept.
+  model_eccentricity_nodes(a, nel);
+  if (a.err != 0) return fail_from("ARGTIP", a.err);
   ierr = status;
 }
 

@@ -107,9 +107,12 @@ bool ModelInputRun::stage_structure() {
     I("ICLOTY");
     if (failed()) return false;
     if (occurrences(nocc, "COMBLOAD") >= 1) {
+      // The combination works on a copy of the load-case count: the load
+      // arrays keep their layout of NLDCS load cases, the combined ones
+      // first, the places after them cleared (the count in use follows
+      // from MEXLOA).
       int nldcs = z.NLDCS;
       p.Pro_CombLoad(store, ifirst, ilast, iwa, rwa, nldcs, nelloa, nnploa, 1, lpu, st);
-      z.NLDCS = nldcs;
       if (failed()) return false;
     }
     {

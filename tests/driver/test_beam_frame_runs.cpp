@@ -776,6 +776,56 @@ TEST_F(BeamFrameRuns, GeneralSectionCantileverDeflectsLikeTheBeam) {
                         tip_load);
 }
 
+// A node offset from its beam's end by a rigid arm moves with the end and
+// the arm's turn: iterated to equilibrium, the tip node of a tube whose
+// load acts 1 m off its axis deflects by the tube's bending and shear plus
+// the twist times the arm (without the turn the iterations settled on the
+// end's deflection alone, 13 % less).
+TEST_F(BeamFrameRuns, EccentricTipNodeMovesWithTheArmsTurn) {
+  const DeckRecords d = read_deck(deck("eccentric_cantilever_structure.fem"));
+  const auto x = read_expectations(deck("eccentric_cantilever.expect"));
+  ASSERT_EQ(x.at("check"), "eccentric_cantilever");
+  const auto& nodes = d.at("NODE");
+  const double l = std::abs(nodes[2][1] - nodes[0][1]);
+  const auto& mat = d.at("MISOIEP")[0];
+  const double e = mat[1], g_modulus = mat[1] / (2.0 * (1.0 + mat[2]));
+  const double outer = d.at("PIPE")[0][1], inner = outer - 2.0 * d.at("PIPE")[0][2];
+  const double pi = 3.14159265358979323846;
+  const double area = pi / 4.0 * (outer * outer - inner * inner);
+  const double inertia = pi / 64.0 * (std::pow(outer, 4) - std::pow(inner, 4));
+  const double arm = std::abs(d.at("ECCENT")[0][2]);
+  const double tip_load = -d.at("NODELOAD")[0][4];
+  expect_tip_deflection("eccentric_cantilever", x,
+                        tip_load * l * l * l / (3.0 * e * inertia) +
+                            tip_load * l / (g_modulus * area / 2.0) +
+                            tip_load * arm * arm * l / (g_modulus * 2.0 * inertia),
+                        tip_load);
+}
+
+// A combined load case replaces the file's load cases by its sum of them:
+// the run takes it by its own number and deflects by the factored sum
+// (the input processing had refused the changed count of load cases).
+TEST_F(BeamFrameRuns, CombinedLoadCaseRunsAsTheFactoredSum) {
+  const DeckRecords d = read_deck(deck("combined_cantilever_structure.fem"));
+  const auto x = read_expectations(deck("combined_cantilever.expect"));
+  ASSERT_EQ(x.at("check"), "combined_cantilever");
+  const auto& nodes = d.at("NODE");
+  const double l = std::abs(nodes[2][1] - nodes[0][1]);
+  const auto& mat = d.at("MISOIEP")[0];
+  const double e = mat[1], g_modulus = mat[1] / (2.0 * (1.0 + mat[2]));
+  const double outer = d.at("PIPE")[0][1], inner = outer - 2.0 * d.at("PIPE")[0][2];
+  const double pi = 3.14159265358979323846;
+  const double area = pi / 4.0 * (outer * outer - inner * inner);
+  const double inertia = pi / 64.0 * (std::pow(outer, 4) - std::pow(inner, 4));
+  const auto& comb = d.at("COMBLOAD")[0];
+  const auto& loads = d.at("NODELOAD");
+  const double tip_load = -(comb[2] * loads[0][4] + comb[4] * loads[1][4]);
+  expect_tip_deflection("combined_cantilever", x,
+                        tip_load * l * l * l / (3.0 * e * inertia) +
+                            tip_load * l / (g_modulus * area / 2.0),
+                        tip_load);
+}
+
 // 2. The portal: hinges in the order of a hinge-by-hinge analysis, the last
 // load level at the sway mechanism, the run ended by the post-collapse count.
 TEST_F(BeamFrameRuns, PortalHingesInOrderAndReachesTheSwayMechanism) {

@@ -16,10 +16,11 @@ namespace zanto {
 namespace {
 
 // Geometries 11 pipe, 12 I-profile, 13 box, 14 general beam, 15 L-section,
-// 16 arbitrary section (3 points, 2 segments), 17 kind 7.
+// 16 arbitrary section (3 points, 2 segments), 17 kind 7, 18 a round and
+// 19 a rectangular solid bar.
 class BeamFormulations : public SizingDeck {
  protected:
-  static constexpr int kNge = 7, kGepr = 20, kZyb = 6;
+  static constexpr int kNge = 9, kGepr = 20, kZyb = 6;
   void SetUp() override {
     SizingDeck::SetUp();
     tcrgeo.assign(kNge * kGepr, 0.0);
@@ -28,6 +29,8 @@ class BeamFormulations : public SizingDeck {
     std::int32_t pairs[4] = {1, 2, 2, 3};
     int npt = 3, nseg = 2;
     ARBGEO(tcrgeo.data() + 5 * kGepr, points, thick, pairs, npt, nseg, 1);
+    tcrgeo[7 * kGepr] = 1.0;
+    tcrgeo[8 * kGepr] = 2.0;
   }
   int proge2(const std::string& deck, int ifysw = 0) {
     read(deck);
@@ -41,8 +44,8 @@ class BeamFormulations : public SizingDeck {
     return std::vector<double>(tzyb.begin() + (j - 1) * kZyb, tzyb.begin() + j * kZyb);
   }
 
-  std::vector<std::int32_t> mexgeo = {11, 12, 13, 14, 15, 16, 17},
-                            mgetyp = {1, 2, 3, 4, 5, 9, 7};
+  std::vector<std::int32_t> mexgeo = {11, 12, 13, 14, 15, 16, 17, 18, 19},
+                            mgetyp = {1, 2, 3, 4, 5, 9, 7, 13, 13};
   std::vector<double> tcrgeo, tzyb;
 };
 
@@ -64,6 +67,12 @@ TEST_F(BeamFormulations, BoundingSurfaceDefaultsByCrossSection) {
   // (without a surface its beams stopped: "Surface size = 0").
   EXPECT_EQ(zyb(6), ext(double(0.8f), 1.0, k06, 1.0));
   EXPECT_EQ(zyb(7), ext(0.0, 1.0, 0.0, 1.0));
+  // A solid bar first yields at its elastic moment, the ratio of its
+  // elastic to its plastic modulus: (pi d^3 / 32) / (d^3 / 6) for a round
+  // bar, (b h^2 / 6) / (b h^2 / 4) for a rectangular one (without a
+  // surface its beams stopped: "Surface size = 0").
+  EXPECT_EQ(zyb(8), ext(3.0 * 3.1415926535 / 16.0, 1.0, k06, 1.0));
+  EXPECT_EQ(zyb(9), ext(2.0 / 3.0, 1.0, k06, 1.0));
   const std::string warning =
       " * Warning. GBOUND input not specified for General Beam:        14. Default used.\n";
   EXPECT_EQ(print_file(), warning);
@@ -85,9 +94,9 @@ TEST_F(BeamFormulations, BoundingSurfaceInput) {
        " * ERROR   IN ROUTINE PROGE2 - RATIO OF YIELD AND \n"
        "   BOUNDING SURFACE EXTENSION PARAMETER IS OUT OF \n"
        "   RANGE: Z-yield =    1.1000 FOR GEOMETRY NUMBER        11\n"},
-      {"GBOUND 18 0.9\n", -1, ext(double(0.79f), 1.0, k06, 1.0), ext(0.0, 1.0, k06, 1.0),
+      {"GBOUND 28 0.9\n", -1, ext(double(0.79f), 1.0, k06, 1.0), ext(0.0, 1.0, k06, 1.0),
        "***ERROR   IN ROUTINE PROGE2 during read of GBOUND.\n"
-       "   Illegal Geometry number specified :         18\n"},
+       "   Illegal Geometry number specified :         28\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.deck);
@@ -109,6 +118,7 @@ TEST_F(BeamFormulations, OneSurfaceModel) {
   // surfaces; a kind without beam plasticity (7) none.
   for (int j = 1; j <= 6; ++j) EXPECT_EQ(zyb(j), (std::vector<double>(6, 1.0))) << j;
   EXPECT_EQ(zyb(7), ext(0.0, 1.0, 0.0, 1.0));
+  for (int j = 8; j <= 9; ++j) EXPECT_EQ(zyb(j), (std::vector<double>(6, 1.0))) << j;
   EXPECT_EQ(print_file(), " * WARNING IN ROUTINE PROGE2 - INPUT CARD 'GBOUND'\n"
                           "   IS ONLY RELEVANT IF ELASTO-PLASTIC TRANSITION IS\n"
                           "   PERFORMED\n");
@@ -297,7 +307,7 @@ TEST_F(BeamElements, LinearElements) {
       {"LIN_ELEM 7 1\n", "   Too few parameters specified          :          1", {0, 0, 0, 0, 0, 0, 0, 0}},
       {"LIN_ELEM 7 1 101 99\n", "   Illegal external element number       :         99", {7, 0, 0, 0, 0, 0, 0, 0}},
       {"LIN_ELEM 7 2 0\n", "   Illegal external Material ID          :          0", {0, 0, 0, 0, 0, 0, 0, 0}},
-      {"LIN_ELEM 7 3 18\n", "   Nonexsisting external Geometry ID     :         18", {0, 0, 0, 0, 0, 0, 0, 0}},
+      {"LIN_ELEM 7 3 28\n", "   Nonexsisting external Geometry ID     :         28", {0, 0, 0, 0, 0, 0, 0, 0}},
       {"LIN_ELEM 7 6\n", "   Illegal Input Format Type             :          6", {0, 0, 0, 0, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {

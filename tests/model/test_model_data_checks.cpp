@@ -44,6 +44,7 @@ TEST_F(NodeChecks, SoundNodesPass) {
   x(3)[2] = -1.0e10;
   for (int k = 0; k < 6; ++k) codes(1)[k] = 5;
   codes(2)[0] = 1, codes(2)[1] = 4;
+  codes(3)[2] = 2;  // a degree of freedom whose motion a BNDISPL record gives
   ints("MNPEX")[2] = -13;  // negative external numbers pass
   EXPECT_EQ(check(), 0);
   EXPECT_EQ(printed(), "");
@@ -71,12 +72,12 @@ TEST_F(NodeChecks, FirstFaultIsReported) {
        " Y- coordinate               :   0.000000E+00\n"
        " Z- coordinate               :   0.000000E+00\n"
        " Boundary conditions         :  0  0  0  0  0  0\n"},
-      {"code 2", [this] { codes(3)[4] = 2; }, "*Illegal boundary condition*",
+      {"code 3", [this] { codes(3)[4] = 3; }, "*Illegal boundary condition*",
        " Internal node number        :         3\n External node number        :        13\n"
        " X- coordinate               :   5.000000E+00\n"
        " Y- coordinate               :   5.000000E+00\n"
        " Z- coordinate               :   0.000000E+00\n"
-       " Boundary conditions         :  0  0  0  0  2  0\n"},
+       " Boundary conditions         :  0  0  0  0  3  0\n"},
   };
   for (const Case& c : cases) {
     SetUp();

@@ -227,5 +227,18 @@ TEST_F(InitialElementState, ARestartRebuildsAxesFailuresAndBows) {
   EXPECT_EQ(ierr, 0);
 }
 
+TEST(EccentricityNodes, EachOffsetTurnsWithTheNodeItHangsFrom) {
+  // Three two-node elements over nodes 1-2, 2-3 and 3-4: entry 1 at node
+  // 2 of the first two elements (one node), entry 2 at node 3 and at node
+  // 4 (two nodes: it cannot turn with both), entry 3 named by no end,
+  // entry 4 at node 1.
+  const std::vector<std::int32_t> mpmnpc{1, 3, 5, 7};
+  const std::vector<std::int32_t> mnpc{1, 2, 2, 3, 3, 4};
+  const std::vector<std::int32_t> melecc{4, 1, 1, 2, 0, 2};
+  std::vector<std::int32_t> iexnp(4, 99);
+  eccentricity_nodes(3, mpmnpc.data(), mnpc.data(), melecc.data(), 4, iexnp.data());
+  EXPECT_EQ(iexnp, (std::vector<std::int32_t>{2, 0, 0, 1}));
+}
+
 }  // namespace
 }  // namespace zanto

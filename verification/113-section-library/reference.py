@@ -18,6 +18,7 @@ h^3 / 12 (the program's hollow core of 2 % of each side changes it by
 1.6e-7), shear area k b h with Cowper's (1966, J. Appl. Mech. 33, Table 1)
 k = 10 (1 + nu) / (12 + 11 nu) of a rectangle.
 """
+import math
 import os
 import sys
 
@@ -54,3 +55,29 @@ w = (w1 + w2) / 2
 k = 10 * (1 + nu) / (12 + 11 * nu)
 print("bar_z", P * L ** 3 / (3 * e * w * h ** 3 / 12) + P * L / (g * k * w * h))
 print("bar_y", P * L ** 3 / (3 * e * h * w ** 3 / 12) + P * L / (g * k * w * h))
+
+# QAF solid bars (BAR): a round bar of diameter d and a rectangular bar a
+# deep (along z) and b wide, each a cantilever under a tip load along z.
+# The root becomes fully plastic at Mp = fy Z, Z = d^3 / 6 (circle) and
+# b a^2 / 4 (rectangle). Under the tip load P the elastic tip deflects by
+# delta = P L^3 / (3 E I) and moves in by u = (3/5) delta^2 / L (the
+# integral of w'^2 / 2 along the cantilever's cubic), which shortens the
+# arm of the load: the root is plastic at P (L - u) = Mp, solved by
+# fixed-point iteration.
+b_deck = read_deck("bar_structure.fem")
+fy = b_deck["MISOIEP"][0][3]
+pb = abs(b_deck["NODELOAD"][0][4])
+for name, rec in (("round", b_deck["BAR"][0]), ("rectangular", b_deck["BAR"][1])):
+    if rec[1] == 1:
+        dd = rec[2]
+        zp, ib = dd ** 3 / 6, math.pi * dd ** 4 / 64
+    else:
+        aa, bb = rec[2], rec[3]
+        zp, ib = bb * aa ** 2 / 4, bb * aa ** 3 / 12
+    mp = fy * zp
+    p = mp / L
+    for _ in range(50):
+        delta = p * L ** 3 / (3 * e * ib)
+        p = mp / (L - 0.6 * delta ** 2 / L)
+    print("bar_%s_hinge_level" % name, p / pb)
+    print("bar_%s_hinge_level_first_order" % name, mp / L / pb)

@@ -4,7 +4,13 @@ The tube whose tip load acts at the end of a rigid arm e = 1 m across its
 axis: the arm carries the load to the tube's end with the torque P e, so
 the tube's end twists by P e L / (G J), J = 2 I of a round tube, and the
 support takes the torque P e; its end slope is P L^2 / (2 E I) (beam
-theory, Timoshenko and Gere, Mechanics of Materials, 1973).
+theory, Timoshenko and Gere, Mechanics of Materials, 1973). The tip node
+moves along the load by the end's deflection, bending and shear (the
+thin tube's shear area A / 2), plus the arm's turn: the twist times the
+arm, P e^2 L / (G J). A moment M about the tube's axis at the tip node
+twists the tube by M L / (G J) and moves the node along z by that twist
+times the arm (the same figure per unit load as the twist under the
+load along z: Maxwell-Betti reciprocity).
 
 The I-section whose local-axis vector lies along global y (its web along
 y): a load along global z bends it about its weak axis, one along y
@@ -29,6 +35,9 @@ i_t = math.pi / 64 * (dd ** 4 - (dd - 2 * t) ** 4)
 print("tube_twist", P * arm * L / (g * 2 * i_t))
 print("tube_slope", P * L ** 2 / (2 * e * i_t))
 print("tube_torque", P * arm)
+area_t = math.pi / 4 * (dd ** 2 - (dd - 2 * t) ** 2)
+print("tube_tip_node", P * L ** 3 / (3 * e * i_t) + P * L / (g * area_t / 2) + P * arm ** 2 * L / (g * 2 * i_t))
+print("tube_node_under_torque", P * L / (g * 2 * i_t) * arm)
 
 h, tw, bf, tf = s["IHPROFIL"][0][1:5]
 iy = tw * (h - 2 * tf) ** 3 / 12 + 2 * (bf * tf ** 3 / 12 + bf * tf * ((h - tf) / 2) ** 2)

@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
 from linear_waves import wave_number  # noqa: E402
+from zanto_results import read_deck  # noqa: E402
 
 rows = [[float(w) for w in line.split()] for line in open("components.txt")
         if line.strip() and line[0] not in "#%*'"]
@@ -24,3 +25,6 @@ print("ratio", a1 / a2)
 print("direction", math.degrees(math.atan2(a2 * math.sin(math.radians(th2)),
                                            a1 * math.cos(math.radians(th1)))))
 print("lever_arm", d - (math.cosh(k * d) - 1.0) / (k * math.sinh(k * d)))
+rho, cm, dia = 1025.0, read_deck("tube_structure.fem")["HYDROPAR"][0][1], read_deck("tube_structure.fem")["PIPE"][0][1]
+w = 2 * math.pi / t1
+print("shear_x", rho * cm * math.pi * dia ** 2 / 4 * w ** 2 * a1 / k)

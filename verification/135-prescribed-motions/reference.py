@@ -5,6 +5,14 @@ between): the tip displacement is the integral of the motion, for t >= t1
 and, the beam being massless, the support carries the static force K u of
 the tip stiffness K = 1 / (L^3 / 3EI + L / (G A/2)) (beam theory with the
 thin tube's shear area). Printed at t = 0.5 s and 1 s.
+
+A prescribed tip displacement delta of the same cantilever (a boundary
+motion of the MERLA file) takes the tip force P = K delta and moves the
+middle by P (L/2)^2 (3L - L/2) / (6EI) + P (L/2) / (G A/2).
+
+The same tip at a prescribed acceleration a0 h(t), h the same ramp: the
+velocity is a0 (t - t1/2) and the displacement, for t >= t1,
+    u = a0 (t^2 / 2 - t1 t / 2 + t1^2 / 6).
 """
 import math
 import os
@@ -25,3 +33,14 @@ t1 = 0.1
 print("stiffness", k)
 for tt in (0.5, 1.0):
     print("velocity_u_%g %.12g" % (tt, v0 * (tt - t1 / 2)))
+
+a0 = read_deck("acceleration_structure.fem")["NODEACC"][0][3]
+for tt in (0.5, 1.0):
+    print("acceleration_u_%g %.12g" % (tt, a0 * (tt * tt / 2 - t1 * tt / 2 + t1 * t1 / 6)))
+
+b = read_deck("bndispl_structure.fem")
+delta = b["BNDISPL"][0][8]
+p = k * delta
+print("boundary_tip", delta)
+print("boundary_middle", p * (L / 2) ** 2 * (3 * L - L / 2) / (6 * e * i) + p * (L / 2) / (e / (2 * (1 + nu)) * a / 2))
+print("boundary_force", -p)

@@ -268,6 +268,17 @@ void MRLLOA(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       }
     }
   }
+  // A load case of prescribed boundary motion (BNDISPL) carries no load
+  // but is a load case all the same: the motion's reading finds it here.
+  KeywordRecords motion(qaf_slot("BNDISPL"), ifirst, ilast, rwa);
+  while (motion.next()) {
+    const std::int32_t lcx = motion.ir(1);
+    if (lcx < 1) continue;  // refused with its record by the motion's reading
+    if (load_case(lcx) < 1) {
+      refuse("BNDISPL", "   Too many load cases, at most     : ", nldcs);
+      return;
+    }
+  }
 }
 
 }  // namespace zanto

@@ -44,10 +44,11 @@ void MrlLoa_Siz(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa
   std::sort(sorted.begin(), sorted.end());
 
   // The load-case number of a record: the first value, the fourth for
-  // AMDLOAD; 0 means the record carries none.
+  // AMDLOAD; 0 means the record carries none. A prescribed boundary motion
+  // (BNDISPL) is a load case of its own, as the nodal loads are.
   std::array<std::uint8_t, kIdentifierSlots + 1> value_of{};
   for (std::string_view name : {"BEUSLO", "BEISTE", "BNWALO", "BEWALO1", "BGRAV", "BNLOAD",
-                                "BELOAD1"}) {
+                                "BELOAD1", "BNDISPL"}) {
     value_of[static_cast<std::size_t>(slot_of(name))] = 1;
   }
   value_of[static_cast<std::size_t>(slot_of("AMDLOAD"))] = 4;

@@ -185,6 +185,10 @@ void CMBLOA(const double* rinp, const std::int32_t* ifirst, const std::int32_t* 
   NLDCS = count;
   std::copy_n(mexc, now, MEXLOA);
   std::copy_n(mlotyc, nel * now, MLOTYP);
+  // The places of the basic load cases past the combinations hold no load
+  // case any more: their numbers would name load cases that are gone.
+  std::fill(MEXLOA + now, MEXLOA + old, 0);
+  std::fill(MLOTYP + nel * now, MLOTYP + nel * old, 0);
   std::copy_n(nodc, 6 * nnp * now, nodal);
   std::copy_n(linec, 6 * nel * now, line);
   std::copy_n(surfc, 6 * nel * now, surface);

@@ -156,7 +156,7 @@ void Loa01a_McCamy(double t, const double* record, const double* point, const do
 double WavNum_Apx(double omega, double d) {
   const double b = 5.551 * std::sqrt(1.0 / d);
   if (omega >= b) return omega * omega / 9.81;
-  return 6.283185 / ((2.0 * b / omega - 1.0) * 2.0 * d);
+  return dispersion_wave_number(omega, d, 9.81);
 }
 
 void McCamy_Coef(double L, double, double D, double& factor, double& shift, int lpu, int& ierr) {

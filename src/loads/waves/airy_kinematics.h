@@ -29,9 +29,12 @@ void LOA01B(double t, const double* record, const double* point, const double* M
 void Loa01a_McCamy(double t, const double* record, const double* point, const double* M,
                    double D, double* acc, double eta, double g, int lpu, int& ierr);
 
-// Explicit approximation of the wave number (1/m) at angular frequency
-// omega in depth d: omega^2 / 9.81 when d is at least half the deep-water
-// wave length, else the straight line in 1/omega that meets it there.
+// The wave number (1/m) of a wave component at angular frequency omega in
+// depth d (g = 9.81): omega^2 / 9.81 when d is at least half the
+// deep-water wave length, else the root of the dispersion relation
+// omega^2 = g k tanh(k d). (The straight line in 1/omega that once stood
+// for the root was up to a few per cent off it in intermediate depths, and
+// the kinematics of every component with it.)
 double WavNum_Apx(double omega, double d);
 
 // MacCamy-Fuchs inertia factor (at most 1) and phase shift (rad) of a

@@ -96,6 +96,17 @@ TEST_F(CombinedLoads, CombinationsReplaceTheBasicCases) {
   EXPECT_EQ(terminal(), "  Warning !  Loadcase        55 does not exist\n");
 }
 
+TEST_F(CombinedLoads, PlacesPastTheCombinationsNameNoLoadCase) {
+  // One combination of three basic cases: the places of the other two
+  // would still name load cases 20 and 30, with no loads left in them.
+  load_cases();
+  mlotyp.assign(mlotyp.size(), 1);
+  ASSERT_EQ(run("COMBLOAD 100 20 1.0\n"), 0) << print_file();
+  EXPECT_EQ(nldcs, 1);
+  EXPECT_EQ(mexloa, (std::vector<std::int32_t>{100, 0, 0, 0}));
+  for (std::size_t i = kNel; i < mlotyp.size(); ++i) EXPECT_EQ(mlotyp[i], 0) << i;
+}
+
 TEST_F(CombinedLoads, UnknownCasesGiveAnEmptyCombination) {
   load_cases();
   ASSERT_EQ(run("COMBLOAD 7 99 1.0 98 2.0\n"), 0);

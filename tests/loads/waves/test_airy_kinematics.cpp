@@ -227,14 +227,25 @@ TEST_F(AiryKinematics, MacCamyFuchsAcceleration) {
   EXPECT_EQ(ierr, 0);
 }
 
-TEST(AiryWaveRoutines, WaveNumberApproximation) {
-  // Deep branch omega^2 / 9.81; the branches meet where d is half the
-  // deep-water wave length (omega = 5.551 / sqrt(d)).
+TEST(AiryWaveRoutines, WaveNumberOfAComponent) {
+  // Deep branch omega^2 / 9.81 where d is at least half the deep-water wave
+  // length (omega = 5.551 / sqrt(d)); below it the root of the linear
+  // dispersion relation omega^2 = g k tanh(k d) (Dean and Dalrymple, Water
+  // Wave Mechanics for Engineers and Scientists, 1991, eq. 3.37), found
+  // here by bisection. The line that stood for the root was 2.8 % high at
+  // the 10 s wave in 30 m.
   EXPECT_DOUBLE_EQ(WavNum_Apx(0.7854, 200.0), 0.7854 * 0.7854 / 9.81);
   const double d = 30.0, b = 5.551 / std::sqrt(d);
-  EXPECT_NEAR(WavNum_Apx(b * (1 - 1e-12), d), WavNum_Apx(b, d), 2e-4 * WavNum_Apx(b, d));
-  // Shallow branch: the formula 2 pi / ((2 b / omega - 1) 2 d).
-  EXPECT_NEAR(WavNum_Apx(0.5, d), 6.283185 / ((2 * b / 0.5 - 1) * 2 * d), 1e-15);
+  for (double omega : {0.2, 0.5, 2.0 * 3.14159265358979 / 10.0, 0.9, b * (1 - 1e-12)}) {
+    double lo = 1e-9, hi = 10.0;
+    for (int i = 0; i < 200; ++i) {
+      const double m = 0.5 * (lo + hi);
+      (omega * omega > 9.81 * m * std::tanh(m * d) ? lo : hi) = m;
+    }
+    EXPECT_NEAR(WavNum_Apx(omega, d), lo, 1e-12 * lo) << omega;
+  }
+  // The branches meet within the deep-water form's error there (tanh pi).
+  EXPECT_NEAR(WavNum_Apx(b * (1 - 1e-12), d), WavNum_Apx(b, d), 4e-3 * WavNum_Apx(b, d));
 }
 
 TEST(AiryWaveRoutines, AmplitudeFactor) {

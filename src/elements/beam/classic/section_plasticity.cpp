@@ -22,6 +22,7 @@ namespace {
 // Geometry types of the sections given by their plates and by their parts.
 constexpr int kArbitraryOpenSection = 9;
 constexpr int kCompositeSection = 14;
+constexpr int kSolidBar = 13;
 
 
 // Storage of the evaluation, one per thread, rebuilt on every call except
@@ -137,9 +138,12 @@ bool intact_section(int igtyp, int iflag, const double* sec, double* relpa, doub
       return true;
     case kArbitraryOpenSection:
     case kCompositeSection:
-      // Sections given by their plates or their parts: the interaction of
-      // the capacities their section record holds (area, shear areas,
-      // torsion term, plastic moduli), as for a box.
+    case kSolidBar:
+      // Sections given by their plates or their parts, and solid bars: the
+      // interaction of the capacities their section record holds (area,
+      // shear areas, torsion term, plastic moduli), as for a box. Its
+      // exponent of the axial ratio is 2 for a solid section, so that a
+      // solid rectangle meets its exact surface m + n^2 = 1.
       if (iflag == -1) return false;
       if (refuse_section(work, relpa, {1, 5, 6, 7, 8, 9}, lpu, ierr)) return false;
       PLCAP4(lpu, iflag, s, work, relpa, f, g);
@@ -257,7 +261,7 @@ void evaluate_section(const double* S, double* relpa, const double* sec, const d
       return;
     }
     if (dentsw == 0 || igtyp == 2 || igtyp == 4 || igtyp == 5 || igtyp == kArbitraryOpenSection ||
-        igtyp == kCompositeSection) {
+        igtyp == kCompositeSection || igtyp == kSolidBar) {
       evaluated = intact_section(igtyp, iflag, sec, relpa, f, g, lpu, ierr);
       if (ierr < 0) return;
     } else if (igtyp == 3) {

@@ -359,5 +359,48 @@ TEST_F(SectionPlasticity, RecordsThatWereNeverSetUpAreRefused) {
   }
 }
 
+TEST_F(SectionPlasticity, SolidBarsMeetTheirFullyPlasticCapacities) {
+  // A solid rectangle a deep and b wide is fully plastic under bending and
+  // axial force together where My / Myp + (N / Np)^2 = 1 (Neal, The Plastic
+  // Methods of Structural Analysis, 3rd ed., 1977, ch. 1), with Myp =
+  // fy b a^2 / 4 and Np = fy a b; a solid circle of diameter d in bending at
+  // fy d^3 / 6, in torsion at tau pi d^3 / 12 (Nadai, Theory of Flow and
+  // Fracture of Solids, 1950, the fully plastic torque of a round bar), and
+  // a rectangle in torsion at tau q^2 (3p - q) / 6 (the sand-heap analogy).
+  const double a = 0.1, b = 0.2, d = 0.2, fy = kSectionPlasticityFy;
+  const double tau = fy / std::sqrt(3.0);
+  struct Case {
+    const char* name;
+    std::vector<double> bar;  // kind, dimensions
+    Vec6 s;                   // section forces on the fully plastic surface
+  };
+  const Case cases[] = {
+      {"rectangle, bending", {2, a, b}, {0, 0, 0, 0, fy * b * a * a / 4.0, 0}},
+      {"rectangle, half the squash load", {2, a, b}, {0.5 * fy * a * b, 0, 0, 0, 0.75 * fy * b * a * a / 4.0, 0}},
+      {"rectangle, 0.8 of the squash load", {2, a, b}, {0.8 * fy * a * b, 0, 0, 0, 0.36 * fy * b * a * a / 4.0, 0}},
+      {"rectangle, bending about its strong axis", {2, a, b}, {0, 0, 0, 0, 0, fy * a * b * b / 4.0}},
+      {"rectangle, torsion", {2, a, b}, {0, 0, 0, tau * a * a * (3.0 * b - a) / 6.0, 0, 0}},
+      {"circle, bending", {1, d}, {0, 0, 0, 0, 0, fy * d * d * d / 6.0}},
+      {"circle, torsion", {1, d}, {0, 0, 0, tau * kSectionPlasticityPi * d * d * d / 12.0, 0, 0}},
+  };
+  for (const auto& cs : cases) {
+    SectionPlasticityCall call;
+    call.sec.assign(60, 0.0);
+    std::vector<double> in(20, 0.0);
+    std::copy(cs.bar.begin(), cs.bar.end(), in.begin());
+    int st = 0;
+    BARCRO(in.data(), call.sec.data(), 6, st);
+    ASSERT_EQ(st, 0) << cs.name;
+    call.igtyp = 13;
+    call.iloc = 0;
+    call.iend = 0;
+    double f = 42.0;
+    Vec6 g{};
+    ASSERT_EQ(call.run(cs.s, 1, f, g.data()), 0) << cs.name << "\n" << printed();
+    EXPECT_NEAR(f, 0.0, 1e-6) << cs.name;
+    EXPECT_TRUE(std::isfinite(g[0]) && std::isfinite(g[3]) && std::isfinite(g[4])) << cs.name;
+  }
+}
+
 }  // namespace
 }  // namespace zanto
