@@ -292,27 +292,30 @@ TEST_F(JacketRuns, JacketWithJointSpringsOnPilesPassesItsPeakInFinerSteps) {
 
 // The same jacket with joint springs on the piles in sand, whose peak
 // without the joint springs lies at 19.8 (piles_sand_structure): here the
-// X-joint springs reach their capacities, and one that no sub-division of
-// its update settles starts its fracture procedure. The run goes on
-// through the fracture and ends with exit status 0, every stored step
+// X-joint springs reach their capacities and the piles' soil springs on
+// the side that lifts unload while the jacket creeps towards its peak in
+// short steps. Pushed on to 400 steps (piles_long_control) it passes its
+// peak and ends by the collapse rule with exit status 0, every stored step
 // finite and in equilibrium, its peak below that of the same jacket on the
 // same piles without the joint springs (the joints can only add ways to
-// give) and below the sway mechanism of the jacket alone. (The fractured
-// spring once
-// started from an iterate that had not settled, and its forces followed
-// the elastic tangent from there without bound: every attempt in which a
-// spring started its procedure diverged, and the run ended "NO
-// EQUILIBRIUM".) The path after the fracture is not checked here: the
-// jacket without the diagonal whose joint fractured carries more than the
-// level at the fracture.
-TEST_F(JacketRuns, JacketWithJointSpringsOnPilesInSandGoesOnThroughAFracture) {
+// give) and below the sway mechanism of the jacket alone. (While the
+// unloading soil springs started each step on their plastic tangent, a
+// joint spring started its fracture procedure in an attempt that was then
+// cut, at 18.9; the peak is the same, 19.61, with and without it. A
+// fractured spring once started from an iterate that had not settled, and
+// its forces followed the elastic tangent from there without bound, so
+// that the run ended "NO EQUILIBRIUM".)
+TEST_F(JacketRuns, JacketWithJointSpringsOnPilesInSandPassesItsPeak) {
   const DeckRecords d = read_deck(jacket_deck("joints_piles_sand_structure.fem"));
-  const Pushover p = push("piles_control", "joints_piles_sand_structure");
+  const Pushover p = push("piles_long_control", "joints_piles_sand_structure");
   ASSERT_EQ(p.run.status, 0) << p.run.terminal;
-  EXPECT_NE(p.run.terminal.find("Fracture Procedure started"), std::string::npos);
+  EXPECT_NE(p.run.terminal.find(" Run ended: the structure is unstable in 10 steps in a row"),
+            std::string::npos)
+      << p.run.terminal;
   EXPECT_EQ(p.run.terminal.find("NO EQUILIBRIUM"), std::string::npos);
   EXPECT_EQ(p.run.terminal.find("the reactions do not balance"), std::string::npos);
   ASSERT_GE(p.steps, 20);
+  EXPECT_LT(p.rows.value(p.rows.rows, kJacketLevel), p.peak * 0.999);
   EXPECT_LT(p.peak, sway_mechanism_level(d));
   const Pushover piles = push("piles_control", "piles_sand_structure");
   ASSERT_EQ(piles.run.status, 0) << piles.run.terminal;

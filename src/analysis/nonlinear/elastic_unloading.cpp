@@ -33,6 +33,7 @@
 #include "elements/element_types.h"
 #include "elements/element_vector_services.h"
 #include "elements/shells/classic_shells.h"
+#include "elements/springs/axial_lateral_spring.h"
 #include "elements/springs/capacity_joint_spring.h"
 #include "elements/springs/general_matrix_element.h"
 #include "linalg/element_assembly.h"
@@ -666,6 +667,25 @@ int ElasticUnloading::after_increments(int iel, const double* fg, int& iunlo) {
       return failed(st);
     }
     if (unloads) {
+      event(iel, 1);
+      iunlo = -1;
+    }
+  }
+
+  // 7c. Springs of model 1 (and of model 8, model 1 turned): a component
+  // that ended its last step plastic and whose plastic multiplier the first
+  // solution turns negative is released to its elastic tangent, and the
+  // first solution is taken again, as for the curve springs.
+  if ((iter_ == 0 || step_test) && (m == 1 || m == 8) &&
+      (t == kElemNlSpringToGround || t == kElemNlSpring2 || t == kElemNlSpring2b)) {
+    const double* row = step_test ? dstep : dul;
+    const double scale = step_test ? 1.0 : drmin_;
+    double rel[6] = {};
+    for (int k = 0; k < 6; ++k) rel[k] = scale * (nodes(iel) >= 2 ? row[6 + k] - row[k] : row[k]);
+    const bool unloads = m == 1
+                             ? Spring1_Unloads(iel, melmat_, tmapa_, mxmapr_, elhist_, mpelhi_, rel)
+                             : Spring8_Unloads(iel, melmat_, tmapa_, mxmapr_, elhist_, mpelhi_, rel);
+    if (unloads && (mel2pi_ == nullptr || PILUNL(iel, mel2pi_, isoilunl_) == 0)) {
       event(iel, 1);
       iunlo = -1;
     }

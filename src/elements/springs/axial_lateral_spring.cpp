@@ -372,4 +372,48 @@ void Spring13(double* hist, int /*lpu*/, int& /*ierr*/) {
   std::copy(hist + 15, hist + 21, hist + 31);
 }
 
+bool axial_lateral_unloads(const AxialLateralWords& words, int mat, const double* tmapa,
+                           int mxmapr, double* hist, const double* fc, const double* du) {
+  // The plastic flags of the last update: axial, lateral.
+  constexpr int kFlagWords[2] = {8, 13};
+  bool released = false;
+  for (int n = 1; n <= 2; ++n) {
+    double& flag = hist[kFlagWords[n - 1]];
+    if (flag == 0.0) continue;
+    const int c = axial_lateral_word(tmapa, mxmapr, mat, words[n - 1]);
+    if (c < 1) continue;
+    const AxialLateralCurve cv = axial_lateral_curve(tmapa, mxmapr, c);
+    if (!axial_lateral_hardens(cv)) continue;
+    double ke[2];
+    axial_lateral_stiffness(words, tmapa, mxmapr, mat, n, ke);
+    const double* f = fc + (n == 1 ? 0 : 1);
+    const double* d = du + (n == 1 ? 0 : 1);
+    // The yield function's gradient at the committed forces (the surface
+    // the spring rests on), against the elastic force increment: the
+    // numerator of the plastic multiplier of the return. Its size is held
+    // against the terms it sums, so that round-off never releases.
+    double g[2] = {}, r = 0.0;
+    int st = 0;
+    SPRINGYF(0, n, cv.fy, cv.points, hist[kCommittedMeasure[n - 1]] / cv.fy, f, cv.np, g, r, 0,
+             st);
+    double num = 0.0, size = 0.0;
+    for (int j = 0; j < n; ++j) {
+      num += g[j] * ke[j] * d[j];
+      size += std::abs(g[j] * ke[j] * d[j]);
+    }
+    if (num < -1.0e-12 * size) {
+      flag = 0.0;
+      released = true;
+    }
+  }
+  return released;
+}
+
+bool Spring1_Unloads(int iel, const std::int32_t* melmat, const double* tmapa, int mxmapr,
+                     double* elhist, const std::int32_t* mpelhi, const double* du) {
+  double* hist = elhist + (mpelhi[iel - 1] - 1);
+  return axial_lateral_unloads(kAxialLateralWords, melmat[iel - 1], tmapa, mxmapr, hist,
+                               hist + kCommittedForces, du);
+}
+
 }  // namespace zanto

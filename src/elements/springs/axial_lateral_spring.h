@@ -57,4 +57,22 @@ void axial_lateral_update(const AxialLateralWords& words, int iel, int it, int m
 double axial_lateral_step_fraction(const AxialLateralWords& words, int mat, const double* tmapa,
                                    int mxmapr, const double* hist, const double* du);
 
+// The unloading test of the first solution of a step: every component
+// (axial, lateral) that ended its last update plastic and whose plastic
+// multiplier the displacement increment du (the six relative increments in
+// model 1's order) would turn negative from the committed forces fc (model
+// 1's order) is released: its plastic flag is cleared, so that the tangent
+// is the elastic one until an update puts it back on its surface. True when
+// a component is released.
+bool axial_lateral_unloads(const AxialLateralWords& words, int mat, const double* tmapa,
+                           int mxmapr, double* hist, const double* fc, const double* du);
+
+// The same test for spring IEL of model 1 (its history record from MPELHI)
+// with the six relative displacement increments du, and of model 8 with du
+// in the element's local order.
+bool Spring1_Unloads(int iel, const std::int32_t* melmat, const double* tmapa, int mxmapr,
+                     double* elhist, const std::int32_t* mpelhi, const double* du);
+bool Spring8_Unloads(int iel, const std::int32_t* melmat, const double* tmapa, int mxmapr,
+                     double* elhist, const std::int32_t* mpelhi, const double* du);
+
 }  // namespace zanto

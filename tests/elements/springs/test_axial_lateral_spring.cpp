@@ -155,6 +155,92 @@ TEST(AxialLateralSpring, LateralYieldInTheFirstStepAndFinalUpdate) {
   EXPECT_EQ(elhist[74], 5.0);
 }
 
+// The unloading test of the first solution of a step, after a step that
+// ended plastic and was committed: an increment that turns a plastic
+// component's multiplier negative (back into the surface) releases it, so
+// that the first solution is taken again on the elastic tangent K0 instead
+// of the plastic K0 s / (K0 + s) (which, 21 times softer here, sent the
+// first solution of an unloading step 21 times too far, through the
+// opposite yield force); an increment that goes on loading, or one
+// across a lateral force (a turn of the force, no unloading), keeps the
+// plastic tangent; an elastic component is not tested. Model 8 is the same
+// spring with its axial component along local axis 3.
+TEST(AxialLateralSpring, FirstSolutionUnloadingReleasesToTheElasticTangent) {
+  struct Case {
+    const char* name;
+    int axial, lateral;
+    std::vector<double> load, probe;  // the committed step, the next increment
+    bool plastic, released;
+  };
+  const Case cases[] = {
+      {"axial plastic, unloading", 2, 0, {0.15, 0, 0, 0, 0, 0}, {-0.001, 0, 0, 0, 0, 0}, true,
+       true},
+      {"axial plastic, loading", 2, 0, {0.15, 0, 0, 0, 0, 0}, {0.001, 0, 0, 0, 0, 0}, true, false},
+      {"axial plastic in compression, unloading", 2, 0, {-0.15, 0, 0, 0, 0, 0},
+       {0.001, 0, 0, 0, 0, 0}, true, true},
+      {"axial elastic, unloading", 2, 0, {0.05, 0, 0, 0, 0, 0}, {-0.001, 0, 0, 0, 0, 0}, false,
+       false},
+      {"lateral plastic, unloading", 0, 3, {0, 0.09, 0.12, 0, 0, 0}, {0, -0.003, -0.004, 0, 0, 0},
+       true, true},
+      {"lateral plastic, across the force", 0, 3, {0, 0.09, 0.12, 0, 0, 0},
+       {0, 0.004, -0.003, 0, 0, 0}, true, false},
+      {"lateral plastic, loading", 0, 3, {0, 0.09, 0.12, 0, 0, 0}, {0, 0.003, 0.004, 0, 0, 0},
+       true, false},
+  };
+  const double k0 = 1000.0, s = 50.0;
+  // The tangent along the committed force: axial, or the lateral pair
+  // along (0.6, 0.8).
+  const auto along = [](const Case& c, const std::vector<double>& k) {
+    if (c.axial > 0) return k[0];
+    return 0.6 * (0.6 * k[7] + 0.8 * k[13]) + 0.8 * (0.6 * k[8] + 0.8 * k[14]);
+  };
+  for (const Case& c : cases) {
+    AxialLateralModel m(c.axial, c.lateral);
+    m.update(c.load, 0);
+    int ierr = 0;
+    Spring13(m.hist.data(), kUnitTerminalOut, ierr);
+    EXPECT_EQ(m.hist[8] != 0.0 || m.hist[13] != 0.0, c.plastic) << c.name;
+    const std::vector<double> before = m.tangent();
+    std::vector<double> elhist = m.hist;
+    const std::vector<std::int32_t> melmat{1}, mpelhi{1, 38};
+    const bool got = Spring1_Unloads(1, melmat.data(), m.tmapa.data(), AxialLateralModel::kMx,
+                                     elhist.data(), mpelhi.data(), c.probe.data());
+    EXPECT_EQ(got, c.released) << c.name;
+    m.hist = elhist;
+    const std::vector<double> after = m.tangent();
+    if (!c.released) {
+      EXPECT_EQ(after, before) << c.name;
+      continue;
+    }
+    EXPECT_NEAR(along(c, before), k0 * s / (k0 + s), 1e-9) << c.name;
+    EXPECT_NEAR(along(c, after), k0, 1e-9) << c.name;
+    // The update from the committed state unloads elastically and leaves
+    // the flag as the release set it.
+    const int j = c.axial > 0 ? 0 : 1;
+    const double f0 = m.f[j];
+    m.update(c.probe, 0);
+    EXPECT_NEAR(m.f[j] - f0, k0 * c.probe[j], 1e-9) << c.name;
+    EXPECT_EQ(m.hist[c.axial > 0 ? 8 : 13], 0.0) << c.name;
+  }
+  // Model 8: the axial component along local axis 3.
+  AxialLateralModel m(0, 0);
+  m.tmapa[2] = 2;  // word 3: the axial curve of model 8
+  std::vector<double> f(6, 0.0), d{0, 0, 0.15, 0, 0, 0};
+  std::vector<double> upl(6, 0.0);
+  int ev = 0, ierr = 0;
+  Spring82(1, 0, 1, AxialLateralModel::kMx, m.tmapa.data(), m.hist.data(), d.data(), upl.data(),
+           m.relpa.data(), f.data(), ev, kUnitTerminalOut, ierr);
+  Spring83(m.hist.data(), kUnitTerminalOut, ierr);
+  ASSERT_EQ(m.hist[8], 1.0);
+  const std::vector<std::int32_t> melmat{1}, mpelhi{1, 38};
+  const std::vector<double> on{0, 0, 0.001, 0, 0, 0}, off{0, 0, -0.001, 0, 0, 0};
+  EXPECT_FALSE(Spring8_Unloads(1, melmat.data(), m.tmapa.data(), AxialLateralModel::kMx,
+                               m.hist.data(), mpelhi.data(), on.data()));
+  EXPECT_TRUE(Spring8_Unloads(1, melmat.data(), m.tmapa.data(), AxialLateralModel::kMx,
+                              m.hist.data(), mpelhi.data(), off.data()));
+  EXPECT_EQ(m.hist[8], 0.0);
+}
+
 // A soil spring of model 1 built the way a pile's springs are: the curve
 // material (force, displacement pairs) cut of its collinear points as it
 // is read, then turned into the hardening record of plastic displacement
