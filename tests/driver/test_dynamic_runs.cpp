@@ -830,41 +830,35 @@ TEST_F(DynamicRuns, HingesAndSpringsUnloadElasticallyWhenTheMotionTurns) {
 // A cut time step is followed by the rest of it, so that the steps come
 // back to the time grid, and the run stores and prints a step by the end it
 // is taken to. The tube cantilever whose tip is moved by a sine history
-// through its plastic range unloads from its plastic moment; the time step
-// from 1.78 s reaches no equilibrium and is cut to half. The step after it
-// is planned afresh from 1.785 s up to the history's point at 1.80 s (one
-// and a half nominal steps): the rest of the cut step is its time, 0.005 s,
-// and the steps end on 1.79 s and 1.80 s again. Every step is stored and
-// printed: the cut step ends between two storage times and is not, the
-// rest ends on one and is; so the steps printed and stored are those of
-// the grid of 0.01 s, each once, up to 1.9 s.
+// into its plastic range, with one iteration a step: the time step from
+// 0.33 s, in which the base hinge forms, reaches no equilibrium and is cut
+// (twice, to a quarter); the step after it is planned afresh from 0.3325 s
+// up to the grid's 0.34 s and cut in turn, and the steps end on the grid
+// of 0.01 s again. The cut steps end between two storage times and are
+// not stored or printed, the rests end on one and are; so the steps
+// printed and stored after the first are those of the grid, each once.
+// (The first step, from the structure at rest, needs a second iteration
+// too: it is cut to 0.005 s, and as the run's first step it is stored.)
 TEST_F(DynamicRuns, CutTimeStepIsFollowedByItsRestOnTheTimeGrid) {
   const zanto::ProgramRun r = run_deck(deck("cyclic_tip_control"), deck("cyclic_tip_structure"));
   ASSERT_EQ(r.status, 0) << r.terminal;
-  // (Whether that step fails hangs on the round-off of the wandering
-  // iterations of the elastic stretch: a build whose arithmetic differs
-  // in the last bits, such as the sanitized one, may take it whole. The
-  // grid is checked either way; the cut, where it happens, must be one of
-  // a time step on the grid.)
-  const std::size_t cut = r.terminal.find(" is not in equilibrium after");
-  if (cut != std::string::npos) {
-    EXPECT_NE(r.terminal.find(" at time  1.7800E+00 is not in equilibrium after"),
-              std::string::npos)
-        << r.terminal;
-  }
+  EXPECT_NE(r.terminal.find(" at time  3.3000E-01 is not in equilibrium after"),
+            std::string::npos)
+      << r.terminal;
   std::vector<double> printed;
   const std::string key = "Time                                   =";
   for (std::size_t at = r.print_file.find(key); at != std::string::npos;
        at = r.print_file.find(key, at + key.size()))
     printed.push_back(std::stod(r.print_file.substr(at + key.size(), 12)));
-  ASSERT_EQ(printed.size(), 190u);
-  for (std::size_t k = 0; k < printed.size(); ++k)
-    EXPECT_NEAR(printed[k], 0.01 * static_cast<double>(k + 1), 1e-6) << "step " << k + 1;
+  ASSERT_EQ(printed.size(), 51u);
+  EXPECT_NEAR(printed[0], 0.005, 1e-6);
+  for (std::size_t k = 1; k < printed.size(); ++k)
+    EXPECT_NEAR(printed[k], 0.01 * static_cast<double>(k), 1e-6) << "step " << k + 1;
   const ResultsFile f(dir_ / "run.raf");
   ASSERT_TRUE(f.readable());
   const Register reg(f);
   ASSERT_TRUE(reg.readable());
-  EXPECT_EQ(stored_rows(f, reg).rows, 190);
+  EXPECT_EQ(stored_rows(f, reg).rows, 51);
 }
 
 }  // namespace
