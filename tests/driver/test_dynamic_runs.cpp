@@ -861,4 +861,69 @@ TEST_F(DynamicRuns, CutTimeStepIsFollowedByItsRestOnTheTimeGrid) {
   EXPECT_EQ(stored_rows(f, reg).rows, 51);
 }
 
+// The same cantilever cycled statically: its tip taken down to about twice
+// its yield deflection, up as far the other way and down again. The base
+// hinge carries Mp on both sides and unloads elastically at each turn; the
+// loop of the tip force against the tip deflection over the cycle from the
+// first turn to the next closes, and its area is the energy the hinge
+// dissipates, Mp times its plastic rotation 4 (a - u_y) / L, by hand from
+// the deck (a the amplitude, u_y = Mp / (L k)).
+TEST_F(DynamicRuns, AStaticCycleOfTheBaseHingeClosesItsLoopAndDissipatesMpThetaP) {
+  const DeckRecords s = read_deck(deck("cyclic_tip_structure") + ".fem");
+  const auto& nodes = s.at("NODE");
+  const double length = std::abs(nodes.back()[1] - nodes.front()[1]);
+  const auto& mat = s.at("MISOIEP")[0];
+  const Pipe p = pipe(s.at("PIPE")[0][1], s.at("PIPE")[0][2]);
+  const double g = mat[1] / (2.0 * (1.0 + mat[2]));
+  const double k =
+      1.0 / (std::pow(length, 3) / (3.0 * mat[1] * p.inertia) + length / (g * p.shear_area));
+  const double mp = mat[3] * p.plastic_modulus;
+  const double a = std::abs(s.at("NODEDISP")[0][3]);
+  const double uy = mp / length / k;
+  const double dissipated = mp * 4.0 * (a - uy) / length;
+
+  const zanto::ProgramRun r = run_deck(deck("static_cycle_control"), deck("cyclic_tip_structure"));
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  const ResultsFile f(dir_ / "run.raf");
+  const Register reg(f);
+  const StoredRows rows = stored_rows(f, reg);
+  const int tip = internal_node(f, reg, 3);
+  const int base = internal_node(f, reg, 1);
+  ASSERT_GT(tip, 0);
+  ASSERT_GT(base, 0);
+  struct Point {
+    double time, w, force;
+  };
+  std::vector<Point> pts;
+  for (int row = 1; row <= rows.rows; ++row) {
+    const std::vector<float> u = f.reals(reg.slot("U", row));
+    const std::vector<float> reac = f.reals(reg.slot("REAC", row));
+    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip));
+    ASSERT_GE(reac.size(), static_cast<std::size_t>(6 * base));
+    pts.push_back({rows.value(row, 1), -u[static_cast<std::size_t>(6 * (tip - 1) + 2)],
+                   reac[static_cast<std::size_t>(6 * (base - 1) + 2)]});
+  }
+  double area = 0.0, top = 0.0, bottom = 0.0;
+  const Point* first = nullptr;
+  const Point* last = nullptr;
+  for (std::size_t i = 1; i < pts.size(); ++i) {
+    top = std::max(top, pts[i].force);
+    bottom = std::min(bottom, pts[i].force);
+    if (pts[i - 1].time < 1.0 - 1e-6 || pts[i].time > 5.0 + 1e-6) continue;
+    if (first == nullptr) first = &pts[i - 1];
+    last = &pts[i];
+    area += 0.5 * (pts[i - 1].force + pts[i].force) * (pts[i].w - pts[i - 1].w);
+  }
+  ASSERT_NE(first, nullptr);
+  ASSERT_NEAR(first->time, 1.0, 1e-6);
+  ASSERT_NEAR(last->time, 5.0, 1e-6);
+  EXPECT_NEAR(first->w, a, 1e-3 * a);
+  // The plateaus are Mp / L both ways; the loop ends where it began.
+  EXPECT_NEAR(top, mp / length, 0.005 * mp / length);
+  EXPECT_NEAR(bottom, -mp / length, 0.005 * mp / length);
+  EXPECT_NEAR(last->w, first->w, 1e-3 * a);
+  EXPECT_NEAR(last->force, first->force, 1e-3 * mp / length);
+  EXPECT_NEAR(area, dissipated, 0.01 * dissipated);
+}
+
 }  // namespace
