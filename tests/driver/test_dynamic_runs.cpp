@@ -104,6 +104,15 @@ class DynamicRuns : public zanto::ProgramRunTest {
   }
 };
 
+// A time as a control record takes it, to four decimals.
+std::string edit_time(double t) {
+  std::ostringstream o;
+  o.setf(std::ios::fixed);
+  o.precision(4);
+  o << t;
+  return o.str();
+}
+
 // Cantilever data from the structure deck: static tip deflection P L^3/3EI
 // and the first bending frequency (1.8751^2 / 2 pi) sqrt(EI / (rho A L^4)).
 struct CantileverForms {
@@ -924,6 +933,39 @@ TEST_F(DynamicRuns, AStaticCycleOfTheBaseHingeClosesItsLoopAndDissipatesMpThetaP
   EXPECT_NEAR(last->w, first->w, 1e-3 * a);
   EXPECT_NEAR(last->force, first->force, 1e-3 * mp / length);
   EXPECT_NEAR(area, dissipated, 0.01 * dissipated);
+}
+
+// A dynamic run restarted while its structure runs away finds the collapse
+// at the same time step as the run itself: the restart carries the count
+// of the time steps in a row in which the farthest node has moved farther.
+// (Without it the count began again at the restart, and the weak portal
+// falling in the wave was found collapsed three steps later.)
+TEST_F(DynamicRuns, ARestartWhileTheStructureRunsAwayFindsTheCollapseAtTheSameStep) {
+  const std::string structure =
+      structure_with("wave_portal_structure", "MISOIEP", "MISOIEP  1    2.1E+11  0.3  3.0E+07  7850.0",
+                     "weak_structure");
+  const std::string control = control_with("wave_portal_control", "CSAVE   1  1");
+  const zanto::ProgramRun straight = run_deck(control, structure);
+  ASSERT_EQ(straight.status, 0) << straight.terminal;
+  const std::string key = " Run ended: the structure collapses in time step";
+  const std::size_t at = straight.terminal.find(key);
+  ASSERT_NE(at, std::string::npos) << straight.terminal;
+  ASSERT_NE(straight.terminal.find(": the structure runs away"), std::string::npos);
+  const int step = std::stoi(straight.terminal.substr(at + key.size(), 6));
+  // Restarted two time steps before the collapse, inside the run-away count.
+  const double dt = read_deck(deck("wave_portal_control") + ".fem").at("DYNAMIC")[0][1];
+  {
+    std::ifstream in(control + ".fem");
+    std::ofstream out(dir_ / "continued.fem");
+    out << in.rdbuf() << "CRESTART " << edit_time(dt * (step - 2)) << "\n";
+  }
+  const zanto::ProgramRun continued = run_deck((dir_ / "continued").string(), structure);
+  ASSERT_EQ(continued.status, 0) << continued.terminal;
+  ASSERT_NE(continued.print_file.find("Analysis restart"), std::string::npos);
+  const std::size_t again = continued.terminal.find(key);
+  ASSERT_NE(again, std::string::npos) << continued.terminal;
+  EXPECT_EQ(std::stoi(continued.terminal.substr(again + key.size(), 6)), step)
+      << continued.terminal;
 }
 
 }  // namespace
