@@ -458,8 +458,8 @@ void Loop::collapse_message(const Collapse& c, int combination, const std::strin
 bool Loop::runs_away() {
   Collapse c{ws_.ICSTEP, ws_.TIME};
   farthest_node(c);
-  const double before = runaway_displacement_;
-  runaway_displacement_ = c.displacement;
+  const double before = st_.runaway_displacement;
+  st_.runaway_displacement = c.displacement;
   const double extent = model_extent();
   bool plastic = false;
   if (const std::int32_t* mmfail = i(a_.MMFAIL); mmfail != nullptr) {
@@ -467,10 +467,10 @@ bool Loop::runs_away() {
   }
   if (!plastic || !(extent > 0.0) || !(c.displacement > kRunawayShare * extent) ||
       !(c.displacement > before)) {
-    runaway_steps_ = 0;
+    st_.runaway_steps = 0;
     return false;
   }
-  if (++runaway_steps_ < kRunawaySteps) return false;
+  if (++st_.runaway_steps < kRunawaySteps) return false;
   tangent_lost(c);
   collapse_ = c;
   collapse_message(c, ws_.ILCOMB,

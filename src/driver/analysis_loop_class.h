@@ -346,10 +346,6 @@ class Loop {
   void farthest_node(Collapse& c);
   void collapse_message(const Collapse& c, int combination, const std::string& what,
                         const std::string& whose);
-  // The farthest displacement at the last accepted time step, and the time
-  // steps in a row that the structure has run away.
-  double runaway_displacement_ = 0.0;
-  int runaway_steps_ = 0;
   bool singular_ = false;            // the solver found the equations singular
   bool singular_collapse_ = false;   // ... after unstable steps: the collapse rule ends the run
   double last_accepted_level_ = 0.0; // the load level (time) of the last accepted step

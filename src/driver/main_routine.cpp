@@ -537,6 +537,8 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
     st.Wi = 0.0;
     st.run_load_scale = st.run_balance_scale = 0.0;
     st.time_step_rest = 0.0;
+    st.runaway_displacement = 0.0;
+    st.runaway_steps = 0;
     ph.DTGENI(iwa, rwa, lpu, IRET);
     if (IRET != 0) return fail("DTGENI");
   } else {

@@ -106,6 +106,13 @@ struct MainRoutineState {
   // none). A restart carries it on, so that the continued run comes back to
   // the time grid as the run did.
   double time_step_rest = 0.0;
+  // The run-away count of a dynamic run: the displacement of the farthest
+  // node at the last accepted time step, and the time steps in a row in
+  // which it has grown while plastic sections are active. A restart
+  // carries them on, so that a collapse under way at the restart is found
+  // at the same step as in the run.
+  double runaway_displacement = 0.0;
+  std::int32_t runaway_steps = 0;
 
   // ---- Resumption ---------------------------------------------------------------
   // Set when a call has done the whole start-up and entered the loop; run

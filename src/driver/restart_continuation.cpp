@@ -222,6 +222,9 @@ std::vector<std::int32_t> loop_state_words(std::int32_t* iwa, const MainRoutineS
   out.push_back(ice_random_state());
   // The rest of a cut time step that the next time step takes.
   w(st.time_step_rest);
+  // The run-away count of a dynamic run.
+  w(st.runaway_displacement);
+  w(st.runaway_steps);
   return out;
 }
 
@@ -352,6 +355,13 @@ std::vector<std::string> Continuation::restore_state(std::int32_t* iwa,
   // before it: no rest.)
   st.time_step_rest = 0.0;
   if (r.ok && r.at < state_.records.size()) r(st.time_step_rest);
+  // (Nor, before it was kept, the run-away count: none.)
+  st.runaway_displacement = 0.0;
+  st.runaway_steps = 0;
+  if (r.ok && r.at < state_.records.size()) {
+    r(st.runaway_displacement);
+    r(st.runaway_steps);
+  }
   if (r.ok && swtcom().IDYNSW > 0) place_rayleigh_factors(iwa, mass_factor, stiffness_factor);
   if (maxcom().NEWLTY == 1) put_back_output_cycle(iwa, state_);
   if (!r.ok) missed.emplace_back("step state");

@@ -104,6 +104,15 @@ class DynamicRuns : public zanto::ProgramRunTest {
   }
 };
 
+// A time as a control record takes it, to four decimals.
+std::string edit_time(double t) {
+  std::ostringstream o;
+  o.setf(std::ios::fixed);
+  o.precision(4);
+  o << t;
+  return o.str();
+}
+
 // Cantilever data from the structure deck: static tip deflection P L^3/3EI
 // and the first bending frequency (1.8751^2 / 2 pi) sqrt(EI / (rho A L^4)).
 struct CantileverForms {
@@ -830,41 +839,133 @@ TEST_F(DynamicRuns, HingesAndSpringsUnloadElasticallyWhenTheMotionTurns) {
 // A cut time step is followed by the rest of it, so that the steps come
 // back to the time grid, and the run stores and prints a step by the end it
 // is taken to. The tube cantilever whose tip is moved by a sine history
-// through its plastic range unloads from its plastic moment; the time step
-// from 1.78 s reaches no equilibrium and is cut to half. The step after it
-// is planned afresh from 1.785 s up to the history's point at 1.80 s (one
-// and a half nominal steps): the rest of the cut step is its time, 0.005 s,
-// and the steps end on 1.79 s and 1.80 s again. Every step is stored and
-// printed: the cut step ends between two storage times and is not, the
-// rest ends on one and is; so the steps printed and stored are those of
-// the grid of 0.01 s, each once, up to 1.9 s.
+// into its plastic range, with one iteration a step: the time step from
+// 0.33 s, in which the base hinge forms, reaches no equilibrium and is cut
+// (twice, to a quarter); the step after it is planned afresh from 0.3325 s
+// up to the grid's 0.34 s and cut in turn, and the steps end on the grid
+// of 0.01 s again. The cut steps end between two storage times and are
+// not stored or printed, the rests end on one and are; so the steps
+// printed and stored after the first are those of the grid, each once.
+// (The first step, from the structure at rest, needs a second iteration
+// too: it is cut to 0.005 s, and as the run's first step it is stored.)
 TEST_F(DynamicRuns, CutTimeStepIsFollowedByItsRestOnTheTimeGrid) {
   const zanto::ProgramRun r = run_deck(deck("cyclic_tip_control"), deck("cyclic_tip_structure"));
   ASSERT_EQ(r.status, 0) << r.terminal;
-  // (Whether that step fails hangs on the round-off of the wandering
-  // iterations of the elastic stretch: a build whose arithmetic differs
-  // in the last bits, such as the sanitized one, may take it whole. The
-  // grid is checked either way; the cut, where it happens, must be one of
-  // a time step on the grid.)
-  const std::size_t cut = r.terminal.find(" is not in equilibrium after");
-  if (cut != std::string::npos) {
-    EXPECT_NE(r.terminal.find(" at time  1.7800E+00 is not in equilibrium after"),
-              std::string::npos)
-        << r.terminal;
-  }
+  EXPECT_NE(r.terminal.find(" at time  3.3000E-01 is not in equilibrium after"),
+            std::string::npos)
+      << r.terminal;
   std::vector<double> printed;
   const std::string key = "Time                                   =";
   for (std::size_t at = r.print_file.find(key); at != std::string::npos;
        at = r.print_file.find(key, at + key.size()))
     printed.push_back(std::stod(r.print_file.substr(at + key.size(), 12)));
-  ASSERT_EQ(printed.size(), 190u);
-  for (std::size_t k = 0; k < printed.size(); ++k)
-    EXPECT_NEAR(printed[k], 0.01 * static_cast<double>(k + 1), 1e-6) << "step " << k + 1;
+  ASSERT_EQ(printed.size(), 51u);
+  EXPECT_NEAR(printed[0], 0.005, 1e-6);
+  for (std::size_t k = 1; k < printed.size(); ++k)
+    EXPECT_NEAR(printed[k], 0.01 * static_cast<double>(k), 1e-6) << "step " << k + 1;
   const ResultsFile f(dir_ / "run.raf");
   ASSERT_TRUE(f.readable());
   const Register reg(f);
   ASSERT_TRUE(reg.readable());
-  EXPECT_EQ(stored_rows(f, reg).rows, 190);
+  EXPECT_EQ(stored_rows(f, reg).rows, 51);
+}
+
+// The same cantilever cycled statically: its tip taken down to about twice
+// its yield deflection, up as far the other way and down again. The base
+// hinge carries Mp on both sides and unloads elastically at each turn; the
+// loop of the tip force against the tip deflection over the cycle from the
+// first turn to the next closes, and its area is the energy the hinge
+// dissipates, Mp times its plastic rotation 4 (a - u_y) / L, by hand from
+// the deck (a the amplitude, u_y = Mp / (L k)).
+TEST_F(DynamicRuns, AStaticCycleOfTheBaseHingeClosesItsLoopAndDissipatesMpThetaP) {
+  const DeckRecords s = read_deck(deck("cyclic_tip_structure") + ".fem");
+  const auto& nodes = s.at("NODE");
+  const double length = std::abs(nodes.back()[1] - nodes.front()[1]);
+  const auto& mat = s.at("MISOIEP")[0];
+  const Pipe p = pipe(s.at("PIPE")[0][1], s.at("PIPE")[0][2]);
+  const double g = mat[1] / (2.0 * (1.0 + mat[2]));
+  const double k =
+      1.0 / (std::pow(length, 3) / (3.0 * mat[1] * p.inertia) + length / (g * p.shear_area));
+  const double mp = mat[3] * p.plastic_modulus;
+  const double a = std::abs(s.at("NODEDISP")[0][3]);
+  const double uy = mp / length / k;
+  const double dissipated = mp * 4.0 * (a - uy) / length;
+
+  const zanto::ProgramRun r = run_deck(deck("static_cycle_control"), deck("cyclic_tip_structure"));
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  const ResultsFile f(dir_ / "run.raf");
+  const Register reg(f);
+  const StoredRows rows = stored_rows(f, reg);
+  const int tip = internal_node(f, reg, 3);
+  const int base = internal_node(f, reg, 1);
+  ASSERT_GT(tip, 0);
+  ASSERT_GT(base, 0);
+  struct Point {
+    double time, w, force;
+  };
+  std::vector<Point> pts;
+  for (int row = 1; row <= rows.rows; ++row) {
+    const std::vector<float> u = f.reals(reg.slot("U", row));
+    const std::vector<float> reac = f.reals(reg.slot("REAC", row));
+    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip));
+    ASSERT_GE(reac.size(), static_cast<std::size_t>(6 * base));
+    pts.push_back({rows.value(row, 1), -u[static_cast<std::size_t>(6 * (tip - 1) + 2)],
+                   reac[static_cast<std::size_t>(6 * (base - 1) + 2)]});
+  }
+  double area = 0.0, top = 0.0, bottom = 0.0;
+  const Point* first = nullptr;
+  const Point* last = nullptr;
+  for (std::size_t i = 1; i < pts.size(); ++i) {
+    top = std::max(top, pts[i].force);
+    bottom = std::min(bottom, pts[i].force);
+    if (pts[i - 1].time < 1.0 - 1e-6 || pts[i].time > 5.0 + 1e-6) continue;
+    if (first == nullptr) first = &pts[i - 1];
+    last = &pts[i];
+    area += 0.5 * (pts[i - 1].force + pts[i].force) * (pts[i].w - pts[i - 1].w);
+  }
+  ASSERT_NE(first, nullptr);
+  ASSERT_NEAR(first->time, 1.0, 1e-6);
+  ASSERT_NEAR(last->time, 5.0, 1e-6);
+  EXPECT_NEAR(first->w, a, 1e-3 * a);
+  // The plateaus are Mp / L both ways; the loop ends where it began.
+  EXPECT_NEAR(top, mp / length, 0.005 * mp / length);
+  EXPECT_NEAR(bottom, -mp / length, 0.005 * mp / length);
+  EXPECT_NEAR(last->w, first->w, 1e-3 * a);
+  EXPECT_NEAR(last->force, first->force, 1e-3 * mp / length);
+  EXPECT_NEAR(area, dissipated, 0.01 * dissipated);
+}
+
+// A dynamic run restarted while its structure runs away finds the collapse
+// at the same time step as the run itself: the restart carries the count
+// of the time steps in a row in which the farthest node has moved farther.
+// (Without it the count began again at the restart, and the weak portal
+// falling in the wave was found collapsed three steps later.)
+TEST_F(DynamicRuns, ARestartWhileTheStructureRunsAwayFindsTheCollapseAtTheSameStep) {
+  const std::string structure =
+      structure_with("wave_portal_structure", "MISOIEP", "MISOIEP  1    2.1E+11  0.3  3.0E+07  7850.0",
+                     "weak_structure");
+  const std::string control = control_with("wave_portal_control", "CSAVE   1  1");
+  const zanto::ProgramRun straight = run_deck(control, structure);
+  ASSERT_EQ(straight.status, 0) << straight.terminal;
+  const std::string key = " Run ended: the structure collapses in time step";
+  const std::size_t at = straight.terminal.find(key);
+  ASSERT_NE(at, std::string::npos) << straight.terminal;
+  ASSERT_NE(straight.terminal.find(": the structure runs away"), std::string::npos);
+  const int step = std::stoi(straight.terminal.substr(at + key.size(), 6));
+  // Restarted two time steps before the collapse, inside the run-away count.
+  const double dt = read_deck(deck("wave_portal_control") + ".fem").at("DYNAMIC")[0][1];
+  {
+    std::ifstream in(control + ".fem");
+    std::ofstream out(dir_ / "continued.fem");
+    out << in.rdbuf() << "CRESTART " << edit_time(dt * (step - 2)) << "\n";
+  }
+  const zanto::ProgramRun continued = run_deck((dir_ / "continued").string(), structure);
+  ASSERT_EQ(continued.status, 0) << continued.terminal;
+  ASSERT_NE(continued.print_file.find("Analysis restart"), std::string::npos);
+  const std::size_t again = continued.terminal.find(key);
+  ASSERT_NE(again, std::string::npos) << continued.terminal;
+  EXPECT_EQ(std::stoi(continued.terminal.substr(again + key.size(), 6)), step)
+      << continued.terminal;
 }
 
 }  // namespace

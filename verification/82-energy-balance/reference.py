@@ -104,3 +104,9 @@ a1 = (1 + alpha) * p / (m + (1 + alpha) * k * beta * h * h)
 d1, v1 = beta * h * h * a1, gamma * h * a1
 work = 0.5 * p * d1
 print("hht_first_left", (work - 0.5 * m * v1 * v1 - 0.5 * k * d1 * d1) / work)
+
+# The run started with a velocity of its tip mass: the kinetic energy
+# m v0^2 / 2 it starts with, the energy given to it before any load acts.
+sv = read_deck("velocity_structure.fem")
+v0 = math.sqrt(sum(x * x for x in sv["INI_VELO"][0][3:6]))
+print("initial_kinetic", 0.5 * sv["NODEMASS"][0][1] * v0 * v0)

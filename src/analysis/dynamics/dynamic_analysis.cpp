@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "analysis/dynamics/dynamic_mass.h"
 #include "analysis/dynamics/dynamic_predictor.h"
@@ -14,6 +15,8 @@
 #include "analysis/dynamics/time_integration.h"
 #include "analysis/nonlinear/element_wake_up.h"
 #include "base/process_records.h"
+#include "data/pointer_lists.h"
+#include "linalg/solver_interface.h"
 #include "numerics/dense_primitives.h"
 #include "platform/units.h"
 
@@ -60,6 +63,34 @@ DynamicRoutine dynamic_routine(std::string_view chmsg) {
   return DynamicRoutine::None;
 }
 
+// The kinetic energy of the velocities the run starts with, once: at the
+// first system mass of the run, formed before its first solution. A body
+// attached to the structure at the start brings its kinetic energy through
+// its own booking ("dWimpact"), which is not counted twice.
+void take_initial_kinetic_energy(std::int32_t* iwa, double* rwa, int lpu, int& st) {
+  DynamicRunState& run = dynamic_run_state();
+  if (run.initial_kinetic_taken) return;
+  const int neq = sizcom().NEQ;
+  const double* smass = optional_real_array(iwa, rwa, "SMASS");
+  const double* v = optional_real_array(iwa, rwa, "DYNV");
+  std::int32_t* msol = optional_int_array(iwa, "MSOL");
+  run.initial_kinetic_energy = 0.0;
+  if (smass != nullptr && v != nullptr && msol != nullptr && neq > 0) {
+    std::vector<double> mv(static_cast<std::size_t>(neq)), w(mv.size());
+    MPRMLT(stpcom().ISOLVR, smass, v, mv.data(), w.data(), msol, neq, 1, 1, 1, lpu, st);
+    if (st != 0) return;
+    run.initial_kinetic_energy = 0.5 * DOTSTR(v, mv.data(), 1, 1, neq);
+  }
+  // Less what the bodies attached before it brought (booked as such).
+  DynamicArrays d{iwa, rwa, lpu};
+  run.initial_kinetic_energy -= d.get_real("dWimpact");
+  if (!d.ok()) {
+    st = -1;
+    return;
+  }
+  run.initial_kinetic_taken = true;
+}
+
 }  // namespace
 
 DynamicRunState& dynamic_run_state() {
@@ -74,7 +105,10 @@ void DYN000(std::int32_t* iwa, double* rwa, std::string_view chmsg, int idebug, 
     case DynamicRoutine::Init: DYNINI(iwa, rwa, idebug, lpu, st); break;
     case DynamicRoutine::ElementMass: DYN100(iwa, rwa, idebug, lpu, st); break;
     case DynamicRoutine::ElementDamp: Dyn150(iwa, rwa, lpu, st); break;
-    case DynamicRoutine::SystemMass: DYN200(iwa, rwa, idebug, lpu, st); break;
+    case DynamicRoutine::SystemMass:
+      DYN200(iwa, rwa, idebug, lpu, st);
+      if (st == 0) take_initial_kinetic_energy(iwa, rwa, lpu, st);
+      break;
     case DynamicRoutine::SystemDamp: Dyn250(iwa, rwa, lpu, st); break;
     case DynamicRoutine::Hht: DYN300(iwa, rwa, chmsg, idebug, iter, lpu, st); break;
     case DynamicRoutine::Predictor: DYN400(iwa, rwa, chmsg, idebug, iter, lpu, st); break;

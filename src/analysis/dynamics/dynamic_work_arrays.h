@@ -18,6 +18,12 @@ using DynamicArrays = WorkArrayLookups;
 // stiffness ("SYSTEM MASS" follows every assembly).
 struct DynamicRunState {
   bool stiffness_assembled = false;
+  // The kinetic energy 1/2 v.M v of the velocities the run starts with
+  // (its initial velocities), taken when the run's first system mass is
+  // formed, before its first solution: energy the structure has without work of the
+  // loads, which the energy balance counts beside that work.
+  double initial_kinetic_energy = 0.0;
+  bool initial_kinetic_taken = false;
 };
 DynamicRunState& dynamic_run_state();
 

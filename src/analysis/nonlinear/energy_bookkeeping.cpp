@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/dynamics/dynamic_work_arrays.h"
 #include "analysis/dynamics/time_integration.h"
 #include "base/error_reporter.h"
 #include "base/process_records.h"
@@ -222,6 +223,9 @@ void ENG000(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
       f0[i] = fd[i];
     }
     kept = neq;
+    // The run's first step: the kinetic energy of the velocities it starts
+    // with was given to the structure before any load did work.
+    if (fresh && untouched) dwext += dynamic_run_state().initial_kinetic_energy;
   } else if (neq > 0) {
     dwext = DOTSTR(dui, r, 1, 1, neq) - 0.5 * DOTSTR(dui, dr2, 1, 1, neq);
   }

@@ -15,7 +15,10 @@ namespace zanto {
 // balances the external work. External work: in a static run DUI.R - 1/2
 // DUI.DR2; in a dynamic run the trapezoidal rule, the mean of the total
 // loads R at the step's two ends on DUI (R of the last step kept in
-// ENERGYST); both with the work of the prescribed displacements. Damping
+// ENERGYST); both with the work of the prescribed displacements. The
+// first step of a dynamic run adds to the external work the kinetic energy
+// of the velocities the run starts with (taken by the dynamic routines at
+// the first system mass), energy given to the structure at the start. Damping
 // work (dynamic runs): the mean of the damping forces at the step's ends
 // (ALFA1 M v + ALFA2 KT v and the dampers of "iSysDamp") on DUI. Nothing
 // changes while the coordinate update is suspended ("IWYKOD" > 0). PREAC

@@ -8,6 +8,7 @@
 
 #include "base/process_records.h"
 #include "base/views.h"
+#include "elements/beam/classic/stability_functions.h"
 
 namespace zanto {
 
@@ -64,7 +65,7 @@ void tension_values(double n, double pe, double h, const double* c, double* v) {
 }
 
 void compression_values(double n, double pe, double h, const double* c, double* v) {
-  const double np = std::max(n, swtcom().SHFLEV * pe);
+  const double np = compression_shape_force(n, pe);
   const double u = kShapePi * std::sqrt(np / pe);
   const double s1 = std::sin(u);
   const double c1 = std::cos(u);

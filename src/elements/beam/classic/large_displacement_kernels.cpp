@@ -18,6 +18,7 @@
 
 #include "base/process_records.h"
 #include "base/views.h"
+#include "elements/beam/classic/stability_functions.h"
 
 namespace zanto {
 
@@ -472,10 +473,9 @@ void BCLCMP(const double* r, const double* s, const double* /*m*/, const double*
   const double el = r[0];
   const double c = axial_stiffness(r, s);
   const double n = f[0];
-  const double lam = swtcom().SHFLEV;
   const double pi = sp(3.1415927);
-  const double ky = pi * std::sqrt(std::max(n, lam * r[2]) / r[2]);
-  const double kz = pi * std::sqrt(std::max(n, lam * r[1]) / r[1]);
+  const double ky = pi * std::sqrt(compression_shape_force(n, r[2]) / r[2]);
+  const double kz = pi * std::sqrt(compression_shape_force(n, r[1]) / r[1]);
   const double k3 = std::sqrt(ky * kz);
   double gy[3], gz[3], syy[9], syz[9], szz[9];
   BCLCPV(c, el, ky, a, gy);

@@ -31,7 +31,7 @@ constexpr double kHyperbolicScaledFrom = 300.0;
 void shape_matrix(double n, double pe, double el, double lam, double* bm) {
   M1<double> b = m1(bm, 3);
   if (n >= 0.0) {
-    const double np = std::max(n, lam * pe);
+    const double np = std::max({n, lam * pe, pe / 100.0});
     const double k = kPi * std::sqrt(np / pe);
     const double cs = std::cos(k);
     const double sn = std::sin(k);
@@ -151,6 +151,10 @@ void BCSTAB(double p, double pe, double e, double& s1, double& s2, double& s3, d
     s5 = 1.0 + sp(0.148827) * r + sp(0.0034337) * r2;
     s6 = 1.0 + sp(0.190476) * r + sp(0.0047619) * r2;
   }
+}
+
+double compression_shape_force(double n, double pe) {
+  return std::max({n, swtcom().SHFLEV * pe, pe / 100.0});
 }
 
 void BCSHAP(const double* r, double n, const double* d, double* a, double* b, double* by,

@@ -32,12 +32,20 @@ void BCSTAB(double p, double pe, double e, double& s1, double& s2, double& s3, d
 // y plane: v(x) = A(1) cos kx + A(2) sin kx + A(3) x + const in compression
 // (N >= 0), A(1) e^(kx) + A(2) e^(-kx) + A(3) x + const in tension, with x
 // from 0 to 1 along the element and k = pi sqrt(N'/PE) (PE = R(3)); the z
-// plane alike with B and PE = R(2). N' is max(N, load level * PE) in
-// compression (load level of the combined shape function) and at least
-// PE/100 in magnitude in tension.
+// plane alike with B and PE = R(2). N' is compression_shape_force(N, PE)
+// in compression and at least PE/100 in magnitude in tension.
 // BY and BZ (3 x 4) map (v1, rz1, v2, rz2) and (w1, ry1, w2, ry2) to A and
 // B; A := BY (D(2), D(6), D(8), D(12)), B := BZ (D(3), D(5), D(9), D(11)).
 void BCSHAP(const double* r, double n, const double* d, double* a, double* b, double* by,
             double* bz);
+
+// The axial force N' with which the compression shapes of a plane with
+// Euler load PE are formed for the axial force N >= 0: N, at least the load
+// level of the combined shape function times PE, and at least PE/100 as in
+// tension. As k = pi sqrt(N'/PE) goes to zero the shape coefficients grow
+// like 1/k^2 while the shape they describe stays the cubic one, and the
+// kernels built on them lose every digit to cancellation; a load level of
+// 0 would otherwise leave k as small as the axial force makes it.
+double compression_shape_force(double n, double pe);
 
 }  // namespace zanto

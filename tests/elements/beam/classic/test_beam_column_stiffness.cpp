@@ -368,6 +368,31 @@ TEST_F(BeamColumnTest, KernelChoiceByShapeOptionAndLoadLevel) {
   }
 }
 
+// A load level of 0 (a deck's own choice) leaves the compression shapes
+// to every small axial force an elastic member carries. Their kernel must
+// stay what the shapes tend to as the force vanishes, the cubic kernel of
+// the same deflection, whatever tiny force an iteration gives the member:
+// the analytic forms lose every digit to cancellation as k goes to zero,
+// so the shapes are formed with at least a hundredth of the Euler load
+// (a parameter of pi / 10: a few per cent from the cubic shapes).
+TEST_F(BeamColumnTest, VanishingCompressionWithoutLoadLevelKeepsTheCubicLimit) {
+  Element el;
+  el.r[1] = 512.0;
+  el.r[2] = 1024.0;
+  swtcom().SHFLEV = 0.0;
+  const BeamColumnStiffnessMat cubic = kernel_of(Kernel::cubic, el.r, el.s, 0.0, kBent);
+  double largest = 0.0;
+  for (double v : cubic) largest = std::max(largest, std::abs(v));
+  const BeamColumnStiffnessMat floor = kernel_of(Kernel::compression, el.r, el.s, 5.12, kBent);
+  for (double n : {1e-9, 1e-6, 1e-3, 0.1, 5.12}) {
+    const BeamColumnStiffnessMat k = kernel_of(Kernel::compression, el.r, el.s, n, kBent);
+    for (int i = 0; i < 144; ++i) {
+      EXPECT_NEAR(k[i], cubic[i], 0.05 * largest) << "n " << n << " entry " << i;
+      EXPECT_EQ(k[i], floor[i]) << "n " << n << " entry " << i;
+    }
+  }
+}
+
 TEST_F(BeamColumnTest, UndeflectedElementIsTheBeamColumnAlone) {
   const Element el;
   const double d[12] = {};
