@@ -21,6 +21,7 @@ constexpr double kSupportFactor = 1e6;
 // keeps a freedom that no element holds (a free rotation of a truss member)
 // from a zero pivot without moving a held structure measurably.
 constexpr double kRegularisation = 1e-12;
+constexpr Index kLargestProfile = 25000000;
 
 // The two first nodes of element e (0 when it has fewer).
 void end_nodes(const BowFrameModel& m, int e, int& a, int& b) {
@@ -142,7 +143,9 @@ bool bow_reference_deflections(const BowFrameModel& m, std::vector<double>& defl
   for (int j = 1; j <= neq; ++j) {
     const int first = 6 * low[(j - 1) / 6] + 1;
     total += j - first + 1;
-    if (total > 400000000) return false;  // far beyond what a bow direction is worth
+    // A profile beyond 25 million values (200 MB) is more than a bow's
+    // direction is worth: the bows then keep the reference load's direction.
+    if (total > kLargestProfile) return false;
     msky[j - 1] = static_cast<std::int32_t>(total);
   }
   std::vector<double> sm(static_cast<std::size_t>(total), 0.0), rhs(static_cast<std::size_t>(neq), 0.0);

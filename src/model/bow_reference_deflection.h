@@ -35,8 +35,9 @@ struct BowFrameModel {
 // code) as stiff supports; constraint equations and eccentricities are left
 // out. Writes for every element two values, its mid-span deflection
 // relative to its chord in local y and z (zero for elements that are not
-// beams). False when the model has no beam, no load, or the solution fails:
-// the caller then keeps the bows along the reference load.
+// beams). False when the model has no beam, no load, a profile of more than
+// 25 million values, or the solution fails: the caller then keeps the bows
+// along the reference load.
 bool bow_reference_deflections(const BowFrameModel& m, std::vector<double>& defl);
 
 }  // namespace zanto
