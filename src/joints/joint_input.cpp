@@ -217,6 +217,16 @@ bool jnt_record(const JointInputTables& t, int j, const InputRecord& r, int& par
       err.place(r, 5);
       return false;
     }
+    // The rule "ULM" is a name without a capacity formulation: its joints
+    // would get neither capacities nor spring curves (a joint element of no
+    // stiffness, singular equations at the first step), so it is refused here.
+    if (code == -5) {
+      err.message(kKey, "Joint code without capacity formula   : ", code,
+                  "Input node number (external no)       : ", r.iv(1));
+      write_line(lpu, "   The rule ULM has no joint capacities: give another code");
+      err.place(r, 5);
+      return false;
+    }
   }
   const int node_ext = r.iv(1), c1_ext = r.iv(2), c2_ext = r.iv(3), geo_ext = r.iv(4);
   const int node = IPOSIN(node_ext, t.mnpex, t.nnp);

@@ -1,6 +1,8 @@
 // Initial imperfections of beams (see initial_imperfections.h).
 #include "model/initial_imperfections.h"
 
+#include "model/bow_reference_deflection.h"
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -13,6 +15,7 @@
 #include "data/named_array_copy.h"
 #include "data/named_parameters.h"
 #include "data/array_start_index.h"
+#include "model/bow_reference_deflection.h"
 #include "model/column_buckling_curves.h"
 #include "model/member_groups.h"
 #include "platform/edit.h"
@@ -208,6 +211,60 @@ void INDDIR(int iel, int, int indefpat, const double* fn, const double* fd, cons
   }
 }
 
+namespace {
+
+// The local transverse part (y, z) of the span load of element iel summed
+// over its two ends, from the load blocks `first` .. `last` of DLOADI.
+void span_load(int iel, int nel, int first, int last, const double* trot, const double* dloadi,
+               double& y, double& z) {
+  const double* t = row(trot, 9, iel);
+  y = 0.0, z = 0.0;
+  for (int b = first; b <= last; ++b) {
+    const double* q = dloadi + Index(6) * nel * b + Index(6) * (iel - 1);
+    double q1[3], q2[3];
+    to_local(t, q, q1);
+    to_local(t, q + 3, q2);
+    y += q1[1] + q2[1];
+    z += q1[2] + q2[2];
+  }
+}
+
+}  // namespace
+
+// The direction of the bow of element iel. With the pattern 0 or 1 a beam
+// bows the way it deflects relative to its chord under the reference load
+// (defl, two values per element from a linear solution of the frame, when
+// given): a bow that way adds to the member's own bending, where a bow along
+// the reference resultant may be set against it (a jacket leg bent by the
+// sway, a compressed brace sagging under its weight) and raise the collapse
+// load. A beam that does not deflect under the reference load (a truss
+// member, a model the solution cannot take) bows along its span load in the
+// reference load (INDDIR), else the way the span loads of the load cases make
+// it sag, else along the reference resultant. The pattern 2 keeps the bows
+// along the reference resultant.
+void bow_direction(int iel, int nel, int nldcs, int indefpat, const double* fn, const double* fd,
+                   const double* trot, const double* dloadi, const double* defl, double dscale,
+                   int& ndir, double& c1, double& c2, int lpu, int& ierr) {
+  INDDIR(iel, nel, indefpat, fn, fd, trot, dloadi, ndir, c1, c2, lpu, ierr);
+  if (ierr != 0 || !(indefpat == 0 || indefpat == 1)) return;
+  if (defl != nullptr) {
+    const double y = defl[2 * Index(iel - 1)], z = defl[2 * Index(iel - 1) + 1];
+    const double e = std::hypot(y, z);
+    if (e > 0.0 && e >= dscale) {
+      ndir = 1, c1 = y / e, c2 = z / e;
+      return;
+    }
+  }
+  if (nldcs < 1) return;
+  double y = 0.0, z = 0.0;
+  span_load(iel, nel, 0, 0, trot, dloadi, y, z);
+  if (std::hypot(y, z) >= 1e-10) return;
+  span_load(iel, nel, 1, nldcs, trot, dloadi, y, z);
+  const double e = std::hypot(y, z);
+  if (e < 1e-10) return;
+  ndir = 1, c1 = y / e, c2 = z / e;
+}
+
 void INDAMP(int iel, double sizindef, int mxelre, int mxgepr, std::int32_t* melimp,
             const std::int32_t* melgeo, const double* relpa, const double* tgepa, int,
             double c1, double c2, double* buckinfo, int mxbucinf, double xindflim,
@@ -245,7 +302,12 @@ void INDAMP(int iel, double sizindef, int mxelre, int mxgepr, std::int32_t* meli
     if (rho < xindflim) rho = xindflim;
     if (rho > xindfmax) rho = xindfmax;
   }
-  const double d = kPi * rho;
+  // The bow's end rotations. A beam carries its initial deformation in the
+  // cubic of its end values, whose mid-span offset is L/8 of the difference
+  // of its end rotations: the end slopes of the half sine (pi rho) would give
+  // a bow of pi/4 of the amplitude asked for. The end rotations 4 rho give
+  // the cubic whose mid-span offset is the amplitude rho L.
+  const double d = 4.0 * rho;
   double* r = row(rindef, 12, iel);
   for (int k = 0; k < 12; ++k) r[k] = 0.0;
   r[4] = -d * c2;
@@ -301,8 +363,19 @@ void INDEF3(double sizindef, int indefpat, int nel, int nnp, int mxelre, int mxg
             const double* ecc, const std::int32_t* melecc, int nwecc, double* buckinfo,
             int mxbucinf, double xindflim, double xindfmax, double* tdent, int mxdnpr,
             const double* tcrgeo, const std::int32_t* mmgrup, const std::int32_t* mpmgrp,
-            double* rindef, int lpu, int& ierr) {
+            double* rindef, int nldcs, const double* defl, int lpu, int& ierr) {
   for (int i = 0; i < nel; ++i) marks[i] = 0;
+  // A deflection counts when it is at least a millionth of the largest one
+  // relative to the beam's length: below that it is the rounding of a beam
+  // the reference load does not bend.
+  double dmax = 0.0;
+  if (defl != nullptr)
+    for (int i = 1; i <= nel; ++i) {
+      const double len = row(relpa, mxelre, i)[0];
+      if (len > 0.0)
+        dmax = std::max(dmax, std::hypot(defl[2 * Index(i - 1)], defl[2 * Index(i - 1) + 1]) / len);
+    }
+  const auto dscale = [&](int e) { return 1e-6 * dmax * row(relpa, mxelre, e)[0]; };
   double fn[3] = {0, 0, 0}, fd[3] = {0, 0, 0};
   for (int n = 1; n <= nnp; ++n)
     for (int c = 0; c < 3; ++c) fn[c] += row(cloadi, 6, n)[c];
@@ -324,7 +397,8 @@ void INDEF3(double sizindef, int indefpat, int nel, int nnp, int mxelre, int mxg
   const auto own_bow = [&](int e) {
     int ndir = 0, err = 0;
     double c1 = 0.0, c2 = 0.0;
-    INDDIR(e, nel, indefpat, fn, fd, trot, dloadi, ndir, c1, c2, lpu, err);
+    bow_direction(e, nel, nldcs, indefpat, fn, fd, trot, dloadi, defl, dscale(e), ndir, c1, c2,
+                  lpu, err);
     if (err == 0)
       INDAMP(e, sizindef, mxelre, mxgepr, melimp, melgeo, relpa, tgepa, ndir, c1, c2, buckinfo,
              mxbucinf, xindflim, tcrgeo, mgetyp, xindfmax, rindef, lpu, err);
@@ -390,7 +464,8 @@ void INDEF3(double sizindef, int indefpat, int nel, int nnp, int mxelre, int mxg
       }
       int ndir = 0;
       double c1 = 0.0, c2 = 0.0, rho = 0.0;
-      INDDIR(mid, nel, indefpat, fn, fd, trot, dloadi, ndir, c1, c2, lpu, err);
+      bow_direction(mid, nel, nldcs, indefpat, fn, fd, trot, dloadi, defl, dscale(mid), ndir, c1,
+                    c2, lpu, err);
       if (err == 0)
         INDMBR(mid, sizindef, lm, mxelre, mxgepr, melimp, melgeo, relpa, tgepa, ndir, c1, c2,
                buckinfo, mxbucinf, xindflim, xindfmax, rho, lpu, err);
@@ -530,10 +605,24 @@ void INDEF0(std::int32_t* iwa, double* rwa, int& ierr) {
                                       mpmegr == nullptr || mmgrup == nullptr ||
                                       mpmgrp == nullptr)))
     return release(), fail();
+  // The beams' deflections under the reference load (patterns 0 and 1).
+  std::vector<double> defl;
+  bool have_defl = false;
+  if (indefpat == 0 || indefpat == 1) {
+    const std::int32_t* nboun = in("NBOUN");
+    if (aerr != 0) return release(), fail();
+    BowFrameModel fm;
+    fm.nel = nel, fm.nnp = nnp, fm.mxgepr = mxgepr, fm.mxelre = mxelre;
+    fm.meltyp = meltyp, fm.melpas = melpas, fm.mfract = mfract, fm.melgeo = melgeo;
+    fm.mnpc = mnpc, fm.mpmnpc = mpmnpc, fm.nboun = nboun, fm.tcoord = tcoord, fm.trot = trot;
+    fm.tgepa = tgepa, fm.relpa = relpa, fm.cloadi = cloadi, fm.dloadi = dloadi;
+    have_defl = bow_reference_deflections(fm, defl);
+  }
   INDEF3(sizindef, indefpat, nel, nnp, mxelre, mxgepr, meltyp, melimp, melgeo, mgetyp, melpas,
          mfract, relpa, tgepa, melex, trot, cloadi, dloadi, nmembimp, membimp, mscra, nelgrp, megr,
          mpmegr, mnpc, mpmnpc, tcoord, mscra + nel, melloc, zloc, ecc, melecc, 9, buckinfo,
-         mxbucinf, xindflim, xindfmax, tdent, mxdnpr, tcrgeo, mmgrup, mpmgrp, rindef, lpu, st);
+         mxbucinf, xindflim, xindfmax, tdent, mxdnpr, tcrgeo, mmgrup, mpmgrp, rindef, nldcs,
+         have_defl ? defl.data() : nullptr, lpu, st);
   if (st != 0) return release(), fail();
 
   // 5. UL from RINDEF; the reference load is cleared.

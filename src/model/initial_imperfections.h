@@ -71,6 +71,12 @@ double INDANG(const double* r);
 
 // The generated imperfections of all beams without an explicit one.
 // marks: nel element marks; nodmarks: nnp node marks (both zero on entry).
+// dloadi holds the reference load in its first block and load case k in
+// block k + 1 (k = 1 .. nldcs): a beam without a span load in the reference
+// load bows the way the span loads of the load cases make it sag. defl
+// (two values per element, or null): the beams' mid-span deflections
+// relative to their chords under the reference load (local y, z), which
+// give the bows' directions with the patterns 0 and 1 where they count.
 // ierr is lowered on failure.
 void INDEF3(double sizindef, int indefpat, int nel, int nnp, int mxelre, int mxgepr,
             const std::int32_t* meltyp, std::int32_t* melimp, const std::int32_t* melgeo,
@@ -83,7 +89,7 @@ void INDEF3(double sizindef, int indefpat, int nel, int nnp, int mxelre, int mxg
             const double* ecc, const std::int32_t* melecc, int nwecc, double* buckinfo,
             int mxbucinf, double xindflim, double xindfmax, double* tdent, int mxdnpr,
             const double* tcrgeo, const std::int32_t* mmgrup, const std::int32_t* mpmgrp,
-            double* rindef, int lpu, int& ierr);
+            double* rindef, int nldcs, const double* defl, int lpu, int& ierr);
 
 // Explicit member groups: the RINDEF and UL rows of the n elements of each
 // group listed in MEMBIMP whose first element has an explicit imperfection

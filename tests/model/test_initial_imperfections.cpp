@@ -95,7 +95,9 @@ struct OneBeam {
            rindef.data(), kLpu, ierr);
     return ierr;
   }
-  double rho() const { return rindef[5] / kPi; }  // with (c1, c2) = (1, 0)
+  // With (c1, c2) = (1, 0): the end rotation 4 rho of the beam's cubic
+  // whose mid-span offset is the bow rho L.
+  double rho() const { return rindef[5] / 4.0; }
 };
 
 TEST_F(Imperfections, ACurveBasedBowMakesTheDesignLoadReachFirstYield) {
@@ -135,7 +137,9 @@ TEST_F(Imperfections, CurveBasedBowsStayWithinTheirBounds) {
 TEST_F(Imperfections, AGivenSizeIsTheRelativeAmplitudeAndHalfIsRefused) {
   OneBeam b(4.0, 0.01, 1e-4, 1e-3);
   ASSERT_EQ(b.bow(0.002, 0.6, 0.8), 0);
-  const double d = kPi * 0.002;
+  // End rotations of the cubic with the mid-span offset 0.002 L: L/8 of
+  // their difference.
+  const double d = 4.0 * 0.002;
   EXPECT_DOUBLE_EQ(b.rindef[4], -d * 0.8);
   EXPECT_DOUBLE_EQ(b.rindef[5], d * 0.6);
   EXPECT_DOUBLE_EQ(b.rindef[10], d * 0.8);
@@ -262,7 +266,7 @@ struct GroupModel {
     }
     rindef[12 * 3 + 4] = 1.0;  // the spring's values are cleared
   }
-  int run(double size, int nmembimp) {
+  int run(double size, int nmembimp, int nldcs = 0, const double* defl = nullptr) {
     int ierr = 0;
     INDEF3(size, 0, kNel, kNnp, kMxElRe, kMxGePr, meltyp.data(), melimp.data(), melgeo.data(),
            mgetyp.data(), melpas.data(), mfract.data(), relpa.data(), tgepa.data(), melex.data(),
@@ -270,7 +274,7 @@ struct GroupModel {
            megr.data(), mpmegr.data(), mnpc.data(), mpmnpc.data(), tcoord.data(), nodmarks.data(),
            melloc.data(), zloc.data(), ecc.data(), melecc.data(), 9, buckinfo.data(), kMxBucInf,
            0.0005, 0.01, tdent.data(), kMxDnPr, tcrgeo.data(), mmgrup.data(), mpmgrp.data(),
-           rindef.data(), kLpu, ierr);
+           rindef.data(), nldcs, defl, kLpu, ierr);
     return ierr;
   }
 };
@@ -280,7 +284,7 @@ TEST_F(Imperfections, AMemberGroupGetsOneBowOverTheMember) {
   ASSERT_EQ(m.run(0.002, 1), 0);
   // Without a load every bow points along local z; each element's own bow
   // is divided by the three elements of the group.
-  const double d = kPi * 0.002 / 3.0;
+  const double d = 4.0 * 0.002 / 3.0;
   for (int e = 0; e < 3; ++e) {
     EXPECT_DOUBLE_EQ(m.rindef[12 * e + 4], -d) << e;
     EXPECT_DOUBLE_EQ(m.rindef[12 * e + 10], d) << e;
@@ -305,7 +309,7 @@ TEST_F(Imperfections, BeamsOutsideMemberGroupsAndExplicitOnesKeepTheirOwnBows) {
   GroupModel m;
   m.melimp[1] = 4;  // an explicit imperfection group: not touched
   ASSERT_EQ(m.run(0.002, 0), 0);
-  const double d = kPi * 0.002;
+  const double d = 4.0 * 0.002;
   EXPECT_DOUBLE_EQ(m.rindef[4], -d);
   EXPECT_EQ(m.rindef[12 + 4], 0.0);
   EXPECT_EQ(m.melimp[1], 4);
@@ -314,6 +318,29 @@ TEST_F(Imperfections, BeamsOutsideMemberGroupsAndExplicitOnesKeepTheirOwnBows) {
   // The bow's direction angle (local z) into the dent data, in radians.
   const double angle = INDANG(&m.rindef[0]) * kPi / 180.0;
   for (int k = 9; k < 12; ++k) EXPECT_DOUBLE_EQ(m.tdent[k], angle);
+}
+
+TEST_F(Imperfections, BowsFollowEachBeamsDeflectionElseItsSagElseTheReferenceLoad) {
+  GroupModel m;
+  // Load case 1 (block 2): a span load along -z on beam 3.
+  m.dloadi.resize(12 * m.kNel, 0.0);
+  m.dloadi[6 * m.kNel + 6 * 2 + 2] = -5.0;
+  m.dloadi[6 * m.kNel + 6 * 2 + 5] = -5.0;
+  // Deflections under the reference load: beam 1 along -z, beam 2 along +y,
+  // beam 3 by a rounding only (a millionth of the largest relative to the
+  // length counts; this is below it).
+  const std::vector<double> defl{0.0, -1e-3, 2e-3, 0.0, 1e-12, 0.0, 0.0, 0.0};
+  ASSERT_EQ(m.run(0.002, 0, 1, defl.data()), 0);
+  const double d = 4.0 * 0.002;
+  EXPECT_DOUBLE_EQ(m.rindef[4], d);         // -z: entry 5 is -d c2
+  EXPECT_DOUBLE_EQ(m.rindef[5], 0.0);
+  EXPECT_DOUBLE_EQ(m.rindef[12 + 5], d);    // +y: entry 6 is d c1
+  EXPECT_DOUBLE_EQ(m.rindef[12 + 4], 0.0);
+  EXPECT_DOUBLE_EQ(m.rindef[24 + 4], d);    // its sag under load case 1: -z
+  // Without its span load, beam 3 bows along local z (no reference load).
+  GroupModel bare;
+  ASSERT_EQ(bare.run(0.002, 0, 0, defl.data()), 0);
+  EXPECT_DOUBLE_EQ(bare.rindef[24 + 4], -d);
 }
 
 TEST_F(Imperfections, ExplicitMemberGroupsShareTheirBows) {

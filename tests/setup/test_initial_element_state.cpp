@@ -160,7 +160,7 @@ TEST_F(InitialElementState, GeneratedImperfectionsFollowTheReferenceLoad) {
   put("IndefLoa", 1);
   reals("CLOADI")[6 * 6 + 6] = 1000.0;
   run();
-  const double d = 3.141592653589793 * 0.002;
+  const double d = 4.0 * 0.002;  // the end rotations of a bow of 0.002 L
   // The beam's local z is global z, across the force: the bow points along
   // local z. The columns' local z is -x or +x: their bows follow the force.
   const double* r = reals("RINDEF");

@@ -419,6 +419,17 @@ void error_exit(const SpringElement* e, int lpu, int& ierr) {
   ierr -= 1;
 }
 
+// A joint spring whose update reported its fracture in this step is marked
+// in MFRACT (negative) until the step's end releases its forces. Till then
+// its displacements are no longer brought up to date, so its forces stay
+// those it had: it acts as a load on its nodes, and its stiffness goes, as
+// the stiffness of a load. (Kept, it held the nodes while the forces did not
+// follow them, and the step's unbalance at the joint never went away.)
+void fractured_in_step(const SpringElement& e, int m, double* ek, int ndof) {
+  if (m != 2 || e.p.MFRACT == 0 || e.ival(e.p.MFRACT, e.iel) >= 0) return;
+  std::fill(ek, ek + ndof * ndof, 0.0);
+}
+
 }  // namespace
 
 void Spring00(std::int32_t* iw, double* rw, std::string_view instr, int iel, int& istep,
@@ -471,10 +482,12 @@ void Spring00(std::int32_t* iw, double* rw, std::string_view instr, int iel, int
     case Phase::Calculate:
       calculate(e, m, instr, istep, ek, fe, lpu, st);
       if (st == 0) ndof = 6 * e.nodes();
+      if (st == 0) fractured_in_step(e, m, ek, ndof);
       break;
     case Phase::Recall:
       recall(e, m, instr, ek, fe, lpu, st);
       if (st == 0) ndof = 6 * e.nodes();
+      if (st == 0) fractured_in_step(e, m, ek, ndof);
       break;
     case Phase::Update:
       update(e, m, ndof, fe, ev, lpu, st);

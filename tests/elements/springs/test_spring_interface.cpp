@@ -1,9 +1,11 @@
 // The spring element handler: the named-array look-up of "**Pointers**",
 // the error exit of a failing model routine with the element's external
 // number, the refusal of an unknown model code, the report of an unknown
-// instruction, and the recall of the kept stiffness by model.
+// instruction, the recall of the kept stiffness by model, and the stiffness
+// of a joint spring marked fractured in the step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -39,7 +41,7 @@ constexpr int kMxElRe = 4;
 constexpr int kMxElNp = 3;
 const std::vector<Booking> kBookings = {
     {"MSTRU", "IN", 400},    {"MNPC", "IN", 13},      {"MPMNPC", "IN", 7},
-    {"ELHIST", "RE", 60},    {"MPELHI", "IN", 7},     {"TMAPA", "RE", 10},
+    {"ELHIST", "RE", 260},   {"MPELHI", "IN", 7},     {"TMAPA", "RE", 10},
     {"TCRGEO", "DP", 10},    {"MELACT", "IN", 6},     {"MELMAT", "IN", 7},
     {"MELGEO", "IN", 7},     {"MELECC", "IN", 13},    {"MATYP", "IN", 1},
     {"MELTYP", "IN", 7},     {"MPEVEC", "IN", 7},     {"UL", "RE", 72},
@@ -295,6 +297,43 @@ TEST_F(SpringInterface, RecallOfALocalTangentModelTurnsTheKeptMatrixAgain) {
   }
   EXPECT_EQ(fe_, std::vector<double>(24, -1.0));  // the force vector is not formed again
   EXPECT_EQ(printed(), "");
+}
+
+TEST_F(SpringInterface, AJointSpringMarkedFracturedInTheStepHasNoStiffness) {
+  // Element 1 as a capacity joint spring (model 2) with its history record
+  // at word 61 of ELHIST, and as a curve spring (model 1); a kept local
+  // tangent [K -K; -K K].
+  const auto kept_tangent = [&] {
+    double* k = kept(1);
+    for (int i = 0; i < 6; ++i) {
+      k[i + 12 * i] = k[i + 6 + 12 * (i + 6)] = 10.0 * (i + 1);
+      k[i + 6 + 12 * i] = k[i + 12 * (i + 6)] = -10.0 * (i + 1);
+    }
+  };
+  struct Case {
+    int model, mfract;
+    bool stiff;
+  };
+  // A spring whose update reported its fracture in this step (MFRACT -2
+  // until the step's end releases it) keeps its forces as a load: its
+  // stiffness goes. A curve spring keeps its own handling.
+  for (const Case c : {Case{2, 0, true}, Case{2, -2, false}, Case{1, -2, true}}) {
+    open();
+    pointers();
+    ints("MELMOD")[0] = c.model;
+    ints("MPELHI")[0] = 61;
+    const double head[16] = {182, 7, 22, 97, 172, 177, 25, 3, 1, 5, 6, 3, 2, 3, 4, 0};
+    std::copy(head, head + 16, reals("ELHIST") + 60);
+    ints("MFRACT")[0] = c.mfract;
+    kept_tangent();
+    int ierr = 0;
+    send(kInstrRecallStiffness, 1, ierr);
+    ASSERT_EQ(ierr, 0) << printed();
+    EXPECT_EQ(ndof_, 12);
+    double largest = 0.0;
+    for (int q = 0; q < 144; ++q) largest = std::max(largest, std::abs(ek_[q]));
+    EXPECT_EQ(largest, c.stiff ? 60.0 : 0.0) << c.model << " " << c.mfract;
+  }
 }
 
 }  // namespace
