@@ -422,7 +422,7 @@ def shown_text(got, want):
 def keyword_coverage(top, root):
     """The reader's keywords by manual topic page, each with whether some
     deck of the verification cases gives it as a record (the first word of
-    a line that is not a comment): [(page, used, unused)] and the totals."""
+    a line that starts in the first column and is not a comment): [(page, used, unused)] and the totals."""
     spec = importlib.util.spec_from_file_location(
         "input_reference", os.path.join(top, "scripts", "input-reference.py"))
     ir = importlib.util.module_from_spec(spec)
@@ -441,7 +441,11 @@ def keyword_coverage(top, root):
                 with open(os.path.join(folder, name), errors="replace") as f:
                     for line in f:
                         words = line.split()
-                        if words and line[0] not in "'!#" and words[0].upper() in known:
+                        # A record starts in the first column; an indented
+                        # line continues the record before it (a heading's
+                        # text, a table's values).
+                        if (words and line[0] not in "'!#" and not line[0].isspace()
+                                and words[0].upper() in known):
                             used.add(words[0].upper())
             except (IsADirectoryError, UnicodeDecodeError):
                 continue
