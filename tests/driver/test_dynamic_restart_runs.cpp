@@ -206,6 +206,17 @@ TEST_F(DynamicRestartRuns, RestartedRunKeepsTheCycleOfItsStoredSteps) {
 TEST_F(DynamicRestartRuns, DynamicResultSeriesGoOnInTheFileOfTheRun) {
   const DynamicDeck d{"series", "DYNRES_N 1  6  3\nDYNRES_N 2  6  3\n", "tip_mass_structure"};
   run_straight(d);
+  {
+    // A pack holds as many rows as the run has steps, at least 1000: the
+    // time and the two series of each (the free room of the series work
+    // area alone would make the one pack of this short run far longer,
+    // all of it written).
+    const ResultsFile a(dir_ / "straight.dyn");
+    const Register ra(a);
+    ASSERT_TRUE(ra.readable());
+    EXPECT_EQ(a.bytes(ra.slot("DYNRES", 1)).size(), 3u * 1000u * 4u);
+    EXPECT_TRUE(a.bytes(ra.slot("DYNRES", 2)).empty());
+  }
   for (const int k : {1, 30}) {
     SCOPED_TRACE("restart from step " + std::to_string(k));
     const zanto::ProgramRun r = restart(d, by_time(k));
