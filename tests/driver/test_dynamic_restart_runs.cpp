@@ -175,6 +175,34 @@ TEST_F(DynamicRestartRuns, RestartedFromAnyStepContinuesTheTimeIntegration) {
   }
 }
 
+// A result array that a time step leaves as it was (the failure codes and
+// plastic displacements of an elastic run) names the records of its copy at
+// the step before instead of taking its own, in the uninterrupted run and in
+// one restarted from a middle step; an array that changes (the
+// displacements) takes records of its own. Either way every step reads its
+// own items.
+TEST_F(DynamicRestartRuns, UnchangedResultArraysNameTheRecordsOfTheStepBefore) {
+  const DynamicDeck d{"undamped", "", "tip_mass_structure"};
+  run_straight(d);
+  const zanto::ProgramRun r = restart(d, by_time(23));
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  for (const char* file : {"straight.raf", "run.raf"}) {
+    SCOPED_TRACE(file);
+    const ResultsFile f(dir_ / file);
+    const Register reg(f);
+    ASSERT_TRUE(reg.readable());
+    for (int step = 2; step <= 50; ++step) {
+      const auto first = [&](const char* name, int set) { return f.entry(reg.slot(name, set)).first; };
+      ASSERT_GT(first("UPL", step), 0) << step;
+      EXPECT_EQ(first("UPL", step), first("UPL", step - 1)) << step;
+      EXPECT_EQ(first("MMFAIL", step), first("MMFAIL", step - 1)) << step;
+      EXPECT_NE(first("U", step), first("U", step - 1)) << step;
+      EXPECT_NE(f.bytes(reg.slot("U", step)), f.bytes(reg.slot("U", step - 1))) << step;
+      EXPECT_EQ(f.bytes(reg.slot("UPL", step)), f.bytes(reg.slot("UPL", step - 1))) << step;
+    }
+  }
+}
+
 // Results stored every fifth time step (every 0.1 s) and at the first: 11
 // rows, row 1 at 0.02 s, row r at 0.1 (r - 1) s. Restarted from the first
 // row, which lies off the storing cycle (the cycle still counts from 0), and
