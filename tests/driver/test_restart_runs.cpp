@@ -74,10 +74,10 @@ class RestartRuns : public zanto::ProgramRunTest {
   void run_straight(const Deck& d) {
     const zanto::ProgramRun r = run_control(d, "straight", control_of(d));
     ASSERT_EQ(r.status, 0) << r.terminal;
-    ASSERT_NE(r.print_file.find("last step" + std::string(6 - std::to_string(d.steps).size(),
-                                                          ' ') +
-                                std::to_string(d.steps)),
-              std::string::npos)
+    int rows = 0;
+    const std::string last = last_step_words(dir_ / "run.raf", rows);
+    ASSERT_EQ(rows, d.steps);
+    ASSERT_NE(r.print_file.find(last), std::string::npos)
         << r.print_file.substr(r.print_file.size() > 3000 ? r.print_file.size() - 3000 : 0);
     fs::copy_file(dir_ / "run.raf", dir_ / "straight.raf", fs::copy_options::overwrite_existing);
   }
