@@ -118,7 +118,23 @@ void RECRES(std::int32_t* iwa, double* rwa, int irest1, int irest2, double& curs
     return;
   }
 
-  // 5. Every result and restart block after the restart row leaves the file.
+  // 5. The cut of the file back to the restart row waits for RECCUT, once
+  // the restart is accepted: a restart refused later leaves the file as it
+  // was.
+}
+
+void RECCUT(std::int32_t* iwa, double* rwa, int& ierr) {
+  (void)rwa;
+  ierr = 0;
+  const int lpu = unitcm().LPU;
+  const int lunraf = unitcm().LUNRAF;
+  const auto fail = [&](std::string_view text, int label) {
+    NPMERR("RECRES", -48, 0, 0, text, label, lpu);
+    ierr = -48;
+  };
+  const StepState& s = stpcom();
+  std::int32_t st = 0;
+  // Every result and restart block after the restart row leaves the file.
   const std::int32_t* numraf = iwa + (arpnts().NUMRAF - 1);
   const int first = numraf[3] + numraf[9] + (numraf[4] + numraf[5]) * s.LSTSTO + 1;
   RAFDEL(lunraf, first, maxcom().MXFARR, st);

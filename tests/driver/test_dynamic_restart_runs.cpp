@@ -285,6 +285,31 @@ TEST_F(DynamicRestartRuns, DynamicResultSeriesGoOnInTheFileOfTheRun) {
         << *out;
   }
   EXPECT_TRUE(zanto::read_file(dir_ / "run.raf") == before);
+
+  // A series file that may not be written (its key's write lock set) is
+  // refused only when the restart takes it up again, after the results file
+  // was read back: the refused restart leaves every file of the earlier run
+  // as it was, the results file too.
+  fs::copy_file(dir_ / "straight.dyn", dir_ / "run.dyn", fs::copy_options::overwrite_existing);
+  {
+    std::fstream dyn(dir_ / "run.dyn", std::ios::in | std::ios::out | std::ios::binary);
+    dyn.seekp(112);
+    dyn.write("   1", 4);
+  }
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const char* name : {"run.raf", "run.dyn", "run.out", "run_status.text"})
+    files.emplace_back(name, zanto::read_file(dir_ / name));
+  const zanto::ProgramRun locked = run_control(d, "continue", control(d) + by_time(30));
+  EXPECT_NE(locked.status, 0);
+  EXPECT_NE(locked.terminal.find(" *** ERROR: the dynamic-result series file run.dyn\n"),
+            std::string::npos)
+      << locked.terminal;
+  EXPECT_NE(locked.terminal.find("the restart cannot continue its series and is refused"),
+            std::string::npos);
+  for (const auto& [name, bytes] : files) {
+    ASSERT_FALSE(bytes.empty()) << name;
+    EXPECT_TRUE(zanto::read_file(dir_ / name) == bytes) << name;
+  }
 }
 
 // A run stopped at 3 s and restarted by time with the intervals of a 6 s
