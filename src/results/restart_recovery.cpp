@@ -3,7 +3,10 @@
 // of the file back to that step.
 #include "results/restart_recovery.h"
 
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/error_reporter.h"
@@ -68,6 +71,26 @@ void RECRES(std::int32_t* iwa, double* rwa, int irest1, int irest2, double& curs
     ierr = -51;
     ZANERR("RECRES", -51, 0, 0, 0.0, 0.0, " ", kRecresIllegalLabel, lpu);
     return;
+  }
+  // The rows of the accepted steps up to the restart row are numbers: the
+  // run that wrote them stopped at a step whose results were not finite, so
+  // a word that reads as NaN or an infinity there is damage, which would
+  // carry into the continued run's load levels and peaks.
+  if (restart_row > 0) {
+    const int mxglpr = maxcom().MXGLPR;
+    const std::int64_t words = static_cast<std::int64_t>(mxglpr) * restart_row;
+    for (std::int64_t k = 0; k < words && tglres != nullptr; ++k) {
+      const double x = tglres[k];
+      if (std::isfinite(x)) continue;
+      DamagedWord& d = restart_damage();
+      d = DamagedWord{};
+      d.array = "TGLRES";
+      d.position = k + 1;
+      d.value_text = std::isnan(x) ? "not a number" : x > 0 ? "+Infinity" : "-Infinity";
+      d.expected = "a finite real of the stored step " + std::to_string(k / mxglpr + 1);
+      ierr = kDamagedRestartStatus;
+      return;
+    }
   }
   StepState& s = stpcom();
   // The continued run is the next run on the file: its history row and its
