@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "base/process_records.h"
@@ -136,12 +137,14 @@ void Pro_Eigen(const double* rwa, const std::int32_t* ifirst, const std::int32_t
     }
   }
   // (The refusal names the parameter's value and the record that gave it.)
-  const auto refuse = [&](std::string_view text, int parameter) {
+  const auto refuse = [&](std::string_view text, int parameter,
+                          std::initializer_list<std::string> why = {}) {
     ierr -= 1;
     say(lpu, "*** ERROR IN Pro_Eigen  ***");
     std::string padded(text);
     padded.resize(30, ' ');
     say(lpu, "   Error during processing of input" + padded);
+    for (const std::string& line : why) say(lpu, line);
     say(lpu, Edit("   Parameter").i(parameter, 4).a(" of EIGENVAL     :").e(w(parameter), 14, 6).str());
     if (set_by[parameter] > 0) {
       InputRecord given;
@@ -162,11 +165,11 @@ void Pro_Eigen(const double* rwa, const std::int32_t* ifirst, const std::int32_t
   // control (no "DYNAMIC" or "STATIC") keeps the time at 0, so a later time
   // would never come, and the request would pass in silence.
   if (NEWLTY == 0 && swtcom().IDYNSW == 0 && w(1) > 0.0) {
-    refuse("No analysis time in this run", 1);
-    say(lpu, Edit("   EIGENVAL time").e(w(1), 11, 3)
-                 .a(" is never reached: a load-controlled static run keeps the time 0")
-                 .str());
-    say(lpu, "   (the bifurcation check CBIFURC asks by load combination and step)");
+    refuse("No analysis time in this run", 1,
+           {Edit("   EIGENVAL time").e(w(1), 11, 3)
+                .a(" is never reached: a load-controlled static run keeps the time 0")
+                .str(),
+            "   (the bifurcation check CBIFURC asks by load combination and step)"});
     return;
   }
   if (w(1) > 0.0) {

@@ -149,9 +149,10 @@ TEST_F(AnalysisParameters, IllegalEigenvalueInputLowersTheStatus) {
       // analysis time would never come.
       {"EIGENVAL -1 1.7\n", 2,
        "*** ERROR IN Pro_Eigen  ***\n   Error during processing of inputNo analysis time in "
-       "this run  \n   Parameter   1 of EIGENVAL     :  1.700000E+00\n" " Given under identificator =  EIGENVAL\n      in line       1 of file deck.fem\n"
-       "   EIGENVAL time  1.700E+00 is never reached: a load-controlled static run "
-       "keeps the time 0\n   (the bifurcation check CBIFURC asks by load combination and step)\n"},
+       "this run  \n   EIGENVAL time  1.700E+00 is never reached: a load-controlled static run "
+       "keeps the time 0\n   (the bifurcation check CBIFURC asks by load combination and step)\n"
+       "   Parameter   1 of EIGENVAL     :  1.700000E+00\n"
+       " Given under identificator =  EIGENVAL\n      in line       1 of file deck.fem\n"},
   };
   for (const Case& c : cases) {
     start_up();
