@@ -245,8 +245,28 @@ class Scratch {
 // Puts the items of an array at element position p by the record's type;
 // `scratch` takes the single-precision copy of an "RE" array. Returns the
 // library's status (a record of no known type writes nothing).
-i32 put_items(i32* iwa, double* rwa, const Rec& k, i32 p, float* scratch, i32 slot, i32 unit) {
+i32 put_items(i32* iwa, double* rwa, const Rec& k, i32 p, float* scratch, i32 slot, i32 unit,
+              i32 from = 0) {
   i32 code = 0;
+  if (from > 0) {
+    // The array names the records of slot `from` when it holds the same items.
+    switch (k.itype) {
+      case 1:
+        RAFPSH(iwa + (p - 1), 1, k.len, slot, from, unit, code);
+        return code;
+      case 2:
+        RAFPSH(iwa + (p - 1), 2, k.len, slot, from, unit, code);
+        return code;
+      case 3:
+        if (k.single == 1)
+          RAFPSW(rwa + (p - 1), k.len, scratch, slot, from, unit, code);
+        else
+          RAFPSH(rwa + (p - 1), 3, k.len, slot, from, unit, code);
+        return code;
+      default:
+        break;
+    }
+  }
   switch (k.itype) {
     case 1:
       RAFPIN(iwa + (p - 1), k.len, slot, unit, code);
@@ -300,6 +320,16 @@ i32 get_items(i32* iwa, double* rwa, const Rec& k, i32 p, i32 slot, i32 unit) {
   return code;
 }
 
+// The slot of an array's copy at the store set before `istep`, 0 when there
+// is none to compare with: only result arrays of a step (classes "POST" and
+// "S+PO"), whose copy at the step before is often the same words (a state
+// that a dynamic step does not change, an element table written with every
+// step). Such an array names the records of that copy instead of its own.
+i32 earlier_copy_slot(i32 num, const Rec& k, i32 istep, const i32* numraf, const i32* keyraf) {
+  if (istep <= 1 || (k.iclass != 3 && k.iclass != 5)) return 0;
+  return ARSLOT(num, istep - 1, numraf, keyraf);
+}
+
 // ---- Single-array store -----------------------------------------------------
 
 // Common part of ARSTO1 (data == nullptr: the array's own contents) and
@@ -343,13 +373,19 @@ void store_one(i32* iwa, double* rwa, std::string_view name, const double* data,
 
   Scratch scratch(iwa, lpu);
   const bool re = k.rec.itype == 3 && k.rec.single == 1;
+  const i32 from = earlier_copy_slot(num, k.rec, istep, r.numraf(), r.keyraf());
   i32 code = 0;
   if (callers) {
     // The caller's reals go under the slot of a real array.
     if (k.rec.itype != 3 || (data == nullptr && k.rec.len > 0)) return fail_store();
     if (re) {
       if (!scratch.book(k.rec.len, "SP")) return fail_store();
-      RAFPDW(data, k.rec.len, scratch.reals(), k.slot, lunraf, code);
+      if (from > 0)
+        RAFPSW(data, k.rec.len, scratch.reals(), k.slot, from, lunraf, code);
+      else
+        RAFPDW(data, k.rec.len, scratch.reals(), k.slot, lunraf, code);
+    } else if (from > 0) {
+      RAFPSH(data, 3, k.rec.len, k.slot, from, lunraf, code);
     } else {
       RAFPDP(data, k.rec.len, k.slot, lunraf, code);
     }
@@ -358,7 +394,7 @@ void store_one(i32* iwa, double* rwa, std::string_view name, const double* data,
     ARPOIN(iwa, nm, p, lpu, err);
     if (err != 0) return fail_store();
     if (re && !scratch.book(k.rec.len, "SP")) return fail_store();
-    code = put_items(iwa, rwa, k.rec, p, re ? scratch.reals() : nullptr, k.slot, lunraf);
+    code = put_items(iwa, rwa, k.rec, p, re ? scratch.reals() : nullptr, k.slot, lunraf, from);
   }
   if (code != 0) return fail_store();
   if (!scratch.release()) return fail_store();
@@ -510,7 +546,8 @@ void ARSTOR(i32* iwa, double* rwa, std::string_view instruction, i32 istep, i32 
       ok = ok && k.len <= scratch.length();
       if (ok) single = scratch.reals();
     }
-    if (ok) ok = put_items(iwa, rwa, k, p, single, slot, lunraf) == 0;
+    const i32 from = g->selects(3) ? earlier_copy_slot(j, k, istep, r.numraf(), r.keyraf()) : 0;
+    if (ok) ok = put_items(iwa, rwa, k, p, single, slot, lunraf, from) == 0;
     if (!ok) {
       // The scratch goes with the guard; the file key stays as it was.
       print(lpu,

@@ -69,7 +69,12 @@ std::int32_t Loop::finish(Flow f) {
     }
     // (A run controlled by periods counts its stored steps; its level is the time.)
     const std::string_view level_name = maxcom().NEWLTY != 0 ? "time" : "load level";
-    for (const std::string& line : run_ended_lines(reason, last, level, peaks, rlf, level_name))
+    // (The last step as the step table and the status file name it.)
+    int step = 0, combination = 0;
+    stored_step_name(i(a_.MGLRES), maxcom().MXGLPR, maxcom().MXSTEP, last, step, combination);
+    if (peaks.size() < 2) combination = 0;
+    for (const std::string& line :
+         run_ended_lines(reason, step, level, peaks, rlf, level_name, combination))
       for (const int unit : {lpu(), lto()}) unit_write_line(unit, line);
   }
   switch (f) {

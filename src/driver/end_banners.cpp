@@ -18,7 +18,7 @@ void empty_lines_end_banners(int unit, int count) {
 // "load level <level> at step <row>, control displacement <control>" and the
 // reserve load factor.
 std::string peak_values(const CombinationPeak& p, bool rlf) {
-  std::string text = "load level" + edit_e(p.level, 12, 4) + " at step" + edit_i(p.row, 6) +
+  std::string text = "load level" + edit_e(p.level, 12, 4) + " at step" + edit_i(p.step, 6) +
                      ", control displacement" + edit_e(p.control, 12, 4);
   if (rlf) text += ", reserve load factor" + edit_e(p.reserve, 12, 4);
   return text;
@@ -70,7 +70,7 @@ void invalid_vector_banner(int lpu, std::string_view name) {
 
 std::vector<std::string> run_ended_lines(std::string_view reason, int last, double level,
                                          const std::vector<CombinationPeak>& peaks, bool rlf,
-                                         std::string_view level_name) {
+                                         std::string_view level_name, int combination) {
   std::vector<std::string> lines;
   const bool several = peaks.size() > 1;
   if (several) {
@@ -80,7 +80,8 @@ std::vector<std::string> run_ended_lines(std::string_view reason, int last, doub
     }
   }
   std::string line = " Run ended: " + std::string(reason) + "; last step" + edit_i(last, 6) +
-                     ", " + std::string(level_name) + edit_e(level, 12, 4);
+                     (combination > 0 ? " of combination" + edit_i(combination, 4) : "") + ", " +
+                     std::string(level_name) + edit_e(level, 12, 4);
   if (!peaks.empty()) {
     line += several ? "; peak of load combination" + edit_i(peaks.back().combination, 4) + ": "
                     : std::string("; peak ");
@@ -88,6 +89,17 @@ std::vector<std::string> run_ended_lines(std::string_view reason, int last, doub
   }
   lines.push_back(line);
   return lines;
+}
+
+void stored_step_name(const std::int32_t* mglres, int mxglpr, int rows, int row, int& step,
+                      int& combination) {
+  step = row;
+  combination = 0;
+  if (mglres == nullptr || mxglpr < 3 || row < 1 || row > rows) return;
+  const std::int32_t* w = mglres + static_cast<std::ptrdiff_t>(row - 1) * mxglpr;
+  if (w[1] == 0 && w[2] == 0) return;
+  step = w[2];
+  combination = w[1];
 }
 
 void step_limit_message(int lpu, int mxstep, int itotst) {

@@ -4,6 +4,7 @@
 // Each writes its lines on the units it is given; none changes any state.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,16 +39,24 @@ void invalid_vector_banner(int lpu, std::string_view name);
 // followed, when the run has peaks, by "; peak load level <12.4E> at step
 // <6>, control displacement <12.4E>" of the last combination's peak (and
 // ", reserve load factor <12.4E>" with the reserve load factor computed,
-// rlf). A run of several combinations names the combination ("; peak of
-// load combination <4>: load level ...") and gives the peaks of the earlier
-// combinations, one a line, before it:
+// rlf). A run of several combinations names the combination of the last
+// step ("last step <6> of combination <4>", COMBINATION above 0) and of the
+// peak ("; peak of load combination <4>: load level ...") and gives the
+// peaks of the earlier combinations, one a line, before it:
 //   " Peak of load combination <4>: load level ... at step ..., control ..."
-// The step of a peak is the step count of the run, as the last step is.
-// LEVEL_NAME names the level: "load level", or "time" in a run controlled
-// by periods.
+// Steps are numbered as the step table and the status file number them:
+// the step within its load combination (in a run controlled by periods the
+// time step). LEVEL_NAME names the level: "load level", or "time" in a run
+// controlled by periods.
 std::vector<std::string> run_ended_lines(std::string_view reason, int last, double level,
                                          const std::vector<CombinationPeak>& peaks, bool rlf,
-                                         std::string_view level_name = "load level");
+                                         std::string_view level_name = "load level",
+                                         int combination = 0);
+// The step and the load combination of row `row` of the global results
+// record MGLRES (mxglpr words a row, words 3 and 2), as the step table
+// prints them; the row itself and combination 0 when it holds none.
+void stored_step_name(const std::int32_t* mglres, int mxglpr, int rows, int row, int& step,
+                      int& combination);
 
 // The step limit MXSTEP reached after ITOTST steps.
 void step_limit_message(int lpu, int mxstep, int itotst);

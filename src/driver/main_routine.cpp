@@ -67,6 +67,7 @@ MainRoutinePhases real_main_routine_phases() {
   p.RECSTR = &RECSTR;
   p.INPRES = &INPRES;
   p.RECRES = &RECRES;
+  p.RECCUT = &RECCUT;
   p.SETPTR = &SETPTR;
   p.WAVMAX = &WAVMAX;
   p.WindMax00 = &WindMax00;
@@ -291,6 +292,8 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
   const std::int32_t lpu = st.lpu;
   std::int32_t& IERR = st.IERR;
   std::int32_t& IRET = st.IRET;
+  // A restart cuts the results file back to its row only once accepted.
+  bool cut_pending = false;
 
   // Positions move when arrays are booked or released: the pointers into
   // the work array are formed afresh at each use.
@@ -492,6 +495,7 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
       return fail("RECRES");
     }
     stpcom().restart_indicator = 1;
+    cut_pending = true;
     if (!setptr()) return Next::kEndOfRun;
     // The step the run continues from, as the recalled step left it.
     st.ITOTST = GTSTRU(mstru(), "ITOTST", lpu, IERR);
@@ -565,6 +569,11 @@ Next start_up(std::int32_t* iwa, double* rwa, std::int32_t nwiwa, std::int32_t i
       IRET = 1;
       return fail("DTGENR");
     }
+  }
+  // The restart is accepted: the results file is cut back to its row.
+  if (cut_pending) {
+    ph.RECCUT(iwa, rwa, IRET);
+    if (IRET != 0) return fail("RECRES");
   }
   ph.PRIINP(iwa, rwa, lpu, st.nlines, st.irest1, st.irest2, t.heading_lines, nocc, IRET);
   if (IRET != 0) return fail("PRIINP");

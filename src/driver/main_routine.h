@@ -81,6 +81,9 @@ struct MainRoutinePhases {
   void (*RECRES)(std::int32_t* iwa, double* rwa, int irest1, int irest2, double& sp, double& e1,
                  double& determinant, int& event_value, int& event_code, int& loop_word,
                  int& bad_steps, int& ierr);
+  // The cut of the results file back to the restart row, once the restart
+  // is accepted.
+  void (*RECCUT)(std::int32_t* iwa, double* rwa, int& ierr);
   // Pointer check after every phase that books, moves or releases arrays.
   void (*SETPTR)(std::int32_t* iwa, std::int32_t lpu, std::int32_t& ierr);
   // Maximum-load searches and the load-case arrays.

@@ -1,4 +1,5 @@
 // Analysis control records into the load-control tables.
+#include "input/record_places.h"
 #include "input/analysis_control_records.h"
 
 #include <algorithm>
@@ -168,16 +169,20 @@ void PROCUS(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     ierr = -1;
     return;
   }
+  // The record being read (0: none), whose line ends the refusal.
+  int at = 0;
   const auto fail = [&](std::string_view keyword, std::initializer_list<std::string> lines) {
     procus_head(lpu);
     say(lpu, star_read_line(keyword));
     for (const std::string& l : lines) say(lpu, l);
+    if (const std::string where = record_place_line(at, 0); !where.empty()) say(lpu, where);
     ierr = -1;
   };
 
   auto pairs = m1(LOAHST, 2);
   int npairs = 0;
   for (InputRecord r : records_of(hist_slot, ifirst, ilast, rwa)) {
+    at = r.pos;
     if (r.n() < 2) return fail("LOADHIST", {int_line("   Too few parameters given     : ", r.n())});
     const int comb = r.iv(1);
     if (comb < 1 || comb > NLCOMB)
@@ -199,6 +204,7 @@ void PROCUS(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     pairs(1, npairs) = comb;
     pairs(2, npairs) = h;
   }
+  at = 0;
   if (NEWLTY == 1 && npairs == 0)
     return fail("LOADHIST", {"   No LOADHIST defined.                 "});
   if (NEWLTY == 0) return;
@@ -207,6 +213,7 @@ void PROCUS(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   for (int slot : {dyn_slot, sta_slot}) {
     const std::string_view keyword = slot == dyn_slot ? "DYNAMIC" : "STATIC";
     for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
+      at = r.pos;
       if (r.n() < 2) return fail(keyword, {int_line("   Too few parameters given     : ", r.n())});
       if (static_cast<int>(periods.size()) >= capacity)
         return fail(keyword, {int_line("   Number of records exceeds limit of   : ", capacity)});
@@ -272,6 +279,8 @@ void PROCOM(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     const int c = r.iv(1);
     if (c < 1 || c > NLCOMB) {
       say(lpu, " * ERROR   IN ROUTINE PROCOM - INCORRECT LOAD COMBINATION NO.");
+      say(lpu, int_line("   Combination given in \"CCOMB\"   :", c, 6));
+      if (const std::string where = record_place_line(r.pos, 1); !where.empty()) say(lpu, where);
       ierr = -1;
       return;
     }
@@ -283,6 +292,8 @@ void PROCOM(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
         say(lpu, "   Incorrect load case no. in \"CCOMB\"");
         say(lpu, int_line("   Combination                      :", c, 6));
         say(lpu, int_line("   Nonexistent Load Case ID         :", cases[j], 6));
+        if (const std::string where = record_place_line(r.pos, j + 2); !where.empty())
+          say(lpu, where);
         ierr = -1;
         return;
       }
@@ -299,10 +310,12 @@ void PROLCT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   ierr = 0;
   std::fill(TIMELC.begin(), TIMELC.end(), 0.0);
   const int slot = keyword_slot("LCASETIM");
+  int at = 0;  // the record being read, whose line ends the refusal
   const auto fail = [&](std::string_view text, int value) {
     say(lpu, "*** ERROR IN PROLCT ***");
     say(lpu, star_read_line("LCASETIM"));
     say(lpu, int_line(text, value));
+    if (const std::string where = record_place_line(at, 0); !where.empty()) say(lpu, where);
     ierr = -1;
   };
   if (slot == 0) {
@@ -311,6 +324,7 @@ void PROLCT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     return;
   }
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
+    at = r.pos;
     if (r.n() < 2) return fail("   Too few parameters given      : ", r.n());
     const int id = r.iv(1);
     // The time is kept at the external number itself, which must lie within

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "base/process_records.h"
@@ -117,31 +118,44 @@ void Pro_Eigen(const double* rwa, const std::int32_t* ifirst, const std::int32_t
   w(16) = -1;
   w(17) = 2;
   w(20) = 0;
+  // The record that set each parameter last, for the refusal of its value.
+  int set_by[101] = {};
   for (InputRecord r : records_of(keyword_slot("EIGENVAL"), ifirst, ilast, rwa)) {
     if (r.n() < 2) {
       say(lpu, "*** ERROR IN Pro_Eigen  ***");
       say(lpu, star_read_line("EIGENVAL"));
       say(lpu, int_line("   Too few parameters given      : ", r.n()));
+      itr_place(r, "EIGENVAL", 0, lpu);
       ierr = -1;
       return;
     }
     const int k = r.iv(1);
     if (k >= -100 && k <= -1) {
+      set_by[-k] = r.pos;
       w(-k) = r.v(2);
       say(kUnitTerminalOut, Edit("iPos, Value:").i(-k, 6).e(r.v(2), 15, 6).str());
     }
   }
-  const auto refuse = [&](std::string_view text) {
+  // (The refusal names the parameter's value and the record that gave it.)
+  const auto refuse = [&](std::string_view text, int parameter,
+                          std::initializer_list<std::string> why = {}) {
     ierr -= 1;
     say(lpu, "*** ERROR IN Pro_Eigen  ***");
     std::string padded(text);
     padded.resize(30, ' ');
     say(lpu, "   Error during processing of input" + padded);
+    for (const std::string& line : why) say(lpu, line);
+    say(lpu, Edit("   Parameter").i(parameter, 4).a(" of EIGENVAL     :").e(w(parameter), 14, 6).str());
+    if (set_by[parameter] > 0) {
+      InputRecord given;
+      given.pos = set_by[parameter];
+      itr_place(given, "EIGENVAL", 2, lpu);
+    }
   };
   const int method = InputRecord::whole(w(3));
-  if (method != 1 && method != 2) return refuse("Illegal eigenvalue metod");
+  if (method != 1 && method != 2) return refuse("Illegal eigenvalue metod", 3);
   const int neig = InputRecord::whole(w(2));
-  if (neig < 1 || neig > 1000) return refuse("Illegal no of eigenvalues");
+  if (neig < 1 || neig > 1000) return refuse("Illegal no of eigenvalues", 2);
   for (int j : {14, 15}) {
     int s = InputRecord::whole(w(j));
     if (s < 10) s = 20;
@@ -151,11 +165,11 @@ void Pro_Eigen(const double* rwa, const std::int32_t* ifirst, const std::int32_t
   // control (no "DYNAMIC" or "STATIC") keeps the time at 0, so a later time
   // would never come, and the request would pass in silence.
   if (NEWLTY == 0 && swtcom().IDYNSW == 0 && w(1) > 0.0) {
-    refuse("No analysis time in this run");
-    say(lpu, Edit("   EIGENVAL time").e(w(1), 11, 3)
-                 .a(" is never reached: a load-controlled static run keeps the time 0")
-                 .str());
-    say(lpu, "   (the bifurcation check CBIFURC asks by load combination and step)");
+    refuse("No analysis time in this run", 1,
+           {Edit("   EIGENVAL time").e(w(1), 11, 3)
+                .a(" is never reached: a load-controlled static run keeps the time 0")
+                .str(),
+            "   (the bifurcation check CBIFURC asks by load combination and step)"});
     return;
   }
   if (w(1) > 0.0) {
@@ -184,6 +198,9 @@ void PROICO(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     if (line != nullptr) {
       say(lpu, "*** ERROR IN PROICO ***");
       say(lpu, line);
+      const int k = node < 1 || node > nnp ? 3 : 2;
+      say(lpu, Edit("   Value no").i(k, 3).a(" given               :").i(r.iv(k), 12).str());
+      itr_place(r, "BNINCO", k, lpu);
       ierr = -1;
       return;
     }
@@ -211,6 +228,7 @@ void PROCNO(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     const int node = IPOSIN(ext, MNPEX, nnp);
     if (node == 0) {
       ERRVAL("PROCNO", "Illegal CNODE node-number", ext, lpu);
+      itr_place(r, "CNODES", 3 * i - 2, lpu);
       ierr = -1;
       return;
     }

@@ -1,4 +1,5 @@
 // Damage definitions and the damage-control set-up.
+#include "input/record_places.h"
 #include "input/damage_definitions.h"
 
 #include <algorithm>
@@ -60,10 +61,16 @@ void Pro_DamDef(const double* rwa, const std::int32_t* ifirst, const std::int32_
     say(lpu, "*** ERROR IN Pro_DamDef    ***");
     ierr = -1;
   };
+  int record_at = 0;  // the record being read, whose line ends the refusal
+  const auto place = [&] {
+    if (const std::string where = record_place_line(record_at, 0); !where.empty())
+      say(lpu, where);
+  };
   auto fail = [&](std::string_view detail, int value) {
     head();
     say(lpu, quote_read_line(kKeyword));
     say(lpu, int_line(detail, value));
+    place();
   };
   for (int e = 1; e <= nel; ++e) v1(mdamdef)(e) = 0;
   const int slot = keyword_slot(kKeyword);
@@ -72,10 +79,12 @@ void Pro_DamDef(const double* rwa, const std::int32_t* ifirst, const std::int32_
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
     ++k;
     const int n = r.n();
+    record_at = r.pos;
     if (n < 3) {
       head();
       say(lpu, star_read_line(kKeyword));
       say(lpu, int_line("   Too few parameters given      : ", n));
+      place();
       return;
     }
     if (k > ndamdef) return head();

@@ -1,5 +1,6 @@
 // Sleeping elements (ACTIVELM) and beams with their distributed loads at the
 // end nodes (DLOA2NLO).
+#include "input/record_places.h"
 #include "input/element_activation_input.h"
 
 #include <algorithm>
@@ -39,15 +40,24 @@ void PROACT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     say(lpu, "*** ERROR IN PROACT ***");
     ierr = -1;
   };
+  // The record being read and the value refused, whose line ends the
+  // refusal.
+  int at = 0, value_no = 0;
+  const auto place = [&] {
+    if (const std::string where = record_place_line(at, value_no); !where.empty())
+      say(lpu, where);
+  };
   auto fail = [&](std::string_view detail, std::int64_t value) {
     head();
     say(lpu, read_line);
     say(lpu, int_line(detail, value));
+    place();
   };
   auto too_few = [&](int n) {
     head();
     say(lpu, star_read_line(kKeyword));
     say(lpu, int_line("   Too few parameters given      : ", n));
+    place();
   };
   for (int e = 1; e <= nel; ++e) v1(melact)(e) = 0;
   nsleep = 0;
@@ -55,7 +65,9 @@ void PROACT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   if (slot < 1) return head();
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
     const int n = r.n();
+    at = r.pos, value_no = 0;
     if (n < 3) return too_few(n);
+    value_no = 2;
     // A key beyond the integer range of MELACT is refused as well.
     const double raw = newlty == 1 ? std::trunc(r.v(2) * kActivationTimeScale) : r.iv(2);
     const std::int64_t key =
@@ -76,9 +88,11 @@ void PROACT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       continue;
     }
     const int m = n - 2;
+    value_no = 0;
     if (m > nel) return fail("   Too many elements specified           : ", m);
     for (int k = 3; k <= n; ++k) {
       const int id = r.iv(k);
+      value_no = k;
       const int e = id >= 1 ? IPOSIN(id, melex, nel) : 0;
       if (e < 1 || e > nel) {
         fail("   Illegal external element number       : ", id);
@@ -90,6 +104,7 @@ void PROACT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
         say(lpu, read_line);
         say(lpu, "   \"Wake up\" load case defined twice for   ");
         say(lpu, int_line("   element number                        : ", id));
+        place();
         return;
       }
       v1(melact)(e) = static_cast<std::int32_t>(key);
@@ -104,11 +119,13 @@ void Prodl2nl(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
               const std::int32_t* melact, const std::int32_t* meltyp, const std::int32_t*, int lpu,
               std::int32_t* mdl2nl, int& ndl2nl, int& ierr) {
   constexpr std::string_view kKeyword = "DLOA2NLO";
+  int at = 0;  // the record, whose line ends the refusal
   auto fail = [&](std::string_view detail, int value) {
     say(lpu, "*** ERROR IN Prodl2nl ***");
     if (!detail.empty()) {
       say(lpu, star_read_line(kKeyword));
       say(lpu, int_line(detail, value));
+      if (const std::string where = record_place_line(at, 1); !where.empty()) say(lpu, where);
     }
     ierr = -1;
   };
@@ -118,6 +135,7 @@ void Prodl2nl(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
   if (slot < 1) return fail("", 0);
   const InputRecord r = records_of(slot, ifirst, ilast, rwa).first();
   if (r.pos == 0) return;
+  at = r.pos;
   const int n = r.n();
   const int mode = n > 0 ? r.iv(1) : 0;
   const int least = mode == 2 ? 2 : mode == 1 ? 1 : 0;

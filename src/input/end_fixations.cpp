@@ -1,4 +1,5 @@
 // Element end fixations and hinges (see end_fixations.h).
+#include "input/record_places.h"
 #include "input/end_fixations.h"
 
 #include <array>
@@ -45,10 +46,15 @@ void QAFFIX(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
             const std::int32_t* melex, const std::int32_t* mpmnpc, const std::int32_t* meltyp,
             std::int32_t* melfix, int lpu, int& ierr) {
   constexpr std::string_view kKey = "BEAMHING";
+  // The record being read and the value refused, whose line ends the
+  // refusal.
+  int at = 0, value_no = 0;
   auto fail = [&](const std::string& read_line, std::string_view detail, int value) {
     say(lpu, "*** ERROR IN QAFFIX ***");
     say(lpu, read_line);
     say(lpu, int_line(detail, value));
+    const std::string where = record_place_line(at, value_no);
+    if (!where.empty()) say(lpu, where);
     ierr = -1;
   };
   const int slot = keyword_slot(kKey);
@@ -62,10 +68,12 @@ void QAFFIX(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   auto fix = v1(melfix);
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
     const int n = r.n();
+    at = r.pos, value_no = 0;
     if (n < 12) return fail(star_read_line(kKey), "   Too few parameters given      : ", n);
     std::array<std::int32_t, 6> end1{}, end2{};
     for (int k = 1; k <= 12; ++k) {
       const int flag = r.iv(k);
+      value_no = k;
       if (flag != 0 && flag != 1)
         return fail(star_read_line(kKey), "   Illegal Fixation Code for DOF no : ", k);
       (k <= 6 ? end1[k - 1] : end2[k - 7]) = flag;
@@ -82,6 +90,7 @@ void QAFFIX(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     }
     for (int k = 13; k <= n; ++k) {
       const int ext = r.iv(k);
+      value_no = k;
       if (ext < 1)
         return fail(quote_read_line(kKey), "   Illegal external number               : ", ext);
       const int e = IPOSIN(ext, melex, nel);
@@ -104,10 +113,18 @@ void MRLFIX(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     say(lpu, "*** ERROR IN MRLFIX ***");
     ierr = -1;
   };
+  // The record being read (0: none, a record missing), whose line ends
+  // the refusal.
+  int record_at = 0;
+  const auto place = [&] {
+    const std::string where = record_place_line(record_at, 0);
+    if (!where.empty()) say(lpu, where);
+  };
   auto fail = [&](std::string_view key, std::string_view detail) {
     head();
     say(lpu, star_read_line(key));
     say(lpu, detail);
+    place();
   };
   auto fail_n = [&](std::string_view key, std::string_view detail, int value) {
     fail(key, int_line(detail, value));
@@ -120,8 +137,10 @@ void MRLFIX(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   SlotRecords defs = records_of(bslot, ifirst, ilast, rwa);
   auto it = defs.begin();
   for (int k = 1; k <= nblfix; ++k, ++it) {
+    record_at = 0;
     if (!(it != defs.end())) return fail("BELFIX", "   Record(s) missing !   ");
     const InputRecord r = *it;
+    record_at = r.pos;
     if (r.n() < 10) return fail_n("BELFIX", "   Too few parameters given      : ", r.n());
     const int id = r.iv(1);
     if (id < 1) return fail_n("BELFIX", "   Illegal ID number : ", id);
@@ -142,6 +161,7 @@ void MRLFIX(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
         say(lpu, star_read_line("BELFIX"));
         say(lpu, int_line("   Illegal Fixation Code number   : ", f));
         say(lpu, int_line("   Given for ID                   : ", id));
+        place();
         return;
       }
       flags[f - 1] = trano != 0 ? 2 * flag : flag;
@@ -158,8 +178,10 @@ void MRLFIX(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   auto mp = v1(mpmnpc);
   auto fix = v1(melfix);
   for (int count = 1; count <= nelmrl; ++count, ++at) {
+    record_at = 0;
     if (!(at != refs.end())) return fail("GELREF1", "   Record(s) missing !   ");
     const InputRecord r = *at;
+    record_at = r.pos;
     const int e = r.iv(1);
     if (e < 1 || e > nelmrl) return head();
     const int n = mp(e + 1) - mp(e);
@@ -179,6 +201,7 @@ void MRLFIX(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       say(lpu, star_read_line("GELREF1"));
       say(lpu, int_line("   Illegal *BELFIX* Reference     : ", ref));
       say(lpu, int_line("   Specified For Element (ext.no) : ", melex[e - 1]));
+      place();
     };
     const int ref = r.iv(10);
     if (ref == -1) {

@@ -6,6 +6,7 @@
 
 #include "base/views.h"
 #include "data/pointer_lists.h"
+#include "input/record_places.h"
 #include "input/model_input_stages.h"
 #include "input/model_option_input.h"
 #include "input/record_processing.h"
@@ -24,11 +25,14 @@ void Pro_JntGap(const double* rwa, const std::int32_t* ifirst, const std::int32_
                 int ngapspec, int nel, const std::int32_t* melex, int nnp,
                 const std::int32_t* mnpex, const std::int32_t* meltyp, int lpu,
                 std::int32_t* mjngap, int& ierr) {
+  int record_at = 0;  // the record being read, whose line ends the refusal
   auto fail = [&](std::string_view detail, int value) {
     say(lpu, "*** ERROR IN Pro_JntGap ***");
     if (!detail.empty()) {
       say(lpu, quote_read_line("JOINTGAP"));
       say(lpu, int_line(detail, value));
+      if (const std::string where = record_place_line(record_at, 0); !where.empty())
+        say(lpu, where);
     }
     ierr = -1;
   };
@@ -46,6 +50,7 @@ void Pro_JntGap(const double* rwa, const std::int32_t* ifirst, const std::int32_
   };
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
     const int n = r.n();
+    record_at = r.pos;
     if (n < 1) return fail("   Too few parameters specified          : ", n);
     const std::int32_t gap = nint(r.v(1) * 1000000.0);
     if (!open_entry(gap, 0)) return fail("", 0);
@@ -77,11 +82,14 @@ void Pro_JntGap(const double* rwa, const std::int32_t* ifirst, const std::int32_
 void Pro_Invis(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nma,
                const std::int32_t* mexmat, int lpu, std::int32_t* matinv, int& nmainv,
                int& ierr) {
+  int record_at = 0;  // the record being read, whose line ends the refusal
   auto fail = [&](std::string_view detail, int value) {
     say(lpu, "*** ERROR IN Pro_Invis ***");
     if (!detail.empty()) {
       say(lpu, star_read_line("INVISIBL"));
       say(lpu, int_line(detail, value));
+      if (const std::string where = record_place_line(record_at, 0); !where.empty())
+        say(lpu, where);
     }
     ierr = -1;
   };
@@ -92,6 +100,7 @@ void Pro_Invis(const double* rwa, const std::int32_t* ifirst, const std::int32_t
   int count = 0;
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
     const int n = r.n();
+    record_at = r.pos;
     if (n < 2) return fail("   Too few parameters given      : ", n);
     if (r.iv(1) != 1) return fail("", 0);
     for (int k = 2; k <= n; ++k) {

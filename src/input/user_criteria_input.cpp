@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/views.h"
 #include "data/pointer_lists.h"
 #include "input/identifier_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 
 namespace zanto {
@@ -29,10 +31,16 @@ void PROUFR(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     say(lpu, "*** ERROR IN PROUFR ***");
     ierr = -1;
   };
+  // The record being read (its place in the store, one a criterion) ends
+  // each refusal with its line.
+  int at = 0;
+  std::vector<int> read_at(static_cast<std::size_t>(std::max(NZANRA, 0)) + 1, 0);
   const auto fail = [&](std::string_view text, std::int64_t value, bool with_value = true) {
     head();
     say(lpu, quote_read_line("USERFRAC"));
     say(lpu, with_value ? int_line(text, value) : std::string(text));
+    const std::string where = record_place_line(at, 0);
+    if (!where.empty()) say(lpu, where);
   };
   const std::string_view too_many = "   Too many parameters specified         : ";
   const std::string_view too_few = "   Too few  parameters specified         : ";
@@ -49,6 +57,7 @@ void PROUFR(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       return;
     }
     const InputRecord r = *it;
+    at = read_at[static_cast<std::size_t>(i)] = r.pos;
     const int n = r.n();
     const int m = n - 1;
     if (m < 0) return fail("   No parameters specified           ", 0, false);
@@ -123,6 +132,7 @@ void PROUFR(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   for (int i = 1; i <= NZANRA; ++i) {
     if (InputRecord::whole(t(2, i)) != 2) continue;
     const int id = InputRecord::whole(t(3, i));
+    at = read_at[static_cast<std::size_t>(i)];
     if (IPOSIN(id, MEXLOA, NLDCS) == 0) return fail("   Illegal Load Case ID                  : ", id);
   }
 }
@@ -146,6 +156,7 @@ void Pro_Terminate(const double* rwa, const std::int32_t* ifirst, const std::int
       say(lpu, "*** ERROR IN Pro_Terminate  ***");
       say(lpu, star_read_line("TERMINAT"));
       say(lpu, int_line("   Too few parameters given     : ", r.n()));
+      if (const std::string where = record_place_line(r.pos, 0); !where.empty()) say(lpu, where);
       ierr = -1;
       return;
     }
@@ -192,16 +203,23 @@ void Pro_Occurrence(const double* rwa, const std::int32_t* ifirst, const std::in
     ierr = -1;
   };
   int defined = 0;
+  // The record that activates an occurrence, for the refusal of its ID.
+  int activated_at = 0;
+  const auto place = [&](int pos, int k) {
+    if (const std::string where = record_place_line(pos, k); !where.empty()) say(lpu, where);
+  };
   for (InputRecord r : records_of(keyword_slot("OCCURREN"), ifirst, ilast, rwa)) {
     const int kind = r.iv(2);
     if (r.n() < 2 || (kind == 2 && r.n() < 5)) {
       head();
       say(lpu, star_read_line("OCCURREN"));
       say(lpu, int_line("   Too few parameters given      : ", r.n()));
+      place(r.pos, 0);
       return;
     }
     if (kind == 1) {
       iActOcc = r.iv(1);
+      activated_at = r.pos;
     } else if (kind == 2) {
       if (defined >= nOccurs) return head();
       ++defined;
@@ -210,6 +228,7 @@ void Pro_Occurrence(const double* rwa, const std::int32_t* ifirst, const std::in
       head();
       say(lpu, "   Error during read of OCCURREN input ");
       say(lpu, int_line("   Illegal Keyword  Type                 : ", kind));
+      place(r.pos, 2);
       return;
     }
   }
@@ -220,6 +239,7 @@ void Pro_Occurrence(const double* rwa, const std::int32_t* ifirst, const std::in
     head();
     say(lpu, "   Error during read of OCCURREN input ");
     say(lpu, int_line("   Activating nonexistent ID             : ", iActOcc));
+    place(activated_at, 1);
   }
 }
 

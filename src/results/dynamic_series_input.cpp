@@ -422,8 +422,14 @@ void ProDynRes3(i32* iwa, double* rwa, const i32* ifirst, const i32* ilast, int 
   ARBOOK(iwd, "ICDYNR", pos, 80 * ndynres, "STRU", "IN", lpu, e);
   if (e != 0) return fail();
   const std::int64_t free_words = ARFREW(iwd);
-  const std::int64_t p =
+  // A pack needs no more rows than the run has steps: every pack goes to
+  // the file whole, so a pack that the free room alone would size holds
+  // mostly rows of zeros (28 000 rows for a run of 1 220 steps). At least
+  // 1000 rows are kept, so that cut time steps beyond the planned count
+  // find the packs they need within the file's directory.
+  const std::int64_t room =
       ((free_words - 8LL * nge * mxgepr) * 8 / 10) / (std::int64_t{ndynres} + 1);
+  const std::int64_t p = std::min<std::int64_t>(room, std::max(mxdrst, 1000));
   const int ndrpack = dynamic_series_pack_length(static_cast<int>(std::clamp<std::int64_t>(p, 0, 2147483647)));
   if (ndrpack < 1) return fail();
   ARBOOK(iwd, "DYNRES", pos, (ndynres + 1) * ndrpack, "POST", "SP", lpu, e);

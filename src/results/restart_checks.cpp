@@ -641,7 +641,8 @@ std::vector<std::string> damaged_file_lines(std::string_view file, const Damaged
       d.position > 0 ? "word " + std::to_string(d.position) : "the count of its rows in use";
   return {
       " *** ERROR: the results file " + std::string(file),
-      "     holds a damaged " + d.array + ": " + where + " is " + std::to_string(d.value) + ",",
+      "     holds a damaged " + d.array + ": " + where + " is " +
+          (d.value_text.empty() ? std::to_string(d.value) : d.value_text) + ",",
       "     where " + d.expected + " belongs;",
       "     the restart is refused and the results file is left as it was",
   };

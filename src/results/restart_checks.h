@@ -27,6 +27,7 @@ struct DamagedWord {
   std::int64_t position = 0;  // word in the array, from 1
   std::int64_t value = 0;
   std::string expected;  // what the word must hold
+  std::string value_text;  // the value as printed when it is not an integer
 };
 
 // Which arrays are checked: those recalled with the structure and control

@@ -3,7 +3,10 @@
 // of the file back to that step.
 #include "results/restart_recovery.h"
 
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "base/error_reporter.h"
@@ -69,6 +72,26 @@ void RECRES(std::int32_t* iwa, double* rwa, int irest1, int irest2, double& curs
     ZANERR("RECRES", -51, 0, 0, 0.0, 0.0, " ", kRecresIllegalLabel, lpu);
     return;
   }
+  // The rows of the accepted steps up to the restart row are numbers: the
+  // run that wrote them stopped at a step whose results were not finite, so
+  // a word that reads as NaN or an infinity there is damage, which would
+  // carry into the continued run's load levels and peaks.
+  if (restart_row > 0) {
+    const int mxglpr = maxcom().MXGLPR;
+    const std::int64_t words = static_cast<std::int64_t>(mxglpr) * restart_row;
+    for (std::int64_t k = 0; k < words && tglres != nullptr; ++k) {
+      const double x = tglres[k];
+      if (std::isfinite(x)) continue;
+      DamagedWord& d = restart_damage();
+      d = DamagedWord{};
+      d.array = "TGLRES";
+      d.position = k + 1;
+      d.value_text = std::isnan(x) ? "not a number" : x > 0 ? "+Infinity" : "-Infinity";
+      d.expected = "a finite real of the stored step " + std::to_string(k / mxglpr + 1);
+      ierr = kDamagedRestartStatus;
+      return;
+    }
+  }
   StepState& s = stpcom();
   // The continued run is the next run on the file: its history row and its
   // load-record rows follow those of the runs before it.
@@ -118,7 +141,23 @@ void RECRES(std::int32_t* iwa, double* rwa, int irest1, int irest2, double& curs
     return;
   }
 
-  // 5. Every result and restart block after the restart row leaves the file.
+  // 5. The cut of the file back to the restart row waits for RECCUT, once
+  // the restart is accepted: a restart refused later leaves the file as it
+  // was.
+}
+
+void RECCUT(std::int32_t* iwa, double* rwa, int& ierr) {
+  (void)rwa;
+  ierr = 0;
+  const int lpu = unitcm().LPU;
+  const int lunraf = unitcm().LUNRAF;
+  const auto fail = [&](std::string_view text, int label) {
+    NPMERR("RECRES", -48, 0, 0, text, label, lpu);
+    ierr = -48;
+  };
+  const StepState& s = stpcom();
+  std::int32_t st = 0;
+  // Every result and restart block after the restart row leaves the file.
   const std::int32_t* numraf = iwa + (arpnts().NUMRAF - 1);
   const int first = numraf[3] + numraf[9] + (numraf[4] + numraf[5]) * s.LSTSTO + 1;
   RAFDEL(lunraf, first, maxcom().MXFARR, st);

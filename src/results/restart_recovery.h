@@ -8,7 +8,8 @@ namespace zanto {
 
 // Third restart step: recalls the global results record, finds the restart
 // row, reads back that step's result and restart data and the temporary
-// hinge results, and cuts the results file back to that step.
+// hinge results. The results file is cut back to that step by RECCUT, once
+// every check of the restart has passed.
 //   irest1            restart combination, or in a time-controlled run the
 //                     time code (minus the time times 1000)
 //   irest2            restart step
@@ -22,5 +23,11 @@ namespace zanto {
 void RECRES(std::int32_t* iwa, double* rwa, int irest1, int irest2, double& curstf,
             double& enrgy1, double& tol, int& ievelm, int& ievcod, int& restart_row,
             int& bad_steps, int& ierr);
+
+// Cuts the results file back to the restart row of RECRES (the row LSTSTO
+// of the step state): every result and restart block after it leaves the
+// file, which is compacted and written back. ierr 0, or -48 after a reported
+// failure ("Clear RAF file", "Shrink RAF file", "Update file control data").
+void RECCUT(std::int32_t* iwa, double* rwa, int& ierr);
 
 }  // namespace zanto

@@ -137,6 +137,30 @@ TEST_F(DamagedDeckRuns, IterationCountBeyondTheIntegerRangeIsRefused) {
   }
 }
 
+// A refused value of the eigenvalue parameters or of the control nodes is
+// named with its record and the line of the control file it was read from.
+TEST_F(DamagedDeckRuns, EigenvalueAndControlNodeValuesNameTheirRecord) {
+  struct Case {
+    std::string extra;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"EIGENVAL -3 3",
+       {"Illegal eigenvalue metod", "   Parameter   3 of EIGENVAL     :  3.000000E+00",
+        " Given under identificator =  EIGENVAL", "      in line"}},
+      {"EIGENVAL -2 0",
+       {"Illegal no of eigenvalues", "   Parameter   2 of EIGENVAL     :  0.000000E+00",
+        " Given under identificator =  EIGENVAL", "      in line"}},
+      {"CNODES 987654 1 1.0",
+       {"Illegal CNODE node-number", "    987654",
+        " Given under identificator =  CNODES  ", "      in line"}},
+  };
+  for (const Case& c : cases) {
+    expect_refused({c.extra, "spudcan/leg_control", "spudcan/leg_structure", "CITER   0.0 -2.0 20",
+                    "CITER   0.0 -2.0 20\n" + c.extra, c.lines, true});
+  }
+}
+
 // A time-period record whose time step is not positive, or beyond its end
 // time (1E308 made the load level 1E308 and the stiffness parameter not a
 // number), or whose end time is beyond any time: refused at the record.

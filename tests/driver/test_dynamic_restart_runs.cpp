@@ -175,6 +175,34 @@ TEST_F(DynamicRestartRuns, RestartedFromAnyStepContinuesTheTimeIntegration) {
   }
 }
 
+// A result array that a time step leaves as it was (the failure codes and
+// plastic displacements of an elastic run) names the records of its copy at
+// the step before instead of taking its own, in the uninterrupted run and in
+// one restarted from a middle step; an array that changes (the
+// displacements) takes records of its own. Either way every step reads its
+// own items.
+TEST_F(DynamicRestartRuns, UnchangedResultArraysNameTheRecordsOfTheStepBefore) {
+  const DynamicDeck d{"undamped", "", "tip_mass_structure"};
+  run_straight(d);
+  const zanto::ProgramRun r = restart(d, by_time(23));
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  for (const char* file : {"straight.raf", "run.raf"}) {
+    SCOPED_TRACE(file);
+    const ResultsFile f(dir_ / file);
+    const Register reg(f);
+    ASSERT_TRUE(reg.readable());
+    for (int step = 2; step <= 50; ++step) {
+      const auto first = [&](const char* name, int set) { return f.entry(reg.slot(name, set)).first; };
+      ASSERT_GT(first("UPL", step), 0) << step;
+      EXPECT_EQ(first("UPL", step), first("UPL", step - 1)) << step;
+      EXPECT_EQ(first("MMFAIL", step), first("MMFAIL", step - 1)) << step;
+      EXPECT_NE(first("U", step), first("U", step - 1)) << step;
+      EXPECT_NE(f.bytes(reg.slot("U", step)), f.bytes(reg.slot("U", step - 1))) << step;
+      EXPECT_EQ(f.bytes(reg.slot("UPL", step)), f.bytes(reg.slot("UPL", step - 1))) << step;
+    }
+  }
+}
+
 // Results stored every fifth time step (every 0.1 s) and at the first: 11
 // rows, row 1 at 0.02 s, row r at 0.1 (r - 1) s. Restarted from the first
 // row, which lies off the storing cycle (the cycle still counts from 0), and
@@ -206,6 +234,17 @@ TEST_F(DynamicRestartRuns, RestartedRunKeepsTheCycleOfItsStoredSteps) {
 TEST_F(DynamicRestartRuns, DynamicResultSeriesGoOnInTheFileOfTheRun) {
   const DynamicDeck d{"series", "DYNRES_N 1  6  3\nDYNRES_N 2  6  3\n", "tip_mass_structure"};
   run_straight(d);
+  {
+    // A pack holds as many rows as the run has steps, at least 1000: the
+    // time and the two series of each (the free room of the series work
+    // area alone would make the one pack of this short run far longer,
+    // all of it written).
+    const ResultsFile a(dir_ / "straight.dyn");
+    const Register ra(a);
+    ASSERT_TRUE(ra.readable());
+    EXPECT_EQ(a.bytes(ra.slot("DYNRES", 1)).size(), 3u * 1000u * 4u);
+    EXPECT_TRUE(a.bytes(ra.slot("DYNRES", 2)).empty());
+  }
   for (const int k : {1, 30}) {
     SCOPED_TRACE("restart from step " + std::to_string(k));
     const zanto::ProgramRun r = restart(d, by_time(k));
@@ -246,6 +285,31 @@ TEST_F(DynamicRestartRuns, DynamicResultSeriesGoOnInTheFileOfTheRun) {
         << *out;
   }
   EXPECT_TRUE(zanto::read_file(dir_ / "run.raf") == before);
+
+  // A series file that may not be written (its key's write lock set) is
+  // refused only when the restart takes it up again, after the results file
+  // was read back: the refused restart leaves every file of the earlier run
+  // as it was, the results file too.
+  fs::copy_file(dir_ / "straight.dyn", dir_ / "run.dyn", fs::copy_options::overwrite_existing);
+  {
+    std::fstream dyn(dir_ / "run.dyn", std::ios::in | std::ios::out | std::ios::binary);
+    dyn.seekp(112);
+    dyn.write("   1", 4);
+  }
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const char* name : {"run.raf", "run.dyn", "run.out", "run_status.text"})
+    files.emplace_back(name, zanto::read_file(dir_ / name));
+  const zanto::ProgramRun locked = run_control(d, "continue", control(d) + by_time(30));
+  EXPECT_NE(locked.status, 0);
+  EXPECT_NE(locked.terminal.find(" *** ERROR: the dynamic-result series file run.dyn\n"),
+            std::string::npos)
+      << locked.terminal;
+  EXPECT_NE(locked.terminal.find("the restart cannot continue its series and is refused"),
+            std::string::npos);
+  for (const auto& [name, bytes] : files) {
+    ASSERT_FALSE(bytes.empty()) << name;
+    EXPECT_TRUE(zanto::read_file(dir_ / name) == bytes) << name;
+  }
 }
 
 // A run stopped at 3 s and restarted by time with the intervals of a 6 s

@@ -710,7 +710,10 @@ TEST_F(DynamicRuns, APortalCollapsingInAWaveEndsAtItsLastStepInEquilibrium) {
     const ResultsFile f(dir_ / "run.raf");
     const Register reg(f);
     const StoredRows rows = stored_rows(f, reg);
-    ASSERT_EQ(rows.rows, last);
+    // The last step is named as the step table names it: the time step of
+    // the last stored row.
+    ASSERT_GT(rows.rows, 0);
+    ASSERT_EQ(rows.word(rows.rows, 3), last);
     const std::vector<float> u = f.reals(reg.slot("U", rows.rows));
     ASSERT_FALSE(u.empty());
     for (const float v : u) ASSERT_TRUE(std::isfinite(v));

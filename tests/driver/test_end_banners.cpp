@@ -16,6 +16,7 @@ TEST(RunEndedLines, PeakBesideTheLastLevel) {
     std::vector<CombinationPeak> peaks;
     bool rlf;
     std::vector<std::string> want;
+    int combination = 0;  // of the last step: named when above 0
   };
   const std::string head =
       " Run ended: the load history is exhausted; last step   300, load level  3.8949E+00";
@@ -35,12 +36,22 @@ TEST(RunEndedLines, PeakBesideTheLastLevel) {
        false,
        {" Peak of load combination   1: load level  1.0000E+00 at step    10, control "
         "displacement  1.0000E-02",
-        head + "; peak of load combination   2: load level  3.8974E+00 at step   250, control "
+        head + "; peak of load combination   2: load level  3.8974E+00 at step   240, control "
                "displacement  1.2340E-01"}},
+      {"two combinations: the last step named by its combination, as the status file does",
+       {{1, 10, 10, 1.0, 0.01, 1.0}, {2, 250, 240, 3.8974, 0.1234, 3.8974}},
+       false,
+       {" Peak of load combination   1: load level  1.0000E+00 at step    10, control "
+        "displacement  1.0000E-02",
+        " Run ended: the load history is exhausted; last step   300 of combination   2, load "
+        "level  3.8949E+00; peak of load combination   2: load level  3.8974E+00 at step   240, "
+        "control displacement  1.2340E-01"},
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(run_ended_lines("the load history is exhausted", 300, 3.8949, c.peaks, c.rlf),
+    EXPECT_EQ(run_ended_lines("the load history is exhausted", 300, 3.8949, c.peaks, c.rlf,
+                              "load level", c.combination),
               c.want);
   }
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/results_file_reader.h"
 #include "support/continuation_check.h"
 #include "support/print_file.h"
 #include "support/program_run.h"
@@ -48,9 +49,10 @@ class JacketRestartRuns : public ProgramRunTest {
   void straight(const JacketDeck& d) {
     const ProgramRun r = run_deck(d, "straight", control_of(d));
     ASSERT_EQ(r.status, 0) << r.terminal;
-    const std::string last = std::to_string(d.steps);
-    ASSERT_NE(r.print_file.find("last step" + std::string(6 - last.size(), ' ') + last),
-              std::string::npos)
+    int rows = 0;
+    const std::string last = results_reader::last_step_words(dir_ / "run.raf", rows);
+    ASSERT_EQ(rows, d.steps);
+    ASSERT_NE(r.print_file.find(last), std::string::npos)
         << r.print_file.substr(r.print_file.size() > 3000 ? r.print_file.size() - 3000 : 0);
     fs::copy_file(dir_ / "run.raf", dir_ / "straight.raf", fs::copy_options::overwrite_existing);
   }

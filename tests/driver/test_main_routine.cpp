@@ -149,6 +149,7 @@ void fake_RECSTR(std::int32_t* iwa, double*, std::span<std::string>, std::span<s
     PTSTRU(store(iwa), name, value, 0, e);
   PTTSTR(store(iwa), "ARCLIM", g_main_routine.recalled_arclim, 0, e);
 }
+void fake_RECCUT(std::int32_t*, double*, int& ierr) { ierr = step("RECCUT"); }
 void fake_INPRES(std::int32_t*, double*, std::int32_t*, std::int32_t*, int, int, int& ierr) {
   ierr = step("INPRES");
 }
@@ -210,6 +211,7 @@ void install_doubles_main_routine() {
   p.RECSTR = &fake_RECSTR;
   p.INPRES = &fake_INPRES;
   p.RECRES = &fake_RECRES;
+  p.RECCUT = &fake_RECCUT;
   p.SETPTR = &fake_SETPTR;
   p.WAVMAX = &fake_WAVMAX;
   p.WindMax00 = &fake_WindMax00;
@@ -321,7 +323,7 @@ TEST_F(MainRoutine, PhasesRunInTheirOrderForEachKindOfRun) {
        7,
        {},
        {"INPUT", "STOTXT", "STGRES", "RECSTR", "SETPTR", "INPRES", "SETPTR", "RECRES", "SETPTR",
-        "Inp_2050", "DTGENR", "SETPTR", "PRIINP", "STOSTR", "loop:Loop"}},
+        "Inp_2050", "DTGENR", "SETPTR", "RECCUT", "PRIINP", "STOSTR", "loop:Loop"}},
       {"restart without a stored step",
        1,
        0,
@@ -330,7 +332,7 @@ TEST_F(MainRoutine, PhasesRunInTheirOrderForEachKindOfRun) {
        0,
        {},
        {"INPUT", "STOTXT", "STGRES", "RECSTR", "SETPTR", "INPRES", "SETPTR", "RECRES", "SETPTR",
-        "Inp_2050", "DTGENI", "PRIINP", "STOSTR", "loop:Loop"}},
+        "Inp_2050", "DTGENI", "RECCUT", "PRIINP", "STOSTR", "loop:Loop"}},
       {"wave-maximum run ends before the loop",
        0,
        1,
@@ -389,6 +391,7 @@ TEST_F(MainRoutine, FailingPhaseIsNamedAndTheRunEndsWithStatusMinus200) {
       {"DTGENI", -1, 0, 0, "DTGENI", -1},   {"PRIINP", 1, 0, 0, "PRIINP", 1},
       {"STOSTR", -1, 0, 0, "STOSTR", -1},   {"RECSTR", -1, 1, 0, "RECSTR", -1},
       {"INPRES", 2, 1, 0, "INPRES", 2},     {"RECRES", -1, 1, 0, "RECRES", -1},
+      {"RECCUT", -48, 1, 0, "RECRES", -48},
       {"SUBSTR", -3, 0, 1, "SUBSTR", 3},
   };
   for (const Case& c : cases) {

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <limits>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -74,10 +76,10 @@ class RestartRuns : public zanto::ProgramRunTest {
   void run_straight(const Deck& d) {
     const zanto::ProgramRun r = run_control(d, "straight", control_of(d));
     ASSERT_EQ(r.status, 0) << r.terminal;
-    ASSERT_NE(r.print_file.find("last step" + std::string(6 - std::to_string(d.steps).size(),
-                                                          ' ') +
-                                std::to_string(d.steps)),
-              std::string::npos)
+    int rows = 0;
+    const std::string last = last_step_words(dir_ / "run.raf", rows);
+    ASSERT_EQ(rows, d.steps);
+    ASSERT_NE(r.print_file.find(last), std::string::npos)
         << r.print_file.substr(r.print_file.size() > 3000 ? r.print_file.size() - 3000 : 0);
     fs::copy_file(dir_ / "run.raf", dir_ / "straight.raf", fs::copy_options::overwrite_existing);
   }
@@ -202,6 +204,55 @@ TEST_F(RestartRuns, RefusedRestartsLeaveTheResultsFileAsItWas) {
   // The same structure file, or none, is the model of the results file.
   std::ofstream(dir_ / "accepted.fem") << control_of(d) << "CRESTART 1 23\n";
   EXPECT_EQ(run("4", "accepted\n\n\nrun\n").status, 0);
+}
+
+// A word of the global results record of a stored step of the plate strip
+// that reads as no number (the load level of step 1, its current stiffness
+// at step 2), which the continued run would carry into its load levels and
+// peaks, refuses the restart with the array and the word; the results file
+// and the print file stay as they were. A damaged word of a row after the
+// restart row is cut away with that row and does not matter.
+TEST_F(RestartRuns, NonFiniteGlobalResultsOfTheStoredStepsRefuseTheRestart) {
+  const Deck d{"plate strip of shells", "plate_strip_control", "../shells/plate_strip_structure", 4,
+               {}};
+  run_straight(d);
+  const ResultsFile clean(dir_ / "straight.raf");
+  const Register reg(clean);
+  ASSERT_TRUE(reg.readable());
+  const ResultsFile::Entry e = clean.entry(reg.slot("TGLRES", 0));
+  ASSERT_GT(e.first, 0);
+  const struct {
+    long word;  // of TGLRES, from 1 (37 a row)
+    float value;
+    const char* text;
+    bool refused;
+  } cases[] = {
+      {1, std::numeric_limits<float>::quiet_NaN(), "word 1 is not a number", true},
+      {37 + 2, std::numeric_limits<float>::infinity(), "word 39 is +Infinity", true},
+      {3 * 37 + 1, std::numeric_limits<float>::quiet_NaN(), "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    std::string bytes = zanto::read_file(dir_ / "straight.raf");
+    std::memcpy(bytes.data() + (e.first - 1) * 512L + (c.word - 1) * 4, &c.value, 4);
+    std::ofstream(dir_ / "run.raf", std::ios::binary | std::ios::trunc) << bytes;
+    const std::string print_before = zanto::read_file(dir_ / "run.out");
+    std::ofstream(dir_ / "again.fem") << control_of(d) << "CRESTART 1 2\n";
+    const zanto::ProgramRun r =
+        run("4", "again\n" + restart_fixture(d.structure) + "\n\nrun\n");
+    if (!c.refused) {
+      EXPECT_EQ(r.status, 0) << r.terminal;
+      continue;
+    }
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.terminal.find(" *** ERROR: the results file run.raf\n"
+                              "     holds a damaged TGLRES: " +
+                              std::string(c.text) + ",\n     where a finite real of the stored step"),
+              std::string::npos)
+        << r.terminal;
+    EXPECT_TRUE(zanto::read_file(dir_ / "run.raf") == bytes);
+    EXPECT_TRUE(zanto::read_file(dir_ / "run.out") == print_before);
+  }
 }
 
 }  // namespace

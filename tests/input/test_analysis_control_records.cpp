@@ -91,21 +91,21 @@ TEST_F(ControlRecords, ClassicAndLoadHistoryErrorsPrintTheirLines) {
       {"CZANTO 1 0 0 0 1 1 1 1 0\nCDYNAMIC 1 0 0 0 1 1 1 1 0 0.1\n", 0,
        head + "   Use either *CZANTO*, *CICYQOR* or *CDYNAMIC* ! \n"},
       {"CZANTO 1 0 0 0 1 1 1 1 0\nLOADHIST 1\n", 0,
-       head + key + "   Too few parameters given     :          1\n"},
+       head + key + "   Too few parameters given     :          1\n" + "      in line       2 of file deck.fem\n"},
       {"CZANTO 1 0 0 0 1 1 1 1 0\nLOADHIST 21 11\n", 0,
-       head + key + "   Illegal LoadCase Number      :         21\n"},
+       head + key + "   Illegal LoadCase Number      :         21\n" + "      in line       2 of file deck.fem\n"},
       {"CZANTO 1 0 0 0 1 1 1 1 0\nLOADHIST 1 0\n", 0,
-       head + key + "   Illegal Time Histroy ID      :          0\n"},
+       head + key + "   Illegal Time Histroy ID      :          0\n" + "      in line       2 of file deck.fem\n"},
       {"CZANTO 1 0 0 0 1 1 1 1 0\nLOADHIST 1 14\n", 0,
-       head + key + "   Nonexisiting  Time History ID      :         14\n"},
+       head + key + "   Nonexisiting  Time History ID      :         14\n" + "      in line       2 of file deck.fem\n"},
       {"CZANTO 1 0 0 0 1 1 1 1 0\nLOADHIST 1 12\nLOADHIST 1 12\n", 0,
        head + key + "   Doubly defined LOADHIST              \n" +
            "   Loadcase No                                   1\n" +
-           "   History  No                                  12\n"},
+           "   History  No                                  12\n" + "      in line       3 of file deck.fem\n"},
       {"DYNAMIC 10 0 1\n", 1, head + key + "   No LOADHIST defined.                 \n"},
       {"LOADHIST 1 11\nSTATIC 10\n", 1,
        head + "   Error during read of *STATIC  *  input: \n" +
-           "   Too few parameters given     :          1\n"},
+           "   Too few parameters given     :          1\n" + "      in line       2 of file deck.fem\n"},
       {"LOADHIST 1 11\nDYNAMIC 20 1 1\nSTATIC 10 1 1\n", 1,
        head + "   Specified Analysis Time is not given \n" +
            "   with increasing End_Time !!!         \n"},
@@ -131,7 +131,8 @@ TEST_F(ControlRecords, PairsAndPeriodsBeyondTheTableCapacityAreRefused) {
   Tables t = procus(deck, 0, 20);
   EXPECT_EQ(t.ierr, -1);
   EXPECT_EQ(print_file(), "*** ERROR IN PROCUS ***\n   Error during read of *LOADHIST*  input: \n"
-                          "   Number of records exceeds limit of   :         10\n");
+                          "   Number of records exceeds limit of   :         10\n"
+                          "      in line      12 of file deck.fem\n");
   EXPECT_EQ(t.loahst[18], 10);  // the tenth pair stands, nothing behind it
 
   deck = "LOADHIST 1 11\n";
@@ -204,11 +205,13 @@ TEST_F(ControlRecords, CombinationsListExistingLoadCases) {
   const Case cases[] = {
       {"CCOMB 2 101 0 105\n", 0, {1, 0, 0, 0, 101, 0, 105, 0, 3, 0, 0, 0}, ""},
       {"CCOMB 2 101\nCCOMB 2 7 105\n", 0, {1, 0, 0, 0, 7, 105, 0, 0, 3, 0, 0, 0}, ""},
-      {"CCOMB 4 101\n", -1, {}, " * ERROR   IN ROUTINE PROCOM - INCORRECT LOAD COMBINATION NO.\n"},
+      {"CCOMB 4 101\n", -1, {},
+       " * ERROR   IN ROUTINE PROCOM - INCORRECT LOAD COMBINATION NO.\n"
+       "   Combination given in \"CCOMB\"   :     4\n" "      in line       1 of file deck.fem\n"},
       {"CCOMB 1 101 102\n", -1, {},
        " * ERROR   IN ROUTINE PROCOM - \n   Incorrect load case no. in \"CCOMB\"\n"
        "   Combination                      :     1\n"
-       "   Nonexistent Load Case ID         :   102\n"},
+       "   Nonexistent Load Case ID         :   102\n" "      in line       1 of file deck.fem\n"},
   };
   for (const Case& c : cases) {
     start_up();
@@ -251,7 +254,7 @@ TEST_F(ControlRecords, LoadCaseTimesStandAtTheExternalNumber) {
     } else {
       EXPECT_EQ(ierr, -1) << c.deck;
       EXPECT_EQ(print_file(), "*** ERROR IN PROLCT ***\n   Error during read of *LCASETIM*  input: \n" +
-                                  c.lines)
+                                  c.lines + "      in line       1 of file deck.fem\n")
           << c.deck;
     }
   }

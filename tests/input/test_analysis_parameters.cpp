@@ -134,21 +134,25 @@ TEST_F(AnalysisParameters, IllegalEigenvalueInputLowersTheStatus) {
     std::string lines;
   };
   const Case cases[] = {
-      {"EIGENVAL -2 2000\n", 2,
+      // The parameter's value and the record that gave it, with its line.
+      {"EIGENVAL -2 6\nEIGENVAL -2 2000\n", 2,
        "*** ERROR IN Pro_Eigen  ***\n   Error during processing of inputIllegal no of "
-       "eigenvalues     \n"},
+       "eigenvalues     \n   Parameter   2 of EIGENVAL     :  2.000000E+03\n"
+       " Given under identificator =  EIGENVAL\n      in line       2 of file deck.fem\n"},
       {"EIGENVAL -3 3\n", 2,
        "*** ERROR IN Pro_Eigen  ***\n   Error during processing of inputIllegal eigenvalue "
-       "metod      \n"},
+       "metod      \n   Parameter   3 of EIGENVAL     :  3.000000E+00\n" " Given under identificator =  EIGENVAL\n      in line       1 of file deck.fem\n"},
       {"EIGENVAL -3\n", -1,
        "*** ERROR IN Pro_Eigen  ***\n   Error during read of *EIGENVAL*  input: \n"
-       "   Too few parameters given      :          1\n"},
+       "   Too few parameters given      :          1\n" " Given under identificator =  EIGENVAL\n      in line       1 of file deck.fem\n"},
       // A static run without time control keeps the time 0: a later
       // analysis time would never come.
       {"EIGENVAL -1 1.7\n", 2,
        "*** ERROR IN Pro_Eigen  ***\n   Error during processing of inputNo analysis time in "
        "this run  \n   EIGENVAL time  1.700E+00 is never reached: a load-controlled static run "
-       "keeps the time 0\n   (the bifurcation check CBIFURC asks by load combination and step)\n"},
+       "keeps the time 0\n   (the bifurcation check CBIFURC asks by load combination and step)\n"
+       "   Parameter   1 of EIGENVAL     :  1.700000E+00\n"
+       " Given under identificator =  EIGENVAL\n      in line       1 of file deck.fem\n"},
   };
   for (const Case& c : cases) {
     start_up();
@@ -173,14 +177,18 @@ TEST_F(AnalysisParameters, InitialVelocitiesGoToTheirNode) {
 
   for (const auto& [deck, line] :
        {std::pair<const char*, const char*>{"BNINCO 0 2 4 0 1\n",
-                                            " * ERROR   IN ROUTINE PROICO - INCORRECT NP NO."},
+                                            " * ERROR   IN ROUTINE PROICO - INCORRECT NP NO.\n"
+                                            "   Value no  3 given               :           4"},
         {"BNINCO 0 1 2 0 1\n",
-         " * ERROR   IN ROUTINE PROICO - ILLEGAL INITIAL CONDITION TYPE GIVEN"}}) {
+         " * ERROR   IN ROUTINE PROICO - ILLEGAL INITIAL CONDITION TYPE GIVEN\n"
+         "   Value no  2 given               :           1"}}) {
     start_up();
     read(deck);
     PROICO(rwa(), first(), last(), 3, dynwa.data(), kPrint, ierr);
     EXPECT_EQ(ierr, -1);
-    EXPECT_EQ(print_file(), std::string("*** ERROR IN PROICO ***\n") + line + "\n");
+    EXPECT_EQ(print_file(), std::string("*** ERROR IN PROICO ***\n") + line +
+                                "\n Given under identificator =  BNINCO  \n"
+                                "      in line       1 of file deck.fem\n");
   }
 }
 
@@ -215,7 +223,8 @@ TEST_F(AnalysisParameters, ControlNodesAreWeightedToAUnitSum) {
   PROCNO(rwa(), first(), last(), mcnodi, mcnodr, mnpex, 2, kPrint, ierr);
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(print_file(),
-            " *ERROR* in routine PROCNO\n Illegal CNODE node-number\n Illegal value     =       103\n");
+            " *ERROR* in routine PROCNO\n Illegal CNODE node-number\n Illegal value     =       103\n"
+            " Given under identificator =  CNODES  \n      in line       1 of file deck.fem\n");
 }
 
 }  // namespace

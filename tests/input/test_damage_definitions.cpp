@@ -89,17 +89,17 @@ TEST_F(DamageDefinitions, BadDefinitionsAreRefused) {
   const Case cases[] = {
       {"DAMAGE 3 1\n",
        head + "   Error during read of *DAMAGE  *  input: \n" +
-           "   Too few parameters given      :          2\n"},
+           "   Too few parameters given      :          2\n" + "      in line       1 of file deck.fem\n"},
       {"DAMAGE 3 1 2 4\nDAMAGE 3 1 2 4\n", head},
-      {"DAMAGE 1 3 0 0 0 0 4\n", reading + "   Illegal Load Case                     :          3\n"},
-      {"DAMAGE 2 6 0 0 4\n", reading + "   Illegal History ID                    :          6\n"},
-      {"DAMAGE 4 9 0 4\n", reading + "   Illegal Material ID                   :          9\n"},
-      {"DAMAGE 4 8 7 4\n", reading + "   Illegal Material Type for ID          :          7\n"},
-      {"DAMAGE 3 1 2 6 11\n", reading + "   Illegal ID List Type                  :          6\n"},
-      {"DAMAGE 3 1 2 0\n", reading + "   Illegal ID List Type                  :          0\n"},
+      {"DAMAGE 1 3 0 0 0 0 4\n", reading + "   Illegal Load Case                     :          3\n" + "      in line       1 of file deck.fem\n"},
+      {"DAMAGE 2 6 0 0 4\n", reading + "   Illegal History ID                    :          6\n" + "      in line       1 of file deck.fem\n"},
+      {"DAMAGE 4 9 0 4\n", reading + "   Illegal Material ID                   :          9\n" + "      in line       1 of file deck.fem\n"},
+      {"DAMAGE 4 8 7 4\n", reading + "   Illegal Material Type for ID          :          7\n" + "      in line       1 of file deck.fem\n"},
+      {"DAMAGE 3 1 2 6 11\n", reading + "   Illegal ID List Type                  :          6\n" + "      in line       1 of file deck.fem\n"},
+      {"DAMAGE 3 1 2 0\n", reading + "   Illegal ID List Type                  :          0\n" + "      in line       1 of file deck.fem\n"},
       // Kinds without a definition of their own are refused.
-      {"DAMAGE 6 1 2 4\n", reading + "   Illegal Damage Kind                   :          6\n"},
-      {"DAMAGE 0 1 2 4\n", reading + "   Illegal Damage Kind                   :          0\n"},
+      {"DAMAGE 6 1 2 4\n", reading + "   Illegal Damage Kind                   :          6\n" + "      in line       1 of file deck.fem\n"},
+      {"DAMAGE 0 1 2 4\n", reading + "   Illegal Damage Kind                   :          0\n" + "      in line       1 of file deck.fem\n"},
   };
   for (const Case& c : cases) {
     I mdamdef;

@@ -31,22 +31,22 @@ TEST_F(DeformationHinges, InitialDeformationMagnitudePatternAndLoadCase) {
       {"CINIDEF 46 2 7\n", 0, 46, 2, 2, ""},
       {"CINIDEF 0.5\n", 1, 0.5, 0, 0,
        " *ERROR* in routine PROIND\n Unreasonable intitial def. magnitude in CINIDEF : e/L =\n"
-       " Illegel value     =    5.00000E-01\n"},
+       " Illegel value     =    5.00000E-01\n" "      in line       1 of file deck.fem\n"},
       {"CINIDEF -0.01\n", 1, -0.01, 0, 0,
        " *ERROR* in routine PROIND\n Illegal intial deformation magnintude in CINIDEF record : \n"
-       " Illegel value     =   -1.00000E-02\n"},
+       " Illegel value     =   -1.00000E-02\n" "      in line       1 of file deck.fem\n"},
       {"CINIDEF 26 0 5\n", 1, 26, 0, 0,
        " *ERROR* in routine PROIND\n Illegal column curve specified in CINIDEF record : Code =\n"
-       " Illegal value     =        26\n"},
+       " Illegal value     =        26\n" "      in line       1 of file deck.fem\n"},
       {"CINIDEF 17 0 5\n", 1, 17, 0, 0,
        " *ERROR* in routine PROIND\n Illegal column curve specified in CINIDEF record : Code =\n"
-       " Illegal value     =        17\n"},
+       " Illegal value     =        17\n" "      in line       1 of file deck.fem\n"},
       {"CINIDEF 0.01 3 5\n", 1, 0.01, 3, 0,
        " *ERROR* in routine PROIND\n Illegal imperfection pattern in CINIDEF record : Code =\n"
-       " Illegal value     =         3\n"},
+       " Illegal value     =         3\n" "      in line       1 of file deck.fem\n"},
       {"CINIDEF 0.002\n", 1, 0.002, 0, 0,
        " *ERROR* in routine PROIND\n Illegal load specified in CINIDEF record : Load =\n"
-       " Illegal value     =         0\n"},
+       " Illegal value     =         0\n" "      in line       1 of file deck.fem\n"},
   };
   for (const Case& c : cases) {
     start_up();
@@ -100,17 +100,17 @@ TEST_F(HingeRestrictions, RefusedRecordsNameTheNumberReadLast) {
     std::string lines;
   };
   const Case cases[] = {
-      {"CNOHINX 12 0\n", "CNOHINX  input \n   Illegal parameters for ID             :         12\n"},
-      {"CNOHINX 12\n", "CNOHINX  input \n   Too few parameters given for ID       :          0\n"},
-      {"CNOHINX 14 1\n", "CNOHINX  input \n   Nonexsisting external number          :         14\n"},
-      {"NO_MNODE 1\n", "NO_MNODE input \n   Too many elements specified for ID    :          0\n"},
+      {"CNOHINX 12 0\n", "CNOHINX  input \n   Illegal parameters for ID             :         12\n" "      in line       1 of file deck.fem\n"},
+      {"CNOHINX 12\n", "CNOHINX  input \n   Too few parameters given for ID       :          0\n" "      in line       1 of file deck.fem\n"},
+      {"CNOHINX 14 1\n", "CNOHINX  input \n   Nonexsisting external number          :         14\n" "      in line       1 of file deck.fem\n"},
+      {"NO_MNODE 1\n", "NO_MNODE input \n   Too many elements specified for ID    :          0\n" "      in line       1 of file deck.fem\n"},
       {"PLASTHIN 0 0 1 7\n",
-       "PLASTHIN input \n   Illegal element    type for element   :          7\n"},
-      {"PLASTHIN 0 2 1\n", "PLASTHIN input \n   Illegal parameters for ID             :          0\n"},
+       "PLASTHIN input \n   Illegal element    type for element   :          7\n" "      in line       1 of file deck.fem\n"},
+      {"PLASTHIN 0 2 1\n", "PLASTHIN input \n   Illegal parameters for ID             :          0\n" "      in line       1 of file deck.fem\n"},
       {"PLASTHIN 0 0 1 5 0\n",
-       "PLASTHIN input \n   Illegal external number               :          0\n"},
-      {"CELHINX 9 1 0 0\n", "CELHINX  input \n   Nonexsisting external number          :          9\n"},
-      {"CELHINX 5 1 0\n", "CELHINX  input \n   Too few parameters given for ID       :          0\n"},
+       "PLASTHIN input \n   Illegal external number               :          0\n" "      in line       1 of file deck.fem\n"},
+      {"CELHINX 9 1 0 0\n", "CELHINX  input \n   Nonexsisting external number          :          9\n" "      in line       1 of file deck.fem\n"},
+      {"CELHINX 5 1 0\n", "CELHINX  input \n   Too few parameters given for ID       :          0\n" "      in line       1 of file deck.fem\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.deck), -1) << c.deck;

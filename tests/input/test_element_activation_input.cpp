@@ -78,27 +78,27 @@ TEST_F(ElementActivationInput, BadActivationRecordsAreRefused) {
     std::string report;
   };
   const Case cases[] = {
-      {"ACTIVELM 0 2\n", 0, head + few + "   Too few parameters given      :          2\n"},
-      {"ACTIVELM 0 2 -99901\n", 0, head + few + "   Too few parameters given      :          3\n"},
+      {"ACTIVELM 0 2\n", 0, head + few + "   Too few parameters given      :          2\n" + "      in line       1 of file deck.fem\n"},
+      {"ACTIVELM 0 2 -99901\n", 0, head + few + "   Too few parameters given      :          3\n" + "      in line       1 of file deck.fem\n"},
       {"ACTIVELM 0 0.4 11\n", 0,
-       head + reading + "   Illegal load-case number for \"wake-up\" :          0\n"},
+       head + reading + "   Illegal load-case number for \"wake-up\" :          0\n" + "      in line       1 of file deck.fem\n"},
       {"ACTIVELM 0 0.000005 11\n", 1,
-       head + reading + "   Illegal load-case number for \"wake-up\" :          0\n"},
+       head + reading + "   Illegal load-case number for \"wake-up\" :          0\n" + "      in line       1 of file deck.fem\n"},
       {"ACTIVELM 0 1 11 12 13 11\n", 0,
-       head + reading + "   Too many elements specified           :          4\n"},
+       head + reading + "   Too many elements specified           :          4\n" + "      in line       1 of file deck.fem\n"},
       // Codes just outside the ID-list range are element numbers.
       {"ACTIVELM 0 2 -99906 11\n", 0,
-       head + reading + "   Illegal external element number       :     -99906\n" +
+       head + reading + "   Illegal external element number       :     -99906\n" + "      in line       1 of file deck.fem\n" +
            "   The elem is assigned to load-case  no.:          2\n"},
       {"ACTIVELM 0 2 -99900 11\n", 0,
-       head + reading + "   Illegal external element number       :     -99900\n" +
+       head + reading + "   Illegal external element number       :     -99900\n" + "      in line       1 of file deck.fem\n" +
            "   The elem is assigned to load-case  no.:          2\n"},
       {"ACTIVELM 0 2 14\n", 0,
-       head + reading + "   Illegal external element number       :         14\n" +
+       head + reading + "   Illegal external element number       :         14\n" + "      in line       1 of file deck.fem\n" +
            "   The elem is assigned to load-case  no.:          2\n"},
       {"ACTIVELM 0 2 11\nACTIVELM 0 3 12 11\n", 0,
        head + reading + "   \"Wake up\" load case defined twice for   \n" +
-           "   element number                        :         11\n"},
+           "   element number                        :         11\n" + "      in line       2 of file deck.fem\n"},
   };
   for (const Case& c : cases) {
     I melact(3, 9);
@@ -134,11 +134,11 @@ TEST_F(ElementActivationInput, BeamsWithDistributedLoadsAtTheirNodes) {
       // A second record has no effect.
       {"DLOA2NLO 1\nDLOA2NLO 0\n", {0, 0, 0}, 0, {0, 0, 0}, 0, ""},
       {"DLOA2NLO 2\n", {0, 0, 0}, -1, {0, 0, 0}, 0,
-       head + "   Too few parameters given      :          1\n"},
+       head + "   Too few parameters given      :          1\n" "      in line       1 of file deck.fem\n"},
       {"DLOA2NLO 2 1\n", {0, 0, 0}, -1, {0, 0, 0}, 0,
-       head + "   Illegal Type            :          2\n"},
+       head + "   Illegal Type            :          2\n" "      in line       1 of file deck.fem\n"},
       {"DLOA2NLO -1\n", {0, 0, 0}, -1, {0, 0, 0}, 0,
-       head + "   Illegal Type            :         -1\n"},
+       head + "   Illegal Type            :         -1\n" "      in line       1 of file deck.fem\n"},
   };
   for (const Case& c : cases) {
     start_up();

@@ -75,7 +75,10 @@ TEST_F(EndFixations, BadHingeRecordsAreRefused) {
     start_up();
     melfix = I(5, 111111);
     EXPECT_EQ(hinges(c.deck), -1) << c.deck;
-    EXPECT_EQ(print_file(), "*** ERROR IN QAFFIX ***\n" + c.report) << c.deck;
+    // The line of the record ends the refusal.
+    EXPECT_EQ(print_file(),
+              "*** ERROR IN QAFFIX ***\n" + c.report + "      in line       1 of file deck.fem\n")
+        << c.deck;
     EXPECT_EQ(melfix, I(5, 111111)) << c.deck;
   }
 }
@@ -146,31 +149,39 @@ TEST_F(MerlaFixations, BadDefinitionsAndReferencesAreRefused) {
   } const cases[] = {
       {"BELFIX 5 0 0 0 1 1 1 0 0\n",
        "   Error during read of *BELFIX  *  input: \n"
-       "   Too few parameters given      :          9\n"},
+       "   Too few parameters given      :          9\n"
+       "      in line       1 of file deck.fem\n"},
       {"BELFIX 0 0 0 0  1 1 1 0 0 0\n",
-       "   Error during read of *BELFIX  *  input: \n   Illegal ID number :          0\n"},
+       "   Error during read of *BELFIX  *  input: \n   Illegal ID number :          0\n"
+       "      in line       1 of file deck.fem\n"},
       {def + def,
        "   Error during read of *BELFIX  *  input: \n"
-       "   Actual ID is doubly defined    :          5\n"},
+       "   Actual ID is doubly defined    :          5\n"
+       "      in line       2 of file deck.fem\n"},
       {"BELFIX 6 2 0 0  1 1 1 0 0 0\n",
-       "   Error during read of *BELFIX  *  input: \n   *OPT* equal to 2 not available.\n"},
+       "   Error during read of *BELFIX  *  input: \n   *OPT* equal to 2 not available.\n"
+       "      in line       1 of file deck.fem\n"},
       {"BELFIX 6 0 0 0  1 1 3 0 0 0\n",
        "   Error during read of *BELFIX  *  input: \n"
        "   Illegal Fixation Code number   :          3\n"
-       "   Given for ID                   :          6\n"},
+       "   Given for ID                   :          6\n"
+       "      in line       1 of file deck.fem\n"},
       {def, "   Error during read of *BELFIX  *  input: \n   Record(s) missing !   \n"},
       {def + "BELFIX 6 0 0 0  1 1 1 1 1 1\nGELREF1 1  0 0 0 0 0 0 0  0 8\n",
        "   Error during read of *GELREF1 *  input: \n"
        "   Illegal *BELFIX* Reference     :          8\n"
-       "   Specified For Element (ext.no) :         10\n"},
+       "   Specified For Element (ext.no) :         10\n"
+       "      in line       3 of file deck.fem\n"},
       {def + "BELFIX 6 0 0 0  1 1 1 1 1 1\nGELREF1 1  0 0 0 0 0 0 0  0 -1 0 0  5 -2\n",
        "   Error during read of *GELREF1 *  input: \n"
        "   Illegal *BELFIX* Reference     :         -2\n"
-       "   Specified For Element (ext.no) :         10\n"},
+       "   Specified For Element (ext.no) :         10\n"
+       "      in line       3 of file deck.fem\n"},
       {def + "BELFIX 6 0 0 0  1 1 1 1 1 1\nGELREF1 1  0 0 0 0 0 0 0  0 -1 0 0  5 8\n",
        "   Error during read of *GELREF1 *  input: \n"
        "   Illegal *BELFIX* Reference     :          8\n"
-       "   Specified For Element (ext.no) :         10\n"},
+       "   Specified For Element (ext.no) :         10\n"
+       "      in line       3 of file deck.fem\n"},
       {def + "BELFIX 6 0 0 0  1 1 1 1 1 1\nGELREF1 3  0 0 0 0 0 0 0  0 5\n", ""},
   };
   for (const Case& c : cases) {

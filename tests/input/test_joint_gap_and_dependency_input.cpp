@@ -52,15 +52,15 @@ TEST_F(GapAndDependencyInput, JointGapErrors) {
     const char* deck;
     std::string report;
   } const cases[] = {
-      {"JOINTGAP\n", head + "   Too few parameters specified          :          0\n"},
-      {"JOINTGAP 0.1 0\n", head + "   Illegal Node ID          :          0\n"},
-      {"JOINTGAP 0.1 109\n", head + "   Nonexsisting Node ID     :        109\n"},
-      {"JOINTGAP 0.1 101 -11\n", head + "   Illegal Element ID       :        -11\n"},
-      {"JOINTGAP 0.1 101 19\n", head + "   Nonexsisting Element ID  :         19\n"},
-      {"JOINTGAP 0.1 101 13\n", head + "   Illegal Element Type for Element:         13\n"},
-      {"JOINTGAP 0.1 101 11 0\n", head + "   Illegal Element ID       :          0\n"},
-      {"JOINTGAP 0.1 101 11 19\n", head + "   Illegal Element ID       :         19\n"},
-      {"JOINTGAP 0.1 101 11 13\n", head + "   Illegal Element Type for Element:         13\n"},
+      {"JOINTGAP\n", head + "   Too few parameters specified          :          0\n" + "      in line       1 of file deck.fem\n"},
+      {"JOINTGAP 0.1 0\n", head + "   Illegal Node ID          :          0\n" + "      in line       1 of file deck.fem\n"},
+      {"JOINTGAP 0.1 109\n", head + "   Nonexsisting Node ID     :        109\n" + "      in line       1 of file deck.fem\n"},
+      {"JOINTGAP 0.1 101 -11\n", head + "   Illegal Element ID       :        -11\n" + "      in line       1 of file deck.fem\n"},
+      {"JOINTGAP 0.1 101 19\n", head + "   Nonexsisting Element ID  :         19\n" + "      in line       1 of file deck.fem\n"},
+      {"JOINTGAP 0.1 101 13\n", head + "   Illegal Element Type for Element:         13\n" + "      in line       1 of file deck.fem\n"},
+      {"JOINTGAP 0.1 101 11 0\n", head + "   Illegal Element ID       :          0\n" + "      in line       1 of file deck.fem\n"},
+      {"JOINTGAP 0.1 101 11 19\n", head + "   Illegal Element ID       :         19\n" + "      in line       1 of file deck.fem\n"},
+      {"JOINTGAP 0.1 101 11 13\n", head + "   Illegal Element Type for Element:         13\n" + "      in line       1 of file deck.fem\n"},
       // More entries than the sizing pass counted: the routine line only.
       {"JOINTGAP 0.1 101 11 12 14 12 11\n", "*** ERROR IN Pro_JntGap ***\n"},
   };
@@ -85,10 +85,10 @@ TEST_F(GapAndDependencyInput, InvisibleMaterials) {
     const char* deck;
     std::string report;
   } const cases[] = {
-      {"INVISIBL 1\n", read + "   Too few parameters given      :          1\n"},
+      {"INVISIBL 1\n", read + "   Too few parameters given      :          1\n" + "      in line       1 of file deck.fem\n"},
       {"INVISIBL 2 7\n", "*** ERROR IN Pro_Invis ***\n"},
-      {"INVISIBL 1 0\n", read + "   Illegal Material ID number :          0\n"},
-      {"INVISIBL 1 9\n", read + "   Nonexisiting  Material ID number :          9\n"},
+      {"INVISIBL 1 0\n", read + "   Illegal Material ID number :          0\n" + "      in line       1 of file deck.fem\n"},
+      {"INVISIBL 1 9\n", read + "   Nonexisiting  Material ID number :          9\n" + "      in line       1 of file deck.fem\n"},
       // More materials than MATINV holds.
       {"INVISIBL 1 7 7\n", "*** ERROR IN Pro_Invis ***\n"},
   };

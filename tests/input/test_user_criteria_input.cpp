@@ -68,17 +68,17 @@ TEST_F(UserCriteria, RefusedFractureCriteria) {
   };
   const std::string key = "   Error during read of \"USERFRAC\" input \n";
   const Case cases[] = {
-      {"USERFRAC 15 1\n", 1, key + "   Illegal Element   ID                  :         15\n"},
-      {"USERFRAC 0 1\n", 1, key + "   Illegal Element   ID                  :          0\n"},
-      {"USERFRAC -2 1 0.05\n", 1, key + "   Too few  parameters specified         :          0\n"},
-      {"USERFRAC -2 1 0.05 9\n", 1, key + "   Illegal material ID                   :          9\n"},
-      {"USERFRAC -3 1 0.05 5\n", 1, key + "   Illegal geometry ID                   :          5\n"},
+      {"USERFRAC 15 1\n", 1, key + "   Illegal Element   ID                  :         15\n" "      in line       1 of file deck.fem\n"},
+      {"USERFRAC 0 1\n", 1, key + "   Illegal Element   ID                  :          0\n" "      in line       1 of file deck.fem\n"},
+      {"USERFRAC -2 1 0.05\n", 1, key + "   Too few  parameters specified         :          0\n" "      in line       1 of file deck.fem\n"},
+      {"USERFRAC -2 1 0.05 9\n", 1, key + "   Illegal material ID                   :          9\n" "      in line       1 of file deck.fem\n"},
+      {"USERFRAC -3 1 0.05 5\n", 1, key + "   Illegal geometry ID                   :          5\n" "      in line       1 of file deck.fem\n"},
       {"USERFRAC -4 1 0.05\n", 1, ""},
       // Words 2 .. m + 1 must fit the 8 words of the column: m = 8 is refused.
       {"USERFRAC 11 1 2 3 4 5 6 7 8\n", 1,
-       key + "   Too many parameters specified         :          8\n"},
+       key + "   Too many parameters specified         :          8\n" "      in line       1 of file deck.fem\n"},
       {"USERFRAC 11 1 0.05\n", 2, "   \"USERFRAC\" input missing \n"},
-      {"USERFRAC 11 2 103\n", 1, key + "   Illegal Load Case ID                  :        103\n"},
+      {"USERFRAC 11 2 103\n", 1, key + "   Illegal Load Case ID                  :        103\n" "      in line       1 of file deck.fem\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(userfrac(c.deck, c.nzanra), -1) << c.deck;
@@ -88,6 +88,7 @@ TEST_F(UserCriteria, RefusedFractureCriteria) {
   EXPECT_EQ(userfrac("USERFRAC -1 1 0.05\n", 1), -1);
   EXPECT_EQ(print_file(), "*** ERROR IN PROUFR ***\n" + key +
                               "   Number of elements exeeds limit of    :          3\n"
+                              "      in line       1 of file deck.fem\n"
                               "   Spread input over several UserFrac records.    \n");
 }
 
@@ -132,7 +133,8 @@ TEST_F(UserCriteria, TerminationCriteriaAndWatchedElements) {
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(print_file(),
             "*** ERROR IN Pro_Terminate  ***\n   Error during read of *TERMINAT*  input: \n"
-            "   Too few parameters given     :          2\n");
+            "   Too few parameters given     :          2\n"
+            "      in line       1 of file deck.fem\n");
   start_up();
   read("TERMINAT 1 0.2 3\nTERMINAT 2 0.2 3\nTERMINAT 3 0.2 3\n");
   Pro_Terminate(rwa(), first(), last(), 2, 5, termctr.data(), 4, watched.data(), melex, 2, melgeo,
@@ -152,13 +154,13 @@ TEST_F(UserCriteria, OccurrencesAreDefinedAndActivated) {
       {"OCCURREN 7 2 1 2 3\nOCCURREN 7 1\n", 0, 7, ""},
       {"OCCURREN 7 2 1 2 3\nOCCURREN 8 1\n", -1, 8,
        head + "   Error during read of OCCURREN input \n"
-              "   Activating nonexistent ID             :          8\n"},
+              "   Activating nonexistent ID             :          8\n" "      in line       2 of file deck.fem\n"},
       {"OCCURREN 7 2 1 2\n", -1, 0,
        head + "   Error during read of *OCCURREN*  input: \n"
-              "   Too few parameters given      :          4\n"},
+              "   Too few parameters given      :          4\n" "      in line       1 of file deck.fem\n"},
       {"OCCURREN 7 3\n", -1, 0,
        head + "   Error during read of OCCURREN input \n"
-              "   Illegal Keyword  Type                 :          3\n"},
+              "   Illegal Keyword  Type                 :          3\n" "      in line       1 of file deck.fem\n"},
       {"OCCURREN 7 2 1 2 3\nOCCURREN 8 2 1 2 3\n", -1, 0, head},
   };
   for (const Case& c : cases) {

@@ -260,4 +260,27 @@ inline double linear_wave_number(double omega, double d, double g) {
 }
 
 
+// How the "Run ended:" line names the last stored row of a results file, as
+// the step table and the status file name it: "last step" with the row's
+// step (I6), and " of combination" (I4) when the rows hold more than one
+// load combination; `rows` the number of rows.
+inline std::string last_step_words(const std::filesystem::path& raf, int& rows) {
+  const ResultsFile f(raf);
+  const Register reg(f);
+  rows = 0;
+  if (!reg.readable()) return "";
+  const StoredRows s = stored_rows(f, reg);
+  rows = s.rows;
+  if (s.rows < 1) return "";
+  bool several = false;
+  for (int r = 1; r <= s.rows; ++r) several = several || s.word(r, 2) != s.word(1, 2);
+  const auto right = [](long v, std::size_t w) {
+    const std::string t = std::to_string(v);
+    return std::string(t.size() < w ? w - t.size() : 0, ' ') + t;
+  };
+  std::string text = "last step" + right(s.word(s.rows, 3), 6);
+  if (several) text += " of combination" + right(s.word(s.rows, 2), 4);
+  return text + ",";
+}
+
 }  // namespace zanto::results_reader

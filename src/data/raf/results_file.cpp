@@ -2,6 +2,7 @@
 #include "data/raf/results_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -162,7 +163,10 @@ void RAFOLD(std::int32_t unit, std::string_view fname, std::int32_t& ierr) {
   if (ierr != 0) {
     raf_trace("RAFOLD");
     release_failed_open(unit);
+    return;
   }
+  // Which entries share records is read from the directory when needed.
+  raf_slot().shares_known = false;
 }
 
 void RAFCLS(std::int32_t unit, std::int32_t& ierr) {
@@ -229,8 +233,9 @@ void RAFPDP(const double* da, std::int32_t n, std::int32_t iarr, std::int32_t un
   put_array("RAFPDP", 3, da, n, words_of(n, 3), iarr, unit, ierr);
 }
 
-void RAFPDW(const double* da, std::int32_t n, float* scratch, std::int32_t iarr, std::int32_t unit,
-            std::int32_t& ierr) {
+namespace {
+
+void to_single(const double* da, std::int32_t n, float* scratch) {
   // Whole blocks go through a local array, which the compiler knows to be
   // apart from `da`: their loop runs on vector registers without a check.
   constexpr std::int32_t kBlock = 256;
@@ -241,8 +246,89 @@ void RAFPDW(const double* da, std::int32_t n, float* scratch, std::int32_t iarr,
     std::memcpy(scratch + i, block, sizeof block);
   }
   for (; i < n; ++i) scratch[i] = single_of(da[i]);
+}
+
+// True when array `from` of the current slot holds exactly the n items of
+// `type` in `data` (its records are read back and compared word by word).
+bool holds_same_items(const void* data, std::int32_t type, std::int32_t n, std::int32_t from,
+                      std::int32_t unit, std::int32_t& ierr) {
+  RafLibrary& L = raf_library();
+  const RafSlot& s = raf_slot();
+  if (from < 1 || from > s.mfpmax || n < 1) return false;
+  RFFNFP(unit, from, 0, 0, kRafLookup, ierr);
+  if (ierr != 0) return false;
+  const auto w = L.entry.w;
+  if (w[0] == 0 || w[1] != type || w[2] != n || w[3] != n) return false;
+  raf_check_entry("RAFPSH", unit, ierr);
+  if (ierr != 0) return false;
+  const std::int64_t nwords = words_of(n, type);
+  std::vector<std::int32_t> stored(static_cast<std::size_t>(nwords));
+  std::int32_t rec = w[0];
+  FFILE(unit, kFfileRead, rec, stored.data(), nwords, ierr);
+  if (ierr != 0) {
+    ierr = raf_transfer_failure("RAFPSH", kFfileRead, unit, ierr);
+    return false;
+  }
+  return std::memcmp(stored.data(), data, static_cast<std::size_t>(n) * raf_item_bytes(type)) == 0;
+}
+
+}  // namespace
+
+void RAFPDW(const double* da, std::int32_t n, float* scratch, std::int32_t iarr, std::int32_t unit,
+            std::int32_t& ierr) {
+  to_single(da, n, scratch);
   RAFPRE(scratch, n, iarr, unit, ierr);
   if (ierr != 0) raf_trace("RAFPDW");
+}
+
+void RAFPSH(const void* data, std::int32_t type, std::int32_t n, std::int32_t iarr,
+            std::int32_t from, std::int32_t unit, std::int32_t& ierr) {
+  RafLibrary& L = raf_library();
+  if (type < 1 || type > 3) {
+    ierr = raf_message(1025, "RAFPSH", unit);
+    return;
+  }
+  const auto put = [&] { put_array("RAFPSH", type, data, n, words_of(n, type), iarr, unit, ierr); };
+  if (from == iarr || from < 1) return put();
+  RFFINO(unit, ierr);
+  if (ierr != 0) {
+    raf_trace("RAFPSH");
+    return;
+  }
+  // Only a file that may be written shares; the put reports any other.
+  std::int32_t chk = 0;
+  RFCHKW(chk);
+  RafSlot& s = raf_slot();
+  if (chk != 0 || (s.access & kRafWrite) == 0 || iarr < 1 || iarr > s.mfpmax) return put();
+  raf_know_shares(unit, ierr);
+  if (ierr != 0) {
+    raf_trace("RAFPSH");
+    return;
+  }
+  const bool same = holds_same_items(data, type, n, from, unit, ierr);
+  if (ierr != 0) return;
+  if (!same) return put();
+  const std::array<std::int32_t, 4> shared = L.entry.w;
+  RFFNFP(unit, iarr, 0, 0, kRafLookup, ierr);
+  if (ierr != 0) {
+    raf_trace("RAFPSH");
+    return;
+  }
+  if (L.entry.w[0] == shared[0]) return;  // names these records already
+  if (L.entry.w[0] != 0) return put();    // records of its own: rewritten
+  L.entry.w = shared;
+  raf_store_entry();
+  if (iarr > s.mfpcur) s.mfpcur = iarr;
+  ++s.shares[shared[0]];
+  s.usage = raf_usage_after_write(s.usage);
+  ++L.writes;
+}
+
+void RAFPSW(const double* da, std::int32_t n, float* scratch, std::int32_t iarr, std::int32_t from,
+            std::int32_t unit, std::int32_t& ierr) {
+  to_single(da, n, scratch);
+  RAFPSH(scratch, 2, n, iarr, from, unit, ierr);
+  if (ierr != 0) raf_trace("RAFPSW");
 }
 
 void RAFPCH(const std::string* ca, std::int32_t n, std::int32_t iarr, std::int32_t unit,

@@ -50,6 +50,16 @@ void RAFPDP(const double* da, std::int32_t n, std::int32_t iarr, std::int32_t un
 // puts them as RAFPRE does.
 void RAFPDW(const double* da, std::int32_t n, float* scratch, std::int32_t iarr, std::int32_t unit,
             std::int32_t& ierr);
+// Puts n items of a numeric type (1 "IN", 2 "RE", 3 "DP") under array
+// number iarr, as the typed puts do; when array number `from` (0: none)
+// holds exactly these items, iarr names from's records instead of taking
+// records of its own. A later put into either entry takes records of its
+// own, so the other keeps its data.
+void RAFPSH(const void* data, std::int32_t type, std::int32_t n, std::int32_t iarr,
+            std::int32_t from, std::int32_t unit, std::int32_t& ierr);
+// RAFPDW with the sharing of RAFPSH.
+void RAFPSW(const double* da, std::int32_t n, float* scratch, std::int32_t iarr, std::int32_t from,
+            std::int32_t unit, std::int32_t& ierr);
 // Puts n texts of equal length (that of the first) as n x length characters.
 void RAFPCH(const std::string* ca, std::int32_t n, std::int32_t iarr, std::int32_t unit,
             std::int32_t& ierr);

@@ -1,5 +1,6 @@
 // Results-file library: deletion of arrays and compaction of the file.
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "data/raf/results_file.h"
@@ -30,6 +31,12 @@ void RAFDEL(std::int32_t unit, std::int32_t first, std::int32_t last, std::int32
     ierr = raf_message(1049, "RAFDEL", unit);
     return;
   }
+  // Records that an entry outside the range names too are not freed.
+  raf_know_shares(unit, ierr);
+  if (ierr != 0) {
+    raf_trace("RAFDEL");
+    return;
+  }
   for (std::int32_t k = first; k <= last; ++k) {
     RFFNFP(unit, k, 0, 0, kRafLookup, ierr);
     if (ierr != 0) {
@@ -46,8 +53,10 @@ void RAFDEL(std::int32_t unit, std::int32_t first, std::int32_t last, std::int32
       ierr = raf_message(1033, "RAFDEL", unit, w[2]);
       return;
     }
-    std::int64_t freed = static_cast<std::int64_t>(s.freed) + raf_records(w[2], w[1]);
-    s.freed = static_cast<std::int32_t>(std::min<std::int64_t>(freed, kRafFieldMax));
+    if (!raf_drop_share(s, w[0], raf_records(w[2], w[1]))) {
+      std::int64_t freed = static_cast<std::int64_t>(s.freed) + raf_records(w[2], w[1]);
+      s.freed = static_cast<std::int32_t>(std::min<std::int64_t>(freed, kRafFieldMax));
+    }
     L.entry.w = {0, 0, 0, 0};
     raf_store_entry();
     if (k == s.mfpcur) {
@@ -93,6 +102,10 @@ void RAFSHR(std::int32_t unit, std::int32_t& ierr) {
     tag[static_cast<std::size_t>(r)] = r == s.mfpadr ? kTagDirectory : kTagFurther;
   }
   highest = std::max(highest, s.mfpadr + s.dirlen - 1);
+  // Entries that name the same records as an earlier one (an array stored
+  // again unchanged) move with it.
+  std::map<std::int32_t, std::vector<std::int32_t>> sharers;
+  std::map<std::int32_t, std::int32_t> length_of;
   for (std::int32_t k = 1; k <= s.mfpcur; ++k) {
     RFFNFP(unit, k, 0, 0, kRafLookup, ierr);
     if (ierr != 0) {
@@ -105,6 +118,12 @@ void RAFSHR(std::int32_t unit, std::int32_t& ierr) {
     std::int32_t nrec = static_cast<std::int32_t>(raf_records(L.entry.w[2], L.entry.w[1]));
     if (nrec == 0) continue;  // owns no record; its entry stays as it is
     std::int32_t first = L.entry.w[0];
+    const std::int32_t owner = tag[static_cast<std::size_t>(first)];
+    if (owner > 0 && length_of[owner] == nrec) {
+      sharers[owner].push_back(k);
+      continue;
+    }
+    length_of[k] = nrec;
     for (std::int32_t r = first; r < first + nrec; ++r) {
       if (tag[static_cast<std::size_t>(r)] != kTagFree) {
         // Two owners of one record: nothing is moved in such a file.
@@ -116,6 +135,7 @@ void RAFSHR(std::int32_t unit, std::int32_t& ierr) {
     highest = std::max(highest, first + nrec - 1);
   }
 
+  std::map<std::int32_t, std::int32_t> shares_after;
   std::int32_t target = 0;
   for (std::int32_t r = 1; r <= highest; ++r) {
     std::int32_t t = tag[static_cast<std::size_t>(r)];
@@ -130,17 +150,25 @@ void RAFSHR(std::int32_t unit, std::int32_t& ierr) {
     }
     if (t == kTagDirectory) s.mfpadr = target;
     if (t > 0) {
-      RFFNFP(unit, t, 0, 0, kRafLookup, ierr);
-      if (ierr != 0) {
-        raf_trace("RAFSHR");
-        return;
+      const auto others = sharers.find(t);
+      std::vector<std::int32_t> moved{t};
+      if (others != sharers.end()) moved.insert(moved.end(), others->second.begin(), others->second.end());
+      for (const std::int32_t k : moved) {
+        RFFNFP(unit, k, 0, 0, kRafLookup, ierr);
+        if (ierr != 0) {
+          raf_trace("RAFSHR");
+          return;
+        }
+        L.entry.w[0] = target;
+        raf_store_entry();
       }
-      L.entry.w[0] = target;
-      raf_store_entry();
+      if (moved.size() > 1) shares_after[target] = static_cast<std::int32_t>(moved.size() - 1);
     }
   }
   s.mfpnxt = target + 1;
   s.freed = 0;
+  s.shares = std::move(shares_after);
+  s.shares_known = true;
 }
 
 }  // namespace zanto

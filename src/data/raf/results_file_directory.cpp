@@ -2,6 +2,7 @@
 // entry look-up with its put and get rules, and allocation at the end of the
 // file.
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include "data/raf/results_file.h"
@@ -138,6 +139,22 @@ void RFFNFP(std::int32_t unit, std::int32_t iarr, std::int32_t type, std::int32_
     ierr = raf_message(1024, "RFFNFP", unit);
     return;
   }
+  if (allocated && raf_records(e.w[2], e.w[1]) > 0) {
+    // Records that another entry names too keep their data: the put takes
+    // records of its own at the end of the file.
+    const std::array<std::int32_t, 4> w = e.w;
+    raf_know_shares(unit, ierr);
+    if (ierr == 0) RFMFPB(iarr, ierr);
+    if (ierr != 0) {
+      raf_trace("RFFNFP");
+      return;
+    }
+    if (raf_drop_share(s, w[0], raf_records(w[2], w[1]))) {
+      RFALL(unit, iarr, type, w[2], n, ierr);
+      if (ierr != 0) raf_trace("RFFNFP");
+      return;
+    }
+  }
   if (allocated) {
     if (e.w[3] != n) {
       e.w[3] = n;
@@ -147,6 +164,36 @@ void RFFNFP(std::int32_t unit, std::int32_t iarr, std::int32_t type, std::int32_
   }
   RFALL(unit, iarr, type, n, n, ierr);
   if (ierr != 0) raf_trace("RFFNFP");
+}
+
+void raf_know_shares(std::int32_t unit, std::int32_t& ierr) {
+  RafLibrary& L = raf_library();
+  RafSlot& s = raf_slot();
+  ierr = 0;
+  if (s.shares_known) return;
+  std::map<std::int32_t, std::int32_t> named;
+  for (std::int32_t k = 1; k <= s.mfpcur; ++k) {
+    RFMFPB(k, ierr);
+    if (ierr != 0) {
+      raf_trace("RFFNFP");
+      return;
+    }
+    const auto& w = L.entry.w;
+    if (w[0] != 0 && raf_item_bytes(w[1]) > 0 && w[2] > 0) ++named[w[0]];
+  }
+  (void)unit;
+  s.shares.clear();
+  for (const auto& [first, count] : named)
+    if (count > 1) s.shares[first] = count - 1;
+  s.shares_known = true;
+}
+
+bool raf_drop_share(RafSlot& s, std::int32_t first, std::int64_t records) {
+  if (records <= 0) return false;
+  const auto at = s.shares.find(first);
+  if (at == s.shares.end()) return false;
+  if (--at->second == 0) s.shares.erase(at);
+  return true;
 }
 
 void RFMFPB(std::int32_t iarr, std::int32_t& ierr) {
@@ -368,6 +415,13 @@ void RAFGRO(std::int32_t unit, std::int32_t iarr, std::int32_t n, std::int32_t& 
   const std::int32_t allocated = L.entry.w[2];
   const std::int32_t written = L.entry.w[3];
   if (n <= allocated) return;
+  const std::int32_t old_first = L.entry.w[0];
+  raf_know_shares(unit, ierr);
+  if (ierr == 0) RFFNFP(unit, iarr, 0, 0, kRafLookup, ierr);
+  if (ierr != 0) {
+    raf_trace("RAFGRO");
+    return;
+  }
   const auto words_of = [type](std::int64_t count) {
     return (count * raf_item_bytes(type) + 3) / 4;
   };
@@ -395,7 +449,8 @@ void RAFGRO(std::int32_t unit, std::int32_t iarr, std::int32_t n, std::int32_t& 
     return;
   }
   RafSlot& s = raf_slot();
-  add_freed(s, raf_records(allocated, type));
+  if (!raf_drop_share(s, old_first, raf_records(allocated, type)))
+    add_freed(s, raf_records(allocated, type));
   s.usage = raf_usage_after_write(s.usage);
   ++L.writes;
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,12 @@ struct RafSlot {
   std::string open_stamp = std::string(kRafNoStamp);
   std::int32_t ctype = 0;  // computer type that wrote the file
   std::array<RafCachePage, kRafCachePages> cache{};
+  // Entries that name the records of another entry (an array stored again
+  // unchanged names the records of its earlier copy): for each first record
+  // so shared, how many entries beyond one name it. Not known for a file
+  // opened as it was until its directory has been read through once.
+  bool shares_known = true;
+  std::map<std::int32_t, std::int32_t> shares;
 };
 
 struct RafEntry {
@@ -118,6 +125,14 @@ void raf_build_key(RafSlot& s);
 // Usage-state transitions after a read and after a write.
 std::int32_t raf_usage_after_read(std::int32_t usage);
 std::int32_t raf_usage_after_write(std::int32_t usage);
+
+// Makes the shares of the current slot known, reading its directory through
+// once when they are not (the current entry is then another one).
+void raf_know_shares(std::int32_t unit, std::int32_t& ierr);
+// An entry whose `records` records begin at `first` gives them up: true when
+// another entry still names them (one share fewer), false when they are
+// free now. The shares must be known.
+bool raf_drop_share(RafSlot& s, std::int32_t first, std::int64_t records);
 
 // Writes the current entry's words into its cache page and marks it modified.
 void raf_store_entry();

@@ -535,6 +535,86 @@ TEST_F(ResultsFileTest, CompactionMovesLaterArraysDown) {
   EXPECT_EQ(disk_entry("s.raf", 2), (std::array<std::int32_t, 4>{10, 1, 10, 10}));
 }
 
+// An array put again with the items of an earlier one names that one's
+// records instead of taking its own; readers get the same items from either
+// number. A later put of other items into either entry takes records of its
+// own and leaves the other's data as they were; a deletion frees shared
+// records only with their last entry, and the compaction moves the entries
+// that share records together. The same holds in a file opened as it was,
+// whose shares are read from its directory.
+TEST_F(ResultsFileTest, UnchangedArraysShareTheRecordsOfTheirEarlierCopy) {
+  std::int32_t ierr = 0;
+  RAFNEW(10, path("h.raf"), "NEW", 64, ierr);
+  ASSERT_EQ(ierr, 0);
+  std::vector<std::int32_t> a(300);
+  for (int i = 0; i < 300; ++i) a[static_cast<std::size_t>(i)] = 7 * i + 1;
+  std::vector<double> d(200, 0.25);
+  std::vector<float> scratch(200);
+  RAFPIN(a.data(), 300, 1, 10, ierr);                      // records 5-7
+  RAFPSH(a.data(), 1, 300, 2, 1, 10, ierr);                // the same: shares 5-7
+  RAFPSW(d.data(), 200, scratch.data(), 3, 0, 10, ierr);   // singles, records 8-9
+  RAFPSW(d.data(), 200, scratch.data(), 4, 3, 10, ierr);   // the same: shares 8-9
+  d[199] = 0.5;
+  RAFPSW(d.data(), 200, scratch.data(), 5, 4, 10, ierr);   // one item differs: 10-11
+  RAFPSH(a.data(), 1, 299, 6, 1, 10, ierr);                // fewer items: 12-14
+  ASSERT_EQ(ierr, 0);
+  RAFUPD(10, ierr);
+  EXPECT_EQ(disk_entry("h.raf", 2), (std::array<std::int32_t, 4>{5, 1, 300, 300}));
+  EXPECT_EQ(disk_entry("h.raf", 4), (std::array<std::int32_t, 4>{8, 2, 200, 200}));
+  EXPECT_EQ(disk_entry("h.raf", 5)[0], 10);
+  EXPECT_EQ(disk_entry("h.raf", 6)[0], 12);
+  EXPECT_EQ(key_int(key_of("h.raf"), 141, 8), 15);
+
+  // Other items into the sharing entry: records of its own at the end.
+  std::vector<std::int32_t> b(a);
+  b[0] = -1;
+  RAFPIN(b.data(), 300, 2, 10, ierr);
+  ASSERT_EQ(ierr, 0);
+  RAFUPD(10, ierr);
+  EXPECT_EQ(disk_entry("h.raf", 2)[0], 15);
+  std::vector<std::int32_t> got(300);
+  RAFGIN(got.data(), 300, 1, 10, ierr);
+  EXPECT_EQ(got, a);
+  RAFGIN(got.data(), 300, 2, 10, ierr);
+  EXPECT_EQ(got, b);
+  RAFCLS(10, ierr);
+  ASSERT_EQ(ierr, 0);
+
+  // Reopened: deleting array 3 frees nothing (4 still names its records),
+  // deleting 5 frees its two; the compaction keeps 3's records for 4.
+  RAFOLD(10, path("h.raf"), ierr);
+  RAFDEL(10, 3, 3, ierr);
+  RAFUPD(10, ierr);
+  EXPECT_EQ(key_int(key_of("h.raf"), 149, 8), 0);
+  RAFDEL(10, 5, 5, ierr);
+  RAFUPD(10, ierr);
+  EXPECT_EQ(key_int(key_of("h.raf"), 149, 8), 2);
+  RAFPSH(a.data(), 1, 300, 7, 1, 10, ierr);  // shares 5-7 with 1 now too
+  RAFSHR(10, ierr);
+  ASSERT_EQ(ierr, 0) << take_output();
+  RAFCLS(10, ierr);
+  EXPECT_EQ(disk_entry("h.raf", 1)[0], 5);
+  EXPECT_EQ(disk_entry("h.raf", 7)[0], 5);
+  EXPECT_EQ(disk_entry("h.raf", 4), (std::array<std::int32_t, 4>{8, 2, 200, 200}));
+  EXPECT_EQ(disk_entry("h.raf", 6)[0], 10);  // moved down over 5's records
+  EXPECT_EQ(disk_entry("h.raf", 2)[0], 13);
+  EXPECT_EQ(key_int(key_of("h.raf"), 141, 8), 16);
+  RAFOLD(10, path("h.raf"), ierr);
+  std::vector<float> f(200);
+  RAFGRE(f.data(), 200, 4, 10, ierr);
+  EXPECT_EQ(f[199], 0.25f);
+  RAFGIN(got.data(), 300, 7, 10, ierr);
+  EXPECT_EQ(got, a);
+  RAFGIN(got.data(), 300, 2, 10, ierr);
+  EXPECT_EQ(got, b);
+  // A put into the first of two sharing entries leaves the second's data.
+  RAFPIN(b.data(), 300, 1, 10, ierr);
+  RAFGIN(got.data(), 300, 7, 10, ierr);
+  EXPECT_EQ(got, a);
+  RAFCLS(10, ierr);
+  EXPECT_EQ(ierr, 0);
+}
+
 // A restart that runs longer than the run that wrote the file needs more
 // array numbers and longer arrays of the global results: the directory
 // moves behind the used space with its new pages, a grown array moves
