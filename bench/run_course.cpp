@@ -24,12 +24,13 @@ const std::regex& step_heading() {
   return r;
 }
 
-// " Run ended: <reason>; last step" I6 ", load level" E12.4, or ", time"
+// " Run ended: <reason>; last step" I6 [" of combination" I4] ", load level"
+// E12.4, or ", time"
 // E12.4 for a run that ends in its time integration, and after it the
 // peak of a static run ("; peak of load combination ...").
 const std::regex& end_line() {
   static const std::regex r(
-      R"(^ Run ended: (.*?); last step +(-?[0-9]+), (?:load level|time) +(-?[0-9.]+E[-+][0-9]+)(;.*)?\s*$)");
+      R"(^ Run ended: (.*?); last step +(-?[0-9]+)(?: of combination +[0-9]+)?, (?:load level|time) +(-?[0-9.]+E[-+][0-9]+)(;.*)?\s*$)");
   return r;
 }
 

@@ -52,6 +52,11 @@ TEST(RunCourse, ReadsTheEndLineOfStaticAndDynamicRuns) {
        " definite; last step     2, load level  1.0000E+00; peak of load combination   1: load"
        " level  1.0000E+00 at step     2, control displacement  1.7937E-04",
        "the structure is unstable in 10 steps in a row, equations not positive definite", 2, 1.0},
+      // A run of several load combinations names the last step's.
+      {"combination",
+       " Run ended: the largest load level of the load history is reached; last step"
+       "    71 of combination   2, load level  1.0000E+00",
+       "the largest load level of the load history is reached", 71, 1.0},
       // A dynamic run ends on its time.
       {"dynamic",
        " Run ended: the structure collapses in time step   481 at time  9.9921E+01, node      21"
