@@ -22,6 +22,7 @@
 #include "elements/beam/sections/grouted_sections.h"
 #include "elements/element_vector_services.h"
 #include "platform/edit.h"
+#include "platform/threads.h"
 #include "platform/units.h"
 
 namespace zanto {
@@ -1070,60 +1071,100 @@ void classic_beam_hinge_undo_own(ClassicHingeArrays& a, int iel,
 
 void classic_beam_hinge_forget_pending() { ++pending_round(); }
 
+namespace {
+
+// Evaluates the pending values of beam i (internal number i + 1) with the
+// forces of its last update and writes them with the dent words, as the
+// update would have; false when an evaluation fails. The text the
+// evaluations write goes to `text`.
+bool evaluate_pending(ClassicHingeArrays& a, std::size_t i, int lpu, ClassicHingeEvaluation& ev,
+                      UnitTextCapture& text) {
+  BeamReference& ref = references()[i];
+  Beam b = hinge_beam_of(a, int(i) + 1, lpu);
+  EL01PL_set_element(a.melex[i]);
+  double* dent = b.dent;
+  std::copy(dent, dent + ClassicHingeEvaluation::kDentWords, ev.dent);
+  b.dent = ev.dent;
+  b.fl = ref.forces;
+  HingePosition pos[3];
+  hinge_positions_of(b, false, ref.forces + 12, pos);
+  UnitTextCapture* had = unit_capture_text(&text);
+  bool ok = true;
+  for (int k = 0; k < 3 && ok; ++k) {
+    const HingePosition& q = pos[k];
+    ok = evaluate(b, q.p, q.s, q.y, q.b, q.upl, ev.e[k], ev.values[k]);
+  }
+  unit_capture_text(had);
+  for (int k = 0; k < 3 && ok; ++k) {
+    const int p = pos[k].p;
+    b.R(7 + p) = ev.values[k][0];
+    b.R(10 + p) = ev.values[k][1];
+    copy_dent_words(ev.dent, dent, p);
+  }
+  return ok;
+}
+
+// Beams per task of the pending evaluations on the worker threads.
+constexpr std::size_t kPendingPerTask = 32;
+
+}  // namespace
+
 void classic_beam_hinge_refresh(const WorkArrays& w, int lpu, int& ierr) {
   ierr = 0;
   std::vector<BeamReference>& refs = references();
   const std::uint64_t round = pending_round();
   ++pending_round();
   const std::size_t nel = std::min(refs.size(), std::size_t(std::max(sizcom().NEL, 0)));
-  std::size_t first = 0;
-  while (first < nel && refs[first].pending != round) ++first;
-  if (first == nel) return;
+  static std::vector<std::size_t> pending;
+  pending.clear();
+  for (std::size_t i = 0; i < nel; ++i)
+    if (refs[i].pending == round) pending.push_back(i);
+  if (pending.empty()) return;
   ClassicHingeArrays a{};
   int st = 0;
   if (!find_classic_hinge_arrays(w, kept_mxsrfimp, kept_mxauxelm, a, st)) {
     ierr = st;
     return;
   }
-  // The evaluations as the update would have made them with the forces it
-  // had; the thread's carry (the element its warnings name) as it was.
+  // Each beam writes only its own records: on the worker threads, each
+  // with the carry of this thread (the plain tube evaluation reads no dent
+  // factor; the element its warnings name is set per beam). A beam whose
+  // evaluation wrote text or failed is evaluated again here, in element
+  // order, so that its text is written once and in order.
   const SectionEvaluationCarry carry = EL01PL_carry();
+  const std::size_t n = pending.size();
+  static std::vector<char> again;
+  again.assign(n, 0);
+  const int tasks = int((n + kPendingPerTask - 1) / kPendingPerTask);
+  parallel_tasks(tasks, [&](int t) {
+    const SectionEvaluationCarry own = EL01PL_carry();
+    ClassicHingeEvaluation ev;
+    UnitTextCapture text;
+    const std::size_t from = std::size_t(t) * kPendingPerTask;
+    const std::size_t to = std::min(n, from + kPendingPerTask);
+    for (std::size_t j = from; j < to; ++j) {
+      EL01PL_set_carry(carry);
+      text.texts.clear();
+      if (!evaluate_pending(a, pending[j], lpu, ev, text) || !text.texts.empty()) again[j] = 1;
+    }
+    EL01PL_set_carry(own);
+  });
   ClassicHingeEvaluation ev;
-  for (std::size_t i = first; i < nel; ++i) {
-    BeamReference& ref = refs[i];
-    if (ref.pending != round) continue;
-    ref.pending = 0;
-    const int iel = int(i) + 1;
-    Beam b = hinge_beam_of(a, iel, lpu);
-    EL01PL_set_element(a.melex[i]);
-    double* dent = b.dent;
-    std::copy(dent, dent + ClassicHingeEvaluation::kDentWords, ev.dent);
-    b.dent = ev.dent;
-    b.fl = ref.forces;
-    HingePosition pos[3];
-    hinge_positions_of(b, false, ref.forces + 12, pos);
-    for (UnitTextCapture& t : ev.text) t.texts.clear();
-    UnitTextCapture* had = unit_capture_text(&ev.text[0]);
-    bool failed = false;
-    for (int k = 0; k < 3 && !failed; ++k) {
-      const HingePosition& q = pos[k];
-      failed = !evaluate(b, q.p, q.s, q.y, q.b, q.upl, ev.e[k], ev.values[k]);
-    }
-    unit_capture_text(had);
-    for (int k = 0; k < 3 && !failed; ++k) {
-      const int p = pos[k].p;
-      b.R(7 + p) = ev.values[k][0];
-      b.R(10 + p) = ev.values[k][1];
-      copy_dent_words(ev.dent, dent, p);
-    }
-    unit_replay_text(ev.text[0]);
-    if (failed) {
+  for (std::size_t j = 0; j < n; ++j) {
+    if (!again[j]) continue;
+    UnitTextCapture text;
+    const bool ok = evaluate_pending(a, pending[j], lpu, ev, text);
+    unit_replay_text(text);
+    if (!ok) {
       report_strnew_return(lpu, "EL01PL", "***");
       ierr = 1;
       break;
     }
   }
+  // The carry as the last update left it (the last beam evaluated names
+  // the element of its warnings there).
   EL01PL_set_carry(carry);
+  for (std::size_t i : pending) refs[i].pending = 0;
 }
 
 void classic_beam_hinge_update(ClassicHingeArrays& a, const std::int32_t* iwa, int iel, int lpu,
