@@ -1090,9 +1090,14 @@ bool evaluate_pending(ClassicHingeArrays& a, std::size_t i, int lpu, ClassicHing
   hinge_positions_of(b, false, ref.forces + 12, pos);
   UnitTextCapture* had = unit_capture_text(&text);
   bool ok = true;
+  PlainTubeTerms terms[3];
+  double depth[3];
+  bool plain = true;
   for (int k = 0; k < 3 && ok; ++k) {
     const HingePosition& q = pos[k];
+    depth[k] = b.D(q.p);
     ok = evaluate(b, q.p, q.s, q.y, q.b, q.upl, ev.e[k], ev.values[k]);
+    plain = plain && ok && EL01PL_plain_tube(terms[k]);
   }
   unit_capture_text(had);
   for (int k = 0; k < 3 && ok; ++k) {
@@ -1100,6 +1105,23 @@ bool evaluate_pending(ClassicHingeArrays& a, std::size_t i, int lpu, ClassicHing
     b.R(7 + p) = ev.values[k][0];
     b.R(10 + p) = ev.values[k][1];
     copy_dent_words(ev.dent, dent, p);
+  }
+  // These evaluations are the references of the next bounds (the forces of
+  // the next step start from them).
+  double record[kRecordKeyWords];
+  plain = plain && ok && text.texts.empty() && record_key(b, record);
+  for (int k = 0; k < 3; ++k) {
+    const HingePosition& q = pos[k];
+    if (plain) {
+      keep_reference(ref.pos[k], q.s, q.y, b.zy(q.p), depth[k], ev.values[k][0], terms[k]);
+    } else {
+      ref.pos[k].valid = false;
+    }
+  }
+  if (plain) {
+    std::copy(record, record + kRecordKeyWords, ref.record);
+    std::copy(b.geo, b.geo + kSectionWords, ref.section);
+    ref.dentsw = b.dentsw;
   }
   return ok;
 }
