@@ -1,11 +1,11 @@
 #include "analysis/nonlinear/classic_beam_hinge_update.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -560,8 +560,12 @@ std::uint64_t& pending_round() {
 // The surface-impact and auxiliary record lengths of the last pass.
 int kept_mxsrfimp = 0, kept_mxauxelm = 0;
 
+// The n reals from a and from b the same to the bit.
 bool same_words(const double* a, const double* b, int n) {
-  return std::memcmp(a, b, sizeof(double) * std::size_t(n)) == 0;
+  std::uint64_t differ = 0;
+  for (int k = 0; k < n; ++k)
+    differ |= std::bit_cast<std::uint64_t>(a[k]) ^ std::bit_cast<std::uint64_t>(b[k]);
+  return differ == 0;
 }
 
 // A beam whose evaluations a bound may pass over: a tube with no midspan
