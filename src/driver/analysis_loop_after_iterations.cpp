@@ -3,6 +3,8 @@
 // the print (see analysis_loop_class.h).
 #include "driver/analysis_loop_class.h"
 
+#include "analysis/nonlinear/classic_beam_hinge_update.h"
+
 namespace zanto::analysis_loop_internal {
 
 // The reactions of a static step balance the applied load: the sums the
@@ -103,6 +105,10 @@ Flow Loop::post_step() {
   put("ITFLAG", ws_.ITFLAG);
   put_real("dRMin", ws_.dRMin);
   put("NEV", s.NEV);
+  if (IERR != 0) return Flow::kEndOfRun;
+  // The section values of the classic beams whose evaluations the last
+  // update passed over, before the step's results are formed.
+  classic_beam_hinge_refresh(WorkArrays{iwa_, rwa_}, u, IERR);
   if (IERR != 0) return Flow::kEndOfRun;
   ph_.Final_Update(iwa_, rwa_, u, IERR);
   if (!phase_ok()) return Flow::kEndOfRun;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 
+#include "analysis/nonlinear/classic_beam_hinge_update.h"
 #include "data/work_array_store.h"
 #include "loads/accidental/load_control_insertion.h"
 #include "platform/threads.h"
@@ -101,6 +102,8 @@ bool StepSnapshot::restore(std::int32_t* iwa, MainRoutineState& state) const {
     }
   }
   store_words_replaced(iwa);
+  // The classic beams' section values are those of the starting state.
+  classic_beam_hinge_forget_pending();
   process_records() = records_;
   arpnts() = starts_;
   rextra_cursor() = rextra_cursor_;

@@ -2,6 +2,7 @@
 #include "linalg/sparse_assembly.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 #include <cstdint>
 #include <cstdlib>
@@ -713,6 +714,17 @@ void spr_gather_nonzeros(const double* a, const I32* mspar, const I32* mtrees, c
   nz.column.reserve(static_cast<std::size_t>(neq));
   nz.diagonal.reserve(static_cast<std::size_t>(neq));
   nz.start.reserve(static_cast<std::size_t>(neq) + 1);
+  // Most of a column below the diagonal is the zero fill: its runs of
+  // zeros are passed over four entries at a time, testing the entries'
+  // magnitudes (a positive or a negative zero is left out, as v == 0.0
+  // leaves it out one by one).
+  constexpr std::uint64_t kMagnitude = ~(std::uint64_t{1} << 63);
+  const auto magnitude = [](double v) { return std::bit_cast<std::uint64_t>(v) & kMagnitude; };
+  const auto keep = [&](const I32* r, const double* col, I32 q) {
+    if (col[q] == 0.0) return;
+    nz.row.push_back(r[q]);
+    nz.value.push_back(col[q]);
+  };
   for (I32 s = 1; s <= nsuper; ++s) {
     const I32 f = part[s];
     const I32 nrow = xrow[s + 1] - xrow[s];
@@ -722,12 +734,15 @@ void spr_gather_nonzeros(const double* a, const I32* mspar, const I32* mtrees, c
       nz.column.push_back(f + k - 1);
       nz.diagonal.push_back(a[pos - 1]);
       nz.start.push_back(static_cast<I64>(nz.row.size()));
-      for (I32 p = k + 1; p <= nrow; ++p) {
-        const double v = a[pos + (p - k) - 1];
-        if (v == 0.0) continue;
-        nz.row.push_back(r[p]);
-        nz.value.push_back(v);
+      const double* col = a + (pos - 1) - k;  // col[p]: row p of this column
+      I32 p = k + 1;
+      for (; p + 3 <= nrow; p += 4) {
+        if ((magnitude(col[p]) | magnitude(col[p + 1]) | magnitude(col[p + 2]) |
+             magnitude(col[p + 3])) == 0)
+          continue;
+        for (I32 q = p; q < p + 4; ++q) keep(r, col, q);
       }
+      for (; p <= nrow; ++p) keep(r, col, p);
       pos += nrow - k + 1;
     }
   }

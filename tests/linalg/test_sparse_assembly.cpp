@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -625,6 +626,58 @@ TEST_F(SparseAssembly, NonzeroProductEqualsTheFullProductToTheBit) {
     double sum = 0.0;
     for (I32 b = 0; b < neq; ++b) sum += r[a][b] * x[b];
     EXPECT_NEAR(kept[a], sum, 1e-9 * (1.0 + std::fabs(sum)));
+  }
+  EXPECT_EQ(printed(), "");
+}
+
+// The gathering keeps every entry below the diagonal that is not zero and
+// leaves out positive and negative zeros alike, whatever the length of a
+// run of zeros and wherever in a column it starts: the product from the
+// list equals the whole-storage product to the bit, and the list holds as
+// many entries as the storage holds entries that are not zero (a
+// not-a-number among them: it is no zero).
+TEST_F(SparseAssembly, GatheringKeepsExactlyTheEntriesThatAreNotZero) {
+  SparseAssemblyFrame fr;
+  fr.setup();
+  const I32 neq = fr.neq;
+  const std::size_t entries = std::size_t(fr.factor_entries());
+  // Zero runs of every length from 1 to 9, signed zeros among them, between
+  // runs of 1 to 4 values; each variant shifts the runs.
+  const auto pattern = [&](int variant) {
+    RVec a(entries);
+    std::size_t i = 0;
+    for (int run = 1 + variant; i < entries; run = run % 9 + 1) {
+      for (int z = 0; z < run && i < entries; ++z, ++i) a[i] = (z + variant) % 2 ? -0.0 : 0.0;
+      for (int v = 0; v < (run + variant) % 4 + 1 && i < entries; ++v, ++i)
+        a[i] = std::sin(1.0 + i);
+    }
+    return a;
+  };
+  RVec x(neq);
+  for (I32 i = 0; i < neq; ++i) x[i] = std::cos(2.0 * i) * std::exp(i % 5);
+  for (const int variant : {0, 1, 2, 3, 4}) {
+    for (const bool with_nan : {false, true}) {
+      RVec a = pattern(variant);
+      if (with_nan) a[entries / 2 + variant] = std::numeric_limits<double>::quiet_NaN();
+      SprNonzeros nz;
+      spr_gather_nonzeros(a.data(), fr.sec(kMsolMspar), fr.sec(kMsolMtrees), fr.sec(kMsolMsifa),
+                          nz);
+      ASSERT_EQ(static_cast<I32>(nz.column.size()), neq);
+      std::size_t nonzero = 0;
+      for (const double v : a) nonzero += !(v == 0.0);
+      std::size_t diagonal_nonzero = 0;
+      for (const double v : nz.diagonal) diagonal_nonzero += !(v == 0.0);
+      EXPECT_EQ(nz.row.size() + diagonal_nonzero, nonzero) << variant;
+      for (const double v : nz.value) EXPECT_FALSE(v == 0.0) << variant;
+      if (with_nan) continue;
+      RVec full(neq, 9.0), kept(neq, 9.0), w(neq, 0.0);
+      I32 ierr = 0;
+      SPRPRM(a.data(), x.data(), full.data(), w.data(), fr.sec(kMsolMspar), fr.sec(kMsolMtrees),
+             fr.sec(kMsolMsifa), neq, 1, 1, 1, kSparseAssemblyOut, ierr);
+      ASSERT_EQ(ierr, 0);
+      spr_nonzero_product(nz, x.data(), kept.data(), neq);
+      EXPECT_EQ(std::memcmp(full.data(), kept.data(), sizeof(double) * neq), 0) << variant;
+    }
   }
   EXPECT_EQ(printed(), "");
 }

@@ -57,60 +57,6 @@ void hht_axpy(DynamicArrays& a, std::string_view y, double c, std::string_view x
 bool whole_storage_product(std::int32_t* iwa, double* rwa, int isolvr, std::string_view mat,
                            const double* x, std::string_view y, int iflag, int neq, int lpu);
 
-// The nonzero entries of the matrix a in the sparse factor storage, the
-// list spr_gather_nonzeros makes, with the zero runs of the fill passed
-// over four entries at a time (a positive or negative zero is left out).
-void gather_nonzeros(const double* a, const std::int32_t* mspar, const std::int32_t* mtrees,
-                     const std::int32_t* msifa, SprNonzeros& nz) {
-  const std::int32_t nsuper = mspar[kSpNsuper - 1];
-  const std::int32_t* part = mtrees + mspar[kSpOffPartition - 1] - 2;
-  const std::int32_t* xrow = mtrees + mspar[kSpOffRowPointers - 1] - 2;
-  const std::int32_t* rows = msifa + mspar[kSpOffRowSubscripts - 1] - 2;
-  const std::int32_t* ystart = msifa + mspar[kSpOffFactorPointers - 1] - 2;
-  const std::int32_t neq = mspar[kSpNeq - 1];
-  nz.column.clear();
-  nz.diagonal.clear();
-  nz.start.clear();
-  nz.row.clear();
-  nz.value.clear();
-  nz.column.reserve(static_cast<std::size_t>(neq));
-  nz.diagonal.reserve(static_cast<std::size_t>(neq));
-  nz.start.reserve(static_cast<std::size_t>(neq) + 1);
-  constexpr std::uint64_t kMagnitude = ~(std::uint64_t{1} << 63);
-  const auto magnitude = [](double v) { return std::bit_cast<std::uint64_t>(v) & kMagnitude; };
-  for (std::int32_t s = 1; s <= nsuper; ++s) {
-    const std::int32_t f = part[s];
-    const std::int32_t nrow = xrow[s + 1] - xrow[s];
-    const std::int32_t* r = rows + xrow[s] - 1;  // r[p], p = 1..nrow
-    std::int64_t pos = ystart[s];
-    for (std::int32_t k = 1; k <= part[s + 1] - f; ++k) {
-      nz.column.push_back(f + k - 1);
-      nz.diagonal.push_back(a[pos - 1]);
-      nz.start.push_back(static_cast<std::int64_t>(nz.row.size()));
-      const double* col = a + (pos - 1) - k;  // col[p]: row p of this column
-      std::int32_t p = k + 1;
-      for (; p + 3 <= nrow; p += 4) {
-        if ((magnitude(col[p]) | magnitude(col[p + 1]) | magnitude(col[p + 2]) |
-             magnitude(col[p + 3])) == 0) {
-          continue;
-        }
-        for (std::int32_t q = p; q < p + 4; ++q) {
-          if (col[q] == 0.0) continue;
-          nz.row.push_back(r[q]);
-          nz.value.push_back(col[q]);
-        }
-      }
-      for (; p <= nrow; ++p) {
-        if (col[p] == 0.0) continue;
-        nz.row.push_back(r[p]);
-        nz.value.push_back(col[p]);
-      }
-      pos += nrow - k + 1;
-    }
-  }
-  nz.start.push_back(static_cast<std::int64_t>(nz.row.size()));
-}
-
 // The products of the effective load with the mass and the dampers'
 // matrices. In the sparse solver's factor-storage layout these matrices
 // leave most entries zero (a lumped mass is block-diagonal; the fill of
@@ -168,8 +114,8 @@ class MassTermProducts {
       kept->name = mat;
       kept->minus = minus;
       // The assembled matrix lies behind the NEQ values of the pivot area.
-      gather_nonzeros(sm + mspar[kSpNeq - 1], mspar, section(kMsolMtrees), section(kMsolMsifa),
-                      kept->nz);
+      spr_gather_nonzeros(sm + mspar[kSpNeq - 1], mspar, section(kMsolMtrees),
+                          section(kMsolMsifa), kept->nz);
       if (minus) {
         // The whole-layout product takes (-1 a) x: the same as (-a) x.
         for (double& v : kept->nz.diagonal) v = -v;

@@ -1,11 +1,14 @@
 #include "analysis/nonlinear/classic_beam_hinge_update.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "analysis/nonlinear/element_vector_transforms.h"
 #include "base/process_records.h"
@@ -19,6 +22,7 @@
 #include "elements/beam/sections/grouted_sections.h"
 #include "elements/element_vector_services.h"
 #include "platform/edit.h"
+#include "platform/threads.h"
 #include "platform/units.h"
 
 namespace zanto {
@@ -488,6 +492,174 @@ bool tension_failure(Beam& b, int& ierr) {
   return append(b, kClassicBeamHingeUpdateMidspan, kEventTension, ierr);
 }
 
+
+// ---- Beams far from yield ----------------------------------------------------
+//
+// A beam's evaluation at forces S0 (per position) gives its yield value f0;
+// at forces S under the same surface and section data the plain tube
+// interaction differs from f0 by at most the sum over the force ratios of
+// their change times the largest slope of the function along the way (the
+// mean-value theorem on the straight path from S0 to S):
+//  - N: the cosine term's slope pi/2 sin(a) <= pi/2;
+//  - Mx: (|t| / r) (1 + |a|) with |t| <= T, r >= sqrt(1 - T^2) and
+//    |a| <= pi/2 Nmax / r (Nmax the largest axial ratio along the way);
+//  - My, Mz and the shear term: the square root is 1-Lipschitz in (my, mz,
+//    vy^2 + vz^2), and vy^2 - vy0^2 = (vy - vy0)(vy + vy0), times a1 <= 1.
+// A position whose bound stays below the yield tolerance (with room for the
+// round-off of the two values and of the bound) is elastic whatever the
+// evaluation would give in detail, and so is the update's decision.
+
+// The pipe formula's half pi is 1.57079632675; its sine term's slope is at
+// most that.
+constexpr double kHalfPiBound = 1.5707963268;
+// Torsion ratio up to which a position is bounded (the formula's own cut-off
+// for the torsion ratio is 0.99).
+constexpr double kTorsionBound = 0.9;
+// Room for the round-off of the two function values (of order 1e-16 for
+// ratios of order 1) and of the bound itself.
+constexpr double kBoundMargin = 1e-9;
+constexpr double kBoundSafety = 1.0 + 1e-6;
+// Words of the section record and of the element record that the plain
+// tube evaluation reads.
+constexpr int kSectionWords = 20;
+constexpr int kRecordKeyWords = 9;
+
+// The last evaluation of one position that a bound can start from.
+struct PositionReference {
+  bool valid = false;
+  double forces[6] = {};  // forces of the evaluation
+  double weight[6] = {};  // 1 / (surface size x capacity) of each force
+  double ratio[6] = {};   // |force ratio| at the evaluation
+  double value = 0.0;     // yield value there
+  double moment_factor = 1.0;
+  double centre[6] = {};  // yield-surface centre and size, dent depth
+  double size = 0.0;
+  double depth = 0.0;
+};
+
+// A beam's references, the data they hold for, and the values pending
+// since its evaluations were last passed over.
+struct BeamReference {
+  PositionReference pos[3];
+  double record[kRecordKeyWords] = {};
+  double section[kSectionWords] = {};
+  int dentsw = 0;
+  std::uint64_t pending = 0;   // the round in which values are pending
+  double forces[18] = {};      // end forces (12) and midspan forces (6) of the last update
+};
+
+std::vector<BeamReference>& references() {
+  static std::vector<BeamReference> r;
+  return r;
+}
+// The round of pending values: a new round forgets the values of the last.
+std::uint64_t& pending_round() {
+  static std::uint64_t round = 1;
+  return round;
+}
+// The surface-impact and auxiliary record lengths of the last pass.
+int kept_mxsrfimp = 0, kept_mxauxelm = 0;
+
+// The n reals from a and from b the same to the bit.
+bool same_words(const double* a, const double* b, int n) {
+  std::uint64_t differ = 0;
+  for (int k = 0; k < n; ++k)
+    differ |= std::bit_cast<std::uint64_t>(a[k]) ^ std::bit_cast<std::uint64_t>(b[k]);
+  return differ == 0;
+}
+
+// A beam whose evaluations a bound may pass over: a tube with no midspan
+// node, plastic end or impact, all three positions elastic, one section
+// record for the whole beam.
+bool may_pass_over(const Beam& b) {
+  const Index i = b.i;
+  if (b.igtyp != kClassicBeamHingeUpdatePipe || b.impcod != 0 || b.a.mmfail[i] != 0) return false;
+  if (b.a.mmfc[3 * i] != 0 || b.a.mmfc[3 * i + 1] != 0 || b.a.mmfc[3 * i + 2] != 0) return false;
+  return maxcom().MXGEPR >= kSectionWords && nint(b.geo[19]) != 1 && Index(b.i) < Index(references().size());
+}
+
+// The element-record words the evaluation reads: 6, 15, 16, 17 and, from
+// word 17's start p of the extension block, words p to p + 2 and, under an
+// internal pressure (formula p + 1 of 1 or 2), p + 4 and p + 7; false when
+// they lie outside the record.
+bool record_key(const Beam& b, double* w) {
+  const int mxelre = maxcom().MXELRE;
+  if (mxelre < 17) return false;
+  const int p = nint(b.r[16]);
+  if (p < 1 || p + 2 > mxelre) return false;
+  w[0] = b.r[5], w[1] = b.r[14], w[2] = b.r[15], w[3] = b.r[16];
+  for (int k = 0; k < 3; ++k) w[4 + k] = b.r[p - 1 + k];
+  const int formula = nint(b.r[p]);
+  const bool pressure = formula == 1 || formula == 2;
+  if (pressure && p + 7 > mxelre) return false;
+  w[7] = pressure ? b.r[p + 3] : 0.0;
+  w[8] = pressure ? b.r[p + 6] : 0.0;
+  return true;
+}
+
+// True when position forces s are proved inside the yield surface (centre
+// y, size c, dent depth depth) from the reference r.
+bool proved_inside(const PositionReference& r, const double* s, const double* y, double c,
+                   double depth) {
+  if (!r.valid || !same_words(&c, &r.size, 1) || !same_words(&depth, &r.depth, 1) ||
+      !same_words(y, r.centre, 6))
+    return false;
+  double d[6];
+  for (int k = 0; k < 6; ++k) d[k] = std::fabs(s[k] - r.forces[k]) * r.weight[k];
+  const double n = r.ratio[0] + d[0];
+  const double t = r.ratio[3] + d[3];
+  if (!(t <= kTorsionBound)) return false;
+  const double root = std::sqrt(1.0 - t * t);
+  const double torsion = t / root * (1.0 + kHalfPiBound * n / root);
+  const double shear = d[1] * (2.0 * r.ratio[1] + d[1]) + d[2] * (2.0 * r.ratio[2] + d[2]);
+  const double bound =
+      kHalfPiBound * d[0] + torsion * d[3] + r.moment_factor * (d[4] + d[5] + shear);
+  return r.value + bound * kBoundSafety + kBoundMargin < -kTol;
+}
+
+// The reference of a position just evaluated at forces s (centre y, size c,
+// dent depth depth) to yield value f with the terms t; invalid when a term
+// is not a positive finite number.
+void keep_reference(PositionReference& r, const double* s, const double* y, double c,
+                    double depth, double f, const PlainTubeTerms& t) {
+  r.valid = std::isfinite(f) && c > 0.0;
+  for (int k = 0; k < 6; ++k) {
+    const double cap = t.capacity[k];
+    if (!(cap > 0.0) || !std::isfinite(cap) || !std::isfinite(s[k])) r.valid = false;
+    r.forces[k] = s[k];
+    r.weight[k] = r.valid ? 1.0 / (c * cap) : 0.0;
+    r.ratio[k] = std::fabs(s[k] - y[k]) * r.weight[k];
+    r.centre[k] = y[k];
+  }
+  r.value = f;
+  r.moment_factor = t.moment_factor;
+  r.size = c;
+  r.depth = depth;
+  if (!std::isfinite(r.ratio[0]) || !std::isfinite(r.ratio[3])) r.valid = false;
+}
+
+// The update of a beam whose evaluations were passed over: its positions
+// stay elastic (current distances 0) and its values are pending with the
+// forces of this update.
+void pass_over_update(ClassicHingeArrays& a, Index i, ClassicHingeEvaluation& ev) {
+  BeamReference& ref = references()[std::size_t(i)];
+  ev.had_pending = ref.pending == pending_round();
+  std::copy(ref.forces, ref.forces + 18, ev.had_forces);
+  std::copy(ev.forces, ev.forces + 12, ref.forces);
+  std::copy(ev.s, ev.s + 6, ref.forces + 12);
+  ref.pending = pending_round();
+  for (int p = 0; p < 3; ++p) a.dcur[3 * i + p] = 0.0;
+}
+
+// An update that writes the values: nothing of the beam is pending after it.
+void values_written(Index i, ClassicHingeEvaluation& ev) {
+  if (Index(references().size()) <= i) return;
+  BeamReference& ref = references()[std::size_t(i)];
+  ev.had_pending = ref.pending == pending_round();
+  std::copy(ref.forces, ref.forces + 18, ev.had_forces);
+  ref.pending = 0;
+}
+
 }  // namespace
 
 void report_strnew_return(int lpu, std::string_view routine, std::string_view tail) {
@@ -545,6 +717,10 @@ bool find_classic_hinge_arrays(const WorkArrays& w, int mxsrfimp, int mxauxelm,
   h.melgrout = w.ints("MELGROUT");
   h.mxsrfimp = mxsrfimp;
   h.mxauxelm = mxauxelm;
+  kept_mxsrfimp = mxsrfimp;
+  kept_mxauxelm = mxauxelm;
+  if (references().size() < std::size_t(std::max(sizcom().NEL, 0)))
+    references().resize(std::size_t(sizcom().NEL));
   const bool complete = h.mpmnpc && h.mnpc && h.melgeo && h.mgetyp && h.melhin && h.mpevec &&
                         h.melex && h.mcycl && h.mmfold && h.melnp && h.mnelnp && h.mxafnp &&
                         h.mnfnp && h.mmfail && h.mmfc && h.mpxtra && h.mevent && h.tgepa &&
@@ -680,6 +856,7 @@ void classic_beam_hinge_evaluate(ClassicHingeArrays& a, int iel, int lpu,
   for (UnitTextCapture& t : ev.text) t.texts.clear();
   ev.evaluated = 0;
   ev.failed = false;
+  ev.skipped = false;
   const Index i = iel - 1;
   const std::int32_t* hin = a.melhin + 3 * i;
   if (hin[0] == 1 && hin[1] == 1 && hin[2] == 1) {
@@ -700,25 +877,64 @@ void classic_beam_hinge_evaluate(ClassicHingeArrays& a, int iel, int lpu,
     return;
   }
   ev.kind = ClassicHingeEvaluation::kEvaluated;
+  if (!with_node) midspan_values(b, ev.m, ev.s);
+  HingePosition pos[3];
+  hinge_positions_of(b, with_node, ev.s, pos);
+  // A beam far from yield: passed over when every position is proved
+  // inside its yield surface (the midspan not yielding axially either).
+  BeamReference* ref = may_pass_over(b) ? &references()[std::size_t(i)] : nullptr;
+  double record[kRecordKeyWords];
+  if (ref != nullptr && !record_key(b, record)) ref = nullptr;
+  if (ref != nullptr && ref->dentsw == b.dentsw && same_words(record, ref->record, kRecordKeyWords) &&
+      same_words(b.geo, ref->section, kSectionWords) &&
+      !yielded_in_tension(b.plastic_tension, b.fl, a.bso + 12 * i)) {
+    bool inside = true;
+    for (int k = 0; k < 3 && inside; ++k) {
+      const HingePosition& q = pos[k];
+      inside = proved_inside(ref->pos[k], q.s, q.y, b.zy(q.p), b.D(q.p));
+    }
+    if (inside) {
+      for (int k = 0; k < 3; ++k) ev.prev[k] = b.R(7 + pos[k].p);
+      std::copy(b.fl, b.fl + 12, ev.forces);
+      ev.skipped = true;
+      ev.evaluated = 3;
+      return;
+    }
+  }
   // The evaluations work on a copy of the dent record: the beam's records
   // stay as they are until the update.
   std::copy(b.dent, b.dent + ClassicHingeEvaluation::kDentWords, ev.dent);
   b.dent = ev.dent;
   UnitTextCapture* had = unit_capture_text(&ev.text[0]);
-  if (!with_node) midspan_values(b, ev.m, ev.s);
-  HingePosition pos[3];
-  hinge_positions_of(b, with_node, ev.s, pos);
+  PlainTubeTerms terms[3];
+  bool plain = ref != nullptr;
+  double depth[3];
   for (int k = 0; k < 3; ++k) {
     const HingePosition& q = pos[k];
     unit_capture_text(&ev.text[k]);
     ev.prev[k] = b.R(7 + q.p);
+    depth[k] = b.D(q.p);
     if (!evaluate(b, q.p, q.s, q.y, q.b, q.upl, ev.e[k], ev.values[k])) {
       ev.failed = true;
       break;
     }
+    plain = plain && EL01PL_plain_tube(terms[k]) && ev.text[k].texts.empty();
     ++ev.evaluated;
   }
   unit_capture_text(had);
+  // The evaluations as the references of the next bounds.
+  if (ref != nullptr) {
+    for (PositionReference& r : ref->pos) r.valid = false;
+    if (plain && ev.evaluated == 3) {
+      std::copy(record, record + kRecordKeyWords, ref->record);
+      std::copy(b.geo, b.geo + kSectionWords, ref->section);
+      ref->dentsw = b.dentsw;
+      for (int k = 0; k < 3; ++k) {
+        const HingePosition& q = pos[k];
+        keep_reference(ref->pos[k], q.s, q.y, b.zy(q.p), depth[k], ev.values[k][0], terms[k]);
+      }
+    }
+  }
 }
 
 void classic_beam_hinge_apply(ClassicHingeArrays& a, const std::int32_t* iwa, int iel, int lpu,
@@ -726,9 +942,14 @@ void classic_beam_hinge_apply(ClassicHingeArrays& a, const std::int32_t* iwa, in
   ierr = 0;
   if (ev.kind == ClassicHingeEvaluation::kFixed) return;
   const Index i = iel - 1;
+  if (ev.skipped) {
+    pass_over_update(a, i, ev);
+    return;
+  }
   const std::int32_t* hin = a.melhin + 3 * i;
   Beam b = hinge_beam_of(a, iel, lpu, &ev);
   EL01PL_set_element(a.melex[i]);
+  if (ev.kind == ClassicHingeEvaluation::kEvaluated) values_written(i, ev);
   if (ev.kind == ClassicHingeEvaluation::kNoRecord) {
     unit_write_line(lpu, "");
     unit_write_line(lpu, " * ERROR   IN ROUTINE STRNEW - NO EXTRA RECORD FOR MIDSPAN NODE");
@@ -806,6 +1027,11 @@ bool classic_beam_hinge_apply_own(ClassicHingeArrays& a, int iel, ClassicHingeEv
     if (!t.texts.empty()) return false;
   const Index i = iel - 1;
   if (a.mmfail[i] != 0) return false;
+  if (ev.skipped) {
+    for_own_words(a, iel, [&](int w, double& x) { ev.overwritten[w] = x; });
+    pass_over_update(a, i, ev);
+    return true;
+  }
   const CapacityLimits& mx = maxcom();
   // As classic_beam_hinge_apply decides for a beam without plastic ends or
   // midspan node: ends 1 and 2 (update_position), then the midspan.
@@ -820,6 +1046,7 @@ bool classic_beam_hinge_apply_own(ClassicHingeArrays& a, int iel, ClassicHingeEv
       !yielded_in_tension(ev.plastic_tension, fl, a.bso + 12 * i) && ev.values[2][0] < -kTol;
   if (!midspan_elastic && a.melhin[3 * i + 2] == 0) return false;
   for_own_words(a, iel, [&](int w, double& x) { ev.overwritten[w] = x; });
+  values_written(i, ev);
   double* rw = a.relpa + Index(mx.MXELRE) * i;
   double* dent = a.tdent + Index(mx.MXDNPR) * i;
   static constexpr int kPositions[3] = {1, 2, kClassicBeamHingeUpdateMidspan};
@@ -838,6 +1065,132 @@ bool classic_beam_hinge_apply_own(ClassicHingeArrays& a, int iel, ClassicHingeEv
 void classic_beam_hinge_undo_own(ClassicHingeArrays& a, int iel,
                                  const ClassicHingeEvaluation& ev) {
   for_own_words(a, iel, [&](int w, double& x) { x = ev.overwritten[w]; });
+  const std::size_t i = std::size_t(iel - 1);
+  if (i < references().size()) {
+    BeamReference& ref = references()[i];
+    ref.pending = ev.had_pending ? pending_round() : 0;
+    std::copy(ev.had_forces, ev.had_forces + 18, ref.forces);
+  }
+}
+
+void classic_beam_hinge_forget_pending() { ++pending_round(); }
+
+namespace {
+
+// Evaluates the pending values of beam i (internal number i + 1) with the
+// forces of its last update and writes them with the dent words, as the
+// update would have; false when an evaluation fails. The text the
+// evaluations write goes to `text`.
+bool evaluate_pending(ClassicHingeArrays& a, std::size_t i, int lpu, ClassicHingeEvaluation& ev,
+                      UnitTextCapture& text) {
+  BeamReference& ref = references()[i];
+  Beam b = hinge_beam_of(a, int(i) + 1, lpu);
+  EL01PL_set_element(a.melex[i]);
+  double* dent = b.dent;
+  std::copy(dent, dent + ClassicHingeEvaluation::kDentWords, ev.dent);
+  b.dent = ev.dent;
+  b.fl = ref.forces;
+  HingePosition pos[3];
+  hinge_positions_of(b, false, ref.forces + 12, pos);
+  UnitTextCapture* had = unit_capture_text(&text);
+  bool ok = true;
+  PlainTubeTerms terms[3];
+  double depth[3];
+  bool plain = true;
+  for (int k = 0; k < 3 && ok; ++k) {
+    const HingePosition& q = pos[k];
+    depth[k] = b.D(q.p);
+    ok = evaluate(b, q.p, q.s, q.y, q.b, q.upl, ev.e[k], ev.values[k]);
+    plain = plain && ok && EL01PL_plain_tube(terms[k]);
+  }
+  unit_capture_text(had);
+  for (int k = 0; k < 3 && ok; ++k) {
+    const int p = pos[k].p;
+    b.R(7 + p) = ev.values[k][0];
+    b.R(10 + p) = ev.values[k][1];
+    copy_dent_words(ev.dent, dent, p);
+  }
+  // These evaluations are the references of the next bounds (the forces of
+  // the next step start from them).
+  double record[kRecordKeyWords];
+  plain = plain && ok && text.texts.empty() && record_key(b, record);
+  for (int k = 0; k < 3; ++k) {
+    const HingePosition& q = pos[k];
+    if (plain) {
+      keep_reference(ref.pos[k], q.s, q.y, b.zy(q.p), depth[k], ev.values[k][0], terms[k]);
+    } else {
+      ref.pos[k].valid = false;
+    }
+  }
+  if (plain) {
+    std::copy(record, record + kRecordKeyWords, ref.record);
+    std::copy(b.geo, b.geo + kSectionWords, ref.section);
+    ref.dentsw = b.dentsw;
+  }
+  return ok;
+}
+
+// Beams per task of the pending evaluations on the worker threads.
+constexpr std::size_t kPendingPerTask = 32;
+
+}  // namespace
+
+void classic_beam_hinge_refresh(const WorkArrays& w, int lpu, int& ierr) {
+  ierr = 0;
+  std::vector<BeamReference>& refs = references();
+  const std::uint64_t round = pending_round();
+  ++pending_round();
+  const std::size_t nel = std::min(refs.size(), std::size_t(std::max(sizcom().NEL, 0)));
+  static std::vector<std::size_t> pending;
+  pending.clear();
+  for (std::size_t i = 0; i < nel; ++i)
+    if (refs[i].pending == round) pending.push_back(i);
+  if (pending.empty()) return;
+  ClassicHingeArrays a{};
+  int st = 0;
+  if (!find_classic_hinge_arrays(w, kept_mxsrfimp, kept_mxauxelm, a, st)) {
+    ierr = st;
+    return;
+  }
+  // Each beam writes only its own records: on the worker threads, each
+  // with the carry of this thread (the plain tube evaluation reads no dent
+  // factor; the element its warnings name is set per beam). A beam whose
+  // evaluation wrote text or failed is evaluated again here, in element
+  // order, so that its text is written once and in order.
+  const SectionEvaluationCarry carry = EL01PL_carry();
+  const std::size_t n = pending.size();
+  static std::vector<char> again;
+  again.assign(n, 0);
+  const int tasks = int((n + kPendingPerTask - 1) / kPendingPerTask);
+  parallel_tasks(tasks, [&](int t) {
+    const SectionEvaluationCarry own = EL01PL_carry();
+    ClassicHingeEvaluation ev;
+    UnitTextCapture text;
+    const std::size_t from = std::size_t(t) * kPendingPerTask;
+    const std::size_t to = std::min(n, from + kPendingPerTask);
+    for (std::size_t j = from; j < to; ++j) {
+      EL01PL_set_carry(carry);
+      text.texts.clear();
+      if (!evaluate_pending(a, pending[j], lpu, ev, text) || !text.texts.empty()) again[j] = 1;
+    }
+    EL01PL_set_carry(own);
+  });
+  ClassicHingeEvaluation ev;
+  for (std::size_t j = 0; j < n; ++j) {
+    if (!again[j]) continue;
+    UnitTextCapture text;
+    const bool ok = evaluate_pending(a, pending[j], lpu, ev, text);
+    unit_replay_text(text);
+    if (!ok) {
+      report_strnew_return(lpu, "EL01PL", "***");
+      ierr = 1;
+      break;
+    }
+  }
+  // The carry as the last update left it (the last beam evaluated names
+  // the element of its warnings there).
+  EL01PL_set_carry(carry);
+  for (std::size_t i : pending) refs[i].pending = 0;
 }
 
 void classic_beam_hinge_update(ClassicHingeArrays& a, const std::int32_t* iwa, int iel, int lpu,

@@ -93,6 +93,15 @@ struct ClassicHingeEvaluation {
   // current distances.
   static constexpr int kOwnWords = 21;
   double overwritten[kOwnWords] = {};
+  // The evaluations were passed over: every position is proved inside its
+  // yield surface (see classic_beam_hinge_refresh), values and dent words
+  // stay as the last evaluation left them.
+  bool skipped = false;
+  double forces[12] = {};  // the end forces the positions had (when skipped)
+  // What the update of a passed-over beam replaced of its record of
+  // pending values (for classic_beam_hinge_undo_own).
+  bool had_pending = false;
+  double had_forces[18] = {};
 };
 void classic_beam_hinge_evaluate(ClassicHingeArrays& h, int iel, int lpu,
                                  ClassicHingeEvaluation& ev);
@@ -114,6 +123,22 @@ bool classic_beam_hinge_apply_own(ClassicHingeArrays& h, int iel, ClassicHingeEv
 // Puts back what classic_beam_hinge_apply_own wrote, for a loop that ends
 // at a failing beam before this one.
 void classic_beam_hinge_undo_own(ClassicHingeArrays& h, int iel, const ClassicHingeEvaluation& ev);
+
+// The section evaluations of a classic beam far from yield are passed over:
+// a beam whose three positions are elastic, whose sections take the plain
+// tube interaction and whose forces have moved so little since the last
+// evaluation of its positions, under the same surfaces and section data,
+// that a bound of the interaction function's slopes along that move keeps
+// every yield value below the yield tolerance. The update then leaves the
+// beam elastic, as the evaluations would. The function values and the dent
+// words that the evaluations write are pending for such a beam: the update
+// keeps the forces its positions had, and classic_beam_hinge_refresh
+// evaluates them, so that a step ends with the values its last update's
+// forces give, to the bit. Called at the end of a step, before its results
+// are formed; classic_beam_hinge_forget_pending drops what is pending (a
+// step begun again from its starting state, or the first update of a step).
+void classic_beam_hinge_refresh(const WorkArrays& a, int lpu, int& ierr);
+void classic_beam_hinge_forget_pending();
 
 // "     *** STRNEW : ERROR RETURN FROM  <routine> <tail>" and two blank lines.
 void report_strnew_return(int lpu, std::string_view routine, std::string_view tail);

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/nonlinear/classic_beam_hinge_update.h"
 #include "analysis/nonlinear/impact_pressure_updates.h"
 #include "analysis/nonlinear/increment_updates.h"
 #include "analysis/nonlinear/work_array_lookup.h"
@@ -1069,6 +1070,9 @@ int GeometryUpdate::element_loop() {
 }  // namespace
 
 void GEONEW(std::int32_t* iwa, double* rwa, int& ierr, int iter) {
+  // The first update of a step: no value of the classic beams' sections is
+  // pending from an earlier one (see classic_beam_hinge_refresh).
+  if (iter == 0) classic_beam_hinge_forget_pending();
   ierr = GeometryUpdate(iwa, rwa, iter).run();
 }
 

@@ -3,10 +3,12 @@
 // insertion and the plastic tension failure mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -586,6 +588,70 @@ TEST_F(TensionMode, WithoutAnElementHoldingAHingeThereNothingIsLowered) {
   EXPECT_EQ(m_->in("MMFAIL", 2), 2);
   EXPECT_EQ(m_->in("MMFAIL", 3), 8);
   EXPECT_EQ(m_->in("MNFNP", 2), 2);
+}
+
+// A beam far from yield is passed over by the update when a bound of the
+// interaction function's slopes proves its positions inside their yield
+// surfaces; the values it leaves pending are evaluated at the end of the
+// step. Over moves of every size and direction from a first update (which
+// the bound may start from), the second update yields exactly when the
+// section evaluation at its forces lies on or past the yield tolerance,
+// and after the end of the step the function values are those of the
+// evaluation at its forces to the bit. Some of the moves are passed over.
+TEST_F(HingeUpdate, BeamsFarFromYieldArePassedOverWithTheSameEventsAndValues) {
+  std::mt19937 random(158);
+  std::uniform_real_distribution<double> unit(-1.0, 1.0);
+  const double kTolerance = sp(1e-4);
+  const double moves[] = {1e-4, 1e-3, 1e-2, 0.05, 0.2, 0.6};
+  int passed_over = 0, yielded = 0;
+  for (int c = 0; c < 240; ++c) {
+    SCOPED_TRACE(c);
+    make({{0, 0, 0}, {4, 0, 0}}, {{1, 2}});
+    melhin(1, 3) = 1;
+    const double fy = m_->material().fy, shear = fy / std::sqrt(3.0);
+    const double capacity[6] = {fy * kClassicBeamHingeUpdateArea, shear * kShear, shear * kShear,
+                                shear * kTorsion, fy * kW, fy * kW};
+    // First update inside the surfaces (a point of up to 0.6 of each
+    // capacity that the first update leaves elastic).
+    double start[12];
+    for (int k = 0; k < 12; ++k) start[k] = 0.35 * unit(random) * capacity[k % 6];
+    std::copy(start, start + 12, tfle(1));
+    step_iteration_state().NEV = 0;
+    ASSERT_EQ(update(1), 0);
+    if (!events().empty()) continue;
+    // Second update after a move.
+    const double size = moves[c % 6];
+    double* f = tfle(1);
+    for (int k = 0; k < 12; ++k) f[k] = start[k] + size * unit(random) * capacity[k % 6];
+    step_iteration_state().NEV = 0;
+    ASSERT_EQ(update(1), 0);
+    const double pending[2] = {relpa(1, 8), relpa(1, 9)};
+    int ierr = 0;
+    classic_beam_hinge_refresh(WorkArrays{m_->iw(), m_->rw()}, kUnitTerminalOut, ierr);
+    ASSERT_EQ(ierr, 0);
+    // The evaluation of each end at the forces of the move.
+    double value[2];
+    for (int p = 1; p <= 2; ++p) {
+      const double zero[6] = {};
+      double dentst = 0.0, e = 0.0, g[6], r[9] = {};
+      int impst = 0, st = 0;
+      EL01PL(f + 6 * (p - 1), m_->relpa(1), m_->ra("TGEPA"), m_->ra("RSCPAR"), zero, 0, 0, 0,
+             dentst, kYieldSize, 1, 0, 1, p, 0, 1, 0, 0, 0, 0, 0, e, value[p - 1], g, impst, r,
+             zero, 0, 0, 0, nullptr, 0, st);
+      ASSERT_EQ(st, 0);
+    }
+    const bool yields = value[0] >= -kTolerance || value[1] >= -kTolerance;
+    EXPECT_EQ(!events().empty(), yields) << value[0] << " " << value[1];
+    if (yields) {
+      ++yielded;
+      continue;
+    }
+    EXPECT_EQ(relpa(1, 8), value[0]);
+    EXPECT_EQ(relpa(1, 9), value[1]);
+    if (pending[0] != value[0] || pending[1] != value[1]) ++passed_over;
+  }
+  EXPECT_GT(passed_over, 10);
+  EXPECT_GT(yielded, 20);
 }
 
 }  // namespace

@@ -25,24 +25,6 @@ constexpr double kPipeHalfPi = 1.57079632675;
 // Ratios whose square is below this give no gradient component.
 constexpr double kTiny = 1e-35;
 
-// Hoop ratio of the internal pressure recorded in the element's extension
-// block (0 when there is none).
-double pipe_hoop_ratio(const double* sec, const double* relpa) {
-  const int m = nint(slot(relpa, 17));
-  if (m < 1) return 0.0;
-  const int formula = nint(slot(relpa, m + 1));
-  if (formula < 1) return 0.0;
-  const double fy = slot(relpa, 6);
-  const double q0 = slot(relpa, m + 4);
-  double fq = slot(relpa, m + 7);
-  if (fq < 0.0) fq = fy;
-  const double dm = slot(sec, 10);
-  const double t = slot(sec, 11);
-  if (formula == 1) return q0 * (dm - t) / (2.0 * fq * t);
-  if (formula == 2) return q0 * (dm - t) / (2.3094010767585034 * fq * t);
-  return 0.0;
-}
-
 // The box interaction for the capacities cap (6) and areas a (area for the
 // exponent): evaluation, and gradient by one-sided differences.
 void box_surface(int iflag, const double* s, const double* cap, double b, double& f, double* g) {
@@ -120,6 +102,22 @@ void pressure_warning(int lpu, std::string_view which, std::string_view tail, in
 }
 
 }  // namespace
+
+double pipe_hoop_ratio(const double* sec, const double* relpa) {
+  const int m = nint(slot(relpa, 17));
+  if (m < 1) return 0.0;
+  const int formula = nint(slot(relpa, m + 1));
+  if (formula < 1) return 0.0;
+  const double fy = slot(relpa, 6);
+  const double q0 = slot(relpa, m + 4);
+  double fq = slot(relpa, m + 7);
+  if (fq < 0.0) fq = fy;
+  const double dm = slot(sec, 10);
+  const double t = slot(sec, 11);
+  if (formula == 1) return q0 * (dm - t) / (2.0 * fq * t);
+  if (formula == 2) return q0 * (dm - t) / (2.3094010767585034 * fq * t);
+  return 0.0;
+}
 
 void PLCAP1(int /*lpu*/, int iflag, const double* s, const double* sec, const double* relpa,
             double& f, double* g) {

@@ -18,6 +18,10 @@
 
 namespace zanto {
 
+// Hoop ratio q of the internal pressure recorded in the element's extension
+// block of a pipe (0 when there is none).
+double pipe_hoop_ratio(const double* sec, const double* relpa);
+
 // Pipe (circular hollow section), with internal pressure from the extension
 // block (p+1 formula 0/1/2, p+4 pressure, p+7 yield stress, negative: fy).
 // G is computed for every request flag other than 0 and -1.

@@ -4,6 +4,7 @@
 #include "elements/beam/classic/section_plasticity.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 #include "base/error_reporter.h"
@@ -35,6 +36,9 @@ struct SectionEvaluation {
   double shared_dent = 0;  // lent to the dent models
   int element = 0;         // element named by the external-pressure warnings
   double local_depth = 0;  // dent depth after the dent models of the last call
+  // The last call evaluated the plain tube interaction (PlainTubeTerms).
+  bool plain = false;
+  PlainTubeTerms terms;
 };
 thread_local SectionEvaluation state;
 
@@ -96,6 +100,24 @@ void callee_failure(int lpu, std::string_view callee, int& ierr) {
   ierr = -1;
 }
 
+// Keeps the terms of the plain tube interaction that PLCAP1 evaluated with
+// the section record `sec` (as PLCAP1 forms them).
+void keep_plain_terms(const double* sec, const double* relpa) {
+  const double fy = slot_section_plasticity(relpa, 6);
+  const double tau = fy / 1.7320508075688772;
+  const double q = pipe_hoop_ratio(sec, relpa);
+  const double qc = std::min(std::fabs(q), 0.99);
+  PlainTubeTerms& t = state.terms;
+  t.capacity[0] = fy * slot_section_plasticity(sec, 1);
+  t.capacity[1] = tau * slot_section_plasticity(sec, 7);
+  t.capacity[2] = tau * slot_section_plasticity(sec, 8);
+  t.capacity[3] = tau * slot_section_plasticity(sec, 9);
+  t.capacity[4] = fy * slot_section_plasticity(sec, 5);
+  t.capacity[5] = fy * slot_section_plasticity(sec, 6);
+  t.moment_factor = std::sqrt(1.0 - qc * qc);
+  state.plain = true;
+}
+
 // The intact-section formula of the geometry type; false when none ran.
 bool intact_section(int igtyp, int iflag, const double* sec, double* relpa, double& f, double* g,
                     int lpu, int& ierr) {
@@ -106,6 +128,7 @@ bool intact_section(int igtyp, int iflag, const double* sec, double* relpa, doub
       if (iflag == -1) return false;
       if (refuse_pipe(work, relpa, lpu, ierr)) return false;
       PLCAP1(lpu, iflag, s, work, relpa, f, g);
+      keep_plain_terms(work, relpa);
       return true;
     case 2:
       if (iflag == -1) return false;
@@ -166,6 +189,12 @@ void EL01PL_set_carry(const SectionEvaluationCarry& carry) {
   state.shared_dent = carry.dent_factor;
 }
 
+bool EL01PL_plain_tube(PlainTubeTerms& terms) {
+  if (!state.plain) return false;
+  terms = state.terms;
+  return true;
+}
+
 bool EL01PL_dent_factor_fixed() {
   // The dent models recompute the factor only while it is at most 79.999
   // (in single or double precision); from 80 on it is read and kept.
@@ -185,6 +214,7 @@ void evaluate_section(const double* S, double* relpa, const double* sec, const d
                       int isel30, const std::int32_t* auxelm, int& ierr) {
   ierr = 0;
   state.local_depth = dentdep;
+  state.plain = false;
   const int count = auxelm != nullptr ? auxelm[0] : 0;
   const int opt_a = count >= 2 ? auxelm[1] : 0;
   const int opt_b = count >= 3 ? auxelm[2] : 0;
@@ -322,6 +352,7 @@ void evaluate_section(const double* S, double* relpa, const double* sec, const d
         } else {
           if (refuse_pipe(work, relpa, lpu, ierr)) return;
           PLCAP1(lpu, iflag, s, work, relpa, f, g);
+          keep_plain_terms(work, relpa);
           evaluated = true;
         }
       } else if (isel30 != 0 && isel29 > 0) {

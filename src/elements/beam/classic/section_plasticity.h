@@ -69,6 +69,18 @@ struct SectionEvaluationCarry {
 };
 SectionEvaluationCarry EL01PL_carry();
 void EL01PL_set_carry(const SectionEvaluationCarry& carry);
+// The terms of the plain tube interaction (an intact tube, no dent or impact
+// model): F = a1 sqrt(my^2 + mz^2 + (vy^2 + vz^2)^2) - r cos(pi/2 n / r)
+// + q^2 with r = sqrt(1 - t^2), each force ratio its normalised force over
+// its capacity (N, Vy, Vz, Mx, My, Mz) and a1 = sqrt(1 - q^2) the moment
+// factor of the hoop ratio q.
+struct PlainTubeTerms {
+  double capacity[6] = {};
+  double moment_factor = 1.0;
+};
+// True (and the terms) when the calling thread's last EL01PL call evaluated
+// the plain tube interaction.
+bool EL01PL_plain_tube(PlainTubeTerms& terms);
 // True when the calling thread's dent wall-stress factor is fixed: every
 // further evaluation reads it and none changes it.
 bool EL01PL_dent_factor_fixed();
