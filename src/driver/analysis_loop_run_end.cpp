@@ -14,6 +14,7 @@ void Loop::completion() {
 std::string Loop::end_reason(Flow f) const {
   switch (f) {
     case Flow::kLoadHistoryEnd:
+      if (termination_criterion_ended_loading()) return "a termination criterion is reached";
       return ws_.IEVCOD == kEventLargestLoadLevel
                  ? "the largest load level of the load history is reached"
                  : "the load history is exhausted";

@@ -253,6 +253,9 @@ bool FileReader::store_values(std::string_view ident) {
         continue;
       }
     } else if (first_text(text, &as_read)) {
+      // The words of a load case's title are the title's: the title reader
+      // takes them from the file itself, the store passes them over.
+      if (pad_to(ident, 8) == "TDLOAD  ") continue;
       // A parameter word: the number it stands for at this position.
       int status = 0;
       const std::int32_t number = CPar2N(slot_, text, ipar_, status);

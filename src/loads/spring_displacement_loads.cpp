@@ -73,6 +73,61 @@ void Load_SprDis(int lext, int ITMAX, int NNP, const std::int32_t* LOAHST, int N
   }
 }
 
+namespace {
+
+// The spring types whose law reads no prescribed-displacement block: the
+// linear spring to ground and the curve springs.
+constexpr int kLinearSpringToGround = 18;
+constexpr int kLinearNodeSpring = 486;
+
+bool is_curve_spring(int type) { return type == 48 || type == 49 || type == 491; }
+
+}  // namespace
+
+void Load_SprDis_Classic(int e, const double* rec, const std::int32_t* MELTYP,
+                         const std::int32_t* MELMAT, const double* TMAPA, int MXMAPR,
+                         const std::int32_t* MELLOC, const double* RNTRAN, const std::int32_t* MNPC,
+                         const std::int32_t* MPMNPC, double* cload, int lpu, int& ierr) {
+  const int type = MELTYP[e - 1];
+  const int mat = MELMAT[e - 1];
+  if ((type != kLinearSpringToGround && !is_curve_spring(type)) || mat < 1)
+    return spring_displacement_fail(lpu, ierr);
+  const double* m = TMAPA + static_cast<std::ptrdiff_t>(mat - 1) * MXMAPR;
+  // The spring's local stiffness, column by column: the full matrix of a
+  // linear spring, the initial stiffness of each curve of a curve spring.
+  double k[36] = {};
+  if (type == kLinearSpringToGround) {
+    std::copy_n(m, 36, k);
+  } else {
+    for (int j = 0; j < 6; ++j) k[j + 6 * j] = m[20 + j];
+  }
+  const std::int32_t code = nint(rec[1]);
+  double d[6] = {};
+  int v = 0;
+  std::int32_t scale = 100000000;
+  for (int j = 0; j < 6; ++j, scale /= 10) {
+    if ((code / scale) % 10 == 1) d[j] = rec[2 + v++];
+  }
+  if (v == 0) return spring_displacement_fail(lpu, ierr);
+  double f[6] = {};
+  for (int i = 0; i < 6; ++i)
+    for (int j = 0; j < 6; ++j) f[i] += k[i + 6 * j] * d[j];
+  // A spring with its own axes: local values are T u, so the nodal force is
+  // T^T f for the translations and for the rotations.
+  const int loc = MELLOC != nullptr ? MELLOC[e - 1] : 0;
+  double g[6];
+  if (loc >= 1 && RNTRAN != nullptr) {
+    const double* t = RNTRAN + 9 * static_cast<std::ptrdiff_t>(loc - 1);
+    for (int b = 0; b < 6; b += 3)
+      for (int i = 0; i < 3; ++i)
+        g[b + i] = t[3 * i] * f[b] + t[3 * i + 1] * f[b + 1] + t[3 * i + 2] * f[b + 2];
+  } else {
+    std::copy_n(f, 6, g);
+  }
+  const int node = MNPC[MPMNPC[e - 1] - 1];
+  for (int j = 0; j < 6; ++j) cload[6 * static_cast<std::ptrdiff_t>(node - 1) + j] += g[j];
+}
+
 void Load_SprDis(std::int32_t* iwa, double* rwa, int icase, int lext, double /*t*/, double T,
                  double a, double* cload, int lpu, int& ierr) {
   std::int32_t ast = 0;
@@ -86,12 +141,44 @@ void Load_SprDis(std::int32_t* iwa, double* rwa, int icase, int lext, double /*t
   const std::int32_t* mpelhi = int_array_at(iwa, "MPELHI", lpu, ast);
   const std::int32_t* mnpc = int_array_at(iwa, "MNPC", lpu, ast);
   const std::int32_t* mpmnpc = int_array_at(iwa, "MPMNPC", lpu, ast);
+  const std::int32_t* meltyp = int_array_at(iwa, "MELTYP", lpu, ast);
+  const std::int32_t* melmat = int_array_at(iwa, "MELMAT", lpu, ast);
+  const double* tmapa = real_array_at(iwa, rwa, "TMAPA", lpu, ast);
+  const std::int32_t* melloc = optional_int_array(iwa, "MELLOC");
+  const double* rntran = optional_real_array(iwa, rwa, "RNTRAN");
   int pst = 0;
   const int nnp = ast == 0 ? GTSTRU(mstru, "NNP", lpu, pst) : 0;
+  const int mxmapr = ast == 0 ? GTSTRU(mstru, "MXMAPR", lpu, pst) : 0;
   if (ast != 0 || pst != 0) return spring_displacement_fail(lpu, ierr);
-  Load_SprDis(lext, swtcom().ITMAX, nnp, loahst, maxcom().NLOHST, timhst, maxcom().MXTHST,
-              mpmpspdi, mpsprdis, sprdis, icase, elhist, mpelhi, a, mnpc, mpmnpc, T, cload, lpu,
-              ierr);
+  // The records of a linear node spring carry their targets in the spring's
+  // own record; every other spring takes its deformation as the nodal force
+  // k d at its first node, a fixed vector that the load case's history
+  // scales like any other.
+  int own = 0, classic = 0;
+  for (int r = mpmpspdi[icase - 1]; r < mpmpspdi[icase]; ++r) {
+    const int e = nint(sprdis[mpsprdis[r - 1] - 1]);
+    ++(meltyp[e - 1] == kLinearNodeSpring ? own : classic);
+  }
+  // The two kinds build the case's vector differently (a change since the
+  // last step against a fixed vector): one load case holds one kind.
+  if (own > 0 && classic > 0) return spring_displacement_fail(lpu, ierr);
+  if (own > 0) {
+    Load_SprDis(lext, swtcom().ITMAX, nnp, loahst, maxcom().NLOHST, timhst, maxcom().MXTHST,
+                mpmpspdi, mpsprdis, sprdis, icase, elhist, mpelhi, a, mnpc, mpmnpc, T, cload, lpu,
+                ierr);
+    return;
+  }
+  std::fill_n(cload, 6 * static_cast<std::ptrdiff_t>(nnp), 0.0);
+  for (int r = mpmpspdi[icase - 1]; r < mpmpspdi[icase]; ++r) {
+    const double* rec = sprdis + (mpsprdis[r - 1] - 1);
+    int st = 0;
+    Load_SprDis_Classic(nint(rec[0]), rec, meltyp, melmat, tmapa, mxmapr, melloc, rntran, mnpc,
+                        mpmnpc, cload, lpu, st);
+    if (st != 0) {
+      ierr += st;
+      return;
+    }
+  }
 }
 
 }  // namespace zanto

@@ -26,4 +26,18 @@ void Load_SprDis(int lext, int ITMAX, int NNP, const std::int32_t* LOAHST, int N
                  const std::int32_t* MPELHI, double a, const std::int32_t* MNPC,
                  const std::int32_t* MPMNPC, double T, double* cload, int lpu, int& ierr);
 
+// One spring-displacement record rec (element e, code, values) of a spring
+// without a prescribed-displacement block: the linear spring to ground
+// (type 18, its 6 x 6 local matrix from the material) or a curve spring
+// (types 48, 49, 491, the initial stiffness of each curve). Adds the force
+// K d that the deformation d (the record's values, in the spring's axes)
+// needs, turned to global axes by the spring's local system (MELLOC,
+// RNTRAN; none: global), at the spring's first node of cload; the load
+// case's history then scales it. Any other element type: "*** ERROR IN
+// Load_SprDis***" after a blank line, status lowered by 1.
+void Load_SprDis_Classic(int e, const double* rec, const std::int32_t* MELTYP,
+                         const std::int32_t* MELMAT, const double* TMAPA, int MXMAPR,
+                         const std::int32_t* MELLOC, const double* RNTRAN, const std::int32_t* MNPC,
+                         const std::int32_t* MPMNPC, double* cload, int lpu, int& ierr);
+
 }  // namespace zanto

@@ -442,6 +442,14 @@ TEST_F(InputRecordStore, UnknownParameterWordsLowerTheStatusAndAreLeftOut) {
       << shown;
 }
 
+// A load case's title in words is the title reader's: the store passes the
+// words over without a message and keeps the numbers of the record.
+TEST_F(InputRecordStore, TheWordsOfALoadCaseTitleArePassedOver) {
+  read("TDLOAD 4 3 0 0 Storm_100yr_wave\n");
+  EXPECT_EQ(ierr_, 0);
+  EXPECT_EQ(terminal().find("Unknown parameter"), std::string::npos) << terminal();
+}
+
 TEST_F(InputRecordStore, NumbersTooBigForAnIntegerAreNeverStoredAsWrongValues) {
   read("CPROPAR 2147483647 2147483648 -2147483647 99999999999999999999 1E3 2147483648.5\n");
   EXPECT_EQ(ierr_, -3);

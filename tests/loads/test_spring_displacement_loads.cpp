@@ -71,5 +71,58 @@ TEST(LoadSprDis, CaseWithoutHistoryOrWithoutFlaggedDofsFails) {
   EXPECT_EQ(d.run(0, 1.0), -1);
 }
 
+// The nodal force K d of a deformation d of a spring without its own
+// record, at its first node (node 2), in global axes.
+TEST(LoadSprDisClassic, ForceOfTheDeformationAtTheFirstNode) {
+  // Material 1: a linear spring's 6 x 6 matrix (k_xx 10, k_yx 1 coupling,
+  // k_zz 30); material 2: a curve spring's initial stiffnesses 5, 6, ...
+  // from word 21 on.
+  std::vector<double> tmapa(2 * 40, 0.0);
+  tmapa[0] = 10.0;
+  tmapa[1] = 1.0;
+  tmapa[14] = 30.0;
+  for (int j = 0; j < 6; ++j) tmapa[40 + 20 + j] = 5.0 + j;
+  // Local axes of entry 1: x' along global y, y' along -x, z' along z
+  // (t column by column: rows are the spring's axes in global ones).
+  const std::vector<double> rntran{0, -1, 0, 1, 0, 0, 0, 0, 1};
+  const std::vector<std::int32_t> mnpc{2}, mpmnpc{1, 2};
+  struct Case {
+    const char* what;
+    int type, mat, loc;
+    std::vector<double> rec;
+    std::vector<double> force;  // at node 2
+  };
+  const std::vector<Case> cases = {
+      {"linear spring, x and z", 18, 1, 0, {1, 101000000, 0.5, 2.0}, {5, 0.5, 60, 0, 0, 0}},
+      {"linear spring in its own axes", 18, 1, 1, {1, 100000000, 0.5}, {-0.5, 5, 0, 0, 0, 0}},
+      {"curve spring, a rotation", 49, 2, 0, {1, 100100000, 1.0, 0.1}, {5, 0, 0, 0.8, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::int32_t> meltyp{c.type}, melmat{c.mat}, melloc{c.loc};
+    std::vector<double> cload(12, 0.0);
+    int ierr = 0;
+    Load_SprDis_Classic(1, c.rec.data(), meltyp.data(), melmat.data(), tmapa.data(), 40,
+                        melloc.data(), rntran.data(), mnpc.data(), mpmnpc.data(), cload.data(), -1,
+                        ierr);
+    ASSERT_EQ(ierr, 0);
+    for (int j = 0; j < 6; ++j) {
+      EXPECT_EQ(cload[j], 0.0);
+      EXPECT_NEAR(cload[6 + j], c.force[j], 1e-12) << j;
+    }
+  }
+  // An element that is no such spring: refused, nothing added.
+  TemporaryPrintFile print("sprdis_classic");
+  const std::vector<std::int32_t> beam{15}, mat{1};
+  const std::vector<double> rec{1, 100000000, 0.5};
+  std::vector<double> cload(12, 0.0);
+  int ierr = 0;
+  Load_SprDis_Classic(1, rec.data(), beam.data(), mat.data(), tmapa.data(), 40, nullptr, nullptr,
+                      mnpc.data(), mpmnpc.data(), cload.data(), kUnitPrint, ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(print.text(), "\n  *** ERROR IN Load_SprDis***\n");
+  EXPECT_EQ(cload, std::vector<double>(12, 0.0));
+}
+
 }  // namespace
 }  // namespace zanto

@@ -18,3 +18,8 @@ w = d["WINDFIEL"][0]
 vr, rho, a = w[2], w[7], w[8]
 q = [0.5 * rho * cd * diam * (vr * (z / 10.0) ** a) ** 2 if z > 0 else 0.0 for z in zs]
 print("shear", sum((z2 - z1) * (q1 + q2) / 2 for z1, z2, q1, q2 in zip(zs, zs[1:], q, q[1:])))
+# The same tower with the drag coefficient of its section's wind
+# description (value 10 of its WINDPAR record: the one drag point's value).
+cd = read_deck("section_structure.fem")["WINDPAR"][0][9]
+q = [0.5 * rho * cd * diam * (vr * (z / 10.0) ** a) ** 2 if z > 0 else 0.0 for z in zs]
+print("section_shear", sum((z2 - z1) * (q1 + q2) / 2 for z1, z2, q1, q2 in zip(zs, zs[1:], q, q[1:])))

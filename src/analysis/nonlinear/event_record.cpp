@@ -11,6 +11,7 @@
 #include "analysis/nonlinear/status_tallies.h"
 #include "base/error_reporter.h"
 #include "base/message_store.h"
+#include "base/views.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "elements/element_types.h"
@@ -34,11 +35,26 @@ double largest(const double* record, int first, int last) {
   return *std::max_element(record + first - 1, record + last);
 }
 
+// A beam position whose bounding-function value is within this of zero is
+// on its surface (a plastic hinge): the beam's plasticity holds its force
+// point there only to that tolerance, so its utilisation counts as 1.
+constexpr double kBeamSurfaceTolerance = sp(1e-4);
+
+// The utilisation of a beam from its three bounding-function values
+// (values 11 to 13 of its result record).
+double beam_utilisation(const double* record) {
+  const double f = largest(record, 11, 13);
+  return f >= -kBeamSurfaceTolerance ? std::max(f + 1.0, 1.0) : f + 1.0;
+}
+
 // The maxima of the strain kinds (2 to 4) persist from call to call.
 std::array<double, 5> strain_maximum{};
 
 // Whether the kind-4 notice has been given.
 bool kind4_noticed = false;
+
+// Whether a criterion has ended the loading of the run.
+bool loading_ended_by_criterion = false;
 
 }  // namespace
 
@@ -151,7 +167,7 @@ void TRMXUT(int nel, const std::int32_t* meltyp, const double* relpa, int mxelre
     const double* rec = relpa + static_cast<std::ptrdiff_t>(e - 1) * mxelre;
     double v = 0.0;
     switch (meltyp[e - 1]) {
-      case kElemBeam: v = largest(rec, 11, 13) + 1.0; break;
+      case kElemBeam: v = beam_utilisation(rec); break;
       case kElemShell4:
       case kElemMembrane: v = largest(rec, 8, 11); break;
       case kElemShell3: v = largest(rec, 8, 10); break;
@@ -216,6 +232,8 @@ void MKNPRS(int iestep, int ildent, std::int32_t* mloadi, double time, double* c
   }
   nloads = ildent;
 }
+
+bool termination_criterion_ended_loading() { return loading_ended_by_criterion; }
 
 void TermCtr_00(std::int32_t* iwa, double* rwa, int newlty, int ilcomb, int ildent, int iestep,
                 double time, int& nloads, int msg_unit, int& ierr) {
@@ -301,6 +319,7 @@ void TermCtr_00(std::int32_t* iwa, double* rwa, int newlty, int ilcomb, int ilde
                       std::string(kNotice[k]) + edit_e(time, 13, 5) + edit_e(vmax[k], 13, 5));
     }
     MKNPRS(iestep, ildent, mloadi, time, ctrloa, newlty, mxlds, nloads, action);
+    if (action == 2 || ildent >= nloads) loading_ended_by_criterion = true;
     if (where[k] > 0) {
       mchkterm[where[k] - 1] = 0;
       unit_write_line(kUnitTerminalOut,

@@ -42,6 +42,11 @@ void MKSTAT(std::int32_t* iwa, double* rwa, int nev, int lpu, int& ierr);
 void TermCtr_00(std::int32_t* iwa, double* rwa, int newlty, int ilcomb, int ildent, int iestep,
                 double time, int& nloads, int msg_unit, int& ierr);
 
+// Whether a criterion of TermCtr_00 has ended the run's loading (action 2,
+// or a criterion reached in the last load-control entry): the run then ends
+// for that reason when its load history runs out.
+bool termination_criterion_ended_loading();
+
 // The largest utilisation over the monitored elements (mchkterm non-zero):
 // beams the largest of RELPA values 11-13 plus 1, four-node shells and
 // membranes of values 8-11, three-node shells of values 8-10, other types 0.

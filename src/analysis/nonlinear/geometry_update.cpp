@@ -32,6 +32,7 @@
 #include "numerics/element_vector_sums.h"
 #include "numerics/plastic_surface_update.h"
 #include "platform/edit.h"
+#include "loads/corotational_loads.h"
 #include "platform/threads.h"
 #include "platform/units.h"
 #include "soil/spud_can.h"
@@ -237,6 +238,7 @@ class GeometryUpdate {
   std::int32_t *mnpc_ = nullptr, *melgeo_ = nullptr, *mgetyp_ = nullptr, *melmat_ = nullptr;
   std::int32_t *matdep_ = nullptr, *meldamg_ = nullptr, *m_auxelm_ = nullptr;
   std::int32_t *melgrout_ = nullptr, *mlotyp_ = nullptr, *mexloa_ = nullptr;
+  std::int32_t* mcomb_ = nullptr;
   std::int32_t *mmfail_ = nullptr, *mmfc_ = nullptr, *mcycl_ = nullptr, *mpxtra_ = nullptr;
   std::int32_t *melimp_ = nullptr, *mpelhi_ = nullptr;
   double* elhist_ = nullptr;
@@ -284,6 +286,7 @@ bool GeometryUpdate::lookups() {
   melgeo_ = a_.ints("MELGEO"), mgetyp_ = a_.ints("MGETYP"), melmat_ = a_.ints("MELMAT");
   matdep_ = a_.ints("MATDEP"), meldamg_ = a_.ints("MELDAMG"), m_auxelm_ = a_.ints("M_AUXELM");
   melgrout_ = a_.ints("MELGROUT"), mlotyp_ = a_.ints("MLOTYP"), mexloa_ = a_.ints("MEXLOA");
+  mcomb_ = a_.ints("MCOMB");
   mmfail_ = a_.ints("MMFAIL"), mmfc_ = a_.ints("MMFC"), mcycl_ = a_.ints("MCYCL");
   mpxtra_ = a_.ints("MPXTRA"), melimp_ = a_.ints("MELIMP"), mpelhi_ = a_.ints("MPELHI");
   elhist_ = a_.reals("ELHIST");
@@ -420,7 +423,7 @@ void GeometryUpdate::layer_element(int iel) {
 // Whether every line load the beam may carry is given in global directions:
 // no load case gives it loads in element axes.
 bool GeometryUpdate::global_line_loads(int iel) const {
-  if (iccombsw_ + maxcom().NEWLTY != 0 || mlotyp_ == nullptr || mexloa_ == nullptr) return true;
+  if (maxcom().NEWLTY != 0 || mlotyp_ == nullptr || mexloa_ == nullptr) return true;
   for (int k = 0; k < nldcs_; ++k)
     if (mlotyp_[Index(k) * nel_ + iel - 1] == 1) return false;
   return true;
@@ -428,8 +431,8 @@ bool GeometryUpdate::global_line_loads(int iel) const {
 
 // The element's loads of the combination are given in its own axes.
 bool GeometryUpdate::local_line_load(int iel) const {
-  return iccombsw_ + maxcom().NEWLTY == 0 && mlotyp_ != nullptr && mexloa_ != nullptr &&
-         ELTABV(iel, step_iteration_state().ILCOMB, mlotyp_, mexloa_, nldcs_, nel_) == 1;
+  return corotational_line_load(iel, step_iteration_state().ILCOMB, iccombsw_, maxcom().NEWLTY,
+                                mlotyp_, mexloa_, mcomb_, dloadi_, nldcs_, nel_);
 }
 
 void GeometryUpdate::beam_loads(int iel, double* uncarried) {

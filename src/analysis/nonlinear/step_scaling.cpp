@@ -27,6 +27,7 @@
 #include "elements/element_vector_services.h"
 #include "elements/shells/classic_shells.h"
 #include "elements/springs/capacity_joint_spring.h"
+#include "loads/corotational_loads.h"
 #include "platform/threads.h"
 #include "platform/units.h"
 #include "soil/spud_can.h"
@@ -132,6 +133,7 @@ class StepScaling {
   std::int32_t *melhin_ = nullptr, *mmfc_ = nullptr, *mcycl_ = nullptr;
   std::int32_t *mnfnp_ = nullptr, *mxafnp_ = nullptr, *mpxtra_ = nullptr, *melgrout_ = nullptr;
   std::int32_t *mlotyp_ = nullptr, *mexloa_ = nullptr, *mimpct_ = nullptr, *msurfimp_ = nullptr;
+  std::int32_t* mcomb_ = nullptr;
   std::int32_t *meldamg_ = nullptr, *m_auxelm_ = nullptr, *melimp_ = nullptr;
   std::int32_t *matdep_ = nullptr, *mpelhi_ = nullptr, *mloadi_ = nullptr, *mcnodi_ = nullptr;
 };
@@ -168,6 +170,7 @@ bool StepScaling::lookups() {
   mcycl_ = a_.ints("MCYCL"), mnfnp_ = a_.ints("MNFNP"), mxafnp_ = a_.ints("MXAFNP");
   mpxtra_ = a_.ints("MPXTRA"), melgrout_ = a_.ints("MELGROUT"), mlotyp_ = a_.ints("MLOTYP");
   mexloa_ = a_.ints("MEXLOA"), mimpct_ = a_.ints("MIMPCT"), msurfimp_ = a_.ints("MSURFIMP");
+  mcomb_ = a_.ints("MCOMB");
   meldamg_ = a_.ints("MELDAMG"), m_auxelm_ = a_.ints("M_AUXELM"), melimp_ = a_.ints("MELIMP");
   matdep_ = a_.ints("MATDEP"), mpelhi_ = a_.ints("MPELHI"), mloadi_ = a_.ints("MLOADI");
   mcnodi_ = a_.ints("MCNODI");
@@ -533,9 +536,9 @@ int StepScaling::beam(int iel, Minimum& m) const {
   if (dloadi_ != nullptr) {
     const double* q = dloadi_ + 6 * (block_ * nel_ + e);
     std::copy(q, q + 6, dload);
-    const bool local = iccombsw_ + maxcom().NEWLTY == 0 && mlotyp_ != nullptr &&
-                       mexloa_ != nullptr &&
-                       ELTABV(iel, st.ILCOMB, mlotyp_, mexloa_, nldcs_, nel_) == 1;
+    const bool local = corotational_line_load(iel, st.ILCOMB, iccombsw_, maxcom().NEWLTY,
+                                              mlotyp_, mexloa_, mcomb_, dloadi_,
+                                              nldcs_, nel_);
     if (!local && trot_ != nullptr) {
       const double* t = trot_ + 9 * e;
       for (int o = 0; o < 6; o += 3) {

@@ -9,6 +9,7 @@
 #include "base/error_reporter.h"
 #include "formats/merla/merla_loads.h"
 #include "input/file_prompts.h"
+#include "input/free_format_reader.h"
 #include "input/record_readers.h"
 #include "platform/edit.h"
 #include "platform/text_conversion.h"
@@ -82,14 +83,23 @@ void Pro_TDLOAD(int nldcs, const std::int32_t* mexloa, std::int32_t* icloty, int
       int npar = kTdloadLeastItems;
       GEN_RDMIX(npar, type, value, text, next, lpu, st);
       if (npar < 0 || st != 0) break;
+      // A record that ends the file: the search steps back one line before
+      // it looks on, and would find this record again.
+      const bool last = FIIEOF();
       // Item 1 is the identifier; then the field count and the load case.
-      if (npar < 3) continue;
+      if (npar < 3) {
+        if (last) break;
+        continue;
+      }
       const long fields = std::lround(value[1]);
       const long lc = std::lround(value[2]);
       int slot = 0;
       for (int c = 1; c <= nldcs && slot == 0; ++c)
         if (mexloa[c - 1] == lc) slot = c;
-      if (slot == 0) continue;
+      if (slot == 0) {
+        if (last) break;
+        continue;
+      }
       const int from = static_cast<int>(std::max(fields + 2, 4L));
       const std::string label = merla_load_titles_label(npar, from, type, value, text);
       if (lablen < 1) {
@@ -99,6 +109,7 @@ void Pro_TDLOAD(int nldcs, const std::int32_t* mexloa, std::int32_t* icloty, int
       std::int32_t* row = icloty + static_cast<std::size_t>(lablen) * (slot - 1);
       for (int k = 0; k < lablen; ++k)
         row[k] = k < static_cast<int>(label.size()) ? static_cast<unsigned char>(label[k]) : ' ';
+      if (last) break;
     }
     unit_close(lrufem);
   }

@@ -203,8 +203,9 @@ void Pro_Hydro_and_Aero(std::int32_t* iwa, double* rwa, const std::int32_t* ifir
   const double cookinhi = GTTSTR(mstru, "CooKinHi", lpu, st);
   if (st != 0) return fail();
   if (nkinplot <= 0) nkinplot = 100;
-  // The coefficient tables first.
-  if (ncoeff >= 1 || any_records({"ELMCOEFF", "W_COEFFS"}, ifirst, ilast, rwa)) {
+  // The coefficient tables first: the element records also start from the
+  // wind descriptions of the sections.
+  if (ncoeff >= 1 || any_records({"ELMCOEFF", "W_COEFFS", "WINDPAR"}, ifirst, ilast, rwa)) {
     Pro_Coeffs(iwa, rwa, ifirst, ilast, lpu, st);
     if (st != 0) return fail();
   }

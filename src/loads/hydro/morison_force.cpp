@@ -16,6 +16,10 @@ namespace zanto {
 namespace {
 
 constexpr double kMorisonQuarterPi = 0.785398175;
+// The largest |sine| of a member's slope (about 17.5 degrees) for which it
+// counts as lying along the surface: the surface-entry and the
+// surface-proximity forces are those of such members.
+constexpr double kNearHorizontal = 0.3;
 
 // out := T v (code 1) or T-transposed v (code 2); false on failure.
 bool morison_turn(const double* T, const double* v, double* out, int code, int lpu) {
@@ -96,7 +100,7 @@ void LOA_1013(double, const double* W, const double* vs, double D, double Cf, do
 
 void Slam_Force(double frac, const double* W, const double* vs, double D, double rho,
                 const double* T, const double* Fi, double* F, int lpu, int& ierr) {
-  if (!(std::abs(T[6]) < 0.3) || !(frac < 0.5)) return;
+  if (!(std::abs(T[6]) < kNearHorizontal) || !(frac < 0.5)) return;
   static const double kEntry[10] = {0.0, 5.0, 0.1, 2.0, 0.25, 1.0, 0.5, 0.7, 10.0, 0.7};
   const double cs = XYINTP(frac, kEntry, 5);
   const double still[3] = {0.0, 0.0, 0.0};
@@ -113,6 +117,10 @@ void Slam_Force(double frac, const double* W, const double* vs, double D, double
 void LOA_1004(double s, const double* c, const double* vs, double D, double rho, const double* T,
               double* F, double Cd, int lpu, int& ierr) {
   if (!(s < 2.0 * D)) return;
+  // The force of a member lying along the surface: a steeper one (about
+  // 17.5 degrees, as for the entry force) crosses the surface, and a
+  // vertical one only passes through the band below it.
+  if (!(std::abs(T[6]) < kNearHorizontal)) return;
   const double rg[3] = {c[0] - vs[0], c[1] - vs[1], c[2] - vs[2]};
   double rl[3], r[3];
   if (!morison_turn(T, rg, rl, 1, lpu)) return morison_fail("LOA_1004", lpu, ierr);

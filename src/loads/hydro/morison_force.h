@@ -47,7 +47,9 @@ void Slam_Force(double frac, const double* W, const double* vs, double D, double
                 const double* T, const double* Fi, double* F, int lpu, int& ierr);
 
 // F_z -= the downward force on a member close to the surface (depth s below
-// 2 D) in the current c (6 reals, the first three used), ramped over s.
+// 2 D) in the current c (6 reals, the first three used), ramped over s;
+// only for a member within about 17.5 degrees of horizontal (|T(1,3)| <
+// 0.3): a steeper one crosses the surface and takes none.
 void LOA_1004(double s, const double* c, const double* vs, double D, double rho, const double* T,
               double* F, double Cd, int lpu, int& ierr);
 

@@ -357,14 +357,33 @@ void Pro_Coeffs(const double* rwa, const std::int32_t* ifirst, const std::int32_
   coef_last_blade_width() = 0.0;
   const CoefFailure fail{lpu, ierr};
   // Every element record starts as the wind parameters of its geometry.
+  // A description of kind 0 to 10 (the kind, the point counts of the
+  // tangential, drag, lift and moment curves, two further values, then the
+  // points) becomes the element's record as an assignment makes it: the
+  // counts and the curves in their words, the section's kind and
+  // reference dimensions in words 1 to 3. A section without a description
+  // keeps a zero record: no wind load.
   std::fill(elmcoeff, elmcoeff + static_cast<std::size_t>(mxcoefpr) * std::max(m.nel, 0), 0.0);
   const int nwin = std::min(mxcoefpr, m.mxwipr);
+  std::vector<double> start(static_cast<std::size_t>(mxcoefpr), 0.0);
   for (int e = 1; e <= m.nel && m.winpar != nullptr; ++e) {
     const int g = m.melgeo[e - 1];
     if (g < 1) continue;
-    std::copy(m.winpar + static_cast<std::size_t>(g - 1) * m.mxwipr,
-              m.winpar + static_cast<std::size_t>(g - 1) * m.mxwipr + nwin,
-              elmcoeff + static_cast<std::size_t>(e - 1) * mxcoefpr);
+    const double* w = m.winpar + static_cast<std::size_t>(g - 1) * m.mxwipr;
+    double* col = elmcoeff + static_cast<std::size_t>(e - 1) * mxcoefpr;
+    const int kind = coef_whole(w[0]);
+    const bool given = std::any_of(w, w + m.mxwipr, [](double x) { return x != 0.0; });
+    if (!given) continue;
+    if (kind < 0 || kind > 10 || m.mxwipr < 7 || mxcoefpr < 7) {
+      std::copy(w, w + nwin, col);
+      continue;
+    }
+    std::fill(start.begin(), start.end(), 0.0);
+    std::copy(w + 1, w + 5, start.begin() + 3);
+    std::copy(w + 7, w + nwin, start.begin() + 7);
+    int st = 0;
+    Coef_ElmRec(e, elmcoeff, start.data(), m.msutyp, m.tsugeo, m.mxgepr, m.melgeo, m.mnpc,
+                m.mpmnpc, m.tcoord, mxcoefpr, lpu, st);
   }
   if (!coef_read_curves(rwa, ifirst, ilast, coeffs, ncoeff_room, mxcoefpr, ncoeff, fail)) return;
 

@@ -205,6 +205,28 @@ TEST_F(Termination, UtilisationCriterionFiresAtItsLimitAndClearsTheElement) {
   EXPECT_EQ(ints("MLOADI")[5], 10);
 }
 
+// A plastic hinge holds its force point on the bounding surface only to
+// the beam's tolerance (values 11-13 a few 1e-5 below zero): a fully
+// plastic beam is at utilisation 1 and reaches a limit of 1; a position
+// 2e-4 inside its surface is not.
+TEST_F(Termination, APlasticHingeReachesTheUtilisationOfOne) {
+  model({{1.0, 1.0, 1.0}});
+  struct Case {
+    double value;
+    int steps;  // the entry's step limit afterwards
+  };
+  for (const Case& c : {Case{-2.0e-4, 10}, Case{-4.9e-5, 4}}) {
+    SCOPED_TRACE(c.value);
+    for (int e : {1, 2})
+      for (int k = 10; k < 13; ++k) relpa(e)[k] = -1.0;
+    relpa(1)[11] = c.value;
+    ints("MLOADI")[3] = 10;
+    int nloads = 6;
+    ASSERT_EQ(run(2, 4, nloads), 0);
+    EXPECT_EQ(ints("MLOADI")[3], c.steps);
+  }
+}
+
 TEST_F(Termination, ActionTwoEndsTheLoadingAfterTheCurrentEntry) {
   model({{2.0, 1.0, 1.0}});
   relpa(1)[11] = 0.1;

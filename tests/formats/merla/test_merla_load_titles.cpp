@@ -92,5 +92,16 @@ TEST_F(MerlaLoadTitles, AFileThatCannotBeOpenedFails) {
   EXPECT_EQ(ierr, -1);
 }
 
+// The manual's form: the title in words on the record's own line, here as
+// the file's last line (the search for the next record must not find this
+// one again).
+TEST_F(MerlaLoadTitles, TitleOnTheRecordsLineAtTheEndOfTheFile) {
+  file(1, "structure.fem",
+       "BNLOAD    1.00000000E+00  3.00000000E+00  0.00000000E+00  0.00000000E+00\n"
+       "TDLOAD 4 3 0 0 Storm_100yr_wave");
+  ASSERT_EQ(run({3}), 0);
+  EXPECT_EQ(title(1), "STORM_100YR_WAVE");
+}
+
 }  // namespace
 }  // namespace zanto

@@ -125,6 +125,24 @@ TEST_F(MorisonForce, SurfaceProximityRamp) {
     EXPECT_EQ(F[0], 1.0);
     EXPECT_EQ(ierr, 0);
   }
+  // A member that crosses the surface takes no such force: vertical, or
+  // steeper than about 17.5 degrees (sine 0.31); at a sine of 0.29 it still
+  // lies along the surface.
+  const double s29 = 0.29, c29 = std::sqrt(1 - s29 * s29);
+  const double s31 = 0.31, c31 = std::sqrt(1 - s31 * s31);
+  const double gentle[9] = {c29, 0, s29, 0, 1, 0, -s29, 0, c29};
+  const double steep[9] = {c31, 0, s31, 0, 1, 0, -s31, 0, c31};
+  for (const double* T : {kVertical, steep}) {
+    double F[3] = {1, 2, 3};
+    int ierr = 0;
+    LOA_1004(0.75 * D, c, kStill, D, rho, T, F, Cd, kMorisonLpu, ierr);
+    EXPECT_EQ(F[2], 3.0);
+    EXPECT_EQ(ierr, 0);
+  }
+  double F[3] = {1, 2, 3};
+  int ierr = 0;
+  LOA_1004(0.75 * D, c, kStill, D, rho, gentle, F, Cd, kMorisonLpu, ierr);
+  EXPECT_LT(F[2], 3.0 - 0.5 * fv);
 }
 
 TEST_F(MorisonForce, SurfaceEntry) {

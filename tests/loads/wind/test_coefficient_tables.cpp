@@ -80,12 +80,13 @@ class CoefficientInput : public SizingDeck {
   std::vector<double> coeffs = std::vector<double>(10 * kMx, -1.0);
   std::vector<double> elm = std::vector<double>(3 * kMx, -1.0);
   int ncoeff = 0;
+  int mxwipr = 2;
 
   int run(const std::string& deck, double t = 0.5) {
     read(deck);
     tblade[2] = t;
     CoefficientModel m;
-    m.nel = 3, m.nge = 2, m.nma = 1, m.mxgepr = 6, m.mxwipr = 2;
+    m.nel = 3, m.nge = 2, m.nma = 1, m.mxgepr = 6, m.mxwipr = mxwipr;
     m.melgeo = melgeo.data(), m.msutyp = msutyp.data(), m.mexgeo = mexgeo.data();
     m.melex = melex.data(), m.melmat = melmat.data(), m.mexmat = mexmat.data();
     m.mnpc = mnpc.data(), m.mpmnpc = mpmnpc.data(), m.winpar = winpar.data();
@@ -131,6 +132,23 @@ TEST_F(CoefficientInput, CurvesCombinedAndAssignedToTheElementsNamed) {
   expect_words(record(2, 14), expected);
   // Element 3 is not named: the wind parameters of its geometry, then zeros.
   EXPECT_EQ(record(3, 4), (std::vector<double>{20, 21, 0, 0}));
+}
+
+// A section's wind description (kind, the point counts of the tangential,
+// drag, lift and moment curves, two further values, the points) is the
+// starting record of its elements in the record's own layout, with the
+// section's kind and reference dimensions: the pipe of geometry 1 (D 0.5)
+// with drag 1.2 and lift 0. Geometry 2 has none: no wind load.
+TEST_F(CoefficientInput, WindDescriptionOfASectionStartsItsElementsRecords) {
+  mxwipr = 11;
+  winpar = std::vector<double>(2 * 11, 0.0);
+  const double given[11] = {1, 0, 1, 1, 0, 0, 0, 0.0, 1.2, 0.0, 0.0};
+  std::copy(given, given + 11, winpar.begin());
+  ASSERT_EQ(run(""), 0) << print_file();
+  const std::vector<double> expected{1, 0.5, 0.5, 0, 1, 1, 0, 0.0, 1.2, 0.0, 0.0, 0};
+  expect_words(record(1, 12), expected);
+  expect_words(record(2, 12), expected);
+  EXPECT_EQ(record(3, 12), std::vector<double>(12, 0.0));
 }
 
 TEST_F(CoefficientInput, TheLaterAssignmentWinsAndListTypesSelect) {

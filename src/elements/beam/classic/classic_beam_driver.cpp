@@ -24,6 +24,7 @@
 #include "elements/beam/classic/temperature_section.h"
 #include "elements/element_vector_services.h"
 #include "elements/pressure_reduction.h"
+#include "loads/corotational_loads.h"
 #include "model/axis_transformations.h"
 #include "model/temperature_reduction.h"
 #include "numerics/dense_inversion.h"
@@ -675,10 +676,16 @@ void EL01ST(i32* iwa, double* rwa, int iel, int iter, int icalc, int& ndof, doub
   // 4. Distributed load of the current load case, in element axes.
   const double* dloadi = m.ra(kDLOADI) + 6 * (col * m.nel + (iel - 1));
   for (int i = 0; i < 6; ++i) sc.load[i] = dloadi[i];
+  // (The combinations are looked up only for an element that some load
+  // case gives a corotational load.)
+  bool any_flag = false;
+  for (int k = 0; k < m.nldcs && !any_flag; ++k)
+    any_flag = m.ia(kMLOTYP)[static_cast<std::ptrdiff_t>(k) * m.nel + iel - 1] == 1;
   const bool local_load =
-      m.iccombsw + maxcom().NEWLTY == 0 &&
-      ELTABV(iel, step_iteration_state().ILCOMB, m.ia(kMLOTYP), m.ia(kMEXLOA), m.nldcs, m.nel) ==
-          1;
+      any_flag && corotational_line_load(iel, step_iteration_state().ILCOMB, m.iccombsw,
+                                         maxcom().NEWLTY, m.ia(kMLOTYP), m.ia(kMEXLOA),
+                                         optional_int_array(m.iw, "MCOMB"), m.ra(kDLOADI),
+                                         m.nldcs, m.nel);
   if (!local_load) {
     double w[3];
     int vst = 0;

@@ -1,0 +1,45 @@
+// A prescribed spring deformation, end to end by the built program: node 1
+// on two springs to ground (k1, k2 along x), spring 2 stretched by d in a
+// static period. The node moves by k2 d / (k1 + k2), the static balance of
+// the two springs, at every step in proportion to the load history.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/program_run.h"
+#include "support/results_file_reader.h"
+#include "support/test_paths.h"
+
+namespace {
+
+using namespace zanto::results_reader;
+
+class SpringDisplacementRuns : public zanto::ProgramRunTest {
+ protected:
+  static std::string deck(const std::string& name) {
+    return std::string(ZANTO_FIXTURES) + "/spring_loads/" + name;
+  }
+};
+
+TEST_F(SpringDisplacementRuns, NodeBetweenTwoSpringsTakesTheirBalance) {
+  const DeckRecords d = read_deck(deck("spring_pair_structure.fem"));
+  const double k1 = d.at("SPRIDIAG")[0][1], k2 = d.at("SPRIDIAG")[1][1];
+  const double stretch = d.at("SPRIDISP")[0][3];
+  const zanto::ProgramRun r =
+      run("4", deck("spring_pair_control") + "\n" + deck("spring_pair_structure") + "\n\nrun\n");
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  const ResultsFile f(dir_ / "run.raf");
+  const Register reg(f);
+  ASSERT_TRUE(f.readable() && reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_EQ(rows.rows, 4);
+  const int node = internal_node(f, reg, 1);
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double level = 0.25 * row;
+    const std::vector<float> u = f.reals(reg.slot("U", row));
+    EXPECT_NEAR(u[6 * (node - 1)], level * k2 * stretch / (k1 + k2), 1e-5 * stretch) << row;
+  }
+}
+
+}  // namespace
