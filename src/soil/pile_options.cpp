@@ -9,6 +9,7 @@
 
 #include "base/views.h"
 #include "input/keyword_records.h"
+#include "platform/edit.h"
 #include "platform/units.h"
 
 namespace zanto {
@@ -237,6 +238,20 @@ void pileopt_overrides(const double* rwa, const std::int32_t* ifirst, const std:
       trip[3 * j] = rec.r(from + 3 * j);
       trip[3 * j + 1] = rec.r(from + 3 * j + 1);
       trip[3 * j + 2] = num;
+      // The depths are levels relative to the mudline, negative below it,
+      // the top first: a range whose top lies below its bottom (depths
+      // given as positive downwards) would hold no beam, and the override
+      // would be lost without a word.
+      if (trip[3 * j] < trip[3 * j + 1]) {
+        err.fail(false, "   Top depth below bottom depth, range   : ", j + 1);
+        unit_write_line(lpu, "   Top depth                             : " +
+                                 edit_e(trip[3 * j], 12, 4));
+        unit_write_line(lpu, "   Bottom depth                          : " +
+                                 edit_e(trip[3 * j + 1], 12, 4));
+        unit_write_line(lpu, "   Depths below the mudline are negative, the top first.");
+        unit_write_line(lpu, detail_i10("   Specified for Pile                    : ", pile));
+        return;
+      }
     }
     int ip = 0;
     if (pile != -987) {

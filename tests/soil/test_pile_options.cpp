@@ -143,6 +143,42 @@ TEST_F(PileOptions, MaterialOverridesForAllPiles) {
       << text;
 }
 
+// A depth range given top below bottom (depths positive downwards) would
+// hold no beam: it is refused, for materials and for geometries, and the
+// table keeps what it held.
+TEST_F(PileOptions, DepthRangeWithItsTopBelowItsBottomIsRefused) {
+  const std::vector<std::int32_t> ids = {100};
+  const std::vector<std::int32_t> mex = {4, 5};
+  struct Case {
+    const char* deck;
+    bool geo;
+    const char* head;
+  };
+  const Case cases[] = {
+      {"PILEMAT 100 0.0 10.0 5\n", false, "*** ERROR IN Pro_PileMat  ***"},
+      {"PILEMAT -987 0.0 -4.0 4  -4.0 10.0 5\n", false, "*** ERROR IN Pro_PileMat  ***"},
+      {"PILEGEO -9876 100 0.0 10.0 5\n", true, "*** ERROR IN Pro_PileGeo  ***"},
+  };
+  for (const Case& c : cases) {
+    start_up();
+    read(c.deck);
+    std::vector<double> table(300, 0.0);
+    int ierr = 0;
+    if (c.geo) {
+      Pro_PileGeo(rwa(), first(), last(), ids.data(), mex.data(), 2, 1, 100, table.data(), kPrint,
+                  ierr);
+    } else {
+      Pro_PileMat(rwa(), first(), last(), ids.data(), mex.data(), 2, 1, 100, table.data(), kPrint,
+                  ierr);
+    }
+    EXPECT_EQ(ierr, -1) << c.deck;
+    EXPECT_EQ(table, std::vector<double>(300, 0.0)) << c.deck;
+    const std::string text = print_file();
+    EXPECT_NE(text.find(std::string(c.head) + "\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("   Top depth below bottom depth, range   :"), std::string::npos) << text;
+  }
+}
+
 // Hubs 101 (node 1) and 102 (node 2); node 3 lies next to hub 1, node 4 next
 // to hub 2. Element 1 joins 3 and 4; element 2 runs from hub 1 to hub 2.
 TEST(PileHubs, OneElementBetweenTheNearestNodesIsReplaced) {

@@ -182,7 +182,7 @@ bool ElasticUnloading::lookups() {
   mstru_ = a_.ints("MSTRU");
   if (mstru_ == nullptr) return false;
   nnp_ = param("NNP"), nel_ = param("NEL"), npdof_ = param("NPDOF");
-  mxitunlo_ = param("MXITUNLO"), isoilunl_ = param("iSoilUnl");
+  mxitunlo_ = param("MXITUNLO"), isoilunl_ = param("ISOILUNL");
   mxsrfimp_ = param("MxSrfImp"), mxauxelm_ = param("MxAuxElm"), ichkrott_ = param("iChkRott");
   mxelre_ = param("MXELRE"), mxgepr_ = param("MXGEPR"), mxhapr_ = param("MXHAPR");
   mxmapr_ = param("MXMAPR");
@@ -682,10 +682,16 @@ int ElasticUnloading::after_increments(int iel, const double* fg, int& iunlo) {
     const double scale = step_test ? 1.0 : drmin_;
     double rel[6] = {};
     for (int k = 0; k < 6; ++k) rel[k] = scale * (nodes(iel) >= 2 ? row[6 + k] - row[k] : row[k]);
-    const bool unloads = m == 1
-                             ? Spring1_Unloads(iel, melmat_, tmapa_, mxmapr_, elhist_, mpelhi_, rel)
-                             : Spring8_Unloads(iel, melmat_, tmapa_, mxmapr_, elhist_, mpelhi_, rel);
-    if (unloads && (mel2pi_ == nullptr || PILUNL(iel, mel2pi_, isoilunl_) == 0)) {
+    // The soil springs of a pile whose unloading counts as no event
+    // ("ISOILUNL" -1): no event and no new first solution; the released
+    // components are held on their elastic branch in the update that
+    // follows, and the iterations go on from there with their elastic
+    // tangent.
+    const bool quiet = mel2pi_ != nullptr && PILUNL(iel, mel2pi_, isoilunl_) == 1;
+    const bool unloads =
+        m == 1 ? Spring1_Unloads(iel, melmat_, tmapa_, mxmapr_, elhist_, mpelhi_, rel, quiet)
+               : Spring8_Unloads(iel, melmat_, tmapa_, mxmapr_, elhist_, mpelhi_, rel, quiet);
+    if (unloads && !quiet) {
       event(iel, 1);
       iunlo = -1;
     }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <string>
 
+#include "analysis/nonlinear/fracture_release.h"
 #include "base/error_reporter.h"
 #include "base/views.h"
 #include "control/controllers.h"
@@ -164,7 +165,16 @@ void X_ELEM(std::int32_t* iwa, double* rwa, int& nev, std::int32_t* mevent, doub
         if (st != 0) return fail();
         UPEVEN(nev, mevent, melex(iel), event, position, lpu, st);
         if (st != 0) return fail();
-        if (position == kSpringEventPosition && event == kFractureEvent) {
+        // A spring's fracture marks and counts it for the release at the
+        // step's end; a run that releases no fractures keeps the spring, on
+        // its curve's last branch, and the event stands as its report.
+        bool mark = position == kSpringEventPosition && event == kFractureEvent;
+        if (mark) {
+          mstru = int_array_at(iwa, "MSTRU", lpu, st);
+          if (st == 0) mark = fractures_released(mstru, lpu, st);
+          if (st != 0) return fail();
+        }
+        if (mark) {
           auto mfract = table("MFRACT");
           if (st != 0) return fail();
           mfract(iel) = -2;

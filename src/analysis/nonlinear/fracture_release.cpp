@@ -98,6 +98,16 @@ void Frac_RelForce(double* rv, int n1, int n2, double* f, const double* t, int i
   if (!(itmode != 0 && ifracsw != 0)) std::fill_n(f, 12, 0.0);
 }
 
+bool fractures_released(const std::int32_t* mstru, int lpu, int& ierr) {
+  int st = 0;
+  const int ipfpfrac = GTSTRU(mstru, "IPFPFRAC", lpu, st);
+  if (st != 0) {
+    ierr = -1;
+    return false;
+  }
+  return ipfpfrac > 0 || sizcom().IFRASW > 0 || sizcom().ITFRSW > 0;
+}
+
 void Frac_StepUpd(std::int32_t* iwa, double* rwa, int& stop_flag, int& ierr) {
   ierr = 0;
   stop_flag = 0;

@@ -16,6 +16,12 @@ namespace zanto {
 //   ierr        out: 0, positive on failure
 void Frac_StepUpd(std::int32_t* iwa, double* rwa, int& stop_flag, int& ierr);
 
+// True when the run takes fractured elements out of the structure at the end
+// of their step (fracture criteria, temperature fracture criteria or coating
+// fracture given): only then does a fracture mark lead to a release. mstru:
+// the named-parameter store; ierr: negative when "IPFPFRAC" cannot be read.
+bool fractures_released(const std::int32_t* mstru, int lpu, int& ierr);
+
 // Every element marked in this step (mfract negative) gets the mark in
 // mfract2 (its location) and mfract 0.
 void Frac_ToDamage(int nel, int ifracsw, const std::int32_t* meltyp, std::int32_t* mfract,

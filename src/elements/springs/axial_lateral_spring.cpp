@@ -53,6 +53,9 @@ int axial_lateral_word(const double* tmapa, int mxmapr, int mat, int w) {
 }
 
 constexpr double kAxialLateralEvent = 1.0e-5;
+// The plastic flag of a component that the unloading test released and
+// holds on its elastic branch for the next update.
+constexpr double kAxialLateralHeld = -1.0;
 
 // Whether the curve has a yield force to follow: a hardening table of at
 // least two points (plastic displacement, force).
@@ -178,6 +181,24 @@ void axial_lateral_stiffness(const AxialLateralWords& words, const double* tmapa
   }
 }
 
+// The elastic force increment df = Ke du of component n (1 axial, 2
+// lateral) from the committed forces fc, and its yield-function value r on
+// the committed hardening measure: the update of a held component.
+void axial_lateral_elastic(const AxialLateralWords& words, int iel, int mat, const double* tmapa,
+                           int mxmapr, const double* hist, const double* du, const double* fc,
+                           int n, double* df, double& r, int lpu, int& ierr) {
+  double ke[2];
+  axial_lateral_stiffness(words, tmapa, mxmapr, mat, n, ke);
+  double ft[2] = {}, g[2] = {};
+  for (int j = 0; j < n; ++j) {
+    df[j] = ke[j] * du[j];
+    ft[j] = fc[j] + df[j];
+  }
+  const AxialLateralCurve cv =
+      axial_lateral_curve(tmapa, mxmapr, axial_lateral_word(tmapa, mxmapr, mat, words[n - 1]));
+  SPRINGYF(iel, n, cv.fy, cv.points, hist[5 + 5 * (n - 1)] / cv.fy, ft, cv.np, g, r, lpu, ierr);
+}
+
 }  // namespace
 
 void axial_lateral_tangent(const AxialLateralWords& words, int /*iel*/, int mat,
@@ -251,8 +272,15 @@ void axial_lateral_update(const AxialLateralWords& words, int iel, int it, int m
   hist[10] = hist[kCommittedMeasure[1]];
   double lam1 = 0.0, lam2 = 0.0, r1 = -1.0, r2 = -1.0;
   int iev1 = 0, iev2 = 0;
+  // A component released and held by the unloading test of the first
+  // solution takes its elastic branch in this update.
+  const bool hold1 = hist[8] == kAxialLateralHeld, hold2 = hist[13] == kAxialLateralHeld;
   if (axial_lateral_word(tmapa, mxmapr, mat, words[0]) < 1) {
     force[0] = 0.0;
+  } else if (hold1) {
+    axial_lateral_elastic(words, iel, mat, tmapa, mxmapr, hist, du, force, 1, df, r1, lpu, ierr);
+    hist[7] = r1;
+    hist[8] = 0.0;
   } else {
     axial_lateral_cutplan(words, iel, mat, du, upl, force, 1, tmapa, iev1, mxmapr, lam1, dup, df,
                           hist, r1, it, ierr, lpu);
@@ -261,6 +289,11 @@ void axial_lateral_update(const AxialLateralWords& words, int iel, int it, int m
   }
   if (axial_lateral_word(tmapa, mxmapr, mat, words[1]) < 1) {
     force[1] = force[2] = 0.0;
+  } else if (hold2) {
+    axial_lateral_elastic(words, iel, mat, tmapa, mxmapr, hist, du + 1, force + 1, 2, df + 1, r2,
+                          lpu, ierr);
+    hist[12] = r2;
+    hist[13] = 0.0;
   } else {
     axial_lateral_cutplan(words, iel, mat, du + 1, upl, force + 1, 2, tmapa, iev2, mxmapr, lam2,
                           dup + 1, df + 1, hist, r2, it, ierr, lpu);
@@ -373,7 +406,8 @@ void Spring13(double* hist, int /*lpu*/, int& /*ierr*/) {
 }
 
 bool axial_lateral_unloads(const AxialLateralWords& words, int mat, const double* tmapa,
-                           int mxmapr, double* hist, const double* fc, const double* du) {
+                           int mxmapr, double* hist, const double* fc, const double* du,
+                           bool hold) {
   // The plastic flags of the last update: axial, lateral.
   constexpr int kFlagWords[2] = {8, 13};
   bool released = false;
@@ -402,7 +436,7 @@ bool axial_lateral_unloads(const AxialLateralWords& words, int mat, const double
       size += std::abs(g[j] * ke[j] * d[j]);
     }
     if (num < -1.0e-12 * size) {
-      flag = 0.0;
+      flag = hold ? kAxialLateralHeld : 0.0;
       released = true;
     }
   }
@@ -410,10 +444,11 @@ bool axial_lateral_unloads(const AxialLateralWords& words, int mat, const double
 }
 
 bool Spring1_Unloads(int iel, const std::int32_t* melmat, const double* tmapa, int mxmapr,
-                     double* elhist, const std::int32_t* mpelhi, const double* du) {
+                     double* elhist, const std::int32_t* mpelhi, const double* du,
+                     bool hold) {
   double* hist = elhist + (mpelhi[iel - 1] - 1);
   return axial_lateral_unloads(kAxialLateralWords, melmat[iel - 1], tmapa, mxmapr, hist,
-                               hist + kCommittedForces, du);
+                               hist + kCommittedForces, du, hold);
 }
 
 }  // namespace zanto

@@ -64,15 +64,26 @@ double axial_lateral_step_fraction(const AxialLateralWords& words, int mat, cons
 // 1's order) is released: its plastic flag is cleared, so that the tangent
 // is the elastic one until an update puts it back on its surface. True when
 // a component is released.
+//   hold  the caller solves the step on without solving its first solution
+//         again (the unloading counts as no event): the released component
+//         is also held on its elastic branch in the update that follows, so
+//         that the first solution, solved with the plastic tangent, does not
+//         carry it past its elastic range onto its reversed surface; the
+//         next iteration then takes the elastic tangent, the derivative of
+//         that force, and the later updates return it from its committed
+//         state as ever.
 bool axial_lateral_unloads(const AxialLateralWords& words, int mat, const double* tmapa,
-                           int mxmapr, double* hist, const double* fc, const double* du);
+                           int mxmapr, double* hist, const double* fc, const double* du,
+                           bool hold = false);
 
 // The same test for spring IEL of model 1 (its history record from MPELHI)
 // with the six relative displacement increments du, and of model 8 with du
 // in the element's local order.
 bool Spring1_Unloads(int iel, const std::int32_t* melmat, const double* tmapa, int mxmapr,
-                     double* elhist, const std::int32_t* mpelhi, const double* du);
+                     double* elhist, const std::int32_t* mpelhi, const double* du,
+                     bool hold = false);
 bool Spring8_Unloads(int iel, const std::int32_t* melmat, const double* tmapa, int mxmapr,
-                     double* elhist, const std::int32_t* mpelhi, const double* du);
+                     double* elhist, const std::int32_t* mpelhi, const double* du,
+                     bool hold = false);
 
 }  // namespace zanto

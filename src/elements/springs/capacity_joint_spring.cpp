@@ -46,6 +46,14 @@ constexpr int kJointXSubSteps = 6;
 // its plastic branch at its committed capacities for the rest of the step
 // (joint_spring_track_branch).
 constexpr int kJointXLastBranch = 34, kJointXBranchChanges = 35, kJointXHeld = 36;
+// 1 once the spring has reported its fracture event (a word of the first
+// group that the group does not use, in both blocks; the final update
+// commits it and never clears it): a spring reports its fracture once.
+// Where the fractures are not released, the spring stays in the structure
+// on its curve's last branch, and its committed state, from which the
+// fracture condition is tested, would otherwise report it again in every
+// update.
+constexpr int kJointXFractReported = 23;
 // The most sub-steps an update may take before the fracture procedure.
 constexpr int kJointSpringMaxSub = 1024;
 constexpr int kJointSpringDofs[3] = {1, 5, 6};
@@ -1047,9 +1055,12 @@ void Spring22(int iel, int mat, int it, const double* u, int mxmapr, const doubl
     const double fmax = Crv_MaxFrc(slot);
     const double dlast = Crv_LastDisp(slot);
     const double ratio = std::abs(u0[j - 1] / dlast);
-    if (std::abs(f0[j - 1] / fmax) < sp(0.1) && ratio > 0.5) {
+    if (std::abs(f0[j - 1] / fmax) < sp(0.1) && ratio > 0.5 &&
+        joint_x(hist, kJointSpringCom, kJointXFractReported) == 0.0 &&
+        joint_x(hist, kJointSpringCur, kJointXFractReported) == 0.0) {
       ev = 6;
       joint_x(hist, kJointSpringCur, kJointXYield) = -1.0;
+      joint_x(hist, kJointSpringCur, kJointXFractReported) = 1.0;
     }
     if (u0[j - 1] < 0.0 && ratio > sp(0.9)) {
       const int conn = Spr2_FindConn(iel, mjcd, mpmjcd, nconnect);

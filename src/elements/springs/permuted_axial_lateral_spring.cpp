@@ -82,12 +82,13 @@ void Spring82(int iel, int it, int mat, int mxmapr, const double* tmapa, double*
 }
 
 bool Spring8_Unloads(int iel, const std::int32_t* melmat, const double* tmapa, int mxmapr,
-                     double* elhist, const std::int32_t* mpelhi, const double* du) {
+                     double* elhist, const std::int32_t* mpelhi, const double* du,
+                     bool hold) {
   double* hist = elhist + (mpelhi[iel - 1] - 1);
   double d1[6], f1[6];
   permuted_to_model1(du, d1);
   permuted_to_model1(hist + (kPermutedForceWords[1] - 1), f1);
-  return axial_lateral_unloads(kPermutedWords, melmat[iel - 1], tmapa, mxmapr, hist, f1, d1);
+  return axial_lateral_unloads(kPermutedWords, melmat[iel - 1], tmapa, mxmapr, hist, f1, d1, hold);
 }
 
 void Spring83(double* hist, int lpu, int& ierr) { Spring13(hist, lpu, ierr); }

@@ -241,6 +241,43 @@ TEST(AxialLateralSpring, FirstSolutionUnloadingReleasesToTheElasticTangent) {
   EXPECT_EQ(m.hist[8], 0.0);
 }
 
+// A pile's soil spring whose unloading counts as no event is released and
+// held: the first solution of the step, solved with its plastic tangent,
+// may carry it far past its elastic range, and the update that follows
+// keeps it on its elastic branch (no return onto the reversed surface, no
+// event); the tangent is then the elastic one, the derivative of that
+// force, and the next update returns from the committed state as ever.
+TEST(AxialLateralSpring, HeldReleaseKeepsTheElasticBranchForOneUpdate) {
+  const std::vector<std::int32_t> melmat{1}, mpelhi{1, 38};
+  const std::vector<double> probe{-0.001, 0, 0, 0, 0, 0}, overshoot{-0.5, 0, 0, 0, 0, 0};
+  for (const bool hold : {false, true}) {
+    AxialLateralModel m(2, 0);
+    m.update({0.15, 0, 0, 0, 0, 0}, 0);
+    int ierr = 0;
+    Spring13(m.hist.data(), kUnitTerminalOut, ierr);
+    ASSERT_EQ(m.hist[8], 1.0);
+    const double f0 = m.f[0];
+    ASSERT_TRUE(Spring1_Unloads(1, melmat.data(), m.tmapa.data(), AxialLateralModel::kMx,
+                                m.hist.data(), mpelhi.data(), probe.data(), hold));
+    const int ev = m.update(overshoot, 0);
+    if (!hold) {
+      // Returned onto the reversed surface: a plastic update.
+      EXPECT_GT(m.f[0], f0 - 1000.0 * 0.5 + 1.0);
+      EXPECT_EQ(m.hist[8], 1.0);
+      continue;
+    }
+    EXPECT_EQ(ev, 0);
+    EXPECT_NEAR(m.f[0], f0 - 1000.0 * 0.5, 1e-9);
+    EXPECT_EQ(m.hist[8], 0.0);
+    EXPECT_NEAR(m.tangent()[0], 1000.0, 1e-9);
+    // The next iteration brings the increment back into the elastic range:
+    // an elastic return from the committed state.
+    m.update({0.5 - 0.05, 0, 0, 0, 0, 0}, 1);
+    EXPECT_NEAR(m.f[0], f0 - 1000.0 * 0.05, 1e-9);
+    EXPECT_EQ(m.hist[8], 0.0);
+  }
+}
+
 // A soil spring of model 1 built the way a pile's springs are: the curve
 // material (force, displacement pairs) cut of its collinear points as it
 // is read, then turned into the hardening record of plastic displacement

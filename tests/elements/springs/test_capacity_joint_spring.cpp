@@ -363,6 +363,32 @@ TEST_F(CapacityJointSpring, LowCommittedForcePastHalfTheCurveIsAFractureEvent) {
   EXPECT_EQ(printed(), "");
 }
 
+// A spring that stays in the structure past its fracture condition (the run
+// releases no fractures) reports the fracture once: not again in the later
+// iterations of the step, nor in later steps from its committed state, while
+// it goes on along its curve's last branch.
+TEST_F(CapacityJointSpring, FractureEventIsReportedOnceOverIterationsAndSteps) {
+  JointSpringModel m;
+  ASSERT_EQ(m.init(), 0);
+  m.set_committed(1, 0.19, 0.189, 10.0);
+  int events = 0;
+  double u = 0.1901;
+  for (int step = 0; step < 3; ++step) {
+    for (int it = 0; it < 4; ++it) {
+      int ev = 0;
+      const std::vector<double> f = m.update({u + 1e-5 * it, 0, 0, 0, 0, 0}, it, ev);
+      if (ev == 6) ++events;
+      EXPECT_EQ(m.hist[22], 0.0) << step << " " << it;  // no fracture procedure
+      // On the falling branch, below the committed force.
+      EXPECT_LT(f[0], 10.0) << step << " " << it;
+    }
+    m.commit();
+    u += 1e-4;
+  }
+  EXPECT_EQ(events, 1);
+  EXPECT_EQ(printed(), "");
+}
+
 TEST_F(CapacityJointSpring, ShorteningPastNineTenthsOfTheLastDisplacementStopsTheAnalysis) {
   JointSpringModel m;
   ASSERT_EQ(m.init(), 0);
