@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include "base/process_records.h"
 #include "base/views.h"
@@ -168,17 +170,33 @@ void Load_SprDis(std::int32_t* iwa, double* rwa, int icase, int lext, double /*t
                 ierr);
     return;
   }
-  std::fill_n(cload, 6 * static_cast<std::ptrdiff_t>(nnp), 0.0);
+  // The case's vector is the spring forces k d alone: built once, it is
+  // found again unchanged at every later step. A vector holding anything
+  // else holds nodal loads of the same load case, which the forces would
+  // overwrite: such a case is refused rather than run without them.
+  const std::ptrdiff_t n = 6 * static_cast<std::ptrdiff_t>(nnp);
+  std::vector<double> forces(static_cast<std::size_t>(n), 0.0);
   for (int r = mpmpspdi[icase - 1]; r < mpmpspdi[icase]; ++r) {
     const double* rec = sprdis + (mpsprdis[r - 1] - 1);
     int st = 0;
     Load_SprDis_Classic(nint(rec[0]), rec, meltyp, melmat, tmapa, mxmapr, melloc, rntran, mnpc,
-                        mpmnpc, cload, lpu, st);
+                        mpmnpc, forces.data(), lpu, st);
     if (st != 0) {
       ierr += st;
       return;
     }
   }
+  const bool empty = std::all_of(cload, cload + n, [](double v) { return v == 0.0; });
+  if (!empty && !std::equal(cload, cload + n, forces.begin())) {
+    unit_write_line(lpu, "");
+    unit_write_line(lpu, "  *** ERROR IN Load_SprDis***");
+    unit_write_line(lpu, "  Load case " + std::to_string(lext) +
+                             " holds nodal loads beside its spring deformations (SPRIDISP):");
+    unit_write_line(lpu, "  give them in a load case of their own");
+    ierr -= 1;
+    return;
+  }
+  std::copy(forces.begin(), forces.end(), cload);
 }
 
 }  // namespace zanto

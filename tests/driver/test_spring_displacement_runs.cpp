@@ -4,6 +4,8 @@
 // the two springs, at every step in proportion to the load history.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,24 @@ TEST_F(SpringDisplacementRuns, NodeBetweenTwoSpringsTakesTheirBalance) {
     const std::vector<float> u = f.reals(reg.slot("U", row));
     EXPECT_NEAR(u[6 * (node - 1)], level * k2 * stretch / (k1 + k2), 1e-5 * stretch) << row;
   }
+}
+
+// The deformation's spring forces are the load case's whole nodal vector:
+// a nodal load given in the same load case would be lost under them, so the
+// case is refused with its number and the run ends as an input error.
+TEST_F(SpringDisplacementRuns, NodalLoadBesideASpringDeformationIsRefused) {
+  std::ifstream in(deck("spring_pair_structure.fem"));
+  std::stringstream text;
+  text << in.rdbuf();
+  std::ofstream(dir_ / "mixed_structure.fem")
+      << text.str() << "NODELOAD 1    1   4.0E+03  0.0  0.0\n";
+  const zanto::ProgramRun r =
+      run("4", deck("spring_pair_control") + "\n" + (dir_ / "mixed_structure").string() +
+                   "\n\nrun\n");
+  EXPECT_EQ(r.status, 56) << r.terminal;
+  EXPECT_NE(r.print_file.find("Load case 1 holds nodal loads beside its spring deformations"),
+            std::string::npos)
+      << r.print_file;
 }
 
 }  // namespace
