@@ -126,11 +126,42 @@ void TFRAC1(std::int32_t* iwa, double* rwa, double& f, int& element, int& ierr) 
   const Index block = std::max(stpcom().LDCONT, 1) - 1;
   if (tempi[0] < sp(0.1)) return;
   double g = kStepLimitNone;
-  // 1 - (criterion - x1) / (x0 - x1); an element whose value does not move
-  // in the step cannot reach the criterion within it.
-  auto fraction = [&](double crit, double x0, double x1) {
+  int cur_mat = 0;
+  // The fraction of the step at which a reduction factor, x0 at the start
+  // and x1 at the end of the step, falls to the criterion. An element whose
+  // factor does not move in the step cannot reach the criterion within it;
+  // one already below it at the start gets the (negative) linear fraction.
+  // Otherwise the factor is a piecewise-linear curve of the temperature,
+  // which is linear in the step: where the step spans a kink of the curve a
+  // straight line between the ends misses the crossing, so the bracket
+  // [lo, hi] around it is narrowed on the curve itself until the
+  // interpolation falls on the segment that holds the crossing.
+  int sl = 0;
+  auto fraction = [&](const char* kind, double t, double dt, double crit, double x0, double x1) {
     if (x0 == x1) return;
-    g = std::min(g, 1.0 - (crit - x1) / (x0 - x1));
+    double s = 1.0 - (crit - x1) / (x0 - x1);
+    if (x0 > crit && x1 < crit && dt != 0.0) {
+      double lo = 0.0, hi = 1.0, xlo = x0, xhi = x1;
+      for (int it = 0; it < 200 && hi - lo > 1e-13; ++it) {
+        // Interpolation in the bracket, a halving every fourth pass so that
+        // the bracket shrinks when one end stays put.
+        s = it % 4 == 3 ? 0.5 * (lo + hi) : lo + (xlo - crit) / (xlo - xhi) * (hi - lo);
+        int st = 0;
+        const double x = TMPRED(kind, t + s * dt, cur_mat, mx.MXTHPR, mx.MXDPPR,
+                                matdep, tmpdep, lpu, st);
+        if (st != 0) {
+          sl = st;
+          return;
+        }
+        if (std::abs(x - crit) <= 1e-14 * std::max(1.0, std::abs(crit))) break;
+        if (x > crit) {
+          lo = s, xlo = x;
+        } else {
+          hi = s, xhi = x;
+        }
+      }
+    }
+    g = std::min(g, s);
   };
   for (int iel = 1; iel <= nel; ++iel) {
     const Index i = iel - 1;
@@ -153,8 +184,13 @@ void TFRAC1(std::int32_t* iwa, double* rwa, double& f, int& element, int& ierr) 
       ierr = st;
       return;
     }
-    if (y1 < fp[6]) fraction(fp[6], y0, y1);
-    if (e1 < fp[7]) fraction(fp[7], e0, e1);
+    cur_mat = mat;
+    if (y1 < fp[6]) fraction("YIELD", t, dt, fp[6], y0, y1);
+    if (e1 < fp[7]) fraction("EMOD", t, dt, fp[7], e0, e1);
+    if (sl != 0) {
+      ierr = sl;
+      return;
+    }
     if (g < f) {
       f = g;
       element = iel;

@@ -3,7 +3,9 @@
 // array.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 
 #include "analysis/nonlinear/impact_pressure_updates.h"
@@ -104,7 +106,9 @@ TEST_F(StepLimitCriteria, TemperatureCriteria) {
       {"no temperature increments", 500.0, 0.0, 550.0, 0.0, 1000.0, 0},
       {"reaches the critical temperature", 500.0, 100.0, 550.0, 0.0, 0.5, 1},
       {"hotter than the critical temperature", 600.0, 100.0, 550.0, 0.0, -0.5, 1},
-      {"reaches the critical yield factor", 450.0, 100.0, 2000.0, 0.5 * (y450 + y550), 0.5, 1},
+      // The built-in yield curve is not straight: the fraction is where the
+      // curve itself meets the factor (checked below), not 0.5.
+      {"reaches the critical yield factor", 450.0, 100.0, 2000.0, 0.5 * (y450 + y550), -1.0, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,7 +120,13 @@ TEST_F(StepLimitCriteria, TemperatureCriteria) {
     int element = 0, ierr = 0;
     const double f = tfrac1(element, ierr);
     EXPECT_EQ(ierr, 0);
-    EXPECT_NEAR(f, c.f, 1e-12);
+    if (c.f == -1.0) {
+      EXPECT_GT(f, 0.0);
+      EXPECT_LT(f, 1.0);
+      EXPECT_NEAR(yield(c.t + f * c.dt), c.yc, 1e-12);
+    } else {
+      EXPECT_NEAR(f, c.f, 1e-12);
+    }
     EXPECT_EQ(element, c.element);
   }
   // A hot element without an increment cannot reach a criterion in the
@@ -133,6 +143,51 @@ TEST_F(StepLimitCriteria, TemperatureCriteria) {
   reals("TEMPT")[0] = 600.0;
   ints("MFRACT")[0] = -3;
   EXPECT_EQ(tfrac1(element, ierr), 1000.0);
+  EXPECT_EQ(printed(), "");
+}
+
+// A step that spans an entry of a tabulated reduction curve: the fraction is
+// where the table's own piecewise-linear curve reaches the least factor, not
+// where a straight line between the step's ends does. The tables are those
+// of EN 1993-1-2:2005 Table 3.1 (kE: 0.70 at 400, 0.60 at 500, 0.31 at 600
+// degrees C; ky: 1.00 at 400, 0.78 at 500, 0.47 at 600).
+TEST_F(StepLimitCriteria, TabulatedFactorReachedOnItsOwnSegment) {
+  double* tmpdep = reals("TMPDEP");
+  const double emod[] = {0.0, 3.0, 400.0, 0.70, 500.0, 0.60, 600.0, 0.31};
+  const double yield[] = {0.0, 3.0, 400.0, 1.00, 500.0, 0.78, 600.0, 0.47};
+  std::copy(std::begin(emod), std::end(emod), tmpdep);
+  std::copy(std::begin(yield), std::end(yield), tmpdep + kMxDpPr);
+  ints("MATDEP")[0] = 1, ints("MATDEP")[1] = 2;
+  struct Case {
+    const char* name;
+    double t, dt, yc, ec;
+    double temperature;  // where the factor meets the least factor
+  };
+  const Case cases[] = {
+      // 500 + (0.60 - 0.50) / (0.60 - 0.31) x 100 = 534.48 C; from 496 C in
+      // a step of 68 C (a straight line from 0.604 to 0.4144 meets 0.5 at
+      // 533.3 C).
+      {"modulus, a step across 500 C", 496.0, 68.0, 0.0, 0.5, 500.0 + 10.0 / 0.29},
+      // 500 + (0.78 - 0.70) / 0.31 x 100 = 525.81 C.
+      {"yield, a step across 500 C", 450.0, 100.0, 0.70, 0.0, 500.0 + 8.0 / 0.31},
+      // 400 + (1.00 - 0.90) / 0.22 x 100 = 445.45 C, the step's end
+      // on the next segment beyond 500 C.
+      {"yield, a step across 400 and 500 C", 350.0, 200.0, 0.90, 0.0, 400.0 + 10.0 / 0.22},
+      {"modulus, a step within one segment", 510.0, 40.0, 0.0, 0.5, 500.0 + 10.0 / 0.29},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double* fracpa = reals("FRACPA");
+    fracpa[5] = 2000.0, fracpa[6] = c.yc, fracpa[7] = c.ec;
+    reals("TEMPT")[0] = c.t;
+    reals("TEMPI")[0] = c.dt;
+    reals("TEMPT")[kMxTpEl] = 1.0;
+    int element = 0, ierr = 0;
+    const double f = tfrac1(element, ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_NEAR(c.t + f * c.dt, c.temperature, 1e-9);
+    EXPECT_EQ(element, 1);
+  }
   EXPECT_EQ(printed(), "");
 }
 
