@@ -284,6 +284,7 @@ class Loop {
   void free_node_unbalance(double* sum);
   bool leaps();
   bool turns_too_far();
+  bool shorter_time_step() const;
 
   // ---- After the iterations ----------------------------------------------------------
 

@@ -57,6 +57,18 @@ Flow Loop::iteration(bool z, bool& converged) {
     if (f != Flow::kOn) return f;
     f = measures(z);
     if (f != Flow::kOn) return f;
+    // A time step taken shorter than planned is a whole time step of that
+    // length: it is solved for the share of the load increment it reaches
+    // (its effective load), and its solution moves the structure whole, as
+    // the time integration books it. The updates take the step's load
+    // increments (and prescribed displacements) times the step's factor
+    // and the first solution times it too: the solution is handed on
+    // divided by it, before the node increments are formed from it.
+    if (st_.ITER == 0 && shorter_time_step()) {
+      ws_.dRMin *= step_cut_;
+      if (double* dr = r(a_.DR); dr != nullptr)
+        for (int k = 0; k < neq(); ++k) dr[k] /= step_cut_;
+    }
 
     // Elastic unloading: repeat the iteration from the stiffness, at most
     // MXUNLR times, then give up with the smallest step factor.
@@ -97,7 +109,8 @@ Flow Loop::iteration(bool z, bool& converged) {
       }
       if (step_cut_ < 1.0) {
         // A step taken again: the event that scaled it lies beyond it now.
-        ws_.dRMin *= step_cut_;
+        // (A shorter time step has its factor already.)
+        if (!shorter_time_step()) ws_.dRMin *= step_cut_;
         if (ws_.IEVCOD != 0 && step_limit != nullptr) *step_limit = limit_before;
         if (ws_.IEVCOD == kEventLargestDisplacement) put("iMaxDisp", 0);
         ws_.IEVCOD = 0;
@@ -574,6 +587,12 @@ bool Loop::leaps() {
   const double predictor =
       std::abs(ws_.applied_factor) * std::sqrt(DOTSTR(first, first, 1, 1, n));
   return predictor > 0.0 && step > kLeapFactor * predictor;
+}
+
+// Whether the step is a time step taken shorter than planned (cut, or the
+// rest of a cut one) that is solved for its share of the load.
+bool Loop::shorter_time_step() const {
+  return swtcom().IDYNSW == 1 && step_cut_ < 1.0 && step_cut_ > 0.0;
 }
 
 // Whether the solution about to be applied turns a node by more than the

@@ -574,13 +574,14 @@ TEST_F(DynamicRuns, DynamicShipImpactOfLoadCaseOneStrikesThePipe) {
 }
 
 // A time step that does not reach equilibrium within its iterations is not
-// kept: one iteration at a tolerance of 1e-12 cannot bring a cantilever
-// bent far by a sudden load of 1 MN into equilibrium, however far its time
-// step is cut; the step is taken again with half the time step ten times,
-// then the run ends at the first time step with the message of a failed
-// step and a failure status, storing no step it did not balance.
+// kept: one iteration at a tolerance of 1e-30 cannot bring a cantilever
+// bent by a sudden load of 1 MN into equilibrium. The first time steps,
+// cut far enough, hardly move the structure from rest and are kept as at
+// rest; the first that moves it is taken again with half the time step ten
+// times, then the run ends there with the message of a failed step and a
+// failure status, storing only the steps before it.
 TEST_F(DynamicRuns, TimeStepWithoutEquilibriumEndsTheRun) {
-  const std::string control = control_with("cantilever_control", "CITER   0.0 -2.0 1 1 1.0E-12");
+  const std::string control = control_with("cantilever_control", "CITER   0.0 -2.0 1 1 1.0E-30");
   const zanto::ProgramRun r = run_deck(
       control, structure_with("cantilever_structure", "NODELOAD",
                               "NODELOAD 1   11    0.0  0.0  -1.0E+06", "strong_structure"));
@@ -594,14 +595,19 @@ TEST_F(DynamicRuns, TimeStepWithoutEquilibriumEndsTheRun) {
       << r.terminal;
   EXPECT_NE(r.terminal.find("   the step is taken again with its time step times    0.000977"),
             std::string::npos);
-  EXPECT_NE(r.terminal.find(" Time step     1 of load combination   1 at time  1.9531E-06 is not "
-                            "in equilibrium after   1 iterations\n"
+  EXPECT_NE(r.terminal.find("is not in equilibrium after   1 iterations\n"
                             "   even with its time step cut 10 times"),
             std::string::npos)
       << r.terminal;
   EXPECT_NE(r.terminal.find("   the run ends at the last time step in equilibrium"),
             std::string::npos);
-  EXPECT_TRUE(tip_history(11).empty());
+  // The steps stored are those the run ended after.
+  const std::string key = "Run ended: a step reaches no equilibrium; last step";
+  const std::size_t at = r.terminal.find(key);
+  ASSERT_NE(at, std::string::npos) << r.terminal;
+  const int last = std::stoi(r.terminal.substr(at + key.size(), 6));
+  EXPECT_LE(last, 3);
+  EXPECT_EQ(tip_history(11).size(), static_cast<std::size_t>(last));
 }
 
 // Horizontal wave overturning moment about the sea bed of vertical tubes,

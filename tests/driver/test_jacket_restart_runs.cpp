@@ -6,6 +6,7 @@
 // restart that is refused leaves every file of the earlier run as it was.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -93,6 +94,43 @@ TEST_F(JacketRestartRuns, JacketWithJointSpringsContinuesExactly) {
       expect_continued_exactly(dir_ / "straight.raf", dir_ / "run.raf", row, d.steps);
     }
   }
+}
+
+// The dynamic push of the jacket with joint springs by the trapezoidal
+// rule, to 1.5 s: the time step from 1.2 s, where the joint springs yield
+// and unload, reaches no equilibrium and is taken again with a quarter of
+// its length, the rest of it following. A shorter time step is a time step
+// of that length, its velocities and accelerations those of its
+// displacements, and the energy balance holds at every step to 1 % of the
+// external work (it jumped by some 13 % in the cut steps when their first
+// solution moved the structure by the cut share only).
+TEST_F(JacketRestartRuns, CutTimeStepsOfTheDynamicPushKeepTheEnergyBalance) {
+  const JacketDeck d{"joints, dynamic", "restart/jacket_joints_dynamic_control",
+                     "jackets/joints_structure", "", 6, {}};
+  std::string control = control_of(d);
+  const std::string period = "DYNAMIC 2.0  0.1  0.1";
+  const std::size_t at = control.find(period);
+  ASSERT_NE(at, std::string::npos);
+  control.replace(at, period.size(), "DYNAMIC 1.5  0.1  0.1\nCDYNPAR 0.0");
+  const ProgramRun r = run_deck(d, "trapezoidal", control);
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  EXPECT_NE(r.terminal.find("   the step is taken again with its time step times    0.250000"),
+            std::string::npos)
+      << r.terminal;
+  std::vector<double> external, left_over;
+  std::istringstream lines(r.print_file);
+  for (std::string line; std::getline(lines, line);) {
+    const auto value = [&](const char* label, std::vector<double>& to) {
+      const std::size_t k = line.find(label);
+      if (k != std::string::npos) to.push_back(std::stod(line.substr(line.find('=', k) + 1)));
+    };
+    value("External work  ", external);
+    value("External work less the energies", left_over);
+  }
+  ASSERT_EQ(external.size(), 6u);
+  ASSERT_EQ(left_over.size(), external.size());
+  for (std::size_t k = 0; k < external.size(); ++k)
+    EXPECT_LT(std::abs(left_over[k]), 0.01 * external[k]) << "step " << k + 1;
 }
 
 // A restart refused for another structure file, or for a step of which no

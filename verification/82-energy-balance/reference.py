@@ -110,3 +110,31 @@ print("hht_first_left", (work - 0.5 * m * v1 * v1 - 0.5 * k * d1 * d1) / work)
 sv = read_deck("velocity_structure.fem")
 v0 = math.sqrt(sum(x * x for x in sv["INI_VELO"][0][3:6]))
 print("initial_kinetic", 0.5 * sv["NODEMASS"][0][1] * v0 * v0)
+
+# Tubes raised by their buoyancy and brought to rest: the elastic energy of
+# the static state. Buoyancy a metre q = rho g pi D^2 / 4 (Archimedes;
+# sea water 1025 kg/m3 and g 9.81 m/s2, the program's defaults, which the
+# decks keep). The tube standing on the sea bed, fixed there and free at
+# its top, under the uniform axial load q: N(x) = q (L - x), U = integral
+# N^2 / (2 EA) = q^2 L^3 / (6 EA). The horizontal cantilever under the
+# uniform load q across it: M(x) = q (L - x)^2 / 2, V(x) = q (L - x), U =
+# integral M^2 / (2 EI) + V^2 / (2 G As) = q^2 L^5 / (40 EI) + q^2 L^3 /
+# (6 G As), As = A / 2 (a thin tube, as above).
+rho_water, gravity = 1025.0, 9.81
+for run, deck in (("standing", "buoyant_structure.fem"), ("lying", "submerged_structure.fem")):
+    sd = read_deck(deck)
+    e, nu = sd["MISOIEP"][0][1], sd["MISOIEP"][0][2]
+    dd, t = sd["PIPE"][0][1], sd["PIPE"][0][2]
+    di = dd - 2 * t
+    area = math.pi / 4 * (dd ** 2 - di ** 2)
+    inertia = math.pi / 64 * (dd ** 4 - di ** 4)
+    g = e / (2 * (1 + nu))
+    first, end = sd["NODE"][0], sd["NODE"][-1]
+    length = math.dist(first[1:4], end[1:4])
+    q = rho_water * gravity * math.pi / 4 * dd ** 2
+    if run == "standing":
+        u = q * q * length ** 3 / (6 * e * area)
+    else:
+        u = q * q * length ** 5 / (40 * e * inertia) + q * q * length ** 3 / (6 * g * area / 2)
+    print("%s_buoyancy" % run, q * length)
+    print("%s_elastic" % run, u)

@@ -246,8 +246,8 @@ void DYN310(const double* c0, int isysdamp, const double* m, double* tk, int ntk
 }
 
 void DYN320(std::int32_t* iwa, double* rwa, int isolvr, int isysdamp, double fdamp, double a,
-            double a1, double a2, double b, double g, double h, int /*idebug*/, int neq,
-            int /*nel*/, int lpu, int& ierr) {
+            double a1, double a2, double b, double g, double h, double share, int /*idebug*/,
+            int neq, int /*nel*/, int lpu, int& ierr) {
   const auto failure = [&] {
     unit_write_line(lpu, "***ERROR in DYN320 ***");
     unit_write_line(lpu, " *** ERROR in routine HHTA  ");
@@ -291,8 +291,9 @@ void DYN320(std::int32_t* iwa, double* rwa, int isolvr, int isysdamp, double fda
     hht_axpy(d, "DREFF", -d1, "DRDAMP", neq);
     if (!product("C0DAMP", hht_combination(d, neq, {{d2, "DYNA"}}), 2)) return failure();
   }
-  // 4. Load, start-of-step load and internal forces.
-  hht_axpy(d, "DREFF", 1 + a, "DR", neq);
+  // 4. Load (the share of the step's load increment that a shorter time
+  //    step reaches at its end), start-of-step load and internal forces.
+  hht_axpy(d, "DREFF", (1 + a) * share, "DR", neq);
   hht_axpy(d, "DREFF", 1.0, "RNO", neq);
   int st = 0;
   FORINT(iwa, rwa, "DREFF", -1.0, -2, st);
@@ -342,7 +343,7 @@ void DYN330(std::int32_t* iwa, double* rwa, int isolvr, int isysdamp, double a, 
 }
 
 void DYN340(double* dynwa, const double* dr, double* v, double* acc, double /*a*/,
-            double /*a1*/, double /*a2*/, double b, double g, double /*fac*/, double h,
+            double /*a1*/, double /*a2*/, double b, double g, double fac, double h,
             double /*time*/, int neq, int iter, int lpu, int /*idebug*/, int& ierr) {
   if (h < kLeastStep || b < kLeastStep) {
     unit_write_line(lpu, "***ERROR in routine DYN340 , illegal input : ");
@@ -352,23 +353,28 @@ void DYN340(double* dynwa, const double* dr, double* v, double* acc, double /*a*
     return;
   }
   std::copy_n(acc, neq, dynwa);
+  // The first solution of a step is applied to the geometry times the
+  // step's factor; the corrections whole.
+  const double f = iter == 0 ? fac : 1.0;
   for (int i = 0; i < neq; ++i) {
     const double aold = dynwa[i];
-    acc[i] += dr[i] / (b * h * h);
+    const double du = f * dr[i];
+    acc[i] += du / (b * h * h);
     if (iter == 0) {
       acc[i] -= v[i] / (b * h);
       acc[i] -= aold / (2 * b);
       v[i] -= (g / b) * v[i];
       v[i] += h * (1 - g / (2 * b)) * aold;
     }
-    v[i] += g / (b * h) * dr[i];
+    v[i] += g / (b * h) * du;
   }
 }
 
-void DYN341(const double* drpd, double* /*rpdis*/, double* rpvel, double* rpacc, double drmin,
-            double h, int npdof) {
+void DYN341(const double* drpd, double* /*rpdis*/, double* rpvel, double* rpacc, double h,
+            int npdof) {
+  // (The increments are those applied, over the time step taken.)
   for (int k = 0; k < npdof; ++k) {
-    rpvel[k] = drpd[k] / (h * drmin);
+    rpvel[k] = drpd[k] / h;
     rpacc[k] = 0.0;
   }
 }
@@ -410,7 +416,7 @@ void prescribed_coupling(std::int32_t* iwa, double* rwa, std::string_view routin
 }  // namespace
 
 void DYN350(std::int32_t* iwa, double* rwa, double a, double a1, double a2, double b, double g,
-            double h, int neq, int npdof, int /*idebug*/, int lpu, int& ierr) {
+            double h, double share, int neq, int npdof, int /*idebug*/, int lpu, int& ierr) {
   DynamicArrays d{iwa, rwa, lpu};
   const double* drpd = d.reals("DRPD");
   const double* rpvel = d.reals("RPVEL");
@@ -429,8 +435,8 @@ void DYN350(std::int32_t* iwa, double* rwa, double a, double a1, double a2, doub
   const double cacc2 = h * (g / (2 * b) - 1) * (1 + a) * a2;
   std::vector<double> wm(npdof), wk(npdof);
   for (int k = 0; k < npdof; ++k) {
-    wm[k] = ca * drpd[k] + cacc * rpacc[k] + cv * rpvel[k];
-    wk[k] = ca2 * drpd[k] + cacc2 * rpacc[k] + cv2 * rpvel[k];
+    wm[k] = ca * share * drpd[k] + cacc * rpacc[k] + cv * rpvel[k];
+    wk[k] = ca2 * share * drpd[k] + cacc2 * rpacc[k] + cv2 * rpvel[k];
   }
   prescribed_coupling(iwa, rwa, "DYN350", wm, wk, neq, npdof, false, lpu, ierr);
 }
@@ -495,7 +501,8 @@ void DYN300(std::int32_t* iwa, double* rwa, std::string_view chmsg, int idebug, 
   }
   if (text == "EFFECTIVE LOAD") {
     if (iter == 0) {
-      DYN320(iwa, rwa, s.ISOLVR, isysdamp, 1.0, a, a1, a2, b, g, h, idebug, neq, nel, lpu, st);
+      DYN320(iwa, rwa, s.ISOLVR, isysdamp, 1.0, a, a1, a2, b, g, h, s.step_fraction, idebug, neq,
+             nel, lpu, st);
       if (st != 0) {
         hht_child_failure(lpu, "DYN320");
         ierr = -1;
@@ -520,7 +527,7 @@ void DYN300(std::int32_t* iwa, double* rwa, std::string_view chmsg, int idebug, 
           ierr = -1;
           return;
         }
-        DYN350(iwa, rwa, a, a1, a2, b, g, h, neq, npdof, idebug, lpu, st);
+        DYN350(iwa, rwa, a, a1, a2, b, g, h, s.step_fraction, neq, npdof, idebug, lpu, st);
         if (st != 0) {
           hht_child_failure(lpu, "DYN350");
           ierr = -1;
@@ -550,15 +557,14 @@ void DYN300(std::int32_t* iwa, double* rwa, std::string_view chmsg, int idebug, 
       ierr = -1;
       return;
     }
-    DYN340(dynwa, dr, v, acc, a, a1, a2, b, g, 1.0, h, s.TIME, neq, iter, lpu, idebug, st);
+    DYN340(dynwa, dr, v, acc, a, a1, a2, b, g, s.dRMin, h, s.TIME, neq, iter, lpu, idebug, st);
     if (st != 0) {
       hht_child_failure(lpu, "DYN340");
       ierr = -1;
       return;
     }
     if (npdof > 0 && iter == 0) {
-      DYN341(d.reals("DRPD"), d.reals("RPDIS"), d.reals("RPVEL"), d.reals("RPACC"), s.dRMin, h,
-             npdof);
+      DYN341(d.reals("DRPD"), d.reals("RPDIS"), d.reals("RPVEL"), d.reals("RPACC"), h, npdof);
       if (!d.ok()) ierr = -1;
     }
   }

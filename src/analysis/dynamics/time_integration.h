@@ -28,10 +28,12 @@ void DYN310(const double* c0, int isysdamp, const double* m, double* tk, int ntk
             int& ierr);
 
 // Effective load of the first iteration of a step into DR (from DR, RNO,
-// DYNV, DYNA, SMASS, TKBCK, C0DAMP and the internal forces).
+// DYNV, DYNA, SMASS, TKBCK, C0DAMP and the internal forces). share: the
+// part of the load increment in DR that the time step h reaches (1, or the
+// factor of a time step taken shorter than planned).
 void DYN320(std::int32_t* iwa, double* rwa, int isolvr, int isysdamp, double fdamp, double a,
-            double a1, double a2, double b, double g, double h, int idebug, int neq, int nel,
-            int lpu, int& ierr);
+            double a1, double a2, double b, double g, double h, double share, int idebug,
+            int neq, int nel, int lpu, int& ierr);
 
 // Effective load of the later iterations into DR (from DR, TOTLOA, DYNV,
 // DYNA, DYNVPRE, SMASS, TKBCK, TKPRE, C0DAMP, C0DMPPRE).
@@ -41,21 +43,23 @@ void DYN330(std::int32_t* iwa, double* rwa, int isolvr, int isysdamp, double a, 
 
 // Velocities v and accelerations acc after the solution dr; dynwa receives
 // the accelerations before the update. iter 0: full update from the
-// previous step; later iterations: correction.
+// previous step; later iterations: correction. fac: the factor the first
+// solution is applied with (the corrections are applied whole).
 void DYN340(double* dynwa, const double* dr, double* v, double* acc, double a, double a1,
             double a2, double b, double g, double fac, double h, double time, int neq, int iter,
             int lpu, int idebug, int& ierr);
 
-// Prescribed dofs at the totals of iteration 0: rpvel := drpd/(h drmin),
-// rpacc := 0.
-void DYN341(const double* drpd, double* rpdis, double* rpvel, double* rpacc, double drmin,
-            double h, int npdof);
+// Prescribed dofs at the totals of iteration 0: rpvel := drpd/h (drpd the
+// increments as applied), rpacc := 0.
+void DYN341(const double* drpd, double* rpdis, double* rpvel, double* rpacc, double h,
+            int npdof);
 
 // Loads of the prescribed dofs on the free equations added to DR: first
 // iteration (DYN350, from the increments DRPD) and later iterations
-// (DYN360, also into DREFF).
+// (DYN360, also into DREFF). share as for DYN320: the part of DRPD that
+// the time step reaches.
 void DYN350(std::int32_t* iwa, double* rwa, double a, double a1, double a2, double b, double g,
-            double h, int neq, int npdof, int idebug, int lpu, int& ierr);
+            double h, double share, int neq, int npdof, int idebug, int lpu, int& ierr);
 void DYN360(std::int32_t* iwa, double* rwa, double a, double a1, double a2, double b, double g,
             double h, int neq, int npdof, int idebug, int lpu, int& ierr);
 

@@ -16,6 +16,8 @@
 #include "data/named_array_copy.h"
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
+#include "elements/beam/classic/beam_column_stiffness.h"
+#include "elements/beam/classic/condensation.h"
 #include "elements/element_types.h"
 #include "linalg/solver_interface.h"
 #include "numerics/dense_primitives.h"
@@ -33,6 +35,8 @@ enum Sum { kW, kWp, kWe, kWk, kWi, kWpb, kWext, kWd };
 // forces at the end of the last step (NEQ each) after a work vector of NEQ,
 // then the number of equations they were kept for (0: none kept yet).
 constexpr std::string_view kBalanceState = "ENERGYST";
+// End-release codes below this value in the element record mean none.
+constexpr double kReleaseRecord = sp(0.001);
 
 // The damping forces C v of the velocities DYNV into fd (NEQ): the Rayleigh
 // damping ALFA1 M + ALFA2 KT (the tangent of the last assembly) and the
@@ -111,6 +115,23 @@ double step_kinetic_energy(std::int32_t* iwa, double* rwa, int isolvr, int neq, 
   return energy;
 }
 
+// The fixed-end forces f0 (element axes) of the total line load dloadt of
+// a beam, as its end forces take them: the end forces of a loaded beam are
+// its stiffness forces less f0, which the load vector carries.
+void line_load_fixed_end_forces(const double* relpa, const double* section,
+                                const double* material, const double* tfle, const double* dloadt,
+                                double* f0, int lpu) {
+  std::array<double, 144> k{};
+  std::fill_n(f0, 12, 0.0);
+  BCSTF1(0, 2, relpa, section, material, tfle, dloadt, k.data(), f0);
+  if (relpa[17] > kReleaseRecord) {
+    const std::int32_t codes[2] = {static_cast<std::int32_t>(std::lround(relpa[17])),
+                                   static_cast<std::int32_t>(std::lround(relpa[18]))};
+    int st = 0;
+    BCSOLV(codes, k.data(), f0, 2, 12, lpu, st);
+  }
+}
+
 }  // namespace
 
 void ENG000(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
@@ -138,22 +159,40 @@ void ENG000(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   if (pst != 0) return fail();
   if (iwykod > 0) return;
 
-  // The balance of a dynamic run, first: its bookings move the arrays above
-  // them. The state of the last step's end, booked at the first step.
+  const std::int32_t mxgepr = GTSTRU(mstru, "MXGEPR", lpu, pst);
+  const std::int32_t mxmapr = GTSTRU(mstru, "MXMAPR", lpu, pst);
+  if (pst != 0) return fail();
+
+  // The state of the balance first: its booking moves the arrays above it.
+  // ENERGYST holds the loads and damping forces at the last step's end (NEQ
+  // each, from word NEQ + 1), the count NEQ when they are kept, then the
+  // fixed-end forces of the beams' line loads at that end (12 per element).
+  // Booked with zeros; a state too small for the model (kept by an earlier
+  // version of the program) is booked afresh.
   const bool balance = idynsw >= 1 && neq > 0;
+  const std::int32_t lines_at = 3 * neq + 1;
+  bool fresh_lines = false;
   std::vector<double> fd;
-  if (balance) {
-    const std::int32_t words = 3 * neq + 1;
+  if (neq > 0 && (balance || nel > 0)) {
+    const std::int32_t words = lines_at + 12 * nel;
     double* state = optional_real_array(iwa, rwa, kBalanceState);
     std::int32_t zst = 0;
-    if (state != nullptr && ARSIZE(iwa, kBalanceState, 0, zst) < words) return fail();
+    if (state != nullptr && ARSIZE(iwa, kBalanceState, 0, zst) < words) {
+      std::int32_t rst = 0;
+      ARFREE(iwa, kBalanceState, "CLEAN", lpu, rst);
+      if (rst != 0) return fail();
+      state = nullptr;
+    }
     if (state == nullptr) {
       std::int32_t pos = 0;
       ARBOOK(iwa, kBalanceState, pos, words, "SCRA", "RE", lpu, st);
       state = st == 0 ? optional_real_array(iwa, rwa, kBalanceState) : nullptr;
       if (state == nullptr) return fail();
       std::fill_n(state, words, 0.0);
+      fresh_lines = true;
     }
+  }
+  if (balance) {
     bool ok = true;
     damping_forces(iwa, rwa, isolvr, isysdamp, neq, fd, lpu, ok);
     if (!ok) return fail();
@@ -183,6 +222,46 @@ void ENG000(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   if (st != 0) return fail();
 
   ENGBM(nel, meltyp, duleng, mxelre, relpa);
+  // The work of the beams' line loads: the load vector holds their
+  // equivalent end forces f0, their end forces carry them less f0, so the
+  // forces that do the elastic work on the deformations are the end forces
+  // plus f0 (the mean of f0 at the step's two ends, the trapezoidal rule of
+  // the external work), on the deformations of the step. A run that starts without the state kept (a
+  // restart) takes f0 as it stands at both ends.
+  double dwq = 0.0;
+  if (neq > 0 && nel > 0) {
+    const std::int32_t* melgeo = int_array_at(iwa, "MELGEO", lpu, st);
+    const std::int32_t* melmat = int_array_at(iwa, "MELMAT", lpu, st);
+    const double* tgepa = real_array_at(iwa, rwa, "TGEPA", lpu, st);
+    const double* tmapa = real_array_at(iwa, rwa, "TMAPA", lpu, st);
+    const double* dloadt = real_array_at(iwa, rwa, "DLOADT", lpu, st);
+    double* state = real_array_at(iwa, rwa, kBalanceState, lpu, st);
+    if (st != 0 || state == nullptr) return fail();
+    double* kept = state + lines_at;
+    const bool untouched = sum[kWext] == 0.0 && sum[kWi] == 0.0 && sum[kWk] == 0.0;
+    for (int e = 1; e <= nel; ++e) {
+      if (meltyp[e - 1] != kElemBeam || mpevec[e] - mpevec[e - 1] != 12) continue;
+      const double* q = dloadt + 6 * static_cast<std::ptrdiff_t>(e - 1);
+      double* before = kept + 12 * static_cast<std::ptrdiff_t>(e - 1);
+      const bool loaded = std::any_of(q, q + 6, [](double v) { return v != 0.0; });
+      const bool had = std::any_of(before, before + 12, [](double v) { return v != 0.0; });
+      if (!loaded && !had) continue;
+      std::array<double, 12> f0{};
+      if (loaded) {
+        const double* rel = relpa + static_cast<std::ptrdiff_t>(e - 1) * mxelre;
+        const double* sec = tgepa + static_cast<std::ptrdiff_t>(melgeo[e - 1] - 1) * mxgepr;
+        const double* mat = tmapa + static_cast<std::ptrdiff_t>(melmat[e - 1] - 1) * mxmapr;
+        line_load_fixed_end_forces(rel, sec, mat, tfle + (mpevec[e - 1] - 1), q, f0.data(), lpu);
+      }
+      if (fresh_lines && !untouched) std::copy(f0.begin(), f0.end(), before);
+      const double* d = duleng + static_cast<std::ptrdiff_t>(e - 1) * 12;
+      for (int k = 0; k < 12; ++k) {
+        dwq += 0.5 * (f0[static_cast<std::size_t>(k)] + before[k]) * d[k];
+        before[k] = f0[static_cast<std::size_t>(k)];
+      }
+    }
+  }
+
   double dwi = 0.0;
   double beam_plastic = 0.0;
   double dwn = 0.0;
@@ -195,6 +274,7 @@ void ENG000(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
       dwn += std::max(0.0, ENGEL(e, mpevec, tfle, dupl, tdfle));
     }
   }
+  dwi += dwq;
   const double dwp = (beam_plastic - sum[kWpb]) + dwn;
   const double dwe = dwi - dwp;
 

@@ -7,7 +7,9 @@ namespace zanto {
 
 // Adds the converged step's energies to the running sums of the run, kept as
 // named real parameters of MSTRU: "Wi" internal work (the element forces over
-// the element deformation increments), "Wp" plastic work and "Wpb" its part
+// the element deformation increments; a beam's end forces with the fixed-end
+// forces of its line load added back, since the load vector carries those,
+// their mean over the step kept in ENERGYST), "Wp" plastic work and "Wpb" its part
 // in the beams (their accumulated LAMBAC values), "We" elastic energy, "Wk"
 // kinetic energy (1/2 v.M v of a dynamic run, 0 in a static one), "Wd" the
 // work of the damping forces, "Wext" external work and "W" the total of

@@ -52,7 +52,11 @@ void buoy_sectional(int nip, const double* zsurf, const double* hrec, const doub
   // between two points, or with a single point the height the member
   // rises over its length (L times the vertical component of its axis;
   // nothing for a horizontal member, whose every section lies at one depth).
-  const double dz = nip < 2 ? L * std::abs(T[6]) : zsurf[1] - zsurf[0];
+  // The height is the points' own: a point at or below the sea floor has
+  // no height against the surface (it is marked far below it), and a
+  // member standing on the sea floor would average its sections over that
+  // mark.
+  const double dz = nip < 2 ? L * std::abs(T[6]) : points[5] - points[2];
   for (int i = 0; i < nip; ++i) {
     const double qi = Buoy_SecArea(zsurf[i], T, twlhyd[4], hrec[5], hrec[6], dz) * tf;
     total += qi * dx;

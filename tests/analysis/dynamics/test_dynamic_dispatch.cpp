@@ -71,13 +71,18 @@ class DynamicDispatch : public testing::Test {
 //   HHT totals, iteration 0: A = A + DR/(b h^2) - V/(b h) - A/(2b)
 //     = 2 + 160 - 40 - 4 = 118, V = V - (g/b) V + h (1 - g/(2b)) A + g DR/(b h)
 //     = 1 - 2 + 0 + 8 = 7;
-//   HHT totals, iteration 1: A = 2 + 160 = 162, V = 1 + 8 = 9.
+//   HHT totals, iteration 1: A = 2 + 160 = 162, V = 1 + 8 = 9;
+//   HHT totals, iteration 0 of a step whose first solution is applied
+//   times 0.5 (a time step taken shorter): the solution moves the
+//   structure by 0.2, A = 2 + 80 - 40 - 4 = 38, V = 1 - 2 + 0 + 4 = 3; its
+//   later iterations' corrections are applied whole: as iteration 1.
 // "PREDICTOR INCREMENT": DR = h V + h^2 (1 - 2b)/2 A = 0.1 + 0.005 = 0.105.
 TEST_F(DynamicDispatch, InstructionsReachTheirRoutines) {
   struct Case {
     const char* instruction;
     int idynsw, iter;
     double v, a, dr;
+    double applied = 1.0;  // the factor the step's first solution is applied with
   };
   const Case cases[] = {
       {"DYNAMIC TOTALS", 2, 0, 1.1, 0.0, 0.4},
@@ -85,6 +90,8 @@ TEST_F(DynamicDispatch, InstructionsReachTheirRoutines) {
       {"DYNAMIC TOTALS", 1, 0, 7.0, 118.0, 0.4},
       {"DYNAMIC TOTALS", 1, 1, 9.0, 162.0, 0.4},
       {"DYNAMIC TOTALS                 ", 1, 1, 9.0, 162.0, 0.4},
+      {"DYNAMIC TOTALS", 1, 0, 3.0, 38.0, 0.4, 0.5},
+      {"DYNAMIC TOTALS", 1, 1, 9.0, 162.0, 0.4, 0.5},
       {"PREDICTOR INCREMENT", 2, 0, 1.0, 2.0, 0.105},
   };
   for (const Case& c : cases) {
@@ -96,6 +103,7 @@ TEST_F(DynamicDispatch, InstructionsReachTheirRoutines) {
       w_.reals("DR")[e] = 0.4;
     }
     swtcom().IDYNSW = c.idynsw;
+    stpcom().dRMin = c.applied;
     int ierr = 0;
     DYN000(w_.iw(), w_.rw(), c.instruction, 0, c.iter, kUnitPrint, ierr);
     EXPECT_EQ(ierr, 0) << print_.text();

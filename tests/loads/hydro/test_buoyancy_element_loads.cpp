@@ -80,14 +80,16 @@ struct BelResult {
 };
 
 // Runs Buoy_ElLoad with nip points spread evenly over the member and their
-// heights relative to the (calm) surface.
+// heights relative to the (calm) surface; a point at or below the sea floor
+// of the calm record (60 m down) is marked far below the surface, as the
+// wave kinematics mark it.
 BelResult bel_run(const BelMember& m, const std::vector<double>& tw, int nip, int eltyp = 15,
                   const double* geo = nullptr, int geotyp = 1, double dt = 0.0) {
   std::vector<double> pts(3 * nip), zs(nip);
   for (int i = 0; i < nip; ++i) {
     const double s = nip == 1 ? 0.5 : double(i) / (nip - 1);
     for (int k = 0; k < 3; ++k) pts[3 * i + k] = m.X[k] + s * (m.X[3 + k] - m.X[k]);
-    zs[i] = pts[3 * i + 2];
+    zs[i] = pts[3 * i + 2] <= -kBelCalm[6] ? -1e6 : pts[3 * i + 2];
   }
   const std::vector<double> h = bel_hrec();
   const double pipe[12] = {0, 1.0, 0, 0, 0, 0};
@@ -140,6 +142,25 @@ TEST_F(BuoyancyElementLoads, AWhollySubmergedMemberCarriesRhoGVAtAnyInclination)
       const BelResult r = bel_run(bel_member(x1, x2), bel_twlhyd(1.0, 0), nip);
       ASSERT_EQ(r.ierr, 0);
       EXPECT_NEAR(r.total, q * L, 1e-6 * q * L) << deg << " " << nip;
+    }
+  }
+}
+
+// A member standing on the sea floor, wholly submerged, carries rho g V
+// evenly: its point on the floor, marked far below the surface, does not
+// set the height its sections are averaged over (which gave a leg from the
+// floor to 20 m down a third less buoyancy, least at its top).
+TEST_F(BuoyancyElementLoads, AMemberStandingOnTheSeaFloorCarriesRhoGV) {
+  const double q = kBelRho * kBelG * kBelPi / 4.0, L = 40.0;
+  for (double deg : {90.0, 45.0}) {
+    const double a = deg * kBelPi / 180.0;
+    const double x1[3] = {0, 0, -60.0}, x2[3] = {L * std::cos(a), 0, -60.0 + L * std::sin(a)};
+    for (int nip : {2, 3, 6}) {
+      const BelResult r = bel_run(bel_member(x1, x2), bel_twlhyd(1.0, 0), nip);
+      ASSERT_EQ(r.ierr, 0);
+      EXPECT_NEAR(r.total, q * L, 1e-6 * q * L) << deg << " " << nip;
+      EXPECT_NEAR(r.endint[2], q, 1e-6 * q) << deg << " " << nip;
+      EXPECT_NEAR(r.endint[5], q, 1e-6 * q) << deg << " " << nip;
     }
   }
 }
