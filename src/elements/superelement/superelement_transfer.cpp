@@ -272,7 +272,6 @@ void FAT2SH(std::int32_t* iwl, double* rwl, int& nwl, std::int32_t* iw, double* 
       {"TUSFRA", 0, "STRU", "RE"},               {"TMAPA", nmat * mxmapr, "STRU", "RE"},
       {"THAPA", nmat * mxhapr, "STRU", "RE"},    {"MATYP", nmat, "STRU", "IN"},
       {"X_INI", 3 * nsup, "STRU", "RE"},         {"MNELNP", nnp, "STRU", "IN"},
-      {"MPEVEC", nel + 1, "STRU", "IN"},         {"MPESEL", nel + 1, "STRU", "IN"},
   };
   for (const Booking& b : bookings)
     if (!l.book(b.name, b.len, b.cls, b.type)) return fail();
@@ -457,10 +456,14 @@ void FAT2SH(std::int32_t* iwl, double* rwl, int& nwl, std::int32_t* iw, double* 
     if (!l.ok() || !l.release("TSCRA", "NOCLEAN")) return fail();
     l.put("NELEDG", nledg);
   }
-  // 15. Element models and the pointers of element vectors and matrices.
+  // 15. Element models and the pointers of element vectors and matrices,
+  // booked for the elements as they now stand (the ties may have made more
+  // or fewer end beams than tied nodes).
   const int imodel = in.get("IMODEL");
   int nspring = 0;
   {
+    if (!l.book("MPEVEC", nel + 1, "STRU", "IN") || !l.book("MPESEL", nel + 1, "STRU", "IN"))
+      return fail();
     std::int32_t* melmod = l.I("MELMOD");
     const std::int32_t* meltyp = l.I("MELTYP");
     if (!l.ok()) return fail();
