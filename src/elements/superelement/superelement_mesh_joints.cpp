@@ -189,7 +189,9 @@ void MKSHL3(int npoly, int, int mxgepr, int nnp, int, int mxelnp, int mxtgeo, in
           break;
         }
         case 4: {
-          const double area = word(2);
+          // A section given by its properties: the area in word 1, made
+          // the wall of the thin tube of that area.
+          const double area = word(1);
           const double r = std::sqrt(area / sp(3.14));
           thick = r > 0.0 ? area / (sp(6.28) * r) : 0.0;
           break;
@@ -213,7 +215,7 @@ void MKSHL3(int npoly, int, int mxgepr, int nnp, int, int mxelnp, int mxtgeo, in
           thick = t;
           break;
         }
-        case 10: thick = word(2); break;
+        case 10: thick = word(1); break;  // a plate thickness record
         default: break;
       }
     }

@@ -269,7 +269,7 @@ TEST(SuperElementTemplates, TemplateAndThicknessBySectionAndVertexProperty) {
     int kind, tmpl;
     double thick;
   };
-  const double a4 = 0.02, r4 = std::sqrt(a4 / sp(3.14));
+  const double a4 = 0.01, r4 = std::sqrt(a4 / sp(3.14));
   double packed = 0.0, t9 = 0.033, k9 = 2.0;
   CPXPAR(packed, t9, k9, 1);
   const std::vector<Case> cases = {
@@ -287,7 +287,7 @@ TEST(SuperElementTemplates, TemplateAndThicknessBySectionAndVertexProperty) {
       {"area-given tube", 4, 2, 2, 2, 0, 100, 1, a4 / (sp(6.28) * r4)},
       {"angle web", 5, -2, 2, 2, 0, 100, 2, 0.07},  // word 7
       {"angle flange", 5, 3, 3, 3, 0, 100, 1, 0.06},  // word 6
-      {"plate thickness record", 10, 0, 0, 0, 0, 100, 1, 0.02},
+      {"plate thickness record", 10, 0, 0, 0, 0, 100, 1, 0.01},  // word 1
       {"other section", 7, 0, 0, 0, 0, 100, 1, 0.0},
       {"line-spring zone", 3, -2, -3, -2, 0, 241, 3, 0.02},
       {"one corner outside the line-spring zone", 3, -2, -3, 2, 0, 100, 3, 0.02},
