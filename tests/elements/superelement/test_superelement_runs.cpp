@@ -151,6 +151,37 @@ TEST_F(SuperElementRuns, BoxCantileverRunsAndBendsAsItsMidLineSection) {
   EXPECT_NEAR(w / (rows.value(rows.rows, 1) * beam), 1.0, 0.05);
 }
 
+TEST_F(SuperElementRuns, PipeSuperElementIsMadeOfTheMembersSurface) {
+  // A tube cantilever whose section is D 0.8, t 0.025 and whose surface
+  // (SURFPIPE) is D 1.2, t 0.03, pulled along its axis: the shell model is
+  // the surface's, so the tip moves P L / (E A) with the area of the
+  // surface's octagon of walls (faceted_pipe), not the section's, 1.8 times
+  // as far.
+  using namespace results_reader;
+  const std::string deck = std::string(ZANTO_FIXTURES) + "/superelement/cantilever_";
+  const DeckRecords d = read_deck(deck + "surface_structure.fem");
+  const double e = d.at("MISOIEP")[0][1];
+  const auto& surface = d.at("SURFPIPE")[0];
+  const double length = d.at("NODE")[1][1], load = d.at("NODELOAD")[0][2];
+  const double expected = load * length / (e * faceted_pipe(surface[1], surface[2]).area);
+
+  const ProgramRun r = run_cantilever("surface_structure");
+  ASSERT_EQ(r.status, 0);
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 1);
+  const int tip = internal_node(f, reg, 2);
+  ASSERT_GT(tip, 0);
+  const std::vector<float> u = f.reals(reg.slot("U", rows.rows));
+  ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip));
+  const double axial = u[static_cast<std::size_t>(6 * (tip - 1))];
+  // Within 2 %: the rigid end rings hold the walls' Poisson contraction.
+  EXPECT_NEAR(axial / (rows.value(rows.rows, 1) * expected), 1.0, 0.02);
+}
+
 TEST_F(SuperElementRuns, StockyStubSquashesAtTheSquashLoadOfItsShells) {
   // A stub (L 2, D 0.8, t 0.025, fy 355 MPa) pushed along its axis in
   // steps of 4 MN towards 40 MN, its end held but along the axis. Its walls
