@@ -182,6 +182,39 @@ TEST_F(SuperElementRuns, PipeSuperElementIsMadeOfTheMembersSurface) {
   EXPECT_NEAR(axial / (rows.value(rows.rows, 1) * expected), 1.0, 0.02);
 }
 
+TEST_F(SuperElementRuns, MembraneSuperElementStretchesAsAPlateInUniformTension) {
+  // A membrane 2 x 1, 10 mm thick, held at x = 0 so that it may contract
+  // across, pulled by P along x at its far corners, meshed 4 x 4. Its
+  // corners are the super nodes and the mesh's corner nodes lie on them:
+  // those ties stay constraint equations and the run completes. Uniform
+  // plane stress: u = P L / (E b t), four-node shells hold it exactly.
+  using namespace results_reader;
+  const std::string deck = std::string(ZANTO_FIXTURES) + "/superelement/cantilever_";
+  const DeckRecords d = read_deck(deck + "membrane_structure.fem");
+  const double e = d.at("MISOIEP")[0][1], t = d.at("PLTHICK")[0][1];
+  const double length = d.at("NODE")[1][1], width = d.at("NODE")[2][2];
+  const double load = d.at("NODELOAD")[0][2] + d.at("NODELOAD")[1][2];
+  const double expected = load * length / (e * width * t);
+
+  const ProgramRun r = run_cantilever("membrane_structure");
+  ASSERT_EQ(r.status, 0);
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 1);
+  const std::vector<float> u = f.reals(reg.slot("U", rows.rows));
+  for (const int node : {2, 3}) {
+    const int n = internal_node(f, reg, node);
+    ASSERT_GT(n, 0);
+    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * n));
+    EXPECT_NEAR(u[static_cast<std::size_t>(6 * (n - 1))] / (rows.value(rows.rows, 1) * expected),
+                1.0, 1e-4)
+        << node;
+  }
+}
+
 TEST_F(SuperElementRuns, StockyStubSquashesAtTheSquashLoadOfItsShells) {
   // A stub (L 2, D 0.8, t 0.025, fy 355 MPa) pushed along its axis in
   // steps of 4 MN towards 40 MN, its end held but along the axis. Its walls
