@@ -440,6 +440,30 @@ void DYN200(std::int32_t* iwa, double* rwa, int /*idebug*/, int lpu, int& ierr) 
   }
   const int neq = z.NEQ;
   const auto equation = [&](int node, int j) { return meqn[madof[node - 1] - 1 + (j - 1)]; };
+  // The node's first element and the node's place (1-based) in it: false
+  // when the node has no element.
+  const auto first_element = [&](int node, int& iel, int& n, int& at) {
+    const std::int32_t* mnelnp = a.ints("MNELNP");
+    const std::int32_t* melnp = a.ints("MELNP");
+    const std::int32_t* mpmnpc = a.ints("MPMNPC");
+    const std::int32_t* mnpc = a.ints("MNPC");
+    if (!a.ok()) {
+      status = -1;
+      return false;
+    }
+    if (mnelnp[node - 1] < 1) return false;
+    iel = melnp[Index(node - 1) * z.MXELNP];
+    const int first = mpmnpc[iel - 1];
+    n = mpmnpc[iel] - first;
+    at = 0;
+    for (int k = 0; k < n; ++k) {
+      if (mnpc[first - 1 + k] == node) {
+        at = k + 1;
+        break;
+      }
+    }
+    return at != 0;
+  };
   // Adds the six values of a node to the sums and the diagonal where the
   // dof has a free equation; dependent dofs too when `dependent` (through
   // the node's first element), without entering the sums.
@@ -451,25 +475,8 @@ void DYN200(std::int32_t* iwa, double* rwa, int /*idebug*/, int lpu, int& ierr) 
         sums[j - 1] += v[j - 1];
         ADDDIA(msol, v[j - 1], e, a.reals("SMASS"), isolvr);
       } else if (e < 0 && dependent && v[j - 1] != 0.0) {
-        const std::int32_t* mnelnp = a.ints("MNELNP");
-        const std::int32_t* melnp = a.ints("MELNP");
-        const std::int32_t* mpmnpc = a.ints("MPMNPC");
-        const std::int32_t* mnpc = a.ints("MNPC");
-        if (!a.ok()) {
-          status = -1;
-          return;
-        }
-        if (mnelnp[node - 1] < 1) return;
-        const int iel = melnp[Index(node - 1) * z.MXELNP];
-        const int first = mpmnpc[iel - 1], n = mpmnpc[iel] - first;
-        int at = 0;
-        for (int k = 0; k < n; ++k) {
-          if (mnpc[first - 1 + k] == node) {
-            at = k + 1;
-            break;
-          }
-        }
-        if (at == 0) continue;
+        int iel = 0, n = 0, at = 0;
+        if (!first_element(node, iel, n, at)) continue;
         const int nedof = 6 * n;
         std::vector<double> em(Index(nedof) * nedof, 0.0);
         const int d = 6 * (at - 1) + j;
@@ -478,15 +485,72 @@ void DYN200(std::int32_t* iwa, double* rwa, int /*idebug*/, int lpu, int& ierr) 
       }
     }
   };
+  // The node's mass axes (index into TROT), 0 for global axes.
+  const auto mass_axes = [&](int node) {
+    const std::int32_t* mlocnmas = a.ints("MLOCNMAS");
+    if (!a.ok() || node < 1 || node > z.NNP) return 0;
+    return std::max(int(mlocnmas[node - 1]), 0);
+  };
   // The six values of a node in its mass axes turned to global axes.
   const auto to_global = [&](int node, double* v) {
-    const std::int32_t* mlocnmas = a.ints("MLOCNMAS");
-    const double* trot = a.reals("TROT");
-    if (!a.ok() || node < 1 || node > z.NNP) return;
-    const int l = mlocnmas[node - 1];
+    const int l = mass_axes(node);
     if (l <= 0) return;
+    const double* trot = a.reals("TROT");
+    if (!a.ok()) return;
     mass_tensor_diagonal(dyn_matrix3(trot, l), v);
     mass_tensor_diagonal(dyn_matrix3(trot, l), v + 3);
+  };
+  // Adds the masses v given in the node's mass axes as the full global
+  // tensors T^T diag(m) T of the translations and of the rotations: the
+  // coupling terms between the global directions of a turned mass go in
+  // with the diagonal, through the node's first element. The diagonal of
+  // free dofs enters the sums; dependent dofs take part when `dependent`.
+  // A node without an element, or with its mass in global axes, takes the
+  // diagonal path.
+  const auto add_node_in_axes = [&](int node, const double* v, bool dependent) {
+    const int l = mass_axes(node);
+    int iel = 0, n = 0, at = 0;
+    if (l <= 0 || !first_element(node, iel, n, at)) {
+      double g[6];
+      std::copy_n(v, 6, g);
+      to_global(node, g);
+      add_node(node, g, dependent);
+      return;
+    }
+    const double* trot = a.reals("TROT");
+    if (!a.ok()) {
+      status = -1;
+      return;
+    }
+    const double* t = dyn_matrix3(trot, l);
+    double block[6][6] = {};
+    for (int b = 0; b < 2; ++b) {
+      for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) {
+          double s = 0.0;
+          for (int k = 0; k < 3; ++k) s += std::abs(v[3 * b + k]) * t[3 * i + k] * t[3 * j + k];
+          block[3 * b + i][3 * b + j] = s;
+        }
+      }
+    }
+    bool keep[6];
+    bool any = false;
+    for (int j = 1; j <= 6; ++j) {
+      const int e = equation(node, j);
+      keep[j - 1] = (e > 0 && e <= neq) || (e < 0 && dependent);
+      if (e > 0 && e <= neq) sums[j - 1] += block[j - 1][j - 1];
+      any = any || keep[j - 1];
+    }
+    if (!any) return;
+    const int nedof = 6 * n;
+    std::vector<double> em(Index(nedof) * nedof, 0.0);
+    const int base = 6 * (at - 1);
+    for (int i = 0; i < 6; ++i) {
+      for (int j = 0; j < 6; ++j) {
+        if (keep[i] && keep[j]) em[Index(base + j) * nedof + (base + i)] = block[i][j];
+      }
+    }
+    assemble(em.data(), iel, nedof);
   };
 
   {
@@ -501,13 +565,12 @@ void DYN200(std::int32_t* iwa, double* rwa, int /*idebug*/, int lpu, int& ierr) 
       if (node < 1 || node > z.NNP) continue;
       double v[6];
       std::copy_n(tnmass + Index(node - 1) * 6, 6, v);
-      to_global(node, v);
       if (rotten(v, 6)) {
         unit_write_line(lpu, "*** ERROR IN DYN200  ***");
         status = -1;
         continue;
       }
-      add_node(node, v, true);
+      add_node_in_axes(node, v, true);
     }
   }
   const auto add_list = [&](std::string_view nodes, std::string_view values, int count) {
@@ -532,8 +595,7 @@ void DYN200(std::int32_t* iwa, double* rwa, int /*idebug*/, int lpu, int& ierr) 
         const double* r = t + Index(k - 1) * mxtwnmas;
         double v[6];
         for (int j = 0; j < 6; ++j) v[j] = r[j] * r[12];
-        to_global(m[k - 1], v);
-        add_node(m[k - 1], v, false);
+        add_node_in_axes(m[k - 1], v, false);
       }
     }
   }

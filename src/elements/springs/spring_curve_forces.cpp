@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdlib>
 
+#include "base/process_records.h"
 #include "base/views.h"
 #include "elements/springs/classic_springs.h"
 #include "model/element_geometry.h"
@@ -33,6 +34,24 @@ void spring_force_error(int lpu, std::string_view routine) {
   unit_write_line(lpu, "*** ERROR  IN " + std::string(routine) + "  *** ");
 }
 
+// The marker (record word 4) of a curve scaled with the load level of a
+// combination (word 2 the combination, word 5 the sign option).
+constexpr int kCombinationScaled = -9999;
+
+// The scale factor of curve record c (word 3). A curve scaled with the load
+// level of the combination being run takes the level of the step itself,
+// the current lambda of its iterations, so that the step's equilibrium
+// holds with the factor of its own level: lambda (option 1) or 1 - lambda
+// (option -1), held within 0 and 1. The factor that the step's set-up
+// stored is that of the level the step started from.
+double spring_curve_factor(const double* c) {
+  const StepState& s = stpcom();
+  if (nint(c[3]) != kCombinationScaled || nint(c[1]) < 1 || nint(c[1]) != s.ILCOMB) return c[2];
+  const int sign = nint(c[4]);
+  if (sign != 1 && sign != -1) return c[2];
+  return std::clamp(sign == 1 ? s.CURLOD : 1.0 - s.CURLOD, 0.0, 1.0);
+}
+
 // The interpolation pairs (displacement, force) of curve record c: a single
 // point gives a line through the origin, several points get the origin
 // inserted where they cross zero displacement. False (with the count) when
@@ -40,8 +59,9 @@ void spring_force_error(int lpu, std::string_view routine) {
 bool spring_force_table(const double* c, std::array<double, 2 * kSpringForcePairs>& tab,
                         int& pairs) {
   const int n = std::max(nint(c[7]), 0);
-  const bool scale = nint(c[1]) > 0 && nint(c[5]) == 1 && c[2] > 1.0e-9;
-  const double f = scale ? c[2] : 1.0;
+  const double factor = spring_curve_factor(c);
+  const bool scale = nint(c[1]) > 0 && nint(c[5]) == 1 && factor > 1.0e-9;
+  const double f = scale ? factor : 1.0;
   auto force = [&](int i) { return c[8 + 2 * (i - 1)] * f; };
   auto disp = [&](int i) { return c[9 + 2 * (i - 1)] * f; };
   pairs = 0;
@@ -98,8 +118,9 @@ struct SpringCurveTable {
 // scale_both (0: none).
 double spring_force_factor(const double* curve, bool damaged, double damage, double& scale_both) {
   const int option = nint(curve[1]), mode = nint(curve[5]);
-  scale_both = option > 0 && mode == 1 && curve[2] > 1.0e-9 ? curve[2] : 0.0;
-  if (option > 0 && mode == 0) return curve[2];
+  const double factor = spring_curve_factor(curve);
+  scale_both = option > 0 && mode == 1 && factor > 1.0e-9 ? factor : 0.0;
+  if (option > 0 && mode == 0) return factor;
   return damaged ? damage : 1.0;
 }
 

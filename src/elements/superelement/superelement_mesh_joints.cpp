@@ -171,30 +171,40 @@ void MKSHL3(int npoly, int, int mxgepr, int nnp, int, int mxelnp, int mxtgeo, in
         }
         case 2:
         case 3: {
+          // The plate thicknesses of the section record: an I-profile holds
+          // (height, web, top width, top flange, bottom width, bottom
+          // flange), a box (height, side walls, bottom flange, top flange,
+          // width). |v| = 2 marks the web or side walls, |v| = 3 a flange,
+          // the bottom one below the axis (z < 0).
           const bool i_profile = mgetyp[g - 1] == 2;
           if (av == 2) {
             tmpl = b + 2;
-            thick = word(3);
+            thick = word(2);
           } else if (av == 3 && z < 0.0) {
             tmpl = b + 1;
-            thick = word(i_profile ? 7 : 4);
+            thick = word(i_profile ? 6 : 3);
           } else {
-            thick = word(5);
+            thick = word(4);
           }
           break;
         }
         case 4: {
-          const double area = word(2);
+          // A section given by its properties: the area in word 1, made
+          // the wall of the thin tube of that area.
+          const double area = word(1);
           const double r = std::sqrt(area / sp(3.14));
           thick = r > 0.0 ? area / (sp(6.28) * r) : 0.0;
           break;
         }
         case 5:
+          // An angle is kept as a general section record (flange parts 1
+          // to 4, height, top flange, web, bottom flange): |v| = 2 marks
+          // the web, |v| = 3 the flange.
           if (av == 2) {
             tmpl = b + 1;
-            thick = word(8);
-          } else {
             thick = word(7);
+          } else {
+            thick = word(6);
           }
           break;
         case 9: {
@@ -205,7 +215,7 @@ void MKSHL3(int npoly, int, int mxgepr, int nnp, int, int mxelnp, int mxtgeo, in
           thick = t;
           break;
         }
-        case 10: thick = word(2); break;
+        case 10: thick = word(1); break;  // a plate thickness record
         default: break;
       }
     }

@@ -31,6 +31,9 @@ constexpr int kAreaMostLoadCases = 1000;
 // Kind (value 6) of a load record of nodal loads on the mesh.
 constexpr int kAreaNodalLoads = 101;
 constexpr int kParentBeamType = 15;
+// The surface kind of a general beam with a surface part (turned into a
+// general beam by the input, not a section the module meshes).
+constexpr int kAreaGeneralSurface = 6;
 
 std::ptrdiff_t area_at(int row, int width) { return static_cast<std::ptrdiff_t>(row - 1) * width; }
 
@@ -451,14 +454,36 @@ void KMB010(int iel, std::int32_t* iwa, double* rwa, std::int32_t* iw, double* r
   const int mxesub = model.get("MXESUB");
   const int mxkmbloa = model.get("MXKMBLOA");
   const int nkmbloa = model.get("NKMBLOA");
+  // The shell model is made of the member's surface: the section itself
+  // unless a surface record (SURFPIPE, SURFBOX, ...) gives another. A
+  // surface of another kind than the section is meshed with the module's
+  // default divisions for its kind, the member's own mesh record being one
+  // for the section's kind.
+  const std::int32_t* mgetyp = model.I("MGETYP");
+  const double* tcrgeo = model.R("TCRGEO");
+  const std::int32_t* meshpr = optional_int_array(iwa, "MESHPR");
+  {
+    const std::int32_t* msutyp = optional_int_array(iwa, "MSUTYP");
+    const double* tsugeo = optional_real_array(iwa, rwa, "TSUGEO");
+    const std::int32_t* melgeo = model.I("MELGEO");
+    const int nge = model.get("NGE");
+    const int geo = melgeo != nullptr ? melgeo[iel - 1] : 0;
+    if (msutyp != nullptr && tsugeo != nullptr && mgetyp != nullptr && geo >= 1 && geo <= nge &&
+        model.size("MSUTYP") >= nge && msutyp[geo - 1] >= 1 &&
+        msutyp[geo - 1] != kAreaGeneralSurface) {
+      if (msutyp[geo - 1] != mgetyp[geo - 1]) meshpr = nullptr;
+      mgetyp = msutyp;
+      tcrgeo = tsugeo;
+    }
+  }
   KMB014(iw, rw, mstru, iel, model.I("MELMAT"), model.R("TMAPA"), model.I("MELGEO"),
-         model.R("TCRGEO"), model.I("MNPC"), model.I("MPMNPC"), model.I("MNPEX"),
-         model.I("MELEX"), model.I("MGETYP"), model.R("TCOORD"), model.I("MELTYP"),
+         tcrgeo, model.I("MNPC"), model.I("MPMNPC"), model.I("MNPEX"),
+         model.I("MELEX"), mgetyp, model.R("TCOORD"), model.I("MELTYP"),
          optional_int_array(iwa, "MEXECC"), optional_real_array(iwa, rwa, "ECC"),
          optional_int_array(iwa, "MELECC"), optional_real_array(iwa, rwa, "ZLOC"),
          optional_int_array(iwa, "MEXLOC"), optional_int_array(iwa, "MELLOC"),
          optional_int_array(iwa, "MELIMP"), optional_real_array(iwa, rwa, "TIMPER"),
-         optional_int_array(iwa, "MIMPTY"), optional_int_array(iwa, "MESHPR"),
+         optional_int_array(iwa, "MIMPTY"), meshpr,
          optional_real_array(iwa, rwa, "TELSUB"), mxesub, isub, lpu, e);
   if (e != 0 || !model.ok()) return fail();
   KMB015(iw, rw, lpu, e);

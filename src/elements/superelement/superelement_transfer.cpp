@@ -272,7 +272,6 @@ void FAT2SH(std::int32_t* iwl, double* rwl, int& nwl, std::int32_t* iw, double* 
       {"TUSFRA", 0, "STRU", "RE"},               {"TMAPA", nmat * mxmapr, "STRU", "RE"},
       {"THAPA", nmat * mxhapr, "STRU", "RE"},    {"MATYP", nmat, "STRU", "IN"},
       {"X_INI", 3 * nsup, "STRU", "RE"},         {"MNELNP", nnp, "STRU", "IN"},
-      {"MPEVEC", nel + 1, "STRU", "IN"},         {"MPESEL", nel + 1, "STRU", "IN"},
   };
   for (const Booking& b : bookings)
     if (!l.book(b.name, b.len, b.cls, b.type)) return fail();
@@ -442,8 +441,35 @@ void FAT2SH(std::int32_t* iwl, double* rwl, int& nwl, std::int32_t* iw, double* 
              end_mat, nbeams, kEndBeamType, lpu, te);
     if (!l.ok() || te != 0) return fail();
     nel = ne;
-    mxelnp = element_lists(nel, lpu);
+    // Every mesh node must now belong to an element. A super node may have
+    // none: where its tied nodes lie on it (the corners of a meshed plate,
+    // a node on a member's axis) the ties stay constraint equations, which
+    // hold it.
+    mxelnp = element_lists(nel, -(lpu > 0 ? lpu : kUnitTerminalOut));
     if (mxelnp == 0) return fail();
+    {
+      const std::int32_t* count = l.I("MNELNP");
+      const double* x = l.R("TCOORD");
+      if (!l.ok()) return fail();
+      // A mesh node within the tie tolerance of super node j.
+      auto tied_on = [&](int j) {
+        const double* xs = x + tr_row(j, 3);
+        for (int k = 1; k <= nmovnp; ++k) {
+          const double* xk = x + tr_row(k, 3);
+          const double d = std::sqrt((xk[0] - xs[0]) * (xk[0] - xs[0]) +
+                                     (xk[1] - xs[1]) * (xk[1] - xs[1]) +
+                                     (xk[2] - xs[2]) * (xk[2] - xs[2]));
+          if (d <= tol) return true;
+        }
+        return false;
+      };
+      for (int j = 1; j <= nnp; ++j) {
+        if (count[j - 1] == 0 && (j <= nmovnp || !tied_on(j))) {
+          write_line(lpu, detail_i10("   No elements connected to node: ", j));
+          return fail();
+        }
+      }
+    }
     int nledg = 0;
     if (!l.book("MEXSUP", nsup, "STRU", "IN") || !l.book("MELEDG", nel, "STRU", "IN") ||
         !l.book("TSCRA", 12 * nel, "SKIP", "RE"))
@@ -457,10 +483,14 @@ void FAT2SH(std::int32_t* iwl, double* rwl, int& nwl, std::int32_t* iw, double* 
     if (!l.ok() || !l.release("TSCRA", "NOCLEAN")) return fail();
     l.put("NELEDG", nledg);
   }
-  // 15. Element models and the pointers of element vectors and matrices.
+  // 15. Element models and the pointers of element vectors and matrices,
+  // booked for the elements as they now stand (the ties may have made more
+  // or fewer end beams than tied nodes).
   const int imodel = in.get("IMODEL");
   int nspring = 0;
   {
+    if (!l.book("MPEVEC", nel + 1, "STRU", "IN") || !l.book("MPESEL", nel + 1, "STRU", "IN"))
+      return fail();
     std::int32_t* melmod = l.I("MELMOD");
     const std::int32_t* meltyp = l.I("MELTYP");
     if (!l.ok()) return fail();

@@ -123,6 +123,12 @@ class SystemMass : public ClassicBeamTest {
     book_filled(m.iw(), m.rw(), "MPMASS", IVec(nnp, 0), 0);
     book_filled(m.iw(), m.rw(), "TNMASS", Vec(6 * nnp, 0.0), 0);
     book_filled(m.iw(), m.rw(), "MLOCNMAS", IVec(nnp, 0), 0);
+    // Each node's elements (one listed a node): a mass in turned axes is
+    // assembled through the node's first element.
+    IVec count(nnp, 1), first(nnp, 0);
+    for (int n = 1; n <= nnp; ++n) first[n - 1] = std::min(std::max(n - 1, 1), m.nel());
+    book_filled(m.iw(), m.rw(), "MNELNP", count, 0);
+    book_filled(m.iw(), m.rw(), "MELNP", first, 0);
     sizcom().NTK = ntk;
     sizcom().NMMCEQ = ARSIZE(m.iw(), "TTCC", 0, e);
     sizcom().MXELNP = 1;
@@ -131,16 +137,18 @@ class SystemMass : public ClassicBeamTest {
     int e = 0;
     return GTTSTR(m.ia("MSTRU"), name, 0, e);
   }
-  // Diagonal value of equation q of SMASS, through the solver's product.
-  double diagonal(ClassicBeamModel& m, FrameSystem& s, int q) {
+  // Entry (r, q) of SMASS, through the solver's product.
+  double entry(ClassicBeamModel& m, FrameSystem& s, int r, int q) {
     Vec x(s.neq(), 0.0), y(s.neq(), 0.0), w(s.neq(), 0.0);
     x[q - 1] = 1.0;
     std::int32_t err = 0;
     MPRMLT(s.isolvr(), m.ra("SMASS"), x.data(), y.data(), w.data(), m.ia("MSOL"), s.neq(), 1, 1,
            1, 0, err);
     EXPECT_EQ(err, 0);
-    return y[q - 1];
+    return y[r - 1];
   }
+  // Diagonal value of equation q of SMASS.
+  double diagonal(ClassicBeamModel& m, FrameSystem& s, int q) { return entry(m, s, q, q); }
 };
 
 TEST_F(SystemMass, TotalsAndDiagonalWithNodalMassesInTheirOwnAxes) {
@@ -154,11 +162,16 @@ TEST_F(SystemMass, TotalsAndDiagonalWithNodalMassesInTheirOwnAxes) {
     const std::array<double, 9>* frame;
     std::array<double, 3> nodal;  // masses in the node's axes
     std::array<double, 3> global;  // as the system sees them
+    double xy;  // the coupling of global X and Y at the node
   };
+  // The eighth turn puts local x along (1, 1, 0)/sqrt 2 and local y along
+  // (-1, 1, 0)/sqrt 2: the tensor 50 e1 e1 + 90 e2 e2 has 70 on both
+  // diagonal terms and (50 - 90)/2 = -20 between X and Y.
   const Case cases[] = {
-      {"no axes", nullptr, {50, 60, 70}, {50, 60, 70}},
-      {"quarter turn", &quarter, {50, 60, 70}, {60, 50, 70}},
-      {"eighth turn keeps equal masses", &eighth, {40, 40, 40}, {40, 40, 40}},
+      {"no axes", nullptr, {50, 60, 70}, {50, 60, 70}, 0},
+      {"quarter turn", &quarter, {50, 60, 70}, {60, 50, 70}, 0},
+      {"eighth turn keeps equal masses", &eighth, {40, 40, 40}, {40, 40, 40}, 0},
+      {"eighth turn couples X and Y", &eighth, {50, 90, 70}, {70, 70, 70}, -20},
   };
   for (const std::int32_t solver : {FrameSystem::kSkyline, FrameSystem::kSparse}) {
     for (const Case& k : cases) {
@@ -189,6 +202,9 @@ TEST_F(SystemMass, TotalsAndDiagonalWithNodalMassesInTheirOwnAxes) {
         EXPECT_NEAR(diagonal(m, s, s.eq(FrameSystem::dof(3, d))), half + k.global[d - 1], 1e-9);
         EXPECT_NEAR(diagonal(m, s, s.eq(FrameSystem::dof(2, d))), 2 * half, 1e-9);
       }
+      const int x3 = s.eq(FrameSystem::dof(3, 1)), y3 = s.eq(FrameSystem::dof(3, 2));
+      EXPECT_NEAR(entry(m, s, y3, x3), k.xy, 1e-9);
+      EXPECT_NEAR(entry(m, s, x3, y3), k.xy, 1e-9);
     }
   }
 }

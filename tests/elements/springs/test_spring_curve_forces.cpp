@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/process_records.h"
 #include "elements/springs/classic_springs.h"
 #include "elements/springs/spring_curve_forces.h"
 #include "platform/units.h"
@@ -159,6 +160,44 @@ TEST_F(SpringCurveForces, ScalingOfTheCurveOrOfTheForceAndDamage) {
     ASSERT_EQ(s.sprfor(48), 0);
     EXPECT_DOUBLE_EQ(s.tfle[0], c.force);
   }
+}
+
+TEST_F(SpringCurveForces, CurveScaledWithTheLoadLevelTakesTheCurrentLevel) {
+  // A one-point curve (10, 1) scaled with the load level of combination 2
+  // (the marker -9999 in word 4, the sign option in word 5), its stored
+  // factor 1.0 (that of the level the step started from), at displacement
+  // 2: while combination 2 runs at lambda 0.3 the force is 20 times 0.3
+  // (option 1) or 0.7 (option -1), held within 0 and 1; another
+  // combination keeps the stored factor.
+  struct Case {
+    const char* name;
+    double sign;
+    int ilcomb;
+    double lambda, force;
+  };
+  const Case cases[] = {
+      {"lambda", 1.0, 2, 0.3, 6.0},
+      {"one less lambda", -1.0, 2, 0.3, 14.0},
+      {"one less lambda beyond 1", -1.0, 2, 1.25, 0.0},
+      {"another combination runs", -1.0, 1, 0.3, 20.0},
+  };
+  StepState& st = stpcom();
+  const StepState saved = st;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CurveSpring s;
+    s.curve(1, 2, {{10.0, 1.0}});
+    s.slot(2)[1] = 2.0;
+    s.slot(2)[2] = 1.0;
+    s.slot(2)[3] = -9999.0;
+    s.slot(2)[4] = c.sign;
+    st.ILCOMB = c.ilcomb;
+    st.CURLOD = c.lambda;
+    s.ul[0] = 2.0;
+    ASSERT_EQ(s.sprfor(48), 0);
+    EXPECT_NEAR(s.tfle[0], c.force, 1e-12);
+  }
+  st = saved;
 }
 
 TEST_F(SpringCurveForces, NothingWithoutIterationsOrWithMixedCurveKinds) {

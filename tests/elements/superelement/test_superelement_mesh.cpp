@@ -269,7 +269,7 @@ TEST(SuperElementTemplates, TemplateAndThicknessBySectionAndVertexProperty) {
     int kind, tmpl;
     double thick;
   };
-  const double a4 = 0.02, r4 = std::sqrt(a4 / sp(3.14));
+  const double a4 = 0.01, r4 = std::sqrt(a4 / sp(3.14));
   double packed = 0.0, t9 = 0.033, k9 = 2.0;
   CPXPAR(packed, t9, k9, 1);
   const std::vector<Case> cases = {
@@ -277,20 +277,20 @@ TEST(SuperElementTemplates, TemplateAndThicknessBySectionAndVertexProperty) {
       {"pipe zone, property 2", -1, 2, 2, 2, 0, 100, 2, 0.10},
       {"pipe zone, property 3", -1, 3, 3, 3, 0, 100, 3, 0.11},
       {"pipe zone, property 1", -1, 1, 1, 1, 0, 100, 1, 0.03},
-      {"I-profile web", 2, 2, 2, 2, 0, 100, 3, 0.03},
-      {"I-profile lower flange", 2, -3, 3, 3, -0.5, 100, 2, 0.07},
-      {"I-profile upper flange", 2, 3, 3, 3, 0.0, 100, 1, 0.05},
-      {"I-profile, other property", 2, 5, 5, 5, -0.5, 100, 1, 0.05},
-      {"box web", 3, 2, 2, 2, 0, 100, 3, 0.03},
-      {"box lower flange", 3, 3, 3, 3, -0.5, 100, 2, 0.04},
-      {"box upper flange", 3, 3, 3, 3, 0.5, 100, 1, 0.05},
+      {"I-profile web", 2, 2, 2, 2, 0, 100, 3, 0.02},  // word 2
+      {"I-profile lower flange", 2, -3, 3, 3, -0.5, 100, 2, 0.06},  // word 6
+      {"I-profile upper flange", 2, 3, 3, 3, 0.0, 100, 1, 0.04},  // word 4
+      {"I-profile, other property", 2, 5, 5, 5, -0.5, 100, 1, 0.04},
+      {"box web", 3, 2, 2, 2, 0, 100, 3, 0.02},  // word 2
+      {"box lower flange", 3, 3, 3, 3, -0.5, 100, 2, 0.03},  // word 3
+      {"box upper flange", 3, 3, 3, 3, 0.5, 100, 1, 0.04},  // word 4
       {"area-given tube", 4, 2, 2, 2, 0, 100, 1, a4 / (sp(6.28) * r4)},
-      {"type 5, property 2", 5, -2, 2, 2, 0, 100, 2, 0.08},
-      {"type 5, property 3", 5, 3, 3, 3, 0, 100, 1, 0.07},
-      {"plate thickness record", 10, 0, 0, 0, 0, 100, 1, 0.02},
+      {"angle web", 5, -2, 2, 2, 0, 100, 2, 0.07},  // word 7
+      {"angle flange", 5, 3, 3, 3, 0, 100, 1, 0.06},  // word 6
+      {"plate thickness record", 10, 0, 0, 0, 0, 100, 1, 0.01},  // word 1
       {"other section", 7, 0, 0, 0, 0, 100, 1, 0.0},
-      {"line-spring zone", 3, -2, -3, -2, 0, 241, 3, 0.03},
-      {"one corner outside the line-spring zone", 3, -2, -3, 2, 0, 100, 3, 0.03},
+      {"line-spring zone", 3, -2, -3, -2, 0, 241, 3, 0.02},
+      {"one corner outside the line-spring zone", 3, -2, -3, 2, 0, 100, 3, 0.02},
       {"arbitrary plates", 9, packed, packed, packed, 0, 100, 2, sp(0.033)},
   };
   for (const Case& c : cases) {

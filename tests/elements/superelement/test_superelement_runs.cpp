@@ -111,6 +111,110 @@ TEST_F(SuperElementRuns, CantileverOfOneSuperElementDeflectsAsTheBeam) {
   EXPECT_NEAR(rows.value(rows.rows, 1), 1.0, 1e-4);
 }
 
+TEST_F(SuperElementRuns, BoxCantileverRunsAndBendsAsItsMidLineSection) {
+  // A box cantilever (L 8, 0.6 x 0.6 outside, walls 20 mm) whose one
+  // member is meshed with the box mesh (4 along, one panel a wall), tip
+  // load P across it. The shell model is booked for the elements it ends
+  // with, and each wall and flange takes its own plate thickness: the run
+  // completes and the tip deflects as the beam of the mid-line section,
+  // P L^3 / (3 E I) plus the shear term with the webs' area.
+  using namespace results_reader;
+  const std::string deck = std::string(ZANTO_FIXTURES) + "/superelement/cantilever_";
+  const DeckRecords d = read_deck(deck + "box_structure.fem");
+  const auto& mat = d.at("MISOIEP")[0];
+  const double e = mat[1], nu = mat[2];
+  const auto& box = d.at("BOX")[0];
+  const double tw = box[2], tb = box[3], tt = box[4];
+  const double h = box[1] - (tb + tt) / 2.0, b = box[5] - tw;
+  const double length = d.at("NODE")[1][1], load = -d.at("NODELOAD")[0][4];
+  const double inertia = tw * h * h * h / 6.0 + (tb + tt) * b * (h / 2.0) * (h / 2.0);
+  const double g = e / (2.0 * (1.0 + nu));
+  const double beam = load * length * length * length / (3.0 * e * inertia) +
+                      load * length / (g * 2.0 * h * tw);
+
+  const ProgramRun r = run_cantilever("box_structure");
+  ASSERT_EQ(r.status, 0);
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 1);
+  const int tip = internal_node(f, reg, 2);
+  ASSERT_GT(tip, 0);
+  const std::vector<float> u = f.reals(reg.slot("U", rows.rows));
+  ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip));
+  const double w = -u[static_cast<std::size_t>(6 * (tip - 1) + 2)];
+  // Within 5 %: one shell a wall across and four along bend stiffly; a
+  // flange given the width for its thickness would make the member several
+  // times stiffer.
+  EXPECT_NEAR(w / (rows.value(rows.rows, 1) * beam), 1.0, 0.05);
+}
+
+TEST_F(SuperElementRuns, PipeSuperElementIsMadeOfTheMembersSurface) {
+  // A tube cantilever whose section is D 0.8, t 0.025 and whose surface
+  // (SURFPIPE) is D 1.2, t 0.03, pulled along its axis: the shell model is
+  // the surface's, so the tip moves P L / (E A) with the area of the
+  // surface's octagon of walls (faceted_pipe), not the section's, 1.8 times
+  // as far.
+  using namespace results_reader;
+  const std::string deck = std::string(ZANTO_FIXTURES) + "/superelement/cantilever_";
+  const DeckRecords d = read_deck(deck + "surface_structure.fem");
+  const double e = d.at("MISOIEP")[0][1];
+  const auto& surface = d.at("SURFPIPE")[0];
+  const double length = d.at("NODE")[1][1], load = d.at("NODELOAD")[0][2];
+  const double expected = load * length / (e * faceted_pipe(surface[1], surface[2]).area);
+
+  const ProgramRun r = run_cantilever("surface_structure");
+  ASSERT_EQ(r.status, 0);
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 1);
+  const int tip = internal_node(f, reg, 2);
+  ASSERT_GT(tip, 0);
+  const std::vector<float> u = f.reals(reg.slot("U", rows.rows));
+  ASSERT_GE(u.size(), static_cast<std::size_t>(6 * tip));
+  const double axial = u[static_cast<std::size_t>(6 * (tip - 1))];
+  // Within 2 %: the rigid end rings hold the walls' Poisson contraction.
+  EXPECT_NEAR(axial / (rows.value(rows.rows, 1) * expected), 1.0, 0.02);
+}
+
+TEST_F(SuperElementRuns, MembraneSuperElementStretchesAsAPlateInUniformTension) {
+  // A membrane 2 x 1, 10 mm thick, held at x = 0 so that it may contract
+  // across, pulled by P along x at its far corners, meshed 4 x 4. Its
+  // corners are the super nodes and the mesh's corner nodes lie on them:
+  // those ties stay constraint equations and the run completes. Uniform
+  // plane stress: u = P L / (E b t), four-node shells hold it exactly.
+  using namespace results_reader;
+  const std::string deck = std::string(ZANTO_FIXTURES) + "/superelement/cantilever_";
+  const DeckRecords d = read_deck(deck + "membrane_structure.fem");
+  const double e = d.at("MISOIEP")[0][1], t = d.at("PLTHICK")[0][1];
+  const double length = d.at("NODE")[1][1], width = d.at("NODE")[2][2];
+  const double load = d.at("NODELOAD")[0][2] + d.at("NODELOAD")[1][2];
+  const double expected = load * length / (e * width * t);
+
+  const ProgramRun r = run_cantilever("membrane_structure");
+  ASSERT_EQ(r.status, 0);
+  const ResultsFile f(dir_ / "run.raf");
+  ASSERT_TRUE(f.readable());
+  const Register reg(f);
+  ASSERT_TRUE(reg.readable());
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GE(rows.rows, 1);
+  const std::vector<float> u = f.reals(reg.slot("U", rows.rows));
+  for (const int node : {2, 3}) {
+    const int n = internal_node(f, reg, node);
+    ASSERT_GT(n, 0);
+    ASSERT_GE(u.size(), static_cast<std::size_t>(6 * n));
+    EXPECT_NEAR(u[static_cast<std::size_t>(6 * (n - 1))] / (rows.value(rows.rows, 1) * expected),
+                1.0, 1e-4)
+        << node;
+  }
+}
+
 TEST_F(SuperElementRuns, StockyStubSquashesAtTheSquashLoadOfItsShells) {
   // A stub (L 2, D 0.8, t 0.025, fy 355 MPa) pushed along its axis in
   // steps of 4 MN towards 40 MN, its end held but along the axis. Its walls
