@@ -468,6 +468,11 @@ bool release_other_end(Beam& b, int n) {
   return false;
 }
 
+// Bounding-function value up to which a position of a compressed element
+// counts as on its bounding surface when the element enters the plastic
+// tension failure mode (a tenth of the 1 % margin of the axial test).
+constexpr double kSquashEntryOnSurface = 1e-3;
+
 // Step 9: the plastic tension failure mode of an element with a midspan
 // node.
 bool tension_failure(Beam& b, int& ierr) {
@@ -480,6 +485,18 @@ bool tension_failure(Beam& b, int& ierr) {
         axially_yielded(b.plastic_tension, b.plastic_compression, bs[0] - n1) &&
         axially_yielded(b.plastic_tension, b.plastic_compression, n2 - bs[6])))
     return true;
+  // A compressed element enters only with its whole length on its bounding
+  // surface: a force point past it (a first solution or an iterate that
+  // overshoots, the axial force near squash and the bending still outside
+  // the interaction) is not the squashed bar of the mode, which would then
+  // hold the squash load with that bending for good and carry the
+  // structure past the peak its members allow. (A bar yielding through in
+  // tension straightens as it stretches.) In a static analysis only, where
+  // the step is scaled to the events and its iterations bring the sections
+  // back to their surfaces; a time step is not scaled to its events, and a
+  // member squashed in it keeps the mode as it enters.
+  const bool compressed = bs[0] - n1 < 0.0;
+  if (swtcom().IDYNSW == 0 && compressed && std::max({b.R(11), b.R(12), b.R(13)}) > kSquashEntryOnSurface) return true;
   const int acode = std::abs(b.code());
   for (int e = 1; e <= 2; ++e) {
     if ((acode & e) != 0) continue;

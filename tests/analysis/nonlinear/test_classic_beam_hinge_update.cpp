@@ -556,6 +556,48 @@ TEST_F(TensionMode, NotWhenTheForceFallsOrAPositionIsBelowTheShare) {
   }
 }
 
+// A squash: the element compressed to its squash load enters the mode only
+// with its three sections on their bounding surface; a force point past it
+// (the first solution of a step that overshoots, with the bending still
+// outside the interaction) is no squashed bar. In tension, and in a time
+// step, the axial test alone decides.
+TEST_F(TensionMode, ACompressedElementEntersOnlyWithItsSectionsOnTheirSurface) {
+  struct Case {
+    const char* name;
+    double sign;    // 1 tension, -1 compression
+    int word;       // moment placed on top of the axial forces (0: none)
+    int dynamic;    // IDYNSW
+    bool enters;
+  };
+  const Case cases[] = {
+      {"squashed, no bending", -1, 0, 0, true},
+      {"squashed, end 1 past its surface", -1, 77, 0, false},
+      {"squashed, midspan past its surface", -1, 84, 0, false},
+      {"squashed in a time step, end 1 past its surface", -1, 77, 1, true},
+      {"in tension, end 1 past its surface", 1, 77, 0, true},
+  };
+  const int saved = swtcom().IDYNSW;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    const double n = np();
+    x(1, 73) = -c.sign * n;
+    x(1, 61) = -c.sign;
+    x(1, 79) = c.sign * n;
+    x(1, 103) = c.sign * n;
+    if (c.word != 0) x(1, c.word) = 0.2 * mp();
+    swtcom().IDYNSW = c.dynamic;
+    ASSERT_EQ(update(1), 0);
+    swtcom().IDYNSW = saved;
+    EXPECT_EQ(m_->in("MMFAIL", 1), c.enters ? 8 : 4);
+    if (c.word != 0) {
+      EXPECT_GT(relpa(1, c.word == 77 ? 11 : 13), 1e-3);
+    }
+    TearDown();
+  }
+  SetUp();
+}
+
 TEST_F(TensionMode, APlainElementGetsItsNodeButNotTheMode) {
   // Element 2 without a midspan node, its end forces at the same level.
   tfle(2)[0] = -np();
