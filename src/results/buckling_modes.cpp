@@ -2,6 +2,8 @@
 // result storage because it writes the updated-coordinates model file.
 #include "results/buckling_modes.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <string_view>
 
@@ -11,12 +13,78 @@
 #include "data/model_array_access.h"
 #include "data/named_array_register.h"
 #include "data/named_arrays_on_file.h"
+#include "base/process_records.h"
 #include "elements/element_drivers.h"
+#include "elements/element_types.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 #include "results/model_dumps.h"
 
 namespace zanto {
+
+namespace {
+
+using Index = std::ptrdiff_t;
+
+// The beams whose chord, length and axes the element set-up forms from the
+// node coordinates (the elastic-plastic beam materials and element type
+// 491); the other elements take the moved geometry through their own
+// initiation.
+bool chord_element(int type, int mat, const std::int32_t* matyp) {
+  if (type == 491) return true;
+  if (type != kElemBeam || mat < 1) return false;
+  const int m = matyp[mat - 1];
+  return m == 1 || m == 10 || m == 12 || m == 13;
+}
+
+// The chord of beam i between its (eccentric) ends from the moved
+// coordinates: its length into RELPA(1) and its axes into row i of both
+// TROT and TROT_INI (x along the chord, y the reference vector YLOC made
+// orthogonal to it). The moved geometry so becomes the beam's stress-free
+// initial state, as if the coordinates had been given so in the deck:
+// without this the beam keeps the straight chord as its reference and the
+// first steps pull the nodes back onto it. False for a zero chord or a
+// reference vector along it.
+bool reset_chord(int i, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+                 const std::int32_t* melecc, const double* ecc, const double* tcoord,
+                 const double* yloc, double* relpa_row, double* trot, double* trot_ini) {
+  const int at = mpmnpc[i - 1];
+  double d[3];
+  for (int c = 0; c < 3; ++c)
+    d[c] = tcoord[3 * Index(mnpc[at] - 1) + c] - tcoord[3 * Index(mnpc[at - 1] - 1) + c];
+  // The offset of an end: entries 8, 3 and 4 of its cross-product matrix.
+  const auto offset = [&](int end, int c) {
+    const int k = melecc != nullptr ? melecc[at - 1 + end] : 0;
+    if (k < 1 || ecc == nullptr) return 0.0;
+    static constexpr int kPlace[3] = {7, 2, 3};
+    return ecc[9 * Index(k - 1) + kPlace[c]];
+  };
+  for (int c = 0; c < 3; ++c) d[c] += offset(1, c) - offset(0, c);
+  const double len = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+  if (!(len > 1e-30)) return false;
+  double x[3], y[3], z[3];
+  for (int c = 0; c < 3; ++c) x[c] = d[c] / len;
+  const double* y0 = yloc + 3 * Index(i - 1);
+  const double dot = y0[0] * x[0] + y0[1] * x[1] + y0[2] * x[2];
+  for (int c = 0; c < 3; ++c) y[c] = y0[c] - dot * x[c];
+  const double ny = std::sqrt(y[0] * y[0] + y[1] * y[1] + y[2] * y[2]);
+  if (!(ny > 1e-30)) return false;
+  for (double& v : y) v /= ny;
+  z[0] = x[1] * y[2] - x[2] * y[1];
+  z[1] = x[2] * y[0] - x[0] * y[2];
+  z[2] = x[0] * y[1] - x[1] * y[0];
+  relpa_row[0] = len;
+  for (double* t : {trot + 9 * Index(i - 1), trot_ini + 9 * Index(i - 1)}) {
+    for (int j = 0; j < 3; ++j) {
+      t[3 * j] = x[j];
+      t[3 * j + 1] = y[j];
+      t[3 * j + 2] = z[j];
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 void BuckMode(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   auto failed = [&]() {
@@ -53,10 +121,64 @@ void BuckMode(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
     ierr = -1;
     return;
   }
-  double* tcoord = m.R("TCOORD");
-  const double* phi = m.R("TEIVNO") + static_cast<std::ptrdiff_t>(mode - 1) * ndof;
+  // The mode is scaled so that the largest move of a node (the length of
+  // its translation) is the factor: the amplitude of the imperfection in
+  // the mode's own plane, also where the mode lies between two axes (as
+  // the two equal modes of a tube do) or its largest component is a
+  // rotation.
+  const double* phi = m.R("TEIVNO") + static_cast<Index>(mode - 1) * ndof;
+  double largest = 0.0;
   for (int n = 0; n < nnp; ++n) {
-    for (int c = 0; c < 3; ++c) tcoord[3 * n + c] += bucfac * phi[6 * n + c];
+    const double* t = phi + 6 * Index(n);
+    largest = std::max(largest, std::sqrt(t[0] * t[0] + t[1] * t[1] + t[2] * t[2]));
+  }
+  if (!(largest > 0.0) || !std::isfinite(largest)) {
+    write_error_in(lpu, "BuckMode");
+    if (lpu >= 1) {
+      unit_write_line(lpu, Edit("     Buckling mode").i(mode, 6)
+                               .a(" moves no node: no imperfection to scale"));
+    }
+    ierr = -1;
+    return;
+  }
+  const double scale = bucfac / largest;
+  double* tcoord = m.R("TCOORD");
+  double* tcoord0 = optional_real_array(iwa, rwa, "TCOORD_0");
+  for (int n = 0; n < nnp; ++n) {
+    for (int c = 0; c < 3; ++c) {
+      const double move = scale * phi[6 * n + c];
+      tcoord[3 * n + c] += move;
+      // The start-of-analysis coordinates take the same move: the chord
+      // of a beam is measured from them and the displacements.
+      if (tcoord0 != nullptr) tcoord0[3 * n + c] += move;
+    }
+  }
+  {
+    const int nel = m.get("NEL");
+    const int mxelre = maxcom().MXELRE;
+    for (std::string_view name : {"MELTYP", "MELMAT", "MATYP", "MNPC", "MPMNPC", "YLOC", "RELPA",
+                                  "TROT", "TROT_INI"}) {
+      if (!m.booked(name)) return failed();
+    }
+    const std::int32_t* meltyp = m.I("MELTYP");
+    const std::int32_t* melmat = m.I("MELMAT");
+    const std::int32_t* matyp = m.I("MATYP");
+    const std::int32_t* mnpc = m.I("MNPC");
+    const std::int32_t* mpmnpc = m.I("MPMNPC");
+    const std::int32_t* melecc = optional_int_array(iwa, "MELECC");
+    const double* ecc = optional_real_array(iwa, rwa, "ECC");
+    const double* yloc = m.R("YLOC");
+    double* relpa = m.R("RELPA");
+    double* trot = m.R("TROT");
+    double* trot_ini = m.R("TROT_INI");
+    tcoord = m.R("TCOORD");
+    for (int i = 1; i <= nel; ++i) {
+      if (!chord_element(meltyp[i - 1], melmat[i - 1], matyp)) continue;
+      if (!reset_chord(i, mnpc, mpmnpc, melecc, ecc, tcoord, yloc,
+                       relpa + Index(i - 1) * mxelre, trot, trot_ini)) {
+        return failed();
+      }
+    }
   }
   ARSTO1(iwa, rwa, "TCOORD", 0, lunraf, lpu, st);
   if (st != 0) return failed();

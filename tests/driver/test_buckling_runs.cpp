@@ -171,7 +171,7 @@ TEST_F(BucklingRuns, SparseDeckChecksOnSkylineMatrices) {
   EXPECT_EQ(buckling_values(r.print_file).size(), 10u);
 }
 
-TEST_F(BucklingRuns, BuckmodeMovesTheTipByTheScale) {
+TEST_F(BucklingRuns, BuckmodeMovesTheTipByTheScaleInTheModesPlane) {
   const double scale = 0.05;
   write_control(0.1, "BUCKMODE 1 " + std::to_string(scale) + "\n");
   const zanto::ProgramRun r = run("4", "ctl\n" + structure() + "\n\nrun\n");
@@ -192,7 +192,7 @@ TEST_F(BucklingRuns, BuckmodeMovesTheTipByTheScale) {
     if (node != 5) continue;
     tip_seen = true;
     EXPECT_NEAR(x, kLength, 1e-5);
-    EXPECT_NEAR(std::max(std::fabs(y), std::fabs(z)), scale, 1e-5);
+    EXPECT_NEAR(std::hypot(y, z), scale, 1e-5);
   }
   EXPECT_TRUE(tip_seen) << coords;
 }

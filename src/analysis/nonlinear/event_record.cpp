@@ -58,17 +58,22 @@ bool loading_ended_by_criterion = false;
 
 }  // namespace
 
-void EVRCPY(std::int32_t* mevrec, double* tevrec, int& nevrec, int mxevrec, int nev,
-            const std::int32_t* mevent, int istepr, double time, int newlty, int mxevtpr) {
+int EVRCPY(std::int32_t* mevrec, double* tevrec, int& nevrec, int mxevrec, int nev,
+           const std::int32_t* mevent, int istepr, double time, int newlty, int mxevtpr) {
+  int lost = 0;
   for (int e = 0; e < nev; ++e) {
     const std::int32_t* entry = mevent + 3 * e;
     if (entry[2] == kStillSleeping) continue;
-    if (nevrec >= mxevrec) return;
+    if (nevrec >= mxevrec) {
+      ++lost;
+      continue;
+    }
     const int at = nevrec * mxevtpr;
     ++nevrec;
     for (int w = 0; w < 3; ++w) mevrec[at + w] = entry[w];
     tevrec[at] = newlty == 1 ? time : static_cast<double>(istepr);
   }
+  return lost;
 }
 
 void Event_Record00(std::int32_t* iwa, double* rwa, int nev, int istepr, double time, int lpu,
@@ -92,7 +97,15 @@ void Event_Record00(std::int32_t* iwa, double* rwa, int nev, int istepr, double 
     if (st != 0) return fail();
     // A record shorter than an event-list entry cannot hold it.
     if (mxevtpr < 3) return fail();
-    EVRCPY(mevrec, tevrec, nevrec, mxevrec, nev, mevent, istepr, time, newlty, mxevtpr);
+    const int lost =
+        EVRCPY(mevrec, tevrec, nevrec, mxevrec, nev, mevent, istepr, time, newlty, mxevtpr);
+    // A full event record is said in the print, step by step, with the
+    // number of the step's events that the results file will not hold.
+    if (lost > 0 && lpu >= 1) {
+      unit_write_line(lpu, Edit(" *** WARNING: the event record is full (MAXEVENT")
+                               .i(mxevrec, 8).a("):").i(lost, 8)
+                               .a(" event(s) of this step not stored on the results file"));
+    }
   }
   PTSTRU(mstru, "NEVREC", nevrec, lpu, st);
   if (st != 0) return fail();

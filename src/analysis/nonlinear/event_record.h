@@ -6,7 +6,8 @@
 
 namespace zanto {
 
-// Appends the step's element events to the event history of the run.
+// Appends the step's element events to the event history of the run; the
+// events a full history cannot take are counted in a warning in the print.
 //   nev      number of events of the step
 //   istepr   the pass counter of the step loop
 //   time     analysis time
@@ -18,9 +19,10 @@ void Event_Record00(std::int32_t* iwa, double* rwa, int nev, int istepr, double 
 // entry whose event code is not 9 ("Still sleeping"), while nevrec is below
 // mxevrec (a full history drops the later events). A record holds the three
 // words of the entry in MEVREC and, in TEVREC word 1, the time of the step
-// (newlty 1) or the step counter istepr.
-void EVRCPY(std::int32_t* mevrec, double* tevrec, int& nevrec, int mxevrec, int nev,
-            const std::int32_t* mevent, int istepr, double time, int newlty, int mxevtpr);
+// (newlty 1) or the step counter istepr. Returns the number of events
+// that the full history could not take.
+int EVRCPY(std::int32_t* mevrec, double* tevrec, int& nevrec, int mxevrec, int nev,
+           const std::int32_t* mevent, int istepr, double time, int newlty, int mxevtpr);
 
 // Fills the five blocks of the element status tables STATUS from the step's
 // event list (buckling, utilisation above "MXUTIL"/1000, first yield, plastic

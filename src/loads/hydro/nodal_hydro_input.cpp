@@ -145,6 +145,13 @@ void Pro_HydDrag(const double* rwa, const std::int32_t* ifirst, const std::int32
   std::fill(mwndmp, mwndmp + nnp, 0);
   std::fill(twndrg, twndrg + static_cast<std::ptrdiff_t>(nnp) * mxtwndrg, 0.0);
   std::fill(twndmp, twndmp + static_cast<std::ptrdiff_t>(nnp) * mxtwndmp, 0.0);
+  // The wet factor (word 8) starts unset: the first evaluation takes the
+  // node's wetness as it is, so the smoothing does not ramp a node that is
+  // under water from the start up from zero.
+  for (int n = 0; n < nnp; ++n) {
+    if (mxtwndrg >= 8) twndrg[static_cast<std::ptrdiff_t>(n) * mxtwndrg + 7] = kWetFactorUnset;
+    if (mxtwndmp >= 8) twndmp[static_cast<std::ptrdiff_t>(n) * mxtwndmp + 7] = kWetFactorUnset;
+  }
   auto too_few = [&](int n) {
     nodal_say(lpu, kLine);
     say(lpu, quoted_read_line("HYDROXTR"));

@@ -16,11 +16,16 @@ void Pro_HydMass(const double* rwa, const std::int32_t* ifirst, const std::int32
                  std::int32_t* mwnmas, double* twnmas, int mxtwnmas, std::int32_t* scratch,
                  int lpu, int& ierr);
 
+// The wet factor of a drag or damping record before the first load
+// evaluation (word 8): that evaluation takes the node's wetness unsmoothed.
+inline constexpr double kWetFactorUnset = -1.0;
+
 // HYDROXTR: value 1 the kind (1 drag, 2 damping, others skipped), 2 the
 // reference code (1 none, 2/3 the first beam starting/ending at the node).
 // Drag: values 3-5 into words 1-3, list type 6, list from 7. Damping: values
 // 3-5 into words 1-3, 6-9 into words 9-12, list type 10, list from 11; the
-// reference element into word 7. A later record of the same kind wins. The
+// reference element into word 7, word 8 kWetFactorUnset. A later record of
+// the same kind wins. The
 // damping table is written to the terminal.
 void Pro_HydDrag(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nel,
                  const std::int32_t* meltyp, int nnp, const std::int32_t* mnpex,

@@ -78,7 +78,8 @@ bool relative_velocity(const double* kin, double t, const double* walopr, int cu
 }
 
 // Drag and damping: the relative velocity u at the node and the wet
-// factor *w smoothed (0.7 old + 0.3 wet); false when the kinematics or the
+// factor *w smoothed (0.7 old + 0.3 wet; a negative *w, not evaluated
+// yet, takes the wetness unsmoothed); false when the kinematics or the
 // current fail.
 bool nodal_flow(int lt, double t, const double* walopr, const std::int32_t* list, int nlist,
                 int current, const double* tcoord, int node, const double* velnp, int nomotion,
@@ -88,7 +89,10 @@ bool nodal_flow(int lt, double t, const double* walopr, const std::int32_t* list
       !relative_velocity(kin, t, walopr, current, tcoord, node, velnp, nomotion, u, lpu)) {
     return false;
   }
-  *w = 0.7 * *w + 0.3 * wet;
+  // The first evaluation takes the wetness as it is (a node under water
+  // from the start gets its whole force at once, also in a one-step static
+  // run); later ones smooth the change in and out of the water.
+  *w = *w < 0.0 ? wet : 0.7 * *w + 0.3 * wet;
   return true;
 }
 

@@ -59,6 +59,21 @@ TEST_F(EventRecord, FullHistoryDropsLaterEvents) {
   EXPECT_EQ(record(3), (std::array<int, 3>{101, 1, 3}));
 }
 
+TEST_F(EventRecord, FullHistorySaysHowManyEventsOfTheStepWereNotStored) {
+  // Limit 3: the first step fits, the second stores one of its three
+  // events (a sleeping one is no event), the third none of its one.
+  ASSERT_EQ(step({{101, 1, 1}, {102, 1, 2}}, 1, 0.0), 0);
+  EXPECT_EQ(printed(), "");
+  ASSERT_EQ(step({{101, 1, 3}, {102, 1, 9}, {102, 1, 4}, {101, 2, 5}}, 2, 0.0), 0);
+  EXPECT_EQ(printed(),
+            " *** WARNING: the event record is full (MAXEVENT       3):       2 event(s) of "
+            "this step not stored on the results file\n");
+  ASSERT_EQ(step({{102, 2, 6}}, 3, 0.0), 0);
+  EXPECT_NE(printed().find("full (MAXEVENT       3):       1 event(s)"), std::string::npos)
+      << printed();
+  EXPECT_EQ(param("NEVREC"), 3);
+}
+
 // A time-controlled run stamps the records with the time and fills the
 // element status tables: buckling, utilisation from MXUTIL/1000, yield,
 // plastic hinge and fracture, each in its slice of STATUS, at the step

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "loads/hydro/nodal_hydro_input.h"
 #include "loads/hydro/nodal_hydro_loads.h"
 #include "platform/units.h"
 #include "support/terminal_capture.h"
@@ -175,6 +176,35 @@ TEST_F(NodalHydroLoads, DryNodeFadesOut) {
       EXPECT_NEAR(d.r[0], fd * std::pow(0.7, k), 1e-9) << k;
       EXPECT_NEAR(p.r[0], fp * std::pow(0.7, k), 1e-9) << k;
     }
+  }
+}
+
+TEST_F(NodalHydroLoads, FirstEvaluationTakesTheWetnessUnsmoothed) {
+  // The wet factor as the input leaves it (unset): a node under water has
+  // its whole Morison drag 1/2 rho CdA |u| u from the first evaluation on
+  // (also in a one-step static run), a dry node none; a later change of
+  // wetness is smoothed again (0.7 old + 0.3 new).
+  struct Case {
+    double z, first;
+  };
+  const double full = 0.5 * kRho * 0.02 * 4.0;
+  for (const Case& cs : {Case{-5.0, full}, Case{5.0, 0.0}}) {
+    NodalCase d(0.0, cs.z), p(0.0, cs.z);
+    d.motion = p.motion = {-2.0, 0, 0, 0, 0, 0};
+    std::vector<double> drec = {0.02, 0, 0, 0, 0, 0, 0, kWetFactorUnset};
+    std::vector<double> prec(14, 0.0);
+    prec[0] = 10.0, prec[7] = kWetFactorUnset, prec[8] = 1.0;
+    d.drag(drec);
+    p.damp(prec, nullptr, 0, 0.1);
+    ASSERT_EQ(d.ierr, 0);
+    EXPECT_NEAR(d.r[0], cs.first, 1e-9) << cs.z;
+    EXPECT_NEAR(p.r[0], cs.first == 0.0 ? 0.0 : 10.0 * kRho * 2.0, 1e-9) << cs.z;
+    d.drag(drec);
+    EXPECT_NEAR(d.r[0], cs.first, 1e-9) << cs.z;
+    // Surfacing (or going under) is smoothed in.
+    d.tcoord[2] = -cs.z;
+    d.drag(drec);
+    EXPECT_NEAR(d.r[0], cs.first == 0.0 ? 0.3 * full : 0.7 * full, 1e-9) << cs.z;
   }
 }
 
