@@ -15,6 +15,7 @@
 #include "data/named_parameters.h"
 #include "input/identifier_vocabulary.h"
 #include "input/record_cursor.h"
+#include "input/record_places.h"
 #include "numerics/dense_primitives.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -56,6 +57,11 @@ void read_error_lines(int lpu, std::string_view ident) {
   unit_write_line(lpu, Edit("   Error during read of *").a(padded8(ident)).a("*  input: ").str());
 }
 
+// The line and file of the record at pos, when they are known.
+void write_place(int lpu, int pos) {
+  if (const std::string where = record_place_line(pos, 0); !where.empty())
+    unit_write_line(lpu, where);
+}
 
 // ---- Interval records ---------------------------------------------------------
 
@@ -77,6 +83,7 @@ IntervalRead read_intervals(std::string_view ident, const double* rwa, const std
       error_heading(lpu, "Pro_MaxStep");
       read_error_lines(lpu, ident);
       unit_write_line(lpu, Edit("   Too few parameters given     : ").i(r.n(), 10).str());
+      write_place(lpu, r.pos());
       return IntervalRead::kFailed;
     }
     if (rows == kIntervalRows) return IntervalRead::kTableFull;
@@ -513,9 +520,11 @@ void Pro_Switches(const double* rwa, const std::int32_t* ifirst, const std::int3
     if (result == SwitchResult::kTooFew) {
       read_error_lines(LPU, "SWITCHES");
       unit_write_line(LPU, Edit("   Too few parameters given      : ").i(r.n(), 10).str());
+      write_place(LPU, r.pos());
     } else if (result == SwitchResult::kRlfInDynamic) {
       read_error_lines(LPU, "SWITCHES");
       unit_write_line(LPU, "   Cannot use RLF calc for Dynamic analysis ");
+      write_place(LPU, r.pos());
     }
     ierr = -1;
     return;

@@ -513,12 +513,14 @@ TEST_F(ControlParameters, RefusalsWriteTheReaderMessageAndCountTheErrors) {
       // The maximum-step reader's refusal counts as one error.
       {"DYNAMIC 10.0\n",
        "\n  *** ERROR IN Pro_MaxStep  ***\n\n\n   Error during read of *DYNAMIC *  input: \n"
-       "   Too few parameters given     :          1\n" +
+       "   Too few parameters given     :          1\n"
+       "      in line       1 of file control.fem\n" +
            kReaderMessage,
        2},
       {"SWITCHES 11 5 10\n",
        "\n  *** ERROR IN Pro_Switches  ***\n\n\n   Error during read of *SWITCHES*  input: \n"
-       "   Too few parameters given      :          3\n" +
+       "   Too few parameters given      :          3\n"
+       "      in line       1 of file control.fem\n" +
            kReaderMessage,
        2},
       // POST70 would clear the parameter store; it is refused.

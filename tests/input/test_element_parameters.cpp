@@ -121,7 +121,7 @@ TEST_F(ElementParameters, RefusedRecords) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.deck), -1) << c.deck;
-    EXPECT_EQ(print_file(), c.lines) << c.deck;
+    EXPECT_EQ(print_file(), c.lines + "      in line       1 of file deck.fem\n") << c.deck;
   }
   // An element that does not exist: the list conversion reports it, then
   // the head.
@@ -140,7 +140,8 @@ TEST_F(ElementParameters, KeyedValuesBeyondTheColumnAreRefused) {
   EXPECT_EQ(run("ELMPAR 100 1 0.1 1 14\nELMPAR 100 2 0.2 1 14\nELMPAR 100 3 0.3 1 14\n"), -1);
   EXPECT_EQ(print_file(), "*** ERROR IN pro_elmpar    ***\n"
                           "   Error during read of \"ELMPAR\" input \n"
-                          "   Too many keys for element             :         14\n");
+                          "   Too many keys for element             :         14\n"
+                          "      in line       3 of file deck.fem\n");
   EXPECT_EQ(column(4, 4), (I{4, 0, 1, 2}));
   EXPECT_EQ(column(5, 4), (I{0, 0, 0, 0}));
 }
