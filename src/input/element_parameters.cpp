@@ -104,7 +104,7 @@ void pro_elmpar(const double* rwa, const std::int32_t* ifirst, const std::int32_
     int st = 0;
     Pro_IDs2Elm(rwa, list_type, r.pos + type_at + 2, n - type_at, kKeyword, nel, nge, nma,
                 nelgrp, melgeo, mexgeo, melmat, mexmat, melex, mpmegr, megr, mpmgrp, mmgrup,
-                list, count, lpu, st);
+                list, count, lpu, st, r.pos);
     if (st != 0) {
       say(lpu, kHead);
       ierr = -1;
