@@ -70,7 +70,7 @@ enum class IntervalRead { kDone, kTableFull, kFailed };
 // Appends the records of one interval identifier to the table.
 IntervalRead read_intervals(std::string_view ident, const double* rwa, const std::int32_t* ifirst,
                             const std::int32_t* ilast, std::vector<double>& table, int& rows,
-                            bool& found, int lpu) {
+                            std::vector<int>& row_pos, bool& found, int lpu) {
   const int slot = slot_of(ident, lpu);
   if (slot <= 0) {
     error_heading(lpu, "Pro_MaxStep");
@@ -89,6 +89,7 @@ IntervalRead read_intervals(std::string_view ident, const double* rwa, const std
     if (rows == kIntervalRows) return IntervalRead::kTableFull;
     CPYRVS(r.values_from(1), table.data() + static_cast<std::ptrdiff_t>(rows) * kIntervalRowValues,
            std::min(r.n(), kIntervalValuesTaken), 1, 0);
+    row_pos.push_back(r.pos());
     ++rows;
   }
   return IntervalRead::kDone;
@@ -102,8 +103,10 @@ void Pro_MaxStep(const double* rwa, const std::int32_t* ifirst, const std::int32
   std::vector<double> table(static_cast<std::size_t>(kIntervalRows) * kIntervalRowValues);
   SETRVA(table.data(), kIntervalRows, kIntervalRowValues, 0.0);
   int rows = 0;
+  std::vector<int> row_pos;  // the record of each row of the table
   bool dynamic_found = false;
-  switch (read_intervals("DYNAMIC", rwa, ifirst, ilast, table, rows, dynamic_found, LPU)) {
+  switch (read_intervals("DYNAMIC", rwa, ifirst, ilast, table, rows, row_pos, dynamic_found,
+                         LPU)) {
     case IntervalRead::kFailed:
       ierr = -1;
       return;
@@ -114,7 +117,8 @@ void Pro_MaxStep(const double* rwa, const std::int32_t* ifirst, const std::int32
   }
   if (!dynamic_found) return;
   bool static_found = false;
-  switch (read_intervals("STATIC", rwa, ifirst, ilast, table, rows, static_found, LPU)) {
+  switch (read_intervals("STATIC", rwa, ifirst, ilast, table, rows, row_pos, static_found,
+                         LPU)) {
     case IntervalRead::kFailed:
       ierr = -1;
       return;
@@ -125,8 +129,16 @@ void Pro_MaxStep(const double* rwa, const std::int32_t* ifirst, const std::int32
   }
   if (IDYNSW >= 1) {
     int status = 0;
-    const int k = DTRCHK(table.data(), LPU, status);
+    int refused_row = -1;
+    const int k = DTRCHK(table.data(), LPU, status, &refused_row);
     if (status != 0) {
+      // The result time step is value 3 of its record.
+      if (refused_row >= 0 && refused_row < static_cast<int>(row_pos.size())) {
+        if (const std::string where =
+                record_place_line(row_pos[static_cast<std::size_t>(refused_row)], 3);
+            !where.empty())
+          unit_write_line(LPU, where);
+      }
       error_heading(LPU, "Pro_MaxStep");
       ierr = -1;
       return;
@@ -137,7 +149,7 @@ void Pro_MaxStep(const double* rwa, const std::int32_t* ifirst, const std::int32
   }
 }
 
-int DTRCHK(const double* table, int LPU, int& ierr) {
+int DTRCHK(const double* table, int LPU, int& ierr, int* refused_row) {
   std::int64_t sum = 0;
   for (int row = 0; row < kIntervalRows; ++row) {
     const double time = table[static_cast<std::ptrdiff_t>(row) * kIntervalRowValues];
@@ -148,6 +160,7 @@ int DTRCHK(const double* table, int LPU, int& ierr) {
       unit_write_line(LPU, "");
       unit_write_line(LPU, Edit("*** Too Small dtRes: ").e0(dtres, 12, 4).str());
       unit_write_line(LPU, Edit("   Interval record no          : ").i(row + 1, 10).str());
+      if (refused_row != nullptr) *refused_row = row;
       ierr = -1;
       return 0;
     }

@@ -238,14 +238,17 @@ TEST(ControlSwitchesDtrchk, HugeStepCountsSaturate) {
 }
 
 TEST_F(ControlSwitches, TooSmallResultStepIsReportedAndRefusesTheRecords) {
-  // The second interval record has no result time step.
-  read("DYNAMIC 10.0 0.01 0.05\nDYNAMIC 1 1.0\n");
+  // The second interval record has no result time step; the table holds
+  // the DYNAMIC records before the STATIC ones, so the record is named with
+  // its own line.
+  read("DYNAMIC 10.0 0.01 0.05\nSTATIC 20.0 1.0 1.0\nDYNAMIC 1 1.0\n");
   int ierr = 0;
   EXPECT_EQ(max_step(2048, 1, ierr), 2048);
   EXPECT_EQ(ierr, -1);
   const std::string printed = print_file();
   EXPECT_NE(printed.find("\n\n*** Too Small dtRes:   0.0000E+00\n"
                          "   Interval record no          :          2\n"
+                         "      in line       3 of file control.fem\n"
                          "\n  *** ERROR IN Pro_MaxStep  ***\n"),
             std::string::npos)
       << printed;
