@@ -150,9 +150,11 @@ void PROCUS(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   const int capacity = maxcom().MXLDS;
   if (NEWLTY != 1) {
     int present = 0;
+    int given_at[3] = {};  // the record of each kind given
     for (int slot : {kSlotCZANTO, kSlotCICYQOR, kSlotCDYNAMIC}) {
       const InputRecord r = records_of(slot, ifirst, ilast, rwa).first();
       if (r.pos == 0) continue;
+      given_at[present] = r.pos;
       ++present;
       if (!store_groups(r, slot, NLOADS, MLOADI, MLOADR, NLCOMB, MXLDCS, lpu)) {
         ierr = -1;
@@ -170,6 +172,11 @@ void PROCUS(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     if (present > 1) {
       procus_head(lpu);
       say(lpu, "   Use either *CZANTO*, *CICYQOR* or *CDYNAMIC* ! ");
+      // Where each of the records was given.
+      for (int pos : given_at) {
+        if (pos == 0) continue;
+        if (const std::string where = record_place_line(pos, 0); !where.empty()) say(lpu, where);
+      }
       ierr = -1;
       return;
     }
@@ -250,13 +257,17 @@ void PROCUS(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     }
   }
   NLOADS = static_cast<int>(periods.size());
+  std::stable_sort(periods.begin(), periods.end(),
+                   [](const Period& a, const Period& b) { return a.words[9] < b.words[9]; });
   if (NLOADS > 100) {
     procus_head(lpu);
+    say(lpu, int_line("   Periods (STATIC, DYNAMIC) given, at most 100 : ", NLOADS, 8));
+    // The first period beyond the hundredth, in input order.
+    const int pos = static_cast<int>(periods[100].words[9]);
+    if (const std::string where = record_place_line(pos, 0); !where.empty()) say(lpu, where);
     ierr = -1;
     return;
   }
-  std::stable_sort(periods.begin(), periods.end(),
-                   [](const Period& a, const Period& b) { return a.words[9] < b.words[9]; });
   std::vector<double> ends(periods.size());
   std::vector<std::int32_t> order(periods.size() + 1, 0);
   for (std::size_t p = 0; p < periods.size(); ++p) ends[p] = periods[p].words[0];

@@ -25,11 +25,14 @@ class ControlRecords : public SizingDeck {
     int nloads = 3;
     int ierr = 0;
   };
-  // PROCUS with three histories (IDs 11, 12, 13) and 4 combinations.
-  Tables procus(const std::string& deck, int newlty, int nlcomb = 4, int mxstep = 0) {
+  // PROCUS with three histories (IDs 11, 12, 13) and 4 combinations; room
+  // for mxlds periods (the tables hold 10: a larger room only for a
+  // refusal before they are written).
+  Tables procus(const std::string& deck, int newlty, int nlcomb = 4, int mxstep = 0,
+                int mxlds = 10) {
     start_up();
     read(deck);
-    maxcom().MXLDS = 10;
+    maxcom().MXLDS = mxlds;
     if (mxstep > 0) maxcom().MXSTEP = mxstep;
     Tables t;
     const std::int32_t mexhst[3] = {11, 12, 13};
@@ -106,7 +109,8 @@ TEST_F(ControlRecords, ClassicAndLoadHistoryErrorsPrintTheirLines) {
        "   Load steps   given in \"CDYNAMIC\" :      -1\n"
        "      in line       1 of file deck.fem\n"},
       {"CZANTO 1 0 0 0 1 1 1 1 0\nCDYNAMIC 1 0 0 0 1 1 1 1 0 0.1\n", 0,
-       head + "   Use either *CZANTO*, *CICYQOR* or *CDYNAMIC* ! \n"},
+       head + "   Use either *CZANTO*, *CICYQOR* or *CDYNAMIC* ! \n" +
+           "      in line       1 of file deck.fem\n" + "      in line       2 of file deck.fem\n"},
       {"CZANTO 1 0 0 0 1 1 1 1 0\nLOADHIST 1\n", 0,
        head + key + "   Too few parameters given     :          1\n" + "      in line       2 of file deck.fem\n"},
       {"CZANTO 1 0 0 0 1 1 1 1 0\nLOADHIST 21 11\n", 0,
@@ -141,6 +145,16 @@ TEST_F(ControlRecords, ClassicAndLoadHistoryErrorsPrintTheirLines) {
     EXPECT_EQ(t.ierr, -1) << c.deck;
     EXPECT_EQ(print_file(), c.lines) << c.deck;
   }
+}
+
+TEST_F(ControlRecords, MoreThanAHundredPeriodsNameTheFirstBeyond) {
+  std::string deck = "LOADHIST 1 11\n";
+  for (int k = 1; k <= 101; ++k) deck += "STATIC " + std::to_string(k) + " 1 1\n";
+  Tables t = procus(deck, 1, 4, 0, 200);
+  EXPECT_EQ(t.ierr, -1);
+  EXPECT_EQ(print_file(), "*** ERROR IN PROCUS ***\n"
+                          "   Periods (STATIC, DYNAMIC) given, at most 100 :      101\n"
+                          "      in line     102 of file deck.fem\n");
 }
 
 TEST_F(ControlRecords, LoadHistoryPairsHoldTheHistoryColumn) {
