@@ -38,9 +38,21 @@ void procus_head(int lpu) { say(lpu, "*** ERROR IN PROCUS ***"); }
 bool store_groups(InputRecord r, int kind, int NLOADS, std::int32_t* MLOADI, double* MLOADR,
                   int NLCOMB, int MXLDCS, int lpu) {
   const int width = kind == kSlotCZANTO ? 5 : 6;
+  const std::string_view keyword =
+      kind == kSlotCZANTO ? "CZANTO" : kind == kSlotCICYQOR ? "CICYQOR" : "CDYNAMIC";
+  // The value of the record that is refused, with its line.
+  const auto name_value = [&](std::string_view text, int value, int k) {
+    std::string named = "   " + std::string(text);
+    named.resize(15, ' ');
+    std::string quoted = "\"" + std::string(keyword) + "\"";
+    quoted.resize(10, ' ');
+    say(lpu, int_line(named + " given in " + quoted + " :", value, 8));
+    if (const std::string where = record_place_line(r.pos, k); !where.empty()) say(lpu, where);
+  };
   const int groups = std::max(0, (r.n() - 4) / width);
   if (groups > NLOADS || groups > maxcom().MXLDS) {
     say(lpu, " * ERROR   IN ROUTINE PROCUS - NO. OF LOAD CASES EXCEEDS LIMIT");
+    name_value("Load cases", groups, 0);
     return false;
   }
   auto li = m1(MLOADI, 2);
@@ -54,11 +66,13 @@ bool store_groups(InputRecord r, int kind, int NLOADS, std::int32_t* MLOADI, dou
     if (kind == kSlotCDYNAMIC) bad_comb = comb < 0 || comb > (NLCOMB == 0 ? MXLDCS : NLCOMB);
     if (bad_comb) {
       say(lpu, " * ERROR   IN ROUTINE PROCUS - INCORRECT LOAD COMBINATION NO.");
+      name_value("Combination", comb, b + 1);
       return false;
     }
     const int steps = kind == kSlotCICYQOR ? gi(5) : gi(4);
     if (kind != kSlotCICYQOR && steps < 0) {
       say(lpu, " * ERROR   IN ROUTINE PROCUS - INCORRECT NO. OF LOAD STEPS");
+      name_value("Load steps", steps, b + 4);
       return false;
     }
     li(1, k) = comb;
@@ -136,9 +150,11 @@ void PROCUS(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   const int capacity = maxcom().MXLDS;
   if (NEWLTY != 1) {
     int present = 0;
+    int given_at[3] = {};  // the record of each kind given
     for (int slot : {kSlotCZANTO, kSlotCICYQOR, kSlotCDYNAMIC}) {
       const InputRecord r = records_of(slot, ifirst, ilast, rwa).first();
       if (r.pos == 0) continue;
+      given_at[present] = r.pos;
       ++present;
       if (!store_groups(r, slot, NLOADS, MLOADI, MLOADR, NLCOMB, MXLDCS, lpu)) {
         ierr = -1;
@@ -156,6 +172,11 @@ void PROCUS(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     if (present > 1) {
       procus_head(lpu);
       say(lpu, "   Use either *CZANTO*, *CICYQOR* or *CDYNAMIC* ! ");
+      // Where each of the records was given.
+      for (int pos : given_at) {
+        if (pos == 0) continue;
+        if (const std::string where = record_place_line(pos, 0); !where.empty()) say(lpu, where);
+      }
       ierr = -1;
       return;
     }
@@ -236,13 +257,17 @@ void PROCUS(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     }
   }
   NLOADS = static_cast<int>(periods.size());
+  std::stable_sort(periods.begin(), periods.end(),
+                   [](const Period& a, const Period& b) { return a.words[9] < b.words[9]; });
   if (NLOADS > 100) {
     procus_head(lpu);
+    say(lpu, int_line("   Periods (STATIC, DYNAMIC) given, at most 100 : ", NLOADS, 8));
+    // The first period beyond the hundredth, in input order.
+    const int pos = static_cast<int>(periods[100].words[9]);
+    if (const std::string where = record_place_line(pos, 0); !where.empty()) say(lpu, where);
     ierr = -1;
     return;
   }
-  std::stable_sort(periods.begin(), periods.end(),
-                   [](const Period& a, const Period& b) { return a.words[9] < b.words[9]; });
   std::vector<double> ends(periods.size());
   std::vector<std::int32_t> order(periods.size() + 1, 0);
   for (std::size_t p = 0; p < periods.size(); ++p) ends[p] = periods[p].words[0];
@@ -256,6 +281,19 @@ void PROCUS(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       procus_head(lpu);
       say(lpu, "   Specified Analysis Time is not given ");
       say(lpu, "   with increasing End_Time !!!         ");
+      // The first period (in input order) that ends before the one before
+      // it: its end time and record.
+      std::size_t q = static_cast<std::size_t>(p - 1);
+      for (std::size_t i = 1; i < periods.size(); ++i) {
+        if (periods[i].words[0] < periods[i - 1].words[0]) {
+          q = i;
+          break;
+        }
+      }
+      const int pos = static_cast<int>(periods[q].words[9]);
+      say(lpu, Edit("   End time of ").a(periods[q].words[8] != 0.0 ? "DYNAMIC" : "STATIC ")
+                   .a("         : ").e(periods[q].words[0], 12, 4).str());
+      if (const std::string where = record_place_line(pos, 1); !where.empty()) say(lpu, where);
       ierr = -1;
       return;
     }

@@ -126,6 +126,13 @@ void stop_with_message(int lpu, const ControlInput& in, int& ierr) {
   ierr = -in.errors + 1;
 }
 
+// The line and file of the command's record, when they are known.
+void write_place(int lpu, const Command& c) {
+  if (!c.present || lpu <= 0) return;
+  if (const std::string where = record_place_line(c.r.pos(), 0); !where.empty())
+    unit_write_line(lpu, where);
+}
+
 void one_surface_warning(int unit) {
   unit_write_line(unit, "");
   unit_write_line(unit, "** WARNING ** One-Surface Model Defined under CPROPAR !! ");
@@ -316,7 +323,12 @@ bool read_geometry_freeze(ControlInput& in, bool newlty) {
       if (c.r.given(2)) keep.wyk_t2 = c.r.v(2) * 100;
       const std::int64_t t1 = RecordCursor::truncated(keep.wyk_t1);
       const std::int64_t t2 = RecordCursor::truncated(keep.wyk_t2);
-      if (t1 > 9999 || t2 > 99999) return false;
+      if (t1 > 9999 || t2 > 99999) {
+        const int k = t1 > 9999 ? 1 : 2;
+        in.refuse(c, "WYKODRAP", c.r.given(k) ? k : 0,
+                  "The first time is at most 99.99, the second at most 999.99");
+        return false;
+      }
       iwykod = RecordCursor::clip(-(t2 * 10000 + t1));
     } else {
       iwykod = c.r.given(1) ? RecordCursor::clip(-std::int64_t{c.r.ix(1)}) : 99999999;
@@ -577,12 +589,14 @@ bool read_simple_options(ControlInput& in, ProcessRecords& p, OptionValues& o, i
     in.put_real("FIRECHKT", c.present ? c.r.x_or(4, 0.0) : 0.0);
   }
   {
-    const bool pushdown = in.present("PUSHDOWN");
+    const Command pd = in.first("PUSHDOWN");
+    const bool pushdown = pd.present;
     if (pushdown && firechk != 0) {
       stop_with_message(lpu, in, ierr);
       unit_write_line(lpu, "");
       unit_write_line(lpu, "");
       unit_write_line(lpu, " Select Either FIRECHK or PUSHDOWN !           ");
+      write_place(lpu, pd);
       return false;
     }
     in.put("iPushDwn", pushdown ? 1 : 0);
@@ -648,8 +662,10 @@ void CTRPAR(const std::int32_t* nocc, const std::int32_t* ifirst, const double* 
 
   // POST70 would clear the whole parameter store, which no later phase could
   // work with; the command is refused and the store is left as it is.
-  if (in.present("POST70")) {
+  if (const Command c = in.first("POST70"); c.present) {
     stop_with_message(lpu, in, ierr);
+    unit_write_line(lpu, " Refused control record *POST70  *");
+    write_place(lpu, c);
     return;
   }
 
@@ -705,6 +721,7 @@ void CTRPAR(const std::int32_t* nocc, const std::int32_t* ifirst, const double* 
         unit_write_line(lpu, "*** ERROR IN CTRPAR ***");
         unit_write_line(lpu, "Error during read of *CNODES  *  input:");
         unit_write_line(lpu, Edit("Values not in triplets of node, dof, weight :").i(c.r.n(), 6).str());
+        write_place(lpu, c);
       }
       in.errors -= 1;
     }
@@ -734,6 +751,7 @@ void CTRPAR(const std::int32_t* nocc, const std::int32_t* ifirst, const double* 
       unit_write_line(lpu, "");
       unit_write_line(
           lpu, Edit(" Too many parameters specified at *SURFPLOT* : ").i(c.r.n() - 1, 5).str());
+      write_place(lpu, c);
       return;
     }
     if (c.r.n() > 0) CPYRVS(c.r.values_from(1), surfplot, c.r.n(), 1, 0);

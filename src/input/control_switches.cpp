@@ -15,6 +15,7 @@
 #include "data/named_parameters.h"
 #include "input/identifier_vocabulary.h"
 #include "input/record_cursor.h"
+#include "input/record_places.h"
 #include "numerics/dense_primitives.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -56,6 +57,11 @@ void read_error_lines(int lpu, std::string_view ident) {
   unit_write_line(lpu, Edit("   Error during read of *").a(padded8(ident)).a("*  input: ").str());
 }
 
+// The line and file of the record at pos, when they are known.
+void write_place(int lpu, int pos) {
+  if (const std::string where = record_place_line(pos, 0); !where.empty())
+    unit_write_line(lpu, where);
+}
 
 // ---- Interval records ---------------------------------------------------------
 
@@ -64,7 +70,7 @@ enum class IntervalRead { kDone, kTableFull, kFailed };
 // Appends the records of one interval identifier to the table.
 IntervalRead read_intervals(std::string_view ident, const double* rwa, const std::int32_t* ifirst,
                             const std::int32_t* ilast, std::vector<double>& table, int& rows,
-                            bool& found, int lpu) {
+                            std::vector<int>& row_pos, bool& found, int lpu) {
   const int slot = slot_of(ident, lpu);
   if (slot <= 0) {
     error_heading(lpu, "Pro_MaxStep");
@@ -77,11 +83,13 @@ IntervalRead read_intervals(std::string_view ident, const double* rwa, const std
       error_heading(lpu, "Pro_MaxStep");
       read_error_lines(lpu, ident);
       unit_write_line(lpu, Edit("   Too few parameters given     : ").i(r.n(), 10).str());
+      write_place(lpu, r.pos());
       return IntervalRead::kFailed;
     }
     if (rows == kIntervalRows) return IntervalRead::kTableFull;
     CPYRVS(r.values_from(1), table.data() + static_cast<std::ptrdiff_t>(rows) * kIntervalRowValues,
            std::min(r.n(), kIntervalValuesTaken), 1, 0);
+    row_pos.push_back(r.pos());
     ++rows;
   }
   return IntervalRead::kDone;
@@ -95,8 +103,10 @@ void Pro_MaxStep(const double* rwa, const std::int32_t* ifirst, const std::int32
   std::vector<double> table(static_cast<std::size_t>(kIntervalRows) * kIntervalRowValues);
   SETRVA(table.data(), kIntervalRows, kIntervalRowValues, 0.0);
   int rows = 0;
+  std::vector<int> row_pos;  // the record of each row of the table
   bool dynamic_found = false;
-  switch (read_intervals("DYNAMIC", rwa, ifirst, ilast, table, rows, dynamic_found, LPU)) {
+  switch (read_intervals("DYNAMIC", rwa, ifirst, ilast, table, rows, row_pos, dynamic_found,
+                         LPU)) {
     case IntervalRead::kFailed:
       ierr = -1;
       return;
@@ -107,7 +117,8 @@ void Pro_MaxStep(const double* rwa, const std::int32_t* ifirst, const std::int32
   }
   if (!dynamic_found) return;
   bool static_found = false;
-  switch (read_intervals("STATIC", rwa, ifirst, ilast, table, rows, static_found, LPU)) {
+  switch (read_intervals("STATIC", rwa, ifirst, ilast, table, rows, row_pos, static_found,
+                         LPU)) {
     case IntervalRead::kFailed:
       ierr = -1;
       return;
@@ -118,8 +129,16 @@ void Pro_MaxStep(const double* rwa, const std::int32_t* ifirst, const std::int32
   }
   if (IDYNSW >= 1) {
     int status = 0;
-    const int k = DTRCHK(table.data(), LPU, status);
+    int refused_row = -1;
+    const int k = DTRCHK(table.data(), LPU, status, &refused_row);
     if (status != 0) {
+      // The result time step is value 3 of its record.
+      if (refused_row >= 0 && refused_row < static_cast<int>(row_pos.size())) {
+        if (const std::string where =
+                record_place_line(row_pos[static_cast<std::size_t>(refused_row)], 3);
+            !where.empty())
+          unit_write_line(LPU, where);
+      }
       error_heading(LPU, "Pro_MaxStep");
       ierr = -1;
       return;
@@ -130,7 +149,7 @@ void Pro_MaxStep(const double* rwa, const std::int32_t* ifirst, const std::int32
   }
 }
 
-int DTRCHK(const double* table, int LPU, int& ierr) {
+int DTRCHK(const double* table, int LPU, int& ierr, int* refused_row) {
   std::int64_t sum = 0;
   for (int row = 0; row < kIntervalRows; ++row) {
     const double time = table[static_cast<std::ptrdiff_t>(row) * kIntervalRowValues];
@@ -141,6 +160,7 @@ int DTRCHK(const double* table, int LPU, int& ierr) {
       unit_write_line(LPU, "");
       unit_write_line(LPU, Edit("*** Too Small dtRes: ").e0(dtres, 12, 4).str());
       unit_write_line(LPU, Edit("   Interval record no          : ").i(row + 1, 10).str());
+      if (refused_row != nullptr) *refused_row = row;
       ierr = -1;
       return 0;
     }
@@ -513,9 +533,11 @@ void Pro_Switches(const double* rwa, const std::int32_t* ifirst, const std::int3
     if (result == SwitchResult::kTooFew) {
       read_error_lines(LPU, "SWITCHES");
       unit_write_line(LPU, Edit("   Too few parameters given      : ").i(r.n(), 10).str());
+      write_place(LPU, r.pos());
     } else if (result == SwitchResult::kRlfInDynamic) {
       read_error_lines(LPU, "SWITCHES");
       unit_write_line(LPU, "   Cannot use RLF calc for Dynamic analysis ");
+      write_place(LPU, r.pos());
     }
     ierr = -1;
     return;

@@ -48,7 +48,9 @@ void Pro_MaxStep(const double* rwa, const std::int32_t* ifirst, const std::int32
 // records counted from 1, DYNAMIC before STATIC); ierr is then -1 and 0 is
 // returned, and the caller reports the failure so that the run ends the way
 // every refused control record ends it.
-int DTRCHK(const double* table, int LPU, int& ierr);
+// The number of the refused record (from 0) is put in *refused_row when
+// refused_row is given.
+int DTRCHK(const double* table, int LPU, int& ierr, int* refused_row = nullptr);
 
 // Reads the SWITCHES records and puts the 88 switch parameters into the
 // named-parameter store MSTRU (integers with PTSTRU, reals with PTTSTR). Each

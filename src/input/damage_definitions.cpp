@@ -129,7 +129,8 @@ void Pro_DamDef(const double* rwa, const std::int32_t* ifirst, const std::int32_
     int count = 0, st = 0;
     Pro_IDs2Elm(rwa, type, r.pos + at + 2, std::max(n - at, 0), kKeyword, nel, nge, nma, nelgrp,
                 melgeo, mexgeo, melmat, mexmat, melex, mpmegr, megr, mpmgrp, mmgrup,
-                std::span<std::int32_t>(scratch, static_cast<std::size_t>(nel)), count, lpu, st);
+                std::span<std::int32_t>(scratch, static_cast<std::size_t>(nel)), count, lpu, st,
+                r.pos);
     if (st != 0) return head();
     for (int i = 1; i <= count; ++i) v1(mdamdef)(v1(scratch)(i)) = k;
   }

@@ -82,7 +82,7 @@ void PROACT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       Pro_IDs2Elm(rwa, -code + kActivationListBase, r.pos + 5, n - 3, kKeyword, nel, nge, nma, 0,
                   melgeo, mexgeo, melmat, mexmat, melex, nullptr, nullptr, nullptr, nullptr,
                   std::span<std::int32_t>(scratch, static_cast<std::size_t>(nnp + nel)), count,
-                  lpu, st);
+                  lpu, st, r.pos);
       if (st != 0) return head();
       for (int i = 1; i <= count; ++i) v1(melact)(v1(scratch)(i)) = static_cast<std::int32_t>(key);
       continue;

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "base/views.h"
 #include "input/identifier_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 
 namespace zanto {
@@ -15,10 +17,13 @@ namespace {
 constexpr std::string_view kHead = "*** ERROR IN pro_elmpar    ***";
 constexpr std::string_view kKeyword = "ELMPAR";
 
-void record_error(int lpu, bool star_form, std::string_view detail, int value, int& ierr) {
+// The refusal of the record at pos, ended with the line it was read from.
+void record_error(int lpu, bool star_form, std::string_view detail, int value, int& ierr,
+                  int pos) {
   say(lpu, kHead);
   say(lpu, star_form ? star_read_line(kKeyword) : quote_read_line(kKeyword));
   say(lpu, int_line(detail, value));
+  if (const std::string where = record_place_line(pos, 0); !where.empty()) say(lpu, where);
   ierr = -1;
 }
 
@@ -81,25 +86,25 @@ void pro_elmpar(const double* rwa, const std::int32_t* ifirst, const std::int32_
   const std::span<std::int32_t> list(scratch, static_cast<std::size_t>(std::max(nel, 0)));
   for (InputRecord r : records_of(keyword_slot(kKeyword), ifirst, ilast, rwa)) {
     const int n = r.n();
-    if (n < 3) return record_error(lpu, true, "   Too few parameters given      : ", n, ierr);
+    if (n < 3) return record_error(lpu, true, "   Too few parameters given      : ", n, ierr, r.pos);
     const int k = r.iv(1);
     if (k < 3 || (k > mxauxelm && k != 100)) {
-      return record_error(lpu, false, "   Illegal Paramater Type                : ", k, ierr);
+      return record_error(lpu, false, "   Illegal Paramater Type                : ", k, ierr, r.pos);
     }
     if (k == 100 && n < 4) {
-      return record_error(lpu, true, "   Too few parameters given      : ", n, ierr);
+      return record_error(lpu, true, "   Too few parameters given      : ", n, ierr, r.pos);
     }
     const int type_at = k == 100 ? 4 : 3;
     const int list_type = r.iv(type_at);
     if (list_type < 1 || list_type > 5) {
       return record_error(lpu, false, "   Illegal ID List Type                  : ", list_type,
-                          ierr);
+                          ierr, r.pos);
     }
     int count = 0;
     int st = 0;
     Pro_IDs2Elm(rwa, list_type, r.pos + type_at + 2, n - type_at, kKeyword, nel, nge, nma,
                 nelgrp, melgeo, mexgeo, melmat, mexmat, melex, mpmegr, megr, mpmgrp, mmgrup,
-                list, count, lpu, st);
+                list, count, lpu, st, r.pos);
     if (st != 0) {
       say(lpu, kHead);
       ierr = -1;
@@ -114,7 +119,7 @@ void pro_elmpar(const double* rwa, const std::int32_t* ifirst, const std::int32_
         ELPSTO(&aux(1, e), &taux(1, e), mxauxelm, r.iv(2), r.v(3), st);
         if (st != 0) {
           return record_error(lpu, false, "   Too many keys for element             : ",
-                              v1(melex)(e), ierr);
+                              v1(melex)(e), ierr, r.pos);
         }
       }
     }

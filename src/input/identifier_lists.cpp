@@ -13,6 +13,7 @@
 #include "base/error_reporter.h"
 #include "base/views.h"
 #include "data/pointer_lists.h"
+#include "input/record_places.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 
@@ -20,6 +21,13 @@ namespace zanto {
 namespace {
 
 constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+
+// The number (1..n) of the identifier a converter refused last as naming
+// nothing; 0 when the refusal was of no one identifier (a full list).
+int& refused_id_number() {
+  static int i = 0;
+  return i;
+}
 
 // An identifier value of an input record, rounded to the nearest integer
 // (halves away from zero). A value outside the integer range (or not a
@@ -118,6 +126,7 @@ void property_to_elements(const double* ids, int n, std::string_view context,
     const Rounded id = round_id(v1(ids)(i));
     const int m = (id.ok && id.k > 0) ? IPOSIN(id.k, mex, nprop) : 0;
     if (m < 1 || m > nprop) {
+      refused_id_number() = i;
       converter_error(lpu, routine, context, missing, id.printed);
       ierr = -1;
       return;
@@ -141,9 +150,20 @@ void Pro_IDs2Elm(const double* rwa, int list_type, int ipos, int n, std::string_
                  const std::int32_t* mexmat, const std::int32_t* melex,
                  const std::int32_t* mpmegr, const std::int32_t* megr,
                  const std::int32_t* mpmgrp, const std::int32_t* mmgrup,
-                 std::span<std::int32_t> list, int& count, int lpu, int& ierr) {
+                 std::span<std::int32_t> list, int& count, int lpu, int& ierr,
+                 int record_pos) {
   const double* ids = (list_type == 4 || n <= 0) ? nullptr : rwa + (ipos - 1);
   int status = 0;
+  refused_id_number() = 0;
+  // The line of the refused identifier (of the record when the refusal is
+  // of no one identifier), when the list is the record's at record_pos.
+  const auto write_place = [&] {
+    if (record_pos <= 0 || lpu <= 0) return;
+    const int i = refused_id_number();
+    const int k = i > 0 ? ipos - 1 - record_pos + i - 1 : 0;
+    if (const std::string where = record_place_line(record_pos, k); !where.empty())
+      unit_write_line(lpu, where);
+  };
   switch (list_type) {
     case 1:
       Pro_Elm2ElmNo(ids, n, context, melex, nel, count, list, lpu, status);
@@ -165,6 +185,7 @@ void Pro_IDs2Elm(const double* rwa, int list_type, int ipos, int n, std::string_
           unit_write_line(lpu, Edit("   Element list full, room for           : ")
                                    .i(static_cast<std::int64_t>(out.room()), 10)
                                    .str());
+          write_place();
           ierr = -1;
           return;
         }
@@ -182,10 +203,12 @@ void Pro_IDs2Elm(const double* rwa, int list_type, int ipos, int n, std::string_
       unit_write_line(lpu, Edit("   Error during read of \"").a(context).a("\" input").str());
       unit_write_line(lpu,
                       Edit("   Illegal ID List Type                  : ").i(list_type, 10).str());
+      write_place();
       ierr = -1;
       return;
   }
   if (status != 0) {
+    write_place();
     ids2elm_heading(lpu);
     ierr = -1;
   }
@@ -203,6 +226,7 @@ void Pro_Elm2ElmNo(const double* ids, int n, std::string_view context, const std
     const Rounded id = round_id(v1(ids)(i));
     const int e = (id.ok && id.k > 0) ? IPOSIN(id.k, melex, nel) : 0;
     if (e < 1 || e > nel) {
+      refused_id_number() = i;
       converter_error(lpu, kRoutine, context, "Nonexistent Element     ID    : ", id.printed);
       ierr = -1;
       return;
@@ -264,6 +288,7 @@ void Pro_Grup2ElmNo(const double* ids, int n, std::string_view context,
       }
     }
     if (b == 0) {
+      refused_id_number() = i;
       converter_error(lpu, kRoutine, context, "Nonexistent Grup ID             : ", id.printed);
       ierr = -1;
       return;

@@ -37,14 +37,17 @@ namespace zanto {
 // read), 5 group identifiers. The n identifiers are rwa(ipos .. ipos+n-1) of
 // the real view (1-based positions). count is set here only for type 4; the
 // converters set it themselves. Any other type is reported and leaves count
-// and list as they were.
+// and list as they were. With record_pos, the store position of the record
+// the identifiers are values of, a refusal ends with the line of the refused
+// identifier.
 void Pro_IDs2Elm(const double* rwa, int list_type, int ipos, int n, std::string_view context,
                  int nel, int nge, int nma, int nelgrp, const std::int32_t* melgeo,
                  const std::int32_t* mexgeo, const std::int32_t* melmat,
                  const std::int32_t* mexmat, const std::int32_t* melex,
                  const std::int32_t* mpmegr, const std::int32_t* megr,
                  const std::int32_t* mpmgrp, const std::int32_t* mmgrup,
-                 std::span<std::int32_t> list, int& count, int lpu, int& ierr);
+                 std::span<std::int32_t> list, int& count, int lpu, int& ierr,
+                 int record_pos = 0);
 
 // Element identifiers ids(1..n) to internal numbers, in the order given
 // (repeats kept). n = 0: all elements 1..NEL.

@@ -125,14 +125,23 @@ void Pro_BLINDP2(const double* rwa, const std::int32_t* ifirst, const std::int32
     if (!head_written) say(lpu, "*** ERROR IN Pro_BLINDP2   ***");
     head_written = true;
   };
+  int record_at = 0;  // the record being read, whose line ends each report
+  auto place = [&](int k) {
+    if (const std::string where = record_place_line(record_at, k); !where.empty())
+      say(lpu, where);
+  };
   auto pair_lines = [&](std::string_view first, int first_value, std::string_view second,
                         int second_value) {
     say(lpu, int_line(first, first_value));
     say(lpu, int_line(second, second_value));
+    place(0);
   };
-  auto wrong_code = [&] {
+  // Value k of the record is no code of a degree of freedom.
+  auto wrong_code = [&](const InputRecord& r, int k) {
     head();
     say(lpu, "   Incorrect constraint equation code");
+    say(lpu, Edit("   Value no").i(k, 3).a(" given               :").i(r.iv(k), 12).str());
+    place(k);
     ierr = -1;
   };
   const int slot = keyword_slot("BLINDP2");
@@ -146,6 +155,7 @@ void Pro_BLINDP2(const double* rwa, const std::int32_t* ifirst, const std::int32
   int read = 0;
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
     if (read++ >= nldp) break;
+    record_at = r.pos;
     const int node_id = r.iv(1), elem_id = r.iv(2);
     const int node = IPOSIN(node_id, mnpex, nnp);
     const int elem = IPOSIN(elem_id, melex, nel);
@@ -165,7 +175,7 @@ void Pro_BLINDP2(const double* rwa, const std::int32_t* ifirst, const std::int32
       return;
     }
     // Six codes at most, one per degree of freedom; missing codes are 0.
-    if (r.n() > 8) return wrong_code();
+    if (r.n() > 8) return wrong_code(r, 9);
     std::int32_t* entry = mtceq + static_cast<std::ptrdiff_t>(kDependencyWords) * stored;
     ++stored;
     entry[0] = node;
@@ -173,7 +183,7 @@ void Pro_BLINDP2(const double* rwa, const std::int32_t* ifirst, const std::int32
     for (int i = 1; i <= 6; ++i) entry[1 + i] = 0;
     for (int i = 1; i <= 6; ++i) {
       const int code = r.iv(2 + i);
-      if (code >= 2 || code < 0) return wrong_code();
+      if (code >= 2 || code < 0) return wrong_code(r, 2 + i);
       entry[1 + i] = code;
       std::int32_t& boun = nboun[6 * (node - 1) + i - 1];
       if (code != 0) {

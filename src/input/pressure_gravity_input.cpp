@@ -10,6 +10,7 @@
 #include "base/views.h"
 #include "data/named_parameters.h"
 #include "data/pointer_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 
 namespace zanto {
@@ -33,6 +34,7 @@ void PROEPR(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       head();
       say(lpu, quote_read_line("EXTPRES "));
       say(lpu, int_line(text, value));
+      if (const std::string where = record_place_line(r.pos, 0); !where.empty()) say(lpu, where);
     };
     if (n > NEL) return fail("   Too many elements specified           : ", n);
     if (n == 0 || (n == 1 && r.iv(1) == -987)) {
@@ -58,6 +60,7 @@ void PROEPR(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       head();
       say(lpu, quote_read_line("SURFLEV  "));
       say(lpu, line);
+      if (const std::string where = record_place_line(r.pos, 0); !where.empty()) say(lpu, where);
     };
     const auto levels = [&](double hi, double lo) {
       return Edit("   Illegal HISURF / LOSURF                 : ").e(hi, 10, 3).e(lo, 10, 3).str();

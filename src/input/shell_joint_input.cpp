@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/pointer_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 
 namespace zanto {
@@ -36,6 +37,7 @@ void PROSHE(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     say(lpu, "*** ERROR IN PROSHE ***");
     ierr = -1;
   };
+  int record_at = 0;  // the record being read, whose line ends the refusal
   auto fail = [&](std::string_view key, const std::string& line1, const std::string& line2) {
     head();
     say(lpu, "");
@@ -43,6 +45,7 @@ void PROSHE(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     say(lpu, quote_read_line(key));
     say(lpu, line1);
     say(lpu, line2);
+    if (const std::string where = record_place_line(record_at, 0); !where.empty()) say(lpu, where);
   };
   auto missing = [&](std::string_view key) {
     head();
@@ -61,6 +64,7 @@ void PROSHE(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   for (int k = 1; k <= nshell; ++k, ++it) {
     if (!(it != shells.end())) return missing("SHELL");
     const InputRecord r = *it;
+    record_at = r.pos;
     const int node = IPOSIN(r.iv(1), mnpex, nnp);
     if (node == 0)
       return fail("SHELL  ", int_line("   Incorrect node for shell specification: ", k),
@@ -88,6 +92,7 @@ void PROSHE(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   for (int k = 1; k <= nolgrp; ++k, ++at) {
     if (!(at != groups.end())) return missing("OVERLAP");
     const InputRecord r = *at;
+    record_at = r.pos;
     const int ext = r.iv(1);
     const int node = IPOSIN(ext, mnpex, nnp);
     if (node == 0)

@@ -7,6 +7,7 @@
 
 #include "data/pointer_lists.h"
 #include "input/model_input_stages.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 
 namespace zanto {
@@ -53,12 +54,14 @@ void PROKMB(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     say(lpu, "*** ERROR IN PROKMB ***");
     ierr = -1;
   };
+  int record_at = 0;  // the record being read, whose line ends the refusal
   auto fail = [&](std::string_view keyword, std::string_view detail, int value) {
     head();
     say(lpu, "");
     say(lpu, "");
     say(lpu, star_read_line(keyword));
     say(lpu, int_line(detail, value));
+    if (const std::string where = record_place_line(record_at, 0); !where.empty()) say(lpu, where);
   };
   constexpr std::string_view kTooFew = "   Too few parameters given      : ";
   constexpr std::string_view kTooMany = "   Too many parameters given     : ";
@@ -73,6 +76,7 @@ void PROKMB(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   int k = 0;
   for (InputRecord r : records_of(sslot, ifirst, ilast, rwa)) {
     const int n = r.n();
+    record_at = r.pos;
     if (n < 1) return fail("SUBSHELL", kTooFew, n);
     const int id = r.iv(1);
     const int e = id >= 1 ? IPOSIN(id, melex, nel) : 0;
@@ -107,6 +111,7 @@ void PROKMB(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   int j = 0;
   for (InputRecord r : records_of(lslot, ifirst, ilast, rwa)) {
     const int n = r.n();
+    record_at = r.pos;
     if (n < kLoadValues) return fail("KMB_LOAD", kTooFew, n);
     const int id = r.iv(2);
     const int e = id >= 1 ? IPOSIN(id, melex, nel) : 0;

@@ -183,7 +183,7 @@ void Pro_Terminate(const double* rwa, const std::int32_t* ifirst, const std::int
     int count = 0;
     Pro_IDs2Elm(rwa, r.iv(2), r.pos + 4, r.n() - 2, "TERMINAT", NEL, NGE, NMA, groups.NELGRP,
                 MELGEO, MEXGEO, MELMAT, MEXMAT, MELEX, groups.MPMEGR, groups.MEGR, groups.MPMGRP,
-                groups.MMGRUP, scratch, count, lpu, ierr);
+                groups.MMGRUP, scratch, count, lpu, ierr, r.pos);
     if (ierr != 0) {
       ierr = -1;
       return;

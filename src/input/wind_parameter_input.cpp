@@ -9,6 +9,7 @@
 #include "data/named_parameters.h"
 #include "data/pointer_lists.h"
 #include "input/model_input_stages.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 
 namespace zanto {
@@ -30,12 +31,14 @@ void PROWIP(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const st
     say(lpu, "*** ERROR IN PROWIP ***");
     ierr = -1;
   };
+  int record_at = 0;  // the record being read, whose line ends the refusal
   auto fail = [&](std::string_view read_tail, std::initializer_list<std::string> details) {
     head();
     say(lpu, "");
     say(lpu, "");
     say(lpu, "   Error during read of *WINDPAR " + std::string(read_tail));
     for (const std::string& d : details) say(lpu, d);
+    if (const std::string where = record_place_line(record_at, 0); !where.empty()) say(lpu, where);
   };
   const int slot = keyword_slot("WINDPAR");
   if (slot < 1) return head();
@@ -52,6 +55,7 @@ void PROWIP(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const st
   for (std::int64_t k = 0; k < static_cast<std::int64_t>(mxwipr) * nge; ++k) winpar[k] = 0.0;
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
     const int n = r.n();
+    record_at = r.pos;
     const int id = r.iv(1);
     const std::string for_id = int_line("   For geometry ID               : ", id);
     if (n < kPointListHead)

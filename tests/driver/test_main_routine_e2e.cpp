@@ -140,6 +140,7 @@ TEST_F(MainRoutineEndToEnd, IntervalWithoutResultStepIsReportedOnTheTerminal) {
   EXPECT_EQ(r.status, 56) << r.terminal;
   EXPECT_NE(r.terminal.find("*** Too Small dtRes:   0.0000E+00\n"
                             "   Interval record no          :          1\n"
+                            "      in line       2 of file " + control + ".fem\n"
                             "\n  *** ERROR IN Pro_MaxStep  ***\n"),
             std::string::npos)
       << r.terminal;

@@ -25,11 +25,14 @@ class ControlRecords : public SizingDeck {
     int nloads = 3;
     int ierr = 0;
   };
-  // PROCUS with three histories (IDs 11, 12, 13) and 4 combinations.
-  Tables procus(const std::string& deck, int newlty, int nlcomb = 4, int mxstep = 0) {
+  // PROCUS with three histories (IDs 11, 12, 13) and 4 combinations; room
+  // for mxlds periods (the tables hold 10: a larger room only for a
+  // refusal before they are written).
+  Tables procus(const std::string& deck, int newlty, int nlcomb = 4, int mxstep = 0,
+                int mxlds = 10) {
     start_up();
     read(deck);
-    maxcom().MXLDS = 10;
+    maxcom().MXLDS = mxlds;
     if (mxstep > 0) maxcom().MXSTEP = mxstep;
     Tables t;
     const std::int32_t mexhst[3] = {11, 12, 13};
@@ -77,19 +80,37 @@ TEST_F(ControlRecords, ClassicAndLoadHistoryErrorsPrintTheirLines) {
            " * ERROR   IN ROUTINE PROCUS - CONTROL RECORDS \"CZANTO\" OR \"CICYQOR\" OR "
            "\"CDYNAMIC\" MISSING  *\n"},
       {"CZANTO 1 0 0 0 1 1 1 1 0 2 1 1 1 0 3 1 1 1 0 4 1 1 1 0\n", 0,
-       " * ERROR   IN ROUTINE PROCUS - NO. OF LOAD CASES EXCEEDS LIMIT\n"},
+       " * ERROR   IN ROUTINE PROCUS - NO. OF LOAD CASES EXCEEDS LIMIT\n"
+       "   Load cases   given in \"CZANTO\"   :       4\n"
+       "      in line       1 of file deck.fem\n"},
       {"CZANTO 1 0 0 0 0 1 1 1 0\n", 0,
-       " * ERROR   IN ROUTINE PROCUS - INCORRECT LOAD COMBINATION NO.\n"},
+       " * ERROR   IN ROUTINE PROCUS - INCORRECT LOAD COMBINATION NO.\n"
+       "   Combination  given in \"CZANTO\"   :       0\n"
+       "      in line       1 of file deck.fem\n"},
+      // A group on a continuation line is named with that line.
+      {"CZANTO 1 0 0 0\n       1 1 1 1 0\n       -3 1 1 1 0\n", 0,
+       " * ERROR   IN ROUTINE PROCUS - INCORRECT LOAD COMBINATION NO.\n"
+       "   Combination  given in \"CZANTO\"   :      -3\n"
+       "      in line       3 of file deck.fem\n"},
       {"CICYQOR 1 0 0 0 0 1 1 1 1 0\n", 0,
-       " * ERROR   IN ROUTINE PROCUS - INCORRECT LOAD COMBINATION NO.\n"},
+       " * ERROR   IN ROUTINE PROCUS - INCORRECT LOAD COMBINATION NO.\n"
+       "   Combination  given in \"CICYQOR\"  :       0\n"
+       "      in line       1 of file deck.fem\n"},
       {"CDYNAMIC 1 0 0 0 21 1 1 1 0 0.1\n", 0,
-       " * ERROR   IN ROUTINE PROCUS - INCORRECT LOAD COMBINATION NO.\n"},
+       " * ERROR   IN ROUTINE PROCUS - INCORRECT LOAD COMBINATION NO.\n"
+       "   Combination  given in \"CDYNAMIC\" :      21\n"
+       "      in line       1 of file deck.fem\n"},
       {"CZANTO 1 0 0 0 1 1 1 -1 0\n", 0,
-       " * ERROR   IN ROUTINE PROCUS - INCORRECT NO. OF LOAD STEPS\n"},
+       " * ERROR   IN ROUTINE PROCUS - INCORRECT NO. OF LOAD STEPS\n"
+       "   Load steps   given in \"CZANTO\"   :      -1\n"
+       "      in line       1 of file deck.fem\n"},
       {"CDYNAMIC 1 0 0 0 1 1 1 -1 0 0.1\n", 0,
-       " * ERROR   IN ROUTINE PROCUS - INCORRECT NO. OF LOAD STEPS\n"},
+       " * ERROR   IN ROUTINE PROCUS - INCORRECT NO. OF LOAD STEPS\n"
+       "   Load steps   given in \"CDYNAMIC\" :      -1\n"
+       "      in line       1 of file deck.fem\n"},
       {"CZANTO 1 0 0 0 1 1 1 1 0\nCDYNAMIC 1 0 0 0 1 1 1 1 0 0.1\n", 0,
-       head + "   Use either *CZANTO*, *CICYQOR* or *CDYNAMIC* ! \n"},
+       head + "   Use either *CZANTO*, *CICYQOR* or *CDYNAMIC* ! \n" +
+           "      in line       1 of file deck.fem\n" + "      in line       2 of file deck.fem\n"},
       {"CZANTO 1 0 0 0 1 1 1 1 0\nLOADHIST 1\n", 0,
        head + key + "   Too few parameters given     :          1\n" + "      in line       2 of file deck.fem\n"},
       {"CZANTO 1 0 0 0 1 1 1 1 0\nLOADHIST 21 11\n", 0,
@@ -108,13 +129,32 @@ TEST_F(ControlRecords, ClassicAndLoadHistoryErrorsPrintTheirLines) {
            "   Too few parameters given     :          1\n" + "      in line       2 of file deck.fem\n"},
       {"LOADHIST 1 11\nDYNAMIC 20 1 1\nSTATIC 10 1 1\n", 1,
        head + "   Specified Analysis Time is not given \n" +
-           "   with increasing End_Time !!!         \n"},
+           "   with increasing End_Time !!!         \n" +
+           "   End time of STATIC          :   1.0000E+01\n"
+       "      in line       3 of file deck.fem\n"},
+      // Two periods ending at the same time are taken: the one that ends
+      // before the one before it is named.
+      {"LOADHIST 1 11\nSTATIC 5 1 1\nDYNAMIC 20 1 1\nDYNAMIC 20 1 1\nSTATIC 15 1 1\n", 1,
+       head + "   Specified Analysis Time is not given \n" +
+           "   with increasing End_Time !!!         \n" +
+           "   End time of STATIC          :   1.5000E+01\n"
+       "      in line       5 of file deck.fem\n"},
   };
   for (const Case& c : cases) {
     Tables t = procus(c.deck, c.newlty, 20);
     EXPECT_EQ(t.ierr, -1) << c.deck;
     EXPECT_EQ(print_file(), c.lines) << c.deck;
   }
+}
+
+TEST_F(ControlRecords, MoreThanAHundredPeriodsNameTheFirstBeyond) {
+  std::string deck = "LOADHIST 1 11\n";
+  for (int k = 1; k <= 101; ++k) deck += "STATIC " + std::to_string(k) + " 1 1\n";
+  Tables t = procus(deck, 1, 4, 0, 200);
+  EXPECT_EQ(t.ierr, -1);
+  EXPECT_EQ(print_file(), "*** ERROR IN PROCUS ***\n"
+                          "   Periods (STATIC, DYNAMIC) given, at most 100 :      101\n"
+                          "      in line     102 of file deck.fem\n");
 }
 
 TEST_F(ControlRecords, LoadHistoryPairsHoldTheHistoryColumn) {

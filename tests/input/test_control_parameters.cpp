@@ -505,29 +505,44 @@ TEST_F(ControlParameters, RefusalsWriteTheReaderMessageAndCountTheErrors) {
   };
   const Refusal cases[] = {
       {"SURFPLOT 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21\n",
-       kReaderMessage + "\n\n Too many parameters specified at *SURFPLOT* :    20\n", 1},
+       kReaderMessage + "\n\n Too many parameters specified at *SURFPLOT* :    20\n" +
+           "      in line       1 of file control.fem\n", 1},
       {"FIRECHK 1\nPUSHDOWN\n",
-       kReaderMessage + "\n\n Select Either FIRECHK or PUSHDOWN !           \n", 1},
-      {"WYKODRAP 100.0 20\nDYNAMIC 10.0 0.01 0.05\n", kReaderMessage, 1},
-      {"WYKODRAP 1.0 1000.0\nSTATIC 1.0 0.1 0.1\n", kReaderMessage, 1},
+       kReaderMessage + "\n\n Select Either FIRECHK or PUSHDOWN !           \n" +
+           "      in line       2 of file control.fem\n", 1},
+      // Freeze times beyond the fields of IWYKOD: the value and its line.
+      {"WYKODRAP 100.0 20\nDYNAMIC 10.0 0.01 0.05\n",
+       "*** ERROR IN CTRPAR ***\nError during read of *WYKODRAP*  input:\n"
+       "Illegal Value no  1             :  1.000000E+02\n"
+       "   The first time is at most 99.99, the second at most 999.99\n" "      in line       1 of file control.fem\n" +
+           kReaderMessage,
+       2},
+      {"WYKODRAP 1.0\n         1000.0\nSTATIC 1.0 0.1 0.1\n",
+       "*** ERROR IN CTRPAR ***\nError during read of *WYKODRAP*  input:\n"
+       "Illegal Value no  2             :  1.000000E+03\n"
+       "   The first time is at most 99.99, the second at most 999.99\n" "      in line       2 of file control.fem\n" +
+           kReaderMessage,
+       2},
       // The maximum-step reader's refusal counts as one error.
       {"DYNAMIC 10.0\n",
        "\n  *** ERROR IN Pro_MaxStep  ***\n\n\n   Error during read of *DYNAMIC *  input: \n"
-       "   Too few parameters given     :          1\n" +
+       "   Too few parameters given     :          1\n"
+       "      in line       1 of file control.fem\n" +
            kReaderMessage,
        2},
       {"SWITCHES 11 5 10\n",
        "\n  *** ERROR IN Pro_Switches  ***\n\n\n   Error during read of *SWITCHES*  input: \n"
-       "   Too few parameters given      :          3\n" +
+       "   Too few parameters given      :          3\n"
+       "      in line       1 of file control.fem\n" +
            kReaderMessage,
        2},
       // POST70 would clear the parameter store; it is refused.
-      {"POST70\n", kReaderMessage, 1},
+      {"CPRINT 1 2 1\nPOST70\n", kReaderMessage + " Refused control record *POST70  *\n" + "      in line       2 of file control.fem\n", 1},
       // Control nodes are triplets; a record of four values counts as one
       // error.
       {"CNODES 1 2 3 4\n",
        "*** ERROR IN CTRPAR ***\nError during read of *CNODES  *  input:\n"
-       "Values not in triplets of node, dof, weight :     4\n" +
+       "Values not in triplets of node, dof, weight :     4\n" "      in line       1 of file control.fem\n" +
            kReaderMessage,
        2},
   };

@@ -173,10 +173,12 @@ TEST_F(ControlSwitches, IntervalRecordWithOneValueIsRefused) {
   const Case cases[] = {
       {"DYNAMIC 10.0\n",
        "\n  *** ERROR IN Pro_MaxStep  ***\n\n\n   Error during read of *DYNAMIC *  input: \n"
-       "   Too few parameters given     :          1\n"},
+       "   Too few parameters given     :          1\n"
+       "      in line       1 of file control.fem\n"},
       {"DYNAMIC 10.0 0.01 0.05\nSTATIC\n",
        "\n  *** ERROR IN Pro_MaxStep  ***\n\n\n   Error during read of *STATIC  *  input: \n"
-       "   Too few parameters given     :          0\n"},
+       "   Too few parameters given     :          0\n"
+       "      in line       2 of file control.fem\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -236,14 +238,17 @@ TEST(ControlSwitchesDtrchk, HugeStepCountsSaturate) {
 }
 
 TEST_F(ControlSwitches, TooSmallResultStepIsReportedAndRefusesTheRecords) {
-  // The second interval record has no result time step.
-  read("DYNAMIC 10.0 0.01 0.05\nDYNAMIC 1 1.0\n");
+  // The second interval record has no result time step; the table holds
+  // the DYNAMIC records before the STATIC ones, so the record is named with
+  // its own line.
+  read("DYNAMIC 10.0 0.01 0.05\nSTATIC 20.0 1.0 1.0\nDYNAMIC 1 1.0\n");
   int ierr = 0;
   EXPECT_EQ(max_step(2048, 1, ierr), 2048);
   EXPECT_EQ(ierr, -1);
   const std::string printed = print_file();
   EXPECT_NE(printed.find("\n\n*** Too Small dtRes:   0.0000E+00\n"
                          "   Interval record no          :          2\n"
+                         "      in line       3 of file control.fem\n"
                          "\n  *** ERROR IN Pro_MaxStep  ***\n"),
             std::string::npos)
       << printed;
@@ -441,9 +446,10 @@ TEST_F(ControlSwitches, RunKindAndInputFormatChangeWhatSomeSwitchesSet) {
 TEST_F(ControlSwitches, RefusedRecordsPutNothing) {
   const std::string heading = "\n  *** ERROR IN Pro_Switches  ***\n";
   const std::string read_error = "\n\n   Error during read of *SWITCHES*  input: \n";
+  const std::string line1 = "      in line       1 of file control.fem\n";
   const auto too_few = [&](int n) {
     return heading + read_error + "   Too few parameters given      : " +
-           std::string(10 - std::to_string(n).size(), ' ') + std::to_string(n) + "\n";
+           std::string(10 - std::to_string(n).size(), ' ') + std::to_string(n) + "\n" + line1;
   };
   struct Case {
     const char* text;
@@ -463,7 +469,7 @@ TEST_F(ControlSwitches, RefusedRecordsPutNothing) {
       {"SWITCHES\n", 0, too_few(0)},
       {"SWITCHES 91 91 11.6\nSWITCHES 200 207 150\n", 0, heading},
       {"SWITCHES 51 -2 1\n", 1,
-       heading + read_error + "   Cannot use RLF calc for Dynamic analysis \n"},
+       heading + read_error + "   Cannot use RLF calc for Dynamic analysis \n" + line1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

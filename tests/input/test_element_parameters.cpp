@@ -121,14 +121,21 @@ TEST_F(ElementParameters, RefusedRecords) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.deck), -1) << c.deck;
-    EXPECT_EQ(print_file(), c.lines) << c.deck;
+    EXPECT_EQ(print_file(), c.lines + "      in line       1 of file deck.fem\n") << c.deck;
   }
-  // An element that does not exist: the list conversion reports it, then
-  // the head.
-  EXPECT_EQ(run("ELMPAR 3 1 1 99\n"), -1);
+  // An element that does not exist: the list conversion reports it with
+  // the line of the identifier (a continuation line here), then the head.
+  EXPECT_EQ(run("ELMPAR 3 1 1 11\n       99\n"), -1);
   const std::string text = print_file();
   EXPECT_NE(text.find("99"), std::string::npos) << text;
-  EXPECT_EQ(text.substr(text.size() - head.size()), head);
+  const std::string place = "      in line       2 of file deck.fem\n";
+  const std::string tail = place + "\n  *** ERROR IN Pro_IDs2Elm  ***\n" + head;
+  ASSERT_GE(text.size(), tail.size()) << text;
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail) << text;
+  // A material that does not exist, on the keyword's line.
+  EXPECT_EQ(run("ELMPAR 3 1 2 77\n"), -1);
+  EXPECT_NE(print_file().find("77\n      in line       1 of file deck.fem\n"), std::string::npos)
+      << print_file();
 }
 
 TEST_F(ElementParameters, KeyedValuesBeyondTheColumnAreRefused) {
@@ -140,7 +147,8 @@ TEST_F(ElementParameters, KeyedValuesBeyondTheColumnAreRefused) {
   EXPECT_EQ(run("ELMPAR 100 1 0.1 1 14\nELMPAR 100 2 0.2 1 14\nELMPAR 100 3 0.3 1 14\n"), -1);
   EXPECT_EQ(print_file(), "*** ERROR IN pro_elmpar    ***\n"
                           "   Error during read of \"ELMPAR\" input \n"
-                          "   Too many keys for element             :         14\n");
+                          "   Too many keys for element             :         14\n"
+                          "      in line       3 of file deck.fem\n");
   EXPECT_EQ(column(4, 4), (I{4, 0, 1, 2}));
   EXPECT_EQ(column(5, 4), (I{0, 0, 0, 0}));
 }

@@ -144,6 +144,12 @@ TEST_F(LinearDependencies, NothingWithoutConstraintEquationsAndAtMostNldpRecords
 
 TEST_F(LinearDependencies, Errors) {
   const std::string head = "*** ERROR IN Pro_BLINDP2   ***\n";
+  const std::string code = "   Incorrect constraint equation code\n";
+  // Each report ends with the line of its record (or value).
+  const auto at = [](int line) {
+    return "      in line" + std::string(8 - std::to_string(line).size(), ' ') +
+           std::to_string(line) + " of file deck.fem\n";
+  };
   struct Case {
     const char* deck;
     std::string report;
@@ -151,16 +157,22 @@ TEST_F(LinearDependencies, Errors) {
       // A missing master is reported, and the next record still examined.
       {"BLINDP2 102 19 1\nBLINDP2 109 11 1\nBLINDP2 103 11 1\n",
        head +
-           "   INCORRECT EL. NO.\n   Master Element :         19\n   Slave  Node    :        102\n"
-           "   INCORRECT NP NO.\n   Master Element :         11\n   Slave  Node    :        109\n"},
+           "   INCORRECT EL. NO.\n   Master Element :         19\n   Slave  Node    :        102\n" +
+           at(1) +
+           "   INCORRECT NP NO.\n   Master Element :         11\n   Slave  Node    :        109\n" +
+           at(2)},
       {"BLINDP2 102 19 1\nBLINDP2 103 11 1\nBLINDP2 103 12 1\n",
        head +
-           "   INCORRECT EL. NO.\n   Master Element :         19\n   Slave  Node    :        102\n"
-           "   Slave-Node dependency already defined. \n"
-           "   Slave  Node    :        103\n   Master Element :         12\n"},
-      {"BLINDP2 102 11 1 2\n", head + "   Incorrect constraint equation code\n"},
-      {"BLINDP2 102 11 1 -1\n", head + "   Incorrect constraint equation code\n"},
-      {"BLINDP2 102 11 1 1 1 1 1 1 1\n", head + "   Incorrect constraint equation code\n"},
+           "   INCORRECT EL. NO.\n   Master Element :         19\n   Slave  Node    :        102\n" +
+           at(1) + "   Slave-Node dependency already defined. \n" +
+           "   Slave  Node    :        103\n   Master Element :         12\n" + at(3)},
+      {"BLINDP2 102 11 1 2\n", head + code + "   Value no  4 given               :           2\n" +
+                                   at(1)},
+      // A code on a continuation line is named with that line.
+      {"BLINDP2 102 11 1\n        -1\n",
+       head + code + "   Value no  4 given               :          -1\n" + at(2)},
+      {"BLINDP2 102 11 1 1 1 1 1 1 1\n",
+       head + code + "   Value no  9 given               :           1\n" + at(1)},
   };
   for (const Case& c : cases) {
     mtceq.assign(24, 0);

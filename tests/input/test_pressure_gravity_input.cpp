@@ -54,13 +54,20 @@ TEST_F(PressureGravity, RefusedPressureInput) {
   };
   const std::string ext = "   Error during read of \"EXTPRES \" input \n";
   const std::string surf = "   Error during read of \"SURFLEV  \" input \n";
+  // The refusal ends with the line of the refused record.
+  const auto at = [](int line) {
+    return "      in line" + std::string(8 - std::to_string(line).size(), ' ') +
+           std::to_string(line) + " of file deck.fem\n";
+  };
   const Case cases[] = {
-      {"EXTPRES 999\n", ext + "   Illegal external element number       :        999\n"},
-      {"EXTPRES 5 6 7 5\n", ext + "   Too many elements specified           :          4\n"},
+      {"EXTPRES 999\n", ext + "   Illegal external element number       :        999\n" + at(1)},
+      {"EXTPRES 5\nEXTPRES 5 6 7 5\n",
+       ext + "   Too many elements specified           :          4\n" + at(2)},
       {"SURFLEV 0.0 10.0\n",
-       surf + "   Illegal HISURF / LOSURF                 :  0.000E+00 1.000E+01\n"},
-      {"SURFLEV 0 -1 -5\n", surf + "   Illegal DENSIT                        : -5.000E+00\n"},
-      {"SURFLEV 0 -1 5 0\n", surf + "   Illegal accelleration of gravity      :  0.000E+00\n"},
+       surf + "   Illegal HISURF / LOSURF                 :  0.000E+00 1.000E+01\n" + at(1)},
+      {"SURFLEV 0 -1 -5\n", surf + "   Illegal DENSIT                        : -5.000E+00\n" + at(1)},
+      {"SURFLEV 0 -1\nSURFLEV 0 -1 5 0\n",
+       surf + "   Illegal accelleration of gravity      :  0.000E+00\n" + at(2)},
   };
   const std::int32_t melex[3] = {5, 6, 7};
   for (const Case& c : cases) {

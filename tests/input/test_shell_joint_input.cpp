@@ -64,6 +64,11 @@ TEST_F(ShellJoints, BadRecordsAreRefused) {
   const std::string joints = "SHELL 102 11 12\nSHELL 103 13 14\n";
   const std::string shell_read = "\n\n   Error during read of \"SHELL  \" input \n";
   const std::string overlap_read = "\n\n   Error during read of \"OVERLAP\" input \n";
+  // A refused record's refusal ends with its line.
+  const auto at = [](int line) {
+    return "      in line" + std::string(8 - std::to_string(line).size(), ' ') +
+           std::to_string(line) + " of file deck.fem\n";
+  };
   struct Case {
     std::string deck;
     int nolgrp;
@@ -72,33 +77,42 @@ TEST_F(ShellJoints, BadRecordsAreRefused) {
       {"SHELL 102 11 12\n", 0, "\n\n   Line(s) \"SHELL   \"  missing\n"},
       {"SHELL 102 11 12\nSHELL 104 13 14\n", 0,
        shell_read + "   Incorrect node for shell specification:          2\n"
-                    "   Input node number (external no)       :        104\n"},
+                    "   Input node number (external no)       :        104\n" +
+                      at(2)},
       {"SHELL 102 11 12\nSHELL 103 13 15\n", 0,
        shell_read + "   Incorrect chord-2 for shell specification:          2\n"
-                    "   Input element number (external no)       :         15\n"},
+                    "   Input element number (external no)       :         15\n" +
+                      at(2)},
       {"SHELL 102 19 12\n", 0,
        shell_read + "   Incorrect chord-1 for shell specification:          1\n"
-                    "   Input element number (external no)       :         19\n"},
+                    "   Input element number (external no)       :         19\n" +
+                      at(1)},
       {joints, 1, "\n\n   Line(s) \"OVERLAP \"  missing\n"},
       {joints + "OVERLAP 109 13\n", 1,
        overlap_read + "   Incorrect node for overlap specification:          1\n"
-                      "   Input node number (external no)         :        109\n"},
+                      "   Input node number (external no)         :        109\n" +
+                      at(3)},
       {joints + "OVERLAP 101 13\n", 1,
        overlap_read + "   Incorrect node     101 for overlap spec.:          1\n"
-                      "   SHELL specification missing at the node.\n"},
+                      "   SHELL specification missing at the node.\n" +
+                      at(3)},
       {joints + "OVERLAP 102 13 18\n", 1,
        overlap_read + "   Incorrect brace for overlap specification:          1\n"
-                      "   Input brace number (external no)         :         18\n"},
+                      "   Input brace number (external no)         :         18\n" +
+                      at(3)},
       {joints + "OVERLAP 102 13 12\n", 1,
        overlap_read + "   Incorrect brace      12 for overlap spec.:          1\n"
-                      "   The element is specified as chord for the same node\n"},
+                      "   The element is specified as chord for the same node\n" +
+                      at(3)},
       // Beyond the room of the joint's groups and of one group.
       {joints + "OVERLAP 102\nOVERLAP 102\nOVERLAP 102\n", 3,
        overlap_read + "   Too many overlap groups at the node      :          3\n"
-                      "   Largest number of groups at one node     :          2\n"},
+                      "   Largest number of groups at one node     :          2\n" +
+                      at(5)},
       {joints + "OVERLAP 102 13 13 13 13 13 13 13 13 13 13\n", 1,
        overlap_read + "   Too many braces for overlap specification:          1\n"
-                      "   Largest number of braces in one group    :          9\n"},
+                      "   Largest number of braces in one group    :          9\n" +
+                      at(3)},
   };
   for (const Case& c : cases) {
     start_up();

@@ -110,31 +110,34 @@ TEST_F(SuperElementInput, LoadsAreKeptAndFlagTheirSuperElement) {
 }
 
 TEST_F(SuperElementInput, Errors) {
-  auto report = [](const char* key, const std::string& detail) {
+  // The refusal ends with the line of the refused record.
+  auto report = [](const char* key, const std::string& detail, int line) {
     return "\n*** ERROR IN PROKMB ***\n\n\n   Error during read of *" + std::string(key) +
-           "*  input: \n" + detail + "\n";
+           "*  input: \n" + detail + "\n      in line" +
+           std::string(8 - std::to_string(line).size(), ' ') + std::to_string(line) +
+           " of file deck.fem\n";
   };
   struct Case {
     const char* deck;
     std::string report;
   } const cases[] = {
-      {"SUBSHELL\n", report("SUBSHELL", "   Too few parameters given      :          0")},
-      {"SUBSHELL 19\n", report("SUBSHELL", "   Illegal element ID number    :         19")},
-      {"SUBSHELL 0\n", report("SUBSHELL", "   Illegal element ID number    :          0")},
+      {"SUBSHELL\n", report("SUBSHELL", "   Too few parameters given      :          0", 1)},
+      {"SUBSHELL 19\n", report("SUBSHELL", "   Illegal element ID number    :         19", 1)},
+      {"SUBSHELL 0\n", report("SUBSHELL", "   Illegal element ID number    :          0", 1)},
       {"SUBSHELL 11\nKMB_LOAD 1 11 1 2 3 4 5 6 7\n",
-       report("KMB_LOAD", "   Too few parameters given      :          9")},
+       report("KMB_LOAD", "   Too few parameters given      :          9", 2)},
       {"SUBSHELL 11\nKMB_LOAD 1 14 1 2 3 4 5 6 7 8\n",
-       report("KMB_LOAD", "   Illegal element ID number    :         14")},
+       report("KMB_LOAD", "   Illegal element ID number    :         14", 2)},
       // Beyond the arrays the sizing pass booked.
       {"SUBSHELL 11\nSUBSHELL 12\nSUBSHELL 13\n",
-       report("SUBSHELL", "   Too many records given        :          3")},
+       report("SUBSHELL", "   Too many records given        :          3", 3)},
       {"SUBSHELL 11 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21\n",
-       report("SUBSHELL", "   Too many parameters given     :         22")},
+       report("SUBSHELL", "   Too many parameters given     :         22", 1)},
       {"SUBSHELL 11\nKMB_LOAD 1 11 1 2 3 4 5 6 7 8 9 10 11\n",
-       report("KMB_LOAD", "   Too many parameters given     :         13")},
+       report("KMB_LOAD", "   Too many parameters given     :         13", 2)},
       {"SUBSHELL 11\nKMB_LOAD 1 11 1 2 3 4 5 6 7 8\nKMB_LOAD 1 11 1 2 3 4 5 6 7 8\n"
        "KMB_LOAD 1 11 1 2 3 4 5 6 7 8\n",
-       report("KMB_LOAD", "   Too many records given        :          3")},
+       report("KMB_LOAD", "   Too many records given        :          3", 4)},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.deck), -1) << c.deck;

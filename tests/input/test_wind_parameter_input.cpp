@@ -73,18 +73,22 @@ TEST_F(WindParameters, Errors) {
       "\n*** ERROR IN PROWIP ***\n\n\n   Error during read of *WINDPAR *  input:    \n"
       "   Number of Points Specified inconsistent\n"
       "   with number of data given              \n"
-      "   Occured for  geometry number  :          6\n";
+      "   Occured for  geometry number  :          6\n"
+      "      in line       1 of file deck.fem\n";
+  const std::string line1 = "      in line       1 of file deck.fem\n";
   struct Case {
     const char* deck;
     std::string report;
   } const cases[] = {
       {"WINDPAR 6 3 0 0 0 0 0\n", head + "   Too few parameters given      :          7\n"
-                                         "   For geometry ID               :          6\n"},
+                                         "   For geometry ID               :          6\n" +
+                                         line1},
       {"WINDPAR 6 12 1 2 3 4 5 6 7 8 9 10 11 12 13\n",
        head + "   Too many parameters given     :         15\n"
-              "   For geometry ID               :          6\n"},
-      {"WINDPAR 9 3 0 0 0 0 0 0\n", head + "   Illegal geometry ID number    :          9\n"},
-      {"WINDPAR 0 3 0 0 0 0 0 0\n", head + "   Illegal geometry ID number    :          0\n"},
+              "   For geometry ID               :          6\n" +
+                                         line1},
+      {"WINDPAR 9 3 0 0 0 0 0 0\n", head + "   Illegal geometry ID number    :          9\n" + line1},
+      {"WINDPAR 0 3 0 0 0 0 0 0\n", head + "   Illegal geometry ID number    :          0\n" + line1},
       {"WINDPAR 6 3 2 0 1 0 0.5 0.6 1 2 3 4 5\n", inconsistent},
       {"WINDPAR 6 0 1 0 1 0 0.5 0.6 1 2 3 4 5\n", inconsistent},
   };
