@@ -39,6 +39,7 @@
 #include "numerics/ring_buffers.h"
 #include "numerics/weighted_points.h"
 #include "platform/edit.h"
+#include "platform/threads.h"
 #include "platform/units.h"
 
 namespace zanto {
@@ -85,6 +86,24 @@ struct NewLoadWork {
   double am[6 * kNewLoadMaxPoints];
 };
 NewLoadWork newload_work;
+
+// The element kind whose wave load is the Morison force at its
+// integration points (with buoyancy and added mass): the beam.
+bool newload_plain_beam(int k) { return k == 15; }
+
+// The Morison forces of the beams computed on the worker threads, one slot
+// per beam: word 0 the state (0 not computed, 1 computed, -1 failed),
+// 1-6 the end intensities, then the words of the parameter block the point
+// forces write (9 to 18), the forces at the points and their surface words.
+constexpr int kNewLoadSlotFirstWord = 9;
+constexpr int kNewLoadSlotWords = 10;
+constexpr std::size_t kNewLoadSlotHead = 7 + kNewLoadSlotWords;
+struct NewLoadSlots {
+  std::vector<std::ptrdiff_t> at;
+  std::vector<double> values;
+  OrderedLoop loop;
+};
+NewLoadSlots newload_slots;
 
 }  // namespace
 
@@ -342,6 +361,112 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
   auto b = v1(block.data());
   const double* reference = roles.reference > 0 ? walopr + (roles.reference - 1) : nullptr;
 
+  // The words of the parameter block that an element's own data give
+  // (w1 its diameter word, raised where the load type asks).
+  const auto set_block = [&](int e, double w1, V1<double> bk) {
+    const double* col = twlhyd + static_cast<std::ptrdiff_t>(mxhydp) * (e - 1);
+    auto word = [&](int i) { return col[i - 1]; };
+    bk(1) = w1, bk(2) = word(2), bk(3) = word(3), bk(4) = 0.0, bk(5) = word(4);
+    bk(6) = rhowat, bk(7) = g, bk(8) = word(26);
+    if (gov == 5) {
+      bk(19) = nmovavg > 0 ? 0.0 : vqzcutfq;
+      bk(20) = ivqzdamp, bk(21) = vqzaodcf, bk(22) = vqzaodil, bk(23) = tdelta, bk(24) = vivdrag;
+    }
+    bk(28) = ampmax;
+    bk(29) = nint(word(15)), bk(30) = nint(word(24)), bk(31) = nint(word(28));
+    bk(32) = nint(word(29)), bk(33) = word(21), bk(34) = nint(word(33));
+    bk(35) = nint(word(36)), bk(36) = nint(word(37));
+    bk(37) = dx_spool, bk(38) = dy_spool;
+    bk(39) = static_cast<double>(nint(word(39))) * roles.reference;
+    bk(42) = word(43), bk(43) = word(44), bk(44) = nint(word(46));
+    if (nint(word(24)) == 1 && elmcoeff != nullptr && mxcoefpr > 0) {
+      const int m = std::min(mxcoefpr, kNewLoadCorrection - 51);
+      std::copy_n(elmcoeff + static_cast<std::ptrdiff_t>(mxcoefpr) * (e - 1), m, &bk(51));
+    }
+    const int set = nint(word(37));
+    if (set > 0 && tcorrkin != nullptr && nwavfreq > 0) {
+      std::copy_n(tcorrkin + 6 * static_cast<std::ptrdiff_t>(set - 1) * nwavfreq, 6 * nwavfreq,
+                  &bk(kNewLoadCorrection));
+    }
+  };
+  // The element's points and nodes and the structure's motion at them.
+  const auto element_motion = [&](int e, int k, int nip, int nnod, double* points, double* nodes,
+                                  double* vel, double* acc, double* centre, int& st) {
+    COOELM(e, points, mnpc, mpmnpc, melecc, tcoord, ecc, 9, kNewLoadMaxPoints, lpu, st);
+    if (st != 0) return;
+    std::copy_n(points, 3 * nnod, nodes);
+    std::fill_n(vel, 6 * std::max(nnod, nip), 0.0);
+    std::fill_n(acc, 6 * std::max(nnod, nip), 0.0);
+    if (motion) {
+      NODVAL(e, mnpc, mpmnpc, velnp, vel, 6, lpu, st);
+      NODVAL(e, mnpc, mpmnpc, accnp, acc, 6, lpu, st);
+      if (st != 0) return;
+    }
+    if (k == 15) {
+      IntPt_Fill(nip, points, 3);
+      IntPt_Fill(nip, vel, 6);
+      IntPt_Fill(nip, acc, 6);
+      for (int c = 0; c < 3; ++c) centre[c] = 0.5 * (nodes[c] + nodes[3 + c]);
+    }
+  };
+
+  // 19a. On more than one thread, the Morison forces at the integration
+  // points of the beams in an analytic wave (each beam's forces from its
+  // own points alone) are computed first on the worker threads, each
+  // beam's into its own slot; the element loop below then takes them in
+  // element order where it would compute them, with the text they wrote.
+  // The results are those of one thread to the bit.
+  NewLoadSlots& slots = newload_slots;
+  const bool beams_in_parallel =
+      !skip_elements && thread_count() > 1 && nel > 1 && reference == nullptr &&
+      inetdrag <= 0 && (gov == 1 || gov == 2 || gov == 4 || gov == 8);
+  if (beams_in_parallel) {
+    slots.at.assign(static_cast<std::size_t>(nel), -1);
+    std::size_t size = 0;
+    for (int e = 1; e <= nel; ++e) {
+      const int k = meltyp[e - 1];
+      if (!newload_plain_beam(k)) continue;
+      const double* col = twlhyd + static_cast<std::ptrdiff_t>(mxhydp) * (e - 1);
+      const int nip = nint(col[6]);
+      if (col[0] <= 1e-9 || nip <= 0 || nip > kNewLoadMaxPoints) continue;
+      // Second-order spectral terms share one buffer: left to the loop.
+      if (gov == 8 && nint(col[35]) == 1) continue;
+      slots.at[static_cast<std::size_t>(e - 1)] = static_cast<std::ptrdiff_t>(size);
+      size += kNewLoadSlotHead + 4 * static_cast<std::size_t>(nip);
+    }
+    slots.values.resize(size);
+    slots.loop.run(nel, [&](int e) {
+      const std::ptrdiff_t at = slots.at[static_cast<std::size_t>(e - 1)];
+      if (at < 0) return true;
+      thread_local NewLoadWork tw;
+      thread_local std::vector<double> tblock;
+      if (tblock.size() != block.size()) tblock.assign(block.size(), 0.0);
+      const int k = meltyp[e - 1];
+      const double* col = twlhyd + static_cast<std::ptrdiff_t>(mxhydp) * (e - 1);
+      const double* T =
+          e <= ntrot ? trot + 9 * static_cast<std::ptrdiff_t>(e - 1) : kNewLoadIdentity;
+      const int nnod = std::min(mpmnpc[e] - mpmnpc[e - 1], kNewLoadMaxPoints);
+      const int nip = nint(col[6]);
+      double* slot = slots.values.data() + at;
+      slot[0] = 0.0;
+      int st = 0;
+      double centre[3] = {0.0, 0.0, 0.0};
+      set_block(e, col[0], v1(tblock.data()));
+      element_motion(e, k, nip, nnod, tw.points, tw.nodes, tw.vel, tw.acc, centre, st);
+      // A failure here is met again by the loop, which reports it itself.
+      if (st != 0) return true;
+      double cvec[6] = {0.0, 0.0, 0.0, ud[0], ud[1], ud[2]};
+      wave_case_beam_intensities(gov, time, walopr, list, n, roles.current, col[13],
+                                 nint(col[30]), e, nip, tw.points, tw.vel, tw.acc, tblock.data(),
+                                 T, cvec, z_botm, mpirrw, isealupd != 0 ? 1 : 0, nullptr, nullptr,
+                                 slot + kNewLoadSlotHead, slot + kNewLoadSlotHead + 3 * nip,
+                                 slot + 1, lpu, st);
+      std::copy_n(tblock.data() + kNewLoadSlotFirstWord - 1, kNewLoadSlotWords, slot + 7);
+      slot[0] = st != 0 ? -1.0 : 1.0;
+      return st == 0;
+    });
+  }
+
   // 19. The element loop.
   for (int e = 1; e <= nel && !skip_elements; ++e) {
     std::fill_n(w.morison, 6, 0.0);
@@ -391,45 +516,10 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
              newload_count("Maximum   Number                        : ", kNewLoadMaxPoints)});
       }
       // 6. The parameter block.
-      b(1) = w1, b(2) = word(2), b(3) = word(3), b(4) = 0.0, b(5) = word(4);
-      b(6) = rhowat, b(7) = g, b(8) = word(26);
-      if (gov == 5) {
-        b(19) = nmovavg > 0 ? 0.0 : vqzcutfq;
-        b(20) = ivqzdamp, b(21) = vqzaodcf, b(22) = vqzaodil, b(23) = tdelta, b(24) = vivdrag;
-      }
-      b(28) = ampmax;
-      b(29) = nint(word(15)), b(30) = nint(word(24)), b(31) = nint(word(28));
-      b(32) = nint(word(29)), b(33) = word(21), b(34) = nint(word(33));
-      b(35) = nint(word(36)), b(36) = nint(word(37));
-      b(37) = dx_spool, b(38) = dy_spool;
-      b(39) = static_cast<double>(nint(word(39))) * roles.reference;
-      b(42) = word(43), b(43) = word(44), b(44) = nint(word(46));
-      if (nint(word(24)) == 1 && elmcoeff != nullptr && mxcoefpr > 0) {
-        const int m = std::min(mxcoefpr, kNewLoadCorrection - 51);
-        std::copy_n(elmcoeff + static_cast<std::ptrdiff_t>(mxcoefpr) * (e - 1), m, &b(51));
-      }
-      const int set = nint(word(37));
-      if (set > 0 && tcorrkin != nullptr && nwavfreq > 0) {
-        std::copy_n(tcorrkin + 6 * static_cast<std::ptrdiff_t>(set - 1) * nwavfreq, 6 * nwavfreq,
-                    &b(kNewLoadCorrection));
-      }
+      set_block(e, w1, b);
       // 7. Points, nodes and the structure's motion at them.
-      COOELM(e, w.points, mnpc, mpmnpc, melecc, tcoord, ecc, 9, kNewLoadMaxPoints, lpu, st);
+      element_motion(e, k, nip, nnod, w.points, w.nodes, w.vel, w.acc, centre, st);
       if (st != 0) return newload_fail(lpu, ierr);
-      std::copy_n(w.points, 3 * nnod, w.nodes);
-      std::fill_n(w.vel, 6 * std::max(nnod, nip), 0.0);
-      std::fill_n(w.acc, 6 * std::max(nnod, nip), 0.0);
-      if (motion) {
-        NODVAL(e, mnpc, mpmnpc, velnp, w.vel, 6, lpu, st);
-        NODVAL(e, mnpc, mpmnpc, accnp, w.acc, 6, lpu, st);
-        if (st != 0) return newload_fail(lpu, ierr);
-      }
-      if (k == 15) {
-        IntPt_Fill(nip, w.points, 3);
-        IntPt_Fill(nip, w.vel, 6);
-        IntPt_Fill(nip, w.acc, 6);
-        for (int c = 0; c < 3; ++c) centre[c] = 0.5 * (w.nodes[c] + w.nodes[3 + c]);
-      }
       double cvec[6] = {0.0, 0.0, 0.0, ud[0], ud[1], ud[2]};
       // 8. The load by element kind.
       if (shell) {
@@ -462,10 +552,27 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
         continue;
       } else {
         // The integration points: Morison forces turned into end intensities.
-        wave_case_beam_intensities(
-            gov, time, walopr, list, n, roles.current, word(14), nint(word(31)), e, nip, w.points,
-            w.vel, w.acc, block.data(), T, cvec, z_botm, mpirrw, isealupd != 0 ? 1 : 0, reference,
-            inetdrag > 0 ? col : nullptr, w.force, w.block10, w.morison, lpu, st);
+        const std::ptrdiff_t at =
+            beams_in_parallel ? slots.at[static_cast<std::size_t>(e - 1)] : -1;
+        if (at >= 0 && slots.values[static_cast<std::size_t>(at)] != 0.0) {
+          // Computed on the worker threads: the same values, the same text.
+          const double* slot = slots.values.data() + at;
+          if (!slots.loop.report(e)) st = -1;
+          std::copy_n(slot + 1, 6, w.morison);
+          std::copy_n(slot + kNewLoadSlotHead, 3 * nip, w.force);
+          std::copy_n(slot + kNewLoadSlotHead + 3 * nip, nip, w.block10);
+          // The words the point forces write, where a point was evaluated
+          // (otherwise they stand as the beams before left them).
+          bool evaluated = false;
+          for (int p = 0; p < nip; ++p) evaluated = evaluated || !(w.points[3 * p + 2] < z_botm);
+          if (evaluated) std::copy_n(slot + 7, kNewLoadSlotWords, &b(kNewLoadSlotFirstWord));
+        } else {
+          wave_case_beam_intensities(
+              gov, time, walopr, list, n, roles.current, word(14), nint(word(31)), e, nip,
+              w.points, w.vel, w.acc, block.data(), T, cvec, z_botm, mpirrw,
+              isealupd != 0 ? 1 : 0, reference, inetdrag > 0 ? col : nullptr, w.force,
+              w.block10, w.morison, lpu, st);
+        }
         if (st != 0) {
           ierr -= 1;
           return;

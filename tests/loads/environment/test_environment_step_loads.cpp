@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "data/named_parameters.h"
 #include "loads/environment/environment_step_loads.h"
 #include "loads/hydro/fluid_structure_coupling.h"
+#include "platform/threads.h"
 #include "platform/units.h"
 #include "support/sizing_deck.h"
 
@@ -308,6 +310,67 @@ TEST_F(EnvironmentStepLoads, IncrementsAgainstTheLastTotals) {
   ASSERT_GT(scale, 100.0);
   for (std::size_t i = 0; i < dsum.size(); ++i) EXPECT_NEAR(dsum[i], dinc[i], 1e-9 * scale) << i;
   for (std::size_t i = 0; i < rsum.size(); ++i) EXPECT_NEAR(rsum[i], rinc[i], 1e-9 * scale) << i;
+}
+
+TEST_F(EnvironmentStepLoads, SameLoadsOnAnyNumberOfThreads) {
+  // The beams' point forces are computed on the worker threads when there
+  // are several: the increments, the stored totals, the base shear and
+  // the buoyancy are the same to the bit as on one thread. Tubes from below
+  // Z_botm (points passed over) through the surface (dry points) to 10 m
+  // up, in a wave with and without a current, over two instants.
+  const std::vector<std::vector<std::vector<double>>> seas = {
+      {step_airy(3.0, 10.0, 30.0)}, {step_airy(2.0, 8.0, 30.0), step_current(1.0, 30.0)}};
+  struct Out {
+    std::vector<double> rinc, dinc, waloto;
+    double shear = 0.0, moment = 0.0, buoyancy = 0.0;
+    std::string print;
+  };
+  const auto run = [&](const std::vector<std::vector<double>>& sea, int threads) {
+    set_thread_count(threads);
+    start_up();
+    walopr.clear(), list.clear();
+    for (const auto& r : sea) add_record(r);
+    model(vertical(-30.0, 10.0, 1.0), 1.0, 3, 0.7, 2.0, kStepVertical);
+    set_param("iStoBSH", 1);
+    int st = 0;
+    PTTSTR(mstru(), "Z_botm", -26.5, 0, st);
+    Out o;
+    for (double t : {0.0, 2.5}) {
+      EXPECT_EQ(call(t), 0) << print_file();
+      o.rinc.insert(o.rinc.end(), rinc.begin(), rinc.end());
+      o.dinc.insert(o.dinc.end(), dinc.begin(), dinc.end());
+      set_param("JWLCOU", param("JWLCOU") + 1);
+    }
+    const double* waloto = optional_real_array(iwa(), rwa(), "WALOTO");
+    if (waloto != nullptr) o.waloto.assign(waloto, waloto + 30 * nel + 6 * nnp);
+    o.shear = real("BSHEAR"), o.moment = real("OVTMOM"), o.buoyancy = real("BUOYFORT");
+    o.print = print_file();
+    set_thread_count(0);
+    return o;
+  };
+  const auto same = [](const std::vector<double>& a, const std::vector<double>& b) {
+    return a.size() == b.size() &&
+           std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+  };
+  for (std::size_t k = 0; k < seas.size(); ++k) {
+    SCOPED_TRACE(k);
+    const Out one = run(seas[k], 1);
+    double scale = 0.0;
+    for (double v : one.dinc) scale = std::max(scale, std::abs(v));
+    ASSERT_GT(scale, 100.0);
+    ASSERT_FALSE(one.waloto.empty());
+    for (int threads : {2, 3, 5}) {
+      SCOPED_TRACE(threads);
+      const Out more = run(seas[k], threads);
+      EXPECT_TRUE(same(one.rinc, more.rinc));
+      EXPECT_TRUE(same(one.dinc, more.dinc));
+      EXPECT_TRUE(same(one.waloto, more.waloto));
+      EXPECT_EQ(std::memcmp(&one.shear, &more.shear, sizeof(double)), 0);
+      EXPECT_EQ(std::memcmp(&one.moment, &more.moment, sizeof(double)), 0);
+      EXPECT_EQ(std::memcmp(&one.buoyancy, &more.buoyancy, sizeof(double)), 0);
+      EXPECT_EQ(one.print, more.print);
+    }
+  }
 }
 
 TEST_F(EnvironmentStepLoads, CurrentAloneGivesSteadyDrag) {
