@@ -19,7 +19,12 @@
 // with AVX2 and FMA an 8 x 6 kernel of fused multiply-adds on 256-bit
 // vectors; with AVX-512 a 16 x 12 kernel on 512-bit vectors (24 of the 32
 // registers accumulate) with larger blocks, so that each packed tile of
-// target columns serves more rows. The wider kernels are compiled for their
+// target columns serves more rows. Both wide paths take the pivot columns
+// 128 at a time (a whole panel of the factorisation in one block, so that
+// the front is read and written once per panel, not once per quarter of
+// it); the AVX2 path packs 144 rows per block (147 kB, well inside a
+// second-level cache of 512 kB), the AVX-512 one 288. The portable path
+// keeps blocks of 96 rows and 64 columns. The wider kernels are compiled for their
 // instruction sets function by function (target attributes); the rest of
 // the program keeps targeting baseline x86-64.
 #include "linalg/sparse_dense_kernels.h"
@@ -295,7 +300,7 @@ __attribute__((target("avx512f,avx2,fma"))) void kernel_avx512(int kc, const dou
 
 __attribute__((target("avx2,fma"))) void update_avx2(const SplitFront& a, I32 i0, I32 i1, I32 t0,
                                                      I32 t1, bool weighted) {
-  update_blocked<8, 6, 96, 64, kernel_avx2>(a, i0, i1, t0, t1, weighted);
+  update_blocked<8, 6, 144, 128, kernel_avx2>(a, i0, i1, t0, t1, weighted);
 }
 
 __attribute__((target("avx512f,avx2,fma"))) void update_avx512(const SplitFront& a, I32 i0,
