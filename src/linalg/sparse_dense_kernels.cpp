@@ -23,10 +23,11 @@
 // 128 at a time (a whole panel of the factorisation in one block, so that
 // the front is read and written once per panel, not once per quarter of
 // it); the AVX2 path packs 144 rows per block (147 kB, well inside a
-// second-level cache of 512 kB), the AVX-512 one 288. The portable path
-// keeps blocks of 96 rows and 64 columns. The wider kernels are compiled for their
-// instruction sets function by function (target attributes); the rest of
-// the program keeps targeting baseline x86-64.
+// second-level cache of 512 kB) and updates the target columns in groups
+// of 192, the AVX-512 one 288 rows and all target columns at once. The
+// portable path keeps blocks of 96 rows and 64 columns. The wider kernels
+// are compiled for their instruction sets function by function (target
+// attributes); the rest of the program keeps targeting baseline x86-64.
 #include "linalg/sparse_dense_kernels.h"
 
 #include <algorithm>
@@ -298,9 +299,20 @@ __attribute__((target("avx512f,avx2,fma"))) void kernel_avx512(int kc, const dou
 #undef ZANTO_KERNEL_AVX512_COLUMN
 #undef ZANTO_KERNEL_AVX512_STORE
 
+// Target columns per blocked update on the AVX2 path. Each block of rows
+// packs the pivot-column rows of every tile of its target columns again;
+// with the target columns taken 192 at a time those rows (192 x 128
+// entries, 197 kB) stay in the caches from one block of rows to the next
+// instead of being fetched from memory for each.
+constexpr I64 kAvx2TargetColumns = 192;
+
 __attribute__((target("avx2,fma"))) void update_avx2(const SplitFront& a, I32 i0, I32 i1, I32 t0,
                                                      I32 t1, bool weighted) {
-  update_blocked<8, 6, 144, 128, kernel_avx2>(a, i0, i1, t0, t1, weighted);
+  for (I64 c0 = t0; c0 <= t1; c0 += kAvx2TargetColumns) {
+    const I64 c1 = std::min<I64>(t1, c0 + kAvx2TargetColumns - 1);
+    update_blocked<8, 6, 144, 128, kernel_avx2>(a, i0, i1, static_cast<I32>(c0),
+                                                static_cast<I32>(c1), weighted);
+  }
 }
 
 __attribute__((target("avx512f,avx2,fma"))) void update_avx512(const SplitFront& a, I32 i0,
