@@ -21,10 +21,11 @@
 // registers accumulate) with larger blocks, so that each packed tile of
 // target columns serves more rows. Both wide paths take the pivot columns
 // 128 at a time (a whole panel of the factorisation in one block, so that
-// the front is read and written once per panel, not once per quarter of
+// the front is read and written once per panel, not once per half of
 // it); the AVX2 path packs 144 rows per block (147 kB, well inside a
 // second-level cache of 512 kB) and updates the target columns in groups
-// of 192, the AVX-512 one 288 rows and all target columns at once. The
+// of 192, whose packed tiles it keeps from one block of rows to the next,
+// the AVX-512 one 288 rows and all target columns at once. The
 // portable path keeps blocks of 96 rows and 64 columns. The wider kernels
 // are compiled for their instruction sets function by function (target
 // attributes); the rest of the program keeps targeting baseline x86-64.
