@@ -19,9 +19,16 @@
 // with AVX2 and FMA an 8 x 6 kernel of fused multiply-adds on 256-bit
 // vectors; with AVX-512 a 16 x 12 kernel on 512-bit vectors (24 of the 32
 // registers accumulate) with larger blocks, so that each packed tile of
-// target columns serves more rows. The wider kernels are compiled for their
-// instruction sets function by function (target attributes); the rest of
-// the program keeps targeting baseline x86-64.
+// target columns serves more rows. Both wide paths take the pivot columns
+// 128 at a time (a whole panel of the factorisation in one block, so that
+// the front is read and written once per panel, not once per half of
+// it); the AVX2 path packs 144 rows per block (147 kB, well inside a
+// second-level cache of 512 kB) and updates the target columns in groups
+// of 192, whose packed tiles it keeps from one block of rows to the next,
+// the AVX-512 one 288 rows and all target columns at once. The
+// portable path keeps blocks of 96 rows and 64 columns. The wider kernels
+// are compiled for their instruction sets function by function (target
+// attributes); the rest of the program keeps targeting baseline x86-64.
 #include "linalg/sparse_dense_kernels.h"
 
 #include <algorithm>
@@ -75,21 +82,28 @@ template <int MR>
 // (a packed triangle of order 512 takes 1 MB) stay mostly in the caches.
 constexpr I64 kFetchAheadOrder = 512;
 
-// KC pivot columns per packed block, MC target rows per packed block.
-template <int MR, int NR, int MC, int KC, Kernel K>
+// KC pivot columns per packed block, MC target rows per packed block. With
+// NC > 0 (at most NC target columns per call) the weighted pivot-column
+// rows of every tile are packed once, when the first block of rows reaches
+// the tile, and kept for the later blocks of rows; with NC = 0 each block
+// of rows packs them again into one tile's buffer.
+template <int MR, int NR, int MC, int KC, Kernel K, int NC = 0>
 [[gnu::always_inline]] inline void update_blocked(const SplitFront& a, I32 i0, I32 i1, I32 t0,
                                                   I32 t1, bool weighted) {
   const I64 n = a.n;
   const bool fetch = n >= kFetchAheadOrder;
   constexpr int kMc = MC, kKc = KC;
   static_assert(kMc % MR == 0, "row block must hold whole micro-panels");
+  static_assert(NC == 0 || kMc % NR == 0, "a kept tile must not be cut by a block of rows");
   alignas(64) double ap[kMc * kKc];
-  alignas(64) double bp[kKc * NR];
+  constexpr int kTiles = NC > 0 ? (NC + NR - 1) / NR : 1;
+  alignas(64) double bpall[kTiles * kKc * NR];
   alignas(64) double acc[MR * NR];
   const double* dcol[kKc];  // diagonal entries of the block's pivot columns
   double wcol[kKc];         // and their weights
   for (I32 k0 = i0; k0 <= i1; k0 += kKc) {
     const int kc = static_cast<int>(std::min<I64>(kKc, I64{i1} - k0 + 1));
+    int packed = 0;  // tiles whose pivot-column rows are packed (NC > 0)
     for (int k = 0; k < kc; ++k) {
       dcol[k] = a.diag(k0 + k);
       wcol[k] = weighted ? dcol[k][0] : 1.0;
@@ -122,10 +136,15 @@ template <int MR, int NR, int MC, int KC, Kernel K>
         const I64 tn = tb + NR;  // the next tile's first column
         const int nrn = static_cast<int>(std::clamp<I64>(tend - tn + 1, 0, NR));
         for (int c = 0; c < nrn; ++c) cnext[c] = a.diag(tn + c);
+        const int tile = NC > 0 ? static_cast<int>((tb - t0) / NR) : 0;
+        double* const bp = bpall + static_cast<I64>(tile) * kKc * NR;
+        const bool pack = NC == 0 || tile >= packed;
+        const bool pack_next = NC == 0 || tile + 1 >= packed;
         if (fetch && tb == t0)
           prefetch_tile<MR>(ccol, nr, tb, r0 + static_cast<I64>(p0) * MR, r1);
         // Rows tb..tb+nr-1 of the pivot columns, weighted; zero beyond.
-        for (int k = 0; k < kc; ++k) {
+        if (pack) packed = tile + 1;
+        for (int k = 0; pack && k < kc; ++k) {
           const double* src = dcol[k] + (tb - (k0 + k));
           const double w = wcol[k];
           double* dst = bp + k * NR;
@@ -139,7 +158,8 @@ template <int MR, int NR, int MC, int KC, Kernel K>
         // While one is computed, the front entries of the next are fetched
         // and, a share at each panel, the pivot-column rows that the next
         // tile of target columns packs.
-        const int kshare = fetch && nrn > 0 ? (kc + (np - p0) - 1) / (np - p0) : 0;
+        const int kshare =
+            fetch && nrn > 0 && pack_next ? (kc + (np - p0) - 1) / (np - p0) : 0;
         for (int p = p0; p < np; ++p) {
           const I64 rp = r0 + static_cast<I64>(p) * MR;
           if (fetch && p + 1 < np) {
@@ -293,9 +313,20 @@ __attribute__((target("avx512f,avx2,fma"))) void kernel_avx512(int kc, const dou
 #undef ZANTO_KERNEL_AVX512_COLUMN
 #undef ZANTO_KERNEL_AVX512_STORE
 
+// Target columns per blocked update on the AVX2 path. Each block of rows
+// packs the pivot-column rows of every tile of its target columns again;
+// with the target columns taken 192 at a time those rows (192 x 128
+// entries, 197 kB) stay in the caches from one block of rows to the next
+// instead of being fetched from memory for each.
+constexpr int kAvx2TargetColumns = 192;
+
 __attribute__((target("avx2,fma"))) void update_avx2(const SplitFront& a, I32 i0, I32 i1, I32 t0,
                                                      I32 t1, bool weighted) {
-  update_blocked<8, 6, 96, 64, kernel_avx2>(a, i0, i1, t0, t1, weighted);
+  for (I64 c0 = t0; c0 <= t1; c0 += kAvx2TargetColumns) {
+    const I64 c1 = std::min<I64>(t1, c0 + kAvx2TargetColumns - 1);
+    update_blocked<8, 6, 144, 128, kernel_avx2, kAvx2TargetColumns>(
+        a, i0, i1, static_cast<I32>(c0), static_cast<I32>(c1), weighted);
+  }
 }
 
 __attribute__((target("avx512f,avx2,fma"))) void update_avx512(const SplitFront& a, I32 i0,

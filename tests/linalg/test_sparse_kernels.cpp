@@ -60,6 +60,7 @@ TEST(SparseKernels, FrontUpdateMatchesPlainUpdate) {
       {300, 1, 131, 132, 300},  // more pivot columns than one packed block
       {260, 3, 40, 41, 203},  // several row blocks, targets stop inside them
       {700, 2, 135, 136, 650},  // several blocks of the widest kernel in both directions
+      {400, 1, 8, 9, 392},    // target columns exactly two groups of the AVX2 path
   };
   std::mt19937 gen(2024);
   std::uniform_real_distribution<double> w(0.5, 2.0);
