@@ -13,6 +13,7 @@
 #include "data/pointer_lists.h"
 #include "input/identifier_vocabulary.h"
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "model/strain_rate_models.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -187,95 +188,103 @@ bool MaterialInput::misoiep() {
   const std::string_view key = "MISOIEP";
   KeywordRecords rec = records(key);
   while (rec.count() < nma_ && rec.next()) {
-    const int n = rec.n();
-    const int id = rec.ir(1);
-    if (id < 1) {
-      incorrect(id);
-      return false;
-    }
-    int j = 0;
-    auto known = [&](int k) {
-      return (matyp_[k - 1] == 1 && redefined_[k - 1] == 0) || matyp_[k - 1] == 10;
+    // Each record in turn; a refused one ends with the line of its record.
+    const auto one = [&]() -> bool {
+      const int n = rec.n();
+      const int id = rec.ir(1);
+      if (id < 1) {
+        incorrect(id);
+        return false;
+      }
+      int j = 0;
+      auto known = [&](int k) {
+        return (matyp_[k - 1] == 1 && redefined_[k - 1] == 0) || matyp_[k - 1] == 10;
+      };
+      if (!place(key, id, known, j)) return false;
+      redefined_[j - 1] = 1;
+      matyp_[j - 1] = 1;
+      mexmat_[j - 1] = id;
+      const Slot s = slot(j);
+      for (int k = 2; k <= std::min(n, 6); ++k) s.t[k - 2] = rec.r(k);
+      if (n < 4) {
+        // No yield stress given: as for a material without one, the yield
+        // stress is the modulus (elastic in practice), never 0, which the
+        // plasticity of the shells and the sections divides by.
+        s.t[2] = s.t[0];
+        write_line(lpu_, "*****      W A R N I N G *****          ");
+        write_line(lpu_, detail_i10("   No Yield Stress defined for material : ", id));
+        write_line(lpu_, "   Analysis is performed with Yield = Emod.");
+      }
+      MATDEF(s.t);
+      const bool formulation = n >= 7 && rec.r(7) < 0.0;
+      if (formulation) {
+        const int code = rec.ir(7);
+        const int m = n - 6;
+        bool enough = true;
+        switch (code) {
+          case -1: enough = m == 1 || m >= 9; break;
+          case -2: enough = m >= 5; break;
+          case -3: {
+            s.t[5] = -3.0;
+            double s1, s2, sy, fy2, c;
+            STRMDF(s.t[0], s.t[2], s1, s2, sy, fy2, c);
+            s.t[6] = sy;
+            s.t[7] = s1;
+            s.t[8] = fy2;
+            s.t[9] = s2;
+            s.t[10] = c;
+            for (int k = 12; k <= mxmapr_; ++k) s.t[k - 1] = 0.0;
+            break;
+          }
+          case -4: enough = m >= 7; break;
+          default:
+            line("   Error in *ZANMAT*");
+            read_error(key);
+            line(detail_i10("   Illegal Formulation Type for material  : ", id));
+            return false;
+        }
+        if (!enough) {
+          too_few(key, id);
+          return false;
+        }
+        // The values go to T(6..n-1); the curve layout needs one word more.
+        const int last = code == -4 ? n : n - 1;
+        if (last > mxmapr_) {
+          too_many(key, last);
+          return false;
+        }
+        for (int k = 7; k <= n; ++k) s.t[k - 2] = rec.r(k);
+        if (code == -4) {
+          int err = 0;
+          std::int32_t unit = lpu_;
+          QAFMAT_04(std::span<double>(s.t, static_cast<std::size_t>(mxmapr_)), m, &unit, err);
+          if (err != 0) {
+            line("   Error in *ZANMAT*");
+            return false;
+          }
+        }
+      }
+      int err = 0;
+      ZanMat_03(s.t, s.h, s.f, ifysw_, lpu_, err);
+      if (err != 0) return false;
+      if (formulation || n <= 6) return true;
+      if (n == 7) {
+        set_pairs(s.h, rec, 7, 1);
+      } else if (n == 8) {
+        set_pairs(s.h, rec, 7, 2);
+      } else if (n == 18) {
+        set_pairs(s.h, rec, 7, 12);
+      } else {
+        hardening_count(id);
+        return false;
+      }
+      if (!check_pairs(s.h, 1, ifysw_ == 0 ? 12 : 6, id)) return false;
+      return true;
     };
-    if (!place(key, id, known, j)) return false;
-    redefined_[j - 1] = 1;
-    matyp_[j - 1] = 1;
-    mexmat_[j - 1] = id;
-    const Slot s = slot(j);
-    for (int k = 2; k <= std::min(n, 6); ++k) s.t[k - 2] = rec.r(k);
-    if (n < 4) {
-      // No yield stress given: as for a material without one, the yield
-      // stress is the modulus (elastic in practice), never 0, which the
-      // plasticity of the shells and the sections divides by.
-      s.t[2] = s.t[0];
-      write_line(lpu_, "*****      W A R N I N G *****          ");
-      write_line(lpu_, detail_i10("   No Yield Stress defined for material : ", id));
-      write_line(lpu_, "   Analysis is performed with Yield = Emod.");
-    }
-    MATDEF(s.t);
-    const bool formulation = n >= 7 && rec.r(7) < 0.0;
-    if (formulation) {
-      const int code = rec.ir(7);
-      const int m = n - 6;
-      bool enough = true;
-      switch (code) {
-        case -1: enough = m == 1 || m >= 9; break;
-        case -2: enough = m >= 5; break;
-        case -3: {
-          s.t[5] = -3.0;
-          double s1, s2, sy, fy2, c;
-          STRMDF(s.t[0], s.t[2], s1, s2, sy, fy2, c);
-          s.t[6] = sy;
-          s.t[7] = s1;
-          s.t[8] = fy2;
-          s.t[9] = s2;
-          s.t[10] = c;
-          for (int k = 12; k <= mxmapr_; ++k) s.t[k - 1] = 0.0;
-          break;
-        }
-        case -4: enough = m >= 7; break;
-        default:
-          line("   Error in *ZANMAT*");
-          read_error(key);
-          line(detail_i10("   Illegal Formulation Type for material  : ", id));
-          return false;
-      }
-      if (!enough) {
-        too_few(key, id);
-        return false;
-      }
-      // The values go to T(6..n-1); the curve layout needs one word more.
-      const int last = code == -4 ? n : n - 1;
-      if (last > mxmapr_) {
-        too_many(key, last);
-        return false;
-      }
-      for (int k = 7; k <= n; ++k) s.t[k - 2] = rec.r(k);
-      if (code == -4) {
-        int err = 0;
-        std::int32_t unit = lpu_;
-        QAFMAT_04(std::span<double>(s.t, static_cast<std::size_t>(mxmapr_)), m, &unit, err);
-        if (err != 0) {
-          line("   Error in *ZANMAT*");
-          return false;
-        }
-      }
-    }
-    int err = 0;
-    ZanMat_03(s.t, s.h, s.f, ifysw_, lpu_, err);
-    if (err != 0) return false;
-    if (formulation || n <= 6) continue;
-    if (n == 7) {
-      set_pairs(s.h, rec, 7, 1);
-    } else if (n == 8) {
-      set_pairs(s.h, rec, 7, 2);
-    } else if (n == 18) {
-      set_pairs(s.h, rec, 7, 12);
-    } else {
-      hardening_count(id);
+    if (!one()) {
+      if (const std::string where = record_place_line(rec.pos(), 0); !where.empty()) line(where);
       return false;
     }
-    if (!check_pairs(s.h, 1, ifysw_ == 0 ? 12 : 6, id)) return false;
   }
   return true;
 }

@@ -82,7 +82,7 @@ void Pro_MembImp(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
     Pro_IDs2Elm(rwa, type, r.pos + 5, n - 3, kKeyword, nel, nge, nma, nelgrp, melgeo, mexgeo,
                 melmat, mexmat, melex, mpmegr, megr, mpmgrp, mmgrup,
                 std::span<std::int32_t>(scratch, static_cast<std::size_t>(nnp + nel)), count, lpu,
-                st);
+                st, r.pos);
     if (st != 0) return head();
     const int id = r.iv(2);
     int code = 0;

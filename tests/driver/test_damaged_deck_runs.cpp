@@ -71,7 +71,8 @@ TEST_F(DamagedDeckRuns, IrregularWaveWithoutItsValuesIsRefused) {
                     "0.0  50.0  0  6  256", "0.0  50.0  0  " + count + "  256",
                     {"Irregular wave: count of its values (3 to 6):",
                      "   Error during read of *WAVEDATA*",
-                     "   of load case                     :          1"}});
+                     "   of load case                     :          1\n"
+                     "      in line      22 of file damaged_structure.fem"}});
   }
 }
 

@@ -2,9 +2,11 @@
 #include "formats/qaf/qaf_elements.h"
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "model/record_reports.h"
 #include "numerics/dense_primitives.h"
 
@@ -44,10 +46,16 @@ void QAFELM(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
             std::int32_t* melex, const std::int32_t* mnpex, int nnp, int lpu, int& ierr) {
   const int cap = nel;
   auto head = [&] { qaf_error_head(lpu, "QAFELM"); };
+  // The record being read: a refused one ends with its line.
+  int at = 0;
+  auto where = [&] {
+    if (const std::string line = record_place_line(at, 0); !line.empty()) write_line(lpu, line);
+  };
   auto record_error = [&](std::string_view key, std::string_view text, std::int64_t v) {
     head();
     qaf_record_line(lpu, key);
     qaf_reason(lpu, text, v);
+    where();
     ierr = -1;
   };
   // The element-duplicate switch.
@@ -61,6 +69,7 @@ void QAFELM(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     }
     KeywordRecords rec(slot, ifirst, ilast, rwa);
     while (rec.next()) {
+      at = rec.pos();
       const int n = rec.n();
       if (n < 1) return record_error("SWITCHES", "   Too few parameters given      : ", n);
       if (rec.ir(1) == 300 && n >= 2 && rec.ir(2) == 303) {
@@ -89,6 +98,7 @@ void QAFELM(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     }
     KeywordRecords rec(slot, ifirst, ilast, rwa);
     while (i < cap && rec.count() < cap && rec.next()) {
+      at = rec.pos();
       const int n = rec.n();
       constexpr std::string_view kTooFew = "   Too few parameters given      : ";
       if (n < kind.least) return record_error(key, kTooFew, n);
@@ -115,6 +125,7 @@ void QAFELM(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
         write_line(lpu, "   Illegal element node number");
         qaf_reason(lpu, "   Element number              : ", id);
         qaf_reason(lpu, "   Node number                 : ", node);
+        where();
         --ierr;
       };
       for (int k = 0; k < nnod; ++k) {
@@ -162,6 +173,7 @@ void QAFELM(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
               write_line(lpu, "   Illegal element eccentricity reference ID !");
               qaf_reason(lpu, "   Element number              : ", id);
               qaf_reason(lpu, "   Eccentricity ID             : ", e);
+              where();
               --ierr;
               return;
             }

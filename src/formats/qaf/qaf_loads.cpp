@@ -2,6 +2,7 @@
 #include "formats/qaf/qaf_loads.h"
 
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,13 +35,21 @@ class LoadReader {
     head();
     qaf_record_line(lpu_, key);
     qaf_reason(lpu_, text, v);
+    place();
     return false;
+  }
+  // The record being read, whose line a refusal ends with.
+  void at(int pos) const { pos_ = pos; }
+  void place() const {
+    if (const std::string where = record_place_line(pos_, 0); !where.empty() && lpu_ > 0)
+      write_line(lpu_, where);
   }
   int lpu() const { return lpu_; }
 
  private:
   int lpu_;
   int& ierr_;
+  mutable int pos_ = 0;
 };
 
 }  // namespace
@@ -93,6 +102,7 @@ void QAFLOA(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   int slot = slot_of("NODELOAD");
   if (slot < 1) return;
   for (KeywordRecords rec(slot, ifirst, ilast, rwa); rec.next();) {
+    err.at(rec.pos());
     // Node -4321 declares a load case without loads: its record needs no
     // load value.
     const bool declare = rec.n() >= 2 && rec.ir(2) == -4321;
@@ -109,6 +119,7 @@ void QAFLOA(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   // BEAMLOAD
   if ((slot = slot_of("BEAMLOAD")) < 1) return;
   for (KeywordRecords rec(slot, ifirst, ilast, rwa); rec.next();) {
+    err.at(rec.pos());
     const int n = rec.n();
     if (n < 3) return (void)err.fail("BEAMLOAD", kTooFew, n);
     const std::int32_t lc = rec.ir(1);
@@ -136,6 +147,7 @@ void QAFLOA(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
         qaf_record_line(lpu, "BEAMLOAD");
         qaf_reason(lpu, "   Load Case ID                    : ", lc);
         qaf_reason(lpu, "   Element   ID                    : ", id);
+        err.place();
         return;
       }
     }
@@ -144,6 +156,7 @@ void QAFLOA(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   // GRAVITY
   if ((slot = slot_of("GRAVITY")) < 1) return;
   for (KeywordRecords rec(slot, ifirst, ilast, rwa); rec.next();) {
+    err.at(rec.pos());
     if (rec.n() < 2) return (void)err.fail("GRAVITY", kTooFew, rec.n());
     const int c = load_case("GRAVITY", rec.ir(1));
     if (c < 1) return;
@@ -162,6 +175,7 @@ void QAFLOA(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   // PRESSURE
   if ((slot = slot_of("PRESSURE")) < 1) return;
   for (KeywordRecords rec(slot, ifirst, ilast, rwa); rec.next();) {
+    err.at(rec.pos());
     const int n = rec.n();
     if (n < 2) return (void)err.fail("PRESSURE", kTooFew, n);
     const int c = load_case("PRESSURE", rec.ir(1));
@@ -211,6 +225,7 @@ void QAFLOA(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   std::vector<int> chosen;
   if ((slot = slot_of("SHELLOAD")) < 1) return;
   for (KeywordRecords rec(slot, ifirst, ilast, rwa); rec.next();) {
+    err.at(rec.pos());
     if (rec.n() < 5) return (void)err.fail("SHELLOAD", kTooFew, rec.n());
     const int c = load_case("SHELLOAD", rec.ir(1));
     if (c < 1) return;
@@ -220,6 +235,7 @@ void QAFLOA(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   }
   if ((slot = slot_of("SHELPRES")) < 1) return;
   for (KeywordRecords rec(slot, ifirst, ilast, rwa); rec.next();) {
+    err.at(rec.pos());
     const int n = rec.n();
     if (n < 4) return (void)err.fail("SHELPRES", kTooFew, n);
     const int c = load_case("SHELPRES", rec.ir(1));

@@ -10,6 +10,7 @@
 
 #include "formats/curve_reduction.h"
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "model/material_input.h"
 #include "model/record_reports.h"
 #include "numerics/dense_primitives.h"
@@ -25,11 +26,19 @@ struct MaterialError {
   std::string_view name;
   int lpu;
   int& ierr;
+  // The store position of the record being read (0: none), whose line a
+  // refusal ends with.
+  mutable int pos = 0;
   void head() const { write_line(lpu, "*** ERROR IN " + std::string(name) + " ***"); }
+  void place() const {
+    if (pos <= 0) return;
+    if (const std::string line = record_place_line(pos, 0); !line.empty()) write_line(lpu, line);
+  }
   void operator()(std::string_view key, std::string_view text, std::int64_t v) const {
     head();
     write_line(lpu, qaf_read_of(key));
     qaf_reason(lpu, text, v);
+    place();
     ierr = -1;
   }
   // A value of the material that the element arithmetic cannot take.
@@ -38,6 +47,7 @@ struct MaterialError {
     write_line(lpu, qaf_read_of(key));
     qaf_reason(lpu, "   Material ID number            : ", id);
     write_line(lpu, reason);
+    place();
     ierr = -1;
   }
 };
@@ -244,6 +254,7 @@ void PROMAT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   constexpr std::string_view kNoRoom = "   Number of materials exceeded  : ";
   KeywordRecords miso(smiso, ifirst, ilast, rwa);
   while (miso.count() < nma && miso.next()) {
+    err.pos = miso.pos();
     const int n = miso.n();
     if (n < 3) return err("MISOIEP", kMaterialTooFew, n);
     const std::int32_t id = miso.id(1);
@@ -266,6 +277,7 @@ void PROMAT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   }
   KeywordRecords mref(smref, ifirst, ilast, rwa);
   while (mref.next()) {
+    err.pos = mref.pos();
     const int n = mref.n();
     const std::int32_t id = mref.id(1);
     if (id < 1) return err("MREF", kIllegalId, id);

@@ -2,8 +2,10 @@
 #include "formats/qaf/qaf_nodes.h"
 
 #include <cmath>
+#include <string>
 
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "model/record_reports.h"
 #include "numerics/dense_primitives.h"
 
@@ -36,17 +38,24 @@ void QAFNOD(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   if (nnp < 1) return;
   KeywordRecords rec(slot, ifirst, ilast, rwa);
   int k = 0;
+  // A refused node record ends with its line.
+  const auto where = [&] {
+    if (const std::string line = record_place_line(rec.pos(), 0); !line.empty())
+      write_line(lpu, line);
+  };
   while (k < nnp && rec.next()) {
     ++k;
     if (rec.n() < 1) {
       node_error(lpu, ierr);
       write_line(lpu, "   Too few parameters specified    ");
+      where();
       return;
     }
     const std::int32_t id = rec.id(1);
     if (id < 1) {
       node_error(lpu, ierr);
       qaf_reason(lpu, "   Illegal external node number: ", id);
+      where();
       return;
     }
     const double x[3] = {rec.r(2), rec.r(3), rec.r(4)};
@@ -59,7 +68,8 @@ void QAFNOD(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       if (!same) {
         node_error(lpu, ierr);
         qaf_reason(lpu, "   Doubly defined node                : ", id);
-        return;
+        where();
+      return;
       }
       qaf_reason(lpu, "   *** WARNING **  Doubly defined node  :", id);
       stored = -k;
@@ -74,7 +84,8 @@ void QAFNOD(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
         qaf_reason(lpu, "   Illegal Boundary Condition for node: ", id);
         qaf_reason(lpu, "   Degree of Freedom                  : ", d);
         qaf_reason(lpu, "   Boundary Code                      : ", code);
-        return;
+        where();
+      return;
       }
     }
   }

@@ -9,6 +9,7 @@
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "model/arbitrary_section.h"
 #include "model/record_reports.h"
 #include "model/section_checks.h"
@@ -52,6 +53,25 @@ class GeoReader {
  private:
   int lpu_;
   int& ierr_;
+};
+
+// Ends a refusal of the record at pos with the record's line: on leaving the
+// reading of one record with an error that was not there before it.
+class RecordPlaceOnFailure {
+ public:
+  RecordPlaceOnFailure(int pos, int lpu, const int& ierr)
+      : pos_(pos), lpu_(lpu), ierr_(ierr), before_(ierr) {}
+  RecordPlaceOnFailure(const RecordPlaceOnFailure&) = delete;
+  RecordPlaceOnFailure& operator=(const RecordPlaceOnFailure&) = delete;
+  ~RecordPlaceOnFailure() {
+    if (ierr_ == before_ || lpu_ < 1) return;
+    if (const std::string line = record_place_line(pos_, 0); !line.empty()) write_line(lpu_, line);
+  }
+
+ private:
+  int pos_, lpu_;
+  const int& ierr_;
+  int before_;
 };
 
 constexpr std::string_view kQafSectionsTooFew = "   Too few parameters given      : ";
@@ -121,6 +141,7 @@ void QAFGEO(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     if (slot < 1) return err.head();
     KeywordRecords rec(slot, ifirst, ilast, rwa);
     if (rec.next()) {
+      const RecordPlaceOnFailure place(rec.pos(), lpu, ierr);
       err.begin(key);
       return err.reason(kQafSectionsUnavailable, rec.id(1));
     }
@@ -132,6 +153,7 @@ void QAFGEO(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     if (slot < 1) return err.head();
     KeywordRecords rec(slot, ifirst, ilast, rwa);
     while (g < nge && rec.count() < nge && rec.next()) {
+      const RecordPlaceOnFailure place(rec.pos(), lpu, ierr);
       const int n = rec.n();
       const std::int32_t id = rec.id(1);
       const std::int32_t k2 = rec.ir(2);

@@ -532,7 +532,8 @@ void Pro_WKinCorr(const double* rwa, const std::int32_t* ifirst, const std::int3
     Pro_IDs2Elm(rwa, r.iv(3), r.pos + 4 + 1, std::max(r.n() - 3, 0), "Pro_WKinCorr", m.nel,
                 m.nge, m.nma, m.nelgrp, m.melgeo, m.mexgeo, m.melmat, m.mexmat, m.melex,
                 m.mpmegr, m.megr, m.mpmgrp, m.mmgrup,
-                std::span<std::int32_t>(mscra, static_cast<std::size_t>(m.nel)), count, lpu, st);
+                std::span<std::int32_t>(mscra, static_cast<std::size_t>(m.nel)), count, lpu, st,
+                r.pos);
     if (st != 0) return fail();
     for (int q = 0; q < count && q < m.nel; ++q) tw(37, mscra[q]) = comb;
   }

@@ -129,7 +129,7 @@ class HydroInput {
                 m_.nelgrp, m_.melgeo, m_.mexgeo, m_.melmat, m_.mexmat, m_.melex, m_.mpmegr,
                 m_.megr, m_.mpmgrp, m_.mmgrup,
                 std::span<std::int32_t>(mscra_, static_cast<std::size_t>(m_.nel)), count, lpu_,
-                st);
+                st, r.pos);
     if (st != 0) {
       fail();
       return false;

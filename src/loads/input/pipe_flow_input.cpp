@@ -60,7 +60,7 @@ void Pro_PipeFlow(const double* rinp, const std::int32_t* ifirst, const std::int
       int count = 0, st = 0;
       Pro_IDs2Elm(rinp, list_type, r.pos + 10, nids, "PIPEFLOW", NEL, NGE, NMA, NELGRP, MELGEO,
                   MEXGEO, MELMAT, MEXMAT, MELEX, MPMEGR, MEGR, MPMGRP, MMGRUP, list, count, lpu,
-                  st);
+                  st, r.pos);
       if (st != 0) return routine_only();
       const bool by_order =
           ((list_type == 1 || list_type == 5) && count != 1) ||

@@ -211,7 +211,7 @@ void Pro_F2S(const double* rwa, const std::int32_t* ifirst, const std::int32_t* 
           int count = 0, st = 0;
           Pro_IDs2Elm(rwa, r.iv(3), r.pos + 5, n - 3, kKeyword, nel, nge, nma, nelgrp, melgeo,
                       mexgeo, melmat, mexmat, melex, mpmegr, megr, mpmgrp, mmgrup, scratch, count,
-                      lpu, st);
+                      lpu, st, r.pos);
           if (st != 0) return fail();
           for (int j = 0; j < count; ++j) {
             const int e = scratch[static_cast<std::size_t>(j)];

@@ -98,7 +98,7 @@ void Pro_Weight(const double* rwa, const std::int32_t* ifirst, const std::int32_
       Pro_IDs2Elm(rwa, list_type, r.pos + 7, std::max(n - 5, 0), "WEIGHT", nel, nge, nma, nelgrp,
                   melgeo, mexgeo, melmat, mexmat, melex, mpmegr, megr, mpmgrp, mmgrup,
                   std::span<std::int32_t>(scratch, static_cast<std::size_t>(std::max(nel, 0))),
-                  count, lpu, st);
+                  count, lpu, st, r.pos);
       if (st != 0) {
         load_routine_line(lpu, "Pro_Weight");
         ierr = -1;

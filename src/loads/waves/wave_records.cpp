@@ -326,6 +326,7 @@ void Pro_Wave(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
         fail();
         say(lpu, star_read_line("WAVEDATA"));
         say(lpu, int_line("   of load case                     : ", lc));
+        if (const std::string where = record_place_line(r.pos, 0); !where.empty()) say(lpu, where);
         return;
       }
       if (type == 7) ipirrwiw = j;

@@ -158,7 +158,8 @@ bool coef_element_list(const double* rwa, const InputRecord& r, const Coefficien
     int count = 0, st = 0;
     Pro_IDs2Elm(rwa, -type, r.pos + 4, std::max(n - 2, 0), "Pro_Coeffs", m.nel, m.nge, m.nma,
                 m.nelgrp, m.melgeo, m.mexgeo, m.melmat, m.mexmat, m.melex, m.mpmegr, m.megr,
-                m.mpmgrp, m.mmgrup, std::span<std::int32_t>(list), count, fail.lpu, st);
+                m.mpmgrp, m.mmgrup, std::span<std::int32_t>(list), count, fail.lpu, st,
+                r.pos);
     if (st != 0) {
       say(fail.lpu, "*** ERROR IN Pro_Coeffs ***");
       fail.ierr = -1;

@@ -90,33 +90,40 @@ TEST_F(QafElements, RefusedRecords) {
     std::string deck;
     std::string tail;
   };
+  // Each refusal ends with the line of its record (after the deck's four node lines).
+  auto in_line = [](int n) {
+    return "      in line       " + std::to_string(n) + " of file deck.fem\n";
+  };
   auto head = [](std::string key) {
     key.resize(8, ' ');
     return "\n  *** ERROR IN QAFELM ***\n\n\n   Error during read of *" + key + "*  input: \n";
   };
   const Case cases[] = {
-      {"BEAM 10 1 2 7\n", head("BEAM") + "   Too few parameters given      :          4\n"},
-      {"BEAM 0 1 2 7 8\n", head("BEAM") + "   Illegal element ID number    :          0\n"},
+      {"BEAM 10 1 2 7\n",
+       head("BEAM") + "   Too few parameters given      :          4\n" + in_line(5)},
+      {"BEAM 0 1 2 7 8\n",
+       head("BEAM") + "   Illegal element ID number    :          0\n" + in_line(5)},
       {"BEAM 10 1 2 7 8\nBEAM 10 1 2 7 8\n",
-       head("BEAM") + "   Element is doubly defined    :         10\n"},
+       head("BEAM") + "   Element is doubly defined    :         10\n" + in_line(6)},
       {"SWITCHES 300 303 1\nSPRNG2GR 10 1 7\nSPRNG2GR 10 1 7\n",
-       head("SPRNG2GR") + "   Element is doubly defined    :         10\n"},
+       head("SPRNG2GR") + "   Element is doubly defined    :         10\n" + in_line(7)},
       {"BEAM 10 1 2 7 8\nQUADSHEL 10 1 2 12 14 7 8\n",
-       head("QUADSHEL") + "   Element is doubly defined    :         10\n"},
+       head("QUADSHEL") + "   Element is doubly defined    :         10\n" + in_line(6)},
       {"BEAM 10 1 2 7 8 -13\n", head("BEAM") +
                                     "   Illegal element node number\n"
                                     "   Element number              :         10\n"
-                                    "   Node number                 :         13\n"},
+                                    "   Node number                 :         13\n" + in_line(5)},
       {"BEAM 10 1 5 7 8\n", head("BEAM") +
                                 "   Illegal element node number\n"
                                 "   Element number              :         10\n"
-                                "   Node number                 :          5\n"},
+                                "   Node number                 :          5\n" + in_line(5)},
       {"BEAM 10 1 2 7 8 0 -1\n", head("BEAM") +
                                      "   Illegal element eccentricity reference ID !\n"
                                      "   Element number              :         10\n"
-                                     "   Eccentricity ID             :         -1\n"},
+                                     "   Eccentricity ID             :         -1\n" + in_line(5)},
       // A super-element node count beyond its record.
-      {"SUPERELM 10 3 1 2 5\n", head("SUPERELM") + "   Too few parameters given      :          5\n"},
+      {"SUPERELM 10 3 1 2 5\n",
+       head("SUPERELM") + "   Too few parameters given      :          5\n" + in_line(5)},
   };
   for (const Case& c : cases) {
     start_up();

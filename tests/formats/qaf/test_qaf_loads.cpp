@@ -94,27 +94,38 @@ TEST_F(QafLoads, RefusedRecords) {
   struct Case {
     std::string deck, tail;
   };
+  // Each refusal ends with the line of its record in the deck.
+  auto in_line = [](int n) {
+    const std::string number = std::to_string(n);
+    return "      in line " + std::string(7 - number.size(), ' ') + number + " of file deck.fem\n";
+  };
   auto head = [](std::string key) {
     key.resize(8, ' ');
     return "\n  *** ERROR IN QAFLOA ***\n\n\n   Error during read of *" + key + "*  input: \n";
   };
   const Case cases[] = {
-      {"NODELOAD 1 12\n", head("NODELOAD") + "   Too few parameters given      :          2\n"},
-      {"NODELOAD 0 12 1\n", head("NODELOAD") + "   Illegal Loadcase ID number :          0\n"},
-      {"NODELOAD 1 99 1\n", head("NODELOAD") + "   Nonexisting  Node ID number :         99\n"},
-      {"BEAMLOAD 1 8 1\n", head("BEAMLOAD") + "   Nonexisting  Element ID number :          8\n"},
-      {"SHELLOAD 1 1 1 1 2 9\n", head("SHELLOAD") + "   Nonexisting  Material ID number :          9\n"},
-      {"SHELPRES 1 1 5 3 0\n", head("SHELPRES") + "   Illegal Geometry ID number :          0\n"},
+      {"NODELOAD 1 12\n",
+       head("NODELOAD") + "   Too few parameters given      :          2\n" + in_line(1)},
+      {"NODELOAD 0 12 1\n",
+       head("NODELOAD") + "   Illegal Loadcase ID number :          0\n" + in_line(1)},
+      {"NODELOAD 1 99 1\n",
+       head("NODELOAD") + "   Nonexisting  Node ID number :         99\n" + in_line(1)},
+      {"BEAMLOAD 1 8 1\n",
+       head("BEAMLOAD") + "   Nonexisting  Element ID number :          8\n" + in_line(1)},
+      {"SHELLOAD 1 1 1 1 2 9\n",
+       head("SHELLOAD") + "   Nonexisting  Material ID number :          9\n" + in_line(1)},
+      {"SHELPRES 1 1 5 3 0\n",
+       head("SHELPRES") + "   Illegal Geometry ID number :          0\n" + in_line(1)},
       // A fourth load case where three were counted.
       {"GRAVITY 1 1\nGRAVITY 2 1\nGRAVITY 3 1\nGRAVITY 4 1\n",
-       head("GRAVITY") + "   Number of load cases exceeds    :          3\n"},
+       head("GRAVITY") + "   Number of load cases exceeds    :          3\n" + in_line(4)},
       {"BEAMLOAD 1 7 1 0 0 1 0 0 11 0\n",
        "\n  *** ERROR IN LDCONV ***\n\n\n   Distance from beam_end to load       \n"
        "   is greater than the beam_length      \n   or negative !!!                      \n\n"
        "   Beam length            :   1.00000E+01\n   Distance from beam end :   1.10000E+01\n" +
            head("BEAMLOAD") +
            "   Load Case ID                    :          1\n"
-           "   Element   ID                    :          7\n"},
+           "   Element   ID                    :          7\n" + in_line(1)},
   };
   for (const Case& c : cases) {
     start_up();

@@ -3,6 +3,7 @@
 // and the refused records with their reason lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -191,7 +192,13 @@ TEST_F(QafMaterials, RefusedRecords) {
     start_up();
     print_file();
     EXPECT_NE(run(c.deck, 3, c.mxmapr), 0) << c.deck;
-    EXPECT_EQ(print_file(), c.lines) << c.deck;
+    // A refused MISOIEP or MREF record, the deck's last, ends with its line.
+    std::string expect = c.lines;
+    if (expect.starts_with(p)) {
+      const auto line = std::count(c.deck.begin(), c.deck.end(), '\n');
+      expect += "      in line       " + std::to_string(line) + " of file deck.fem\n";
+    }
+    EXPECT_EQ(print_file(), expect) << c.deck;
   }
 }
 
@@ -207,7 +214,8 @@ TEST_F(QafMaterials, NewMaterialsBeyondCapacityRefused) {
   EXPECT_EQ(run("ELASTIC 1 1\nMISOIEP 2 1 2\n", 1), -1);
   EXPECT_EQ(print_file(),
             "*** ERROR IN PROMAT ***\n   Error during read of *MISOIEP *  input: \n"
-            "   Number of materials exceeded  :          1\n");
+            "   Number of materials exceeded  :          1\n"
+            "      in line       2 of file deck.fem\n");
 }
 
 }  // namespace

@@ -53,14 +53,19 @@ TEST_F(QafNodes, RefusedRecords) {
     std::string lines;
   };
   const std::string head = "*** ERROR IN QAFNOD ***\n   Error during read of \"NODE\" input \n";
+  // Each refusal ends with the line of its record in the deck.
+  auto in_line = [](int n) {
+    return "      in line       " + std::to_string(n) + " of file deck.fem\n";
+  };
   const Case cases[] = {
       {"NODE 7 1 2 3\nNODE 7 1 2 3.0000000002\n",
-       head + "   Doubly defined node                :          7\n"},
-      {"NODE 0 1 2 3\n", head + "   Illegal external node number:          0\n"},
+       head + "   Doubly defined node                :          7\n" + in_line(2)},
+      {"NODE 0 1 2 3\n", head + "   Illegal external node number:          0\n" + in_line(1)},
       {"NODE 4 0 0 0 0 0 2\n", head +
                                    "   Illegal Boundary Condition for node:          4\n"
                                    "   Degree of Freedom                  :          3\n"
-                                   "   Boundary Code                      :          2\n"},
+                                   "   Boundary Code                      :          2\n" +
+                                   in_line(1)},
   };
   for (const Case& c : cases) {
     start_up();

@@ -86,6 +86,10 @@ TEST_F(QafSections, RefusedRecords) {
   struct Case {
     std::string deck;
     std::string tail;  // the lines after the read line
+    int line;          // of the refused record, which the refusal ends with
+  };
+  auto in_line = [](int n) {
+    return "      in line       " + std::to_string(n) + " of file deck.fem\n";
   };
   auto read_line = [](std::string key) {
     key.resize(8, ' ');
@@ -98,54 +102,55 @@ TEST_F(QafSections, RefusedRecords) {
       // Tube dimensions: the parameter at fault is named with its value.
       {"PIPE 1 0.5 0.25\n", read_line("PIPE") + bad_tube(1) +
                                 "   Wall thickness t              :  2.5000E-01  must be below "
-                                "half the outer diameter  2.5000E-01\n"},
+                                "half the outer diameter  2.5000E-01\n", 1},
       {"PIPE 1 0.5 -0.01\n", read_line("PIPE") + bad_tube(1) +
                                  "   Wall thickness t              : -1.0000E-02  must be "
-                                 "positive\n"},
+                                 "positive\n", 1},
       {"PIPE 2 0.0 0.01\n", read_line("PIPE") + bad_tube(2) +
                                 "   Outer diameter D              :  0.0000E+00  must be "
-                                "positive\n"},
+                                "positive\n", 1},
       {"PIPE 3 -1.0 0.0\n", read_line("PIPE") + bad_tube(3) +
                                 "   Outer diameter D              : -1.0000E+00  must be "
                                 "positive\n"
                                 "   Wall thickness t              :  0.0000E+00  must be "
-                                "positive\n"},
+                                "positive\n", 1},
       {"LSBEAM 6 1 0.5 -0.02 1 1 1 1 1 1 1\n",
        read_line("LSBEAM") + bad_tube(6) +
-           "   Wall thickness t              : -2.0000E-02  must be positive\n"},
+           "   Wall thickness t              : -2.0000E-02  must be positive\n", 1},
       {"ARBITOPN 8 0 1 1 2 0.01\n",
        read_line("ARBITOPN") + bad_tube(8) +
-           "   Number of points              :          0  must be 1 to 200\n"},
+           "   Number of points              :          0  must be 1 to 200\n", 1},
       {"PIPE 1 0.5\n", read_line("PIPE") +
                            "   Too few parameters given      :          2\n"
-                           "   For geometry ID               :          1\n"},
+                           "   For geometry ID               :          1\n", 1},
       {"PIPE 1 0.5 0.01\nBOX 1 1 1 1 1 1\n",
-       read_line("BOX") + "   Geometry is doubly defined    :          1\n"},
+       read_line("BOX") + "   Geometry is doubly defined    :          1\n", 2},
       {"BAR 4 3 1\n", read_line("BAR") +
                           "   Illegal type:        3 for\n"
-                          "   geometry number:          4\n"},
-      {"COMPOSIT 5 1 100 9\n", read_line("COMPOSIT") + "   Nonexisting geometry ID       :          9\n"},
+                          "   geometry number:          4\n", 1},
+      {"COMPOSIT 5 1 100 9\n",
+       read_line("COMPOSIT") + "   Nonexisting geometry ID       :          9\n", 1},
       {"COMPOSIT 5 1 100 6\nLSBEAM 6 1 0.5 0.02 1 1 1 1 1 1 1\n",
-       read_line("COMPOSIT") + "   Nonexisting geometry ID       :          6\n"},
+       read_line("COMPOSIT") + "   Nonexisting geometry ID       :          6\n", 1},
       {"PIPE 1 0.5 0.01\nCOMPOSIT 5 1 7 1\n",
-       read_line("COMPOSIT") + "   Nonexisting material ID       :          7\n"},
+       read_line("COMPOSIT") + "   Nonexisting material ID       :          7\n", 2},
       {"PIPE 1 0.5 0.01\nWINGPROF 7 1 1 2 3 4 5 1\n",
        read_line("WINGPROF") +
-           "   Property ref:        1 is not GENBEAM\n   Check geometry number:          7\n"},
+           "   Property ref:        1 is not GENBEAM\n   Check geometry number:          7\n", 2},
       {"COMPOSIT 5 5 1 1 1 1 1 1 1 1 1 1\n",
-       read_line("COMPOSIT") + "   Number of Components Exeeds Max ( 4 )\n"},
+       read_line("COMPOSIT") + "   Number of Components Exeeds Max ( 4 )\n", 1},
       // Channel and unsymmetric I-sections have no properties: refused, not
       // left unread (a beam naming one would find no section).
       {"PIPE 1 0.5 0.01\nCHANNEL 3 0.4 0.01 0.1 0.015\n",
-       read_line("CHANNEL") + "   Not available in this build   :          3\n"},
+       read_line("CHANNEL") + "   Not available in this build   :          3\n", 2},
       {"USYMMI 4 0.6 0.01 0.2 0.02 0.3 0.02\n",
-       read_line("USYMMI") + "   Not available in this build   :          4\n"},
+       read_line("USYMMI") + "   Not available in this build   :          4\n", 1},
   };
   for (const Case& c : cases) {
     start_up();
     print_file();
     EXPECT_EQ(run(c.deck, 3), -1) << c.deck;
-    EXPECT_EQ(print_file(), c.tail) << c.deck;
+    EXPECT_EQ(print_file(), c.tail + in_line(c.line)) << c.deck;
   }
 }
 

@@ -165,7 +165,8 @@ TEST_F(QafStructure, FailingReaderLeavesItsTrace) {
                            "NODELOAD 1 9 1.0\n";
   EXPECT_EQ(run(deck), -1);
   const std::string out = print_file();
-  EXPECT_NE(out.find("   Nonexisting  Node ID number :          9\n*** ERROR IN QAFSTR ***\n"),
+  EXPECT_NE(out.find("   Nonexisting  Node ID number :          9\n"
+                     "      in line      15 of file deck.fem\n*** ERROR IN QAFSTR ***\n"),
             std::string::npos)
       << out;
 }

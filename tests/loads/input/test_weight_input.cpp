@@ -72,6 +72,8 @@ TEST_F(WeightInput, Refusals) {
       {"WEIGHT 1 3 10 2.0 -1 5\n", false, {"   Illegal ID List Type                  : \n"}},
       {"WEIGHT -1 3 10 2.0 1 5\n", false, {"   Illegal ID List Type                  :          1"}},
       {"WEIGHT -1 3 20 2.0 -1 5\n", false, {"   Illegal ID List Type                  :         -1"}},
+      {"WEIGHT -1 3 20 2.0 1 11 99\n", true,
+       {"   Nonexistent Element     ID    :         99\n      in line       1 of file deck.fem\n"}},
       {"WEIGHT -1 3 14 2.0 -1 5\n", false, {"   Illegal Weight  Type                  :         14"}},
       {"WEIGHT -1 3 10 2.0 -1 0\n", true, {"   Illegal Node  ID number :          0"}},
       {"WEIGHT -1 3 10 2.0 -1 8\n", true, {"   Nonexisiting  Node ID number :          8"}},
