@@ -1,6 +1,7 @@
 #include "model/element_geometry.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "base/views.h"
 #include "platform/edit.h"
@@ -121,6 +122,43 @@ void BEAMLN(int iel, double& len, const std::int32_t* mnpc, const std::int32_t* 
             const std::int32_t* meltyp, const std::int32_t* melecc, const double* tcoord,
             const double* ecc, int nwecc, int lpu, int& ierr) {
   ELMLEN(iel, len, mnpc, mpmnpc, meltyp, melecc, tcoord, ecc, nwecc, lpu, ierr);
+}
+
+bool beam_chord_axes(int i, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+                     const std::int32_t* melecc, const double* ecc, const double* tcoord,
+                     const double* yref, double& len, double* axes) {
+  using Index = std::ptrdiff_t;
+  const int at = mpmnpc[i - 1];
+  double d[3];
+  for (int c = 0; c < 3; ++c)
+    d[c] = tcoord[3 * Index(mnpc[at] - 1) + c] - tcoord[3 * Index(mnpc[at - 1] - 1) + c];
+  // The offset of an end: entries 8, 3 and 4 of its cross-product matrix.
+  const auto offset = [&](int end, int c) {
+    const int k = melecc != nullptr ? melecc[at - 1 + end] : 0;
+    if (k < 1 || ecc == nullptr) return 0.0;
+    static constexpr int kPlace[3] = {7, 2, 3};
+    return ecc[9 * Index(k - 1) + kPlace[c]];
+  };
+  for (int c = 0; c < 3; ++c) d[c] += offset(1, c) - offset(0, c);
+  const double l = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+  if (!(l > 1e-30)) return false;
+  double x[3], y[3], z[3];
+  for (int c = 0; c < 3; ++c) x[c] = d[c] / l;
+  const double dot = yref[0] * x[0] + yref[1] * x[1] + yref[2] * x[2];
+  for (int c = 0; c < 3; ++c) y[c] = yref[c] - dot * x[c];
+  const double ny = std::sqrt(y[0] * y[0] + y[1] * y[1] + y[2] * y[2]);
+  if (!(ny > 1e-30)) return false;
+  for (double& v : y) v /= ny;
+  z[0] = x[1] * y[2] - x[2] * y[1];
+  z[1] = x[2] * y[0] - x[0] * y[2];
+  z[2] = x[0] * y[1] - x[1] * y[0];
+  len = l;
+  for (int j = 0; j < 3; ++j) {
+    axes[3 * j] = x[j];
+    axes[3 * j + 1] = y[j];
+    axes[3 * j + 2] = z[j];
+  }
+  return true;
 }
 
 }  // namespace zanto

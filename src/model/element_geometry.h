@@ -57,4 +57,15 @@ void BEAMLN(int iel, double& len, const std::int32_t* mnpc, const std::int32_t* 
             const std::int32_t* meltyp, const std::int32_t* melecc, const double* tcoord,
             const double* ecc, int nwecc, int lpu, int& ierr);
 
+// The chord of beam i between its eccentric ends and its axes: len := the
+// chord's length, axes(9) := x along the chord, y the reference vector yref
+// made orthogonal to it and z = x cross y, stored as axes[3j] = x(j),
+// axes[3j+1] = y(j), axes[3j+2] = z(j). An end's eccentricity entry (NWECC
+// 9) adds its offset, values 8, 3 and 4 of its 3x3 matrix; melecc or ecc
+// null: no offsets. False for a zero chord or a reference vector along it
+// (nothing written).
+bool beam_chord_axes(int i, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+                     const std::int32_t* melecc, const double* ecc, const double* tcoord,
+                     const double* yref, double& len, double* axes);
+
 }  // namespace zanto

@@ -16,6 +16,7 @@
 #include "base/process_records.h"
 #include "elements/element_drivers.h"
 #include "elements/element_types.h"
+#include "model/element_geometry.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 #include "results/model_dumps.h"
@@ -48,39 +49,12 @@ bool chord_element(int type, int mat, const std::int32_t* matyp) {
 bool reset_chord(int i, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
                  const std::int32_t* melecc, const double* ecc, const double* tcoord,
                  const double* yloc, double* relpa_row, double* trot, double* trot_ini) {
-  const int at = mpmnpc[i - 1];
-  double d[3];
-  for (int c = 0; c < 3; ++c)
-    d[c] = tcoord[3 * Index(mnpc[at] - 1) + c] - tcoord[3 * Index(mnpc[at - 1] - 1) + c];
-  // The offset of an end: entries 8, 3 and 4 of its cross-product matrix.
-  const auto offset = [&](int end, int c) {
-    const int k = melecc != nullptr ? melecc[at - 1 + end] : 0;
-    if (k < 1 || ecc == nullptr) return 0.0;
-    static constexpr int kPlace[3] = {7, 2, 3};
-    return ecc[9 * Index(k - 1) + kPlace[c]];
-  };
-  for (int c = 0; c < 3; ++c) d[c] += offset(1, c) - offset(0, c);
-  const double len = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-  if (!(len > 1e-30)) return false;
-  double x[3], y[3], z[3];
-  for (int c = 0; c < 3; ++c) x[c] = d[c] / len;
-  const double* y0 = yloc + 3 * Index(i - 1);
-  const double dot = y0[0] * x[0] + y0[1] * x[1] + y0[2] * x[2];
-  for (int c = 0; c < 3; ++c) y[c] = y0[c] - dot * x[c];
-  const double ny = std::sqrt(y[0] * y[0] + y[1] * y[1] + y[2] * y[2]);
-  if (!(ny > 1e-30)) return false;
-  for (double& v : y) v /= ny;
-  z[0] = x[1] * y[2] - x[2] * y[1];
-  z[1] = x[2] * y[0] - x[0] * y[2];
-  z[2] = x[0] * y[1] - x[1] * y[0];
+  double len = 0.0, axes[9];
+  if (!beam_chord_axes(i, mnpc, mpmnpc, melecc, ecc, tcoord, yloc + 3 * Index(i - 1), len, axes))
+    return false;
   relpa_row[0] = len;
-  for (double* t : {trot + 9 * Index(i - 1), trot_ini + 9 * Index(i - 1)}) {
-    for (int j = 0; j < 3; ++j) {
-      t[3 * j] = x[j];
-      t[3 * j + 1] = y[j];
-      t[3 * j + 2] = z[j];
-    }
-  }
+  for (double* t : {trot + 9 * Index(i - 1), trot_ini + 9 * Index(i - 1)})
+    for (int j = 0; j < 9; ++j) t[j] = axes[j];
   return true;
 }
 

@@ -24,6 +24,7 @@
 #include "loads/wind/blade_angles.h"
 #include "loads/hydro/body_and_wave_preparation.h"
 #include "numerics/dependency_coefficients.h"
+#include "model/element_geometry.h"
 #include "model/element_transformations.h"
 #include "model/node_rotation_data.h"
 #include "model/initial_imperfections.h"
@@ -121,38 +122,12 @@ struct BeamData {
 };
 
 bool beam_axes(int i, const BeamData& b, double* relpa_row, double* trot) {
-  const int at = b.mpmnpc[i - 1];
-  double d[3];
-  for (int c = 0; c < 3; ++c)
-    d[c] = b.tcoord[3 * Index(b.mnpc[at] - 1) + c] - b.tcoord[3 * Index(b.mnpc[at - 1] - 1) + c];
-  // The offset of an end: entries 8, 3 and 4 of its cross-product matrix.
-  const auto offset = [&](int end, int c) {
-    const int k = b.melecc[at - 1 + end];
-    if (k < 1) return 0.0;
-    static constexpr int kPlace[3] = {7, 2, 3};
-    return b.ecc[9 * Index(k - 1) + kPlace[c]];
-  };
-  for (int c = 0; c < 3; ++c) d[c] += offset(1, c) - offset(0, c);
-  const double len = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
-  if (!(len > 1e-30)) return false;
-  double x[3], y[3], z[3];
-  for (int c = 0; c < 3; ++c) x[c] = d[c] / len;
-  const double* y0 = b.yloc + 3 * Index(i - 1);
-  const double dot = y0[0] * x[0] + y0[1] * x[1] + y0[2] * x[2];
-  for (int c = 0; c < 3; ++c) y[c] = y0[c] - dot * x[c];
-  const double ny = std::sqrt(y[0] * y[0] + y[1] * y[1] + y[2] * y[2]);
-  if (!(ny > 1e-30)) return false;
-  for (double& v : y) v /= ny;
-  z[0] = x[1] * y[2] - x[2] * y[1];
-  z[1] = x[2] * y[0] - x[0] * y[2];
-  z[2] = x[0] * y[1] - x[1] * y[0];
+  double len = 0.0, axes[9];
+  if (!beam_chord_axes(i, b.mnpc, b.mpmnpc, b.melecc, b.ecc, b.tcoord, b.yloc + 3 * Index(i - 1),
+                       len, axes))
+    return false;
   relpa_row[0] = len;
-  double* t = trot + 9 * Index(i - 1);
-  for (int j = 0; j < 3; ++j) {
-    t[3 * j] = x[j];
-    t[3 * j + 1] = y[j];
-    t[3 * j + 2] = z[j];
-  }
+  std::copy_n(axes, 9, trot + 9 * Index(i - 1));
   return true;
 }
 
