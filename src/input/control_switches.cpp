@@ -58,7 +58,7 @@ void read_error_lines(int lpu, std::string_view ident) {
 }
 
 // The line and file of the record at pos, when they are known.
-void write_place(int lpu, int pos) {
+void write_switch_record_place(int lpu, int pos) {
   if (const std::string where = record_place_line(pos, 0); !where.empty())
     unit_write_line(lpu, where);
 }
@@ -83,7 +83,7 @@ IntervalRead read_intervals(std::string_view ident, const double* rwa, const std
       error_heading(lpu, "Pro_MaxStep");
       read_error_lines(lpu, ident);
       unit_write_line(lpu, Edit("   Too few parameters given     : ").i(r.n(), 10).str());
-      write_place(lpu, r.pos());
+      write_switch_record_place(lpu, r.pos());
       return IntervalRead::kFailed;
     }
     if (rows == kIntervalRows) return IntervalRead::kTableFull;
@@ -533,11 +533,11 @@ void Pro_Switches(const double* rwa, const std::int32_t* ifirst, const std::int3
     if (result == SwitchResult::kTooFew) {
       read_error_lines(LPU, "SWITCHES");
       unit_write_line(LPU, Edit("   Too few parameters given      : ").i(r.n(), 10).str());
-      write_place(LPU, r.pos());
+      write_switch_record_place(LPU, r.pos());
     } else if (result == SwitchResult::kRlfInDynamic) {
       read_error_lines(LPU, "SWITCHES");
       unit_write_line(LPU, "   Cannot use RLF calc for Dynamic analysis ");
-      write_place(LPU, r.pos());
+      write_switch_record_place(LPU, r.pos());
     }
     ierr = -1;
     return;
