@@ -262,6 +262,7 @@ class Loop {
   // that runs out of iterations: taken again with a smaller time step, and
   // at the last cut the end of the run.
   bool dynamic_iterated() const { return swtcom().IDYNSW > 0 && swtcom().ITMAX > 0; }
+  Flow event_list_overflow();
   Flow dynamic_divergence(std::string_view why);
   Flow array_dump();
   Flow step_setup();

@@ -18,6 +18,16 @@ Flow Loop::dynamic_divergence(std::string_view why) {
   return Flow::kCloseStep;
 }
 
+// A time step whose changes of state overflow the event list (sections
+// released and made plastic again attempt after attempt) is taken again
+// with a shorter time step, as one that diverges; kOn otherwise.
+Flow Loop::event_list_overflow() {
+  if (IERR == 0 || !dynamic_iterated() || stpcom().NEV < ws_.NEVMAX) return Flow::kOn;
+  IERR = 0;
+  return dynamic_divergence("its changes of state overflow the event list (" +
+                            std::to_string(ws_.NEVMAX) + " entries)");
+}
+
 // The equilibrium iterations of the step: at most |ITMAX| + 1.
 Flow Loop::iterations() {
   const bool z = !(st_.ITLOCO > 0 && st_.load_control_mode == 1);
@@ -73,6 +83,7 @@ Flow Loop::iteration(bool z, bool& converged) {
     // Elastic unloading: repeat the iteration from the stiffness, at most
     // MXUNLR times, then give up with the smallest step factor.
     ph_.DFUL(iwa_, rwa_, st_.ITER, unloading, unloaded, IERR);
+    if (const Flow f = event_list_overflow(); f != Flow::kOn) return f;
     if (!phase_ok("DFUL")) return Flow::kEndOfRun;
     if (!setptr()) return Flow::kEndOfRun;
     if (unloaded == -1) {
@@ -439,9 +450,17 @@ Flow Loop::updates(bool& converged) {
   ph_.DTGENC(iwa_, rwa_, iter, u, IERR);
   if (!phase_ok("DTGENC")) return Flow::kEndOfRun;
   ph_.X_ELEM(iwa_, rwa_, stpcom().NEV, i(a_.MEVENT), ws_.dRMin, iter, u, IERR);
+  if (const Flow f = event_list_overflow(); f != Flow::kOn) return f;
   if (IERR != 0) return Flow::kEndOfRun;
   if (swtcom().ITMAX != 0) {
     ph_.UNBAL(iwa_, rwa_, IERR);
+    // An attempt of a time step whose element forces are no longer
+    // numbers (the unbalance refuses them) is taken back and taken again
+    // with a shorter time step, as one that diverges.
+    if (IERR != 0 && dynamic_iterated()) {
+      IERR = 0;
+      return dynamic_divergence("its element forces are not finite numbers");
+    }
     if (!phase_ok("UNBAL")) return Flow::kEndOfRun;
   }
   if (ws_.iterate_through_region_changes) {
