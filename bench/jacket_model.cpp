@@ -168,6 +168,15 @@ void write_geometry(std::FILE* f, const Jacket& j) {
   }
 }
 
+// The beams of the jacket with an end below the level z.
+std::int64_t beams_below(const Jacket& j, double z) {
+  std::int64_t n = 0;
+  for (const JacketBeam& b : j.beams) {
+    if (std::min(j.nodes[b.n1 - 1].z, j.nodes[b.n2 - 1].z) < z) ++n;
+  }
+  return n;
+}
+
 }  // namespace
 
 JacketCounts jacket_counts(const JacketSpec& spec) {
@@ -247,9 +256,7 @@ bool write_wave_collapse_jacket(const JacketSpec& spec, const WaveCollapse& wave
   const Jacket j = build_jacket(spec);
   counts = jacket_counts(spec);
   const double swl = spec.base_z + kDepth;
-  for (const JacketBeam& b : j.beams) {
-    if (std::min(j.nodes[b.n1 - 1].z, j.nodes[b.n2 - 1].z) < swl) ++counts.wet_beams;
-  }
+  counts.wet_beams = beams_below(j, swl);
 
   const std::string structure = dir + "/" + prefix + "_structure.fem";
   const std::string control = dir + "/" + prefix + "_control.fem";
@@ -310,9 +317,7 @@ bool write_wave_jacket(const JacketSpec& spec, const WaveJacket& run, const std:
   s.base_z = -depth;
   const Jacket j = build_jacket(s);
   counts = jacket_counts(s);
-  for (const JacketBeam& b : j.beams) {
-    if (std::min(j.nodes[b.n1 - 1].z, j.nodes[b.n2 - 1].z) < 0.0) ++counts.wet_beams;
-  }
+  counts.wet_beams = beams_below(j, 0.0);
 
   const std::string structure = dir + "/" + prefix + "_structure.fem";
   const std::string control = dir + "/" + prefix + "_control.fem";

@@ -349,6 +349,18 @@ double axial_lateral_reach(int n, const double* fc, const double* dfe, double ta
   return s > 0.0 && s < 1.0 ? s : 1.0;
 }
 
+// Component n (1 axial, 2 lateral) of the spring when its yield-force
+// curve hardens: that curve and the component's elastic stiffness.
+bool hardening_component(const AxialLateralWords& words, int mat, const double* tmapa, int mxmapr,
+                         int n, AxialLateralCurve& cv, double* ke) {
+  const int c = axial_lateral_word(tmapa, mxmapr, mat, words[n - 1]);
+  if (c < 1) return false;
+  cv = axial_lateral_curve(tmapa, mxmapr, c);
+  if (!axial_lateral_hardens(cv)) return false;
+  axial_lateral_stiffness(words, tmapa, mxmapr, mat, n, ke);
+  return true;
+}
+
 }  // namespace
 
 double axial_lateral_step_fraction(const AxialLateralWords& words, int mat, const double* tmapa,
@@ -357,12 +369,9 @@ double axial_lateral_step_fraction(const AxialLateralWords& words, int mat, cons
   const double past = static_cast<double>(1.00001f);
   double fraction = 1.0;
   for (int n = 1; n <= 2; ++n) {
-    const int c = axial_lateral_word(tmapa, mxmapr, mat, words[n - 1]);
-    if (c < 1) continue;
-    const AxialLateralCurve cv = axial_lateral_curve(tmapa, mxmapr, c);
-    if (!axial_lateral_hardens(cv)) continue;
+    AxialLateralCurve cv;
     double ke[2];
-    axial_lateral_stiffness(words, tmapa, mxmapr, mat, n, ke);
+    if (!hardening_component(words, mat, tmapa, mxmapr, n, cv, ke)) continue;
     const double* fc = hist + kCommittedForces + (n == 1 ? 0 : 1);
     const double* d = du + (n == 1 ? 0 : 1);
     double dfe[2] = {};
@@ -414,12 +423,9 @@ bool axial_lateral_unloads(const AxialLateralWords& words, int mat, const double
   for (int n = 1; n <= 2; ++n) {
     double& flag = hist[kFlagWords[n - 1]];
     if (flag == 0.0) continue;
-    const int c = axial_lateral_word(tmapa, mxmapr, mat, words[n - 1]);
-    if (c < 1) continue;
-    const AxialLateralCurve cv = axial_lateral_curve(tmapa, mxmapr, c);
-    if (!axial_lateral_hardens(cv)) continue;
+    AxialLateralCurve cv;
     double ke[2];
-    axial_lateral_stiffness(words, tmapa, mxmapr, mat, n, ke);
+    if (!hardening_component(words, mat, tmapa, mxmapr, n, cv, ke)) continue;
     const double* f = fc + (n == 1 ? 0 : 1);
     const double* d = du + (n == 1 ? 0 : 1);
     // The yield function's gradient at the committed forces (the surface
