@@ -681,12 +681,15 @@ void CTRPAR(const std::int32_t* nocc, const std::int32_t* ifirst, const double* 
   int groups = 0;
   read_load_control(in, "CZANTO", 5, s, z, groups);
   read_load_control(in, "CICYQOR", 6, s, z, groups);
+  // The classic dynamic control counts its load groups as the cyclic one
+  // does, and makes the run a dynamic one as DYNAMIC periods do.
+  const bool classic_dynamic = read_load_control(in, "CDYNAMIC", 6, s, z, groups);
 
   const bool dynamic = in.present("DYNAMIC");
   const bool statics = in.present("STATIC");
   m.NEWLTY = dynamic || statics ? 1 : 0;
   in.put("NEWLTY", m.NEWLTY);
-  s.IDYNSW = dynamic ? 1 : 0;
+  s.IDYNSW = dynamic || classic_dynamic ? 1 : 0;
   if (m.NEWLTY == 1) {
     s.NPCSTP = 100000;
     s.PCOLP2 = 1.0;

@@ -256,6 +256,11 @@ const Case kCases[] = {
     {"CZANTO 1 3\n", {{"NPCSTP", 5}, {"NLOADS", 0}}},
     {"CZANTO 1 1 0 0 1 1 .1 .05 10\nCICYQOR 1 8 0 0 1 1 .1 .05 10 0 2 1 .1 .05 10 0\n",
      {{"NLOADS", 2}, {"NPCSTP", 8}}},
+    // The classic dynamic control: its groups counted as the cyclic one's,
+    // and the run made dynamic (a static run would refuse its groups).
+    {"CDYNAMIC 2 0 0.0 0.0 1 1.0 1.0 1 .001 .01 1 0.0 1.0 200 .001 .01\n",
+     {{"NLOADS", 2}, {"IDYNSW", 1}, {"NEWLTY", 0}}},
+    {"CZANTO 1 0 0 0 1 1 .1 .05 10\n", {{"IDYNSW", 0}}},
     // Time-domain runs.
     {"DYNAMIC 10.0 0.01 0.05\n",
      {{"NEWLTY", 1}, {"IDYNSW", 1}, {"NPCSTP", 100000}, {"PCOLP2", 1.0},
