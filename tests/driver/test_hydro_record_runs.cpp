@@ -82,5 +82,53 @@ TEST_F(HydroRecordRuns, InternalFluidWeighsByItsFillRatioInSealedAndFloodedTubes
   }
 }
 
+TEST_F(HydroRecordRuns, ConstantDragLoadIsTheFactorTimesCdDAcrossTheTube) {
+  // DRAGLOAD kind 2 in load case 2: a steady flow along x whose velocity
+  // pressure q = 1/2 rho U^2 (rho 1025 kg/m3, U 1.5 m/s) the record's
+  // (diameter, factor) pairs carry; each metre of the tube takes the drag
+  // q Cd D across it (Morison, O'Brien, Johnson and Schaaf 1950), the pipe
+  // coefficient for a pipe section, and the foot holds it all.
+  const DeckRecords deck = read_deck(fixtures_ + "tube_structure.fem");
+  const double D = deck.at("PIPE").at(0)[1];
+  const auto& nodes = deck.at("NODE");
+  const double L = nodes.back()[3] - nodes.front()[3];
+  const double q = 0.5 * 1025.0 * 1.5 * 1.5;  // 1153.125 Pa
+  struct Case {
+    const char* what;
+    const char* records;
+    double drag;  // along x, on the whole tube
+  };
+  const Case cases[] = {
+      {"factor q at every diameter",
+       "DRAGLOAD 2 2  1.2 0.8 0.0  1.0 0.0 0.0  0.0 1153.125  10.0 1153.125\n", q * 1.2 * D * L},
+      {"factor interpolated at the tube's diameter: q at D = 0.5 m",
+       "DRAGLOAD 2 2  1.2 0.8 0.0  2.0 0.0 0.0  0.0 0.0  1.0 2306.25\n", q * 1.2 * D * L},
+      {"no pairs: the drag per unit velocity pressure",
+       "DRAGLOAD 2 2  1.2 0.8 0.0  1.0 0.0 0.0\n", 1.2 * D * L},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProgramRun r;
+    const std::vector<double> R = run_tube(c.records, 1, r);
+    ASSERT_EQ(r.status, 0) << r.terminal << r.print_file;
+    ASSERT_EQ(R.size(), 6u);
+    EXPECT_NEAR(-R[0], c.drag, 1e-4 * c.drag);  // four-byte reals
+    EXPECT_NEAR(R[1], 0.0, 1e-6 * c.drag);
+    // About the foot: the drag acts at the tube's middle, L/2 above it.
+    EXPECT_NEAR(R[4], -c.drag * L / 2.0, 1e-4 * c.drag * L);
+  }
+  // In the wave load case 1, whose load vector the sea builds afresh, the
+  // constant drag would be lost: the input refuses it.
+  ProgramRun r;
+  run_tube("DRAGLOAD 1 2  1.2 0.8 0.0  1.0 0.0 0.0  0.0 1153.125  10.0 1153.125\n", 1, r);
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.print_file.find("*** ERROR IN Pro_DragLoad ***\n"
+                              "   Error during read of *DRAGLOAD*  input: \n"
+                              "   Conflict with Hydro,Aero,Ice or Press    cases\n"
+                              "   Check Load Case               :         1\n"),
+            std::string::npos)
+      << r.print_file;
+}
+
 }  // namespace
 }  // namespace zanto
