@@ -478,14 +478,17 @@ Flow Loop::updates(bool& converged) {
   if (swtcom().IDYNSW > 0 && !dyn("DYNAMIC TOTALS")) return Flow::kEndOfRun;
 
   // A step that keeps its starting state is in equilibrium only when its
-  // true unbalance is within the tolerance too.
-  if (st_.NwMpSpDi == 0 && displacement_test() < ws_.EPSIT &&
+  // true unbalance is within the tolerance too. (Spring deformations are
+  // loads or targets of the springs like any other: a step that carries
+  // them is judged by the same tests, and would otherwise spend its
+  // iterations and fail however well it had converged.)
+  if (displacement_test() < ws_.EPSIT &&
       (!ws_.iterate_through_region_changes || ws_.LOTEST < ws_.EPSIT)) {
     converged = true;
     step_converged_ = true;
     return Flow::kOn;
   }
-  if (st_.NwMpSpDi == 0 && balanced_by_force()) {
+  if (balanced_by_force()) {
     unit_write_line(u, " Step" + edit_i(ws_.ICSTEP, 6) +
                            " is in equilibrium by its unbalance: load norm" +
                            edit_e(ws_.LOTEST, 11, 3) + ", displacement norm" +

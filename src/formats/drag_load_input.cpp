@@ -52,6 +52,19 @@ bool drag_pattern_of(int kind, DragPattern& p) {
   }
 }
 
+// True when load case lc is one whose loads the environment builds (a
+// record of WAVEDATA, FLUIDINT, WINDFIEL, WINDDATA, ICELOAD or PRESSHIS
+// names it).
+bool drag_case_is_environmental(const double* rwa, const std::int32_t* ifirst,
+                                const std::int32_t* ilast, int lc) {
+  for (const char* key : {"WAVEDATA", "FLUIDINT", "WINDFIEL", "WINDDATA", "ICELOAD", "PRESSHIS"}) {
+    for (InputRecord r : records_of(keyword_slot(key), ifirst, ilast, rwa)) {
+      if (r.n() >= 1 && r.iv(1) == lc) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 void Pro_DragLoad(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
@@ -159,6 +172,14 @@ void Pro_DragLoad(const double* rwa, const std::int32_t* ifirst, const std::int3
       if (!drag_pattern_of(kind, p)) return refuse("   Illegal Load Type             : ", kind);
       if (n < p.least) return refuse("   Too few parameters given      : ", n);
       if (kind == 2 && nwrwdrag != 0) return refuse("   Differnet load types are mixed ", INT32_MIN);
+      if (kind == 2 && drag_case_is_environmental(rwa, ifirst, ilast, lc)) {
+        // The load vector of a wave, wind, ice or pressure-history case is
+        // built afresh at each load evaluation and holds no static loads:
+        // the constant drag would be lost without a word.
+        refuse("   Conflict with Hydro,Aero,Ice or Press    cases", INT32_MIN);
+        say(lpu, int_line("   Check Load Case               :", lc));
+        return;
+      }
       int hist = 0;
       if (kind == 3) {
         hist = IPOSIN(r.iv(3), mexhst, nthist);

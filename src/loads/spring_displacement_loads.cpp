@@ -130,6 +130,63 @@ void Load_SprDis_Classic(int e, const double* rec, const std::int32_t* MELTYP,
   for (int j = 0; j < 6; ++j) cload[6 * static_cast<std::ptrdiff_t>(node - 1) + j] += g[j];
 }
 
+void SprDis_Column(std::int32_t* iwa, double* rwa, int icase, int lext, double* column, int lpu,
+                   int& ierr) {
+  const std::int32_t* mpmpspdi = optional_int_array(iwa, "MPMPSPDI");
+  if (mpmpspdi == nullptr || mpmpspdi[icase] <= mpmpspdi[icase - 1]) return;
+  std::int32_t ast = 0;
+  const std::int32_t* mstru = int_array_at(iwa, "MSTRU", lpu, ast);
+  const std::int32_t* mpsprdis = int_array_at(iwa, "MPSPRDIS", lpu, ast);
+  const double* sprdis = real_array_at(iwa, rwa, "SPRDIS", lpu, ast);
+  const std::int32_t* mnpc = int_array_at(iwa, "MNPC", lpu, ast);
+  const std::int32_t* mpmnpc = int_array_at(iwa, "MPMNPC", lpu, ast);
+  const std::int32_t* meltyp = int_array_at(iwa, "MELTYP", lpu, ast);
+  const std::int32_t* melmat = int_array_at(iwa, "MELMAT", lpu, ast);
+  const double* tmapa = real_array_at(iwa, rwa, "TMAPA", lpu, ast);
+  const std::int32_t* melloc = optional_int_array(iwa, "MELLOC");
+  const double* rntran = optional_real_array(iwa, rwa, "RNTRAN");
+  int pst = 0;
+  const int nnp = ast == 0 ? GTSTRU(mstru, "NNP", lpu, pst) : 0;
+  const int mxmapr = ast == 0 ? GTSTRU(mstru, "MXMAPR", lpu, pst) : 0;
+  if (ast != 0 || pst != 0) return spring_displacement_fail(lpu, ierr);
+  const std::ptrdiff_t n = 6 * static_cast<std::ptrdiff_t>(nnp);
+  std::vector<double> forces(static_cast<std::size_t>(n), 0.0);
+  for (int r = mpmpspdi[icase - 1]; r < mpmpspdi[icase]; ++r) {
+    const double* rec = sprdis + (mpsprdis[r - 1] - 1);
+    const int e = nint(rec[0]);
+    if (meltyp[e - 1] == kLinearNodeSpring) {
+      unit_write_line(lpu, "");
+      unit_write_line(lpu, "  *** ERROR IN Load_SprDis***");
+      unit_write_line(lpu, "  Load case " + std::to_string(lext) +
+                               " deforms a linear node spring (SPRIDISP): its deformation");
+      unit_write_line(lpu, "  follows a time history; give the load in time periods with LOADHIST");
+      ierr -= 1;
+      return;
+    }
+    int st = 0;
+    Load_SprDis_Classic(e, rec, meltyp, melmat, tmapa, mxmapr, melloc, rntran, mnpc, mpmnpc,
+                        forces.data(), lpu, st);
+    if (st != 0) {
+      ierr += st;
+      return;
+    }
+  }
+  // As at a time step: the column is the forces alone, written once and
+  // found unchanged later; one that holds other nodal loads of the case is
+  // refused rather than run without them.
+  const bool empty = std::all_of(column, column + n, [](double v) { return v == 0.0; });
+  if (!empty && !std::equal(column, column + n, forces.begin())) {
+    unit_write_line(lpu, "");
+    unit_write_line(lpu, "  *** ERROR IN Load_SprDis***");
+    unit_write_line(lpu, "  Load case " + std::to_string(lext) +
+                             " holds nodal loads beside its spring deformations (SPRIDISP):");
+    unit_write_line(lpu, "  give them in a load case of their own");
+    ierr -= 1;
+    return;
+  }
+  std::copy(forces.begin(), forces.end(), column);
+}
+
 void Load_SprDis(std::int32_t* iwa, double* rwa, int icase, int lext, double /*t*/, double T,
                  double a, double* cload, int lpu, int& ierr) {
   std::int32_t ast = 0;

@@ -25,6 +25,17 @@ void Load_Flow(std::int32_t* iwa, double* rwa, int icase, double t, double T, do
 void Load_SprDis(std::int32_t* iwa, double* rwa, int icase, int lext, double t, double T,
                  double a, double* cload, int lpu, int& ierr);
 
+// Load control by load level (no time periods): the stored nodal column
+// of internal load case icase (6 * NNP reals) takes the nodal forces K d
+// of its spring deformations (SPRIDISP) at the springs' first nodes, which
+// the load level then scales like any other load of the case. A case
+// without spring deformations is left alone. A column that holds other
+// nodal loads of the case, or a linear node spring (whose deformation
+// follows a time history of its own), is refused: "*** ERROR IN
+// Load_SprDis***" and the reason, status lowered by 1.
+void SprDis_Column(std::int32_t* iwa, double* rwa, int icase, int lext, double* column, int lpu,
+                   int& ierr);
+
 // Add into the step's nodal block (6 values per node).
 //
 // Load_SI (when NSI >= 1): the contact forces of the step and their change

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,10 +38,11 @@ class HydroMassRuns : public ProgramRunTest {
 
   // Runs the tube with a control deck; the three mass sums of the named
   // parameters on run.raf and the added mass of the hydro-mass print.
-  HydroMassSums run_tube(const std::string& control) {
+  HydroMassSums run_tube(const std::string& control,
+                         const std::string& structure = std::string(ZANTO_FIXTURES) +
+                                                        "/waves/submerged_tube_structure") {
     HydroMassSums s;
-    const ProgramRun r =
-        run("4", waves_ + control + "\n" + waves_ + "submerged_tube_structure\n\nrun\n");
+    const ProgramRun r = run("4", waves_ + control + "\n" + structure + "\n\nrun\n");
     EXPECT_EQ(r.status, 0) << r.print_file;
     EXPECT_NE(r.print_file.find("Run ended: the load history is exhausted"), std::string::npos)
         << r.print_file;
@@ -100,6 +102,33 @@ TEST_F(HydroMassRuns, AddedMassAcrossASubmergedMemberEntersTheSystemMass) {
   // The hydro-mass print gives the same added mass, to its four digits.
   EXPECT_NEAR(on.print_y, per_metre * L, 6e-4 * per_metre * L);
   EXPECT_NEAR(on.print_z, per_metre * L, 6e-4 * per_metre * L);
+}
+
+TEST_F(HydroMassRuns, NodalMassOfASubmergedNodeCountsWholeFromTheFirstStep) {
+  // A nodal added mass of 1000 kg in x, y and z at the tube's middle node,
+  // 10 m under water: the system mass of the first step holds all of it
+  // (the node is wet from the start), not the tenth that a wet factor
+  // smoothed up from zero gave.
+  const DeckRecords deck = read_deck(waves_ + "submerged_tube_structure.fem");
+  const double D = deck.at("PIPE").at(0)[1], t = deck.at("PIPE").at(0)[2];
+  const double Cm = deck.at("HYDROPAR").at(0)[1];
+  const double steel = deck.at("MISOIEP").at(0)[4];
+  const auto& nodes = deck.at("NODE");
+  const double L = nodes.back()[1] - nodes.front()[1];
+  const double pi = std::acos(-1.0);
+  const double tube = steel * pi * (D * D - (D - 2.0 * t) * (D - 2.0 * t)) / 4.0 * L;
+  const double added = (Cm - 1.0) * 1025.0 * pi * D * D / 4.0 * L, node_mass = 1000.0;
+  {
+    std::ifstream base(waves_ + "submerged_tube_structure.fem");
+    std::ofstream out(dir_ / "tube.fem");
+    out << base.rdbuf() << "HYDMASS 1 123 1000.0 7 2\n";
+  }
+  const HydroMassSums s = run_tube("submerged_tube_hydmass_control", (dir_ / "tube").string());
+  ASSERT_GE(s.series.size(), 4u);
+  EXPECT_NEAR(s.series[0], 0.01, 1e-7);
+  EXPECT_NEAR(s.series[1], tube + node_mass, 1e-6 * tube);
+  EXPECT_NEAR(s.series[2], tube + added + node_mass, 1e-6 * tube);
+  EXPECT_NEAR(s.series[3], tube + added + node_mass, 1e-6 * tube);
 }
 
 }  // namespace

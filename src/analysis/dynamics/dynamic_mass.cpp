@@ -594,7 +594,10 @@ void DYN200(std::int32_t* iwa, double* rwa, int /*idebug*/, int lpu, int& ierr) 
       for (int k = 1; k <= nwnmas; ++k) {
         const double* r = t + Index(k - 1) * mxtwnmas;
         double v[6];
-        for (int j = 0; j < 6; ++j) v[j] = r[j] * r[12];
+        // The node's wet factor; before the first load evaluation it is
+        // still unset (negative) and the node counts as dry.
+        const double wet = std::max(r[12], 0.0);
+        for (int j = 0; j < 6; ++j) v[j] = r[j] * wet;
         add_node_in_axes(m[k - 1], v, false);
       }
     }

@@ -21,6 +21,7 @@
 #include "data/named_parameters.h"
 #include "elements/element_drivers.h"
 #include "loads/load_combination_services.h"
+#include "loads/step_load_generators.h"
 #include "numerics/number_utilities.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -258,6 +259,12 @@ void LDCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, double* cloadi, doub
       for (int number : cases) {
         const int k = case_position(mexloa, nldcs + 1, number);
         if (k == 0) continue;
+        if (k <= nldcs) {
+          int sst = 0;
+          SprDis_Column(iwa, rwa, k, number, cols.cloadi + static_cast<std::ptrdiff_t>(k) * cols.nc,
+                        lpu, sst);
+          if (sst != 0) return fail(-1);
+        }
         cols.add(k + 1, d, true);
         last = k;
       }
@@ -316,6 +323,13 @@ void LDCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, double* cloadi, doub
           const int k = case_position(mexloa, nldcs, number);
           if (k == 0) continue;
           found = true;
+          // Spring deformations of the case: their forces K d go into the
+          // case's stored column (a time-period run builds them at each
+          // step), where the load level and the equilibrium test find them.
+          int sst = 0;
+          SprDis_Column(iwa, rwa, k, number, cols.cloadi + static_cast<std::ptrdiff_t>(k) * cols.nc,
+                        lpu, sst);
+          if (sst != 0) return fail(-1);
           cols.add(k + 1, d, false);
           const std::int32_t* imp = mimpct + kImpactInts * k;
           if (imp[0] != 0) {

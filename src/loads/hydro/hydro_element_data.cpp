@@ -719,10 +719,11 @@ void Pro_HydroData_2(int nel, int mxhydp, double* twlhyd, const std::int32_t* me
         if (tw(5, e) < 1e-9) tw(5, e) = tw(1, e);
         if (tw(25, e) > 1e-9) tw(17, e) = 3.0;
       }
-      if ((nint(tw(15, e)) > 0 && nint(tw(17, e)) > 0) || nint(tw(17, e)) == 2 ||
-          nint(tw(17, e)) == 4) {
-        tw(23, e) = 2.0;
-      }
+      // A tank-fill law (a time history, a lag or a constant fill ratio)
+      // holds the member's internal fluid, sealed or flooded: its fill
+      // ratio times the bore's fluid weighs on the member.
+      const int fill = nint(tw(17, e));
+      if (fill >= 1 && fill <= 4) tw(23, e) = 2.0;
     }
     if (tw(19, e) > 0.0) tw(1, e) += 2.0 * tw(19, e);
     const double sw = tw(24, e) > 3.4e37 ? 0.0 : tw(24, e);

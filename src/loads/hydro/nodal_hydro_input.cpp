@@ -87,6 +87,12 @@ void Pro_HydMass(const double* rwa, const std::int32_t* ifirst, const std::int32
   std::fill(mwnmas, mwnmas + nnp, 0);
   std::fill(twnmas, twnmas + static_cast<std::ptrdiff_t>(nnp) * mxtwnmas, 0.0);
   auto t = m1(twnmas, mxtwnmas);
+  // The wet factor (word 13) starts unset: the first load evaluation takes
+  // the node's wetness as it is, so a node under water from the start has
+  // its whole mass in the first step instead of a tenth of it.
+  if (mxtwnmas >= 13) {
+    for (int n = 1; n <= nnp; ++n) t(13, n) = kWetFactorUnset;
+  }
   std::vector<int> nodes;
   for (InputRecord r : records_of(keyword_slot("HYDMASS"), ifirst, ilast, rwa)) {
     if (r.n() < 4) {

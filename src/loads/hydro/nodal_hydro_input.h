@@ -6,19 +6,21 @@
 
 namespace zanto {
 
+// The wet factor of a mass, drag or damping record before the first load
+// evaluation (words 13, 8, 8): that evaluation takes the node's wetness
+// unsmoothed.
+inline constexpr double kWetFactorUnset = -1.0;
+
 // HYDMASS: value 2 the degree-of-freedom code (1..6, 12, 13, 123, 456 into
 // words 1-6; 1001..1003, 1123 into words 7-9), 3 the mass, 4 the list type
 // (7 node IDs, 47 node-set IDs), then the list. A new node's slot takes the
 // whole vector; a node defined before keeps every word of at least 1e-10.
+// Word 13 of every slot, the wet factor, is kWetFactorUnset.
 void Pro_HydMass(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nnp,
                  const std::int32_t* mnpex, int nnset, const std::int32_t* mpmnset,
                  const std::int32_t* mnset, const std::int32_t* mexnset, int& nnpwnmas,
                  std::int32_t* mwnmas, double* twnmas, int mxtwnmas, std::int32_t* scratch,
                  int lpu, int& ierr);
-
-// The wet factor of a drag or damping record before the first load
-// evaluation (word 8): that evaluation takes the node's wetness unsmoothed.
-inline constexpr double kWetFactorUnset = -1.0;
 
 // HYDROXTR: value 1 the kind (1 drag, 2 damping, others skipped), 2 the
 // reference code (1 none, 2/3 the first beam starting/ending at the node).

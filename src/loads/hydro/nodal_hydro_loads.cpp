@@ -122,7 +122,9 @@ void LOA_1110(double* r, double t, double* hrec, int n, const std::int32_t* node
     if (!nodal_kinematics(lt, t, walopr, list, nlist, tcoord, node, hrec, kin, wet, lpu)) {
       return nodal_hydro_fail(kLine, lpu, ierr);
     }
-    rec[12] = 0.9 * rec[12] + 0.1 * wet;
+    // As for drag and damping: the first evaluation takes the wetness as it
+    // is (a node under water from the start has its whole mass at once).
+    rec[12] = rec[12] < 0.0 ? wet : 0.9 * rec[12] + 0.1 * wet;
     double a[3];
     for (int c = 0; c < 3; ++c) {
       a[c] = kin[3 + c];

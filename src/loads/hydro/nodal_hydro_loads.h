@@ -19,7 +19,7 @@ namespace zanto {
 // column by column); nomotion 1 when the structure's motion is ignored.
 // Each node: its wet factor is smoothed (masses 0.9 old + 0.1 wet, drag and
 // damping 0.7 old + 0.3 wet, starting from the wetness itself when the
-// drag or damping factor is negative, not yet evaluated), the force is scaled by it and the last force
+// factor is negative, not yet evaluated), the force is scaled by it and the last force
 // of the record replaced. A failure: "*** ERROR IN <name> ***" into the
 // message store, ierr -1; nodes already treated keep their updates.
 

@@ -12,6 +12,8 @@
 #include "base/error_reporter.h"
 #include "base/message_store.h"
 #include "base/views.h"
+#include "loads/hydro/wave_case_loads.h"
+#include "loads/waves/current_velocity.h"
 #include "loads/waves/point_kinematics.h"
 #include "loads/waves/sea_surface_motion.h"
 #include "model/member_axes.h"
@@ -121,7 +123,8 @@ void Pont_Station(double zrel, const double* hcoef, const double* redtab, double
 
 void PONTOONLOAD01(std::string_view instr, int len, double* stations, const double* prec,
                    const double* X, const double* vs, const double* as, const double* kin,
-                   double* am, double* F, const double* tab, int ntab, int lpu, int& ierr) {
+                   const double* cur, double* am, double* F, const double* tab, int ntab, int lpu,
+                   int& ierr) {
   const bool init = pont_instruction(instr, len, "Init");
   const bool load = pont_instruction(instr, len, "Load");
   if (!init && !load) return;
@@ -178,6 +181,13 @@ void PONTOONLOAD01(std::string_view instr, int len, double* stations, const doub
   pont_to_local(T, kin + 3, a1);
   const double dv[3] = {u1[0] - vsl[0], u1[1] - vsl[1], u2[2] - vsl[2]};
   const double da[3] = {a1[0] - asl[0], a1[1] - asl[1], a1[2] - asl[2]};
+  // The flow of the drag: the wave's and the current's, relative to the box.
+  double c1[3] = {0.0, 0.0, 0.0}, c2[3] = {0.0, 0.0, 0.0};
+  if (cur != nullptr) {
+    pont_to_local(T, cur, c1);
+    pont_to_local(T, cur + 3, c2);
+  }
+  const double dd[3] = {dv[0] + c1[0], dv[1] + c1[1], dv[2] + c2[2]};
 
   const double s = (prec[2] + prec[3]) - (zmean - H);
   if (s <= kPontDry) return;
@@ -199,14 +209,14 @@ void PONTOONLOAD01(std::string_view instr, int len, double* stations, const doub
     }
   }
 
-  const double vabs = std::sqrt(dv[0] * dv[0] + dv[1] * dv[1] + dv[2] * dv[2]);
+  // Drag 1/2 rho Cd A v|v| on the area the flow meets: the wetted side
+  // Ly d across x, Lx d across y, the bottom Lx Ly across z.
+  const double vabs = std::sqrt(dd[0] * dd[0] + dd[1] * dd[1] + dd[2] * dd[2]);
+  const double q = 0.5 * kPontRho * vabs;
   const double fl[3] = {
-      c[0] * m * da[0] + c[1] * m * std::sqrt(19.62 / d) * dv[0] +
-          c[2] * Ly * d * kPontRho * dv[0] * vabs,
-      c[3] * m * da[1] + c[4] * m * std::sqrt(19.62 / d) * dv[1] +
-          c[5] * Lx * d * kPontRho * dv[1] * vabs,
-      c[6] * m * da[2] + c[7] * m * std::sqrt(19.62 / Ly) * dv[2] +
-          c[8] * Lx * Ly * kPontRho * dv[2] * vabs};
+      c[0] * m * da[0] + c[1] * m * std::sqrt(19.62 / d) * dv[0] + c[2] * Ly * d * q * dd[0],
+      c[3] * m * da[1] + c[4] * m * std::sqrt(19.62 / d) * dv[1] + c[5] * Lx * d * q * dd[1],
+      c[6] * m * da[2] + c[7] * m * std::sqrt(19.62 / Ly) * dv[2] + c[8] * Lx * Ly * q * dd[2]};
   double fg[3];
   pont_to_global(T, fl, fg);
   for (int j = 0; j < 4; ++j) {
@@ -254,7 +264,7 @@ void Pontoon00(int eltyp, double t, double* hrec, const double* timhst, int mxth
       int st = 0;
       const double prec_init[2] = {0.0, H};
       PONTOONLOAD01("Init", 4, pts, prec_init, X, nullptr, nullptr, nullptr, nullptr, nullptr,
-                    nullptr, 0, lpu, st);
+                    nullptr, nullptr, 0, lpu, st);
       if (st < 0) return pont_fail(lpu, ierr);
       nis = 2;
     } else {
@@ -314,9 +324,19 @@ void Pontoon00(int eltyp, double t, double* hrec, const double* timhst, int mxth
       prec[4 + j] = SEALEV(t, W, p, lpu, st);
       if (st < 0) return pont_fail(lpu, ierr);
     }
+    // The current of the load case at the two stations.
+    double uc[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    const WaveCaseRecords roles = wave_case_records(wdata, list, nlist);
+    if (roles.current > 0) {
+      for (int k = 0; k < 2; ++k) {
+        int st = 0;
+        CURR01(wdata + (roles.current - 1), pts + 3 * k, t, uc + 3 * k, lpu, st);
+        if (st != 0) return pont_fail(lpu, ierr);
+      }
+    }
     double F[12];
     int st = 0;
-    PONTOONLOAD01("Load", 4, pts, prec, X, vs, as, kin, am, F, hycotb, ntab, lpu, st);
+    PONTOONLOAD01("Load", 4, pts, prec, X, vs, as, kin, uc, am, F, hycotb, ntab, lpu, st);
     if (st < 0) return pont_fail(lpu, ierr);
     for (int j = 0; j < 4; ++j) {
       F6[6 * j] = F[3 * j];

@@ -19,7 +19,9 @@ namespace zanto {
 // tmapa (mxmapr words each, words 9.. the buoyancy reduction table); lt the
 // load type with wdata / list / nlist; X the node coordinates (3 per node);
 // vs, as the nodal velocities and accelerations (6 per node); cur the
-// current record; hycotb / ntab the hydrodynamic coefficient table.
+// current record; hycotb / ntab the hydrodynamic coefficient table. A
+// current record among the load case's records (wdata / list) gives the box
+// model its current at the stations.
 // Out: F6 (6 per node, node loads set 1) with flags[1] = 1 and the other
 // three of flags(1..4) 0; endint1, endint2, fnod2 cleared; sumz the sum of
 // the vertical loads; xmean the mean node; with the box model the added
@@ -36,12 +38,17 @@ void Pontoon00(int eltyp, double t, double* hrec, const double* timhst, int mxth
 // Box model of a type-104 pontoon with corners X (3 x 4). "Init" returns two
 // stations at the centre of the bottom; "Load" the nodal loads F (3 x 4) and
 // added masses am (6 x 4) from the station kinematics kin (6 x 2), the
-// corner velocities vs and accelerations as (6 per corner) and the record
-// prec = (-, H, SWL, eta, eta_1..eta_4, mode, -). Other instructions do
-// nothing. len is the number of characters of instr that count.
+// current velocity cur at the two stations (3 x 2, global; nullptr: no
+// current), the corner velocities vs and accelerations as (6 per corner)
+// and the record prec = (-, H, SWL, eta, eta_1..eta_4, mode, -). The drag
+// terms are 1/2 rho Cd A v|v| of the flow relative to the box, the current
+// included; the damping terms act on the wave flow alone (a steady current
+// is not damped). Other instructions do nothing. len is the number of
+// characters of instr that count.
 void PONTOONLOAD01(std::string_view instr, int len, double* stations, const double* prec,
                    const double* X, const double* vs, const double* as, const double* kin,
-                   double* am, double* F, const double* tab, int ntab, int lpu, int& ierr);
+                   const double* cur, double* am, double* F, const double* tab, int ntab, int lpu,
+                   int& ierr);
 
 // The inertia, damping and drag coefficients (coef, 3 x 3 for "2DFixed",
 // 3 x 6 for "3DFixed") from the coefficient table tab.

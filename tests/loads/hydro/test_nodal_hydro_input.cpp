@@ -52,6 +52,8 @@ TEST_F(NodalHydroInput, Masses) {
   EXPECT_EQ(w(2, 1), 5.0);
   EXPECT_EQ(w(3, 1), 7.0);
   EXPECT_EQ(w(4, 1), 0.0);
+  // The wet factor waits for the first load evaluation.
+  EXPECT_EQ(w(13, 1), kWetFactorUnset);
   // Code 1001 on a new node leaves words 1-6 at 0; a later code 1 fills 1.
   ASSERT_EQ(mass("HYDMASS 0 1001 3.0 7 11\nHYDMASS 0 1 4.0 7 11\n"), 0);
   EXPECT_EQ(w(7, 1), 3.0);

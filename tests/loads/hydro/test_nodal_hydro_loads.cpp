@@ -205,6 +205,21 @@ TEST_F(NodalHydroLoads, FirstEvaluationTakesTheWetnessUnsmoothed) {
     d.tcoord[2] = -cs.z;
     d.drag(drec);
     EXPECT_NEAR(d.r[0], cs.first == 0.0 ? 0.3 * full : 0.7 * full, 1e-9) << cs.z;
+    // A node mass (100, coefficient 1) as the input leaves it: the whole
+    // mass wet or none at the first evaluation (the wet factor of word 13
+    // that the system mass also reads), then smoothed by 0.9 old + 0.1 new.
+    NodalCase m(0.0, cs.z);
+    m.motion = {-2.0, 0, 0, 0, 0, 0};
+    std::vector<double> mrec(13, 0.0);
+    mrec[0] = 100.0, mrec[6] = 1.0, mrec[12] = kWetFactorUnset;
+    m.mass(mrec);
+    ASSERT_EQ(m.ierr, 0);
+    const double wet = cs.first == 0.0 ? 0.0 : 1.0;
+    EXPECT_EQ(mrec[12], wet) << cs.z;
+    EXPECT_NEAR(m.r[0], wet * 100.0 * 2.0, 1e-9) << cs.z;
+    m.tcoord[2] = -cs.z;
+    m.mass(mrec);
+    EXPECT_NEAR(mrec[12], wet == 0.0 ? 0.1 : 0.9, 1e-12) << cs.z;
   }
 }
 

@@ -97,15 +97,16 @@ struct PonBox {
 // centre and at the corners, distribution mode, water kinematics of the two
 // stations and coefficient table.
 PonBox pon_box_load(double z0, double H, double eta, const double* eta4, int mode,
-                    const double* kin = nullptr, const double* tab = nullptr, int ntab = 0) {
+                    const double* kin = nullptr, const double* tab = nullptr, int ntab = 0,
+                    const double* cur = nullptr) {
   const std::vector<double> X = pon_corners(z0);
   const double prec[10] = {0, H, 0.0, eta, eta4[0], eta4[1], eta4[2], eta4[3], double(mode), 0};
   const double zero6x4[24] = {};
   const double still[12] = {};
   double stations[6] = {};
   PonBox r;
-  PONTOONLOAD01("Load", 4, stations, prec, X.data(), zero6x4, zero6x4, kin ? kin : still, r.am,
-                r.F, tab, ntab, kPonLpu, r.ierr);
+  PONTOONLOAD01("Load", 4, stations, prec, X.data(), zero6x4, zero6x4, kin ? kin : still, cur,
+                r.am, r.F, tab, ntab, kPonLpu, r.ierr);
   return r;
 }
 
@@ -118,7 +119,7 @@ TEST_F(PontoonBoxModel, StationsAtTheBottomCentre) {
     double st[6] = {};
     int ierr = 0;
     PONTOONLOAD01(instr, 4, st, prec, X.data(), nullptr, nullptr, nullptr, nullptr, nullptr,
-                  nullptr, 0, kPonLpu, ierr);
+                  nullptr, nullptr, 0, kPonLpu, ierr);
     EXPECT_EQ(ierr, 0);
     const double expected[6] = {2, 3, -1, 2, 3, -1};
     for (int k = 0; k < 6; ++k) EXPECT_NEAR(st[k], expected[k], 1e-12) << instr;
@@ -127,7 +128,7 @@ TEST_F(PontoonBoxModel, StationsAtTheBottomCentre) {
   double st[6] = {9, 9, 9, 9, 9, 9};
   int ierr = 0;
   PONTOONLOAD01("Stop", 4, st, prec, X.data(), nullptr, nullptr, nullptr, nullptr, nullptr,
-                nullptr, 0, kPonLpu, ierr);
+                nullptr, nullptr, 0, kPonLpu, ierr);
   EXPECT_EQ(st[0], 9.0);
   EXPECT_EQ(ierr, 0);
 }
@@ -191,20 +192,41 @@ TEST_F(PontoonBoxModel, BuoyancySharedByCornerSubmergence) {
 TEST_F(PontoonBoxModel, DragAndDampingOfTheRelativeFlow) {
   // Fully submerged (d = H = 2), water moving at 0.5 m/s along x and
   // 0.2 m/s up at the second station, structure at rest:
-  //   Fx = cd m sqrt(19.62 / d) u + cD Ly d rho u |v|
-  //   Fz = cd m sqrt(19.62 / Ly) w + cD Lx Ly rho w |v|
-  // with |v| = sqrt(0.5^2 + 0.2^2) from u of station 1 and w of station 2.
+  //   Fx = cd m sqrt(19.62 / d) u + 1/2 rho cD Ly d u |v|
+  //   Fz = cd m sqrt(19.62 / Ly) w + 1/2 rho cD Lx Ly w |v|
+  // with |v| = sqrt(0.5^2 + 0.2^2) from u of station 1 and w of station 2
+  // (the drag 1/2 rho Cd A v|v| of Morison, O'Brien, Johnson and Schaaf
+  // 1950).
   const double eta4[4] = {0, 0, 0, 0};
   const double kin[12] = {0.5, 0, 9, 0, 0, 0, 9, 0, 0.2, 0, 0, 0};
   const PonBox r = pon_box_load(-5.0, 2.0, 0.0, eta4, 0, kin);
   ASSERT_EQ(r.ierr, 0);
   const double rho = 1025, m = 4 * 6 * 2 * rho, v = std::hypot(0.5, 0.2);
-  const double fx = 1.0 * m * std::sqrt(19.62 / 2) * 0.5 + 1.2 * 6 * 2 * rho * 0.5 * v;
-  const double fz = 1.0 * m * std::sqrt(19.62 / 6) * 0.2 + 1.2 * 4 * 6 * rho * 0.2 * v;
+  const double fx = 1.0 * m * std::sqrt(19.62 / 2) * 0.5 + 0.5 * rho * 1.2 * 6 * 2 * 0.5 * v;
+  const double fz = 1.0 * m * std::sqrt(19.62 / 6) * 0.2 + 0.5 * rho * 1.2 * 4 * 6 * 0.2 * v;
   for (int j = 0; j < 4; ++j) {
     EXPECT_NEAR(r.F[3 * j], fx / 4, 1e-6);
     EXPECT_NEAR(r.F[3 * j + 1], 0.0, 1e-9);
     EXPECT_NEAR(r.F[3 * j + 2], fz / 4 + m * 9.81 / 4, 1e-6);
+  }
+}
+
+TEST_F(PontoonBoxModel, CurrentDragsTheBoxAndIsNotDamped) {
+  // A steady current of 1.5 m/s along y on the submerged box at rest, in
+  // still water: the drag 1/2 rho Cd A U^2 on the wetted side Lx d across
+  // the current (A = 4 x 2), and nothing else across; the damping term
+  // takes none of it (a steady flow past a body at rest does no work on
+  // it).
+  const double eta4[4] = {0, 0, 0, 0};
+  const double cur[6] = {0, 1.5, 0, 0, 1.5, 0};
+  const PonBox r = pon_box_load(-5.0, 2.0, 0.0, eta4, 0, nullptr, nullptr, 0, cur);
+  ASSERT_EQ(r.ierr, 0);
+  const double rho = 1025, m = 4 * 6 * 2 * rho;
+  const double fy = 0.5 * rho * 1.2 * (4 * 2) * 1.5 * 1.5;
+  for (int j = 0; j < 4; ++j) {
+    EXPECT_NEAR(r.F[3 * j], 0.0, 1e-9);
+    EXPECT_NEAR(r.F[3 * j + 1], fy / 4, 1e-6);
+    EXPECT_NEAR(r.F[3 * j + 2], m * 9.81 / 4, 1e-6);
   }
 }
 
