@@ -395,20 +395,10 @@ void Loop::record_motion(double time, double displacement, bool plastic) {
 // Whether the structure, with plastic sections active, was moving away at
 // a growing speed: its farthest node moved farther at each of the last
 // kRunawaySteps accepted time steps, faster at each than at the one
-// before, to beyond any displacement it had before them. A structure
-// swinging about its equilibrium slows down as it moves away from it; one
-// that speeds up while it leaves every displacement it had before no
-// longer carries its load.
+// before, to beyond any displacement it had before them.
 bool Loop::accelerates_away() const {
   if (!plastic_active_ || recent_motion_.size() < kRunawaySteps + 1) return false;
-  double speed = 0.0;
-  for (std::size_t k = 1; k < recent_motion_.size(); ++k) {
-    const double dt = recent_motion_[k].time - recent_motion_[k - 1].time;
-    const double du = recent_motion_[k].displacement - recent_motion_[k - 1].displacement;
-    if (!(dt > 0.0) || !(du > 0.0) || !(du / dt > speed)) return false;
-    speed = du / dt;
-  }
-  return recent_motion_.back().displacement > farthest_before_;
+  return speeds_away(recent_motion_, farthest_before_);
 }
 
 bool Loop::tangent_lost(Collapse& c) {

@@ -32,6 +32,7 @@
 #include "driver/step_computations.h"
 #include "driver/step_rollback.h"
 #include "numerics/dense_primitives.h"
+#include "numerics/motion_history.h"
 #include "numerics/number_utilities.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
@@ -348,10 +349,7 @@ class Loop {
   // The farthest node's displacement after each of the last accepted time
   // steps (at most kRunawaySteps + 1 of them), the largest one before
   // them, and whether plastic sections were active at the last.
-  struct Motion {
-    double time, displacement;
-  };
-  std::vector<Motion> recent_motion_;
+  std::vector<TimedDisplacement> recent_motion_;
   double farthest_before_ = 0.0;
   bool plastic_active_ = false;
   void record_motion(double time, double displacement, bool plastic);
