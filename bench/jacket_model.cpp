@@ -263,6 +263,9 @@ bool write_wave_collapse_jacket(const JacketSpec& spec, const WaveCollapse& wave
   std::FILE* f = open_file(structure, error);
   if (f == nullptr) return false;
   std::fprintf(f, "' four-legged X-braced jacket in %.1f m of water, a regular wave\n", kDepth);
+  // (The members' buoyancy is left out: in time integration it belongs to
+  // the wave's load case and would rise with the wave's factor, while the
+  // static pushover keeps it with the self weight.)
   write_geometry(f, j);
   std::fprintf(f,
                "MISOIEP  1    2.1E+11  0.3  3.55E+08  7850.0\n"
@@ -275,7 +278,7 @@ bool write_wave_collapse_jacket(const JacketSpec& spec, const WaveCollapse& wave
   for (const std::int32_t n : top) std::fprintf(f, "NODELOAD 1 %5d  0.0 0.0 -5.0E+06\n", n);
   std::fprintf(f,
                "WAVEDATA 2 1 12.0 12.0 0.0 0.0 %.3f %.1f\n"
-               "HYDROPAR 1.05 1.6\nWAVE_INT 4\nBUOYANCY 1 0\n",
+               "HYDROPAR 1.05 1.6\nWAVE_INT 4\nBUOYANCY -999\n",
                swl, kDepth);
   for (const std::int32_t n : top) std::fprintf(f, "NODEMASS %5d  5.1E+05\n", n);
   f = structure_done(f, structure, control, error);

@@ -97,7 +97,8 @@ bool write_wave_jacket(const JacketSpec& spec, const WaveJacket& run, const std:
 
 // The jacket of `spec` (fixed base) standing in 50 m of water in an Airy
 // wave of 12 m and 12 s from x: steel of 355 MPa, load case 1 its self
-// weight, buoyancy and 5 MN down on every leg top, load case 2 the wave's
+// weight and 5 MN down on every leg top (the buoyancy left out, so that
+// the static and the dynamic run carry the same loads), load case 2 the wave's
 // Morison loads (Cd 1.05, Cm 1.6, four integration points per beam), a deck
 // mass of 510 t on every leg top. `dynamic` false: gravity in 2 steps, then
 // the wave frozen at the phase of its largest base shear pushed in steps of

@@ -364,14 +364,41 @@ bool Loop::falls(const StepNorms& n, int cuts) {
   snapshot_.restore(iwa_, st_);
   if (!setptr()) return false;
   Collapse c{n.step, time};
-  if (!tangent_lost(c)) return false;
+  // (A structure whose members give way one after another may keep a
+  // positive definite tangent to the last: its motion then shows the fall.)
+  const bool lost = tangent_lost(c);
+  const bool away = !lost && accelerates_away();
+  if (!lost && !away) return false;
   farthest_node(c);
   collapse_ = c;
   collapse_message(c, n.combination,
                    " reaches no equilibrium even with its time step cut" + edit_i(cuts, 3) +
                        " times",
-                   "   the tangent stiffness of the last time step in equilibrium ");
+                   "   the tangent stiffness of the last time step in equilibrium ",
+                   away ? "   its displacements grew faster at each of its last" +
+                              edit_i(kRunawaySteps, 3) + " time steps, beyond any before;"
+                        : std::string());
   return true;
+}
+
+// The farthest node's displacement after an accepted time step, kept for
+// the last kRunawaySteps + 1 steps.
+void Loop::record_motion(double time, double displacement, bool plastic) {
+  plastic_active_ = plastic;
+  recent_motion_.push_back({time, displacement});
+  if (recent_motion_.size() > kRunawaySteps + 1) {
+    farthest_before_ = std::max(farthest_before_, recent_motion_.front().displacement);
+    recent_motion_.erase(recent_motion_.begin());
+  }
+}
+
+// Whether the structure, with plastic sections active, was moving away at
+// a growing speed: its farthest node moved farther at each of the last
+// kRunawaySteps accepted time steps, faster at each than at the one
+// before, to beyond any displacement it had before them.
+bool Loop::accelerates_away() const {
+  if (!plastic_active_ || recent_motion_.size() < kRunawaySteps + 1) return false;
+  return speeds_away(recent_motion_, farthest_before_);
 }
 
 bool Loop::tangent_lost(Collapse& c) {
@@ -430,7 +457,7 @@ void Loop::farthest_node(Collapse& c) {
 }
 
 void Loop::collapse_message(const Collapse& c, int combination, const std::string& what,
-                            const std::string& whose) {
+                            const std::string& whose, const std::string& motion) {
   const std::string stiffness =
       c.singular               ? "is singular"
       : c.negative_pivots > 0 ? "is not positive definite (" +
@@ -442,6 +469,7 @@ void Loop::collapse_message(const Collapse& c, int combination, const std::strin
     unit_write_line(unit, " Time step" + edit_i(c.step, 6) + " of load combination" +
                               edit_i(combination, 4) + " at time" + edit_e(c.time, 12, 4) + what);
     unit_write_line(unit, whose + stiffness + ";");
+    if (!motion.empty()) unit_write_line(unit, motion);
     unit_write_line(unit, "   the structure no longer carries its load; node" +
                               edit_i(c.node, 8) + " has moved" + edit_e(c.displacement, 11, 3));
   }
@@ -465,6 +493,7 @@ bool Loop::runs_away() {
   if (const std::int32_t* mmfail = i(a_.MMFAIL); mmfail != nullptr) {
     for (int e = 0; e < sizcom().NEL && !plastic; ++e) plastic = mmfail[e] != 0;
   }
+  record_motion(ws_.TIME, c.displacement, plastic);
   if (!plastic || !(extent > 0.0) || !(c.displacement > kRunawayShare * extent) ||
       !(c.displacement > before)) {
     st_.runaway_steps = 0;

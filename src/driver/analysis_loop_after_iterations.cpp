@@ -127,7 +127,7 @@ Flow Loop::post_step() {
   Flow f = energies();
   if (f != Flow::kOn) return f;
 
-  if (swtcom().IDYNSW == 1 && !dyn("DYNAMIC RN")) return Flow::kEndOfRun;
+  if (swtcom().IDYNSW > 0 && !dyn("DYNAMIC RN")) return Flow::kEndOfRun;
   if (st_.load_control_mode == 0 && ws_.CURLOD > ws_.max_load_level) {
     ws_.max_load_level = ws_.CURLOD;
   }

@@ -32,6 +32,7 @@
 #include "driver/step_computations.h"
 #include "driver/step_rollback.h"
 #include "numerics/dense_primitives.h"
+#include "numerics/motion_history.h"
 #include "numerics/number_utilities.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
@@ -345,9 +346,17 @@ class Loop {
   // The collapse's tangent stiffness (factorised from the last assembly)
   // and its farthest node, and its lines on the print file and terminal.
   bool tangent_lost(Collapse& c);
+  // The farthest node's displacement after each of the last accepted time
+  // steps (at most kRunawaySteps + 1 of them), the largest one before
+  // them, and whether plastic sections were active at the last.
+  std::vector<TimedDisplacement> recent_motion_;
+  double farthest_before_ = 0.0;
+  bool plastic_active_ = false;
+  void record_motion(double time, double displacement, bool plastic);
+  bool accelerates_away() const;
   void farthest_node(Collapse& c);
   void collapse_message(const Collapse& c, int combination, const std::string& what,
-                        const std::string& whose);
+                        const std::string& whose, const std::string& motion = {});
   bool singular_ = false;            // the solver found the equations singular
   bool singular_collapse_ = false;   // ... after unstable steps: the collapse rule ends the run
   double last_accepted_level_ = 0.0; // the load level (time) of the last accepted step

@@ -112,7 +112,9 @@ Flow Loop::iteration(bool z, bool& converged) {
       // falls short of that limit and must not end it.
       std::int32_t* const step_limit = entry_step_limit();
       const std::int32_t limit_before = step_limit != nullptr ? *step_limit : 0;
-      if (idynsw == 0 || idynsw == 2) {
+      // (A time step taken shorter than planned is a whole time step of
+      // its length: it is not scaled to an event again.)
+      if (idynsw == 0 || (idynsw == 2 && !shorter_time_step())) {
         ph_.FMINI(iwa_, rwa_, st_.Sp, ws_.IEVCOD, ws_.IEVELM, IERR);
         if (!phase_ok("FMINI")) return Flow::kEndOfRun;
         put("iMaxDisp", ws_.IEVCOD == 14 ? 1 : 0);
@@ -477,6 +479,16 @@ Flow Loop::updates(bool& converged) {
   }
   if (swtcom().IDYNSW > 0 && !dyn("DYNAMIC TOTALS")) return Flow::kEndOfRun;
 
+  // The predictor of a predictor-corrector time step is no solution: the
+  // step is corrected at least once (a structure at rest has a predictor
+  // of nothing, which the displacement test would take for equilibrium,
+  // and the run would never move).
+  if (iter == 0 && swtcom().IDYNSW == 2 && swtcom().ITMAX > 0) {
+    put("ITER", st_.ITER);
+    if (IERR != 0) return Flow::kEndOfRun;
+    ++st_.ITER;
+    return Flow::kOn;
+  }
   // A step that keeps its starting state is in equilibrium only when its
   // true unbalance is within the tolerance too. (Spring deformations are
   // loads or targets of the springs like any other: a step that carries
@@ -614,7 +626,7 @@ bool Loop::leaps() {
 // Whether the step is a time step taken shorter than planned (cut, or the
 // rest of a cut one) that is solved for its share of the load.
 bool Loop::shorter_time_step() const {
-  return swtcom().IDYNSW == 1 && step_cut_ < 1.0 && step_cut_ > 0.0;
+  return swtcom().IDYNSW > 0 && step_cut_ < 1.0 && step_cut_ > 0.0;
 }
 
 // Whether the solution about to be applied turns a node by more than the

@@ -60,7 +60,15 @@ std::int32_t Loop::finish(Flow f) {
     // (A step off the storing cycle of a time-controlled run is not
     // counted: the last step is then the one the count already names.)
     const int last = step_failed ? last_accepted_row_ : st_.ITOTST;
-    const double level = step_failed ? last_accepted_level_ : end_level();
+    double level = step_failed ? last_accepted_level_ : end_level();
+    // (A static impact run stores the share of the impact energy absorbed
+    // as the level of its steps, which the step table, the status file and
+    // the peak give: the last step's level is that of its stored row.)
+    if (swtcom().IMPCSW != 0 && maxcom().NEWLTY == 0 && last >= 1 && last <= maxcom().MXSTEP) {
+      if (const double* tglres = r(a_.TGLRES); tglres != nullptr && maxcom().MXGLPR >= 1) {
+        level = tglres[static_cast<std::ptrdiff_t>(last - 1) * maxcom().MXGLPR];
+      }
+    }
     // (The peaks of a static run's load combinations follow.)
     const bool rlf = st_.iRLFCalc == 1 && swtcom().IMPCSW == 0;
     std::vector<CombinationPeak> peaks;

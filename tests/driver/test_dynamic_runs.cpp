@@ -232,35 +232,49 @@ TEST_F(DynamicRuns, OscillatorFollowsTheHhtRecurrenceAndEachStepBalancesAtOnce) 
   }
 }
 
+// The same with the time integration of HHT-alpha and with the predictor-
+// corrector (PCOR_ON), whose first iteration of a step is the predictor
+// and no solution: the step is corrected at least once. (With the
+// predictor taken for equilibrium, a structure at rest never moved.)
 TEST_F(DynamicRuns, SuddenTipLoadVibratesAboutTheStaticDeflectionWithTheFirstModePeriod) {
   const DeckRecords s = read_deck(deck("cantilever_structure.fem"));
   const DeckRecords c = read_deck(deck("cantilever_control.fem"));
   const CantileverForms forms = cantilever_forms(s);
   const double h = c.at("DYNAMIC")[0][1];
 
-  const zanto::ProgramRun r = run_deck(deck("cantilever_control"), deck("cantilever_structure"));
-  ASSERT_EQ(r.status, 0) << r.terminal;
-  EXPECT_NE(r.print_file.find("A N A L Y S I S    C O M P L E T E D"), std::string::npos);
-  const std::vector<double> w = tip_history(11);
-  ASSERT_GE(w.size(), 200u);
-  // Undamped: from 0 up to about twice the static deflection and back.
-  const double lo = *std::min_element(w.begin(), w.end());
-  const double hi = *std::max_element(w.begin(), w.end());
-  EXPECT_NEAR(lo / forms.static_deflection, 0.0, 0.02);
-  EXPECT_NEAR(hi / forms.static_deflection, 2.0, 0.05);
-  // The period from the upward crossings of the middle level, and the
-  // level about which it swings: the mean over those whole periods.
-  const std::vector<double> t = upward_crossings(w, 0.5 * (lo + hi), h);
-  ASSERT_GE(t.size(), 2u);
-  const double period = (t.back() - t.front()) / static_cast<double>(t.size() - 1);
-  EXPECT_NEAR(period / forms.period, 1.0, 0.02) << period << " against " << forms.period;
-  const std::size_t from = static_cast<std::size_t>(std::ceil(t.front() / h));
-  const std::size_t to = static_cast<std::size_t>(std::floor(t.back() / h));
-  ASSERT_LT(from, to);
-  double sum = 0.0;
-  for (std::size_t k = from; k < to; ++k) sum += w[k - 1];
-  const double mean = sum / static_cast<double>(to - from);
-  EXPECT_NEAR(mean / forms.static_deflection, 1.0, 0.02) << mean;
+  struct Case {
+    const char* name;
+    const char* extra;
+  };
+  for (const Case& k : {Case{"HHT-alpha", ""}, Case{"predictor-corrector", "PCOR_ON"}}) {
+    SCOPED_TRACE(k.name);
+    const std::string control =
+        *k.extra != 0 ? control_with("cantilever_control", k.extra) : deck("cantilever_control");
+    const zanto::ProgramRun r = run_deck(control, deck("cantilever_structure"));
+    ASSERT_EQ(r.status, 0) << r.terminal;
+    EXPECT_NE(r.print_file.find("A N A L Y S I S    C O M P L E T E D"), std::string::npos);
+    const std::vector<double> w = tip_history(11);
+    ASSERT_GE(w.size(), 200u);
+    // Undamped: from 0 up to about twice the static deflection and back.
+    const double lo = *std::min_element(w.begin(), w.end());
+    const double hi = *std::max_element(w.begin(), w.end());
+    EXPECT_NEAR(lo / forms.static_deflection, 0.0, 0.02);
+    EXPECT_NEAR(hi / forms.static_deflection, 2.0, 0.05);
+    // The period from the upward crossings of the middle level, and the
+    // level about which it swings: the mean over those whole periods.
+    const std::vector<double> t = upward_crossings(w, 0.5 * (lo + hi), h);
+    ASSERT_GE(t.size(), 2u);
+    const double period = (t.back() - t.front()) / static_cast<double>(t.size() - 1);
+    EXPECT_NEAR(period / forms.period, 1.0, 0.02) << period << " against " << forms.period;
+    const std::size_t from = static_cast<std::size_t>(std::ceil(t.front() / h));
+    const std::size_t to = static_cast<std::size_t>(std::floor(t.back() / h));
+    ASSERT_LT(from, to);
+    double sum = 0.0;
+    for (std::size_t k = from; k < to; ++k) sum += w[k - 1];
+    const double mean = sum / static_cast<double>(to - from);
+    EXPECT_NEAR(mean / forms.static_deflection, 1.0, 0.02) << mean;
+    std::filesystem::remove_all(dir_ / "run.raf");
+  }
 }
 
 // A column under a held axial load in a dynamic run: after the first step
@@ -778,11 +792,16 @@ TEST_F(DynamicRuns, HingesAndSpringsUnloadElasticallyWhenTheMotionTurns) {
     const char* control;
     const char* structure;
     int node, dof;
+    const char* extra;  // control records in place of the deck's (or added)
   };
+  // (The predictor-corrector with two iterations a step cuts five time
+  // steps while the hinge forms: each is a whole time step of its length.)
   const Case cases[] = {
       {"hinge at the base of a cantilever", "hinge_pulse_control", "hinge_cantilever_structure", 3,
-       3},
-      {"plastic spring to ground", "plastic_spring_control", "plastic_spring_structure", 1, 1},
+       3, ""},
+      {"plastic spring to ground", "plastic_spring_control", "plastic_spring_structure", 1, 1, ""},
+      {"hinge, predictor-corrector", "hinge_pulse_control", "hinge_cantilever_structure", 3, 3,
+       "PCOR_ON\nCITER   0.0 -2.0 2"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -812,9 +831,15 @@ TEST_F(DynamicRuns, HingesAndSpringsUnloadElasticallyWhenTheMotionTurns) {
     const PlasticPeak want = plastic_peak(k, m, ry, f0, td);
     ASSERT_LT(f0 / k * (1.0 - std::cos(std::sqrt(k / m) * td)), want.yield);
 
-    const zanto::ProgramRun r = run_deck(deck(c.control), deck(c.structure));
+    const std::string control = *c.extra != 0 ? control_with(c.control, c.extra) : deck(c.control);
+    const zanto::ProgramRun r = run_deck(control, deck(c.structure));
     ASSERT_EQ(r.status, 0) << r.terminal;
-    EXPECT_NE(r.terminal.find(" Run ended: the load history is exhausted"), std::string::npos);
+    // (The predictor-corrector scales its last step to the end of the
+    // history.)
+    EXPECT_TRUE(r.terminal.find(" Run ended: the load history is exhausted") != std::string::npos ||
+                r.terminal.find(" Run ended: the largest load level of the load history") !=
+                    std::string::npos)
+        << r.terminal;
     // The displacement along the load at every stored step.
     std::vector<double> w;
     {
@@ -841,6 +866,7 @@ TEST_F(DynamicRuns, HingesAndSpringsUnloadElasticallyWhenTheMotionTurns) {
     EXPECT_NEAR(*first, want.peak, 0.01 * want.peak);
     // The swing after the peak is elastic: 2 x_y from peak to rebound.
     EXPECT_NEAR(*after, want.rebound, 0.01 * 2.0 * want.yield);
+    std::filesystem::remove_all(dir_ / "run.raf");
   }
 }
 

@@ -89,6 +89,15 @@ TEST_F(ShipImpactRuns, StruckTubeAbsorbsTheImpactOfLoadCaseOne) {
   // During an impact the level column gives the share of the energy to
   // absorb that is booked.
   EXPECT_NEAR(rows.value(rows.rows, 1) / (rows.value(rows.rows, 20) / 5000.0), 1.0, 1e-4);
+  // The line that ends the run gives the last step at that level too (the
+  // combination's own load level, 1, is not what the rows hold).
+  const std::size_t end = r.terminal.find(" Run ended: ");
+  ASSERT_NE(end, std::string::npos) << r.terminal;
+  const std::string line = r.terminal.substr(end, r.terminal.find('\n', end) - end);
+  const std::size_t at = line.find(", load level ");
+  ASSERT_NE(at, std::string::npos) << line;
+  const double level = std::stod(line.substr(at + 13));
+  EXPECT_NEAR(level / rows.value(rows.rows, 1), 1.0, 1e-4) << line;
 }
 
 }  // namespace
