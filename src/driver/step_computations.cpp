@@ -50,6 +50,15 @@ double current_stiffness(bool dynamic, double e, double e1, double dlam) {
   return dlam * dlam * e1 / e;
 }
 
+bool load_does_no_work(const double* load, int n, double dlam, double lonrm1, double dinrm1,
+                       double e1) {
+  if (!(lonrm1 > 0.0) || !(dinrm1 > 0.0) || !(e1 > 0.0) || dlam == 0.0) return false;
+  const double first_increment = std::sqrt(lonrm1 * dinrm1 / (2.0 * e1));
+  const double per_level = lonrm1 / first_increment;
+  const double norm = std::sqrt(dot(load, load, n));
+  return norm < kNoWorkShare * per_level * std::abs(dlam);
+}
+
 DirectionFactor direction_factor(int iter, bool forward, bool z, int nneg, int idetsw, double sp,
                                  double spbcst, int stpsgn) {
   DirectionFactor d;

@@ -41,6 +41,30 @@ double reference_energy(double e, double dlam, double e1);
 // otherwise dlam^2 * E1 / E.
 double current_stiffness(bool dynamic, double e, double e1, double dlam);
 
+// True when the load of a static step does (almost) no work: its load
+// vector is below kNoWorkShare of the combination's load per load level
+// in magnitude, as at the first step of the combination. (A fractured
+// element whose temperature load the combination still holds leaves the
+// step only the round-off of the element corrections.) The current
+// stiffness of such a step, the reference work over a work that is all
+// round-off, reads as a spring-back; it is taken as 1.0 (the step neither
+// stiffens nor softens the structure against its load), so that the load
+// goes on in its direction.
+//   load     the step's load vector, n equations (DR2 at iteration 0,
+//            RLOINC later)
+//   dlam     the step's load increment
+//   lonrm1, dinrm1  load and displacement norms of the combination's first
+//            step; e1  the reference energy (per load level squared)
+// The combination's load per load level is LONRM1 over the first step's
+// increment, which is sqrt(LONRM1 DINRM1 cos / 2 E1) (cos that of the angle
+// between the first step's load and displacement vectors): taking cos as 1
+// gives the largest increment, the smallest load per level, and the test
+// never takes a load that does work for one that does none. Without a
+// first step (a norm or E1 not positive) the test says no.
+constexpr double kNoWorkShare = 1e-3;
+bool load_does_no_work(const double* load, int n, double dlam, double lonrm1, double dinrm1,
+                       double e1);
+
 // Direction factor dRMin of the increment before the iteration control.
 //   iter     iteration number
 //   forward  the load level is the time of the run (a dynamic run, or a

@@ -135,6 +135,45 @@ TEST(StepComputations, DirectionOfTheLoadIncrement) {
   }
 }
 
+// A two-spring structure, load P on the free node of a spring k1 held by
+// k2 (stiffness in series k = k1 k2 / (k1 + k2)): the first step of the
+// combination, increment d1, gives LONRM1 = d1 P, DINRM1 = d1 P / k and
+// the reference energy E1 = P^2 / (2 k). A later step of increment d whose
+// load vector is q carries (almost) no work when |q| < 1e-3 d P, whatever
+// the stiffness (a stiffer structure, a spring-back, does work still).
+TEST(StepComputations, ALoadThatDoesNoWorkIsToldFromASpringBack) {
+  const double k1 = 3.0e8, k2 = 6.0e8, k = k1 * k2 / (k1 + k2), p = 2.0e5;
+  struct Case {
+    const char* what;
+    double d1, d, q;
+    bool none;
+  };
+  const Case cases[] = {
+      {"the combination's own load", 0.05, 0.05, 0.05 * p, false},
+      {"its load halved (a modulus fallen with the heat)", 0.05, 0.05, 0.025 * p, false},
+      {"the round-off of a fractured element's corrections", 0.05, 0.05, 7.9, true},
+      {"just below the share", 0.05, 0.05, 0.999e-3 * 0.05 * p, true},
+      {"just above the share", 0.05, 0.05, 1.001e-3 * 0.05 * p, false},
+      // Another increment than the first step's: the load per level counts.
+      {"a tenth of the first increment, its full load", 0.5, 0.05, 0.05 * p, false},
+      {"ten times the first increment, a hundredth of its load", 0.05, 0.5, 0.005 * p, false},
+      {"no load at all", 0.05, 0.05, 0.0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const double lonrm1 = c.d1 * p, dinrm1 = c.d1 * p / k, e1 = p * p / (2.0 * k);
+    const double load[2] = {c.q * 0.6, -c.q * 0.8};
+    EXPECT_EQ(load_does_no_work(load, 2, c.d, lonrm1, dinrm1, e1), c.none);
+    EXPECT_EQ(load_does_no_work(load, 2, -c.d, lonrm1, dinrm1, e1), c.none);
+  }
+  // Without a first step of the combination (norms or reference 0) there
+  // is nothing to compare with.
+  const double none[2] = {0.0, 0.0};
+  EXPECT_FALSE(load_does_no_work(none, 2, 0.05, 0.0, 0.0, 0.0));
+  EXPECT_FALSE(load_does_no_work(none, 2, 0.05, 1.0e4, 0.0, 1.0));
+  EXPECT_FALSE(load_does_no_work(none, 2, 0.0, 1.0e4, 1.0e-4, 1.0));
+}
+
 TEST(StepComputations, GivingUpAfterUnloadingKeepsTheSign) {
   EXPECT_DOUBLE_EQ(unloading_give_up(0.05, 0.7), 0.05);
   EXPECT_DOUBLE_EQ(unloading_give_up(0.05, -0.7), -0.05);
