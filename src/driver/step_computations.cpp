@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include "analysis/nonlinear/status_tallies.h"
+#include "joints/joint_algorithm_limit.h"
 #include "numerics/dense_primitives.h"
+#include "platform/edit.h"
 
 namespace zanto {
 
@@ -128,6 +131,22 @@ StepJudgement judge_step(double sp, double spbcst, int stpsgn) {
 
 int next_bad_step_count(int counter, const StepJudgement& judgement) {
   return judgement.unstable ? counter + 1 : 0;
+}
+
+std::string joint_limit_end_reason(const std::int32_t* mglres, const double* tglres, int mxglpr,
+                                   int row, double level, bool static_run, bool rlf) {
+  const JointAlgorithmLimit limit = take_joint_algorithm_limit();
+  if (!limit.reached || !static_run || mglres == nullptr || tglres == nullptr || row < 1 ||
+      mxglpr < 2)
+    return "";
+  const int combination = mglres[static_cast<std::ptrdiff_t>(row - 1) * mxglpr + 1];
+  for (const CombinationPeak& p : combination_peaks(mglres, tglres, mxglpr, row, rlf)) {
+    if (p.combination != combination) continue;
+    if (!(p.level - level > 1e-6 * std::abs(p.level))) return "";
+    return "a joint reaches the limit of its formulation past the peak (joint" +
+           edit_i(limit.joint, 8) + ", brace" + edit_i(limit.brace, 8) + ")";
+  }
+  return "";
 }
 
 bool joint_classification_due(int jntclass, int pass) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/step_state.h"
 #include "base/views.h"
@@ -129,6 +130,23 @@ StepJudgement judge_step(double sp, double spbcst, int stpsgn);
 // The bad-step counter after a judged step: +1 for an unstable step, 0 for a
 // sound one.
 int next_bad_step_count(int counter, const StepJudgement& judgement);
+
+// The end of a run that a joint spring stopped at the limit of its joint
+// formulation (the spring update fails the run once a brace is pushed
+// into its chord past 0.9 of its curve's last deformation). Past the peak
+// of a static pushover the joint has failed and the structure with it:
+// that is an end of the pushover, not a failure of the analysis. The
+// returned reason is then "a joint reaches the limit of its formulation
+// past the peak (joint <8>, brace <8>)"; it is empty (the run fails as
+// before) when no joint reached the limit, in a dynamic run, or while the
+// last accepted step (row `row` of the global records, level `level`)
+// still lies at the peak of its load combination (within 1e-6 of it).
+// The noted limit is cleared in every case.
+//   mglres, tglres, mxglpr  the global records (combination in word 2 of
+//            a row); rlf  the reserve load factor is computed (the level
+//            is then column 37)
+std::string joint_limit_end_reason(const std::int32_t* mglres, const double* tglres, int mxglpr,
+                                   int row, double level, bool static_run, bool rlf);
 
 // True on the passes that classify the joints: passes 1 and 2 and every
 // JNTCLASS-th pass (the pass counted from 1 over the whole run); never for

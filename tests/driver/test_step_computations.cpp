@@ -9,6 +9,7 @@
 
 #include "base/views.h"
 #include "driver/step_computations.h"
+#include "joints/joint_algorithm_limit.h"
 
 namespace zanto {
 namespace {
@@ -172,6 +173,53 @@ TEST(StepComputations, ALoadThatDoesNoWorkIsToldFromASpringBack) {
   EXPECT_FALSE(load_does_no_work(none, 2, 0.05, 0.0, 0.0, 0.0));
   EXPECT_FALSE(load_does_no_work(none, 2, 0.05, 1.0e4, 0.0, 1.0));
   EXPECT_FALSE(load_does_no_work(none, 2, 0.0, 1.0e4, 1.0e-4, 1.0));
+}
+
+// The end of a run at the limit of the joint formulation: a pushover end
+// past the peak of the last step's load combination, a failure before it.
+TEST(StepComputations, JointLimitEndsAPushoverOnlyPastItsPeak) {
+  constexpr int kWords = 3;
+  // Rows of the global records: (combination, step) and the level; a
+  // gravity combination to 1.0, then a push to its peak 4.0 and down.
+  const std::int32_t comb[] = {1, 1, 2, 1, 2, 2, 2, 3, 2, 4};
+  const double level[] = {0.5, 1.0, 2.0, 4.0, 3.5};
+  std::vector<std::int32_t> mglres(5 * kWords, 0);
+  std::vector<double> tglres(5 * kWords, 0.0);
+  for (int r = 0; r < 5; ++r) {
+    mglres[r * kWords + 1] = comb[2 * r];
+    mglres[r * kWords + 2] = comb[2 * r + 1];
+    tglres[r * kWords] = level[r];
+  }
+  const std::string past =
+      "a joint reaches the limit of its formulation past the peak (joint      17, brace      42)";
+  struct Case {
+    const char* what;
+    bool noted, static_run;
+    int row;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"past the push's peak", true, true, 5, true},
+      {"at the push's peak", true, true, 4, false},
+      {"still loading", true, true, 3, false},
+      {"gravity at its largest level (below the push's peak)", true, true, 2, false},
+      {"a dynamic run", true, false, 5, false},
+      {"no joint at the limit", false, true, 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.noted) note_joint_algorithm_limit(17, 42, 1);
+    const std::string reason = joint_limit_end_reason(mglres.data(), tglres.data(), kWords, c.row,
+                                                      level[c.row - 1], c.static_run, false);
+    EXPECT_EQ(reason, c.ends ? past : "");
+    // The noted limit is taken once.
+    EXPECT_FALSE(take_joint_algorithm_limit().reached);
+  }
+  // A level within round-off of the peak counts as the peak.
+  note_joint_algorithm_limit(17, 42, 1);
+  EXPECT_EQ(joint_limit_end_reason(mglres.data(), tglres.data(), kWords, 4, 4.0 * (1 - 1e-9),
+                                   true, false),
+            "");
 }
 
 TEST(StepComputations, GivingUpAfterUnloadingKeepsTheSign) {
