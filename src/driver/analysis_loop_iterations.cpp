@@ -373,7 +373,10 @@ Flow Loop::measures(bool z) {
     st_.E1 = reference_energy(ws_.DWEXT, dlam, st_.E1);
   }
   const AnalysisSwitches& sw = swtcom();
-  st_.Sp = current_stiffness(sw.IDYNSW != 0, ws_.DWEXT, st_.E1, dlam);
+  st_.Sp = load_does_no_work(iter == 0 ? r(a_.DR2) : r(a_.RLOINC), n, dlam, ws_.LONRM1,
+                            ws_.DINRM1, st_.E1)
+              ? 1.0
+              : current_stiffness(sw.IDYNSW != 0, ws_.DWEXT, st_.E1, dlam);
   if (iter == 0) ws_.Sp0 = st_.Sp;
 
   const int sign = ph_.STPSGN(sw.IDETSW, ws_.ITKDS);

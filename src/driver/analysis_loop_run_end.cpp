@@ -50,13 +50,22 @@ std::string Loop::end_reason(Flow f) const {
 std::int32_t Loop::finish(Flow f) {
   // One line with the reason the run ends and its last step, on the print
   // file and the terminal, before the banners.
-  if (const std::string reason = looped_ ? end_reason(f) : ""; !reason.empty()) {
+  // A joint spring at the limit of its formulation past the peak ends the
+  // pushover (the run is no failure then).
+  const std::string joint_end = joint_limit_end_reason(
+      i(a_.MGLRES), r(a_.TGLRES), maxcom().MXGLPR, std::min(last_accepted_row_, maxcom().MXSTEP),
+      last_accepted_level_, looped_ && f == Flow::kEndOfRun && swtcom().IDYNSW == 0,
+      st_.iRLFCalc == 1 && swtcom().IMPCSW == 0);
+  if (!joint_end.empty()) IERR = 0;
+  if (const std::string reason = !joint_end.empty() ? joint_end : looped_ ? end_reason(f) : "";
+      !reason.empty()) {
     // (A step given up, or one whose equations are singular, was counted;
     // the last step is the one before it.
     // The load level is that of the last accepted step.)
     const bool step_failed = f == Flow::kNoEquilibrium || f == Flow::kDynamicCollapse ||
                              singular_collapse_ ||
-                             (f == Flow::kEndOfRun && (singular_ || non_finite_));
+                             (f == Flow::kEndOfRun && (singular_ || non_finite_)) ||
+                             !joint_end.empty();
     // (A step off the storing cycle of a time-controlled run is not
     // counted: the last step is then the one the count already names.)
     const int last = step_failed ? last_accepted_row_ : st_.ITOTST;
@@ -111,6 +120,7 @@ std::int32_t Loop::finish(Flow f) {
       if (IERR == 0) IERR = -1;
       break;
     case Flow::kEndOfRun:
+      if (!joint_end.empty()) completion();
       // A singular system ends the run as a failure.
       if (singular_ && IERR == 0) IERR = -1;
       break;

@@ -4,7 +4,10 @@
 
 #include <cmath>
 
+#include "analysis/nonlinear/status_tallies.h"
+#include "joints/joint_algorithm_limit.h"
 #include "numerics/dense_primitives.h"
+#include "platform/edit.h"
 
 namespace zanto {
 
@@ -48,6 +51,15 @@ double reference_energy(double e, double dlam, double e1) {
 double current_stiffness(bool dynamic, double e, double e1, double dlam) {
   if (dynamic || std::abs(e) <= kTiny) return 1.0;
   return dlam * dlam * e1 / e;
+}
+
+bool load_does_no_work(const double* load, int n, double dlam, double lonrm1, double dinrm1,
+                       double e1) {
+  if (!(lonrm1 > 0.0) || !(dinrm1 > 0.0) || !(e1 > 0.0) || dlam == 0.0) return false;
+  const double first_increment = std::sqrt(lonrm1 * dinrm1 / (2.0 * e1));
+  const double per_level = lonrm1 / first_increment;
+  const double norm = std::sqrt(dot(load, load, n));
+  return norm < kNoWorkShare * per_level * std::abs(dlam);
 }
 
 DirectionFactor direction_factor(int iter, bool forward, bool z, int nneg, int idetsw, double sp,
@@ -119,6 +131,22 @@ StepJudgement judge_step(double sp, double spbcst, int stpsgn) {
 
 int next_bad_step_count(int counter, const StepJudgement& judgement) {
   return judgement.unstable ? counter + 1 : 0;
+}
+
+std::string joint_limit_end_reason(const std::int32_t* mglres, const double* tglres, int mxglpr,
+                                   int row, double level, bool static_run, bool rlf) {
+  const JointAlgorithmLimit limit = take_joint_algorithm_limit();
+  if (!limit.reached || !static_run || mglres == nullptr || tglres == nullptr || row < 1 ||
+      mxglpr < 2)
+    return "";
+  const int combination = mglres[static_cast<std::ptrdiff_t>(row - 1) * mxglpr + 1];
+  for (const CombinationPeak& p : combination_peaks(mglres, tglres, mxglpr, row, rlf)) {
+    if (p.combination != combination) continue;
+    if (!(p.level - level > 1e-6 * std::abs(p.level))) return "";
+    return "a joint reaches the limit of its formulation past the peak (joint" +
+           edit_i(limit.joint, 8) + ", brace" + edit_i(limit.brace, 8) + ")";
+  }
+  return "";
 }
 
 bool joint_classification_due(int jntclass, int pass) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "base/step_state.h"
 #include "base/views.h"
@@ -40,6 +41,30 @@ double reference_energy(double e, double dlam, double e1);
 // Current stiffness parameter Sp: 1.0 in a dynamic run or when |E| <= 1e-20;
 // otherwise dlam^2 * E1 / E.
 double current_stiffness(bool dynamic, double e, double e1, double dlam);
+
+// True when the load of a static step does (almost) no work: its load
+// vector is below kNoWorkShare of the combination's load per load level
+// in magnitude, as at the first step of the combination. (A fractured
+// element whose temperature load the combination still holds leaves the
+// step only the round-off of the element corrections.) The current
+// stiffness of such a step, the reference work over a work that is all
+// round-off, reads as a spring-back; it is taken as 1.0 (the step neither
+// stiffens nor softens the structure against its load), so that the load
+// goes on in its direction.
+//   load     the step's load vector, n equations (DR2 at iteration 0,
+//            RLOINC later)
+//   dlam     the step's load increment
+//   lonrm1, dinrm1  load and displacement norms of the combination's first
+//            step; e1  the reference energy (per load level squared)
+// The combination's load per load level is LONRM1 over the first step's
+// increment, which is sqrt(LONRM1 DINRM1 cos / 2 E1) (cos that of the angle
+// between the first step's load and displacement vectors): taking cos as 1
+// gives the largest increment, the smallest load per level, and the test
+// never takes a load that does work for one that does none. Without a
+// first step (a norm or E1 not positive) the test says no.
+constexpr double kNoWorkShare = 1e-3;
+bool load_does_no_work(const double* load, int n, double dlam, double lonrm1, double dinrm1,
+                       double e1);
 
 // Direction factor dRMin of the increment before the iteration control.
 //   iter     iteration number
@@ -105,6 +130,23 @@ StepJudgement judge_step(double sp, double spbcst, int stpsgn);
 // The bad-step counter after a judged step: +1 for an unstable step, 0 for a
 // sound one.
 int next_bad_step_count(int counter, const StepJudgement& judgement);
+
+// The end of a run that a joint spring stopped at the limit of its joint
+// formulation (the spring update fails the run once a brace is pushed
+// into its chord past 0.9 of its curve's last deformation). Past the peak
+// of a static pushover the joint has failed and the structure with it:
+// that is an end of the pushover, not a failure of the analysis. The
+// returned reason is then "a joint reaches the limit of its formulation
+// past the peak (joint <8>, brace <8>)"; it is empty (the run fails as
+// before) when no joint reached the limit, in a dynamic run, or while the
+// last accepted step (row `row` of the global records, level `level`)
+// still lies at the peak of its load combination (within 1e-6 of it).
+// The noted limit is cleared in every case.
+//   mglres, tglres, mxglpr  the global records (combination in word 2 of
+//            a row); rlf  the reserve load factor is computed (the level
+//            is then column 37)
+std::string joint_limit_end_reason(const std::int32_t* mglres, const double* tglres, int mxglpr,
+                                   int row, double level, bool static_run, bool rlf);
 
 // True on the passes that classify the joints: passes 1 and 2 and every
 // JNTCLASS-th pass (the pass counted from 1 over the whole run); never for

@@ -9,6 +9,7 @@
 
 #include "base/views.h"
 #include "driver/step_computations.h"
+#include "joints/joint_algorithm_limit.h"
 
 namespace zanto {
 namespace {
@@ -133,6 +134,92 @@ TEST(StepComputations, DirectionOfTheLoadIncrement) {
     EXPECT_EQ(d.drmin, c.drmin);
     EXPECT_EQ(d.insert_small_step, c.insert);
   }
+}
+
+// A two-spring structure, load P on the free node of a spring k1 held by
+// k2 (stiffness in series k = k1 k2 / (k1 + k2)): the first step of the
+// combination, increment d1, gives LONRM1 = d1 P, DINRM1 = d1 P / k and
+// the reference energy E1 = P^2 / (2 k). A later step of increment d whose
+// load vector is q carries (almost) no work when |q| < 1e-3 d P, whatever
+// the stiffness (a stiffer structure, a spring-back, does work still).
+TEST(StepComputations, ALoadThatDoesNoWorkIsToldFromASpringBack) {
+  const double k1 = 3.0e8, k2 = 6.0e8, k = k1 * k2 / (k1 + k2), p = 2.0e5;
+  struct Case {
+    const char* what;
+    double d1, d, q;
+    bool none;
+  };
+  const Case cases[] = {
+      {"the combination's own load", 0.05, 0.05, 0.05 * p, false},
+      {"its load halved (a modulus fallen with the heat)", 0.05, 0.05, 0.025 * p, false},
+      {"the round-off of a fractured element's corrections", 0.05, 0.05, 7.9, true},
+      {"just below the share", 0.05, 0.05, 0.999e-3 * 0.05 * p, true},
+      {"just above the share", 0.05, 0.05, 1.001e-3 * 0.05 * p, false},
+      // Another increment than the first step's: the load per level counts.
+      {"a tenth of the first increment, its full load", 0.5, 0.05, 0.05 * p, false},
+      {"ten times the first increment, a hundredth of its load", 0.05, 0.5, 0.005 * p, false},
+      {"no load at all", 0.05, 0.05, 0.0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const double lonrm1 = c.d1 * p, dinrm1 = c.d1 * p / k, e1 = p * p / (2.0 * k);
+    const double load[2] = {c.q * 0.6, -c.q * 0.8};
+    EXPECT_EQ(load_does_no_work(load, 2, c.d, lonrm1, dinrm1, e1), c.none);
+    EXPECT_EQ(load_does_no_work(load, 2, -c.d, lonrm1, dinrm1, e1), c.none);
+  }
+  // Without a first step of the combination (norms or reference 0) there
+  // is nothing to compare with.
+  const double none[2] = {0.0, 0.0};
+  EXPECT_FALSE(load_does_no_work(none, 2, 0.05, 0.0, 0.0, 0.0));
+  EXPECT_FALSE(load_does_no_work(none, 2, 0.05, 1.0e4, 0.0, 1.0));
+  EXPECT_FALSE(load_does_no_work(none, 2, 0.0, 1.0e4, 1.0e-4, 1.0));
+}
+
+// The end of a run at the limit of the joint formulation: a pushover end
+// past the peak of the last step's load combination, a failure before it.
+TEST(StepComputations, JointLimitEndsAPushoverOnlyPastItsPeak) {
+  constexpr int kWords = 3;
+  // Rows of the global records: (combination, step) and the level; a
+  // gravity combination to 1.0, then a push to its peak 4.0 and down.
+  const std::int32_t comb[] = {1, 1, 2, 1, 2, 2, 2, 3, 2, 4};
+  const double level[] = {0.5, 1.0, 2.0, 4.0, 3.5};
+  std::vector<std::int32_t> mglres(5 * kWords, 0);
+  std::vector<double> tglres(5 * kWords, 0.0);
+  for (int r = 0; r < 5; ++r) {
+    mglres[r * kWords + 1] = comb[2 * r];
+    mglres[r * kWords + 2] = comb[2 * r + 1];
+    tglres[r * kWords] = level[r];
+  }
+  const std::string past =
+      "a joint reaches the limit of its formulation past the peak (joint      17, brace      42)";
+  struct Case {
+    const char* what;
+    bool noted, static_run;
+    int row;
+    bool ends;
+  };
+  const Case cases[] = {
+      {"past the push's peak", true, true, 5, true},
+      {"at the push's peak", true, true, 4, false},
+      {"still loading", true, true, 3, false},
+      {"gravity at its largest level (below the push's peak)", true, true, 2, false},
+      {"a dynamic run", true, false, 5, false},
+      {"no joint at the limit", false, true, 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.noted) note_joint_algorithm_limit(17, 42, 1);
+    const std::string reason = joint_limit_end_reason(mglres.data(), tglres.data(), kWords, c.row,
+                                                      level[c.row - 1], c.static_run, false);
+    EXPECT_EQ(reason, c.ends ? past : "");
+    // The noted limit is taken once.
+    EXPECT_FALSE(take_joint_algorithm_limit().reached);
+  }
+  // A level within round-off of the peak counts as the peak.
+  note_joint_algorithm_limit(17, 42, 1);
+  EXPECT_EQ(joint_limit_end_reason(mglres.data(), tglres.data(), kWords, 4, 4.0 * (1 - 1e-9),
+                                   true, false),
+            "");
 }
 
 TEST(StepComputations, GivingUpAfterUnloadingKeepsTheSign) {

@@ -16,6 +16,7 @@
 #include "numerics/number_utilities.h"
 #include "numerics/spring_curves.h"
 #include "elements/springs/spring_models.h"
+#include "joints/joint_algorithm_limit.h"
 #include "joints/joint_records.h"
 #include "joints/joint_sections.h"
 #include "platform/edit.h"
@@ -1071,6 +1072,7 @@ void Spring22(int iel, int mat, int it, const double* u, int mxmapr, const doubl
       if (lpu != kUnitTerminalOut) {
         joint_limit_message(kUnitTerminalOut, joint, brace, j, u0[j - 1], dlast);
       }
+      note_joint_algorithm_limit(node > 0 ? mnpex[node - 1] : 0, std::abs(melex[iel - 1] / 10), j);
       ierr = -1;
       return;
     }
