@@ -22,12 +22,13 @@ for name in sorted(f for f in os.listdir(".") if f.endswith("_structure.fem")):
     e, nu = s["MISOIEP"][0][1:3]
     g = e / (2 * (1 + nu))
     h, tw, b, tf = s["LSECTION"][0][1:5]
+    mirrored = len(s["LSECTION"][0]) > 5 and s["LSECTION"][0][5] != 0
     length = max(n[1] for n in s["NODE"]) - min(n[1] for n in s["NODE"])
     load = s["NODELOAD"][0]
     fy, fz = load[3], load[4]
     v = math.hypot(fy, fz)
     d = (fy / v, fz / v)
-    sec = section.angle(h, tw, b, tf)
+    sec = section.angle(h, tw, b, tf, mirrored)
     # the principal axis the force lies along
     inertia, axis = max(sec["principal"], key=lambda p: abs(p[1][0] * d[0] + p[1][1] * d[1]))
     assert abs(abs(axis[0] * d[0] + axis[1] * d[1]) - 1) < 1e-9, name
@@ -39,7 +40,7 @@ for name in sorted(f for f in os.listdir(".") if f.endswith("_structure.fem")):
     print(key + "_force", v)
     # the twist of the same force at the centroid: the torque of its offset
     # from the shear centre over the Saint-Venant stiffness of the legs
-    cy, cz = section.real_centroid(h, tw, b, tf)
+    cy, cz = section.real_centroid(h, tw, b, tf, mirrored)
     sy = sec["shear_centre"][0] + sec["centroid"][0] - cy
     sz = sec["shear_centre"][1] + sec["centroid"][1] - cz
     j = sum(math.dist(p, q) * t ** 3 / 3 for p, q, t in sec["legs"])

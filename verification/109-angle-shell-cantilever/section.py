@@ -1,6 +1,7 @@
 """The mid-plane section of an angle as its shell mesh represents it, from
 the deck's LSECTION (height H, web thickness tw, flange width B, flange
-thickness tf, the web at the flange's right end): the flange's mid-plane
+thickness tf, the web at the flange's right end, or at its left end when
+the section is mirrored): the flange's mid-plane
 half its thickness below the top face, from the free edge to the web's
 centre line, and the web on its centre line from the flange's mid-plane to
 the bottom. Section coordinates y (from the flange's left edge) and z (down
@@ -19,10 +20,12 @@ w_s = V L / G * integral Q^2 / (I^2 t) ds.
 import math
 
 
-def angle(h, tw, b, tf):
-    corner = (b - tw / 2, tf / 2)  # section coordinates of the legs' meeting point
+def angle(h, tw, b, tf, mirrored=False):
+    # section coordinates of the legs' meeting point; a mirrored angle has
+    # its web at the flange's left end
+    corner = (tw / 2 if mirrored else b - tw / 2, tf / 2)
     # Each leg as (start, end, thickness), from the free edges to the corner.
-    flange = ((0.0, tf / 2), corner, tf)
+    flange = ((b if mirrored else 0.0, tf / 2), corner, tf)
     web = ((corner[0], h), corner, tw)
     legs = (flange, web)
 
@@ -77,10 +80,11 @@ def shear_integral(sec, direction, inertia, steps=4000):
     return total
 
 
-def real_centroid(h, tw, b, tf):
+def real_centroid(h, tw, b, tf, mirrored=False):
     """The centroid of the angle's own rectangles (flange b x tf at the top,
-    the web below it at the flange's right end), in member axes."""
+    the web below it at the flange's right end, or its left end when
+    mirrored), in member axes."""
     a_f, a_w = b * tf, (h - tf) * tw
-    y = (a_f * b / 2 + a_w * (b - tw / 2)) / (a_f + a_w)
+    y = (a_f * b / 2 + a_w * (tw / 2 if mirrored else b - tw / 2)) / (a_f + a_w)
     z = (a_f * tf / 2 + a_w * (tf + h) / 2) / (a_f + a_w)
     return (-y, z)
