@@ -47,13 +47,16 @@ void merge_write_numbers(int unit, std::span<const std::int32_t> values) {
   if (on_line > 0) write_line(unit, line);
 }
 
-// The default merge distance: the smallest wall or plate thickness of the
-// sections. Pipes, I-profiles, boxes and plate thicknesses give theirs as
-// the smallest section value; an angle gives the thinner of its flange and
-// web, an arbitrary plate section its thinnest plate, so that a model of
-// such members alone is not merged into one node. Without any thickness
-// only coincident nodes are merged (the distance below which two member
-// ends count as one).
+// The default merge distance: a tenth of the smallest wall or plate
+// thickness of the sections. Pipes, I-profiles, boxes and plate
+// thicknesses give theirs as the smallest section value; an angle gives the
+// thinner of its flange and web, an arbitrary plate section its thinnest
+// plate, so that a model of such members alone is not merged into one
+// node. The nodes meant to be one (the corners of faces meshed apart, the
+// seams of split panels) coincide; a tenth of the thickness keeps a mesh
+// finer across than the plate is thick from merging neighbouring nodes.
+// Without any thickness only coincident nodes are merged (the distance
+// below which two member ends count as one).
 double merge_distance(const std::int32_t* mgetyp, const double* tcrgeo, int nge, int mxgepr) {
   constexpr double kCoincident = 0.0001;
   double d = GEOMIN(mgetyp, tcrgeo, nge, mxgepr);
@@ -80,7 +83,7 @@ double merge_distance(const std::int32_t* mgetyp, const double* tcrgeo, int nge,
       }
     }
   }
-  return given ? d : kCoincident;
+  return given ? d / 10.0 : kCoincident;
 }
 
 }  // namespace

@@ -508,10 +508,10 @@ TEST_F(MergeArea, NodesWithinTheToleranceMerge) {
     double tolmrg, dx;
     int kept;
   };
-  // TOLMRG comes back from the store rounded: 0.001 exactly. 0 takes the
-  // smallest section dimension, the pipe wall 0.004.
-  const Case cases[] = {{0.001, 0.001, 3}, {0.001, 0.0010001, 4}, {0.0, 0.004, 3},
-                        {0.0, 0.0041, 4}};
+  // TOLMRG comes back from the store rounded: 0.001 exactly. 0 takes a
+  // tenth of the smallest section dimension, the pipe wall 0.004.
+  const Case cases[] = {{0.001, 0.001, 3}, {0.001, 0.0010001, 4}, {0.0, 0.0004, 3},
+                        {0.0, 0.00041, 4}, {0.0, 0.004, 4}};
   for (const Case& c : cases) {
     NamedWorkArray fresh{200000};
     std::swap(a, fresh);
@@ -526,9 +526,10 @@ TEST_F(MergeArea, NodesWithinTheToleranceMerge) {
 }
 
 TEST_F(MergeArea, WithoutADistanceSectionsOfAnyKindMergeWithinTheirThinnestPlate) {
-  // TOLMRG 0: an angle merges within the thinner of its flange (0.03) and
-  // web (0.02); a solid bar, which has no plate, only where nodes coincide
-  // (within 0.0001), so that its mesh is never merged into one node.
+  // TOLMRG 0: an angle merges within a tenth of the thinner of its flange
+  // (0.03) and web (0.02); a solid bar, which has no plate, only where nodes
+  // coincide (within 0.0001), so that its mesh is never merged into one
+  // node.
   struct Case {
     int type;
     std::vector<double> geometry;
@@ -537,8 +538,8 @@ TEST_F(MergeArea, WithoutADistanceSectionsOfAnyKindMergeWithinTheirThinnestPlate
   };
   const std::vector<double> angle = {0.19, 0.01, 0.01, 0.01, 0.3, 0.03, 0.02, 0.0};
   const std::vector<double> bar = {2.0, 0.3, 0.2, 0.0, 0.0, 0.0, 0.0, 0.0};
-  const Case cases[] = {{5, angle, 0.02, 3},   {5, angle, 0.021, 4},  {13, bar, 0.0001, 3},
-                        {13, bar, 0.00011, 4}, {13, bar, 0.02, 4}};
+  const Case cases[] = {{5, angle, 0.002, 3},  {5, angle, 0.0021, 4}, {5, angle, 0.02, 4},
+                        {13, bar, 0.0001, 3},  {13, bar, 0.00011, 4}, {13, bar, 0.02, 4}};
   for (const Case& c : cases) {
     NamedWorkArray fresh{200000};
     std::swap(a, fresh);
