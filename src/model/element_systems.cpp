@@ -227,7 +227,10 @@ void Mk_ElmSys(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
       t[3 * c + 2] = z[c];
     }
     const int geo = melgeo[k - 1];
-    if (geo >= 1 && mgetyp[geo - 1] == 5) {
+    // An angle's beam works in its principal axes; a shell super element
+    // (model 2) keeps the member's own axes, in which its shell model is
+    // meshed and solved and which its updates hand back.
+    if (geo >= 1 && mgetyp[geo - 1] == 5 && model != 2) {
       const double angles[3] = {tgepa[static_cast<std::ptrdiff_t>(geo - 1) * mxgepr + 11], 0.0,
                                 0.0};
       int rot = 0;

@@ -54,8 +54,10 @@ TEST_F(ElementSystems, BeamsAndSpringsGetTheirAxes) {
 }
 
 TEST_F(ElementSystems, ReferenceVectorAndLSectionAngle) {
-  build({{15, 0, {1, 2}}, {15, 0, {1, 2}}}, {{0, 0, 0}, {4, 0, 0}});
-  order_as_given(2);
+  // Element 3, the same L-section made a shell super element (model 2),
+  // keeps the member's axes that its shell model is meshed and solved in.
+  build({{15, 0, {1, 2}}, {15, 0, {1, 2}}, {15, 2, {1, 2}}}, {{0, 0, 0}, {4, 0, 0}});
+  order_as_given(3);
   ints("MELLOC")[0] = 1;
   const double ref[3] = {0, 1, 1};
   for (int c = 0; c < 3; ++c) reals("ZLOC")[c] = ref[c];
@@ -71,6 +73,7 @@ TEST_F(ElementSystems, ReferenceVectorAndLSectionAngle) {
   expect_axes(1, {{1, 0, 0}, {0, h, -h}, {0, h, h}});
   const double c = std::cos(alpha), s = std::sin(alpha);
   expect_axes(2, {{1, 0, 0}, {0, c, s}, {0, -s, c}}, 1e-8);
+  expect_axes(3, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
 }
 
 TEST_F(ElementSystems, EccentricitiesEnterTheAxisForModelCodesZeroOneAndSix) {

@@ -17,6 +17,7 @@
 #include "elements/superelement/superelement_mesh.h"
 #include "input/keyword_records.h"
 #include "linalg/node_renumbering.h"
+#include "model/arbitrary_section.h"
 #include "model/element_node_tables.h"
 #include "model/node_merging.h"
 #include "model/section_measures.h"
@@ -44,6 +45,45 @@ void merge_write_numbers(int unit, std::span<const std::int32_t> values) {
     }
   }
   if (on_line > 0) write_line(unit, line);
+}
+
+// The default merge distance: a tenth of the smallest wall or plate
+// thickness of the sections. Pipes, I-profiles, boxes and plate
+// thicknesses give theirs as the smallest section value; an angle gives the
+// thinner of its flange and web, an arbitrary plate section its thinnest
+// plate, so that a model of such members alone is not merged into one
+// node. The nodes meant to be one (the corners of faces meshed apart, the
+// seams of split panels) coincide; a tenth of the thickness keeps a mesh
+// finer across than the plate is thick from merging neighbouring nodes.
+// Without any thickness only coincident nodes are merged (the distance
+// below which two member ends count as one).
+double merge_distance(const std::int32_t* mgetyp, const double* tcrgeo, int nge, int mxgepr) {
+  constexpr double kCoincident = 0.0001;
+  double d = GEOMIN(mgetyp, tcrgeo, nge, mxgepr);
+  bool given = d < 1.0e19;
+  std::vector<double> points(2 * kArbitraryMaxPoints), thick(kArbitraryMaxSegments);
+  std::vector<std::int32_t> pairs(2 * kArbitraryMaxSegments);
+  for (int g = 1; g <= nge; ++g) {
+    const double* w = tcrgeo + static_cast<std::ptrdiff_t>(g - 1) * mxgepr;
+    if (mgetyp[g - 1] == 5 && mxgepr >= 7) {
+      for (int k : {6, 7}) {
+        if (w[k - 1] > 1e-10) {
+          d = std::min(d, w[k - 1]);
+          given = true;
+        }
+      }
+    } else if (mgetyp[g - 1] == 9) {
+      int npt = 0, nseg = 0;
+      ARBGEO(const_cast<double*>(w), points.data(), thick.data(), pairs.data(), npt, nseg, 2);
+      for (int k = 0; k < nseg; ++k) {
+        if (thick[k] > 1e-10) {
+          d = std::min(d, thick[k]);
+          given = true;
+        }
+      }
+    }
+  }
+  return given ? d / 10.0 : kCoincident;
 }
 
 }  // namespace
@@ -83,7 +123,12 @@ void LIB_MERGNP(std::int32_t* iw, double* rw, int iopt, int lpu, int& ierr) {
   const int nmovnp = a.get("NMOVNP"), neltmp = a.get("NELTMP"), nel = a.get("NEL");
   const int nge = a.get("NGE"), mxgepr = a.get("MXGEPR"), iprint = a.get("IPRINT");
   double tol = a.getr("TOLMRG");
-  if (tol < 1e-20) tol = GEOMIN(a.I("MGETYP"), a.R("TCRGEO"), nge, mxgepr);
+  if (tol < 1e-20) {
+    const std::int32_t* mgetyp = a.I("MGETYP");
+    const double* tcrgeo = a.R("TCRGEO");
+    if (!a.ok()) return fail();
+    tol = merge_distance(mgetyp, tcrgeo, nge, mxgepr);
+  }
   if (!a.ok() || !a.book("MNSKIP", nmovnp, "SKIP", "IN") || !a.book("MSCRA", nmovnp, "SKIP", "IN"))
     return fail();
   std::int32_t* mnskip = a.I("MNSKIP");

@@ -182,6 +182,34 @@ void KMB_Geo2Mid(int type, double* g, int length) {
       sub(1, (w(3) + w(4)) / 2.0);
       sub(5, w(2));
       break;
+    case 5: {
+      // An angle (flange widths left and right of the web's centre line,
+      // height, flange and web thickness, centroid, shear centre): the
+      // record becomes that of the angle whose outer faces are the mid-
+      // planes, the flange's at half its thickness below the top face and
+      // the web's on its centre line; the centroid and shear centre keep
+      // their places in the section.
+      if (length < 12) break;
+      const double tt = w(6), tw = w(7);
+      sub(5, tt / 2.0);
+      sub(10, tt / 2.0);
+      sub(12, tt / 2.0);
+      if (w(1) > w(2)) {
+        // Web at the right end: the flange ends at the web's centre line.
+        g[0] = w(1) - tw / 2.0;
+        g[1] = tw / 2.0;
+        g[10] = g[0];
+      } else {
+        // Web at the left end: the section's left edge moves to the web's
+        // centre line.
+        const double shift = w(1);
+        g[1] = w(2) - tw / 2.0;
+        g[0] = tw / 2.0;
+        sub(9, shift);
+        g[10] = tw / 2.0;
+      }
+      break;
+    }
     default:
       break;
   }

@@ -65,7 +65,9 @@ void KMB016(std::int32_t* iw, double* rw, std::int32_t* mstru, int iel, int mxkm
             int nkmbloa, int lpu, int& ierr);
 
 // Outer section dimensions of geometry type `type` turned into mid-surface
-// dimensions, in place (g: the record of `length` values).
+// dimensions, in place (g: the record of `length` values): pipes, I-
+// profiles, boxes and angles (an angle's flange at its mid-plane, its web
+// on its centre line).
 void KMB_Geo2Mid(int type, double* g, int length);
 
 }  // namespace zanto

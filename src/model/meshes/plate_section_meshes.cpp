@@ -236,7 +236,12 @@ void LSECT(int member, int& nnode, int& npanel, const double* x, const double* s
   double d[9];
   DIRCS3(angles, d);
   const double tw = section[5], y0 = section[6], z0 = section[7], e = section[9];
-  const double yw = y0 - e - tw / 2.0;
+  // The web's outer face, at the flange's end on the side of the web's
+  // centre line e (a web at the right end of the flange, the default, or
+  // at its left end, a mirrored angle), so that the web meets the flange
+  // at the corner node.
+  const bool web_right = e > section[1] / 2.0;
+  const double yw = web_right ? y0 - e - tw / 2.0 : y0 - e + tw / 2.0;
   const int first_node = nnode, first_panel = npanel;
   for (int i = 1; i <= ns; ++i) {
     const double s = plate_station_position(i, ns);

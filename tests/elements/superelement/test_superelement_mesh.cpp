@@ -18,6 +18,7 @@
 #include "elements/superelement/superelement_mesh.h"
 #include "elements/superelement/superelement_mesh_joints.h"
 #include "base/views.h"
+#include "model/surface_sections.h"
 #include "numerics/number_utilities.h"
 #include "platform/text_conversion.h"
 #include "support/named_work_array.h"
@@ -142,6 +143,79 @@ TEST(SuperElementMesh, PlateSectionsStayWithinTheirEstimate) {
       ASSERT_TRUE(t >= 1 && t <= 3) << c.type << " " << i;
       EXPECT_GT(geo[5 * (t - 1) + 1], 0.0) << c.type << " " << i;
     }
+  }
+}
+
+// The record of an angle as the section input makes it: flange widths left
+// and right of the web's centre line (the web at the right end, or mirrored
+// at the left), height, flange and web thickness, then the centroid, the
+// shear centre and the principal angle.
+std::vector<double> angle_record(double h, double tw, double b, double tf, bool mirrored) {
+  std::vector<double> r(20, 0.0);
+  r[0] = mirrored ? tw / 2 : b - tw / 2;
+  r[1] = mirrored ? b - tw / 2 : tw / 2;
+  r[2] = r[3] = tw / 2;
+  r[4] = h;
+  r[5] = tf;
+  r[6] = tw;
+  int ierr = 0;
+  LSECPR(r.data(), r.data() + 8, 0, ierr);
+  double props[17] = {};
+  CROUSI(r.data(), props, 0, ierr);
+  EXPECT_EQ(ierr, 0);
+  return r;
+}
+
+TEST(SuperElementMesh, AnAngleIsMeshedOnItsMidPlanesWithItsLegsJoined) {
+  // Angle 0.3 high, web 0.02, flange 0.2 x 0.03; 2 divisions along, 2
+  // across the web, 3 across the flange. The mesh lies on the flange's
+  // mid-plane (half its thickness below the top face) and on the web's
+  // centre line, both legs sharing the corner nodes; the nodes sit at their
+  // places in the section measured from its centroid (y from the centroid
+  // towards the left edge, z from the centroid downwards).
+  const double h = 0.3, tw = 0.02, b = 0.2, tf = 0.03;
+  for (bool mirrored : {false, true}) {
+    PipeMember member(20, {2, 2, 3, 0, 0});
+    const std::vector<double> r = angle_record(h, tw, b, tf, mirrored);
+    member.section(5, r);
+    ASSERT_EQ(member.set_up(), 0);
+    int ierr = 0;
+    MKSHLL(member.iw(), member.rw(), 0, ierr);
+    ASSERT_EQ(ierr, 0) << mirrored;
+    const int nmovnp = member.get("NMOVNP");
+    EXPECT_EQ(nmovnp, 3 * (2 + 3 + 1)) << mirrored;
+    EXPECT_EQ(member.get("NPOLY"), 2 * (2 + 3)) << mirrored;
+    const double yc = r[8], zc = r[9];
+    const double web = mirrored ? tw / 2 : b - tw / 2;  // its centre line
+    const double free_end = mirrored ? b : 0.0;          // the flange's free edge
+    const std::vector<double> x = member.reals("EXPCOO", 3 * nmovnp);
+    int corner = 0, on_flange = 0, on_web = 0;
+    for (int n = 1; n <= nmovnp; ++n) {
+      // Section coordinates of the node, from the distances to the member
+      // axis that the mesh gives it.
+      const double ys = yc - x[3 * (n - 1) + 1], zs = zc + x[3 * (n - 1) + 2];
+      const bool flange = std::abs(zs - tf / 2) < 1e-12;
+      const bool in_web = std::abs(ys - web) < 1e-12;
+      EXPECT_TRUE(flange || in_web) << mirrored << " node " << n << ": " << ys << " " << zs;
+      if (flange) {
+        EXPECT_LE(std::min(free_end, web) - 1e-12, ys);
+        EXPECT_LE(ys, std::max(free_end, web) + 1e-12);
+      }
+      if (in_web) {
+        EXPECT_LE(tf / 2 - 1e-12, zs);
+        EXPECT_LE(zs, h + 1e-12);
+      }
+      corner += flange && in_web;
+      on_flange += flange;
+      on_web += in_web;
+    }
+    EXPECT_EQ(corner, 3) << mirrored;
+    EXPECT_EQ(on_flange, 3 * 4) << mirrored;
+    EXPECT_EQ(on_web, 3 * 3) << mirrored;
+    // The flange keeps its thickness, the web its own.
+    const std::vector<double> geo = member.reals("TMPGEO", 10);
+    EXPECT_DOUBLE_EQ(geo[1], tf) << mirrored;
+    EXPECT_DOUBLE_EQ(geo[5 + 1], tw) << mirrored;
   }
 }
 
@@ -399,7 +473,8 @@ class MergeArea : public ::testing::Test {
   NamedWorkArray a{200000};
 
   // Nodes x (3 each), polygons of 4 nodes, all nodes of member 1.
-  void mesh(const std::vector<double>& x, const std::vector<std::int32_t>& conn) {
+  void mesh(const std::vector<double>& x, const std::vector<std::int32_t>& conn,
+            int type = 1, const std::vector<double>& geometry = {0.9, 1.0, 0.004}) {
     const int n = static_cast<int>(x.size() / 3), np = static_cast<int>(conn.size() / 4);
     a.book("EXPCOO", x);
     a.book("MNPCEX", conn);
@@ -422,9 +497,9 @@ class MergeArea : public ::testing::Test {
     a.put("NPOLY", np);
     a.put("NEL", 1);
     a.put("NGE", 1);
-    a.put("MXGEPR", 3);
-    a.book("MGETYP", std::vector<std::int32_t>{1});
-    a.book("TCRGEO", std::vector<double>{0.9, 1.0, 0.004});
+    a.put("MXGEPR", static_cast<int>(geometry.size()));
+    a.book("MGETYP", std::vector<std::int32_t>{type});
+    a.book("TCRGEO", geometry);
   }
 };
 
@@ -433,10 +508,10 @@ TEST_F(MergeArea, NodesWithinTheToleranceMerge) {
     double tolmrg, dx;
     int kept;
   };
-  // TOLMRG comes back from the store rounded: 0.001 exactly. 0 takes the
-  // smallest section dimension, the pipe wall 0.004.
-  const Case cases[] = {{0.001, 0.001, 3}, {0.001, 0.0010001, 4}, {0.0, 0.004, 3},
-                        {0.0, 0.0041, 4}};
+  // TOLMRG comes back from the store rounded: 0.001 exactly. 0 takes a
+  // tenth of the smallest section dimension, the pipe wall 0.004.
+  const Case cases[] = {{0.001, 0.001, 3}, {0.001, 0.0010001, 4}, {0.0, 0.0004, 3},
+                        {0.0, 0.00041, 4}, {0.0, 0.004, 4}};
   for (const Case& c : cases) {
     NamedWorkArray fresh{200000};
     std::swap(a, fresh);
@@ -447,6 +522,33 @@ TEST_F(MergeArea, NodesWithinTheToleranceMerge) {
     EXPECT_EQ(ierr, 0);
     EXPECT_EQ(a.get("NMOVNP"), c.kept) << c.tolmrg << " " << c.dx;
     EXPECT_EQ(a.ints("MNPCEX", 4)[3], c.kept == 3 ? 1 : 4) << c.tolmrg << " " << c.dx;
+  }
+}
+
+TEST_F(MergeArea, WithoutADistanceSectionsOfAnyKindMergeWithinTheirThinnestPlate) {
+  // TOLMRG 0: an angle merges within a tenth of the thinner of its flange
+  // (0.03) and web (0.02); a solid bar, which has no plate, only where nodes
+  // coincide (within 0.0001), so that its mesh is never merged into one
+  // node.
+  struct Case {
+    int type;
+    std::vector<double> geometry;
+    double dx;
+    int kept;
+  };
+  const std::vector<double> angle = {0.19, 0.01, 0.01, 0.01, 0.3, 0.03, 0.02, 0.0};
+  const std::vector<double> bar = {2.0, 0.3, 0.2, 0.0, 0.0, 0.0, 0.0, 0.0};
+  const Case cases[] = {{5, angle, 0.002, 3},  {5, angle, 0.0021, 4}, {5, angle, 0.02, 4},
+                        {13, bar, 0.0001, 3},  {13, bar, 0.00011, 4}, {13, bar, 0.02, 4}};
+  for (const Case& c : cases) {
+    NamedWorkArray fresh{200000};
+    std::swap(a, fresh);
+    mesh({0, 0, 0, 1, 0, 0, 1, 1, 0, c.dx, 0, 0}, {1, 2, 3, 4}, c.type, c.geometry);
+    a.put_real("TOLMRG", 0.0);
+    int ierr = 0;
+    for (int opt : {1, 0}) LIB_MERGNP(a.iw(), a.rw(), opt, 0, ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(a.get("NMOVNP"), c.kept) << c.type << " " << c.dx;
   }
 }
 

@@ -301,27 +301,33 @@ TEST_F(PlateSections, LSectionTurnsOnlyItsLocalCoordinates) {
     double angle;
     std::vector<std::int32_t> mesh;
     int panels;
+    double e;  // the web's centre line from the flange's left edge
   };
-  const Case cases[] = {{0.0, {2, 1, 1, 0, 0}, 4},
-                        {1.5707963267948966, {2, 1, 1, 0, 0}, 4},
-                        {0.0, {2, 2, 3, 0, 0}, 4 + 2 * (2 + 1)}};
+  // The web at the right end of the flange (e = B - tw/2) or at its left
+  // end (e = tw/2): either way its outer face meets the flange's end, so the
+  // web's top node lies on the flange's end node.
+  const Case cases[] = {{0.0, {2, 1, 1, 0, 0}, 4, 1.95},
+                        {1.5707963267948966, {2, 1, 1, 0, 0}, 4, 1.95},
+                        {0.0, {2, 2, 3, 0, 0}, 4 + 2 * (2 + 1), 1.95},
+                        {0.0, {2, 1, 1, 0, 0}, 4, 0.05},
+                        {1.5707963267948966, {2, 1, 1, 0, 0}, 4, 0.05}};
   for (const Case& c : cases) {
     SurfaceMeshArrays m;
     std::vector<double> s(40, 0.0);
-    // B 2, H 3 at both ends, tw 0.1, corner (0.5, 0.4), web offset 0.05.
-    const double v[10] = {6.0, 2.0, 3.0, 2.0, 3.0, 0.1, 0.5, 0.4, c.angle, 0.05};
+    // B 2, H 3 at both ends, tw 0.1, centroid (0.5, 0.4).
+    const double v[10] = {6.0, 2.0, 3.0, 2.0, 3.0, 0.1, 0.5, 0.4, c.angle, c.e};
     for (int k = 0; k < 10; ++k) s[k] = v[k];
     std::vector<std::int32_t> mesh = c.mesh;
     int ierr = 0;
     m.call(LSECT, 1, kEnds, s.data(), kMeshIdentity, mesh.data(), kUnitTerminalOut, ierr);
     EXPECT_EQ(ierr, 0);
     EXPECT_EQ(m.panels(), c.panels);
-    const double yw = 0.5 - 0.05 - 0.05;
+    const double yw = c.e > 1.0 ? -1.5 : 0.5;
     const double y[4] = {0.5, -1.5, yw, yw}, z[4] = {-0.4, -0.4, -0.4, 2.6};
     for (int p = 0; p < 4; ++p) {
       const int n = p + 1;
-      EXPECT_NEAR(m.xyz(n)[1], y[p], 1e-12);  // placed unturned
-      EXPECT_NEAR(m.xyz(n)[2], z[p], 1e-12);
+      EXPECT_NEAR(m.xyz(n)[1], y[p], 1e-12) << c.e;  // placed unturned
+      EXPECT_NEAR(m.xyz(n)[2], z[p], 1e-12) << c.e;
       const double ct = std::cos(c.angle), st = std::sin(c.angle);
       EXPECT_NEAR(m.yzloc[2 * p], y[p] * ct + z[p] * st, 1e-7);
       EXPECT_NEAR(m.yzloc[2 * p + 1], -y[p] * st + z[p] * ct, 1e-7);
