@@ -34,6 +34,17 @@ void DYN200(std::int32_t* iwa, double* rwa, int idebug, int lpu, int& ierr);
 void DYN210(double* em, const double* ttcc, double* rwa, std::int32_t* iwa, int iel,
             double* sums3, int lpu, int& ierr);
 
+// Whether the 12 x 12 element mass em (column by column) has nonzero
+// entries on its diagonal alone (the lumped mass; a value that is not a
+// number counts as nonzero).
+bool beam_mass_is_diagonal(const double* em);
+
+// kg = T^T em T for a diagonal em, T = diag(t, t, t, t) with t the 3 x 3
+// element axes as TRA12U takes them: the result of TRA12U without
+// eccentricities to the bit in every nonzero entry (a zero may differ in
+// its sign), formed over the four diagonal blocks alone.
+void diagonal_beam_mass_to_global(const double* t, const double* em, double* kg);
+
 // Adds value to the diagonal of equation ieq (> 0) of the system matrix a:
 // skyline storage (isolvr 1) at MSOL(ieq), sparse storage (2) at the
 // diagonal position that MSOL keeps for the equation.
