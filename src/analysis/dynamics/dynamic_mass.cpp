@@ -180,22 +180,32 @@ bool beam_mass_is_diagonal(const double* em) {
   return true;
 }
 
-void diagonal_beam_mass_to_global(const double* t, const double* em, double* kg) {
+void diagonal_beam_mass_blocks(const double* t, const double* em, double* blocks) {
   // TRA12U forms W = KL diag(T, T, T, T) and then T^T W block by block,
   // each entry summed over its three terms in order. With KL diagonal,
   // W's only nonzero entries are W(3b+k, 3b+j) = d(3b+k) T(k, j), and of
   // the blocks of T^T W only the four on the diagonal are nonzero: entry
   // (3a+i, 3a+j) is the sum over k of (d(3a+k) T(k, j)) T(k, i) in that
   // order, the terms TRA12U adds to zeros. (T(k, j) is t[3j+k].)
-  std::fill_n(kg, 144, 0.0);
   for (int a = 0; a < 4; ++a) {
     const int o = 3 * a;
     const double d0 = em[13 * o], d1 = em[13 * (o + 1)], d2 = em[13 * (o + 2)];
     for (int j = 0; j < 3; ++j) {
       const double w0 = d0 * t[3 * j], w1 = d1 * t[3 * j + 1], w2 = d2 * t[3 * j + 2];
       for (int i = 0; i < 3; ++i) {
-        kg[12 * (o + j) + (o + i)] = w0 * t[3 * i] + w1 * t[3 * i + 1] + w2 * t[3 * i + 2];
+        blocks[9 * a + 3 * j + i] = w0 * t[3 * i] + w1 * t[3 * i + 1] + w2 * t[3 * i + 2];
       }
+    }
+  }
+}
+
+void diagonal_beam_mass_to_global(const double* t, const double* em, double* kg) {
+  double blocks[36];
+  diagonal_beam_mass_blocks(t, em, blocks);
+  std::fill_n(kg, 144, 0.0);
+  for (int a = 0; a < 4; ++a) {
+    for (int j = 0; j < 3; ++j) {
+      for (int i = 0; i < 3; ++i) kg[12 * (3 * a + j) + (3 * a + i)] = blocks[9 * a + 3 * j + i];
     }
   }
 }
@@ -325,16 +335,39 @@ struct BeamMassSlots {
   static constexpr int kWords = 144;
   std::vector<double> em;     // kWords a beam
   std::vector<double> sums;   // 3 a beam
+  std::vector<double> blocks; // 36 a beam (kBlocks)
   std::vector<SprListedElement> listed;
-  std::vector<char> state;    // kTurned, kListed or kFailed
+  std::vector<char> state;    // kTurned, kListed, kBlocks or kFailed
   void resize(std::size_t n) {
     if (em.size() < n * kWords) em.resize(n * kWords);
     if (sums.size() < 3 * n) sums.resize(3 * n);
+    if (blocks.size() < 36 * n) blocks.resize(36 * n);
     if (listed.size() < n) listed.resize(n);
     if (state.size() < n) state.resize(n);
   }
 };
-constexpr char kTurned = 0, kListed = 1, kFailed = 2;
+// kTurned: em holds the turned matrix; kListed: em holds its packed
+// entries; kBlocks: a lumped mass in global axes, its four diagonal blocks
+// in `blocks` (its position list in `listed`); kFailed: a node's axes
+// could not be applied.
+constexpr char kTurned = 0, kListed = 1, kBlocks = 2, kFailed = 3;
+
+// The packed entries (as the position list of E orders them) of a 12 x 12
+// matrix whose only nonzero entries are its four diagonal 3 x 3 blocks
+// (block a at blocks[9a + 3j + i] for entry (3a+i, 3a+j)).
+void pack_diagonal_blocks(const SprListedElement& e, const double* blocks, double* packed) {
+  std::fill_n(packed, e.count, 0.0);
+  int k = 0;
+  for (int c = 0; c < 12; ++c) {
+    if (((e.free >> c) & 1U) == 0) continue;
+    const int a = c / 3, j = c % 3;
+    for (int r = 0; r <= c; ++r) {
+      if (((e.free >> r) & 1U) == 0) continue;
+      if (r >= 3 * a) packed[k] = blocks[9 * a + 3 * j + (r - 3 * a)];
+      ++k;
+    }
+  }
+}
 BeamMassSlots& beam_mass_slots() {
   thread_local BeamMassSlots slots;
   return slots;
@@ -537,7 +570,27 @@ void DYN200(std::int32_t* iwa, double* rwa, int /*idebug*/, int lpu, int& ierr) 
           if (!is_beam(iel)) continue;
           const std::size_t j = static_cast<std::size_t>(iel - 1);
           double* e = slots.em.data() + j * BeamMassSlots::kWords;
-          std::copy_n(rmass + (mpesel[iel - 1] - 1), 144, e);
+          const double* rm = rmass + (mpesel[iel - 1] - 1);
+          // A lumped mass without eccentricities or nodes with axes of
+          // their own that the sparse solver adds from its position list:
+          // its diagonal blocks alone.
+          const int first = m.mpmnpc[iel - 1];
+          if (m.ichk != 1 && m.melecc[first - 1] <= 0 && m.melecc[first] <= 0 &&
+              m.mnt[m.mnpc[first - 1] - 1] <= 0 && m.mnt[m.mnpc[first] - 1] <= 0 &&
+              beam_mass_is_diagonal(rm) &&
+              assembly_listed(isolvr, m.msol, m.mpar, m.madof, m.meqn, m.mpmnpc, m.mnpc, iel, 12,
+                              m.npdof, slots.listed[j]) &&
+              slots.listed[j].count <= BeamMassSlots::kWords) {
+            double* b = slots.blocks.data() + 36 * j;
+            diagonal_beam_mass_blocks(dyn_matrix3(m.trot, iel), rm, b);
+            // The mass along X, Y, Z as step 3 of DYN210 sums it (the
+            // blocks between the ends are zero).
+            for (int d = 0; d < 3; ++d)
+              slots.sums[3 * j + d] = b[4 * d] + b[18 + 4 * d] + 0.0 + 0.0;
+            slots.state[j] = kBlocks;
+            continue;
+          }
+          std::copy_n(rm, 144, e);
           if (!beam_mass_global(m, e, iel, slots.sums.data() + 3 * j)) {
             slots.state[j] = kFailed;
             continue;
@@ -569,6 +622,10 @@ void DYN200(std::int32_t* iwa, double* rwa, int /*idebug*/, int lpu, int& ierr) 
           int st = 0;
           if (slots.state[j] == kFailed) {
             tgsm01_failure(lpu, st);
+          } else if (slots.state[j] == kBlocks) {
+            double packed[BeamMassSlots::kWords];
+            pack_diagonal_blocks(slots.listed[j], slots.blocks.data() + 36 * j, packed);
+            assembly_add_packed(m.msol, m.smass, slots.listed[j], packed);
           } else if (slots.state[j] == kListed) {
             assembly_add_packed(m.msol, m.smass, slots.listed[j], e);
           } else {

@@ -44,6 +44,9 @@ bool beam_mass_is_diagonal(const double* em);
 // eccentricities to the bit in every nonzero entry (a zero may differ in
 // its sign), formed over the four diagonal blocks alone.
 void diagonal_beam_mass_to_global(const double* t, const double* em, double* kg);
+// Its four diagonal 3 x 3 blocks alone: entry (3a+i, 3a+j) of kg at
+// blocks[9a + 3j + i], a = 0..3.
+void diagonal_beam_mass_blocks(const double* t, const double* em, double* blocks);
 
 // Adds value to the diagonal of equation ieq (> 0) of the system matrix a:
 // skyline storage (isolvr 1) at MSOL(ieq), sparse storage (2) at the
