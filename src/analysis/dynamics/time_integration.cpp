@@ -239,9 +239,12 @@ void DYN310(const double* c0, int isysdamp, const double* m, double* tk, int ntk
   const double ck = (1 + a) * (1 + g * a2 / (b * h));
   const double cm = 1 / (b * h * h) + (1 + a) * g * a1 / (b * h);
   const double cc = (1 + a) * g / (b * h);
-  for (Index i = 0; i < ntk; ++i) {
-    tk[i] = ck * tk[i] + cm * m[i];
-    if (isysdamp > 0 && c0 != nullptr) tk[i] += cc * c0[i];
+  // (One loop for each case, so that each runs over the whole storage
+  // without a test per entry.)
+  if (isysdamp > 0 && c0 != nullptr) {
+    for (Index i = 0; i < ntk; ++i) tk[i] = (ck * tk[i] + cm * m[i]) + cc * c0[i];
+  } else {
+    for (Index i = 0; i < ntk; ++i) tk[i] = ck * tk[i] + cm * m[i];
   }
 }
 
