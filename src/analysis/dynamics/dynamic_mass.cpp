@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -172,12 +174,16 @@ void DYN100(std::int32_t* iwa, double* rwa, int idebug, int lpu, int& ierr) {
 }
 
 bool beam_mass_is_diagonal(const double* em) {
+  // The magnitudes' bits of every entry off the diagonal together: zero
+  // only when each is a positive or a negative zero.
+  constexpr std::uint64_t kMagnitude = ~(std::uint64_t{1} << 63);
+  std::uint64_t any = 0;
   for (int c = 0; c < 12; ++c) {
-    for (int r = 0; r < 12; ++r) {
-      if (r != c && !(em[12 * c + r] == 0.0)) return false;
-    }
+    const double* column = em + 12 * c;
+    for (int r = 0; r < c; ++r) any |= std::bit_cast<std::uint64_t>(column[r]) & kMagnitude;
+    for (int r = c + 1; r < 12; ++r) any |= std::bit_cast<std::uint64_t>(column[r]) & kMagnitude;
   }
-  return true;
+  return any == 0;
 }
 
 void diagonal_beam_mass_blocks(const double* t, const double* em, double* blocks) {
@@ -357,6 +363,17 @@ constexpr char kTurned = 0, kListed = 1, kBlocks = 2, kFailed = 3;
 // (block a at blocks[9a + 3j + i] for entry (3a+i, 3a+j)).
 void pack_diagonal_blocks(const SprListedElement& e, const double* blocks, double* packed) {
   std::fill_n(packed, e.count, 0.0);
+  if (e.free == 0xFFF) {
+    // Every dof has an equation: entry (r, c), r <= c, is the list's
+    // c (c + 1)/2 + r-th.
+    for (int a = 0; a < 4; ++a) {
+      for (int j = 0; j < 3; ++j) {
+        const int c = 3 * a + j;
+        for (int i = 0; i <= j; ++i) packed[c * (c + 1) / 2 + 3 * a + i] = blocks[9 * a + 3 * j + i];
+      }
+    }
+    return;
+  }
   int k = 0;
   for (int c = 0; c < 12; ++c) {
     if (((e.free >> c) & 1U) == 0) continue;
