@@ -216,6 +216,19 @@ void diagonal_beam_mass_to_global(const double* t, const double* em, double* kg)
   }
 }
 
+void system_matrix_slices(std::ptrdiff_t n,
+                          const std::function<void(std::ptrdiff_t, std::ptrdiff_t)>& fn) {
+  // Slices of at least this many entries (a few tens of microseconds of
+  // work each, well above the cost of waking a worker).
+  constexpr std::ptrdiff_t kSliceEntries = 32768;
+  const std::ptrdiff_t tasks = std::min<std::ptrdiff_t>(thread_count(), n / kSliceEntries);
+  if (tasks <= 1) {
+    if (n > 0) fn(0, n);
+    return;
+  }
+  parallel_tasks(static_cast<int>(tasks), [&](int t) { fn(n * t / tasks, n * (t + 1) / tasks); });
+}
+
 void ADDDIA(const std::int32_t* msol, double value, int ieq, double* a, int isolvr) {
   if (ieq <= 0) return;
   if (isolvr == 1) {
@@ -437,7 +450,9 @@ void DYN200(std::int32_t* iwa, double* rwa, int /*idebug*/, int lpu, int& ierr) 
   {
     double* smass = a.reals("SMASS");
     if (!a.ok()) return plain_failure();
-    SETRVA(smass, z.NTK, 1, 0.0);
+    system_matrix_slices(z.NTK, [smass](std::ptrdiff_t from, std::ptrdiff_t to) {
+      std::fill(smass + from, smass + to, 0.0);
+    });
   }
 
   // 2. The constraint copy: every prescribed dof with the unit value, so

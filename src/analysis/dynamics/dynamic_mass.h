@@ -4,7 +4,9 @@
 // the prescribed dofs, and the total mass in X, Y and Z.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace zanto {
 
@@ -47,6 +49,12 @@ void diagonal_beam_mass_to_global(const double* t, const double* em, double* kg)
 // Its four diagonal 3 x 3 blocks alone: entry (3a+i, 3a+j) of kg at
 // blocks[9a + 3j + i], a = 0..3.
 void diagonal_beam_mass_blocks(const double* t, const double* em, double* blocks);
+
+// Runs fn(from, to) over slices [from, to) of the entries 0..n-1 of the
+// system matrices (loops whose entries are independent of each other) on
+// the worker threads; short loops run on the calling thread alone.
+void system_matrix_slices(std::ptrdiff_t n,
+                          const std::function<void(std::ptrdiff_t, std::ptrdiff_t)>& fn);
 
 // Adds value to the diagonal of equation ieq (> 0) of the system matrix a:
 // skyline storage (isolvr 1) at MSOL(ieq), sparse storage (2) at the

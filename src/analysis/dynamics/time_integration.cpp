@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/dynamics/dynamic_mass.h"
 #include "analysis/dynamics/dynamic_work_arrays.h"
 #include "analysis/dynamics/spring_dampers.h"
 #include "analysis/nonlinear/load_vectors.h"
@@ -241,11 +242,13 @@ void DYN310(const double* c0, int isysdamp, const double* m, double* tk, int ntk
   const double cc = (1 + a) * g / (b * h);
   // (One loop for each case, so that each runs over the whole storage
   // without a test per entry.)
-  if (isysdamp > 0 && c0 != nullptr) {
-    for (Index i = 0; i < ntk; ++i) tk[i] = (ck * tk[i] + cm * m[i]) + cc * c0[i];
-  } else {
-    for (Index i = 0; i < ntk; ++i) tk[i] = ck * tk[i] + cm * m[i];
-  }
+  system_matrix_slices(ntk, [&](Index from, Index to) {
+    if (isysdamp > 0 && c0 != nullptr) {
+      for (Index i = from; i < to; ++i) tk[i] = (ck * tk[i] + cm * m[i]) + cc * c0[i];
+    } else {
+      for (Index i = from; i < to; ++i) tk[i] = ck * tk[i] + cm * m[i];
+    }
+  });
 }
 
 void DYN320(std::int32_t* iwa, double* rwa, int isolvr, int isysdamp, double fdamp, double a,
