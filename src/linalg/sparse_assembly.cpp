@@ -705,68 +705,48 @@ void spr_gather_nonzeros(const double* a, const I32* mspar, const I32* mtrees, c
   const I32* xrow = mtrees + mspar[kSpOffRowPointers - 1] - 2;
   const I32* rows = msifa + mspar[kSpOffRowSubscripts - 1] - 2;
   const I32* ystart = msifa + mspar[kSpOffFactorPointers - 1] - 2;
-  const auto neq = static_cast<std::size_t>(std::max(mspar[kSpNeq - 1], 0));
-  // The lists are written through pointers into vectors sized ahead (for
-  // a column's entries at most), and cut to their lengths at the end.
-  nz.column.resize(neq);
-  nz.diagonal.resize(neq);
-  nz.start.resize(neq + 1);
-  std::size_t kept = 0;
-  std::size_t ncol = 0;
+  const I32 neq = mspar[kSpNeq - 1];
+  nz.column.clear();
+  nz.diagonal.clear();
+  nz.start.clear();
+  nz.row.clear();
+  nz.value.clear();
+  nz.column.reserve(static_cast<std::size_t>(neq));
+  nz.diagonal.reserve(static_cast<std::size_t>(neq));
+  nz.start.reserve(static_cast<std::size_t>(neq) + 1);
   // Most of a column below the diagonal is the zero fill: its runs of
-  // zeros are passed over eight entries at a time, testing the entries'
+  // zeros are passed over four entries at a time, testing the entries'
   // magnitudes (a positive or a negative zero is left out, as v == 0.0
   // leaves it out one by one).
   constexpr std::uint64_t kMagnitude = ~(std::uint64_t{1} << 63);
   const auto magnitude = [](double v) { return std::bit_cast<std::uint64_t>(v) & kMagnitude; };
+  const auto keep = [&](const I32* r, const double* col, I32 q) {
+    if (col[q] == 0.0) return;
+    nz.row.push_back(r[q]);
+    nz.value.push_back(col[q]);
+  };
   for (I32 s = 1; s <= nsuper; ++s) {
     const I32 f = part[s];
     const I32 nrow = xrow[s + 1] - xrow[s];
     const I32* r = rows + xrow[s] - 1;  // r[p], p = 1..nrow
     I64 pos = ystart[s];
     for (I32 k = 1; k <= part[s + 1] - f; ++k) {
-      // Room for every entry of the column.
-      const auto most = static_cast<std::size_t>(nrow - k);
-      if (nz.row.size() < kept + most) {
-        nz.row.resize(std::max(kept + most, 2 * nz.row.size()));
-        nz.value.resize(nz.row.size());
-      }
-      I32* out_row = nz.row.data();
-      double* out_value = nz.value.data();
-      nz.column[ncol] = f + k - 1;
-      nz.diagonal[ncol] = a[pos - 1];
-      nz.start[ncol] = static_cast<I64>(kept);
-      ++ncol;
+      nz.column.push_back(f + k - 1);
+      nz.diagonal.push_back(a[pos - 1]);
+      nz.start.push_back(static_cast<I64>(nz.row.size()));
       const double* col = a + (pos - 1) - k;  // col[p]: row p of this column
       I32 p = k + 1;
-      for (; p + 7 <= nrow; p += 8) {
-        const std::uint64_t any = magnitude(col[p]) | magnitude(col[p + 1]) |
-                                  magnitude(col[p + 2]) | magnitude(col[p + 3]) |
-                                  magnitude(col[p + 4]) | magnitude(col[p + 5]) |
-                                  magnitude(col[p + 6]) | magnitude(col[p + 7]);
-        if (any == 0) continue;
-        for (I32 q = p; q < p + 8; ++q) {
-          if (col[q] == 0.0) continue;
-          out_row[kept] = r[q];
-          out_value[kept] = col[q];
-          ++kept;
-        }
+      for (; p + 3 <= nrow; p += 4) {
+        if ((magnitude(col[p]) | magnitude(col[p + 1]) | magnitude(col[p + 2]) |
+             magnitude(col[p + 3])) == 0)
+          continue;
+        for (I32 q = p; q < p + 4; ++q) keep(r, col, q);
       }
-      for (; p <= nrow; ++p) {
-        if (col[p] == 0.0) continue;
-        out_row[kept] = r[p];
-        out_value[kept] = col[p];
-        ++kept;
-      }
+      for (; p <= nrow; ++p) keep(r, col, p);
       pos += nrow - k + 1;
     }
   }
-  nz.column.resize(ncol);
-  nz.diagonal.resize(ncol);
-  nz.start.resize(ncol + 1);
-  nz.start[ncol] = static_cast<I64>(kept);
-  nz.row.resize(kept);
-  nz.value.resize(kept);
+  nz.start.push_back(static_cast<I64>(nz.row.size()));
 }
 
 void spr_nonzero_product(const SprNonzeros& nz, const double* x, double* w, I32 neq) {

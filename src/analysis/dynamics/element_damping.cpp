@@ -286,8 +286,13 @@ void Dyn250(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
     if (!a.ok()) {
       ok = false;
     } else {
+      // (Each slice with the factors and pointers in its own variables.)
       system_matrix_slices(z.NTK, [=](Index from, Index to) {
-        for (Index i = from; i < to; ++i) c0[i] = c1 * m[i] + c2 * k[i];
+        const double f1 = c1, f2 = c2;
+        double* const out = c0;
+        const double* const ms = m;
+        const double* const ks = k;
+        for (Index i = from; i < to; ++i) out[i] = f1 * ms[i] + f2 * ks[i];
       });
     }
   }

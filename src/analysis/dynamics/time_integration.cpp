@@ -242,11 +242,18 @@ void DYN310(const double* c0, int isysdamp, const double* m, double* tk, int ntk
   const double cc = (1 + a) * g / (b * h);
   // (One loop for each case, so that each runs over the whole storage
   // without a test per entry.)
-  system_matrix_slices(ntk, [&](Index from, Index to) {
-    if (isysdamp > 0 && c0 != nullptr) {
-      for (Index i = from; i < to; ++i) tk[i] = (ck * tk[i] + cm * m[i]) + cc * c0[i];
+  // (The factors and pointers are copied into the slice's own variables:
+  // a store into the storage could otherwise be taken to change them.)
+  const bool damped = isysdamp > 0 && c0 != nullptr;
+  system_matrix_slices(ntk, [=](Index from, Index to) {
+    const double fk = ck, fm = cm, fc = cc;
+    double* const t = tk;
+    const double* const ms = m;
+    const double* const cs = c0;
+    if (damped) {
+      for (Index i = from; i < to; ++i) t[i] = (fk * t[i] + fm * ms[i]) + fc * cs[i];
     } else {
-      for (Index i = from; i < to; ++i) tk[i] = ck * tk[i] + cm * m[i];
+      for (Index i = from; i < to; ++i) t[i] = fk * t[i] + fm * ms[i];
     }
   });
 }
