@@ -18,10 +18,10 @@
 #include "elements/springs/floating_body_spring.h"
 #include "elements/springs/vessel_spring.h"
 #include "linalg/solver_interface.h"
+#include "linalg/sparse_assembly.h"
 #include "linalg/sparse_control.h"
 #include "loads/load_combination_services.h"
 #include "numerics/number_utilities.h"
-#include "linalg/sparse_assembly.h"
 #include "platform/edit.h"
 #include "platform/threads.h"
 #include "platform/units.h"
@@ -398,6 +398,7 @@ void pack_diagonal_blocks(const SprListedElement& e, const double* blocks, doubl
     }
   }
 }
+
 BeamMassSlots& beam_mass_slots() {
   thread_local BeamMassSlots slots;
   return slots;

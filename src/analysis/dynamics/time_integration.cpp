@@ -240,10 +240,9 @@ void DYN310(const double* c0, int isysdamp, const double* m, double* tk, int ntk
   const double ck = (1 + a) * (1 + g * a2 / (b * h));
   const double cm = 1 / (b * h * h) + (1 + a) * g * a1 / (b * h);
   const double cc = (1 + a) * g / (b * h);
-  // (One loop for each case, so that each runs over the whole storage
-  // without a test per entry.)
-  // (The factors and pointers are copied into the slice's own variables:
-  // a store into the storage could otherwise be taken to change them.)
+  // Slices of the storage on the worker threads, one loop for each case
+  // (no test per entry); the factors and pointers copied into the slice's
+  // own variables, which a store into the storage cannot change.
   const bool damped = isysdamp > 0 && c0 != nullptr;
   system_matrix_slices(ntk, [=](Index from, Index to) {
     const double fk = ck, fm = cm, fc = cc;
