@@ -79,7 +79,7 @@ TEST(BeamMassMatrix, LumpedAndConsistentForms) {
 // are those of the whole transformation without its zero terms), the rest
 // zero; axes along the global ones (exact zeros in T) and skew ones, with
 // and without rotary inertia and added mass.
-TEST(BeamMassMatrix, LumpedMassTurnedOverItsDiagonalBlocksAsByTheWholeTransformation) {
+TEST(BeamMassMatrix, LumpedMassTurnedOverItsDiagonalBlocksIsTheWholeTransformation) {
   const auto rotation = [](double a, double b, double c) {
     // Rows the element axes in global components: Rz(a) Ry(b) Rx(c).
     const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b);
