@@ -655,11 +655,13 @@ TEST_F(SparseAssembly, GatheringKeepsExactlyTheEntriesThatAreNotZero) {
   };
   RVec x(neq);
   for (I32 i = 0; i < neq; ++i) x[i] = std::cos(2.0 * i) * std::exp(i % 5);
+  // One list gathered into again and again, as the repeated products keep
+  // theirs.
+  SprNonzeros nz;
   for (const int variant : {0, 1, 2, 3, 4}) {
     for (const bool with_nan : {false, true}) {
       RVec a = pattern(variant);
       if (with_nan) a[entries / 2 + variant] = std::numeric_limits<double>::quiet_NaN();
-      SprNonzeros nz;
       spr_gather_nonzeros(a.data(), fr.sec(kMsolMspar), fr.sec(kMsolMtrees), fr.sec(kMsolMsifa),
                           nz);
       ASSERT_EQ(static_cast<I32>(nz.column.size()), neq);

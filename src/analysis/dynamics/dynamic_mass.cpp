@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,10 +18,12 @@
 #include "elements/springs/floating_body_spring.h"
 #include "elements/springs/vessel_spring.h"
 #include "linalg/solver_interface.h"
+#include "linalg/sparse_assembly.h"
 #include "linalg/sparse_control.h"
 #include "loads/load_combination_services.h"
 #include "numerics/number_utilities.h"
 #include "platform/edit.h"
+#include "platform/threads.h"
 #include "platform/units.h"
 
 namespace zanto {
@@ -169,6 +173,62 @@ void DYN100(std::int32_t* iwa, double* rwa, int idebug, int lpu, int& ierr) {
   if (status != 0) ierr = status;
 }
 
+bool beam_mass_is_diagonal(const double* em) {
+  // The magnitudes' bits of every entry off the diagonal together: zero
+  // only when each is a positive or a negative zero.
+  constexpr std::uint64_t kMagnitude = ~(std::uint64_t{1} << 63);
+  std::uint64_t any = 0;
+  for (int c = 0; c < 12; ++c) {
+    const double* column = em + 12 * c;
+    for (int r = 0; r < c; ++r) any |= std::bit_cast<std::uint64_t>(column[r]) & kMagnitude;
+    for (int r = c + 1; r < 12; ++r) any |= std::bit_cast<std::uint64_t>(column[r]) & kMagnitude;
+  }
+  return any == 0;
+}
+
+void diagonal_beam_mass_blocks(const double* t, const double* em, double* blocks) {
+  // TRA12U forms W = KL diag(T, T, T, T) and then T^T W block by block,
+  // each entry summed over its three terms in order. With KL diagonal,
+  // W's only nonzero entries are W(3b+k, 3b+j) = d(3b+k) T(k, j), and of
+  // the blocks of T^T W only the four on the diagonal are nonzero: entry
+  // (3a+i, 3a+j) is the sum over k of (d(3a+k) T(k, j)) T(k, i) in that
+  // order, the terms TRA12U adds to zeros. (T(k, j) is t[3j+k].)
+  for (int a = 0; a < 4; ++a) {
+    const int o = 3 * a;
+    const double d0 = em[13 * o], d1 = em[13 * (o + 1)], d2 = em[13 * (o + 2)];
+    for (int j = 0; j < 3; ++j) {
+      const double w0 = d0 * t[3 * j], w1 = d1 * t[3 * j + 1], w2 = d2 * t[3 * j + 2];
+      for (int i = 0; i < 3; ++i) {
+        blocks[9 * a + 3 * j + i] = w0 * t[3 * i] + w1 * t[3 * i + 1] + w2 * t[3 * i + 2];
+      }
+    }
+  }
+}
+
+void diagonal_beam_mass_to_global(const double* t, const double* em, double* kg) {
+  double blocks[36];
+  diagonal_beam_mass_blocks(t, em, blocks);
+  std::fill_n(kg, 144, 0.0);
+  for (int a = 0; a < 4; ++a) {
+    for (int j = 0; j < 3; ++j) {
+      for (int i = 0; i < 3; ++i) kg[12 * (3 * a + j) + (3 * a + i)] = blocks[9 * a + 3 * j + i];
+    }
+  }
+}
+
+void system_matrix_slices(std::ptrdiff_t n,
+                          const std::function<void(std::ptrdiff_t, std::ptrdiff_t)>& fn) {
+  // Slices of at least this many entries (a few tens of microseconds of
+  // work each, well above the cost of waking a worker).
+  constexpr std::ptrdiff_t kSliceEntries = 32768;
+  const std::ptrdiff_t tasks = std::min<std::ptrdiff_t>(thread_count(), n / kSliceEntries);
+  if (tasks <= 1) {
+    if (n > 0) fn(0, n);
+    return;
+  }
+  parallel_tasks(static_cast<int>(tasks), [&](int t) { fn(n * t / tasks, n * (t + 1) / tasks); });
+}
+
 void ADDDIA(const std::int32_t* msol, double value, int ieq, double* a, int isolvr) {
   if (ieq <= 0) return;
   if (isolvr == 1) {
@@ -216,36 +276,47 @@ BeamMassLookup find_beam_mass_arrays(DynamicArrays& a, BeamMassArrays& m) {
   return a.ok() ? BeamMassLookup::kFound : BeamMassLookup::kAssemblyArrays;
 }
 
-// Steps 1 to 4 of DYN210 with the arrays found. `found` is false when one
-// of the assembly's own arrays was missing: the assembly's error then
-// follows the call.
-void beam_mass_to_system(const BeamMassArrays& m, bool found, double* em, const double* ttcc,
-                         int iel, double* sums3, int lpu, int& ierr) {
-  // 1. Element axes to global axes with the end eccentricities.
+// Steps 1 to 3 of DYN210 with the arrays found: em turned into global
+// (and nodal) axes, its mass along X, Y, Z into sums3. Writes nothing else
+// and nothing to a unit, so that beams may be turned on several threads;
+// false when a node's axes could not be applied.
+bool beam_mass_global(const BeamMassArrays& m, double* em, int iel, double* sums3) {
+  // 1. Element axes to global axes with the end eccentricities; a lumped
+  //    mass without eccentricities over its diagonal blocks alone.
   const int first = m.mpmnpc[iel - 1];
   const int e1 = std::max(m.melecc[first - 1], 0), e2 = std::max(m.melecc[first], 0);
   std::array<double, 144> local{};
   std::copy_n(em, 144, local.begin());
-  TRA12U(e1, e2, dyn_matrix3(m.trot, iel), e1 > 0 ? dyn_matrix3(m.ecc, e1) : nullptr,
-         e2 > 0 ? dyn_matrix3(m.ecc, e2) : nullptr, local.data(), em);
+  if (e1 == 0 && e2 == 0 && beam_mass_is_diagonal(local.data())) {
+    diagonal_beam_mass_to_global(dyn_matrix3(m.trot, iel), local.data(), em);
+  } else {
+    TRA12U(e1, e2, dyn_matrix3(m.trot, iel), e1 > 0 ? dyn_matrix3(m.ecc, e1) : nullptr,
+           e2 > 0 ? dyn_matrix3(m.ecc, e2) : nullptr, local.data(), em);
+  }
   // 2. Nodes with axes of their own.
   const int t1 = m.mnt[m.mnpc[first - 1] - 1], t2 = m.mnt[m.mnpc[first] - 1];
   if (t1 > 0 || t2 > 0) {
     int st = 0;
     TGSM01(t1, t2, em, dyn_matrix3(m.trot, std::max(t1, 1)),
            dyn_matrix3(m.trot, std::max(t2, 1)), st);
-    if (st != 0) {
-      unit_write_line(lpu, "*** DYN210 : ERROR RETURN FROM TGSM01 ***");
-      ierr = -1;
-      return;
-    }
+    if (st != 0) return false;
   }
   // 3. The element's mass along X, Y, Z.
   const auto EM = m1(em, 12);
   for (int d = 1; d <= 3; ++d) {
     sums3[d - 1] = EM(d, d) + EM(d + 6, d + 6) + EM(d, d + 6) + EM(d + 6, d);
   }
-  // 4. Check and assembly.
+  return true;
+}
+
+void tgsm01_failure(int lpu, int& ierr) {
+  unit_write_line(lpu, "*** DYN210 : ERROR RETURN FROM TGSM01 ***");
+  ierr = -1;
+}
+
+// Step 4 of DYN210: the check and the assembly of the turned em.
+void beam_mass_assemble(const BeamMassArrays& m, bool found, const double* em, const double* ttcc,
+                        int iel, int lpu, int& ierr) {
   if (m.ichk == 1) {
     std::int32_t unit = lpu;
     int rst = 0;
@@ -264,6 +335,77 @@ void beam_mass_to_system(const BeamMassArrays& m, bool found, double* em, const 
     ierr = -1;
   }
 }
+
+// Steps 1 to 4 of DYN210 with the arrays found. `found` is false when one
+// of the assembly's own arrays was missing: the assembly's error then
+// follows the call.
+void beam_mass_to_system(const BeamMassArrays& m, bool found, double* em, const double* ttcc,
+                         int iel, double* sums3, int lpu, int& ierr) {
+  if (!beam_mass_global(m, em, iel, sums3)) return tgsm01_failure(lpu, ierr);
+  beam_mass_assemble(m, found, em, ttcc, iel, lpu, ierr);
+}
+
+// The beams of one system mass turned on the worker threads and assembled
+// in element order. Each beam's turned matrix goes into a slot of its own
+// (where the sparse solver adds it from its position list, only the
+// entries it adds, packed); the slots stay with the thread from one system
+// mass to the next (fresh ones would fault their pages in every time).
+struct BeamMassSlots {
+  static constexpr int kWords = 144;
+  std::vector<double> em;     // kWords a beam
+  std::vector<double> sums;   // 3 a beam
+  std::vector<double> blocks; // 36 a beam (kBlocks)
+  std::vector<SprListedElement> listed;
+  std::vector<char> state;    // kTurned, kListed, kBlocks or kFailed
+  void resize(std::size_t n) {
+    if (em.size() < n * kWords) em.resize(n * kWords);
+    if (sums.size() < 3 * n) sums.resize(3 * n);
+    if (blocks.size() < 36 * n) blocks.resize(36 * n);
+    if (listed.size() < n) listed.resize(n);
+    if (state.size() < n) state.resize(n);
+  }
+};
+// kTurned: em holds the turned matrix; kListed: em holds its packed
+// entries; kBlocks: a lumped mass in global axes, its four diagonal blocks
+// in `blocks` (its position list in `listed`); kFailed: a node's axes
+// could not be applied.
+constexpr char kTurned = 0, kListed = 1, kBlocks = 2, kFailed = 3;
+
+// The packed entries (as the position list of E orders them) of a 12 x 12
+// matrix whose only nonzero entries are its four diagonal 3 x 3 blocks
+// (block a at blocks[9a + 3j + i] for entry (3a+i, 3a+j)).
+void pack_diagonal_blocks(const SprListedElement& e, const double* blocks, double* packed) {
+  std::fill_n(packed, e.count, 0.0);
+  if (e.free == 0xFFF) {
+    // Every dof has an equation: entry (r, c), r <= c, is the list's
+    // c (c + 1)/2 + r-th.
+    for (int a = 0; a < 4; ++a) {
+      for (int j = 0; j < 3; ++j) {
+        const int c = 3 * a + j;
+        for (int i = 0; i <= j; ++i) packed[c * (c + 1) / 2 + 3 * a + i] = blocks[9 * a + 3 * j + i];
+      }
+    }
+    return;
+  }
+  int k = 0;
+  for (int c = 0; c < 12; ++c) {
+    if (((e.free >> c) & 1U) == 0) continue;
+    const int a = c / 3, j = c % 3;
+    for (int r = 0; r <= c; ++r) {
+      if (((e.free >> r) & 1U) == 0) continue;
+      if (r >= 3 * a) packed[k] = blocks[9 * a + 3 * j + (r - 3 * a)];
+      ++k;
+    }
+  }
+}
+
+BeamMassSlots& beam_mass_slots() {
+  thread_local BeamMassSlots slots;
+  return slots;
+}
+
+// Beams a task of the workers turns.
+constexpr int kBeamMassesPerTask = 64;
 
 }  // namespace
 
@@ -309,7 +451,9 @@ void DYN200(std::int32_t* iwa, double* rwa, int /*idebug*/, int lpu, int& ierr) 
   {
     double* smass = a.reals("SMASS");
     if (!a.ok()) return plain_failure();
-    SETRVA(smass, z.NTK, 1, 0.0);
+    system_matrix_slices(z.NTK, [smass](std::ptrdiff_t from, std::ptrdiff_t to) {
+      std::fill(smass + from, smass + to, 0.0);
+    });
   }
 
   // 2. The constraint copy: every prescribed dof with the unit value, so
@@ -404,29 +548,131 @@ void DYN200(std::int32_t* iwa, double* rwa, int /*idebug*/, int lpu, int& ierr) 
         find_beam_mass_arrays(beam_lookups, beam_arrays) == BeamMassLookup::kFound;
     const double* rmass = a.reals("RMASS");
     const double* ttcc = a.reals("TSCRA") + npdof;
-    for (int iel = 1; iel <= z.NEL; ++iel) {
-      if (mfract[iel - 1] != 0) continue;
+    // The elements are added in element order. The beams are turned on the
+    // worker threads, each into its slot, and added from there; without
+    // the beams' arrays each goes through DYN210, which reports the miss.
+    const auto is_beam = [&](int iel) { return mfract[iel - 1] == 0 && meltyp[iel - 1] == kBeamType; };
+    BeamMassSlots& slots = beam_mass_slots();
+    const auto add_other = [&](int iel) {
+      if (mfract[iel - 1] != 0) return;
       const int type = meltyp[iel - 1];
       const double* rm = rmass + (mpesel[iel - 1] - 1);
-      if (type == kBeamType) {
-        std::copy_n(rm, 144, em.begin());
-        double s3[3] = {0.0, 0.0, 0.0};
-        int st = 0;
-        if (beams_found) {
-          beam_mass_to_system(beam_arrays, true, em.data(), ttcc, iel, s3, lpu, st);
-        } else {
-          DYN210(em.data(), ttcc, rwa, iwa, iel, s3, lpu, st);
-        }
-        if (st != 0) {
-          status = -1;
-          continue;
-        }
-        for (int d = 0; d < 3; ++d) sums[d] += s3[d];
-      } else if (type == kVesselSpringType || (type >= 111 && type <= 113)) {
+      if (type == kVesselSpringType || (type >= 111 && type <= 113)) {
         const int nedof = 6 * (mpmnpc[iel] - mpmnpc[iel - 1]);
         block.assign(rm, rm + Index(nedof) * nedof);
         assemble(block.data(), iel, nedof);
       }
+    };
+    const auto add_serial_beam = [&](int iel) {
+      std::copy_n(rmass + (mpesel[iel - 1] - 1), 144, em.begin());
+      double s3[3] = {0.0, 0.0, 0.0};
+      int st = 0;
+      if (beams_found) {
+        beam_mass_to_system(beam_arrays, true, em.data(), ttcc, iel, s3, lpu, st);
+      } else {
+        DYN210(em.data(), ttcc, rwa, iwa, iel, s3, lpu, st);
+      }
+      if (st != 0) {
+        status = -1;
+        return;
+      }
+      for (int d = 0; d < 3; ++d) sums[d] += s3[d];
+    };
+    if (!beams_found || z.NEL < 1) {
+      for (int iel = 1; iel <= z.NEL; ++iel) {
+        if (is_beam(iel)) {
+          add_serial_beam(iel);
+        } else {
+          add_other(iel);
+        }
+      }
+    } else {
+      // Slot j holds element j + 1 when it is a beam.
+      const auto n = static_cast<std::size_t>(z.NEL);
+      slots.resize(n);
+      const int tasks = (z.NEL + kBeamMassesPerTask - 1) / kBeamMassesPerTask;
+      const auto range = [&](int t, int& from, int& to) {
+        from = 1 + t * kBeamMassesPerTask;
+        to = std::min(z.NEL, from + kBeamMassesPerTask - 1);
+      };
+      const BeamMassArrays& m = beam_arrays;
+      const auto turn = [&](int t) {
+        int from = 0, to = 0;
+        range(t, from, to);
+        for (int iel = from; iel <= to; ++iel) {
+          if (!is_beam(iel)) continue;
+          const std::size_t j = static_cast<std::size_t>(iel - 1);
+          double* e = slots.em.data() + j * BeamMassSlots::kWords;
+          const double* rm = rmass + (mpesel[iel - 1] - 1);
+          // A lumped mass without eccentricities or nodes with axes of
+          // their own that the sparse solver adds from its position list:
+          // its diagonal blocks alone.
+          const int first = m.mpmnpc[iel - 1];
+          if (m.ichk != 1 && m.melecc[first - 1] <= 0 && m.melecc[first] <= 0 &&
+              m.mnt[m.mnpc[first - 1] - 1] <= 0 && m.mnt[m.mnpc[first] - 1] <= 0 &&
+              beam_mass_is_diagonal(rm) &&
+              assembly_listed(isolvr, m.msol, m.mpar, m.madof, m.meqn, m.mpmnpc, m.mnpc, iel, 12,
+                              m.npdof, slots.listed[j]) &&
+              slots.listed[j].count <= BeamMassSlots::kWords) {
+            double* b = slots.blocks.data() + 36 * j;
+            diagonal_beam_mass_blocks(dyn_matrix3(m.trot, iel), rm, b);
+            // The mass along X, Y, Z as step 3 of DYN210 sums it (the
+            // blocks between the ends are zero).
+            for (int d = 0; d < 3; ++d)
+              slots.sums[3 * j + d] = b[4 * d] + b[18 + 4 * d] + 0.0 + 0.0;
+            slots.state[j] = kBlocks;
+            continue;
+          }
+          std::copy_n(rm, 144, e);
+          if (!beam_mass_global(m, e, iel, slots.sums.data() + 3 * j)) {
+            slots.state[j] = kFailed;
+            continue;
+          }
+          slots.state[j] = kTurned;
+          // With the rotation check the whole matrix is checked before it
+          // is added: kept whole.
+          if (m.ichk != 1 &&
+              assembly_listed(isolvr, m.msol, m.mpar, m.madof, m.meqn, m.mpmnpc, m.mnpc, iel, 12,
+                              m.npdof, slots.listed[j]) &&
+              slots.listed[j].count <= BeamMassSlots::kWords) {
+            std::array<double, 144> whole;
+            std::copy_n(e, 144, whole.begin());
+            assembly_pack(slots.listed[j], whole.data(), e);
+            slots.state[j] = kListed;
+          }
+        }
+      };
+      const auto take = [&](int t) {
+        int from = 0, to = 0;
+        range(t, from, to);
+        for (int iel = from; iel <= to; ++iel) {
+          if (!is_beam(iel)) {
+            add_other(iel);
+            continue;
+          }
+          const std::size_t j = static_cast<std::size_t>(iel - 1);
+          const double* e = slots.em.data() + j * BeamMassSlots::kWords;
+          int st = 0;
+          if (slots.state[j] == kFailed) {
+            tgsm01_failure(lpu, st);
+          } else if (slots.state[j] == kBlocks) {
+            double packed[BeamMassSlots::kWords];
+            pack_diagonal_blocks(slots.listed[j], slots.blocks.data() + 36 * j, packed);
+            assembly_add_packed(m.msol, m.smass, slots.listed[j], packed);
+          } else if (slots.state[j] == kListed) {
+            assembly_add_packed(m.msol, m.smass, slots.listed[j], e);
+          } else {
+            beam_mass_assemble(m, true, e, ttcc, iel, lpu, st);
+          }
+          if (st != 0) {
+            status = -1;
+            continue;
+          }
+          for (int d = 0; d < 3; ++d) sums[d] += slots.sums[3 * j + d];
+        }
+        return true;
+      };
+      parallel_tasks_in_order(tasks, turn, take, TaskOrder::kInTaskOrder);
     }
   }
 

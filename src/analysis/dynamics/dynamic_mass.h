@@ -4,7 +4,9 @@
 // the prescribed dofs, and the total mass in X, Y and Z.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 namespace zanto {
 
@@ -33,6 +35,26 @@ void DYN200(std::int32_t* iwa, double* rwa, int idebug, int lpu, int& ierr);
 // returns its mass along X, Y, Z in sums3. em is overwritten.
 void DYN210(double* em, const double* ttcc, double* rwa, std::int32_t* iwa, int iel,
             double* sums3, int lpu, int& ierr);
+
+// Whether the 12 x 12 element mass em (column by column) has nonzero
+// entries on its diagonal alone (the lumped mass; a value that is not a
+// number counts as nonzero).
+bool beam_mass_is_diagonal(const double* em);
+
+// kg = T^T em T for a diagonal em, T = diag(t, t, t, t) with t the 3 x 3
+// element axes as TRA12U takes them: the result of TRA12U without
+// eccentricities to the bit in every nonzero entry (a zero may differ in
+// its sign), formed over the four diagonal blocks alone.
+void diagonal_beam_mass_to_global(const double* t, const double* em, double* kg);
+// Its four diagonal 3 x 3 blocks alone: entry (3a+i, 3a+j) of kg at
+// blocks[9a + 3j + i], a = 0..3.
+void diagonal_beam_mass_blocks(const double* t, const double* em, double* blocks);
+
+// Runs fn(from, to) over slices [from, to) of the entries 0..n-1 of the
+// system matrices (loops whose entries are independent of each other) on
+// the worker threads; short loops run on the calling thread alone.
+void system_matrix_slices(std::ptrdiff_t n,
+                          const std::function<void(std::ptrdiff_t, std::ptrdiff_t)>& fn);
 
 // Adds value to the diagonal of equation ieq (> 0) of the system matrix a:
 // skyline storage (isolvr 1) at MSOL(ieq), sparse storage (2) at the

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/dynamics/dynamic_mass.h"
 #include "analysis/dynamics/dynamic_work_arrays.h"
 #include "analysis/dynamics/spring_dampers.h"
 #include "base/message_store.h"
@@ -285,7 +286,14 @@ void Dyn250(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
     if (!a.ok()) {
       ok = false;
     } else {
-      for (Index i = 0; i < z.NTK; ++i) c0[i] = c1 * m[i] + c2 * k[i];
+      // (Each slice with the factors and pointers in its own variables.)
+      system_matrix_slices(z.NTK, [=](Index from, Index to) {
+        const double f1 = c1, f2 = c2;
+        double* const out = c0;
+        const double* const ms = m;
+        const double* const ks = k;
+        for (Index i = from; i < to; ++i) out[i] = f1 * ms[i] + f2 * ks[i];
+      });
     }
   }
   // 3. The element damping matrices.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/dynamics/dynamic_mass.h"
 #include "analysis/dynamics/dynamic_work_arrays.h"
 #include "analysis/dynamics/spring_dampers.h"
 #include "analysis/nonlinear/load_vectors.h"
@@ -239,10 +240,21 @@ void DYN310(const double* c0, int isysdamp, const double* m, double* tk, int ntk
   const double ck = (1 + a) * (1 + g * a2 / (b * h));
   const double cm = 1 / (b * h * h) + (1 + a) * g * a1 / (b * h);
   const double cc = (1 + a) * g / (b * h);
-  for (Index i = 0; i < ntk; ++i) {
-    tk[i] = ck * tk[i] + cm * m[i];
-    if (isysdamp > 0 && c0 != nullptr) tk[i] += cc * c0[i];
-  }
+  // Slices of the storage on the worker threads, one loop for each case
+  // (no test per entry); the factors and pointers copied into the slice's
+  // own variables, which a store into the storage cannot change.
+  const bool damped = isysdamp > 0 && c0 != nullptr;
+  system_matrix_slices(ntk, [=](Index from, Index to) {
+    const double fk = ck, fm = cm, fc = cc;
+    double* const t = tk;
+    const double* const ms = m;
+    const double* const cs = c0;
+    if (damped) {
+      for (Index i = from; i < to; ++i) t[i] = (fk * t[i] + fm * ms[i]) + fc * cs[i];
+    } else {
+      for (Index i = from; i < to; ++i) t[i] = fk * t[i] + fm * ms[i];
+    }
+  });
 }
 
 void DYN320(std::int32_t* iwa, double* rwa, int isolvr, int isysdamp, double fdamp, double a,

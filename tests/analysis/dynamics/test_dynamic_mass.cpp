@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,10 @@
 #include "analysis/dynamics/time_integration.h"
 #include "base/process_records.h"
 #include "base/views.h"
+#include "elements/beam/classic/element_transformations.h"
 #include "data/named_parameters.h"
 #include "linalg/solver_interface.h"
+#include "platform/threads.h"
 #include "platform/units.h"
 #include "support/booked_arrays.h"
 #include "support/classic_beam_model.h"
@@ -69,6 +72,69 @@ TEST(BeamMassMatrix, LumpedAndConsistentForms) {
   EXPECT_DOUBLE_EQ(EM(2, 6), EM(6, 2));
   EXPECT_DOUBLE_EQ(EM(11, 5), -mz * L * L / 140);
   EXPECT_DOUBLE_EQ(EM(10, 4), j / 6);
+}
+
+// A lumped mass turned over its four diagonal blocks gives every entry of
+// the whole 12 x 12 transformation: the nonzero ones to the bit (the sums
+// are those of the whole transformation without its zero terms), the rest
+// zero; axes along the global ones (exact zeros in T) and skew ones, with
+// and without rotary inertia and added mass.
+TEST(BeamMassMatrix, LumpedMassTurnedOverItsDiagonalBlocksIsTheWholeTransformation) {
+  const auto rotation = [](double a, double b, double c) {
+    // Rows the element axes in global components: Rz(a) Ry(b) Rx(c).
+    const double ca = std::cos(a), sa = std::sin(a), cb = std::cos(b), sb = std::sin(b);
+    const double cc = std::cos(c), sc = std::sin(c);
+    const double r[3][3] = {{ca * cb, ca * sb * sc - sa * cc, ca * sb * cc + sa * sc},
+                            {sa * cb, sa * sb * sc + ca * cc, sa * sb * cc - ca * sc},
+                            {-sb, cb * sc, cb * cc}};
+    std::array<double, 9> t{};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) t[3 * i + j] = r[i][j];
+    return t;
+  };
+  struct Case {
+    const char* name;
+    std::array<double, 9> t;
+    double added_y, rotfac;
+  };
+  const Case cases[] = {
+      {"global axes", {1, 0, 0, 0, 1, 0, 0, 0, 1}, 0.0, sp(0.01)},
+      {"axes swapped with a sign", {0, 0, 1, 0, -1, 0, 1, 0, 0}, 0.7, sp(0.01)},
+      {"skew brace", rotation(0.3, -0.8, 1.1), 0.7, sp(0.01)},
+      {"skew brace, no rotary inertia", rotation(2.5, 0.4, -0.2), 0.0, 0.0},
+      {"turned about z only", rotation(0.9, 0.0, 0.0), 1.3, 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const double adma[3] = {0.0, c.added_y, c.added_y};
+    std::array<double, 144> em{}, whole{}, fast{};
+    int ierr = 0;
+    DYN110(em.data(), adma, 3.7, 0.02, 2e-4, 3e-4, 0.0, 7850.0, 1, c.rotfac, 0.1, 0, 1, 0, ierr);
+    ASSERT_EQ(ierr, 0);
+    ASSERT_TRUE(beam_mass_is_diagonal(em.data()));
+    TRA12U(0, 0, c.t.data(), nullptr, nullptr, em.data(), whole.data());
+    diagonal_beam_mass_to_global(c.t.data(), em.data(), fast.data());
+    int nonzero = 0;
+    for (int k = 0; k < 144; ++k) {
+      EXPECT_EQ(fast[k], whole[k]) << k;
+      if (whole[k] != 0.0) {
+        ++nonzero;
+        EXPECT_EQ(std::memcmp(&fast[k], &whole[k], sizeof(double)), 0) << k;
+      }
+    }
+    EXPECT_GE(nonzero, 12);
+  }
+  // Consistent masses, and a value that is not a number off the diagonal,
+  // are not taken as diagonal.
+  std::array<double, 144> em{};
+  const double adma[3] = {0.0, 0.0, 0.0};
+  int ierr = 0;
+  DYN110(em.data(), adma, 2.0, 0.01, 1e-4, 1e-4, 0.0, 7850.0, 2, 0.0, 0.0, 0, 1, 0, ierr);
+  EXPECT_FALSE(beam_mass_is_diagonal(em.data()));
+  DYN110(em.data(), adma, 2.0, 0.01, 1e-4, 1e-4, 0.0, 7850.0, 1, 0.0, 0.0, 0, 1, 0, ierr);
+  EXPECT_TRUE(beam_mass_is_diagonal(em.data()));
+  em[12 * 3 + 7] = std::nan("");
+  EXPECT_FALSE(beam_mass_is_diagonal(em.data()));
 }
 
 TEST(BeamMassMatrix, UnknownMassKindIsRefused) {
@@ -268,6 +334,69 @@ TEST_F(SystemMass, EffectiveLoadTermsAreThoseOfTheWholeStorageProducts) {
     const double* got = m.ra("DR");
     for (int i = 0; i < neq; ++i) EXPECT_EQ(got[i], want[i]) << i;
     EXPECT_NE(want[0], (1 + a) * dr[0] - a * totloa[0]);  // the mass terms are there
+  }
+}
+
+// A helix of 150 lumped beams with added mass across them (each beam's
+// mass turned into its own skew axes): the system mass is the same to the
+// bit on 1, 3 and 5 threads, its total the beams' rho A L and added mass,
+// and the coupling of global X and Y at an inner node (m_x - m_y)/2 cx cy
+// per half beam for mass m_x along the beam and m_y across it.
+TEST_F(SystemMass, BeamsTurnedOnSeveralThreadsGiveTheMassOfOneThread) {
+  constexpr int kBeams = 150;
+  std::vector<P3> points;
+  std::vector<std::vector<int>> elements;
+  for (int k = 0; k <= kBeams; ++k) {
+    const double phi = 0.37 * k;
+    points.push_back({5.0 * std::cos(phi), 5.0 * std::sin(phi), 0.6 * k});
+    if (k > 0) elements.push_back({k, k + 1});
+  }
+  const double added = 40.0;  // kg/m across the member
+  Vec first;
+  for (const int threads : {1, 3, 5}) {
+    SCOPED_TRACE(threads);
+    ClassicBeamModel m(points, elements, 1, 4000000);
+    FrameSystem s(m, FrameSystem::clamped({1}), FrameSystem::kSparse);
+    make(m, s);
+    for (int e = 1; e <= m.nel(); ++e) {
+      m.re("ADMA", 3 * (e - 1) + 2) = added;
+      m.re("ADMA", 3 * (e - 1) + 3) = added;
+    }
+    set_thread_count(threads);
+    int ierr = 0;
+    DYN000(m.iw(), m.rw(), "ELEMENT MASS", 0, 0, 0, ierr);
+    DYN000(m.iw(), m.rw(), "SYSTEM MASS", 0, 0, 0, ierr);
+    set_thread_count(0);
+    ASSERT_EQ(ierr, 0);
+    const double* smass = m.ra("SMASS");
+    const Vec got(smass, smass + sizcom().NTK);
+    if (first.empty()) {
+      first = got;
+      // The total along X counts every beam whole (the clamped node's
+      // halves too).
+      const double mu = kRho * m.section().area;
+      double lx = 0.0, coupling = 0.0;
+      const int inner = 50;  // node between beams 49 and 50
+      for (int e = 1; e <= kBeams; ++e) {
+        const auto& a = points[e - 1];
+        const auto& b = points[e];
+        const double dx = b[0] - a[0], dy = b[1] - a[1], dz = b[2] - a[2];
+        const double l = std::sqrt(dx * dx + dy * dy + dz * dz);
+        const double mx = mu * l, my = (mu + added) * l;
+        const double cx = dx / l, cy = dy / l;
+        // Mass along X of the beam: mx cx^2 + my (1 - cx^2).
+        const double along_x = mx * cx * cx + my * (1.0 - cx * cx);
+        lx += along_x;
+        if (e == inner - 1 || e == inner) coupling += (mx - my) / 2 * cx * cy;
+      }
+      EXPECT_NEAR(param(m, "SysMassX"), lx, 1e-6 * lx);
+      const int x = s.eq(FrameSystem::dof(inner, 1)), y = s.eq(FrameSystem::dof(inner, 2));
+      EXPECT_NEAR(entry(m, s, y, x), coupling, 1e-9 * std::abs(coupling) + 1e-9);
+      EXPECT_GT(std::abs(coupling), 1.0);
+    } else {
+      ASSERT_EQ(got.size(), first.size());
+      EXPECT_EQ(std::memcmp(got.data(), first.data(), got.size() * sizeof(double)), 0);
+    }
   }
 }
 
