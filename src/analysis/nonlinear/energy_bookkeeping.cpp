@@ -95,6 +95,10 @@ bool mass_product(std::int32_t* iwa, double* rwa, int isolvr, int neq, const dou
 }
 // End-release codes below this value in the element record mean none.
 constexpr double kReleaseRecord = sp(0.001);
+// The hinge configurations (MMFAIL, in magnitude) of a beam with a midspan
+// node.
+constexpr int kMidspanFirst = 4;
+constexpr int kMidspanLast = 8;
 
 // The damping forces C v of the velocities DYNV into fd (NEQ): the Rayleigh
 // damping ALFA1 M + ALFA2 KT (the tangent of the last assembly) and the
@@ -175,6 +179,25 @@ void line_load_fixed_end_forces(const double* relpa, const double* section,
   }
 }
 
+// One beam's 12 displacement increments u[1..12] turned into deformation
+// increments over its length.
+void beam_deformation_increments(double* u, double length) {
+  const double t = u[4];
+  // A beam without length has no chord rotation to take out.
+  const double f = length != 0.0 ? u[3] / length : 0.0;
+  const double g = length != 0.0 ? u[2] / length : 0.0;
+  u[4] = 0.0;
+  u[5] += f;
+  u[6] -= g;
+  u[10] -= t;
+  u[11] += f;
+  u[12] -= g;
+  for (int i = 1; i <= 3; ++i) {
+    u[i] = -0.5 * u[6 + i];
+    u[6 + i] = 0.5 * u[6 + i];
+  }
+}
+
 }  // namespace
 
 void ENG000(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
@@ -249,6 +272,23 @@ void ENG000(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
   if (st != 0) return fail();
 
   ENGBM(nel, meltyp, duleng, mxelre, relpa);
+  // A beam whose hinge configuration has a midspan node keeps half its
+  // length in its element record (its two halves are formed from it): its
+  // chord and its line load's fixed-end forces are those of the whole
+  // length.
+  const std::int32_t* mmfail = optional_int_array(iwa, "MMFAIL");
+  const auto halved = [&](int e) {
+    const int code = mmfail != nullptr ? std::abs(mmfail[e - 1]) : 0;
+    return meltyp[e - 1] == kElemBeam && code >= kMidspanFirst && code <= kMidspanLast;
+  };
+  const double* dul = real_array_at(iwa, rwa, "DUL", lpu, st);
+  if (st != 0) return fail();
+  for (int e = 1; e <= nel; ++e) {
+    if (!halved(e)) continue;
+    double* u = duleng + static_cast<std::ptrdiff_t>(e - 1) * 12;
+    std::copy_n(dul + static_cast<std::ptrdiff_t>(e - 1) * 12, 12, u);
+    beam_deformation_increments(u - 1, 2.0 * relpa[static_cast<std::ptrdiff_t>(e - 1) * mxelre]);
+  }
   // The work of the beams' line loads: the load vector holds their
   // equivalent end forces f0, their end forces carry them less f0, so the
   // forces that do the elastic work on the deformations are the end forces
@@ -276,6 +316,12 @@ void ENG000(std::int32_t* iwa, double* rwa, int lpu, int& ierr) {
       std::array<double, 12> f0{};
       if (loaded) {
         const double* rel = relpa + static_cast<std::ptrdiff_t>(e - 1) * mxelre;
+        std::vector<double> whole;
+        if (halved(e)) {
+          whole.assign(rel, rel + mxelre);
+          whole[0] *= 2.0;
+          rel = whole.data();
+        }
         const double* sec = tgepa + static_cast<std::ptrdiff_t>(melgeo[e - 1] - 1) * mxgepr;
         const double* mat = tmapa + static_cast<std::ptrdiff_t>(melmat[e - 1] - 1) * mxmapr;
         line_load_fixed_end_forces(rel, sec, mat, tfle + (mpevec[e - 1] - 1), q, f0.data(), lpu);
@@ -471,21 +517,7 @@ void ENGBM(int nel, const std::int32_t* meltyp, double* duleng, int mxelre, cons
   for (int e = 1; e <= nel; ++e) {
     if (meltyp[e - 1] != kElemBeam) continue;
     double* u = duleng + static_cast<std::ptrdiff_t>(e - 1) * 12 - 1;  // u[1..12]
-    const double length = relpa[static_cast<std::ptrdiff_t>(e - 1) * mxelre];
-    const double t = u[4];
-    // A beam without length has no chord rotation to take out.
-    const double f = length != 0.0 ? u[3] / length : 0.0;
-    const double g = length != 0.0 ? u[2] / length : 0.0;
-    u[4] = 0.0;
-    u[5] += f;
-    u[6] -= g;
-    u[10] -= t;
-    u[11] += f;
-    u[12] -= g;
-    for (int i = 1; i <= 3; ++i) {
-      u[i] = -0.5 * u[6 + i];
-      u[6 + i] = 0.5 * u[6 + i];
-    }
+    beam_deformation_increments(u, relpa[static_cast<std::ptrdiff_t>(e - 1) * mxelre]);
   }
 }
 
