@@ -419,8 +419,9 @@ class StepPrint {
   }
 
   // The energy balance of a dynamic run up to the step: the external work,
-  // the kinetic, elastic, plastic and damping energies, and what the
-  // external work leaves over beyond their sum, also as a share of it.
+  // the kinetic, elastic, plastic and damping energies, the energy the time
+  // integration's numerical damping took out, and what the external work
+  // leaves over beyond their sum, also as a share of it.
   void energy_balance() {
     if (swtcom().IDYNSW < 1 || maxcom().NEWLTY < 1 || row_ != stpcom().LSTSTO) return;
     const auto real = [&](std::string_view name) {
@@ -429,8 +430,8 @@ class StepPrint {
       return err == 0 ? v : 0.0;
     };
     const double wext = real("Wext"), wk = real("Wk"), we = real("We"), wp = real("Wp");
-    const double wd = real("Wd");
-    const double rest = wext - (wk + we + wp + wd);
+    const double wd = real("Wd"), wn = real("Wn");
+    const double rest = wext - (wk + we + wp + wd + wn);
     const auto value = [&](std::string_view label, double v) {
       line(kIndent + std::string(label) + edit_e(v, 10, 3));
     };
@@ -441,6 +442,7 @@ class StepPrint {
     value("Elastic energy                         = ", we);
     value("Plastic (dissipated) energy            = ", wp);
     value("Damping energy                         = ", wd);
+    value("Numerical damping energy               = ", wn);
     std::string last = kIndent + "External work less the energies        = " + edit_e(rest, 10, 3);
     if (std::fabs(wext) > 0.0) last += " (" + edit_f(100.0 * rest / std::fabs(wext), 8, 3) + " %)";
     line(last);

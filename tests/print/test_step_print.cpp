@@ -352,14 +352,15 @@ TEST_F(StepPrintTest, ShipImpactBlockWhileTheImpactRunsAndOnceAfter) {
 }
 
 // A step of a dynamic run prints its energy balance after its time: the
-// energies of the run so far and the external work they leave over, also
+// energies of the run so far (the numerical damping of the time
+// integration among them) and the external work they leave over, also
 // in per cent of it; a static step and a dynamic step of a run not
 // controlled by time periods print none.
 TEST_F(StepPrintTest, EnergyBalanceOfADynamicStep) {
   const int newlty = maxcom().NEWLTY;
   row_reals(1)[12] = 0.25;
   for (const auto& [name, value] : {std::pair{"Wext", 200.0}, {"Wk", 90.0}, {"We", 60.0},
-                                    {"Wp", 30.0}, {"Wd", 19.0}}) {
+                                    {"Wp", 30.0}, {"Wd", 15.0}, {"Wn", 4.0}}) {
     put_real(name, value);
   }
   const std::string block =
@@ -369,7 +370,8 @@ TEST_F(StepPrintTest, EnergyBalanceOfADynamicStep) {
       "               Kinetic energy                         =  9.000E+01\n"
       "               Elastic energy                         =  6.000E+01\n"
       "               Plastic (dissipated) energy            =  3.000E+01\n"
-      "               Damping energy                         =  1.900E+01\n"
+      "               Damping energy                         =  1.500E+01\n"
+      "               Numerical damping energy               =  4.000E+00\n"
       "               External work less the energies        =  1.000E+00 (   0.500 %)\n";
   struct Case {
     int idynsw, newlty;

@@ -104,6 +104,37 @@ a1 = (1 + alpha) * p / (m + (1 + alpha) * k * beta * h * h)
 d1, v1 = beta * h * h * a1, gamma * h * a1
 work = 0.5 * p * d1
 print("hht_first_left", (work - 0.5 * m * v1 * v1 - 0.5 * k * d1 * d1) / work)
+print("hht_first_numerical", work - 0.5 * m * v1 * v1 - 0.5 * k * d1 * d1)
+
+# The whole HHT-alpha run stepped on the oscillator (the massless inner
+# degrees of freedom of the cantilever follow the tip statically in this
+# scheme too: their equations keep their equilibrium from step to step):
+# at each step m a1 + (1 + alpha) k u1 - alpha k u0 = (1 + alpha) F1 -
+# alpha F0 with the Newmark relations u1 = u0 + h v0 + h^2 ((1/2 - beta)
+# a0 + beta a1), v1 = v0 + h ((1 - gamma) a0 + gamma a1), the load the
+# table's value at the step's end. The energy the scheme takes out of the
+# motion is the work of the load (trapezoidal, as the program books it)
+# less the kinetic and elastic energy at the end (Hughes 1987, The Finite
+# Element Method, sec. 9.3: the dissipation of the HHT-alpha method).
+values = d["TIMEHIST"][0][2:]
+points = list(zip(values[0::2], values[1::2]))
+end = d["DYNAMIC"][0][0]
+h = d["DYNAMIC"][0][1]
+u0 = v0 = a0 = f0 = 0.0
+w = 0.0
+steps = int(round(end / h))
+for n in range(1, steps + 1):
+    f1 = p * table(points, n * h)
+    # m a1 + (1 + alpha) k (u0 + h v0 + h^2 (1/2 - beta) a0 + h^2 beta a1)
+    #   = (1 + alpha) f1 - alpha f0 + alpha k u0
+    rhs = (1 + alpha) * f1 - alpha * f0 + alpha * k * u0 - (1 + alpha) * k * (u0 + h * v0 + h * h * (0.5 - beta) * a0)
+    a1 = rhs / (m + (1 + alpha) * k * beta * h * h)
+    u1 = u0 + h * v0 + h * h * ((0.5 - beta) * a0 + beta * a1)
+    v1 = v0 + h * ((1 - gamma) * a0 + gamma * a1)
+    w += 0.5 * (f0 + f1) * (u1 - u0)
+    u0, v0, a0, f0 = u1, v1, a1, f1
+print("hht_external", w)
+print("hht_numerical", w - 0.5 * m * v0 * v0 - 0.5 * k * u0 * u0)
 
 # The run started with a velocity of its tip mass: the kinetic energy
 # m v0^2 / 2 it starts with, the energy given to it before any load acts.

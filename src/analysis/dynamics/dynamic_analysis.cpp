@@ -14,6 +14,7 @@
 #include "analysis/dynamics/spring_dampers.h"
 #include "analysis/dynamics/time_integration.h"
 #include "analysis/nonlinear/element_wake_up.h"
+#include "analysis/nonlinear/energy_bookkeeping.h"
 #include "base/process_records.h"
 #include "data/pointer_lists.h"
 #include "linalg/solver_interface.h"
@@ -183,13 +184,41 @@ void DYNVIN(std::int32_t* iwa, double* rwa, double time, int lpu, int& ierr) {
     ierr = -1;
     return;
   }
+  std::vector<double> before(dynv, dynv + z.NEQ);
+  bool given = false;
   for (int n = 1; n <= z.NNP; ++n) {
     double* rec = velini + 7 * Index(n - 1);
     const double t = rec[0];
     if (!(t > 1e-20 && t <= time)) continue;
     rec[0] = -t;
     NODEQV(moptnp[n - 1], madof, meqn, z.NEQ, z.NNP, rec + 1, dynv, lpu);
+    given = true;
   }
+  // Velocities given after the run has started change the kinetic energy
+  // of the structure (with the mass matrix it has): energy given to it,
+  // work of the step (those of the run's first step are its initial
+  // kinetic energy). The balance keeps the velocities the step starts with.
+  double brought = 0.0;
+  if (given && dynamic_run_state().initial_kinetic_taken && z.NEQ > 0) {
+    const double* smass = optional_real_array(iwa, rwa, "SMASS");
+    std::int32_t* msol = optional_int_array(iwa, "MSOL");
+    if (smass != nullptr && msol != nullptr) {
+      std::vector<double> mv(before.size()), w(before.size());
+      int st = 0;
+      MPRMLT(stpcom().ISOLVR, smass, dynv, mv.data(), w.data(), msol, z.NEQ, 1, 1, 1, lpu, st);
+      if (st == 0) brought += 0.5 * DOTSTR(dynv, mv.data(), 1, 1, z.NEQ);
+      MPRMLT(stpcom().ISOLVR, smass, before.data(), mv.data(), w.data(), msol, z.NEQ, 1, 1, 1,
+             lpu, st);
+      if (st == 0) brought -= 0.5 * DOTSTR(before.data(), mv.data(), 1, 1, z.NEQ);
+      if (st != 0) {
+        ierr = -1;
+        return;
+      }
+    }
+  }
+  int st = 0;
+  ENGSTA(iwa, rwa, brought, lpu, st);
+  if (st != 0) ierr = -1;
 }
 
 void WAKELM(std::int32_t* melact, int nel, int ilcomb, int newlty, std::int32_t* melmod,

@@ -428,7 +428,8 @@ void DYN700(std::int32_t* iwa, double* rwa, std::string_view /*chmsg*/, int /*id
   }
   // The kinetic energy that attaching or detaching a body brings or takes
   // away (the body's velocity given to the node, its mass added or taken
-  // off) is no work of the loads: the energy balance counts it beside them.
+  // off) is no work of the loads: the energy balance counts it beside them,
+  // the change of the velocities here.
   const std::vector<double> v_before(dynv, dynv + z.NEQ);
   const std::vector<double> m_before(tnmass, tnmass + 6 * Index(z.NNP));
   int st = 0;
@@ -457,15 +458,10 @@ void DYN700(std::int32_t* iwa, double* rwa, std::string_view /*chmsg*/, int /*id
       return;
     }
   }
-  // ... and the masses added or taken off at the nodes' velocities.
-  for (int node = 1; node <= z.NNP; ++node) {
-    for (int j = 1; j <= 6; ++j) {
-      const Index k = 6 * Index(node - 1) + (j - 1);
-      const double dm = tnmass[k] - m_before[static_cast<std::size_t>(k)];
-      const int e = meqn[madof[node - 1] - 1 + (j - 1)];
-      if (dm != 0.0 && e > 0 && e <= z.NEQ) brought += 0.5 * dm * dynv[e - 1] * dynv[e - 1];
-    }
-  }
+  // (The masses added or taken off at the nodes' velocities change the
+  // kinetic energy through the system mass the step assembles: the energy
+  // balance counts that change of every mass at the step's start
+  // velocities.)
   d.put_real("dWimpact", d.get_real("dWimpact") + brought);
   if (!d.ok()) ierr = -1;
 }

@@ -12,9 +12,10 @@ namespace zanto {
 // their mean over the step kept in ENERGYST), "Wp" plastic work and "Wpb" its part
 // in the beams (their accumulated LAMBAC values), "We" elastic energy, "Wk"
 // kinetic energy (1/2 v.M v of a dynamic run, 0 in a static one), "Wd" the
-// work of the damping forces, "Wext" external work and "W" the total of
-// elastic, plastic, kinetic and damping energy, which in a dynamic run
-// balances the external work. External work: in a static run DUI.R - 1/2
+// work of the damping forces, "Wn" the numerical dissipation of the time
+// integration, "Wext" external work and "W" the total of elastic, plastic,
+// kinetic, damping and numerical energy, which in a dynamic run balances
+// the external work. External work: in a static run DUI.R - 1/2
 // DUI.DR2; in a dynamic run the trapezoidal rule, the mean of the total
 // loads R at the step's two ends on DUI (R of the last step kept in
 // ENERGYST); both with the work of the prescribed displacements. The
@@ -22,12 +23,28 @@ namespace zanto {
 // of the velocities the run starts with (taken by the dynamic routines at
 // the first system mass), energy given to the structure at the start. Damping
 // work (dynamic runs): the mean of the damping forces at the step's ends
-// (ALFA1 M v + ALFA2 KT v and the dampers of "iSysDamp") on DUI. Nothing
+// (ALFA1 M v + ALFA2 KT v and the dampers of "iSysDamp") on DUI. The
+// numerical dissipation (dynamic runs): the mean of the scheme's inertia
+// forces at the step's ends on DUI less the change of the kinetic energy;
+// the inertia force r of the HHT-alpha scheme follows (1 + alpha) r1 -
+// alpha r0 = M a1 (kept in ENERGYST). A mass matrix changed since the last
+// step changes the kinetic energy of the step's start velocities (kept by
+// ENGSTA): that change is external work. Nothing
 // changes while the coordinate update is suspended ("IWYKOD" > 0). PREAC
 // receives REAC.
 //   ierr   lowered by one on failure ("*** ERROR IN ENG000 ***"); the sums
 //          are then not stored
 void ENG000(std::int32_t* iwa, double* rwa, int lpu, int& ierr);
+
+// The start of a time step of a dynamic run, after the velocities given
+// for it are set: keeps the velocities the step starts with (DYNV) and
+// their kinetic energy with the mass matrix of the last step (SMASS) in the
+// balance state, and adds given, the kinetic energy the given velocities
+// brought, to the work of the step. Nothing before the state of the
+// balance is booked (the run's first step, which counts the velocities it
+// starts with as its initial kinetic energy).
+//   ierr   lowered by one on failure ("*** ERROR IN ENGSTA ***")
+void ENGSTA(std::int32_t* iwa, double* rwa, double given, int lpu, int& ierr);
 
 // Turns the beams' displacement increments in duleng (12 per element) into
 // deformation increments: the rigid rotation of the chord (from the end-1

@@ -885,6 +885,17 @@ void Spring21(int iel, int mat, int mxmapr, const double* tmapa, double* hist, d
   Spr2_LinStiff(mat, hist + (kJointSpringLin - 1), tmapa, mxmapr, k);
 }
 
+void Spr2_PlasticDisp(const double* hist, int nenod, double* upl) {
+  std::fill_n(upl, 12, 0.0);
+  const int b1 = nint(hist[1]);
+  const int ncurve = std::min(nint(hist[b1]), 3);
+  const int at = nenod == 2 ? 6 : 0;
+  for (int j = 1; j <= ncurve; ++j) {
+    const int d = nint(hist[b1 + j]);
+    if (d >= 1 && d <= 6) upl[at + d - 1] = joint_x(hist, kJointSpringCur, joint_group(j, 3));
+  }
+}
+
 void Spring2_Aux1(const double* hist, const double* tfle, int nenod, double* fe, int lpu,
                   int& ierr) {
   if (nenod != 1 && nenod != 2) {

@@ -35,6 +35,13 @@ namespace zanto {
 // (word 8 + 2 NP); slot points at the slot's word 1.
 double Crv_LastDisp(const double* slot);
 
+// The current plastic displacements of the spring's interacting degrees of
+// freedom (history record hist) into the element's row of plastic
+// displacements upl (12 values, local axes): at the second node's place
+// for a spring between two nodes (its forces there are the spring's
+// forces), at the node's place for a spring to ground; the other values 0.
+void Spr2_PlasticDisp(const double* hist, int nenod, double* upl);
+
 // The connection of the first nconnect whose joint element is iel; the walk
 // stops with 0 at an empty record, and 0 when none is.
 int Spr2_FindConn(int iel, const std::int32_t* mjcd, const std::int32_t* mpmjcd, int nconnect);

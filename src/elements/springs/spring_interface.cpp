@@ -19,6 +19,7 @@
 #include "elements/element_handlers.h"
 #include "elements/element_instructions.h"
 #include "elements/element_types.h"
+#include "elements/springs/capacity_joint_spring.h"
 #include "elements/springs/floating_body_spring.h"
 #include "elements/springs/spring_conversion.h"
 #include "elements/springs/spring_models.h"
@@ -347,6 +348,9 @@ void update(const SpringElement& e, int m, int it, double* fe, int& ev, int lpu,
       Spring22(e.iel, e.material(), it, b.u, p.MXMAPR, e.ra(p.TMAPA), h, e.relpa(), e.ia(p.MELEX),
                e.ia(p.MNPEX), e.ia(p.MJCD), e.ia(p.MPMJCD), p.nConnect, ev, lpu, st);
       if (st == 0) Spring2_Aux1(h, e.tfle(), n, fe, lpu, st);
+      // Its plastic displacements, whose increments over a step the energy
+      // balance books as plastic work.
+      if (st == 0 && (n == 1 || n == 2)) Spr2_PlasticDisp(h, n, e.upl());
       break;
     case 3:
       Spring32(e.iel, h, fe, e.ra(p.TCOORD), e.ra(p.TROT), e.ia(p.MELECC), e.ra(p.ECC),

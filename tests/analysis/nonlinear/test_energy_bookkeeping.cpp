@@ -3,6 +3,7 @@
 // of its element vectors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -64,8 +65,13 @@ class EnergySums : public ElementModel {
   void adjust_sizes(ModelSizes& s) override {
     s.NEQ = kNeq;
     s.NTK = 6;  // a full 3 x 3 skyline matrix
+    // The dynamic arrays are booked for a dynamic run (the process records
+    // were set afresh by the build).
+    swtcom().IDYNSW = idynsw_;
   }
+  int idynsw_ = 0;
   void model(int idynsw, int isolvr = 1) {
+    idynsw_ = idynsw;
     swtcom().IDYNSW = idynsw;
     build({{15, 0, {1, 2}}, {25, 0, {1, 2, 3}}, {18, 0, {3}}},
           {{0, 0, 0}, {kLength, 0, 0}, {0, 1, 0}}, 1, {{"NPDOF", 2}, {"NWSOL", kNeq}});
@@ -77,7 +83,7 @@ class EnergySums : public ElementModel {
     // Prescribed: the x and z translations of node 3.
     ints("MPDOFS")[0] = 13;
     ints("MPDOFS")[1] = 15;
-    for (std::string_view name : {"W", "Wp", "We", "Wk", "Wi", "Wpb", "Wext", "Wd"})
+    for (std::string_view name : {"W", "Wp", "We", "Wk", "Wi", "Wpb", "Wext", "Wd", "Wn"})
       put_real(name, 0.0);
   }
   // The beam stretched by delta with axial force n (increment dn) in the
@@ -196,33 +202,76 @@ TEST_F(EnergySums, ExternalWorkWithPrescribedDisplacements) {
 
 // A dynamic run: Wk is 1/2 v.M v of the step's velocities with the mass
 // matrix (a full symmetric skyline matrix), not a running sum; W takes the
-// change.
+// change. The steps are those of the trapezoidal rule from rest (the
+// displacement increment h (v0 + v1) / 2, the accelerations from dv = h
+// (a0 + a1) / 2), whose inertia forces do work equal to the change of the
+// kinetic energy: no numerical damping. A mass matrix changed between two
+// steps (doubled) changes the kinetic energy of the velocities the step
+// starts with, 1/2 v0.(M2 - M1) v0, which the structure receives as work;
+// velocities given at a step's start bring their kinetic energy as work.
 TEST_F(EnergySums, KineticEnergyOfADynamicRun) {
   model(1);
+  StepState& st = stpcom();
+  const double alpha = st.ALPHA;
+  st.ALPHA = 0.0;
   const double m[3][3] = {{4.0, 1.0, 0.5}, {1.0, 3.0, -0.25}, {0.5, -0.25, 2.0}};
   const std::int32_t msky[kNeq] = {1, 3, 6};
   const double sm[6] = {m[0][0], m[0][1], m[1][1], m[0][2], m[1][2], m[2][2]};
   for (int i = 0; i < kNeq; ++i) ints("MSOL")[i] = msky[i];
   for (int i = 0; i < 6; ++i) reals("SMASS")[i] = sm[i];
-  const auto kinetic = [&](const std::array<double, 3>& v) {
+  const auto kinetic = [&](const std::array<double, 3>& v, double scale) {
     double e = 0.0;
     for (int i = 0; i < 3; ++i)
-      for (int j = 0; j < 3; ++j) e += 0.5 * v[i] * m[i][j] * v[j];
+      for (int j = 0; j < 3; ++j) e += 0.5 * v[i] * scale * m[i][j] * v[j];
     return e;
   };
+  const double h = 0.01, given = 5.0;
   const std::array<std::array<double, 3>, 2> velocities = {{{1.0, -2.0, 0.5}, {0.25, 0.5, -1.0}}};
-  for (const auto& v : velocities) {
-    for (int i = 0; i < kNeq; ++i) reals("DYNV")[i] = v[i];
+  std::array<double, 3> v0{}, a0{};
+  for (std::size_t n = 0; n < velocities.size(); ++n) {
+    const auto& v = velocities[n];
+    for (int i = 0; i < kNeq; ++i) {
+      const double a = 2.0 * (v[i] - v0[i]) / h - a0[i];
+      reals("DYNV")[i] = v[i];
+      reals("DYNA")[i] = a;
+      reals("DUI")[i] = 0.5 * h * (v0[i] + v[i]);
+      a0[i] = a;
+    }
     ASSERT_EQ(run(), 0) << printed();
-    EXPECT_NEAR(real_param("Wk"), kinetic(v), 1e-5 * kinetic(v));
-    EXPECT_NEAR(real_param("W"), kinetic(v), 1e-5 * kinetic(v));
+    const double ek = kinetic(v, 1.0);
+    EXPECT_NEAR(real_param("Wk"), ek, 1e-5 * ek) << n;
+    EXPECT_NEAR(real_param("W"), ek, 1e-5 * ek) << n;
+    EXPECT_NEAR(real_param("Wn"), 0.0, 1e-5 * ek) << n;
+    EXPECT_EQ(real_param("Wext"), 0.0) << n;  // no load acts
+    v0 = v;
+    // The next step starts: its start velocities kept with the mass of
+    // this step.
+    int ierr = 0;
+    ENGSTA(iw(), rw(), 0.0, kLpu, ierr);
+    ASSERT_EQ(ierr, 0) << printed();
   }
+  // Velocities given at the start of the next step, then its mass matrix
+  // doubled while the structure keeps its velocities (a step that neither
+  // moves nor accelerates it).
+  int ierr = 0;
+  ENGSTA(iw(), rw(), given, kLpu, ierr);
+  ASSERT_EQ(ierr, 0) << printed();
+  for (int i = 0; i < 6; ++i) reals("SMASS")[i] = 2.0 * sm[i];
+  for (int i = 0; i < kNeq; ++i) reals("DYNA")[i] = reals("DUI")[i] = 0.0;
+  ASSERT_EQ(run(), 0) << printed();
+  const double ek = kinetic(v0, 2.0);
+  EXPECT_NEAR(real_param("Wk"), ek, 1e-5 * ek);
+  EXPECT_NEAR(real_param("Wn"), 0.0, 1e-5 * ek);
+  EXPECT_NEAR(real_param("Wext"), ek - kinetic(v0, 1.0) + given, 1e-5 * ek);
+  st.ALPHA = alpha;
 }
 
 // The balance of a dynamic run over two steps: the external work is the
 // mean of the loads at the step's ends on its displacement increment (the
 // first step from no load), the damping work the mean of the damping forces
-// ALFA1 M v + ALFA2 KT v; W takes the damping work with the kinetic energy.
+// ALFA1 M v + ALFA2 KT v; W takes the damping work with the kinetic energy
+// (and the numerical damping of the scheme, which these states, set by
+// hand, do not follow).
 TEST_F(EnergySums, ExternalAndDampingWorkOfADynamicRunByTheTrapezoidalRule) {
   model(1);
   const double m[3][3] = {{4.0, 1.0, 0.5}, {1.0, 3.0, -0.25}, {0.5, -0.25, 2.0}};
@@ -266,7 +315,7 @@ TEST_F(EnergySums, ExternalAndDampingWorkOfADynamicRunByTheTrapezoidalRule) {
     EXPECT_NEAR(real_param("Wext"), wext, 1e-5);
     EXPECT_NEAR(real_param("Wd"), wd, 1e-5);
     EXPECT_NEAR(real_param("Wk"), ek, 1e-5 * ek);
-    EXPECT_NEAR(real_param("W"), ek + wd, 1e-5);
+    EXPECT_NEAR(real_param("W"), ek + wd + real_param("Wn"), 1e-5);
   }
   st.C0ALFA1 = st.C0ALFA2 = 0.0;
 }
