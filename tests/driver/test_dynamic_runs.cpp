@@ -489,6 +489,58 @@ TEST_F(DynamicRuns, StaticPeriodStepsEndAtTheHistorysValueAndTime) {
   }
 }
 
+// The tip load of the hinge cantilever under a pulse with a dip (250 kN at
+// 1.0 s, 240 at 1.1, the crest of 300 at 1.6, nothing from 3.6 s) in a
+// static period of nominal steps of 0.5 s: the base yields (at 0.79 Mp /
+// L, 259 kN) within the rise to the crest, which scales that step to the
+// yield. At every step the reactions carry the history's value at the
+// step's time times the load case, by statics, and the steps reach every
+// point of the history: the dip, the crest and the end of the pulse. (A
+// step that began a tenth of a nominal step before the dip ran a whole
+// nominal step past it; scaled to the yield it left the load 17 kN off
+// the history, which stayed on after the pulse had ended, and the crest
+// was passed over. The step that reaches the crest from the yield was
+// neither stored nor printed: the result cycle counted from the end the
+// scaled step had been planned to.)
+TEST_F(DynamicRuns, StaticPeriodStepsScaledToAnEventKeepTheLoadOnItsHistory) {
+  const DeckRecords s = read_deck(deck("hinge_cantilever_structure.fem"));
+  const double tip_load = -s.at("NODELOAD")[0][4];
+  const double pt[] = {0.0, 1.0, 1.1, 1.6, 3.6}, pf[] = {0.0, 250.0, 240.0, 300.0, 0.0};
+  const auto history = [&](double t) {
+    for (int k = 1; k < 5; ++k)
+      if (t <= pt[k] + 1e-12)
+        return pf[k - 1] + (pf[k] - pf[k - 1]) * (t - pt[k - 1]) / (pt[k] - pt[k - 1]);
+    return 0.0;
+  };
+  std::ofstream(dir_ / "dip.fem") << "HEAD    Cantilever, a pulse of tip load with a dip\n"
+                                     "        static period, steps scaled to the yield\n"
+                                     "        end-to-end test deck\n"
+                                     "STATIC  5.0  0.5  0.001  0.001\n"
+                                     "TIMEHIST 1   1   0.0 0.0   1.0 250.0   1.1 240.0   1.6 300.0"
+                                     "   3.6 0.0   100.0 0.0\n"
+                                     "LOADHIST 1   1\n"
+                                     "CITER   0.0 -2.0 20\n"
+                                     "CSAVE   1  1\nCPRINT  1 2 1\nCMAXSTEP 100\n";
+  const zanto::ProgramRun r = run_deck((dir_ / "dip").string(), deck("hinge_cantilever_structure"));
+  ASSERT_EQ(r.status, 0) << r.terminal;
+  const ResultsFile f(dir_ / "run.raf");
+  const Register reg(f);
+  const StoredRows rows = stored_rows(f, reg);
+  ASSERT_GT(rows.rows, 4);
+  std::vector<double> times;
+  for (int row = 1; row <= rows.rows; ++row) {
+    const double t = rows.value(row, 13);
+    times.push_back(t);
+    EXPECT_NEAR(rows.value(row, 16), history(t) * tip_load, 1e-4 * 300.0 * tip_load)
+        << "row " << row << ", time " << t;
+  }
+  for (const double point : {1.0, 1.1, 1.6, 3.6, 5.0}) {
+    EXPECT_TRUE(std::any_of(times.begin(), times.end(),
+                            [&](double t) { return std::abs(t - point) < 1e-4; }))
+        << "no step ends at " << point;
+  }
+}
+
 TEST_F(DynamicRuns, RayleighDampingMakesTheVibrationDieOutWithAndWithoutIterations) {
   // Mass- and stiffness-proportional damping of about 10 % of critical at
   // the first mode: the swing of the last period is well below that of the

@@ -4,6 +4,7 @@
 // advance of the analysis time and the wake-up test of a sleep code.
 #include "analysis/nonlinear/time_controls.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "data/named_array_register.h"
@@ -79,8 +80,15 @@ void SCyUpd(std::int32_t* mstru, int& lststo, int lpu, int& ierr) {
       // from the end of this step.
       const double e = time + tdelta;
       const bool first = time <= kCycleTolerance;
-      const bool store_due = e + kCycleTolerance + kCycleShare * dtres >= restim + dtres;
-      const bool print_due = e + kCycleTolerance + kCycleShare * dtpri >= pritim + dtpri;
+      // The cycle counts from where the last stored (printed) step ended.
+      // A step is booked with the end it is planned to; one scaled to an
+      // event or cut ended short of it, at the time reached now, and by the
+      // planned end the step that takes the rest to it was neither stored
+      // nor printed.
+      const double res_from = std::min(restim, time);
+      const double pri_from = std::min(pritim, time);
+      const bool store_due = e + kCycleTolerance + kCycleShare * dtres >= res_from + dtres;
+      const bool print_due = e + kCycleTolerance + kCycleShare * dtpri >= pri_from + dtpri;
       if (first || store_due) ++lststo;
       if (store_due) PTTSTR(mstru, "ResTim", e, lpu, err);
       if (print_due) PTTSTR(mstru, "PriTim", e, lpu, err);

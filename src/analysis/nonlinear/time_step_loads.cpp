@@ -35,9 +35,6 @@ constexpr int kTimeStepLoadsImpactInts = 3;     // MIMPCT per load case
 constexpr int kTimeStepLoadsImpactReals = 7;    // TIMPCT per load case
 constexpr int kImpactCopied = 4;   // TIMPCT words a step takes over
 constexpr int kWaveRecordNotCounted = 10;
-// The history type whose factor is its value at the step's end (the rise);
-// the others give their change over the step.
-constexpr int kTotalValueHistory = 3;
 // The loads of the wave, wind and ice load cases at the last step.
 constexpr std::string_view kEnvironmentLoads = "ENVLOTOT";
 // A factor of at most this size activates no load case.
@@ -250,14 +247,34 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
   if (static_period) {
     GTTIMS(loahst, nlohst, timhst, mxthst, t, period[0], dt, T, lpu, st);
     if (st != 0) return fail(st);
-    // 5. Time increment; a step is never shorter than the nominal step.
+    // 5. Time increment; a step is never shorter than the nominal step,
+    // except that it ends on a point of a history given by points that
+    // lies closer than a nominal step ahead (left there by a step scaled
+    // to an event or cut): a step to the nominal step's end would pass
+    // over the point, a crest or a trough of the load, and carry the load
+    // along the chord past it.
     dT = nsi < 1 ? T - t : dt;
     if (nsprdamp > 0) dT = dt;
     if (nsprforc + ncontrol > 0) {
       dT = dt;
       T = t + dt;
     }
-    if (dT < dt || nwghpack > 0 || nwmpspdi > 0 || nwrwdrag > 0 || any_environment) {
+    const bool nominal_static = nsi > 0 || nsprdamp > 0 || nsprforc + ncontrol > 0 ||
+                                nwghpack > 0 || nwmpspdi > 0 || nwrwdrag > 0 || any_environment;
+    double point = 1.0e30;
+    if (!nominal_static && dT < dt) {
+      for (int pair = 1; pair <= nlohst; ++pair) {
+        const int h = loahst[2 * pair - 1];
+        if (h >= 1)
+          point = std::min(point, next_table_point(
+                                      timhst + static_cast<std::ptrdiff_t>(h - 1) * mxthst, t,
+                                      std::max(kSameTime, kWholeSteps * dt)));
+      }
+    }
+    if (point - t < dt && point <= period[0] + kSameTime) {
+      T = point;
+      dT = T - t;
+    } else if (dT < dt || nominal_static) {
       dT = dt;
       T = t + dt;
     }
@@ -330,16 +347,76 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
     return state + env_words;
   };
   if (static_period) {
-    if (double* applied = history_values(optional_real_array(iwa, rwa, kEnvironmentLoads)))
-      applied[0] = 0.0;
+    // A plain load case is brought to its history's value at the step's
+    // end from the value it stands at, as in a dynamic period: the value at
+    // the step's start, or, after a step that applied only part of its load
+    // (scaled to an event, or cut), the part it applied, as the load level
+    // tells (in a static period the load level runs with the time). With
+    // the change of the history over the step instead, a step scaled short
+    // of a point of the history, followed by one that runs past the point,
+    // left the load off its history for the rest of the run. The other
+    // kinds of load case work out their own loads from the times.
+    double* applied = history_values(step_load_state(iwa, rwa, state_words, lpu));
+    double part = -1.0;
+    if (applied != nullptr && applied[0] == 1.0 && applied[2] > 0.0) {
+      part = (curlod - applied[1]) / applied[2];
+      if (std::fabs(part - 1.0) <= kLeastFactor) part = 1.0;
+      if (std::fabs(part) <= kLeastFactor) part = 0.0;
+      if (part < 0.0 || part > 1.0 + kPartTolerance) part = -1.0;
+    }
     for (int pair = 1; pair <= nlohst; ++pair) {
-      int one = 0;
-      GTLVEC(loahst + 2 * (pair - 1), 1, timhst, mxthst, T, environment[pair - 1] ? -1.0 : dT,
-             one, cases.data() + nactive, factors.data() + nactive, lpu, st);
-      if (one > 0) active_pairs[static_cast<std::size_t>(nactive)] = pair;
-      nactive += one;
+      const int i = internal_case(mexloa, nldcs, loahst[2 * pair - 2]);
+      const int h = loahst[2 * pair - 1];
+      const double* rec = h >= 1 ? timhst + static_cast<std::ptrdiff_t>(h - 1) * mxthst : nullptr;
+      if (i == 0 || rec == nullptr || load_case_kind(iwa, i) != TimeStepLoadsKind::Plain) {
+        int one = 0;
+        GTLVEC(loahst + 2 * (pair - 1), 1, timhst, mxthst, T, environment[pair - 1] ? -1.0 : dT,
+               one, cases.data() + nactive, factors.data() + nactive, lpu, st);
+        if (one > 0) active_pairs[static_cast<std::size_t>(nactive)] = pair;
+        nactive += one;
+        if (rec != nullptr) {
+          int hst = 0;
+          stood[static_cast<std::size_t>(pair - 1)] = TIMFUN(t, rec, hst);
+          reached[static_cast<std::size_t>(pair - 1)] = TIMFUN(T, rec, hst);
+        }
+        continue;
+      }
+      int hst = 0;
+      const double end = TIMFUN(T, rec, hst);
+      double from = 0.0;
+      if (part >= 0.0) {
+        const double a0 = applied[kAppliedHead + 2 * pair - 2];
+        const double a1 = applied[kAppliedHead + 2 * pair - 1];
+        from = part == 1.0 ? a1 : a0 + part * (a1 - a0);
+      } else {
+        from = TIMFUN(t, rec, hst);
+      }
+      if (hst != 0) {
+        unit_write_line(lpu, "");
+        unit_write_line(lpu, "  *** ERROR IN GTLVEC ***");
+        return fail(-1);
+      }
+      const double f = end - from;
+      const bool active = std::fabs(f) > kLeastFactor;
+      stood[static_cast<std::size_t>(pair - 1)] = from;
+      reached[static_cast<std::size_t>(pair - 1)] = active ? end : from;
+      if (!active) continue;
+      cases[static_cast<std::size_t>(nactive)] = loahst[2 * pair - 2];
+      factors[static_cast<std::size_t>(nactive)] = f;
+      active_pairs[static_cast<std::size_t>(nactive)] = pair;
+      ++nactive;
     }
     if (st != 0) return fail(st);
+    if (applied != nullptr) {
+      applied[0] = 1.0;
+      applied[1] = curlod;
+      applied[2] = dT;
+      applied[3] = t;
+      for (int pair = 1; pair <= nlohst; ++pair) {
+        applied[kAppliedHead + 2 * pair - 2] = stood[static_cast<std::size_t>(pair - 1)];
+        applied[kAppliedHead + 2 * pair - 1] = reached[static_cast<std::size_t>(pair - 1)];
+      }
+    }
   } else {
     // The load of a dynamic step brings every load case to its history's
     // value at the step's end, from the value it stands at: the value at
@@ -519,21 +596,10 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
     // add the step's increment n dt / dT times over.
     const TimeStepLoadsKind kind = load_case_kind(iwa, i);
     double a = factors[c] / n;
-    // A history of type 3 gives its value, not its change: the factor of
-    // the increments that a wave, wind or ice load case works out from its
-    // totals. A plain load case is a fixed vector, whose step takes the
-    // change of its history (the value would add the whole load again at
-    // every step).
-    if (static_period && kind == TimeStepLoadsKind::Plain && dT >= 0.0) {
-      const double* h = active_history(c);
-      if (h != nullptr && nint(h[0]) == kTotalValueHistory) {
-        int hst = 0;
-        const double change = TIMFUN(T, h, hst) - TIMFUN(T - dT, h, hst);
-        if (hst != 0) return fail(-1);
-        if (std::fabs(change) <= kLeastFactor) continue;
-        a = change / n;
-      }
-    }
+    // (A plain load case is a fixed vector, whose step takes the change
+    // from the value it stands at to its history's value at the step's
+    // end, whatever the history's type: the value itself would add the
+    // whole load again at every step.)
     // An environmental case whose history has fallen to zero: its load at
     // the last step comes off, the loader is not run.
     if (!static_period && environment_kind(kind) && std::fabs(a) <= kLeastFactor) {
