@@ -136,8 +136,12 @@ void PRESTF(const std::int32_t* mpmnpc, const std::int32_t* mtceq, const std::in
   if (st != 0) return fail();
   const int nnp = GTSTRU(mstru, "NNP", lpu, st);
   const int nel = GTSTRU(mstru, "NEL", lpu, st);
-  const int nldp = GTSTRU(mstru, "NLDP", lpu, st);
-  int nceq = GTSTRU(mstru, "NCEQ", lpu, st);
+  // The linear dependencies and the room for constraint equations come from
+  // the model sizes, where the sizing pass and the input left them: the
+  // structure store receives them only when the structure is stored, after
+  // this numbering.
+  const int nldp = sizcom().NLDP;
+  int nceq = sizcom().NCEQ;
   const int nshell = GTSTRU(mstru, "NSHELL", lpu, st);
   const int nsurnp = GTSTRU(mstru, "NSURNP", lpu, st);
   int npdof = GTSTRU(mstru, "NPDOF", lpu, st);

@@ -184,12 +184,19 @@ bool ModelInputRun::stage_final_checks() {
     release("MSCRA", "CLEAN");
     if (failed()) return false;
   }
-  book("MPACCUP", nelloa + 1, "STRU", "IN");
-  if (failed()) return false;
-  p.MPACUP(nelloa, I("MPMNPC"), I("MELTYP"), I("MPACCUP"));
+  // The pointers of the elements of the loaded model. The model arrays
+  // keep the array for all the elements they have room for (the springs of
+  // a soil motion included), and book it again at that length: it is taken
+  // at that length here too, and the elements beyond the model's own get no
+  // entries.
   {
-    const std::int32_t* mpaccup = I("MPACCUP");
+    const int len = std::max(nelloa, m.get("NELSIZ")) + 1;
+    book("MPACCUP", len, "STRU", "IN");
     if (failed()) return false;
+    std::int32_t* mpaccup = I("MPACCUP");
+    if (failed()) return false;
+    p.MPACUP(nelloa, I("MPMNPC"), I("MELTYP"), mpaccup);
+    std::fill(mpaccup + nelloa + 1, mpaccup + len, mpaccup[nelloa]);
     m.put("NwAccUp", mpaccup[nelloa] - 1);
   }
   {

@@ -234,7 +234,10 @@ void PROPAR(std::int32_t* nocc, std::int32_t* ifirst, std::int32_t* ilast, std::
     // 8a. MERLA counts.
     z.NIMPG = count("GIMPER") + count("BANANA");
     x.NBLFIX = count("BELFIX");
-    z.NMA = count("MGSPRNG") + count("MISOPL") + count("MISOSEL") + count("MGMASS");
+    // Every material record of the file takes a slot, the damping
+    // matrices of MGDAMP as well as the stiffness and mass matrices.
+    z.NMA = count("MGSPRNG") + count("MISOPL") + count("MISOSEL") + count("MGMASS") +
+            count("MGDAMP");
     z.NNP = nGnode;
     z.NAMD = count("AMDSTIFF") + count("AMDLOAD");
     z.NTRANS = count("BNTRCOS");

@@ -311,6 +311,21 @@ TEST_F(SizingPass, MerlaStructureRecordsAreCounted) {
             " Illegal value     =        13\n");
 }
 
+TEST_F(SizingPass, EveryMerlaMaterialRecordTakesASlot) {
+  // One record of each material kind the MERLA material reader fills a slot
+  // for: stiffness, mass and damping matrices, a curve and an elastic one.
+  const std::string matrix = " 0 1 0 0 0 0 0 1 0 0 0 0 1 0 0 0 1 0 0 1 0 1\n";
+  ASSERT_EQ(sized("GNODE 101 1 1 1 1 1 1 1\n"
+                  "GELMNT1 1 1 18 0 1\n"
+                  "MGSPRNG 1" + matrix + "MGMASS 2" + matrix + "MGDAMP 3" + matrix +
+                  "MISOPL 4 2.1E11 0.3 3.55E8 7850.0 1 2 3\n"
+                  "MISOSEL 5 2.1E11 0.3 7850.0 0 0 1 3.55E8\n"
+                  "BNLOAD 1 1 101 1000.0 0.0 0.0\n"),
+            0)
+      << print_file();
+  EXPECT_EQ(param("NMA"), 5);
+}
+
 TEST_F(SizingPass, AnInputWithoutStructureIsSizedAsEmptyMerlaInput) {
   ASSERT_EQ(sized("GRAVITY 1 0.0 0.0 -9.81\n"), 0) << print_file();
   EXPECT_EQ(param("NNP"), 0);

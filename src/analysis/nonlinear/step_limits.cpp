@@ -155,9 +155,17 @@ void SCSTEP(std::int32_t* mloadi, const double* mloadr, const std::int32_t* mcno
   if ((std::fabs(lmax) > sp(1e-20) || unloads_to_zero) && dlam != 0.0) {
     // A step that reaches the limit exactly ends the entry, falling as
     // rising (else the next step would be one of no increment at the limit).
+    // A limit only shortens the step: a level far behind the load level (a
+    // reversing entry of a cyclic run given the level of the entry before
+    // it) would stretch the step to the far side of the load level at once;
+    // it cuts no step, and the entry goes on to its displacement or its
+    // number of steps. A level the iterations of the step before went just
+    // past is taken back to, and ends the entry.
     const double next = st.CURLOD + dlam * R;
-    if ((dlam < 0.0 && next <= lmax) || (dlam > 0.0 && next >= lmax)) {
-      R = (lmax - st.CURLOD) * sp(1.00001) / dlam;
+    const double to_limit = (lmax - st.CURLOD) * sp(1.00001) / dlam;
+    if (((dlam < 0.0 && next <= lmax) || (dlam > 0.0 && next >= lmax)) &&
+        std::fabs(to_limit) <= std::fabs(R) * sp(1.0001)) {
+      R = to_limit;
       ievcod = 7;
       nstlim = st.IESTEP;
     }

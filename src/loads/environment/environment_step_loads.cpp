@@ -172,7 +172,6 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
   const std::int32_t* melecc = oi("MELECC");
   const std::int32_t* mgetyp = oi("MGETYP");
   const std::int32_t* mdl2nl = oi("MDL2NL");
-  const std::int32_t* nboun = oi("NBOUN");
   const std::int32_t* mpirrw = oi("MPIRRW");
   std::int32_t* mhydma = oi("MHYDMA");
   const double* ecc = orl("ECC");
@@ -666,7 +665,8 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
       LdCon2(1, rinc, tcoord, nnp, keep, nmap, map, 1, lpu, st);
       if (st != 0) return newload_fail(lpu, ierr);
     }
-    if (nboun != nullptr) Loa_ZeroFix(nnp, rinc, nboun);
+    // The loads on fixed degrees of freedom stay in the nodal increment:
+    // the equations leave them out, and the reactions must balance them.
   }
   if (elmbuoy != nullptr) {
     double total = 0.0;

@@ -77,8 +77,8 @@ bool case_motion(WorkArrayLookups& a, int iquasi, int idynsw, double tprev, int 
   return true;
 }
 
-// Passive elements to their nodes, removed nodes to the kept ones, fixed
-// components cleared: only with passive elements.
+// Passive elements to their nodes, removed nodes to the kept ones: only
+// with passive elements.
 bool case_nodal_transfer(WorkArrayLookups& a, int nel, int nnp, int ndl2nl, int nskipnod,
                          double* rinc, double* dinc, int lpu) {
   if (ndl2nl <= 0) return true;
@@ -99,9 +99,8 @@ bool case_nodal_transfer(WorkArrayLookups& a, int nel, int nnp, int ndl2nl, int 
            optional_int_array(a.iw, "MNKEEP"), nmap, map, 1, lpu, st);
     if (st != 0) return false;
   }
-  if (const std::int32_t* nboun = optional_int_array(a.iw, "NBOUN"); nboun != nullptr) {
-    Loa_ZeroFix(nnp, rinc, nboun);
-  }
+  // The loads on fixed degrees of freedom stay: the equations leave them
+  // out, and the reactions must balance them.
   return true;
 }
 

@@ -299,7 +299,6 @@ void LOA_1246(std::int32_t* iwa, double* rwa, double* cload, double* dload, int 
     const std::int32_t* meltyp = optional_int_array(iwa, "MELTYP");
     const std::int32_t* mnpc = optional_int_array(iwa, "MNPC");
     const std::int32_t* mpmnpc = optional_int_array(iwa, "MPMNPC");
-    const std::int32_t* nboun = optional_int_array(iwa, "NBOUN");
     const double* tcoord = optional_real_array(iwa, rwa, "TCOORD");
     const double* ecc = optional_real_array(iwa, rwa, "ECC");
     if (st == 0 && mdl2nl != nullptr) {
@@ -316,7 +315,8 @@ void LOA_1246(std::int32_t* iwa, double* rwa, double* cload, double* dload, int 
         LdCon2(1, cload, tcoord, nnp, keep, nmap, map, 1, lpu, st);
       }
     }
-    if (st == 0 && nboun != nullptr) Loa_ZeroFix(nnp, cload, nboun);
+    // The loads on fixed degrees of freedom stay: the equations leave them
+    // out, and the reactions must balance them.
   }
   if (st != 0) {
     segment_say(lpu, "*** ERROR IN LOA_1246 ***");

@@ -169,6 +169,33 @@ TEST_F(StepLimits, StepThatReachesTheLargestLoadLevelExactlyEndsTheEntry) {
   }
 }
 
+TEST_F(StepLimits, LargestLoadLevelFarBehindTheLoadLevelCutsNoStep) {
+  // A reversing entry of a cyclic run given the largest level of the entry
+  // before it (5 above the level 1.56 it starts from, its increment -0.25)
+  // never reaches it: the step stays whole instead of being stretched to
+  // the far side of the load level (13.8 increments at once). The same
+  // holds for a rising entry far above its level. A level just passed is
+  // taken back to (the step after an overshooting iteration).
+  struct Case {
+    double curlod, dlam, lmax;
+  };
+  for (const Case& c : {Case{1.56, -0.25, 5.0}, Case{6.0, 0.25, 5.0}, Case{-6.0, -0.25, -5.0}}) {
+    SCOPED_TRACE("level " + std::to_string(c.curlod) + ", increment " + std::to_string(c.dlam));
+    stpcom().CURLOD = c.curlod;
+    mloadr = {c.dlam, c.lmax, 0.0, 0.0, 0.0};
+    mloadi[1] = 0, ievcod = 0;
+    EXPECT_DOUBLE_EQ(scstep(1.0), 1.0);
+    EXPECT_EQ(ievcod, 0);
+    EXPECT_EQ(mloadi[1], 0);
+  }
+  stpcom().CURLOD = 20.0134;
+  mloadr = {0.5, 20.0, 0.0, 0.0, 0.0};
+  mloadi[1] = 0, ievcod = 0;
+  EXPECT_DOUBLE_EQ(scstep(1.0), (20.0 - 20.0134) * sp(1.00001) / 0.5);
+  EXPECT_EQ(ievcod, 7);
+  EXPECT_EQ(mloadi[1], 3);
+}
+
 TEST_F(StepLimits, UnloadingEntryStopsAtNoLoad) {
   // An entry with the largest load level 0: no limit while it loads, the
   // level of no load when its increment goes against the load level. From

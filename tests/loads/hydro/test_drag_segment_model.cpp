@@ -161,10 +161,11 @@ TEST_F(DragSegmentModel, InertiaForceActsOnTheNormalAcceleration) {
   EXPECT_NEAR(F[2], -1.0 * k, 1e-4);
 }
 
-TEST_F(DragSegmentModel, ElementLoadsMoveToNodesAndFixedFreedomsAreCleared) {
+TEST_F(DragSegmentModel, ElementLoadsMoveToNodesTheFixedOnesIncluded) {
   // One beam (0,0,0)-(2,0,0) marked for moving its loads to its nodes,
   // node 1 fixed in every freedom. A uniform q = -10 along z gives q L / 2
-  // at each node; the fixed node keeps nothing.
+  // at each node; the fixed node keeps its share, which its support
+  // carries.
   for (const int ndl2nl : {0, 1}) {
     NamedWorkArray w;
     w.put("NEL", 1);
@@ -181,8 +182,9 @@ TEST_F(DragSegmentModel, ElementLoadsMoveToNodesAndFixedFreedomsAreCleared) {
     int ierr = 0;
     LOA_1246(w.iw(), w.rw(), cload.data(), dload.data(), 6, ierr);
     ASSERT_EQ(ierr, 0) << ndl2nl;
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(cload[k], 0.0) << k;
+    EXPECT_NEAR(cload[2], ndl2nl == 1 ? -10.0 : 0.0, 1e-12);
     EXPECT_NEAR(cload[6 + 2], ndl2nl == 1 ? -10.0 : 0.0, 1e-12);
+    for (int k : {0, 1, 6, 7}) EXPECT_EQ(cload[k], 0.0) << k;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "base/process_records.h"
 #include "base/views.h"
@@ -167,7 +168,7 @@ void BCSTF1(int32_t /*iel*/, int32_t mode, const double* r, const double* s, con
 void EL01BC(int32_t iel, int32_t igtyp, int32_t iter, const double* r, const double* s,
             const double* m, const double* q, const double* /*qtot*/, const double* tempi,
             const double* tempt, double pressi, double presst, const double* f, const double* d,
-            double* k, double* qv, const double* rindef, int32_t idamg) {
+            double* k, double* qv, const double* rindef, int32_t idamg, bool held_geometry) {
   const double el = r[0];
   const bool pipe = igtyp == 1;
   double w[12] = {};
@@ -223,6 +224,21 @@ void EL01BC(int32_t iel, int32_t igtyp, int32_t iter, const double* r, const dou
       PRSLOA(s, m, pressi, qv);
       PRBLOA(shape, r, s, m, n, pressi, cy, cz, by, bz, w);
       for (int i = 0; i < 12; ++i) qv[i] -= w[i];
+    }
+  }
+  if (held_geometry) {
+    // The node coordinates are held: the element's axes do not turn with
+    // its chord, and its forces take no share of the axial force on a turn
+    // of the chord. The stiffness then leaves out the chord term -N/L of the
+    // transverse translations (the shear of the beam-column functions is
+    // 2 k2 / L), so that it is the derivative of those forces.
+    M1<double> a = m1(k0, 12);
+    const double c = n / el;
+    for (const auto& [i, j] : {std::pair{2, 8}, std::pair{3, 9}}) {
+      a(i, i) += c;
+      a(j, j) += c;
+      a(i, j) -= c;
+      a(j, i) -= c;
     }
   }
   for (int i = 0; i < 144; ++i) k[i] = k0[i] + kg[i];

@@ -52,11 +52,14 @@ void BCSTF1(std::int32_t iel, std::int32_t mode, const double* r, const double* 
 // change of Young's modulus of a damaged element, internal pressure of a
 // pipe (IGTYP 1). QTOT (the total distributed load) is not read. RINDEF
 // holds the element's reference deformations; IDAMG non-zero marks a
-// damaged element. Q is not touched when ITER is not 0.
+// damaged element. Q is not touched when ITER is not 0. With the node
+// coordinates held (HELD_GEOMETRY) the stiffness leaves out the chord term
+// of the axial force, which the forces of a held geometry do not carry.
 void EL01BC(std::int32_t iel, std::int32_t igtyp, std::int32_t iter, const double* r,
             const double* s, const double* m, const double* q, const double* qtot,
             const double* tempi, const double* tempt, double pressi, double presst, const double* f,
-            const double* d, double* k, double* qv, const double* rindef, std::int32_t idamg);
+            const double* d, double* k, double* qv, const double* rindef, std::int32_t idamg,
+            bool held_geometry = false);
 
 // Share of its elastic bending and torsional stiffness that a fully
 // plastic half element keeps.

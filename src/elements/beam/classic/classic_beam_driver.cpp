@@ -92,6 +92,7 @@ struct Model {
   int nel = 0, nldcs = 0, mxelre = 0, mxgepr = 0, mxmapr = 0, mxhapr = 0, mxtpel = 0;
   int mxdnpr = 0, mxthpr = 0, mxdppr = 0, mxzyb = 0, mxrscp = 0, mxelrx = 0;
   int iccombsw = 0, mxdamgpr = 0, mxauxelm = 0, mxsrfimp = 0;
+  bool held = false;  // the node coordinates are held (no coordinate update)
   i32 rextra_length = 0;
   double* ql = nullptr;  // the element load vectors of the solution (optional)
   double eqcorfac = 0.0;  // the equilibrium-correction factor of the last step
@@ -151,6 +152,7 @@ void look_up(i32* iw, double* rw, int lpu, Model& m, int& st) {
   m.mxdamgpr = GTSTRU(s, "MxDamgPr", lpu, st);
   m.mxauxelm = GTSTRU(s, "MxAuxElm", lpu, st);
   m.mxsrfimp = GTSTRU(s, "MxSrfImp", lpu, st);
+  m.held = GTSTRU(s, "IWYKOD", lpu, st) >= 1;
   m.eqcorfac = GTTSTR(s, "EqCorFac", lpu, st);
   m.mxzyb = maxcom().MXZYB;
   m.mxrscp = maxcom().MXRSCP;
@@ -459,7 +461,7 @@ bool whole_element(const Model& m, const Element& e, int& ierr) {
   double d[12];
   for (int i = 0; i < 12; ++i) d[i] = ul[i] - upl[i];
   EL01BC(e.iel, e.igtyp, e.iter, e.relpa, e.section, e.tmapa, e.q, e.dloadt, e.tempi, e.tempt,
-         e.pressi, e.presst, tfle, d, e.eskel, e.dql, m.ra(kRINDEF) + i12, e.damaged);
+         e.pressi, e.presst, tfle, d, e.eskel, e.dql, m.ra(kRINDEF) + i12, e.damaged, m.held);
   if (e.iter > 0) SETRVA(e.dql, 12, 1, 0.0);
   const int c = std::abs(e.code);
   if (c < 1 || c > 3) return true;
@@ -547,7 +549,7 @@ bool half_elements(const Model& m, const Element& e, bool& removed, int& ierr) {
              hf.forces, hf.d, k, q, e.damaged, stretch);
     } else {
       EL01BC(e.iel, e.igtyp, e.iter, half.data(), e.section, e.tmapa, e.q, e.dloadt, e.tempi,
-             e.tempt, e.pressi, e.presst, hf.forces, hf.d, k, q, hf.rindef, e.damaged);
+             e.tempt, e.pressi, e.presst, hf.forces, hf.d, k, q, hf.rindef, e.damaged, m.held);
     }
     if (e.iter > 0) SETRVA(q, 12, 1, 0.0);
     if (c != 8) {

@@ -410,6 +410,50 @@ TEST_F(BeamColumnTest, UndeflectedElementIsTheBeamColumnAlone) {
   }
 }
 
+TEST_F(BeamColumnTest, HeldGeometryGivesNoStiffnessToATurnOfTheChord) {
+  // With the node coordinates held the forces carry no share of the axial
+  // force on a turn of the chord: a rigid turn of the element (in either
+  // bending plane) meets no resistance, whatever the axial force, while the
+  // beam-column stiffness of a moving geometry resists it by the chord
+  // term N/L. The deformation stiffness is the same in both. (The
+  // beam-column functions are series of a few parts in 1e8: tolerance 1e-6
+  // of the chord term.)
+  const Element el;
+  const double d[12] = {};
+  const double q[6] = {}, t[3] = {};
+  for (double n : {0.0, 0.5 * el.r[2], -3.0 * el.r[2]}) {
+    SCOPED_TRACE(n);
+    const double f[12] = {n};
+    double held[144], moving[144], qv[12];
+    EL01BC(1, 2, 1, el.r, el.s, el.m, q, q, t, t, 0.0, 0.0, f, d, held, qv, d, 0, true);
+    EL01BC(1, 2, 1, el.r, el.s, el.m, q, q, t, t, 0.0, 0.0, f, d, moving, qv, d, 0);
+    // Turns psi about z (uy = x psi, rz = psi) and about y (uz = -x psi,
+    // ry = psi).
+    const double psi = 1e-3;
+    double turn_z[12] = {}, turn_y[12] = {};
+    turn_z[5] = turn_z[11] = psi, turn_z[7] = kL * psi;
+    turn_y[4] = turn_y[10] = psi, turn_y[8] = -kL * psi;
+    for (const double* v : {turn_z, turn_y}) {
+      for (int i = 1; i <= 12; ++i) {
+        double fh = 0.0, fm = 0.0;
+        for (int j = 1; j <= 12; ++j) {
+          fh += at_beam_column_stiffness(held, i, j) * v[j - 1];
+          fm += at_beam_column_stiffness(moving, i, j) * v[j - 1];
+        }
+        EXPECT_NEAR(fh, 0.0, 1e-6 * std::abs(n * psi) + 1e-12 * kE * kIy / kL * psi)
+            << "row " << i;
+      }
+    }
+    // The moving geometry resists the turn about z with the chord term.
+    double shear = 0.0;
+    for (int j = 1; j <= 12; ++j) shear += at_beam_column_stiffness(moving, 8, j) * turn_z[j - 1];
+    EXPECT_NEAR(shear, -n * psi, 1e-6 * std::abs(n * psi) + 1e-12);
+    for (int i : {1, 4, 5, 6, 7, 10, 11, 12})
+      for (int j : {1, 4, 5, 6, 7, 10, 11, 12})
+        EXPECT_EQ(at_beam_column_stiffness(held, i, j), at_beam_column_stiffness(moving, i, j));
+  }
+}
+
 TEST_F(BeamColumnTest, PipeEndCapForceOfTheTotalPressure) {
   const Element el;
   const double d[12] = {}, q[6] = {}, t[3] = {};
