@@ -114,8 +114,9 @@ void wave_case_point_force(int type, double t, double* walopr, const std::int32_
 }
 
 void wave_case_beam_intensities(int type, double t, double* walopr, const std::int32_t* list,
-                                int n, int current, double cfac, int sacc, int iel, int nip,
-                                const double* P, const double* V, const double* A, double* H,
+                                int n, int current, double cfac, [[maybe_unused]] int sacc, int iel,
+                                int nip, const double* P, const double* V,
+                                [[maybe_unused]] const double* A, double* H,
                                 const double* T, const double* c, double z_botm,
                                 const std::int32_t* mpirrw, int sealupd, const double* reference,
                                 const double* net, double* Fp, double* block10, double* Q,
@@ -146,7 +147,14 @@ void wave_case_beam_intensities(int type, double t, double* walopr, const std::i
       }
       for (int i = 0; i < 3; ++i) cp[i] *= cfac;
     }
-    const double* as = sacc == 1 ? A + 6 * p : still;
+    // The added mass (Cm - 1) rho pi/4 D^2 of a wet member is in the mass
+    // matrix, where the time integration moves it with the structure's
+    // acceleration of the same step; the Morison force therefore takes the
+    // water's acceleration alone. Subtracting (Cm - 1) rho pi/4 D^2 times
+    // the structure's acceleration here as well would count the added mass
+    // twice (a lagged second copy of it that lengthens every period), so
+    // the structural-acceleration switch hands no acceleration on.
+    const double* as = still;
     int st = 0;
     if (reference != nullptr && H[38] > 1e-9) {
       int index = 0;

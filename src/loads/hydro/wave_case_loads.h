@@ -43,8 +43,11 @@ void wave_case_point_force(int type, double t, double* walopr, const std::int32_
 // nip) with the structure's velocities V(6, nip) and accelerations A(6,
 // nip): points below the sea floor z_botm carry nothing; with a current
 // record (position `current`) the current at the point times `cfac` acts,
-// c(4..6) the surface current; `sacc` 1 hands the point's acceleration on
-// as structural acceleration. block10(1..nip) receives block word 10 after
+// c(4..6) the surface current; `sacc` (the structural-acceleration switch)
+// and A are taken but not used: the Morison force takes the water's
+// acceleration alone, since the mass matrix holds the member's added mass
+// (the structure's acceleration there too would count it twice).
+// block10(1..nip) receives block word 10 after
 // each point; Fp(3, nip) the point forces. Failures as for
 // wave_case_point_force, or of the current and of the end conversion; nip
 // outside 1 to 99: "Too many Integration Points for Element : " with iel,

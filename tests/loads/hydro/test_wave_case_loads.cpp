@@ -160,16 +160,24 @@ class WaveCaseTube : public TerminalTest {
   // intensities.
   int beam(CaseStore& s, double t, double z1, double z2, int nip, double zbot, double* Q,
            std::vector<double>& P) {
+    return beam(s, t, z1, z2, nip, zbot, Q, P, 0, 0.0);
+  }
+  // The same with the structural-acceleration switch `sacc` and every point
+  // of the structure accelerating at `ax` along global x.
+  int beam(CaseStore& s, double t, double z1, double z2, int nip, double zbot, double* Q,
+           std::vector<double>& P, int sacc, double ax) {
     P.assign(3 * static_cast<std::size_t>(nip), 0.0);
     for (int j = 0; j < nip; ++j)
       P[3 * static_cast<std::size_t>(j) + 2] = nip == 1 ? (z1 + z2) / 2 : z1 + (z2 - z1) * j / (nip - 1);
     std::vector<double> V(6 * static_cast<std::size_t>(nip), 0.0), Fp(3 * static_cast<std::size_t>(nip)),
         b10(static_cast<std::size_t>(nip));
+    std::vector<double> A(V.size(), 0.0);
+    for (int j = 0; j < nip; ++j) A[6 * static_cast<std::size_t>(j)] = ax;
     const double c[6] = {0, 0, 0, 0, 0, 0};
     int ierr = 0;
     wave_case_beam_intensities(1, t, s.walopr.data(), s.list.data(),
-                               static_cast<int>(s.list.size()), 0, 1.0, 0, 1, nip, P.data(),
-                               V.data(), V.data(), H.data(), kCaseVertical, c, zbot, nullptr, 0,
+                               static_cast<int>(s.list.size()), 0, 1.0, sacc, 1, nip, P.data(),
+                               V.data(), A.data(), H.data(), kCaseVertical, c, zbot, nullptr, 0,
                                nullptr, nullptr, Fp.data(), b10.data(), Q, kCaseLpu, ierr);
     return ierr;
   }
@@ -245,6 +253,32 @@ TEST_F(WaveCaseTube, MemberBelowTheSeaFloorAndPointCount) {
             "Too many Integration Points for Element :        1\n"
             "Specified Number                        :      100\n"
             "Maximum   Number                        :       99\n");
+}
+
+TEST_F(WaveCaseTube, StructureAccelerationLeavesTheMorisonForceToTheWater) {
+  // A submerged member (z -20 to -10) in still water (an Airy record of no
+  // height) while the structure accelerates at 5 m/s^2 along x: its added
+  // mass (Cm - 1) rho pi/4 D^2 is in the mass matrix, so the Morison force
+  // stays that of the water alone (here none), with the structural-
+  // acceleration switch on or off. Taking the structure's acceleration too
+  // would load the member with -(Cm - 1) rho pi/4 D^2 5 = -4024 N/m: the
+  // added mass a second time.
+  CaseStore s({1});
+  s.walopr = {1.0, 0.0, 10.0, 0.0, 0.0, 0.0, 30.0, 0.0, 0.0};
+  std::vector<double> P;
+  for (int sacc : {0, 1}) {
+    double Q[6] = {9, 9, 9, 9, 9, 9};
+    EXPECT_EQ(beam(s, 3.0, -20.0, -10.0, 3, -30.0, Q, P, sacc, 5.0), 0);
+    for (double q : Q) EXPECT_NEAR(q, 0.0, 1e-9) << "switch " << sacc;
+  }
+  // In a wave the switch changes nothing either: the same end intensities.
+  s.walopr = {1.0, 3.0, 10.0, 0.0, 0.0, 0.0, 30.0, 0.0, 0.0};
+  double Q0[6], Q1[6];
+  EXPECT_EQ(beam(s, 1.0, -20.0, -10.0, 3, -30.0, Q0, P, 0, 0.0), 0);
+  EXPECT_EQ(beam(s, 1.0, -20.0, -10.0, 3, -30.0, Q1, P, 1, 5.0), 0);
+  for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(Q1[i], Q0[i]) << i;
+  EXPECT_GT(std::abs(Q0[0]), 100.0);
+  EXPECT_EQ(printed(), "");
 }
 
 }  // namespace
