@@ -268,9 +268,16 @@ namespace {
 //   the last one, and loads again when it does not.
 // A step taken again keeps the direction of its first attempt; with no
 // previous increment (the first steps) the direction stays.
+// With the determinant check off the negative pivots still tell the path
+// after a step that went back: without them the current stiffness alone
+// turned the load up again there (a stiffness of +30 after one of -6, the
+// springs released on the way back), and the load went up and down by the
+// same small amount step after step, or climbed on the released springs.
+// They do not turn a step after one that loaded.
 void follow_the_path(int itkds, int idetsw, int idynsw, int icstep, double curstf,
                      const double* dr, const double* rdiinc, int neq, double& drmin) {
-  if (idynsw != 0 || icstep < 2 || !negative_pivots(idetsw, itkds)) return;
+  const bool check_off = idetsw == 0;
+  if (idynsw != 0 || icstep < 2 || !negative_pivots(check_off ? 1 : idetsw, itkds)) return;
   if (curstf <= 0.0 || drmin == 0.0) return;
   const StepIterationState& s = step_iteration_state();
   PathMemory& m = path_memory();
@@ -278,6 +285,7 @@ void follow_the_path(int itkds, int idetsw, int idynsw, int icstep, double curst
     drmin = m.turned ? -std::fabs(drmin) : std::fabs(drmin);
     return;
   }
+  if (check_off && !m.back) return;
   m.path_step = s.ICSTEP;
   m.path_entry = s.ILDENT;
   const double w = dot(dr, rdiinc, neq);

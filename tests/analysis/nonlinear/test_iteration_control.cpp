@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "analysis/nonlinear/iteration_control.h"
+#include "base/process_records.h"
+#include "base/step_state.h"
 #include "base/views.h"
 #include "data/named_parameters.h"
 #include "platform/units.h"
@@ -31,7 +33,7 @@ double dot_iteration_control(const std::vector<double>& a, const std::vector<dou
 // equations and thresholds CSPRBK 10 > CMIN 0.1 >= CMINEG -0.1 > CNEG -10.
 struct Step {
   int iterskip = 0, itflag = 99, itmax = 10, iter = 1, iarcbc = 0, itkds = 0, itkdso = 0;
-  int idynsw = 0, icstep = 1;
+  int idynsw = 0, icstep = 1, idetsw = 1;
   double curstf = 0.5, curstf0 = 0.5, csprbk = 10.0, cmin = 0.1, cmineg = -0.1, cneg = -10.0;
   double ditest = -1.0, lotest = -1.0, drmin = 1.0, d = 0.1, drmin0 = 1.0, curlod = 0.0;
   double dinrm1 = 1.0, lonrm1 = 1.0, arcred = 0.0, arcfac = 0.0, arclim = 0.0;
@@ -73,7 +75,7 @@ class IterationControl : public TerminalTest {
   }
   int run(Step& s, std::string_view stage = "Stage1") {
     int ierr = 0;
-    Iter_Control(stage, s.iterskip, s.itflag, s.itmax, s.iter, s.iarcbc, s.itkds, s.itkdso, 1,
+    Iter_Control(stage, s.iterskip, s.itflag, s.itmax, s.iter, s.iarcbc, s.itkds, s.itkdso, s.idetsw,
                  s.idynsw, s.curstf, s.curstf0, s.csprbk, s.cmin, s.cmineg, s.ditest, 0.01,
                  s.drmin, s.d, s.drmin0, s.curlod, s.cneg, s.lotest, 0, store_.data(),
                  static_cast<int>(s.dr.size()), s.icstep, 0.0, s.dinrm1, s.lonrm1, s.arcred,
@@ -145,6 +147,63 @@ TEST_F(IterationControl, IterationZeroMarksOnlyZeroStiffness) {
     ASSERT_EQ(run(s), 0);
     EXPECT_EQ(s.itflag, c.itflag) << c.curstf;
   }
+}
+
+// The direction of a static step with negative pivots and a positive
+// current stiffness, from the work of its first increment against the last
+// step's (rdiinc): after a step that went back it goes on back while its
+// increment turns against the last one, with the determinant check on or
+// off; after a step that loaded it goes on loading, and only the check on
+// turns it at a bifurcation (an increment that has not turned at all).
+TEST_F(IterationControl, DirectionAfterAStepThatWentBackWithTheCheckOnOrOff) {
+  const ProcessRecords saved = process_records();
+  const StepIterationState kept = step_iteration_state();
+  swtcom().IDYNSW = 0;
+  StepIterationState& st = step_iteration_state();
+  st.ILDENT = 3, st.load_increment = 0.5;
+  struct Case {
+    const char* what;
+    double prvlod, curlod;  // the step before: from, to
+    int idetsw, itkds;
+    double dr0;  // first increment along (+) or against (-) the last one
+    double want;
+  };
+  const Case cases[] = {
+      {"check off, after going back, increment against the last", 1.5, 1.2, 0, 2, -1.0, -1.0},
+      {"check off, after going back, increment along the last", 1.5, 1.2, 0, 2, 1.0, 1.0},
+      {"check off, after going back, no negative pivot", 1.5, 1.2, 0, 0, -1.0, 1.0},
+      {"check off, after loading, no bifurcation turn", 1.0, 1.5, 0, 1, 1.0, 1.0},
+      {"check off, after loading, increment against the last", 1.0, 1.5, 0, 1, -1.0, 1.0},
+      {"check on, after going back, increment against the last", 1.5, 1.2, 1, 2, -1.0, -1.0},
+      {"check on, after loading, a bifurcation", 1.0, 1.5, 1, 1, 1.0, -1.0},
+  };
+  int step = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The step before, then this one: the driver asks the determinant-sign
+    // test before the iteration control of each (it opens the step's path
+    // memory).
+    st.ICSTEP = ++step;
+    STPSGN(c.idetsw, 0);
+    st.ICSTEP = ++step;
+    st.PRVLOD = c.prvlod, st.CURLOD = c.curlod;
+    STPSGN(c.idetsw, c.itkds);
+    Step s;
+    s.iter = 0, s.icstep = st.ICSTEP, s.idetsw = c.idetsw, s.itkds = c.itkds;
+    s.curstf = 0.5, s.drmin = 1.0;
+    s.dr = {c.dr0, 0.0};
+    s.rdiinc = {1.0, 0.0};
+    ASSERT_EQ(run(s), 0);
+    EXPECT_EQ(s.drmin, c.want);
+    // A repeat of the same step keeps the direction of its first solution.
+    Step again = s;
+    again.drmin = 1.0;
+    again.dr = {-c.dr0, 0.0};
+    ASSERT_EQ(run(again), 0);
+    EXPECT_EQ(again.drmin, c.want);
+  }
+  process_records() = saved;
+  step_iteration_state() = kept;
 }
 
 TEST_F(IterationControl, ChangedPivotCountStopsWhateverTheRegions) {
