@@ -26,6 +26,19 @@ inline std::string read_file(const std::filesystem::path& path) {
   return text.str();
 }
 
+// The line that ends the refusal of a record read from line n of the test
+// deck "deck.fem": "      in line       n of file deck.fem" and its line end.
+inline std::string deck_line(int n) {
+  std::string number = std::to_string(n);
+  if (number.size() < 8) number.insert(0, 8 - number.size(), ' ');
+  return "      in line" + number + " of file deck.fem\n";
+}
+
+// The same for the last line of a deck (a refusal of its last record).
+inline std::string deck_last_line(const std::string& deck) {
+  return deck_line(static_cast<int>(std::count(deck.begin(), deck.end(), '\n')));
+}
+
 // The lines of a text file, without their line ends.
 inline std::vector<std::string> lines_of(const std::filesystem::path& path) {
   std::vector<std::string> lines;
