@@ -10,6 +10,7 @@
 #include "input/input_record_walk.h"
 #include "input/keyword_records.h"
 #include "input/record_cursor.h"
+#include "input/record_places.h"
 #include "input/small_utilities.h"
 #include "model/record_reports.h"
 #include "platform/edit.h"
@@ -266,8 +267,10 @@ void MrlMas2Nod(int nel, const std::int32_t* meltyp, const std::int32_t* mnpc,
 
 void PROBOU(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nnp,
             std::int32_t* nboun, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   KeywordRecords rec(kSlotBnbcd, ifirst, ilast, rwa);
   while (rec.next()) {
+    place.at(rec.pos());
     const std::int32_t node = rec.ir(1);
     if (node < 1 || node > nnp) {
       error_head(lpu, "PROBOU");

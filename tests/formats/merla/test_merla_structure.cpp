@@ -227,7 +227,7 @@ TEST_F(MerlaStructure, BoundaryCodesKeepSpringMarks) {
     ierr = 0;
     PROBOU(rwa(), first(), last(), 2, codes.data(), kPrint, ierr);
     EXPECT_EQ(ierr, -1) << c.deck;
-    EXPECT_EQ(print_file(), c.lines) << c.deck;
+    EXPECT_EQ(print_file(), c.lines + deck_last_line(c.deck)) << c.deck;
   }
 }
 
