@@ -34,9 +34,19 @@ inline std::string deck_line(int n) {
   return "      in line" + number + " of file deck.fem\n";
 }
 
-// The same for the last line of a deck (a refusal of its last record).
+// The same for the keyword line of the last record of a deck (a refusal of
+// its last record): the last line that does not continue a record (starts
+// with a blank).
 inline std::string deck_last_line(const std::string& deck) {
-  return deck_line(static_cast<int>(std::count(deck.begin(), deck.end(), '\n')));
+  int line = 0, keyword_line = 0;
+  for (std::size_t at = 0; at < deck.size();) {
+    ++line;
+    if (deck[at] != ' ' && deck[at] != '\n') keyword_line = line;
+    const std::size_t end = deck.find('\n', at);
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  return deck_line(keyword_line);
 }
 
 // The lines of a text file, without their line ends.
