@@ -70,12 +70,14 @@ void PRODEP(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   std::fill(mexdep, mexdep + std::max(ndepcy, 0), 0);
   if (ndepcy <= 0) return;
   const ReadErrorReport fail("*** ERROR IN PRODEP ***", false, lpu, ierr);
+  RecordPlaceOnError place(lpu, ierr);
   int k = 0;
   for (const std::string_view key : {std::string_view("TEMPDEPY"), std::string_view("TDEPFUNC")}) {
     int slot = 0;
     if (!fail.slot(key, slot)) return;
     KeywordRecords rec(slot, ifirst, ilast, rwa);
     while (rec.count() < ndepcy && k < ndepcy && rec.next()) {
+      place.at(rec.pos());
       const int n = rec.n();
       const int id = rec.ir(1);
       if (id < 1) return fail(key, "   Illegal external temp-depend data no  : ", id);
@@ -106,6 +108,7 @@ void PRODEP(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       }
       ++k;
     }
+    place.clear();
   }
 }
 

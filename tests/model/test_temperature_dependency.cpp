@@ -176,7 +176,8 @@ TEST_F(TemperatureDependency, CurvesBeyondTheColumnAreRefused) {
     EXPECT_EQ(prodep(c.deck), -1);
     const std::string key = std::string(c.deck).substr(0, 8);
     EXPECT_EQ(print_file(),
-              "*** ERROR IN PRODEP ***\n   Error during read of \"" + key + "\" input \n" + c.error);
+              "*** ERROR IN PRODEP ***\n   Error during read of \"" + key + "\" input \n" + c.error +
+                  deck_last_line(c.deck));
   }
   // A function that just fits.
   start_up();
