@@ -15,6 +15,7 @@
 #include "data/pointer_lists.h"
 #include "formats/qaf/load_record_writers.h"
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "loads/hydro/drag_load_file.h"
 #include "loads/hydro/drag_load_setup.h"
@@ -77,6 +78,7 @@ void Pro_DragLoad(const double* rwa, const std::int32_t* ifirst, const std::int3
                   std::int32_t* flags, std::int32_t* list, double* eload, int nelloa,
                   double* nload, int nnploa, const std::int32_t* mexhst, int nthist,
                   int numbering, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   if (nldcs < 1) return;
   const auto fail = [&] {
     say(lpu, error_in_line("Pro_DragLoad"));
@@ -96,6 +98,7 @@ void Pro_DragLoad(const double* rwa, const std::int32_t* ifirst, const std::int3
   // 2. Selection by volumes, in input order.
   bool selecting = false;
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
+    place.at(r.pos);
     const int v1 = r.iv(1);
     if (v1 != -99901 && v1 != -99902) continue;
     if (!selecting) {
@@ -116,6 +119,7 @@ void Pro_DragLoad(const double* rwa, const std::int32_t* ifirst, const std::int3
       if (f != 0) f = v1 == -99901 ? 1 : -1;
     }
   }
+  place.clear();
   for (int e = 0; e < nel; ++e)
     if (flags[e] == -1) flags[e] = 0;
 
@@ -141,6 +145,7 @@ void Pro_DragLoad(const double* rwa, const std::int32_t* ifirst, const std::int3
     double* ecase = eload + eblock * (i - 1);
     double* ncase = nload + nblock * (i - 1);
     for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
+      place.at(r.pos);
       if (r.iv(1) != lc) continue;
       const int n = r.n();
       const int kind = r.iv(2);
@@ -254,6 +259,7 @@ void Pro_DragLoad(const double* rwa, const std::int32_t* ifirst, const std::int3
       std::copy_n(el.begin(), 6 * std::ptrdiff_t{nel}, rwdrag + 100);
       std::copy_n(nl.begin(), 6 * std::ptrdiff_t{nnp}, rwdrag + 100 + 6 * std::ptrdiff_t{nel});
     }
+    place.clear();
     // 6. Later cases start where this one ends.
     std::fill(mpmpdrag + i + 1, mpmpdrag + nldcs + 1, mpmpdrag[i]);
   }

@@ -105,4 +105,10 @@ void refuse_input_value(std::string_view routine, std::string_view keyword, int 
   if (!where.empty()) unit_write_line(lpu, where);
 }
 
+RecordPlaceOnError::~RecordPlaceOnError() {
+  if (pos_ <= 0 || lpu_ <= 0 || ierr_ >= 0 || (entry_ < 0 && ierr_ >= entry_)) return;
+  if (const std::string where = record_place_line(pos_, k_); !where.empty())
+    unit_write_line(lpu_, where);
+}
+
 }  // namespace zanto

@@ -36,4 +36,31 @@ std::string record_place_line(int pos, int k);
 void refuse_input_value(std::string_view routine, std::string_view keyword, int pos, int k,
                         double value, std::string_view reason, int lpu);
 
+// The place of the record a reader refused, written after the reader's own
+// report: the reader names each record as it takes it up (at), and when its
+// status has gone negative (or lower than it came in) by the time the reader
+// returns, the line of the last record named ends the report on lpu. A
+// reader names no record (clear) before a check that concerns no one record.
+class RecordPlaceOnError {
+ public:
+  RecordPlaceOnError(int lpu, const int& ierr) : lpu_(lpu), ierr_(ierr), entry_(ierr) {}
+  RecordPlaceOnError(const RecordPlaceOnError&) = delete;
+  RecordPlaceOnError& operator=(const RecordPlaceOnError&) = delete;
+  ~RecordPlaceOnError();
+  // The record at store position pos (value k of it: its line when the
+  // values run over continuation lines; 0 the keyword's line).
+  void at(int pos, int k = 0) {
+    pos_ = pos;
+    k_ = k;
+  }
+  void clear() { pos_ = 0; }
+
+ private:
+  int lpu_;
+  const int& ierr_;
+  int entry_;
+  int pos_ = 0;
+  int k_ = 0;
+};
+
 }  // namespace zanto

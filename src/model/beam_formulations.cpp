@@ -10,6 +10,7 @@
 #include "data/pointer_lists.h"
 #include "input/identifier_vocabulary.h"
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "model/arbitrary_section.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -60,6 +61,7 @@ void ProIntG(const double* rwa, const std::int32_t* ifirst, const std::int32_t* 
              const std::int32_t* meltyp, const std::int32_t* melgeo,
              const std::int32_t* mgetyp, std::int32_t* melmod, double* tcrgeo, int mxgepr,
              int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   NRESPT(melint, nel, meltyp, melgeo, mgetyp, tcrgeo, mxgepr);
   for (int e = 1; e <= nel; ++e)
     if (meltyp[e - 1] == kBeamFormulationsBeam && geometry_type(e, melgeo, mgetyp) == 9)
@@ -77,6 +79,7 @@ void ProIntG(const double* rwa, const std::int32_t* ifirst, const std::int32_t* 
     if (!fail.slot(kw.key, slot)) return;
     KeywordRecords rec(slot, ifirst, ilast, rwa);
     while (rec.next()) {
+      place.at(rec.pos());
       const int n = rec.n(), k = kw.before;
       if (n < k) return fail(kw.key, "   Too few parameters given              : ", n);
       if (n > k + nel) return fail(kw.key, "   Too many elements specified           : ", n - k);
@@ -157,12 +160,14 @@ void Pro_BeamType(const double* rwa, const std::int32_t* ifirst, const std::int3
                   const std::int32_t* meltyp, const std::int32_t* melgeo,
                   const std::int32_t* mexgeo, int nge, const std::int32_t* melmat,
                   const std::int32_t* mexmat, int nma, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   const std::string_view key = "BEAMTYPE";
   const ReadErrorReport fail("*** ERROR IN Pro_BeamType ***", true, lpu, ierr);
   int slot = 0;
   if (!fail.slot(key, slot)) return;
   KeywordRecords rec(slot, ifirst, ilast, rwa);
   while (rec.next()) {
+    place.at(rec.pos());
     const int n = rec.n(), m = rec.ir(1), f = rec.ir(2);
     if (f == 4) {
       for (int e = 1; e <= nel; ++e)
@@ -185,12 +190,14 @@ void Pro_LoadElem(const double* rwa, const std::int32_t* ifirst, const std::int3
                   const std::int32_t* melgeo, const std::int32_t* mexgeo, int nge,
                   const std::int32_t* melmat, const std::int32_t* mexmat, int nma,
                   const std::int32_t* meltyp, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   const std::string_view key = "LIN_ELEM";
   const ReadErrorReport fail("*** ERROR IN Pro_LoadElem ***", false, lpu, ierr);
   int slot = 0;
   if (!fail.slot(key, slot)) return;
   KeywordRecords rec(slot, ifirst, ilast, rwa);
   while (rec.next()) {
+    place.at(rec.pos());
     const int n = rec.n(), m = rec.ir(1), t = rec.ir(2);
     auto pick = [&](int e) {
       if (meltyp[e - 1] == kBeamFormulationsBeam) {

@@ -8,6 +8,7 @@
 
 #include "data/model_array_access.h"
 #include "data/pointer_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "model/hub_connections.h"
 #include "model/node_selections.h"
@@ -23,6 +24,7 @@ constexpr int kBoundaryChangeBase = 1000000;
 
 void Pro_ChgBou(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
                 std::int32_t* iwa, double* rw, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   ModelArrays a(iwa, rw, lpu);
   auto head = [&] {
     say(lpu, "*** ERROR IN Pro_ChgBou ***");
@@ -66,6 +68,7 @@ void Pro_ChgBou(const double* rwa, const std::int32_t* ifirst, const std::int32_
   };
 
   for (InputRecord r : records_of(keyword_slot("CHG_BOUN"), ifirst, ilast, rwa)) {
+    place.at(r.pos);
     const int n = r.n();
     auto too_few = [&] { record_error(int_line("   Too few parameters given      : ", n)); };
     if (n < 7) return too_few();

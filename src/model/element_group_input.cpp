@@ -10,6 +10,7 @@
 
 #include "base/error_reporter.h"
 #include "input/model_option_input.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "data/named_parameters.h"
 #include "data/pointer_lists.h"
@@ -33,6 +34,7 @@ void Pro_Grup(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
               std::int32_t* mscra, int mxicegpr, int& nelgrp, int nnset,
               const std::int32_t* mpmnset, const std::int32_t* mnset, const std::int32_t* mexnset,
               int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   auto head = [&] {
     say(lpu, "*** ERROR IN Pro_Grup ***");
     ierr = -1;
@@ -75,6 +77,7 @@ void Pro_Grup(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
   auto overflow = [&] { record_error("   Too many values for the group arrays"); };
   const int ncount_el = nel;
   for (InputRecord r : records_of(keyword_slot("GROUPDEF"), ifirst, ilast, rwa)) {
+    place.at(r.pos);
     keyword = "GROUPDEF";
     const int n = r.n();
     const int g = nelgrp + 1;
@@ -281,6 +284,7 @@ void Pro_Grup(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
     nelgrp = g;
     ngroups = nelgrp;
   }
+  place.clear();
   // The node list of each group: the nodes of its elements, each once, in
   // order of first appearance; a group made here also takes the nodes of
   // the first GROUPNOD record of its ID.
@@ -303,6 +307,7 @@ void Pro_Grup(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
     if (g > g0 && mpmgrp[g] > mpmgrp[g - 1]) {
       const std::int32_t id = mmgrup[mpmgrp[g - 1] - 1];
       for (InputRecord r : node_records) {
+        place.at(r.pos);
         if (r.iv(1) != id) continue;
         if (r.n() < 2) return too_few(r.n());
         for (int k = 2; k <= r.n(); ++k) {
@@ -314,6 +319,7 @@ void Pro_Grup(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
         }
         break;
       }
+      place.clear();
     }
     if (mpgnod[g - 1] - 1 + static_cast<std::int64_t>(nodes.size()) > nwmmgnod) return overflow();
     std::copy(nodes.begin(), nodes.end(), mmgnod + mpgnod[g - 1] - 1);

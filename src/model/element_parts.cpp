@@ -14,6 +14,7 @@
 #include "data/pointer_lists.h"
 #include "input/identifier_lists.h"
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 
@@ -66,6 +67,7 @@ void Pro_Part(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
               const std::int32_t* melmat, std::int32_t* melpart, std::int32_t* icpartid,
               std::int32_t* mpartinf, const std::int32_t* icfile, int lrufem, std::int32_t* scratch,
               int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   const ReadErrorReport report("*** ERROR IN Pro_Part ***", false, lpu, ierr);
   std::vector<std::int32_t> ids;
   std::string_view key = "PARTDATA";
@@ -73,6 +75,7 @@ void Pro_Part(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
   if (!report.slot(key, slot)) return;
   KeywordRecords data(slot, ifirst, ilast, rwa);
   while (data.next()) {
+    place.at(data.pos());
     const int n = data.n();
     if (n < 3) return report(key, "   Too few parameters specified          : ", n - 1);
     // The list of part IDs has room for kMaxPartIds parts.
@@ -101,12 +104,14 @@ void Pro_Part(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
       w[9] = id;
     }
   }
+  place.clear();
   if (static_cast<int>(ids.size()) != nusrpart) return report.header();
   key = "PARTELEM";
   if (!report.slot(key, slot)) return;
   KeywordRecords elem(slot, ifirst, ilast, rwa);
   const std::span<std::int32_t> list(scratch, static_cast<std::size_t>(std::max(nel, 0)));
   while (elem.next()) {
+    place.at(elem.pos());
     const int n = elem.n();
     if (n < 2) return report(key, "   Too few parameters specified          : ", n - 1);
     const int id = elem.ir(1);
@@ -141,6 +146,7 @@ void Pro_Part(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
     }
     for (int k = 0; k < count; ++k) melpart[list[static_cast<std::size_t>(k)] - 1] = part;
   }
+  place.clear();
   int ne = 0;
   Pro_Name_Part(nusrpart, icpartid, ids, icfile, lrufem, lpu, ne);
   if (ne != 0) report.header();

@@ -8,6 +8,7 @@
 
 #include "data/pointer_lists.h"
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "model/element_geometry.h"
 #include "model/element_id_selection.h"
 #include "platform/edit.h"
@@ -58,6 +59,7 @@ void Pro_ElmTrans(const double* rwa, const std::int32_t* ifirst, const std::int3
                   const std::int32_t* melmat, const std::int32_t* mexmat, const std::int32_t* mnpc,
                   const std::int32_t* mpmnpc, const double* tcoord, const std::int32_t* matyp,
                   std::int32_t* meltrans, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   double tolerance = 0.05;
   const OptionReport fail{ReadErrorReport("*** ERROR IN Pro_ElmTrans ***", false, lpu, ierr),
                           "ELMTRANS"};
@@ -66,6 +68,7 @@ void Pro_ElmTrans(const double* rwa, const std::int32_t* ifirst, const std::int3
   const ElementTables t{nel, nma, nge, melex, mexmat, melmat, mexgeo, melgeo};
   KeywordRecords rec(slot, ifirst, ilast, rwa);
   while (rec.next()) {
+    place.at(rec.pos());
     const int n = rec.n(), kind = rec.ir(1), format = rec.ir(3);
     const int need = kind == 2 ? 2 : kind == 3 ? 4 : 3;
     if (n < need) return fail("   Too few parameters specified          : ", n - 1);
@@ -104,6 +107,7 @@ void Pro_ElmTrans(const double* rwa, const std::int32_t* ifirst, const std::int3
             [&](std::string_view d, std::int64_t v) { fail(d, v); }))
       return;
   }
+  place.clear();
   // Beams with a definition that are shorter than the tolerance are
   // two-node springs.
   for (int e = 1; e <= nel; ++e) {
@@ -122,6 +126,7 @@ void Pro_LocNMass(const double* rwa, const std::int32_t* ifirst, const std::int3
                   const std::int32_t*, const std::int32_t* melgeo, const std::int32_t* mexgeo,
                   const std::int32_t* melmat, const std::int32_t* mexmat, const std::int32_t* mnpc,
                   const std::int32_t* mpmnpc, std::int32_t* mlocnmas, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   for (int j = 0; j < nnp; ++j) mlocnmas[j] = 0;
   const OptionReport fail{ReadErrorReport("*** ERROR IN Pro_LocNMass ***", false, lpu, ierr),
                           "LOCNMASS"};
@@ -135,6 +140,7 @@ void Pro_LocNMass(const double* rwa, const std::int32_t* ifirst, const std::int3
   };
   KeywordRecords rec(slot, ifirst, ilast, rwa);
   while (rec.next()) {
+    place.at(rec.pos());
     const int n = rec.n(), format = rec.ir(1);
     if (format == 0) {
       if (n < 3) return fail("   Too few parameters specified          : ", n - 1);
@@ -153,6 +159,7 @@ void Pro_LocNMass(const double* rwa, const std::int32_t* ifirst, const std::int3
                          [&](std::string_view d, std::int64_t v) { fail(d, v); }))
       return;
   }
+  place.clear();
   for (int j = 1; j <= nnp; ++j) {
     const int e = mlocnmas[j - 1];
     if (e == 0) continue;

@@ -11,6 +11,7 @@
 #include "data/model_array_access.h"
 #include "input/identifier_lists.h"
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "input/small_utilities.h"
 #include "model/element_geometry.h"
 #include "model/model_change_operations.h"
@@ -231,6 +232,7 @@ void qafkey_h2e(const double* rwa, const std::int32_t* ifirst, const std::int32_
                 int nnp, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
                 const std::int32_t* mnpex, const std::int32_t* melfix, std::int32_t* marks,
                 int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   constexpr int kMaxNodes = 10000;
   SETIVA(marks, 2 * nel, 1, 0);
   std::vector<std::int32_t> nodes;
@@ -248,6 +250,7 @@ void qafkey_h2e(const double* rwa, const std::int32_t* ifirst, const std::int32_
     if (slot < 1) return fail();
     const bool fatigue = std::string_view(key) == "FATIGUE";
     for (KeywordRecords rec(slot, ifirst, ilast, rwa); rec.next();) {
+      place.at(rec.pos());
       if (!fatigue) {
         if (!append(rec.ir(1))) return fail();
         continue;
@@ -256,6 +259,7 @@ void qafkey_h2e(const double* rwa, const std::int32_t* ifirst, const std::int32_
       for (int f = 3; f <= rec.n(); ++f)
         if (!append(rec.ir(f))) return fail();
     }
+    place.clear();
   }
   if (nodes.empty()) return;
   auto listed = [&](std::int32_t node) {

@@ -9,6 +9,7 @@
 #include "base/message_store.h"
 #include "base/views.h"
 #include "data/pointer_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "model/element_geometry.h"
 #include "model/member_axes.h"
@@ -27,6 +28,7 @@ void store_error_imperfection_input(int lpu, std::string_view text) {
 void QAFIMP(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nimpg,
             std::int32_t* meximp, std::int32_t* mimpty, double* timper,
             const std::int32_t* melex, std::int32_t* melimp, int nel, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   for (int e = 0; e < nel; ++e) melimp[e] = 0;
   constexpr double kPreset[5] = {0.0, 0.0015, 0.001, 0.001, 0.001};
   for (int g = 0; g < nimpg; ++g) {
@@ -40,6 +42,7 @@ void QAFIMP(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   };
   int k = 0;
   for (InputRecord r : records_of(keyword_slot("GIMPER"), ifirst, ilast, rwa)) {
+    place.at(r.pos);
     if (k >= nimpg) break;
     const int n = r.n();
     if (n < 4) {
@@ -60,7 +63,9 @@ void QAFIMP(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     for (int p = 1; p <= std::min(n - 2, 5); ++p) timper[5 * k + p - 1] = r.v(2 + p);
     ++k;
   }
+  place.clear();
   for (InputRecord r : records_of(keyword_slot("GELIMP"), ifirst, ilast, rwa)) {
+    place.at(r.pos);
     const int n = r.n();
     if (n < 2) {
       fail("GELIMP");
@@ -132,6 +137,7 @@ void QAFIVE(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
             const std::int32_t* mexmat, const std::int32_t* mnpex, const std::int32_t*,
             const std::int32_t* mnpc, const std::int32_t* mpmnpc, double* velini,
             const double* tcoord, std::int32_t*, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   auto head = [&] {
     say(lpu, "*** ERROR IN QAFIVE ***");
     ierr = -1;
@@ -144,6 +150,7 @@ void QAFIVE(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   auto mp = v1(mpmnpc);
   auto nodes = v1(mnpc);
   for (InputRecord r : records_of(keyword_slot("INI_VELO"), ifirst, ilast, rwa)) {
+    place.at(r.pos);
     const int n = r.n();
     if (n < 8) return fail("   Too few parameters given      : ", n);
     const int type = r.iv(1);

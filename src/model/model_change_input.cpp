@@ -8,6 +8,7 @@
 #include "data/model_array_access.h"
 #include "data/pointer_lists.h"
 #include "input/model_input_stages.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "input/small_utilities.h"
 #include "model/model_change_input_text.h"
@@ -31,6 +32,7 @@ int model_change_input_used(const std::int32_t* list, int n) {
 
 void Pro_ChgModel(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
                   const std::int32_t* ilast, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   ModelArrays a(iwa, rwa, lpu);
   const int nnp = a.get("NNP"), nel = a.get("NEL"), nma = a.get("NMA"), nge = a.get("NGE");
   const int mxgepr = a.get("MXGEPR");
@@ -104,6 +106,7 @@ void Pro_ChgModel(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
 
   const int slot = keyword_slot("CHGMODEL");
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
+    place.at(r.pos);
     const int n = r.n();
     auto too_few = [&] { record_error("   Too few parameters specified          : ", {n - 1}); };
     if (n < 3) return too_few();
@@ -237,6 +240,7 @@ void Pro_ChgModel(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst,
     }
     if (st != 0) return head();
   }
+  place.clear();
   if (!boxes.empty()) {
     int st = 0;
     MOD_0127(static_cast<int>(boxes.size()), boxes.data(), set, mnpex, tcoord, melex, meltyp, mnpc,

@@ -8,6 +8,7 @@
 
 #include "base/views.h"
 #include "data/pointer_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "model/node_selections.h"
 #include "model/weld_line_and_node_set_input.h"
@@ -21,6 +22,7 @@ void Pro_NodeSet(const double* rwa, const std::int32_t* ifirst, const std::int32
                  const std::int32_t* meltyp, const std::int32_t* melex,
                  const std::int32_t* melgeo, const std::int32_t* melmat, int nel, int lpu,
                  int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   const int room = nwmnset;
   auto head = [&] {
     say(lpu, "*** ERROR IN Pro_NodeSet ***");
@@ -40,6 +42,7 @@ void Pro_NodeSet(const double* rwa, const std::int32_t* ifirst, const std::int32
   std::vector<std::int32_t> list;
   std::vector<std::int32_t> found(static_cast<std::size_t>(nnp) + 1);
   for (InputRecord r : records_of(keyword_slot("NODESET"), ifirst, ilast, rwa)) {
+    place.at(r.pos);
     const int n = r.n();
     if (n < 3) return fail("   Too few parameters given      : ", n);
     const int flag = r.iv(1), id = r.iv(2), type = r.iv(3);
@@ -152,6 +155,7 @@ void Pro_NodeSet(const double* rwa, const std::int32_t* ifirst, const std::int32
     ++k;
     nwmnset = mpmnset[k] - 1;
   }
+  place.clear();
   nwmnset = mpmnset[k] - 1;
 }
 

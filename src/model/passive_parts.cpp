@@ -9,6 +9,7 @@
 #include "base/views.h"
 #include "data/model_array_access.h"
 #include "data/pointer_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "model/passive_load_transfer.h"
 #include "platform/units.h"
@@ -35,6 +36,7 @@ int passive_parts_least_values(int code) {
 
 void MKPASS(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
             int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   constexpr std::string_view kKeyword = "MAKEPASS";
   ModelArrays m(iwa, rwa, lpu);
   auto head = [&] {
@@ -67,6 +69,7 @@ void MKPASS(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const st
     return a && b;
   };
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
+    place.at(r.pos);
     // Arrays move when the scratch arrays are booked: found afresh here.
     const std::int32_t* melex = m.I("MELEX");
     std::int32_t* melpas = m.I("MELPAS");
@@ -114,6 +117,7 @@ void MKPASS(std::int32_t* iwa, double* rwa, const std::int32_t* ifirst, const st
       if (v1(flag)(e) == 0) v1(melpas)(e) = 1;
     }
   }
+  place.clear();
   const std::int32_t* melpas = m.I("MELPAS");
   int npass = 0;
   for (int e = 1; e <= nel; ++e) {

@@ -11,6 +11,7 @@
 #include "data/pointer_lists.h"
 #include "input/keyword_records.h"
 #include "input/model_option_input.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "model/element_groups.h"
 #include "model/element_id_selection.h"
@@ -93,6 +94,7 @@ void Pro_ChgProp(const double* rwa, const std::int32_t* ifirst, const std::int32
                  int nge, std::int32_t* melmat, const std::int32_t* mexmat, int nma, int nelgrp,
                  const std::int32_t* mpmegr, const std::int32_t* megr,
                  const std::int32_t* mpmgrp, const std::int32_t* mmgrup, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   const ElementTables t{nel, nma, nge, melex, mexmat, melmat, mexgeo, melgeo};
   const PropertyChangeGroups g{nelgrp, mpmegr, megr, mpmgrp, mmgrup};
   // One pass per keyword: the property it sets, the list type it does not
@@ -113,6 +115,7 @@ void Pro_ChgProp(const double* rwa, const std::int32_t* ifirst, const std::int32
     const PropertyChangeReport fail{"*** ERROR IN Pro_ChgProp ***", lpu, ierr, c.key};
     KeywordRecords rec(keyword_slot(c.key), ifirst, ilast, rwa);
     while (rec.next()) {
+      place.at(rec.pos());
       const int n = rec.n(), type = rec.ir(2);
       const int j = property_change_target(rec.ir(1), c.mex, c.count, c.illegal, c.missing, fail);
       if (j == 0) return;
@@ -133,6 +136,7 @@ void Pro_NonStru(const double* rwa, const std::int32_t* ifirst, const std::int32
                  const std::int32_t* megr, const std::int32_t* mpmgrp,
                  const std::int32_t* mmgrup, int& iskppslo, int& ivizpass, int& npass, int lpu,
                  int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   ivizpass = 0;
   iskppslo = 0;
   const ElementTables t{nel, nma, nge, melex, mexmat, melmat, mexgeo, melgeo};
@@ -144,6 +148,7 @@ void Pro_NonStru(const double* rwa, const std::int32_t* ifirst, const std::int32
     const PropertyChangeReport fail{"*** ERROR IN Pro_NonStru ***", lpu, ierr, key};
     KeywordRecords rec(keyword_slot(key), ifirst, ilast, rwa);
     while (rec.next()) {
+      place.at(rec.pos());
       const int n = rec.n(), type = rec.ir(1);
       if (passive && (type == -1 || type == 0)) continue;
       if (passive && type == 4) {
@@ -162,6 +167,7 @@ void Pro_NonStru(const double* rwa, const std::int32_t* ifirst, const std::int32
               type, ids, t, g, [&](int e) { melpas[e - 1] = passive ? 1 : 0; }, fail))
         return;
     }
+    place.clear();
   }
   npass = 0;
   for (int e = 1; e <= nel; ++e)
@@ -174,11 +180,13 @@ void Pro_Grout(const double* rwa, const std::int32_t* ifirst, const std::int32_t
                const std::int32_t* mexmat, int nma, int nelgrp, const std::int32_t* mpmegr,
                const std::int32_t* megr, const std::int32_t* mpmgrp,
                const std::int32_t* mmgrup, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   const ElementTables t{nel, nma, nge, melex, mexmat, melmat, mexgeo, melgeo};
   const PropertyChangeGroups g{nelgrp, mpmegr, megr, mpmgrp, mmgrup};
   const PropertyChangeReport fail{"*** ERROR IN Pro_Grout  ***", lpu, ierr, "GROUTED"};
   KeywordRecords rec(keyword_slot("GROUTED"), ifirst, ilast, rwa);
   while (rec.next()) {
+    place.at(rec.pos());
     const int n = rec.n(), type = rec.ir(2);
     const int grout =
         property_change_target(rec.ir(1), mexmat, nma, "   Illegal Grout ID                      : ",

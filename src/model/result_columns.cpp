@@ -8,6 +8,7 @@
 #include "base/message_store.h"
 #include "data/named_parameters.h"
 #include "input/record_cursor.h"
+#include "input/record_places.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 
@@ -114,13 +115,16 @@ void kind_routine(std::string_view routine, int kind, const Headings& headings,
 }  // namespace
 
 int Cnt_Member(const double* rwa, int ipos, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   int columns = 0;
   RecordCursor walk = RecordCursor::whole_store(rwa, ipos);
   int got = 0;
   while ((got = walk.next(lpu)) > 0) {
+    place.at(walk.pos());
     if (!walk.is("MEMBER")) continue;
     if (walk.n() >= 3 && walk.iv(1) == 1 && walk.iv(3) == 5) columns += walk.n() - 3;
   }
+  place.clear();
   if (got < 0) ierr = -1;
   return columns;
 }

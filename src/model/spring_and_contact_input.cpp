@@ -11,6 +11,7 @@
 #include "data/pointer_lists.h"
 #include "input/identifier_vocabulary.h"
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "model/element_id_selection.h"
 #include "platform/edit.h"
 
@@ -27,6 +28,7 @@ void Pro_SpriType(const double* rwa, const std::int32_t* ifirst, const std::int3
                   const std::int32_t* melex, const std::int32_t* meltyp, const std::int32_t* melgeo,
                   const std::int32_t* mexgeo, int nge, const std::int32_t* melmat,
                   const std::int32_t* mexmat, int nma, std::int32_t* melmod, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   const ReadErrorReport report("*** ERROR IN Pro_SpriType ***", false, lpu, ierr);
   const std::string_view key = "SPRITYPE";
   int slot = 0;
@@ -34,6 +36,7 @@ void Pro_SpriType(const double* rwa, const std::int32_t* ifirst, const std::int3
   const ElementTables t{nel, nma, nge, melex, mexmat, melmat, mexgeo, melgeo};
   KeywordRecords rec(slot, ifirst, ilast, rwa);
   while (rec.next()) {
+    place.at(rec.pos());
     const int n = rec.n(), format = rec.ir(2);
     if (n < 2) return report(key, "   Too few parameters specified          : ", n - 1);
     if (rec.ir(1) != 8) return report(key, "   Only LumpSoil (8) is available");
@@ -58,6 +61,7 @@ void ProSI(const double* rwa, const std::int32_t* ifirst, const std::int32_t* il
            const std::int32_t* mnpc, const std::int32_t* mpmnpc, const std::int32_t* meltyp,
            std::int32_t* msi, std::int32_t* mmmst, std::int32_t* mmslv, double* tsikey,
            int& nwmmmst, int& nwmmslv, int& nsikey, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   const int masters_before = nwmmmst, slaves_before = nwmmslv, values_before = nsikey;
   std::string key = keyword8("SI_STIFF");
   auto head = [&]() {
@@ -113,6 +117,7 @@ void ProSI(const double* rwa, const std::int32_t* ifirst, const std::int32_t* il
   KeywordRecords rec(slot, ifirst, ilast, rwa);
   int k = 0;
   while (rec.next()) {
+    place.at(rec.pos());
     ++k;
     const int n = rec.n(), type = rec.ir(1), nm = rec.ir(2), ns = rec.ir(3);
     if (n < 5 || nm < 0 || ns < 0 || n < 3 + nm + ns)
@@ -174,6 +179,7 @@ void ProSI(const double* rwa, const std::int32_t* ifirst, const std::int32_t* il
       }
     }
   }
+  place.clear();
   const int last = 4 * nsi;
   if (k != nsi || v(last + 2) - 1 != masters || v(last + 3) - 1 != slaves ||
       v(last + 4) - 1 != values)

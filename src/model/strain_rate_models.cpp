@@ -7,6 +7,7 @@
 #include "base/views.h"
 #include "data/pointer_lists.h"
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 
 namespace zanto {
 
@@ -29,6 +30,7 @@ constexpr std::string_view kKey = "STRAINMO";
 void Pro_StrainMod(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
                    const std::int32_t* /*matyp*/, const std::int32_t* mexmat, int nma, int mxhapr,
                    double* thapa, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   auto h = [&](int j) { return thapa + static_cast<std::ptrdiff_t>(j - 1) * mxhapr; };
   for (int j = 1; j <= nma; ++j) {
     h(j)[24] = 3.0;
@@ -40,6 +42,7 @@ void Pro_StrainMod(const double* rwa, const std::int32_t* ifirst, const std::int
   if (!fail.slot(kKey, slot)) return;
   KeywordRecords rec(slot, ifirst, ilast, rwa);
   while (rec.next()) {
+    place.at(rec.pos());
     const int n = rec.n();
     const int kind = rec.ir(1);
     // What the record writes: at `first` (1-based in H) `count` values.

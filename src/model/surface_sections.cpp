@@ -12,6 +12,7 @@
 #include "data/pointer_lists.h"
 #include "input/identifier_vocabulary.h"
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "model/arbitrary_section.h"
 #include "model/bounding_surfaces.h"
 #include "model/section_checks.h"
@@ -143,6 +144,7 @@ void CROUSI(double* r, double* p, int lpu, int& ierr) {
 void QAFSUR(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nge,
             int mxgepr, const std::int32_t* mexgeo, std::int32_t* msutyp, double* tsugeo, int lpu,
             int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   struct Keyword {
     std::string_view key;
     int minimum;
@@ -167,6 +169,7 @@ void QAFSUR(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     };
     KeywordRecords rec(slot, ifirst, ilast, rwa);
     while (rec.count() < nge && rec.next()) {
+      place.at(rec.pos());
       const int n = rec.n();
       const int id = rec.ir(1);
       const std::string for_id = detail_i10("   For geometry ID               : ", id);

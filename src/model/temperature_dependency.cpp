@@ -11,6 +11,7 @@
 #include "data/pointer_lists.h"
 #include "input/identifier_vocabulary.h"
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "numerics/number_utilities.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -69,12 +70,14 @@ void PRODEP(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   std::fill(mexdep, mexdep + std::max(ndepcy, 0), 0);
   if (ndepcy <= 0) return;
   const ReadErrorReport fail("*** ERROR IN PRODEP ***", false, lpu, ierr);
+  RecordPlaceOnError place(lpu, ierr);
   int k = 0;
   for (const std::string_view key : {std::string_view("TEMPDEPY"), std::string_view("TDEPFUNC")}) {
     int slot = 0;
     if (!fail.slot(key, slot)) return;
     KeywordRecords rec(slot, ifirst, ilast, rwa);
     while (rec.count() < ndepcy && k < ndepcy && rec.next()) {
+      place.at(rec.pos());
       const int n = rec.n();
       const int id = rec.ir(1);
       if (id < 1) return fail(key, "   Illegal external temp-depend data no  : ", id);
@@ -105,6 +108,7 @@ void PRODEP(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       }
       ++k;
     }
+    place.clear();
   }
 }
 
@@ -136,6 +140,7 @@ void PROTDP(int nma, const std::int32_t* ifirst, const std::int32_t* ilast, cons
             int mxthpr, int mxdppr, int ndepcy, double* tmpdep, std::int32_t* matdep,
             std::int32_t* mexdep, const std::int32_t* mexmat, std::int32_t* mscra, int nintdep,
             int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   const ReadErrorReport fail("*** ERROR IN PROTDP ***", false, lpu, ierr);
   DefTdp_Upd(ndepcy, mxdppr, tmpdep, mexdep);
   std::fill(matdep, matdep + static_cast<std::ptrdiff_t>(nma) * mxthpr, 0);
@@ -153,6 +158,7 @@ void PROTDP(int nma, const std::int32_t* ifirst, const std::int32_t* ilast, cons
   for (int s = 0; s < 2; ++s) {
     KeywordRecords rec(slots[s], ifirst, ilast, rwa);
     while (rec.next()) {
+      place.at(rec.pos());
       if (rec.n() > 1) continue;
       int set = 1;
       if (rec.n() == 1) {
@@ -166,6 +172,7 @@ void PROTDP(int nma, const std::int32_t* ifirst, const std::int32_t* ilast, cons
       if (++defaults > 1) return fail(keys[s], "   Multiple definition of default curve-set ! ");
       for (int j = 1; j <= nma; ++j) give(j, s == 0 ? 1 : 4);
     }
+    place.clear();
   }
   // A listed material: not listed before, and known.
   int listed = 0;
@@ -186,6 +193,7 @@ void PROTDP(int nma, const std::int32_t* ifirst, const std::int32_t* ilast, cons
   for (int s = 0; s < 2; ++s) {
     KeywordRecords rec(slots[s], ifirst, ilast, rwa);
     while (rec.next()) {
+      place.at(rec.pos());
       const int n = rec.n();
       if (n < 2) continue;
       if (n - 1 > nma) return fail(keys[s], "   Too many materials specified          : ", n - 1);
@@ -197,6 +205,7 @@ void PROTDP(int nma, const std::int32_t* ifirst, const std::int32_t* ilast, cons
         give(j, s == 0 ? 1 : 4);
       }
     }
+    place.clear();
   }
   std::fill(mscra, mscra + nma, 0);
   listed = 0;
@@ -204,6 +213,7 @@ void PROTDP(int nma, const std::int32_t* ifirst, const std::int32_t* ilast, cons
   if (!fail.slot("USERTDEP", uslot)) return;
   KeywordRecords rec(uslot, ifirst, ilast, rwa);
   while (rec.next()) {
+    place.at(rec.pos());
     const int n = rec.n();
     if (n < 3) return fail("USERTDEP", "   Too few parameters given              : ", n);
     int j = 0;
@@ -221,6 +231,7 @@ void PROTDP(int nma, const std::int32_t* ifirst, const std::int32_t* ilast, cons
     // Two references: the second governs both yield stresses, unless it is 0.
     if (n - 1 == 2 && rec.ir(3) != 0 && mxthpr >= 3) row(j)[2] = row(j)[1];
   }
+  place.clear();
   if (modifier == 420) ProThi_Dump(ndepcy, mxdppr, tmpdep, nintdep, modifier, lpu, ierr);
 }
 
@@ -232,6 +243,7 @@ void Pro_Initemp(const double* rwa, const std::int32_t* ifirst, const std::int32
                  const std::int32_t* meltyp, const std::int32_t* mexgeo, double* tempt,
                  int mxtpel, int ipushdwn, std::int32_t* /*mscra*/, const std::int32_t* mgetyp,
                  int nelgrp, double tmpini, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   const std::string_view key = "INITEMP";
   const ReadErrorReport fail("*** ERROR IN Pro_Initemp  ***", false, lpu, ierr);
   auto temps = [&](int e) { return tempt + static_cast<std::ptrdiff_t>(e - 1) * mxtpel; };
@@ -242,6 +254,7 @@ void Pro_Initemp(const double* rwa, const std::int32_t* ifirst, const std::int32
   if (!fail.slot(key, slot)) return;
   KeywordRecords rec(slot, ifirst, ilast, rwa);
   while (rec.next()) {
+    place.at(rec.pos());
     const int n = rec.n();
     if (n < 4) continue;
     auto set = [&](int e) {
@@ -282,6 +295,7 @@ void Pro_Initemp(const double* rwa, const std::int32_t* ifirst, const std::int32
       }
     }
   }
+  place.clear();
   if (ipushdwn == 0 || mxtpel <= 3) return;
   for (int e = 1; e <= nel; ++e) {
     if (meltyp[e - 1] != 15) continue;

@@ -9,6 +9,7 @@
 #include "base/views.h"
 #include "data/pointer_lists.h"
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 
@@ -18,6 +19,7 @@ void Pro_TimDepMat(const double* rwa, const std::int32_t* ifirst, const std::int
                    int nma, const std::int32_t* matyp, const std::int32_t* mexmat, double* tmapa,
                    int mxmapr, const std::int32_t* melex, int nel, int nthist,
                    const std::int32_t* mexhst, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   auto t = [&](int j) { return tmapa + static_cast<std::ptrdiff_t>(j - 1) * mxmapr; };
   for (int j = 1; j <= nma; ++j) {
     if (matyp[j - 1] != 2) continue;
@@ -61,6 +63,7 @@ void Pro_TimDepMat(const double* rwa, const std::int32_t* ifirst, const std::int
     const bool history = key == "TIMDEPMA";
     KeywordRecords rec(slot, ifirst, ilast, rwa);
     while (rec.next()) {
+      place.at(rec.pos());
       const int n = rec.n();
       if (history) {
         const int hid = rec.ir(1);

@@ -7,6 +7,7 @@
 #include "data/named_array_register.h"
 #include "data/named_parameters.h"
 #include "data/pointer_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "model/weld_line_and_node_set_input.h"
 
@@ -25,6 +26,7 @@ constexpr int kWeldLineColumns = 3;
 // MWELDLIN are found by name.
 void Pro_WeldLine(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
                   std::int32_t* iwa, double*, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   auto fail = [&](const std::string& read_line, const std::string& detail) {
     say(lpu, "*** ERROR IN Pro_WeldLine ***");
     if (!read_line.empty()) {
@@ -49,6 +51,7 @@ void Pro_WeldLine(const double* rwa, const std::int32_t* ifirst, const std::int3
   const std::string star = star_read_line("WELDLINE");
   int rows = 0;
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
+    place.at(r.pos);
     const int n = r.n();
     if (n < 3) return fail(star, int_line("   Too few parameters given      : ", n));
     if (r.iv(1) != 1)

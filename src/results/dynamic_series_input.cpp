@@ -21,6 +21,7 @@
 #include "data/work_array_store.h"
 #include "input/keyword_records.h"
 #include "input/record_cursor.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "input/small_utilities.h"
 #include "joints/fatigue_joints.h"
@@ -199,6 +200,7 @@ void ProDynRes2(const double* rwa, const i32* ifirst, const i32* ilast, const i3
                 i32* icdynr, int& ndr, int lpudyn, i32* dynstore, i32* iwd, double* rwd,
                 const i32* meltyp, int nthist, const i32* mexhst, int& nodynviz, int lpu,
                 int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   std::string key;
   const auto head = [&] {
     write_line(lpu, "*** ERROR IN ProDynRes2 ***");
@@ -248,6 +250,7 @@ void ProDynRes2(const double* rwa, const i32* ifirst, const i32* ilast, const i3
 
   // Node series.
   for (RecordCursor r = records("DYNRES_N"); r.next(0) > 0;) {
+    place.at(r.pos());
     if (r.n() < 3) return fail({detail("   Too few parameters given      : ", r.n())});
     const int type = r.iv(1), id = r.iv(2), dof = r.iv(3);
     const int node = node_of(id);
@@ -272,6 +275,7 @@ void ProDynRes2(const double* rwa, const i32* ifirst, const i32* ilast, const i3
 
   // Element series.
   for (RecordCursor r = records("DYNRES_E"); r.next(0) > 0;) {
+    place.at(r.pos());
     if (r.n() < 4) return fail({detail("   Too few parameters given      : ", r.n())});
     const int type = r.iv(1);
     if (type == 12) {
@@ -313,6 +317,7 @@ void ProDynRes2(const double* rwa, const i32* ifirst, const i32* ilast, const i3
 
   // Global series.
   for (RecordCursor r = records("DYNRES_G"); r.next(0) > 0;) {
+    place.at(r.pos());
     if (r.n() < 1) return fail({detail("   Too few parameters given      : ", r.n())});
     const int q = r.iv(1);
     if (q == -1) {
@@ -326,6 +331,7 @@ void ProDynRes2(const double* rwa, const i32* ifirst, const i32* ilast, const i3
 
   // Time-history series.
   for (RecordCursor r = records("DYNRES_X"); r.next(0) > 0;) {
+    place.at(r.pos());
     if (r.n() < 2) return fail({detail("   Too few parameters given      : ", r.n())});
     const int type = r.iv(1), id = r.iv(2);
     if (id < 1) return fail({detail("   Illegal       ID number : ", id)});
@@ -336,6 +342,7 @@ void ProDynRes2(const double* rwa, const i32* ifirst, const i32* ilast, const i3
   }
 
   // The file.
+  place.clear();
   std::string prefix(256, ' ');
   int terr = 0;
   INT2CH(prefix, icrpre, 256, lpu, terr);

@@ -15,6 +15,7 @@
 #include "input/input_record_store.h"
 #include "input/input_record_walk.h"
 #include "input/record_cursor.h"
+#include "input/record_places.h"
 #include "input/small_utilities.h"
 #include "platform/edit.h"
 #include "platform/fixed_text.h"
@@ -98,9 +99,11 @@ void ZanLoa_Siz(std::int32_t* mstru, const std::int32_t*, const double* rwa, con
   int nw_ph_def = 0;
   int n_ph_assgn = 0;
 
+  RecordPlaceOnError place(lpu, ierr);
   RecordCursor walk = RecordCursor::whole_store(rwa, ipos);
   int got = 0;
   while ((got = walk.next(lpu)) > 0) {
+    place.at(walk.pos());
     int lcase = 0;
     switch (case_rule(walk)) {
       case CaseRule::None:
@@ -146,6 +149,7 @@ void ZanLoa_Siz(std::int32_t* mstru, const std::int32_t*, const double* rwa, con
     }
     mxldcx = std::max(mxldcx, lcase);
   }
+  place.clear();
   if (got < 0) err -= 1;
   PTSTRU(mstru, "NLDCS", c, lpu, err);
   PTSTRU(mstru, "MXLDCX", mxldcx, lpu, err);
@@ -224,11 +228,13 @@ void Chk_WaLo(const double* rwa, const std::int32_t*, const std::int32_t*, int i
   const int searched = std::clamp(nldcs, 0, kEntries);
   int used = 0;
 
+  RecordPlaceOnError place(lpu, ierr);
   RecordCursor walk = RecordCursor::whole_store(rwa, ipos);
   int got = 0;
   while ((got = walk.next(lpu)) > 0) {
     const int kind = load_kind(walk);
     if (kind == 0) continue;
+    place.at(walk.pos());
     const int lcase = walk.iv(1);
     int found = -1;
     for (int i = 0; i < searched; ++i) {
@@ -269,6 +275,7 @@ void Chk_WaLo(const double* rwa, const std::int32_t*, const std::int32_t*, int i
       return;
     }
   }
+  place.clear();
   if (got < 0) {
     heading(lpu, "Chk_WaLo");
     ierr -= 1;
@@ -305,7 +312,9 @@ void DSHKEY(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   }
   const int slot = slot_of_sizing_checks("DYNIMPCT");
   int pos = 0;
+  RecordPlaceOnError place(lpu, ierr);
   for (GTNREC(slot, ifirst, ilast, rwa, pos); pos != 0; GTNREC(slot, ifirst, ilast, rwa, pos)) {
+    place.at(pos);
     const int n = RecordCursor::whole(rwa[pos]);
     const auto value = [&](int k) { return k <= n ? RecordCursor::whole(rwa[pos + k]) : 0; };
     const auto refuse = [&](const std::string& line) {
@@ -482,7 +491,9 @@ void SurfImp_Key(const double* rwa, const std::int32_t* ifirst, const std::int32
                  int& nel, int& nbeam, int& nma, int lpu, int& ierr) {
   const int slot = slot_of_sizing_checks("SURFIMP");
   int pos = 0;
+  RecordPlaceOnError place(lpu, ierr);
   for (GTNREC(slot, ifirst, ilast, rwa, pos); pos != 0; GTNREC(slot, ifirst, ilast, rwa, pos)) {
+    place.at(pos);
     const int n = RecordCursor::whole(rwa[pos]);
     const auto value = [&](int k) { return k <= n ? RecordCursor::whole(rwa[pos + k]) : 0; };
     const auto refuse = [&](const std::string& line) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "platform/units.h"
 
 namespace zanto {
@@ -12,6 +13,7 @@ void PILUFR(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
             int nel, double* tusfra, int mxufpr, int nma, const std::int32_t* mexmat,
             const std::int32_t* melmat, int lpu, int& ierr) {
   ierr = 0;
+  RecordPlaceOnError place(lpu, ierr);
   KeywordRecords rec(keyword_slot("USERFRAC"), ifirst, ilast, rwa);
   const auto fail = [&](const char* detail, std::int64_t value, bool with_value) {
     unit_write_line(lpu, "*** ERROR IN PROUFR ***");
@@ -26,6 +28,7 @@ void PILUFR(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       ierr = -1;
       return;
     }
+    place.at(rec.pos());
     const int n = rec.n();
     if (n == 0) return fail("   No parameters specified           ", 0, false);
     if (n - 1 > mxufpr) return fail("   Too many parameters specified         : ", n - 1, true);

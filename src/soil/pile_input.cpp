@@ -209,6 +209,7 @@ void PROPIL(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   ierr = 0;
   ndamp = 0;
   const PilinError err{lpu, ierr};
+  RecordPlaceOnError place(lpu, ierr);
   const int nel0 = m.nel, nnp0 = m.nnp, nge0 = m.nge, nma0 = m.nma, ntr0 = m.ntrans,
             nec0 = m.necc, nlc0 = m.nlc;
   m.size_pile_tables(a.npile + a.ninpil);
@@ -240,6 +241,7 @@ void PROPIL(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   {
     KeywordRecords rec = records("PILEGEO");
     while (rec.next()) {
+      place.at(rec.pos());
       const std::string_view key = "PILEGEO";
       const int n = rec.n();
       if (n < 4) return err(key, "   Too few parameters given      : ", n);
@@ -279,6 +281,7 @@ void PROPIL(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     int ncol = 0;
     KeywordRecords rec = records(key);
     while (rec.next()) {
+      place.at(rec.pos());
       const int n = rec.n();
       if (n < 5) return err(key, "   Too few parameters given      : ", n);
       const int id = rec.ir(1);
@@ -323,6 +326,7 @@ void PROPIL(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     const std::string_view key = "SOILCHAR";
     KeywordRecords rec = records(key);
     while (rec.next()) {
+      place.at(rec.pos());
       const int n = rec.n();
       if (n < 8) return err(key, "   Too few parameters given      : ", n);
       const int id = rec.ir(1);
@@ -340,9 +344,6 @@ void PROPIL(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
         // The soil check names its routines: the record, its soil and its
         // line follow.
         err(key, "   Illegal data for Soil Char    : ", id);
-        const std::string where = record_place_line(rec.pos(), 1);
-        if (!where.empty()) err.line(where);
-        ierr = -1;
         return;
       }
     }
@@ -352,6 +353,7 @@ void PROPIL(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     const std::string_view key = which == 0 ? "API_SOIL" : "DISCSOIL";
     KeywordRecords rec = records(key);
     while (rec.next()) {
+      place.at(rec.pos());
       const int n = rec.n();
       if (n < (which == 0 ? 9 : 5)) return err(key, "   Too few parameters given      : ", n);
       const int id = rec.ir(1);
@@ -371,6 +373,7 @@ void PROPIL(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     const std::string_view key = "PILGROUP";
     KeywordRecords rec = records(key);
     while (rec.next()) {
+      place.at(rec.pos());
       const int n = rec.n();
       if (n < 2) return err(key, "   Too few parameters given      : ", n);
       const int row = rec.ir(1);
@@ -391,6 +394,7 @@ void PROPIL(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     const std::string_view key = "X_SOILDA";
     KeywordRecords rec = records(key);
     while (rec.next()) {
+      place.at(rec.pos());
       const int n = rec.n();
       if (n < 2) return err(key, "   Too few parameters given      : ", n);
       const int s = pilin_column(m.soilda, m.mxsoil, nchar, rec.ir(1));
@@ -436,6 +440,7 @@ void PROPIL(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     const std::string_view key = "PILE";
     KeywordRecords rec = records(key);
     while (rec.next()) {
+      place.at(rec.pos());
       const int n = rec.n();
       if (n < 6) return err(key, "   Too few parameters given      : ", n);
       const int id = rec.ir(1);
@@ -503,6 +508,7 @@ void PROPIL(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     const std::string_view key = "INNERPIL";
     KeywordRecords rec = records(key);
     while (rec.next()) {
+      place.at(rec.pos());
       const int n = rec.n();
       if (n < 7) return err(key, "   Too few parameters given      : ", n);
       if (ninner >= a.ninpil) return err.head(key);
@@ -546,6 +552,7 @@ void PROPIL(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     }
   }
   // API-material characteristics into curve columns.
+  place.clear();
   int nsc = nchar;
   {
     int st = 0;

@@ -9,6 +9,7 @@
 
 #include "base/views.h"
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "platform/edit.h"
 #include "platform/units.h"
 
@@ -106,12 +107,14 @@ void Pro_PileOpt(const double* rwa, const std::int32_t* ifirst, const std::int32
                  std::int32_t* msoilrat, double* soilrate, int lpu, int& ierr) {
   ierr = 0;
   const PileOptError err{"*** ERROR IN Pro_PileOpt  ***", "PILEOPT", lpu, ierr};
+  RecordPlaceOnError place(lpu, ierr);
   const int slot = keyword_slot("PILEOPT");
   if (slot < 1) return;
   // The checks every record passes once, before anything is stored.
   {
     KeywordRecords rec(slot, ifirst, ilast, rwa);
     while (rec.next()) {
+      place.at(rec.pos());
       const int type = rec.ir(1);
       if (rec.n() < 3 || (type == 2 && rec.n() < 4)) {
         return err.fail(true, "   Too few parameters given      : ", rec.n());
@@ -139,6 +142,7 @@ void Pro_PileOpt(const double* rwa, const std::int32_t* ifirst, const std::int32
   for (int pass = 1; pass <= 4; ++pass) {
     KeywordRecords rec(slot, ifirst, ilast, rwa);
     while (rec.next()) {
+      place.at(rec.pos());
       const int type = rec.ir(1);
       if (type == 2 && pass == 1) {
         double* col = new_column(0);
@@ -178,6 +182,7 @@ void Pro_PileOpt(const double* rwa, const std::int32_t* ifirst, const std::int32
   for (int pass = 1; pass <= 4; ++pass) {
     KeywordRecords rec(slot, ifirst, ilast, rwa);
     while (rec.next()) {
+      place.at(rec.pos());
       const int type = rec.ir(1);
       if ((type != 3 && type != 5) || rec.ir(3) != pass) continue;
       const int id = rec.ir(2);
@@ -212,11 +217,13 @@ void pileopt_overrides(const double* rwa, const std::int32_t* ifirst, const std:
                        int npile, int ntrip, double* table, int lpu, int& ierr) {
   ierr = 0;
   const PileOptError err{head, key, lpu, ierr};
+  RecordPlaceOnError place(lpu, ierr);
   const int slot = keyword_slot(key);
   if (slot < 1) return;
   KeywordRecords rec(slot, ifirst, ilast, rwa);
   const int from = geo ? 3 : 2;
   while (rec.next()) {
+    place.at(rec.pos());
     if (geo && nint(rec.r(1)) != -9876) continue;
     if (rec.n() < 3) return err.fail(true, "   Too few parameters given      : ", rec.n());
     const int pile = rec.ir(from - 1);

@@ -320,6 +320,7 @@ TEST_F(SizingStructure, RepeatedNodeNumbersStopTheSizingUnlessAllowed) {
   EXPECT_EQ(print(),
             "\n  *** ERROR IN QAFNPX ***\n"
             "   Doubly defined node                :          1\n"
+            "      in line       3 of file deck.fem\n"
             "\n  *** ERROR IN QAFKEY ***\n");
 
   // With the switch 31.1 a repeated node is only a warning.
@@ -557,9 +558,11 @@ TEST_F(SizingStructure, NodeNumberingAndItsErrors) {
        "\n   *** WARNING **  Doubly defined node  :          7\n"},
       {"NODE 7\nNODE -4\n", 0, {7, 0}, -1,
        "\n  *** ERROR IN QAFNPX ***\n   Error during read of \"NODE\" input \n"
-       "   Illegal external node number:         -4\n"},
+       "   Illegal external node number:         -4\n"
+       "      in line       2 of file deck.fem\n"},
       {"NODE 7\nNODE 7\n", 0, {7, 0}, -1,
-       "\n  *** ERROR IN QAFNPX ***\n   Doubly defined node                :          7\n"},
+       "\n  *** ERROR IN QAFNPX ***\n   Doubly defined node                :          7\n"
+       "      in line       2 of file deck.fem\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.deck);
@@ -615,7 +618,8 @@ TEST_F(SizingStructure, LargestFirstValueOfAnIdentifier) {
       {"UNITVEC 4 0 0 1\nUNITVEC 12 1 0 0\nUNITVEC 2 0 1 0\n", 12, 0, ""},
       {"UNITVEC 4 0 0 1\nUNITVEC 0 1 0 0\nUNITVEC 9 1 0 0\n", 4, -1,
        "\n  *** ERROR IN QAFMXX ***\n   Error during read of UNITVEC input \n"
-       "   Illegal external node number:          0\n"},
+       "   Illegal external node number:          0\n"
+       "      in line       2 of file deck.fem\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.deck);

@@ -236,7 +236,7 @@ TEST_F(BeamElements, IntegrationKeywords) {
       std::string key8 = key;
       key8.resize(8, ' ');
       EXPECT_EQ(print_file(), "\n*** ERROR IN ProIntG ***\n\n\n   Error during read of \"" + key8 +
-                                  "\" input \n" + c.detail + "\n");
+                                  "\" input \n" + c.detail + "\n" + deck_line(1));
     }
   }
 }
@@ -274,7 +274,7 @@ TEST_F(BeamElements, BeamTypeRecords) {
     if (!c.detail.empty()) {
       EXPECT_EQ(print_file(), "\n*** ERROR IN Pro_BeamType ***\n\n\n"
                               "   Error during read of \"BEAMTYPE\" input \n" +
-                                  c.detail + "\n");
+                                  c.detail + "\n" + deck_line(1));
     }
   }
 }
@@ -318,7 +318,7 @@ TEST_F(BeamElements, LinearElements) {
     EXPECT_EQ(melmod, c.melmod);
     EXPECT_EQ(print_file(), "*** ERROR IN Pro_LoadElem ***\n"
                             "   Error during read of \"LIN_ELEM\" input \n" +
-                                c.detail + "\n");
+                                c.detail + "\n" + deck_line(1));
   }
 }
 

@@ -117,7 +117,7 @@ TEST_F(BoundaryChangeInput, RecordErrors) {
     EXPECT_EQ(run(c.record), -1) << c.record;
     EXPECT_EQ(print_file(), std::string("*** ERROR IN Pro_ChgBou ***\n"
                                         "   Error during read of *CHG_BOUN*  input: \n") +
-                                c.detail + "\n")
+                                c.detail + "\n" + deck_last_line(c.record))
         << c.record;
   }
 }

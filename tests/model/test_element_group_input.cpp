@@ -206,6 +206,7 @@ TEST_F(GroupDefInput, RecordErrors) {
   struct Case {
     const char* records;
     const char* lines;  // keyword line and details
+    int line = 0;       // of the refused record (0: the last)
   };
   const std::string q = "   Error during read of \"GROUPDEF\" input \n";
   const Case cases[] = {
@@ -221,7 +222,7 @@ TEST_F(GroupDefInput, RecordErrors) {
       {"GROUPDEF 1 7 3 9\n", "   Nonexsisting external Material ID     :          9\n"},
       {"GROUPDEF 1 7 3\n", "   Too few parameters specified          :          2\n"},
       {"GROUPDEF 1 5 0\n", "   Illegal external Group    ID          :          0\n"},
-      {"GROUPDEF 1 5 2\nGROUPDEF 2 1 1\n", "   Nonexsisting Group ID                 :          2\n"},
+      {"GROUPDEF 1 5 2\nGROUPDEF 2 1 1\n", "   Nonexsisting Group ID                 :          2\n", 1},
       {"GROUPDEF 1 24 0 101 99\n", "   Illegal external node    number       :         99\n"},
       {"GROUPDEF 1 21 0 1 2 3 4 5\n", "   Too few parameters specified          :          7\n"},
       {"GROUPDEF 1 22 0 0 0 1 1 1 0 0 0\n",
@@ -236,7 +237,9 @@ TEST_F(GroupDefInput, RecordErrors) {
     EXPECT_EQ(run(c.records), -1) << c.records;
     const std::string out = print_file();
     if (c.lines != nullptr)
-      EXPECT_EQ(out, "*** ERROR IN Pro_Grup ***\n" + q + c.lines) << c.records;
+      EXPECT_EQ(out, "*** ERROR IN Pro_Grup ***\n" + q + c.lines +
+                         (c.line > 0 ? deck_line(c.line) : deck_last_line(c.records)))
+          << c.records;
     else
       EXPECT_NE(out.find("*** ERROR IN Pro_Grup ***\n   Error during read of \"GROUPNOD\" input \n"),
                 std::string::npos)
@@ -245,7 +248,8 @@ TEST_F(GroupDefInput, RecordErrors) {
   start_up();
   EXPECT_EQ(run("GROUPDEF 1 26 8\n"), -1);
   EXPECT_EQ(print_file(), "*** ERROR IN Pro_Grup ***\n   Error during read of *GROUPDEF*  input: \n"
-                          "   Nonexisiting  nSet ID number :          8\n");
+                          "   Nonexisiting  nSet ID number :          8\n" +
+                              deck_line(1));
   // A group list that does not fit the member array is refused.
   start_up();
   EXPECT_EQ(run("GROUPDEF 1 2 5 5 5 5 5 5 5 5 5 5 5 5 5\n"), -1);

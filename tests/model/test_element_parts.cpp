@@ -113,7 +113,10 @@ TEST_F(ElementParts, BadRecordsAreRefused) {
   for (const Case& c : cases) {
     const Result r = parts(c.deck, c.nusrpart);
     EXPECT_EQ(r.ierr, -1) << c.deck.substr(0, 40);
-    EXPECT_EQ(print_file(), c.print) << c.deck.substr(0, 40);
+    // A refused record ends the report with its line; a count that does not
+    // match (the header alone) names none.
+    EXPECT_EQ(print_file(), c.print + (c.print == head ? "" : deck_last_line(c.deck)))
+        << c.deck.substr(0, 40);
   }
 }
 

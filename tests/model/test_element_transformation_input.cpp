@@ -137,12 +137,12 @@ TEST_F(ElementTransformationInput, BadDefinitionsAreRefused) {
   for (const Case& c : cases) {
     const Result r = trans(c.deck);
     EXPECT_EQ(r.ierr, -1) << c.deck;
-    EXPECT_EQ(r.print, head + c.detail) << c.deck;
+    EXPECT_EQ(r.print, head + c.detail + deck_last_line(c.deck)) << c.deck;
   }
-  // The same element as main beam and spring: the routine line alone.
+  // The same element as main beam and spring: the routine line and the record's.
   const Result r = trans("ELMTRANS 3 101 5 101\n");
   EXPECT_EQ(r.ierr, -1);
-  EXPECT_EQ(r.print, "*** ERROR IN Pro_ElmTrans ***\n");
+  EXPECT_EQ(r.print, "*** ERROR IN Pro_ElmTrans ***\n" + deck_line(1));
 }
 
 TEST_F(ElementTransformationInput, NodeMassesTakeTheFirstProposal) {
@@ -184,7 +184,7 @@ TEST_F(ElementTransformationInput, BadNodeMassRecordsAreRefused) {
   for (const Case& c : cases) {
     const Result r = masses(c.deck);
     EXPECT_EQ(r.ierr, -1) << c.deck;
-    EXPECT_EQ(r.print, head + c.detail) << c.deck;
+    EXPECT_EQ(r.print, head + c.detail + deck_last_line(c.deck)) << c.deck;
   }
 }
 

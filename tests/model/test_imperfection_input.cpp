@@ -75,7 +75,7 @@ TEST_F(ImperfectionInput, BadRecordsAreRefused) {
   for (const Case& c : cases) {
     start_up();
     EXPECT_EQ(run(c.deck), -1) << c.deck;
-    EXPECT_EQ(print_file(), "*** ERROR IN QAFIMP ***\n" + c.report) << c.deck;
+    EXPECT_EQ(print_file(), "*** ERROR IN QAFIMP ***\n" + c.report + deck_last_line(c.deck)) << c.deck;
   }
 }
 
@@ -166,7 +166,7 @@ TEST_F(InitialVelocities, BadRecordsAreRefused) {
   for (const Case& c : cases) {
     start_up();
     EXPECT_EQ(run(c.deck), -1) << c.deck;
-    EXPECT_EQ(print_file(), "*** ERROR IN QAFIVE ***\n" + c.report) << c.deck;
+    EXPECT_EQ(print_file(), "*** ERROR IN QAFIVE ***\n" + c.report + deck_last_line(c.deck)) << c.deck;
   }
 }
 
@@ -174,7 +174,8 @@ TEST_F(InitialVelocities, RotationAboutCoincidentPointsFailsWithStoredLines) {
   EXPECT_EQ(run("INI_VELO 11 0 1  1 1 1  1 1 1\n"), -1);
   EXPECT_EQ(print_file(),
             "*** ERROR IN MSC_0105            ***\n*** Problems with transformation ***\n"
-            "*** ERROR IN QAFIVE ***\n");
+            "*** ERROR IN QAFIVE ***\n" +
+                deck_line(1));
 
   const R a = {1, 1, 1}, x = {2, 0, 0};
   R v(6, 7.0);

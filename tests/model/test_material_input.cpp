@@ -475,7 +475,7 @@ TEST_F(MaterialInput, StrainRateModels) {
     if (!c.error.empty()) {
       EXPECT_EQ(print_file(), "*** ERROR IN Pro_StrainMod ***\n"
                               "   Error during read of \"STRAINMO\" input \n" +
-                                  c.error);
+                                  c.error + deck_line(1));
     }
   }
 }

@@ -122,7 +122,7 @@ TEST_F(ModelChangeInput, RecordErrors) {
     EXPECT_EQ(run(c.record), -1) << c.record;
     EXPECT_EQ(print_file(), std::string("*** ERROR IN Pro_ChgModel ***\n"
                                         "   Error during read of \"CHGMODEL\" input \n") +
-                                c.detail + "\n")
+                                c.detail + "\n" + deck_last_line(c.record))
         << c.record;
   }
   geometry_kind = 1;
@@ -134,9 +134,10 @@ TEST_F(ModelChangeInput, RecordErrors) {
 TEST_F(ModelChangeInput, RoutineFailuresGiveTheHeadAlone) {
   // A third eccentricity has no room; a mirror axis of 4 is refused.
   EXPECT_EQ(run("CHGMODEL 2 11 103\nCHGMODEL 2 12 101\nCHGMODEL 2 11 104\n"), -1);
-  EXPECT_EQ(print_file(), "*** ERROR IN Pro_ChgModel ***\n");
+  EXPECT_EQ(print_file(), "*** ERROR IN Pro_ChgModel ***\n" + deck_line(3));
   EXPECT_EQ(run("CHGMODEL 6 4 1.0\n"), -1);
-  EXPECT_EQ(print_file(), "*** ERROR IN MIRCOO ***\n*** ERROR IN Pro_ChgModel ***\n");
+  EXPECT_EQ(print_file(),
+            "*** ERROR IN MIRCOO ***\n*** ERROR IN Pro_ChgModel ***\n" + deck_line(1));
 }
 
 [[noreturn]] void model_change_input_stop(int code) {

@@ -104,6 +104,7 @@ TEST_F(NodeSetInput, RecordErrors) {
     const char* detail;
     int value;
     int room;
+    int line = 0;  // of the refused record (0: the last)
   };
   const Case cases[] = {
       {"NODESET 1 1\n", "   Too few parameters given      : ", 2, 100},
@@ -113,7 +114,7 @@ TEST_F(NodeSetInput, RecordErrors) {
       {"NODESET 1 1 7 101 0\n", "   Illegal Node  ID number : ", 0, 100},
       {"NODESET 1 1 25 101 110\n", "   Nonexisiting  Node ID number : ", 110, 100},
       // A set named before it is defined.
-      {"NODESET 1 1 31 2\nNODESET 1 2 7\n", "   Nonexisting    ID            : ", 2, 100},
+      {"NODESET 1 1 31 2\nNODESET 1 2 7\n", "   Nonexisting    ID            : ", 2, 100, 1},
       {"NODESET 1 1 31 -2\n", "   Doubly defined ID            : ", -2, 100},
       {"NODESET 1 1 41 11 2 99\n", "   Nonexisiting  Elem ID        : ", 99, 100},
       {"NODESET 1 1 7 101\nNODESET 1 2 13 0\n", "   Too many nodes in node sets   : ", 10, 9},
@@ -124,7 +125,8 @@ TEST_F(NodeSetInput, RecordErrors) {
     std::snprintf(v, sizeof v, "%10d", c.value);
     EXPECT_EQ(print_file(), std::string("*** ERROR IN Pro_NodeSet ***\n"
                                         "   Error during read of *NODESET *  input: \n") +
-                                c.detail + v + "\n")
+                                c.detail + v + "\n" +
+                                (c.line > 0 ? deck_line(c.line) : deck_last_line(c.deck)))
         << c.deck;
   }
   // The sets before the failing record stay.

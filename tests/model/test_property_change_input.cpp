@@ -61,7 +61,8 @@ class PropertyChangeInput : public SizingDeck {
     });
   }
   // The status and print file of a run: accepted silently (key nullptr) or
-  // refused with the three lines of a record error.
+  // refused with the three lines of a record error and the line of the
+  // record (each deck is one record).
   void expect_outcome(int st, const char* deck, const std::string& head, const char* key,
                       const char* detail, int value) {
     if (key == nullptr) {
@@ -73,7 +74,7 @@ class PropertyChangeInput : public SizingDeck {
     char v[16];
     std::snprintf(v, sizeof v, "%10d", value);
     EXPECT_EQ(print_file(), head + "\n   Error during read of \"" + key + "\" input \n" + detail +
-                                v + "\n")
+                                v + "\n" + deck_line(1))
         << deck;
   }
 };

@@ -114,7 +114,7 @@ TEST_F(SpringAndContact, BadSpringRecordsAreRefused) {
   for (const Case& c : cases) {
     const Spring r = spring(c.deck);
     EXPECT_EQ(r.ierr, -1) << c.deck;
-    EXPECT_EQ(r.print, head + c.detail) << c.deck;
+    EXPECT_EQ(r.print, head + c.detail + deck_last_line(c.deck)) << c.deck;
   }
 }
 
@@ -160,6 +160,7 @@ TEST_F(SpringAndContact, BadContactDefinitionsAreRefused) {
     std::string deck;
     int nsi;
     std::string print;
+    bool of_record = true;  // refused at its last record, whose line ends the report
   };
   const Case cases[] = {
       {"SI 1 1 2 101 102\n", 1, head + si + "   Too few parameters given      :          5\n"},
@@ -172,15 +173,16 @@ TEST_F(SpringAndContact, BadContactDefinitionsAreRefused) {
       {"SI 5 1 1 101 102\n", 1, head + si + "   Illegal SI definition type    :          5\n"},
       {"SI_STIFF\n", 0,
        head + "   Error during read of *SI_STIFF*  input: \n" +
-           "   Too few parameters given      :          0\n"},
+           "   Too few parameters given      :          0\n",
+       false},
       // More or fewer definitions than were counted for MSI.
       {"SI 1 1 1 101 102\nSI 1 1 1 101 102\n", 1, head},
-      {"SI 1 1 1 101 102\n", 2, head},
+      {"SI 1 1 1 101 102\n", 2, head, false},
   };
   for (const Case& c : cases) {
     const Contact r = contact(c.deck, c.nsi);
     EXPECT_EQ(r.ierr1, -1) << c.deck;
-    EXPECT_EQ(r.print, c.print) << c.deck;
+    EXPECT_EQ(r.print, c.print + (c.of_record ? deck_last_line(c.deck) : "")) << c.deck;
   }
 }
 

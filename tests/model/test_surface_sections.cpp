@@ -107,7 +107,7 @@ TEST_F(SurfaceSections, RefusedRecords) {
     std::string expected = "\n*** ERROR IN QAFSUR ***\n\n\n   Error during read of *" + key +
                            "*  input: \n";
     for (const std::string& d : c.details) expected += d + "\n";
-    EXPECT_EQ(print_file(), expected);
+    EXPECT_EQ(print_file(), expected + deck_last_line(c.deck));
   }
   // Twenty points and twenty segments fit in 102 words.
   start_up();

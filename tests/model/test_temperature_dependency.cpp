@@ -114,7 +114,7 @@ TEST_F(TemperatureDependency, CurveSetsOfTheMaterials) {
     if (!c.error.empty()) {
       const std::string key = c.error.substr(0, 8);
       EXPECT_EQ(print_file(), "*** ERROR IN PROTDP ***\n   Error during read of \"" + key +
-                                  "\" input \n" + c.error.substr(9));
+                                  "\" input \n" + c.error.substr(9) + deck_last_line(c.deck));
     }
   }
 }
@@ -176,7 +176,8 @@ TEST_F(TemperatureDependency, CurvesBeyondTheColumnAreRefused) {
     EXPECT_EQ(prodep(c.deck), -1);
     const std::string key = std::string(c.deck).substr(0, 8);
     EXPECT_EQ(print_file(),
-              "*** ERROR IN PRODEP ***\n   Error during read of \"" + key + "\" input \n" + c.error);
+              "*** ERROR IN PRODEP ***\n   Error during read of \"" + key + "\" input \n" + c.error +
+                  deck_last_line(c.deck));
   }
   // A function that just fits.
   start_up();
@@ -267,7 +268,7 @@ TEST_F(InitialTemperatures, RefusedSelections) {
     EXPECT_EQ(run(c.deck), -1);
     EXPECT_EQ(print_file(), std::string("*** ERROR IN Pro_Initemp  ***\n"
                                         "   Error during read of \"INITEMP \" input \n") +
-                                c.detail + "\n");
+                                c.detail + "\n" + deck_line(1));
   }
 }
 

@@ -89,7 +89,7 @@ TEST_F(TimeDependentMaterial, RefusedRecords) {
     EXPECT_EQ(run(c.deck), -1);
     const std::string key = std::string(c.deck).substr(0, 8);
     EXPECT_EQ(print_file(), "*** ERROR IN Pro_TimDepMat ***\n   Error during read of \"" + key +
-                                "\" input \n" + c.detail + "\n");
+                                "\" input \n" + c.detail + "\n" + deck_line(1));
   }
 }
 

@@ -70,7 +70,7 @@ TEST_F(WeldLines, Errors) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.deck), -1) << c.deck;
-    EXPECT_EQ(print_file(), c.report) << c.deck;
+    EXPECT_EQ(print_file(), c.report + deck_last_line(c.deck)) << c.deck;
   }
   // Rows stored before the failing record stay stored.
   EXPECT_EQ(table(), (I{1, 2, 0, 9, 1, 2, 0, 9}));

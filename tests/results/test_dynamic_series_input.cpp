@@ -109,7 +109,7 @@ TEST_F(DynamicSeriesInput, RefusedRecordsNameTheirFault) {
     start_up();
     const SetUpResult r = set_up(c.deck, 4);
     EXPECT_EQ(r.ierr, -1) << c.deck;
-    EXPECT_EQ(r.print, kHead + c.lines + kSetUpFailed) << c.deck;
+    EXPECT_EQ(r.print, kHead + c.lines + deck_line(1) + kSetUpFailed) << c.deck;
     EXPECT_FALSE(std::filesystem::exists(dyn_path())) << c.deck;
   }
 }
@@ -156,7 +156,7 @@ TEST_F(DynamicSeriesInput, MultForceRefusals) {
     start_up();
     const SetUpResult r = set_up(c.deck, 4);
     EXPECT_EQ(r.ierr, -1) << c.deck;
-    EXPECT_EQ(r.print, c.lines + kHead + kSetUpFailed) << c.deck;
+    EXPECT_EQ(r.print, c.lines + kHead + deck_line(1) + kSetUpFailed) << c.deck;
   }
 }
 

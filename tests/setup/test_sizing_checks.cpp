@@ -93,7 +93,8 @@ TEST_F(SizingChecks, ALoadCaseBeyondTheListIsRefusedAndNothingIsWrittenPastIt) {
   EXPECT_EQ(print_file(),
             "  *** ERROR IN ZanLoa_Siz ***\n"
             "   Error during read of \"NODELOAD\" input\n"
-            "   Too many load cases. Max      :         2\n");
+            "   Too many load cases. Max      :         2\n"
+            "      in line       3 of file deck.fem\n");
 }
 
 // ---------------------------------------------------------------- Chk_MixCmd
@@ -147,20 +148,24 @@ TEST_F(SizingChecks, LoadCaseKindsThatCannotShareALoadCaseAreRefused) {
        "  *** ERROR IN Chk_WaLo ***\n"
        "   Error during read of *NODELOAD*  input:\n"
        "   Conflict with Hydro,Aero,Ice or Press    cases\n"
-       "   Check Load Case               :         1\n"},
+       "   Check Load Case               :         1\n"
+       "      in line       2 of file deck.fem\n"},
       {nodeload + wave,
        "  *** ERROR IN Chk_WaLo ***\n"
        "   Error during read of *WAVEDATA*  input:\n"
-       "   Load Case Already Defined     :         1\n"},
+       "   Load Case Already Defined     :         1\n"
+       "      in line       2 of file deck.fem\n"},
       {wave + wave, ""},
       {wave + "ICELOAD 1 1 2.0\n",
        "  *** ERROR IN Chk_WaLo ***\n"
        "   Error during read of *ICELOAD *  input:\n"
-       "   Load Case Already Defined     :         1\n"},
+       "   Load Case Already Defined     :         1\n"
+       "      in line       2 of file deck.fem\n"},
       {"WINDDATA 2 1 30.0\nWINDDATA 2 1 30.0\n",
        "  *** ERROR IN Chk_WaLo ***\n"
        "   Error during read of *WINDDATA*  input:\n"
-       "   Load Case Already Defined     :         2\n"},
+       "   Load Case Already Defined     :         2\n"
+       "      in line       2 of file deck.fem\n"},
       {nodeload + "GRAVITY 1 0.0 0.0 -9.81\n" + "BEAMLOAD 1 1 0.0 0.0 1.0\n", ""},
       {wave + "NODELOAD 2 3 1.0 0.0 0.0\n", ""},
   };
@@ -216,15 +221,18 @@ TEST_F(SizingChecks, MalformedImpactRecordsAreRefused) {
       {"DYNIMPCT 1 7 3 0.0 1.0 1.0 0.0\n",
        "  *** ERROR IN DSHKEY ***\n"
        "   Error during read of \"DYNIMPCT\" input\n"
-       "   Too few parameters specified\n"},
+       "   Too few parameters specified\n"
+       "      in line       1 of file deck.fem\n"},
       {"DYNIMPCT 1 0 3 0.0 1.0 1.0 0.0 0.0\n",
        "  *** ERROR IN DSHKEY ***\n"
        "   Error during read of \"DYNIMPCT\" input\n"
-       "   Illegal external elem number:         0\n"},
+       "   Illegal external elem number:         0\n"
+       "      in line       1 of file deck.fem\n"},
       {"DYNIMPCT 1 7 4 0.0 1.0 1.0 0.0 0.0\n",
        "  *** ERROR IN DSHKEY ***\n"
        "   Error during read of \"DYNIMPCT\" input\n"
-       "   Illegal elemnt position     :         4\n"},
+       "   Illegal elemnt position     :         4\n"
+       "      in line       1 of file deck.fem\n"},
       {"SURFIMP 1 9 1 4\nDYNIMPCT 1 7 3 0.0 1.0 1.0 0.0 0.0\n",
        "  *** ERROR IN DSHKEY ***\n"
        "   Error during read of \"SURFIMP\" input\n"
@@ -233,11 +241,13 @@ TEST_F(SizingChecks, MalformedImpactRecordsAreRefused) {
        "  *** ERROR IN SurfImp_Key ***\n"
        "   Error during read of \"SURFIMP\" input \n"
        "   Only end-1 and 2 possible   :          3\n"
+       "      in line       1 of file deck.fem\n"
        "  *** ERROR IN DSHKEY ***\n"},
       {"SURFIMP 3 5 1 1\n",
        "  *** ERROR IN SurfImp_Key ***\n"
        "   Error during read of \"SURFIMP\" input \n"
        "   Illegal Option              :          3\n"
+       "      in line       1 of file deck.fem\n"
        "  *** ERROR IN DSHKEY ***\n"},
   };
   for (const Case& c : cases) {

@@ -139,11 +139,13 @@ TEST_F(SizingPass, LoadCaseConflictsAreReportedByTheOrderOfTheRecords) {
        "   Error during read of *NODELOAD*  input:\n"
        "   Conflict with Hydro,Aero,Ice or Press    cases\n"
        "   Check Load Case               :         1\n"
+       "      in line      11 of file deck.fem\n"
        "  *** ERROR IN PROPAR ***\n"},
       {nodeload + wave,
        "  *** ERROR IN Chk_WaLo ***\n"
        "   Error during read of *WAVEDATA*  input:\n"
        "   Load Case Already Defined     :         1\n"
+       "      in line      11 of file deck.fem\n"
        "  *** ERROR IN PROPAR ***\n"},
   };
   for (const Case& c : cases) {

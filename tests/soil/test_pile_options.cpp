@@ -96,9 +96,9 @@ TEST_F(PileOptions, RefusedRecords) {
       {"PILEOPT 1 1 5 0 1\n", kOpt, {"   Illegal Option                        :          5"}},
       {"PILEOPT 1 1\n", kOpt,
        {"   Error during read of *PILEOPT *  input: ",
-        "   Too few parameters given      :          2"}},
+        "   Too few parameters given      :          2", "      in line       1 of file deck.fem"}},
       {"PILEOPT 1 1 4 300\nPILEOPT 1 1 1 0 1\n", kOpt,
-       {"   Nonexistent    ID                     :        300"}},
+       {"   Nonexistent    ID                     :        300", "      in line       1 of file deck.fem"}},
       {"PILEOPT 1 1 4 100\n", kOpt, {"   Nonexistent    ID                     :          1"}},
       // Two columns needed, one booked.
       {"PILEOPT 1 1 1 0 1\nPILEOPT 4 2 1 0 1\n", 1, {"*** ERROR IN Pro_PileOpt  ***"}},

@@ -131,7 +131,8 @@ TEST_F(PileFractureLists, MaterialDefinitionsListTheGeneratedPileElements) {
   EXPECT_EQ(print_file(),
             "*** ERROR IN PROUFR ***\n   Error during read of \"USERFRAC\" input \n"
             "   Number of elements exeeds limit of    :         41\n"
-            "   Spread input over several UserFrac records.    \n");
+            "   Spread input over several UserFrac records.    \n"
+            "      in line       2 of file deck.fem\n");
 }
 
 TEST_F(PileFractureLists, MaterialDefinitionWithoutMaterials) {

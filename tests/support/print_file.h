@@ -26,6 +26,29 @@ inline std::string read_file(const std::filesystem::path& path) {
   return text.str();
 }
 
+// The line that ends the refusal of a record read from line n of the test
+// deck "deck.fem": "      in line       n of file deck.fem" and its line end.
+inline std::string deck_line(int n) {
+  std::string number = std::to_string(n);
+  if (number.size() < 8) number.insert(0, 8 - number.size(), ' ');
+  return "      in line" + number + " of file deck.fem\n";
+}
+
+// The same for the keyword line of the last record of a deck (a refusal of
+// its last record): the last line that does not continue a record (starts
+// with a blank).
+inline std::string deck_last_line(const std::string& deck) {
+  int line = 0, keyword_line = 0;
+  for (std::size_t at = 0; at < deck.size();) {
+    ++line;
+    if (deck[at] != ' ' && deck[at] != '\n') keyword_line = line;
+    const std::size_t end = deck.find('\n', at);
+    if (end == std::string::npos) break;
+    at = end + 1;
+  }
+  return deck_line(keyword_line);
+}
+
 // The lines of a text file, without their line ends.
 inline std::vector<std::string> lines_of(const std::filesystem::path& path) {
   std::vector<std::string> lines;

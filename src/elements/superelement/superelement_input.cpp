@@ -11,6 +11,7 @@
 #include "data/named_parameters.h"
 #include "data/pointer_lists.h"
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "model/meshes/plate_section_meshes.h"
 
 namespace zanto {
@@ -105,6 +106,7 @@ void PRMESH(const double* recs, const std::int32_t* ifirst, const std::int32_t* 
             std::int32_t* meshpr, int nel, const std::int32_t* melex, const std::int32_t* meltyp,
             const std::int32_t* melgeo, int npipe, int nbeam, int nplate1, int nplate2,
             const std::int32_t* mgetyp, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   mesh_input_default_rows(nel, meltyp, melgeo, mgetyp, npipe, nbeam, nplate1, nplate2, false, meshpr);
   for (const MeshInputKeyword& k : kMeshKeywords) {
     bool failed = false;
@@ -122,6 +124,7 @@ void PRMESH(const double* recs, const std::int32_t* ifirst, const std::int32_t* 
     };
     KeywordRecords rec(keyword_slot(k.key), ifirst, ilast, recs);
     while (!failed && rec.next()) {
+      place.at(rec.pos());
       const int n = rec.n();
       if (n < k.fewest) {
         refuse("   Too few parameters given              : ", true, n);

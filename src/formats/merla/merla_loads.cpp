@@ -10,6 +10,7 @@
 #include "loads/beam_load_positions.h"
 #include "formats/curve_reduction.h"
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "model/element_geometry.h"
 #include "model/record_reports.h"
 #include "platform/edit.h"
@@ -50,6 +51,7 @@ void MRLLOA(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
             const std::int32_t* mnpc, const std::int32_t* mpmnpc, const double* tcoord,
             double* tempi, int mxtpel, std::int32_t* mlotyp, const std::int32_t* meltyp,
             const std::int32_t* melecc, const double* ecc, int necc9, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   const int cases = std::max(nldcs, 0);
   std::fill(mexloa, mexloa + cases, 0);
   std::fill(cloadi, cloadi + 6 * static_cast<std::ptrdiff_t>(std::max(nnploa, 0)) * cases, 0.0);
@@ -91,6 +93,7 @@ void MRLLOA(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     const bool nodal = key == "BNLOAD" || key == "BNWALO";
     KeywordRecords rec(slot, ifirst, ilast, rwa);
     while (rec.next()) {
+      place.at(rec.pos());
       const int n = rec.n();
       const std::int32_t lcx = rec.ir(1);
       // The node or element of the record, and the value count it needs.
@@ -267,11 +270,13 @@ void MRLLOA(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
         *a.temperature(lc, item) += t;
       }
     }
+    place.clear();
   }
   // A load case of prescribed boundary motion (BNDISPL) carries no load
   // but is a load case all the same: the motion's reading finds it here.
   KeywordRecords motion(qaf_slot("BNDISPL"), ifirst, ilast, rwa);
   while (motion.next()) {
+    place.at(motion.pos());
     const std::int32_t lcx = motion.ir(1);
     if (lcx < 1) continue;  // refused with its record by the motion's reading
     if (load_case(lcx) < 1) {

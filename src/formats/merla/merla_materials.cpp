@@ -9,6 +9,7 @@
 #include "formats/curve_reduction.h"
 #include "formats/merla/merla_readers.h"
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "model/record_reports.h"
 #include "model/surface_sections.h"
 
@@ -98,6 +99,7 @@ void direction_materials(int& k, std::int32_t* mexmat, std::int32_t* matyp, int 
 void MRLMAT(int nma, const std::int32_t* ifirst, const std::int32_t* ilast, const double* rwa,
             int mxmapr, std::int32_t* mexmat, std::int32_t* matyp, double* tmapa, int lpu,
             int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   if (nma > 0) {
     std::fill(mexmat, mexmat + nma, 0);
     std::fill(matyp, matyp + nma, 0);
@@ -120,6 +122,7 @@ void MRLMAT(int nma, const std::int32_t* ifirst, const std::int32_t* ilast, cons
     }
     KeywordRecords rec(slot, ifirst, ilast, rwa);
     for (int taken = 0; taken < nma && rec.next(); ++taken) {
+      place.at(rec.pos());
       const int n = rec.n();
       if (n < kind.minimum) {
         error(key, "   Too few parameters given      : ", n);

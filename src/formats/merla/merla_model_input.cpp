@@ -18,6 +18,7 @@
 #include "formats/qaf/qaf_loads.h"
 #include "input/input_record_walk.h"
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "input/small_utilities.h"
 #include "loads/input/combined_load_cases.h"
 #include "model/number_conversion.h"
@@ -161,8 +162,10 @@ void PROMAS(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
             std::int32_t* mpmass, double* tnmass, int, double* adma, const double*, int& nmass,
             std::int32_t* meladd, int nelf, int nnpf, const std::int32_t*, const std::int32_t*,
             int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   KeywordRecords mass(kSlotBemass1, ifirst, ilast, rwa);
   while (mass.next()) {
+    place.at(mass.pos());
     const int e = mass.ir(2), n = mass.ir(4);
     int px = 5;
     if (mass.r(5) > 0.001 && mass.r(5) - mass.r(6) > 1e-6) {
@@ -191,12 +194,15 @@ void PROMAS(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     int st = 0;
     MACONV(0.0, points, x.data(), w.data(), 0, adma, e, st);
     if (st != 0) {
+      place.clear();  // the conversion reports on the terminal only
       ierr = -1;
       return;
     }
   }
+  place.clear();
   KeywordRecords node(kSlotBnmass, ifirst, ilast, rwa);
   while (node.next()) {
+    place.at(node.pos());
     if (node.n() != 8) {
       write_line(lpu, " * ERROR   IN ROUTINE PROMAS - INCORRECT \"BNMASS\" CARD");
       --ierr;
@@ -229,6 +235,7 @@ void PROAMD(int namd, const std::int32_t* ifirst, const std::int32_t* ilast, con
             int mxmapr, std::int32_t* mptamd, int lmptamd, double* tmapa, int nldcs,
             const std::int32_t* mexloa, double* tamd, int lpu, int& ierr) {
   ierr = 0;
+  RecordPlaceOnError place(lpu, ierr);
   auto head = [&]() {
     write_line(lpu, " *** ERROR DETECTED IN ROUTINE PROAMD ***");
     ierr = -1;
@@ -244,6 +251,7 @@ void PROAMD(int namd, const std::int32_t* ifirst, const std::int32_t* ilast, con
   };
   KeywordRecords stiff(kSlotAmdstiff, ifirst, ilast, rwa);
   while (stiff.next()) {
+    place.at(stiff.pos());
     const int n = stiff.n(), ref = stiff.ir(2), ni = stiff.ir(3), nj = stiff.ir(4),
               code = stiff.ir(5);
     // A record longer than an entry is refused like a bad one.
@@ -261,8 +269,10 @@ void PROAMD(int namd, const std::int32_t* ifirst, const std::int32_t* ilast, con
     d[0] = 1.0;
     for (int k = 2; k <= n; ++k) d[k - 1] = stiff.r(k);
   }
+  place.clear();
   KeywordRecords load(kSlotAmdload, ifirst, ilast, rwa);
   while (load.next()) {
+    place.at(load.pos());
     const int f = load.ir(1), ref = load.ir(2), ni = load.ir(3), lc = load.ir(4);
     const bool counted = load.r(5) <= 1.0 && load.r(5) < f - 5;
     const int c = counted ? load.ir(6) : load.ir(5);
@@ -287,6 +297,7 @@ void PROAMD(int namd, const std::int32_t* ifirst, const std::int32_t* ilast, con
     d[4] = c;
     for (int k = 0; k < c; ++k) d[5 + k] = load.r(from + k);
   }
+  place.clear();
   if (used != namd) return wrong_count();
   auto amatrix = [&]() {
     head();

@@ -10,6 +10,7 @@
 #include "input/input_record_walk.h"
 #include "input/keyword_records.h"
 #include "input/record_cursor.h"
+#include "input/record_places.h"
 #include "input/small_utilities.h"
 #include "model/record_reports.h"
 #include "platform/edit.h"
@@ -74,6 +75,7 @@ void too_few(int lpu, std::string_view name, std::string_view keyword, int n, in
 
 void PRONOD(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nnp,
             std::int32_t* mnpex, double* tcoord, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   if (nnp < 1) return;
   std::fill(tcoord, tcoord + 3 * static_cast<std::ptrdiff_t>(nnp), kNoCoordinate);
   std::fill(mnpex, mnpex + nnp, 0);
@@ -85,6 +87,7 @@ void PRONOD(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   KeywordRecords node(kSlotGnode, ifirst, ilast, rwa);
   int k = 0;
   for (; k < nnp && node.next(); ++k) {
+    place.at(node.pos());
     const std::int32_t ext = node.id(1), in = node.ir(2);
     if (in < 1 || in > nnp) {
       fail("GNODE");
@@ -100,6 +103,7 @@ void PRONOD(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     }
     mnpex[in - 1] = ext;
   }
+  place.clear();
   if (k < nnp) {
     error_head(lpu, "PRONOD");
     write_line(lpu, "   Line(s) \"GNODE   \"  missing");
@@ -108,6 +112,7 @@ void PRONOD(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   }
   KeywordRecords coord(kSlotGcoord, ifirst, ilast, rwa);
   for (k = 0; k < nnp && coord.next(); ++k) {
+    place.at(coord.pos());
     const std::int32_t in = coord.ir(1);
     if (in < 1 || in > nnp) {
       fail("GCOORD");
@@ -124,6 +129,7 @@ void PRONOD(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     }
     for (int c = 0; c < 3; ++c) x[c] = coord.r(2 + c);
   }
+  place.clear();
   if (k < nnp) {
     error_head(lpu, "PRONOD");
     write_line(lpu, "   Line(s) \"GCOORD  \"  missing");
@@ -135,6 +141,7 @@ void PROELM(int nel, const std::int32_t* ifirst, const std::int32_t* ilast, cons
             std::int32_t* meltyp, std::int32_t* melmat, std::int32_t* melgeo, std::int32_t* melecc,
             std::int32_t* melloc, std::int32_t* mnpc, std::int32_t* mpmnpc, std::int32_t* melex,
             std::int32_t* nboun, int nnp, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   mpmnpc[0] = 1;
   auto fail = [&](std::string_view line) {
     error_head(lpu, "PROELM");
@@ -145,6 +152,7 @@ void PROELM(int nel, const std::int32_t* ifirst, const std::int32_t* ilast, cons
   int pos = 0;
   for (int k = 1; k <= nel; ++k) {
     FNDRC2(kSlotGelmnt1, k, ifirst, ilast, rwa, pos);
+    place.at(pos);  // none when the record is missing
     if (pos == 0) {
       fail(" * ERROR   in routine PROELM -  \"GELMNT1 \" missing");
       qaf_reason(lpu, "   Expected element number (internal) :", k);
@@ -188,6 +196,7 @@ void PROELM(int nel, const std::int32_t* ifirst, const std::int32_t* ilast, cons
   KeywordRecords ref(kSlotGelref1, ifirst, ilast, rwa);
   int k = 0;
   for (; k < nel && ref.next(); ++k) {
+    place.at(ref.pos());
     const std::int32_t el = ref.ir(1), mat = ref.ir(2);
     if (el < 1 || el > nel) {
       error_head(lpu, "PROELM");
@@ -236,6 +245,7 @@ void PROELM(int nel, const std::int32_t* ifirst, const std::int32_t* ilast, cons
     melmat[el - 1] = mat;
     if (loc > 0 && type != 40) melloc[el - 1] = loc;
   }
+  place.clear();
   if (k < nel) {
     error_head(lpu, "PROELM");
     write_line(lpu, " GELREF1 packet missing     ");
@@ -266,8 +276,10 @@ void MrlMas2Nod(int nel, const std::int32_t* meltyp, const std::int32_t* mnpc,
 
 void PROBOU(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nnp,
             std::int32_t* nboun, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   KeywordRecords rec(kSlotBnbcd, ifirst, ilast, rwa);
   while (rec.next()) {
+    place.at(rec.pos());
     const std::int32_t node = rec.ir(1);
     if (node < 1 || node > nnp) {
       error_head(lpu, "PROBOU");
@@ -327,6 +339,7 @@ void PROECC(int necc, const std::int32_t* ifirst, const std::int32_t* ilast, con
 void PROTRA(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nlc,
             std::int32_t* mexloc, double* zloc, double* rntran, int ntrans, std::int32_t* mextra,
             int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   std::fill(mexloc, mexloc + std::max(nlc, 0), 0);
   std::fill(zloc, zloc + 3 * static_cast<std::ptrdiff_t>(std::max(nlc, 0)), 0.0);
   std::fill(mextra, mextra + std::max(ntrans, 0), 0);
@@ -365,6 +378,7 @@ void PROTRA(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     }
     KeywordRecords rec(slot, ifirst, ilast, rwa);
     for (int i = 0; i < kind.count && rec.next(); ++i) {
+      place.at(rec.pos());
       if (rec.n() < kind.minimum) {
         fail(kind.keyword, "   Too few parameters given      : ", rec.n());
         return;
@@ -382,6 +396,7 @@ void PROTRA(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
       for (int c = 0; c < kind.values; ++c)
         kind.data[static_cast<std::ptrdiff_t>(kind.values) * i + c] = rec.r(2 + c);
     }
+    place.clear();
   }
 }
 

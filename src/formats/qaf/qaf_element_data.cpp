@@ -50,11 +50,14 @@ bool entries(const Block& err, const double* rwa, const std::int32_t* ifirst,
     return false;
   }
   KeywordRecords rec(slot, ifirst, ilast, rwa);
+  RecordPlaceOnError place(err.lpu, err.ierr);
   for (int e = 1; e <= count; ++e) {
     if (!rec.next()) {
+      place.clear();
       err(key, "   Record(s) missing !   ");
       return false;
     }
+    place.at(rec.pos());
     if (rec.n() < least) {
       err(key, "   Too few parameters given      : ", rec.n());
       return false;

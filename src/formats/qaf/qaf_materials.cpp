@@ -112,6 +112,7 @@ void QAFMAT(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     }
     KeywordRecords rec(slot, ifirst, ilast, rwa);
     while (k < nma && rec.count() < nma && rec.next()) {
+      err.pos = rec.pos();
       const int n = rec.n();
       const bool amatrix = key == "AMATRIX";
       static constexpr struct {

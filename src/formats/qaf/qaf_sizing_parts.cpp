@@ -17,6 +17,7 @@
 #include "formats/sizing_structure_internal.h"
 #include "input/input_record_store.h"
 #include "input/input_record_walk.h"
+#include "input/record_places.h"
 #include "input/small_utilities.h"
 #include "platform/edit.h"
 
@@ -270,8 +271,10 @@ void QAFNPX(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   seen.reserve(static_cast<std::size_t>(nnp));
   int place = 0;
   bool failed = false;
+  RecordPlaceOnError where(lpu, ierr);
   each_record(slot, rwa, ifirst, ilast, [&](const RecordCursor& r) {
     if (failed || place >= nnp) return;
+    where.at(r.pos());
     if (r.n() < 1) {
       failed = true;
       return fail({heading, "   Too few parameters specified    "});
@@ -363,8 +366,10 @@ int QAFMXX(std::string_view ident, const double* rwa, const std::int32_t* ifirst
   const std::string heading = "   Error during read of " + trimmed(ident) + " input ";
   std::int32_t largest = 0;
   bool failed = false;
+  RecordPlaceOnError where(lpu, ierr);
   each_record(slot, rwa, ifirst, ilast, [&](const RecordCursor& r) {
     if (failed) return;
+    where.at(r.pos());
     const auto fail = [&](const std::string& detail) {
       error_line(lpu, "QAFMXX");
       put(lpu, heading);

@@ -7,6 +7,7 @@
 #include "base/message_store.h"
 #include "input/identifier_lists.h"
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "model/element_geometry.h"
 #include "model/meshes/imperfection_offsets.h"
 #include "model/plane_axes.h"
@@ -53,6 +54,7 @@ bool unique_numbers(std::int32_t* mnpex, int nnp, std::int32_t* melex, int nel, 
 
 void QAFZON(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int nel,
             std::int32_t* meldiv, const std::int32_t* melex, int& offset, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   if (nel > 0) SETIVA(meldiv, nel, 1, 1);
   offset = 0;
   const int slot = qaf_slot("REFINE");
@@ -62,6 +64,7 @@ void QAFZON(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     return;
   }
   for (KeywordRecords rec(slot, ifirst, ilast, rwa); rec.next();) {
+    place.at(rec.pos());
     const int n = rec.n();
     const std::int32_t m = rec.ir(1);
     if (m == -987) {

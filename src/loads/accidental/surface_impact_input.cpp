@@ -10,6 +10,7 @@
 
 #include "base/message_store.h"
 #include "data/pointer_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "loads/accidental/surface_impact_update.h"
 #include "model/element_geometry.h"
@@ -432,6 +433,7 @@ void Pro_SurfImp(const double* rwa, const std::int32_t* ifirst, const std::int32
                  std::int32_t* matyp, std::int32_t* mexmat, double* tmapa, int mxmapr, int nldcs,
                  const std::int32_t* mexloa, int nnploa, double* nodal_loads, double* zloc,
                  int mxsrfimp, std::int32_t* msurfimp, double* tsurfimp, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   constexpr std::string_view kKey = "SURFIMP";
   constexpr int kBase = 8800000;
   const SlotRecords records = records_of(keyword_slot(kKey), ifirst, ilast, rwa);
@@ -476,6 +478,7 @@ void Pro_SurfImp(const double* rwa, const std::int32_t* ifirst, const std::int32
   m.tsurfimp = tsurfimp;
 
   for (InputRecord r : records) {
+    place.at(r.pos);
     const int n = r.n();
     if (n < 4) return fail("   Too few parameters specified");
     const int option = r.iv(1);

@@ -13,6 +13,7 @@
 #include "data/named_parameters.h"
 #include "data/pointer_lists.h"
 #include "input/identifier_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "loads/waves/wave_records.h"
 #include "numerics/number_utilities.h"
@@ -44,6 +45,7 @@ constexpr double kDefaultSearchStep = 0.5;
 void max_search(const SearchNames& s, const double* rwa, const std::int32_t* ifirst,
                 const std::int32_t* ilast, int nldcs, int& count, std::int32_t* list,
                 std::int32_t* mstru, const std::int32_t* mexloa, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   auto fail = [&]() {
     commands_say(lpu, s.routine_line);
     ierr = -1;
@@ -62,6 +64,7 @@ void max_search(const SearchNames& s, const double* rwa, const std::int32_t* ifi
     return s.reader_defaults && (r.n() == 0 || r.iv(1) == 0);
   };
   for (InputRecord r : recs) {
+    place.at(r.pos);
     const int n = r.n();
     if (defaults(r)) continue;
     if (n < 2 && !(s.reader_defaults && n == 1 && r.iv(1) >= 1))
@@ -76,9 +79,11 @@ void max_search(const SearchNames& s, const double* rwa, const std::int32_t* ifi
     PTSTRU(mstru, s.lc, n >= 5 ? r.iv(5) : 0, lpu, st);
     PTSTRU(mstru, "iWLForm", wlform, lpu, st);
   }
+  place.clear();
   int search = 0;
   count = 0;
   for (InputRecord r : recs) {
+    place.at(r.pos);
     const int n = r.n();
     if (defaults(r)) continue;
     const int c = r.iv(1);
@@ -108,6 +113,7 @@ void max_search(const SearchNames& s, const double* rwa, const std::int32_t* ifi
       return star("   Illegal Option                : ", c);
     }
   }
+  place.clear();
   PTSTRU(mstru, s.count, count, lpu, st);
   PTSTRU(mstru, s.search_lc, search, lpu, st);
   if (st != 0) fail();
@@ -212,10 +218,12 @@ class WordLists {
 
 void Pro_vtfp(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
               const HydroModelArrays& m, double* twlhyd, std::int32_t* mscra, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   const WordLists wl("*** ERROR IN Pro_vtfp ***", "VTFPRESS", rwa, m, mscra, lpu, ierr);
   auto tw = m1(twlhyd, m.mxhydp);
   std::vector<int> els;
   for (InputRecord r : records_of(keyword_slot("VTFPRESS"), ifirst, ilast, rwa)) {
+    place.at(r.pos);
     const int n = r.n(), type = r.iv(2);
     if (type >= 1 && type <= 3) {
       if (n < 2) return wl.quote("   Too few parameters specified          : ", n - 1);
@@ -233,10 +241,12 @@ void Pro_vtfp(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
 void Pro_NetDrag(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
                  const HydroModelArrays& m, double* twlhyd, std::int32_t* mscra, int lpu,
                  int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   const WordLists wl("*** ERROR IN Pro_NetDrag ***", "NET_DRAG", rwa, m, mscra, lpu, ierr);
   auto tw = m1(twlhyd, m.mxhydp);
   std::vector<int> els;
   for (InputRecord r : records_of(keyword_slot("NET_DRAG"), ifirst, ilast, rwa)) {
+    place.at(r.pos);
     const int n = r.n(), type = r.iv(4);
     if (type >= 1 && type <= 3) {
       if (n < 4) return wl.quote("   Too few parameters specified          : ", n - 1);
@@ -275,6 +285,7 @@ void Pro_NetDrag(const double* rwa, const std::int32_t* ifirst, const std::int32
     }
     for (int e : els) tw(10, e) = r.iv(1), tw(11, e) = r.iv(2), tw(12, e) = r.iv(3);
   }
+  place.clear();
   for (int e = 1; e <= m.nel; ++e) {
     if (tw(10, e) > 0.001 && tw(1, e) <= 1e-20) tw(1, e) = 1e-8;
   }
@@ -283,6 +294,7 @@ void Pro_NetDrag(const double* rwa, const std::int32_t* ifirst, const std::int32
 void Pro_BuoyHist(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
                   const HydroModelArrays& m, double* twlhyd, std::int32_t* mscra,
                   const std::int32_t* mexhst, int nthist, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   auto tw = m1(twlhyd, m.mxhydp);
   std::vector<int> els;
   // The elements of list type `type` with nids IDs from value `from`.
@@ -310,6 +322,7 @@ void Pro_BuoyHist(const double* rwa, const std::int32_t* ifirst, const std::int3
   const WordLists wh("*** ERROR IN Pro_BuoyHist ***", "BUOYHIST", rwa, m, mscra, lpu, ierr);
   int least = 1;
   for (InputRecord r : records_of(keyword_slot("BUOYHIST"), ifirst, ilast, rwa)) {
+    place.at(r.pos);
     const int n = r.n(), type = r.iv(2);
     if (type == 2 || type == 3) least = 2;
     if (n < least) return wh.quote("   Too few parameters specified          : ", n - 1);
@@ -318,8 +331,10 @@ void Pro_BuoyHist(const double* rwa, const std::int32_t* ifirst, const std::int3
     if (!pick(wh, r, type, 3, n - 2, n - 2)) return;
     for (int e : els) tw(8, e) = p;
   }
+  place.clear();
   const WordLists wf("*** ERROR IN Pro_BuoyHist ***", "INTFLUID", rwa, m, mscra, lpu, ierr);
   for (InputRecord r : records_of(keyword_slot("INTFLUID"), ifirst, ilast, rwa)) {
+    place.at(r.pos);
     const int n = r.n();
     if (n < 4) return wf.quote("   Too few parameters specified          : ", n - 1);
     const int t = r.iv(2);
@@ -343,12 +358,14 @@ void Pro_BuoyHist(const double* rwa, const std::int32_t* ifirst, const std::int3
 void Pro_BuoyForm(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
                   const HydroModelArrays& m, double* twlhyd, std::int32_t* mscra, int& ipanbufo,
                   int& ibuoyshl, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   const WordLists wl("*** ERROR IN Pro_BuoyForm ***", "BUOYFORM", rwa, m, mscra, lpu, ierr);
   auto tw = m1(twlhyd, m.mxhydp);
   ibuoyshl = 0;
   ipanbufo = 1;
   std::vector<int> els;
   for (InputRecord r : records_of(keyword_slot("BUOYFORM"), ifirst, ilast, rwa)) {
+    place.at(r.pos);
     const int n = r.n();
     if (n < 1) return wl.quote("   Too few parameters specified          : ", n - 1);
     int f = r.iv(1), k = 15, type = r.iv(2), from = 3;
@@ -480,6 +497,7 @@ void Pro_WKinCorr(const double* rwa, const std::int32_t* ifirst, const std::int3
                   const HydroModelArrays& m, double* twlhyd, std::int32_t* mscra,
                   std::int32_t* mpkincor, double* tkincorr, int nkincorr, double* tcorrkin,
                   int nwavfreq, const double* wave, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   mpkincor[0] = 1;
   if (nkincorr < 1) return;
   auto fail = [&]() {
@@ -501,6 +519,7 @@ void Pro_WKinCorr(const double* rwa, const std::int32_t* ifirst, const std::int3
     return true;
   };
   for (InputRecord r : recs) {
+    place.at(r.pos);
     if (r.iv(1) != 1) continue;
     if (r.n() < 6) return star("   Too few parameters given      : ", r.n());
     const int id = r.iv(2);
@@ -509,7 +528,9 @@ void Pro_WKinCorr(const double* rwa, const std::int32_t* ifirst, const std::int3
     }
     if (!append(r)) return fail();
   }
+  place.clear();
   for (InputRecord r : recs) {
+    place.at(r.pos);
     if (r.iv(1) != 2) continue;
     if (r.n() < 3) return star("   Too few parameters given      : ", r.n());
     for (int q = 3; q <= r.n(); ++q) {
@@ -522,8 +543,10 @@ void Pro_WKinCorr(const double* rwa, const std::int32_t* ifirst, const std::int3
     }
     if (!append(r)) return fail();
   }
+  place.clear();
   auto tw = m1(twlhyd, m.mxhydp);
   for (InputRecord r : recs) {
+    place.at(r.pos);
     if (r.iv(1) != 3) continue;
     if (r.n() < 3) return star("   Too few parameters given      : ", r.n());
     const int comb = WKinCorr_Comb(r.iv(2), mpkincor, tkincorr, nrec);
@@ -534,9 +557,13 @@ void Pro_WKinCorr(const double* rwa, const std::int32_t* ifirst, const std::int3
                 m.mpmegr, m.megr, m.mpmgrp, m.mmgrup,
                 std::span<std::int32_t>(mscra, static_cast<std::size_t>(m.nel)), count, lpu, st,
                 r.pos);
-    if (st != 0) return fail();
+    if (st != 0) {
+      place.clear();  // named by the list's own refusal
+      return fail();
+    }
     for (int q = 0; q < count && q < m.nel; ++q) tw(37, mscra[q]) = comb;
   }
+  place.clear();
   int ncomp = 0;
   const double* block = nullptr;
   double period = 0.0;

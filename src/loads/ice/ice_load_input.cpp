@@ -10,6 +10,7 @@
 #include "base/views.h"
 #include "data/pointer_lists.h"
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "platform/edit.h"
 #include "platform/units.h"
@@ -46,6 +47,7 @@ void Pro_IceLoad(const double* rwa, const std::int32_t* ifirst, const std::int32
                  std::int32_t* mnpc, std::int32_t* mpmnpc, std::int32_t* nboun,
                  const std::int32_t* mexmat, int nma, std::int32_t* meltyp, std::int32_t* melgeo,
                  std::int32_t* melmat, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   if (elicehit != nullptr && nel > 0 && mxelice > 0) {
     std::fill_n(elicehit, static_cast<std::ptrdiff_t>(nel) * mxelice, 0.0);
   }
@@ -88,6 +90,7 @@ void Pro_IceLoad(const double* rwa, const std::int32_t* ifirst, const std::int32
   for (int i = 1; i <= nldcs; ++i) {
     const int lc = numbering == 0 ? v1(mexloa)(i) : i;
     for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
+      place.at(r.pos);
       if (r.iv(1) != lc) continue;
       const int n = r.n();
       if (n < 10) return too_few(n);
@@ -159,6 +162,7 @@ void Pro_IceLoad(const double* rwa, const std::int32_t* ifirst, const std::int32
       inp = ice_free_slot(mnpex, nnp, inp + 1);
       ige = ice_free_slot(mexgeo, nge, ige + 1);
     }
+    place.clear();
     for (int j = i + 1; j <= nldcs + 1; ++j) mpm(j) = count + 1;
   }
 }

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "data/pointer_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "loads/input/load_reader_frames.h"
 
@@ -13,6 +14,7 @@ namespace zanto {
 void Pro_AccField(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
                   int nAccFld, int MxAccFld, double* ACCFIELD, int NLDCS, std::int32_t* MEXLOA,
                   std::int32_t* MACCF_LC, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   const auto quote = [&](std::string_view text, int value) {
     load_quote_refusal(lpu, "Pro_AccField ", "ACCFIELD", text, value);
     ierr = -1;
@@ -32,6 +34,7 @@ void Pro_AccField(const double* rwa, const std::int32_t* ifirst, const std::int3
   }
   int k = 0;
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
+    place.at(r.pos);
     const int n = r.n();
     if (n < 9) {
       load_read_refusal(lpu, "Pro_AccField ", "ACCFIELD", "   Too few parameters given      : ", n);
@@ -56,6 +59,7 @@ void Pro_AccField(const double* rwa, const std::int32_t* ifirst, const std::int3
     std::copy_n(r.at(2), std::min(n - 1, MxAccFld),
                 ACCFIELD + static_cast<std::ptrdiff_t>(k - 1) * MxAccFld);
   }
+  place.clear();
   if (k != nAccFld || records_of(slot, ifirst, ilast, rwa).count() != nAccFld) {
     load_routine_line(lpu, "Pro_AccField ");
     ierr = -1;

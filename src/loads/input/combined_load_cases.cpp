@@ -11,6 +11,7 @@
 #include "data/named_array_copy.h"
 #include "data/named_array_register.h"
 #include "data/pointer_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "platform/units.h"
 
@@ -115,6 +116,7 @@ void CMBLOA(const double* rinp, const std::int32_t* ifirst, const std::int32_t* 
             double* surfc, double* gravc, std::int32_t* mexc, std::int32_t* MLOTYP,
             std::int32_t* mlotyc, int NNP, int NEL, int lpu, int& ierr) {
   ierr = 0;
+  RecordPlaceOnError place(lpu, ierr);
   const int slot = keyword_slot("COMBLOAD");
   if (slot == 0) {
     error_head(lpu, "CMBLOA");
@@ -132,6 +134,7 @@ void CMBLOA(const double* rinp, const std::int32_t* ifirst, const std::int32_t* 
   };
   int count = 0;
   for (InputRecord r : records) {
+    place.at(r.pos);
     std::fill_n(mrec, h, 0);
     std::fill_n(trec, h, 0.0);
     if (++count > NLDCS) {
@@ -177,6 +180,7 @@ void CMBLOA(const double* rinp, const std::int32_t* ifirst, const std::int32_t* 
            mexc, count, MLOTYP, mlotyc, NNP, NEL, lpu, ierr);
     if (ierr != 0) return;
   }
+  place.clear();
   const std::ptrdiff_t nnp = NNP, nel = NEL, old = NLDCS, now = count;
   std::fill_n(nodal, 6 * nnp * old, 0.0);
   std::fill_n(line, 6 * nel * old, 0.0);

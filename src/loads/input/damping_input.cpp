@@ -10,6 +10,7 @@
 #include "base/views.h"
 #include "data/pointer_lists.h"
 #include "input/identifier_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "loads/input/load_reader_frames.h"
 
@@ -49,6 +50,7 @@ void Pro_SprDmp(const double* rinp, const std::int32_t* ifirst, const std::int32
                 const double* CTRLDATA, int nDmpData, int MxDmpDat, double* DAMPDATA,
                 std::int32_t* MEXDAMP, std::int32_t* MELDAMP, int /*NSPRDAMP*/, int nwdampdep,
                 int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   std::string keyword;
   const auto refuse = [&](std::string_view text, int value) {
     load_quote_refusal(lpu, "Pro_SprDmp", keyword, text, value);
@@ -78,6 +80,7 @@ void Pro_SprDmp(const double* rinp, const std::int32_t* ifirst, const std::int32
   if (slot == 0) return routine_only();
   int j = 0;
   for (InputRecord r : records_of(slot, ifirst, ilast, rinp)) {
+    place.at(r.pos);
     const int n = r.n();
     if (n < 4) return refuse("   Too few parameters given              : ", n);
     const int id = r.iv(1);
@@ -89,12 +92,14 @@ void Pro_SprDmp(const double* rinp, const std::int32_t* ifirst, const std::int32
     std::copy_n(r.at(2), std::min(n - 1, MxDmpDat),
                 DAMPDATA + static_cast<std::ptrdiff_t>(j - 1) * MxDmpDat);
   }
+  place.clear();
   if (j != nDmpData) return routine_only();
 
   // 2. Damping values per slot.
   slot = slot_of("SPRIDAMP");
   if (slot == 0) return routine_only();
   for (InputRecord r : records_of(slot, ifirst, ilast, rinp)) {
+    place.at(r.pos);
     const int n = r.n();
     if (n < 2) return refuse("   Too few parameters given              : ", n);
     if (n > nelx + 2) return refuse("   Too many elements specified           : ", n - 2);
@@ -114,11 +119,13 @@ void Pro_SprDmp(const double* rinp, const std::int32_t* ifirst, const std::int32
       column(e)[k] = r.v(2);
     }
   }
+  place.clear();
 
   // 3. Data sets on elements.
   slot = slot_of("ELEMDAMP");
   if (slot == 0) return routine_only();
   for (InputRecord r : records_of(slot, ifirst, ilast, rinp)) {
+    place.at(r.pos);
     const int n = r.n();
     if (n < 2) return refuse("   Too few parameters given              : ", n);
     if (n > nelx + 2) return refuse("   Too many elements specified           : ", n - 2);
@@ -149,6 +156,7 @@ void Pro_SprDmp(const double* rinp, const std::int32_t* ifirst, const std::int32
       std::copy_n(data + 1, words, column(e) + 1);
     }
   }
+  place.clear();
 
   // 4. Dependencies.
   slot = slot_of("DAMPDEP");
@@ -156,6 +164,7 @@ void Pro_SprDmp(const double* rinp, const std::int32_t* ifirst, const std::int32
   MPDMPDEP[0] = 1;
   j = 0;
   for (InputRecord r : records_of(slot, ifirst, ilast, rinp)) {
+    place.at(r.pos);
     const int n = r.n();
     if (n < 4) return refuse("   Too few parameters given              : ", n);
     if (n > nelx + 4) return refuse("   Too many elements specified           : ", n - 4);
@@ -214,6 +223,7 @@ void Pro_SprDmp(const double* rinp, const std::int32_t* ifirst, const std::int32
       mark(e);
     }
   }
+  place.clear();
 
   // 5. Element damping flags.
   for (int e = 1; e <= nelx; ++e) MELDAMP[e - 1] = column(e)[0] > 0.1 ? 1 : 0;

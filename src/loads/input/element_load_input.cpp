@@ -9,6 +9,7 @@
 #include "base/views.h"
 #include "data/pointer_lists.h"
 #include "input/load_case_numbering.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "loads/input/element_temperature_input.h"
 #include "platform/units.h"
@@ -30,6 +31,7 @@ void ZANLOA(int NLDCS, const std::int32_t* ifirst, const std::int32_t* ilast, co
             double* PRESSI, std::int32_t* MIMPCT, double* TIMPCT, std::int32_t* MLOTYP,
             double* PFPANG, int lpu, int& ierr) {
   ierr = 0;
+  RecordPlaceOnError place(lpu, ierr);
   int used = used_load_cases(MEXLOA, NLDCS);
   const auto bad_case = [&] {
     say(lpu, " * ERROR   IN ROUTINE ZANLOA - INCORRECT LOAD CASE NO. IN LOAD INPUT");
@@ -75,6 +77,7 @@ void ZANLOA(int NLDCS, const std::int32_t* ifirst, const std::int32_t* ilast, co
   const bool add = records_of(slots[0], ifirst, ilast, rwa).empty();
 
   for (InputRecord r : records_of(slots[1], ifirst, ilast, rwa)) {
+    place.at(r.pos);
     if (r.n() < 2) return too_few("BELTEMP", r.iv(1));
     const int e = element(r.iv(2));
     if (e == 0) {
@@ -98,6 +101,7 @@ void ZANLOA(int NLDCS, const std::int32_t* ifirst, const std::int32_t* ilast, co
       for (int j = 4; j <= r.n() - 3 && j <= MXTPEL; ++j) put(j, r.v(j + 3));
     }
   }
+  place.clear();
 
   if (!records_of(slots[2], ifirst, ilast, rwa).empty()) {
     int err = 0;
@@ -108,6 +112,7 @@ void ZANLOA(int NLDCS, const std::int32_t* ifirst, const std::int32_t* ilast, co
   }
 
   for (InputRecord r : records_of(slots[3], ifirst, ilast, rwa)) {
+    place.at(r.pos);
     if (r.n() < 2) return too_few("BELPRESS", r.iv(1));
     const int k = load_case(r.iv(1));
     if (k == 0) return bad_case();
@@ -131,8 +136,10 @@ void ZANLOA(int NLDCS, const std::int32_t* ifirst, const std::int32_t* ilast, co
       if (type(e) == kElementLoadInputBeam) press(k, e) += p;
     }
   }
+  place.clear();
 
   for (InputRecord r : records_of(slots[4], ifirst, ilast, rwa)) {
+    place.at(r.pos);
     if (r.n() == 0) {
       for (int k = 1; k <= NLDCS; ++k) {
         for (int e = 1; e <= NELLOA; ++e) lotyp(k, e) = 1;
@@ -164,10 +171,12 @@ void ZANLOA(int NLDCS, const std::int32_t* ifirst, const std::int32_t* ilast, co
       lotyp(k, e) = 1;
     }
   }
+  place.clear();
 
   auto mimp = m1(MIMPCT, 3);
   auto timp = m1(TIMPCT, 7);
   for (InputRecord r : records_of(impact_slot, ifirst, ilast, rwa)) {
+    place.at(r.pos);
     if (r.n() < 9) return too_few("BIMPACT", r.iv(1));
     const int iexloa = r.iv(1), impelx = r.iv(2), ipos = r.iv(3), iship = r.iv(9);
     const double energy = r.v(4), extent = r.v(5);

@@ -7,6 +7,7 @@
 
 #include "data/pointer_lists.h"
 #include "input/load_case_numbering.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "loads/input/load_input_messages.h"
 
@@ -24,6 +25,7 @@ void Pro_ElemTemp(const double* rwa, const std::int32_t* ifirst, const std::int3
                   const std::int32_t* MELMAT, const std::int32_t* MEXMAT, int NMA, int lpu,
                   int& ierr) {
   ierr = 0;
+  RecordPlaceOnError place(lpu, ierr);
   const auto fail = [&](std::string_view text = {}, int value = 0) {
     if (text.empty()) {
       load_routine_line(lpu, "Pro_ElemTemp");
@@ -37,6 +39,7 @@ void Pro_ElemTemp(const double* rwa, const std::int32_t* ifirst, const std::int3
   const int words = MXTPEL < 3 ? MXTPEL : 3;
   std::vector<std::int32_t> elements;
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
+    place.at(r.pos);
     const int n = r.n();
     if (n < 5) return fail("   Too few parameters given      : ", n);
     const int lc = r.iv(1);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/pointer_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "loads/input/load_input_messages.h"
 #include "loads/input/prescribed_motion_input.h"
@@ -127,6 +128,7 @@ void Pro_Fdi02(ForcedDisplacementModel& m, int type, const double* fields, int l
 
 void Pro_Fdi00(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
                ForcedDisplacementModel& m, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   constexpr std::string_view kRoutine = "Pro_Fdi00";
   if (m.nldcs < 1) return;
   std::fill(m.mpdtyp, m.mpdtyp + m.nldcs, 0);
@@ -155,6 +157,7 @@ void Pro_Fdi00(const double* rwa, const std::int32_t* ifirst, const std::int32_t
       const bool soil = kind >= kSoilDisp;
       const int type = kind == kNodeDisp || kind == kSoilDisp ? 1 : kind == kNodeVelo ? 2 : 3;
       for (InputRecord r : records_of(slots[kind], ifirst, ilast, rwa)) {
+        place.at(r.pos);
         if (r.iv(1) != key) continue;
         const bool mixed = (type == 1 && (velocity || acceleration)) ||
                            (type == 2 && (displacement || acceleration)) ||
@@ -188,6 +191,7 @@ void Pro_Fdi00(const double* rwa, const std::int32_t* ifirst, const std::int32_t
         }
         if (st != 0) return fail();
       }
+      place.clear();
     }
   }
   *m.nfdinod = 0;

@@ -8,6 +8,7 @@
 #include "base/message_store.h"
 #include "data/pointer_lists.h"
 #include "input/input_record_store.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "loads/accidental/surface_impact_input.h"
 #include "model/element_geometry.h"
@@ -49,6 +50,7 @@ void PRODSH(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
             const double* ecc, int nldcs, const std::int32_t* mexloa, int mxsrfimp,
             std::int32_t* msurfimp, double* tsurfimp, int nnploa, double* nodal_loads,
             double* zloc, double* tnmass, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   auto head = [&] {
     say(lpu, "*** ERROR IN PRODSH ***");
     ierr = -1;
@@ -124,6 +126,7 @@ void PRODSH(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   };
 
   for (InputRecord r : records_of(keyword_slot(kKey), ifirst, ilast, rwa)) {
+    place.at(r.pos);
     const int n = r.n();
     if (n < 8) return fail(kKey, "   Too few parameters specified");
     if (n > 15)

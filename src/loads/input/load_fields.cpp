@@ -10,6 +10,7 @@
 #include "data/pointer_lists.h"
 #include "input/identifier_lists.h"
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "loads/hydro/field_face_loads.h"
 #include "loads/input/load_reader_frames.h"
@@ -142,6 +143,7 @@ void Pro_LoaField(const double* rwa, const std::int32_t* ifirst, const std::int3
                   const std::int32_t* mpmnpc, const double* tcoord,
                   const std::int32_t* melmat, const std::int32_t* mexmat, int nma,
                   const std::int32_t* melex, const std::int32_t* meltyp, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   const int slot = keyword_slot("LOAFIELD");
   if (slot == 0 || records_of(slot, ifirst, ilast, rwa).empty()) return;
   const auto quote = [&](std::string_view text, int value) {
@@ -184,6 +186,7 @@ void Pro_LoaField(const double* rwa, const std::int32_t* ifirst, const std::int3
   };
   // Pass 1: field load cases.
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
+    place.at(r.pos);
     if (r.iv(2) != 1) continue;
     const int n = r.n(), lc = r.iv(1);
     if (n < 4) return star("   Too few parameters given      : ", n);
@@ -197,17 +200,21 @@ void Pro_LoaField(const double* rwa, const std::int32_t* ifirst, const std::int3
     cases.push_back({used, static_cast<int>(defs.size()), n - 2, 1.0});
     defs.insert(defs.end(), r.at(3), r.at(3) + (n - 2));
   }
+  place.clear();
   // Pass 2: beam scales.
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
+    place.at(r.pos);
     if (r.iv(2) != 4) continue;
     if (r.n() < 3) return star("   Too few parameters given      : ", r.n());
     FieldCase* f = field_case(r.iv(1));
     if (f == nullptr) return;
     f->b = r.v(3);
   }
+  place.clear();
   // Pass 3: target elements.
   bool cleared = false;
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
+    place.at(r.pos);
     if (r.iv(2) != 5) continue;
     if (r.n() < 3) return star("   Too few parameters given      : ", r.n());
     if (field_case(r.iv(1)) == nullptr) return;
@@ -219,8 +226,10 @@ void Pro_LoaField(const double* rwa, const std::int32_t* ifirst, const std::int3
       if (e != 0) target[e - 1] = 1;
     }
   }
+  place.clear();
   // Pass 4: apply and clear.
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
+    place.at(r.pos);
     const int t = r.iv(2);
     if (t != 2 && t != 3) continue;
     if (r.n() < 4) return star("   Too few parameters given      : ", r.n());

@@ -12,6 +12,7 @@
 #include "data/model_array_access.h"
 #include "data/pointer_lists.h"
 #include "input/identifier_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "loads/input/load_input_messages.h"
 #include "loads/input/load_option_input.h"
@@ -72,6 +73,7 @@ void Pro_Magnet(const double* rwa, const std::int32_t* ifirst, const std::int32_
                 const std::int32_t* mpmgrp, const std::int32_t* mmgrup, int nmag, double* tmagdat,
                 std::int32_t* mpmagdat, std::int32_t* mexmag, int nthist, int ncontrol, int lpu,
                 int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   const auto fail = [&] {
     load_routine_line(lpu, kMagnetRoutine);
     ierr = -1;
@@ -109,6 +111,7 @@ void Pro_Magnet(const double* rwa, const std::int32_t* ifirst, const std::int32_
   mpmagdat[0] = 1;
   int m = 0;
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
+    place.at(r.pos);
     const int n = r.n();
     if (n < 3) return too_few(n);
     if (r.iv(2) != 1) continue;
@@ -148,9 +151,11 @@ void Pro_Magnet(const double* rwa, const std::int32_t* ifirst, const std::int32_
     std::fill(&t(h + kNodesAt + n1 + n2), &t(next - 1) + 1, 0.0);
     mpmagdat[m] = next;
   }
+  place.clear();
 
   // Second pass: dependency records.
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
+    place.at(r.pos);
     const int n = r.n();
     if (n < 4) return too_few(n);
     if (r.iv(2) != 2) continue;
@@ -179,6 +184,7 @@ void Pro_Magnet(const double* rwa, const std::int32_t* ifirst, const std::int32_
       return refuse("   Illegal Magnet Dependency Type        : ", type);
     }
   }
+  place.clear();
 
   // A magnet without a torque would fail at its first step: refuse it here.
   for (int mag = 1; mag <= m; ++mag) {

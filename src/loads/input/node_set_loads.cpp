@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/pointer_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "loads/input/load_input_messages.h"
 
@@ -21,6 +22,7 @@ void QafLoa_nSet(const double* rwa, const std::int32_t* ifirst, const std::int32
                  int nNSet, const std::int32_t* MPMNSET, const std::int32_t* MNSET,
                  const std::int32_t* MEXNSET, int nnploa, int lookup, int lpu, int& ierr) {
   ierr = 0;
+  RecordPlaceOnError place(lpu, ierr);
   const auto fail = [&](std::string_view text = {}, int value = 0) {
     if (text.empty()) {
       load_routine_line(lpu, "QafLoa_nSet");
@@ -32,6 +34,7 @@ void QafLoa_nSet(const double* rwa, const std::int32_t* ifirst, const std::int32
   const int slot = keyword_slot("NODELOAD");
   if (slot == 0) return fail();
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
+    place.at(r.pos);
     if (r.iv(2) != kSetMarker) continue;
     const int n = r.n();
     if (n < 5) return fail("   Too few parameters given      : ", n);

@@ -7,6 +7,7 @@
 
 #include "data/pointer_lists.h"
 #include "input/identifier_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "loads/hydro/pipe_flow_rows.h"
 #include "loads/input/load_input_messages.h"
@@ -26,6 +27,7 @@ void Pro_PipeFlow(const double* rinp, const std::int32_t* ifirst, const std::int
                   const std::int32_t* MGETYP, const double* TCRGEO, int MXGEPR,
                   const std::int32_t* MEXHST, int NTHIST, double* X_ELMASS, int nWavData,
                   int nNSet, const std::int32_t* MEXNSET, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   if (NLDCS < 1) return;
   std::fill(MPFLOWLO, MPFLOWLO + NLDCS + 1, 1);
   const auto star = [&](std::string_view text, int value) {
@@ -41,6 +43,7 @@ void Pro_PipeFlow(const double* rinp, const std::int32_t* ifirst, const std::int
   const std::span<std::int32_t> list(scratch, static_cast<std::size_t>(std::max(NEL, 0)));
   for (int i = 1; i <= NLDCS; ++i) {
     for (InputRecord r : records_of(slot, ifirst, ilast, rinp)) {
+      place.at(r.pos);
       if (r.iv(1) != MEXLOA[i - 1]) continue;
       const int n = r.n();
       if (n < 8) return star("   Too few parameters given      : ", n);
@@ -61,7 +64,10 @@ void Pro_PipeFlow(const double* rinp, const std::int32_t* ifirst, const std::int
       Pro_IDs2Elm(rinp, list_type, r.pos + 10, nids, "PIPEFLOW", NEL, NGE, NMA, NELGRP, MELGEO,
                   MEXGEO, MELMAT, MEXMAT, MELEX, MPMEGR, MEGR, MPMGRP, MMGRUP, list, count, lpu,
                   st, r.pos);
-      if (st != 0) return routine_only();
+      if (st != 0) {
+        place.clear();
+        return routine_only();
+      }
       const bool by_order =
           ((list_type == 1 || list_type == 5) && count != 1) ||
           (list_type != 1 && list_type != 5 && nids == 1);
@@ -89,6 +95,7 @@ void Pro_PipeFlow(const double* rinp, const std::int32_t* ifirst, const std::int
       }
       MPFLOWLO[i] = row;
     }
+    place.clear();
     std::fill(MPFLOWLO + i + 1, MPFLOWLO + NLDCS + 1, MPFLOWLO[i]);
   }
 }

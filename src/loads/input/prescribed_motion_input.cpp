@@ -9,6 +9,7 @@
 
 #include "base/views.h"
 #include "data/pointer_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "loads/input/load_input_messages.h"
 
@@ -122,6 +123,7 @@ void Mk_MpWalo(const double* rinp, const std::int32_t* ifirst, const std::int32_
                int NLDCS, const std::int32_t* MEXLOA, std::int32_t* MPMPWL, std::int32_t* MPWALO,
                int key_mode, int lpu, int& ierr) {
   ierr = 0;
+  RecordPlaceOnError place(lpu, ierr);
   std::fill(MPMPWL, MPMPWL + NLDCS + 1, 1);
   MPWALO[0] = 1;
   const int slot = keyword_slot("WAVEDATA");
@@ -133,6 +135,7 @@ void Mk_MpWalo(const double* rinp, const std::int32_t* ifirst, const std::int32_
   for (int i = 1; i <= NLDCS; ++i) {
     const int key = key_mode == 0 ? MEXLOA[i - 1] : i;
     for (InputRecord r : records_of(slot, ifirst, ilast, rinp)) {
+      place.at(r.pos);
       if (r.iv(1) != key) continue;
       if (r.n() < 8) {
         load_read_refusal(lpu, "Mk_MpWalo", "WAVEDATA", "   Too few parameters given      : ",
@@ -144,6 +147,7 @@ void Mk_MpWalo(const double* rinp, const std::int32_t* ifirst, const std::int32_
       MPWALO[c] = MPWALO[c - 1] + 3;
       MPMPWL[i] = c + 1;
     }
+    place.clear();
     std::fill(MPMPWL + i + 1, MPMPWL + NLDCS + 1, MPMPWL[i]);
   }
 }
@@ -157,6 +161,7 @@ void PROPDI(const double* rinp, const std::int32_t* ifirst, const std::int32_t* 
             const std::int32_t* MELMAT, const std::int32_t* MATYP, const double* TMAPA,
             int MXMAPR, std::int32_t* MPDTYP, int nwprdi, int nwpredis, int lpu, int& ierr) {
   ierr = 0;
+  RecordPlaceOnError place(lpu, ierr);
   if (NLDCS < 1) return;
   std::fill(MPMPPD, MPMPPD + NLDCS + 1, 1);
   MPPRDI[0] = 1;
@@ -239,6 +244,7 @@ void PROPDI(const double* rinp, const std::int32_t* ifirst, const std::int32_t* 
     for (int kind : node_kinds) {
       keyword = kKeywords[kind];
       for (InputRecord rec : records_of(slots[kind], ifirst, ilast, rinp)) {
+        place.at(rec.pos);
         if (rec.iv(1) != key) continue;
         if ((kind == kNodeVelo && displacement) ||
             (kind == kNodeAcc && (displacement || velocity)))
@@ -257,12 +263,14 @@ void PROPDI(const double* rinp, const std::int32_t* ifirst, const std::int32_t* 
         if (!decode(rec, 3, id, flags, count, values)) return;
         if (!store(node, flags, type, values, count)) return;
       }
+      place.clear();
     }
 
     const int soil_kinds[2] = {kSoilDisp, kSoilAcc};
     for (int kind : soil_kinds) {
       keyword = kKeywords[kind];
       for (InputRecord rec : records_of(slots[kind], ifirst, ilast, rinp)) {
+        place.at(rec.pos);
         if (rec.iv(1) != key) continue;
         const int type = kind == kSoilDisp ? 1 : 3;
         if ((type == 1 && (velocity || acceleration)) ||
@@ -290,10 +298,12 @@ void PROPDI(const double* rinp, const std::int32_t* ifirst, const std::int32_t* 
           if (!store(nodes[static_cast<std::size_t>(k)], flags, type, values, count)) return;
         }
       }
+      place.clear();
     }
 
     keyword = kKeywords[kBoundary];
     for (InputRecord rec : records_of(slots[kBoundary], ifirst, ilast, rinp)) {
+      place.at(rec.pos);
       if (rec.iv(1) != key) continue;
       if (displacement || velocity || acceleration)
         return refuse({"   Prescribed displacement, velocity or acceleration",
@@ -318,12 +328,15 @@ void PROPDI(const double* rinp, const std::int32_t* ifirst, const std::int32_t* 
                        int_line("   Node      Number  (internal)    : ", node)});
       if (!store(node, flags, type, values, count)) return;
     }
+    place.clear();
 
     if (vessels && NEL >= 1) {
       bool waves = false;
       for (InputRecord rec : records_of(slots[kWave], ifirst, ilast, rinp)) {
+        place.at(rec.pos);
         if (rec.iv(1) == key) waves = true;
       }
+      place.clear();
       keyword = kKeywords[kWave];
       for (int e = 1; waves && e <= NEL; ++e) {
         if (MELTYP[e - 1] != kVesselElement) continue;

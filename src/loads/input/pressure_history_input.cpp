@@ -10,6 +10,7 @@
 #include "base/views.h"
 #include "data/pointer_lists.h"
 #include "input/identifier_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "loads/hydro/field_face_loads.h"
 #include "loads/input/load_reader_frames.h"
@@ -118,11 +119,13 @@ void Pro_PH01(int source, int key, const double* rinp, const std::int32_t* ifirs
               const std::int32_t* MEXMAT, int NMA, int& count, std::int32_t* elements,
               double* values, const std::int32_t* MNPC,
               const std::int32_t* MPMNPC, const double* TCOORD, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   count = 0;
   const int slot = keyword_slot("PRESSHIS");
   std::vector<std::int32_t> got(static_cast<std::size_t>(std::max(NEL, 1)));
   std::vector<double> got_values(got.size());
   for (InputRecord r : records_of(slot, ifirst, ilast, rinp)) {
+    place.at(r.pos);
     const int type = r.iv(2);
     if (r.iv(1) != key || (type != 2 && type != 3)) continue;
     if (r.n() < 4) {
@@ -223,6 +226,7 @@ void Pro_PH00(const double* rinp, const std::int32_t* ifirst, const std::int32_t
               const std::int32_t* MPMNPC, const std::int32_t* MELEX,
               const std::int32_t* MELMAT, const std::int32_t* MEXMAT, int NMA,
               const double* TCOORD, int nwprshst, int nwmpphst, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   std::fill(MPMPPH, MPMPPH + NLDCS + 1, 1);
   MPPHST[0] = 1;
   const int slot = keyword_slot("PRESSHIS");
@@ -236,6 +240,7 @@ void Pro_PH00(const double* rinp, const std::int32_t* ifirst, const std::int32_t
   for (int i = 1; i <= NLDCS; ++i) {
     const int key = MEXLOA[i - 1];
     for (InputRecord r : records_of(slot, ifirst, ilast, rinp)) {
+      place.at(r.pos);
       if (r.iv(1) != key || r.iv(2) != 1) continue;
       const int n = r.n();
       if (n < 8) {
@@ -263,7 +268,11 @@ void Pro_PH00(const double* rinp, const std::int32_t* ifirst, const std::int32_t
       int k = 0, st = 0;
       Pro_PH01(source, key, rinp, ifirst, ilast, NEL, MELTYP, MELEX, MELMAT, MEXMAT, NMA, k,
                elements.data(), values.data(), MNPC, MPMNPC, TCOORD, lpu, st);
-      if (st != 0) return routine_only();
+      // The assignment record that failed is named by Pro_PH01.
+      if (st != 0) {
+        place.clear();
+        return routine_only();
+      }
       const int len = 2 * pairs + 2 * k + 2;
       const int rec = MPMPPH[i];
       const int p = MPPHST[rec - 1];
@@ -279,6 +288,7 @@ void Pro_PH00(const double* rinp, const std::int32_t* ifirst, const std::int32_t
       MPMPPH[i] = rec + 1;
       MPPHST[rec] = p + len;
     }
+    place.clear();
     std::fill(MPMPPH + i + 1, MPMPPH + NLDCS + 1, MPMPPH[i]);
   }
   int st = 0;

@@ -9,6 +9,7 @@
 #include "data/named_parameters.h"
 #include "data/pointer_lists.h"
 #include "input/identifier_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "input/small_utilities.h"
 #include "loads/input/load_input_messages.h"
@@ -29,6 +30,7 @@ constexpr std::string_view kPushDownTooFew = "   Too few parameters given      :
 void Pro_PushDown(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast,
                   std::int32_t* mstru, double* burstdat, const std::int32_t* mexhst,
                   const std::int32_t* mexloa, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   constexpr std::string_view kRoutine = "Pro_PushDown";
   constexpr std::string_view kKeyword = "PUSHDOWN";
   int st = 0;
@@ -54,6 +56,7 @@ void Pro_PushDown(const double* rwa, const std::int32_t* ifirst, const std::int3
   int ifirechk = 0, iburst = 0;
   double fire_y = 0.001, fire_e = 0.001, fire_t = 2000.0;
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
+    place.at(r.pos);
     const int n = r.n();
     if (n < 1) return refuse(kPushDownTooFew, n);
     const bool value = n >= 2;
@@ -97,6 +100,7 @@ void Pro_PushDown(const double* rwa, const std::int32_t* ifirst, const std::int3
         break;
     }
   }
+  place.clear();
   if (ifirechk == 0) return no_load_case();
   PTSTRU(mstru, "iFireChk", ifirechk, lpu, st);
   PTSTRU(mstru, "iBurstCh", iburst, lpu, st);
@@ -115,6 +119,7 @@ void Pro_F2S(const double* rwa, const std::int32_t* ifirst, const std::int32_t* 
              const std::int32_t* megr, const std::int32_t* mpmgrp, const std::int32_t* mmgrup,
              std::span<std::int32_t> scratch, std::int32_t* melweld, int nweldlin, int lpu,
              int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   constexpr std::string_view kRoutine = "Pro_F2S";
   constexpr std::string_view kKeyword = "F2S";
   const auto fail = [&] {
@@ -145,6 +150,7 @@ void Pro_F2S(const double* rwa, const std::int32_t* ifirst, const std::int32_t* 
   mpf2sdat[0] = 1;
   int k = 0;
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
+    place.at(r.pos);
     ++k;
     const int n = r.n();
     if (n < 1) return refuse(kPushDownTooFew, n);
@@ -212,7 +218,10 @@ void Pro_F2S(const double* rwa, const std::int32_t* ifirst, const std::int32_t* 
           Pro_IDs2Elm(rwa, r.iv(3), r.pos + 5, n - 3, kKeyword, nel, nge, nma, nelgrp, melgeo,
                       mexgeo, melmat, mexmat, melex, mpmegr, megr, mpmgrp, mmgrup, scratch, count,
                       lpu, st, r.pos);
-          if (st != 0) return fail();
+          if (st != 0) {
+            place.clear();
+            return fail();
+          }
           for (int j = 0; j < count; ++j) {
             const int e = scratch[static_cast<std::size_t>(j)];
             if (meltyp[e - 1] == 24 || meltyp[e - 1] == 25) melweld[e - 1] = 1;
@@ -225,6 +234,7 @@ void Pro_F2S(const double* rwa, const std::int32_t* ifirst, const std::int32_t* 
         return illegal_type(type);
     }
   }
+  place.clear();
   if (dof_status != 0) return fail();
   int st = 0;
   PTSTRU(mstru, "iF2S_SW", sw, lpu, st);

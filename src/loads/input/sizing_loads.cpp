@@ -18,6 +18,7 @@
 #include "input/identifier_vocabulary.h"
 #include "input/input_record_store.h"
 #include "input/record_cursor.h"
+#include "input/record_places.h"
 #include "loads/waves/load_type_common.h"
 #include "loads/waves/load_type_sizes.h"
 #include "platform/edit.h"
@@ -209,6 +210,7 @@ bool pilegeo_segments(const RecordCursor& r, std::string_view routine, i64& seg,
 void PDISIZ(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
             const std::int32_t* /*ifirst*/, const std::int32_t* /*ilast*/, int ipos,
             std::int32_t* ldcase, int nldcase, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   constexpr std::string_view kR = "PDISIZ";
   static constexpr std::array<std::string_view, 9> kNames = {
       "NODEDISP", "NODEVELO", "NODEACC", "SOILDISP", "SOILACC",
@@ -235,6 +237,7 @@ void PDISIZ(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
     i64 layers = 0;
     i64 segments = 0;
     walk(rwa, ipos, [&](const RecordCursor& r) {
+      place.at(r.pos());
       const std::string_view key = keys.name(r.slot());
       if (key == "SOILCHAR") {
         layers = std::max<i64>(layers, r.n() / 3);
@@ -245,6 +248,7 @@ void PDISIZ(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
       }
       return true;
     });
+    if (ok) place.clear();
     if (!ok) {
       ierr = -1;
       return;
@@ -259,6 +263,7 @@ void PDISIZ(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
   i64 appended = 0;
   i64 mxldcx = 0;
   walk(rwa, ipos, [&](const RecordCursor& r) {
+    place.at(r.pos());
     const std::string_view key = keys.name(r.slot());
     bool has_case = false;
     if (key == "NODEDISP" || key == "NODEVELO" || key == "NODEACC") {
@@ -312,6 +317,7 @@ void PDISIZ(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
     }
     return true;
   });
+  if (ok) place.clear();
   if (!ok) {
     ierr = -1;
     return;
@@ -330,6 +336,7 @@ void PDISIZ(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
 void RAOSIZ(std::int32_t* mstru, const std::int32_t* /*nocc*/, const double* rwa,
             const std::int32_t* /*ifirst*/, const std::int32_t* /*ilast*/, int ipos, int lpu,
             int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   constexpr std::string_view kR = "RAOSIZ";
   static constexpr std::array<std::string_view, 1> kNames = {"MATERIAL"};
   Keywords keys(kNames, kR, lpu, ierr);
@@ -338,6 +345,7 @@ void RAOSIZ(std::int32_t* mstru, const std::int32_t* /*nocc*/, const double* rwa
   i64 packs = 0;
   bool ok = true;
   walk(rwa, ipos, [&](const RecordCursor& r) {
+    place.at(r.pos());
     if (keys.name(r.slot()) != "MATERIAL" || r.n() < 2 || r.iv_or0(2) != 20) return true;
     if (r.n() < 4) {
       error_line_sizing_loads(kR, lpu);
@@ -355,6 +363,7 @@ void RAOSIZ(std::int32_t* mstru, const std::int32_t* /*nocc*/, const double* rwa
     words = add(words, add(add(ndir, mul(24, mul(nfreq, ndir))), 2000));
     return true;
   });
+  if (ok) place.clear();
   if (!ok) {
     ierr -= 1;
     return;
@@ -367,6 +376,7 @@ void RAOSIZ(std::int32_t* mstru, const std::int32_t* /*nocc*/, const double* rwa
 int LOASIZ(const std::int32_t* /*nocc*/, double* rwa, const std::int32_t* /*ifirst*/,
            const std::int32_t* /*ilast*/, const std::int32_t* icfile, int ipos, int lpu,
            const std::int32_t* iwave, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   constexpr std::string_view kR = "LOASIZ";
   static constexpr std::array<std::string_view, 6> kNames = {"WAVEDATA", "CURRENT", "CURRHIST",
                                                              "CURFIELD", "CURDIROF", "FLUIDINT"};
@@ -391,6 +401,7 @@ int LOASIZ(const std::int32_t* /*nocc*/, double* rwa, const std::int32_t* /*ifir
     load_type_record_key(lc, ++ranks[{lc, type}]);
   };
   walk(rwa, ipos, [&](const RecordCursor& r) {
+    place.at(r.pos());
     const std::string_view key = keys.name(r.slot());
     if (key == "WAVEDATA") {
       if (r.n() < 2) {
@@ -481,6 +492,7 @@ int LOASIZ(const std::int32_t* /*nocc*/, double* rwa, const std::int32_t* /*ifir
     }
     return true;
   });
+  if (ok) place.clear();
   if (ok) total = add(total, mul(h1 + h2 + h3, ncurrent));
   if (!fits(kR, "NWWALO", total, lpu)) {
     ierr -= 1;
@@ -494,6 +506,7 @@ int LOASIZ(const std::int32_t* /*nocc*/, double* rwa, const std::int32_t* /*ifir
 int LoaSiz_Wind(const std::int32_t* /*nocc*/, const double* rwa, const std::int32_t* /*ifirst*/,
                 const std::int32_t* /*ilast*/, const std::int32_t* icfile, int ipos, int lpu,
                 const std::int32_t* iwind, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   constexpr std::string_view kR = "LoaSiz_Wind";
   static constexpr std::array<std::string_view, 2> kNames = {"GWF", "WINDFIEL"};
   Keywords keys(kNames, kR, lpu, ierr);
@@ -502,15 +515,18 @@ int LoaSiz_Wind(const std::int32_t* /*nocc*/, const double* rwa, const std::int3
   double gy = 0.0;
   double gz = 0.0;
   walk(rwa, ipos, [&](const RecordCursor& r) {
+    place.at(r.pos());
     if (keys.name(r.slot()) == "GWF" && r.n() >= 1 && r.iv_or0(1) == 2) {
       gy = r.v_or0(2);
       gz = r.v_or0(3);
     }
     return true;
   });
+  place.clear();
   i64 total = 0;
   bool ok = true;
   walk(rwa, ipos, [&](const RecordCursor& r) {
+    place.at(r.pos());
     if (keys.name(r.slot()) != "WINDFIEL") return true;
     if (r.n() < 2) {
       error_line_sizing_loads(kR, lpu);
@@ -539,6 +555,7 @@ int LoaSiz_Wind(const std::int32_t* /*nocc*/, const double* rwa, const std::int3
     total = add(total, size);
     return true;
   });
+  if (ok) place.clear();
   if (!fits(kR, "NwWILO", total, lpu)) {
     ierr -= 1;
     return 0;
@@ -607,6 +624,7 @@ int LoaSiz_Drag(const std::int32_t* /*nocc*/, const double* rwa, const std::int3
 void PILSIZ(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
             const std::int32_t* /*ifirst*/, const std::int32_t* /*ilast*/, int ipos, int lpu,
             int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   constexpr std::string_view kR = "PILSIZ";
   static constexpr std::array<std::string_view, 5> kNames = {"SOILCHAR", "PILEGEO", "SOILDIAM",
                                                               "PILE_D-T", "PILEOPT"};
@@ -642,6 +660,7 @@ void PILSIZ(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
   std::vector<std::int32_t> options;  // distinct pile options, in order of appearance
   bool ok = true;
   walk(rwa, ipos, [&](const RecordCursor& r) {
+    place.at(r.pos());
     const std::string_view key = keys.name(r.slot());
     if (key == "SOILCHAR") {
       sn = std::max<i64>(sn, r.n());
@@ -690,6 +709,7 @@ void PILSIZ(std::int32_t* mstru, const std::int32_t* nocc, const double* rwa,
     }
     return true;
   });
+  if (ok) place.clear();
   if (!ok) {
     ierr = -1;
     return;

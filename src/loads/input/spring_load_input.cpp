@@ -10,6 +10,7 @@
 #include "control/spring_force_controllers.h"
 #include "data/pointer_lists.h"
 #include "input/auxiliary_file_names.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "loads/input/load_reader_frames.h"
 #include "loads/input/prescribed_motion_input.h"
@@ -83,6 +84,7 @@ void Pro_SprFrc(const double* rinp, const std::int32_t* ifirst, const std::int32
                 const std::int32_t* MEXHST, int NNP, const std::int32_t* MNPEX, int nControl,
                 int MxCtrlPr, double* CTRLDATA, int nSprForc, const std::int32_t* icfile,
                 int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   SprFrcReader rd{MELEX, MELMAT, MELTYP, MATYP, nelx, lpu, ierr};
 
   // First the history-driven slots.
@@ -90,6 +92,7 @@ void Pro_SprFrc(const double* rinp, const std::int32_t* ifirst, const std::int32
     const int slot = keyword_slot("SPRIFORC");
     if (slot == 0) return (void)rd.routine_only();
     for (InputRecord r : records_of(slot, ifirst, ilast, rinp)) {
+      place.at(r.pos);
       const int n = r.n();
       if (n < 3) return (void)rd.refuse("SPRIFORC", "   Too few parameters given              : ", n);
       if (n > nelx + 3)
@@ -118,6 +121,7 @@ void Pro_SprFrc(const double* rinp, const std::int32_t* ifirst, const std::int32
         spring_load_set_slot(SPRFRC, MXSPRFRC, e, 1, k, value, h);
       }
     }
+    place.clear();
   }
 
   // Then the controlled slots.
@@ -130,6 +134,7 @@ void Pro_SprFrc(const double* rinp, const std::int32_t* ifirst, const std::int32
   // layout written into it.
   std::vector<double> column(static_cast<std::size_t>(std::max(MxCtrlPr, kSprFrcControlWords)));
   for (InputRecord r : records_of(slot, ifirst, ilast, rinp)) {
+    place.at(r.pos);
     std::fill(column.begin(), column.end(), 0.0);
     std::array<int, kSprFrcMaxListed> listed{};
     const int n = r.n();
@@ -246,6 +251,7 @@ void Pro_SprFrc(const double* rinp, const std::int32_t* ifirst, const std::int32
     }
     std::copy_n(column.begin(), MxCtrlPr, CTRLDATA + static_cast<std::ptrdiff_t>(c - 1) * MxCtrlPr);
   }
+  place.clear();
   if (c != nControl) rd.routine_only();
 }
 
@@ -253,6 +259,7 @@ void Pro_SpriDisp(const double* rinp, const std::int32_t* ifirst, const std::int
                   int NLDCS, const std::int32_t* MEXLOA, std::int32_t* MPMPSPDI,
                   std::int32_t* MPSPRDIS, double* SPRDIS, int NEL, const std::int32_t* MELEX,
                   int nwmpspdi, int nwsprdis, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   std::fill(MPMPSPDI, MPMPSPDI + NLDCS + 1, 1);
   MPSPRDIS[0] = 1;
   const int slot = keyword_slot("SPRIDISP");
@@ -268,6 +275,7 @@ void Pro_SpriDisp(const double* rinp, const std::int32_t* ifirst, const std::int
   for (int i = 1; i <= NLDCS; ++i) {
     const int key = MEXLOA[i - 1];
     for (InputRecord r : records_of(slot, ifirst, ilast, rinp)) {
+      place.at(r.pos);
       if (r.iv(1) != key) continue;
       const int n = r.n();
       if (n < 4) return refuse("   Too few parameters given      : ", n);
@@ -309,6 +317,7 @@ void Pro_SpriDisp(const double* rinp, const std::int32_t* ifirst, const std::int
       MPMPSPDI[i] = rec + 1;
       MPSPRDIS[rec] = p + count + 2;
     }
+    place.clear();
     std::fill(MPMPSPDI + i + 1, MPMPSPDI + NLDCS + 1, MPMPSPDI[i]);
   }
 }

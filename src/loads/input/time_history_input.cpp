@@ -8,6 +8,7 @@
 
 #include "base/views.h"
 #include "data/pointer_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "loads/time_history_size.h"
 #include "platform/process.h"
@@ -24,6 +25,7 @@ constexpr int kDumpUnit = 40;
 void PROTHI(const double* rwa, const std::int32_t* ifirst, const std::int32_t* ilast, int NTHIST,
             int MXTHST, std::int32_t* MEXHST, double* TIMHST, int lpu, int& ierr) {
   ierr = 0;
+  RecordPlaceOnError place(lpu, ierr);
   auto ids = v1(MEXHST);
   auto col = m1(TIMHST, MXTHST);
   const double zero = sp(1.0e-20);
@@ -48,6 +50,7 @@ void PROTHI(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
   auto it = records.begin();
   for (int i = 1; i <= NTHIST && it != records.end(); ++i, ++it) {
     const InputRecord r = *it;
+    place.at(r.pos);
     const int n = r.n();
     const int id = r.iv(1);
     if (id < 1) return fail({int_line("   Illegal external time-history data no  : ", id)});
@@ -93,6 +96,7 @@ void PROTHI(const double* rwa, const std::int32_t* ifirst, const std::int32_t* i
     if (type == 4) col(4, i) = sp(-1.0e30);
     for (int j = 3; j <= n; ++j) col(j - 1, i) = r.v(j);
   }
+  place.clear();
 
   if (dump) {
     int err = 0;

@@ -9,6 +9,7 @@
 #include "base/views.h"
 #include "data/pointer_lists.h"
 #include "input/identifier_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "loads/input/load_reader_frames.h"
 
@@ -28,6 +29,7 @@ void Pro_Weight(const double* rwa, const std::int32_t* ifirst, const std::int32_
                 const std::int32_t* mpmgrp, const std::int32_t* mmgrup, const std::int32_t* meltyp,
                 std::int32_t* scratch, int nthist, const std::int32_t* mexhst, int lpu,
                 int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   (void)meltyp;
   std::fill(wghtdata, wghtdata + static_cast<std::ptrdiff_t>(nwghpack) * mxwghtpr, 0.0);
   const int slot = keyword_slot("WEIGHT");
@@ -78,6 +80,7 @@ void Pro_Weight(const double* rwa, const std::int32_t* ifirst, const std::int32_
 
   // First walk: the weights.
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
+    place.at(r.pos);
     if (!head_ok(r)) return;
     const int n = r.n(), pack = r.iv(2), type = r.iv(3);
     if (type >= kWeightFirstOption) continue;
@@ -100,6 +103,7 @@ void Pro_Weight(const double* rwa, const std::int32_t* ifirst, const std::int32_
                   std::span<std::int32_t>(scratch, static_cast<std::size_t>(std::max(nel, 0))),
                   count, lpu, st, r.pos);
       if (st != 0) {
+        place.clear();
         load_routine_line(lpu, "Pro_Weight");
         ierr = -1;
         return;
@@ -110,9 +114,11 @@ void Pro_Weight(const double* rwa, const std::int32_t* ifirst, const std::int32_
       return quote("   Illegal Weight  Type                  : ", type);
     }
   }
+  place.clear();
 
   // Second walk: the pack options, on every row of their pack.
   for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
+    place.at(r.pos);
     if (!head_ok(r)) return;
     const int pack = r.iv(2), option = r.iv(3);
     if (option < kWeightFirstOption) continue;

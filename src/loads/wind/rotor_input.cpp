@@ -27,6 +27,7 @@
 #include "data/pointer_lists.h"
 #include "input/identifier_lists.h"
 #include "input/keyword_records.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "loads/environment/environmental_input.h"
 #include "loads/environment/environmental_options.h"
@@ -108,6 +109,7 @@ bool read_blade_elements(const double* rwa, const std::int32_t* ifirst, const st
                          const std::int32_t* msutyp, const double* tsugeo, int mxgepr,
                          const BladeTables& t, std::array<int, kRotorRefSlots + 1>& ref,
                          RotorInputErrors& err) {
+  RecordPlaceOnError place(err.lpu, err.ierr);
   auto mpm = v1(t.mpmblade);
   auto mpt = v1(t.mptblade);
   mpm(1) = 1;
@@ -132,6 +134,7 @@ bool read_blade_elements(const double* rwa, const std::int32_t* ifirst, const st
   }
   int k = 0;
   for (InputRecord r : records) {
+    place.at(r.pos);
     const int n = r.n();
     if (n >= 1) err.last_element = r.iv(1);
     if (n < 6) {
@@ -168,6 +171,7 @@ bool read_blade_elements(const double* rwa, const std::int32_t* ifirst, const st
     mpm(k + 1) = mpm(k) + t.npmblade;
     mpt(k + 1) = mpt(k) + t.nptblade;
   }
+  place.clear();
   if (k != t.nbladelm) {
     err.header();
     return false;
@@ -281,6 +285,7 @@ void Pro_MillDat(const double* rwa, const std::int32_t* ifirst, const std::int32
                  double* tblade, std::int32_t* mptblade, int nbladelm, int npmblade, int nptblade,
                  std::int32_t* mel2blad, double* wmilldat, int mxmillpr, int iroterr, int ncontrol,
                  int mxctrlpr, double* ctrldata, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   RotorInputErrors err{lpu, ierr};
   const BladeTables t{mblade, mpmblade, tblade,   mptblade, mel2blad,
                       nblade, nbladelm, npmblade, nptblade};
@@ -299,8 +304,10 @@ void Pro_MillDat(const double* rwa, const std::int32_t* ifirst, const std::int32
   for (int i : {1, 25, 27, 28, 31, 32, 33}) w(i) = 0.0;
   w(26) = iroterr;
   for (InputRecord r : records_of(keyword_slot("TOWERPAR"), ifirst, ilast, rwa)) {
+    place.at(r.pos);
     if (!read_tower_parameter(r, wmilldat, mxmillpr, nel, melex, nnp, mnpex, err)) return;
   }
+  place.clear();
   if (nbladelm < 1) return;
 
   // Derived words and defaults.
@@ -360,6 +367,7 @@ void Pro_MillDat(const double* rwa, const std::int32_t* ifirst, const std::int32
   constexpr std::string_view pkw = "PITCHELM";
   const auto pitch_records = records_of(keyword_slot(pkw), ifirst, ilast, rwa);
   for (InputRecord r : pitch_records) {
+    place.at(r.pos);
     const int n = r.n();
     if (n >= 1) err.last_element = r.iv(1);
     if (n < 3) return err.too_few(pkw, n);
@@ -382,6 +390,7 @@ void Pro_MillDat(const double* rwa, const std::int32_t* ifirst, const std::int32
     pitch[b] = iel;
     if (!any) return err.record(pkw, "   No Blades connected to PitchEl: ", id);
   }
+  place.clear();
   if (ncontrol < 1) return;
 
   // Reconciliation with the control data.

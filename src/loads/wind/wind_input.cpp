@@ -12,6 +12,7 @@
 #include "base/views.h"
 #include "data/named_parameters.h"
 #include "data/pointer_lists.h"
+#include "input/record_places.h"
 #include "input/record_processing.h"
 #include "loads/environment/environmental_input.h"
 #include "loads/waves/load_type_common.h"
@@ -65,6 +66,7 @@ void Pro_Wind(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
               const std::int32_t* mexloa, std::int32_t* mpmpwilo, std::int32_t* mpwilo,
               double* wilopr, int numbering, int nel, std::int32_t* mstru,
               const std::int32_t* mexhst, int nthist, int lpu, int& ierr) {
+  RecordPlaceOnError place(lpu, ierr);
   if (nldcs < 1) return;
   auto mpm = v1(mpmpwilo);
   auto mp = v1(mpwilo);
@@ -102,6 +104,7 @@ void Pro_Wind(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
   for (int i = 1; i <= nldcs; ++i) {
     const int lc = numbering == 0 ? v1(mexloa)(i) : i;
     for (InputRecord r : records_of(slot, ifirst, ilast, rwa)) {
+      place.at(r.pos);
       if (r.iv(1) != lc) continue;
       const int n = r.n();
       const bool analytic = r.v(2) < 0.0;
@@ -146,11 +149,13 @@ void Pro_Wind(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
       mpm(i + 1) += 1;
       mp(mpm(i + 1)) = static_cast<std::int32_t>(s + length);
     }
+    place.clear();
     for (int j = i + 2; j <= nldcs + 1; ++j) mpm(j) = mpm(i + 1);
   }
 
   int hist[3] = {0, 0, 0};
   for (InputRecord r : records_of(keyword_slot("WINDHIST"), ifirst, ilast, rwa)) {
+    place.at(r.pos);
     if (r.n() < 1) return too_few("WINDHIST", r.n());
     const int id = r.iv(2);
     const int pos = id >= 1 ? IPOSIN(id, mexhst, nthist) : 0;
@@ -164,6 +169,7 @@ void Pro_Wind(const double* rwa, const std::int32_t* ifirst, const std::int32_t*
     if (comp >= 1 && comp <= 3) hist[comp - 1] = pos;
     if (comp == 6) hist[0] = hist[1] = hist[2] = pos;
   }
+  place.clear();
   PTSTRU(mstru, "iWinXHst", hist[0], lpu, st);
   PTSTRU(mstru, "iWinYHst", hist[1], lpu, st);
   PTSTRU(mstru, "iWinZHst", hist[2], lpu, st);

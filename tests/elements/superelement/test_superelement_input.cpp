@@ -101,7 +101,7 @@ TEST_F(MeshRecords, RefusedRecords) {
     model();
     EXPECT_EQ(run(c.deck), -1) << c.deck;
     EXPECT_EQ(print_file(), "*** ERROR IN PRMESH ***\n" + c.keyword_line + "\n" + c.detail +
-                                "\n * ERROR   IN ROUTINE KMBPAR *\n")
+                                "\n" + deck_line(1) + " * ERROR   IN ROUTINE KMBPAR *\n")
         << c.deck;
   }
 }

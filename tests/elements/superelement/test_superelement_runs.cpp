@@ -61,6 +61,8 @@ TEST_F(SuperElementRuns, ARefusedPipeMeshEndsTheModelInput) {
   EXPECT_NE(r.print_file.find("*** ERROR IN PRMESH ***\n"
                               "   Error during read of \"MESHPIPE\" input\n"
                               "   Illegal mesh parameters specified !!!\n"
+                              "      in line      16 of file " +
+                              deck + "structure.fem\n"
                               " * ERROR   IN ROUTINE KMBPAR *\n"),
             std::string::npos)
       << r.print_file;

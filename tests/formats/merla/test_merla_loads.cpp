@@ -172,7 +172,7 @@ TEST_F(MerlaLoads, RefusedRecords) {
   for (const Case& c : cases) {
     const Loads r = loads(c.deck);
     EXPECT_EQ(r.ierr, -1) << c.deck;
-    EXPECT_EQ(r.print, c.lines) << c.deck;
+    EXPECT_EQ(r.print, c.lines + deck_last_line(c.deck)) << c.deck;
   }
 }
 

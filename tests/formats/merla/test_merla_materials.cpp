@@ -176,7 +176,7 @@ TEST_F(MerlaMaterials, RefusedMaterialRecords) {
   for (const Case& c : cases) {
     const Materials r = materials(c.deck, c.nma);
     EXPECT_EQ(r.ierr, -1) << c.deck;
-    EXPECT_EQ(r.print, c.lines) << c.deck;
+    EXPECT_EQ(r.print, c.lines + deck_last_line(c.deck)) << c.deck;
   }
 }
 

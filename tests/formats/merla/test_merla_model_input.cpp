@@ -136,7 +136,8 @@ TEST_F(MerlaInput, BadMassRecordsAreRefused) {
   for (const Case& c : cases) {
     const Masses r = masses(c.deck);
     EXPECT_EQ(r.ierr, c.ierr) << c.deck;
-    EXPECT_EQ(print_file(), c.print) << c.deck;
+    // A refusal on the print file ends with the line of its record.
+    EXPECT_EQ(print_file(), c.print + (*c.print ? deck_last_line(c.deck) : "")) << c.deck;
     EXPECT_EQ(terminal(), c.terminal) << c.deck;
   }
 }
@@ -165,6 +166,7 @@ TEST_F(MerlaInput, MatrixRecordsAreRefusedWithTheirLines) {
     std::string deck;
     int namd, type, ref, lmptamd;
     std::string print;
+    bool of_record = false;  // refused at its last record, whose line ends the report
   };
   const Case cases[] = {
       {"AMDSTIFF 0 1 1 2 6005 1\n", 1, 1, 1, 10,
@@ -172,26 +174,30 @@ TEST_F(MerlaInput, MatrixRecordsAreRefusedWithTheirLines) {
            "    - Reference number          :          1\n" +
            "    - Internal node no. I       :          1\n" +
            "    - Internal node no. J       :          2\n" +
-           "    - Submatr. dimension        :       6005\n"},
+           "    - Submatr. dimension        :       6005\n",
+       true},
       // Longer than an entry of ten values.
       {"AMDSTIFF 0 1 1 2 6006 1 2 3 4 5 6\n", 1, 1, 1, 10,
        head + "   Error during read of  AMDSTIFF - input: \n" +
            "    - Reference number          :          1\n" +
            "    - Internal node no. I       :          1\n" +
            "    - Internal node no. J       :          2\n" +
-           "    - Submatr. dimension        :       6006\n"},
+           "    - Submatr. dimension        :       6006\n",
+       true},
       // A load case that is not known, and a load longer than an entry.
       {"AMDLOAD 7 1 1 8 2 10 20\n", 1, 4, 1, 10,
        head + "   Error during read of  AMDLOAD  - INPUT:  \n" +
            "    - Reference number          :          1\n" +
            "    - Internal node no. I       :          1\n" +
-           "    - Load case no    llc       :          8\n"},
+           "    - Load case no    llc       :          8\n",
+       true},
       {"AMDLOAD 11 1 1 7 6 1 2 3 4 5 6\n", 1, 4, 1, 10,
        head + "   Error during read of  AMDLOAD  - INPUT:  \n" +
            "    - Reference number          :          1\n" +
            "    - Internal node no. I       :          1\n" +
-           "    - Load case no    llc       :          7\n"},
-      {stiff + stiff, 1, 1, 1, 10, head + "   Incorrect number of AMDxxx cards\n"},
+           "    - Load case no    llc       :          7\n",
+       true},
+      {stiff + stiff, 1, 1, 1, 10, head + "   Incorrect number of AMDxxx cards\n", true},
       {stiff, 2, 1, 1, 10, head + "   Incorrect number of AMDxxx cards\n"},
       {stiff, 1, 2, 1, 10,
        head + "   Error during processing of AMATRIX  record\n" +
@@ -215,7 +221,7 @@ TEST_F(MerlaInput, MatrixRecordsAreRefusedWithTheirLines) {
   for (const Case& c : cases) {
     const Matrix r = matrix(c.deck, c.namd, c.type, c.ref, c.lmptamd);
     EXPECT_EQ(r.ierr, -1) << c.deck;
-    EXPECT_EQ(r.print, c.print) << c.deck;
+    EXPECT_EQ(r.print, c.print + (c.of_record ? deck_last_line(c.deck) : "")) << c.deck;
   }
 }
 

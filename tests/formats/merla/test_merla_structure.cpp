@@ -107,7 +107,9 @@ TEST_F(MerlaStructure, RefusedNodeRecords) {
   for (const Case& c : cases) {
     const Nodes r = nodes(c.deck, 2);
     EXPECT_EQ(r.ierr, -1) << c.deck;
-    EXPECT_EQ(r.print, c.lines) << c.deck;
+    // A refused record ends with its line; missing records name none.
+    const bool missing = c.lines.find("missing") != std::string::npos;
+    EXPECT_EQ(r.print, c.lines + (missing ? "" : deck_last_line(c.deck))) << c.deck;
   }
 }
 
@@ -194,7 +196,9 @@ TEST_F(MerlaStructure, RefusedElementRecords) {
   for (const Case& c : cases) {
     const Elements r = elements(c.deck, 1, 3);
     EXPECT_EQ(r.ierr, -1) << c.deck;
-    EXPECT_EQ(r.print, c.lines) << c.deck;
+    // A refused record ends with its line; missing records name none.
+    const bool missing = c.lines.find("missing") != std::string::npos;
+    EXPECT_EQ(r.print, c.lines + (missing ? "" : deck_last_line(c.deck))) << c.deck;
   }
 }
 
@@ -227,7 +231,7 @@ TEST_F(MerlaStructure, BoundaryCodesKeepSpringMarks) {
     ierr = 0;
     PROBOU(rwa(), first(), last(), 2, codes.data(), kPrint, ierr);
     EXPECT_EQ(ierr, -1) << c.deck;
-    EXPECT_EQ(print_file(), c.lines) << c.deck;
+    EXPECT_EQ(print_file(), c.lines + deck_last_line(c.deck)) << c.deck;
   }
 }
 
@@ -281,7 +285,7 @@ TEST_F(MerlaStructure, EccentricitiesAndTransformations) {
     PROTRA(rwa(), first(), last(), 3, mexloc.data(), zloc.data(), rntran.data(), 1,
            mextra.data(), kPrint, ierr);
     EXPECT_EQ(ierr, -1) << c.deck;
-    EXPECT_EQ(print_file(), c.lines) << c.deck;
+    EXPECT_EQ(print_file(), c.lines + deck_last_line(c.deck)) << c.deck;
   }
   start_up();
   read("GECCEN 0 1 1 1\n");

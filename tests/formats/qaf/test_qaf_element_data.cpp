@@ -89,6 +89,20 @@ TEST_F(QafElementData, EccentricitiesVectorsAndTransformations) {
   EXPECT_EQ(print_file(),
             "\n  *** ERROR IN QAFECC ***\n\n\n   Error during read of *ECCENT  *  input: \n"
             "   Record(s) missing !   \n");
+  // A refused record ends with its line.
+  start_up();
+  print_file();
+  read("UNITVEC 4 0 0 1\nUNITVEC 4 1 0 0\n");
+  IV two(2);
+  RV z2(6);
+  ierr = 0;
+  QAFTRA(rwa(), first(), last(), 2, two.data(), z2.data(), 0, rntran.data(), mextra.data(), kPrint,
+         ierr);
+  EXPECT_EQ(ierr, -1);
+  EXPECT_EQ(print_file(),
+            "\n  *** ERROR IN QAFTRA ***\n\n\n   Error during read of *UNITVEC *  input: \n"
+            "   Unit-Vector is doubly defined    :          4\n" +
+                deck_line(2));
 }
 
 }  // namespace

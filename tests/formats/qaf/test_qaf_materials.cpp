@@ -192,9 +192,10 @@ TEST_F(QafMaterials, RefusedRecords) {
     start_up();
     print_file();
     EXPECT_NE(run(c.deck, 3, c.mxmapr), 0) << c.deck;
-    // A refused MISOIEP or MREF record, the deck's last, ends with its line.
+    // A refused record read by the block form, the deck's last, ends with its
+    // line.
     std::string expect = c.lines;
-    if (expect.starts_with(p)) {
+    if (expect.starts_with(p) || expect.starts_with(q + "\n   Error during read of *")) {
       const auto line = std::count(c.deck.begin(), c.deck.end(), '\n');
       expect += "      in line       " + std::to_string(line) + " of file deck.fem\n";
     }

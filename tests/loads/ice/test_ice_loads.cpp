@@ -128,7 +128,7 @@ TEST_F(IceInput, Refusals) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.deck), -1) << c.deck;
-    EXPECT_EQ(print_file(), "*** ERROR IN Pro_IceLoad ***\n" + c.lines) << c.deck;
+    EXPECT_EQ(print_file(), "*** ERROR IN Pro_IceLoad ***\n" + c.lines + deck_last_line(c.deck)) << c.deck;
   }
   // Shape 2 is accepted here (and refused at the first contact test).
   EXPECT_EQ(run("ICELOAD 101 1 7 0 2 0 0 0 10 1 3\n"), 0) << print_file();

@@ -125,13 +125,14 @@ TEST_F(CombinedLoads, RefusedRecords) {
   };
   const std::string head = "\n  *** ERROR IN CMBLOA ***\n   Error during read of *COMBLOAD*  input: \n";
   const Case cases[] = {
-      {"COMBLOAD 1 10\n", head + "   Too few parameters given      :          2\n"},
-      {"COMBLOAD 0 10 1.0\n", head + "   Illegal Loadcase ID number :          0\n"},
-      {"COMBLOAD 3 10 1.0 -4 1.0\n", head + "   Illegal Loadcase ID number :         -4\n"},
+      {"COMBLOAD 1 10\n", head + "   Too few parameters given      :          2\n" + deck_line(1)},
+      {"COMBLOAD 0 10 1.0\n", head + "   Illegal Loadcase ID number :          0\n" + deck_line(1)},
+      {"COMBLOAD 3 10 1.0 -4 1.0\n", head + "   Illegal Loadcase ID number :         -4\n" + deck_line(1)},
       {"COMBLOAD 1 10 1.0\nCOMBLOAD 2 10 1.0\nCOMBLOAD 3 10 1.0\nCOMBLOAD 4 10 1.0\n",
        "\n  *** ERROR IN CMBLOA ***\n   Error during read of *COMBLOAD*  input:    \n"
        "   Number of Combinations Exceeds maximum  \n"
-       "   Max Comb is Number of loadcases :          3\n"},
+       "   Max Comb is Number of loadcases :          3\n" +
+           deck_line(4)},
   };
   for (const Case& c : cases) {
     load_cases();
@@ -148,7 +149,8 @@ TEST_F(CombinedLoads, DifferentLoadTypesOnOneElementCannotBeCombined) {
   EXPECT_EQ(print_file(),
             "\n  *** ERROR IN CMBLO2 ***\n   Error during merging loads\n"
             "   Different load types. Check Load Case :         20\n"
-            "                          and  Load Case :         10\n");
+            "                          and  Load Case :         10\n" +
+                deck_line(1));
   // A case that loads only another element with another code is fine.
   load_cases();
   mlotyp[kNel * 1 + 1] = 2;

@@ -75,7 +75,7 @@ TEST_F(ElementTemperatures, RefusedRecords) {
     EXPECT_EQ(run(c.deck), -1) << c.deck;
     EXPECT_EQ(print_file(), "\n  *** ERROR IN Pro_ElemTemp ***\n\n\n"
                             "   Error during read of *ELEMTEMP*  input: \n" +
-                                c.line + "\n")
+                                c.line + "\n" + deck_last_line(c.deck))
         << c.deck;
   }
 }

@@ -145,7 +145,7 @@ TEST_F(ForcedDisplacementInput, RefusedRecords) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.deck), -1) << c.deck;
-    EXPECT_EQ(print_file(), c.out) << c.deck;
+    EXPECT_EQ(print_file(), c.out + deck_last_line(c.deck)) << c.deck;
   }
   // Nothing was written for the node without room.
   EXPECT_EQ(nel, 3);

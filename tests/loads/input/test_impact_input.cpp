@@ -156,7 +156,7 @@ TEST_F(DynamicImpact, BadInputIsRefused) {
        read_line + "   Too many additional spring charact.:          6\n"},
       {"DYNAMIC 1\nSURFIMP 1 3 1 11 1\n",
        "*** ERROR IN Pro_SurfImp ***\n   Error during read of \"SURFIMP\" input \n"
-       "   Too few parameters specified\n*** ERROR IN PRODSH ***\n"},
+       "   Too few parameters specified\n" + deck_line(2) + "*** ERROR IN PRODSH ***\n"},
   };
   for (const Case& c : cases) {
     start_up();

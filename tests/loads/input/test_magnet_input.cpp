@@ -144,6 +144,7 @@ TEST_F(MagnetInput, RefusedRecords) {
     std::string deck;
     std::string line;  // empty: the routine line alone
     bool quote;
+    int place = 0;  // the line of the refused record; 0: none
   } cases[] = {
       {"MAGNET 7 1\n", "   Too few parameters given      :          2", false},
       {"MAGNET 7 1 11 123 11 124\n", "   Too few parameters given      :          6", false},
@@ -163,7 +164,7 @@ TEST_F(MagnetInput, RefusedRecords) {
        true},
       {geometry + "MAGNET 7 2 23 1\n", "   Illegal Magnet Dependency Type        :         23",
        true},
-      {"MAGNET 7 1 11 123 11 124 15\nMAGNET 7 2 21 1\n", "", false},  // open ring
+      {"MAGNET 7 1 11 123 11 124 15\nMAGNET 7 2 21 1\n", "", false, 1},  // open ring
       {geometry, "", false},                                         // no dependency
   };
   for (const Case& c : cases) {
@@ -172,12 +173,12 @@ TEST_F(MagnetInput, RefusedRecords) {
     const std::string out = print_file();
     const std::string head = "\n  *** ERROR IN Pro_Magnet  ***\n";
     if (c.line.empty()) {
-      EXPECT_EQ(out, head) << c.deck;
+      EXPECT_EQ(out, head + (c.place > 0 ? deck_line(c.place) : "")) << c.deck;
       continue;
     }
     const std::string frame = c.quote ? "   Error during read of \"MAGNET\" input "
                                       : "   Error during read of *MAGNET  *  input: ";
-    EXPECT_EQ(out, head + "\n\n" + frame + "\n" + c.line + "\n") << c.deck;
+    EXPECT_EQ(out, head + "\n\n" + frame + "\n" + c.line + "\n" + deck_last_line(c.deck)) << c.deck;
   }
 }
 

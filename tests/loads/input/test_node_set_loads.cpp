@@ -63,10 +63,10 @@ TEST_F(NodeSetLoads, RefusedRecords) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.deck), -1) << c.deck;
-    EXPECT_EQ(print_file(), frame + c.line + "\n") << c.deck;
+    EXPECT_EQ(print_file(), frame + c.line + "\n" + deck_line(1)) << c.deck;
   }
   EXPECT_EQ(run("NODELOAD 3 -4321 70 3 1\n"), -1);
-  EXPECT_EQ(print_file(), "\n  *** ERROR IN QafLoa_nSet ***\n");
+  EXPECT_EQ(print_file(), "\n  *** ERROR IN QafLoa_nSet ***\n" + deck_line(1));
 }
 
 }  // namespace

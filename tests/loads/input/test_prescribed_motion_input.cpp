@@ -86,7 +86,8 @@ TEST_F(PrescribedMotionInput, BoundaryMotionTakesTheDofsOfCodeTwo) {
             "\n  *** ERROR IN PROPDI ***\n\n\n   Error during read of *BNDISPL *  input: \n"
             "   Illegal Constraint Dof Code  !!   \n"
             "   Load Case Number                :          6\n"
-            "   Node      Number  (internal)    :          2\n");
+            "   Node      Number  (internal)    :          2\n" +
+                deck_line(1));
   preset = {0, 0, 0, 0, 0, 0, 2, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
   ASSERT_EQ(run(deck), 0) << print_file();
   EXPECT_EQ(mpdtyp, (std::vector<std::int32_t>{0, 2}));
@@ -166,7 +167,7 @@ TEST_F(PrescribedMotionInput, RefusedRecords) {
     std::string expected = "\n  *** ERROR IN PROPDI ***\n\n\n   Error during read of *" +
                            c.keyword + std::string(8 - c.keyword.size(), ' ') + "*  input: \n";
     for (const std::string& line : c.lines) expected += line + "\n";
-    EXPECT_EQ(print_file(), expected) << c.deck;
+    EXPECT_EQ(print_file(), expected + deck_last_line(c.deck)) << c.deck;
   }
 }
 

@@ -80,8 +80,9 @@ TEST_F(PushDownInput, RefusedReadings) {
       "\n  *** ERROR IN Pro_PushDown ***\n\n\n   Error during read of *PUSHDOWN*  input: \n";
   const struct Case {
     std::string deck, line;
+    bool of_record = true;  // refused at its last record (whose line ends the report)
   } cases[] = {
-      {"PUSHDOWN 2 0.5\nPUSHDOWN 3 0.5\nPUSHDOWN 4 800\n", "   Load Case is not defined."},
+      {"PUSHDOWN 2 0.5\nPUSHDOWN 3 0.5\nPUSHDOWN 4 800\n", "   Load Case is not defined.", false},
       {"PUSHDOWN 1 4\nPUSHDOWN 6 2.5 3\n", "   Too few parameters given      :          3"},
       {"PUSHDOWN 1 4\nPUSHDOWN 6 2.5 9 7\n", "   Illegal History  ID number :          9"},
       {"PUSHDOWN 1 4\nPUSHDOWN 6 2.5 0 7\n", "   Illegal History  ID number :          0"},
@@ -89,7 +90,8 @@ TEST_F(PushDownInput, RefusedReadings) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.deck), -1) << c.deck;
-    EXPECT_EQ(print_file(), head + c.line + "\n") << c.deck;
+    EXPECT_EQ(print_file(), head + c.line + "\n" + (c.of_record ? deck_last_line(c.deck) : ""))
+        << c.deck;
   }
 }
 
@@ -179,7 +181,7 @@ TEST_F(LinearModeInput, RefusedRecords) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.deck), -1) << c.deck;
-    EXPECT_EQ(print_file(), c.out) << c.deck;
+    EXPECT_EQ(print_file(), c.out + deck_last_line(c.deck)) << c.deck;
     EXPECT_EQ(terminal(), "") << c.deck;
   }
 }

@@ -202,7 +202,7 @@ TEST_F(SizingLoads, PrescribedMotionRefusals) {
     int ierr = 0;
     pdisiz(list, ierr);
     EXPECT_EQ(ierr, -1);
-    EXPECT_EQ(print_file(), c.lines);
+    EXPECT_EQ(print_file(), c.lines + deck_last_line(c.deck));
   }
 }
 
@@ -223,7 +223,8 @@ TEST_F(SizingLoads, ResponseAmplitudeMaterials) {
   EXPECT_EQ(get("NwRaoRw"), 0);
   EXPECT_EQ(print_file(),
             "*** ERROR IN RAOSIZ ***\nError during read of *MATERIAL*  input:\n"
-            "Too few parameters given      :         3\n");
+            "Too few parameters given      :         3\n" +
+                deck_line(2));
 }
 
 TEST_F(SizingLoads, PrescribedMotionSprings) {
@@ -279,10 +280,11 @@ TEST_F(SizingLoads, WaveRefusals) {
     const char* deck;
     int words;
     const char* lines;
+    int line = 1;  // of the refused record
   };
   const Case cases[] = {
       {"load type 10 in a wave record", "CURRENT 1 2 3\nWAVEDATA 1 10 1 1 0 0 0 100\nCURRENT 1 2 3\n", 11 + 9,
-       "*** ERROR IN LOASIZ ***\nIllegal Load Type      :        10\n"},
+       "*** ERROR IN LOASIZ ***\nIllegal Load Type      :        10\n", 2},
       {"load type 13", "WAVEDATA 1 13 1 1 0 0 0 100\n", 9,
        "*** ERROR IN LOASIZ ***\nIllegal Load Type      :        13\n"},
       {"a load type that fails (no grid wave file named, none answered)",
@@ -300,7 +302,7 @@ TEST_F(SizingLoads, WaveRefusals) {
     int ierr = 0;
     EXPECT_EQ(loasiz(ierr), c.words);
     EXPECT_EQ(ierr, -1);
-    EXPECT_EQ(print_file(), c.lines);
+    EXPECT_EQ(print_file(), c.lines + deck_line(c.line));
   }
 }
 
@@ -358,7 +360,8 @@ TEST_F(SizingLoads, WindGridSizeComesFromTheLastGwfRecordOfKindTwo) {
   EXPECT_EQ(ierr, -1);
   EXPECT_EQ(print_file(),
             "*** ERROR IN LOAI21 ***\nIllegal Wind Field Sub-type     :         -4\n"
-            "*** ERROR IN LoaSiz_Wind ***\n");
+            "*** ERROR IN LoaSiz_Wind ***\n" +
+                deck_line(1));
 }
 
 // ---------------------------------------------------------------- PILSIZ
@@ -466,7 +469,7 @@ TEST_F(SizingLoads, PileRefusals) {
     int ierr = 0;
     pilsiz(ierr);
     EXPECT_EQ(ierr, -1);
-    EXPECT_EQ(print_file(), c.lines);
+    EXPECT_EQ(print_file(), c.lines + deck_last_line(c.deck));
   }
   // Counts whose product no longer fits a parameter are refused, not wrapped.
   deck("PILE 1 2\nPILEGEO 1 2 1 2 2000000000\nSOILCHAR 1 1 -60 1 2 3 4 5 6 7 8 9 10 11 12 13\n");

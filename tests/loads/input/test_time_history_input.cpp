@@ -72,20 +72,23 @@ TEST_F(TimeHistories, RefusedHistories) {
     const char* deck;
     int nthist;
     std::string lines;
+    int line = 0;  // of the refused record (0: a combination, named by its ID)
   };
   const std::string key = "   Error during read of \"TIMEHIST\" input \n";
   const Case cases[] = {
-      {"TIMEHIST 0 1 0 0\n", 1, key + "   Illegal external time-history data no  :          0\n"},
+      {"TIMEHIST 0 1 0 0\n", 1, key + "   Illegal external time-history data no  :          0\n", 1},
       {"TIMEHIST 3 1 0 0\nTIMEHIST 3 1 0 0\n", 2,
-       key + "   Time history ID is doubly defined       :          3\n"},
+       key + "   Time history ID is doubly defined       :          3\n", 2},
       {"TIMEHIST 3 10 1.0 0.0 1.0 1.0 1.0\n", 1,
        key + "   First point must be zero,zero. \n"
              "   Specified First Point   (time,fac)    :        0.000       1.000\n"
-             "   Occured for history ID                :          3\n"},
+             "   Occured for history ID                :          3\n",
+       1},
       {"TIMEHIST 3 1 0.5 0.0 1.0 1.0\n", 1,
        key + "   First point must be zero,zero. \n"
              "   Specified First Point   (time,fac)    :        0.500       0.000\n"
-             "   Occured for history ID                :          3\n"},
+             "   Occured for history ID                :          3\n",
+       1},
       {"TIMEHIST 3 9 1 4 5\nTIMEHIST 4 1 0 0\n", 2,
        key + "   Combination of nonexistent History    :          5\n"
              "   Occured for history ID                :          3\n"},
@@ -102,12 +105,14 @@ TEST_F(TimeHistories, RefusedHistories) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.deck, c.nthist), -1) << c.deck;
-    EXPECT_EQ(print_file(), "*** ERROR IN PROTHI ***\n" + c.lines) << c.deck;
+    EXPECT_EQ(print_file(),
+              "*** ERROR IN PROTHI ***\n" + c.lines + (c.line > 0 ? deck_line(c.line) : ""))
+        << c.deck;
   }
   mx = 6;
   // 7 values fit the count check; v, k and two pairs need 7 words.
   EXPECT_EQ(run("TIMEHIST 3 10 5 0 0 1 1\n", 1), -1);
-  EXPECT_EQ(print_file(), "*** ERROR IN PROTHI ***\n");
+  EXPECT_EQ(print_file(), "*** ERROR IN PROTHI ***\n" + deck_line(1));
 }
 
 TEST_F(TimeHistories, DumpOfAConstantStepHistory) {

@@ -185,7 +185,8 @@ TEST_F(RotorInput, Refusals) {
   const std::string star = "   Error during read of *";
   struct Case {
     std::string deck;
-    std::string lines;  // after the header line
+    std::string lines;      // after the header line
+    bool of_record = true;  // refused at its last record, whose line ends the report
   };
   const Case cases[] = {
       {"BLADELEM 11 1 40 10 0.25\n",
@@ -201,7 +202,7 @@ TEST_F(RotorInput, Refusals) {
       // the header alone.
       {"BLADELEM 11 3 40 10 0.25 7\n", ""},
       {blades() + "BLADELEM 12 1 40 10 0.25 7\n", ""},
-      {"BLADELEM 11 1 40 10 0.25 7\n", ""},
+      {"BLADELEM 11 1 40 10 0.25 7\n", "", false},
       {blades() + "TOWERPAR 3\n",
        star + "TOWERPAR*  input: \n   Too few parameters given      :          1\n"
               "   For Element                   :         13\n"},
@@ -231,16 +232,19 @@ TEST_F(RotorInput, Refusals) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(run(c.deck), -1) << c.deck;
-    EXPECT_EQ(print_file(), "*** ERROR IN Pro_MillDat ***\n" + c.lines) << c.deck;
+    EXPECT_EQ(print_file(), "*** ERROR IN Pro_MillDat ***\n" + c.lines +
+                                (c.of_record ? deck_last_line(c.deck) : ""))
+        << c.deck;
   }
   // A pitch element of a blade without blade elements.
   nbladelm = 2;
-  EXPECT_EQ(run("BLADELEM 11 1 40 10 0.25 7.5\nBLADELEM 12 1 40 30 0.75 2\n" + tower() +
-                "PITCHELM 16 1 2\n"),
-            -1);
+  const std::string unconnected =
+      "BLADELEM 11 1 40 10 0.25 7.5\nBLADELEM 12 1 40 30 0.75 2\n" + tower() + "PITCHELM 16 1 2\n";
+  EXPECT_EQ(run(unconnected), -1);
   EXPECT_EQ(print_file(), "*** ERROR IN Pro_MillDat ***\n" + star +
                               "PITCHELM*  input: \n"
-                              "   No Blades connected to PitchEl:         16\n");
+                              "   No Blades connected to PitchEl:         16\n" +
+                              deck_last_line(unconnected));
 }
 
 TEST_F(RotorInput, MoreThanThreeBladesAreRefused) {

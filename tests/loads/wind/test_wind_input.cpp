@@ -129,7 +129,7 @@ TEST_F(WindInput, LeastValueCountsOfTheSubTypes) {
                      "   Error during read of *WINDFIEL*  input: \n"
                      "   Too few parameters given      : " +
                          std::string(c.values < 10 ? "         " : "        ") +
-                         std::to_string(c.values) + "\n");
+                         std::to_string(c.values) + "\n" + deck_line(1));
   }
 }
 
@@ -186,7 +186,8 @@ TEST_F(WindInput, WindHistories) {
   EXPECT_EQ(run("WINDHIST 1 8\n"), -1);
   EXPECT_EQ(print_file(), "*** ERROR IN Pro_Wind ***\n"
                           "   Error during read of \"WINDHIST\" input \n"
-                          "   Nonexsisting TimeHist ID              :          8\n");
+                          "   Nonexsisting TimeHist ID              :          8\n" +
+                              deck_line(1));
 }
 
 TEST_F(WindInput, PreGeneratedFieldRecordWithoutDynamicAnalysis) {
