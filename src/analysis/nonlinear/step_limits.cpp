@@ -161,8 +161,14 @@ void SCSTEP(std::int32_t* mloadi, const double* mloadr, const std::int32_t* mcno
     // it cuts no step, and the entry goes on to its displacement or its
     // number of steps. A level the iterations of the step before went just
     // past is taken back to, and ends the entry.
+    // A step of a time-stepped entry (a static period, whose largest level
+    // is its own end time) that already ends on it to round-off keeps its
+    // length: the margin that carries a step safely past the limit would
+    // put the time ahead of the histories by that margin at every step.
     const double next = st.CURLOD + dlam * R;
-    const double to_limit = (lmax - st.CURLOD) * sp(1.00001) / dlam;
+    const bool time_stepped = std::fabs(lr[4]) > sp(1e-20);
+    const bool on_limit = time_stepped && std::fabs(next - lmax) <= sp(1e-9) * std::fabs(dlam * R);
+    const double to_limit = (lmax - st.CURLOD) * (on_limit ? 1.0 : sp(1.00001)) / dlam;
     if (((dlam < 0.0 && next <= lmax) || (dlam > 0.0 && next >= lmax)) &&
         std::fabs(to_limit) <= std::fabs(R) * sp(1.0001)) {
       R = to_limit;
