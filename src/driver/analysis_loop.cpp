@@ -124,6 +124,10 @@ Flow Loop::pass() {
     if (IERR != 0 || !reschedule_time_step()) return Flow::kEndOfRun;
   }
   if (keeps_state || retries_time_step) snapshot_.take(iwa_, st_);
+  // An attempt whose changes of state overflowed the event list is taken
+  // again from the step's own list (its events were taken back with its
+  // state, and the full list would stop the next attempt at once).
+  const int events_at_start = ws_.NEV;
   // True unbalance after the first solution of the attempts, and the
   // cuts in a row after which it has not shrunk.
   double previous_first = -1.0;
@@ -132,6 +136,7 @@ Flow Loop::pass() {
   overshoot_cuts_ = 0;
   for (int cuts = 0;; ++cuts) {
     diverged_ = false;
+    events_overflowed_ = false;
     step_converged_ = false;
     turned_too_far_ = false;
     leaped_ = false;
@@ -195,6 +200,7 @@ Flow Loop::pass() {
     std::vector<std::int32_t> held = ws_.releases_held;
     hold_released_again(held);
     snapshot_.restore(iwa_, st_);
+    if (events_overflowed_) ws_.NEV = events_at_start;
     const bool holds_more = held.size() > ws_.releases_held.size();
     ws_.releases_held = std::move(held);
     keeps_load_level_ = -1;

@@ -328,6 +328,7 @@ class Loop {
   bool turned_too_far_ = false;
   bool step_limit_reached_ = false;  // the run ends at the largest number of steps
   bool restart_stored_ = false;      // the pass stored restart data
+  bool events_overflowed_ = false;   // the static attempt overflowed the event list
   // A time step whose iterations diverged: why, and the time of the step.
   bool diverged_ = false;
   std::string diverged_why_;

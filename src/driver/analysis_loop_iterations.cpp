@@ -20,10 +20,18 @@ Flow Loop::dynamic_divergence(std::string_view why) {
 
 // A time step whose changes of state overflow the event list (sections
 // released and made plastic again attempt after attempt) is taken again
-// with a shorter time step, as one that diverges; kOn otherwise.
+// with a shorter time step, as one that diverges; a static step that keeps
+// its starting state is taken again with a cut increment, as one that
+// reaches no equilibrium; kOn otherwise.
 Flow Loop::event_list_overflow() {
-  if (IERR == 0 || !dynamic_iterated() || stpcom().NEV < ws_.NEVMAX) return Flow::kOn;
+  if (IERR == 0 || stpcom().NEV < ws_.NEVMAX) return Flow::kOn;
+  if (!dynamic_iterated() && !ws_.iterate_through_region_changes) return Flow::kOn;
   IERR = 0;
+  if (!dynamic_iterated()) {
+    step_converged_ = false;
+    events_overflowed_ = true;
+    return Flow::kCloseStep;
+  }
   return dynamic_divergence("its changes of state overflow the event list (" +
                             std::to_string(ws_.NEVMAX) + " entries)");
 }
@@ -436,11 +444,7 @@ Flow Loop::updates(bool& converged) {
   ws_.dRMin = ws_.applied_factor;
   hinge_event_overshoot() = 0.0;
   ph_.STRNEW(iwa_, rwa_, iter, IERR);
-  if (IERR != 0 && dynamic_iterated() && stpcom().NEV >= ws_.NEVMAX) {
-    IERR = 0;
-    return dynamic_divergence("its changes of state overflow the event list (" +
-                              std::to_string(ws_.NEVMAX) + " entries)");
-  }
+  if (const Flow f = event_list_overflow(); f != Flow::kOn) return f;
   if (!phase_ok("STRNEW")) return Flow::kEndOfRun;
   // The step scaling brings the first solution's new yields and hinges to
   // their surfaces within the accuracy of the interaction surface; one
