@@ -296,7 +296,7 @@ void Pro_Hydro_and_Aero(std::int32_t* iwa, double* rwa, const std::int32_t* ifir
     const int words = mxadpr * m.nel;
     std::int32_t pos = 0;
     if (words > 0) {
-      ARBOOK(iwa, "ADMAUSR", pos, words, "STRU", "RE", lpu, st);
+      ARBOOK(iwa, "ADMAUSR", pos, words, "SKIP", "RE", lpu, st);
       double* admusr = real_array_at(iwa, rwa, "ADMAUSR", lpu, st);
       adma = real_array_at(iwa, rwa, "ADMA", lpu, st);
       if (st != 0 || admusr == nullptr || adma == nullptr) return fail();
