@@ -292,10 +292,11 @@ void Pro_Hydro_and_Aero(std::int32_t* iwa, double* rwa, const std::int32_t* ifir
   if (double* adma = optional_real_array(iwa, rwa, "ADMA"); adma != nullptr && mxadpr >= 3) {
     // The mass per length the user gave the elements is kept apart before
     // the water's is added: the load evaluations write the water's part of
-    // each row afresh and add this back.
+    // each row afresh and add this back. (A model without such masses needs
+    // no copy.)
     const int words = mxadpr * m.nel;
     std::int32_t pos = 0;
-    if (words > 0) {
+    if (words > 0 && std::any_of(adma, adma + words, [](double v) { return v != 0.0; })) {
       ARBOOK(iwa, "ADMAUSR", pos, words, "SKIP", "RE", lpu, st);
       double* admusr = real_array_at(iwa, rwa, "ADMAUSR", lpu, st);
       adma = real_array_at(iwa, rwa, "ADMA", lpu, st);
