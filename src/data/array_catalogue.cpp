@@ -119,7 +119,7 @@ const std::array<std::string_view, MXNAMS> kArrayCatalogue = {
     "WAVLOFOR", "MEL2KIN ", "TEL2KIN ", "MNP2KIN ", "TNP2KIN ",  // 561-565
     "MHINLIM ", "MWNDRG  ", "TWNDRG  ", "MWNDMP  ", "TWNDMP  ",  // 566-570
     "RSTATE  ", "ENVLOTOT", "ENERGYST", "        ", "        ",  // 571-575
-    "        ", "        ", "        ", "        ", "        ",  // 576-580
+    "        ", "        ", "        ", "        ", "ADMAUSR ",  // 576-580
 };
 
 std::string_view catalogue_name(std::int32_t slot) {

@@ -6,7 +6,7 @@
 // booked there.
 //
 // Slots 1..10 are blank (the store numbers arrays from 11), slot 134 is
-// blank and slots 571..580 are spare; the other 559 slots hold names.
+// blank and slots 574..579 are spare; the other 563 slots hold names.
 #pragma once
 
 #include <array>

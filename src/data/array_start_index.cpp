@@ -111,7 +111,7 @@ static_assert(sizeof(ArrayStartIndexes) == 204 * sizeof(std::int32_t));
 // Catalogued arrays whose check-table slot stays 0: scratch arrays (their
 // register record holds no position) and arrays that routines book only for
 // a while.
-constexpr std::array<std::string_view, 79> kExemptNames = {
+constexpr std::array<std::string_view, 80> kExemptNames = {
     "KMBSCR", "WAVMX", "MDL2NL", "MPILEX", "PILREA", "RWDYNR", "SRSJNT", "HAPJNT",
     "VELINI", "HYDGEO", "MPETMP", "MSORT", "DULENG", "MESHPR", "TELSUB", "XUL",
     "XUS", "XDUL1", "XUL1", "XDUL2", "XUL2", "XDFL1", "XFL1", "XDFL2",
@@ -121,7 +121,7 @@ constexpr std::array<std::string_view, 79> kExemptNames = {
     "TDIAG", "TSSSI", "TSCRA2", "CONLOA", "DISLOA", "SURLOA", "VOLMLO", "ELK",
     "WALOTO", "WINPAR", "TJCR", "URES", "WILOTO", "TICELOTO", "WINMX", "MPF2S",
     "F2S", "RHSIDE", "MPA2S", "A2S", "MHOT", "MPMEDC", "MEDC", "MLINP",
-    "MNELED", "MELED", "TNROTBCK", "TCOORD_0", "U_REAL", "ENVLOTOT", "ENERGYST",
+    "MNELED", "MELED", "TNROTBCK", "TCOORD_0", "U_REAL", "ENVLOTOT", "ENERGYST", "ADMAUSR",
 };
 
 // How each catalogue slot is filled, built once from the catalogue, the

@@ -43,7 +43,7 @@ TEST(ArrayCatalogue, HasTheNamedSlotsInOrderAndBlanksWhereNoArrayIs) {
     std::string_view entry = catalogue_name(j);
     ASSERT_EQ(entry.size(), 8u) << "slot " << j;
     const std::string name = trim(entry);
-    const bool blank_slot = j <= 10 || j == 134 || j >= 574;
+    const bool blank_slot = j <= 10 || j == 134 || (j >= 574 && j <= 579);
     EXPECT_EQ(name.empty(), blank_slot) << "slot " << j;
     if (name.empty()) continue;
     ++named;
@@ -51,7 +51,7 @@ TEST(ArrayCatalogue, HasTheNamedSlotsInOrderAndBlanksWhereNoArrayIs) {
     EXPECT_TRUE(seen.insert(name).second) << name << " repeats at slot " << j;
     EXPECT_EQ(catalogue_slot(name), j) << name;
   }
-  EXPECT_EQ(named, 562);
+  EXPECT_EQ(named, 563);
 
   struct Case {
     std::int32_t slot;
@@ -122,9 +122,9 @@ TEST(ArrayStartIndexRecord, EveryNamedSlotHasExactlyOneCheckClass) {
     }
   }
   EXPECT_EQ(recorded, 202);
-  EXPECT_EQ(exempt, 79);
+  EXPECT_EQ(exempt, 80);
   EXPECT_EQ(looked_up, 281);
-  EXPECT_EQ(blank, 18);
+  EXPECT_EQ(blank, 17);
 
   struct Case {
     const char* name;

@@ -184,6 +184,7 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
   const double* tcorrkin = orl("TCORRKIN");
   double* thydma = orl("THYDMA");
   double* adma = orl("ADMA");
+  const double* admusr = orl("ADMAUSR");
   double* elmbuoy = orl("ELMBUOY");
   std::int32_t sst = 0;
   const int ntrot = trot != nullptr ? ARSIZE(iwa, "TROT", 0, sst) / 9 : 0;
@@ -585,7 +586,7 @@ void NewLoad00(std::int32_t* iwa, double* rwa, double* walopr, const std::int32_
     }
     // 9. Added mass.
     AddMass00(e, k, time, gravacc, block.data(), twlhyd, mxhydp, w.nodes, thydma, mhydma, adma,
-              mxadpr, nnphydma, mnpc, mpmnpc, w.buoy, w.set2, buoyancy, w.am, flag_b, flag_2,
+              mxadpr, admusr, nnphydma, mnpc, mpmnpc, w.buoy, w.set2, buoyancy, w.am, flag_b, flag_2,
               nmassflag, w.block10, nip, timhst, mxthst, T, tdelta, lpu, st);
     if (st != 0) return newload_fail(lpu, ierr);
     // 10. Buoyancy terms only, or no buoyancy terms.

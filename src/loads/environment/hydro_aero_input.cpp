@@ -290,6 +290,19 @@ void Pro_Hydro_and_Aero(std::int32_t* iwa, double* rwa, const std::int32_t* ifir
   if (st != 0) return fail();
   Pro_HydroData_3(m.nel, m.mxhydp, twlhyd, m.meltyp, m.melgeo, m.msutyp);
   if (double* adma = optional_real_array(iwa, rwa, "ADMA"); adma != nullptr && mxadpr >= 3) {
+    // The mass per length the user gave the elements is kept apart before
+    // the water's is added: the load evaluations write the water's part of
+    // each row afresh and add this back. (A model without such masses needs
+    // no copy.)
+    const int words = mxadpr * m.nel;
+    std::int32_t pos = 0;
+    if (words > 0 && std::any_of(adma, adma + words, [](double v) { return v != 0.0; })) {
+      ARBOOK(iwa, "ADMAUSR", pos, words, "SKIP", "RE", lpu, st);
+      double* admusr = real_array_at(iwa, rwa, "ADMAUSR", lpu, st);
+      adma = real_array_at(iwa, rwa, "ADMA", lpu, st);
+      if (st != 0 || admusr == nullptr || adma == nullptr) return fail();
+      std::copy_n(adma, words, admusr);
+    }
     ADD_MASS(m.nel, mstru, adma, mxadpr, m.melex, twlhyd, m.mnpc, m.mpmnpc, m.melecc, m.tcoord,
              m.ecc, m.nwecc, m.mxhydp, lpu, st);
     if (st != 0) return fail();

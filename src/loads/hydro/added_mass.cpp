@@ -44,7 +44,7 @@ void HydMass_Nodes(int iel, double* thydma, std::int32_t* mhydma, int& nnphydma,
 
 void AddMass00(int iel, int eltyp, double t, double gravacc, const double* hrec, double* twlhyd,
                int mxhydp, const double* X, double* thydma, std::int32_t* mhydma, double* adma,
-               int mxadpr, int& nnphydma, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
+               int mxadpr, const double* admusr, int& nnphydma, const std::int32_t* mnpc, const std::int32_t* mpmnpc,
                double* endint, double*, double& total, const double* am, int& idist, int&,
                int nam, const double* zsurf, int nip, const double* timhst, int mxthst,
                const double* T, double dt, int lpu, int& ierr) {
@@ -57,6 +57,15 @@ void AddMass00(int iel, int eltyp, double t, double gravacc, const double* hrec,
 
   double* w = twlhyd + static_cast<std::ptrdiff_t>(iel - 1) * mxhydp;
   double* row = adma + static_cast<std::ptrdiff_t>(iel - 1) * mxadpr;
+  // The element's row is the user's own mass per length plus the water's:
+  // the water's part is evaluated afresh, the user's is kept.
+  const double* user = admusr != nullptr ? admusr + static_cast<std::ptrdiff_t>(iel - 1) * mxadpr
+                                         : nullptr;
+  auto write_row = [&](double axial, double transverse) {
+    row[0] = axial + (user != nullptr ? user[0] : 0.0);
+    row[1] = transverse + (user != nullptr ? user[1] : 0.0);
+    row[2] = transverse + (user != nullptr ? user[2] : 0.0);
+  };
   const int code = nint(w[22]);
   const int level = nint(w[26]);
   const bool old_mass = nint(w[29]) == 1;
@@ -88,9 +97,7 @@ void AddMass00(int iel, int eltyp, double t, double gravacc, const double* hrec,
 
   if (old_form) {
     const double mass = WetFrac_Pts(zsurf, nip, ah, rho) * (cm - 1.0);
-    row[0] = 0.0;
-    row[1] = mass;
-    row[2] = mass;
+    write_row(0.0, mass);
     return;
   }
   if (level != 0 && level != 1) return added_mass_fail(lpu, ierr);
@@ -154,9 +161,7 @@ void AddMass00(int iel, int eltyp, double t, double gravacc, const double* hrec,
     total += q * DIST2P(X, X + 3);
     idist = 1;
   }
-  row[0] = mf + mmg;
-  row[1] = m;
-  row[2] = m;
+  write_row(mf + mmg, m);
 }
 
 }  // namespace zanto

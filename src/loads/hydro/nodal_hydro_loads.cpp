@@ -113,7 +113,7 @@ void book_nodal_change(double* F, double w, double* last, int node, double* r, d
 void LOA_1110(double* r, double t, double* hrec, int n, const std::int32_t* nodes, double* table,
               int width, int lt, double* sums, const double* walopr, const std::int32_t* list,
               int nlist, const double* tcoord, const std::int32_t* mlocnmas, const double* trot,
-              const double* accnp, int nomotion, int lpu, int& ierr) {
+              const double* /*accnp*/, int /*nomotion*/, int lpu, int& ierr) {
   constexpr const char* kLine = "*** ERROR IN LOA_1110 ***";
   for (int k = 0; k < n; ++k) {
     const int node = nodes[k];
@@ -125,13 +125,14 @@ void LOA_1110(double* r, double t, double* hrec, int n, const std::int32_t* node
     // As for drag and damping: the first evaluation takes the wetness as it
     // is (a node under water from the start has its whole mass at once).
     rec[12] = rec[12] < 0.0 ? wet : 0.9 * rec[12] + 0.1 * wet;
+    // The node's hydrodynamic mass is in the system mass of a dynamic run
+    // (scaled by the same wet factor), where the time integration moves it
+    // with the structure's acceleration of the same step; the inertia force
+    // therefore takes the water's acceleration alone. Subtracting the
+    // structure's acceleration here as well would count the mass twice (a
+    // lagged second copy of it that lengthens every period).
     double a[3];
-    for (int c = 0; c < 3; ++c) {
-      a[c] = kin[3 + c];
-      if (nomotion == 0 && accnp != nullptr) {
-        a[c] -= accnp[6 * static_cast<std::ptrdiff_t>(node - 1) + c];
-      }
-    }
+    for (int c = 0; c < 3; ++c) a[c] = kin[3 + c];
     const int l = mlocnmas != nullptr ? mlocnmas[node - 1] : 0;
     double F[3];
     if (l > 0) {

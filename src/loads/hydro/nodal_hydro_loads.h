@@ -23,9 +23,11 @@ namespace zanto {
 // of the record replaced. A failure: "*** ERROR IN <name> ***" into the
 // message store, ierr -1; nodes already treated keep their updates.
 
-// Inertia: F_i = m_i c_i (fluid - structure acceleration)_i; record words
-// 1-3 masses, 7-9 inertia factors, 10-12 the last force, 13 the wet factor;
-// mlocnmas(node) > 0 forms the force in the axes of that matrix of trot.
+// Inertia: F_i = m_i c_i (fluid acceleration)_i; record words 1-3 masses,
+// 7-9 inertia factors, 10-12 the last force, 13 the wet factor; mlocnmas
+// (node) > 0 forms the force in the axes of that matrix of trot. The masses
+// are in the system mass of a dynamic run, so the structure's acceleration
+// (accnp) is not subtracted here: it would count them twice.
 void LOA_1110(double* r, double t, double* hrec, int n, const std::int32_t* nodes, double* table,
               int width, int lt, double* sums, const double* walopr, const std::int32_t* list,
               int nlist, const double* tcoord, const std::int32_t* mlocnmas, const double* trot,

@@ -27,6 +27,8 @@ struct AmCase {
   double endint[6] = {0, 0, 100, 0, 0, 200};
   double total = 1000.0;
   int idist = 0, inod = 0, ierr = 0;
+  // The user's own mass per length of the elements (nullptr for none).
+  const double* user = nullptr;
 
   AmCase(double D, double cm, int code, int level) {
     w[0] = D;
@@ -43,7 +45,7 @@ struct AmCase {
     const double X[6] = {0, 0, -rise / 2, 10, 0, rise / 2};
     int nnp = 0;
     AddMass00(2, 15, t, gravacc, hrec, twlhyd.data(), kAmWords, X, nullptr, nullptr, adma.data(),
-              kAmAdma, nnp, nullptr, nullptr, endint, nullptr, total, nullptr, idist, inod, 0,
+              kAmAdma, user, nnp, nullptr, nullptr, endint, nullptr, total, nullptr, idist, inod, 0,
               zs.data(), static_cast<int>(zs.size()), nullptr, 0, trot, dt, kAmLpu, ierr);
   }
   double adma2(int k) const { return adma[kAmAdma + k - 1]; }
@@ -72,6 +74,34 @@ TEST_F(AddedMass, AddedMassOfTheInertiaCoefficient) {
     EXPECT_EQ(e.adma[0], -1.0);
   }
   EXPECT_EQ(printed(), "");
+}
+
+TEST_F(AddedMass, UsersMassKeptBesideTheWaters) {
+  // The user's mass per length (10, 20, 30 for element 2) stays in the row
+  // the water's mass is written to, evaluation after evaluation, whatever
+  // the water's part does: a member going from under water to half out at
+  // level 1, and the old formulation with its switch.
+  const double a1 = kAmPi / 4 * 1025;
+  const double user[2 * kAmAdma] = {7, 7, 7, 7, 10, 20, 30, 7};
+  struct Case {
+    int code, level, old_switch;
+    std::vector<double> zs;
+    double axial, transverse;
+  };
+  for (const Case& c : {Case{2, 1, 0, {-5, -5}, 0.0, a1}, Case{2, 1, 0, {-1, 1}, 0.0, 0.5 * a1},
+                        Case{2, 0, 0, {-5, -5}, 0.0, a1}, Case{0, 0, 1, {-1, -1, -1, 1}, 0.0, 0.75 * a1}}) {
+    AmCase e(1.0, 2.0, c.code, c.level);
+    e.w[29] = c.old_switch;
+    e.user = user;
+    for (int pass = 0; pass < 3; ++pass) {
+      e.run(c.zs);
+      ASSERT_EQ(e.ierr, 0);
+      EXPECT_NEAR(e.adma2(1), 10 + c.axial, 1e-9) << c.code << " " << c.level << " " << pass;
+      EXPECT_NEAR(e.adma2(2), 20 + c.transverse, 1e-9) << c.code << " " << c.level << " " << pass;
+      EXPECT_NEAR(e.adma2(3), 30 + c.transverse, 1e-9) << c.code << " " << c.level << " " << pass;
+    }
+    EXPECT_EQ(e.adma[0], -1.0);
+  }
 }
 
 TEST_F(AddedMass, OldFormulationOnlyWithItsSwitch) {
@@ -244,7 +274,7 @@ TEST_F(AddedMass, PontoonNodeMassesCollected) {
   int idist = 0, inod = 0, ierr = 0;
   for (int iel : {1, 2}) {
     AddMass00(iel, 104, 0.0, -9.81, nullptr, nullptr, 0, nullptr, thydma.data(), mhydma, nullptr,
-              0, nnp, mnpc, mpmnpc, endint, nullptr, total, am.data(), idist, inod, 4, nullptr, 0,
+              0, nullptr, nnp, mnpc, mpmnpc, endint, nullptr, total, am.data(), idist, inod, 4, nullptr, 0,
               nullptr, 0, nullptr, 0.0, kAmLpu, ierr);
   }
   ASSERT_EQ(nnp, 6);
@@ -257,7 +287,7 @@ TEST_F(AddedMass, PontoonNodeMassesCollected) {
   }
   // A count of 0 collects nothing.
   AddMass00(1, 101, 0.0, -9.81, nullptr, nullptr, 0, nullptr, thydma.data(), mhydma, nullptr, 0,
-            nnp, mnpc, mpmnpc, endint, nullptr, total, am.data(), idist, inod, 0, nullptr, 0,
+            nullptr, nnp, mnpc, mpmnpc, endint, nullptr, total, am.data(), idist, inod, 0, nullptr, 0,
             nullptr, 0, nullptr, 0.0, kAmLpu, ierr);
   EXPECT_EQ(nnp, 6);
   EXPECT_EQ(ierr, 0);

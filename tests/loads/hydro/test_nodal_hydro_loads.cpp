@@ -120,31 +120,43 @@ TEST_F(NodalHydroLoads, AiryWaveUnderTheCrest) {
 }
 
 TEST_F(NodalHydroLoads, InertiaInGlobalAndLocalAxes) {
-  // Calm sea, node accelerating at (1, -2, 0.5): F = -m c acc per axis.
-  // With the mass axes turned 90 degrees about z, the local-x mass acts
-  // along global y and the local-y mass along global x.
+  // Deep water, a = 1.5, at t = T/8: the water accelerates at
+  // (A cos 45, 0, -A sin 45), A = a w^2 e^(kz), while the node itself
+  // accelerates at (1, -2, 0.5): F = m c a_water per axis, the node's own
+  // acceleration taken by its mass in the system mass, not here. With the
+  // mass axes turned 90 degrees about z, the local-x mass acts along
+  // global y and the local-y mass along global x.
+  const double a = 1.5, z = -5.0, w = 2 * std::acos(-1.0) / kT, k = w * w / kG;
+  const double A = a * w * w * std::exp(k * z), ax = A * std::sqrt(0.5), az = -ax;
   const double m[3] = {10, 20, 30}, cf[3] = {1.0, 2.0, 0.5};
   struct Case {
     bool local;
     double want[3];
   };
   const Case cases[] = {
-      {false, {-m[0] * cf[0] * 1.0, m[1] * cf[1] * 2.0, -m[2] * cf[2] * 0.5}},
-      {true, {-m[1] * cf[1] * 1.0, m[0] * cf[0] * 2.0, -m[2] * cf[2] * 0.5}},
+      {false, {m[0] * cf[0] * ax, 0.0, m[2] * cf[2] * az}},
+      {true, {m[1] * cf[1] * ax, 0.0, m[2] * cf[2] * az}},
   };
   for (const Case& cs : cases) {
-    NodalCase c(0.0, -5.0);
+    NodalCase c(a, z);
     c.motion = {1.0, -2.0, 0.5, 0, 0, 0};
     std::vector<double> rec = {m[0], m[1], m[2], 0, 0, 0, cf[0], cf[1], cf[2], 0, 0, 0, 1};
     const std::int32_t mloc[1] = {cs.local ? 1 : 0};
-    c.mass(rec, mloc, kTurn90);
+    c.mass(rec, mloc, kTurn90, 0, kT / 8);
     ASSERT_EQ(c.ierr, 0);
     for (int i = 0; i < 3; ++i) {
-      EXPECT_NEAR(c.r[i], cs.want[i], 1e-12) << cs.local << " " << i;
-      EXPECT_NEAR(rec[9 + i], cs.want[i], 1e-12);
+      EXPECT_NEAR(c.r[i], cs.want[i], 1e-6 * 100.0 * A) << cs.local << " " << i;
+      EXPECT_NEAR(rec[9 + i], cs.want[i], 1e-6 * 100.0 * A);
     }
-    EXPECT_NEAR(c.sums[1], cs.want[1], 1e-12);
+    EXPECT_NEAR(c.sums[0], cs.want[0], 1e-6 * 100.0 * A);
   }
+  // In a calm sea the node's own acceleration gives no force at all.
+  NodalCase c(0.0, z);
+  c.motion = {1.0, -2.0, 0.5, 0, 0, 0};
+  std::vector<double> rec = {m[0], m[1], m[2], 0, 0, 0, cf[0], cf[1], cf[2], 0, 0, 0, 1};
+  c.mass(rec);
+  ASSERT_EQ(c.ierr, 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(c.r[i], 0.0) << i;
 }
 
 TEST_F(NodalHydroLoads, DryNodeFadesOut) {
@@ -157,14 +169,15 @@ TEST_F(NodalHydroLoads, DryNodeFadesOut) {
   std::vector<double> prec(14, 0.0);
   mrec[0] = 100.0, mrec[6] = 1.0, mrec[12] = 1.0;
   prec[0] = 10.0, prec[7] = 1.0, prec[8] = 1.0;
-  const double fm = 100.0 * 2.0, fd = 0.5 * kRho * 2.0 * 2.0, fp = 10.0 * kRho * 2.0;
-  // Masses: accelerations (-2, 0, 0).
+  const double fd = 0.5 * kRho * 2.0 * 2.0, fp = 10.0 * kRho * 2.0;
+  // Masses: the wet factor that scales the force and the system mass.
   {
     NodalCase m(0.0, 5.0);
     m.motion = {-2.0, 0, 0, 0, 0, 0};
     for (int k = 1; k <= 4; ++k) {
       m.mass(mrec);
-      EXPECT_NEAR(m.r[0], fm * std::pow(0.9, k), 1e-9) << k;
+      EXPECT_NEAR(mrec[12], std::pow(0.9, k), 1e-12) << k;
+      EXPECT_EQ(m.r[0], 0.0) << k;
     }
   }
   {
@@ -216,7 +229,6 @@ TEST_F(NodalHydroLoads, FirstEvaluationTakesTheWetnessUnsmoothed) {
     ASSERT_EQ(m.ierr, 0);
     const double wet = cs.first == 0.0 ? 0.0 : 1.0;
     EXPECT_EQ(mrec[12], wet) << cs.z;
-    EXPECT_NEAR(m.r[0], wet * 100.0 * 2.0, 1e-9) << cs.z;
     m.tcoord[2] = -cs.z;
     m.mass(mrec);
     EXPECT_NEAR(mrec[12], wet == 0.0 ? 0.1 : 0.9, 1e-12) << cs.z;
