@@ -332,8 +332,8 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
   std::vector<std::int32_t> cases(static_cast<std::size_t>(std::max(nlohst, 1)));
   std::vector<double> factors(cases.size());
   std::vector<int> active_pairs(cases.size(), 0);  // the LOAHST pair of each active case
-  // In a dynamic period: the history value each pair stands at when the
-  // step begins, and the value its step load brings it to.
+  // The history value each pair stands at when the step begins, and the
+  // value its step load brings it to.
   std::vector<double> stood(cases.size(), 0.0), reached(cases.size(), 0.0);
   int nactive = 0;
   const std::ptrdiff_t env_words = static_cast<std::ptrdiff_t>(nldcs) * 6 * (nnp + nel);
@@ -345,6 +345,42 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
     std::int32_t zst = 0;
     if (state == nullptr || ARSIZE(iwa, kEnvironmentLoads, 0, zst) < state_words) return nullptr;
     return state + env_words;
+  };
+  // The value pair `pair` stands at when the step begins: after a step that
+  // applied the share `part` of its load, that share of the way from the
+  // value it stood at to the value it was to reach; else (part < 0) its
+  // history's value at the step's start.
+  const auto stood_at = [&](const double* applied, double part, int pair, const double* rec,
+                            int& hst) {
+    if (part >= 0.0) {
+      const double a0 = applied[kAppliedHead + 2 * pair - 2];
+      const double a1 = applied[kAppliedHead + 2 * pair - 1];
+      return part == 1.0 ? a1 : a0 + part * (a1 - a0);
+    }
+    return rec != nullptr ? TIMFUN(t, rec, hst) : 0.0;
+  };
+  // Books the pair's values and, when its factor `f` is active, its case.
+  const auto add_case = [&](int pair, double from, double end, double f, bool active) {
+    stood[static_cast<std::size_t>(pair - 1)] = from;
+    reached[static_cast<std::size_t>(pair - 1)] = active ? end : from;
+    if (!active) return;
+    cases[static_cast<std::size_t>(nactive)] = loahst[2 * pair - 2];
+    factors[static_cast<std::size_t>(nactive)] = f;
+    active_pairs[static_cast<std::size_t>(nactive)] = pair;
+    ++nactive;
+  };
+  // Keeps the step's load level, length, start time and values for the
+  // next step.
+  const auto keep_applied = [&](double* applied) {
+    if (applied == nullptr) return;
+    applied[0] = 1.0;
+    applied[1] = curlod;
+    applied[2] = dT;
+    applied[3] = t;
+    for (int pair = 1; pair <= nlohst; ++pair) {
+      applied[kAppliedHead + 2 * pair - 2] = stood[static_cast<std::size_t>(pair - 1)];
+      applied[kAppliedHead + 2 * pair - 1] = reached[static_cast<std::size_t>(pair - 1)];
+    }
   };
   if (static_period) {
     // A plain load case is brought to its history's value at the step's
@@ -383,40 +419,17 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
       }
       int hst = 0;
       const double end = TIMFUN(T, rec, hst);
-      double from = 0.0;
-      if (part >= 0.0) {
-        const double a0 = applied[kAppliedHead + 2 * pair - 2];
-        const double a1 = applied[kAppliedHead + 2 * pair - 1];
-        from = part == 1.0 ? a1 : a0 + part * (a1 - a0);
-      } else {
-        from = TIMFUN(t, rec, hst);
-      }
+      const double from = stood_at(applied, part, pair, rec, hst);
       if (hst != 0) {
         unit_write_line(lpu, "");
         unit_write_line(lpu, "  *** ERROR IN GTLVEC ***");
         return fail(-1);
       }
       const double f = end - from;
-      const bool active = std::fabs(f) > kLeastFactor;
-      stood[static_cast<std::size_t>(pair - 1)] = from;
-      reached[static_cast<std::size_t>(pair - 1)] = active ? end : from;
-      if (!active) continue;
-      cases[static_cast<std::size_t>(nactive)] = loahst[2 * pair - 2];
-      factors[static_cast<std::size_t>(nactive)] = f;
-      active_pairs[static_cast<std::size_t>(nactive)] = pair;
-      ++nactive;
+      add_case(pair, from, end, f, std::fabs(f) > kLeastFactor);
     }
     if (st != 0) return fail(st);
-    if (applied != nullptr) {
-      applied[0] = 1.0;
-      applied[1] = curlod;
-      applied[2] = dT;
-      applied[3] = t;
-      for (int pair = 1; pair <= nlohst; ++pair) {
-        applied[kAppliedHead + 2 * pair - 2] = stood[static_cast<std::size_t>(pair - 1)];
-        applied[kAppliedHead + 2 * pair - 1] = reached[static_cast<std::size_t>(pair - 1)];
-      }
-    }
+    keep_applied(applied);
   } else {
     // The load of a dynamic step brings every load case to its history's
     // value at the step's end, from the value it stands at: the value at
@@ -443,14 +456,7 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
       int hst = 0;
       const double* rec = h >= 1 ? timhst + static_cast<std::ptrdiff_t>(h - 1) * mxthst : nullptr;
       const double end = rec != nullptr ? TIMFUN(T, rec, hst) : 0.0;
-      double from = 0.0;
-      if (part >= 0.0) {
-        const double a0 = applied[kAppliedHead + 2 * pair - 2];
-        const double a1 = applied[kAppliedHead + 2 * pair - 1];
-        from = part == 1.0 ? a1 : a0 + part * (a1 - a0);
-      } else if (rec != nullptr) {
-        from = TIMFUN(t, rec, hst);
-      }
+      const double from = stood_at(applied, part, pair, rec, hst);
       if (rec == nullptr || hst != 0) {
         unit_write_line(lpu, "");
         unit_write_line(lpu, "  *** ERROR IN GTLVEC ***");
@@ -461,26 +467,11 @@ void WLCOMB(std::int32_t* iwa, double* rwa, double* ctrloa, int idynsw, int nnp,
       // or the value it stands at is not zero, so that a history that
       // falls to zero takes its load off.
       const double f = environment[pair - 1] ? end : end - from;
-      const bool active = std::fabs(f) > kLeastFactor ||
-                          (environment[pair - 1] && std::fabs(from) > kLeastFactor);
-      stood[static_cast<std::size_t>(pair - 1)] = from;
-      reached[static_cast<std::size_t>(pair - 1)] = active ? end : from;
-      if (!active) continue;
-      cases[static_cast<std::size_t>(nactive)] = loahst[2 * pair - 2];
-      factors[static_cast<std::size_t>(nactive)] = f;
-      active_pairs[static_cast<std::size_t>(nactive)] = pair;
-      ++nactive;
+      add_case(pair, from, end, f,
+               std::fabs(f) > kLeastFactor ||
+                   (environment[pair - 1] && std::fabs(from) > kLeastFactor));
     }
-    if (applied != nullptr) {
-      applied[0] = 1.0;
-      applied[1] = curlod;
-      applied[2] = dT;
-      applied[3] = t;
-      for (int pair = 1; pair <= nlohst; ++pair) {
-        applied[kAppliedHead + 2 * pair - 2] = stood[static_cast<std::size_t>(pair - 1)];
-        applied[kAppliedHead + 2 * pair - 1] = reached[static_cast<std::size_t>(pair - 1)];
-      }
-    }
+    keep_applied(applied);
   }
 
   // 7. Total vertical gravity acceleration at T.
